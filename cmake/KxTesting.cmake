@@ -1,0 +1,26 @@
+# Test helpers: one GoogleTest executable per module folder, discovered by CTest
+# before the tests run (the build itself never runs them).
+
+# Every test writes only below this folder, one subfolder per test program.
+set(KX_TEST_OUTPUT_ROOT ${CMAKE_BINARY_DIR}/test-output)
+
+# kx_add_gtest(NAME name SOURCES ... [LIBS ...] [DATA_DIR dir])
+function(kx_add_gtest)
+    cmake_parse_arguments(ARG "" "NAME;DATA_DIR" "SOURCES;LIBS" ${ARGN})
+    if(NOT KX_BUILD_TESTS)
+        return()
+    endif()
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    set(outDir ${KX_TEST_OUTPUT_ROOT}/${ARG_NAME})
+    target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_OUTPUT_DIR="${outDir}")
+    if(ARG_DATA_DIR)
+        target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_DATA_DIR="${ARG_DATA_DIR}")
+    endif()
+    target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
+    gtest_discover_tests(${ARG_NAME}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir}" LABELS ${ARG_NAME})
+endfunction()
+
+include(GoogleTest)
