@@ -20,7 +20,19 @@ function(kx_add_gtest)
     target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
     gtest_discover_tests(${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir}" LABELS ${ARG_NAME})
+        PROPERTIES ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir}" LABELS ${ARG_NAME}
+                   FIXTURES_REQUIRED kx_test_outputs)
 endfunction()
 
 include(GoogleTest)
+
+# Every test writes its drawings below KX_TEST_OUTPUT_ROOT. The setup empties it; the cleanup
+# audits every DXF left there with an independent reader, once for the whole run.
+if(KX_BUILD_TESTS)
+    add_test(NAME kx_clear_test_outputs
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${KX_TEST_OUTPUT_ROOT})
+    set_tests_properties(kx_clear_test_outputs PROPERTIES FIXTURES_SETUP kx_test_outputs)
+    add_test(NAME kx_audit_written_dxf
+        COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/audit_dxf.py ${KX_TEST_OUTPUT_ROOT})
+    set_tests_properties(kx_audit_written_dxf PROPERTIES FIXTURES_CLEANUP kx_test_outputs)
+endif()

@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+"""Audits every DXF file below the given folders with ezdxf, an independent reader.
+
+Each file must load through ezdxf.recover without errors and pass doc.audit() without errors.
+Exit code 0 when all pass (or none exist), 1 otherwise; one line per file either way.
+"""
+import sys
+from pathlib import Path
+
+try:
+    import ezdxf
+    from ezdxf import recover
+except ImportError:
+    print("audit_dxf: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+
+def audit(path: Path) -> list[str]:
+    problems = []
+    try:
+        doc, auditor = recover.readfile(str(path))
+    except (IOError, ezdxf.DXFStructureError) as exc:
+        return [f"cannot read: {exc}"]
+    problems += [f"recover: {e.message}" for e in auditor.errors]
+    result = doc.audit()
+    problems += [f"audit: {e.message}" for e in result.errors]
+    return problems
+
+
+def main(folders: list[str]) -> int:
+    files = sorted(f for folder in folders for f in Path(folder).rglob("*")
+                   if f.is_file() and f.suffix.lower() == ".dxf")
+    failed = 0
+    for f in files:
+        problems = audit(f)
+        if problems:
+            failed += 1
+            print(f"FAIL {f}")
+            for p in problems[:20]:
+                print(f"    {p}")
+        else:
+            print(f"ok   {f}")
+    print(f"audit_dxf: {len(files)} file(s), {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
