@@ -8,8 +8,8 @@ namespace {
 Tolerance g_tolerance;
 } // namespace
 
-const Tolerance &GetTolerance() { return g_tolerance; }
+const Tolerance& GetTolerance() { return g_tolerance; }
 
-void SetTolerance(const Tolerance &tol) { g_tolerance = tol; }
+void SetTolerance(const Tolerance& tol) { g_tolerance = tol; }
 
 } // namespace host
