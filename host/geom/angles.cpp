@@ -40,4 +40,4 @@ Point3d PolarPoint(const Point3d& base, double angleRad, double dist)
     return base + Vector3d(std::cos(angleRad), std::sin(angleRad), 0.0) * dist;
 }
 
-} // namespace host
+}  // namespace host

@@ -27,4 +27,4 @@ HOST_API double AngleOf(const Point3d& from, const Point3d& to);
 HOST_API Point2d PolarPoint(const Point2d& base, double angleRad, double dist);
 HOST_API Point3d PolarPoint(const Point3d& base, double angleRad, double dist);
 
-} // namespace host
+}  // namespace host

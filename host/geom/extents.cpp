@@ -20,7 +20,7 @@ void ExpandRange(double& low, double& high, double margin)
     high += margin;
 }
 
-} // namespace
+}  // namespace
 
 Extents2d::Extents2d(const Point2d& corner1, const Point2d& corner2)
     : m_min(std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y)),
@@ -128,4 +128,4 @@ void Extents3d::TransformBy(const Matrix3d& m)
     *this = result;
 }
 
-} // namespace host
+}  // namespace host

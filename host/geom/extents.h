@@ -33,7 +33,7 @@ public:
     void TransformBy(const Matrix3d& m);
 
 private:
-    Point2d m_min{1.0, 1.0}; // min > max: empty
+    Point2d m_min{1.0, 1.0};  // min > max: empty
     Point2d m_max{-1.0, -1.0};
 };
 
@@ -62,8 +62,8 @@ public:
     void TransformBy(const Matrix3d& m);
 
 private:
-    Point3d m_min{1.0, 1.0, 1.0}; // min > max: empty
+    Point3d m_min{1.0, 1.0, 1.0};  // min > max: empty
     Point3d m_max{-1.0, -1.0, -1.0};
 };
 
-} // namespace host
+}  // namespace host

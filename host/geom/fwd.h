@@ -14,4 +14,4 @@ class Matrix3d;
 class Extents2d;
 class Extents3d;
 
-} // namespace host
+}  // namespace host

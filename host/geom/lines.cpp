@@ -17,7 +17,7 @@ template <class P> double FootParameter(const P& p, const P& a, const P& b)
     return (p - a).DotProduct(direction) / direction.LengthSqrd();
 }
 
-} // namespace
+}  // namespace
 
 Point2d ClosestPointOnLine(const Point2d& p, const Point2d& a, const Point2d& b)
 {
@@ -65,4 +65,4 @@ std::optional<Point3d> IntersectLines2d(const Point3d& a1, const Point3d& a2, co
     return a1 + (a2 - a1) * paramA;
 }
 
-} // namespace host
+}  // namespace host

@@ -24,4 +24,4 @@ HOST_API std::optional<Point3d> IntersectLines2d(const Point3d& a1, const Point3
                                                  const Point3d& b1, const Point3d& b2, bool extend,
                                                  const Tolerance& tol = GetTolerance());
 
-} // namespace host
+}  // namespace host

@@ -47,7 +47,7 @@ Matrix3d KeepFixed(Matrix3d m, const Point3d& center)
     return m;
 }
 
-} // namespace
+}  // namespace
 
 Matrix3d Matrix3d::Translation(const Vector3d& offset)
 {
@@ -290,4 +290,4 @@ void Matrix3d::CoordSystem(Point3d& origin, Vector3d& xAxis, Vector3d& yAxis, Ve
     zAxis = Column(*this, 2);
 }
 
-} // namespace host
+}  // namespace host

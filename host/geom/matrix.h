@@ -82,4 +82,4 @@ private:
 inline Point3d operator*(const Matrix3d& m, const Point3d& p) { return m.Apply(p); }
 inline Vector3d operator*(const Matrix3d& m, const Vector3d& v) { return m.Apply(v); }
 
-} // namespace host
+}  // namespace host

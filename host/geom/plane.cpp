@@ -19,4 +19,4 @@ std::optional<Point3d> ProjectOntoPlane(const Point3d& p, const Plane& plane, co
     return p + along * param;
 }
 
-} // namespace host
+}  // namespace host

@@ -10,7 +10,7 @@ namespace host {
 
 struct Plane {
     Point3d origin;
-    Vector3d normal = Vector3d::kZAxis; // need not be unit length; zero makes the plane invalid
+    Vector3d normal = Vector3d::kZAxis;  // need not be unit length; zero makes the plane invalid
 };
 
 // Moves p along the direction along until it lies on the plane. Empty when along is parallel to the
@@ -19,4 +19,4 @@ HOST_API std::optional<Point3d> ProjectOntoPlane(const Point3d& p, const Plane& 
                                                  const Vector3d& along,
                                                  const Tolerance& tol = GetTolerance());
 
-} // namespace host
+}  // namespace host

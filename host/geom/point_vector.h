@@ -266,4 +266,4 @@ constexpr Vector3d operator-(const Point3d& a, const Point3d& b)
 constexpr Point3d operator+(Point3d p, const Vector3d& v) { return p += v; }
 constexpr Point3d operator-(Point3d p, const Vector3d& v) { return p -= v; }
 
-} // namespace host
+}  // namespace host

@@ -50,7 +50,7 @@ double Vector2d::AngleTo(const Vector2d& v) const
 {
     // atan2(0, 0) is 0, which is the answer wanted for a zero vector.
     const double angle = std::atan2(CrossProduct(v), DotProduct(v));
-    return angle <= -kPi ? kPi : angle; // a cross of -0 gives -pi for opposite vectors
+    return angle <= -kPi ? kPi : angle;  // a cross of -0 gives -pi for opposite vectors
 }
 
 Vector2d& Vector2d::RotateBy(double angleRad)
@@ -84,4 +84,4 @@ Point2d& Point2d::TransformBy(const Matrix3d& m)
     return *this;
 }
 
-} // namespace host
+}  // namespace host

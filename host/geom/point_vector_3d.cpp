@@ -100,4 +100,4 @@ Point3d& Point3d::TransformBy(const Matrix3d& m)
     return *this;
 }
 
-} // namespace host
+}  // namespace host

@@ -13,4 +13,4 @@ struct Scale3d {
     explicit constexpr Scale3d(double uniform) : sx(uniform), sy(uniform), sz(uniform) {}
 };
 
-} // namespace host
+}  // namespace host

@@ -6,10 +6,10 @@ namespace host {
 namespace {
 // Owned here so every module linking the host library shares one default.
 Tolerance g_tolerance;
-} // namespace
+}  // namespace
 
 const Tolerance& GetTolerance() { return g_tolerance; }
 
 void SetTolerance(const Tolerance& tol) { g_tolerance = tol; }
 
-} // namespace host
+}  // namespace host

@@ -7,8 +7,8 @@
 namespace host {
 
 struct Tolerance {
-    double equalPoint = 1e-10;  // largest distance between points taken as equal (drawing units)
-    double equalVector = 1e-12; // largest difference between vectors (and between unit vectors)
+    double equalPoint = 1e-10;   // largest distance between points taken as equal (drawing units)
+    double equalVector = 1e-12;  // largest difference between vectors (and between unit vectors)
 };
 
 // The default used by every comparison that takes no tolerance. Main thread only, like every host
@@ -16,4 +16,4 @@ struct Tolerance {
 HOST_API const Tolerance& GetTolerance();
 HOST_API void SetTolerance(const Tolerance& tol);
 
-} // namespace host
+}  // namespace host

@@ -20,7 +20,7 @@ TEST(NormalizeAngle, FoldsEveryAngleIntoZeroToTwoPi)
         {1.0, 1.0},
         {-kHalfPi, 3.0 * kHalfPi},
         {-kPi, kPi},
-        {kTwoPi, 0.0}, // exactly one turn is 0, never 2pi
+        {kTwoPi, 0.0},  // exactly one turn is 0, never 2pi
         {-kTwoPi, 0.0},
         {5.0 * kPi, kPi},
         {2.0 * kTwoPi + 0.25, 0.25},
@@ -60,7 +60,7 @@ TEST(AngleOf, MeasuresCounterClockwiseFromXInEveryQuadrant)
         {{1, 0}, 0.0},  {{1, 1}, kPi / 4},       {{0, 1}, kHalfPi},      {{-1, 1}, 3 * kPi / 4},
         {{-1, 0}, kPi}, {{-1, -1}, 5 * kPi / 4}, {{0, -1}, 3 * kHalfPi}, {{1, -1}, 7 * kPi / 4},
     };
-    const Point2d from(10.0, -20.0); // away from the origin, so the difference is what counts
+    const Point2d from(10.0, -20.0);  // away from the origin, so the difference is what counts
     for (const auto& c : cases) {
         SCOPED_TRACE(geomtest::Show(c.to));
         const Point2d to = from + c.to.AsVector() * 3.0;
@@ -72,7 +72,7 @@ TEST(AngleOf, MeasuresCounterClockwiseFromXInEveryQuadrant)
 
 TEST(AngleOf, EdgesOfTheRange)
 {
-    EXPECT_EQ(AngleOf(Point2d(2, 3), Point2d(2, 3)), 0.0); // equal points
+    EXPECT_EQ(AngleOf(Point2d(2, 3), Point2d(2, 3)), 0.0);  // equal points
     // A negative zero difference must give 0 and pi, not -0 or -pi.
     const double alongX = AngleOf(Point2d(0, 0), Point2d(1, -0.0));
     EXPECT_EQ(alongX, 0.0);

@@ -28,7 +28,7 @@ TEST(Extents3d, StartsEmptyAndStaysEmptyUntilAPointArrives)
 
 TEST(Extents3d, GrowsToHoldPointsAndBoxes)
 {
-    Extents3d box(Point3d(4, -1, 2), Point3d(1, 3, 0)); // corners in any order
+    Extents3d box(Point3d(4, -1, 2), Point3d(1, 3, 0));  // corners in any order
     EXPECT_TRUE(Near(box.Min(), Point3d(1, -1, 0), 0.0));
     EXPECT_TRUE(Near(box.Max(), Point3d(4, 3, 2), 0.0));
 
@@ -71,7 +71,7 @@ TEST(Extents3d, ExpandMovesEverySide)
     box.Expand(1.0);
     EXPECT_TRUE(Near(box.Min(), Point3d(-1, -1, -1)));
     EXPECT_TRUE(Near(box.Max(), Point3d(5, 3, 2)));
-    box.Expand(-2.0); // y and z would cross over: they stop at their middle
+    box.Expand(-2.0);  // y and z would cross over: they stop at their middle
     EXPECT_TRUE(Near(box.Min(), Point3d(1, 1, 0.5)));
     EXPECT_TRUE(Near(box.Max(), Point3d(3, 1, 0.5)));
     EXPECT_TRUE(box.IsValid());

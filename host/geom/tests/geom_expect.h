@@ -48,4 +48,4 @@ inline ::testing::AssertionResult NearMatrix(const host::Matrix3d& actual,
     return ::testing::AssertionSuccess();
 }
 
-} // namespace geomtest
+}  // namespace geomtest

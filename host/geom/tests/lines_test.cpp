@@ -101,7 +101,7 @@ TEST(ProjectOntoPlane, MovesAlongTheGivenDirection)
                      Point3d(-3, 2, 1)));
     EXPECT_TRUE(Near(ProjectOntoPlane(Point3d(1, 2, -5), floor, Vector3d(0, 0, -3)).value(),
                      Point3d(1, 2, 1)));
-    EXPECT_FALSE(ProjectOntoPlane(Point3d(1, 2, 5), floor, Vector3d(1, 1, 0))); // parallel
+    EXPECT_FALSE(ProjectOntoPlane(Point3d(1, 2, 5), floor, Vector3d(1, 1, 0)));  // parallel
     EXPECT_FALSE(ProjectOntoPlane(Point3d(1, 2, 5), floor, Vector3d()));
     EXPECT_FALSE(
         ProjectOntoPlane(Point3d(1, 2, 5), Plane{Point3d(), Vector3d()}, Vector3d(0, 0, 1)));

@@ -40,7 +40,7 @@ std::vector<NamedMatrix> InvertibleMatrices()
     };
 }
 
-} // namespace
+}  // namespace
 
 TEST(Matrix3d, ComposingWithTheInverseGivesTheIdentity)
 {
@@ -58,13 +58,13 @@ TEST(Matrix3d, ComposingWithTheInverseGivesTheIdentity)
 
 TEST(Matrix3d, InverseReportsASingularMatrix)
 {
-    Matrix3d flatten; // projects onto the XY plane
+    Matrix3d flatten;  // projects onto the XY plane
     flatten(2, 2) = 0.0;
     Matrix3d allZero;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
             allZero(row, col) = 0.0;
-    Matrix3d dependent; // the Z axis column equals the X axis column
+    Matrix3d dependent;  // the Z axis column equals the X axis column
     dependent(0, 2) = 1.0;
     dependent(2, 2) = 0.0;
     const NamedMatrix cases[] = {
@@ -87,7 +87,7 @@ TEST(Matrix3d, Determinant)
     EXPECT_NEAR(Matrix3d::Translation(Vector3d(4, 5, 6)).Determinant(), 1.0, 1e-12);
     EXPECT_NEAR(Matrix3d::Mirroring(Point3d(0, 0, 0), Point3d(1, 2, 0)).Determinant(), -1.0, 1e-12);
     EXPECT_NEAR(Matrix3d::Mirroring(Point3d(1, 1, 1)).Determinant(), -1.0, 1e-12);
-    Matrix3d swapped; // X and Y swapped: one row exchange, so the sign flips
+    Matrix3d swapped;  // X and Y swapped: one row exchange, so the sign flips
     swapped(0, 0) = swapped(1, 1) = 0.0;
     swapped(0, 1) = swapped(1, 0) = 3.0;
     EXPECT_NEAR(swapped.Determinant(), -9.0, 1e-12);
@@ -97,8 +97,8 @@ TEST(Matrix3d, ComposesRightToLeft)
 {
     const Matrix3d shift = Matrix3d::Translation(Vector3d(1, 0, 0));
     const Matrix3d turn = Matrix3d::Rotation(kHalfPi, Vector3d::kZAxis);
-    EXPECT_TRUE(Near((shift * turn).Apply(Point3d(1, 0, 0)), Point3d(1, 1, 0))); // turn first
-    EXPECT_TRUE(Near((turn * shift).Apply(Point3d(1, 0, 0)), Point3d(0, 2, 0))); // shift first
+    EXPECT_TRUE(Near((shift * turn).Apply(Point3d(1, 0, 0)), Point3d(1, 1, 0)));  // turn first
+    EXPECT_TRUE(Near((turn * shift).Apply(Point3d(1, 0, 0)), Point3d(0, 2, 0)));  // shift first
     Matrix3d accumulated = shift;
     accumulated *= turn;
     EXPECT_TRUE(NearMatrix(accumulated, shift * turn));
@@ -115,12 +115,12 @@ TEST(Matrix3d, RotatesAboutACentre)
     };
     const Case cases[] = {
         {kHalfPi, {0, 0, 1}, {1, 1, 0}, {2, 1, 0}, {1, 2, 0}},
-        {kHalfPi, {0, 0, 1}, {1, 1, 0}, {1, 1, 5}, {1, 1, 5}}, // on the axis: fixed
+        {kHalfPi, {0, 0, 1}, {1, 1, 0}, {1, 1, 5}, {1, 1, 5}},  // on the axis: fixed
         {-kHalfPi, {0, 0, 1}, {1, 1, 0}, {2, 1, 3}, {1, 0, 3}},
         {kPi, {1, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 0, 0}},
         {kPi, {1, 0, 0}, {0, 1, 0}, {7, 1, 1}, {7, 1, -1}},
-        {kHalfPi, {0, 3, 0}, {0, 0, 2}, {1, 0, 2}, {0, 0, 1}}, // axis length does not matter
-        {1.0, {0, 0, 0}, {4, 4, 4}, {1, 2, 3}, {1, 2, 3}},     // zero axis: identity
+        {kHalfPi, {0, 3, 0}, {0, 0, 2}, {1, 0, 2}, {0, 0, 1}},  // axis length does not matter
+        {1.0, {0, 0, 0}, {4, 4, 4}, {1, 2, 3}, {1, 2, 3}},      // zero axis: identity
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(geomtest::Show(c.from));
@@ -327,5 +327,5 @@ TEST(Matrix3d, PointsAreDividedByTheirWeight)
     Matrix3d halve;
     halve(3, 3) = 2.0;
     EXPECT_TRUE(Near(halve.Apply(Point3d(2, 4, 6)), Point3d(1, 2, 3)));
-    EXPECT_TRUE(Near(halve.Apply(Vector3d(2, 4, 6)), Vector3d(2, 4, 6))); // vectors have no weight
+    EXPECT_TRUE(Near(halve.Apply(Vector3d(2, 4, 6)), Vector3d(2, 4, 6)));  // vectors have no weight
 }

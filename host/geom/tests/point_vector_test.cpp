@@ -18,7 +18,7 @@ struct ToleranceGuard {
     ~ToleranceGuard() { SetTolerance(saved); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(PointVector, ArithmeticMixesPointsAndVectors)
 {
@@ -42,8 +42,8 @@ TEST(PointVector, DotAndCrossProducts)
     EXPECT_TRUE(Near(Vector3d::kYAxis.CrossProduct(Vector3d::kXAxis), -Vector3d::kZAxis));
     EXPECT_TRUE(Near(Vector3d(1, 2, 3).CrossProduct(Vector3d(4, 5, 6)), Vector3d(-3, 6, -3)));
     EXPECT_DOUBLE_EQ(Vector3d(1, 2, 3).DotProduct(Vector3d(4, -5, 6)), 12.0);
-    EXPECT_DOUBLE_EQ(Vector2d(1, 0).CrossProduct(Vector2d(0, 1)), 1.0);  // counter-clockwise
-    EXPECT_DOUBLE_EQ(Vector2d(0, 1).CrossProduct(Vector2d(1, 0)), -1.0); // clockwise
+    EXPECT_DOUBLE_EQ(Vector2d(1, 0).CrossProduct(Vector2d(0, 1)), 1.0);   // counter-clockwise
+    EXPECT_DOUBLE_EQ(Vector2d(0, 1).CrossProduct(Vector2d(1, 0)), -1.0);  // clockwise
     EXPECT_DOUBLE_EQ(Vector2d(2, 3).DotProduct(Vector2d(-1, 4)), 10.0);
 }
 
@@ -76,12 +76,12 @@ TEST(PointVector, NormalisingAZeroVectorReportsItAndKeepsIt)
 TEST(PointVector, EqualityUsesTheTolerance)
 {
     const Point3d p(1, 2, 3);
-    EXPECT_TRUE(p.IsEqualTo(Point3d(1 + 5e-11, 2, 3))); // within equalPoint 1e-10
+    EXPECT_TRUE(p.IsEqualTo(Point3d(1 + 5e-11, 2, 3)));  // within equalPoint 1e-10
     EXPECT_FALSE(p.IsEqualTo(Point3d(1 + 5e-10, 2, 3)));
     EXPECT_TRUE(p.IsEqualTo(Point3d(1.0005, 2, 3), Tolerance{1e-3, 1e-12}));
     EXPECT_TRUE(Point2d(1, 2).IsEqualTo(Point2d(1, 2 + 5e-11)));
     EXPECT_FALSE(Point2d(1, 2).IsEqualTo(Point2d(1, 2 + 5e-10)));
-    EXPECT_TRUE(Vector3d(1, 0, 0).IsEqualTo(Vector3d(1 + 5e-13, 0, 0))); // within equalVector
+    EXPECT_TRUE(Vector3d(1, 0, 0).IsEqualTo(Vector3d(1 + 5e-13, 0, 0)));  // within equalVector
     EXPECT_FALSE(Vector3d(1, 0, 0).IsEqualTo(Vector3d(1 + 5e-12, 0, 0)));
     EXPECT_FALSE(Vector2d(1, 0).IsEqualTo(Vector2d(1, 5e-12)));
 }
@@ -106,11 +106,11 @@ TEST(PointVector, ParallelAndPerpendicular)
     };
     const Case cases[] = {
         {{1, 1, 0}, {2, 2, 0}, true, false},
-        {{1, 1, 0}, {-3, -3, 0}, true, false}, // opposite directions are parallel
+        {{1, 1, 0}, {-3, -3, 0}, true, false},  // opposite directions are parallel
         {{1, 0, 0}, {0, 0, 5}, false, true},
         {{1, 1, 1}, {1, -1, 0}, false, true},
         {{1, 0, 0}, {1, 1e-6, 0}, false, false},
-        {{0, 0, 0}, {1, 0, 0}, false, false}, // zero is neither
+        {{0, 0, 0}, {1, 0, 0}, false, false},  // zero is neither
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(geomtest::Show(c.a) + " " + geomtest::Show(c.b));
@@ -134,7 +134,7 @@ TEST(PointVector, SignedAngleIn2d)
     };
     const Case cases[] = {
         {{1, 0}, {0, 1}, kHalfPi},       {{0, 1}, {1, 0}, -kHalfPi}, {{1, 0}, {-1, 0}, kPi},
-        {{-1, 0}, {1, 0}, kPi}, // opposite: pi from either side, never -pi
+        {{-1, 0}, {1, 0}, kPi},  // opposite: pi from either side, never -pi
         {{2, 2}, {0, -3}, -3 * kPi / 4}, {{1, 0}, {0, 0}, 0.0},
     };
     for (const auto& c : cases) {
@@ -175,7 +175,7 @@ TEST(PointVector, PerpVectorIsAUnitPerpendicular)
         EXPECT_NEAR(perp.DotProduct(v), 0.0, 1e-12);
     }
     EXPECT_TRUE(Vector3d().PerpVector().IsZeroLength());
-    EXPECT_TRUE(Near(Vector2d(2, 1).PerpVector(), Vector2d(-1, 2))); // turned counter-clockwise
+    EXPECT_TRUE(Near(Vector2d(2, 1).PerpVector(), Vector2d(-1, 2)));  // turned counter-clockwise
 }
 
 TEST(PointVector, RotatesAboutAnAxis)
@@ -196,7 +196,7 @@ TEST(PointVector, TransformsAndConversions)
 {
     const Matrix3d shift = Matrix3d::Translation(Vector3d(1, 2, 3));
     EXPECT_TRUE(Near(Point3d(1, 1, 1).TransformBy(shift), Point3d(2, 3, 4)));
-    EXPECT_TRUE(Near(Vector3d(1, 1, 1).TransformBy(shift), Vector3d(1, 1, 1))); // no translation
+    EXPECT_TRUE(Near(Vector3d(1, 1, 1).TransformBy(shift), Vector3d(1, 1, 1)));  // no translation
     EXPECT_TRUE(Near(Point2d(1, 1).TransformBy(shift), Point2d(2, 3)));
     EXPECT_TRUE(Near(Vector2d(1, 1).TransformBy(shift), Vector2d(1, 1)));
     const Matrix3d turn = Matrix3d::Rotation(kHalfPi, Vector3d::kZAxis);
