@@ -1,0 +1,227 @@
+// Modules on the dynamic loader: dlopen for loading, dl_iterate_phdr for the loaded list, dladdr
+// for the module that holds an address.
+#include "host/base/modules.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "host/base/detail/module_resources.h"
+#include "host/base/text.h"
+
+namespace host {
+
+namespace {
+
+std::wstring Wide(const std::filesystem::path& path)
+{
+    return FromUtf8(path.native());
+}
+
+// The loader's reason for the last failure on this thread.
+std::wstring LoaderText()
+{
+    const char* text = dlerror();
+    return text != nullptr ? FromUtf8(text) : std::wstring(L"no reason given");
+}
+
+const link_map* LinkMapOf(ModuleHandle module)
+{
+    link_map* map = nullptr;
+    if (!module || dlinfo(module.m_impl, RTLD_DI_LINKMAP, &map) != 0)
+        return nullptr;
+    return map;
+}
+
+const link_map* LinkMapOfAddress(const void* address)
+{
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (address == nullptr
+        || dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0)
+        return nullptr;
+    return map;
+}
+
+// The handle of an object the loader already holds, without keeping a reference: the loader
+// gives one handle per object, so opening it again answers that handle and closing undoes the
+// count. Null when the object is not loaded.
+ModuleHandle HandleOfLoadedFile(const char* loaderName)
+{
+    void* handle = dlopen(loaderName, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr)
+        return {};
+    dlclose(handle);
+    return ModuleHandle{handle};
+}
+
+std::filesystem::path ProgramFile()
+{
+    std::error_code ec;
+    auto file = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : file;
+}
+
+// The loader's name of every loaded object, the program first (as an empty name).
+std::vector<std::string> LoadedObjectNames()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) -> int {
+            try {
+                static_cast<std::vector<std::string>*>(data)->emplace_back(
+                    info->dlpi_name != nullptr ? info->dlpi_name : "");
+                return 0;
+            } catch (...) {
+                return 1;  // out of memory: stop walking, never throw through the loader
+            }
+        },
+        &names);
+    return names;
+}
+
+std::wstring_view WithoutFolder(std::wstring_view name)
+{
+    const auto slash = name.find_last_of(L"/\\");
+    return slash == std::wstring_view::npos ? name : name.substr(slash + 1);
+}
+
+// The module's own definition of name, or null with the reason in *why.
+void* OwnSymbol(ModuleHandle module, std::string_view name, std::wstring* why)
+{
+    const std::string symbol(name);
+    dlerror();
+    void* address = dlsym(module.m_impl, symbol.c_str());
+    if (address == nullptr) {
+        if (why != nullptr)
+            *why = LoaderText();
+        return nullptr;
+    }
+    // dlsym also searches the libraries the module links; an export is the module's own.
+    const link_map* owner = LinkMapOfAddress(address);
+    if (owner == nullptr || owner != LinkMapOf(module)) {
+        if (why != nullptr)
+            *why = L"defined only in another module it links";
+        return nullptr;
+    }
+    return address;
+}
+
+}  // namespace
+
+Result<ModuleHandle> LoadModule(const std::filesystem::path& path)
+{
+    if (path.empty())
+        return Error{Status::InvalidInput, L"cannot load module: no path given"};
+    std::error_code ec;
+    const auto file = std::filesystem::absolute(path, ec).lexically_normal();
+    if (ec || !std::filesystem::is_regular_file(file, ec))
+        return Error{Status::FileNotFound, Wide(path) + L": module not found"};
+    dlerror();
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+        return Error{Status::ReadFailed, Wide(file) + L": cannot load module: " + LoaderText()};
+    return ModuleHandle{handle};
+}
+
+Status UnloadModule(ModuleHandle module)
+{
+    if (!module)
+        return Status::InvalidInput;
+    if (module == ProgramModule())
+        return Status::Refused;
+    const auto file = ModuleFileName(module);
+    dlerror();
+    if (dlclose(module.m_impl) != 0) {
+        LogLine(Wide(file) + L": cannot unload module: " + LoaderText());
+        return Status::Error;
+    }
+    if (HandleOfLoadedFile(file.c_str()))
+        return Status::Ok;  // other references keep it loaded
+    detail::ForgetModuleResources(module);
+    return Status::Ok;
+}
+
+ModuleHandle FindLoadedModule(std::wstring_view fileName)
+{
+    const auto wanted = WithoutFolder(fileName);
+    if (wanted.empty())
+        return {};
+    const auto names = LoadedObjectNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool isProgram = i == 0 && names[i].empty();
+        const std::filesystem::path file =
+            isProgram ? ProgramFile() : std::filesystem::path(names[i]);
+        if (EqualCaseless(Wide(file.filename()), wanted)
+            || EqualCaseless(DeliverableFileName(file), wanted))
+            return isProgram ? ProgramModule() : HandleOfLoadedFile(names[i].c_str());
+    }
+    return {};
+}
+
+void* FindExport(ModuleHandle module, std::string_view name)
+{
+    if (!module || name.empty())
+        return nullptr;
+    return OwnSymbol(module, name, nullptr);
+}
+
+Result<void*> LookUpExport(ModuleHandle module, std::string_view name)
+{
+    const std::wstring exportName = FromUtf8(name);
+    if (!module)
+        return Error{Status::InvalidInput, L"export " + exportName + L": no module given"};
+    if (name.empty())
+        return Error{Status::InvalidInput,
+                     Wide(ModuleFileName(module)) + L": no export name given"};
+    std::wstring why;
+    if (void* address = OwnSymbol(module, name, &why))
+        return address;
+    return Error{Status::KeyNotFound,
+                 Wide(ModuleFileName(module)) + L": export " + exportName + L" not found: " + why};
+}
+
+std::filesystem::path ModuleFileName(ModuleHandle module)
+{
+    const link_map* map = LinkMapOf(module);
+    if (map == nullptr)
+        return {};
+    if (map == LinkMapOf(ProgramModule()) || map->l_name == nullptr || map->l_name[0] == '\0')
+        return ProgramFile();
+    std::error_code ec;
+    auto file = std::filesystem::absolute(map->l_name, ec);
+    return ec ? std::filesystem::path(map->l_name) : file;
+}
+
+ModuleHandle ModuleOfAddress(const void* address) noexcept
+{
+    const link_map* map = LinkMapOfAddress(address);
+    if (map == nullptr)
+        return {};
+    if (map == LinkMapOf(ProgramModule()))
+        return ProgramModule();
+    return HandleOfLoadedFile(map->l_name);
+}
+
+ModuleHandle ProgramModule() noexcept
+{
+    // The loader's handle of the program never changes and holds no reference worth dropping.
+    static void* const handle = dlopen(nullptr, RTLD_LAZY);
+    return ModuleHandle{handle};
+}
+
+std::wstring DeliverableFileName(const std::filesystem::path& file)
+{
+    constexpr std::wstring_view kPrefix = L"lib";
+    constexpr std::wstring_view kSuffix = L".so";
+    std::wstring name = Wide(file.filename());
+    if (name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix)
+        && name.ends_with(kSuffix))
+        return name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size()) + L".dll";
+    return name;
+}
+
+}  // namespace host
