@@ -32,14 +32,18 @@ struct RectPx {
     }
     constexpr void Offset(int dx, int dy)
     {
-        left += dx; right += dx;
-        top += dy; bottom += dy;
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
     }
     // Grows each side outwards by dx / dy; negative values shrink.
     constexpr void Inflate(int dx, int dy)
     {
-        left -= dx; right += dx;
-        top -= dy; bottom += dy;
+        left -= dx;
+        right += dx;
+        top -= dy;
+        bottom += dy;
     }
     friend constexpr bool operator==(const RectPx&, const RectPx&) = default;
 };

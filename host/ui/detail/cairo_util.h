@@ -1,0 +1,28 @@
+// Conversions between our bitmaps and cairo image surfaces, and an owning handle for both cairo
+// objects. Private to host/ui: the only header that brings in cairo.
+#pragma once
+
+#include "host/ui/image.h"
+
+#include <cairo.h>
+
+#include <memory>
+
+namespace host::detail {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// A new ARGB32 surface holding the bitmap (premultiplied, as cairo wants). Null on failure.
+SurfacePtr SurfaceFromBitmap(const Bitmap& image);
+
+// The pixels of an image surface with straight alpha; RGB24 surfaces come out opaque.
+Bitmap BitmapFromSurface(cairo_surface_t* surface);
+
+}  // namespace host::detail

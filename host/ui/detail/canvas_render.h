@@ -1,0 +1,28 @@
+// Replays recorded drawing calls onto pixels. Kept apart from Canvas so canvas.h stays free of
+// cairo and the renderer can be fed one call at a time.
+#pragma once
+
+#include "host/ui/draw_op.h"
+#include "host/ui/image.h"
+
+#include <memory>
+
+namespace host::detail {
+
+class CanvasRenderer {
+public:
+    CanvasRenderer(SizePx size, Rgb background);
+    ~CanvasRenderer();
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+    bool IsValid() const;  // false when the surface could not be created (e.g. out of memory)
+    void Draw(const DrawOp& op);
+    Bitmap Snapshot() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace host::detail
