@@ -1,0 +1,196 @@
+// Whole-file reads and the temporary-file-then-rename writer behind every host/base file write.
+#include "host/base/detail/atomic_file.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace host::detail {
+
+int SystemErrorFromErrno(int err, const std::filesystem::path& path)
+{
+    switch (err) {
+        case ENOENT: {
+            std::error_code ec;
+            const auto folder = path.parent_path();
+            const bool folderThere = folder.empty() || std::filesystem::is_directory(folder, ec);
+            return folderThere ? syserr::kFileNotFound : syserr::kPathNotFound;
+        }
+        case ENOTDIR:
+            return syserr::kPathNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+            return syserr::kAccessDenied;
+        case EEXIST:
+        case ENOTEMPTY:
+            return syserr::kAlreadyExists;
+        default:
+            return syserr::kGeneralFailure;
+    }
+}
+
+std::wstring ErrnoText(int err)
+{
+    return FromUtf8(std::generic_category().message(err));
+}
+
+Result<std::string> ReadFileBytes(const std::filesystem::path& path)
+{
+    const std::wstring name = PathToText(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        SetLastSystemError(syserr::kAccessDenied);
+        return Error{Status::ReadFailed, name + L": is a folder, not a file"};
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        const int code = SystemErrorFromErrno(err, path);
+        SetLastSystemError(code);
+        if (code == syserr::kFileNotFound || code == syserr::kPathNotFound)
+            return Error{Status::FileNotFound, name + L": file not found"};
+        return Error{Status::ReadFailed, name + L": cannot open: " + ErrnoText(err)};
+    }
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            SetLastSystemError(SystemErrorFromErrno(err, path));
+            return Error{Status::ReadFailed, name + L": read error: " + ErrnoText(err)};
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+AtomicFile::~AtomicFile()
+{
+    Discard();
+}
+
+Status AtomicFile::Fail(int err, Status status, std::wstring_view what)
+{
+    SetLastSystemError(SystemErrorFromErrno(err, m_target));
+    m_message = PathToText(m_target) + L": " + std::wstring(what) + L": " + ErrnoText(err);
+    Discard();
+    return status;
+}
+
+void AtomicFile::Discard()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_temp.c_str());
+    }
+}
+
+Status AtomicFile::Begin(const std::filesystem::path& target)
+{
+    Discard();
+    m_target = target;
+    m_message.clear();
+    std::error_code ec;
+    if (std::filesystem::is_directory(target, ec))
+        return Fail(EISDIR, Status::WriteFailed, L"cannot replace");
+
+    // The temporary file must live in the target's folder: rename is atomic only within one file
+    // system. The leading dot keeps it out of the way of folder listings by people.
+    const auto folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        const int err = errno;
+        // A missing folder means the path, not the file, is wrong.
+        const Status status = err == ENOENT ? Status::FileNotFound : Status::WriteFailed;
+        SetLastSystemError(err == ENOENT ? syserr::kPathNotFound
+                                         : SystemErrorFromErrno(err, target));
+        m_message = PathToText(target) + L": cannot create a file beside it: " + ErrnoText(err);
+        return status;
+    }
+    m_fd = fd;
+    m_temp = name.data();
+
+    // mkstemp creates the file private; give it the old file's permissions, or the usual ones.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(m_fd, mode);
+    return Status::Ok;
+}
+
+Status AtomicFile::Write(std::span<const std::byte> bytes)
+{
+    if (m_fd < 0)
+        return Status::WriteFailed;
+    const auto* data = reinterpret_cast<const char*>(bytes.data());
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(m_fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return Fail(errno, Status::WriteFailed, L"cannot write");
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return Status::Ok;
+}
+
+Status AtomicFile::Write(std::string_view bytes)
+{
+    return Write(std::as_bytes(std::span(bytes.data(), bytes.size())));
+}
+
+Status AtomicFile::Commit()
+{
+    if (m_fd < 0)
+        return Status::WriteFailed;
+    if (::close(m_fd) != 0) {
+        const int err = errno;
+        m_fd = -1;
+        ::unlink(m_temp.c_str());
+        SetLastSystemError(SystemErrorFromErrno(err, m_target));
+        m_message = PathToText(m_target) + L": cannot write: " + ErrnoText(err);
+        return Status::WriteFailed;
+    }
+    m_fd = -1;
+    if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(m_temp.c_str());
+        SetLastSystemError(SystemErrorFromErrno(err, m_target));
+        m_message = PathToText(m_target) + L": cannot replace: " + ErrnoText(err);
+        return Status::WriteFailed;
+    }
+    return Status::Ok;
+}
+
+}  // namespace host::detail

@@ -1,0 +1,57 @@
+// File plumbing shared by host/base's file calls: whole-file reads, the temporary-file-then-rename
+// writer and the mapping of errno to the platform's error numbers.
+#pragma once
+
+#include "host/base/result.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace host::detail {
+
+// The platform's number for errno err met on path (syserr::...): a missing file is kFileNotFound
+// when its folder exists, else kPathNotFound.
+int SystemErrorFromErrno(int err, const std::filesystem::path& path);
+
+// The errno text, for messages ("Permission denied").
+std::wstring ErrnoText(int err);
+
+// The whole file. FileNotFound when missing, ReadFailed otherwise; the message names the path.
+// Sets LastSystemError() on failure.
+Result<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Writes a new version of a file beside it and puts it in place with one rename at Commit, so
+// readers see the old file or the new one, never a part. Dropped without Commit (or after a
+// failure), the temporary file is removed and the old file is untouched. Every failure sets
+// LastSystemError() and keeps a message naming the target.
+class AtomicFile {
+public:
+    AtomicFile() = default;
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file for target, which must be a real (normalised) path. A target
+    // that is a folder is refused with kAccessDenied, a missing folder with kPathNotFound.
+    Status Begin(const std::filesystem::path& target);
+    Status Write(std::span<const std::byte> bytes);
+    Status Write(std::string_view bytes);
+    Status Commit();
+
+    bool IsOpen() const { return m_fd >= 0; }
+    const std::wstring& LastMessage() const { return m_message; }
+
+private:
+    Status Fail(int err, Status status, std::wstring_view what);
+    void Discard();
+
+    int m_fd = -1;
+    std::filesystem::path m_target;
+    std::filesystem::path m_temp;
+    std::wstring m_message;
+};
+
+}  // namespace host::detail

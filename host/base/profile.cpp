@@ -1,0 +1,124 @@
+// Private-profile calls over IniDocument: locate the file, read it whole, and write it back in
+// its own encoding.
+#include "host/base/profile.h"
+
+#include "host/base/detail/ini_document.h"
+#include "host/base/encoding.h"
+#include "host/base/numbers.h"
+#include "host/base/result.h"
+
+namespace host {
+
+namespace {
+
+using detail::IniDocument;
+
+bool IsBareName(std::wstring_view file)
+{
+    return !file.empty() && file.find_first_of(L"\\/:") == std::wstring_view::npos;
+}
+
+// The document in the file, or why not: FileNotFound when it is missing. Writers tell that apart
+// from a file that is there but unreadable, which they must not replace.
+Result<IniDocument> Load(const std::filesystem::path& path)
+{
+    auto decoded = ReadTextFile(path);
+    if (!decoded)
+        return decoded.error();
+    return IniDocument::Parse(decoded->text, decoded->encoding);
+}
+
+// The document for a reader: nullopt when missing, and logged when unreadable.
+std::optional<IniDocument> LoadForReading(const PathArg& file)
+{
+    auto document = Load(ProfilePath(file));
+    if (!document) {
+        if (document.status() != Status::FileNotFound)
+            LogLine(document.error().message);
+        return std::nullopt;
+    }
+    return std::move(*document);
+}
+
+std::wstring CutToBuffer(std::wstring text, std::size_t bufferChars)
+{
+    if (bufferChars == 0)
+        return {};
+    if (text.size() > bufferChars - 1)
+        text.resize(bufferChars - 1);
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path ProfilePath(const PathArg& file)
+{
+    if (IsBareName(file.Text()))
+        return NormalizePath(PathToText(WindowsFolder()) + L"/" + file.Text());
+    return file.Resolve();
+}
+
+std::wstring ReadProfileString(const PathArg& file, std::wstring_view section,
+                               std::wstring_view key, std::wstring_view defaultText,
+                               std::size_t bufferChars)
+{
+    std::optional<std::wstring> value;
+    if (const auto document = LoadForReading(file))
+        value = document->Value(section, key);
+    return CutToBuffer(value ? std::move(*value) : TrimRight(defaultText, L" "), bufferChars);
+}
+
+std::int32_t ReadProfileInt(const PathArg& file, std::wstring_view section, std::wstring_view key,
+                            std::int32_t defaultValue)
+{
+    const auto document = LoadForReading(file);
+    if (!document)
+        return defaultValue;
+    const auto value = document->Value(section, key);
+    return value ? WtoI(*value) : defaultValue;
+}
+
+StringList ReadProfileSection(const PathArg& file, std::wstring_view section)
+{
+    const auto document = LoadForReading(file);
+    return document ? document->SectionLines(section) : StringList();
+}
+
+StringList ReadProfileSectionNames(const PathArg& file)
+{
+    const auto document = LoadForReading(file);
+    return document ? document->SectionNames() : StringList();
+}
+
+StringList ReadProfileKeys(const PathArg& file, std::wstring_view section)
+{
+    const auto document = LoadForReading(file);
+    return document ? document->Keys(section) : StringList();
+}
+
+bool WriteProfileString(const PathArg& file, std::wstring_view section,
+                        std::optional<std::wstring_view> key,
+                        std::optional<std::wstring_view> value)
+{
+    const std::filesystem::path path = ProfilePath(file);
+    auto loaded = Load(path);
+    const bool isNew = !loaded && loaded.status() == Status::FileNotFound;
+    if (!loaded && !isNew) {
+        LogLine(loaded.error().message + L" (not rewritten)");
+        return false;
+    }
+    IniDocument document = isNew ? IniDocument() : std::move(*loaded);
+
+    bool changed = false;
+    if (!key)
+        changed = document.RemoveSection(section);
+    else if (!value)
+        changed = document.RemoveKey(section, *key);
+    else
+        changed = document.SetValue(section, *key, *value);
+    if (!changed)
+        return true;
+    return WriteTextFile(path, document.Text(), document.Encoding()) == Status::Ok;
+}
+
+}  // namespace host

@@ -1,0 +1,253 @@
+#include "host/base/paths.h"
+
+#include "host/base/tests/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::Status;
+namespace syserr = host::syserr;
+
+}  // namespace
+
+TEST(NormalizePath, MapsDrivesUnderTheRootAndKeepsRelativePathsRelative)
+{
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    struct Case {
+        const wchar_t* given;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {L"C:\\a\\b.txt", root / "drive-c/a/b.txt"},
+        {L"c:/a/b.txt", root / "drive-c/a/b.txt"},
+        {L"D:\\", root / "drive-d"},
+        {L"C:\\a\\.\\x\\..\\b.txt", root / "drive-c/a/b.txt"},
+        {L"a\\b.txt", "a/b.txt"},
+        {L"..\\up.csv", "../up.csv"},
+        {L"/var/tmp/x", "/var/tmp/x"},
+        {L"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.given));
+        EXPECT_EQ(host::NormalizePath(c.given), c.expected);
+    }
+}
+
+TEST(NormalizePath, MatchesExistingComponentsCaselessly)
+{
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    host::test::WriteBytes(root / "drive-c/KX/Data/Foo.CSV", "x");
+    host::test::WriteBytes(root / "drive-c/KX/Data/配管.txt", "x");
+    struct Case {
+        const wchar_t* given;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {L"C:\\kx\\DATA\\foo.csv", root / "drive-c/KX/Data/Foo.CSV"},
+        {L"c:\\KX\\data\\配管.TXT", root / "drive-c/KX/Data/配管.txt"},
+        // From the first component that matches nothing, the rest stays as given.
+        {L"C:\\kx\\data\\New\\foo.csv", root / "drive-c/KX/Data/New/foo.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.given));
+        EXPECT_EQ(host::NormalizePath(c.given), c.expected);
+    }
+}
+
+TEST(FindCaseless, FindsAnExistingFileWhateverItsCase)
+{
+    const auto folder = host::test::FreshFolder();
+    host::test::WriteBytes(folder / "Foo.CSV", "x");
+    const auto found = host::FindCaseless(host::PathToText(folder) + L"/foo.csv");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, folder / "Foo.CSV");
+    EXPECT_FALSE(host::FindCaseless(host::PathToText(folder) + L"/foo.txt"));
+    EXPECT_TRUE(host::PathExists(host::PathToText(folder) + L"\\FOO.csv"));
+}
+
+TEST(SplitPath, GivesDriveFolderBaseNameAndExtension)
+{
+    struct Case {
+        const wchar_t* path;
+        host::PathParts parts;
+    };
+    const Case cases[] = {
+        {L"C:\\KX\\System\\KxConfig.ini", {L"C:", L"\\KX\\System\\", L"KxConfig", L".ini"}},
+        {L"data/parts.v2.csv", {L"", L"data/", L"parts.v2", L".csv"}},
+        {L"README", {L"", L"", L"README", L""}},
+        {L"C:file.txt", {L"C:", L"", L"file", L".txt"}},
+        {L"\\dir.x\\noext", {L"", L"\\dir.x\\", L"noext", L""}},
+        {L".profile", {L"", L"", L"", L".profile"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.path));
+        const auto parts = host::SplitPath(c.path);
+        EXPECT_EQ(parts.drive, c.parts.drive);
+        EXPECT_EQ(parts.folder, c.parts.folder);
+        EXPECT_EQ(parts.baseName, c.parts.baseName);
+        EXPECT_EQ(parts.extension, c.parts.extension);
+        EXPECT_EQ(host::MakePath(parts), c.path);
+    }
+}
+
+TEST(MakePath, AddsTheMissingSeparators)
+{
+    EXPECT_EQ(host::MakePath({L"C", L"\\KX\\System", L"Kx", L"ini"}), L"C:\\KX\\System\\Kx.ini");
+    EXPECT_EQ(host::MakePath({L"", L"", L"name", L""}), L"name");
+}
+
+TEST(ListFiles, MatchesPatternsCaselesslyAndSortsByName)
+{
+    const auto folder = host::test::FreshFolder();
+    for (const char* name :
+         {"b.dxf", "A.DXF", "c.Dxf", "notes.txt", "a.dxf.bak", "x1.ain", "x22.ain"})
+        host::test::WriteBytes(folder / name, "x");
+    fs::create_directories(folder / "Sub.dxf");
+    fs::create_directories(folder / "other");
+
+    struct Case {
+        const wchar_t* pattern;
+        host::ListKind kind;
+        host::StringList names;
+    };
+    const Case cases[] = {
+        {L"*.DXF", host::ListKind::Files, {L"A.DXF", L"b.dxf", L"c.Dxf"}},
+        {L"*.dxf", host::ListKind::Folders, {L"Sub.dxf"}},
+        {L"*.dxf", host::ListKind::Both, {L"A.DXF", L"b.dxf", L"c.Dxf", L"Sub.dxf"}},
+        {L"x?.ain", host::ListKind::Files, {L"x1.ain"}},
+        {L"*", host::ListKind::Folders, {L"other", L"Sub.dxf"}},
+        {L"*.*",
+         host::ListKind::Files,
+         {L"A.DXF", L"a.dxf.bak", L"b.dxf", L"c.Dxf", L"notes.txt", L"x1.ain", L"x22.ain"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.pattern));
+        EXPECT_EQ(host::ListFiles(folder, c.pattern, c.kind), c.names);
+    }
+
+    EXPECT_TRUE(host::ListFiles(folder / "missing", L"*").empty());
+    EXPECT_EQ(host::LastSystemError(), syserr::kPathNotFound);
+}
+
+TEST(HostFolders, LiveUnderTheRootAndExistOnceAsked)
+{
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    EXPECT_EQ(host::HostRoot(), root);
+    EXPECT_EQ(host::WindowsFolder(), root / "Windows");
+    EXPECT_EQ(host::SystemFolder(), root / "System");
+    EXPECT_EQ(host::TempFolder(), root / "Temp");
+    EXPECT_TRUE(fs::is_directory(root / "Temp"));
+
+    // An existing folder of another case is used, not doubled.
+    const auto other = root / "other";
+    fs::create_directories(other / "SYSTEM");
+    host::SetHostRoot(other);
+    EXPECT_EQ(host::SystemFolder(), other / "SYSTEM");
+}
+
+TEST(ReplaceFileAtomically, WritesTheNewBytesOrLeavesTheOldFileWhole)
+{
+    const auto folder = host::test::FreshFolder();
+    const auto file = folder / "drawing.dxf";
+    ASSERT_EQ(host::ReplaceFileAtomically(file, "first"), Status::Ok);
+    ASSERT_EQ(host::ReplaceFileAtomically(file, "second"), Status::Ok);
+    EXPECT_EQ(host::test::ReadBytes(file), "second");
+
+    host::test::CapturedLog log;
+    {
+        host::test::FileSizeLimit limit(3);
+        EXPECT_EQ(host::ReplaceFileAtomically(file, "third, longer"), Status::WriteFailed);
+    }
+    EXPECT_EQ(host::test::ReadBytes(file), "second");
+    EXPECT_EQ(host::test::EntriesOf(folder), std::vector<std::string>{"drawing.dxf"});
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(ReplaceFileAtomically, RefusesAFolderAndAMissingFolder)
+{
+    const auto folder = host::test::FreshFolder();
+    fs::create_directories(folder / "target");
+    host::test::WriteBytes(folder / "target/inside.txt", "kept");
+    host::test::CapturedLog log;
+
+    EXPECT_EQ(host::ReplaceFileAtomically(folder / "target", "x"), Status::WriteFailed);
+    EXPECT_EQ(host::LastSystemError(), syserr::kAccessDenied);
+    EXPECT_EQ(host::test::ReadBytes(folder / "target/inside.txt"), "kept");
+
+    EXPECT_EQ(host::ReplaceFileAtomically(folder / "none/x.txt", "x"), Status::FileNotFound);
+    EXPECT_EQ(host::LastSystemError(), syserr::kPathNotFound);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(FileCalls, FailWithThePlatformErrorNumbersAndTouchNothing)
+{
+    const auto folder = host::test::FreshFolder();
+    const std::wstring f = host::PathToText(folder) + L"\\";
+    host::test::WriteBytes(folder / "a.txt", "a");
+    host::test::WriteBytes(folder / "b.txt", "b");
+    fs::create_directories(folder / "sub");
+
+    struct Case {
+        const char* what;
+        std::function<Status()> call;
+        Status status;
+        int error;
+    };
+    const Case cases[] = {
+        {"copy onto an existing file without overwrite",
+         [&] { return host::CopyFileTo(f + L"a.txt", f + L"b.txt", false); }, Status::WriteFailed,
+         syserr::kFileExists},
+        {"copy a missing file",
+         [&] { return host::CopyFileTo(f + L"none.txt", f + L"c.txt", true); },
+         Status::FileNotFound, syserr::kFileNotFound},
+        {"copy from a missing folder",
+         [&] { return host::CopyFileTo(f + L"none\\a.txt", f + L"c.txt", true); },
+         Status::FileNotFound, syserr::kPathNotFound},
+        {"copy onto a folder", [&] { return host::CopyFileTo(f + L"a.txt", f + L"sub", true); },
+         Status::WriteFailed, syserr::kAccessDenied},
+        {"move onto an existing file", [&] { return host::MovePath(f + L"a.txt", f + L"B.TXT"); },
+         Status::WriteFailed, syserr::kAlreadyExists},
+        {"move a missing file", [&] { return host::MovePath(f + L"none.txt", f + L"c.txt"); },
+         Status::FileNotFound, syserr::kFileNotFound},
+        {"move into a missing folder",
+         [&] { return host::MovePath(f + L"a.txt", f + L"none\\a.txt"); }, Status::WriteFailed,
+         syserr::kPathNotFound},
+        {"remove a missing file", [&] { return host::RemoveFile(f + L"none.txt"); },
+         Status::FileNotFound, syserr::kFileNotFound},
+        {"remove a folder", [&] { return host::RemoveFile(f + L"sub"); }, Status::WriteFailed,
+         syserr::kAccessDenied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::SetLastSystemError(0);
+        EXPECT_EQ(c.call(), c.status);
+        EXPECT_EQ(host::LastSystemError(), c.error);
+    }
+    EXPECT_EQ(host::test::ReadBytes(folder / "a.txt"), "a");
+    EXPECT_EQ(host::test::ReadBytes(folder / "b.txt"), "b");
+    EXPECT_EQ(host::test::EntriesOf(folder), (std::vector<std::string>{"a.txt", "b.txt", "sub"}));
+}
+
+TEST(FileCalls, CopyMoveAndRemoveFilesFoundCaselessly)
+{
+    const auto folder = host::test::FreshFolder();
+    const std::wstring f = host::PathToText(folder) + L"\\";
+    host::test::WriteBytes(folder / "Plan.dxf", "plan");
+    host::test::WriteBytes(folder / "old.bak", "old");
+
+    EXPECT_EQ(host::CopyFileTo(f + L"PLAN.DXF", f + L"old.BAK", true), Status::Ok);
+    EXPECT_EQ(host::test::ReadBytes(folder / "old.bak"), "plan");
+    EXPECT_EQ(host::CopyFileTo(f + L"plan.dxf", f + L"copy.dxf", false), Status::Ok);
+    EXPECT_EQ(host::MovePath(f + L"copy.dxf", f + L"Moved.dxf"), Status::Ok);
+    EXPECT_EQ(host::MovePath(f + L"moved.dxf", f + L"MOVED.dxf"), Status::Ok);  // a change of case
+    EXPECT_EQ(host::RemoveFile(f + L"OLD.bak"), Status::Ok);
+    EXPECT_EQ(host::test::EntriesOf(folder), (std::vector<std::string>{"MOVED.dxf", "Plan.dxf"}));
+    EXPECT_EQ(host::test::ReadBytes(folder / "MOVED.dxf"), "plan");
+}
