@@ -1,0 +1,215 @@
+// BlockRecord: origin, entities, references and the DXF fields of the block-record table entry.
+#include "host/db/block_record.h"
+
+#include <algorithm>
+
+#include "host/db/database.h"
+#include "host/db/detail/database_impl.h"
+#include "host/db/dxf_record.h"
+#include "host/db/entity.h"
+
+namespace host {
+
+BlockRecord::BlockRecord(std::wstring_view name)
+{
+    (void)SetName(name);
+}
+
+BlockRecord::BlockRecord(const BlockRecord& other)
+    : SymbolRecord(other),
+      m_origin(other.m_origin),
+      m_pathName(other.m_pathName),
+      m_comments(other.m_comments),
+      m_insertUnits(other.m_insertUnits),
+      m_explodable(other.m_explodable)
+{
+}
+
+BlockRecord::~BlockRecord() = default;
+
+const ClassInfo& BlockRecord::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register({L"AcDbBlockTableRecord", L"BLOCK_RECORD",
+                                                        &SymbolRecord::Type(),
+                                                        &CreateInstance<BlockRecord>});
+    return info;
+}
+
+std::unique_ptr<DbObject> BlockRecord::Clone() const
+{
+    return std::unique_ptr<DbObject>(new BlockRecord(*this));
+}
+
+Status BlockRecord::SetOrigin(const Point3d& origin)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_origin = origin;
+    return Status::Ok;
+}
+
+bool BlockRecord::IsAnonymous() const
+{
+    return !Name().empty() && Name().front() == L'*' && !EqualCaseless(Name(), kModelSpaceName) &&
+           !EqualCaseless(Name(), kPaperSpaceName) && FindCaseless(Name(), L"*Paper_Space") != 0;
+}
+
+bool BlockRecord::IsLayout() const
+{
+    return !m_layout.IsNull() || EqualCaseless(Name(), kModelSpaceName) ||
+           FindCaseless(Name(), L"*Paper_Space") == 0;
+}
+
+Status BlockRecord::SetLayoutId(ObjectId layout)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_layout = layout;
+    return Status::Ok;
+}
+
+Status BlockRecord::SetPathName(std::wstring_view path)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_pathName = path;
+    return Status::Ok;
+}
+
+Status BlockRecord::SetComments(std::wstring_view text)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_comments = text;
+    return Status::Ok;
+}
+
+Status BlockRecord::SetInsertUnits(std::int16_t units)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_insertUnits = units;
+    return Status::Ok;
+}
+
+Status BlockRecord::SetExplodable(bool on)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_explodable = on;
+    return Status::Ok;
+}
+
+Result<ObjectId> BlockRecord::AppendEntity(std::unique_ptr<Entity> entity, Handle handle)
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    if (entity == nullptr || entity->IsDatabaseResident())
+        return Error{Status::InvalidInput, L"no entity to append, or one already in a drawing"};
+    if (db == nullptr)
+        return Error{Status::InvalidInput, L"block \"" + Name() + L"\" is not in a drawing"};
+    if (!IsWriteEnabled())
+        return Status::NotOpenForWrite;
+    if (!handle.IsNull() && db->slotByHandle.count(handle.Value()) != 0)
+        return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
+    if (Status s = PrepareEntityForDatabase(*db->owner, *entity); s != Status::Ok)
+        return Error{s, L"linetype \"" + entity->Linetype() + L"\" is not in the drawing"};
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    auto id = db->Add(std::move(entity), Id(), handle);
+    if (id)
+        m_entities.push_back(*id);
+    return id;
+}
+
+ObjectIdList BlockRecord::EntityIds(bool includeErased) const
+{
+    if (includeErased)
+        return m_entities;
+    ObjectIdList live;
+    detail::DatabaseImpl* db = DatabaseInternals();
+    for (ObjectId id : m_entities) {
+        const DbObject* o = db != nullptr ? db->Peek(id) : nullptr;
+        if (o != nullptr && !o->IsErased())
+            live.push_back(id);
+    }
+    return live;
+}
+
+ObjectIdList BlockRecord::BlockReferenceIds(bool directOnly) const
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    if (db == nullptr)
+        return {};
+    auto directReferences = [db](ObjectId block) {
+        ObjectIdList refs;
+        for (std::uint32_t slot = 0; slot < db->slots.size(); ++slot) {
+            const auto* e = Cast<Entity>(static_cast<const TypedObject*>(db->slots[slot].get()));
+            if (e != nullptr && !e->IsErased() && e->ReferencedBlockId() == block)
+                refs.push_back(db->MakeId(slot));
+        }
+        return refs;
+    };
+    ObjectIdList result = directReferences(Id());
+    if (directOnly)
+        return result;
+    // Follow the blocks that hold references, each block once (nested blocks may repeat).
+    ObjectIdList visitedBlocks{Id()};
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        const DbObject* ref = db->Peek(result[i]);
+        const auto* holder = db->PeekAs<BlockRecord>(ref != nullptr ? ref->OwnerId() : ObjectId{});
+        if (holder == nullptr || holder->IsLayout() ||
+            std::find(visitedBlocks.begin(), visitedBlocks.end(), holder->Id()) != visitedBlocks.end())
+            continue;
+        visitedBlocks.push_back(holder->Id());
+        for (ObjectId outer : directReferences(holder->Id()))
+            result.push_back(outer);
+    }
+    return result;
+}
+
+Status BlockRecord::OnErasing(bool erasing)
+{
+    if (erasing && (EqualCaseless(Name(), kModelSpaceName) || EqualCaseless(Name(), kPaperSpaceName)))
+        return Status::Refused;
+    return SymbolRecord::OnErasing(erasing);
+}
+
+void BlockRecord::AppendDxfFields(CodedList& out) const
+{
+    SymbolRecord::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbBlockTableRecord")});
+    out.push_back({2, Name()});
+    out.push_back({340, m_layout});
+    out.push_back({70, m_insertUnits});
+    out.push_back({280, static_cast<std::int16_t>(m_explodable ? 1 : 0)});
+    out.push_back({281, std::int16_t{1}});
+}
+
+Status BlockRecord::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = SymbolRecord::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbBlockTableRecord");
+    if (auto layout = section.Id(340))
+        m_layout = *layout;
+    if (auto units = section.Int(70))
+        m_insertUnits = static_cast<std::int16_t>(*units);
+    if (auto explodable = section.Int(280))
+        m_explodable = *explodable != 0;
+    return Status::Ok;
+}
+
+Status PrepareEntityForDatabase(Database& db, Entity& entity)
+{
+    detail::DatabaseImpl& impl = db.Internals();
+    if (impl.Record(DatabaseRoot::LinetypeTable, entity.Linetype()) == nullptr)
+        return Status::KeyNotFound;
+    auto layer = impl.EnsureLayer(entity.Layer());
+    if (!layer)
+        return layer.status();
+    if (*layer != entity.Layer())
+        (void)entity.SetLayer(*layer);
+    return Status::Ok;
+}
+
+}  // namespace host

@@ -1,0 +1,82 @@
+// Block definitions: model space, paper space, named and anonymous blocks. A block record owns
+// the entities appended to it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/base/result.h"
+#include "host/db/symbol_table.h"
+#include "host/export.h"
+#include "host/geom/point_vector.h"
+
+namespace host {
+
+inline constexpr wchar_t kModelSpaceName[] = L"*Model_Space";
+inline constexpr wchar_t kPaperSpaceName[] = L"*Paper_Space";
+
+class HOST_API BlockRecord final : public SymbolRecord {
+public:
+    BlockRecord() = default;
+    explicit BlockRecord(std::wstring_view name);
+    ~BlockRecord() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    // A copy without entities and layout.
+    std::unique_ptr<DbObject> Clone() const override;
+
+    // The base point, in world coordinates.
+    const Point3d& Origin() const { return m_origin; }
+    Status SetOrigin(const Point3d& origin);
+    // Names starting with '*' other than the two spaces ("*U3", "*D1", ...).
+    bool IsAnonymous() const;
+    // Model space, paper space and every block with a layout.
+    bool IsLayout() const;
+    ObjectId LayoutId() const { return m_layout; }
+    Status SetLayoutId(ObjectId layout);
+    bool IsFromExternalReference() const { return !m_pathName.empty(); }
+    const std::wstring& PathName() const { return m_pathName; }
+    Status SetPathName(std::wstring_view path);
+    const std::wstring& Comments() const { return m_comments; }
+    Status SetComments(std::wstring_view text);
+    // DXF group 70 of the record: the insertion units of the block.
+    std::int16_t InsertUnits() const { return m_insertUnits; }
+    Status SetInsertUnits(std::int16_t units);
+    bool IsExplodable() const { return m_explodable; }
+    Status SetExplodable(bool on);
+
+    // The database takes the entity and closes it. Needs this record open for write and in a
+    // database (InvalidInput otherwise). A layer the entity names that the drawing lacks is
+    // created with default properties; a missing linetype is KeyNotFound. A file reader passes
+    // the stored handle (DuplicateKey when in use). On failure the entity is destroyed.
+    Result<ObjectId> AppendEntity(std::unique_ptr<Entity> entity, Handle handle = {});
+    // In the order appended.
+    ObjectIdList EntityIds(bool includeErased = false) const;
+    // Block references (entities whose ReferencedBlockId is this record), not erased. With
+    // directOnly false, also the references of every block that holds one of them, and so on.
+    ObjectIdList BlockReferenceIds(bool directOnly = true) const;
+
+    void AppendDxfFields(CodedList& out) const override;
+    Status ReadDxfFields(const DxfRecord& record) override;
+
+protected:
+    Status OnErasing(bool erasing) override;
+
+private:
+    BlockRecord(const BlockRecord& other);
+
+    Point3d m_origin;
+    ObjectId m_layout;
+    std::wstring m_pathName;
+    std::wstring m_comments;
+    std::int16_t m_insertUnits = 0;
+    bool m_explodable = true;
+    ObjectIdList m_entities;
+};
+
+// Makes sure the drawing has what an entity names: creates its layer when missing; KeyNotFound
+// when its linetype is missing. Used when entities enter a drawing.
+HOST_API Status PrepareEntityForDatabase(Database& db, Entity& entity);
+
+}  // namespace host

@@ -1,0 +1,376 @@
+// Database: creation, the live-database registry, the object table, handles, roots, reactors,
+// the modified state and the working database.
+#include "host/db/database.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "host/db/block_record.h"
+#include "host/db/detail/database_impl.h"
+#include "host/db/dictionary.h"
+#include "host/db/layer_record.h"
+#include "host/db/regapp_record.h"
+#include "host/db/symbol_table.h"
+
+namespace host {
+
+namespace detail {
+
+namespace {
+// Live databases by serial number, and the next number to give. Main thread only.
+struct DatabaseRegistry {
+    std::unordered_map<std::uint32_t, DatabaseImpl*> live;
+    std::uint32_t nextSerial = 1;
+    DatabaseImpl* working = nullptr;
+
+    static DatabaseRegistry& Get()
+    {
+        static DatabaseRegistry registry;
+        return registry;
+    }
+};
+}  // namespace
+
+DatabaseImpl::DatabaseImpl()
+{
+    auto& registry = DatabaseRegistry::Get();
+    serial = registry.nextSerial++;
+    registry.live.emplace(serial, this);
+}
+
+DatabaseImpl::~DatabaseImpl()
+{
+    auto& registry = DatabaseRegistry::Get();
+    if (registry.working == this)
+        registry.working = nullptr;
+    for (auto& object : slots) {
+        if (object != nullptr)
+            ObjectAccess::SendGoodbye(*object);
+    }
+    registry.live.erase(serial);
+    handedOver.clear();
+    slots.clear();
+}
+
+DbObject* DatabaseImpl::Peek(ObjectId id) const
+{
+    if (id.DatabaseSerial() != serial || id.Slot() >= slots.size())
+        return nullptr;
+    return slots[id.Slot()].get();
+}
+
+SymbolTable* DatabaseImpl::Table(DatabaseRoot root) const
+{
+    return PeekAs<SymbolTable>(roots[static_cast<int>(root)]);
+}
+
+SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) const
+{
+    SymbolTable* table = Table(root);
+    if (table == nullptr)
+        return nullptr;
+    auto id = table->GetId(name);
+    return id ? PeekAs<SymbolRecord>(*id) : nullptr;
+}
+
+Result<std::wstring> DatabaseImpl::EnsureLayer(std::wstring_view name)
+{
+    if (const SymbolRecord* layer = Record(DatabaseRoot::LayerTable, name))
+        return layer->Name();
+    auto table = OpenForWrite<LayerTable>(roots[static_cast<int>(DatabaseRoot::LayerTable)]);
+    if (!table)
+        return Error{table.status(), L"cannot add layer \"" + std::wstring(name) + L"\""};
+    auto added = table->Add(std::make_unique<LayerRecord>(name));
+    if (!added)
+        return added.error();
+    return std::wstring(name);
+}
+
+Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ownerId, Handle handle)
+{
+    if (object == nullptr || object->IsDatabaseResident())
+        return Error{Status::InvalidInput, L"no object to add, or one already in a drawing"};
+    if (handle.IsNull()) {
+        while (slotByHandle.count(handleSeed) != 0)
+            ++handleSeed;
+        handle = Handle(handleSeed++);
+    } else if (slotByHandle.count(handle.Value()) != 0) {
+        return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
+    }
+    handleSeed = std::max(handleSeed, handle.Value() + 1);
+
+    const auto slot = static_cast<std::uint32_t>(slots.size());
+    const ObjectId id = MakeId(slot);
+    DbObject& added = *object;
+    ObjectAccess::Attach(added, this, id, ownerId, handle);
+    slots.push_back(std::move(object));
+    slotByHandle.emplace(handle.Value(), slot);
+    ObjectAccess::OnAdded(added);
+    const Database& db = *owner;
+    ForEachReactor([&](DatabaseReactor& r) { r.OnObjectAppended(db, added); });
+    NoteModified();
+    return id;
+}
+
+void DatabaseImpl::ForEachReactor(const std::function<void(DatabaseReactor&)>& f) const
+{
+    for (DatabaseReactor* r : std::vector<DatabaseReactor*>(reactors))
+        f(*r);
+}
+
+DatabaseImpl* FindDatabase(std::uint32_t serial)
+{
+    const auto& live = DatabaseRegistry::Get().live;
+    auto it = live.find(serial);
+    return it != live.end() ? it->second : nullptr;
+}
+
+DbObject* PeekObject(ObjectId id)
+{
+    if (id.IsNull())
+        return nullptr;
+    DatabaseImpl* db = FindDatabase(id.DatabaseSerial());
+    return db != nullptr ? db->Peek(id) : nullptr;
+}
+
+}  // namespace detail
+
+// ---- Database
+
+Database::Database() : m_impl(std::make_unique<detail::DatabaseImpl>())
+{
+    m_impl->owner = this;
+}
+
+Database::Database(Database&& other) noexcept : m_impl(std::move(other.m_impl))
+{
+    if (m_impl != nullptr)
+        m_impl->owner = this;
+}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        m_impl = std::move(other.m_impl);
+        if (m_impl != nullptr)
+            m_impl->owner = this;
+    }
+    return *this;
+}
+
+Database::~Database() = default;
+
+Database Database::CreateEmpty()
+{
+    detail::EnsureHostClasses();
+    Database db;
+    db.m_impl->modifiedCount = 0;
+    return db;
+}
+
+Database Database::CreateDefault()
+{
+    Database db = CreateEmpty();
+    Status s = db.AddMissingDefaults();
+    assert(s == Status::Ok && "a new drawing always gets its defaults");
+    (void)s;
+    db.ClearModified();
+    return db;
+}
+
+ObjectId Database::RootId(DatabaseRoot root) const
+{
+    return m_impl->roots[static_cast<int>(root)];
+}
+
+Status Database::SetRootId(DatabaseRoot root, ObjectId id)
+{
+    const DbObject* object = m_impl->Peek(id);
+    if (object == nullptr)
+        return Status::InvalidInput;
+    static const ClassInfo* const kinds[kDatabaseRootCount] = {
+        &BlockTable::Type(),    &LayerTable::Type(),  &LinetypeTable::Type(), &TextStyleTable::Type(),
+        &DimStyleTable::Type(), &RegAppTable::Type(), &ViewTable::Type(),     &UcsTable::Type(),
+        &ViewportTable::Type(), &Dictionary::Type(),
+    };
+    if (!object->IsKindOf(*kinds[static_cast<int>(root)]))
+        return Status::WrongKind;
+    m_impl->roots[static_cast<int>(root)] = id;
+    return Status::Ok;
+}
+
+namespace {
+ObjectId DictionaryEntry(const detail::DatabaseImpl& db, ObjectId dictionaryId, std::wstring_view key)
+{
+    const auto* dictionary = db.PeekAs<Dictionary>(dictionaryId);
+    if (dictionary == nullptr)
+        return {};
+    auto id = dictionary->GetAt(key);
+    return id ? *id : ObjectId{};
+}
+
+ObjectId RecordId(const detail::DatabaseImpl& db, DatabaseRoot root, std::wstring_view name)
+{
+    const SymbolRecord* record = db.Record(root, name);
+    return record != nullptr ? record->Id() : ObjectId{};
+}
+}  // namespace
+
+ObjectId Database::GroupDictionaryId() const
+{
+    return DictionaryEntry(*m_impl, NamedObjectsDictionaryId(), L"ACAD_GROUP");
+}
+
+ObjectId Database::LayoutDictionaryId() const
+{
+    return DictionaryEntry(*m_impl, NamedObjectsDictionaryId(), L"ACAD_LAYOUT");
+}
+
+ObjectId Database::ModelSpaceId() const
+{
+    return RecordId(*m_impl, DatabaseRoot::BlockTable, kModelSpaceName);
+}
+
+ObjectId Database::PaperSpaceId() const
+{
+    return RecordId(*m_impl, DatabaseRoot::BlockTable, kPaperSpaceName);
+}
+
+ObjectId Database::CurrentSpaceId() const
+{
+    auto tileMode = HeaderVar(L"TILEMODE");
+    const bool model = !tileMode || IntOf(tileMode->value).value_or(1) != 0;
+    return model ? ModelSpaceId() : PaperSpaceId();
+}
+
+Result<ObjectId> Database::AddObject(std::unique_ptr<DbObject> object, ObjectId owner, Handle handle)
+{
+    return m_impl->Add(std::move(object), owner, handle);
+}
+
+Result<ObjectId> Database::IdFromHandle(Handle handle) const
+{
+    auto it = m_impl->slotByHandle.find(handle.Value());
+    if (handle.IsNull() || it == m_impl->slotByHandle.end())
+        return Error{Status::KeyNotFound, L"no object with handle " + handle.ToText()};
+    return m_impl->MakeId(it->second);
+}
+
+Handle Database::HandleSeed() const
+{
+    return Handle(m_impl->handleSeed);
+}
+
+ObjectIdList Database::AllObjectIds() const
+{
+    ObjectIdList ids;
+    ids.reserve(m_impl->slots.size());
+    for (std::uint32_t slot = 0; slot < m_impl->slots.size(); ++slot)
+        ids.push_back(m_impl->MakeId(slot));
+    return ids;
+}
+
+bool Database::OwnsId(ObjectId id) const
+{
+    return m_impl->Peek(id) != nullptr;
+}
+
+SummaryInfo Database::GetSummaryInfo() const
+{
+    return m_impl->summary;
+}
+
+Status Database::SetSummaryInfo(const SummaryInfo& info)
+{
+    for (std::size_t i = 0; i < info.custom.size(); ++i) {
+        if (info.custom[i].first.empty())
+            return Status::InvalidInput;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (EqualCaseless(info.custom[i].first, info.custom[j].first))
+                return Status::DuplicateKey;
+        }
+    }
+    m_impl->summary = info;
+    m_impl->NoteModified();
+    return Status::Ok;
+}
+
+bool Database::IsUndoRecording() const
+{
+    return m_impl->undoRecording;
+}
+
+void Database::SetUndoRecording(bool on)
+{
+    m_impl->undoRecording = on;
+}
+
+bool Database::IsModified() const
+{
+    return m_impl->modifiedCount != 0;
+}
+
+void Database::ClearModified()
+{
+    m_impl->modifiedCount = 0;
+}
+
+void Database::PushModified()
+{
+    m_impl->modifiedStack.push_back(m_impl->modifiedCount);
+}
+
+void Database::PopModified()
+{
+    if (m_impl->modifiedStack.empty())
+        return;
+    m_impl->modifiedCount = m_impl->modifiedStack.back();
+    m_impl->modifiedStack.pop_back();
+}
+
+std::wstring Database::FileName() const
+{
+    return m_impl->fileName;
+}
+
+void Database::SetFileName(std::wstring path)
+{
+    m_impl->fileName = std::move(path);
+}
+
+void Database::AddReactor(DatabaseReactor* reactor)
+{
+    auto& list = m_impl->reactors;
+    if (reactor != nullptr && std::find(list.begin(), list.end(), reactor) == list.end())
+        list.push_back(reactor);
+}
+
+void Database::RemoveReactor(DatabaseReactor* reactor)
+{
+    auto& list = m_impl->reactors;
+    list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
+}
+
+Database* WorkingDatabase()
+{
+    detail::DatabaseImpl* working = detail::DatabaseRegistry::Get().working;
+    return working != nullptr ? working->owner : nullptr;
+}
+
+void SetWorkingDatabase(Database* db)
+{
+    detail::DatabaseRegistry::Get().working = db != nullptr ? &db->Internals() : nullptr;
+}
+
+Status RegisterApp(Database& db, std::wstring_view app)
+{
+    if (db.Internals().Record(DatabaseRoot::RegAppTable, app) != nullptr)
+        return Status::Ok;
+    auto table = db.OpenForWrite<RegAppTable>(db.RegAppTableId());
+    if (!table)
+        return table.status();
+    auto added = table->Add(std::make_unique<RegAppRecord>(app));
+    return added ? Status::Ok : added.status();
+}
+
+}  // namespace host

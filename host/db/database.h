@@ -1,0 +1,184 @@
+// The drawing database: owns every object of one drawing, hands out ids, assigns handles, keeps
+// header variables, summary information and reactors. Several databases can live at once; one of
+// them is the working database.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/base/result.h"
+#include "host/base/text.h"
+#include "host/db/coded_value.h"
+#include "host/db/fwd.h"
+#include "host/db/ids.h"
+#include "host/db/open.h"
+#include "host/db/summary_info.h"
+#include "host/export.h"
+
+namespace host {
+
+namespace detail {
+class DatabaseImpl;
+}
+
+// The objects a database is rooted in.
+enum class DatabaseRoot : int {
+    BlockTable,
+    LayerTable,
+    LinetypeTable,
+    TextStyleTable,
+    DimStyleTable,
+    RegAppTable,
+    ViewTable,
+    UcsTable,
+    ViewportTable,
+    NamedObjects,
+};
+inline constexpr int kDatabaseRootCount = 10;
+
+class HOST_API Database {
+public:
+    // No objects at all: what a file reader fills. Header variables have their defaults.
+    static Database CreateEmpty();
+    // A new drawing: the nine tables, "*Model_Space" and "*Paper_Space", layer "0", linetypes
+    // "ByBlock", "ByLayer" and "Continuous", text style and dim style "Standard", regapp "ACAD",
+    // viewport "*Active", and the named-object dictionary with "ACAD_GROUP" and "ACAD_LAYOUT"
+    // (layouts "Model" and "Layout1").
+    static Database CreateDefault();
+
+    // Drawing files; defined with the DXF reader and writer in host/dxf. A ".dwg" or ".dwt" path
+    // reads the ".dxf" of the same base name beside it; nothing is written under a ".dwg" name.
+    static Result<Database> Read(const std::filesystem::path& path, bool sharedRead = true);
+    static Result<Database> ReadText(std::string_view dxf, std::wstring_view name);
+    Status Save(const std::filesystem::path& path) const;
+
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    // Frees every object (their reactors hear OnGoodbye first).
+    ~Database();
+
+    // Adds whatever CreateDefault makes that the database lacks (tables, records, spaces,
+    // dictionaries, layouts), with new handles; what exists is kept. For file readers after
+    // reading, so every drawing is complete.
+    Status AddMissingDefaults();
+
+    // Root objects and the well-known ones below them; null when missing.
+    ObjectId RootId(DatabaseRoot root) const;
+    // For file readers: makes an object already in this database a root. WrongKind when its
+    // class does not fit the root.
+    Status SetRootId(DatabaseRoot root, ObjectId id);
+    ObjectId BlockTableId() const { return RootId(DatabaseRoot::BlockTable); }
+    ObjectId LayerTableId() const { return RootId(DatabaseRoot::LayerTable); }
+    ObjectId LinetypeTableId() const { return RootId(DatabaseRoot::LinetypeTable); }
+    ObjectId TextStyleTableId() const { return RootId(DatabaseRoot::TextStyleTable); }
+    ObjectId DimStyleTableId() const { return RootId(DatabaseRoot::DimStyleTable); }
+    ObjectId RegAppTableId() const { return RootId(DatabaseRoot::RegAppTable); }
+    ObjectId ViewTableId() const { return RootId(DatabaseRoot::ViewTable); }
+    ObjectId UcsTableId() const { return RootId(DatabaseRoot::UcsTable); }
+    ObjectId ViewportTableId() const { return RootId(DatabaseRoot::ViewportTable); }
+    ObjectId NamedObjectsDictionaryId() const { return RootId(DatabaseRoot::NamedObjects); }
+    ObjectId GroupDictionaryId() const;   // "ACAD_GROUP" in the named-object dictionary
+    ObjectId LayoutDictionaryId() const;  // "ACAD_LAYOUT"
+    ObjectId ModelSpaceId() const;        // "*Model_Space"
+    ObjectId PaperSpaceId() const;        // "*Paper_Space"
+    // Model space while TILEMODE is 1, else paper space.
+    ObjectId CurrentSpaceId() const;
+
+    // Adds an object with no other owner to keep it (tables and dictionaries add their own
+    // through Add/SetAt). A null handle takes the next from the seed; a given one (file readers)
+    // must be unused (DuplicateKey), and the seed stays above it. The object is closed after.
+    // InvalidInput for a null object or one already in a database.
+    Result<ObjectId> AddObject(std::unique_ptr<DbObject> object, ObjectId owner = {},
+                               Handle handle = {});
+    // The object with this handle, erased ones included; never creates. KeyNotFound otherwise.
+    Result<ObjectId> IdFromHandle(Handle handle) const;
+    // The next handle to be given out; above every handle in use ($HANDSEED).
+    Handle HandleSeed() const;
+    // Every object's id in the order they were added, erased ones included.
+    ObjectIdList AllObjectIds() const;
+
+    // Opening, for ids of this database (InvalidInput for another database's id).
+    template <class T = DbObject>
+    Opened<T> OpenForRead(ObjectId id, bool openErased = false) const
+    {
+        return OwnsId(id) ? host::OpenForRead<T>(id, openErased) : Opened<T>(Status::InvalidInput);
+    }
+    template <class T = DbObject>
+    Opened<T> OpenForWrite(ObjectId id, bool openErased = false) const
+    {
+        return OwnsId(id) ? host::OpenForWrite<T>(id, openErased) : Opened<T>(Status::InvalidInput);
+    }
+    bool OwnsId(ObjectId id) const;
+
+    // Header variables by name, with or without "$", caseless. The value's code is the DXF
+    // group code ($LTSCALE {40, 1.0}). Known variables keep their code and kind: setting one to
+    // a value of another kind is InvalidInput (integers widen to reals). $HANDSEED reads the
+    // seed and can only raise it; $CLAYER, $CELTYPE, $TEXTSTYLE and $DIMSTYLE name the current
+    // records. Unknown names are kept as given (files carry variables we do not know).
+    std::optional<CodedValue> HeaderVar(std::wstring_view name) const;
+    Status SetHeaderVar(std::wstring_view name, const CodedValue& value);
+    // Every variable set or known, upper case without "$", in the order of the known table, then
+    // the others in the order they were set.
+    StringList HeaderVarNames() const;
+
+    // Current records: the named record, or the default one ("0", "ByLayer", "Standard") when the
+    // name is missing. Setting takes a record of the right table (WrongKind, InvalidInput).
+    ObjectId CurrentLayer() const;
+    Status SetCurrentLayer(ObjectId layer);
+    ObjectId CurrentLinetype() const;
+    Status SetCurrentLinetype(ObjectId linetype);
+    ObjectId CurrentTextStyle() const;
+    Status SetCurrentTextStyle(ObjectId style);
+    ObjectId CurrentDimStyle() const;
+    Status SetCurrentDimStyle(ObjectId style);
+
+    SummaryInfo GetSummaryInfo() const;
+    Status SetSummaryInfo(const SummaryInfo& info);
+
+    // Loads the linetypes of a .lin file whose names match the pattern (caseless wildcards;
+    // "*" for all) and are not in the table yet. FileNotFound; ReadFailed for a malformed file
+    // (logged: "file:line: what"); KeyNotFound when no linetype of the file matches.
+    Status LoadLinetypes(std::wstring_view namePattern, const std::filesystem::path& linFile);
+
+    bool IsUndoRecording() const;
+    void SetUndoRecording(bool on);
+
+    // Whether anything changed since creation, reading or the last ClearModified (DBMOD).
+    bool IsModified() const;
+    void ClearModified();
+    // Saves the modified state; PopModified restores it, so internal edits leave DBMOD as it was.
+    void PushModified();
+    void PopModified();
+
+    // The file the drawing came from or was last saved as; empty for a new drawing.
+    std::wstring FileName() const;
+    void SetFileName(std::wstring path);
+
+    // Database reactors, not owned; adding one twice keeps one.
+    void AddReactor(DatabaseReactor* reactor);
+    void RemoveReactor(DatabaseReactor* reactor);
+
+    // For the host's own code.
+    detail::DatabaseImpl& Internals() const { return *m_impl; }
+
+private:
+    Database();
+    std::unique_ptr<detail::DatabaseImpl> m_impl;
+};
+
+// The database host calls work on when none is named; null when none. Not owned.
+HOST_API Database* WorkingDatabase();
+// Null clears it. A database that is destroyed stops being the working one.
+HOST_API void SetWorkingDatabase(Database* db);
+
+// Adds the application name to the drawing's regapp table; Ok when it is there already.
+// InvalidInput for an empty or malformed name.
+HOST_API Status RegisterApp(Database& db, std::wstring_view app);
+
+}  // namespace host

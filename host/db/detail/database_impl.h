@@ -1,0 +1,106 @@
+// Inside a database: the object table, handle map, header variables and reactor lists, and the
+// internal access the host's database classes use. Only host/db includes this.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/base/text.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/object.h"
+#include "host/db/summary_info.h"
+
+namespace host::detail {
+
+struct CaselessLess {
+    using is_transparent = void;
+    bool operator()(std::wstring_view a, std::wstring_view b) const
+    {
+        return CompareCaseless(a, b) < 0;
+    }
+};
+
+class DatabaseImpl {
+public:
+    DatabaseImpl();
+    ~DatabaseImpl();
+
+    std::uint32_t serial = 0;
+    Database* owner = nullptr;  // the handle object; moves update it
+    std::vector<std::unique_ptr<DbObject>> slots;  // slot -> object; slots are never reused
+    std::unordered_map<std::uint64_t, std::uint32_t> slotByHandle;
+    std::uint64_t handleSeed = 1;
+    std::array<ObjectId, kDatabaseRootCount> roots{};
+    std::map<std::wstring, CodedValue, CaselessLess> headerVars;
+    std::vector<std::wstring> extraHeaderVarOrder;  // unknown variables, in the order set
+    SummaryInfo summary;
+    std::vector<DatabaseReactor*> reactors;
+    std::vector<std::unique_ptr<DbObject>> handedOver;  // replaced objects still held open
+    std::uint64_t modifiedCount = 0;
+    std::vector<std::uint64_t> modifiedStack;
+    bool undoRecording = true;
+    std::wstring fileName;
+
+    // The object in the slot whatever its state; null for another database's id or a bad slot.
+    DbObject* Peek(ObjectId id) const;
+    template <class T>
+    T* PeekAs(ObjectId id) const
+    {
+        return Cast<T>(static_cast<TypedObject*>(Peek(id)));
+    }
+    ObjectId MakeId(std::uint32_t slot) const { return ObjectId::Make(serial, slot); }
+
+    // A root table; null when missing.
+    SymbolTable* Table(DatabaseRoot root) const;
+    // The live record of that name in a root table; null when missing.
+    SymbolRecord* Record(DatabaseRoot root, std::wstring_view name) const;
+    // The layer's name as the table spells it, adding the layer with default properties when it
+    // is missing (files and callers may name layers the table lacks).
+    Result<std::wstring> EnsureLayer(std::wstring_view name);
+
+    Result<ObjectId> Add(std::unique_ptr<DbObject> object, ObjectId owner, Handle handle);
+    void NoteModified() { ++modifiedCount; }
+
+    // Calls f on each database reactor (a copy of the list, so reactors may remove themselves).
+    void ForEachReactor(const std::function<void(DatabaseReactor&)>& f) const;
+};
+
+// The database behind a serial number; null when it is gone.
+DatabaseImpl* FindDatabase(std::uint32_t serial);
+// The object behind an id whatever its state; null when the id is not valid.
+DbObject* PeekObject(ObjectId id);
+
+// Reaches the private state of DbObject for the database, opening and notification code.
+struct ObjectAccess {
+    static void Attach(DbObject& o, DatabaseImpl* db, ObjectId id, ObjectId owner, Handle h)
+    {
+        o.m_db = db;
+        o.m_id = id;
+        o.m_ownerId = owner;
+        o.m_handle = h;
+    }
+    static std::vector<OpenMode>& Opens(DbObject& o) { return o.m_opens; }
+    static bool& Erased(DbObject& o) { return o.m_erased; }
+    static bool HandedOver(const DbObject& o) { return o.m_handedOver; }
+    static Status CheckWriteAccess(const DbObject& o) { return o.CheckWriteAccess(); }
+    static void OnAdded(DbObject& o) { o.OnAddedToDatabase(); }
+    static void AddPersistentReactorDirect(DbObject& o, ObjectId reactor);
+    static void RemovePersistentReactorDirect(DbObject& o, ObjectId reactor);
+    static void SetOwnerDirect(DbObject& o, ObjectId owner) { o.m_ownerId = owner; }
+    static void SendGoodbye(DbObject& o);
+    // The notifications of closing a write open, and the state reset.
+    static void FinishWrite(DbObject& o);
+    static void FreeHandedOver(DbObject& o);
+};
+
+// Sends one event to every persistent reactor of source (each opened for notify).
+void NotifyPersistentReactors(const DbObject& source, ObjectEvent event);
+
+}  // namespace host::detail

@@ -1,0 +1,238 @@
+// Entity: common properties, database defaults, the locked-layer rule and the common DXF fields.
+#include "host/db/entity.h"
+
+#include "host/db/database.h"
+#include "host/db/detail/database_impl.h"
+#include "host/db/dxf_record.h"
+#include "host/db/layer_record.h"
+
+namespace host {
+
+Entity::~Entity() = default;
+
+const ClassInfo& Entity::Type()
+{
+    static const ClassInfo& info =
+        ClassInfo::Register({L"AcDbEntity", L"", &DbObject::Type(), nullptr});
+    return info;
+}
+
+Status Entity::SetLayer(std::wstring_view name)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    if (detail::DatabaseImpl* db = DatabaseInternals()) {
+        const SymbolRecord* layer = db->Record(DatabaseRoot::LayerTable, name);
+        if (layer == nullptr)
+            return Status::KeyNotFound;
+        m_layer = layer->Name();
+        return Status::Ok;
+    }
+    m_layer = name;
+    return Status::Ok;
+}
+
+ObjectId Entity::LayerId() const
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    const SymbolRecord* layer = db != nullptr ? db->Record(DatabaseRoot::LayerTable, m_layer) : nullptr;
+    return layer != nullptr ? layer->Id() : ObjectId{};
+}
+
+Status Entity::SetColor(const Color& color)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_color = color;
+    return Status::Ok;
+}
+
+Status Entity::SetColorIndex(int aci)
+{
+    if (!Color::IsValidIndex(aci))
+        return Status::InvalidInput;
+    return SetColor(Color::FromIndex(aci));
+}
+
+Status Entity::SetLinetype(std::wstring_view name)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    if (detail::DatabaseImpl* db = DatabaseInternals()) {
+        const SymbolRecord* linetype = db->Record(DatabaseRoot::LinetypeTable, name);
+        if (linetype == nullptr)
+            return Status::KeyNotFound;
+        m_linetype = linetype->Name();
+        return Status::Ok;
+    }
+    m_linetype = name;
+    return Status::Ok;
+}
+
+Status Entity::SetLinetypeScale(double scale)
+{
+    if (!(scale > 0.0))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_linetypeScale = scale;
+    return Status::Ok;
+}
+
+Status Entity::SetLineWeight(LineWeight weight)
+{
+    if (!IsValidLineWeight(static_cast<int>(weight)))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_lineWeight = weight;
+    return Status::Ok;
+}
+
+Status Entity::SetVisible(bool visible)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_visible = visible;
+    return Status::Ok;
+}
+
+void Entity::SetDatabaseDefaults(const Database& db)
+{
+    if (PrepareToModify() != Status::Ok)
+        return;
+    auto nameOf = [&](ObjectId id) {
+        const auto* record = Cast<SymbolRecord>(static_cast<TypedObject*>(detail::PeekObject(id)));
+        return record != nullptr ? record->Name() : std::wstring();
+    };
+    if (auto layer = nameOf(db.CurrentLayer()); !layer.empty())
+        m_layer = layer;
+    if (auto linetype = nameOf(db.CurrentLinetype()); !linetype.empty())
+        m_linetype = linetype;
+    if (auto color = db.HeaderVar(L"CECOLOR")) {
+        if (auto aci = IntOf(color->value); aci && Color::IsValidIndex(*aci))
+            m_color = Color::FromIndex(*aci);
+    }
+    if (auto weight = db.HeaderVar(L"CELWEIGHT")) {
+        if (auto w = IntOf(weight->value); w && IsValidLineWeight(*w))
+            m_lineWeight = static_cast<LineWeight>(*w);
+    }
+    if (auto scale = db.HeaderVar(L"CELTSCALE")) {
+        if (auto s = RealOf(scale->value); s && *s > 0.0)
+            m_linetypeScale = *s;
+    }
+}
+
+void Entity::SetDatabaseDefaults()
+{
+    if (const Database* db = WorkingDatabase())
+        SetDatabaseDefaults(*db);
+}
+
+Result<Extents3d> Entity::GeomExtents() const
+{
+    return Status::NotApplicable;
+}
+
+Status Entity::TransformBy(const Matrix3d&)
+{
+    return Status::NotApplicable;
+}
+
+Result<std::unique_ptr<Entity>> Entity::TransformedCopy(const Matrix3d& m) const
+{
+    std::unique_ptr<DbObject> copy = Clone();
+    std::unique_ptr<Entity> entity(Cast<Entity>(static_cast<TypedObject*>(copy.get())));
+    if (entity == nullptr)
+        return Status::NotApplicable;
+    copy.release();
+    if (Status s = entity->TransformBy(m); s != Status::Ok)
+        return s;
+    return entity;
+}
+
+Status Entity::Explode(std::vector<std::unique_ptr<Entity>>&) const
+{
+    return Status::NotApplicable;
+}
+
+ObjectId Entity::ReferencedBlockId() const
+{
+    return {};
+}
+
+Status Entity::CheckWriteAccess() const
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    const auto* layer = db != nullptr ? Cast<LayerRecord>(db->Record(DatabaseRoot::LayerTable, m_layer))
+                                      : nullptr;
+    return layer != nullptr && layer->IsLocked() ? Status::OnLockedLayer : Status::Ok;
+}
+
+void Entity::AppendDxfFields(CodedList& out) const
+{
+    out.push_back({100, std::wstring(L"AcDbEntity")});
+    const Database* db = GetDatabase();
+    if (db != nullptr && !OwnerId().IsNull() && OwnerId() == db->PaperSpaceId())
+        out.push_back({67, std::int16_t{1}});
+    out.push_back({8, m_layer});
+    if (!EqualCaseless(m_linetype, L"ByLayer"))
+        out.push_back({6, m_linetype});
+    if (!m_color.IsByLayer())
+        out.push_back({62, static_cast<std::int16_t>(m_color.Index())});
+    if (m_color.IsTrueColor())
+        out.push_back({420, static_cast<std::int32_t>(m_color.TrueColor())});
+    if (m_lineWeight != LineWeight::ByLayer)
+        out.push_back({370, static_cast<std::int16_t>(m_lineWeight)});
+    if (m_linetypeScale != 1.0)
+        out.push_back({48, m_linetypeScale});
+    if (!m_visible)
+        out.push_back({60, std::int16_t{1}});
+}
+
+Status Entity::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = DbObject::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbEntity");
+    if (auto layer = section.Text(8)) {
+        if (detail::DatabaseImpl* db = DatabaseInternals()) {
+            auto ensured = db->EnsureLayer(*layer);
+            if (!ensured)
+                return ensured.status();
+            m_layer = *ensured;
+        } else {
+            m_layer = *layer;
+        }
+    }
+    if (auto linetype = section.Text(6)) {
+        if (Status s = SetLinetype(*linetype); s != Status::Ok)
+            return s;
+    }
+    if (auto aci = section.Int(62)) {
+        if (!Color::IsValidIndex(*aci))
+            return Status::InvalidInput;
+        m_color = Color::FromIndex(*aci);
+    }
+    if (auto rgb = section.Int(420)) {
+        const auto value = static_cast<std::uint32_t>(*rgb);
+        m_color = Color::FromRgb(static_cast<std::uint8_t>(value >> 16),
+                                 static_cast<std::uint8_t>(value >> 8),
+                                 static_cast<std::uint8_t>(value), section.Int(62).value_or(7));
+    }
+    if (auto weight = section.Int(370)) {
+        if (!IsValidLineWeight(*weight))
+            return Status::InvalidInput;
+        m_lineWeight = static_cast<LineWeight>(*weight);
+    }
+    if (auto scale = section.Real(48)) {
+        if (!(*scale > 0.0))
+            return Status::InvalidInput;
+        m_linetypeScale = *scale;
+    }
+    if (auto invisible = section.Int(60))
+        m_visible = *invisible == 0;
+    return Status::Ok;
+}
+
+}  // namespace host

@@ -1,0 +1,84 @@
+// The base of every drawing entity: common properties (layer, colour, linetype, line weight,
+// visibility) and the geometric operations each kind answers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/base/result.h"
+#include "host/db/color.h"
+#include "host/db/object.h"
+#include "host/export.h"
+#include "host/geom/extents.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+
+class HOST_API Entity : public DbObject {
+public:
+    ~Entity() override;
+    static const ClassInfo& Type();
+
+    // Names as the tables spell them. In a database, setting a missing name is KeyNotFound;
+    // outside one any name is kept (the layer is created when the entity is appended).
+    const std::wstring& Layer() const { return m_layer; }
+    Status SetLayer(std::wstring_view name);
+    // The layer record; null outside a database or when missing.
+    ObjectId LayerId() const;
+    const Color& GetColor() const { return m_color; }
+    Status SetColor(const Color& color);
+    // 0-256 (InvalidInput otherwise).
+    Status SetColorIndex(int aci);
+    int ColorIndex() const { return m_color.Index(); }
+    const std::wstring& Linetype() const { return m_linetype; }
+    Status SetLinetype(std::wstring_view name);
+    double LinetypeScale() const { return m_linetypeScale; }
+    // Greater than 0 (InvalidInput otherwise).
+    Status SetLinetypeScale(double scale);
+    LineWeight GetLineWeight() const { return m_lineWeight; }
+    Status SetLineWeight(LineWeight weight);
+    bool IsVisible() const { return m_visible; }
+    Status SetVisible(bool visible);
+
+    // Takes the current layer, linetype, colour, line weight and linetype scale of db ($CLAYER,
+    // $CELTYPE, $CECOLOR, $CELWEIGHT, $CELTSCALE). Does nothing when the entity may not change.
+    void SetDatabaseDefaults(const Database& db);
+    // The same from the working database; nothing when there is none.
+    void SetDatabaseDefaults();
+    // The block record that owns the entity; null outside a database.
+    ObjectId BlockId() const { return OwnerId(); }
+
+    // The box around the entity in world coordinates. NotApplicable for kinds without
+    // geometry; NullExtents when there is nothing to enclose.
+    virtual Result<Extents3d> GeomExtents() const;
+    // Moves, turns, scales or mirrors the entity. Needs write. NotApplicable for kinds or
+    // matrices they cannot follow (a circle under a non-uniform scale).
+    virtual Status TransformBy(const Matrix3d& m);
+    // A transformed copy outside any database; the caller owns it.
+    Result<std::unique_ptr<Entity>> TransformedCopy(const Matrix3d& m) const;
+    // The simpler entities this one is made of, appended to parts (owned by the caller).
+    // NotApplicable for simple kinds.
+    virtual Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const;
+    // The block record a block reference shows; null for every other kind.
+    virtual ObjectId ReferencedBlockId() const;
+
+    void AppendDxfFields(CodedList& out) const override;
+    Status ReadDxfFields(const DxfRecord& record) override;
+
+protected:
+    Entity() = default;
+    Entity(const Entity&) = default;
+    // OnLockedLayer when the entity's layer is locked.
+    Status CheckWriteAccess() const override;
+
+private:
+    std::wstring m_layer = L"0";
+    std::wstring m_linetype = L"ByLayer";
+    Color m_color;
+    LineWeight m_lineWeight = LineWeight::ByLayer;
+    double m_linetypeScale = 1.0;
+    bool m_visible = true;
+};
+
+}  // namespace host

@@ -1,0 +1,181 @@
+// Group membership, GroupsOf and the DXF fields of groups.
+#include "host/db/group.h"
+
+#include <algorithm>
+
+#include "host/db/detail/database_impl.h"
+#include "host/db/dictionary.h"
+#include "host/db/dxf_record.h"
+#include "host/db/entity.h"
+
+namespace host {
+
+Group::Group(std::wstring_view description, bool selectable)
+    : m_description(description), m_selectable(selectable)
+{
+}
+
+Group::Group(const Group& other)
+    : DbObject(other), m_description(other.m_description), m_selectable(other.m_selectable)
+{
+}
+
+Group::~Group() = default;
+
+const ClassInfo& Group::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register(
+        {L"AcDbGroup", L"GROUP", &DbObject::Type(), &CreateInstance<Group>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Group::Clone() const
+{
+    return std::unique_ptr<DbObject>(new Group(*this));
+}
+
+std::wstring Group::Name() const
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    const auto* dictionary = db != nullptr ? db->PeekAs<Dictionary>(OwnerId()) : nullptr;
+    return dictionary != nullptr ? dictionary->NameOf(Id()).value_or(L"") : L"";
+}
+
+bool Group::IsAnonymous() const
+{
+    const std::wstring name = Name();
+    return !name.empty() && name.front() == L'*';
+}
+
+Status Group::SetDescription(std::wstring_view text)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_description = text;
+    return Status::Ok;
+}
+
+Status Group::SetSelectable(bool on)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_selectable = on;
+    return Status::Ok;
+}
+
+Status Group::Append(ObjectId entity)
+{
+    return InsertAt(m_members.size(), entity);
+}
+
+Status Group::Prepend(ObjectId entity)
+{
+    return InsertAt(0, entity);
+}
+
+Status Group::InsertAt(std::size_t index, ObjectId entity)
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    Entity* member = db != nullptr ? db->PeekAs<Entity>(entity) : nullptr;
+    if (member == nullptr || index > m_members.size())
+        return Status::InvalidInput;
+    if (Has(entity))
+        return Status::DuplicateKey;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(index), entity);
+    detail::ObjectAccess::AddPersistentReactorDirect(*member, Id());
+    return Status::Ok;
+}
+
+Status Group::Remove(ObjectId entity)
+{
+    auto it = std::find(m_members.begin(), m_members.end(), entity);
+    if (it == m_members.end())
+        return Status::KeyNotFound;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_members.erase(it);
+    if (DbObject* member = DatabaseInternals()->Peek(entity))
+        detail::ObjectAccess::RemovePersistentReactorDirect(*member, Id());
+    return Status::Ok;
+}
+
+bool Group::Has(ObjectId entity) const
+{
+    return std::find(m_members.begin(), m_members.end(), entity) != m_members.end();
+}
+
+ObjectIdList Group::AllEntityIds() const
+{
+    ObjectIdList live;
+    detail::DatabaseImpl* db = DatabaseInternals();
+    for (ObjectId id : m_members) {
+        const DbObject* o = db != nullptr ? db->Peek(id) : nullptr;
+        if (o != nullptr && !o->IsErased())
+            live.push_back(id);
+    }
+    return live;
+}
+
+Status Group::OnErasing(bool erasing)
+{
+    detail::DatabaseImpl* db = DatabaseInternals();
+    for (ObjectId id : m_members) {
+        DbObject* member = db->Peek(id);
+        if (member == nullptr)
+            continue;
+        if (erasing)
+            detail::ObjectAccess::RemovePersistentReactorDirect(*member, Id());
+        else
+            detail::ObjectAccess::AddPersistentReactorDirect(*member, Id());
+    }
+    return Status::Ok;
+}
+
+void Group::AppendDxfFields(CodedList& out) const
+{
+    DbObject::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbGroup")});
+    out.push_back({300, m_description});
+    out.push_back({70, static_cast<std::int16_t>(IsAnonymous() ? 1 : 0)});
+    out.push_back({71, static_cast<std::int16_t>(m_selectable ? 1 : 0)});
+    for (ObjectId id : AllEntityIds())
+        out.push_back({340, id});
+}
+
+Status Group::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = DbObject::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbGroup");
+    if (auto description = section.Text(300))
+        m_description = *description;
+    if (auto selectable = section.Int(71))
+        m_selectable = *selectable != 0;
+    for (const CodedValue& cv : section) {
+        if (cv.code != 340)
+            continue;
+        if (auto id = IdOf(cv.value); id && !id->IsNull() && !Has(*id)) {
+            if (Status s = Append(*id); s != Status::Ok)
+                return s;
+        }
+    }
+    return Status::Ok;
+}
+
+ObjectIdList GroupsOf(ObjectId entity)
+{
+    ObjectIdList groups;
+    const DbObject* object = detail::PeekObject(entity);
+    if (object == nullptr)
+        return groups;
+    for (ObjectId reactor : object->PersistentReactors()) {
+        const auto* group = Cast<Group>(static_cast<const TypedObject*>(detail::PeekObject(reactor)));
+        if (group != nullptr && !group->IsErased() && group->Has(entity))
+            groups.push_back(reactor);
+    }
+    return groups;
+}
+
+}  // namespace host

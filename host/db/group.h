@@ -1,0 +1,63 @@
+// Groups: ordered, named sets of entities kept in the group dictionary ("ACAD_GROUP"). A group is
+// a persistent reactor of each member, which is how GroupsOf finds them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/db/object.h"
+#include "host/export.h"
+
+namespace host {
+
+class HOST_API Group final : public DbObject {
+public:
+    Group() = default;
+    explicit Group(std::wstring_view description, bool selectable = true);
+    ~Group() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    // A copy without members.
+    std::unique_ptr<DbObject> Clone() const override;
+
+    // The group's key in its dictionary; empty outside one.
+    std::wstring Name() const;
+    // Groups added under "*" get "*A<n>" and are anonymous.
+    bool IsAnonymous() const;
+    const std::wstring& Description() const { return m_description; }
+    Status SetDescription(std::wstring_view text);
+    bool IsSelectable() const { return m_selectable; }
+    Status SetSelectable(bool on);
+
+    // Members are entities of the group's database (InvalidInput otherwise; the group must be
+    // in one). Needs write. DuplicateKey when the entity is a member already.
+    Status Append(ObjectId entity);
+    Status Prepend(ObjectId entity);
+    // index 0 .. member count; InvalidInput past the end.
+    Status InsertAt(std::size_t index, ObjectId entity);
+    // KeyNotFound when the entity is not a member.
+    Status Remove(ObjectId entity);
+    bool Has(ObjectId entity) const;
+    // Members in order, erased ones left out.
+    ObjectIdList AllEntityIds() const;
+
+    void AppendDxfFields(CodedList& out) const override;
+    // Reads description, flags and the members (340) whose ids are already set.
+    Status ReadDxfFields(const DxfRecord& record) override;
+
+protected:
+    // An erased group lets go of its members; unerased, it takes them back.
+    Status OnErasing(bool erasing) override;
+
+private:
+    Group(const Group& other);
+
+    std::wstring m_description;
+    bool m_selectable = true;
+    ObjectIdList m_members;
+};
+
+// The groups (not erased) that hold the entity, in the order they took it.
+HOST_API ObjectIdList GroupsOf(ObjectId entity);
+
+}  // namespace host

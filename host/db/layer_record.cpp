@@ -1,0 +1,159 @@
+// LayerRecord: properties, the rules on erasing layers and the DXF fields.
+#include "host/db/layer_record.h"
+
+#include "host/db/database.h"
+#include "host/db/detail/database_impl.h"
+#include "host/db/dxf_record.h"
+
+namespace host {
+
+LayerRecord::LayerRecord(std::wstring_view name)
+{
+    (void)SetName(name);
+}
+
+LayerRecord::~LayerRecord() = default;
+
+const ClassInfo& LayerRecord::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register({L"AcDbLayerTableRecord", L"LAYER",
+                                                        &SymbolRecord::Type(),
+                                                        &CreateInstance<LayerRecord>});
+    return info;
+}
+
+std::unique_ptr<DbObject> LayerRecord::Clone() const
+{
+    return std::unique_ptr<DbObject>(new LayerRecord(*this));
+}
+
+Status LayerRecord::SetOff(bool off)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_off = off;
+    return Status::Ok;
+}
+
+Status LayerRecord::SetFrozen(bool frozen)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_frozen = frozen;
+    return Status::Ok;
+}
+
+Status LayerRecord::SetLocked(bool locked)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_locked = locked;
+    return Status::Ok;
+}
+
+Status LayerRecord::SetColor(const Color& color)
+{
+    if (color.IsByLayer() || color.IsByBlock())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_color = color;
+    return Status::Ok;
+}
+
+Status LayerRecord::SetLinetype(std::wstring_view name)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    if (detail::DatabaseImpl* db = DatabaseInternals()) {
+        const SymbolRecord* linetype = db->Record(DatabaseRoot::LinetypeTable, name);
+        if (linetype == nullptr)
+            return Status::KeyNotFound;
+        m_linetype = linetype->Name();
+        return Status::Ok;
+    }
+    m_linetype = name;
+    return Status::Ok;
+}
+
+Status LayerRecord::SetLineWeight(LineWeight weight)
+{
+    if (weight == LineWeight::ByLayer || weight == LineWeight::ByBlock ||
+        !IsValidLineWeight(static_cast<int>(weight)))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_lineWeight = weight;
+    return Status::Ok;
+}
+
+Status LayerRecord::SetPlottable(bool on)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_plottable = on;
+    return Status::Ok;
+}
+
+Status LayerRecord::OnErasing(bool erasing)
+{
+    // Layer "0" and the current layer stay.
+    if (erasing) {
+        const Database* db = GetDatabase();
+        if (EqualCaseless(Name(), L"0") || (db != nullptr && db->CurrentLayer() == Id()))
+            return Status::Refused;
+    }
+    return SymbolRecord::OnErasing(erasing);
+}
+
+void LayerRecord::AppendDxfFields(CodedList& out) const
+{
+    SymbolRecord::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbLayerTableRecord")});
+    out.push_back({2, Name()});
+    out.push_back({70, static_cast<std::int16_t>((m_frozen ? 1 : 0) | (m_locked ? 4 : 0))});
+    // An off layer has a negative colour number.
+    const int index = m_color.Index();
+    out.push_back({62, static_cast<std::int16_t>(m_off ? -index : index)});
+    if (m_color.IsTrueColor())
+        out.push_back({420, static_cast<std::int32_t>(m_color.TrueColor())});
+    out.push_back({6, m_linetype});
+    out.push_back({290, static_cast<std::int16_t>(m_plottable ? 1 : 0)});
+    out.push_back({370, static_cast<std::int16_t>(m_lineWeight)});
+}
+
+Status LayerRecord::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = SymbolRecord::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbLayerTableRecord");
+    if (auto flags = section.Int(70)) {
+        m_frozen = (*flags & 1) != 0;
+        m_locked = (*flags & 4) != 0;
+    }
+    if (auto aci = section.Int(62)) {
+        m_off = *aci < 0;
+        const int index = *aci < 0 ? -*aci : *aci;
+        if (index >= 1 && index <= 255)
+            m_color = Color::FromIndex(index);
+    }
+    if (auto rgb = section.Int(420)) {
+        const auto value = static_cast<std::uint32_t>(*rgb);
+        m_color = Color::FromRgb(static_cast<std::uint8_t>(value >> 16),
+                                 static_cast<std::uint8_t>(value >> 8),
+                                 static_cast<std::uint8_t>(value), m_color.Index());
+    }
+    if (auto linetype = section.Text(6)) {
+        if (Status s = SetLinetype(*linetype); s != Status::Ok)
+            return s;
+    }
+    if (auto plottable = section.Int(290))
+        m_plottable = *plottable != 0;
+    if (auto weight = section.Int(370)) {
+        if (IsValidLineWeight(*weight) && *weight != -1 && *weight != -2)
+            m_lineWeight = static_cast<LineWeight>(*weight);
+    }
+    return Status::Ok;
+}
+
+}  // namespace host

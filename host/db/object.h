@@ -1,0 +1,153 @@
+// The base of every object a drawing database holds: identity (id, handle, owner), the
+// open/close state, erasing, extended data, the extension dictionary, reactors, hand-over and
+// the per-class DXF field lists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/base/result.h"
+#include "host/base/text.h"
+#include "host/db/class_info.h"
+#include "host/db/coded_value.h"
+#include "host/db/fwd.h"
+#include "host/db/ids.h"
+#include "host/db/reactors.h"
+#include "host/export.h"
+
+namespace host {
+
+enum class OpenMode { Read, Write, Notify };
+
+namespace detail {
+class DatabaseImpl;
+struct ObjectAccess;
+}  // namespace detail
+
+class HOST_API DbObject : public TypedObject {
+public:
+    ~DbObject() override;
+    DbObject& operator=(const DbObject&) = delete;
+
+    static const ClassInfo& Type();
+
+    // Identity. All null while the object is not in a database.
+    ObjectId Id() const { return m_id; }
+    ObjectId OwnerId() const { return m_ownerId; }
+    Handle GetHandle() const { return m_handle; }
+    // The database that owns the object; null outside one. Never keep the pointer.
+    Database* GetDatabase() const;
+    bool IsDatabaseResident() const { return m_db != nullptr; }
+    // For file readers restoring ownership, and for owners taking an object over. Needs write.
+    Status SetOwnerId(ObjectId owner);
+
+    // Open state. An object outside a database is always writable.
+    bool IsErased() const { return m_erased; }
+    bool IsWriteEnabled() const;
+    bool IsReadEnabled() const;
+    bool IsNotifyEnabled() const;
+    // Erase(false) unerases (open the object with openErased for that). Needs write; sends
+    // OnErased and OnObjectErased at once. A class may refuse (Refused: layer "0", model space).
+    Status Erase(bool erase = true);
+    // For objects opened raw (OpenObject): the only opener moves from read to write (AlreadyOpen
+    // when others read it, OnLockedLayer for an entity on a locked layer), and back. Downgrading
+    // sends the close-for-write notifications.
+    Status UpgradeOpen();
+    Status DowngradeOpen();
+    // Ends the most recent open of the object (raw opens). NotApplicable when it is not open.
+    Status Close();
+
+    // Extended data: {1001 app} followed by that application's groups; an empty app gives every
+    // application's data in order; an app without data gives an empty list. Names are caseless.
+    CodedList XData(std::wstring_view app = {}) const;
+    // Replaces the data of each application the list names by a 1001 group (a bare 1001 removes
+    // it); other applications keep theirs. Needs write (NotOpenForWrite). Errors, with nothing
+    // changed: InvalidInput (not starting with 1001, a code outside 1000-1071, a value of the
+    // wrong kind, unbalanced 1002 braces), NotRegistered (an application missing from the
+    // drawing's regapp table). 1070 values are kept as 16-bit, 1071 as 32-bit, 1040-1042 as
+    // reals; other codes in range are kept as given.
+    Status SetXData(const CodedList& list);
+    StringList XDataApplications() const;
+
+    // The extension dictionary (owned by this object); null when there is none. Creating needs
+    // write and a database; a file reader passes the stored handle. Ok when one exists already.
+    ObjectId ExtensionDictionary() const { return m_extensionDictionary; }
+    Status CreateExtensionDictionary(Handle handle = {});
+
+    // Transient reactors, not owned; adding one twice keeps one.
+    void AddReactor(ObjectReactor* reactor);
+    void RemoveReactor(ObjectReactor* reactor);
+    // Persistent reactors: objects of the same database told through OnNotify. Needs write for
+    // callers; the host's own owners (groups) add themselves. Adding twice keeps one.
+    Status AddPersistentReactor(ObjectId reactor);
+    Status RemovePersistentReactor(ObjectId reactor);
+    const ObjectIdList& PersistentReactors() const { return m_persistentReactors; }
+    // Called, with this object open for notify, when an object this one reacts to changes.
+    virtual void OnNotify(ObjectEvent event, const DbObject& source);
+
+    // Puts next in this object's place: next takes the id, handle, owner, extended data,
+    // extension dictionary and reactors, and is closed; the id now opens next. This object must
+    // be open for write; afterwards it is no longer in the database and is freed when its holder
+    // closes it. InvalidInput when next is null or already in a database.
+    Status HandOverTo(std::unique_ptr<DbObject> next);
+
+    void DisableUndoRecording(bool disable) { m_undoDisabled = disable; }
+    bool IsUndoRecordingDisabled() const { return m_undoDisabled; }
+
+    // A copy outside any database: the class's data and the extended data, without id, handle,
+    // owner, extension dictionary or reactors. The caller owns it.
+    virtual std::unique_ptr<DbObject> Clone() const = 0;
+
+    // The class's DXF fields, each class appending its own subclass section ({100, marker} and
+    // its groups) after its parent's. Identity (handle, owner, reactors, extension dictionary)
+    // and extended data are not part of them. References are ObjectIds; points are Point3d.
+    virtual void AppendDxfFields(CodedList& out) const;
+    // Sets what the record holds, each class reading its own section after its parent; groups
+    // the record lacks leave the field as it is. Needs write.
+    virtual Status ReadDxfFields(const DxfRecord& record);
+
+protected:
+    DbObject();
+    // Copies the class data and extended data; identity, open state and reactors stay new.
+    DbObject(const DbObject& other);
+
+    // Every setter calls this first: Ok when the object may change (outside a database, or open
+    // for write), else NotOpenForWrite. The first change of a write open sends the
+    // opened-for-modify notifications; closing then sends the modified ones.
+    Status PrepareToModify();
+    // Whether the object may be opened for write now (entities: OnLockedLayer on a locked layer).
+    virtual Status CheckWriteAccess() const;
+    // Whether the object may be erased or unerased now; Ok by default.
+    virtual Status OnErasing(bool erasing);
+    // Told when the object has been added to a database (its id and owner are set).
+    virtual void OnAddedToDatabase();
+    // The database internals, for the host's own classes: the owning database or null.
+    detail::DatabaseImpl* DatabaseInternals() const { return m_db; }
+
+private:
+    friend struct detail::ObjectAccess;
+
+    struct XDataApp {
+        std::wstring app;
+        CodedList groups;  // without the 1001 group
+    };
+
+    detail::DatabaseImpl* m_db = nullptr;
+    ObjectId m_id;
+    ObjectId m_ownerId;
+    Handle m_handle;
+    bool m_erased = false;
+    bool m_handedOver = false;      // replaced by HandOverTo; freed when its last open closes
+    bool m_modifiedInOpen = false;  // a change since the write open began
+    bool m_xdataModifiedInOpen = false;
+    bool m_undoDisabled = false;
+    std::vector<OpenMode> m_opens;  // the open stack; Close ends the top
+    std::vector<XDataApp> m_xdata;
+    ObjectId m_extensionDictionary;
+    std::vector<ObjectReactor*> m_reactors;
+    ObjectIdList m_persistentReactors;
+};
+
+}  // namespace host

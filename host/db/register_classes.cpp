@@ -1,0 +1,45 @@
+// Registers the host's own database classes in the class dictionary, parents first. A new
+// entity kind adds its Type() call here.
+#include "host/db/block_record.h"
+#include "host/db/class_info.h"
+#include "host/db/curve.h"
+#include "host/db/dictionary.h"
+#include "host/db/dim_style_record.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/group.h"
+#include "host/db/layer_record.h"
+#include "host/db/layout.h"
+#include "host/db/linetype_record.h"
+#include "host/db/regapp_record.h"
+#include "host/db/text_style_record.h"
+#include "host/db/view_records.h"
+
+namespace host::detail {
+
+void EnsureHostClasses()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    const ClassInfo* const classes[] = {
+        // The object model.
+        &TypedObject::Type(), &DbObject::Type(), &Entity::Type(), &Curve::Type(),
+        // Tables and records.
+        &SymbolTable::Type(), &SymbolRecord::Type(), &BlockTable::Type(), &LayerTable::Type(),
+        &LinetypeTable::Type(), &TextStyleTable::Type(), &DimStyleTable::Type(),
+        &RegAppTable::Type(), &ViewTable::Type(), &UcsTable::Type(), &ViewportTable::Type(),
+        &BlockRecord::Type(), &LayerRecord::Type(), &LinetypeRecord::Type(),
+        &TextStyleRecord::Type(), &DimStyleRecord::Type(), &RegAppRecord::Type(),
+        &ViewRecord::Type(), &UcsRecord::Type(), &ViewportRecord::Type(),
+        // Objects.
+        &Dictionary::Type(), &XRecord::Type(), &Group::Type(), &Layout::Type(),
+        // Entity kinds.
+        &Line::Type(), &Circle::Type(), &PointEntity::Type(),
+    };
+    (void)classes;
+}
+
+}  // namespace host::detail

@@ -1,0 +1,185 @@
+// Symbol tables and the record base: named records, names compared ignoring case. The nine
+// tables differ in the kind of record they hold and the name they carry in DXF files.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/base/result.h"
+#include "host/db/object.h"
+#include "host/export.h"
+
+namespace host {
+
+class HOST_API SymbolRecord : public DbObject {
+public:
+    ~SymbolRecord() override;
+    static const ClassInfo& Type();
+
+    const std::wstring& Name() const { return m_name; }
+    // Needs write. In a table: InvalidInput for an empty or malformed name, DuplicateKey when
+    // another record has it (ignoring case).
+    Status SetName(std::wstring_view name);
+    // Names of the form "xref|name" come from an external reference.
+    bool IsDependent() const;
+
+    void AppendDxfFields(CodedList& out) const override;
+    Status ReadDxfFields(const DxfRecord& record) override;
+
+protected:
+    SymbolRecord() = default;
+    SymbolRecord(const SymbolRecord&) = default;
+    Status OnErasing(bool erasing) override;
+
+private:
+    friend class SymbolTable;
+    std::wstring m_name;
+};
+
+class HOST_API SymbolTable : public DbObject {
+public:
+    ~SymbolTable() override;
+    static const ClassInfo& Type();
+
+    bool Has(std::wstring_view name) const;
+    // The record of that name (ignoring case); KeyNotFound when none. Erased records count only
+    // with includeErased.
+    Result<ObjectId> GetId(std::wstring_view name, bool includeErased = false) const;
+    // Adds the record, which the database then owns, closed. Needs the table open for write and
+    // in a database. WrongKind for another table's record, InvalidInput for a bad name,
+    // DuplicateKey for a name in use. A file reader passes the stored handle.
+    Result<ObjectId> Add(std::unique_ptr<SymbolRecord> record, Handle handle = {});
+    // Records in the order they were added.
+    ObjectIdList Records(bool includeErased = false) const;
+
+    // The table's name in DXF files ("LAYER", "BLOCK_RECORD", ...).
+    virtual std::wstring_view TableName() const = 0;
+    // The class of record this table holds.
+    virtual const ClassInfo& RecordType() const = 0;
+
+    void AppendDxfFields(CodedList& out) const override;
+
+protected:
+    SymbolTable() = default;
+    // A table is copied without its records.
+    SymbolTable(const SymbolTable& other) : DbObject(other) {}
+    // The name a new record gets; blocks number "*U" names. Ok or a failure.
+    virtual Result<std::wstring> NameForNewRecord(std::wstring_view requested);
+    // Whether name is allowed for a record of this table.
+    virtual bool IsValidName(std::wstring_view name) const;
+
+private:
+    friend class SymbolRecord;
+    void Reindex(const std::wstring& oldName, const SymbolRecord& record);
+    void Unindex(const SymbolRecord& record);
+    void Index(const SymbolRecord& record);
+
+    ObjectIdList m_records;
+    std::map<std::wstring, ObjectId> m_byFoldedName;  // live records, by ToUpperWide(name)
+};
+
+// The table for a DXF table name ("LAYER" ...); null for an unknown name. The caller owns it.
+HOST_API std::unique_ptr<SymbolTable> CreateSymbolTable(std::wstring_view tableName);
+
+// The nine tables, each holding the record class of its name. BlockTable numbers anonymous names.
+class HOST_API BlockTable final : public SymbolTable {
+public:
+    ~BlockTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+
+protected:
+    // "*U" (any case) and the other one-letter anonymous prefixes ("*D", "*X", "*T", "*E") get
+    // the next free number: "*U1", "*U2", ...
+    Result<std::wstring> NameForNewRecord(std::wstring_view requested) override;
+
+private:
+    int m_nextAnonymous = 1;
+};
+
+class HOST_API LayerTable final : public SymbolTable {
+public:
+    ~LayerTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+};
+
+class HOST_API LinetypeTable final : public SymbolTable {
+public:
+    ~LinetypeTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+};
+
+class HOST_API TextStyleTable final : public SymbolTable {
+public:
+    ~TextStyleTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+};
+
+class HOST_API DimStyleTable final : public SymbolTable {
+public:
+    ~DimStyleTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+};
+
+class HOST_API RegAppTable final : public SymbolTable {
+public:
+    ~RegAppTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+};
+
+class HOST_API ViewTable final : public SymbolTable {
+public:
+    ~ViewTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+};
+
+class HOST_API UcsTable final : public SymbolTable {
+public:
+    ~UcsTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+};
+
+class HOST_API ViewportTable final : public SymbolTable {
+public:
+    ~ViewportTable() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::wstring_view TableName() const override;
+    const ClassInfo& RecordType() const override;
+    std::unique_ptr<DbObject> Clone() const override;
+};
+
+}  // namespace host
