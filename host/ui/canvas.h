@@ -77,10 +77,10 @@ public:
     bool DrawControlPart(const RectPx& rect, unsigned kind, unsigned state);
 
     // Text in the current font and text colour; the background behind it is filled unless it is
-    // transparent. DrawTextAt places the text by SetTextAlign; DrawTextIn lays it out in rect by
-    // text_flag:: flags and returns the text height (with kVCenter or kBottom: from rect.top to the
-    // bottom of the text). With kCalcRect nothing is drawn and rect grows or shrinks to fit the
-    // text.
+    // transparent. DrawTextAt places the text by SetTextAlign and turns it by the font's
+    // escapement about the point. DrawTextIn lays it out in rect by text_flag:: flags and returns
+    // the text height (with kVCenter or kBottom: from rect.top to the bottom of the text); with
+    // kCalcRect nothing is drawn and rect grows or shrinks to fit the text.
     void DrawTextAt(PointPx at, std::wstring_view text);
     int DrawTextIn(RectPx& rect, std::wstring_view text, unsigned flags);
     SizePx MeasureText(std::wstring_view text) const;  // one line: advance width and cell height

@@ -12,22 +12,31 @@
 
 namespace host {
 
+// What each kind uses besides the drawing state:
+//   Line: points (from, to). Polyline, Polygon: points. Rect, Oval: rect. RoundRect: rect and
+//   corner (the corner ellipse's size). Arc: rect (the ellipse's box) and points (start and end
+//   radial points, drawn counter-clockwise). FillBox (FillBox, FillSolid), FrameBox: rect and
+//   brush. FocusBox: rect. EdgeFrame: rect, code (edge kinds), flags (sides, options).
+//   Frame3d: rect, colors (top-left, bottom-right). ControlPart: rect, code (kind), flags (part
+//   and state). Text: text as given and runs (what is drawn where); code 0 for DrawTextAt (rect:
+//   the cell, anchor: the point), 1 for DrawTextIn (rect and flags as passed). Blit (Blit,
+//   StretchBlit, BlitKeyed, DrawBitmap): rect (destination), image, sourceRect, rop, keyed, key.
 enum class DrawOpKind {
-    Line,       // points: from, to (DrawLine, LineFromCurrent)
-    Polyline,   // points
-    Polygon,    // points; outlined with the pen, filled with the brush
-    Rect,       // rect; outlined with the pen, filled with the brush
-    RoundRect,  // rect, corner: the corner ellipse's size
-    Oval,       // rect: the bounding box
-    Arc,  // rect: the ellipse's box; points: start and end radial points, drawn counter-clockwise
-    FillBox,      // rect, brush (FillBox and FillSolid)
-    FrameBox,     // rect, brush: a one-pixel frame
-    FocusBox,     // rect: a dotted frame that inverts what is under it
-    EdgeFrame,    // rect, code: edge kinds, flags: sides and options (edge::)
-    Frame3d,      // rect, colors: top-left, bottom-right
-    ControlPart,  // rect, code: part kind, flags: part and state (part::)
-    Text,         // text as given; runs: what is drawn where (DrawTextAt, DrawTextIn)
-    Blit,  // rect: destination; image: the source pixels (Blit, StretchBlit, BlitKeyed, DrawBitmap)
+    Line,
+    Polyline,
+    Polygon,
+    Rect,
+    RoundRect,
+    Oval,
+    Arc,
+    FillBox,
+    FrameBox,
+    FocusBox,
+    EdgeFrame,
+    Frame3d,
+    ControlPart,
+    Text,
+    Blit,
 };
 
 // One laid-out line of text: the glyphs to draw and the box of its cell.
@@ -63,8 +72,7 @@ struct DrawOp {
     PointPx anchor{};         // DrawTextAt's point: the centre of an escapement's rotation
     bool clipToRect = false;  // DrawTextIn without kNoClip
 
-    // Blits: the source pixels, scaled into rect; transparent pixels leave the destination as it
-    // was.
+    // Blits: the source pixels, scaled into rect; transparent ones leave the destination alone.
     std::shared_ptr<const Bitmap> image;
     RectPx sourceRect{};  // where the pixels came from on the source
     unsigned rop = 0;
