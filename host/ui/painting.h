@@ -1,6 +1,5 @@
 // Drawing tools and the numbers painting calls take: pens, brushes, fonts, text alignment and
-// layout flags, edge and control-part codes. Numbers callers pass through keep the platform's
-// values.
+// layout flags, edge and control-part codes, all with the values callers already pass.
 #pragma once
 
 #include "host/ui/geometry_px.h"
