@@ -1,0 +1,49 @@
+// Drawing files: reading a DXF file (ASCII or binary, AC1009 to AC1032) into a database and
+// writing a database as ASCII DXF (AC1032 or AC1027, UTF-8). Database::Read, ReadText and Save
+// call these.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/base/result.h"
+#include "host/db/fwd.h"
+#include "host/export.h"
+
+namespace host::dxf {
+
+struct WriteOptions {
+    std::wstring version = L"AC1032";  // or L"AC1027"
+    int significantDigits = 16;        // 1..17; reals use the shortest form that fits
+};
+
+// Something odd a read met and got past: a group it skipped, a pointer to nothing.
+struct Diagnostic {
+    std::wstring file;
+    std::size_t line = 0;  // of the group code; byte offset in binary files
+    int groupCode = 0;
+    std::wstring message;
+};
+
+// Reads the whole drawing. A ".dwg" or ".dwt" path reads the ".dxf" of the same base name beside
+// it (FileNotFound naming both when there is none). Errors name the file, the line and the group
+// code: "a.dxf:2041: group 10: not a number". Never throws.
+HOST_API Result<Database> Read(const std::filesystem::path& path);
+// The same for a file's bytes in memory; name stands for the file in messages.
+HOST_API Result<Database> ReadText(std::string_view dxf, std::wstring_view name);
+
+// Writes the drawing through a temporary file in the same folder, renamed over the target, so a
+// failure leaves the old file whole. Refuses ".dwg" and ".dwt" names (InvalidInput) and versions
+// other than AC1027 and AC1032 (Unsupported). WriteFailed on I/O errors, logged with the reason.
+HOST_API Status Write(const Database& db, const std::filesystem::path& path,
+                      const WriteOptions& options = {});
+// The file's bytes.
+HOST_API Result<std::string> WriteText(const Database& db, const WriteOptions& options = {});
+
+// What the last Read or ReadText on this thread got past without failing.
+HOST_API const std::vector<Diagnostic>& LastWarnings();
+
+}  // namespace host::dxf

@@ -1,0 +1,12 @@
+// Forward declarations of the drawing-file layer's types.
+#pragma once
+
+namespace host::dxf {
+
+struct WriteOptions;
+struct Diagnostic;
+struct Group;
+class GroupReader;
+class GroupWriter;
+
+}  // namespace host::dxf

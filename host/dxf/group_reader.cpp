@@ -1,0 +1,271 @@
+// ASCII and binary DXF group streams.
+#include "host/dxf/group_reader.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "host/base/text.h"
+
+namespace host::dxf {
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && (IsBlank(s.front()) || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (IsBlank(s.back()) || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+template <class T>
+T LoadLittleEndian(const char* p)
+{
+    T value;
+    std::memcpy(&value, p, sizeof(T));  // the files are little-endian, as is every target we build
+    return value;
+}
+
+}  // namespace
+
+GroupReader::GroupReader(std::string_view data, std::wstring name)
+    : m_data(data), m_name(std::move(name))
+{
+    if (m_data.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
+        m_binary = true;
+        m_pos = kBinarySentinel.size();
+        // The first group is {0, "SECTION"}: a zero byte after a one-byte code 0 means the codes
+        // take two bytes.
+        m_wideCodes = m_data.size() > m_pos + 1 && m_data[m_pos + 1] == '\0';
+    } else if (m_data.substr(0, 3) == "\xEF\xBB\xBF") {
+        m_pos = 3;  // a byte-order mark some writers put in front
+    }
+}
+
+bool GroupReader::Next(Group& group)
+{
+    if (m_hasPushedBack) {
+        m_hasPushedBack = false;
+        group = m_pushedBack;
+        return true;
+    }
+    if (m_failed)
+        return false;
+    return m_binary ? NextBinary(group) : NextAscii(group);
+}
+
+void GroupReader::PushBack(const Group& group)
+{
+    m_pushedBack = group;
+    m_hasPushedBack = true;
+}
+
+bool GroupReader::ReadLine(std::string_view& line)
+{
+    if (m_pos >= m_data.size())
+        return false;
+    const char* begin = m_data.data() + m_pos;
+    const std::size_t left = m_data.size() - m_pos;
+    const void* nl = std::memchr(begin, '\n', left);
+    std::size_t length = nl != nullptr ? static_cast<const char*>(nl) - begin : left;
+    m_pos += nl != nullptr ? length + 1 : length;
+    ++m_line;
+    if (length > 0 && begin[length - 1] == '\r')
+        --length;
+    line = std::string_view(begin, length);
+    return true;
+}
+
+bool GroupReader::NextAscii(Group& group)
+{
+    std::string_view codeLine;
+    if (!ReadLine(codeLine))
+        return false;  // the end; callers decide whether EOF was missing
+    const std::size_t codeLineNumber = m_line;
+    const std::string_view trimmed = TrimBlanks(codeLine);
+    int code = 0;
+    auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), code);
+    if (trimmed.empty() || ec != std::errc() || end != trimmed.data() + trimmed.size()) {
+        FailAt(codeLineNumber, "not a group code: \"" + std::string(trimmed.substr(0, 40)) + "\"");
+        return false;
+    }
+    std::string_view valueLine;
+    if (!ReadLine(valueLine)) {
+        group.code = code;
+        group.line = codeLineNumber;
+        Fail(group, "the file ends before the value");
+        return false;
+    }
+    group.code = code;
+    group.line = codeLineNumber;
+    group.text = valueLine;
+    group.isBinaryNumber = false;
+    return true;
+}
+
+bool GroupReader::NextBinary(Group& group)
+{
+    const std::size_t start = m_pos;
+    auto need = [&](std::size_t n) {
+        if (m_data.size() - m_pos >= n)
+            return true;
+        group.line = start;
+        Fail(group, "the file ends inside the group");
+        return false;
+    };
+    if (m_pos >= m_data.size())
+        return false;
+    group = Group{};
+    group.line = start;
+    if (m_wideCodes) {
+        if (!need(2))
+            return false;
+        group.code = LoadLittleEndian<std::uint16_t>(m_data.data() + m_pos);
+        m_pos += 2;
+    } else {
+        group.code = static_cast<unsigned char>(m_data[m_pos++]);
+        if (group.code == 255) {  // older files: an escape for codes above 254
+            if (!need(2))
+                return false;
+            group.code = LoadLittleEndian<std::uint16_t>(m_data.data() + m_pos);
+            m_pos += 2;
+        }
+    }
+    const char* p = m_data.data() + m_pos;
+    switch (TypeOfGroupCode(group.code)) {
+    case GroupType::String: {
+        const void* zero = std::memchr(p, '\0', m_data.size() - m_pos);
+        if (zero == nullptr) {
+            Fail(group, "the file ends inside a string");
+            return false;
+        }
+        const std::size_t length = static_cast<const char*>(zero) - p;
+        group.text = std::string_view(p, length);
+        m_pos += length + 1;
+        return true;
+    }
+    case GroupType::Real:
+        if (!need(8))
+            return false;
+        group.real = LoadLittleEndian<double>(p);
+        group.isBinaryNumber = true;
+        m_pos += 8;
+        return true;
+    case GroupType::Int16:
+        if (!need(2))
+            return false;
+        group.integer = LoadLittleEndian<std::int16_t>(p);
+        group.isBinaryNumber = true;
+        m_pos += 2;
+        return true;
+    case GroupType::Int32:
+        if (!need(4))
+            return false;
+        group.integer = LoadLittleEndian<std::int32_t>(p);
+        group.isBinaryNumber = true;
+        m_pos += 4;
+        return true;
+    case GroupType::Int64:
+        if (!need(8))
+            return false;
+        group.integer = LoadLittleEndian<std::int64_t>(p);
+        group.isBinaryNumber = true;
+        m_pos += 8;
+        return true;
+    case GroupType::Bool:
+        if (!need(1))
+            return false;
+        group.integer = static_cast<unsigned char>(*p);
+        group.isBinaryNumber = true;
+        m_pos += 1;
+        return true;
+    case GroupType::Binary: {
+        if (!need(1))
+            return false;
+        const std::size_t length = static_cast<unsigned char>(*p);
+        ++m_pos;
+        if (!need(length))
+            return false;
+        group.text = std::string_view(p + 1, length);
+        m_pos += length;
+        return true;
+    }
+    }
+    return false;
+}
+
+bool GroupReader::ReadReal(const Group& group, double& out)
+{
+    if (group.isBinaryNumber) {
+        out = TypeOfGroupCode(group.code) == GroupType::Real ? group.real
+                                                             : static_cast<double>(group.integer);
+        return true;
+    }
+    const std::string_view t = TrimBlanks(group.text);
+    const char* first = t.data();
+    const char* last = t.data() + t.size();
+    if (first != last && *first == '+')
+        ++first;  // from_chars takes no plus sign
+    auto [end, ec] = std::from_chars(first, last, out);
+    if (t.empty() || ec != std::errc() || end != last) {
+        Fail(group, "not a number");
+        return false;
+    }
+    return true;
+}
+
+bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
+{
+    if (group.isBinaryNumber) {
+        out = TypeOfGroupCode(group.code) == GroupType::Real
+                  ? static_cast<std::int64_t>(group.real)
+                  : group.integer;
+        return true;
+    }
+    const std::string_view t = TrimBlanks(group.text);
+    const char* first = t.data();
+    const char* last = t.data() + t.size();
+    if (first != last && *first == '+')
+        ++first;
+    auto [end, ec] = std::from_chars(first, last, out);
+    if (t.empty() || ec != std::errc() || end != last) {
+        // Some writers put reals where integers belong ("1.0"); take them when they are whole.
+        double real = 0.0;
+        auto [rend, rec] = std::from_chars(first, last, real);
+        if (!t.empty() && rec == std::errc() && rend == last && real == static_cast<double>(
+                                                                          static_cast<std::int64_t>(real))) {
+            out = static_cast<std::int64_t>(real);
+            return true;
+        }
+        Fail(group, "not an integer");
+        return false;
+    }
+    return true;
+}
+
+const Error& GroupReader::Fail(const Group& group, std::string_view message)
+{
+    // ASCII messages name the value's line, where the bad text is.
+    const std::size_t where = m_binary ? group.line : group.line + 1;
+    m_failed = true;
+    m_error = Error{Status::ReadFailed, m_name + L":" + std::to_wstring(where) + L": group " +
+                                            std::to_wstring(group.code) + L": " +
+                                            FromUtf8(message)};
+    return m_error;
+}
+
+const Error& GroupReader::FailAt(std::size_t line, std::string_view message)
+{
+    m_failed = true;
+    m_error = Error{Status::ReadFailed,
+                    m_name + L":" + std::to_wstring(line) + L": " + FromUtf8(message)};
+    return m_error;
+}
+
+}  // namespace host::dxf

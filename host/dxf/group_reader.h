@@ -1,0 +1,73 @@
+// Reads the (group code, value) pairs of a DXF file held in memory, ASCII or binary, without
+// copying: each group's value is a view into the buffer (or, in binary files, a number already
+// read). Numbers are parsed on request; text is decoded only when it is stored.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/base/result.h"
+#include "host/dxf/group_types.h"
+#include "host/export.h"
+
+namespace host::dxf {
+
+// The first bytes of a binary DXF file.
+inline constexpr std::string_view kBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
+
+struct Group {
+    int code = 0;
+    // ASCII: the line of the group code (1-based). Binary: the byte offset of the group.
+    std::size_t line = 0;
+    // ASCII: the value line without its line end. Binary: the bytes of a string or chunk.
+    std::string_view text;
+    // Binary numbers, read by the code's type.
+    bool isBinaryNumber = false;
+    double real = 0.0;
+    std::int64_t integer = 0;
+};
+
+class HOST_API GroupReader {
+public:
+    // data must outlive the reader and every group it gives. name is used in messages.
+    GroupReader(std::string_view data, std::wstring name);
+
+    bool IsBinary() const { return m_binary; }
+    const std::wstring& Name() const { return m_name; }
+
+    // The next group; false at the end of the data or after an error (then Failed() is true).
+    bool Next(Group& group);
+    // Puts the group back so that the next call of Next gives it again (one level).
+    void PushBack(const Group& group);
+    bool Failed() const { return m_failed; }
+    const Error& LastError() const { return m_error; }
+
+    // The value as a number; false (with the error set) when it is not one of the right kind.
+    bool ReadReal(const Group& group, double& out);
+    bool ReadInt(const Group& group, std::int64_t& out);
+
+    // Sets and returns the error "name:line: group code: message".
+    const Error& Fail(const Group& group, std::string_view message);
+    const Error& FailAt(std::size_t line, std::string_view message);
+
+private:
+    bool NextAscii(Group& group);
+    bool NextBinary(Group& group);
+    // The next line without its line end; false at the end of the data.
+    bool ReadLine(std::string_view& line);
+
+    std::string_view m_data;
+    std::wstring m_name;
+    std::size_t m_pos = 0;
+    std::size_t m_line = 0;
+    bool m_binary = false;
+    bool m_wideCodes = true;  // binary files since R13 store codes in 2 bytes
+    bool m_failed = false;
+    bool m_hasPushedBack = false;
+    Group m_pushedBack;
+    Error m_error;
+};
+
+}  // namespace host::dxf

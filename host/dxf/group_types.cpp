@@ -1,0 +1,55 @@
+// The value type of each DXF group code range.
+#include "host/dxf/group_types.h"
+
+namespace host::dxf {
+
+GroupType TypeOfGroupCode(int code) noexcept
+{
+    if (code < 0)
+        return GroupType::String;
+    if (code < 10)
+        return GroupType::String;
+    if (code < 60)
+        return GroupType::Real;
+    if (code < 80)
+        return GroupType::Int16;
+    if (code >= 90 && code < 100)
+        return GroupType::Int32;
+    if (code >= 100 && code < 110)
+        return GroupType::String;
+    if (code >= 110 && code < 150)
+        return GroupType::Real;
+    if (code >= 160 && code < 170)
+        return GroupType::Int64;
+    if (code >= 170 && code < 180)
+        return GroupType::Int16;
+    if (code >= 210 && code < 240)
+        return GroupType::Real;
+    if (code >= 270 && code < 290)
+        return GroupType::Int16;
+    if (code >= 290 && code < 300)
+        return GroupType::Bool;
+    if (code >= 310 && code < 320)
+        return GroupType::Binary;
+    if (code >= 370 && code < 390)
+        return GroupType::Int16;
+    if (code >= 400 && code < 410)
+        return GroupType::Int16;
+    if (code >= 420 && code < 430)
+        return GroupType::Int32;
+    if (code >= 440 && code < 460)
+        return GroupType::Int32;
+    if (code >= 460 && code < 470)
+        return GroupType::Real;
+    if (code == 1004)
+        return GroupType::Binary;
+    if (code >= 1010 && code < 1060)
+        return GroupType::Real;
+    if (code >= 1060 && code < 1071)
+        return GroupType::Int16;
+    if (code == 1071)
+        return GroupType::Int32;
+    return GroupType::String;  // 300-309, 320-369, 390-399, 410-419, 430-439, 470-481, 999, 1000-1009
+}
+
+}  // namespace host::dxf

@@ -1,0 +1,131 @@
+// ASCII DXF group output.
+#include "host/dxf/group_writer.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace host::dxf {
+
+void GroupWriter::Code(int code)
+{
+    char buf[16];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, code);
+    const std::size_t length = static_cast<std::size_t>(end - buf);
+    if (length < 3)
+        m_out.append(3 - length, ' ');
+    m_out.append(buf, end);
+    m_out.push_back('\n');
+}
+
+void GroupWriter::Text(int code, std::string_view utf8)
+{
+    Code(code);
+    // A line end inside a value would split the group; DXF text has no escape for it.
+    for (char c : utf8)
+        m_out.push_back(c == '\n' || c == '\r' ? ' ' : c);
+    m_out.push_back('\n');
+}
+
+void GroupWriter::Text(int code, std::wstring_view text)
+{
+    Code(code);
+    for (wchar_t wc : text) {
+        auto cp = static_cast<std::uint32_t>(wc);
+        if (cp == '\n' || cp == '\r')
+            cp = ' ';
+        if (cp < 0x80) {
+            m_out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            m_out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            m_out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000 && (cp < 0xD800 || cp > 0xDFFF)) {
+            m_out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            m_out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            m_out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp >= 0x10000 && cp <= 0x10FFFF) {
+            m_out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            m_out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            m_out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            m_out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            m_out.append("\xEF\xBF\xBD");  // U+FFFD for what UTF-8 cannot hold
+        }
+    }
+    m_out.push_back('\n');
+}
+
+void GroupWriter::Real(int code, double value)
+{
+    Code(code);
+    if (!std::isfinite(value))
+        value = 0.0;  // no reader takes "inf" or "nan"
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    // Count the significant digits of the shortest form; fall back to the fixed precision.
+    int digits = 0;
+    bool leading = true;
+    for (const char* p = buf; p != end && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (*p != '0')
+                leading = false;
+            if (!leading)
+                ++digits;
+        }
+    }
+    if (digits > m_digits)
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, m_digits).ptr;
+    bool hasPoint = false;
+    for (const char* p = buf; p != end; ++p)
+        hasPoint = hasPoint || *p == '.' || *p == 'e';
+    m_out.append(buf, end);
+    if (!hasPoint)
+        m_out.append(".0");
+    m_out.push_back('\n');
+}
+
+void GroupWriter::Int(int code, std::int64_t value)
+{
+    Code(code);
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    m_out.append(buf, end);
+    m_out.push_back('\n');
+}
+
+void GroupWriter::Hex(int code, std::uint64_t value)
+{
+    Code(code);
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, 16);
+    for (char* p = buf; p != end; ++p) {
+        if (*p >= 'a' && *p <= 'f')
+            *p = static_cast<char>(*p - 'a' + 'A');
+    }
+    m_out.append(buf, end);
+    m_out.push_back('\n');
+}
+
+void GroupWriter::Bytes(int code, std::span<const std::uint8_t> bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::size_t at = 0;
+    do {
+        const std::size_t n = std::min<std::size_t>(127, bytes.size() - at);
+        Code(code);
+        for (std::size_t i = at; i < at + n; ++i) {
+            m_out.push_back(kDigits[bytes[i] >> 4]);
+            m_out.push_back(kDigits[bytes[i] & 15]);
+        }
+        m_out.push_back('\n');
+        at += n;
+    } while (at < bytes.size());
+}
+
+void GroupWriter::Point(int code, double x, double y, double z)
+{
+    Real(code, x);
+    Real(code + 10, y);
+    Real(code + 20, z);
+}
+
+}  // namespace host::dxf

@@ -1,0 +1,604 @@
+// The DXF reader: sections into a database, handles kept, references resolved at the end.
+#include <algorithm>
+#include <unordered_map>
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/dxf_record.h"
+#include "host/db/entity.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/dxf/opaque_objects.h"
+#include "host/dxf/record_input.h"
+#include "host/dxf/summary_record.h"
+
+namespace host::dxf {
+
+namespace {
+
+thread_local std::vector<Diagnostic> t_warnings;
+
+std::optional<DatabaseRoot> RootOfTable(std::wstring_view name)
+{
+    static const std::pair<const wchar_t*, DatabaseRoot> kTables[] = {
+        {L"BLOCK_RECORD", DatabaseRoot::BlockTable}, {L"LAYER", DatabaseRoot::LayerTable},
+        {L"LTYPE", DatabaseRoot::LinetypeTable},     {L"STYLE", DatabaseRoot::TextStyleTable},
+        {L"DIMSTYLE", DatabaseRoot::DimStyleTable},  {L"APPID", DatabaseRoot::RegAppTable},
+        {L"VIEW", DatabaseRoot::ViewTable},          {L"UCS", DatabaseRoot::UcsTable},
+        {L"VPORT", DatabaseRoot::ViewportTable},
+    };
+    for (const auto& [table, root] : kTables) {
+        if (EqualCaseless(name, table))
+            return root;
+    }
+    return std::nullopt;
+}
+
+struct Pending {
+    ObjectId id;
+    RawRecord record;
+};
+
+class Reader {
+public:
+    Reader(std::string_view data, std::wstring name)
+        : m_groups(data, std::move(name)), m_input(m_groups), m_db(Database::CreateEmpty())
+    {
+    }
+
+    Result<Database> Run()
+    {
+        t_warnings.clear();
+        Group g;
+        bool sawEof = false;
+        while (m_input.NextType(g)) {
+            const std::string_view type = g.text;
+            if (type.starts_with("EOF")) {
+                sawEof = true;
+                break;
+            }
+            if (!type.starts_with("SECTION")) {
+                Warn(g, L"a " + m_input.Decode(type) + L" record outside any section: skipped");
+                continue;
+            }
+            Group nameGroup;
+            if (!m_groups.Next(nameGroup) || nameGroup.code != 2) {
+                if (!m_groups.Failed())
+                    m_groups.Fail(nameGroup, "a section without its name (group 2)");
+                break;
+            }
+            const std::string_view section = Trimmed(nameGroup.text);
+            bool ok = true;
+            if (section == "HEADER")
+                ok = ReadHeader();
+            else if (section == "TABLES")
+                ok = ReadTables();
+            else if (section == "BLOCKS")
+                ok = ReadBlocks();
+            else if (section == "ENTITIES")
+                ok = ReadEntities(ObjectId{}, "ENDSEC");
+            else if (section == "OBJECTS")
+                ok = ReadObjects();
+            else
+                ok = SkipTo("ENDSEC");
+            if (!ok)
+                break;
+        }
+        if (m_groups.Failed())
+            return m_groups.LastError();
+        if (!sawEof)
+            return m_groups.FailAt(m_lastLine, "the file ends without EOF (truncated?)");
+        ResolvePending();
+        if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
+            return Error{s, m_groups.Name() + L": the drawing cannot be completed"};
+        if (m_handSeed != 0)
+            (void)m_db.SetHeaderVar(L"HANDSEED", {5, Handle(m_handSeed).ToText()});
+        m_db.ClearModified();
+        return std::move(m_db);
+    }
+
+private:
+    static std::string_view Trimmed(std::string_view s)
+    {
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\r'))
+            s.remove_suffix(1);
+        while (!s.empty() && s.front() == ' ')
+            s.remove_prefix(1);
+        return s;
+    }
+
+    void Warn(const Group& g, std::wstring message)
+    {
+        t_warnings.push_back({m_groups.Name(), g.line, g.code, std::move(message)});
+    }
+    void Warn(const RawRecord& r, std::wstring message)
+    {
+        t_warnings.push_back({m_groups.Name(), r.line, 0, r.type + L": " + std::move(message)});
+    }
+
+    bool SkipTo(std::string_view end)
+    {
+        Group g;
+        while (m_input.NextType(g)) {
+            m_lastLine = g.line;
+            if (Trimmed(g.text) == end)
+                return true;
+        }
+        return false;
+    }
+
+    // ---- HEADER
+
+    bool ReadHeader()
+    {
+        Group g;
+        std::wstring name;
+        while (m_groups.Next(g)) {
+            m_lastLine = g.line;
+            if (g.code == 0)
+                return Trimmed(g.text) == "ENDSEC" || (m_groups.Fail(g, "ENDSEC expected"), false);
+            if (g.code == 9) {
+                name = m_input.Decode(Trimmed(g.text));
+                if (!name.empty() && name.front() == L'$')
+                    name.erase(0, 1);
+                continue;
+            }
+            CodedValue value;
+            if (!m_input.ReadValue(g, value))
+                return false;
+            if (name.empty()) {
+                Warn(g, L"a header value without a variable name: skipped");
+                continue;
+            }
+            if (EqualCaseless(name, L"ACADVER")) {
+                m_version = TextOf(value.value).value_or(L"");
+                if (m_version >= L"AC1021")
+                    m_input.SetCodePage(CodePage::Utf8);
+            } else if (EqualCaseless(name, L"DWGCODEPAGE")) {
+                if (m_version < L"AC1021")
+                    m_input.SetCodePage(CodePageFromName(TextOf(value.value).value_or(L"")));
+                continue;  // files we write are UTF-8; the writer names the code page itself
+            } else if (EqualCaseless(name, L"HANDSEED")) {
+                m_handSeed = ParseHandle(TextOf(value.value).value_or(L"")).value_or(0);
+                continue;
+            }
+            if (Status s = m_db.SetHeaderVar(name, value); s != Status::Ok)
+                Warn(g, L"$" + name + L": value not taken (" + StatusName(s) + L")");
+            name.clear();  // a variable holds one value (points are merged)
+        }
+        return false;
+    }
+
+    // ---- TABLES
+
+    bool ReadTables()
+    {
+        Group g;
+        ObjectId table;
+        while (m_input.NextType(g)) {
+            m_lastLine = g.line;
+            const std::string_view type = Trimmed(g.text);
+            if (type == "ENDSEC")
+                return true;
+            RawRecord record;
+            if (!m_input.ReadRecord(g, record))
+                return false;
+            if (type == "TABLE") {
+                table = StartTable(record);
+            } else if (type == "ENDTAB") {
+                table = {};
+            } else if (!table.IsNull()) {
+                AddTableRecord(table, record);
+            } else {
+                Warn(record, L"a record outside any table: skipped");
+            }
+        }
+        return false;
+    }
+
+    ObjectId StartTable(const RawRecord& record)
+    {
+        std::wstring name;
+        for (const CodedValue& cv : record.fields) {
+            if (cv.code == 2) {
+                name = TextOf(cv.value).value_or(L"");
+                break;
+            }
+        }
+        auto root = RootOfTable(name);
+        if (!root) {
+            Warn(record, L"unknown table " + name + L": skipped");
+            return {};
+        }
+        if (ObjectId existing = m_db.RootId(*root); !existing.IsNull())
+            return existing;
+        auto added = m_db.AddObject(CreateSymbolTable(name), {}, HandleFor(record));
+        if (!added) {
+            Warn(record, L"table not added (" + std::wstring(StatusName(added.status())) + L")");
+            return {};
+        }
+        (void)m_db.SetRootId(*root, *added);
+        NoteIdentity(*added, record);
+        return *added;
+    }
+
+    Handle HandleFor(const RawRecord& record)
+    {
+        if (record.handle == 0)
+            return {};  // older files: the database gives one
+        if (m_db.IdFromHandle(Handle(record.handle))) {
+            Warn(record, L"handle " + Handle(record.handle).ToText() + L" used twice: renumbered");
+            return {};
+        }
+        return Handle(record.handle);
+    }
+
+    void AddTableRecord(ObjectId tableId, RawRecord& record)
+    {
+        auto table = m_db.OpenForWrite<SymbolTable>(tableId);
+        if (!table)
+            return;
+        const ClassInfo* cls = ClassInfo::FindByDxfName(record.type);
+        std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
+        auto* symbol = Cast<SymbolRecord>(created.get());
+        if (symbol == nullptr || !symbol->IsKindOf(table->RecordType())) {
+            Warn(record, L"not a record of this table: skipped");
+            return;
+        }
+        created.release();
+        std::unique_ptr<SymbolRecord> owned(symbol);
+        std::wstring name;
+        for (const CodedValue& cv : record.fields) {
+            if (cv.code == 2) {
+                name = TextOf(cv.value).value_or(L"");
+                break;
+            }
+        }
+        if (Status s = owned->SetName(name); s != Status::Ok) {
+            Warn(record, L"bad record name \"" + name + L"\": skipped");
+            return;
+        }
+        auto added = table->Add(std::move(owned), HandleFor(record));
+        if (!added) {
+            Warn(record, L"record \"" + name + L"\" not added (" +
+                             std::wstring(StatusName(added.status())) + L")");
+            return;
+        }
+        table.Close();
+        Finish(*added, record);
+    }
+
+    // ---- BLOCKS
+
+    bool ReadBlocks()
+    {
+        Group g;
+        while (m_input.NextType(g)) {
+            m_lastLine = g.line;
+            const std::string_view type = Trimmed(g.text);
+            if (type == "ENDSEC")
+                return true;
+            RawRecord record;
+            if (!m_input.ReadRecord(g, record))
+                return false;
+            if (type != "BLOCK") {
+                Warn(record, L"expected BLOCK: skipped");
+                continue;
+            }
+            ObjectId block = BlockFor(record);
+            if (!ReadEntities(block, "ENDBLK"))
+                return false;
+            Group endGroup;
+            RawRecord end;
+            if (!m_input.NextType(endGroup) || !m_input.ReadRecord(endGroup, end))
+                return false;
+        }
+        return false;
+    }
+
+    ObjectId BlockFor(const RawRecord& record)
+    {
+        DxfRecord fields(record.fields);
+        DxfSection begin = fields.Section(L"AcDbBlockBegin");
+        std::wstring name = begin.Text(2).value_or(L"");
+        // Older files spell the spaces in upper case.
+        if (EqualCaseless(name, kModelSpaceName))
+            name = kModelSpaceName;
+        if (EqualCaseless(name, kPaperSpaceName))
+            name = kPaperSpaceName;
+        ObjectId tableId = m_db.BlockTableId();
+        if (tableId.IsNull()) {
+            auto added = m_db.AddObject(CreateSymbolTable(L"BLOCK_RECORD"));
+            if (!added)
+                return {};
+            (void)m_db.SetRootId(DatabaseRoot::BlockTable, *added);
+            tableId = *added;
+        }
+        auto table = m_db.OpenForWrite<SymbolTable>(tableId);
+        if (!table)
+            return {};
+        ObjectId id;
+        if (auto existing = table->GetId(name)) {
+            id = *existing;
+        } else {
+            auto added = table->Add(std::make_unique<BlockRecord>(name));
+            if (!added) {
+                Warn(record, L"block \"" + name + L"\" not added: its entities are skipped");
+                return {};
+            }
+            id = *added;
+        }
+        table.Close();
+        if (auto block = m_db.OpenForWrite<BlockRecord>(id)) {
+            if (auto origin = begin.Point(10))
+                (void)block->SetOrigin(*origin);
+            if (auto path = begin.Text(1); path && !path->empty())
+                (void)block->SetPathName(*path);
+            if (auto comments = begin.Text(4))
+                (void)block->SetComments(*comments);
+        }
+        return id;
+    }
+
+    // ---- ENTITIES
+
+    // Entities up to the end marker; each into block, or (block null) into the space its owner
+    // or group 67 names.
+    bool ReadEntities(ObjectId block, std::string_view endType)
+    {
+        Group g;
+        while (m_input.NextType(g)) {
+            m_lastLine = g.line;
+            const std::string_view type = Trimmed(g.text);
+            if (type == endType) {
+                m_groups.PushBack(g);
+                if (endType == "ENDSEC")
+                    m_groups.Next(g);
+                return true;
+            }
+            if (type == "ENDSEC" || type == "EOF") {
+                m_groups.Fail(g, std::string("the section ends before ") + std::string(endType));
+                return false;
+            }
+            RawRecord record;
+            if (!m_input.ReadRecord(g, record))
+                return false;
+            if (type == "SEQEND")
+                continue;  // ends the vertices or attributes that follow their owner
+            AddEntity(block, record);
+        }
+        if (!m_groups.Failed())
+            m_groups.FailAt(m_lastLine, "the file ends inside a section");
+        return false;
+    }
+
+    ObjectId SpaceFor(const RawRecord& record)
+    {
+        if (record.owner != 0) {
+            if (auto owner = m_db.IdFromHandle(Handle(record.owner))) {
+                if (m_db.OpenForRead<BlockRecord>(*owner))
+                    return *owner;
+                // Attributes and vertices: into the block of the entity that owns them.
+                if (auto entity = m_db.OpenForRead<Entity>(*owner))
+                    return entity->OwnerId();
+            }
+        }
+        for (const CodedValue& cv : record.fields) {
+            if (cv.code == 67 && IntOf(cv.value).value_or(0) == 1)
+                return m_db.PaperSpaceId();
+        }
+        return m_db.ModelSpaceId();
+    }
+
+    void AddEntity(ObjectId block, RawRecord& record)
+    {
+        if (block.IsNull())
+            block = SpaceFor(record);
+        const ClassInfo* cls = ClassInfo::FindByDxfName(record.type);
+        std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
+        std::unique_ptr<Entity> entity;
+        if (Cast<Entity>(created.get()) != nullptr) {
+            entity.reset(static_cast<Entity*>(created.release()));
+        } else {
+            auto opaque = std::make_unique<OpaqueEntity>();
+            opaque->SetRecordType(record.type);
+            entity = std::move(opaque);
+        }
+        auto owner = m_db.OpenForWrite<BlockRecord>(block);
+        if (!owner) {
+            Warn(record, L"no block to hold the entity: skipped");
+            return;
+        }
+        auto added = owner->AppendEntity(std::move(entity), HandleFor(record));
+        if (!added) {
+            Warn(record, L"entity not added (" + std::wstring(StatusName(added.status())) + L")");
+            return;
+        }
+        owner.Close();
+        Finish(*added, record);
+    }
+
+    // ---- OBJECTS
+
+    bool ReadObjects()
+    {
+        Group g;
+        while (m_input.NextType(g)) {
+            m_lastLine = g.line;
+            const std::string_view type = Trimmed(g.text);
+            if (type == "ENDSEC")
+                return true;
+            RawRecord record;
+            if (!m_input.ReadRecord(g, record))
+                return false;
+            AddObject(record);
+        }
+        return false;
+    }
+
+    void AddObject(RawRecord& record)
+    {
+        if (record.type == L"XRECORD") {
+            if (auto summary = SummaryFromGroups(record.fields)) {
+                (void)m_db.SetSummaryInfo(*summary);
+                m_summaryHandle = record.handle;
+                return;
+            }
+        }
+        // An extension dictionary its owner asked for: made through the owner.
+        if (auto it = m_extensionOwners.find(record.handle); it != m_extensionOwners.end()) {
+            auto owner = m_db.OpenForWrite(it->second);
+            if (owner && owner->CreateExtensionDictionary(Handle(record.handle)) == Status::Ok) {
+                const ObjectId id = owner->ExtensionDictionary();
+                owner.Close();
+                Finish(id, record);
+                return;
+            }
+        }
+        const ClassInfo* cls = ClassInfo::FindByDxfName(record.type);
+        std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
+        std::unique_ptr<DbObject> object;
+        if (auto* typed = Cast<DbObject>(created.get());
+            typed != nullptr && Cast<Entity>(typed) == nullptr &&
+            Cast<SymbolRecord>(typed) == nullptr) {
+            created.release();
+            object.reset(typed);
+        } else {
+            auto opaque = std::make_unique<OpaqueObject>();
+            opaque->SetRecordType(record.type);
+            object = std::move(opaque);
+        }
+        ObjectId owner;
+        if (record.owner != 0) {
+            if (auto found = m_db.IdFromHandle(Handle(record.owner)))
+                owner = *found;
+        }
+        auto added = m_db.AddObject(std::move(object), owner, HandleFor(record));
+        if (!added) {
+            Warn(record, L"object not added (" + std::wstring(StatusName(added.status())) + L")");
+            return;
+        }
+        if (m_db.NamedObjectsDictionaryId().IsNull() && record.type == L"DICTIONARY")
+            (void)m_db.SetRootId(DatabaseRoot::NamedObjects, *added);
+        Finish(*added, record);
+    }
+
+    // ---- Fields, extended data, references
+
+    void NoteIdentity(ObjectId id, const RawRecord& record)
+    {
+        if (record.extensionDictionary != 0)
+            m_extensionOwners[record.extensionDictionary] = id;
+        if (!record.reactors.empty())
+            m_reactors.push_back({id, record.reactors});
+    }
+
+    // Reads the fields now when every reference resolves, else once all objects exist.
+    void Finish(ObjectId id, RawRecord& record)
+    {
+        NoteIdentity(id, record);
+        if (record.hasReferences && !ResolveReferences(record.fields, nullptr)) {
+            m_pending.push_back({id, std::move(record)});
+            return;
+        }
+        Apply(id, record);
+    }
+
+    // Turns reference handles into ids; false when one names no object yet. With warnOn set,
+    // unresolvable ones become null and are reported.
+    bool ResolveReferences(CodedList& fields, const RawRecord* warnOn)
+    {
+        for (CodedValue& cv : fields) {
+            const auto* text = std::get_if<std::wstring>(&cv.value);
+            if (text == nullptr || KindOfGroupCode(cv.code) != GroupKind::Id)
+                continue;
+            const auto handle = ParseHandle(*text).value_or(0);
+            if (handle == 0) {
+                cv.value = ObjectId{};
+                continue;
+            }
+            auto id = m_db.IdFromHandle(Handle(handle));
+            if (!id) {
+                if (warnOn == nullptr)
+                    return false;
+                if (handle != m_summaryHandle)
+                    Warn(*warnOn, L"group " + std::to_wstring(cv.code) + L": handle " + *text +
+                                      L" names no object");
+                cv.value = ObjectId{};
+                continue;
+            }
+            cv.value = *id;
+        }
+        return true;
+    }
+
+    void Apply(ObjectId id, RawRecord& record)
+    {
+        auto object = m_db.OpenForWrite(id);
+        if (!object) {
+            Warn(record, L"cannot open the new object (" + std::wstring(StatusName(object.status())) + L")");
+            return;
+        }
+        DxfRecord fields(std::move(record.fields));
+        if (Status s = object->ReadDxfFields(fields); s != Status::Ok)
+            Warn(record, L"fields not taken (" + std::wstring(StatusName(s)) + L")");
+        if (!record.xdata.empty()) {
+            Status s = object->SetXData(record.xdata);
+            if (s == Status::NotRegistered) {
+                for (const CodedValue& cv : record.xdata) {
+                    if (cv.code == 1001)
+                        (void)RegisterApp(m_db, TextOf(cv.value).value_or(L""));
+                }
+                s = object->SetXData(record.xdata);
+            }
+            if (s != Status::Ok)
+                Warn(record, L"extended data not taken (" + std::wstring(StatusName(s)) + L")");
+        }
+    }
+
+    void ResolvePending()
+    {
+        for (Pending& p : m_pending) {
+            ResolveReferences(p.record.fields, &p.record);
+            Apply(p.id, p.record);
+        }
+        m_pending.clear();
+        for (const auto& [id, handles] : m_reactors) {
+            auto object = m_db.OpenForWrite(id);
+            if (!object)
+                continue;
+            for (std::uint64_t h : handles) {
+                if (auto reactor = m_db.IdFromHandle(Handle(h)))
+                    (void)object->AddPersistentReactor(*reactor);
+            }
+        }
+    }
+
+    GroupReader m_groups;
+    RecordInput m_input;
+    Database m_db;
+    std::wstring m_version = L"AC1009";
+    std::uint64_t m_handSeed = 0;
+    std::uint64_t m_summaryHandle = 0;
+    std::size_t m_lastLine = 0;
+    std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
+    std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
+    std::vector<Pending> m_pending;
+};
+
+}  // namespace
+
+Result<Database> ReadText(std::string_view dxf, std::wstring_view name)
+{
+    return Guarded(Result<Database>(Status::ReadFailed, std::wstring(name) + L": cannot be read"),
+                   [&]() -> Result<Database> { return Reader(dxf, std::wstring(name)).Run(); });
+}
+
+const std::vector<Diagnostic>& LastWarnings()
+{
+    return t_warnings;
+}
+
+}  // namespace host::dxf

@@ -1,0 +1,251 @@
+// DXF records into handles, fields and extended data.
+#include "host/dxf/record_input.h"
+
+#include <charconv>
+#include <limits>
+
+namespace host::dxf {
+
+namespace {
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> ParseHandle(std::string_view hex)
+{
+    hex = Trim(hex);
+    if (hex.empty() || hex.size() > 16)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : hex) {
+        const int d = HexDigit(c);
+        if (d < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<std::uint64_t>(d);
+    }
+    return value;
+}
+
+std::optional<std::uint64_t> ParseHandle(std::wstring_view hex)
+{
+    std::string narrow;
+    for (wchar_t c : hex) {
+        if (c > 0x7F)
+            return std::nullopt;
+        narrow.push_back(static_cast<char>(c));
+    }
+    return ParseHandle(std::string_view(narrow));
+}
+
+bool RecordInput::NextType(Group& group)
+{
+    while (m_reader.Next(group)) {
+        if (group.code == 0)
+            return true;
+    }
+    return false;
+}
+
+bool RecordInput::ReadHandle(const Group& g, std::uint64_t& out)
+{
+    auto h = ParseHandle(g.text);
+    if (!h) {
+        m_reader.Fail(g, "not a handle");
+        return false;
+    }
+    out = *h;
+    return true;
+}
+
+bool RecordInput::ReadValue(const Group& g, CodedValue& out)
+{
+    out.code = g.code;
+    switch (KindOfGroupCode(g.code)) {
+    case GroupKind::Point: {
+        double x = 0.0, y = 0.0, z = 0.0;
+        if (!m_reader.ReadReal(g, x))
+            return false;
+        Group next;
+        if (m_reader.Next(next)) {
+            if (next.code == g.code + 10) {
+                if (!m_reader.ReadReal(next, y))
+                    return false;
+                if (m_reader.Next(next)) {
+                    if (next.code == g.code + 20) {
+                        if (!m_reader.ReadReal(next, z))
+                            return false;
+                    } else {
+                        m_reader.PushBack(next);
+                    }
+                }
+            } else {
+                m_reader.PushBack(next);
+            }
+        }
+        if (m_reader.Failed())
+            return false;
+        out.value = Point3d(x, y, z);
+        return true;
+    }
+    case GroupKind::Real: {
+        double v = 0.0;
+        if (!m_reader.ReadReal(g, v))
+            return false;
+        out.value = v;
+        return true;
+    }
+    case GroupKind::Int16: {
+        std::int64_t v = 0;
+        if (!m_reader.ReadInt(g, v))
+            return false;
+        if (v < std::numeric_limits<std::int16_t>::min() ||
+            v > std::numeric_limits<std::int16_t>::max()) {
+            // Some writers put 32-bit flags in 16-bit codes; keep them whole.
+            out.value = static_cast<std::int32_t>(v);
+            return true;
+        }
+        out.value = static_cast<std::int16_t>(v);
+        return true;
+    }
+    case GroupKind::Int32: {
+        std::int64_t v = 0;
+        if (!m_reader.ReadInt(g, v))
+            return false;
+        out.value = static_cast<std::int32_t>(v);
+        return true;
+    }
+    case GroupKind::Binary: {
+        std::vector<std::uint8_t> bytes;
+        if (m_reader.IsBinary()) {
+            bytes.assign(g.text.begin(), g.text.end());
+        } else {
+            const std::string_view hex = Trim(g.text);
+            if (hex.size() % 2 != 0) {
+                m_reader.Fail(g, "odd number of hex digits");
+                return false;
+            }
+            bytes.reserve(hex.size() / 2);
+            for (std::size_t i = 0; i < hex.size(); i += 2) {
+                const int hi = HexDigit(hex[i]);
+                const int lo = HexDigit(hex[i + 1]);
+                if (hi < 0 || lo < 0) {
+                    m_reader.Fail(g, "not hex digits");
+                    return false;
+                }
+                bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+            }
+        }
+        out.value = std::move(bytes);
+        return true;
+    }
+    case GroupKind::Id:
+        // Kept as text here; the reader turns it into an id once the object exists.
+        out.value = std::wstring(Trim(g.text).begin(), Trim(g.text).end());
+        return true;
+    case GroupKind::Text:
+    case GroupKind::HandleText:
+    case GroupKind::Unknown:
+        if (m_reader.IsBinary() && g.isBinaryNumber) {
+            out.value = std::to_wstring(g.integer);
+            return true;
+        }
+        out.value = Decode(g.text);
+        return true;
+    }
+    return true;
+}
+
+bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
+{
+    out = RawRecord{};
+    out.type = Decode(Trim(typeGroup.text));
+    out.line = typeGroup.line;
+    bool sawMarker = false;
+    bool inXData = false;
+    bool sawOwner = false;
+    Group g;
+    while (m_reader.Next(g)) {
+        if (g.code == 0) {
+            m_reader.PushBack(g);
+            return true;
+        }
+        if (g.code >= 1000) {
+            inXData = true;
+        }
+        if (inXData) {
+            if (g.code < 1000) {
+                m_reader.Fail(g, "a group below 1000 inside extended data");
+                return false;
+            }
+            CodedValue cv;
+            if (!ReadValue(g, cv))
+                return false;
+            out.xdata.push_back(std::move(cv));
+            continue;
+        }
+        if ((g.code == 5 || g.code == 105) && out.handle == 0 && !sawMarker) {
+            if (!ReadHandle(g, out.handle))
+                return false;
+            continue;
+        }
+        if (g.code == 102 && !sawMarker) {
+            const std::string_view tag = Trim(g.text);
+            const bool reactors = tag == "{ACAD_REACTORS";
+            const bool xdict = tag == "{ACAD_XDICTIONARY";
+            // Application groups "{NAME ... }": reactors and the extension dictionary are ours,
+            // others are skipped whole.
+            while (m_reader.Next(g) && !(g.code == 102 && Trim(g.text) == "}")) {
+                if (g.code == 0) {
+                    m_reader.Fail(g, "the record ends inside a 102 group");
+                    return false;
+                }
+                std::uint64_t h = 0;
+                if (reactors && g.code == 330 && ReadHandle(g, h) && h != 0)
+                    out.reactors.push_back(h);
+                else if (xdict && g.code == 360 && ReadHandle(g, h))
+                    out.extensionDictionary = h;
+                if (m_reader.Failed())
+                    return false;
+            }
+            if (m_reader.Failed())
+                return false;
+            continue;
+        }
+        if (g.code == 330 && !sawMarker && !sawOwner) {
+            sawOwner = true;
+            if (!ReadHandle(g, out.owner))
+                return false;
+            continue;
+        }
+        if (g.code == 100)
+            sawMarker = true;
+        CodedValue cv;
+        if (!ReadValue(g, cv))
+            return false;
+        if (KindOfGroupCode(cv.code) == GroupKind::Id)
+            out.hasReferences = true;
+        out.fields.push_back(std::move(cv));
+    }
+    return !m_reader.Failed();
+}
+
+}  // namespace host::dxf

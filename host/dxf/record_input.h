@@ -1,0 +1,53 @@
+// Reads one DXF record (the groups after its "0 TYPE" up to the next 0) into its parts: handle,
+// owner, reactors, extension dictionary, the class's fields and the extended data. References
+// stay handles until every object of the file exists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/db/coded_value.h"
+#include "host/dxf/group_reader.h"
+#include "host/dxf/text_decoder.h"
+
+namespace host::dxf {
+
+struct RawRecord {
+    std::wstring type;
+    std::size_t line = 0;  // of the "0 TYPE" group
+    std::uint64_t handle = 0;
+    std::uint64_t owner = 0;
+    std::vector<std::uint64_t> reactors;
+    std::uint64_t extensionDictionary = 0;
+    // References (GroupKind::Id) hold their handle as hex text until resolved.
+    CodedList fields;
+    CodedList xdata;
+    bool hasReferences = false;
+};
+
+class RecordInput {
+public:
+    explicit RecordInput(GroupReader& reader) : m_reader(reader) {}
+    void SetCodePage(CodePage page) { m_page = page; }
+    CodePage GetCodePage() const { return m_page; }
+
+    // The next "0" group's value; false at the end or on an error.
+    bool NextType(Group& group);
+    // Reads the record's groups up to the next "0" (pushed back). False on an error.
+    bool ReadRecord(const Group& typeGroup, RawRecord& out);
+    // One value (with the y and z of a point), for header variables.
+    bool ReadValue(const Group& first, CodedValue& out);
+    std::wstring Decode(std::string_view bytes) const { return DecodeDxfText(bytes, m_page); }
+
+private:
+    bool ReadHandle(const Group& g, std::uint64_t& out);
+    GroupReader& m_reader;
+    CodePage m_page = CodePage::Latin1;
+};
+
+// Hex text ("2F3") to a handle value; nothing for other text.
+std::optional<std::uint64_t> ParseHandle(std::string_view hex);
+std::optional<std::uint64_t> ParseHandle(std::wstring_view hex);
+
+}  // namespace host::dxf

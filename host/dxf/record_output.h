@@ -1,0 +1,21 @@
+// Writes one database object as a DXF record: type, handle, reactors, extension dictionary,
+// owner, the class's fields and the extended data.
+#pragma once
+
+#include <string_view>
+
+#include "host/db/coded_value.h"
+#include "host/db/fwd.h"
+#include "host/dxf/group_writer.h"
+
+namespace host::dxf {
+
+// One coded value as groups: points as x, y and z; ids as their handle ("0" for none).
+void WriteValue(GroupWriter& out, const CodedValue& value);
+void WriteValues(GroupWriter& out, const CodedList& values);
+
+// The whole record of obj with the record type given (its class's DXF name unless opaque).
+void WriteObjectRecord(GroupWriter& out, const DbObject& obj, std::wstring_view type,
+                       int handleCode = 5);
+
+}  // namespace host::dxf

@@ -1,0 +1,95 @@
+// DXF text decoding with a fast path for plain ASCII.
+#include "host/dxf/text_decoder.h"
+
+#include <charconv>
+
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+
+namespace host::dxf {
+
+namespace {
+
+bool IsAscii(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// "\U+XXXX" (four hex digits) to the character; other text unchanged.
+void ReplaceUnicodeEscapes(std::wstring& text)
+{
+    std::size_t at = text.find(L"\\U+");
+    if (at == std::wstring::npos)
+        return;
+    std::wstring out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    while (at != std::wstring::npos) {
+        out.append(text, from, at - from);
+        unsigned value = 0;
+        bool ok = at + 7 <= text.size();
+        for (std::size_t i = at + 3; ok && i < at + 7; ++i) {
+            const wchar_t c = text[i];
+            const int digit = c >= L'0' && c <= L'9'   ? c - L'0'
+                              : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                              : c >= L'A' && c <= L'F' ? c - L'A' + 10
+                                                       : -1;
+            ok = digit >= 0;
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        if (ok) {
+            out.push_back(static_cast<wchar_t>(value));
+            from = at + 7;
+        } else {
+            out.append(L"\\U+");
+            from = at + 3;
+        }
+        at = text.find(L"\\U+", from);
+    }
+    out.append(text, from, std::wstring::npos);
+    text = std::move(out);
+}
+
+}  // namespace
+
+CodePage CodePageFromName(std::wstring_view name)
+{
+    if (EqualCaseless(name, L"ANSI_932") || EqualCaseless(name, L"DOS932"))
+        return CodePage::Cp932;
+    return CodePage::Latin1;
+}
+
+std::wstring DecodeDxfText(std::string_view bytes, CodePage page)
+{
+    std::wstring text;
+    if (IsAscii(bytes)) {
+        text.assign(bytes.begin(), bytes.end());
+    } else {
+        switch (page) {
+        case CodePage::Utf8:
+            text = FromUtf8(bytes);
+            break;
+        case CodePage::Latin1:
+            text.reserve(bytes.size());
+            for (char c : bytes)
+                text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+            break;
+        case CodePage::Cp932: {
+            // Decode takes valid UTF-8 as UTF-8; a CP932 value that happens to be valid UTF-8
+            // is rare enough in Japanese text to accept.
+            auto decoded = Decode(bytes);
+            text = decoded ? std::move(decoded->text) : FromUtf8(bytes);
+            break;
+        }
+        }
+    }
+    if (text.find(L'\\') != std::wstring::npos)
+        ReplaceUnicodeEscapes(text);
+    return text;
+}
+
+}  // namespace host::dxf

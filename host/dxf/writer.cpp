@@ -1,0 +1,302 @@
+// The DXF writer: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES and OBJECTS from a database.
+#include <algorithm>
+#include <string>
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entity.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/dxf/file_output.h"
+#include "host/dxf/group_writer.h"
+#include "host/dxf/opaque_objects.h"
+#include "host/dxf/record_output.h"
+#include "host/dxf/summary_record.h"
+
+namespace host::dxf {
+
+namespace {
+
+// The tables in the order the format lists them.
+constexpr DatabaseRoot kTableOrder[] = {
+    DatabaseRoot::ViewportTable, DatabaseRoot::LinetypeTable, DatabaseRoot::LayerTable,
+    DatabaseRoot::TextStyleTable, DatabaseRoot::ViewTable,    DatabaseRoot::UcsTable,
+    DatabaseRoot::RegAppTable,   DatabaseRoot::DimStyleTable, DatabaseRoot::BlockTable,
+};
+
+// Variables the writer sets itself.
+bool IsWriterVariable(std::wstring_view name)
+{
+    return EqualCaseless(name, L"ACADVER") || EqualCaseless(name, L"HANDSEED") ||
+           EqualCaseless(name, L"DWGCODEPAGE");
+}
+
+std::wstring RecordTypeOf(const DbObject& obj)
+{
+    if (const auto* o = Cast<OpaqueObject>(&obj))
+        return o->RecordType();
+    if (const auto* e = Cast<OpaqueEntity>(&obj))
+        return e->RecordType();
+    return std::wstring(obj.Class().DxfName());
+}
+
+class Writer {
+public:
+    Writer(const Database& db, const WriteOptions& options)
+        : m_db(db), m_body(options.significantDigits), m_head(options.significantDigits),
+          m_version(options.version), m_nextHandle(db.HandleSeed().Value())
+    {
+    }
+
+    void WriteBody()
+    {
+        WriteClasses();
+        WriteTables();
+        WriteBlocks();
+        Section("ENTITIES");
+        for (ObjectId space : {m_db.ModelSpaceId(), m_db.PaperSpaceId()}) {
+            if (!space.IsNull())
+                WriteEntitiesOf(space);
+        }
+        EndSection();
+        WriteObjects();
+        m_body.Text(0, std::string_view("EOF"));
+    }
+
+    // Written last: $HANDSEED counts the handles the body gave out.
+    void WriteHeader()
+    {
+        GroupWriter& out = m_head;
+        out.Text(999, std::string_view("drawing"));
+        out.Text(0, std::string_view("SECTION"));
+        out.Text(2, std::string_view("HEADER"));
+        out.Text(9, std::string_view("$ACADVER"));
+        out.Text(1, std::wstring_view(m_version));
+        out.Text(9, std::string_view("$DWGCODEPAGE"));
+        out.Text(3, std::string_view("ANSI_1252"));
+        out.Text(9, std::string_view("$HANDSEED"));
+        out.Hex(5, m_nextHandle);
+        for (const std::wstring& name : m_db.HeaderVarNames()) {
+            if (IsWriterVariable(name))
+                continue;
+            auto value = m_db.HeaderVar(name);
+            if (!value || std::holds_alternative<std::monostate>(value->value))
+                continue;
+            out.Text(9, L"$" + name);
+            WriteValue(out, *value);
+        }
+        out.Text(0, std::string_view("ENDSEC"));
+    }
+
+    std::string& Head() { return m_head.Buffer(); }
+    std::string& Body() { return m_body.Buffer(); }
+
+private:
+    std::uint64_t NewHandle() { return m_nextHandle++; }
+
+    void Section(std::string_view name)
+    {
+        m_body.Text(0, std::string_view("SECTION"));
+        m_body.Text(2, name);
+    }
+    void EndSection() { m_body.Text(0, std::string_view("ENDSEC")); }
+
+    void WriteClasses()
+    {
+        Section("CLASSES");
+        // Layouts are the one class our objects need that the format does not build in.
+        m_body.Text(0, std::string_view("CLASS"));
+        m_body.Text(1, std::string_view("LAYOUT"));
+        m_body.Text(2, std::string_view("AcDbLayout"));
+        m_body.Text(3, std::string_view("ObjectDBX Classes"));
+        m_body.Int(90, 0);
+        m_body.Int(91, 0);
+        m_body.Int(280, 0);
+        m_body.Int(281, 0);
+        EndSection();
+    }
+
+    void WriteTables()
+    {
+        Section("TABLES");
+        for (DatabaseRoot root : kTableOrder) {
+            ObjectId tableId = m_db.RootId(root);
+            auto table = m_db.OpenForRead<SymbolTable>(tableId);
+            if (!table)
+                continue;
+            const bool dimStyles = root == DatabaseRoot::DimStyleTable;
+            m_body.Text(0, std::string_view("TABLE"));
+            m_body.Text(2, table->TableName());
+            m_body.Hex(5, table->GetHandle().Value());
+            if (ObjectId xdict = table->ExtensionDictionary(); !xdict.IsNull()) {
+                m_body.Text(102, std::string_view("{ACAD_XDICTIONARY"));
+                m_body.Hex(360, xdict.GetHandle().Value());
+                m_body.Text(102, std::string_view("}"));
+            }
+            m_body.Hex(330, 0);
+            CodedList fields;
+            table->AppendDxfFields(fields);
+            WriteValues(m_body, fields);
+            if (dimStyles) {
+                m_body.Text(100, std::string_view("AcDbDimStyleTable"));
+                m_body.Int(71, 0);
+            }
+            for (ObjectId id : table->Records()) {
+                auto record = m_db.OpenForRead(id);
+                if (record)
+                    WriteObjectRecord(m_body, *record, RecordTypeOf(*record), dimStyles ? 105 : 5);
+            }
+            m_body.Text(0, std::string_view("ENDTAB"));
+        }
+        EndSection();
+    }
+
+    void WriteBlocks()
+    {
+        Section("BLOCKS");
+        auto table = m_db.OpenForRead<SymbolTable>(m_db.BlockTableId());
+        if (table) {
+            for (ObjectId id : table->Records()) {
+                auto block = m_db.OpenForRead<BlockRecord>(id);
+                if (block)
+                    WriteBlock(*block);
+            }
+        }
+        EndSection();
+    }
+
+    void WriteBlock(const BlockRecord& block)
+    {
+        const bool paper = block.Id() == m_db.PaperSpaceId();
+        const bool layoutSpace = block.Id() == m_db.ModelSpaceId() || paper;
+        m_body.Text(0, std::string_view("BLOCK"));
+        m_body.Hex(5, NewHandle());
+        m_body.Hex(330, block.GetHandle().Value());
+        m_body.Text(100, std::string_view("AcDbEntity"));
+        if (paper)
+            m_body.Int(67, 1);
+        m_body.Text(8, std::string_view("0"));
+        m_body.Text(100, std::string_view("AcDbBlockBegin"));
+        m_body.Text(2, std::wstring_view(block.Name()));
+        int flags = block.IsAnonymous() ? 1 : 0;
+        if (block.IsFromExternalReference())
+            flags |= 4;
+        m_body.Int(70, flags);
+        m_body.Point(10, block.Origin().x, block.Origin().y, block.Origin().z);
+        m_body.Text(3, std::wstring_view(block.Name()));
+        m_body.Text(1, std::wstring_view(block.PathName()));
+        if (!block.Comments().empty())
+            m_body.Text(4, std::wstring_view(block.Comments()));
+        if (!layoutSpace)
+            WriteEntitiesOf(block.Id());
+        m_body.Text(0, std::string_view("ENDBLK"));
+        m_body.Hex(5, NewHandle());
+        m_body.Hex(330, block.GetHandle().Value());
+        m_body.Text(100, std::string_view("AcDbEntity"));
+        if (paper)
+            m_body.Int(67, 1);
+        m_body.Text(8, std::string_view("0"));
+        m_body.Text(100, std::string_view("AcDbBlockEnd"));
+    }
+
+    void WriteEntitiesOf(ObjectId blockId)
+    {
+        auto block = m_db.OpenForRead<BlockRecord>(blockId);
+        if (!block)
+            return;
+        for (ObjectId id : block->EntityIds()) {
+            auto entity = m_db.OpenForRead(id);
+            if (entity)
+                WriteObjectRecord(m_body, *entity, RecordTypeOf(*entity));
+        }
+    }
+
+    void WriteObjects()
+    {
+        Section("OBJECTS");
+        const ObjectId root = m_db.NamedObjectsDictionaryId();
+        std::uint64_t summaryHandle = 0;
+        const SummaryInfo summary = m_db.GetSummaryInfo();
+        const bool hasSummary = !(summary == SummaryInfo{});
+        if (hasSummary)
+            summaryHandle = NewHandle();
+        if (auto dict = m_db.OpenForRead<Dictionary>(root)) {
+            WriteObjectRecord(m_body, *dict, L"DICTIONARY");
+            if (hasSummary) {
+                // The summary record is listed in the named-object dictionary.
+                m_body.Text(3, std::string_view(kSummaryKey));
+                m_body.Hex(350, summaryHandle);
+            }
+        }
+        for (ObjectId id : m_db.AllObjectIds()) {
+            if (id == root)
+                continue;
+            auto obj = m_db.OpenForRead(id);
+            if (!obj || Cast<Entity>(obj.get()) != nullptr ||
+                Cast<SymbolRecord>(obj.get()) != nullptr || Cast<SymbolTable>(obj.get()) != nullptr)
+                continue;
+            WriteObjectRecord(m_body, *obj, RecordTypeOf(*obj));
+        }
+        if (hasSummary)
+            WriteSummaryRecord(m_body, summary, summaryHandle,
+                               root.IsNull() ? 0 : root.GetHandle().Value());
+        EndSection();
+    }
+
+    const Database& m_db;
+    GroupWriter m_body;
+    GroupWriter m_head;
+    std::wstring m_version;
+    std::uint64_t m_nextHandle;
+};
+
+bool IsDrawingTemplateOrDwg(const std::filesystem::path& path)
+{
+    const std::wstring ext = path.extension().wstring();
+    return EqualCaseless(ext, L".dwg") || EqualCaseless(ext, L".dwt");
+}
+
+Status CheckOptions(const WriteOptions& options)
+{
+    if (options.version != L"AC1032" && options.version != L"AC1027")
+        return Status::Unsupported;
+    if (options.significantDigits < 1 || options.significantDigits > 17)
+        return Status::InvalidInput;
+    return Status::Ok;
+}
+
+}  // namespace
+
+Result<std::string> WriteText(const Database& db, const WriteOptions& options)
+{
+    if (Status s = CheckOptions(options); s != Status::Ok)
+        return Error{s, L"DXF version " + options.version + L" cannot be written"};
+    return Guarded(Result<std::string>(Status::Error), [&]() -> Result<std::string> {
+        Writer writer(db, options);
+        writer.WriteBody();
+        writer.WriteHeader();
+        std::string text = std::move(writer.Head());
+        text += writer.Body();
+        return text;
+    });
+}
+
+Status Write(const Database& db, const std::filesystem::path& path, const WriteOptions& options)
+{
+    if (IsDrawingTemplateOrDwg(path)) {
+        LogLine(L"DXF is never written under a DWG name: " + path.wstring());
+        return Status::InvalidInput;
+    }
+    if (Status s = CheckOptions(options); s != Status::Ok)
+        return s;
+    return Guarded(Status::WriteFailed, [&]() -> Status {
+        Writer writer(db, options);
+        writer.WriteBody();
+        writer.WriteHeader();
+        return WriteFileAtomically(path, {writer.Head(), writer.Body()});
+    });
+}
+
+}  // namespace host::dxf
