@@ -1,0 +1,335 @@
+// Text: properties, glyph-box extents, transformation and the TEXT groups.
+#include "host/db/entities/text.h"
+
+#include <cmath>
+
+#include "host/db/entities/entity_geometry.h"
+#include "host/db/entities/record_names.h"
+#include "host/db/entities/text_metrics.h"
+#include "host/geom/angles.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+
+namespace {
+
+// The direction of the baseline and of the characters' up, in world coordinates.
+void TextAxes(const Vector3d& normal, double rotationRad, Vector3d& along, Vector3d& up)
+{
+    const Matrix3d toWorld = Matrix3d::PlaneToWorld(normal);
+    along = toWorld * Vector3d(std::cos(rotationRad), std::sin(rotationRad), 0.0);
+    up = normal.CrossProduct(along);
+}
+
+}  // namespace
+
+Text::Text(const Point3d& position, std::wstring_view text, double height, double rotationRad)
+    : m_position(position),
+      m_alignmentPoint(position),
+      m_height(height > 0.0 ? height : 2.5),
+      m_rotationRad(rotationRad),
+      m_text(text)
+{
+}
+
+Text::~Text() = default;
+
+const ClassInfo& Text::Type()
+{
+    static const ClassInfo& info =
+        ClassInfo::Register({L"AcDbText", L"TEXT", &Entity::Type(), &CreateInstance<Text>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Text::Clone() const
+{
+    return std::unique_ptr<DbObject>(new Text(*this));
+}
+
+std::unique_ptr<Text> Text::CopyAsText() const
+{
+    return std::unique_ptr<Text>(new Text(*this));
+}
+
+template <class T>
+static Status Assign(T& member, const T& value, Status ready)
+{
+    if (ready == Status::Ok)
+        member = value;
+    return ready;
+}
+
+Status Text::SetPosition(const Point3d& p) { return Assign(m_position, p, PrepareToModify()); }
+
+Status Text::SetAlignmentPoint(const Point3d& p)
+{
+    return Assign(m_alignmentPoint, p, PrepareToModify());
+}
+
+bool Text::IsDefaultAlignment() const
+{
+    return m_horzMode == TextHorzMode::Left && m_vertMode == TextVertMode::Base;
+}
+
+Status Text::SetHeight(double height)
+{
+    if (!(height > 0.0))
+        return Status::InvalidInput;
+    return Assign(m_height, height, PrepareToModify());
+}
+
+Status Text::SetWidthFactor(double factor)
+{
+    if (!(factor > 0.0))
+        return Status::InvalidInput;
+    return Assign(m_widthFactor, factor, PrepareToModify());
+}
+
+Status Text::SetRotationRad(double angleRad)
+{
+    return Assign(m_rotationRad, angleRad, PrepareToModify());
+}
+
+Status Text::SetObliqueRad(double angleRad)
+{
+    return Assign(m_obliqueRad, angleRad, PrepareToModify());
+}
+
+Status Text::SetTextString(std::wstring_view text)
+{
+    return Assign(m_text, std::wstring(text), PrepareToModify());
+}
+
+Status Text::SetTextStyleId(ObjectId style)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_styleId = style;
+    m_styleName.clear();
+    return Status::Ok;
+}
+
+std::wstring Text::TextStyleName() const
+{
+    return m_styleId.IsNull() ? m_styleName : records::NameOf(m_styleId);
+}
+
+Status Text::SetHorizontalMode(TextHorzMode mode)
+{
+    if (static_cast<int>(mode) < 0 || static_cast<int>(mode) > 5)
+        return Status::InvalidInput;
+    return Assign(m_horzMode, mode, PrepareToModify());
+}
+
+Status Text::SetVerticalMode(TextVertMode mode)
+{
+    if (static_cast<int>(mode) < 0 || static_cast<int>(mode) > 3)
+        return Status::InvalidInput;
+    return Assign(m_vertMode, mode, PrepareToModify());
+}
+
+Status Text::SetMirroredInX(bool on) { return Assign(m_mirrorX, on, PrepareToModify()); }
+Status Text::SetMirroredInY(bool on) { return Assign(m_mirrorY, on, PrepareToModify()); }
+
+Status Text::SetThickness(double thickness)
+{
+    return Assign(m_thickness, thickness, PrepareToModify());
+}
+
+Status Text::SetNormal(const Vector3d& normal)
+{
+    if (normal.IsZeroLength())
+        return Status::InvalidInput;
+    return Assign(m_normal, normal.Normal(), PrepareToModify());
+}
+
+Result<Extents3d> Text::GeomExtents() const
+{
+    if (m_text.empty())
+        return Status::NullExtents;
+    double width = textmetrics::ApproxWidth(m_text, m_height, m_widthFactor);
+    double rotation = m_rotationRad;
+    Point3d origin = m_position;  // left end of the baseline
+    double dx = 0.0;
+    double dy = 0.0;
+    switch (m_horzMode) {
+    case TextHorzMode::Aligned:
+    case TextHorzMode::Fit:
+        // Stretched between the two points, whatever the characters need.
+        if (!m_position.IsEqualTo(m_alignmentPoint)) {
+            width = m_position.DistanceTo(m_alignmentPoint);
+            const Vector3d inPlane = Matrix3d::WorldToPlane(m_normal) * (m_alignmentPoint - m_position);
+            rotation = std::atan2(inPlane.y, inPlane.x);
+        }
+        break;
+    case TextHorzMode::Center: dx = -width / 2.0; break;
+    case TextHorzMode::Right: dx = -width; break;
+    case TextHorzMode::Middle: dx = -width / 2.0; dy = -m_height / 2.0; break;
+    case TextHorzMode::Left: break;
+    }
+    if (m_horzMode != TextHorzMode::Middle) {
+        if (m_vertMode == TextVertMode::Middle)
+            dy = -m_height / 2.0;
+        else if (m_vertMode == TextVertMode::Top)
+            dy = -m_height;
+    }
+    if (!IsDefaultAlignment() && m_horzMode != TextHorzMode::Aligned &&
+        m_horzMode != TextHorzMode::Fit)
+        origin = m_alignmentPoint;
+
+    Vector3d along, up;
+    TextAxes(m_normal, rotation, along, up);
+    const double slant = m_height * std::tan(m_obliqueRad);
+    const Point3d base = origin + along * dx + up * dy;
+    Extents3d box;
+    for (const Vector3d& corner : {Vector3d(), along * width, up * m_height + along * slant,
+                                   up * m_height + along * (slant + width)}) {
+        box.AddPoint(base + corner);
+        if (m_thickness != 0.0)
+            box.AddPoint(base + corner + m_normal * m_thickness);
+    }
+    return box;
+}
+
+Status Text::TransformBy(const Matrix3d& m)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    Vector3d along, up;
+    TextAxes(m_normal, m_rotationRad, along, up);
+    const Vector3d newAlong = m * along;
+    const Vector3d newUp = m * up;
+    if (newAlong.IsZeroLength() || newUp.IsZeroLength())
+        return Status::NotApplicable;
+    m_position = m * m_position;
+    m_alignmentPoint = m * m_alignmentPoint;
+    geometry::TransformNormalAndThickness(m, m_normal, m_thickness);
+    // A mirror turns the text backwards; it keeps its baseline direction.
+    if (newAlong.CrossProduct(newUp).DotProduct(m_normal) < 0.0)
+        m_mirrorX = !m_mirrorX;
+    const Vector3d inPlane = Matrix3d::WorldToPlane(m_normal) * newAlong;
+    m_rotationRad = NormalizeAngle(std::atan2(inPlane.y, inPlane.x));
+    m_widthFactor *= newAlong.Length() / newUp.Length();
+    m_height *= newUp.Length();
+    return Status::Ok;
+}
+
+void Text::AppendDxfFields(CodedList& out) const
+{
+    Entity::AppendDxfFields(out);
+    const Matrix3d toPlane = Matrix3d::WorldToPlane(m_normal);
+    out.push_back({100, std::wstring(L"AcDbText")});
+    if (m_thickness != 0.0)
+        out.push_back({39, m_thickness});
+    out.push_back({10, toPlane * m_position});
+    out.push_back({40, m_height});
+    out.push_back({1, m_text});
+    if (m_rotationRad != 0.0)
+        out.push_back({50, RadToDeg(m_rotationRad)});
+    if (m_widthFactor != 1.0)
+        out.push_back({41, m_widthFactor});
+    if (m_obliqueRad != 0.0)
+        out.push_back({51, RadToDeg(m_obliqueRad)});
+    if (const std::wstring style = TextStyleName(); !style.empty())
+        out.push_back({7, style});
+    if (m_mirrorX || m_mirrorY)
+        out.push_back({71, static_cast<std::int16_t>((m_mirrorX ? 2 : 0) | (m_mirrorY ? 4 : 0))});
+    if (m_horzMode != TextHorzMode::Left)
+        out.push_back({72, static_cast<std::int16_t>(m_horzMode)});
+    // The second point only where the justification uses it.
+    if (!IsDefaultAlignment())
+        out.push_back({11, toPlane * m_alignmentPoint});
+    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    AppendClosingDxfFields(out);
+}
+
+void Text::AppendClosingDxfFields(CodedList& out) const
+{
+    out.push_back({100, std::wstring(L"AcDbText")});
+    if (m_vertMode != TextVertMode::Base)
+        out.push_back({73, static_cast<std::int16_t>(m_vertMode)});
+}
+
+Status Text::ReadVerticalMode(std::int32_t value)
+{
+    if (value < 0 || value > 3)
+        return Status::InvalidInput;
+    m_vertMode = static_cast<TextVertMode>(value);
+    return Status::Ok;
+}
+
+Status Text::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbText");
+    if (auto n = section.Point(210)) {
+        if (!geometry::ReadNormal(*n, m_normal))
+            return Status::InvalidInput;
+    }
+    const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
+    if (auto t = section.Real(39))
+        m_thickness = *t;
+    if (auto p = section.Point(10))
+        m_position = toWorld * *p;
+    if (auto h = section.Real(40)) {
+        if (!(*h > 0.0))
+            return Status::InvalidInput;
+        m_height = *h;
+    }
+    if (auto text = section.Text(1))
+        m_text = *text;
+    if (auto r = section.Real(50))
+        m_rotationRad = DegToRad(*r);
+    if (auto w = section.Real(41)) {
+        if (!(*w > 0.0))
+            return Status::InvalidInput;
+        m_widthFactor = *w;
+    }
+    if (auto o = section.Real(51))
+        m_obliqueRad = DegToRad(*o);
+    if (auto style = section.Text(7)) {
+        m_styleId = records::IdOf(GetDatabase(), DatabaseRoot::TextStyleTable, *style);
+        m_styleName = m_styleId.IsNull() ? *style : std::wstring();
+    }
+    if (auto flags = section.Int(71)) {
+        m_mirrorX = (*flags & 2) != 0;
+        m_mirrorY = (*flags & 4) != 0;
+    }
+    if (auto mode = section.Int(72)) {
+        if (*mode < 0 || *mode > 5)
+            return Status::InvalidInput;
+        m_horzMode = static_cast<TextHorzMode>(*mode);
+    }
+    // Without group 11 the justification point is the position.
+    auto second = section.Point(11);
+    m_alignmentPoint = second ? toWorld * *second : m_position;
+    return ReadClosingDxfFields(record);
+}
+
+Status Text::ReadClosingDxfFields(const DxfRecord& record)
+{
+    if (auto mode = detail::LastSection(record, L"AcDbText").Int(73))
+        return ReadVerticalMode(*mode);
+    return Status::Ok;
+}
+
+namespace detail {
+
+DxfSection LastSection(const DxfRecord& record, std::wstring_view marker)
+{
+    const CodedList& groups = record.Groups();
+    for (std::size_t i = groups.size(); i-- > 0;) {
+        if (groups[i].code != 100 || TextOf(groups[i].value) != std::wstring(marker))
+            continue;
+        std::size_t last = i + 1;
+        while (last < groups.size() && groups[last].code != 100)
+            ++last;
+        return DxfSection(&groups, i + 1, last);
+    }
+    return record.Section(marker);
+}
+
+}  // namespace detail
+
+}  // namespace host

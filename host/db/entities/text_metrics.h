@@ -1,0 +1,17 @@
+// Approximate text sizes for extents and layout, without fonts: every half-width character is
+// 0.8 times the height wide (times the width factor), a full-width (CJK) character twice that.
+#pragma once
+
+#include <string_view>
+
+#include "host/export.h"
+
+namespace host::textmetrics {
+
+// East Asian wide and fullwidth characters (kanji, kana, hangul, fullwidth forms). Half-width
+// katakana and ASCII are not.
+HOST_API bool IsFullWidth(wchar_t c);
+// The width of one line of plain text; 0 for an empty one.
+HOST_API double ApproxWidth(std::wstring_view text, double height, double widthFactor);
+
+}  // namespace host::textmetrics
