@@ -15,6 +15,17 @@ except ImportError:
     sys.exit(1)
 
 
+def looks_like_dxf(path: Path) -> bool:
+    """Tests also make stand-in files with a .dxf name (file listings, failed writes); a drawing
+    starts with group code 0 or the binary sentinel."""
+    with open(path, "rb") as f:
+        head = f.read(64)
+    if head.startswith(b"AutoCAD Binary DXF"):
+        return True
+    first = head.lstrip(b"\xef\xbb\xbf").split(b"\n", 1)[0].strip()
+    return first == b"0" or first == b"999"
+
+
 def audit(path: Path) -> list[str]:
     problems = []
     try:
@@ -32,6 +43,9 @@ def main(folders: list[str]) -> int:
                    if f.is_file() and f.suffix.lower() == ".dxf")
     failed = 0
     for f in files:
+        if not looks_like_dxf(f):
+            print(f"skip {f} (not a drawing)")
+            continue
         problems = audit(f)
         if problems:
             failed += 1
