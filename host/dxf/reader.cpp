@@ -7,6 +7,8 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/dxf_record.h"
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -392,6 +394,28 @@ private:
         return m_db.ModelSpaceId();
     }
 
+    // An attribute goes to the reference that owns it.
+    bool AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity)
+    {
+        if (record.owner == 0 || Cast<Attribute>(entity.get()) == nullptr)
+            return false;
+        auto ownerId = m_db.IdFromHandle(Handle(record.owner));
+        if (!ownerId)
+            return false;
+        auto reference = m_db.OpenForWrite<BlockReference>(*ownerId);
+        if (!reference)
+            return false;
+        std::unique_ptr<Attribute> attribute(static_cast<Attribute*>(entity.release()));
+        auto added = reference->AppendAttribute(std::move(attribute), HandleFor(record));
+        reference.Close();
+        if (!added) {
+            Warn(record, L"attribute not added (" + std::wstring(StatusName(added.status())) + L")");
+            return true;
+        }
+        Finish(*added, record);
+        return true;
+    }
+
     void AddEntity(ObjectId block, RawRecord& record)
     {
         if (block.IsNull())
@@ -406,6 +430,8 @@ private:
             opaque->SetRecordType(record.type);
             entity = std::move(opaque);
         }
+        if (AddAttribute(record, entity))
+            return;
         auto owner = m_db.OpenForWrite<BlockRecord>(block);
         if (!owner) {
             Warn(record, L"no block to hold the entity: skipped");

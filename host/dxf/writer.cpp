@@ -6,6 +6,8 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -208,9 +210,29 @@ private:
             return;
         for (ObjectId id : block->EntityIds()) {
             auto entity = m_db.OpenForRead(id);
-            if (entity)
-                WriteObjectRecord(m_body, *entity, RecordTypeOf(*entity));
+            if (!entity)
+                continue;
+            WriteObjectRecord(m_body, *entity, RecordTypeOf(*entity));
+            if (const auto* reference = Cast<BlockReference>(entity.get()))
+                WriteAttributes(*reference);
         }
+    }
+
+    // The attributes follow their reference, closed by a SEQEND.
+    void WriteAttributes(const BlockReference& reference)
+    {
+        const ObjectIdList attributes = reference.AttributeIds();
+        if (attributes.empty())
+            return;
+        for (ObjectId id : attributes) {
+            if (auto attribute = m_db.OpenForRead(id))
+                WriteObjectRecord(m_body, *attribute, RecordTypeOf(*attribute));
+        }
+        m_body.Text(0, std::string_view("SEQEND"));
+        m_body.Hex(5, NewHandle());
+        m_body.Hex(330, reference.GetHandle().Value());
+        m_body.Text(100, std::string_view("AcDbEntity"));
+        m_body.Text(8, std::wstring_view(reference.Layer()));
     }
 
     void WriteObjects()

@@ -1,0 +1,204 @@
+// A drawing built through the API, saved, read back and compared object by object.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/group.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/dxf/tests/dxf_test_support.h"
+
+namespace host::dxf {
+namespace {
+
+template <class T>
+ObjectId Append(Database& db, ObjectId block, std::unique_ptr<T> entity)
+{
+    auto record = db.OpenForWrite<BlockRecord>(block);
+    auto id = record->AppendEntity(std::move(entity));
+    EXPECT_TRUE(id);
+    return id ? *id : ObjectId{};
+}
+
+ObjectId AddBlock(Database& db, std::wstring_view name)
+{
+    auto table = db.OpenForWrite<SymbolTable>(db.BlockTableId());
+    auto id = table->Add(std::make_unique<BlockRecord>(name));
+    EXPECT_TRUE(id);
+    return id ? *id : ObjectId{};
+}
+
+// Every xdata code the format has, once.
+CodedList AllXDataCodes()
+{
+    return {{1001, std::wstring(L"KX_TEST")},
+            {1000, std::wstring(L"text ü 日本")},
+            {1002, std::wstring(L"{")},
+            {1003, std::wstring(L"0")},
+            {1004, std::vector<std::uint8_t>{0x00, 0x7F, 0xFF}},
+            {1005, std::wstring(L"1F")},
+            {1002, std::wstring(L"}")},
+            {1010, Point3d(1.5, -2.25, 3.0)},
+            {1011, Point3d(0.1, 0.2, 0.3)},
+            {1012, Point3d(1, 0, 0)},
+            {1013, Point3d(0, 1, 0)},
+            {1040, 1.0 / 3.0},
+            {1041, 2.5},
+            {1042, 0.75},
+            {1070, std::int16_t{-12}},
+            {1071, std::int32_t{123456789}}};
+}
+
+struct Built {
+    Database db = Database::CreateDefault();
+    ObjectId line;
+    ObjectId reference;
+    ObjectId anonymous;
+    ObjectId group;
+    ObjectId xrecord;
+};
+
+void Build(Built& b)
+{
+    Database& db = b.db;
+    ASSERT_EQ(RegisterApp(db, L"KX_TEST"), Status::Ok);
+    {
+        auto layers = db.OpenForWrite<SymbolTable>(db.LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"DUCT")));
+        ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"配管")));
+    }
+    auto line = std::make_unique<Line>(Point3d(0.1, 0.2, 0.3), Point3d(1e6 / 3.0, -7.5, 0));
+    line->SetLayer(L"DUCT");
+    b.line = Append(db, db.ModelSpaceId(), std::move(line));
+    {
+        auto opened = db.OpenForWrite(b.line);
+        ASSERT_EQ(opened->SetXData(AllXDataCodes()), Status::Ok);
+    }
+    const ObjectId valve = AddBlock(db, L"VALVE");
+    Append(db, valve, std::make_unique<Line>(Point3d(-1, 0, 0), Point3d(1, 0, 0)));
+    Append(db, valve, std::make_unique<AttributeDefinition>(Point3d(0, 1, 0), L"V1", L"TAG",
+                                                            L"Tag?", 2.5));
+    b.anonymous = AddBlock(db, L"*U");
+    Append(db, b.anonymous, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(0, 5, 0)));
+    b.reference = Append(db, db.ModelSpaceId(),
+                         std::make_unique<BlockReference>(Point3d(10, 20, 0), valve));
+    Append(db, db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(5, 5, 0), b.anonymous));
+    {
+        auto reference = db.OpenForWrite<BlockReference>(b.reference);
+        ASSERT_TRUE(reference->AppendAttribute(
+            std::make_unique<Attribute>(Point3d(10, 21, 0), L"V-101", L"TAG", 2.5)));
+    }
+    {
+        auto groups = db.OpenForWrite<Dictionary>(db.GroupDictionaryId());
+        auto added = groups->SetAt(L"RUN1", std::make_unique<Group>(L"first run"));
+        ASSERT_TRUE(added);
+        b.group = *added;
+    }
+    {
+        auto group = db.OpenForWrite<Group>(b.group);
+        ASSERT_EQ(group->Append(b.line), Status::Ok);
+        ASSERT_EQ(group->Append(b.reference), Status::Ok);
+    }
+    {
+        auto named = db.OpenForWrite<Dictionary>(db.NamedObjectsDictionaryId());
+        auto added = named->SetAt(
+            L"KX_SETTINGS",
+            std::make_unique<XRecord>(CodedList{{1, std::wstring(L"duct")},
+                                                {40, 2.5},
+                                                {70, std::int16_t{3}},
+                                                {10, Point3d(1, 2, 3)}}));
+        ASSERT_TRUE(added);
+        b.xrecord = *added;
+    }
+    SummaryInfo info;
+    info.title = L"Plant room";
+    info.subject = L"Ducts";
+    info.author = L"Kx";
+    info.keywords = L"hvac";
+    info.comments = L"first floor";
+    info.revisionNumber = L"3";
+    info.custom = {{L"Project", L"A-12"}};
+    ASSERT_EQ(db.SetSummaryInfo(info), Status::Ok);
+}
+
+bool Near(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a));
+}
+
+bool ValuesMatch(const CodedValue& a, const CodedValue& b)
+{
+    if (a.code != b.code)
+        return false;
+    if (auto ra = std::get_if<double>(&a.value))
+        return std::holds_alternative<double>(b.value) && Near(*ra, std::get<double>(b.value));
+    if (auto pa = std::get_if<Point3d>(&a.value)) {
+        auto pb = std::get_if<Point3d>(&b.value);
+        return pb != nullptr && Near(pa->x, pb->x) && Near(pa->y, pb->y) && Near(pa->z, pb->z);
+    }
+    if (auto ia = std::get_if<ObjectId>(&a.value)) {
+        auto ib = std::get_if<ObjectId>(&b.value);
+        return ib != nullptr && ia->GetHandle() == ib->GetHandle();
+    }
+    return a == b;
+}
+
+void ExpectSameLists(const CodedList& a, const CodedList& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_TRUE(ValuesMatch(a[i], b[i])) << "group " << i << " code " << a[i].code;
+}
+
+TEST(DxfRoundTrip, KeepsEveryObjectWithItsHandleAndData)
+{
+    Built b;
+    Build(b);
+    const auto path = testing::OutputDir() / "round_trip.dxf";
+    ASSERT_EQ(Write(b.db, path), Status::Ok);
+
+    auto read = Read(path);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    for (const Diagnostic& w : LastWarnings())
+        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
+    Database& copy = *read;
+
+    std::size_t compared = 0;
+    for (ObjectId id : b.db.AllObjectIds()) {
+        auto original = b.db.OpenForRead(id);
+        if (!original || original->IsErased())
+            continue;
+        SCOPED_TRACE(ToUtf8(original->GetHandle().ToText()) + " " +
+                     ToUtf8(std::wstring(original->Class().Name())));
+        auto copyId = copy.IdFromHandle(original->GetHandle());
+        ASSERT_TRUE(copyId);
+        auto other = copy.OpenForRead(*copyId);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->Class().Name(), original->Class().Name());
+        EXPECT_EQ(other->OwnerId().GetHandle(), original->OwnerId().GetHandle());
+        CodedList fieldsA, fieldsB;
+        original->AppendDxfFields(fieldsA);
+        other->AppendDxfFields(fieldsB);
+        ExpectSameLists(fieldsA, fieldsB);
+        ExpectSameLists(original->XData(), other->XData());
+        ++compared;
+    }
+    EXPECT_GT(compared, 30u);
+    EXPECT_EQ(copy.GetSummaryInfo(), b.db.GetSummaryInfo());
+    EXPECT_GE(copy.HandleSeed(), b.db.HandleSeed());
+
+    auto group = copy.OpenForRead<Group>(*copy.IdFromHandle(b.group.GetHandle()));
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->AllEntityIds().size(), 2u);
+    EXPECT_EQ(group->AllEntityIds()[0].GetHandle(), b.line.GetHandle());
+}
+
+}  // namespace
+}  // namespace host::dxf
