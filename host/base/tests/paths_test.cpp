@@ -107,7 +107,7 @@ TEST(ListFiles, MatchesPatternsCaselesslyAndSortsByName)
     const auto folder = host::test::FreshFolder();
     for (const char* name :
          {"b.dxf", "A.DXF", "c.Dxf", "notes.txt", "a.dxf.bak", "x1.ain", "x22.ain"})
-        host::test::WriteBytes(folder / name, "x");
+        host::test::WriteBytes(folder / name, "  0\nEOF\n");  // the smallest drawing there is
     fs::create_directories(folder / "Sub.dxf");
     fs::create_directories(folder / "other");
 
@@ -155,7 +155,7 @@ TEST(HostFolders, LiveUnderTheRootAndExistOnceAsked)
 TEST(ReplaceFileAtomically, WritesTheNewBytesOrLeavesTheOldFileWhole)
 {
     const auto folder = host::test::FreshFolder();
-    const auto file = folder / "drawing.dxf";
+    const auto file = folder / "table.csv";
     ASSERT_EQ(host::ReplaceFileAtomically(file, "first"), Status::Ok);
     ASSERT_EQ(host::ReplaceFileAtomically(file, "second"), Status::Ok);
     EXPECT_EQ(host::test::ReadBytes(file), "second");
@@ -166,7 +166,7 @@ TEST(ReplaceFileAtomically, WritesTheNewBytesOrLeavesTheOldFileWhole)
         EXPECT_EQ(host::ReplaceFileAtomically(file, "third, longer"), Status::WriteFailed);
     }
     EXPECT_EQ(host::test::ReadBytes(file), "second");
-    EXPECT_EQ(host::test::EntriesOf(folder), std::vector<std::string>{"drawing.dxf"});
+    EXPECT_EQ(host::test::EntriesOf(folder), std::vector<std::string>{"table.csv"});
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
@@ -239,15 +239,15 @@ TEST(FileCalls, CopyMoveAndRemoveFilesFoundCaselessly)
 {
     const auto folder = host::test::FreshFolder();
     const std::wstring f = host::PathToText(folder) + L"\\";
-    host::test::WriteBytes(folder / "Plan.dxf", "plan");
+    host::test::WriteBytes(folder / "Plan.txt", "plan");
     host::test::WriteBytes(folder / "old.bak", "old");
 
-    EXPECT_EQ(host::CopyFileTo(f + L"PLAN.DXF", f + L"old.BAK", true), Status::Ok);
+    EXPECT_EQ(host::CopyFileTo(f + L"PLAN.TXT", f + L"old.BAK", true), Status::Ok);
     EXPECT_EQ(host::test::ReadBytes(folder / "old.bak"), "plan");
-    EXPECT_EQ(host::CopyFileTo(f + L"plan.dxf", f + L"copy.dxf", false), Status::Ok);
-    EXPECT_EQ(host::MovePath(f + L"copy.dxf", f + L"Moved.dxf"), Status::Ok);
-    EXPECT_EQ(host::MovePath(f + L"moved.dxf", f + L"MOVED.dxf"), Status::Ok);  // a change of case
+    EXPECT_EQ(host::CopyFileTo(f + L"plan.txt", f + L"copy.txt", false), Status::Ok);
+    EXPECT_EQ(host::MovePath(f + L"copy.txt", f + L"Moved.txt"), Status::Ok);
+    EXPECT_EQ(host::MovePath(f + L"moved.txt", f + L"MOVED.txt"), Status::Ok);  // a change of case
     EXPECT_EQ(host::RemoveFile(f + L"OLD.bak"), Status::Ok);
-    EXPECT_EQ(host::test::EntriesOf(folder), (std::vector<std::string>{"MOVED.dxf", "Plan.dxf"}));
-    EXPECT_EQ(host::test::ReadBytes(folder / "MOVED.dxf"), "plan");
+    EXPECT_EQ(host::test::EntriesOf(folder), (std::vector<std::string>{"MOVED.txt", "Plan.txt"}));
+    EXPECT_EQ(host::test::ReadBytes(folder / "MOVED.txt"), "plan");
 }
