@@ -1,0 +1,541 @@
+// Polyline: vertex editing, geometry through its bulge path, transformation, splitting and DXF
+// fields (LWPOLYLINE: one group 10 per vertex followed by its 40, 41 and 42).
+#include "host/db/entities/polyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/db/dxf_record.h"
+#include "host/db/entities/bulge_path.h"
+#include "host/db/entities/curve_support.h"
+#include "host/db/entities/entity_geometry.h"
+#include "host/db/entities/polyline2d.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+
+Polyline::~Polyline() = default;
+
+const ClassInfo& Polyline::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register(
+        {L"AcDbPolyline", L"LWPOLYLINE", &Curve::Type(), &CreateInstance<Polyline>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Polyline::Clone() const
+{
+    return std::unique_ptr<DbObject>(new Polyline(*this));
+}
+
+Status Polyline::AddVertexAt(int index, const Point2d& point, double bulge, double startWidth,
+                             double endWidth)
+{
+    if (index < 0 || index > NumVerts() || startWidth < 0.0 || endWidth < 0.0 ||
+        !std::isfinite(bulge))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices.insert(m_vertices.begin() + index, Vertex{point, bulge, startWidth, endWidth});
+    return Status::Ok;
+}
+
+Status Polyline::RemoveVertexAt(int index)
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices.erase(m_vertices.begin() + index);
+    return Status::Ok;
+}
+
+Result<Point3d> Polyline::PointAt(int index) const
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    const Point2d& p = m_vertices[index].point;
+    return Matrix3d::PlaneToWorld(m_normal) * Point3d(p.x, p.y, m_elevation);
+}
+
+Result<Point2d> Polyline::Point2dAt(int index) const
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    return m_vertices[index].point;
+}
+
+Status Polyline::SetPointAt(int index, const Point2d& point)
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices[index].point = point;
+    return Status::Ok;
+}
+
+Result<double> Polyline::BulgeAt(int index) const
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    return m_vertices[index].bulge;
+}
+
+Status Polyline::SetBulgeAt(int index, double bulge)
+{
+    if (!IsIndexValid(index) || !std::isfinite(bulge))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices[index].bulge = bulge;
+    return Status::Ok;
+}
+
+Result<double> Polyline::StartWidthAt(int index) const
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    return m_vertices[index].startWidth;
+}
+
+Result<double> Polyline::EndWidthAt(int index) const
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    return m_vertices[index].endWidth;
+}
+
+Status Polyline::SetWidthsAt(int index, double startWidth, double endWidth)
+{
+    if (!IsIndexValid(index) || startWidth < 0.0 || endWidth < 0.0)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices[index].startWidth = startWidth;
+    m_vertices[index].endWidth = endWidth;
+    return Status::Ok;
+}
+
+Polyline::SegType Polyline::SegmentType(int index) const
+{
+    if (!IsIndexValid(index))
+        return SegType::Empty;
+    if (NumVerts() == 1)
+        return SegType::Point;
+    if (index == NumVerts() - 1 && !m_closed)
+        return SegType::Empty;
+    const Vertex& a = m_vertices[index];
+    const Vertex& b = m_vertices[(index + 1) % NumVerts()];
+    if (a.point.IsEqualTo(b.point))
+        return SegType::Coincident;
+    return a.bulge != 0.0 ? SegType::Arc : SegType::Line;
+}
+
+Status Polyline::SetClosed(bool closed)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_closed = closed;
+    return Status::Ok;
+}
+
+Status Polyline::SetElevation(double elevation)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_elevation = elevation;
+    return Status::Ok;
+}
+
+Status Polyline::SetNormal(const Vector3d& normal)
+{
+    if (normal.IsZeroLength())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_normal = normal.Normal();
+    return Status::Ok;
+}
+
+Status Polyline::SetThickness(double thickness)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_thickness = thickness;
+    return Status::Ok;
+}
+
+Status Polyline::SetConstantWidth(double width)
+{
+    if (!(width >= 0.0))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_constantWidth = width;
+    for (Vertex& v : m_vertices)
+        v.startWidth = v.endWidth = 0.0;
+    return Status::Ok;
+}
+
+geometry::BulgePath Polyline::MakePath() const
+{
+    std::vector<geometry::PathVertex> path;
+    path.reserve(m_vertices.size());
+    for (const Vertex& v : m_vertices)
+        path.push_back({v.point, v.bulge});
+    return geometry::BulgePath(std::move(path), m_closed, m_elevation, m_normal);
+}
+
+double Polyline::Length() const
+{
+    return MakePath().Length();
+}
+
+Status Polyline::ConvertFrom(const Polyline2d& source)
+{
+    if (source.PolyType() != Polyline2d::PolyType2d::Simple)
+        return Status::NotApplicable;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices.clear();
+    for (const Vertex2d& v : source.Vertices())
+        m_vertices.push_back(Vertex{Point2d(v.position.x, v.position.y), v.bulge,
+                                    v.startWidth, v.endWidth});
+    m_closed = source.IsClosed();
+    m_elevation = source.Elevation();
+    m_normal = source.Normal();
+    m_thickness = source.Thickness();
+    m_constantWidth = source.DefaultStartWidth() == source.DefaultEndWidth()
+                          ? source.DefaultStartWidth()
+                          : 0.0;
+    geometry::CopyEntityProperties(source, *this);
+    return Status::Ok;
+}
+
+Result<Extents3d> Polyline::GeomExtents() const
+{
+    if (m_vertices.empty())
+        return Status::NullExtents;
+    Extents3d box = MakePath().Extents();
+    if (m_thickness != 0.0) {
+        const Vector3d lift = m_normal * m_thickness;
+        box.AddExtents(Extents3d(box.Min() + lift, box.Max() + lift));
+    }
+    return box;
+}
+
+Status Polyline::TransformBy(const Matrix3d& m)
+{
+    auto mapping = geometry::MapPlane(m, m_normal);
+    bool hasCurvesOrWidths = m_constantWidth != 0.0;
+    for (const Vertex& v : m_vertices)
+        hasCurvesOrWidths = hasCurvesOrWidths || v.bulge != 0.0 || v.startWidth != 0.0 ||
+                            v.endWidth != 0.0;
+    const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
+    Vector3d newNormal;
+    double widthScale = 1.0;
+    bool mirrored = false;
+    if (mapping) {
+        newNormal = mapping->normal;
+        widthScale = mapping->scale;
+        mirrored = mapping->mirrored;
+    } else {
+        // Straight segments survive any matrix that keeps the plane a plane.
+        const Vector3d n = (m * (toWorld * Vector3d::kXAxis))
+                               .CrossProduct(m * (toWorld * Vector3d::kYAxis));
+        if (hasCurvesOrWidths || n.IsZeroLength())
+            return Status::NotApplicable;
+        newNormal = n.Normal();
+        if (newNormal.DotProduct(m * m_normal) < 0.0) {
+            newNormal = -newNormal;
+            mirrored = true;
+        }
+    }
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    const Matrix3d toPlane = Matrix3d::WorldToPlane(newNormal);
+    double elevation = m_elevation;
+    for (std::size_t i = 0; i < m_vertices.size(); ++i) {
+        Vertex& v = m_vertices[i];
+        const Point3d moved =
+            toPlane * (m * (toWorld * Point3d(v.point.x, v.point.y, m_elevation)));
+        v.point = Point2d(moved.x, moved.y);
+        if (i == 0)
+            elevation = moved.z;
+        if (mirrored)
+            v.bulge = -v.bulge;
+        v.startWidth *= widthScale;
+        v.endWidth *= widthScale;
+    }
+    if (m_vertices.empty())
+        elevation = (toPlane * (m * (toWorld * Point3d(0, 0, m_elevation)))).z;
+    m_thickness *= (m * m_normal).DotProduct(newNormal);
+    m_constantWidth *= widthScale;
+    m_elevation = elevation;
+    m_normal = newNormal;
+    return Status::Ok;
+}
+
+Status Polyline::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    MakePath().Explode(*this, m_thickness, parts);
+    return Status::Ok;
+}
+
+bool Polyline::IsClosed() const { return m_closed; }
+
+Result<double> Polyline::StartParam() const
+{
+    if (m_vertices.empty())
+        return Status::InvalidInput;
+    return 0.0;
+}
+
+Result<double> Polyline::EndParam() const
+{
+    if (m_vertices.empty())
+        return Status::InvalidInput;
+    return MakePath().EndParam();
+}
+
+Result<Point3d> Polyline::StartPoint() const { return PointAt(0); }
+
+Result<Point3d> Polyline::EndPoint() const
+{
+    if (m_vertices.empty())
+        return Status::InvalidInput;
+    return m_closed ? PointAt(0) : PointAt(NumVerts() - 1);
+}
+
+Result<Point3d> Polyline::PointAtParam(double param) const
+{
+    if (m_vertices.empty() || !geometry::IsParamWithin(param, 0.0, MakePath().EndParam()))
+        return Status::InvalidInput;
+    return MakePath().PointAtParam(param);
+}
+
+Result<double> Polyline::ParamAtPoint(const Point3d& point) const
+{
+    if (m_vertices.empty())
+        return Status::InvalidInput;
+    const geometry::BulgePath path = MakePath();
+    const double param = path.ClosestParam(point);
+    if (!path.PointAtParam(param).IsEqualTo(point))
+        return Status::InvalidInput;
+    return param;
+}
+
+Result<double> Polyline::DistAtParam(double param) const
+{
+    if (m_vertices.empty() || !geometry::IsParamWithin(param, 0.0, MakePath().EndParam()))
+        return Status::InvalidInput;
+    return MakePath().DistAtParam(param);
+}
+
+Result<double> Polyline::ParamAtDist(double dist) const
+{
+    if (m_vertices.empty())
+        return Status::InvalidInput;
+    const geometry::BulgePath path = MakePath();
+    if (!geometry::IsParamWithin(dist, 0.0, path.Length()))
+        return Status::InvalidInput;
+    return path.ParamAtDist(dist);
+}
+
+Result<Vector3d> Polyline::FirstDeriv(double param) const
+{
+    if (m_vertices.empty() || !geometry::IsParamWithin(param, 0.0, MakePath().EndParam()))
+        return Status::InvalidInput;
+    return MakePath().DerivAt(param);
+}
+
+Result<Point3d> Polyline::ClosestPointTo(const Point3d& point, bool) const
+{
+    if (m_vertices.empty())
+        return Status::InvalidInput;
+    const geometry::BulgePath path = MakePath();
+    return path.PointAtParam(path.ClosestParam(point));
+}
+
+Result<Point3d> Polyline::ClosestPointTo(const Point3d& point, const Vector3d& along,
+                                         bool extend) const
+{
+    if (m_vertices.empty())
+        return Status::InvalidInput;
+    const Point3d onPlane = Matrix3d::PlaneToWorld(m_normal) * Point3d(0, 0, m_elevation);
+    auto projected = geometry::ProjectAlong(point, onPlane, m_normal, along);
+    if (!projected)
+        return projected.status();
+    return ClosestPointTo(*projected, extend);
+}
+
+Status Polyline::SplitAtParams(const std::vector<double>& params,
+                               std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    if (m_vertices.empty())
+        return Status::InvalidInput;
+    const geometry::BulgePath path = MakePath();
+    const double end = path.EndParam();
+    const double tol = GetTolerance().equalVector * 100;
+    std::vector<double> inside;
+    for (double p : params) {
+        if (p > tol && p < end - tol)
+            inside.push_back(p);
+    }
+    std::sort(inside.begin(), inside.end());
+    inside.erase(std::unique(inside.begin(), inside.end(),
+                             [tol](double a, double b) { return b - a <= tol; }),
+                 inside.end());
+    std::vector<double> cuts;
+    if (m_closed && !inside.empty()) {
+        cuts = inside;
+        cuts.push_back(inside.front() + end);
+    } else {
+        cuts.push_back(0.0);
+        cuts.insert(cuts.end(), inside.begin(), inside.end());
+        cuts.push_back(end);
+    }
+    const int count = path.SegmentCount();
+    auto vertexAt = [&](double param) {
+        // Parameters past the end of a closed path come round again.
+        const double p = param >= end ? param - end : param;
+        const int index = std::clamp(static_cast<int>(std::floor(p)), 0, count - 1);
+        const geometry::BulgeSegment seg = path.Segment(index);
+        return std::pair{seg.At(p - index), index};
+    };
+    for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+        auto piece = geometry::CloneAs(*this);
+        piece->m_vertices.clear();
+        piece->m_closed = false;
+        const double from = cuts[c];
+        const double to = cuts[c + 1];
+        // Walk segment by segment from "from" to "to", trimming the bulge of partial arcs.
+        double p = from;
+        while (p < to - tol) {
+            const int segIndex = static_cast<int>(std::floor(p + tol)) % count;
+            const double segStartParam = std::floor(p + tol);
+            const double stop = std::min(to, segStartParam + 1.0);
+            const geometry::BulgeSegment seg = path.Segment(segIndex);
+            const double f0 = std::clamp(p - segStartParam, 0.0, 1.0);
+            const double f1 = std::clamp(stop - segStartParam, 0.0, 1.0);
+            const Vertex& source = m_vertices[segIndex];
+            Vertex v;
+            v.point = seg.At(f0);
+            v.bulge = seg.isArc ? std::tan(seg.sweepRad * (f1 - f0) / 4.0) : 0.0;
+            // Widths taper linearly along the segment.
+            const double w0 = source.startWidth;
+            const double w1 = source.endWidth;
+            v.startWidth = w0 + (w1 - w0) * f0;
+            v.endWidth = w0 + (w1 - w0) * f1;
+            piece->m_vertices.push_back(v);
+            p = stop;
+        }
+        Vertex last;
+        last.point = vertexAt(to).first;
+        piece->m_vertices.push_back(last);
+        parts.push_back(std::move(piece));
+    }
+    return Status::Ok;
+}
+
+Result<double> Polyline::Area() const
+{
+    if (m_vertices.size() < 2)
+        return Status::InvalidInput;
+    return std::abs(MakePath().SignedArea());
+}
+
+void Polyline::AppendDxfFields(CodedList& out) const
+{
+    Curve::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbPolyline")});
+    out.push_back({90, static_cast<std::int32_t>(m_vertices.size())});
+    out.push_back({70, static_cast<std::int16_t>((m_closed ? 1 : 0) | (m_plinegen ? 128 : 0))});
+    out.push_back({43, m_constantWidth});
+    if (m_elevation != 0.0)
+        out.push_back({38, m_elevation});
+    if (m_thickness != 0.0)
+        out.push_back({39, m_thickness});
+    // Vertex points are 2D (groups 10 and 20 only) in the plane's coordinates.
+    for (const Vertex& v : m_vertices) {
+        out.push_back({10, Point3d(v.point.x, v.point.y, 0.0)});
+        if (v.startWidth != 0.0 || v.endWidth != 0.0) {
+            out.push_back({40, v.startWidth});
+            out.push_back({41, v.endWidth});
+        }
+        if (v.bulge != 0.0)
+            out.push_back({42, v.bulge});
+    }
+    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+}
+
+Status Polyline::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbPolyline");
+    if (!section.IsPresent())
+        return Status::Ok;
+    std::vector<Vertex> vertices;
+    bool closed = m_closed;
+    double elevation = m_elevation;
+    double thickness = m_thickness;
+    double constantWidth = m_constantWidth;
+    bool plinegen = m_plinegen;
+    Vector3d normal = m_normal;
+    // Groups 40, 41 and 42 belong to the vertex whose group 10 came last.
+    for (const CodedValue& g : section) {
+        switch (g.code) {
+        case 10:
+            if (auto p = PointOf(g.value))
+                vertices.push_back(Vertex{Point2d(p->x, p->y)});
+            else
+                return Status::InvalidInput;
+            break;
+        case 40:
+        case 41:
+        case 42: {
+            auto value = RealOf(g.value);
+            if (!value || vertices.empty())
+                return Status::InvalidInput;
+            Vertex& v = vertices.back();
+            (g.code == 40 ? v.startWidth : g.code == 41 ? v.endWidth : v.bulge) = *value;
+            break;
+        }
+        case 70:
+            if (auto flags = IntOf(g.value)) {
+                closed = (*flags & 1) != 0;
+                plinegen = (*flags & 128) != 0;
+            }
+            break;
+        case 38:
+            elevation = RealOf(g.value).value_or(elevation);
+            break;
+        case 39:
+            thickness = RealOf(g.value).value_or(thickness);
+            break;
+        case 43:
+            constantWidth = RealOf(g.value).value_or(constantWidth);
+            break;
+        case 210:
+            if (auto n = PointOf(g.value); !n || !geometry::ReadNormal(*n, normal))
+                return Status::InvalidInput;
+            break;
+        default:
+            break;
+        }
+    }
+    if (auto count = section.Int(90); count && *count != static_cast<int>(vertices.size()))
+        return Status::InvalidInput;
+    m_vertices = std::move(vertices);
+    m_closed = closed;
+    m_elevation = elevation;
+    m_thickness = thickness;
+    m_constantWidth = constantWidth;
+    m_plinegen = plinegen;
+    m_normal = normal;
+    return Status::Ok;
+}
+
+}  // namespace host

@@ -1,0 +1,496 @@
+// Polyline2d: vertex editing, geometry along the drawn vertices, transformation, and the DXF
+// fields of the POLYLINE record and of each VERTEX record.
+#include "host/db/entities/polyline2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/db/dxf_record.h"
+#include "host/db/entities/bulge_path.h"
+#include "host/db/entities/curve_support.h"
+#include "host/db/entities/entity_geometry.h"
+#include "host/db/entities/polyline.h"
+#include "host/geom/angles.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+
+namespace {
+
+// DXF POLYLINE flags (group 70) and VERTEX flags.
+constexpr int kPolyClosed = 1;
+constexpr int kPolyCurveFit = 2;
+constexpr int kPolySplineFit = 4;
+constexpr int kPolyLinetypeGenerated = 128;
+constexpr int kVertexCurveFitExtra = 1;
+constexpr int kVertexTangent = 2;
+constexpr int kVertexSplineFit = 8;
+constexpr int kVertexSplineControl = 16;
+
+bool IsDrawn(const Vertex2d& v)
+{
+    return v.kind != Vertex2dKind::SplineControl;
+}
+
+bool ValidWidths(const Vertex2d& v)
+{
+    return v.startWidth >= 0.0 && v.endWidth >= 0.0 && std::isfinite(v.bulge);
+}
+
+}  // namespace
+
+Polyline2d::Polyline2d(const std::vector<Point3d>& points, const std::vector<double>& bulges,
+                       bool closed, double elevation)
+    : m_closed(closed), m_elevation(elevation)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Vertex2d v;
+        v.position = points[i];
+        v.bulge = bulges.size() == points.size() ? bulges[i] : 0.0;
+        m_vertices.push_back(v);
+    }
+}
+
+Polyline2d::~Polyline2d() = default;
+
+const ClassInfo& Polyline2d::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register(
+        {L"AcDb2dPolyline", L"POLYLINE", &Curve::Type(), &CreateInstance<Polyline2d>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Polyline2d::Clone() const
+{
+    auto copy = std::unique_ptr<Polyline2d>(new Polyline2d(*this));
+    // A copy is a new set of records.
+    for (Vertex2d& v : copy->m_vertices)
+        v.handle = Handle();
+    copy->m_seqEndHandle = Handle();
+    return copy;
+}
+
+Status Polyline2d::AppendVertex(const Vertex2d& vertex)
+{
+    return InsertVertexAt(NumVerts(), vertex);
+}
+
+Status Polyline2d::InsertVertexAt(int index, const Vertex2d& vertex)
+{
+    if (index < 0 || index > NumVerts() || !ValidWidths(vertex))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices.insert(m_vertices.begin() + index, vertex);
+    return Status::Ok;
+}
+
+Status Polyline2d::SetVertexAt(int index, const Vertex2d& vertex)
+{
+    if (!IsIndexValid(index) || !ValidWidths(vertex))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices[index] = vertex;
+    return Status::Ok;
+}
+
+Status Polyline2d::RemoveVertexAt(int index)
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices.erase(m_vertices.begin() + index);
+    return Status::Ok;
+}
+
+Result<Point3d> Polyline2d::VertexPosition(int index) const
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    const Point3d& p = m_vertices[index].position;
+    return Matrix3d::PlaneToWorld(m_normal) * Point3d(p.x, p.y, m_elevation);
+}
+
+Status Polyline2d::SetPolyType(PolyType2d type)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_polyType = type;
+    return Status::Ok;
+}
+
+Status Polyline2d::SetClosed(bool closed)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_closed = closed;
+    return Status::Ok;
+}
+
+Status Polyline2d::SetElevation(double elevation)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_elevation = elevation;
+    return Status::Ok;
+}
+
+Status Polyline2d::SetNormal(const Vector3d& normal)
+{
+    if (normal.IsZeroLength())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_normal = normal.Normal();
+    return Status::Ok;
+}
+
+Status Polyline2d::SetThickness(double thickness)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_thickness = thickness;
+    return Status::Ok;
+}
+
+Status Polyline2d::SetDefaultWidths(double startWidth, double endWidth)
+{
+    if (!(startWidth >= 0.0) || !(endWidth >= 0.0))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_defaultStartWidth = startWidth;
+    m_defaultEndWidth = endWidth;
+    return Status::Ok;
+}
+
+Status Polyline2d::SetLinetypeGenerated(bool on)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_linetypeGenerated = on;
+    return Status::Ok;
+}
+
+Status Polyline2d::SetSeqEndHandle(Handle handle)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_seqEndHandle = handle;
+    return Status::Ok;
+}
+
+geometry::BulgePath Polyline2d::MakePath() const
+{
+    std::vector<geometry::PathVertex> path;
+    for (const Vertex2d& v : m_vertices) {
+        if (IsDrawn(v))
+            path.push_back({Point2d(v.position.x, v.position.y), v.bulge});
+    }
+    return geometry::BulgePath(std::move(path), m_closed, m_elevation, m_normal);
+}
+
+double Polyline2d::Length() const
+{
+    return MakePath().Length();
+}
+
+Result<Extents3d> Polyline2d::GeomExtents() const
+{
+    if (std::none_of(m_vertices.begin(), m_vertices.end(), IsDrawn))
+        return Status::NullExtents;
+    Extents3d box = MakePath().Extents();
+    if (m_thickness != 0.0) {
+        const Vector3d lift = m_normal * m_thickness;
+        box.AddExtents(Extents3d(box.Min() + lift, box.Max() + lift));
+    }
+    return box;
+}
+
+Status Polyline2d::TransformBy(const Matrix3d& m)
+{
+    auto mapping = geometry::MapPlane(m, m_normal);
+    if (!mapping)
+        return Status::NotApplicable;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
+    const Matrix3d toPlane = Matrix3d::WorldToPlane(mapping->normal);
+    const Point3d origin = toPlane * (m * (toWorld * Point3d(0, 0, m_elevation)));
+    for (Vertex2d& v : m_vertices) {
+        const Point3d moved =
+            toPlane * (m * (toWorld * Point3d(v.position.x, v.position.y, m_elevation)));
+        v.position = Point3d(moved.x, moved.y, 0.0);
+        if (v.tangentRad) {
+            const Vector3d t = toPlane * (m * (toWorld * Vector3d(std::cos(*v.tangentRad),
+                                                                  std::sin(*v.tangentRad), 0)));
+            v.tangentRad = NormalizeAngle(std::atan2(t.y, t.x));
+        }
+        if (mapping->mirrored)
+            v.bulge = -v.bulge;
+        v.startWidth *= mapping->scale;
+        v.endWidth *= mapping->scale;
+    }
+    m_thickness *= (m * m_normal).DotProduct(mapping->normal);
+    m_defaultStartWidth *= mapping->scale;
+    m_defaultEndWidth *= mapping->scale;
+    m_elevation = origin.z;
+    m_normal = mapping->normal;
+    return Status::Ok;
+}
+
+Status Polyline2d::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    MakePath().Explode(*this, m_thickness, parts);
+    return Status::Ok;
+}
+
+Result<double> Polyline2d::StartParam() const
+{
+    if (MakePath().SegmentCount() == 0)
+        return Status::InvalidInput;
+    return 0.0;
+}
+
+Result<double> Polyline2d::EndParam() const
+{
+    const geometry::BulgePath path = MakePath();
+    if (path.SegmentCount() == 0)
+        return Status::InvalidInput;
+    return path.EndParam();
+}
+
+Result<Point3d> Polyline2d::StartPoint() const
+{
+    auto end = EndParam();
+    if (!end)
+        return end.status();
+    return MakePath().PointAtParam(0.0);
+}
+
+Result<Point3d> Polyline2d::EndPoint() const
+{
+    auto end = EndParam();
+    if (!end)
+        return end.status();
+    return MakePath().PointAtParam(*end);
+}
+
+Result<Point3d> Polyline2d::PointAtParam(double param) const
+{
+    auto end = EndParam();
+    if (!end || !geometry::IsParamWithin(param, 0.0, *end))
+        return Status::InvalidInput;
+    return MakePath().PointAtParam(param);
+}
+
+Result<double> Polyline2d::ParamAtPoint(const Point3d& point) const
+{
+    auto end = EndParam();
+    if (!end)
+        return end.status();
+    const geometry::BulgePath path = MakePath();
+    const double param = path.ClosestParam(point);
+    if (!path.PointAtParam(param).IsEqualTo(point))
+        return Status::InvalidInput;
+    return param;
+}
+
+Result<double> Polyline2d::DistAtParam(double param) const
+{
+    auto end = EndParam();
+    if (!end || !geometry::IsParamWithin(param, 0.0, *end))
+        return Status::InvalidInput;
+    return MakePath().DistAtParam(param);
+}
+
+Result<double> Polyline2d::ParamAtDist(double dist) const
+{
+    auto end = EndParam();
+    const geometry::BulgePath path = MakePath();
+    if (!end || !geometry::IsParamWithin(dist, 0.0, path.Length()))
+        return Status::InvalidInput;
+    return path.ParamAtDist(dist);
+}
+
+Result<Vector3d> Polyline2d::FirstDeriv(double param) const
+{
+    auto end = EndParam();
+    if (!end || !geometry::IsParamWithin(param, 0.0, *end))
+        return Status::InvalidInput;
+    return MakePath().DerivAt(param);
+}
+
+Result<Point3d> Polyline2d::ClosestPointTo(const Point3d& point, bool) const
+{
+    auto end = EndParam();
+    if (!end)
+        return end.status();
+    const geometry::BulgePath path = MakePath();
+    return path.PointAtParam(path.ClosestParam(point));
+}
+
+Result<Point3d> Polyline2d::ClosestPointTo(const Point3d& point, const Vector3d& along,
+                                           bool extend) const
+{
+    const Point3d onPlane = Matrix3d::PlaneToWorld(m_normal) * Point3d(0, 0, m_elevation);
+    auto projected = geometry::ProjectAlong(point, onPlane, m_normal, along);
+    if (!projected)
+        return projected.status();
+    return ClosestPointTo(*projected, extend);
+}
+
+Status Polyline2d::SplitAtParams(const std::vector<double>& params,
+                                 std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    if (m_polyType != PolyType2d::Simple)
+        return Status::NotApplicable;
+    // The light-weight form splits the same path; each piece comes back in this form.
+    Polyline flat;
+    if (Status s = flat.ConvertFrom(*this); s != Status::Ok)
+        return s;
+    std::vector<std::unique_ptr<Entity>> flatParts;
+    if (Status s = flat.SplitAtParams(params, flatParts); s != Status::Ok)
+        return s;
+    for (const auto& part : flatParts) {
+        const auto* piece = static_cast<const Polyline*>(part.get());
+        auto out = geometry::CloneAs(*this);
+        out->m_vertices.clear();
+        out->m_closed = false;
+        for (int i = 0; i < piece->NumVerts(); ++i) {
+            Vertex2d v;
+            const Point2d p = *piece->Point2dAt(i);
+            v.position = Point3d(p.x, p.y, 0.0);
+            v.bulge = *piece->BulgeAt(i);
+            v.startWidth = *piece->StartWidthAt(i);
+            v.endWidth = *piece->EndWidthAt(i);
+            out->m_vertices.push_back(v);
+        }
+        parts.push_back(std::move(out));
+    }
+    return Status::Ok;
+}
+
+Result<double> Polyline2d::Area() const
+{
+    if (MakePath().SegmentCount() == 0)
+        return Status::InvalidInput;
+    return std::abs(MakePath().SignedArea());
+}
+
+void Polyline2d::AppendDxfFields(CodedList& out) const
+{
+    Curve::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDb2dPolyline")});
+    // Group 66 announces the VERTEX records that follow (older readers need it).
+    out.push_back({66, std::int16_t{1}});
+    out.push_back({10, Point3d(0.0, 0.0, m_elevation)});
+    if (m_thickness != 0.0)
+        out.push_back({39, m_thickness});
+    int flags = m_closed ? kPolyClosed : 0;
+    if (m_polyType == PolyType2d::FitCurve)
+        flags |= kPolyCurveFit;
+    if (m_polyType == PolyType2d::QuadSpline || m_polyType == PolyType2d::CubicSpline)
+        flags |= kPolySplineFit;
+    if (m_linetypeGenerated)
+        flags |= kPolyLinetypeGenerated;
+    out.push_back({70, static_cast<std::int16_t>(flags)});
+    if (m_defaultStartWidth != 0.0)
+        out.push_back({40, m_defaultStartWidth});
+    if (m_defaultEndWidth != 0.0)
+        out.push_back({41, m_defaultEndWidth});
+    if (m_polyType == PolyType2d::QuadSpline || m_polyType == PolyType2d::CubicSpline)
+        out.push_back({75, std::int16_t(m_polyType == PolyType2d::QuadSpline ? 5 : 6)});
+    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+}
+
+Status Polyline2d::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDb2dPolyline");
+    if (auto p = section.Point(10))
+        m_elevation = p->z;
+    if (auto t = section.Real(39))
+        m_thickness = *t;
+    if (auto w = section.Real(40))
+        m_defaultStartWidth = *w;
+    if (auto w = section.Real(41))
+        m_defaultEndWidth = *w;
+    if (auto n = section.Point(210)) {
+        if (!geometry::ReadNormal(*n, m_normal))
+            return Status::InvalidInput;
+    }
+    if (auto flags = section.Int(70)) {
+        m_closed = (*flags & kPolyClosed) != 0;
+        m_linetypeGenerated = (*flags & kPolyLinetypeGenerated) != 0;
+        m_polyType = PolyType2d::Simple;
+        if (*flags & kPolyCurveFit)
+            m_polyType = PolyType2d::FitCurve;
+        if (*flags & kPolySplineFit)
+            m_polyType = section.Int(75).value_or(6) == 5 ? PolyType2d::QuadSpline
+                                                          : PolyType2d::CubicSpline;
+    }
+    return Status::Ok;
+}
+
+Status Polyline2d::AppendVertexDxfFields(int index, CodedList& out) const
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    const Vertex2d& v = m_vertices[index];
+    out.push_back({100, std::wstring(L"AcDbVertex")});
+    out.push_back({100, std::wstring(L"AcDb2dVertex")});
+    out.push_back({10, Point3d(v.position.x, v.position.y, m_elevation)});
+    if (v.startWidth != 0.0)
+        out.push_back({40, v.startWidth});
+    if (v.endWidth != 0.0)
+        out.push_back({41, v.endWidth});
+    if (v.bulge != 0.0)
+        out.push_back({42, v.bulge});
+    int flags = v.tangentRad ? kVertexTangent : 0;
+    switch (v.kind) {
+    case Vertex2dKind::SplineFit: flags |= kVertexSplineFit; break;
+    case Vertex2dKind::SplineControl: flags |= kVertexSplineControl; break;
+    case Vertex2dKind::CurveFit: flags |= kVertexCurveFitExtra; break;
+    case Vertex2dKind::Simple: break;
+    }
+    out.push_back({70, static_cast<std::int16_t>(flags)});
+    // Curve-fit tangents are stored in degrees.
+    if (v.tangentRad)
+        out.push_back({50, RadToDeg(*v.tangentRad)});
+    return Status::Ok;
+}
+
+Status Polyline2d::ReadVertexDxfFields(const DxfRecord& record)
+{
+    DxfSection section = record.Section(L"AcDb2dVertex");
+    if (!section.IsPresent())
+        section = record.Section(L"AcDbVertex");
+    Vertex2d v;
+    if (auto p = section.Point(10))
+        v.position = Point3d(p->x, p->y, 0.0);
+    v.startWidth = section.Real(40).value_or(m_defaultStartWidth);
+    v.endWidth = section.Real(41).value_or(m_defaultEndWidth);
+    v.bulge = section.Real(42).value_or(0.0);
+    const int flags = section.Int(70).value_or(0);
+    if (flags & kVertexSplineControl)
+        v.kind = Vertex2dKind::SplineControl;
+    else if (flags & kVertexSplineFit)
+        v.kind = Vertex2dKind::SplineFit;
+    else if (flags & kVertexCurveFitExtra)
+        v.kind = Vertex2dKind::CurveFit;
+    if (auto tangentDeg = section.Real(50); tangentDeg && (flags & kVertexTangent))
+        v.tangentRad = DegToRad(*tangentDeg);
+    if (auto handle = record.Common().Text(5)) {
+        auto parsed = Handle::FromText(*handle);
+        if (!parsed)
+            return Status::InvalidInput;
+        v.handle = *parsed;
+    }
+    return AppendVertex(v);
+}
+
+}  // namespace host

@@ -1,0 +1,118 @@
+// Xline: geometry, transformation, curve queries and DXF fields.
+#include "host/db/entities/xline.h"
+
+#include <limits>
+
+#include "host/db/dxf_record.h"
+#include "host/db/entities/curve_support.h"
+#include "host/db/entities/infinite_line_support.h"
+#include "host/db/entities/ray.h"
+
+namespace host {
+
+Xline::Xline(const Point3d& basePoint, const Vector3d& direction)
+    : m_basePoint(basePoint),
+      m_direction(direction.IsZeroLength() ? Vector3d::kXAxis : direction.Normal())
+{
+}
+
+Xline::~Xline() = default;
+
+const ClassInfo& Xline::Type()
+{
+    static const ClassInfo& info =
+        ClassInfo::Register({L"AcDbXline", L"XLINE", &Curve::Type(), &CreateInstance<Xline>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Xline::Clone() const
+{
+    return std::unique_ptr<DbObject>(new Xline(*this));
+}
+
+Status Xline::SetBasePoint(const Point3d& p)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_basePoint = p;
+    return Status::Ok;
+}
+
+Status Xline::SetUnitDir(const Vector3d& direction)
+{
+    if (direction.IsZeroLength())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_direction = direction.Normal();
+    return Status::Ok;
+}
+
+Result<Extents3d> Xline::GeomExtents() const
+{
+    return Status::NullExtents;
+}
+
+Status Xline::TransformBy(const Matrix3d& m)
+{
+    if ((m * m_direction).IsZeroLength())
+        return Status::NotApplicable;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    return geometry::TransformBaseAndDirection(m, m_basePoint, m_direction);
+}
+
+Result<Point3d> Xline::PointAtParam(double param) const
+{
+    return m_basePoint + m_direction * param;
+}
+
+Result<double> Xline::ParamAtPoint(const Point3d& point) const
+{
+    const double t = (point - m_basePoint).DotProduct(m_direction);
+    if (!(m_basePoint + m_direction * t).IsEqualTo(point))
+        return Status::InvalidInput;
+    return t;
+}
+
+Result<Vector3d> Xline::FirstDeriv(double) const
+{
+    return m_direction;
+}
+
+Result<Point3d> Xline::ClosestPointTo(const Point3d& point, bool) const
+{
+    return m_basePoint + m_direction * (point - m_basePoint).DotProduct(m_direction);
+}
+
+Status Xline::SplitAtParams(const std::vector<double>& params,
+                            std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    const std::vector<double> cuts =
+        geometry::SortedCuts(params, -std::numeric_limits<double>::infinity());
+    if (cuts.empty())
+        return Status::InvalidInput;
+    auto back = std::make_unique<Ray>(m_basePoint + m_direction * cuts.front(), -m_direction);
+    geometry::CopyEntityProperties(*this, *back);
+    parts.push_back(std::move(back));
+    geometry::AppendLinesBetween(*this, m_basePoint, m_direction, cuts, parts);
+    auto on = std::make_unique<Ray>(m_basePoint + m_direction * cuts.back(), m_direction);
+    geometry::CopyEntityProperties(*this, *on);
+    parts.push_back(std::move(on));
+    return Status::Ok;
+}
+
+void Xline::AppendDxfFields(CodedList& out) const
+{
+    Curve::AppendDxfFields(out);
+    geometry::AppendBaseAndDirection(out, L"AcDbXline", m_basePoint, m_direction);
+}
+
+Status Xline::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    return geometry::ReadBaseAndDirection(record, L"AcDbXline", m_basePoint, m_direction);
+}
+
+}  // namespace host
