@@ -41,10 +41,12 @@ Result<std::vector<LinetypeDefinition>> ParseLinetypeFile(std::wstring_view text
     std::vector<LinetypeDefinition> definitions;
     bool awaitingPattern = false;
     int lineNumber = 0;
-    auto fail = [&](const std::wstring& what) {
+    int headerLine = 0;  // of the linetype waiting for its pattern
+    auto failAt = [&](int line, const std::wstring& what) {
         return Error{Status::ReadFailed,
-                     std::wstring(fileName) + L":" + std::to_wstring(lineNumber) + L": " + what};
+                     std::wstring(fileName) + L":" + std::to_wstring(line) + L": " + what};
     };
+    auto fail = [&](const std::wstring& what) { return failAt(lineNumber, what); };
     for (const std::wstring& rawLine : Split(text, L"\n")) {
         ++lineNumber;
         const std::wstring line = Trim(rawLine);
@@ -52,7 +54,9 @@ Result<std::vector<LinetypeDefinition>> ParseLinetypeFile(std::wstring_view text
             continue;
         if (line.front() == L'*') {
             if (awaitingPattern)
-                return fail(L"linetype \"" + definitions.back().name + L"\" has no pattern line");
+                return failAt(headerLine,
+                              L"linetype \"" + definitions.back().name + L"\" has no pattern line");
+            headerLine = lineNumber;
             const int comma = Find(line, L',');
             LinetypeDefinition def;
             def.name = Trim(comma < 0 ? Mid(line, 1) : Mid(line, 1, comma - 1));
@@ -79,7 +83,8 @@ Result<std::vector<LinetypeDefinition>> ParseLinetypeFile(std::wstring_view text
         awaitingPattern = false;
     }
     if (awaitingPattern)
-        return fail(L"linetype \"" + definitions.back().name + L"\" has no pattern line");
+        return failAt(headerLine,
+                      L"linetype \"" + definitions.back().name + L"\" has no pattern line");
     return definitions;
 }
 

@@ -27,7 +27,7 @@ DbObject::~DbObject() = default;
 
 Database* DbObject::GetDatabase() const
 {
-    return m_db != nullptr ? m_db->owner : nullptr;
+    return IsDatabaseResident() ? m_db->owner : nullptr;
 }
 
 Status DbObject::SetOwnerId(ObjectId owner)

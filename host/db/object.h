@@ -39,7 +39,7 @@ public:
     Handle GetHandle() const { return m_handle; }
     // The database that owns the object; null outside one. Never keep the pointer.
     Database* GetDatabase() const;
-    bool IsDatabaseResident() const { return m_db != nullptr; }
+    bool IsDatabaseResident() const { return m_db != nullptr && !m_handedOver; }
     // For file readers restoring ownership, and for owners taking an object over. Needs write.
     Status SetOwnerId(ObjectId owner);
 

@@ -1,0 +1,96 @@
+#include "host/db/group.h"
+
+#include <gtest/gtest.h>
+
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entities/line.h"
+#include "host/db/tests/db_test_support.h"
+
+namespace host {
+namespace {
+
+using test::AppendToModelSpace;
+
+class GroupTest : public ::testing::Test {
+protected:
+    ObjectId AddGroup(std::wstring_view name, std::unique_ptr<Group> group)
+    {
+        auto groups = db.OpenForWrite<Dictionary>(db.GroupDictionaryId());
+        auto id = groups->SetAt(name, std::move(group));
+        EXPECT_TRUE(id);
+        return id ? *id : ObjectId{};
+    }
+
+    Database db = Database::CreateDefault();
+    ObjectId a = AppendToModelSpace(db, std::make_unique<Line>());
+    ObjectId b = AppendToModelSpace(db, std::make_unique<Line>());
+    ObjectId c = AppendToModelSpace(db, std::make_unique<Line>());
+};
+
+TEST_F(GroupTest, KeepsMembersInOrder)
+{
+    const ObjectId run = AddGroup(L"RUN-1", std::make_unique<Group>(L"Supply run"));
+    auto group = OpenForWrite<Group>(run);
+    ASSERT_EQ(group->Append(b), Status::Ok);
+    ASSERT_EQ(group->Prepend(a), Status::Ok);
+    ASSERT_EQ(group->InsertAt(2, c), Status::Ok);
+    EXPECT_EQ(group->AllEntityIds(), (ObjectIdList{a, b, c}));
+    EXPECT_EQ(group->Append(a), Status::DuplicateKey);
+    EXPECT_EQ(group->InsertAt(9, ObjectId{}), Status::InvalidInput);
+    EXPECT_EQ(group->Append(db.ModelSpaceId()), Status::InvalidInput);  // not an entity
+    EXPECT_EQ(group->Name(), L"RUN-1");
+    EXPECT_FALSE(group->IsAnonymous());
+    EXPECT_EQ(group->Description(), L"Supply run");
+    EXPECT_TRUE(group->IsSelectable());
+    ASSERT_EQ(group->Remove(b), Status::Ok);
+    EXPECT_EQ(group->Remove(b), Status::KeyNotFound);
+    EXPECT_EQ(group->AllEntityIds(), (ObjectIdList{a, c}));
+}
+
+TEST_F(GroupTest, GroupsOfFindsEveryGroupHoldingTheEntity)
+{
+    const ObjectId first = AddGroup(L"FIRST", std::make_unique<Group>());
+    const ObjectId anonymous = AddGroup(L"*", std::make_unique<Group>(L"", false));
+    ASSERT_EQ(OpenForWrite<Group>(first)->Append(a), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Group>(first)->Append(b), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Group>(anonymous)->Append(a), Status::Ok);
+
+    EXPECT_EQ(GroupsOf(a), (ObjectIdList{first, anonymous}));
+    EXPECT_EQ(GroupsOf(b), (ObjectIdList{first}));
+    EXPECT_TRUE(GroupsOf(c).empty());
+    auto anon = OpenForRead<Group>(anonymous);
+    EXPECT_EQ(anon->Name(), L"*A1");
+    EXPECT_TRUE(anon->IsAnonymous());
+    EXPECT_FALSE(anon->IsSelectable());
+    anon.Close();
+
+    ASSERT_EQ(OpenForWrite<Group>(first)->Remove(a), Status::Ok);
+    EXPECT_EQ(GroupsOf(a), (ObjectIdList{anonymous}));
+    // Erasing a group lets its members go; unerasing takes them back.
+    ASSERT_EQ(OpenForWrite(anonymous)->Erase(), Status::Ok);
+    EXPECT_TRUE(GroupsOf(a).empty());
+    ASSERT_EQ(OpenForWrite(anonymous, true)->Erase(false), Status::Ok);
+    EXPECT_EQ(GroupsOf(a), (ObjectIdList{anonymous}));
+}
+
+TEST_F(GroupTest, ErasedMembersAreLeftOutButKept)
+{
+    const ObjectId group = AddGroup(L"G", std::make_unique<Group>());
+    ASSERT_EQ(OpenForWrite<Group>(group)->Append(a), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Group>(group)->Append(b), Status::Ok);
+    ASSERT_EQ(OpenForWrite(a)->Erase(), Status::Ok);
+    EXPECT_EQ(OpenForRead<Group>(group)->AllEntityIds(), (ObjectIdList{b}));
+    ASSERT_EQ(OpenForWrite(a, true)->Erase(false), Status::Ok);
+    EXPECT_EQ(OpenForRead<Group>(group)->AllEntityIds(), (ObjectIdList{a, b}));
+}
+
+TEST_F(GroupTest, GroupOutsideADrawingTakesNoMembers)
+{
+    Group free;
+    EXPECT_EQ(free.Append(a), Status::InvalidInput);
+    EXPECT_TRUE(free.Name().empty());
+}
+
+}  // namespace
+}  // namespace host

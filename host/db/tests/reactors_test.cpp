@@ -1,0 +1,167 @@
+#include "host/db/reactors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/tests/db_test_support.h"
+
+namespace host {
+namespace {
+
+using test::AppendToModelSpace;
+
+// Records every callback as one line.
+struct Log {
+    std::vector<std::string> lines;
+};
+
+class RecordingDatabaseReactor : public DatabaseReactor {
+public:
+    explicit RecordingDatabaseReactor(Log& log) : m_log(log) {}
+    void OnObjectAppended(const Database&, const DbObject& o) override { Add("db appended", o); }
+    void OnObjectOpenedForModify(const Database&, const DbObject& o) override
+    {
+        Add("db opened for modify", o);
+    }
+    void OnObjectModified(const Database&, const DbObject& o) override { Add("db modified", o); }
+    void OnObjectErased(const Database&, const DbObject& o, bool erased) override
+    {
+        Add(erased ? "db erased" : "db unerased", o);
+    }
+    void OnHeaderVarChanged(const Database&, std::wstring_view name) override
+    {
+        m_log.lines.push_back("db header " + std::string(name.begin(), name.end()));
+    }
+
+private:
+    void Add(const char* what, const DbObject& o)
+    {
+        m_log.lines.push_back(std::string(what) + " " + std::string(o.Class().DxfName().begin(),
+                                                                    o.Class().DxfName().end()));
+    }
+    Log& m_log;
+};
+
+class RecordingObjectReactor : public ObjectReactor {
+public:
+    explicit RecordingObjectReactor(Log& log) : m_log(log) {}
+    void OnOpenedForModify(const DbObject&) override { m_log.lines.push_back("opened for modify"); }
+    void OnModified(const DbObject&) override { m_log.lines.push_back("modified"); }
+    void OnModifiedXData(const DbObject&) override { m_log.lines.push_back("modified xdata"); }
+    void OnErased(const DbObject&, bool erasing) override
+    {
+        m_log.lines.push_back(erasing ? "erased" : "unerased");
+    }
+    void OnClosed(ObjectId) override { m_log.lines.push_back("closed"); }
+    void OnGoodbye(const DbObject&) override { m_log.lines.push_back("goodbye"); }
+
+private:
+    Log& m_log;
+};
+
+TEST(Reactors, DatabaseHearsAppendThenChangesInOrder)
+{
+    Database db = Database::CreateDefault();
+    Log log;
+    RecordingDatabaseReactor reactor(log);
+    db.AddReactor(&reactor);
+    const ObjectId line = AppendToModelSpace(db, std::make_unique<Line>());
+    {
+        auto opened = OpenForWrite<Line>(line);
+        ASSERT_EQ(opened->SetEnd(Point3d(1, 1, 0)), Status::Ok);
+        ASSERT_EQ(opened->SetStart(Point3d(0, 1, 0)), Status::Ok);  // told once per open
+    }
+    ASSERT_EQ(OpenForWrite(line)->Erase(), Status::Ok);
+    {
+        auto unchanged = OpenForWrite(line, true);  // opened and closed without a change
+    }
+    ASSERT_EQ(db.SetHeaderVar(L"LTSCALE", {40, 2.0}), Status::Ok);
+    db.RemoveReactor(&reactor);
+    AppendToModelSpace(db, std::make_unique<Line>());
+
+    const std::vector<std::string> expected = {
+        "db opened for modify BLOCK_RECORD",  // model space takes the entity
+        "db appended LINE",
+        "db modified BLOCK_RECORD",
+        "db opened for modify LINE",
+        "db modified LINE",
+        "db opened for modify LINE",
+        "db erased LINE",
+        "db modified LINE",
+        "db header LTSCALE",
+    };
+    EXPECT_EQ(log.lines, expected);
+}
+
+TEST(Reactors, ObjectHearsItsOwnChangesAndGoodbye)
+{
+    Log log;
+    RecordingObjectReactor reactor(log);
+    {
+        Database db = Database::CreateDefault();
+        ASSERT_EQ(RegisterApp(db, L"KX_ATTR"), Status::Ok);
+        const ObjectId line = AppendToModelSpace(db, std::make_unique<Line>());
+        OpenForRead(line)->AddReactor(&reactor);
+        {
+            auto opened = OpenForWrite(line);
+            ASSERT_EQ(opened->SetXData({{1001, std::wstring(L"KX_ATTR")}, {1070, std::int16_t{1}}}),
+                      Status::Ok);
+        }
+        ASSERT_EQ(OpenForWrite(line)->Erase(), Status::Ok);
+        EXPECT_EQ(OpenForRead(line, true)->XData(L"KX_ATTR").size(), 2u);
+    }
+    const std::vector<std::string> expected = {
+        "opened for modify", "modified xdata", "modified", "closed",
+        "opened for modify", "erased",         "modified", "closed",
+        "goodbye",
+    };
+    EXPECT_EQ(log.lines, expected);
+}
+
+// A persistent reactor: an object of the drawing that counts what it hears.
+class Counter final : public DbObject {
+public:
+    static const ClassInfo& Type()
+    {
+        static const ClassInfo& info = ClassInfo::Register(
+            {L"TestCounter", L"", &DbObject::Type(), &CreateInstance<Counter>});
+        return info;
+    }
+    const ClassInfo& Class() const override { return Type(); }
+    std::unique_ptr<DbObject> Clone() const override { return std::make_unique<Counter>(); }
+    void OnNotify(ObjectEvent event, const DbObject& source) override
+    {
+        events.push_back(event);
+        sources.push_back(source.Id());
+    }
+    std::vector<ObjectEvent> events;
+    ObjectIdList sources;
+};
+
+TEST(Reactors, PersistentReactorsAreToldThroughOnNotify)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId line = AppendToModelSpace(db, std::make_unique<Line>());
+    auto counterId = db.AddObject(std::make_unique<Counter>());
+    ASSERT_TRUE(counterId);
+    ASSERT_EQ(OpenForWrite(line)->AddPersistentReactor(*counterId), Status::Ok);
+    ASSERT_EQ(OpenForWrite(line)->AddPersistentReactor(*counterId), Status::Ok);  // kept once
+    ASSERT_EQ(OpenForWrite<Line>(line)->SetEnd(Point3d(5, 0, 0)), Status::Ok);
+    ASSERT_EQ(OpenForWrite(line)->Erase(), Status::Ok);
+
+    auto counter = OpenForRead<Counter>(*counterId);
+    // Each write open that changed the line ends in Modified (the two adds included); erasing
+    // is told at once.
+    const std::vector<ObjectEvent> expected = {ObjectEvent::Modified, ObjectEvent::Modified,
+                                               ObjectEvent::Modified, ObjectEvent::Erased,
+                                               ObjectEvent::Modified};
+    EXPECT_EQ(counter->events, expected);
+    EXPECT_EQ(counter->sources.front(), line);
+}
+
+}  // namespace
+}  // namespace host

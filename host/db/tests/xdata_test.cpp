@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/tests/db_test_support.h"
+
+namespace host {
+namespace {
+
+using test::AppendToModelSpace;
+
+class XDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(RegisterApp(db, L"KX_ATTR"), Status::Ok);
+        ASSERT_EQ(RegisterApp(db, L"KX_LINK"), Status::Ok);
+    }
+    Status Set(const CodedList& list) { return OpenForWrite(line)->SetXData(list); }
+    CodedList Get(std::wstring_view app = {}) { return OpenForRead(line)->XData(app); }
+
+    Database db = Database::CreateDefault();
+    ObjectId line = AppendToModelSpace(db, std::make_unique<Line>());
+};
+
+CodedValue Text(int code, const wchar_t* s) { return {code, std::wstring(s)}; }
+
+TEST_F(XDataTest, ReplacesOnlyTheApplicationsNamed)
+{
+    ASSERT_EQ(Set({Text(1001, L"KX_ATTR"), Text(1000, L"a"), Text(1000, L""), Text(1000, L"c")}),
+              Status::Ok);
+    ASSERT_EQ(Set({Text(1001, L"KX_LINK"), {1070, std::int16_t{-3}}}), Status::Ok);
+    ASSERT_EQ(Set({Text(1001, L"kx_attr"), {1040, 1.25}}), Status::Ok);
+
+    EXPECT_EQ(Get(L"KX_ATTR"), (CodedList{Text(1001, L"KX_ATTR"), {1040, 1.25}}));
+    EXPECT_EQ(Get(L"KX_LINK"), (CodedList{Text(1001, L"KX_LINK"), {1070, std::int16_t{-3}}}));
+    EXPECT_EQ(OpenForRead(line)->XDataApplications(), (StringList{L"KX_ATTR", L"KX_LINK"}));
+    EXPECT_EQ(Get().size(), 4u);  // both applications, in order
+    EXPECT_TRUE(Get(L"OTHER").empty());
+}
+
+TEST_F(XDataTest, BareApplicationNameRemovesItsData)
+{
+    ASSERT_EQ(Set({Text(1001, L"KX_ATTR"), Text(1000, L"a")}), Status::Ok);
+    ASSERT_EQ(Set({Text(1001, L"KX_LINK"), Text(1000, L"b")}), Status::Ok);
+    ASSERT_EQ(Set({Text(1001, L"KX_ATTR")}), Status::Ok);
+    EXPECT_TRUE(Get(L"KX_ATTR").empty());
+    EXPECT_EQ(Get(L"KX_LINK").size(), 2u);
+}
+
+TEST_F(XDataTest, RefusesBadListsAndChangesNothing)
+{
+    ASSERT_EQ(Set({Text(1001, L"KX_ATTR"), Text(1000, L"kept")}), Status::Ok);
+    struct Case {
+        const char* what;
+        CodedList list;
+        Status expected;
+    };
+    const Case cases[] = {
+        {"unregistered application", {Text(1001, L"NOT_THERE"), Text(1000, L"x")}, Status::NotRegistered},
+        {"no 1001 first", {Text(1000, L"x")}, Status::InvalidInput},
+        {"code below the range", {Text(1001, L"KX_ATTR"), Text(999, L"x")}, Status::InvalidInput},
+        {"code above the range", {Text(1001, L"KX_ATTR"), {1072, std::int32_t{1}}}, Status::InvalidInput},
+        {"text where a real goes", {Text(1001, L"KX_ATTR"), Text(1040, L"1.5")}, Status::InvalidInput},
+        {"1070 out of 16 bits", {Text(1001, L"KX_ATTR"), {1070, std::int32_t{70000}}}, Status::InvalidInput},
+        {"unbalanced braces", {Text(1001, L"KX_ATTR"), Text(1002, L"{")}, Status::InvalidInput},
+        {"closing brace first", {Text(1001, L"KX_ATTR"), Text(1002, L"}"), Text(1002, L"{")}, Status::InvalidInput},
+        {"bad handle text", {Text(1001, L"KX_ATTR"), Text(1005, L"xyz")}, Status::InvalidInput},
+        {"later app unregistered",
+         {Text(1001, L"KX_ATTR"), Text(1000, L"new"), Text(1001, L"NOPE")}, Status::NotRegistered},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Set(c.list), c.expected);
+        EXPECT_EQ(Get(L"KX_ATTR"), (CodedList{Text(1001, L"KX_ATTR"), Text(1000, L"kept")}));
+    }
+}
+
+TEST_F(XDataTest, KeepsEveryCodeOfTheRange)
+{
+    const CodedList all = {
+        Text(1001, L"KX_ATTR"),
+        Text(1000, L"text"),
+        Text(1002, L"{"),
+        Text(1003, L"0"),
+        {1004, std::vector<std::uint8_t>{0x01, 0xFF}},
+        Text(1005, L"2F3"),
+        Text(1002, L"}"),
+        {1010, Point3d(1, 2, 3)},
+        {1011, Point3d(4, 5, 6)},
+        {1012, Point3d(0, 0, 1)},
+        {1013, Point3d(0, 1, 0)},
+        {1040, 12.5},
+        {1041, 2.0},
+        {1042, 0.5},
+        {1070, std::int16_t{-7}},
+        {1071, std::int32_t{100000}},
+        {1006, std::wstring(L"unknown code, kept")},
+    };
+    ASSERT_EQ(Set(all), Status::Ok);
+    EXPECT_EQ(Get(L"KX_ATTR"), all);
+}
+
+TEST_F(XDataTest, NormalisesIntegerWidthsAndRealsByCode)
+{
+    ASSERT_EQ(Set({Text(1001, L"KX_ATTR"), {1070, std::int32_t{5}}, {1071, std::int16_t{6}},
+                   {1040, std::int32_t{2}}}),
+              Status::Ok);
+    EXPECT_EQ(Get(L"KX_ATTR"), (CodedList{Text(1001, L"KX_ATTR"), {1070, std::int16_t{5}},
+                                          {1071, std::int32_t{6}}, {1040, 2.0}}));
+}
+
+TEST_F(XDataTest, NeedsWriteAccess)
+{
+    auto reader = OpenForRead(line);
+    EXPECT_EQ(reader->SetXData({Text(1001, L"KX_ATTR"), Text(1000, L"x")}), Status::NotOpenForWrite);
+}
+
+TEST_F(XDataTest, ObjectsOutsideADatabaseTakeAnyApplication)
+{
+    Line free;
+    EXPECT_EQ(free.SetXData({Text(1001, L"ANY"), Text(1000, L"x")}), Status::Ok);
+    auto copy = free.Clone();
+    EXPECT_EQ(copy->XData(L"ANY").size(), 2u);  // copies keep extended data
+}
+
+}  // namespace
+}  // namespace host
