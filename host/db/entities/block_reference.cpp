@@ -1,0 +1,347 @@
+// BlockReference: placement, block transform, owned attributes, extents through nested blocks,
+// explosion, and the INSERT groups.
+#include "host/db/entities/block_reference.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/detail/database_impl.h"
+#include "host/db/dxf_record.h"
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/entity_geometry.h"
+#include "host/db/entities/record_names.h"
+#include "host/db/open.h"
+#include "host/geom/angles.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+
+namespace {
+
+const DbObject* Peek(ObjectId id)
+{
+    return detail::PeekObject(id);
+}
+
+template <class T>
+const T* PeekAs(ObjectId id)
+{
+    return Cast<T>(static_cast<const TypedObject*>(Peek(id)));
+}
+
+bool IsLive(const DbObject* o)
+{
+    return o != nullptr && !o->IsErased();
+}
+
+}  // namespace
+
+BlockReference::BlockReference(const Point3d& position, ObjectId blockRecord)
+    : m_position(position), m_blockRecordId(blockRecord)
+{
+}
+
+BlockReference::BlockReference(const BlockReference& other)
+    : Entity(other),
+      m_position(other.m_position),
+      m_blockRecordId(other.m_blockRecordId),
+      m_blockName(other.m_blockName),
+      m_scale(other.m_scale),
+      m_rotationRad(other.m_rotationRad),
+      m_normal(other.m_normal)
+{
+}
+
+BlockReference::~BlockReference() = default;
+
+const ClassInfo& BlockReference::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register(
+        {L"AcDbBlockReference", L"INSERT", &Entity::Type(), &CreateInstance<BlockReference>});
+    return info;
+}
+
+std::unique_ptr<DbObject> BlockReference::Clone() const
+{
+    return std::unique_ptr<DbObject>(new BlockReference(*this));
+}
+
+Status BlockReference::SetPosition(const Point3d& p)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_position = p;
+    return Status::Ok;
+}
+
+Status BlockReference::SetBlockRecordId(ObjectId blockRecord)
+{
+    if (!blockRecord.IsNull() && Peek(blockRecord) != nullptr &&
+        PeekAs<BlockRecord>(blockRecord) == nullptr)
+        return Status::WrongKind;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_blockRecordId = blockRecord;
+    m_blockName.clear();
+    return Status::Ok;
+}
+
+std::wstring BlockReference::BlockName() const
+{
+    return m_blockRecordId.IsNull() ? m_blockName : records::NameOf(m_blockRecordId);
+}
+
+Status BlockReference::ResolveBlockName()
+{
+    if (!m_blockRecordId.IsNull())
+        return Status::Ok;
+    const ObjectId id = records::IdOf(GetDatabase(), DatabaseRoot::BlockTable, m_blockName);
+    if (id.IsNull())
+        return Status::KeyNotFound;
+    return SetBlockRecordId(id);
+}
+
+Status BlockReference::SetScaleFactors(const Scale3d& scale)
+{
+    if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_scale = scale;
+    return Status::Ok;
+}
+
+Status BlockReference::SetRotationRad(double angleRad)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_rotationRad = angleRad;
+    return Status::Ok;
+}
+
+Status BlockReference::SetNormal(const Vector3d& normal)
+{
+    if (normal.IsZeroLength())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_normal = normal.Normal();
+    return Status::Ok;
+}
+
+Matrix3d BlockReference::BlockTransform() const
+{
+    const auto* block = PeekAs<BlockRecord>(m_blockRecordId);
+    const Point3d origin = block != nullptr ? block->Origin() : Point3d::kOrigin;
+    Matrix3d scale;
+    scale(0, 0) = m_scale.sx;
+    scale(1, 1) = m_scale.sy;
+    scale(2, 2) = m_scale.sz;
+    Matrix3d placement = Matrix3d::PlaneToWorld(m_normal);
+    // The plane's origin goes to the position.
+    const Point3d placedOrigin = placement * Point3d::kOrigin;
+    placement = Matrix3d::Translation(m_position - placedOrigin) * placement;
+    return placement * Matrix3d::Rotation(m_rotationRad, Vector3d::kZAxis) * scale *
+           Matrix3d::Translation(Point3d::kOrigin - origin);
+}
+
+Result<ObjectId> BlockReference::AppendAttribute(std::unique_ptr<Attribute> attribute, Handle handle)
+{
+    Database* db = GetDatabase();
+    if (attribute == nullptr || attribute->IsDatabaseResident())
+        return Error{Status::InvalidInput, L"no attribute to append, or one already in a drawing"};
+    if (db == nullptr)
+        return Error{Status::InvalidInput, L"the block reference is not in a drawing"};
+    if (!IsWriteEnabled())
+        return Status::NotOpenForWrite;
+    if (Status s = PrepareEntityForDatabase(*db, *attribute); s != Status::Ok)
+        return s;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    auto id = db->AddObject(std::move(attribute), Id(), handle);
+    if (id)
+        m_attributes.push_back(*id);
+    return id;
+}
+
+ObjectIdList BlockReference::AttributeIds() const
+{
+    ObjectIdList live;
+    for (ObjectId id : m_attributes) {
+        if (IsLive(Peek(id)))
+            live.push_back(id);
+    }
+    return live;
+}
+
+namespace detail {
+
+void AddBlockExtents(ObjectId blockRecord, const Matrix3d& m, ObjectIdList& path, Extents3d& box)
+{
+    const auto* block = PeekAs<BlockRecord>(blockRecord);
+    if (block == nullptr || std::find(path.begin(), path.end(), blockRecord) != path.end())
+        return;
+    path.push_back(blockRecord);
+    for (ObjectId id : block->EntityIds()) {
+        const auto* entity = PeekAs<Entity>(id);
+        if (entity == nullptr || !entity->IsVisible())
+            continue;
+        if (const auto* nested = Cast<BlockReference>(entity)) {
+            AddBlockExtents(nested->BlockRecordId(), m * nested->BlockTransform(), path, box);
+            for (ObjectId attributeId : nested->AttributeIds()) {
+                const auto* attribute = PeekAs<Attribute>(attributeId);
+                if (attribute == nullptr || attribute->IsInvisible())
+                    continue;
+                if (auto part = attribute->GeomExtents()) {
+                    part->TransformBy(m);
+                    box.AddExtents(*part);
+                }
+            }
+            continue;
+        }
+        if (auto part = entity->GeomExtents()) {
+            part->TransformBy(m);
+            box.AddExtents(*part);
+        }
+    }
+    path.pop_back();
+}
+
+}  // namespace detail
+
+Result<Extents3d> BlockReference::GeomExtents() const
+{
+    // The reference itself is a level of the walk, found again through Cast in AddBlockExtents.
+    if (PeekAs<BlockRecord>(m_blockRecordId) == nullptr)
+        return Status::NotApplicable;
+    Extents3d box;
+    ObjectIdList path;
+    if (!OwnerId().IsNull())
+        path.push_back(OwnerId());  // a block that references itself from inside
+    detail::AddBlockExtents(m_blockRecordId, BlockTransform(), path, box);
+    for (ObjectId id : AttributeIds()) {
+        const auto* attribute = PeekAs<Attribute>(id);
+        if (attribute == nullptr || attribute->IsInvisible())
+            continue;
+        if (auto part = attribute->GeomExtents())
+            box.AddExtents(*part);
+    }
+    if (!box.IsValid())
+        return Status::NullExtents;
+    return box;
+}
+
+Status BlockReference::TransformBy(const Matrix3d& m)
+{
+    const Matrix3d toPlane = Matrix3d::PlaneToWorld(m_normal);
+    const Vector3d xAxis = toPlane * Vector3d(std::cos(m_rotationRad), std::sin(m_rotationRad), 0.0);
+    const Vector3d yAxis = m_normal.CrossProduct(xAxis);
+    const Vector3d a = m * (xAxis * m_scale.sx);
+    const Vector3d b = m * (yAxis * m_scale.sy);
+    const Vector3d c = m * (m_normal * m_scale.sz);
+    const Vector3d movedNormal = m * m_normal;
+    if (a.IsZeroLength() || b.IsZeroLength() || c.IsZeroLength() || movedNormal.IsZeroLength())
+        return Status::NotApplicable;
+    const Vector3d normal = movedNormal.Normal();
+    // The reference can only hold scales along perpendicular axes.
+    const double tol = 1e-9;
+    if (std::abs(a.DotProduct(b)) > tol * a.Length() * b.Length() ||
+        std::abs(a.DotProduct(normal)) > tol * a.Length() ||
+        std::abs(b.DotProduct(normal)) > tol * b.Length())
+        return Status::NotApplicable;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    // A mirror keeps the normal's side and shows as a negative X scale.
+    const bool mirrored = a.CrossProduct(b).DotProduct(normal) < 0.0;
+    const Vector3d newX = mirrored ? -a : a;
+    const Vector3d inPlane = Matrix3d::WorldToPlane(normal) * newX;
+    m_position = m * m_position;
+    m_normal = normal;
+    m_rotationRad = NormalizeAngle(std::atan2(inPlane.y, inPlane.x));
+    m_scale = Scale3d(mirrored ? -a.Length() : a.Length(), b.Length(), c.DotProduct(normal));
+    for (ObjectId id : AttributeIds()) {
+        auto attribute = OpenForWrite<Attribute>(id);
+        if (!attribute)
+            return attribute.status();
+        if (Status s = attribute->TransformBy(m); s != Status::Ok)
+            return s;
+    }
+    return Status::Ok;
+}
+
+Status BlockReference::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    const auto* block = PeekAs<BlockRecord>(m_blockRecordId);
+    if (block == nullptr)
+        return Status::NotApplicable;
+    const Matrix3d transform = BlockTransform();
+    std::vector<std::unique_ptr<Entity>> pieces;
+    for (ObjectId id : block->EntityIds()) {
+        const auto* entity = PeekAs<Entity>(id);
+        if (entity == nullptr)
+            continue;
+        auto copy = entity->TransformedCopy(transform);
+        if (!copy)
+            return Status::NotApplicable;
+        pieces.push_back(std::move(*copy));
+    }
+    for (ObjectId id : AttributeIds()) {
+        const auto* attribute = PeekAs<Attribute>(id);
+        if (attribute != nullptr && !attribute->IsInvisible())
+            pieces.push_back(attribute->ConvertToText());
+    }
+    for (auto& piece : pieces)
+        parts.push_back(std::move(piece));
+    return Status::Ok;
+}
+
+void BlockReference::AppendDxfFields(CodedList& out) const
+{
+    Entity::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbBlockReference")});
+    if (!AttributeIds().empty())
+        out.push_back({66, std::int16_t{1}});
+    out.push_back({2, BlockName()});
+    out.push_back({10, Matrix3d::WorldToPlane(m_normal) * m_position});
+    if (m_scale.sx != 1.0)
+        out.push_back({41, m_scale.sx});
+    if (m_scale.sy != 1.0)
+        out.push_back({42, m_scale.sy});
+    if (m_scale.sz != 1.0)
+        out.push_back({43, m_scale.sz});
+    if (m_rotationRad != 0.0)
+        out.push_back({50, RadToDeg(m_rotationRad)});
+    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+}
+
+Status BlockReference::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbBlockReference");
+    if (auto n = section.Point(210)) {
+        if (!geometry::ReadNormal(*n, m_normal))
+            return Status::InvalidInput;
+    }
+    if (auto name = section.Text(2)) {
+        m_blockRecordId = records::IdOf(GetDatabase(), DatabaseRoot::BlockTable, *name);
+        m_blockName = m_blockRecordId.IsNull() ? *name : std::wstring();
+    }
+    if (auto p = section.Point(10))
+        m_position = Matrix3d::PlaneToWorld(m_normal) * *p;
+    const double factors[3] = {section.Real(41).value_or(m_scale.sx),
+                               section.Real(42).value_or(m_scale.sy),
+                               section.Real(43).value_or(m_scale.sz)};
+    for (double f : factors) {
+        if (f == 0.0)
+            return Status::InvalidInput;
+    }
+    m_scale = Scale3d(factors[0], factors[1], factors[2]);
+    if (auto r = section.Real(50))
+        m_rotationRad = DegToRad(*r);
+    return Status::Ok;
+}
+
+}  // namespace host
