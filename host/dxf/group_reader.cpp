@@ -97,9 +97,7 @@ bool GroupReader::NextAscii(Group& group)
     }
     std::string_view valueLine;
     if (!ReadLine(valueLine)) {
-        group.code = code;
-        group.line = codeLineNumber;
-        Fail(group, "the file ends before the value");
+        FailAt(codeLineNumber, "group " + std::to_string(code) + ": the file ends before the value");
         return false;
     }
     group.code = code;

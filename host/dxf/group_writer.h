@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "host/export.h"
+
 namespace host::dxf {
 
-class GroupWriter {
+class HOST_API GroupWriter {
 public:
     explicit GroupWriter(int significantDigits = 16) : m_digits(significantDigits) {}
 

@@ -168,7 +168,13 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
             out.value = std::to_wstring(g.integer);
             return true;
         }
-        out.value = Decode(g.text);
+        std::wstring text;
+        if (!DecodeDxfText(g.text, m_page, text)) {
+            m_reader.Fail(g, m_page == CodePage::Utf8 ? "not valid UTF-8 text"
+                                                       : "not valid text in code page 932");
+            return false;
+        }
+        out.value = std::move(text);
         return true;
     }
     return true;

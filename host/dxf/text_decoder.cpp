@@ -54,6 +54,42 @@ void ReplaceUnicodeEscapes(std::wstring& text)
     text = std::move(out);
 }
 
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned c = *p;
+        int extra = 0;
+        unsigned min = 0;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1, min = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2, min = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3, min = 0x10000;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        unsigned cp = c & (0x3F >> extra);
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 CodePage CodePageFromName(std::wstring_view name)
@@ -63,17 +99,19 @@ CodePage CodePageFromName(std::wstring_view name)
     return CodePage::Latin1;
 }
 
-std::wstring DecodeDxfText(std::string_view bytes, CodePage page)
+bool DecodeDxfText(std::string_view bytes, CodePage page, std::wstring& text)
 {
-    std::wstring text;
+    bool valid = true;
     if (IsAscii(bytes)) {
         text.assign(bytes.begin(), bytes.end());
     } else {
         switch (page) {
         case CodePage::Utf8:
+            valid = IsValidUtf8(bytes);
             text = FromUtf8(bytes);
             break;
         case CodePage::Latin1:
+            text.clear();
             text.reserve(bytes.size());
             for (char c : bytes)
                 text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
@@ -82,6 +120,7 @@ std::wstring DecodeDxfText(std::string_view bytes, CodePage page)
             // Decode takes valid UTF-8 as UTF-8; a CP932 value that happens to be valid UTF-8
             // is rare enough in Japanese text to accept.
             auto decoded = Decode(bytes);
+            valid = decoded.HasValue();
             text = decoded ? std::move(decoded->text) : FromUtf8(bytes);
             break;
         }
@@ -89,6 +128,13 @@ std::wstring DecodeDxfText(std::string_view bytes, CodePage page)
     }
     if (text.find(L'\\') != std::wstring::npos)
         ReplaceUnicodeEscapes(text);
+    return valid;
+}
+
+std::wstring DecodeDxfText(std::string_view bytes, CodePage page)
+{
+    std::wstring text;
+    DecodeDxfText(bytes, page, text);
     return text;
 }
 

@@ -15,7 +15,10 @@ enum class CodePage { Utf8, Latin1, Cp932 };
 // convert (their ASCII part stays right).
 HOST_API CodePage CodePageFromName(std::wstring_view name);
 
-// bytes in the code page to text; invalid bytes become U+FFFD, never an error.
+// bytes in the code page to text. False when they are not valid in it (UTF-8 and CP932; every
+// byte is valid Latin-1); out then holds the text with U+FFFD for what was wrong.
+HOST_API bool DecodeDxfText(std::string_view bytes, CodePage page, std::wstring& out);
+// The same, accepting invalid bytes as U+FFFD.
 HOST_API std::wstring DecodeDxfText(std::string_view bytes, CodePage page);
 
 }  // namespace host::dxf

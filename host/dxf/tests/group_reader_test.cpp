@@ -1,0 +1,186 @@
+// The group streams: ASCII line forms, binary layouts, numbers, and errors that name the line.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "host/base/text.h"
+#include "host/dxf/group_reader.h"
+#include "host/dxf/group_writer.h"
+#include "host/dxf/text_decoder.h"
+
+namespace host::dxf {
+namespace {
+
+std::vector<std::pair<int, std::string>> AllGroups(GroupReader& reader)
+{
+    std::vector<std::pair<int, std::string>> out;
+    Group g;
+    while (reader.Next(g))
+        out.emplace_back(g.code, std::string(g.text));
+    return out;
+}
+
+TEST(DxfGroupReader, ReadsAsciiWithEitherLineEndAndBlanksBeforeCodes)
+{
+    struct Case { const char* name; std::string text; };
+    const Case cases[] = {
+        {"LF", "  0\nSECTION\n  2\nHEADER\n999\nnote \n"},
+        {"CRLF", "  0\r\nSECTION\r\n  2\r\nHEADER\r\n999\r\nnote \r\n"},
+        {"no blanks", "0\nSECTION\n2\nHEADER\n999\nnote \n"},
+        {"tabs, BOM", "\xEF\xBB\xBF\t0\nSECTION\n 2 \nHEADER\n999\nnote "},
+    };
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, "SECTION"}, {2, "HEADER"}, {999, "note "}};  // trailing blanks of values are kept
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupReader reader(c.text, L"a.dxf");
+        EXPECT_EQ(AllGroups(reader), expected);
+        EXPECT_FALSE(reader.Failed());
+    }
+}
+
+TEST(DxfGroupReader, ErrorsNameTheFileLineAndGroupCode)
+{
+    struct Case { const char* name; std::string text; const char* message; };
+    const Case cases[] = {
+        {"not a number", "  0\nLINE\n 10\n1.5x\n", "a.dxf:4: group 10: not a number"},
+        {"not an integer", "  0\nLINE\n 70\nabc\n", "a.dxf:4: group 70: not an integer"},
+        {"bad code", "  0\nLINE\nten\n1.0\n", "a.dxf:3: not a group code: \"ten\""},
+        {"no value", "  0\nLINE\n 10\n", "a.dxf:3: group 10: the file ends before the value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupReader reader(c.text, L"a.dxf");
+        Group g;
+        while (reader.Next(g)) {
+            if (g.code == 10) {
+                double v;
+                reader.ReadReal(g, v);
+            } else if (g.code == 70) {
+                std::int64_t v;
+                reader.ReadInt(g, v);
+            }
+        }
+        ASSERT_TRUE(reader.Failed());
+        EXPECT_EQ(ToUtf8(reader.LastError().message), c.message);
+    }
+}
+
+TEST(DxfGroupReader, ParsesNumbersStrictlyButTakesWholeRealsForIntegers)
+{
+    GroupReader reader(" 10\n -1.5e3 \n 70\n1.0\n 71\n+7\n", L"a.dxf");
+    Group g;
+    double real = 0;
+    std::int64_t whole = 0, plus = 0;
+    ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real));
+    ASSERT_TRUE(reader.Next(g) && reader.ReadInt(g, whole));
+    ASSERT_TRUE(reader.Next(g) && reader.ReadInt(g, plus));
+    EXPECT_EQ(real, -1500.0);
+    EXPECT_EQ(whole, 1);
+    EXPECT_EQ(plus, 7);
+}
+
+// A binary stream: two-byte codes, values by the code's type.
+std::string BinaryStream()
+{
+    std::string s(kBinarySentinel);
+    auto code = [&](std::uint16_t c) { s.append(reinterpret_cast<const char*>(&c), 2); };
+    auto raw = [&](const auto& v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    code(0), s.append("LINE", 5);
+    code(10), raw(1.25);
+    code(70), raw(std::int16_t{-3});
+    code(90), raw(std::int32_t{70000});
+    code(160), raw(std::int64_t{1} << 40);
+    code(290), s.push_back('\1');
+    code(310), s.push_back('\3'), s.append("\x00\x01\xFF", 3);
+    return s;
+}
+
+TEST(DxfGroupReader, ReadsBinaryGroupsByTheirCodesType)
+{
+    const std::string data = BinaryStream();
+    GroupReader reader(data, L"b.dxf");
+    ASSERT_TRUE(reader.IsBinary());
+    Group g;
+    double real = 0;
+    std::int64_t value = 0;
+    ASSERT_TRUE(reader.Next(g));
+    EXPECT_EQ(g.code, 0);
+    EXPECT_EQ(g.text, "LINE");
+    ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real));
+    EXPECT_EQ(real, 1.25);
+    const std::int64_t expected[] = {-3, 70000, std::int64_t{1} << 40, 1};
+    for (std::int64_t e : expected) {
+        ASSERT_TRUE(reader.Next(g) && reader.ReadInt(g, value));
+        EXPECT_EQ(value, e) << "group " << g.code;
+    }
+    ASSERT_TRUE(reader.Next(g));
+    EXPECT_EQ(g.text, std::string_view("\x00\x01\xFF", 3));
+    EXPECT_FALSE(reader.Next(g));
+    EXPECT_FALSE(reader.Failed());
+}
+
+// Cut anywhere, a stream ends cleanly at a group boundary and fails, naming the offset,
+// everywhere else.
+TEST(DxfGroupReader, TruncatedBinaryStreamsFailInsideAGroup)
+{
+    const std::string data = BinaryStream();
+    std::set<std::size_t> boundaries = {data.size()};
+    {
+        GroupReader reader(data, L"b.dxf");
+        Group g;
+        while (reader.Next(g))
+            boundaries.insert(g.line);
+    }
+    for (std::size_t cut = kBinarySentinel.size() + 1; cut < data.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        const std::string part = data.substr(0, cut);
+        GroupReader reader(part, L"b.dxf");
+        Group g;
+        while (reader.Next(g)) {
+        }
+        EXPECT_EQ(reader.Failed(), boundaries.count(cut) == 0);
+        if (reader.Failed())
+            EXPECT_EQ(ToUtf8(reader.LastError().message).rfind("b.dxf:", 0), 0u);
+    }
+}
+
+TEST(DxfText, DecodesByCodePageAndUnicodeEscapes)
+{
+    struct Case { std::string bytes; CodePage page; std::wstring text; bool valid; };
+    const Case cases[] = {
+        {"plain", CodePage::Utf8, L"plain", true},
+        {"\xE9t\xE9", CodePage::Latin1, L"\u00E9t\u00E9", true},
+        {"\xC3\xA9t\xC3\xA9", CodePage::Utf8, L"\u00E9t\u00E9", true},
+        {"\x8B\xF3\x92\xB2", CodePage::Cp932, L"\u7A7A\u8ABF", true},  // 空調
+        {"A\\U+65E5B", CodePage::Latin1, L"A\u65E5B", true},
+        {"\\U+12", CodePage::Utf8, L"\\U+12", true},  // too short: kept as written
+        {"\xE9t\xE9", CodePage::Utf8, L"\uFFFDt\uFFFD", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::wstring text;
+        EXPECT_EQ(DecodeDxfText(c.bytes, c.page, text), c.valid);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST(DxfGroupWriter, WritesRealsShortestWithAPointAndAtMostTheDigitsAsked)
+{
+    struct Case { double value; int digits; const char* text; };
+    const Case cases[] = {
+        {0.1, 16, "0.1"},       {1.0, 16, "1.0"},         {-2.5, 16, "-2.5"},
+        {1e6 / 3.0, 16, "333333.3333333333"},            {1e6 / 3.0, 6, "333333.0"},
+        {1e-20, 16, "1e-20"},   {0.0, 16, "0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GroupWriter out(c.digits);
+        out.Real(40, c.value);
+        EXPECT_EQ(out.Buffer(), std::string(" 40\n") + c.text + "\n");
+    }
+}
+
+}  // namespace
+}  // namespace host::dxf
