@@ -399,7 +399,7 @@ Status Polyline::SplitAtParams(const std::vector<double>& params,
     const int count = path.SegmentCount();
     auto vertexAt = [&](double param) {
         // Parameters past the end of a closed path come round again.
-        const double p = param >= end ? param - end : param;
+        const double p = m_closed && param >= end - tol ? param - end : param;
         const int index = std::clamp(static_cast<int>(std::floor(p)), 0, count - 1);
         const geometry::BulgeSegment seg = path.Segment(index);
         return std::pair{seg.At(p - index), index};
