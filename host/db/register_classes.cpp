@@ -5,9 +5,18 @@
 #include "host/db/curve.h"
 #include "host/db/dictionary.h"
 #include "host/db/dim_style_record.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/attribute.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/polyline2d.h"
+#include "host/db/entities/ray.h"
+#include "host/db/entities/text.h"
+#include "host/db/entities/xline.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/layout.h"
@@ -37,7 +46,9 @@ void EnsureHostClasses()
         // Objects.
         &Dictionary::Type(), &XRecord::Type(), &Group::Type(), &Layout::Type(),
         // Entity kinds.
-        &Line::Type(), &Circle::Type(), &PointEntity::Type(),
+        &Line::Type(), &Circle::Type(), &PointEntity::Type(), &Arc::Type(), &Ellipse::Type(),
+        &Xline::Type(), &Ray::Type(), &Polyline::Type(), &Polyline2d::Type(), &Text::Type(),
+        &MText::Type(), &AttributeDefinition::Type(), &Attribute::Type(),
     };
     (void)classes;
 }

@@ -35,6 +35,23 @@ TEST(ClassInfo, HostClassesAreFoundByNameAndDxfName)
     EXPECT_EQ(Entity::Type().Create(), nullptr);  // abstract
 }
 
+TEST(ClassInfo, EveryCreatableHostClassMakesItsOwnKind)
+{
+    int creatable = 0;
+    for (const ClassInfo* c : ClassInfo::All()) {
+        SCOPED_TRACE(ToUtf8(c->Name()));
+        EXPECT_EQ(ClassInfo::Find(c->Name()), c);
+        if (!c->IsCreatable())
+            continue;
+        ++creatable;
+        auto object = c->Create();
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(&object->Class(), c);
+        EXPECT_TRUE(object->IsKindOf(DbObject::Type()));
+    }
+    EXPECT_GE(creatable, 20);  // records, dictionaries, groups, layouts and the entity kinds
+}
+
 TEST(ClassInfo, CastFollowsTheParents)
 {
     Line line;
