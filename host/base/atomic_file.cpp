@@ -1,5 +1,5 @@
 // Whole-file reads and the temporary-file-then-rename writer behind every host/base file write.
-#include "host/base/detail/atomic_file.h"
+#include "host/base/atomic_file.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -12,7 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace host::detail {
+namespace host {
+
+namespace detail {
 
 int SystemErrorFromErrno(int err, const std::filesystem::path& path)
 {
@@ -43,6 +45,11 @@ std::wstring ErrnoText(int err)
 {
     return FromUtf8(std::generic_category().message(err));
 }
+
+}  // namespace detail
+
+using detail::ErrnoText;
+using detail::SystemErrorFromErrno;
 
 Result<std::string> ReadFileBytes(const std::filesystem::path& path)
 {
@@ -193,4 +200,4 @@ Status AtomicFile::Commit()
     return Status::Ok;
 }
 
-}  // namespace host::detail
+}  // namespace host

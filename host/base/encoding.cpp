@@ -1,7 +1,7 @@
 // Encoding detection and conversion through glibc's iconv, which is used nowhere else.
 #include "host/base/encoding.h"
 
-#include "host/base/detail/atomic_file.h"
+#include "host/base/atomic_file.h"
 #include "host/base/detail/text_codec.h"
 #include "host/base/format.h"
 
@@ -237,7 +237,7 @@ std::size_t Cp932ByteWidth(std::wstring_view text)
 Result<DecodedText> ReadTextFile(const PathArg& path)
 {
     const auto where = path.Resolve();
-    auto bytes = detail::ReadFileBytes(where);
+    auto bytes = ReadFileBytes(where);
     if (!bytes)
         return bytes.error();
     auto decoded = Decode(*bytes);

@@ -2,7 +2,7 @@
 // the platform's error numbers.
 #include "host/base/paths.h"
 
-#include "host/base/detail/atomic_file.h"
+#include "host/base/atomic_file.h"
 #include "host/base/result.h"
 
 #include <algorithm>
@@ -271,7 +271,7 @@ fs::path TempFolder()
 
 Status ReplaceFileAtomically(const PathArg& path, std::span<const std::byte> bytes)
 {
-    detail::AtomicFile file;
+    AtomicFile file;
     Status status = file.Begin(path.Resolve());
     if (status == Status::Ok)
         status = file.Write(bytes);
@@ -299,10 +299,10 @@ Status CopyFileTo(const PathArg& from, const PathArg& to, bool overwrite)
     if (!overwrite && fs::exists(target, ec))
         return FailWith(syserr::kFileExists, Status::WriteFailed);
 
-    auto bytes = detail::ReadFileBytes(source);
+    auto bytes = ReadFileBytes(source);
     if (!bytes)
         return bytes.status();
-    detail::AtomicFile file;
+    AtomicFile file;
     Status status = file.Begin(target);
     if (status == Status::Ok)
         status = file.Write(*bytes);

@@ -2,7 +2,7 @@
 // appended to the file ("a").
 #include "host/base/text_file.h"
 
-#include "host/base/detail/atomic_file.h"
+#include "host/base/atomic_file.h"
 #include "host/base/detail/text_codec.h"
 #include "host/base/format.h"
 
@@ -92,7 +92,7 @@ struct TextFile::Impl {
     std::size_t next = 0;
 
     // Writing: the new version ("w") or the file appended to ("a").
-    detail::AtomicFile replacement;
+    AtomicFile replacement;
     int appendFd = -1;
     detail::EncodeReport unmappable;
 
@@ -104,7 +104,7 @@ struct TextFile::Impl {
 
 Status TextFile::Impl::OpenForRead(const fs::path& where, TextEncoding formatEncoding, bool binary)
 {
-    auto bytes = detail::ReadFileBytes(where);
+    auto bytes = ReadFileBytes(where);
     if (!bytes) {
         // Callers probe for optional files; only a file that is there but unreadable is news.
         if (bytes.status() != Status::FileNotFound)

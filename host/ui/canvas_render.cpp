@@ -7,7 +7,6 @@
 #include "host/ui/detail/cairo_font.h"
 #include "host/ui/detail/cairo_paint.h"
 #include "host/ui/detail/cairo_util.h"
-#include "host/ui/detail/paint_io.h"
 #include "host/ui/font_metrics.h"
 
 #include <cmath>

@@ -4,7 +4,6 @@
 #include "host/base/text.h"
 #include "host/ui/detail/cairo_font.h"
 #include "host/ui/detail/cairo_util.h"
-#include "host/ui/detail/paint_io.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,8 @@
 #include "host/ui/image.h"
 
 #include "host/ui/detail/image_png.h"
-#include "host/ui/detail/paint_io.h"
+#include "host/base/atomic_file.h"
+#include "host/base/paths.h"
 
 #include <algorithm>
 #include <bit>
@@ -239,10 +240,10 @@ Result<Bitmap> DecodeImage(std::span<const std::byte> bytes)
 
 Result<Bitmap> ReadImageFile(const std::wstring& path)
 {
-    auto bytes = detail::ReadWholeFile(path);
+    auto bytes = ReadFileBytes(ToPath(path));
     if (!bytes)
         return bytes.error();
-    auto image = DecodeImage(*bytes);
+    auto image = DecodeImage(std::as_bytes(std::span(bytes->data(), bytes->size())));
     if (!image)
         return Error{image.error().status, path + L": " + image.error().message};
     return image;
@@ -258,7 +259,10 @@ Result<std::size_t> WritePngFile(const Bitmap& image, const std::wstring& path)
     auto bytes = detail::EncodePngBytes(image);
     if (!bytes)
         return Error{bytes.error().status, path + L": " + bytes.error().message};
-    return detail::WriteFileAtomically(path, *bytes);
+    if (const Status written = ReplaceFileAtomically(path, std::span<const std::byte>(*bytes));
+        !Succeeded(written))
+        return Error{written, path + L": cannot write the picture"};
+    return bytes->size();
 }
 
 }  // namespace host

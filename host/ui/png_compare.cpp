@@ -2,7 +2,7 @@
 #include "host/ui/png_compare.h"
 
 #include "host/base/text.h"
-#include "host/ui/detail/paint_io.h"
+#include "host/base/paths.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,7 +51,7 @@ Bitmap DiffImage(const Bitmap& actual, const Bitmap& golden, int tolerance)
 std::wstring OutputPath(const std::wstring& outputDir, const std::wstring& goldenPath,
                         const wchar_t* suffix)
 {
-    const std::filesystem::path golden = detail::PathFromWide(goldenPath);
+    const std::filesystem::path golden = ToPath(goldenPath);
     const std::wstring stem = FromUtf8(golden.stem().string());
     std::wstring dir = outputDir.empty() ? L"." : outputDir;
     if (dir.back() != L'/')
@@ -119,7 +119,7 @@ PngCompareResult ComparePng(const Bitmap& actual, const std::wstring& goldenPath
     }
 
     std::error_code ignored;
-    std::filesystem::create_directories(detail::PathFromWide(outputDir), ignored);
+    std::filesystem::create_directories(ToPath(outputDir), ignored);
     result.actualPath = OutputPath(outputDir, goldenPath, L".actual.png");
     if (auto written = WritePngFile(actual, result.actualPath); !written) {
         result.message += L"; writing the actual picture failed: " + written.error().message;

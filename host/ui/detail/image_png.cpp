@@ -3,7 +3,6 @@
 
 #include "host/base/text.h"
 #include "host/ui/detail/cairo_util.h"
-#include "host/ui/detail/paint_io.h"
 
 #include <cstring>
 #include <string>

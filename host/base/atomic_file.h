@@ -1,8 +1,9 @@
-// File plumbing shared by host/base's file calls: whole-file reads, the temporary-file-then-rename
-// writer and the mapping of errno to the platform's error numbers.
+// Whole-file reads and the temporary-file-then-rename writer every file writer of the host uses,
+// plus the mapping of errno to the platform's error numbers.
 #pragma once
 
 #include "host/base/result.h"
+#include "host/export.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -10,7 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace host::detail {
+namespace host {
+
+namespace detail {
 
 // The platform's number for errno err met on path (syserr::...): a missing file is kFileNotFound
 // when its folder exists, else kPathNotFound.
@@ -19,15 +22,17 @@ int SystemErrorFromErrno(int err, const std::filesystem::path& path);
 // The errno text, for messages ("Permission denied").
 std::wstring ErrnoText(int err);
 
+}  // namespace detail
+
 // The whole file. FileNotFound when missing, ReadFailed otherwise; the message names the path.
 // Sets LastSystemError() on failure.
-Result<std::string> ReadFileBytes(const std::filesystem::path& path);
+HOST_API Result<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 // Writes a new version of a file beside it and puts it in place with one rename at Commit, so
 // readers see the old file or the new one, never a part. Dropped without Commit (or after a
 // failure), the temporary file is removed and the old file is untouched. Every failure sets
 // LastSystemError() and keeps a message naming the target.
-class AtomicFile {
+class HOST_API AtomicFile {
 public:
     AtomicFile() = default;
     ~AtomicFile();
@@ -54,4 +59,4 @@ private:
     std::wstring m_message;
 };
 
-}  // namespace host::detail
+}  // namespace host
