@@ -20,7 +20,8 @@ function(kx_add_gtest)
     target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
     gtest_discover_tests(${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir}" LABELS ${ARG_NAME}
+        PROPERTIES ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
+                   LABELS ${ARG_NAME}
                    FIXTURES_REQUIRED kx_test_outputs)
 endfunction()
 
