@@ -4,13 +4,16 @@
 # Every test writes only below this folder, one subfolder per test program.
 set(KX_TEST_OUTPUT_ROOT ${CMAKE_BINARY_DIR}/test-output)
 
+# Linked into every program of ours that runs under the leak checker.
+set(KX_LEAK_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tools/sanitizer/leak_suppressions.cpp)
+
 # kx_add_gtest(NAME name SOURCES ... [LIBS ...] [DATA_DIR dir])
 function(kx_add_gtest)
     cmake_parse_arguments(ARG "" "NAME;DATA_DIR" "SOURCES;LIBS" ${ARGN})
     if(NOT KX_BUILD_TESTS)
         return()
     endif()
-    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     set(outDir ${KX_TEST_OUTPUT_ROOT}/${ARG_NAME})
     target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_OUTPUT_DIR="${outDir}")
@@ -20,8 +23,7 @@ function(kx_add_gtest)
     target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
     gtest_discover_tests(${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
-                   LABELS ${ARG_NAME}
+        PROPERTIES ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir}" LABELS ${ARG_NAME}
                    FIXTURES_REQUIRED kx_test_outputs)
 endfunction()
 

@@ -1,0 +1,7 @@
+// Fontconfig (under cairo's text drawing) keeps allocations it never frees, reachable only from its
+// own state. The sanitizer build's leak checker ignores them and nothing else. Linked into every
+// test program and into hostcad.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
