@@ -1,0 +1,431 @@
+// Polyline3d: vertex editing, straight-segment geometry, transformation, and the DXF fields of
+// the POLYLINE record and of each VERTEX record.
+#include "host/db/entities/polyline3d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/db/dxf_record.h"
+#include "host/db/entities/curve_support.h"
+#include "host/db/entities/entity_geometry.h"
+#include "host/db/entities/line.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kPolyClosed = 1;
+constexpr int kPolySplineFit = 4;
+constexpr int kPoly3d = 8;
+constexpr int kVertexSplineFit = 8;
+constexpr int kVertexSplineControl = 16;
+constexpr int kVertex3d = 32;
+
+// The nearest point of segment a-b to p, as a fraction of the segment.
+double SegmentFraction(const Point3d& a, const Point3d& b, const Point3d& p)
+{
+    const Vector3d d = b - a;
+    const double len2 = d.LengthSqrd();
+    return len2 == 0.0 ? 0.0 : std::clamp((p - a).DotProduct(d) / len2, 0.0, 1.0);
+}
+
+// The fraction of segment a-b nearest to the line through p along unit dir.
+double SegmentFractionToLine(const Point3d& a, const Point3d& b, const Point3d& p,
+                             const Vector3d& dir)
+{
+    // Distances measured across dir: drop the component along it and solve in that plane.
+    auto flat = [&](const Vector3d& v) { return v - dir * v.DotProduct(dir); };
+    const Vector3d d = flat(b - a);
+    const double len2 = d.LengthSqrd();
+    return len2 == 0.0 ? 0.0 : std::clamp(flat(p - a).DotProduct(d) / len2, 0.0, 1.0);
+}
+
+}  // namespace
+
+Polyline3d::Polyline3d(const std::vector<Point3d>& points, bool closed) : m_closed(closed)
+{
+    for (const Point3d& p : points)
+        m_vertices.push_back(Vertex3d{p, Vertex3dKind::Simple, {}});
+}
+
+Polyline3d::~Polyline3d() = default;
+
+const ClassInfo& Polyline3d::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register(
+        {L"AcDb3dPolyline", L"POLYLINE", &Curve::Type(), &CreateInstance<Polyline3d>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Polyline3d::Clone() const
+{
+    auto copy = std::unique_ptr<Polyline3d>(new Polyline3d(*this));
+    for (Vertex3d& v : copy->m_vertices)
+        v.handle = Handle();
+    copy->m_seqEndHandle = Handle();
+    return copy;
+}
+
+Status Polyline3d::AppendVertex(const Vertex3d& vertex)
+{
+    return InsertVertexAt(NumVerts(), vertex);
+}
+
+Status Polyline3d::InsertVertexAt(int index, const Vertex3d& vertex)
+{
+    if (index < 0 || index > NumVerts())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices.insert(m_vertices.begin() + index, vertex);
+    return Status::Ok;
+}
+
+Status Polyline3d::SetVertexAt(int index, const Vertex3d& vertex)
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices[index] = vertex;
+    return Status::Ok;
+}
+
+Status Polyline3d::RemoveVertexAt(int index)
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices.erase(m_vertices.begin() + index);
+    return Status::Ok;
+}
+
+Status Polyline3d::SetPolyType(PolyType3d type)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_polyType = type;
+    return Status::Ok;
+}
+
+Status Polyline3d::SetClosed(bool closed)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_closed = closed;
+    return Status::Ok;
+}
+
+Status Polyline3d::SetSeqEndHandle(Handle handle)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_seqEndHandle = handle;
+    return Status::Ok;
+}
+
+std::vector<Point3d> Polyline3d::DrawnPoints() const
+{
+    std::vector<Point3d> points;
+    for (const Vertex3d& v : m_vertices) {
+        if (v.kind != Vertex3dKind::Control)
+            points.push_back(v.position);
+    }
+    if (m_closed && points.size() > 1)
+        points.push_back(points.front());
+    return points;
+}
+
+int Polyline3d::SegmentCount() const
+{
+    return std::max(0, static_cast<int>(DrawnPoints().size()) - 1);
+}
+
+double Polyline3d::Length() const
+{
+    const std::vector<Point3d> points = DrawnPoints();
+    double total = 0.0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        total += points[i].DistanceTo(points[i + 1]);
+    return total;
+}
+
+Result<Extents3d> Polyline3d::GeomExtents() const
+{
+    const std::vector<Point3d> points = DrawnPoints();
+    if (points.empty())
+        return Status::NullExtents;
+    Extents3d box;
+    for (const Point3d& p : points)
+        box.AddPoint(p);
+    return box;
+}
+
+Status Polyline3d::TransformBy(const Matrix3d& m)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    for (Vertex3d& v : m_vertices)
+        v.position = m * v.position;
+    return Status::Ok;
+}
+
+Status Polyline3d::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    const std::vector<Point3d> points = DrawnPoints();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (points[i].IsEqualTo(points[i + 1]))
+            continue;
+        auto line = std::make_unique<Line>(points[i], points[i + 1]);
+        geometry::CopyEntityProperties(*this, *line);
+        parts.push_back(std::move(line));
+    }
+    return Status::Ok;
+}
+
+Result<double> Polyline3d::StartParam() const
+{
+    if (SegmentCount() == 0)
+        return Status::InvalidInput;
+    return 0.0;
+}
+
+Result<double> Polyline3d::EndParam() const
+{
+    if (SegmentCount() == 0)
+        return Status::InvalidInput;
+    return static_cast<double>(SegmentCount());
+}
+
+Result<Point3d> Polyline3d::StartPoint() const
+{
+    if (SegmentCount() == 0)
+        return Status::InvalidInput;
+    return DrawnPoints().front();
+}
+
+Result<Point3d> Polyline3d::EndPoint() const
+{
+    if (SegmentCount() == 0)
+        return Status::InvalidInput;
+    return DrawnPoints().back();
+}
+
+Result<Point3d> Polyline3d::PointAtParam(double param) const
+{
+    const int count = SegmentCount();
+    if (count == 0 || !geometry::IsParamWithin(param, 0.0, count))
+        return Status::InvalidInput;
+    const std::vector<Point3d> points = DrawnPoints();
+    const int i = std::clamp(static_cast<int>(std::floor(param)), 0, count - 1);
+    return points[i] + (points[i + 1] - points[i]) * std::clamp(param - i, 0.0, 1.0);
+}
+
+Result<double> Polyline3d::ParamAtPoint(const Point3d& point) const
+{
+    const std::vector<Point3d> points = DrawnPoints();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const double f = SegmentFraction(points[i], points[i + 1], point);
+        if ((points[i] + (points[i + 1] - points[i]) * f).IsEqualTo(point))
+            return i + f;
+    }
+    return Status::InvalidInput;
+}
+
+Result<double> Polyline3d::DistAtParam(double param) const
+{
+    const int count = SegmentCount();
+    if (count == 0 || !geometry::IsParamWithin(param, 0.0, count))
+        return Status::InvalidInput;
+    const std::vector<Point3d> points = DrawnPoints();
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double length = points[i].DistanceTo(points[i + 1]);
+        if (param < i + 1 || i == count - 1)
+            return total + length * std::clamp(param - i, 0.0, 1.0);
+        total += length;
+    }
+    return total;
+}
+
+Result<double> Polyline3d::ParamAtDist(double dist) const
+{
+    const int count = SegmentCount();
+    if (count == 0 || !geometry::IsParamWithin(dist, 0.0, Length()))
+        return Status::InvalidInput;
+    const std::vector<Point3d> points = DrawnPoints();
+    double walked = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double length = points[i].DistanceTo(points[i + 1]);
+        if (dist <= walked + length || i == count - 1)
+            return i + (length > 0.0 ? std::clamp((dist - walked) / length, 0.0, 1.0) : 0.0);
+        walked += length;
+    }
+    return static_cast<double>(count);
+}
+
+Result<Vector3d> Polyline3d::FirstDeriv(double param) const
+{
+    const int count = SegmentCount();
+    if (count == 0 || !geometry::IsParamWithin(param, 0.0, count))
+        return Status::InvalidInput;
+    const std::vector<Point3d> points = DrawnPoints();
+    const int i = std::clamp(static_cast<int>(std::floor(param)), 0, count - 1);
+    return points[i + 1] - points[i];
+}
+
+Result<Point3d> Polyline3d::ClosestPointTo(const Point3d& point, bool) const
+{
+    const std::vector<Point3d> points = DrawnPoints();
+    if (points.empty())
+        return Status::InvalidInput;
+    Point3d best = points.front();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Point3d candidate = points[i] + (points[i + 1] - points[i]) *
+                                                  SegmentFraction(points[i], points[i + 1], point);
+        if (point.DistanceTo(candidate) < point.DistanceTo(best))
+            best = candidate;
+    }
+    return best;
+}
+
+Result<Point3d> Polyline3d::ClosestPointTo(const Point3d& point, const Vector3d& along,
+                                           bool) const
+{
+    const std::vector<Point3d> points = DrawnPoints();
+    if (points.empty())
+        return Status::InvalidInput;
+    if (along.IsZeroLength())
+        return Status::InvalidInput;
+    const Vector3d dir = along.Normal();
+    auto across = [&](const Point3d& q) {
+        const Vector3d v = q - point;
+        return (v - dir * v.DotProduct(dir)).Length();
+    };
+    Point3d best = points.front();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const double f = SegmentFractionToLine(points[i], points[i + 1], point, dir);
+        const Point3d candidate = points[i] + (points[i + 1] - points[i]) * f;
+        if (across(candidate) < across(best))
+            best = candidate;
+    }
+    return best;
+}
+
+Status Polyline3d::SplitAtParams(const std::vector<double>& params,
+                                 std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    const int count = SegmentCount();
+    if (count == 0)
+        return Status::InvalidInput;
+    const double end = count;
+    const double tol = 1e-10;
+    std::vector<double> inside;
+    for (double p : params) {
+        if (p > tol && p < end - tol)
+            inside.push_back(p);
+    }
+    std::sort(inside.begin(), inside.end());
+    inside.erase(std::unique(inside.begin(), inside.end(),
+                             [tol](double a, double b) { return b - a <= tol; }),
+                 inside.end());
+    std::vector<double> cuts;
+    if (m_closed && !inside.empty()) {
+        cuts = inside;
+        cuts.push_back(inside.front() + end);
+    } else {
+        cuts.push_back(0.0);
+        cuts.insert(cuts.end(), inside.begin(), inside.end());
+        cuts.push_back(end);
+    }
+    const std::vector<Point3d> points = DrawnPoints();
+    auto at = [&](double p) {
+        if (p > end + tol)
+            p -= end;
+        const int i = std::clamp(static_cast<int>(std::floor(p)), 0, count - 1);
+        return points[i] + (points[i + 1] - points[i]) * std::clamp(p - i, 0.0, 1.0);
+    };
+    for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+        auto piece = geometry::CloneAs(*this);
+        piece->m_vertices.clear();
+        piece->m_closed = false;
+        piece->m_polyType = PolyType3d::Simple;
+        piece->m_vertices.push_back(Vertex3d{at(cuts[c]), Vertex3dKind::Simple, {}});
+        for (double k = std::floor(cuts[c] + tol) + 1; k < cuts[c + 1] - tol; k += 1.0)
+            piece->m_vertices.push_back(Vertex3d{at(k), Vertex3dKind::Simple, {}});
+        piece->m_vertices.push_back(Vertex3d{at(cuts[c + 1]), Vertex3dKind::Simple, {}});
+        parts.push_back(std::move(piece));
+    }
+    return Status::Ok;
+}
+
+void Polyline3d::AppendDxfFields(CodedList& out) const
+{
+    Curve::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDb3dPolyline")});
+    out.push_back({66, std::int16_t{1}});
+    out.push_back({10, Point3d()});
+    int flags = kPoly3d | (m_closed ? kPolyClosed : 0);
+    if (m_polyType != PolyType3d::Simple)
+        flags |= kPolySplineFit;
+    out.push_back({70, static_cast<std::int16_t>(flags)});
+    if (m_polyType != PolyType3d::Simple)
+        out.push_back({75, std::int16_t(m_polyType == PolyType3d::QuadSpline ? 5 : 6)});
+}
+
+Status Polyline3d::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDb3dPolyline");
+    if (auto flags = section.Int(70)) {
+        m_closed = (*flags & kPolyClosed) != 0;
+        m_polyType = PolyType3d::Simple;
+        if (*flags & kPolySplineFit)
+            m_polyType = section.Int(75).value_or(6) == 5 ? PolyType3d::QuadSpline
+                                                          : PolyType3d::CubicSpline;
+    }
+    return Status::Ok;
+}
+
+Status Polyline3d::AppendVertexDxfFields(int index, CodedList& out) const
+{
+    if (!IsIndexValid(index))
+        return Status::InvalidInput;
+    const Vertex3d& v = m_vertices[index];
+    out.push_back({100, std::wstring(L"AcDbVertex")});
+    out.push_back({100, std::wstring(L"AcDb3dPolylineVertex")});
+    out.push_back({10, v.position});
+    int flags = kVertex3d;
+    if (v.kind == Vertex3dKind::Fit)
+        flags |= kVertexSplineFit;
+    if (v.kind == Vertex3dKind::Control)
+        flags |= kVertexSplineControl;
+    out.push_back({70, static_cast<std::int16_t>(flags)});
+    return Status::Ok;
+}
+
+Status Polyline3d::ReadVertexDxfFields(const DxfRecord& record)
+{
+    DxfSection section = record.Section(L"AcDb3dPolylineVertex");
+    if (!section.IsPresent())
+        section = record.Section(L"AcDbVertex");
+    Vertex3d v;
+    if (auto p = section.Point(10))
+        v.position = *p;
+    const int flags = section.Int(70).value_or(kVertex3d);
+    if (flags & kVertexSplineControl)
+        v.kind = Vertex3dKind::Control;
+    else if (flags & kVertexSplineFit)
+        v.kind = Vertex3dKind::Fit;
+    if (auto handle = record.Common().Text(5)) {
+        auto parsed = Handle::FromText(*handle);
+        if (!parsed)
+            return Status::InvalidInput;
+        v.handle = *parsed;
+    }
+    return AppendVertex(v);
+}
+
+}  // namespace host
