@@ -50,14 +50,15 @@ Status BlockRecord::SetOrigin(const Point3d& origin)
 
 bool BlockRecord::IsAnonymous() const
 {
+    // "*Paper_Space0", "*Paper_Space1", ... are the spaces of further layouts.
     return !Name().empty() && Name().front() == L'*' && !EqualCaseless(Name(), kModelSpaceName) &&
-           !EqualCaseless(Name(), kPaperSpaceName) && FindCaseless(Name(), L"*Paper_Space") != 0;
+           FindCaseless(Name(), kPaperSpaceName) != 0;
 }
 
 bool BlockRecord::IsLayout() const
 {
     return !m_layout.IsNull() || EqualCaseless(Name(), kModelSpaceName) ||
-           FindCaseless(Name(), L"*Paper_Space") == 0;
+           FindCaseless(Name(), kPaperSpaceName) == 0;
 }
 
 Status BlockRecord::SetLayoutId(ObjectId layout)

@@ -163,9 +163,7 @@ Database::~Database() = default;
 Database Database::CreateEmpty()
 {
     detail::EnsureHostClasses();
-    Database db;
-    db.m_impl->modifiedCount = 0;
-    return db;
+    return Database();
 }
 
 Database Database::CreateDefault()

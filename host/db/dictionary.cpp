@@ -30,19 +30,20 @@ bool Dictionary::IsLive(ObjectId id) const
     return o != nullptr && !o->IsErased();
 }
 
-std::vector<std::pair<std::wstring, ObjectId>>::iterator Dictionary::FindLive(std::wstring_view key)
+std::size_t Dictionary::FindLive(std::wstring_view key) const
 {
-    return std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& entry) {
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& entry) {
         return EqualCaseless(entry.first, key) && IsLive(entry.second);
     });
+    return static_cast<std::size_t>(it - m_entries.begin());
 }
 
 Result<ObjectId> Dictionary::GetAt(std::wstring_view key) const
 {
-    auto it = const_cast<Dictionary*>(this)->FindLive(key);
-    if (it == m_entries.end())
+    const std::size_t i = FindLive(key);
+    if (i == m_entries.size())
         return Error{Status::KeyNotFound, L"no dictionary entry \"" + std::wstring(key) + L"\""};
-    return it->second;
+    return m_entries[i].second;
 }
 
 bool Dictionary::Has(std::wstring_view key) const
@@ -68,16 +69,16 @@ Result<ObjectId> Dictionary::SetAt(std::wstring_view key, std::unique_ptr<DbObje
     if (name == L"*") {
         do
             name = L"*A" + std::to_wstring(m_nextAnonymous++);
-        while (FindLive(name) != m_entries.end());
+        while (FindLive(name) != m_entries.size());
     }
     auto id = db->Add(std::move(object), Id(), handle);
     if (!id)
         return id;
-    auto existing = FindLive(name);
-    if (existing != m_entries.end()) {
-        if (auto old = OpenForWrite(existing->second))
-            (void)old->Erase();
-        m_entries.erase(existing);
+    if (const std::size_t existing = FindLive(name); existing != m_entries.size()) {
+        const ObjectId old = m_entries[existing].second;
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(existing));
+        if (auto replaced = OpenForWrite(old))
+            (void)replaced->Erase();
     }
     m_entries.emplace_back(std::move(name), *id);
     return id;
@@ -88,7 +89,7 @@ Status Dictionary::AddEntry(std::wstring_view key, ObjectId id)
     detail::DatabaseImpl* db = DatabaseInternals();
     if (db == nullptr || key.empty() || db->Peek(id) == nullptr)
         return Status::InvalidInput;
-    if (FindLive(key) != m_entries.end())
+    if (FindLive(key) != m_entries.size())
         return Status::DuplicateKey;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
@@ -98,10 +99,10 @@ Status Dictionary::AddEntry(std::wstring_view key, ObjectId id)
 
 Status Dictionary::Remove(std::wstring_view key)
 {
-    auto it = FindLive(key);
-    if (it == m_entries.end())
+    const std::size_t i = FindLive(key);
+    if (i == m_entries.size())
         return Status::KeyNotFound;
-    return Remove(it->second);
+    return Remove(m_entries[i].second);
 }
 
 Status Dictionary::Remove(ObjectId id)

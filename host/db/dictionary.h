@@ -56,7 +56,8 @@ public:
 private:
     Dictionary(const Dictionary& other) : DbObject(other), m_hardOwner(other.m_hardOwner) {}
     bool IsLive(ObjectId id) const;
-    std::vector<std::pair<std::wstring, ObjectId>>::iterator FindLive(std::wstring_view key);
+    // The index of the live entry of the key; the entry count when there is none.
+    std::size_t FindLive(std::wstring_view key) const;
 
     std::vector<std::pair<std::wstring, ObjectId>> m_entries;
     bool m_hardOwner = false;
