@@ -1,0 +1,257 @@
+// Dimensions: measurements, the shown text with "<>", DIM* overrides, the anonymous block, and
+// the DIMENSION fields of every kind.
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/dim_style_record.h"
+#include "host/db/entities/dimension_kinds.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/symbol_table.h"
+#include "host/db/tests/annotation_test_support.h"
+#include "host/geom/angles.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+namespace {
+
+using test::AppendTo;
+using test::ExpectPointNear;
+using test::GroupsWithCode;
+
+TEST(Dimension, MeasuresEachKind)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Dimension>()> make;
+        double expected;
+    };
+    const Point3d a(0, 0, 0), b(30, 40, 0), far(0, 60, 0);
+    const Case cases[] = {
+        {"rotated 0", [&] { return std::make_unique<RotatedDimension>(0.0, a, b, far); }, 30.0},
+        {"rotated 90", [&] { return std::make_unique<RotatedDimension>(kPi / 2.0, a, b, far); }, 40.0},
+        {"aligned", [&] { return std::make_unique<AlignedDimension>(a, b, far); }, 50.0},
+        {"radial", [&] { return std::make_unique<RadialDimension>(Point3d(1, 1, 0), Point3d(4, 5, 0), 2.0); }, 5.0},
+        {"diametric", [&] { return std::make_unique<DiametricDimension>(Point3d(-5, 0, 0), Point3d(5, 0, 0), 0.0); }, 10.0},
+        {"angular", [&] { return std::make_unique<Angular3PointDimension>(a, Point3d(10, 0, 0), Point3d(0, 10, 0), Point3d(7, 7, 0)); }, kPi / 2.0},
+        {"angular reflex", [&] { return std::make_unique<Angular3PointDimension>(a, Point3d(0, 10, 0), Point3d(10, 0, 0), Point3d(-7, -7, 0)); }, 1.5 * kPi},
+        {"ordinate x", [&] { return std::make_unique<OrdinateDimension>(true, b, Point3d(30, 60, 0)); }, 30.0},
+        {"ordinate y", [&] { return std::make_unique<OrdinateDimension>(false, b, Point3d(60, 40, 0)); }, 40.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.make()->Measurement(), c.expected, 1e-9);
+    }
+}
+
+TEST(Dimension, ShowsTheMeasurementWhereTheTextSaysSo)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* post;
+        int decimals;
+        double linearFactor;
+        const wchar_t* shown;
+    };
+    // The points are 1234.5 apart.
+    const Case cases[] = {
+        {L"", L"", 2, 1.0, L"1234.50"},
+        {L"<>", L"", 0, 1.0, L"1234"},        // half to even in printf: 1234.5 -> 1234
+        {L"L=<> mm", L"", 1, 1.0, L"L=1234.5 mm"},
+        {L"fixed", L"", 2, 1.0, L"fixed"},
+        {L"", L"<>mm", 1, 1.0, L"1234.5mm"},
+        {L"", L"W", 1, 1.0, L"1234.5W"},       // without "<>" DIMPOST is a suffix
+        {L"<> (<>)", L"", 0, 2.0, L"2469 (2469)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.text) + " / " + ToUtf8(c.post));
+        AlignedDimension dim(Point3d(0, 0, 0), Point3d(1234.5, 0, 0), Point3d(0, 10, 0), c.text);
+        if (*c.post != L'\0')
+            ASSERT_EQ(dim.SetDimVar(L"DIMPOST", std::wstring(c.post)), Status::Ok);
+        ASSERT_EQ(dim.SetDimVar(L"DIMDEC", std::int16_t(c.decimals)), Status::Ok);
+        ASSERT_EQ(dim.SetDimVar(L"DIMLFAC", c.linearFactor), Status::Ok);
+        EXPECT_EQ(dim.DisplayedText(), c.shown);
+    }
+}
+
+TEST(Dimension, PrefixesRadiiDiametersAndAngles)
+{
+    RadialDimension radius(Point3d(0, 0, 0), Point3d(12.5, 0, 0), 0.0);
+    EXPECT_EQ(radius.DisplayedText(), L"R12.50");
+    DiametricDimension diameter(Point3d(-5, 0, 0), Point3d(5, 0, 0), 0.0, L"<> TYP");
+    ASSERT_EQ(diameter.SetDimVar(L"DIMDEC", 0), Status::Ok);
+    EXPECT_EQ(diameter.DisplayedText(), L"%%c10 TYP");
+    Angular3PointDimension angle(Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(1, 1, 0), Point3d(2, 1, 0));
+    ASSERT_EQ(angle.SetDimVar(L"DIMADEC", 1), Status::Ok);
+    EXPECT_EQ(angle.DisplayedText(), L"45.0%%d");
+    RotatedDimension rounded(0.0, Point3d(0, 0, 0), Point3d(12.3, 0, 0), Point3d(0, 5, 0));
+    ASSERT_EQ(rounded.SetDimVar(L"DIMRND", 0.5), Status::Ok);
+    ASSERT_EQ(rounded.SetDimVar(L"DIMDEC", 1), Status::Ok);
+    EXPECT_EQ(rounded.DisplayedText(), L"12.5");
+}
+
+TEST(Dimension, TakesVariablesFromOverridesThenStyleThenDefaults)
+{
+    Database db = Database::CreateDefault();
+    ObjectId styleId;
+    {
+        auto table = db.OpenForWrite<DimStyleTable>(db.DimStyleTableId());
+        auto style = std::make_unique<DimStyleRecord>(L"BIG");
+        ASSERT_EQ(style->SetVar(L"DIMASZ", 5.0), Status::Ok);
+        ASSERT_EQ(style->SetVar(L"DIMTXT", 7.0), Status::Ok);
+        auto added = table->Add(std::move(style));
+        ASSERT_TRUE(added);
+        styleId = *added;
+    }
+    AlignedDimension dim(Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 5, 0), L"", styleId);
+    ASSERT_EQ(dim.SetDimVar(L"dimtxt", 3.5), Status::Ok);  // caseless
+    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMTXT")), 3.5);       // the override
+    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMASZ")), 5.0);       // the style
+    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMEXO")), 0.625);     // the default
+    EXPECT_FALSE(dim.DimVar(L"DIMNOPE"));
+    EXPECT_EQ(dim.SetDimVar(L"DIMNOPE", 1.0), Status::KeyNotFound);
+    EXPECT_EQ(dim.SetDimVar(L"DIMASZ", std::wstring(L"big")), Status::InvalidInput);
+    ASSERT_EQ(dim.SetDimVar(L"DIMSAH", std::int16_t{1}), Status::Ok);
+    ASSERT_EQ(dim.SetDimVar(L"DIMBLK1", std::wstring(L"_DOT")), Status::Ok);
+
+    // Kept as "ACAD" extended data: DSTYLE { code value ... } in the order of the variables.
+    const CodedList xdata = dim.XData(L"ACAD");
+    ASSERT_GE(xdata.size(), 10u);
+    EXPECT_EQ(TextOf(xdata[1].value), std::wstring(L"DSTYLE"));
+    EXPECT_EQ(TextOf(xdata[2].value), std::wstring(L"{"));
+    EXPECT_EQ(IntOf(xdata[3].value), 140);  // DIMTXT
+    EXPECT_EQ(xdata[4].code, 1040);
+    EXPECT_EQ(TextOf(xdata.back().value), std::wstring(L"}"));
+    const auto overrides = dim.DimVarOverrides();
+    ASSERT_EQ(overrides.size(), 3u);
+    EXPECT_EQ(overrides[0].first, L"DIMTXT");
+
+    ASSERT_EQ(dim.RemoveDimVar(L"DIMTXT"), Status::Ok);
+    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMTXT")), 7.0);
+    EXPECT_EQ(dim.RemoveDimVar(L"DIMTXT"), Status::KeyNotFound);
+    // A copy keeps them: they travel with the extended data.
+    auto copy = dim.Clone();
+    EXPECT_EQ(TextOf(*static_cast<Dimension*>(copy.get())->DimVar(L"DIMBLK1")), std::wstring(L"_DOT"));
+}
+
+TEST(Dimension, BuildsItsAnonymousBlock)
+{
+    Database db = Database::CreateDefault();
+    auto made = std::make_unique<RotatedDimension>(0.0, Point3d(0, 0, 0), Point3d(100, 0, 0),
+                                                   Point3d(50, 20, 0), L"<> mm");
+    ASSERT_EQ(made->SetDimVar(L"DIMDEC", 0), Status::Ok);
+    const ObjectId id = AppendTo(db, db.ModelSpaceId(), std::move(made));
+    ObjectId firstBlock;
+    {
+        auto dim = db.OpenForWrite<RotatedDimension>(id);
+        ASSERT_EQ(dim->RecomputeBlock(), Status::Ok);
+        firstBlock = dim->DimBlockId();
+        // Above the middle of the dimension line: DIMGAP plus half the text height.
+        ExpectPointNear(dim->TextPosition(), Point3d(50, 20 + 0.625 + 1.25, 0));
+        auto box = dim->GeomExtents();
+        ASSERT_TRUE(box);
+        // The block's box: the points at y 0, the text (2.5 high) on top.
+        EXPECT_NEAR(box->Min().y, 0.0, 1e-9);
+        EXPECT_NEAR(box->Max().y, 20 + 0.625 + 1.25 + 1.25, 1e-9);
+        EXPECT_NEAR(box->Min().x, 0.0, 1e-9);
+        EXPECT_NEAR(box->Max().x, 100.0, 1e-9);
+    }
+    {
+        auto block = db.OpenForRead<BlockRecord>(firstBlock);
+        ASSERT_TRUE(block);
+        EXPECT_TRUE(block->IsAnonymous());
+        EXPECT_EQ(block->Name().rfind(L"*D", 0), 0u);
+        int lines = 0, texts = 0, points = 0;
+        for (ObjectId part : block->EntityIds()) {
+            auto entity = db.OpenForRead<Entity>(part);
+            if (Cast<Line>(entity.get()))
+                ++lines;
+            if (auto* text = Cast<MText>(entity.get())) {
+                ++texts;
+                EXPECT_EQ(text->Contents(), L"100 mm");
+            }
+            if (entity->Layer() == L"Defpoints")
+                ++points;
+        }
+        EXPECT_EQ(lines, 2 + 1 + 2 * 3);  // extension lines, dimension line, two arrowheads
+        EXPECT_EQ(texts, 1);
+        EXPECT_EQ(points, 3);
+    }
+    {
+        auto dim = db.OpenForWrite<RotatedDimension>(id);
+        ASSERT_EQ(dim->TransformBy(Matrix3d::Scaling(2.0)), Status::Ok);
+        EXPECT_NE(dim->DimBlockId(), firstBlock);  // built again
+        EXPECT_NEAR(dim->Measurement(), 200.0, 1e-9);
+    }
+    auto old = db.OpenForRead<BlockRecord>(firstBlock, true);
+    EXPECT_TRUE(old->IsErased());
+}
+
+TEST(Dimension, NeedsADrawingForItsBlock)
+{
+    AlignedDimension dim(Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(0, 1, 0));
+    EXPECT_EQ(dim.RecomputeBlock(), Status::InvalidInput);
+    std::vector<std::unique_ptr<Entity>> parts;
+    ASSERT_EQ(dim.Explode(parts), Status::Ok);
+    EXPECT_FALSE(parts.empty());
+}
+
+TEST(Dimension, KeepsEveryKindThroughDxf)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Dimension>()> make;
+        int kind;
+        const wchar_t* marker;
+    };
+    const Case cases[] = {
+        {"rotated", [] { return std::make_unique<RotatedDimension>(kPi / 6.0, Point3d(1, 2, 0), Point3d(5, 2, 0), Point3d(3, 9, 0), L"<>"); }, 0, L"AcDbRotatedDimension"},
+        {"aligned", [] { return std::make_unique<AlignedDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0), Point3d(3, 9, 0)); }, 1, L"AcDbAlignedDimension"},
+        {"diametric", [] { return std::make_unique<DiametricDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0), 3.0); }, 3, L"AcDbDiametricDimension"},
+        {"radial", [] { return std::make_unique<RadialDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0), 3.0); }, 4, L"AcDbRadialDimension"},
+        {"angular", [] { return std::make_unique<Angular3PointDimension>(Point3d(0, 0, 0), Point3d(4, 0, 0), Point3d(0, 4, 0), Point3d(3, 3, 0)); }, 5, L"AcDb3PointAngularDimension"},
+        {"ordinate", [] { return std::make_unique<OrdinateDimension>(true, Point3d(4, 5, 0), Point3d(4, 9, 0)); }, 6 | 64, L"AcDbOrdinateDimension"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Dimension> dim = c.make();
+        ASSERT_EQ(dim->SetTextPosition(Point3d(7, 8, 0)), Status::Ok);
+        CodedList groups;
+        dim->AppendDxfFields(groups);
+        EXPECT_EQ(IntOf(FindCode(groups, 70)->value), c.kind | 128);  // user text position
+        EXPECT_EQ(TextOf(GroupsWithCode(groups, 100).back()->value), std::wstring(c.marker));
+
+        std::unique_ptr<Dimension> back = Dimension::CreateForDxf(DxfRecord(groups));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(&back->Class(), &dim->Class());
+        ASSERT_EQ(back->ReadDxfFields(DxfRecord(groups)), Status::Ok);
+        EXPECT_NEAR(back->Measurement(), dim->Measurement(), 1e-9);
+        EXPECT_EQ(back->DimensionText(), dim->DimensionText());
+        EXPECT_FALSE(back->IsUsingDefaultTextPosition());
+        ExpectPointNear(back->TextPosition(), Point3d(7, 8, 0));
+        CodedList again;
+        back->AppendDxfFields(again);
+        EXPECT_EQ(again.size(), groups.size());
+    }
+    // A record of another kind is refused.
+    RadialDimension radial;
+    const CodedList rotated = {{100, std::wstring(L"AcDbDimension")}, {70, std::int16_t{0}}};
+    EXPECT_EQ(radial.ReadDxfFields(DxfRecord(rotated)), Status::WrongKind);
+    EXPECT_EQ(Dimension::CreateForDxf(DxfRecord({{100, std::wstring(L"AcDbDimension")}, {70, std::int16_t{2}}})), nullptr);
+}
+
+TEST(Dimension, WritesItsRotationInDegrees)
+{
+    RotatedDimension dim(kPi / 2.0, Point3d(0, 0, 0), Point3d(0, 10, 0), Point3d(5, 0, 0));
+    CodedList groups;
+    dim.AppendDxfFields(groups);
+    EXPECT_NEAR(*RealOf(FindCode(groups, 50)->value), 90.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace host
