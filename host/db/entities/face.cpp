@@ -1,0 +1,109 @@
+// Face: corners, edge visibility, extents, transformation and DXF fields.
+#include "host/db/entities/face.h"
+
+#include "host/db/dxf_record.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+
+Face::Face(const Point3d& p0, const Point3d& p1, const Point3d& p2, const Point3d& p3)
+    : m_corners{p0, p1, p2, p3}
+{
+}
+
+Face::~Face() = default;
+
+const ClassInfo& Face::Type()
+{
+    static const ClassInfo& info =
+        ClassInfo::Register({L"AcDbFace", L"3DFACE", &Entity::Type(), &CreateInstance<Face>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Face::Clone() const
+{
+    return std::unique_ptr<DbObject>(new Face(*this));
+}
+
+Result<Point3d> Face::PointAt(int index) const
+{
+    if (index < 0 || index > 3)
+        return Status::InvalidInput;
+    return m_corners[index];
+}
+
+Status Face::SetPointAt(int index, const Point3d& point)
+{
+    if (index < 0 || index > 3)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_corners[index] = point;
+    return Status::Ok;
+}
+
+bool Face::IsEdgeVisibleAt(int index) const
+{
+    return index >= 0 && index <= 3 && (m_invisibleEdges & (1 << index)) == 0;
+}
+
+Status Face::SetEdgeVisibleAt(int index, bool visible)
+{
+    if (index < 0 || index > 3)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    if (visible)
+        m_invisibleEdges &= ~(1 << index);
+    else
+        m_invisibleEdges |= 1 << index;
+    return Status::Ok;
+}
+
+Result<Extents3d> Face::GeomExtents() const
+{
+    Extents3d box;
+    for (const Point3d& p : m_corners)
+        box.AddPoint(p);
+    return box;
+}
+
+Status Face::TransformBy(const Matrix3d& m)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    for (Point3d& p : m_corners)
+        p = m * p;
+    return Status::Ok;
+}
+
+void Face::AppendDxfFields(CodedList& out) const
+{
+    Entity::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbFace")});
+    for (int i = 0; i < 4; ++i)
+        out.push_back({10 + i, m_corners[i]});
+    if (m_invisibleEdges != 0)
+        out.push_back({70, static_cast<std::int16_t>(m_invisibleEdges)});
+}
+
+Status Face::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbFace");
+    for (int i = 0; i < 4; ++i) {
+        if (auto p = section.Point(10 + i))
+            m_corners[i] = *p;
+    }
+    if (!section.Point(13) && section.Point(12))
+        m_corners[3] = m_corners[2];
+    if (auto flags = section.Int(70)) {
+        if (*flags < 0 || *flags > 15)
+            return Status::InvalidInput;
+        m_invisibleEdges = *flags;
+    }
+    return Status::Ok;
+}
+
+}  // namespace host
