@@ -95,8 +95,6 @@ public:
         ResolvePending();
         if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
             return Error{s, m_groups.Name() + L": the drawing cannot be completed"};
-        if (m_handSeed != 0)
-            (void)m_db.SetHeaderVar(L"HANDSEED", {5, Handle(m_handSeed).ToText()});
         m_db.ClearModified();
         return std::move(m_db);
     }
@@ -163,7 +161,10 @@ private:
                     m_input.SetCodePage(CodePageFromName(TextOf(value.value).value_or(L"")));
                 continue;  // files we write are UTF-8; the writer names the code page itself
             } else if (EqualCaseless(name, L"HANDSEED")) {
+                // Raised now, so that objects the reader adds itself stay clear of the file's.
                 m_handSeed = ParseHandle(TextOf(value.value).value_or(L"")).value_or(0);
+                if (m_handSeed != 0)
+                    (void)m_db.SetHeaderVar(L"HANDSEED", {5, Handle(m_handSeed).ToText()});
                 continue;
             }
             if (Status s = m_db.SetHeaderVar(name, value); s != Status::Ok)
@@ -274,8 +275,27 @@ private:
 
     // ---- BLOCKS
 
+    // Older files list no block records for the spaces and no "ByLayer" linetype, which
+    // entities need; the database adds what is missing before the first entity.
+    void EnsureEntityDefaults()
+    {
+        if (m_defaultsChecked)
+            return;
+        m_defaultsChecked = true;
+        bool hasByLayer = false;
+        if (auto linetypes = m_db.OpenForRead<SymbolTable>(m_db.LinetypeTableId()))
+            hasByLayer = linetypes->Has(L"ByLayer");
+        if (!m_db.ModelSpaceId().IsNull() && hasByLayer)
+            return;
+        if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
+            t_warnings.push_back({m_groups.Name(), m_lastLine, 0,
+                                  L"the drawing's defaults cannot be made (" +
+                                      std::wstring(StatusName(s)) + L")"});
+    }
+
     bool ReadBlocks()
     {
+        EnsureEntityDefaults();
         Group g;
         while (m_input.NextType(g)) {
             m_lastLine = g.line;
@@ -350,6 +370,7 @@ private:
     // or group 67 names.
     bool ReadEntities(ObjectId block, std::string_view endType)
     {
+        EnsureEntityDefaults();
         Group g;
         while (m_input.NextType(g)) {
             m_lastLine = g.line;
@@ -609,6 +630,7 @@ private:
     std::uint64_t m_handSeed = 0;
     std::uint64_t m_summaryHandle = 0;
     std::size_t m_lastLine = 0;
+    bool m_defaultsChecked = false;
     std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
     std::vector<Pending> m_pending;

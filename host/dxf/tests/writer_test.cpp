@@ -1,6 +1,9 @@
 // The writer: a new drawing written, its sections and key groups.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
@@ -17,6 +20,65 @@ TEST(DxfWriter, WritesEveryStandardSectionOfANewDrawing)
                              "$ACADVER\n  1\nAC1032", "*Model_Space", "*Paper_Space"})
         EXPECT_NE(text->find(part), std::string::npos) << part;
     ASSERT_EQ(Write(db, testing::OutputDir() / "new.dxf"), Status::Ok);
+}
+
+TEST(DxfWriter, WritesTheVersionAskedAndRefusesOthers)
+{
+    Database db = Database::CreateDefault();
+    WriteOptions options;
+    options.version = L"AC1027";
+    const auto path = testing::OutputDir() / "ac1027.dxf";
+    ASSERT_EQ(Write(db, path, options), Status::Ok);
+    EXPECT_NE(testing::ReadBytes(path).find("$ACADVER\n  1\nAC1027\n"), std::string::npos);
+    auto read = Read(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(TextOf(read->HeaderVar(L"ACADVER")->value), L"AC1027");
+
+    options.version = L"AC1015";
+    EXPECT_EQ(Write(db, testing::OutputDir() / "ac1015.dxf", options), Status::Unsupported);
+    EXPECT_FALSE(std::filesystem::exists(testing::OutputDir() / "ac1015.dxf"));
+}
+
+TEST(DxfWriter, NeverWritesUnderADwgName)
+{
+    Database db = Database::CreateDefault();
+    const auto dir = testing::OutputDir();
+    for (const char* name : {"plan.dwg", "plan.DWG", "plan.dwt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Write(db, dir / name), Status::InvalidInput);
+        EXPECT_EQ(db.Save(dir / name), Status::InvalidInput);
+        EXPECT_FALSE(std::filesystem::exists(dir / name));
+    }
+}
+
+// A file-size limit makes the write fail part way, as a full disk would.
+TEST(DxfWriter, FailedSaveLeavesThePreviousFileWhole)
+{
+    const auto dir = testing::OutputDir();
+    const auto path = dir / "kept.dxf";
+    Database small = Database::CreateDefault();
+    ASSERT_EQ(Write(small, path), Status::Ok);
+    const std::string before = testing::ReadBytes(path);
+
+    Database big = Database::CreateDefault();
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(RegisterApp(big, L"APP_" + std::to_wstring(i)), Status::Ok);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = before.size() + 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const Status s = Write(big, path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(s, Status::WriteFailed);
+    EXPECT_EQ(testing::ReadBytes(path), before);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
+        ++files;
+    EXPECT_EQ(files, 1u);  // no temporary file left behind
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// libFuzzer target: any bytes given to the DXF reader end in a database or an error, never a
+// crash. Not part of the normal build (the host library takes only .cpp files); build with
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I<repo> -I<build>/include
+//       host/dxf/fuzz/read_fuzz.cc -L<build>/host -lhost -o dxf_read_fuzz
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "host/db/database.h"
+#include "host/dxf/dxf_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    auto db = host::dxf::ReadText(bytes, L"fuzz.dxf");
+    if (db) {
+        auto written = host::dxf::WriteText(*db);
+        (void)written;
+    }
+    return 0;
+}

@@ -1,0 +1,189 @@
+// Reading fixtures: an R12 drawing, a CP932 drawing, a binary drawing, DWG names, malformed
+// files, and records of unknown types written back as read.
+#include <gtest/gtest.h>
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/dxf/opaque_objects.h"
+#include "host/dxf/tests/dxf_test_support.h"
+
+namespace host::dxf {
+namespace {
+
+ObjectIdList EntitiesOf(const Database& db, ObjectId block)
+{
+    auto record = db.OpenForRead<BlockRecord>(block);
+    return record ? record->EntityIds() : ObjectIdList{};
+}
+
+ObjectId BlockNamed(const Database& db, std::wstring_view name)
+{
+    auto table = db.OpenForRead<SymbolTable>(db.BlockTableId());
+    auto id = table->GetId(name);
+    return id ? *id : ObjectId{};
+}
+
+TEST(DxfReader, ReadsAnR12DrawingAndGivesEveryObjectAHandle)
+{
+    auto db = Read(testing::DataDir() / "r12_small.dxf");
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    for (const Diagnostic& w : LastWarnings())
+        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
+    EXPECT_EQ(RealOf(db->HeaderVar(L"LTSCALE")->value), 2.5);
+    {
+        auto layers = db->OpenForRead<SymbolTable>(db->LayerTableId());
+        auto walls = layers->GetId(L"WALLS");
+        ASSERT_TRUE(walls);
+        auto layer = db->OpenForRead<LayerRecord>(*walls);
+        EXPECT_EQ(layer->GetColor().Index(), 1);
+    }
+    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    ASSERT_EQ(model.size(), 3u);
+    auto second = db->OpenForRead<Line>(model[1]);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Layer(), L"WALLS");
+    EXPECT_EQ(second->ColorIndex(), 3);
+    EXPECT_TRUE(second->End().IsEqualTo(Point3d(5000, 3000, 0)));
+    const ObjectId door = BlockNamed(*db, L"DOOR");
+    ASSERT_FALSE(door.IsNull());
+    EXPECT_EQ(EntitiesOf(*db, door).size(), 1u);
+    auto insert = db->OpenForRead<BlockReference>(model[2]);
+    ASSERT_TRUE(insert);
+    EXPECT_EQ(insert->ReferencedBlockId(), door);
+
+    std::uint64_t highest = 0;
+    for (ObjectId id : db->AllObjectIds()) {
+        EXPECT_FALSE(id.GetHandle().IsNull());
+        highest = std::max(highest, id.GetHandle().Value());
+    }
+    EXPECT_GT(db->HandleSeed().Value(), highest);
+    ASSERT_EQ(Write(*db, testing::OutputDir() / "r12_rewritten.dxf"), Status::Ok);
+}
+
+TEST(DxfReader, ReadsCodePage932Names)
+{
+    auto db = Read(testing::DataDir() / "cp932_layers.dxf");
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    auto layers = db->OpenForRead<SymbolTable>(db->LayerTableId());
+    EXPECT_TRUE(layers->Has(L"空調ダクト"));
+    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    ASSERT_EQ(model.size(), 1u);
+    auto line = db->OpenForRead<Line>(model[0]);
+    EXPECT_EQ(line->Layer(), L"空調ダクト");
+    EXPECT_EQ(line->GetHandle(), Handle(0x20));
+    // Written back as UTF-8, the name survives.
+    const auto path = testing::OutputDir() / "cp932_as_utf8.dxf";
+    ASSERT_EQ(Write(*db, path), Status::Ok);
+    auto again = Read(path);
+    ASSERT_TRUE(again);
+    auto layers2 = again->OpenForRead<SymbolTable>(again->LayerTableId());
+    EXPECT_TRUE(layers2->Has(L"空調ダクト"));
+}
+
+TEST(DxfReader, ReadsBinaryDxf)
+{
+    auto db = Read(testing::DataDir() / "binary_r2000.dxf");
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    ASSERT_EQ(model.size(), 2u);
+    auto line = db->OpenForRead<Line>(model[0]);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Layer(), L"PIPE");
+    EXPECT_TRUE(line->End().IsEqualTo(Point3d(100, 50, 0)));
+    auto circle = db->OpenForRead<Circle>(model[1]);
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(circle->Radius(), 2.5);
+    ASSERT_EQ(Write(*db, testing::OutputDir() / "binary_as_ascii.dxf"), Status::Ok);
+}
+
+TEST(DxfReader, ReadsTheDxfBesideADwgName)
+{
+    const auto dir = testing::OutputDir();
+    std::filesystem::copy_file(testing::DataDir() / "r12_small.dxf", dir / "plan.dxf",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (const char* name : {"plan.dwg", "plan.DWT"}) {
+        SCOPED_TRACE(name);
+        auto db = Read(dir / name);
+        ASSERT_TRUE(db) << ToUtf8(db.error().message);
+        EXPECT_EQ(EntitiesOf(*db, db->ModelSpaceId()).size(), 3u);
+    }
+    auto missing = Read(dir / "other.dwg");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.status(), Status::FileNotFound);
+    EXPECT_NE(missing.error().message.find(L"other.dxf"), std::wstring::npos);
+}
+
+// Small drawings around one fault each.
+constexpr char kHead[] = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  0\nENDSEC\n"
+                         "  0\nSECTION\n  2\nENTITIES\n";
+
+TEST(DxfReader, MalformedFilesEndInAnErrorNamingTheLine)
+{
+    struct Case { const char* name; std::string text; const char* message; };
+    const Case cases[] = {
+        {"truncated", std::string(kHead) + "  0\nLINE\n  8\n0\n 10\n1.0\n 20\n",
+         "bad.dxf:21: group 20: the file ends before the value"},
+        {"no EOF", std::string(kHead) + "  0\nLINE\n  8\n0\n  0\nENDSEC\n",
+         "bad.dxf:19: the file ends without EOF (truncated?)"},
+        {"stray code", std::string(kHead) + "  0\nLINE\n  8\n0\nxyz\n1.0\n  0\nENDSEC\n  0\nEOF\n",
+         "bad.dxf:19: not a group code: \"xyz\""},
+        {"not a number", std::string(kHead) + "  0\nLINE\n 10\n1,5\n  0\nENDSEC\n  0\nEOF\n",
+         "bad.dxf:18: group 10: not a number"},
+        {"wrong encoding", std::string(kHead) + "  0\nLINE\n  8\nW\xE4nde\n  0\nENDSEC\n  0\nEOF\n",
+         "bad.dxf:18: group 8: not valid UTF-8 text"},
+        {"section cut", std::string(kHead) + "  0\nLINE\n  8\n0\n  0\nEOF\n",
+         "bad.dxf:20: group 0: the section ends before ENDSEC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto db = ReadText(c.text, L"bad.dxf");
+        ASSERT_FALSE(db);
+        EXPECT_EQ(ToUtf8(db.error().message), c.message);
+    }
+}
+
+TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
+{
+    const std::string text = std::string(kHead) +
+        "  0\nKX_WIDGET\n  5\nA0\n100\nAcDbEntity\n  8\n0\n100\nKxWidget\n  1\nfan\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 90\n7\n"
+        "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n"
+        "  0\nKX_SETTINGS\n  5\nB0\n100\nKxSettings\n  1\nmetric\n340\nA0\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    auto db = ReadText(text, L"unknown.dxf");
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto widgetId = db->IdFromHandle(Handle(0xA0));
+        ASSERT_TRUE(widgetId);
+        auto widget = db->OpenForRead<OpaqueEntity>(*widgetId);
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget->RecordType(), L"KX_WIDGET");
+        const CodedList expectedWidget = {{100, std::wstring(L"KxWidget")},
+                                          {1, std::wstring(L"fan")},
+                                          {10, Point3d(1, 2, 0)},
+                                          {90, std::int32_t{7}}};
+        EXPECT_EQ(widget->Groups(), expectedWidget);
+        auto settings = db->OpenForRead<OpaqueObject>(*db->IdFromHandle(Handle(0xB0)));
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->RecordType(), L"KX_SETTINGS");
+        ASSERT_EQ(settings->Groups().size(), 3u);
+        EXPECT_EQ(IdOf(settings->Groups()[2].value), *widgetId);  // the pointer resolved
+        widget.Close();
+        settings.Close();
+        auto written = WriteText(*db);
+        ASSERT_TRUE(written);
+        auto reread = ReadText(*written, L"again.dxf");
+        ASSERT_TRUE(reread) << ToUtf8(reread.error().message);
+        *db = std::move(*reread);
+    }
+}
+
+}  // namespace
+}  // namespace host::dxf
