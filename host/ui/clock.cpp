@@ -1,0 +1,52 @@
+// The host clock: a virtual millisecond count, or the steady clock with the same offset rules.
+#include "host/ui/clock.h"
+
+#include <chrono>
+
+namespace host {
+
+namespace {
+std::int64_t SteadyNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Clock& Clock::Get()
+{
+    static Clock clock;
+    return clock;
+}
+
+std::uint64_t Clock::NowMs() const
+{
+    if (m_mode == ClockMode::Virtual)
+        return m_baseMs;
+    const std::int64_t passed = SteadyNowMs() - m_realStartMs;
+    return m_baseMs + static_cast<std::uint64_t>(passed > 0 ? passed : 0);
+}
+
+void Clock::Advance(std::uint64_t ms)
+{
+    m_baseMs += ms;
+}
+
+void Clock::SetMode(ClockMode mode)
+{
+    m_baseMs = NowMs();
+    m_realStartMs = SteadyNowMs();
+    m_mode = mode;
+}
+
+void AdvanceClock(std::uint64_t ms)
+{
+    Clock::Get().Advance(ms);
+}
+
+std::uint32_t TickCount()
+{
+    return static_cast<std::uint32_t>(Clock::Get().NowMs());
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+// The host's one clock. Timers, message times and tick counts all read it. Tests and scripts run
+// on the virtual clock, which moves only when told to, so every run is repeatable; hostcad can
+// switch it to real time.
+#pragma once
+
+#include <cstdint>
+
+#include "host/export.h"
+
+namespace host {
+
+enum class ClockMode { Virtual, RealTime };
+
+class HOST_API Clock {
+public:
+    static Clock& Get();
+
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    // Milliseconds since the host started (virtual: since the start, counting only Advance).
+    std::uint64_t NowMs() const;
+    // Moves the clock forward; in real time the offset adds to the time that passed.
+    void Advance(std::uint64_t ms);
+    // Switches the mode; NowMs carries on from where it was, without a jump.
+    void SetMode(ClockMode mode);
+    ClockMode Mode() const { return m_mode; }
+
+private:
+    Clock() = default;
+    ClockMode m_mode = ClockMode::Virtual;
+    std::uint64_t m_baseMs = 0;  // NowMs when the mode was last set, plus advances since
+    std::int64_t m_realStartMs = 0;  // the steady clock's reading when the mode was last set
+};
+
+// Clock::Get().Advance(ms): due timers then fire under the pump.
+HOST_API void AdvanceClock(std::uint64_t ms);
+// The clock in milliseconds, wrapped to 32 bits like the platform's tick count.
+HOST_API std::uint32_t TickCount();
+
+}  // namespace host

@@ -1,0 +1,65 @@
+// The default procedure: what every window does with a message its own procedure passes on.
+#include <algorithm>
+
+#include "host/ui/detail/window_registry.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+namespace host {
+
+namespace {
+
+LResult CopyTextOut(const std::wstring& text, WParam bufferSize, LParam buffer)
+{
+    auto* out = reinterpret_cast<wchar_t*>(buffer);
+    if (out == nullptr || bufferSize == 0)
+        return 0;
+    const std::size_t count = std::min<std::size_t>(text.size(), bufferSize - 1);
+    std::copy_n(text.data(), count, out);
+    out[count] = L'\0';
+    return static_cast<LResult>(count);
+}
+
+bool ClassHasBackground(const std::wstring& className)
+{
+    const auto windowClass = FindWindowClass(className);
+    return windowClass && windowClass->background.has_value();
+}
+
+}  // namespace
+
+LResult DefaultProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    detail::WindowRecord* record = detail::WindowRegistry::Get().Find(window);
+    if (record == nullptr)
+        return 0;
+    switch (id) {
+    case msg::kSetText: {
+        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        record->text = text == nullptr ? std::wstring() : std::wstring(text);
+        return 1;
+    }
+    case msg::kGetText: return CopyTextOut(record->text, wParam, lParam);
+    case msg::kGetTextLength: return static_cast<LResult>(record->text.size());
+    case msg::kClose: window.Destroy(); return 0;
+    case msg::kPaint: window.Validate(); return 0;
+    case msg::kEraseBackground: return ClassHasBackground(record->className) ? 1 : 0;
+    case msg::kActivate:
+        if (LowWord(wParam) != 0)
+            window.TakeFocus();
+        return 0;
+    case msg::kCancelMode:
+        if (MouseCaptureWindow() == window)
+            ReleaseMouse();
+        return 0;
+    case msg::kContextMenu:
+    case msg::kMouseWheel:
+        // A child leaves these to its parent.
+        if ((record->style & style::kChild) != 0 && !record->parent.IsNull())
+            return Send(record->parent, id, wParam, lParam);
+        return 0;
+    default: return 0;
+    }
+}
+
+}  // namespace host

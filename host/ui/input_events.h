@@ -1,0 +1,135 @@
+// The kinds of user input a script or test can queue for the session. Points are in drawing
+// units (the prompt that takes them decides the coordinate system); texts are as typed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/geom/point_vector.h"
+
+namespace host {
+
+// Where an event came from, for messages like "build.scr:12: a point was expected".
+struct SourceLine {
+    std::wstring file{};
+    int line = 0;
+};
+
+// A word, number, point text or quoted string, as typed at a prompt.
+struct TypedText {
+    std::wstring text{};
+};
+struct EnterKey {};
+struct EscapeKey {};
+
+// A pick by entity handle (hex text). A nested pick lists the handles from the outermost block
+// reference to the entity.
+struct PickByHandle {
+    std::vector<std::wstring> handles{};
+};
+
+// A pick at a point; aperture in drawing units, none: the default pick box.
+struct PickAtPoint {
+    Point3d point{};
+    std::optional<double> aperture{};
+};
+
+enum class AreaKind { Window, Crossing, Fence };
+struct AreaSelection {
+    AreaKind kind = AreaKind::Window;
+    std::vector<Point3d> points{};  // two corners; a fence's vertices in order
+};
+
+struct KeyModifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
+};
+
+// A cursor move (jigs, input-point monitors): history bits 0x80 object snap, 0x400 and 0x4000
+// computed, 0x80000 typed.
+struct CursorMove {
+    Point3d point{};
+    KeyModifiers modifiers{};
+    std::optional<Point3d> osnapped{};
+    unsigned history = 0;
+};
+
+enum class MouseButton { Left, Right, Middle };
+struct MouseAction {
+    Point3d point{};
+    MouseButton button = MouseButton::Left;
+    bool doubleClick = false;
+    KeyModifiers modifiers{};
+};
+
+// A key: a named key by its platform virtual-key code (Esc 0x1B, Tab 0x09, Enter 0x0D, ...), or
+// text typed as characters. window names where it goes (caption), empty: the focused window.
+struct KeyPress {
+    int virtualKey = 0;
+    std::wstring text{};
+    std::wstring window{};
+};
+
+enum class UiVerb { Set, Click, Check, Select, Close };
+
+// An action on a control of a window the user sees: the window by caption or by id, the control
+// by id or by its text. value: Set the text; Check 0, 1 or 2; Select an index or an item text;
+// Close kIdOk or kIdCancel; Click none.
+struct UiAction {
+    std::wstring windowCaption{};
+    int windowId = 0;
+    int controlId = 0;
+    std::wstring controlText{};
+    UiVerb verb = UiVerb::Click;
+    std::variant<std::monostate, int, std::wstring> value{};
+};
+
+// The answer to the next menu: an item by command id or by text, or cancel.
+struct MenuAnswer {
+    int commandId = 0;
+    std::wstring itemText{};
+    bool cancel = false;
+};
+
+// The answer to the next message box: one of kIdOk ... kIdNo.
+struct MessageBoxAnswer {
+    int answerId = 0;
+};
+
+// The answer to the next file or folder dialog: the chosen paths, or cancel.
+struct FileDialogAnswer {
+    std::vector<std::wstring> paths{};
+    bool cancel = false;
+};
+
+// The answer to the next colour dialog: a colour index, or cancel (none).
+struct ColorAnswer {
+    std::optional<int> colorIndex{};
+};
+
+enum class DocumentVerb { Open, New, Save, Close, Activate };
+// path: the drawing to open, the template, the save-as name (empty: its own name), the document
+// to activate by name; index: the document to activate by number; discard: close without saving.
+struct DocumentAction {
+    DocumentVerb verb = DocumentVerb::Open;
+    std::wstring path{};
+    int index = 0;
+    bool discard = false;
+};
+
+// Lets the host clock move on (a script's wait).
+struct ClockAdvance {
+    std::uint64_t ms = 0;
+};
+
+using InputEvent =
+    std::variant<TypedText, EnterKey, EscapeKey, PickByHandle, PickAtPoint, AreaSelection,
+                 CursorMove, MouseAction, KeyPress, UiAction, MenuAnswer, MessageBoxAnswer,
+                 FileDialogAnswer, ColorAnswer, DocumentAction, ClockAdvance>;
+
+}  // namespace host

@@ -1,0 +1,52 @@
+// The session's input queue.
+#include "host/ui/input_queue.h"
+
+#include <utility>
+
+namespace host {
+
+InputQueue& InputQueue::Get()
+{
+    static InputQueue queue;
+    return queue;
+}
+
+void InputQueue::Push(InputEvent event, SourceLine where)
+{
+    m_entries.push_back(Entry{std::move(event), std::move(where)});
+}
+
+const InputEvent* InputQueue::Peek() const
+{
+    return m_entries.empty() ? nullptr : &m_entries.front().event;
+}
+
+const SourceLine* InputQueue::PeekWhere() const
+{
+    return m_entries.empty() ? nullptr : &m_entries.front().where;
+}
+
+std::optional<InputEvent> InputQueue::Take()
+{
+    if (m_entries.empty())
+        return std::nullopt;
+    InputEvent event = std::move(m_entries.front().event);
+    m_entries.pop_front();
+    return event;
+}
+
+void InputQueue::Clear()
+{
+    m_entries.clear();
+}
+
+std::vector<SourceLine> InputQueue::Unconsumed() const
+{
+    std::vector<SourceLine> lines;
+    lines.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        lines.push_back(entry.where);
+    return lines;
+}
+
+}  // namespace host

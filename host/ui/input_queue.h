@@ -1,0 +1,47 @@
+// The session's user input: scripts and tests fill it, prompts, dialogs and UI loops take from
+// its front. An empty queue is an answer too (cancel), so nothing waits for a user who is not
+// there.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "host/export.h"
+#include "host/ui/input_events.h"
+
+namespace host {
+
+class HOST_API InputQueue {
+public:
+    // The one queue of the session.
+    static InputQueue& Get();
+
+    InputQueue(const InputQueue&) = delete;
+    InputQueue& operator=(const InputQueue&) = delete;
+
+    // Adds at the back; where names the script line (or test) it came from.
+    void Push(InputEvent event, SourceLine where = {});
+    // The front event, or null when the queue is empty. Valid until the queue changes.
+    const InputEvent* Peek() const;
+    // Where the front event came from; null when the queue is empty.
+    const SourceLine* PeekWhere() const;
+    // Removes and returns the front event; nullopt when the queue is empty.
+    std::optional<InputEvent> Take();
+    void Clear();
+    bool IsEmpty() const { return m_entries.empty(); }
+    std::size_t Size() const { return m_entries.size(); }
+    // Where each event still queued came from, front first; for "input left over" reports.
+    std::vector<SourceLine> Unconsumed() const;
+
+private:
+    InputQueue() = default;
+    struct Entry {
+        InputEvent event;
+        SourceLine where;
+    };
+    std::deque<Entry> m_entries;
+};
+
+}  // namespace host

@@ -1,0 +1,76 @@
+// Get-message hooks: a chain, newest first, that sees every message the pump takes out.
+#include <algorithm>
+#include <vector>
+
+#include "host/ui/detail/window_registry.h"
+#include "host/ui/pump.h"
+
+namespace host {
+
+namespace {
+
+struct InstalledHook {
+    HookId id = 0;
+    GetMessageHook hook = nullptr;
+};
+
+struct HookChain {
+    std::vector<InstalledHook> hooks;  // newest first
+    HookId nextId = 1;
+};
+
+HookChain& Chain()
+{
+    static HookChain chain;
+    return chain;
+}
+
+}  // namespace
+
+HookId AddGetMessageHook(GetMessageHook hook)
+{
+    if (hook == nullptr)
+        return 0;
+    HookChain& chain = Chain();
+    const HookId id = chain.nextId++;
+    chain.hooks.insert(chain.hooks.begin(), InstalledHook{id, hook});
+    return id;
+}
+
+bool RemoveHook(HookId hook)
+{
+    auto& hooks = Chain().hooks;
+    const auto it = std::find_if(hooks.begin(), hooks.end(),
+                                 [hook](const InstalledHook& h) { return h.id == hook; });
+    if (it == hooks.end())
+        return false;
+    hooks.erase(it);
+    return true;
+}
+
+LResult CallNextHook(HookId current, int code, WParam removeFlag, Message* message)
+{
+    const auto& hooks = Chain().hooks;
+    const auto it = std::find_if(hooks.begin(), hooks.end(),
+                                 [current](const InstalledHook& h) { return h.id == current; });
+    if (it == hooks.end() || it + 1 == hooks.end())
+        return 0;
+    // Copied out first: the next hook may install or remove hooks.
+    const GetMessageHook next = (it + 1)->hook;
+    return next(code, removeFlag, message);
+}
+
+namespace detail {
+
+void RunGetMessageHooks(WParam removeFlag, Message& message)
+{
+    const auto& hooks = Chain().hooks;
+    if (hooks.empty())
+        return;
+    const GetMessageHook first = hooks.front().hook;
+    first(kHookAction, removeFlag, &message);
+}
+
+}  // namespace detail
+
+}  // namespace host

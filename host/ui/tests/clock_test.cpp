@@ -1,0 +1,35 @@
+// The host clock.
+#include <gtest/gtest.h>
+
+#include "host/ui/clock.h"
+
+namespace host {
+namespace {
+
+TEST(Clock, VirtualTimeMovesOnlyWhenAdvanced)
+{
+    Clock& clock = Clock::Get();
+    ASSERT_EQ(clock.Mode(), ClockMode::Virtual);
+    const std::uint64_t start = clock.NowMs();
+    EXPECT_EQ(clock.NowMs(), start);
+    AdvanceClock(1500);
+    EXPECT_EQ(clock.NowMs(), start + 1500);
+    EXPECT_EQ(TickCount(), static_cast<std::uint32_t>(start + 1500));
+}
+
+TEST(Clock, SwitchingModesKeepsTheTimeGoing)
+{
+    Clock& clock = Clock::Get();
+    const std::uint64_t before = clock.NowMs();
+    clock.SetMode(ClockMode::RealTime);
+    EXPECT_GE(clock.NowMs(), before);
+    clock.Advance(10'000);
+    EXPECT_GE(clock.NowMs(), before + 10'000) << "advances count in real time too";
+    clock.SetMode(ClockMode::Virtual);
+    const std::uint64_t frozen = clock.NowMs();
+    EXPECT_GE(frozen, before + 10'000);
+    EXPECT_EQ(clock.NowMs(), frozen);
+}
+
+}  // namespace
+}  // namespace host

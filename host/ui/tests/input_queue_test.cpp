@@ -1,0 +1,56 @@
+// The input queue: order, sources and what is left over.
+#include "host/ui/tests/ui_test_support.h"
+
+namespace host::test {
+namespace {
+
+using InputQueueTest = UiTest;
+
+TEST_F(InputQueueTest, EventsComeOutInOrderWithTheirSources)
+{
+    InputQueue& queue = InputQueue::Get();
+    EXPECT_EQ(queue.Peek(), nullptr);
+    EXPECT_EQ(queue.PeekWhere(), nullptr);
+    EXPECT_FALSE(queue.Take().has_value());
+
+    queue.Push(TypedText{L"LINE"}, {L"a.scr", 1});
+    queue.Push(CursorMove{{10, 20, 0}, {true, false, false}, Point3d{10, 20.5, 0}, 0x80},
+               {L"a.scr", 2});
+    queue.Push(EscapeKey{});
+    EXPECT_EQ(queue.Size(), 3u);
+
+    ASSERT_NE(queue.Peek(), nullptr);
+    EXPECT_EQ(std::get<TypedText>(*queue.Peek()).text, L"LINE");
+    EXPECT_EQ(queue.PeekWhere()->line, 1);
+    EXPECT_EQ(queue.Size(), 3u) << "peeking takes nothing";
+
+    queue.Take();
+    const auto move = queue.Take();
+    ASSERT_TRUE(move.has_value());
+    const auto& cursor = std::get<CursorMove>(*move);
+    EXPECT_TRUE(cursor.modifiers.shift);
+    ASSERT_TRUE(cursor.osnapped.has_value());
+    EXPECT_EQ(cursor.osnapped->y, 20.5);
+    EXPECT_EQ(cursor.history, 0x80u);
+
+    const auto left = queue.Unconsumed();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].file.empty()) << "pushed without a source";
+    queue.Clear();
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST_F(InputQueueTest, UnconsumedListsEveryLeftoverFrontFirst)
+{
+    InputQueue& queue = InputQueue::Get();
+    queue.Push(UiAction{L"Duct", 0, 1001, L"", UiVerb::Set, std::wstring(L"250")}, {L"b.scr", 7});
+    queue.Push(MessageBoxAnswer{kIdYes}, {L"b.scr", 9});
+    const auto left = queue.Unconsumed();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].line, 7);
+    EXPECT_EQ(left[1].line, 9);
+    EXPECT_EQ(left[1].file, L"b.scr");
+}
+
+}  // namespace
+}  // namespace host::test
