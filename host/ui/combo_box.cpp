@@ -1,0 +1,352 @@
+// The "ComboBox" and "ComboBoxEx32" classes: items, selection, look-ups, the drop-down state and
+// the edit part's text.
+#include "host/ui/combo_box.h"
+
+#include <utility>
+
+#include "host/ui/controls.h"
+#include "host/ui/detail/control_paint.h"
+#include "host/ui/detail/control_state.h"
+#include "host/ui/detail/string_items.h"
+
+namespace host {
+
+namespace {
+
+struct ComboState {
+    detail::StringItems list;
+    int selection = -1;
+    bool dropped = false;
+    int droppedWidth = 0;  // 0: as wide as the box
+
+    static bool Editable(WindowHandle w)
+    {
+        return (w.Style() & style::kComboTypeMask) != style::kComboDropList;
+    }
+
+    void Select(WindowHandle w, int index)
+    {
+        selection = list.Has(index) ? index : -1;
+        detail::StoreText(w, selection < 0 ? std::wstring()
+                                           : list.items[static_cast<std::size_t>(selection)].text);
+        w.Invalidate();
+    }
+
+    void Paint(WindowHandle w, Canvas& canvas)
+    {
+        const RectPx r = w.ClientRect();
+        const int fieldHeight = (w.Style() & style::kComboTypeMask) == style::kComboSimple
+                                    ? detail::kRowHeightPx + 6
+                                    : std::min(r.Height(), detail::kRowHeightPx + 6);
+        RectPx field{r.left, r.top, r.right, r.top + fieldHeight};
+        RectPx inside = detail::DrawSunkenField(canvas, field);
+        const int arrow = inside.Height();
+        if ((w.Style() & style::kComboTypeMask) != style::kComboSimple) {
+            canvas.DrawControlPart({inside.right - arrow, inside.top, inside.right, inside.bottom},
+                                   part::kScroll, part::kScrollCombo);
+            inside.right -= arrow;
+        }
+        inside.left += 2;
+        canvas.SetBackTransparent(true);
+        canvas.SetTextRgb(w.IsEnabled() ? classic_color::kWindowText : classic_color::kGrayText);
+        canvas.DrawTextIn(inside, detail::StoredText(w),
+                          text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);
+        const bool listShown = dropped || (w.Style() & style::kComboTypeMask) == style::kComboSimple;
+        if (!listShown)
+            return;
+        RectPx box{r.left, field.bottom, r.right, r.bottom};
+        RectPx rows = detail::DrawSunkenField(canvas, box);
+        for (int i = 0; i < list.Count(); ++i) {
+            RectPx row{rows.left, rows.top + i * detail::kRowHeightPx, rows.right,
+                       rows.top + (i + 1) * detail::kRowHeightPx};
+            if (row.bottom > rows.bottom)
+                break;
+            if (i == selection)
+                canvas.FillSolid(row, Rgb{0, 0, 128});
+            canvas.SetTextRgb(i == selection ? classic_color::kWindow : classic_color::kWindowText);
+            row.left += 2;
+            canvas.DrawTextIn(row, list.items[static_cast<std::size_t>(i)].text,
+                              text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);
+        }
+    }
+
+    LResult InsertEx(const ComboExItem* item)
+    {
+        if (item == nullptr)
+            return kControlError;
+        const int index = list.Insert(item->index, item->text, false);
+        auto& added = list.items[static_cast<std::size_t>(index)];
+        added.image = item->image;
+        added.selectedImage = item->selectedImage;
+        added.data = item->data;
+        if (selection >= index)
+            ++selection;
+        return index;
+    }
+
+    std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
+    {
+        const int index = static_cast<int>(static_cast<LParam>(wParam));
+        // Only the messages that carry a text may read lParam as one.
+        const auto textArg = [lParam] {
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            return std::wstring(text ? text : L"");
+        };
+        switch (id) {
+        case msg::kComboAddString:
+        case msg::kComboInsertString: {
+            const bool sorted = id == msg::kComboAddString && (w.Style() & style::kComboSort) != 0;
+            const int at = list.Insert(id == msg::kComboAddString ? -1 : index,
+                                       textArg(), sorted);
+            if (selection >= at)
+                ++selection;
+            return at;
+        }
+        case msg::kComboDeleteString:
+            if (!list.Has(index))
+                return kControlError;
+            list.items.erase(list.items.begin() + index);
+            if (selection == index)
+                Select(w, -1);
+            else if (selection > index)
+                --selection;
+            return list.Count();
+        case msg::kComboGetCount: return list.Count();
+        case msg::kComboGetCurSel: return selection;
+        case msg::kComboGetItemText: return list.CopyText(index, lParam);
+        case msg::kComboGetItemTextLength:
+            return list.Has(index) ? static_cast<LResult>(list.items[static_cast<std::size_t>(index)].text.size())
+                                   : kControlError;
+        case msg::kComboResetContent:
+            list.items.clear();
+            Select(w, -1);
+            return 0;
+        case msg::kComboFindString: return list.Find(index, textArg(), false);
+        case msg::kComboFindStringExact: return list.Find(index, textArg(), true);
+        case msg::kComboSelectString: {
+            const LResult found = list.Find(index, textArg(), false);
+            if (found != kControlError)
+                Select(w, static_cast<int>(found));
+            return found;
+        }
+        case msg::kComboSetCurSel:
+            Select(w, index);
+            return list.Has(index) ? index : kControlError;
+        case msg::kComboShowDropDown:
+            if (dropped != (wParam != 0)) {
+                dropped = wParam != 0;
+                detail::NotifyParentCommand(w, dropped ? notify::kComboDropDown : notify::kComboCloseUp);
+                w.Invalidate();
+            }
+            return 1;
+        case msg::kComboGetDroppedState: return dropped ? 1 : 0;
+        case msg::kComboGetItemData:
+            return list.Has(index) ? list.items[static_cast<std::size_t>(index)].data : kControlError;
+        case msg::kComboSetItemData:
+            if (!list.Has(index))
+                return kControlError;
+            list.items[static_cast<std::size_t>(index)].data = lParam;
+            return 1;
+        case msg::kComboGetDroppedWidth: return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
+        case msg::kComboSetDroppedWidth:
+            droppedWidth = index;
+            return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
+        case msg::kComboExInsertItem: return InsertEx(reinterpret_cast<const ComboExItem*>(lParam));
+        case msg::kComboExSetItem:
+        case msg::kComboExGetItem: {
+            auto* item = reinterpret_cast<ComboExItem*>(lParam);
+            if (item == nullptr || !list.Has(item->index))
+                return 0;
+            auto& held = list.items[static_cast<std::size_t>(item->index)];
+            if (id == msg::kComboExGetItem) {
+                item->text = held.text;
+                item->image = held.image;
+                item->selectedImage = held.selectedImage;
+                item->data = held.data;
+            } else {
+                held = {item->text, item->data, item->image, item->selectedImage, held.selected};
+            }
+            return 1;
+        }
+        case msg::kUserSelect: {
+            const auto* value = reinterpret_cast<const UserValue*>(lParam);
+            const int pick = value ? detail::PickIndex(list, *value) : -1;
+            if (pick < 0 || !w.IsEnabled())
+                return 0;
+            Select(w, pick);
+            detail::NotifyParentCommand(w, notify::kComboSelChange);
+            return 1;
+        }
+        case msg::kUserSetValue: {
+            const auto* value = reinterpret_cast<const UserValue*>(lParam);
+            if (value == nullptr || !w.IsEnabled())
+                return 0;
+            if (!Editable(w))  // a drop list only picks
+                return OnMessage(w, msg::kUserSelect, 0, lParam);
+            const std::wstring typed = std::holds_alternative<int>(*value)
+                                           ? std::to_wstring(std::get<int>(*value))
+                                           : std::get<std::wstring>(*value);
+            detail::StoreText(w, typed);
+            selection = static_cast<int>(list.Find(-1, typed, true));
+            detail::NotifyParentCommand(w, notify::kComboEditChange);
+            return 1;
+        }
+        case msg::kPaint:
+            if (Canvas* canvas = detail::PaintTarget(wParam))
+                Paint(w, *canvas);
+            w.Validate();
+            return 0;
+        default: return std::nullopt;
+        }
+    }
+};
+
+}  // namespace
+
+LResult ComboBoxProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    return detail::ControlProcedure<ComboState>(window, id, wParam, lParam);
+}
+
+namespace {
+LParam TextParam(const std::wstring& text)
+{
+    return reinterpret_cast<LParam>(text.c_str());
+}
+WParam IndexParam(int index)
+{
+    return static_cast<WParam>(static_cast<LParam>(index));
+}
+}  // namespace
+
+ComboBox::~ComboBox() = default;
+
+int ComboBox::AddString(std::wstring_view text)
+{
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kComboAddString, 0, TextParam(std::wstring(text))));
+}
+
+int ComboBox::InsertString(int index, std::wstring_view text)
+{
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(
+        Send(Handle(), msg::kComboInsertString, IndexParam(index), TextParam(std::wstring(text))));
+}
+
+int ComboBox::DeleteString(int index)
+{
+    return static_cast<int>(Send(Handle(), msg::kComboDeleteString, IndexParam(index)));
+}
+
+void ComboBox::ResetContent()
+{
+    Send(Handle(), msg::kComboResetContent);
+}
+
+int ComboBox::Count() const
+{
+    return static_cast<int>(Send(Handle(), msg::kComboGetCount));
+}
+
+int ComboBox::Selection() const
+{
+    return Handle().Exists() ? static_cast<int>(Send(Handle(), msg::kComboGetCurSel)) : -1;
+}
+
+int ComboBox::SetSelection(int index)
+{
+    return static_cast<int>(Send(Handle(), msg::kComboSetCurSel, IndexParam(index)));
+}
+
+std::wstring ComboBox::ItemText(int index) const
+{
+    const LResult length = Send(Handle(), msg::kComboGetItemTextLength, IndexParam(index));
+    if (length < 0 || !Handle().Exists())
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    Send(Handle(), msg::kComboGetItemText, IndexParam(index), reinterpret_cast<LParam>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+LParam ComboBox::ItemData(int index) const
+{
+    return Handle().Exists() ? Send(Handle(), msg::kComboGetItemData, IndexParam(index)) : kControlError;
+}
+
+bool ComboBox::SetItemData(int index, LParam data)
+{
+    return Send(Handle(), msg::kComboSetItemData, IndexParam(index), data) == 1;
+}
+
+int ComboBox::FindString(int startAfter, std::wstring_view prefix) const
+{
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(
+        Send(Handle(), msg::kComboFindString, IndexParam(startAfter), TextParam(std::wstring(prefix))));
+}
+
+int ComboBox::FindStringExact(int startAfter, std::wstring_view text) const
+{
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kComboFindStringExact, IndexParam(startAfter),
+                                 TextParam(std::wstring(text))));
+}
+
+int ComboBox::SelectString(int startAfter, std::wstring_view prefix)
+{
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kComboSelectString, IndexParam(startAfter),
+                                 TextParam(std::wstring(prefix))));
+}
+
+void ComboBox::ShowDropDown(bool show)
+{
+    Send(Handle(), msg::kComboShowDropDown, show ? 1 : 0);
+}
+
+bool ComboBox::IsDroppedDown() const
+{
+    return Send(Handle(), msg::kComboGetDroppedState) != 0;
+}
+
+int ComboBox::DroppedWidth() const
+{
+    return static_cast<int>(Send(Handle(), msg::kComboGetDroppedWidth));
+}
+
+int ComboBox::SetDroppedWidth(int widthPx)
+{
+    return static_cast<int>(Send(Handle(), msg::kComboSetDroppedWidth, IndexParam(widthPx)));
+}
+
+bool ComboBox::IsOwnerDrawn() const
+{
+    return (Handle().Style() & (style::kComboOwnerDrawFixed | style::kComboOwnerDrawVariable)) != 0;
+}
+
+ComboBoxEx::~ComboBoxEx() = default;
+
+int ComboBoxEx::InsertItem(const ComboExItem& item)
+{
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kComboExInsertItem, 0, reinterpret_cast<LParam>(&item)));
+}
+
+std::optional<ComboExItem> ComboBoxEx::Item(int index) const
+{
+    ComboExItem item;
+    item.index = index;
+    if (Send(Handle(), msg::kComboExGetItem, 0, reinterpret_cast<LParam>(&item)) != 1)
+        return std::nullopt;
+    return item;
+}
+
+}  // namespace host

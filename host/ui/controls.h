@@ -1,0 +1,66 @@
+// What every standard control shares: the class names, start-up registration of the control
+// procedures, the user-side action messages that scripts and dialogs drive controls with, and how
+// a control paints itself onto a Canvas. The families have one header each (button.h, ...).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "host/export.h"
+#include "host/ui/fwd.h"
+#include "host/ui/messages.h"
+#include "host/ui/window_handle.h"
+
+namespace host {
+
+class Canvas;
+
+// Class names of the standard controls (compared without regard to ASCII case).
+inline constexpr std::wstring_view kButtonClass = L"Button";
+inline constexpr std::wstring_view kEditClass = L"Edit";
+inline constexpr std::wstring_view kStaticClass = L"Static";
+inline constexpr std::wstring_view kListBoxClass = L"ListBox";
+inline constexpr std::wstring_view kComboBoxClass = L"ComboBox";
+inline constexpr std::wstring_view kComboBoxExClass = L"ComboBoxEx32";
+inline constexpr std::wstring_view kListViewClass = L"ListView";
+inline constexpr std::wstring_view kTreeViewClass = L"TreeView";
+inline constexpr std::wstring_view kTabStripClass = L"TabStrip";
+inline constexpr std::wstring_view kToolTipClass = L"ToolTip";
+inline constexpr std::wstring_view kScrollBarClass = L"ScrollBar";
+inline constexpr std::wstring_view kSpinButtonClass = L"SpinButton";
+inline constexpr std::wstring_view kProgressBarClass = L"ProgressBar";
+inline constexpr std::wstring_view kSliderClass = L"Slider";
+
+// Gives every standard control class its procedure: the classes the window core lists as
+// built-in get the control procedure in place of the default one, the others are registered.
+// Idempotent; the window layer's start-up (and tests) call it before creating controls.
+// Returns false when a class could not be registered (its name taken by another procedure).
+HOST_API bool RegisterStandardControls();
+
+// Control answers for "no such item" and "out of room", with the platform's values.
+constexpr LResult kControlError = -1;
+constexpr LResult kControlNoSpace = -2;
+
+// A value a user enters or picks: an index or a number, or a text.
+using UserValue = std::variant<int, std::wstring>;
+
+namespace msg {
+// Actions as a user would do them, with every notification a user's action causes. Each answers
+// 1 when the control did it, 0 when the control has no such action or the value does not fit
+// (no item with that text, a number out of range). These numbers are the host's own.
+constexpr MessageId kUserSetValue = 0x7E01;  // lParam: const UserValue*: type a text or a number
+constexpr MessageId kUserClick = 0x7E02;     // a click: buttons, and the like
+constexpr MessageId kUserCheck = 0x7E03;     // wParam: 0, 1 or 2
+constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an index or an item text
+}  // namespace msg
+
+// Paint: kPaint with wParam pointing at a Canvas makes a control draw its client area onto that
+// canvas with its top-left corner at 0,0 (and validate itself); with wParam 0 it only validates.
+HOST_API void PaintWindow(WindowHandle window, Canvas& canvas);
+
+// Draws the window and its visible children, each at its place, onto canvas (the window's
+// client area at 0,0).
+HOST_API void PaintWindowTree(WindowHandle window, Canvas& canvas);
+
+}  // namespace host

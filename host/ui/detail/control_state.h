@@ -1,0 +1,91 @@
+// The state a standard control keeps per window, and the one class procedure template that
+// creates it on the create message, hands every message to its OnMessage switch and drops it
+// after the final destroy. Only the control files include this.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+namespace host::detail {
+
+// Every state type keeps one map of its windows; the map lives in the control's .cpp through
+// ControlProcedure's instantiation there.
+template <class State>
+std::unordered_map<std::uintptr_t, std::unique_ptr<State>>& StatesOf()
+{
+    static std::unordered_map<std::uintptr_t, std::unique_ptr<State>> states;
+    return states;
+}
+
+template <class State>
+State* FindState(WindowHandle window)
+{
+    auto& states = StatesOf<State>();
+    const auto it = states.find(window.Value());
+    return it == states.end() ? nullptr : it->second.get();
+}
+
+// State types have: std::optional<LResult> OnMessage(WindowHandle, MessageId, WParam, LParam);
+// nullopt passes the message on to the default procedure.
+template <class State>
+LResult ControlProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    auto& states = StatesOf<State>();
+    if (id == msg::kCreate && states.find(window.Value()) == states.end())
+        states[window.Value()] = std::make_unique<State>();
+    State* state = FindState<State>(window);
+    std::optional<LResult> answer;
+    if (state != nullptr)
+        answer = state->OnMessage(window, id, wParam, lParam);
+    const LResult result = answer ? *answer : DefaultProcedure(window, id, wParam, lParam);
+    if (id == msg::kNcDestroy)
+        states.erase(window.Value());
+    return result;
+}
+
+// Sends kCommand with MakeWParam(id, code) to the control's parent.
+inline void NotifyParentCommand(WindowHandle control, int code)
+{
+    const WindowHandle parent = control.Parent();
+    if (!parent.IsNull())
+        Send(parent, msg::kCommand, MakeWParam(static_cast<unsigned>(control.Id()),
+                                                static_cast<unsigned>(code)),
+             control.AsLParam());
+}
+
+// Fills the header of a notify record and sends kNotify to the control's parent.
+template <class Record>
+LResult NotifyParent(WindowHandle control, int code, Record& record)
+{
+    record.header.from = control;
+    record.header.id = static_cast<std::uintptr_t>(control.Id());
+    record.header.code = code;
+    const WindowHandle parent = control.Parent();
+    if (parent.IsNull())
+        return 0;
+    return Send(parent, msg::kNotify, static_cast<WParam>(control.Id()),
+                reinterpret_cast<LParam>(&record));
+}
+
+// The window's stored text, read without going back through its own procedure.
+inline std::wstring StoredText(WindowHandle window)
+{
+    const auto length = DefaultProcedure(window, msg::kGetTextLength, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied = DefaultProcedure(window, msg::kGetText, text.size(),
+                                         reinterpret_cast<LParam>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+inline void StoreText(WindowHandle window, const std::wstring& text)
+{
+    DefaultProcedure(window, msg::kSetText, 0, reinterpret_cast<LParam>(text.c_str()));
+}
+
+}  // namespace host::detail

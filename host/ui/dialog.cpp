@@ -1,0 +1,309 @@
+// Dialog windows: creation from the template, the modal loop fed by the input queue, the OK and
+// Cancel paths and the position kept in the key store.
+#include "host/ui/dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/base/key_store.h"
+#include "host/base/result.h"
+#include "host/base/text.h"
+#include "host/ui/button.h"
+#include "host/ui/controls.h"
+#include "host/ui/data_exchange.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+#include "host/ui/transcript.h"
+
+namespace host {
+
+namespace {
+
+// Modal dialogs now running, innermost last. UI actions at the front of the input queue go to
+// the innermost one unless they name another by caption or id.
+std::vector<Dialog*>& ModalDialogs()
+{
+    static std::vector<Dialog*> dialogs;
+    return dialogs;
+}
+
+Dialog* TargetOf(const UiAction& action)
+{
+    auto& dialogs = ModalDialogs();
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+        const Dialog& d = **it;
+        if (!action.windowCaption.empty() && !EqualCaseless(d.Template().caption, action.windowCaption))
+            continue;
+        if (action.windowId != 0 && d.Template().id != action.windowId)
+            continue;
+        return *it;
+    }
+    return nullptr;
+}
+
+std::wstring Where(const SourceLine* where)
+{
+    if (where == nullptr || where->file.empty())
+        return {};
+    return where->file + L":" + std::to_wstring(where->line) + L": ";
+}
+
+// Takes a UI action from the front of the input queue to a modal dialog. Anything else at the
+// front is left for whoever waits for it (the modal loop then ends with cancel).
+bool DispatchFrontUiAction()
+{
+    InputQueue& queue = InputQueue::Get();
+    const InputEvent* front = queue.Peek();
+    if (front == nullptr || !std::holds_alternative<UiAction>(*front))
+        return false;
+    const SourceLine where = queue.PeekWhere() ? *queue.PeekWhere() : SourceLine{};
+    const UiAction action = std::get<UiAction>(*queue.Take());
+    if (Dialog* dialog = TargetOf(action)) {
+        dialog->ApplyAction(action, &where);
+    } else {
+        const std::wstring line = Where(&where) + L"no dialog \"" + action.windowCaption + L"\" to act on";
+        Transcript::Get().AddLine(line);
+        LogLine(line);
+    }
+    return true;
+}
+
+// Texts of controls compare without the mnemonic marks.
+std::wstring WithoutMnemonics(std::wstring text)
+{
+    text.erase(std::remove(text.begin(), text.end(), L'&'), text.end());
+    return text;
+}
+
+constexpr const wchar_t* kPositionLeft = L"Left";
+constexpr const wchar_t* kPositionTop = L"Top";
+
+}  // namespace
+
+Dialog::Dialog(DialogTemplate dialogTemplate, Window* parent, std::wstring persistKey)
+    : m_template(std::move(dialogTemplate)), m_parent(parent), m_persistKey(std::move(persistKey))
+{
+}
+
+Dialog::~Dialog() = default;
+
+bool Dialog::Make(WindowHandle parent, bool modal)
+{
+    if (!Handle().IsNull())
+        return false;
+    RegisterStandardControls();
+    m_modal = modal;
+    m_ended = false;
+    m_result = 0;
+    const SizePx base = DialogBaseUnits(m_template.fontPt);
+    const RectPx clientPx = DialogUnitsToPixels(m_template.rectDlu, base);
+    const bool child = (m_template.style & style::kChild) != 0;
+    unsigned windowStyle = m_template.style;
+    if (!child)
+        windowStyle |= style::kPopup;
+    // A top-level dialog is placed relative to its parent's client area.
+    PointPx at = clientPx.TopLeft();
+    if (!child && !parent.IsNull())
+        at = parent.ToScreen(at);
+    if (!m_persistKey.empty()) {
+        if (const auto key = KeyStore::Get().OpenKey(KeyHive::CurrentUser, m_persistKey)) {
+            const auto left = key->ReadDword(kPositionLeft);
+            const auto top = key->ReadDword(kPositionTop);
+            if (left && top)  // stored as the bits of signed numbers
+                at = {static_cast<std::int32_t>(*left), static_cast<std::int32_t>(*top)};
+        }
+    }
+    RectPx outer = OuterRectForClient(MakeRectPx({0, 0}, clientPx.Size()), windowStyle, 0);
+    outer.Offset(at.x - outer.left, at.y - outer.top);
+    WindowSpec spec;
+    spec.text = m_template.caption;
+    spec.style = windowStyle & ~style::kVisible;
+    spec.rect = outer;
+    spec.parent = parent;
+    spec.id = m_template.id;
+    if (!Create(spec))
+        return false;
+    for (const DialogItem& item : m_template.items) {
+        WindowSpec itemSpec;
+        itemSpec.className = item.className;
+        itemSpec.text = item.text;
+        itemSpec.style = item.style | style::kChild | style::kVisible;
+        itemSpec.exStyle = item.exStyle;
+        itemSpec.rect = DialogUnitsToPixels(item.rectDlu, base);
+        itemSpec.parent = Handle();
+        itemSpec.id = item.id;
+        if (NewWindow(itemSpec).IsNull())
+            LogLine(L"dialog \"" + m_template.caption + L"\": control " + std::to_wstring(item.id) +
+                    L" of class \"" + item.className + L"\" could not be made");
+    }
+    Send(Handle(), msg::kInitDialog);
+    const bool defaultFocus = OnInit();
+    Handle().Show(ShowCommand::Normal);
+    if (defaultFocus) {
+        for (WindowHandle c : Handle().Children()) {
+            if ((c.Style() & style::kTabStop) != 0 && c.IsEnabled()) {
+                c.TakeFocus();
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+int Dialog::RunModal()
+{
+    const WindowHandle parent = m_parent ? m_parent->Handle() : WindowHandle{};
+    if (!Make(parent, true))
+        return -1;
+    const bool wasEnabled = !parent.IsNull() && parent.IsEnabled();
+    if (wasEnabled)
+        parent.Enable(false);
+    auto& dialogs = ModalDialogs();
+    dialogs.push_back(this);
+    SetFrontEventHandler(&DispatchFrontUiAction);
+    const int loopAnswer = RunModalLoop(Handle(), [this] { return !m_ended; });
+    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
+    if (dialogs.empty())
+        SetFrontEventHandler({});
+    if (wasEnabled)
+        parent.Enable(true);
+    const int result = m_ended ? m_result : loopAnswer;
+    if (!Handle().IsNull()) {
+        SavePosition();
+        Handle().Destroy();
+    }
+    m_modal = false;
+    return result;
+}
+
+bool Dialog::CreateModeless(Window* parent)
+{
+    if (parent != nullptr)
+        m_parent = parent;
+    return Make(m_parent ? m_parent->Handle() : WindowHandle{}, false);
+}
+
+void Dialog::End(int result)
+{
+    m_result = result;
+    m_ended = true;
+    if (!m_modal && !Handle().IsNull()) {
+        SavePosition();
+        Handle().Destroy();
+    }
+}
+
+void Dialog::SavePosition() const
+{
+    if (m_persistKey.empty() || Handle().IsNull())
+        return;
+    auto key = KeyStore::Get().CreateKey(KeyHive::CurrentUser, m_persistKey);
+    const RectPx r = Handle().ScreenRect();
+    if (!key || !Succeeded(key->WriteDword(kPositionLeft, static_cast<std::uint32_t>(r.left))) ||
+        !Succeeded(key->WriteDword(kPositionTop, static_cast<std::uint32_t>(r.top))))
+        LogLine(L"dialog \"" + m_template.caption + L"\": position not kept in " + m_persistKey);
+}
+
+bool Dialog::OnInit()
+{
+    TransferData(false);
+    return true;
+}
+
+void Dialog::OnAccept()
+{
+    if (TransferData(true))
+        End(kIdOk);
+}
+
+void Dialog::OnDismiss()
+{
+    End(kIdCancel);
+}
+
+void Dialog::ExchangeData(DataExchange&) {}
+
+bool Dialog::TransferData(bool toMembers)
+{
+    DataExchange exchange(*this, toMembers);
+    ExchangeData(exchange);
+    return !exchange.Failed();
+}
+
+WindowHandle Dialog::Item(int id) const
+{
+    return Handle().Child(id);
+}
+
+bool Dialog::ApplyAction(const UiAction& action, const SourceLine* where)
+{
+    const auto fail = [&](const std::wstring& why) {
+        const std::wstring line = Where(where) + L"dialog \"" + m_template.caption + L"\": " + why;
+        Transcript::Get().AddLine(line);
+        LogLine(line);
+        return false;
+    };
+    if (action.verb == UiVerb::Close) {
+        const int* id = std::get_if<int>(&action.value);
+        const int answer = id ? *id : kIdCancel;
+        Send(Handle(), msg::kCommand, MakeWParam(static_cast<unsigned>(answer), notify::kButtonClicked),
+             Item(answer).AsLParam());
+        return true;
+    }
+    WindowHandle control;
+    if (action.controlId != 0) {
+        control = Item(action.controlId);
+    } else {
+        for (WindowHandle c : Handle().Children()) {
+            if (EqualCaseless(WithoutMnemonics(c.Text()), WithoutMnemonics(action.controlText))) {
+                control = c;
+                break;
+            }
+        }
+    }
+    const std::wstring name = action.controlId != 0 ? std::to_wstring(action.controlId)
+                                                    : L"\"" + action.controlText + L"\"";
+    if (control.IsNull())
+        return fail(L"no control " + name);
+    UserValue value = std::wstring();
+    if (const int* number = std::get_if<int>(&action.value))
+        value = *number;
+    else if (const auto* text = std::get_if<std::wstring>(&action.value))
+        value = *text;
+    LResult done = 0;
+    switch (action.verb) {
+    case UiVerb::Set: done = Send(control, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&value)); break;
+    case UiVerb::Click: done = Send(control, msg::kUserClick); break;
+    case UiVerb::Check: {
+        const int* state = std::get_if<int>(&action.value);
+        done = Send(control, msg::kUserCheck, static_cast<WParam>(state ? *state : kChecked));
+        break;
+    }
+    case UiVerb::Select: done = Send(control, msg::kUserSelect, 0, reinterpret_cast<LParam>(&value)); break;
+    case UiVerb::Close: break;
+    }
+    return done != 0 ? true : fail(L"control " + name + L" refused the action");
+}
+
+LResult Dialog::OnMessage(Message& m)
+{
+    switch (m.id) {
+    case msg::kCommand:
+        if (HighWord(m.wParam) == static_cast<unsigned>(notify::kButtonClicked)) {
+            if (LowWord(m.wParam) == static_cast<unsigned>(kIdOk)) {
+                OnAccept();
+                return 0;
+            }
+            if (LowWord(m.wParam) == static_cast<unsigned>(kIdCancel)) {
+                OnDismiss();
+                return 0;
+            }
+        }
+        return Default(m);
+    case msg::kClose: OnDismiss(); return 0;
+    default: return Default(m);
+    }
+}
+
+}  // namespace host

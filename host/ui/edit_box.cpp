@@ -1,0 +1,182 @@
+// The "Edit" class: text, selection, limit and read-only mode, with change notifications for
+// what a user does.
+#include "host/ui/edit_box.h"
+
+#include <algorithm>
+
+#include "host/ui/controls.h"
+#include "host/ui/detail/control_paint.h"
+#include "host/ui/detail/control_state.h"
+
+namespace host {
+
+namespace {
+
+// The platform's default limit of a single-line box.
+constexpr int kDefaultLimit = 0x7FFFFFFE;
+
+struct EditState {
+    TextSelection sel;
+    int limit = kDefaultLimit;
+
+    void Replace(WindowHandle w, std::wstring_view with)
+    {
+        std::wstring text = detail::StoredText(w);
+        const int size = static_cast<int>(text.size());
+        const int start = std::clamp(std::min(sel.start, sel.end), 0, size);
+        const int end = std::clamp(std::max(sel.start, sel.end), 0, size);
+        const int room = std::max(0, limit - (size - (end - start)));
+        const std::wstring_view kept = with.substr(0, static_cast<std::size_t>(room));
+        text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), kept);
+        detail::StoreText(w, text);
+        sel.start = sel.end = start + static_cast<int>(kept.size());
+        w.Invalidate();
+        detail::NotifyParentCommand(w, notify::kEditChange);
+    }
+
+    void Paint(WindowHandle w, Canvas& canvas)
+    {
+        const bool readOnly = (w.Style() & style::kEditReadOnly) != 0;
+        RectPx inside = detail::DrawSunkenField(
+            canvas, w.ClientRect(),
+            readOnly || !w.IsEnabled() ? classic_color::kFace : classic_color::kWindow);
+        inside.Inflate(-2, -1);
+        std::wstring text = detail::StoredText(w);
+        if ((w.Style() & style::kEditPassword) != 0)
+            text.assign(text.size(), L'*');
+        canvas.SetBackTransparent(true);
+        canvas.SetTextRgb(w.IsEnabled() ? classic_color::kWindowText : classic_color::kGrayText);
+        const bool multi = (w.Style() & style::kEditMultiLine) != 0;
+        unsigned flags = text_flag::kNoPrefix;
+        flags |= multi ? text_flag::kWordBreak : (text_flag::kSingleLine | text_flag::kVCenter);
+        if ((w.Style() & style::kEditCenter) != 0)
+            flags |= text_flag::kCenter;
+        else if ((w.Style() & style::kEditRight) != 0)
+            flags |= text_flag::kRight;
+        canvas.DrawTextIn(inside, text, flags);
+    }
+
+    std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
+    {
+        switch (id) {
+        case msg::kSetText: {
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            std::wstring value = text ? text : L"";
+            if (static_cast<int>(value.size()) > limit)
+                value.resize(static_cast<std::size_t>(limit));
+            detail::StoreText(w, value);
+            sel = {0, 0};
+            w.Invalidate();
+            return 1;
+        }
+        case msg::kEditGetSel: {
+            if (auto* start = reinterpret_cast<int*>(wParam))
+                *start = sel.start;
+            if (auto* end = reinterpret_cast<int*>(lParam))
+                *end = sel.end;
+            return MakeLParam(sel.start, sel.end);
+        }
+        case msg::kEditSetSel: {
+            const int size = static_cast<int>(detail::StoredText(w).size());
+            const int start = static_cast<int>(static_cast<LParam>(wParam));
+            const int end = static_cast<int>(lParam);
+            if (start < 0) {
+                sel = {sel.end, sel.end};
+                return 0;
+            }
+            sel = {std::min(start, size), end < 0 ? size : std::min(end, size)};
+            if (sel.end < sel.start)
+                std::swap(sel.start, sel.end);
+            return 0;
+        }
+        case msg::kEditReplaceSel:
+            if ((w.Style() & style::kEditReadOnly) != 0)
+                return 0;
+            Replace(w, lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
+            return 0;
+        case msg::kEditLimitText:
+            limit = wParam == 0 ? kDefaultLimit : static_cast<int>(wParam);
+            return 0;
+        case msg::kEditGetLimitText: return limit;
+        case msg::kEditSetReadOnly:
+            w.ModifyStyle(wParam ? 0 : style::kEditReadOnly, wParam ? style::kEditReadOnly : 0);
+            return 1;
+        case msg::kEditGetLineCount: {
+            const std::wstring text = detail::StoredText(w);
+            return 1 + std::count(text.begin(), text.end(), L'\n');
+        }
+        case msg::kUserSetValue: {
+            const auto* value = reinterpret_cast<const UserValue*>(lParam);
+            if (value == nullptr || (w.Style() & style::kEditReadOnly) != 0 || !w.IsEnabled())
+                return 0;
+            const std::wstring text = std::holds_alternative<int>(*value)
+                                          ? std::to_wstring(std::get<int>(*value))
+                                          : std::get<std::wstring>(*value);
+            sel = {0, static_cast<int>(detail::StoredText(w).size())};
+            Replace(w, text);
+            return 1;
+        }
+        case msg::kPaint:
+            if (Canvas* canvas = detail::PaintTarget(wParam))
+                Paint(w, *canvas);
+            w.Validate();
+            return 0;
+        default: return std::nullopt;
+        }
+    }
+};
+
+}  // namespace
+
+LResult EditProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    return detail::ControlProcedure<EditState>(window, id, wParam, lParam);
+}
+
+EditBox::~EditBox() = default;
+
+TextSelection EditBox::Selection() const
+{
+    TextSelection sel;
+    Send(Handle(), msg::kEditGetSel, reinterpret_cast<WParam>(&sel.start),
+         reinterpret_cast<LParam>(&sel.end));
+    return sel;
+}
+
+void EditBox::SetSel(int start, int end)
+{
+    Send(Handle(), msg::kEditSetSel, static_cast<WParam>(static_cast<LParam>(start)), end);
+}
+
+void EditBox::ReplaceSel(std::wstring_view text)
+{
+    const std::wstring copy(text);
+    Send(Handle(), msg::kEditReplaceSel, 0, reinterpret_cast<LParam>(copy.c_str()));
+}
+
+void EditBox::LimitText(int maxChars)
+{
+    Send(Handle(), msg::kEditLimitText, static_cast<WParam>(std::max(0, maxChars)));
+}
+
+int EditBox::Limit() const
+{
+    return static_cast<int>(Send(Handle(), msg::kEditGetLimitText));
+}
+
+void EditBox::SetReadOnly(bool readOnly)
+{
+    Send(Handle(), msg::kEditSetReadOnly, readOnly ? 1 : 0);
+}
+
+bool EditBox::IsReadOnly() const
+{
+    return (Handle().Style() & style::kEditReadOnly) != 0;
+}
+
+int EditBox::LineCount() const
+{
+    return static_cast<int>(Send(Handle(), msg::kEditGetLineCount));
+}
+
+}  // namespace host

@@ -1,0 +1,42 @@
+// Labels: static text, or a bitmap or icon shown by resource id.
+#pragma once
+
+#include "host/export.h"
+#include "host/ui/framework.h"
+#include "host/ui/messages.h"
+
+namespace host {
+
+namespace msg {
+constexpr MessageId kLabelSetIcon = 0x0170;  // wParam: icon id; answers the previous
+constexpr MessageId kLabelGetIcon = 0x0171;
+constexpr MessageId kLabelSetImage = 0x0172;  // wParam: kind (0 bitmap, 1 icon), lParam: id
+constexpr MessageId kLabelGetImage = 0x0173;  // wParam: kind
+}  // namespace msg
+
+namespace style {
+constexpr unsigned kLabelLeft = 0x0;
+constexpr unsigned kLabelCenter = 0x1;
+constexpr unsigned kLabelRight = 0x2;
+constexpr unsigned kLabelIcon = 0x3;
+constexpr unsigned kLabelBitmap = 0xE;
+constexpr unsigned kLabelTypeMask = 0x1F;
+constexpr unsigned kLabelSunken = 0x1000;
+}  // namespace style
+
+constexpr int kImageBitmap = 0;
+constexpr int kImageIcon = 1;
+
+// The procedure of the "Static" class.
+HOST_API LResult LabelProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam);
+
+class HOST_API Label : public Window {
+public:
+    ~Label() override;
+    int Icon() const;
+    int SetIcon(int iconId);  // returns the previous id
+    int Bitmap() const;
+    int SetBitmap(int bitmapId);  // returns the previous id
+};
+
+}  // namespace host

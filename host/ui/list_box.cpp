@@ -1,0 +1,289 @@
+// The "ListBox" class: items, single and multiple selection, look-ups and plain rows.
+#include "host/ui/list_box.h"
+
+#include <algorithm>
+
+#include "host/ui/controls.h"
+#include "host/ui/detail/control_paint.h"
+#include "host/ui/detail/control_state.h"
+#include "host/ui/detail/string_items.h"
+
+namespace host {
+
+namespace {
+
+bool IsMultiple(WindowHandle w)
+{
+    return (w.Style() & (style::kListBoxMultipleSel | style::kListBoxExtendedSel)) != 0;
+}
+
+struct ListBoxState {
+    detail::StringItems list;
+    int current = -1;  // single selection; caret of a multiple-selection box
+
+    void SelectOnly(int index)
+    {
+        for (auto& item : list.items)
+            item.selected = false;
+        current = list.Has(index) ? index : -1;
+        if (current >= 0)
+            list.items[static_cast<std::size_t>(current)].selected = true;
+    }
+
+    void Paint(WindowHandle w, Canvas& canvas)
+    {
+        RectPx rows = detail::DrawSunkenField(canvas, w.ClientRect());
+        canvas.SetBackTransparent(true);
+        for (int i = 0; i < list.Count(); ++i) {
+            RectPx row{rows.left, rows.top + i * detail::kRowHeightPx, rows.right,
+                       rows.top + (i + 1) * detail::kRowHeightPx};
+            if (row.top >= rows.bottom)
+                break;
+            const bool selected = list.items[static_cast<std::size_t>(i)].selected;
+            if (selected)
+                canvas.FillSolid(Intersect(row, rows), Rgb{0, 0, 128});
+            canvas.SetTextRgb(selected ? classic_color::kWindow : classic_color::kWindowText);
+            row.left += 2;
+            canvas.DrawTextIn(row, list.items[static_cast<std::size_t>(i)].text,
+                              text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);
+        }
+    }
+
+    std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
+    {
+        const int index = static_cast<int>(static_cast<LParam>(wParam));
+        // Only the messages that carry a text may read lParam as one.
+        const auto textArg = [lParam] {
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            return std::wstring(text ? text : L"");
+        };
+        switch (id) {
+        case msg::kListBoxAddString:
+        case msg::kListBoxInsertString: {
+            const bool sorted = id == msg::kListBoxAddString && (w.Style() & style::kListBoxSort) != 0;
+            const int at = list.Insert(id == msg::kListBoxAddString ? -1 : index,
+                                       textArg(), sorted);
+            if (current >= at)
+                ++current;
+            w.Invalidate();
+            return at;
+        }
+        case msg::kListBoxDeleteString:
+            if (!list.Has(index))
+                return kControlError;
+            list.items.erase(list.items.begin() + index);
+            if (current == index)
+                current = -1;
+            else if (current > index)
+                --current;
+            w.Invalidate();
+            return list.Count();
+        case msg::kListBoxResetContent:
+            list.items.clear();
+            current = -1;
+            w.Invalidate();
+            return 0;
+        case msg::kListBoxSetCurSel:
+            if (IsMultiple(w))
+                return kControlError;
+            SelectOnly(index);
+            w.Invalidate();
+            return list.Has(index) ? index : kControlError;
+        case msg::kListBoxGetCurSel: return current;
+        case msg::kListBoxSetSel: {
+            const int target = static_cast<int>(lParam);
+            if (!IsMultiple(w) || (target != -1 && !list.Has(target)))
+                return kControlError;
+            for (int i = 0; i < list.Count(); ++i) {
+                if (target == -1 || i == target)
+                    list.items[static_cast<std::size_t>(i)].selected = wParam != 0;
+            }
+            if (target >= 0)
+                current = target;
+            w.Invalidate();
+            return 0;
+        }
+        case msg::kListBoxGetSel:
+            return list.Has(index) ? (list.items[static_cast<std::size_t>(index)].selected ? 1 : 0)
+                                   : kControlError;
+        case msg::kListBoxGetSelCount:
+            if (!IsMultiple(w))
+                return kControlError;
+            return std::count_if(list.items.begin(), list.items.end(),
+                                 [](const detail::StringItem& i) { return i.selected; });
+        case msg::kListBoxGetSelItems: {
+            auto* out = reinterpret_cast<int*>(lParam);
+            int count = 0;
+            for (int i = 0; i < list.Count() && count < index && out; ++i) {
+                if (list.items[static_cast<std::size_t>(i)].selected)
+                    out[count++] = i;
+            }
+            return count;
+        }
+        case msg::kListBoxGetText: return list.CopyText(index, lParam);
+        case msg::kListBoxGetTextLength:
+            return list.Has(index)
+                       ? static_cast<LResult>(list.items[static_cast<std::size_t>(index)].text.size())
+                       : kControlError;
+        case msg::kListBoxGetCount: return list.Count();
+        case msg::kListBoxFindString: return list.Find(index, textArg(), false);
+        case msg::kListBoxFindStringExact: return list.Find(index, textArg(), true);
+        case msg::kListBoxGetItemData:
+            return list.Has(index) ? list.items[static_cast<std::size_t>(index)].data : kControlError;
+        case msg::kListBoxSetItemData:
+            if (!list.Has(index))
+                return kControlError;
+            list.items[static_cast<std::size_t>(index)].data = lParam;
+            return 1;
+        case msg::kUserSelect: {
+            const auto* value = reinterpret_cast<const UserValue*>(lParam);
+            const int pick = value ? detail::PickIndex(list, *value) : -1;
+            if (pick < 0 || !w.IsEnabled())
+                return 0;
+            if (IsMultiple(w)) {
+                auto& item = list.items[static_cast<std::size_t>(pick)];
+                item.selected = !item.selected;  // a click toggles in a multiple-selection box
+                current = pick;
+            } else {
+                SelectOnly(pick);
+            }
+            w.Invalidate();
+            if ((w.Style() & style::kListBoxNotify) != 0)
+                detail::NotifyParentCommand(w, notify::kListBoxSelChange);
+            return 1;
+        }
+        case msg::kPaint:
+            if (Canvas* canvas = detail::PaintTarget(wParam))
+                Paint(w, *canvas);
+            w.Validate();
+            return 0;
+        default: return std::nullopt;
+        }
+    }
+};
+
+WParam IndexParam(int index)
+{
+    return static_cast<WParam>(static_cast<LParam>(index));
+}
+
+}  // namespace
+
+LResult ListBoxProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    return detail::ControlProcedure<ListBoxState>(window, id, wParam, lParam);
+}
+
+ListBox::~ListBox() = default;
+
+int ListBox::AddString(std::wstring_view text)
+{
+    const std::wstring copy(text);
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kListBoxAddString, 0, reinterpret_cast<LParam>(copy.c_str())));
+}
+
+int ListBox::InsertString(int index, std::wstring_view text)
+{
+    const std::wstring copy(text);
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kListBoxInsertString, IndexParam(index),
+                                 reinterpret_cast<LParam>(copy.c_str())));
+}
+
+int ListBox::DeleteString(int index)
+{
+    return static_cast<int>(Send(Handle(), msg::kListBoxDeleteString, IndexParam(index)));
+}
+
+void ListBox::ResetContent()
+{
+    Send(Handle(), msg::kListBoxResetContent);
+}
+
+int ListBox::Count() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListBoxGetCount));
+}
+
+int ListBox::Selection() const
+{
+    return Handle().Exists() ? static_cast<int>(Send(Handle(), msg::kListBoxGetCurSel)) : -1;
+}
+
+int ListBox::SetSelection(int index)
+{
+    return static_cast<int>(Send(Handle(), msg::kListBoxSetCurSel, IndexParam(index)));
+}
+
+bool ListBox::SetSelected(int index, bool selected)
+{
+    return Send(Handle(), msg::kListBoxSetSel, selected ? 1 : 0, index) == 0 && Handle().Exists();
+}
+
+bool ListBox::IsSelected(int index) const
+{
+    return Send(Handle(), msg::kListBoxGetSel, IndexParam(index)) == 1;
+}
+
+int ListBox::SelectedCount() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListBoxGetSelCount));
+}
+
+std::vector<int> ListBox::SelectedItems() const
+{
+    std::vector<int> items(static_cast<std::size_t>(std::max(0, Count())));
+    const auto n = Send(Handle(), msg::kListBoxGetSelItems, items.size(),
+                        reinterpret_cast<LParam>(items.data()));
+    items.resize(static_cast<std::size_t>(std::max<LResult>(0, n)));
+    return items;
+}
+
+std::wstring ListBox::ItemText(int index) const
+{
+    const LResult length = Send(Handle(), msg::kListBoxGetTextLength, IndexParam(index));
+    if (length < 0 || !Handle().Exists())
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    Send(Handle(), msg::kListBoxGetText, IndexParam(index), reinterpret_cast<LParam>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+LParam ListBox::ItemData(int index) const
+{
+    return Handle().Exists() ? Send(Handle(), msg::kListBoxGetItemData, IndexParam(index)) : kControlError;
+}
+
+bool ListBox::SetItemData(int index, LParam data)
+{
+    return Send(Handle(), msg::kListBoxSetItemData, IndexParam(index), data) == 1;
+}
+
+int ListBox::FindString(int startAfter, std::wstring_view prefix) const
+{
+    const std::wstring copy(prefix);
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kListBoxFindString, IndexParam(startAfter),
+                                 reinterpret_cast<LParam>(copy.c_str())));
+}
+
+int ListBox::FindStringExact(int startAfter, std::wstring_view text) const
+{
+    const std::wstring copy(text);
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kListBoxFindStringExact, IndexParam(startAfter),
+                                 reinterpret_cast<LParam>(copy.c_str())));
+}
+
+bool ListBox::IsOwnerDrawn() const
+{
+    return (Handle().Style() & (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) != 0;
+}
+
+}  // namespace host

@@ -1,0 +1,73 @@
+// List boxes: items with a number each, one selection or several, owner-drawn when asked. A
+// selection a user makes notifies the parent with kCommand (notify::kListBoxSelChange) when the
+// box has the notify style.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/export.h"
+#include "host/ui/framework.h"
+#include "host/ui/messages.h"
+
+namespace host {
+
+namespace msg {
+constexpr MessageId kListBoxAddString = 0x0180;  // lParam: const wchar_t*; answers the index
+constexpr MessageId kListBoxInsertString = 0x0181;  // wParam: index (-1: at the end)
+constexpr MessageId kListBoxDeleteString = 0x0182;  // answers the count left
+constexpr MessageId kListBoxResetContent = 0x0184;
+constexpr MessageId kListBoxSetSel = 0x0185;  // multiple: wParam 1 select, lParam index (-1 all)
+constexpr MessageId kListBoxSetCurSel = 0x0186;  // single: wParam index, -1 none
+constexpr MessageId kListBoxGetSel = 0x0187;  // wParam: index; answers 1 selected
+constexpr MessageId kListBoxGetCurSel = 0x0188;
+constexpr MessageId kListBoxGetText = 0x0189;  // wParam: index, lParam: wchar_t* big enough
+constexpr MessageId kListBoxGetTextLength = 0x018A;
+constexpr MessageId kListBoxGetCount = 0x018B;
+constexpr MessageId kListBoxFindString = 0x018F;  // wParam: start after (-1: all), lParam: prefix
+constexpr MessageId kListBoxGetSelCount = 0x0190;
+constexpr MessageId kListBoxGetSelItems = 0x0191;  // wParam: room, lParam: int*; answers count
+constexpr MessageId kListBoxGetItemData = 0x0199;
+constexpr MessageId kListBoxSetItemData = 0x019A;
+constexpr MessageId kListBoxFindStringExact = 0x01A2;
+}  // namespace msg
+
+namespace style {
+constexpr unsigned kListBoxNotify = 0x1;
+constexpr unsigned kListBoxSort = 0x2;
+constexpr unsigned kListBoxMultipleSel = 0x8;
+constexpr unsigned kListBoxOwnerDrawFixed = 0x10;
+constexpr unsigned kListBoxOwnerDrawVariable = 0x20;
+constexpr unsigned kListBoxHasStrings = 0x40;
+constexpr unsigned kListBoxExtendedSel = 0x800;
+}  // namespace style
+
+// The procedure of the "ListBox" class.
+HOST_API LResult ListBoxProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam);
+
+class HOST_API ListBox : public Window {
+public:
+    ~ListBox() override;
+    int AddString(std::wstring_view text);  // the index; kControlError when the window is gone
+    int InsertString(int index, std::wstring_view text);
+    int DeleteString(int index);  // the count left; kControlError for a bad index
+    void ResetContent();
+    int Count() const;
+    // Single selection: the selected index (-1 none); SetSelection -1 clears.
+    int Selection() const;
+    int SetSelection(int index);  // the index, or kControlError
+    // Multiple selection: index -1 means every item.
+    bool SetSelected(int index, bool selected);
+    bool IsSelected(int index) const;
+    int SelectedCount() const;
+    std::vector<int> SelectedItems() const;
+    std::wstring ItemText(int index) const;
+    LParam ItemData(int index) const;
+    bool SetItemData(int index, LParam data);
+    int FindString(int startAfter, std::wstring_view prefix) const;
+    int FindStringExact(int startAfter, std::wstring_view text) const;
+    bool IsOwnerDrawn() const;
+};
+
+}  // namespace host

@@ -1,0 +1,120 @@
+#include "host/ui/combo_box.h"
+
+#include "host/ui/tests/controls_test_support.h"
+
+namespace host::test {
+namespace {
+
+using ComboBoxTest = ControlsTest;
+
+TEST_F(ComboBoxTest, FindsByCaselessPrefixOrWholeTextWrappingAfterTheStart)
+{
+    ComboBox combo;
+    ASSERT_TRUE(combo.Bind(Make(kComboBoxClass, 10, style::kComboDropList)));
+    for (const wchar_t* text : {L"Duct", L"duct fitting", L"Pipe", L"ＤＵＣＴ"})
+        combo.AddString(text);
+    struct Case {
+        int startAfter;
+        const wchar_t* what;
+        bool exact;
+        int expected;
+    };
+    const Case cases[] = {
+        {-1, L"du", false, 0},  {0, L"DU", false, 1},     {1, L"du", false, 0},  // wraps round
+        {-1, L"pipe", true, 2}, {-1, L"duct", true, 0},   {0, L"duct", true, 0},
+        {-1, L"ｄｕ", false, 3}, {-1, L"valve", false, -1}, {-1, L"Pip", true, -1},
+        {-1, L"", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.what));
+        const int found = c.exact ? combo.FindStringExact(c.startAfter, c.what)
+                                  : combo.FindString(c.startAfter, c.what);
+        EXPECT_EQ(found, c.expected);
+    }
+}
+
+TEST_F(ComboBoxTest, KeepsItemsDataAndSelectionThroughInsertAndDelete)
+{
+    ComboBox combo;
+    ASSERT_TRUE(combo.Bind(Make(kComboBoxClass, 10, style::kComboDropList)));
+    EXPECT_EQ(combo.AddString(L"a"), 0);
+    EXPECT_EQ(combo.AddString(L"c"), 1);
+    EXPECT_EQ(combo.InsertString(1, L"b"), 1);
+    EXPECT_TRUE(combo.SetItemData(2, 42));
+    EXPECT_EQ(combo.SetSelection(2), 2);
+    EXPECT_EQ(combo.Handle().Text(), L"c");
+    EXPECT_EQ(combo.DeleteString(0), 2);
+    EXPECT_EQ(combo.Selection(), 1);
+    EXPECT_EQ(combo.ItemText(1), L"c");
+    EXPECT_EQ(combo.ItemData(1), 42);
+    EXPECT_EQ(combo.SetSelection(5), kControlError);
+    EXPECT_EQ(combo.Selection(), -1);
+    EXPECT_EQ(combo.ItemData(9), kControlError);
+    EXPECT_EQ(combo.ItemText(9), L"");
+    combo.ResetContent();
+    EXPECT_EQ(combo.Count(), 0);
+    EXPECT_TRUE(Commands().empty());  // nothing here was the user's doing
+}
+
+TEST_F(ComboBoxTest, SortedBoxAddsInCaselessOrder)
+{
+    ComboBox combo;
+    ASSERT_TRUE(combo.Bind(Make(kComboBoxClass, 10, style::kComboDropList | style::kComboSort)));
+    combo.AddString(L"pipe");
+    combo.AddString(L"Duct");
+    EXPECT_EQ(combo.AddString(L"elbow"), 1);
+    EXPECT_EQ(combo.ItemText(0), L"Duct");
+}
+
+TEST_F(ComboBoxTest, UserSelectionNotifiesSelChangeAndTypingNotifiesEditChange)
+{
+    const WindowHandle list = Make(kComboBoxClass, 11, style::kComboDropList);
+    const WindowHandle edit = Make(kComboBoxClass, 12, style::kComboDropDown);
+    for (WindowHandle w : {list, edit}) {
+        Send(w, msg::kComboAddString, 0, reinterpret_cast<LParam>(L"one"));
+        Send(w, msg::kComboAddString, 0, reinterpret_cast<LParam>(L"two"));
+    }
+    UserValue byText = std::wstring(L"TWO");
+    EXPECT_EQ(Send(list, msg::kUserSelect, 0, reinterpret_cast<LParam>(&byText)), 1);
+    EXPECT_EQ(Send(list, msg::kComboGetCurSel), 1);
+    UserValue missing = std::wstring(L"three");
+    EXPECT_EQ(Send(list, msg::kUserSelect, 0, reinterpret_cast<LParam>(&missing)), 0);
+    EXPECT_EQ(Send(list, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&missing)), 0);  // drop list
+    EXPECT_EQ(Send(edit, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&missing)), 1);
+    EXPECT_EQ(edit.Text(), L"three");
+    EXPECT_EQ(Send(edit, msg::kComboGetCurSel), -1);
+    EXPECT_EQ(Commands(), (std::vector<CommandSeen>{{11, notify::kComboSelChange},
+                                                    {12, notify::kComboEditChange}}));
+}
+
+TEST_F(ComboBoxTest, DropDownStateAndWidth)
+{
+    ComboBox combo;
+    ASSERT_TRUE(combo.Bind(Make(kComboBoxClass, 13, style::kComboDropDown | style::kComboOwnerDrawFixed)));
+    EXPECT_TRUE(combo.IsOwnerDrawn());
+    EXPECT_EQ(combo.DroppedWidth(), 140);  // the box's own width
+    EXPECT_EQ(combo.SetDroppedWidth(220), 220);
+    combo.ShowDropDown(true);
+    EXPECT_TRUE(combo.IsDroppedDown());
+    combo.ShowDropDown(false);
+    EXPECT_EQ(Commands(), (std::vector<CommandSeen>{{13, notify::kComboDropDown},
+                                                    {13, notify::kComboCloseUp}}));
+}
+
+TEST_F(ComboBoxTest, ExtendedItemsCarryImages)
+{
+    ComboBoxEx combo;
+    ASSERT_TRUE(combo.Bind(Make(kComboBoxExClass, 14, style::kComboDropList)));
+    EXPECT_EQ(combo.InsertItem({.text = L"red", .image = 3, .selectedImage = 4}), 0);
+    EXPECT_EQ(combo.InsertItem({.index = 0, .text = L"blue", .image = 1}), 0);
+    const auto item = combo.Item(1);
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->text, L"red");
+    EXPECT_EQ(item->image, 3);
+    EXPECT_EQ(item->selectedImage, 4);
+    EXPECT_FALSE(combo.Item(2).has_value());
+    EXPECT_EQ(combo.FindStringExact(-1, L"BLUE"), 0);
+}
+
+}  // namespace
+}  // namespace host::test

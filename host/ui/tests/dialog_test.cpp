@@ -1,0 +1,193 @@
+#include "host/ui/dialog.h"
+
+#include "host/base/key_store.h"
+#include "host/ui/button.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/data_exchange.h"
+#include "host/ui/edit_box.h"
+#include "host/ui/tests/controls_test_support.h"
+
+namespace host::test {
+namespace {
+
+constexpr int kNameEdit = 101;
+constexpr int kCountEdit = 102;
+constexpr int kSizeEdit = 103;
+constexpr int kInsulated = 104;
+constexpr int kShapeCombo = 105;
+constexpr int kRoundRadio = 106;
+constexpr int kSquareRadio = 107;
+
+DialogTemplate DuctTemplate()
+{
+    const unsigned tab = style::kTabStop;
+    return {.id = 500,
+            .caption = L"Duct",
+            .style = style::kCaption | style::kSysMenu,
+            .rectDlu = {0, 0, 200, 120},
+            .items = {
+                {kNameEdit, L"Edit", L"", {10, 10, 110, 24}, tab},
+                {kCountEdit, L"Edit", L"", {10, 30, 60, 44}, tab},
+                {kSizeEdit, L"Edit", L"", {70, 30, 120, 44}, tab},
+                {kInsulated, L"Button", L"&Insulated", {10, 50, 110, 60}, style::kButtonAutoCheckBox | tab},
+                {kShapeCombo, L"ComboBox", L"", {10, 64, 110, 120}, style::kComboDropList | tab},
+                {kRoundRadio, L"Button", L"Round", {120, 10, 190, 20}, style::kButtonAutoRadio | style::kGroup},
+                {kSquareRadio, L"Button", L"Square", {120, 22, 190, 32}, style::kButtonAutoRadio},
+                {kIdOk, L"Button", L"OK", {90, 100, 140, 114}, style::kButtonDefaultPush | tab | style::kGroup},
+                {kIdCancel, L"Button", L"Cancel", {145, 100, 195, 114}, tab},
+            }};
+}
+
+class DuctDialog : public Dialog {
+public:
+    using Dialog::Dialog;
+    explicit DuctDialog(std::wstring persistKey = {})
+        : Dialog(DuctTemplate(), nullptr, std::move(persistKey))
+    {
+    }
+    bool OnInit() override
+    {
+        ComboBox shapes;
+        shapes.Bind(Item(kShapeCombo));
+        for (const wchar_t* s : {L"Rectangular", L"Round", L"Oval"})
+            shapes.AddString(s);
+        shapes.Unbind();
+        initCalled = true;
+        return Dialog::OnInit();
+    }
+    void ExchangeData(DataExchange& dx) override
+    {
+        dx.Text(kNameEdit, name, 8);
+        dx.Int(kCountEdit, count);
+        dx.Real(kSizeEdit, sizeMm);
+        dx.Check(kInsulated, insulated);
+        dx.ComboIndex(kShapeCombo, shape);
+        dx.Radio(kRoundRadio, radio);
+    }
+    std::wstring name = L"D1";
+    int count = 2;
+    double sizeMm = 150.5;
+    int insulated = 0;
+    int shape = 0;
+    int radio = 1;
+    bool initCalled = false;
+};
+
+class DialogTest : public ControlsTest {
+protected:
+    static void Queue(UiAction action) { InputQueue::Get().Push(std::move(action), {L"test.scr", 1}); }
+    static UiAction Act(int control, UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
+    {
+        return UiAction{.controlId = control, .verb = verb, .value = std::move(value)};
+    }
+};
+
+TEST_F(DialogTest, QueuedActionsFillTheMembersOnOk)
+{
+    Queue(Act(kNameEdit, UiVerb::Set, std::wstring(L"SA-123456789")));
+    Queue(Act(kCountEdit, UiVerb::Set, 7));
+    Queue(Act(kSizeEdit, UiVerb::Set, std::wstring(L" 200.25 ")));
+    Queue(UiAction{.controlText = L"insulated", .verb = UiVerb::Check, .value = 1});
+    Queue(Act(kShapeCombo, UiVerb::Select, std::wstring(L"oval")));
+    Queue(Act(kRoundRadio, UiVerb::Click));
+    Queue(Act(kIdOk, UiVerb::Click));
+    DuctDialog dialog;
+    EXPECT_EQ(dialog.RunModal(), kIdOk);
+    EXPECT_TRUE(dialog.initCalled);
+    EXPECT_EQ(dialog.name, L"SA-12345");  // the edit box was limited to 8
+    EXPECT_EQ(dialog.count, 7);
+    EXPECT_DOUBLE_EQ(dialog.sizeMm, 200.25);
+    EXPECT_EQ(dialog.insulated, 1);
+    EXPECT_EQ(dialog.shape, 2);
+    EXPECT_EQ(dialog.radio, 0);
+    EXPECT_TRUE(dialog.Handle().IsNull());
+    EXPECT_TRUE(InputQueue::Get().IsEmpty());
+}
+
+TEST_F(DialogTest, InitLoadsTheMembersIntoTheControls)
+{
+    DuctDialog dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    EXPECT_EQ(dialog.Item(kNameEdit).Text(), L"D1");
+    EXPECT_EQ(dialog.Item(kCountEdit).Text(), L"2");
+    EXPECT_EQ(dialog.Item(kSizeEdit).Text(), L"150.5");
+    EXPECT_EQ(Send(dialog.Item(kSquareRadio), msg::kButtonGetCheck), kChecked);
+    EXPECT_EQ(dialog.Item(kShapeCombo).Text(), L"Rectangular");
+    EXPECT_EQ(FocusedWindow(), dialog.Item(kNameEdit));
+    // 200 x 120 dialog units at 6 x 13 base units.
+    EXPECT_EQ(dialog.Handle().ClientRect(), (RectPx{0, 0, 300, 195}));
+    EXPECT_EQ(dialog.Item(kIdOk).PlacedRect(), (RectPx{135, 162, 210, 185}));
+    dialog.End(kIdOk);
+    EXPECT_TRUE(dialog.Handle().IsNull());
+}
+
+TEST_F(DialogTest, CancelLeavesTheMembersAlone)
+{
+    Queue(Act(kCountEdit, UiVerb::Set, 9));
+    Queue(Act(0, UiVerb::Close, kIdCancel));
+    DuctDialog dialog;
+    EXPECT_EQ(dialog.RunModal(), kIdCancel);
+    EXPECT_EQ(dialog.count, 2);
+}
+
+TEST_F(DialogTest, DryQueueEndsWithCancelAndOtherInputStaysQueued)
+{
+    {
+        DuctDialog dialog;
+        EXPECT_EQ(dialog.RunModal(), kIdCancel);
+    }
+    InputQueue::Get().Push(TypedText{L"LINE"});
+    DuctDialog dialog;
+    EXPECT_EQ(dialog.RunModal(), kIdCancel);
+    EXPECT_EQ(InputQueue::Get().Size(), 1u);
+}
+
+TEST_F(DialogTest, BadNumberShowsAMessageBoxAndKeepsTheDialogOpen)
+{
+    Queue(Act(kSizeEdit, UiVerb::Set, std::wstring(L"12x")));
+    Queue(Act(kIdOk, UiVerb::Click));  // refused: the dialog stays
+    Queue(Act(kSizeEdit, UiVerb::Set, std::wstring(L"12.5")));
+    Queue(Act(kIdOk, UiVerb::Click));
+    DuctDialog dialog;
+    EXPECT_EQ(dialog.RunModal(), kIdOk);
+    EXPECT_DOUBLE_EQ(dialog.sizeMm, 12.5);
+    ASSERT_EQ(Transcript::Get().MessageBoxes().size(), 1u);
+    EXPECT_EQ(Transcript::Get().MessageBoxes()[0].text, L"Enter a number.");
+    EXPECT_EQ(Transcript::Get().MessageBoxes()[0].caption, L"Duct");
+}
+
+TEST_F(DialogTest, ActionOnAMissingControlIsReportedWithItsLine)
+{
+    Queue(Act(999, UiVerb::Click));
+    Queue(Act(kIdOk, UiVerb::Click));
+    DuctDialog dialog;
+    EXPECT_EQ(dialog.RunModal(), kIdOk);
+    EXPECT_NE(Transcript::Get().Text().find(L"test.scr:1: dialog \"Duct\": no control 999"),
+              std::wstring::npos);
+}
+
+TEST_F(DialogTest, BindsControlObjects)
+{
+    struct Bound : DuctDialog {
+        void ExchangeData(DataExchange& dx) override
+        {
+            dx.Control(kInsulated, insulatedBox);
+            DuctDialog::ExchangeData(dx);
+        }
+        Button insulatedBox;
+    } dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    EXPECT_EQ(dialog.insulatedBox.Handle(), dialog.Item(kInsulated));
+    dialog.insulatedBox.Click();
+    EXPECT_EQ(dialog.insulatedBox.Check(), kChecked);
+}
+
+TEST(DialogUnits, ConvertByTheFontsBaseUnits)
+{
+    EXPECT_EQ(DialogBaseUnits(8), (SizePx{6, 13}));
+    EXPECT_EQ(DialogBaseUnits(9), (SizePx{7, 15}));
+    EXPECT_EQ(DialogUnitsToPixels({7, 9, 50, 14}, {6, 13}), (RectPx{10, 14, 75, 22}));
+}
+
+}  // namespace
+}  // namespace host::test
