@@ -1,4 +1,4 @@
-// The classes every session has. Controls enter their procedures here as they are written; until
+// The classes the host always has. Controls enter their procedures here as they are written; until
 // then a class answers with the default procedure, which is enough to create, name, place and
 // destroy its windows.
 #include "host/ui/detail/window_registry.h"

@@ -1,4 +1,4 @@
-// The kinds of user input a script or test can queue for the session. Points are in drawing
+// The kinds of user input a script or test can queue for the host. Points are in drawing
 // units (the prompt that takes them decides the coordinate system); texts are as typed.
 #pragma once
 

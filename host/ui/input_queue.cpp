@@ -1,4 +1,4 @@
-// The session's input queue.
+// The host's input queue.
 #include "host/ui/input_queue.h"
 
 #include <utility>

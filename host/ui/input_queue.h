@@ -1,6 +1,5 @@
-// The session's user input: scripts and tests fill it, prompts, dialogs and UI loops take from
-// its front. An empty queue is an answer too (cancel), so nothing waits for a user who is not
-// there.
+// The host's user input: scripts and tests fill it, prompts, dialogs and UI loops take from its
+// front. An empty queue is an answer too (cancel), so nothing waits for a user who is not there.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +14,7 @@ namespace host {
 
 class HOST_API InputQueue {
 public:
-    // The one queue of the session.
+    // The host's one input queue.
     static InputQueue& Get();
 
     InputQueue(const InputQueue&) = delete;

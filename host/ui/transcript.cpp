@@ -1,4 +1,4 @@
-// The session transcript.
+// The host's transcript.
 #include "host/ui/transcript.h"
 
 #include <utility>

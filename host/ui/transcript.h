@@ -1,4 +1,4 @@
-// Captured output of the session: what a user would have read (command-line text, message boxes,
+// Captured output of the host: what a user would have read (command-line text, message boxes,
 // dialog answers), one line per item. hostcad prints it; tests read and clear it.
 #pragma once
 

@@ -65,8 +65,8 @@ public:
     std::vector<WindowHandle> Children() const;
     // True when ancestor is the parent, the parent's parent, ...; false for itself.
     bool IsDescendantOf(WindowHandle ancestor) const;
-    // Makes the window a child of newParent at the bottom of its children (null: top-level),
-    // keeping its rectangle numbers. Returns the previous parent; null also when it fails (dead
+    // Makes the window a child of newParent, at the bottom of its children (null: a top-level
+    // window, on top of the others), keeping its rectangle numbers. Returns the previous parent; null also when it fails (dead
     // window or parent, or newParent inside this window).
     WindowHandle Reparent(WindowHandle newParent) const;
 

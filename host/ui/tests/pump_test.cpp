@@ -297,7 +297,7 @@ TEST_F(PumpTest, GetMessageHooksSeeEveryMessageTakenOutNewestFirst)
 }
 
 // A hook that subclasses a window from inside the pump when a null message reaches it, the way a
-// focus-keeping helper attaches to a document window.
+// focus-keeping hook attaches to a document window.
 WindowHandle g_hookTarget;
 WindowProc g_targetPrevious = nullptr;
 HookId g_attachHook = 0;
