@@ -1,0 +1,49 @@
+// Pictures of a drawing: paints a block's entities onto a canvas or into a PNG file, with Y up.
+// Lines are one pixel wide and solid whatever their linetype and line weight; texts use the
+// canvas fonts (Japanese included) at their height, rotation and justification, without width
+// factor or slant.
+#pragma once
+
+#include "host/base/status.h"
+#include "host/db/fwd.h"
+#include "host/db/ids.h"
+#include "host/export.h"
+#include "host/geom/extents.h"
+#include "host/geom/fwd.h"
+#include "host/ui/geometry_px.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace host {
+
+class Canvas;
+
+struct DrawingPicture {
+    ObjectId block;                   // null: model space
+    SizePx size{800, 600};            // pixels
+    std::optional<Extents2d> window;  // world XY shown, kept in proportion and centred; none:
+                                      // the drawn entities' extents plus 5% on every side
+    Rgb background{255, 255, 255};
+};
+
+// Renders the block's entities and writes the PNG through a temporary file and a rename.
+// InvalidInput for a size below one pixel or an empty window, WrongKind or NullId when the block
+// is not a block record of db, WriteFailed when the file cannot be written (the reason logged).
+HOST_API Status RenderDrawing(const Database& db, const DrawingPicture& picture,
+                              const std::filesystem::path& pngPath);
+
+// Paints the entities (in the given order) through worldToPixel, which maps world XY to canvas
+// pixels. Colour 7 and ByBlock at the top level are drawn black on a light background and white
+// on a dark one; entities on frozen or off layers are left out, and so are kinds without a
+// drawing (construction lines, rays, images).
+HOST_API void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
+                            const Matrix3d& worldToPixel, Rgb background = {255, 255, 255});
+
+// The matrix that shows window centred in a picture of size pixels, in proportion, with Y up.
+HOST_API Matrix3d WindowToPixel(const Extents2d& window, SizePx size);
+
+// The box of what PaintEntities would draw, in world XY; empty when nothing is drawn.
+HOST_API Extents2d DrawnExtents(const Database& db, const ObjectIdList& ids);
+
+}  // namespace host
