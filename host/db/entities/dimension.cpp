@@ -12,6 +12,7 @@
 #include "host/db/dim_style_record.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/dim_var_overrides.h"
 #include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
@@ -24,23 +25,6 @@ namespace {
 
 constexpr int kBlockReferencedFlag = 32;
 constexpr int kUserTextPositionFlag = 128;
-constexpr wchar_t kOverrideApp[] = L"ACAD";
-constexpr wchar_t kOverrideMarker[] = L"DSTYLE";
-
-// The extended-data code that carries a value of this kind.
-int XDataCodeOf(const Value& v)
-{
-    if (std::holds_alternative<std::int16_t>(v))
-        return 1070;
-    if (std::holds_alternative<std::int32_t>(v))
-        return 1071;
-    if (std::holds_alternative<double>(v))
-        return 1040;
-    if (std::holds_alternative<ObjectId>(v))
-        return 1005;
-    return 1000;
-}
-
 std::wstring FormatFixed(double value, int decimals)
 {
     char buffer[64];
@@ -185,115 +169,25 @@ std::wstring Dimension::DisplayedText() const
     return shown;
 }
 
-std::vector<std::pair<const DimVarSpec*, Value>> Dimension::ReadOverrides() const
-{
-    // {1000 DSTYLE} {1002 {} then pairs {1070 code} {value} up to {1002 }}.
-    std::vector<std::pair<const DimVarSpec*, Value>> vars;
-    const CodedList data = XData(kOverrideApp);
-    std::size_t i = 0;
-    while (i < data.size() && !(data[i].code == 1000 && TextOf(data[i].value) == kOverrideMarker))
-        ++i;
-    for (i += 2; i + 1 < data.size() && data[i].code == 1070; i += 2) {
-        const int code = IntOf(data[i].value).value_or(-1);
-        for (const DimVarSpec& spec : KnownDimVars()) {
-            if (spec.code != code)
-                continue;
-            if (auto v = ConvertToKindOf(data[i + 1].value, spec.defaultValue))
-                vars.push_back({&spec, *v});
-            else if (std::holds_alternative<std::wstring>(data[i + 1].value))
-                vars.push_back({&spec, data[i + 1].value});  // a block given by name
-            break;
-        }
-    }
-    return vars;
-}
-
-Status Dimension::WriteOverrides(const std::vector<std::pair<const DimVarSpec*, Value>>& vars)
-{
-    // Other "ACAD" data stays; the DSTYLE part is written anew.
-    CodedList data = XData(kOverrideApp);
-    if (data.empty())
-        data.push_back({1001, std::wstring(kOverrideApp)});
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        if (data[i].code != 1000 || TextOf(data[i].value) != kOverrideMarker)
-            continue;
-        std::size_t end = i + 1;
-        while (end < data.size() && !(data[end].code == 1002 && TextOf(data[end].value) == L"}"))
-            ++end;
-        data.erase(data.begin() + static_cast<std::ptrdiff_t>(i),
-                   data.begin() + static_cast<std::ptrdiff_t>(std::min(end + 1, data.size())));
-        break;
-    }
-    if (!vars.empty()) {
-        data.push_back({1000, std::wstring(kOverrideMarker)});
-        data.push_back({1002, std::wstring(L"{")});
-        for (const auto& [spec, value] : vars) {
-            data.push_back({1070, static_cast<std::int16_t>(spec->code)});
-            data.push_back({XDataCodeOf(value), value});
-        }
-        data.push_back({1002, std::wstring(L"}")});
-    }
-    return SetXData(data);
-}
-
 std::optional<Value> Dimension::DimVar(std::wstring_view name) const
 {
-    const DimVarSpec* spec = FindDimVar(name);
-    if (spec == nullptr)
-        return std::nullopt;
-    for (const auto& [overridden, value] : ReadOverrides()) {
-        if (overridden == spec)
-            return value;
-    }
-    const auto* style = Cast<DimStyleRecord>(static_cast<TypedObject*>(detail::PeekObject(m_dimStyleId)));
-    if (style != nullptr) {
-        if (auto v = style->Var(spec->name))
-            return v->value;
-    }
-    return spec->defaultValue;
+    return dimvars::Lookup(*this, m_dimStyleId, name);
 }
 
 Status Dimension::SetDimVar(std::wstring_view name, const Value& value)
 {
-    const DimVarSpec* spec = FindDimVar(name);
-    if (spec == nullptr)
-        return Status::KeyNotFound;
-    std::optional<Value> converted = ConvertToKindOf(value, spec->defaultValue);
-    if (!converted && std::holds_alternative<ObjectId>(spec->defaultValue) &&
-        std::holds_alternative<std::wstring>(value)) {
-        // Arrow blocks are named; the id is used when the drawing has the block.
-        const ObjectId block =
-            records::IdOf(GetDatabase(), DatabaseRoot::BlockTable, std::get<std::wstring>(value));
-        converted = block.IsNull() ? value : Value(block);
-    }
-    if (!converted)
-        return Status::InvalidInput;
-    auto vars = ReadOverrides();
-    auto it = std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == spec; });
-    if (it != vars.end())
-        it->second = *converted;
-    else
-        vars.push_back({spec, *converted});
-    std::stable_sort(vars.begin(), vars.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    return WriteOverrides(vars);
+    return dimvars::Set(*this, name, value);
 }
 
 Status Dimension::RemoveDimVar(std::wstring_view name)
 {
-    const DimVarSpec* spec = FindDimVar(name);
-    auto vars = ReadOverrides();
-    auto it = std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == spec; });
-    if (spec == nullptr || it == vars.end())
-        return Status::KeyNotFound;
-    vars.erase(it);
-    return WriteOverrides(vars);
+    return dimvars::Remove(*this, name);
 }
 
 std::vector<std::pair<std::wstring, Value>> Dimension::DimVarOverrides() const
 {
     std::vector<std::pair<std::wstring, Value>> out;
-    for (const auto& [spec, value] : ReadOverrides())
+    for (const auto& [spec, value] : dimvars::Read(*this))
         out.push_back({spec->name, value});
     return out;
 }

@@ -151,8 +151,6 @@ protected:
 
 private:
     void BuildParts(std::vector<std::unique_ptr<Entity>>& parts, Point3d* defaultTextPosition) const;
-    Status WriteOverrides(const std::vector<std::pair<const DimVarSpec*, Value>>& vars);
-    std::vector<std::pair<const DimVarSpec*, Value>> ReadOverrides() const;
 
     ObjectId m_dimStyleId;
     std::wstring m_dimStyleName;  // from a file, while unresolved

@@ -4,14 +4,11 @@
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/detail/database_impl.h"
-#include "host/db/entities/block_reference.h"
+#include "host/db/entities/arrowhead.h"
 #include "host/db/entities/dimension.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
-#include "host/db/entities/record_names.h"
-#include "host/db/entities/text_metrics.h"
 #include "host/db/symbol_table.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
@@ -43,30 +40,9 @@ void Dimension::AddLine(Geometry& g, const Point3d& from, const Point3d& to) con
 
 void Dimension::AddArrow(Geometry& g, const Point3d& tip, const Vector3d& direction, int which) const
 {
-    if (direction.IsZeroLength())
-        return;
-    const double size = DimVarReal(L"DIMASZ") * DimVarReal(L"DIMSCALE");
     const wchar_t* var = DimVarInt(L"DIMSAH") != 0 ? (which == 1 ? L"DIMBLK1" : L"DIMBLK2") : L"DIMBLK";
-    const Value chosen = DimVar(var).value_or(Value());
-    ObjectId block = IdOf(chosen).value_or(ObjectId{});
-    if (auto name = TextOf(chosen))
-        block = records::IdOf(GetDatabase(), DatabaseRoot::BlockTable, *name);
-    const Vector3d along = direction.Normal();
-    if (!block.IsNull() && detail::PeekObject(block) != nullptr) {
-        // Arrow blocks are drawn one unit long, tip at their origin, pointing along X.
-        auto ref = std::make_unique<BlockReference>(tip, block);
-        (void)ref->SetNormal(Normal());
-        (void)ref->SetScaleFactors(Scale3d(size));
-        (void)ref->SetRotationRad(AngleOf(along));
-        g.parts.push_back(std::move(ref));
-        return;
-    }
-    // The default closed arrow: a triangle six times as long as it is wide.
-    const Vector3d side = Normal().CrossProduct(along) * (size / 6.0);
-    const Point3d back = tip - along * size;
-    AddLine(g, tip, back + side);
-    AddLine(g, back + side, back - side);
-    AddLine(g, back - side, tip);
+    arrowhead::Append(g.parts, GetDatabase(), DimVar(var).value_or(Value()), tip, direction, Normal(),
+                      DimVarReal(L"DIMASZ") * DimVarReal(L"DIMSCALE"));
 }
 
 void Dimension::BuildLinearGeometry(Geometry& g, const Point3d& p1, const Point3d& p2,
