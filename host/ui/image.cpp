@@ -259,9 +259,15 @@ Result<std::size_t> WritePngFile(const Bitmap& image, const std::wstring& path)
     auto bytes = detail::EncodePngBytes(image);
     if (!bytes)
         return Error{bytes.error().status, path + L": " + bytes.error().message};
-    if (const Status written = ReplaceFileAtomically(path, std::span<const std::byte>(*bytes));
-        !Succeeded(written))
-        return Error{written, path + L": cannot write the picture"};
+    // The caller reports the failure, so the quiet writer is used rather than one that logs.
+    AtomicFile file;
+    Status status = file.Begin(ToPath(path));
+    if (Succeeded(status))
+        status = file.Write(std::span<const std::byte>(*bytes));
+    if (Succeeded(status))
+        status = file.Commit();
+    if (!Succeeded(status))
+        return Error{status, file.LastMessage()};
     return bytes->size();
 }
 
