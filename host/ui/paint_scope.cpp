@@ -1,0 +1,76 @@
+// Paint scopes and the per-window backing canvases they fall back on.
+#include "host/ui/paint_scope.h"
+
+#include <map>
+#include <memory>
+
+#include "host/ui/canvas.h"
+#include "host/ui/message.h"
+
+namespace host {
+
+namespace {
+
+// Backing canvases by window; entries of dead windows are dropped on the next look-up, since
+// windows tell nobody here when they go.
+std::map<std::uintptr_t, std::unique_ptr<Canvas>>& BackingCanvases()
+{
+    static std::map<std::uintptr_t, std::unique_ptr<Canvas>> canvases;
+    return canvases;
+}
+
+void DropDeadCanvases()
+{
+    auto& canvases = BackingCanvases();
+    for (auto it = canvases.begin(); it != canvases.end();) {
+        if (WindowHandle::FromValue(it->first).Exists())
+            ++it;
+        else
+            it = canvases.erase(it);
+    }
+}
+
+}  // namespace
+
+Canvas* BackingCanvas(WindowHandle window)
+{
+    DropDeadCanvases();
+    if (!window.Exists())
+        return nullptr;
+    const SizePx size = window.ClientRect().Size();
+    auto& slot = BackingCanvases()[window.Value()];
+    if (!slot || slot->Size() != size)
+        slot = std::make_unique<Canvas>(size.cx, size.cy, classic_color::kFace);
+    return slot.get();
+}
+
+PaintScope::PaintScope(const Message& paint) : PaintScope(paint.window, paint.wParam) {}
+
+PaintScope::PaintScope(WindowHandle window, WParam paintWParam) : m_window(window)
+{
+    const RectPx client = window.ClientRect();
+    m_invalid = window.NeedsPaint() ? Intersect(window.InvalidRect(), client) : RectPx{};
+    if (m_invalid.IsEmpty())
+        m_invalid = client;
+    m_canvas = reinterpret_cast<Canvas*>(paintWParam);
+    if (m_canvas != nullptr) {
+        m_invalid = client;  // a render wants everything
+        m_stateLevel = m_canvas->PushState();
+        return;
+    }
+    m_canvas = BackingCanvas(window);
+    if (m_canvas == nullptr) {
+        m_spare = std::make_unique<Canvas>(0, 0);
+        m_canvas = m_spare.get();
+    }
+    m_stateLevel = m_canvas->PushState();
+    m_canvas->SetClip(&m_invalid);
+}
+
+PaintScope::~PaintScope()
+{
+    m_canvas->PopState(m_stateLevel);
+    m_window.Validate();
+}
+
+}  // namespace host

@@ -1,0 +1,106 @@
+// Rendering a window tree: the plain frame of each window, its client area through its paint
+// message, its visible children copied in bottom-first so the topmost ends up in front.
+#include "host/ui/window_render.h"
+
+#include "host/ui/canvas.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/windows.h"
+
+namespace host {
+
+namespace {
+
+int FrameThicknessPx(unsigned windowStyle)
+{
+    if ((windowStyle & style::kThickFrame) != 0)
+        return kThickFramePx;
+    if ((windowStyle & style::kDialogFrame) != 0)
+        return kDialogFramePx;
+    return (windowStyle & style::kBorder) != 0 ? kBorderPx : 0;
+}
+
+// Where the client area starts inside the window rectangle.
+PointPx ClientOffset(WindowHandle window)
+{
+    const PointPx client = window.ToScreen({0, 0});
+    const RectPx outer = window.ScreenRect();
+    return {client.x - outer.left, client.y - outer.top};
+}
+
+Canvas RenderTree(WindowHandle window)
+{
+    const RectPx outer = window.ScreenRect();
+    Canvas whole(outer.Width(), outer.Height(), classic_color::kFace);
+    DrawWindowFrame(window, whole);
+    Send(window, msg::kNcPaint, reinterpret_cast<WParam>(&whole));
+
+    const RectPx client = window.ClientRect();
+    Canvas inside(client.Width(), client.Height(), classic_color::kFace);
+    Send(window, msg::kPaint, reinterpret_cast<WParam>(&inside));
+    const auto children = window.Children();  // topmost first
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if ((it->Style() & style::kVisible) == 0)
+            continue;
+        const Canvas child = RenderTree(*it);
+        inside.Blit(it->PlacedRect(), child, {0, 0});
+    }
+    whole.Blit(MakeRectPx(ClientOffset(window), client.Size()), inside, {0, 0});
+    return whole;
+}
+
+}  // namespace
+
+void DrawWindowFrame(WindowHandle window, Canvas& canvas)
+{
+    const unsigned windowStyle = window.Style();
+    const RectPx outer{0, 0, window.ScreenRect().Width(), window.ScreenRect().Height()};
+    const int frame = FrameThicknessPx(windowStyle);
+    if (frame == kBorderPx) {
+        canvas.FrameBox(outer, SolidBrush(frame_color::kBorder));
+    } else if (frame > kBorderPx) {
+        RectPx edgeBox = outer;
+        canvas.DrawEdgeFrame(edgeBox, edge::kRaised, edge::kRect);
+    }
+    if ((windowStyle & style::kCaption) == style::kCaption) {
+        const RectPx caption{frame, frame, outer.right - frame, frame + kCaptionPx};
+        canvas.FillSolid(caption, frame_color::kCaption);
+        canvas.PushState();
+        canvas.SetBackTransparent(true);
+        canvas.SetTextRgb(frame_color::kCaptionText);
+        RectPx textBox{caption.left + 4, caption.top, caption.right - 2, caption.bottom};
+        canvas.DrawTextIn(textBox, window.Text(),
+                          text_flag::kSingleLine | text_flag::kVCenter | text_flag::kEndEllipsis |
+                              text_flag::kNoPrefix);
+        canvas.PopState();
+    }
+    if ((window.ExStyle() & style::kExClientEdge) != 0) {
+        const PointPx at = ClientOffset(window);
+        RectPx edgeBox = MakeRectPx(at, window.ClientRect().Size());
+        const int extra = (windowStyle & style::kVScroll) != 0 ? kScrollBarPx : 0;
+        const int extraDown = (windowStyle & style::kHScroll) != 0 ? kScrollBarPx : 0;
+        edgeBox.right += extra;
+        edgeBox.bottom += extraDown;
+        edgeBox.Inflate(kClientEdgePx, kClientEdgePx);
+        canvas.DrawEdgeFrame(edgeBox, edge::kSunken, edge::kRect);
+    }
+}
+
+Result<Canvas> RenderWindow(WindowHandle window)
+{
+    if (!window.Exists())
+        return Error{Status::InvalidInput, L"render: no such window"};
+    return RenderTree(window);
+}
+
+Status RenderWindowToPng(WindowHandle window, const std::wstring& path)
+{
+    auto canvas = RenderWindow(window);
+    if (!canvas)
+        return canvas.status();
+    if (!canvas->SavePng(path))
+        return Status::WriteFailed;
+    return Status::Ok;
+}
+
+}  // namespace host
