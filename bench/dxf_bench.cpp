@@ -17,6 +17,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
+#include "host/dxf/group_reader.h"
 
 namespace {
 
@@ -113,6 +114,26 @@ void BM_ReadDxf(benchmark::State& state)
     state.counters["peak_over_file"] = PeakRssBytes() / static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadDxf)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The group stream alone, numbers parsed: the part of reading that does not build objects.
+void BM_TokenizeDxf(benchmark::State& state)
+{
+    const std::string& text = DrawingText(state.range(0));
+    for (auto _ : state) {
+        host::dxf::GroupReader reader(text, L"bench.dxf");
+        host::dxf::Group g;
+        double sum = 0.0;
+        while (reader.Next(g)) {
+            double v = 0.0;
+            if (host::dxf::TypeOfGroupCode(g.code) == host::dxf::GroupType::Real &&
+                reader.ReadReal(g, v))
+                sum += v;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_TokenizeDxf)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteDxf(benchmark::State& state)
 {

@@ -82,19 +82,36 @@ bool GroupReader::ReadLine(std::string_view& line)
     return true;
 }
 
+// The code line is parsed in place: blanks, an optional '-', digits, blanks, the line end. Anything
+// else goes the slow way for its message.
 bool GroupReader::NextAscii(Group& group)
 {
-    std::string_view codeLine;
-    if (!ReadLine(codeLine))
+    const char* p = m_data.data() + m_pos;
+    const char* const end = m_data.data() + m_data.size();
+    if (p == end)
         return false;  // the end; callers decide whether EOF was missing
-    const std::size_t codeLineNumber = m_line;
-    const std::string_view trimmed = TrimBlanks(codeLine);
+    while (p != end && (*p == ' ' || *p == '\t'))
+        ++p;
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    const char* digits = p;
     int code = 0;
-    auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), code);
-    if (trimmed.empty() || ec != std::errc() || end != trimmed.data() + trimmed.size()) {
-        FailAt(codeLineNumber, "not a group code: \"" + std::string(trimmed.substr(0, 40)) + "\"");
+    while (p != end && *p >= '0' && *p <= '9' && p - digits < 9)
+        code = code * 10 + (*p++ - '0');
+    const bool hasDigits = p != digits;
+    while (p != end && (*p == ' ' || *p == '\t' || *p == '\r'))
+        ++p;
+    if (!hasDigits || (p != end && *p != '\n')) {
+        std::string_view codeLine;
+        ReadLine(codeLine);
+        FailAt(m_line, "not a group code: \"" + std::string(TrimBlanks(codeLine).substr(0, 40)) + "\"");
         return false;
     }
+    m_pos = static_cast<std::size_t>(p - m_data.data()) + (p != end ? 1 : 0);
+    const std::size_t codeLineNumber = ++m_line;
+    if (negative)
+        code = -code;
     std::string_view valueLine;
     if (!ReadLine(valueLine)) {
         FailAt(codeLineNumber, "group " + std::to_string(code) + ": the file ends before the value");

@@ -109,6 +109,15 @@ private:
         return s;
     }
 
+    // The class registered for a record type, remembered per type.
+    const ClassInfo* ClassFor(const std::wstring& type)
+    {
+        auto it = m_classes.find(type);
+        if (it == m_classes.end())
+            it = m_classes.emplace(type, ClassInfo::FindByDxfName(type)).first;
+        return it->second;
+    }
+
     void Warn(const Group& g, std::wstring message)
     {
         t_warnings.push_back({m_groups.Name(), g.line, g.code, std::move(message)});
@@ -243,7 +252,7 @@ private:
         auto table = m_db.OpenForWrite<SymbolTable>(tableId);
         if (!table)
             return;
-        const ClassInfo* cls = ClassInfo::FindByDxfName(record.type);
+        const ClassInfo* cls = ClassFor(record.type);
         std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
         auto* symbol = Cast<SymbolRecord>(created.get());
         if (symbol == nullptr || !symbol->IsKindOf(table->RecordType())) {
@@ -441,7 +450,7 @@ private:
     {
         if (block.IsNull())
             block = SpaceFor(record);
-        const ClassInfo* cls = ClassInfo::FindByDxfName(record.type);
+        const ClassInfo* cls = ClassFor(record.type);
         std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
         std::unique_ptr<Entity> entity;
         if (Cast<Entity>(created.get()) != nullptr) {
@@ -504,7 +513,7 @@ private:
                 return;
             }
         }
-        const ClassInfo* cls = ClassInfo::FindByDxfName(record.type);
+        const ClassInfo* cls = ClassFor(record.type);
         std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
         std::unique_ptr<DbObject> object;
         if (auto* typed = Cast<DbObject>(created.get());
@@ -632,6 +641,7 @@ private:
     std::size_t m_lastLine = 0;
     bool m_defaultsChecked = false;
     std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
+    std::unordered_map<std::wstring, const ClassInfo*> m_classes;
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
     std::vector<Pending> m_pending;
 };

@@ -183,6 +183,7 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
 bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
 {
     out = RawRecord{};
+    out.fields.reserve(24);  // most records fit: one allocation
     out.type = Decode(Trim(typeGroup.text));
     out.line = typeGroup.line;
     bool sawMarker = false;

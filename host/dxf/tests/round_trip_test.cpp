@@ -81,6 +81,17 @@ void Build(Built& b)
         auto opened = db.OpenForWrite(b.line);
         ASSERT_EQ(opened->SetXData(AllXDataCodes()), Status::Ok);
     }
+    Append(db, db.PaperSpaceId(), std::make_unique<Line>(Point3d(0, 0, 0), Point3d(297, 210, 0)));
+    {
+        // An extension dictionary with a record in it, on the line.
+        auto opened = db.OpenForWrite(b.line);
+        ASSERT_EQ(opened->CreateExtensionDictionary(), Status::Ok);
+        const ObjectId xdict = opened->ExtensionDictionary();
+        opened.Close();
+        auto dict = db.OpenForWrite<Dictionary>(xdict);
+        ASSERT_TRUE(dict->SetAt(L"KX_SIZE", std::make_unique<XRecord>(CodedList{
+                                                {1, std::wstring(L"200x100")}, {40, 0.2}})));
+    }
     const ObjectId valve = AddBlock(db, L"VALVE");
     Append(db, valve, std::make_unique<Line>(Point3d(-1, 0, 0), Point3d(1, 0, 0)));
     Append(db, valve, std::make_unique<AttributeDefinition>(Point3d(0, 1, 0), L"V1", L"TAG",
@@ -183,6 +194,14 @@ TEST(DxfRoundTrip, KeepsEveryObjectWithItsHandleAndData)
         ASSERT_TRUE(other);
         EXPECT_EQ(other->Class().Name(), original->Class().Name());
         EXPECT_EQ(other->OwnerId().GetHandle(), original->OwnerId().GetHandle());
+        EXPECT_EQ(other->ExtensionDictionary().GetHandle(),
+                  original->ExtensionDictionary().GetHandle());
+        std::vector<Handle> reactorsA, reactorsB;
+        for (ObjectId r : original->PersistentReactors())
+            reactorsA.push_back(r.GetHandle());
+        for (ObjectId r : other->PersistentReactors())
+            reactorsB.push_back(r.GetHandle());
+        EXPECT_EQ(reactorsA, reactorsB);
         CodedList fieldsA, fieldsB;
         original->AppendDxfFields(fieldsA);
         other->AppendDxfFields(fieldsB);
