@@ -18,12 +18,16 @@
 #include "host/db/open.h"
 #include "host/db/summary_info.h"
 #include "host/export.h"
+#include "host/geom/fwd.h"
 
 namespace host {
 
 namespace detail {
 class DatabaseImpl;
 }
+
+class IdMapping;
+enum class DuplicateRecords : int;
 
 // The objects a database is rooted in.
 enum class DatabaseRoot : int {
@@ -163,6 +167,38 @@ public:
     // Database reactors, not owned; adding one twice keeps one.
     void AddReactor(DatabaseReactor* reactor);
     void RemoveReactor(DatabaseReactor* reactor);
+
+    // Copying (clone.cpp, wblock.cpp; IdMapping and DuplicateRecords in host/db/clone.h).
+    // Copies entities of this drawing into the block record owner of this drawing, with the
+    // objects they own (attributes, extension dictionaries); references between the copies are
+    // redirected to the copies, others (a reference's block) stay. Object reactors of each source
+    // hear OnCopied. Without deferral every untranslated copy in the mapping is translated.
+    // InvalidInput for ids of another drawing, WrongKind for a non-entity or an owner that is
+    // not a block record.
+    Status DeepCloneObjects(const ObjectIdList& ids, ObjectId owner, IdMapping& mapping,
+                            bool deferXlation = false);
+    // Copies entities of this drawing into the block record owner of another drawing, with the
+    // records they need (layers, linetypes, text and dim styles, blocks of nested references,
+    // regapps of extended data) matched by name; duplicates decides about names the destination
+    // has. Layer "0", the ByLayer/ByBlock/Continuous linetypes and the two spaces are always
+    // the destination's. The source is not changed.
+    Status WblockCloneObjects(const ObjectIdList& ids, ObjectId owner, IdMapping& mapping,
+                              DuplicateRecords duplicates, bool deferXlation = false) const;
+    // A new drawing whose model space holds copies of the entities, moved so base is its origin.
+    Result<Database> Wblock(const ObjectIdList& ids, const Point3d& base) const;
+    // A new drawing whose model space holds copies of the block's entities; $INSBASE is the
+    // block's origin.
+    Result<Database> Wblock(ObjectId blockRecord) const;
+    // Makes source's model space the block blockName of this drawing, based at source's $INSBASE,
+    // with the records and nested blocks it needs (names this drawing has keep this drawing's
+    // records). An existing block of that name is redefined: its entities are erased and
+    // replaced, so its references show the new content (their attributes stay as they are).
+    // The source is never changed, whatever preserveSrc says. InvalidInput for an empty name,
+    // the source being this drawing, or a layout's block.
+    Result<ObjectId> Insert(std::wstring_view blockName, const Database& source,
+                            bool preserveSrc = true);
+    // Copies source's model space into this model space, carried by transform (records as above).
+    Status Insert(const Matrix3d& transform, const Database& source, bool preserveSrc = true);
 
     // For the host's own code.
     detail::DatabaseImpl& Internals() const { return *m_impl; }

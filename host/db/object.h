@@ -99,6 +99,9 @@ public:
     // A copy outside any database: the class's data and the extended data, without id, handle,
     // owner, extension dictionary or reactors. The caller owns it.
     virtual std::unique_ptr<DbObject> Clone() const = 0;
+    // Tells this object's transient reactors (OnCopied) and persistent ones (Copied) that copy
+    // was made from it by deep or wblock cloning.
+    void SendCopied(const DbObject& copy) const;
 
     // The class's DXF fields, each class appending its own subclass section ({100, marker} and
     // its groups) after its parent's. Identity (handle, owner, reactors, extension dictionary)
