@@ -580,8 +580,9 @@ private:
                 if (warnOn == nullptr)
                     return false;
                 if (handle != m_summaryHandle)
-                    Warn(*warnOn, L"group " + std::to_wstring(cv.code) + L": handle " + *text +
-                                      L" names no object");
+                    t_warnings.push_back({m_groups.Name(), warnOn->line, cv.code,
+                                          warnOn->type + L": handle " + *text +
+                                              L" names no object"});
                 cv.value = ObjectId{};
                 continue;
             }

@@ -185,5 +185,24 @@ TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
     }
 }
 
+TEST(DxfReader, WarnsAboutPointersToNothingAndGoesOn)
+{
+    const std::string text = std::string(kHead) +
+        "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n"
+        "  0\nKX_SETTINGS\n  5\nB0\n100\nKxSettings\n340\nFFF\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    auto db = ReadText(text, L"dangling.dxf");
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    ASSERT_EQ(LastWarnings().size(), 1u);
+    const Diagnostic& w = LastWarnings()[0];
+    EXPECT_EQ(w.file, L"dangling.dxf");
+    EXPECT_EQ(w.line, 21u);  // the record's "0" group
+    EXPECT_EQ(w.groupCode, 340);
+    EXPECT_NE(w.message.find(L"FFF"), std::wstring::npos);
+    auto settings = db->OpenForRead<OpaqueObject>(*db->IdFromHandle(Handle(0xB0)));
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(IdOf(settings->Groups()[1].value)->IsNull());
+}
+
 }  // namespace
 }  // namespace host::dxf
