@@ -2,6 +2,7 @@
 // PNG renderer that puts them together.
 #include "host/editor/drawing_render.h"
 
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/text_metrics.h"
@@ -238,7 +239,7 @@ Status RenderDrawing(const Database& db, const DrawingPicture& picture,
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
     if (window.IsValid())
         PaintEntities(db, ids, canvas, WindowToPixel(window, picture.size), picture.background);
-    return canvas.SavePng(pngPath.wstring()) ? Status::Ok : Status::WriteFailed;
+    return canvas.SavePng(PathToText(pngPath)) ? Status::Ok : Status::WriteFailed;
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -250,7 +251,7 @@ TEST(RenderDrawing, FitsTheDrawingAndWritesThePng)
     DrawingPicture picture;
     picture.size = {220, 110};
     ASSERT_EQ(RenderDrawing(db, picture, png), Status::Ok);
-    auto image = ReadImageFile(png.wstring());
+    auto image = ReadImageFile(PathToText(png));
     ASSERT_TRUE(image);
     ASSERT_EQ(image->Width(), 220);
     ASSERT_EQ(image->Height(), 110);
@@ -287,7 +288,7 @@ TEST(RenderDrawing, RefusesBadPicturesAndUnwritablePaths)
     blank.size = {8, 8};
     blank.background = {10, 20, 30};
     ASSERT_EQ(RenderDrawing(db, blank, dir / "blank.png"), Status::Ok);
-    auto image = ReadImageFile((dir / "blank.png").wstring());
+    auto image = ReadImageFile(PathToText(dir / "blank.png"));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->ColorAt(4, 4), (Rgb{10, 20, 30}));
 }

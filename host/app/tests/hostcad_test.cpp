@@ -1,0 +1,177 @@
+// hostcad as users run it: exit codes, messages naming the file, and the drawing and picture it
+// writes.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/ui/image.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostcadRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string Quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+HostcadRun RunHostcad(const std::vector<std::string>& args)
+{
+    std::string command = Quoted(KX_HOSTCAD_PATH);
+    for (const auto& arg : args)
+        command += " " + Quoted(arg);
+    command += " 2>&1";
+    HostcadRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
+        run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+fs::path OutputDir(const char* test)
+{
+    const fs::path dir = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad" / test;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string Fixture(const char* name)
+{
+    return (fs::path(KX_TEST_DATA_DIR) / name).string();
+}
+
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(Hostcad, RefusesABadCommandLine)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--open"},
+        {"--open", "a.dxf", "--new", "b.dxf"},
+        {"--render", "a.png", "--render", "b.png"},
+        {"--save-as", ""},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        const HostcadRun run = RunHostcad(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find("usage: hostcad"), std::string::npos) << run.output;
+    }
+}
+
+TEST(Hostcad, NamesTheDrawingOrModuleThatDidNotLoad)
+{
+    const fs::path dir = OutputDir("load");
+    const std::string drawing = (dir / "no such drawing.dxf").string();
+    const std::string module = (dir / "nothing.so").string();
+    const std::string list = (dir / "modules.lst").string();
+    WriteFile(list, "; one module, relative to the list\nmissing_module.so\n");
+    struct Case { std::vector<std::string> args; std::string named; };
+    const Case cases[] = {
+        {{"--open", drawing}, drawing},
+        {{"--new", drawing}, drawing},
+        {{"--load", module}, module},
+        {{"--loader-list", list}, "missing_module.so"},
+        {{"--loader-list", (dir / "no list").string()}, "no list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const HostcadRun run = RunHostcad(c.args);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+    }
+}
+
+TEST(Hostcad, AcceptsCommentsAndReportsScriptLinesItCannotRun)
+{
+    const fs::path dir = OutputDir("scripts");
+    const fs::path quiet = dir / "quiet.scr";
+    WriteFile(quiet, "; only comments\r\n\r\n   ; and blanks\n");
+    EXPECT_EQ(RunHostcad({"--script", quiet.string()}).exitCode, 0);
+
+    const fs::path busy = dir / "busy.scr";
+    WriteFile(busy, "; draw\n\nLINE 0,0 10,0 ; a line\n\"a;b\"\n");
+    const HostcadRun run = RunHostcad({"--script", quiet.string(), "--script", busy.string(),
+                                "--save-as", (dir / "not.dxf").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(busy.string() + ":3: no command processor for: LINE 0,0 10,0"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(busy.string() + ":4: no command processor for: \"a;b\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(dir / "not.dxf"));  // nothing is saved after a bad script
+}
+
+TEST(Hostcad, OpensSavesAndRendersADrawing)
+{
+    const fs::path dir = OutputDir("open_save_render");
+    const fs::path dxfOut = dir / "saved.dxf";
+    const fs::path pngOut = dir / "saved.png";
+    const HostcadRun run = RunHostcad({"--root", dir.string(), "--open", Fixture("one_line.dxf"),
+                                "--save-as", dxfOut.string(), "--render", pngOut.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    auto saved = dxf::Read(dxfOut);
+    ASSERT_TRUE(saved) << ToUtf8(saved.error().message);
+    const ObjectIdList ids = OpenForRead<BlockRecord>(saved->ModelSpaceId())->EntityIds();
+    ASSERT_EQ(ids.size(), 1u);
+    auto line = OpenForRead<Line>(ids[0]);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->End().IsEqualTo(Point3d(100, 50, 0)));
+
+    auto image = ReadImageFile(PathToText(pngOut));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->Width(), 800);
+    ASSERT_EQ(image->Height(), 600);
+    // The line's middle (50,25) is the picture's centre; the red line passes there, and the
+    // corners stay white.
+    bool red = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            red = red || image->ColorAt(400 + dx, 300 + dy) == Rgb{255, 0, 0};
+    EXPECT_TRUE(red);
+    EXPECT_EQ(image->ColorAt(5, 5), (Rgb{255, 255, 255}));
+    EXPECT_EQ(image->ColorAt(400, 100), (Rgb{255, 255, 255}));
+}
+
+TEST(Hostcad, ReportsAnOutputItCannotWrite)
+{
+    const fs::path dir = OutputDir("unwritable");
+    const std::string png = (dir / "no folder" / "x.png").string();
+    const HostcadRun run = RunHostcad({"--render", png});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_NE(run.output.find(png), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace host
