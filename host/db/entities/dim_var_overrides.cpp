@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dim_style_record.h"
 #include "host/db/entities/record_names.h"
@@ -29,6 +30,18 @@ int XDataCodeOf(const Value& v)
     return 1000;
 }
 
+// The object of a handle in the object's drawing; the value as it was when it finds none.
+Value ResolveHandle(const DbObject& object, const Value& handleText)
+{
+    const Database* db = object.GetDatabase();
+    auto text = TextOf(handleText);
+    auto handle = text ? Handle::FromText(*text) : std::nullopt;
+    if (db == nullptr || !handle)
+        return handleText;
+    auto id = db->IdFromHandle(*handle);
+    return id ? Value(*id) : handleText;
+}
+
 }  // namespace
 
 Overrides Read(const DbObject& object)
@@ -43,7 +56,10 @@ Overrides Read(const DbObject& object)
         for (const DimVarSpec& spec : KnownDimVars()) {
             if (spec.code != code)
                 continue;
-            if (auto v = ConvertToKindOf(data[i + 1].value, spec.defaultValue))
+            if (data[i + 1].code == 1005) {
+                // Extended data keeps references as handle text.
+                vars.push_back({&spec, ResolveHandle(object, data[i + 1].value)});
+            } else if (auto v = ConvertToKindOf(data[i + 1].value, spec.defaultValue))
                 vars.push_back({&spec, *v});
             else if (std::holds_alternative<std::wstring>(data[i + 1].value))
                 vars.push_back({&spec, data[i + 1].value});  // a block given by name

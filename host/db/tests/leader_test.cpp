@@ -1,0 +1,129 @@
+// Leaders: vertices, arrowheads by style variables, annotation kind, and the LEADER fields.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/leader.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/tests/annotation_test_support.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+namespace {
+
+using test::AddBlock;
+using test::AppendTo;
+using test::Entities;
+using test::ExpectPointNear;
+using test::GroupsWithCode;
+
+TEST(Leader, KeepsItsVerticesInOrder)
+{
+    Leader leader({Point3d(0, 0, 0), Point3d(10, 10, 0)});
+    ASSERT_EQ(leader.AppendVertex(Point3d(20, 10, 0)), Status::Ok);
+    EXPECT_EQ(leader.NumVertices(), 3);
+    ExpectPointNear(*leader.VertexAt(2), Point3d(20, 10, 0));
+    EXPECT_EQ(leader.VertexAt(3).status(), Status::InvalidInput);
+    EXPECT_EQ(leader.SetVertexAt(-1, Point3d()), Status::InvalidInput);
+    ASSERT_EQ(leader.RemoveLastVertex(), Status::Ok);
+    ASSERT_EQ(leader.RemoveLastVertex(), Status::Ok);
+    EXPECT_EQ(leader.RemoveLastVertex(), Status::InvalidInput);  // one vertex stays
+    Leader empty;
+    EXPECT_EQ(empty.GeomExtents().status(), Status::NullExtents);
+}
+
+TEST(Leader, ExplodesIntoSegmentsAndItsArrowhead)
+{
+    struct Case {
+        bool arrowHead;
+        double arrowSize;
+        std::size_t parts;
+    };
+    // Two segments; the default arrow is three lines.
+    const Case cases[] = {{true, 2.5, 5}, {false, 2.5, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrowHead);
+        Leader leader({Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(10, 5, 0)});
+        ASSERT_EQ(leader.SetArrowHead(c.arrowHead), Status::Ok);
+        ASSERT_EQ(leader.SetDimVar(L"DIMASZ", c.arrowSize), Status::Ok);
+        std::vector<std::unique_ptr<Entity>> parts;
+        ASSERT_EQ(leader.Explode(parts), Status::Ok);
+        ASSERT_EQ(parts.size(), c.parts);
+        Extents3d box;
+        for (const auto& part : parts)
+            box.AddExtents(*part->GeomExtents());
+        // The arrow reaches from the tip at the first vertex back along the first segment.
+        ExpectPointNear(box.Min(), Point3d(0, c.arrowHead ? -c.arrowSize / 6.0 : 0, 0));
+    }
+}
+
+TEST(Leader, UsesTheArrowBlockOfItsStyleVariables)
+{
+    Database db = Database::CreateDefault();
+    AddBlock(db, L"_DOT", Entities(std::make_unique<Line>(Point3d(-1, 0, 0), Point3d(0, 0, 0))));
+    Leader leader({Point3d(5, 5, 0), Point3d(5, 15, 0)});
+    ASSERT_EQ(leader.SetDimVar(L"DIMLDRBLK", std::wstring(L"_DOT")), Status::Ok);
+    ASSERT_EQ(leader.SetDimVar(L"DIMASZ", 4.0), Status::Ok);
+    const ObjectId id = AppendTo(db, db.ModelSpaceId(), std::make_unique<Leader>(leader.Vertices()));
+    {
+        auto placed = db.OpenForWrite<Leader>(id);
+        ASSERT_EQ(placed->SetDimVar(L"DIMLDRBLK", std::wstring(L"_DOT")), Status::Ok);
+        ASSERT_EQ(placed->SetDimVar(L"DIMASZ", 4.0), Status::Ok);
+        // In the drawing the name became the block's id.
+        EXPECT_TRUE(IdOf(*placed->DimVar(L"DIMLDRBLK")).has_value());
+    }
+    auto placed = db.OpenForRead<Leader>(id);
+    std::vector<std::unique_ptr<Entity>> parts;
+    ASSERT_EQ(placed->Explode(parts), Status::Ok);
+    ASSERT_EQ(parts.size(), 2u);
+    const auto* arrow = Cast<BlockReference>(parts[1].get());
+    ASSERT_NE(arrow, nullptr);
+    ExpectPointNear(arrow->Position(), Point3d(5, 5, 0));
+    EXPECT_NEAR(arrow->ScaleFactors().sx, 4.0, 1e-12);
+    // Points back from the second vertex to the first: -90 degrees.
+    ExpectPointNear(arrow->BlockTransform() * Point3d(-1, 0, 0), Point3d(5, 9, 0));
+}
+
+TEST(Leader, KeepsItsFieldsThroughDxf)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId textId = AppendTo(db, db.ModelSpaceId(), std::make_unique<MText>(Point3d(20, 10, 0), L"NOTE", 2.5));
+    Leader leader({Point3d(0, 0, 0), Point3d(10, 10, 0), Point3d(20, 10, 0)});
+    ASSERT_EQ(leader.AttachAnnotation(textId), Status::Ok);
+    ASSERT_EQ(leader.SetArrowHead(false), Status::Ok);
+    CodedList groups;
+    leader.AppendDxfFields(groups);
+    EXPECT_EQ(IntOf(FindCode(groups, 76)->value), 3);
+    EXPECT_EQ(GroupsWithCode(groups, 10).size(), 3u);
+    EXPECT_EQ(IntOf(FindCode(groups, 73)->value), 0);  // a text
+    EXPECT_EQ(IntOf(FindCode(groups, 71)->value), 0);
+    auto back = test::RoundTrip(leader);
+    EXPECT_EQ(back->Vertices().size(), 3u);
+    ExpectPointNear(back->Vertices()[1], Point3d(10, 10, 0));
+    EXPECT_FALSE(back->HasArrowHead());
+    EXPECT_EQ(back->AnnotationId(), textId);
+    EXPECT_EQ(back->DimStyleName(), L"Standard");
+
+    // A vertex count that disagrees with the vertices is refused.
+    CodedList bad = groups;
+    for (CodedValue& g : bad) {
+        if (g.code == 76)
+            g.value = std::int16_t{4};
+    }
+    Leader refused;
+    EXPECT_EQ(refused.ReadDxfFields(DxfRecord(bad)), Status::InvalidInput);
+}
+
+TEST(Leader, FollowsATransformation)
+{
+    Leader leader({Point3d(1, 0, 0), Point3d(2, 0, 0)});
+    ASSERT_EQ(leader.TransformBy(Matrix3d::Translation(Vector3d(0, 5, 0)) * Matrix3d::Scaling(2.0)), Status::Ok);
+    ExpectPointNear(leader.Vertices()[0], Point3d(2, 5, 0));
+    ExpectPointNear(leader.Vertices()[1], Point3d(4, 5, 0));
+}
+
+}  // namespace
+}  // namespace host
