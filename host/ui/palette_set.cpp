@@ -1,0 +1,217 @@
+// Palette sets: pages, sizing, focus and the position kept in the key store.
+#include "host/ui/palette_set.h"
+
+#include <algorithm>
+
+#include "host/base/key_store.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/messages.h"
+
+namespace host {
+
+namespace {
+
+// Values kept per set.
+constexpr std::wstring_view kStateValue = L"State";  // palette_size:: of the set when saved
+constexpr std::wstring_view kSideValue = L"DockSide";
+constexpr std::wstring_view kVisibleValue = L"Visible";
+constexpr std::wstring_view kRectValues[] = {L"Left", L"Top", L"Right", L"Bottom"};
+
+std::uint32_t AsDword(int v)
+{
+    return static_cast<std::uint32_t>(v);
+}
+
+int AsInt(std::uint32_t v)
+{
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+Palette::~Palette() = default;
+
+bool Palette::Create(std::wstring_view name, WindowHandle parent)
+{
+    return Window::Create({.text = std::wstring(name),
+                           .style = style::kChild | style::kVisible,
+                           .rect = parent.ClientRect(),
+                           .parent = parent});
+}
+
+PaletteSet::~PaletteSet()
+{
+    if (Handle().Exists())
+        (void)SavePosition();  // the set goes whether or not the position could be kept
+}
+
+bool PaletteSet::Create(std::wstring_view title, unsigned style, const RectPx& rect,
+                        Window& parent, int id)
+{
+    m_name = std::wstring(title);
+    if (!CreateBar(parent, title, style, rect, id))
+        return false;
+    RestorePosition();
+    return true;
+}
+
+int PaletteSet::AddPalette(Palette& palette)
+{
+    const WindowHandle page = palette.Handle();
+    if (!page.Exists() || std::find(m_palettes.begin(), m_palettes.end(), page) != m_palettes.end())
+        return -1;
+    if (page.Parent() != Handle())
+        page.Reparent(Handle());
+    m_palettes.push_back(page);
+    if (m_active < 0)
+        m_active = 0;
+    else
+        page.Show(ShowCommand::Hide);
+    FitPalettes();
+    return static_cast<int>(m_palettes.size()) - 1;
+}
+
+Palette* PaletteSet::PaletteAt(int index) const
+{
+    if (index < 0 || index >= PaletteCount())
+        return nullptr;
+    return dynamic_cast<Palette*>(Window::FromHandle(m_palettes[static_cast<std::size_t>(index)]));
+}
+
+bool PaletteSet::SetActivePalette(int index)
+{
+    if (index < 0 || index >= PaletteCount())
+        return false;
+    m_active = index;
+    for (int i = 0; i < PaletteCount(); ++i)
+        m_palettes[static_cast<std::size_t>(i)].Show(i == index ? ShowCommand::Show
+                                                                : ShowCommand::Hide);
+    FitPalettes();
+    return true;
+}
+
+int PaletteSet::TitleBarLocation() const
+{
+    return IsDocked() ? 1 : 0;
+}
+
+std::wstring PaletteSet::StoreKeyPath() const
+{
+    return std::wstring(kPaletteSetStoreKey) + L"\\" + m_name;
+}
+
+Status PaletteSet::SavePosition() const
+{
+    if (m_name.empty())
+        return Status::InvalidInput;
+    auto key = KeyStore::Get().CreateKey(KeyHive::CurrentUser, StoreKeyPath());
+    if (!key)
+        return key.status();
+    Status s = key->WriteDword(kStateValue, AsDword(SizeFlags()));
+    if (Succeeded(s))
+        s = key->WriteDword(kVisibleValue, IsShown() ? 1 : 0);
+    if (Succeeded(s) && DockedSide())
+        s = key->WriteDword(kSideValue, static_cast<std::uint32_t>(*DockedSide()));
+    if (const auto rect = FloatingRect(); Succeeded(s) && rect) {
+        const int sides[] = {rect->left, rect->top, rect->right, rect->bottom};
+        for (std::size_t i = 0; i < 4 && Succeeded(s); ++i)
+            s = key->WriteDword(kRectValues[i], AsDword(sides[i]));
+    }
+    return s;
+}
+
+bool PaletteSet::RestorePosition()
+{
+    auto key = KeyStore::Get().OpenKey(KeyHive::CurrentUser, StoreKeyPath());
+    if (!key)
+        return false;
+    const auto state = key->ReadDword(kStateValue);
+    if (!state)
+        return false;
+    int sides[4] = {};
+    bool haveRect = true;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto v = key->ReadDword(kRectValues[i]);
+        haveRect = haveRect && v.has_value();
+        sides[i] = v ? AsInt(*v) : 0;
+    }
+    if (haveRect)
+        SetInitialFloatingRect({sides[0], sides[1], sides[2], sides[3]});
+    const auto side = key->ReadDword(kSideValue);
+    if (*state == palette_size::kFloating && haveRect && !IsFloating()) {
+        ToggleDocking();
+    } else if (*state == palette_size::kDocked && side && *side <= 3) {
+        if (FrameWindow* frame = DockFrame())
+            frame->DockBar(*this, static_cast<DockSide>(*side));
+    }
+    if (key->ReadDword(kVisibleValue) == 0u)
+        ShowBar(false);
+    return true;
+}
+
+bool PaletteSet::TakeFocusIntoPalette()
+{
+    if (!MayTakeFocus())
+        return false;
+    const Palette* page = PaletteAt(m_active);
+    const WindowHandle target = page != nullptr ? page->Handle() : Handle();
+    return !target.TakeFocus().IsNull() || FocusedWindow() == target;
+}
+
+void PaletteSet::OnSizeChanged(RectPx, bool, int) {}
+
+bool PaletteSet::MayTakeFocus()
+{
+    return true;
+}
+
+bool PaletteSet::ExtendContextMenu(Menu&, int, int)
+{
+    return true;
+}
+
+int PaletteSet::SizeFlags() const
+{
+    if (IsFloating())
+        return palette_size::kFloating;
+    return IsDocked() ? palette_size::kDocked : palette_size::kPlaced;
+}
+
+void PaletteSet::FitPalettes()
+{
+    const RectPx client = Handle().ClientRect();
+    for (WindowHandle page : m_palettes) {
+        if (page.Exists())
+            page.Place(client);
+    }
+}
+
+void PaletteSet::OnDockStateChanged()
+{
+    OnSizeChanged(Handle().ClientRect(), IsFloating(), SizeFlags());
+}
+
+LResult PaletteSet::OnMessage(Message& m)
+{
+    switch (m.id) {
+    case msg::kSize: {
+        const LResult r = ControlBar::OnMessage(m);
+        FitPalettes();
+        OnSizeChanged(Handle().ClientRect(), IsFloating(), SizeFlags());
+        return r;
+    }
+    case msg::kSetFocus:
+        // The set itself holds no focus: pass it to the page, as the host's palettes do.
+        if (MayTakeFocus()) {
+            if (const Palette* page = PaletteAt(m_active))
+                page->Handle().TakeFocus();
+        }
+        return 0;
+    case msg::kDestroy:
+        (void)SavePosition();  // the window goes whether or not the position could be kept
+        return ControlBar::OnMessage(m);
+    default: return ControlBar::OnMessage(m);
+    }
+}
+
+}  // namespace host
