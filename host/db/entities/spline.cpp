@@ -270,7 +270,25 @@ double Spline::MinimizeOverParams(const Distance& distance) const
 
 double Spline::ClosestParam(const Point3d& point) const
 {
-    return MinimizeOverParams([&](double u) { return point.DistanceTo(At(u)); });
+    double u = MinimizeOverParams([&](double v) { return point.DistanceTo(At(v)); });
+    // The distance is flat at its minimum, so the search above stops near 1e-8; Newton steps on
+    // (C(u) - P) . C'(u) = 0 sharpen it.
+    const double lo = m_knots[m_degree];
+    const double hi = m_knots[m_controlPoints.size()];
+    auto slope = [&](double v) { return (At(v) - point).DotProduct(DerivAt(v)); };
+    for (int i = 0; i < 8; ++i) {
+        const double h = 1e-7 * std::max(1.0, hi - lo);
+        const double f = slope(u);
+        const double df = (slope(std::min(hi, u + h)) - slope(std::max(lo, u - h))) /
+                          (std::min(hi, u + h) - std::max(lo, u - h));
+        if (df <= 0.0)
+            break;  // not a minimum here: keep the searched value
+        const double next = std::clamp(u - f / df, lo, hi);
+        if (point.DistanceTo(At(next)) > point.DistanceTo(At(u)))
+            break;
+        u = next;
+    }
+    return u;
 }
 
 Result<double> Spline::ParamAtPoint(const Point3d& point) const
