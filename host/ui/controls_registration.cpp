@@ -9,6 +9,8 @@
 #include "host/ui/edit_box.h"
 #include "host/ui/label.h"
 #include "host/ui/list_box.h"
+#include "host/ui/list_view.h"
+#include "host/ui/tree_view.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
 
@@ -47,6 +49,8 @@ bool RegisterStandardControls()
         {kComboBoxClass, &ComboBoxProcedure},
         {kComboBoxExClass, &ComboBoxProcedure},
         {kListBoxClass, &ListBoxProcedure},
+        {kListViewClass, &ListViewProcedure},
+        {kTreeViewClass, &TreeViewProcedure},
     };
     bool allInstalled = true;
     for (const ControlClass& control : controls)

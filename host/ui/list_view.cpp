@@ -1,0 +1,653 @@
+// The "ListView" class: report view with columns, items, sub-items, states, geometry for hit
+// tests and label editing.
+#include "host/ui/list_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/base/text.h"
+#include "host/ui/controls.h"
+#include "host/ui/detail/control_paint.h"
+#include "host/ui/detail/control_state.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kHeaderPx = detail::kRowHeightPx + 4;
+constexpr int kCheckBoxPx = 13;
+constexpr int kImagePx = 16;
+
+struct Row {
+    std::vector<std::wstring> texts;  // column 0 first
+    int image = -1;
+    LParam param = 0;
+    unsigned state = 0;
+};
+
+struct ListViewState {
+    std::vector<ListViewColumn> columns;
+    std::vector<Row> rows;
+    unsigned exStyle = 0;
+    int top = 0;
+    int editing = -1;
+
+    bool Has(int i) const { return i >= 0 && i < static_cast<int>(rows.size()); }
+    Row& At(int i) { return rows[static_cast<std::size_t>(i)]; }
+    int HeaderHeight(WindowHandle w) const
+    {
+        return (w.Style() & style::kListViewNoColumnHeader) != 0 ? 0 : kHeaderPx;
+    }
+    int VisibleRows(WindowHandle w) const
+    {
+        return std::max(1, (w.ClientRect().Height() - HeaderHeight(w)) / detail::kRowHeightPx);
+    }
+
+    std::wstring Text(int item, int sub)
+    {
+        const Row& row = At(item);
+        return sub >= 0 && sub < static_cast<int>(row.texts.size()) ? row.texts[static_cast<std::size_t>(sub)]
+                                                                    : std::wstring();
+    }
+
+    // Changes the states of one item and tells the parent when anything changed.
+    void ChangeState(WindowHandle w, int item, unsigned state, unsigned mask)
+    {
+        Row& row = At(item);
+        const unsigned old = row.state;
+        row.state = (row.state & ~mask) | (state & mask);
+        if (row.state == old)
+            return;
+        w.Invalidate();
+        ListViewNotify n;
+        n.item = item;
+        n.newState = row.state;
+        n.oldState = old;
+        n.changed = kListItemState;
+        n.param = row.param;
+        detail::NotifyParent(w, notify::kListItemChanged, n);
+    }
+
+    void SetState(WindowHandle w, int item, unsigned state, unsigned mask)
+    {
+        const bool single = (w.Style() & style::kListViewSingleSel) != 0;
+        const bool selecting = (mask & state & kListStateSelected) != 0;
+        const bool focusing = (mask & state & kListStateFocused) != 0;
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            if (i == item || item < 0)
+                continue;
+            // One focused item; one selected item in a single-selection view.
+            unsigned clear = (focusing ? kListStateFocused : 0u) | (single && selecting ? kListStateSelected : 0u);
+            if ((At(i).state & clear) != 0)
+                ChangeState(w, i, 0, clear);
+        }
+        if (item < 0) {
+            for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+                ChangeState(w, i, state, mask);
+        } else {
+            ChangeState(w, item, state, mask);
+        }
+    }
+
+    RectPx RowRect(WindowHandle w, int item) const
+    {
+        int width = 0;
+        for (const auto& c : columns)
+            width += c.widthPx;
+        const int topPx = HeaderHeight(w) + (item - top) * detail::kRowHeightPx;
+        return {0, topPx, std::max(width, w.ClientRect().Width()), topPx + detail::kRowHeightPx};
+    }
+
+    int LabelLeft() const
+    {
+        return ((exStyle & style::kListViewExCheckBoxes) != 0 ? kCheckBoxPx + 4 : 0) + kImagePx + 2;
+    }
+
+    LResult HitTest(WindowHandle w, ListViewHitTest* hit) const
+    {
+        if (hit == nullptr)
+            return -1;
+        hit->item = hit->subItem = -1;
+        const int y = hit->point.y - HeaderHeight(w);
+        if (y < 0 || hit->point.x < 0)
+            return -1;
+        const int item = top + y / detail::kRowHeightPx;
+        if (!Has(item))
+            return -1;
+        int left = 0;
+        for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+            left += columns[static_cast<std::size_t>(c)].widthPx;
+            if (hit->point.x < left) {
+                hit->subItem = c;
+                break;
+            }
+        }
+        if (hit->subItem < 0)
+            return -1;
+        hit->item = item;
+        return item;
+    }
+
+    LResult Insert(WindowHandle w, const ListViewItem* item)
+    {
+        if (item == nullptr || item->subItem != 0)
+            return kControlError;
+        Row row;
+        row.texts.push_back((item->mask & kListItemText) != 0 ? item->text : std::wstring());
+        if ((item->mask & kListItemImage) != 0)
+            row.image = item->image;
+        if ((item->mask & kListItemParam) != 0)
+            row.param = item->param;
+        if ((item->mask & kListItemState) != 0)
+            row.state = item->state & item->stateMask;
+        if ((exStyle & style::kListViewExCheckBoxes) != 0 && (row.state & kListStateImageMask) == 0)
+            row.state |= ListStateImage(1);
+        const int at = std::clamp(item->item, 0, static_cast<int>(rows.size()));
+        rows.insert(rows.begin() + at, std::move(row));
+        w.Invalidate();
+        return at;
+    }
+
+    bool SetItem(WindowHandle w, const ListViewItem* item)
+    {
+        if (item == nullptr || !Has(item->item) || item->subItem < 0)
+            return false;
+        Row& row = At(item->item);
+        if ((item->mask & kListItemText) != 0) {
+            if (row.texts.size() <= static_cast<std::size_t>(item->subItem))
+                row.texts.resize(static_cast<std::size_t>(item->subItem) + 1);
+            row.texts[static_cast<std::size_t>(item->subItem)] = item->text;
+        }
+        if ((item->mask & kListItemImage) != 0)
+            row.image = item->image;
+        if ((item->mask & kListItemParam) != 0)
+            row.param = item->param;
+        if ((item->mask & kListItemState) != 0)
+            SetState(w, item->item, item->state, item->stateMask);
+        w.Invalidate();
+        return true;
+    }
+
+    bool GetItem(ListViewItem* item)
+    {
+        if (item == nullptr || !Has(item->item))
+            return false;
+        const Row& row = At(item->item);
+        item->text = Text(item->item, item->subItem);
+        item->image = row.image;
+        item->param = row.param;
+        item->state = row.state & (item->stateMask ? item->stateMask : ~0u);
+        return true;
+    }
+
+    LResult NextItem(int start, unsigned flags) const
+    {
+        for (int i = std::max(0, start + 1); i < static_cast<int>(rows.size()); ++i) {
+            const unsigned state = rows[static_cast<std::size_t>(i)].state;
+            if ((state & flags & (kListStateFocused | kListStateSelected)) == (flags & 3u))
+                return i;
+        }
+        return -1;
+    }
+
+    void EndEdit(WindowHandle w, const std::wstring* text)
+    {
+        if (!Has(editing))
+            return;
+        ListViewLabelNotify n;
+        n.item = std::exchange(editing, -1);
+        n.cancelled = text == nullptr;
+        if (text)
+            n.text = *text;
+        if (detail::NotifyParent(w, notify::kListEndLabelEdit, n) != 0 && text != nullptr) {
+            At(n.item).texts[0] = *text;
+            w.Invalidate();
+        }
+    }
+
+    void Paint(WindowHandle w, Canvas& canvas)
+    {
+        const RectPx client = w.ClientRect();
+        canvas.FillSolid(client, classic_color::kWindow);
+        canvas.SetBackTransparent(true);
+        const unsigned textFlags = text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix |
+                                   text_flag::kEndEllipsis;
+        int left = 0;
+        if (HeaderHeight(w) > 0) {
+            for (const auto& column : columns) {
+                RectPx cell{left, 0, left + column.widthPx, kHeaderPx};
+                canvas.DrawControlPart(cell, part::kButton, part::kButtonPush);
+                cell.Inflate(-4, 0);
+                canvas.SetTextRgb(classic_color::kWindowText);
+                canvas.DrawTextIn(cell, column.text, textFlags);
+                left += column.widthPx;
+            }
+        }
+        const bool checkBoxes = (exStyle & style::kListViewExCheckBoxes) != 0;
+        for (int i = top; i < static_cast<int>(rows.size()); ++i) {
+            const RectPx row = RowRect(w, i);
+            if (row.top >= client.bottom)
+                break;
+            const Row& r = At(i);
+            const bool selected = (r.state & kListStateSelected) != 0;
+            left = 0;
+            for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+                RectPx cell{left, row.top, left + columns[static_cast<std::size_t>(c)].widthPx, row.bottom};
+                left = cell.right;
+                if (c == 0) {
+                    if (checkBoxes) {
+                        const int y = cell.top + (cell.Height() - kCheckBoxPx) / 2;
+                        const bool checked = (r.state & kListStateImageMask) == ListStateImage(2);
+                        canvas.DrawControlPart({cell.left + 2, y, cell.left + 2 + kCheckBoxPx, y + kCheckBoxPx},
+                                               part::kButton, part::kButtonCheck | (checked ? part::kChecked : 0u));
+                    }
+                    cell.left += LabelLeft();
+                    if (r.image >= 0)  // images are shown as numbered boxes
+                        canvas.FrameBox({cell.left - kImagePx, cell.top + 1, cell.left - 2, cell.bottom - 1},
+                                        SolidBrush(classic_color::kShadow));
+                }
+                const bool highlight = selected && (c == 0 || (exStyle & style::kListViewExFullRowSelect) != 0);
+                if (highlight)
+                    canvas.FillSolid(cell, Rgb{0, 0, 128});
+                canvas.SetTextRgb(highlight ? classic_color::kWindow : classic_color::kWindowText);
+                cell.Inflate(-2, 0);
+                canvas.DrawTextIn(cell, Text(i, c), textFlags);
+            }
+            if ((exStyle & style::kListViewExGridLines) != 0)
+                canvas.DrawLine({0, row.bottom - 1}, {left, row.bottom - 1});
+        }
+        if (Has(editing))
+            canvas.FrameBox(RowRect(w, editing), SolidBrush(classic_color::kDarkShadow));
+    }
+
+    std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
+    {
+        const int index = static_cast<int>(static_cast<LParam>(wParam));
+        switch (id) {
+        case msg::kListViewGetItemCount: return static_cast<LResult>(rows.size());
+        case msg::kListViewDeleteItem:
+            if (!Has(index))
+                return 0;
+            rows.erase(rows.begin() + index);
+            w.Invalidate();
+            return 1;
+        case msg::kListViewDeleteAllItems:
+            rows.clear();
+            top = 0;
+            w.Invalidate();
+            return 1;
+        case msg::kListViewGetNextItem: return NextItem(index, static_cast<unsigned>(lParam));
+        case msg::kListViewGetItemRect: {
+            auto* rect = reinterpret_cast<RectPx*>(lParam);
+            if (rect == nullptr || !Has(index))
+                return 0;
+            const int kind = rect->left;
+            RectPx r = RowRect(w, index);
+            const int labelLeft = LabelLeft();
+            if (kind == kListRectIcon)
+                r = {labelLeft - kImagePx - 2, r.top, labelLeft, r.bottom};
+            else if (kind == kListRectLabel)
+                r = {labelLeft, r.top, columns.empty() ? r.right : columns[0].widthPx, r.bottom};
+            *rect = r;
+            return 1;
+        }
+        case msg::kListViewHitTest: return HitTest(w, reinterpret_cast<ListViewHitTest*>(lParam));
+        case msg::kListViewEnsureVisible: {
+            if (!Has(index))
+                return 0;
+            const int visible = VisibleRows(w);
+            if (index < top)
+                top = index;
+            else if (index >= top + visible)
+                top = index - visible + 1;
+            w.Invalidate();
+            return 1;
+        }
+        case msg::kListViewGetTopIndex: return top;
+        case msg::kListViewInsertColumn: {
+            const auto* column = reinterpret_cast<const ListViewColumn*>(lParam);
+            if (column == nullptr)
+                return kControlError;
+            const int at = std::clamp(index, 0, static_cast<int>(columns.size()));
+            columns.insert(columns.begin() + at, *column);
+            if (at > 0) {  // sub-item texts move with their columns; column 0 stays the label
+                for (Row& row : rows) {
+                    if (row.texts.size() > static_cast<std::size_t>(at))
+                        row.texts.insert(row.texts.begin() + at, std::wstring());
+                }
+            }
+            w.Invalidate();
+            return at;
+        }
+        case msg::kListViewDeleteColumn:
+            if (index < 0 || index >= static_cast<int>(columns.size()))
+                return 0;
+            columns.erase(columns.begin() + index);
+            for (Row& row : rows) {
+                if (row.texts.size() > static_cast<std::size_t>(index))
+                    row.texts.erase(row.texts.begin() + index);
+            }
+            return 1;
+        case msg::kListViewGetColumn: {
+            auto* column = reinterpret_cast<ListViewColumn*>(lParam);
+            if (column == nullptr || index < 0 || index >= static_cast<int>(columns.size()))
+                return 0;
+            *column = columns[static_cast<std::size_t>(index)];
+            return 1;
+        }
+        case msg::kListViewGetColumnWidth:
+            return index >= 0 && index < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(index)].widthPx
+                                                                          : 0;
+        case msg::kListViewSetColumnWidth:
+            if (index < 0 || index >= static_cast<int>(columns.size()))
+                return 0;
+            columns[static_cast<std::size_t>(index)].widthPx = std::max(0, static_cast<int>(lParam));
+            w.Invalidate();
+            return 1;
+        case msg::kListViewSetItemState: {
+            const auto* item = reinterpret_cast<const ListViewItem*>(lParam);
+            if (item == nullptr || (index >= 0 && !Has(index)))
+                return 0;
+            SetState(w, index, item->state, item->stateMask);
+            return 1;
+        }
+        case msg::kListViewGetItemState:
+            return Has(index) ? static_cast<LResult>(At(index).state & static_cast<unsigned>(lParam)) : 0;
+        case msg::kListViewGetSelectedCount:
+            return std::count_if(rows.begin(), rows.end(),
+                                 [](const Row& r) { return (r.state & kListStateSelected) != 0; });
+        case msg::kListViewSetExtendedStyle: {
+            const unsigned mask = wParam == 0 ? ~0u : static_cast<unsigned>(wParam);
+            const unsigned old = exStyle;
+            exStyle = (exStyle & ~mask) | (static_cast<unsigned>(lParam) & mask);
+            if ((exStyle & style::kListViewExCheckBoxes) != 0 && (old & style::kListViewExCheckBoxes) == 0) {
+                for (Row& row : rows) {
+                    if ((row.state & kListStateImageMask) == 0)
+                        row.state |= ListStateImage(1);
+                }
+            }
+            w.Invalidate();
+            return old;
+        }
+        case msg::kListViewGetExtendedStyle: return exStyle;
+        case msg::kListViewGetItem: return GetItem(reinterpret_cast<ListViewItem*>(lParam)) ? 1 : 0;
+        case msg::kListViewSetItem: return SetItem(w, reinterpret_cast<const ListViewItem*>(lParam)) ? 1 : 0;
+        case msg::kListViewInsertItem: return Insert(w, reinterpret_cast<const ListViewItem*>(lParam));
+        case msg::kListViewEditLabel: {
+            EndEdit(w, nullptr);
+            if (!Has(index))
+                return 0;
+            ListViewLabelNotify n;
+            n.item = index;
+            n.text = Text(index, 0);
+            if (detail::NotifyParent(w, notify::kListBeginLabelEdit, n) != 0)
+                return 0;
+            editing = index;
+            w.Invalidate();
+            return 1;
+        }
+        case msg::kListViewCancelEditLabel: EndEdit(w, nullptr); return 0;
+        case msg::kUserSetValue: {
+            const auto* value = reinterpret_cast<const UserValue*>(lParam);
+            if (value == nullptr || !Has(editing))
+                return 0;
+            const std::wstring text = std::holds_alternative<int>(*value) ? std::to_wstring(std::get<int>(*value))
+                                                                          : std::get<std::wstring>(*value);
+            EndEdit(w, &text);
+            return 1;
+        }
+        case msg::kUserSelect: {
+            const auto* value = reinterpret_cast<const UserValue*>(lParam);
+            if (value == nullptr || !w.IsEnabled())
+                return 0;
+            int item = -1;
+            if (const int* i = std::get_if<int>(value)) {
+                item = Has(*i) ? *i : -1;
+            } else {
+                for (int i = 0; i < static_cast<int>(rows.size()) && item < 0; ++i) {
+                    if (EqualCaseless(Text(i, 0), std::get<std::wstring>(*value)))
+                        item = i;
+                }
+            }
+            if (item < 0)
+                return 0;
+            // A click selects only this item and focuses it.
+            for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+                if (i != item && (At(i).state & kListStateSelected) != 0)
+                    ChangeState(w, i, 0, kListStateSelected);
+            }
+            SetState(w, item, kListStateSelected | kListStateFocused, kListStateSelected | kListStateFocused);
+            ListViewNotify click;
+            click.item = item;
+            click.param = At(item).param;
+            detail::NotifyParent(w, notify::kClick, click);
+            return 1;
+        }
+        case msg::kPaint:
+            if (Canvas* canvas = detail::PaintTarget(wParam))
+                Paint(w, *canvas);
+            w.Validate();
+            return 0;
+        default: return std::nullopt;
+        }
+    }
+};
+
+WParam IndexParam(int index)
+{
+    return static_cast<WParam>(static_cast<LParam>(index));
+}
+
+}  // namespace
+
+LResult ListViewProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    return detail::ControlProcedure<ListViewState>(window, id, wParam, lParam);
+}
+
+ListView::~ListView() = default;
+
+int ListView::InsertColumn(int index, std::wstring_view title, int widthPx)
+{
+    const ListViewColumn column{std::wstring(title), widthPx};
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kListViewInsertColumn, IndexParam(index),
+                                 reinterpret_cast<LParam>(&column)));
+}
+
+bool ListView::DeleteColumn(int index)
+{
+    return Send(Handle(), msg::kListViewDeleteColumn, IndexParam(index)) != 0;
+}
+
+int ListView::ColumnCount() const
+{
+    int count = 0;
+    ListViewColumn column;
+    while (Send(Handle(), msg::kListViewGetColumn, IndexParam(count), reinterpret_cast<LParam>(&column)) != 0)
+        ++count;
+    return count;
+}
+
+std::optional<ListViewColumn> ListView::Column(int index) const
+{
+    ListViewColumn column;
+    if (Send(Handle(), msg::kListViewGetColumn, IndexParam(index), reinterpret_cast<LParam>(&column)) == 0)
+        return std::nullopt;
+    return column;
+}
+
+int ListView::ColumnWidth(int index) const
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewGetColumnWidth, IndexParam(index)));
+}
+
+bool ListView::SetColumnWidth(int index, int widthPx)
+{
+    return Send(Handle(), msg::kListViewSetColumnWidth, IndexParam(index), widthPx) != 0;
+}
+
+int ListView::InsertItem(int index, std::wstring_view text, int image, LParam data)
+{
+    ListViewItem item;
+    item.mask = kListItemText | kListItemImage | kListItemParam;
+    item.item = index;
+    item.text = text;
+    item.image = image;
+    item.param = data;
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kListViewInsertItem, 0, reinterpret_cast<LParam>(&item)));
+}
+
+bool ListView::DeleteItem(int index)
+{
+    return Send(Handle(), msg::kListViewDeleteItem, IndexParam(index)) != 0;
+}
+
+bool ListView::DeleteAllItems()
+{
+    return Send(Handle(), msg::kListViewDeleteAllItems) != 0;
+}
+
+int ListView::Count() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewGetItemCount));
+}
+
+std::wstring ListView::ItemText(int item, int subItem) const
+{
+    ListViewItem query;
+    query.item = item;
+    query.subItem = subItem;
+    Send(Handle(), msg::kListViewGetItem, 0, reinterpret_cast<LParam>(&query));
+    return query.text;
+}
+
+bool ListView::SetItemText(int item, int subItem, std::wstring_view text)
+{
+    ListViewItem change;
+    change.mask = kListItemText;
+    change.item = item;
+    change.subItem = subItem;
+    change.text = text;
+    return Send(Handle(), msg::kListViewSetItem, 0, reinterpret_cast<LParam>(&change)) != 0;
+}
+
+LParam ListView::ItemData(int item) const
+{
+    ListViewItem query;
+    query.item = item;
+    return Send(Handle(), msg::kListViewGetItem, 0, reinterpret_cast<LParam>(&query)) != 0 ? query.param : 0;
+}
+
+bool ListView::SetItemData(int item, LParam data)
+{
+    ListViewItem change;
+    change.mask = kListItemParam;
+    change.item = item;
+    change.param = data;
+    return Send(Handle(), msg::kListViewSetItem, 0, reinterpret_cast<LParam>(&change)) != 0;
+}
+
+int ListView::ItemImage(int item) const
+{
+    ListViewItem query;
+    query.item = item;
+    return Send(Handle(), msg::kListViewGetItem, 0, reinterpret_cast<LParam>(&query)) != 0 ? query.image : -1;
+}
+
+bool ListView::SetItemImage(int item, int image)
+{
+    ListViewItem change;
+    change.mask = kListItemImage;
+    change.item = item;
+    change.image = image;
+    return Send(Handle(), msg::kListViewSetItem, 0, reinterpret_cast<LParam>(&change)) != 0;
+}
+
+unsigned ListView::ItemState(int item, unsigned mask) const
+{
+    return static_cast<unsigned>(Send(Handle(), msg::kListViewGetItemState, IndexParam(item), mask));
+}
+
+bool ListView::SetItemState(int item, unsigned state, unsigned mask)
+{
+    ListViewItem change;
+    change.state = state;
+    change.stateMask = mask;
+    return Send(Handle(), msg::kListViewSetItemState, IndexParam(item), reinterpret_cast<LParam>(&change)) != 0;
+}
+
+bool ListView::IsChecked(int item) const
+{
+    return ItemState(item, kListStateImageMask) == ListStateImage(2);
+}
+
+bool ListView::SetCheck(int item, bool checked)
+{
+    return SetItemState(item, ListStateImage(checked ? 2 : 1), kListStateImageMask);
+}
+
+int ListView::GetNextItem(int start, unsigned flags) const
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewGetNextItem, IndexParam(start), flags));
+}
+
+int ListView::SelectedCount() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewGetSelectedCount));
+}
+
+unsigned ListView::ExtendedStyle() const
+{
+    return static_cast<unsigned>(Send(Handle(), msg::kListViewGetExtendedStyle));
+}
+
+unsigned ListView::SetExtendedStyle(unsigned bits)
+{
+    return static_cast<unsigned>(Send(Handle(), msg::kListViewSetExtendedStyle, 0, bits));
+}
+
+int ListView::TopIndex() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewGetTopIndex));
+}
+
+bool ListView::EnsureVisible(int item)
+{
+    return Send(Handle(), msg::kListViewEnsureVisible, IndexParam(item)) != 0;
+}
+
+int ListView::HitTest(PointPx client, int* subItem) const
+{
+    ListViewHitTest hit;
+    hit.point = client;
+    const int item = Handle().Exists()
+                         ? static_cast<int>(Send(Handle(), msg::kListViewHitTest, 0, reinterpret_cast<LParam>(&hit)))
+                         : -1;
+    if (subItem != nullptr)
+        *subItem = hit.subItem;
+    return item;
+}
+
+std::optional<RectPx> ListView::ItemRect(int item, int kind) const
+{
+    RectPx rect{kind, 0, 0, 0};
+    if (Send(Handle(), msg::kListViewGetItemRect, IndexParam(item), reinterpret_cast<LParam>(&rect)) == 0)
+        return std::nullopt;
+    return rect;
+}
+
+bool ListView::EditLabel(int item)
+{
+    return Send(Handle(), msg::kListViewEditLabel, IndexParam(item)) != 0;
+}
+
+void ListView::CancelEditLabel()
+{
+    Send(Handle(), msg::kListViewCancelEditLabel);
+}
+
+}  // namespace host

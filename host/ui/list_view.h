@@ -1,0 +1,169 @@
+// List views in report view: columns with widths and titles, items with sub-item texts, a number,
+// an image index and selected / focused / check-box states. Every state change notifies the
+// parent with kNotify (notify::kListItemChanged, ListViewNotify); label edits ask the parent
+// (ListViewLabelNotify) before and after.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/export.h"
+#include "host/ui/framework.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+namespace host {
+
+namespace msg {
+constexpr MessageId kListViewGetItemCount = 0x1004;
+constexpr MessageId kListViewDeleteItem = 0x1008;
+constexpr MessageId kListViewDeleteAllItems = 0x1009;
+constexpr MessageId kListViewGetNextItem = 0x100C;  // wParam: start (-1: from the top), lParam: flags
+constexpr MessageId kListViewGetItemRect = 0x100E;  // wParam: item, lParam: RectPx* (left: kind)
+constexpr MessageId kListViewHitTest = 0x1012;  // lParam: ListViewHitTest*; answers the item
+constexpr MessageId kListViewEnsureVisible = 0x1013;
+constexpr MessageId kListViewDeleteColumn = 0x101C;
+constexpr MessageId kListViewGetColumnWidth = 0x101D;
+constexpr MessageId kListViewSetColumnWidth = 0x101E;  // wParam: column, lParam: width
+constexpr MessageId kListViewGetTopIndex = 0x1027;
+constexpr MessageId kListViewSetItemState = 0x102B;  // wParam: item (-1 all), lParam: ListViewItem*
+constexpr MessageId kListViewGetItemState = 0x102C;  // wParam: item, lParam: mask
+constexpr MessageId kListViewGetSelectedCount = 0x1032;
+constexpr MessageId kListViewSetExtendedStyle = 0x1036;  // wParam: mask (0 all), lParam: bits
+constexpr MessageId kListViewGetExtendedStyle = 0x1037;
+constexpr MessageId kListViewGetItem = 0x104B;  // lParam: ListViewItem* (item, subItem, mask in)
+constexpr MessageId kListViewSetItem = 0x104C;
+constexpr MessageId kListViewInsertItem = 0x104D;  // answers the index or kControlError
+constexpr MessageId kListViewGetColumn = 0x105F;  // wParam: column, lParam: ListViewColumn*
+constexpr MessageId kListViewInsertColumn = 0x1061;  // wParam: index, lParam: const ListViewColumn*
+constexpr MessageId kListViewEditLabel = 0x1076;  // wParam: item; answers 1 when editing began
+constexpr MessageId kListViewCancelEditLabel = 0x10B3;
+}  // namespace msg
+
+namespace style {
+constexpr unsigned kListViewReport = 0x1;
+constexpr unsigned kListViewSingleSel = 0x4;
+constexpr unsigned kListViewShowSelAlways = 0x8;
+constexpr unsigned kListViewEditLabels = 0x200;
+constexpr unsigned kListViewNoColumnHeader = 0x4000;
+// Extended list view styles.
+constexpr unsigned kListViewExGridLines = 0x1;
+constexpr unsigned kListViewExCheckBoxes = 0x4;
+constexpr unsigned kListViewExFullRowSelect = 0x20;
+}  // namespace style
+
+// ListViewItem::mask bits.
+constexpr unsigned kListItemText = 0x1;
+constexpr unsigned kListItemImage = 0x2;
+constexpr unsigned kListItemParam = 0x4;
+constexpr unsigned kListItemState = 0x8;
+// Item states; the state image (bits 12-15) is the check box: 1 unchecked, 2 checked.
+constexpr unsigned kListStateFocused = 0x1;
+constexpr unsigned kListStateSelected = 0x2;
+constexpr unsigned kListStateImageMask = 0xF000;
+constexpr unsigned ListStateImage(unsigned index)
+{
+    return index << 12;
+}
+// GetNextItem flags.
+constexpr unsigned kListNextAll = 0x0;
+constexpr unsigned kListNextFocused = 0x1;
+constexpr unsigned kListNextSelected = 0x2;
+// GetItemRect kinds.
+constexpr int kListRectBounds = 0;
+constexpr int kListRectIcon = 1;
+constexpr int kListRectLabel = 2;
+
+struct ListViewColumn {
+    std::wstring text{};
+    int widthPx = 100;
+};
+
+struct ListViewItem {
+    unsigned mask = kListItemText;
+    int item = 0;
+    int subItem = 0;
+    std::wstring text{};
+    int image = -1;
+    LParam param = 0;
+    unsigned state = 0;
+    unsigned stateMask = 0;
+};
+
+// kListItemChanged, kClick, kDoubleClick: the item (-1: none) and its states before and after.
+struct ListViewNotify {
+    NotifyHeader header{};
+    int item = -1;
+    int subItem = 0;
+    unsigned newState = 0;
+    unsigned oldState = 0;
+    unsigned changed = 0;  // kListItemState when states changed
+    LParam param = 0;
+};
+
+// Label editing: kListBeginLabelEdit (answer non-zero to refuse), kListEndLabelEdit with the
+// typed text (cancelled: none; answer non-zero to accept the text).
+struct ListViewLabelNotify {
+    NotifyHeader header{};
+    int item = -1;
+    std::wstring text{};
+    bool cancelled = false;
+};
+
+struct ListViewHitTest {
+    PointPx point{};
+    int item = -1;
+    int subItem = -1;
+};
+
+namespace notify {
+constexpr int kListBeginLabelEdit = -175;
+}
+
+// The procedure of the "ListView" class.
+HOST_API LResult ListViewProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam);
+
+class HOST_API ListView : public Window {
+public:
+    ~ListView() override;
+    int InsertColumn(int index, std::wstring_view title, int widthPx);  // index or kControlError
+    bool DeleteColumn(int index);
+    int ColumnCount() const;
+    std::optional<ListViewColumn> Column(int index) const;
+    int ColumnWidth(int index) const;  // 0 for a missing column
+    bool SetColumnWidth(int index, int widthPx);
+
+    int InsertItem(int index, std::wstring_view text, int image = -1, LParam data = 0);
+    bool DeleteItem(int index);
+    bool DeleteAllItems();
+    int Count() const;
+    std::wstring ItemText(int item, int subItem = 0) const;
+    bool SetItemText(int item, int subItem, std::wstring_view text);
+    LParam ItemData(int item) const;  // 0 for a missing item
+    bool SetItemData(int item, LParam data);
+    int ItemImage(int item) const;
+    bool SetItemImage(int item, int image);
+    unsigned ItemState(int item, unsigned mask) const;
+    bool SetItemState(int item, unsigned state, unsigned mask);  // item -1: every item
+    bool IsChecked(int item) const;
+    bool SetCheck(int item, bool checked);
+    // The next item after start (-1: from the top) with all the flags' states; -1 when none.
+    int GetNextItem(int start, unsigned flags) const;
+    int SelectedCount() const;
+    unsigned ExtendedStyle() const;
+    unsigned SetExtendedStyle(unsigned bits);  // returns the previous bits
+
+    // Geometry: a header row, then rows of kRowHeightPx from TopIndex down.
+    int TopIndex() const;
+    bool EnsureVisible(int item);
+    int HitTest(PointPx client, int* subItem = nullptr) const;  // -1: no item there
+    std::optional<RectPx> ItemRect(int item, int kind = kListRectBounds) const;
+
+    // Starts editing a label (asks the parent first); the next kUserSetValue ends it with the
+    // typed text.
+    bool EditLabel(int item);
+    void CancelEditLabel();
+};
+
+}  // namespace host

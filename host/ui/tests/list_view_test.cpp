@@ -1,0 +1,163 @@
+#include "host/ui/list_view.h"
+
+#include "host/ui/detail/control_paint.h"
+#include "host/ui/tests/controls_test_support.h"
+
+namespace host::test {
+namespace {
+
+// The list view notifications the parent got: code, item, old and new states.
+struct ListSeen {
+    int code;
+    int item;
+    unsigned oldState;
+    unsigned newState;
+    friend bool operator==(const ListSeen&, const ListSeen&) = default;
+};
+
+std::vector<ListSeen>& Seen()
+{
+    static std::vector<ListSeen> seen;
+    return seen;
+}
+
+// Accepts label edits unless the text is empty; refuses to begin editing item 3.
+LResult ParentProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    if (id == msg::kNotify) {
+        const auto* header = reinterpret_cast<const NotifyHeader*>(lParam);
+        if (header->code == notify::kListBeginLabelEdit)
+            return reinterpret_cast<const ListViewLabelNotify*>(lParam)->item == 3 ? 1 : 0;
+        if (header->code == notify::kListEndLabelEdit) {
+            const auto* n = reinterpret_cast<const ListViewLabelNotify*>(lParam);
+            Seen().push_back({header->code, n->item, 0, 0});
+            return n->cancelled || n->text.empty() ? 0 : 1;
+        }
+        const auto* n = reinterpret_cast<const ListViewNotify*>(lParam);
+        Seen().push_back({header->code, n->item, n->oldState, n->newState});
+        return 0;
+    }
+    return DefaultProcedure(window, id, wParam, lParam);
+}
+
+class ListViewTest : public ControlsTest {
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        RegisterWindowClass({.name = L"ListParent", .proc = &ParentProc});
+        Seen().clear();
+        const WindowHandle parent = NewWindow({L"ListParent", L"", style::kPopup | style::kVisible, 0,
+                                               {0, 0, 400, 300}, {}, 0, 0});
+        ASSERT_TRUE(list.Bind(NewWindow({std::wstring(kListViewClass), L"",
+                                         style::kChild | style::kVisible | style::kListViewReport, 0,
+                                         {0, 0, 300, 20 + 4 * detail::kRowHeightPx}, parent, 40, 0})));
+        list.InsertColumn(0, L"Name", 120);
+        list.InsertColumn(1, L"Size", 80);
+        for (const wchar_t* name : {L"S-1", L"S-2", L"R-1", L"R-2", L"R-3", L"E-1"})
+            list.InsertItem(list.Count(), name);
+        Seen().clear();
+    }
+    ListView list;
+};
+
+TEST_F(ListViewTest, ItemsKeepSubItemsDataAndImages)
+{
+    EXPECT_EQ(list.ColumnCount(), 2);
+    EXPECT_TRUE(list.SetItemText(1, 1, L"300x200"));
+    EXPECT_TRUE(list.SetItemData(1, 9001));
+    EXPECT_TRUE(list.SetItemImage(1, 4));
+    EXPECT_EQ(list.InsertItem(0, L"first", 2, 5), 0);
+    EXPECT_EQ(list.ItemText(2, 1), L"300x200");
+    EXPECT_EQ(list.ItemText(2, 0), L"S-2");
+    EXPECT_EQ(list.ItemText(2, 5), L"");
+    EXPECT_EQ(list.ItemData(2), 9001);
+    EXPECT_EQ(list.ItemImage(2), 4);
+    EXPECT_EQ(list.ItemImage(0), 2);
+    EXPECT_FALSE(list.SetItemText(99, 0, L"x"));
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_EQ(list.Count(), 6);
+    EXPECT_EQ(list.ItemText(1, 1), L"300x200");
+}
+
+TEST_F(ListViewTest, SelectionChangesNotifyAndGetNextItemFindsThem)
+{
+    list.SetItemState(1, kListStateSelected, kListStateSelected);
+    list.SetItemState(4, kListStateSelected | kListStateFocused, kListStateSelected | kListStateFocused);
+    EXPECT_EQ(list.GetNextItem(-1, kListNextSelected), 1);
+    EXPECT_EQ(list.GetNextItem(1, kListNextSelected), 4);
+    EXPECT_EQ(list.GetNextItem(4, kListNextSelected), -1);
+    EXPECT_EQ(list.GetNextItem(-1, kListNextFocused), 4);
+    EXPECT_EQ(list.SelectedCount(), 2);
+    UserValue pick = std::wstring(L"r-1");  // a user's click on one item
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, reinterpret_cast<LParam>(&pick)), 1);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_EQ(list.GetNextItem(-1, kListNextSelected | kListNextFocused), 2);
+    const unsigned sf = kListStateSelected | kListStateFocused;
+    EXPECT_EQ(Seen(), (std::vector<ListSeen>{
+                          {notify::kListItemChanged, 1, 0, kListStateSelected},
+                          {notify::kListItemChanged, 4, 0, sf},
+                          {notify::kListItemChanged, 1, kListStateSelected, 0},
+                          {notify::kListItemChanged, 4, sf, kListStateFocused},
+                          {notify::kListItemChanged, 4, kListStateFocused, 0},
+                          {notify::kListItemChanged, 2, 0, sf},
+                          {notify::kClick, 2, 0, 0},
+                      }));
+}
+
+TEST_F(ListViewTest, SingleSelectionViewKeepsOneSelected)
+{
+    list.Handle().ModifyStyle(0, style::kListViewSingleSel);
+    list.SetItemState(0, kListStateSelected, kListStateSelected);
+    list.SetItemState(3, kListStateSelected, kListStateSelected);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_EQ(list.GetNextItem(-1, kListNextSelected), 3);
+}
+
+TEST_F(ListViewTest, CheckBoxesAreStateImages)
+{
+    list.SetExtendedStyle(style::kListViewExCheckBoxes);
+    EXPECT_FALSE(list.IsChecked(0));
+    EXPECT_TRUE(list.SetCheck(0, true));
+    EXPECT_TRUE(list.IsChecked(0));
+    EXPECT_EQ(Seen().size(), 1u);
+    EXPECT_EQ(Seen()[0].newState, ListStateImage(2));
+}
+
+TEST_F(ListViewTest, HitTestsAndItemRectsFollowRowsAndScrolling)
+{
+    // Header 20 px, then rows of kRowHeightPx; four rows are visible.
+    const int row = detail::kRowHeightPx;
+    int sub = -1;
+    EXPECT_EQ(list.HitTest({5, 20 + row + 1}, &sub), 1);
+    EXPECT_EQ(sub, 0);
+    EXPECT_EQ(list.HitTest({150, 20}, &sub), 0);
+    EXPECT_EQ(sub, 1);
+    EXPECT_EQ(list.HitTest({250, 25}), -1);  // right of the columns
+    EXPECT_EQ(list.HitTest({5, 5}), -1);     // the header
+    EXPECT_EQ(list.ItemRect(2), (RectPx{0, 20 + 2 * row, 300, 20 + 3 * row}));
+    EXPECT_TRUE(list.EnsureVisible(5));
+    EXPECT_EQ(list.TopIndex(), 2);
+    EXPECT_EQ(list.HitTest({5, 21}), 2);
+    EXPECT_TRUE(list.EnsureVisible(0));
+    EXPECT_EQ(list.TopIndex(), 0);
+    EXPECT_FALSE(list.ItemRect(6).has_value());
+}
+
+TEST_F(ListViewTest, LabelEditAsksTheParentAndTakesTheTypedText)
+{
+    EXPECT_FALSE(list.EditLabel(3));  // the parent refuses
+    ASSERT_TRUE(list.EditLabel(0));
+    UserValue typed = std::wstring(L"S-10");
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)), 1);
+    EXPECT_EQ(list.ItemText(0), L"S-10");
+    ASSERT_TRUE(list.EditLabel(1));
+    typed = std::wstring();  // the parent refuses an empty name
+    Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed));
+    EXPECT_EQ(list.ItemText(1), L"S-2");
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)), 0);  // not editing
+    EXPECT_EQ(Seen().size(), 2u);
+}
+
+}  // namespace
+}  // namespace host::test
