@@ -349,6 +349,33 @@ TEST(Insert, ExistingBlockIsRedefined)
     EXPECT_EQ(db.Insert(L"SELF", db).status(), Status::InvalidInput);
 }
 
+// A block name both drawings have keeps this drawing's definition, also when the source's
+// definition was erased before inserting (its references then find this drawing's block).
+TEST(Insert, ThisDrawingsBlocksWinOverTheSources)
+{
+    for (const bool eraseInSource : {false, true}) {
+        SCOPED_TRACE(eraseInSource ? "erased in the source" : "kept in the source");
+        Database db = Database::CreateDefault();
+        const ObjectId bolt = AddBlock(
+            db, L"BOLT", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(3, 0, 0))));
+        Database part = MakePartDrawing();
+        if (eraseInSource) {
+            auto sourceBolt = part.OpenForWrite<BlockRecord>(BlockNamed(part, L"BOLT"));
+            ASSERT_EQ(sourceBolt->Erase(), Status::Ok);
+        }
+        auto inserted = db.Insert(L"KK-TEST", part);
+        ASSERT_TRUE(inserted);
+        auto block = db.OpenForRead<BlockRecord>(*inserted);
+        ASSERT_EQ(block->EntityIds().size(), 2u);
+        auto nested = db.OpenForRead<BlockReference>(block->EntityIds()[1]);
+        ASSERT_TRUE(nested);
+        EXPECT_EQ(nested->BlockRecordId(), bolt);
+        auto kept = db.OpenForRead<BlockRecord>(bolt);
+        ASSERT_EQ(kept->EntityIds().size(), 1u);
+        EXPECT_TRUE(db.OpenForRead<Line>(kept->EntityIds()[0]));
+    }
+}
+
 TEST(Insert, MatrixMergesModelSpaceTransformed)
 {
     Database db = Database::CreateDefault();
@@ -418,6 +445,7 @@ TEST(WblockClone, DuplicateRecordsFollowTheChosenRule)
         EXPECT_EQ(copy->BlockRecordId(), BlockNamed(destination, c.block));
 
         auto copiedBlock = destination.OpenForRead<BlockRecord>(copy->BlockRecordId());
+        ASSERT_TRUE(copiedBlock);
         ASSERT_EQ(copiedBlock->EntityIds().size(), 1u);
         EXPECT_EQ(static_cast<bool>(destination.OpenForRead<Circle>(copiedBlock->EntityIds()[0])),
                   c.blockHoldsCircle);
