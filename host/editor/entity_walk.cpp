@@ -10,8 +10,11 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/dimension.h"
+#include "host/db/entities/face.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/solid.h"
 #include "host/db/entities/text.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
@@ -119,6 +122,18 @@ private:
             m_sink.Dot(ctx.toWorld * point->Position(), color);
             return;
         }
+        if (const auto* solid = Cast<Solid>(&entity)) {
+            DrawSolid(*solid, color, ctx);
+            return;
+        }
+        if (const auto* face = Cast<Face>(&entity)) {
+            DrawFace(*face, color, ctx);
+            return;
+        }
+        if (const auto* hatch = Cast<Hatch>(&entity)) {
+            DrawHatch(*hatch, color, ctx);
+            return;
+        }
         if (const auto* text = Cast<Text>(&entity)) {
             DrawText(*text, color, ctx);
             return;
@@ -131,6 +146,47 @@ private:
         partCtx.depth = ctx.depth + 1;
         for (const auto& part : parts)
             WalkEntity(*part, partCtx);
+    }
+
+    // Corners go 0, 1, 3, 2 around: the format keeps the third and fourth swapped.
+    void DrawSolid(const Solid& solid, Rgb color, const Context& ctx)
+    {
+        std::vector<Point3d> outline;
+        for (int index : {0, 1, 3, 2}) {
+            if (auto p = solid.PointAt(index))
+                outline.push_back(ctx.toWorld * *p);
+        }
+        m_sink.Fill(outline, color);
+    }
+
+    void DrawFace(const Face& face, Rgb color, const Context& ctx)
+    {
+        for (int edge = 0; edge < 4; ++edge) {
+            auto from = face.PointAt(edge);
+            auto to = face.PointAt((edge + 1) % 4);
+            if (!face.IsEdgeVisibleAt(edge) || !from || !to || from->IsEqualTo(*to))
+                continue;
+            const Point3d ends[] = {ctx.toWorld * *from, ctx.toWorld * *to};
+            m_sink.Path(ends, false, color);
+        }
+    }
+
+    // Solid fills fill each loop; patterns show their boundary only.
+    void DrawHatch(const Hatch& hatch, Rgb color, const Context& ctx)
+    {
+        const Matrix3d toWorld = ctx.toWorld * Matrix3d::PlaneToWorld(hatch.Normal());
+        for (int i = 0; i < hatch.NumLoops(); ++i) {
+            auto loop = hatch.LoopAt(i);
+            if (!loop)
+                continue;
+            std::vector<Point3d> outline;
+            for (const Point2d& p : SampleHatchLoop(*loop))
+                outline.push_back(toWorld * Point3d(p.x, p.y, hatch.Elevation()));
+            if (hatch.IsSolidFill())
+                m_sink.Fill(outline, color);
+            else
+                m_sink.Path(outline, true, color);
+        }
     }
 
     void DrawText(const Text& text, Rgb color, const Context& ctx)

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace host {
+struct HatchLoop;
+}
+
 namespace host::detail {
 
 struct CurvePoints {
@@ -16,5 +20,8 @@ struct CurvePoints {
 
 // Empty for curves without a finite extent (construction lines, rays) or without points.
 CurvePoints SampleCurve(const Curve& curve);
+
+// A hatch boundary loop in its plane's coordinates, bulges and edges sampled like curves.
+std::vector<Point2d> SampleHatchLoop(const HatchLoop& loop);
 
 }  // namespace host::detail

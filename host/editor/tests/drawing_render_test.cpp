@@ -13,8 +13,10 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/entities/solid.h"
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -217,6 +219,36 @@ TEST(PaintEntities, SamplesBulgedPolylineSegments)
     }
     EXPECT_TRUE(std::find(pts.begin(), pts.end(), PointPx{50, -50}) != pts.end());
     EXPECT_EQ(pts.back(), (PointPx{100, 100}));
+}
+
+TEST(PaintEntities, FillsSolidsAndSolidHatches)
+{
+    Database db = Database::CreateDefault();
+    // Corners as the format keeps them: the third and fourth swapped.
+    auto solid = std::make_unique<Solid>(Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 10, 0),
+                                         Point3d(10, 10, 0));
+    ASSERT_EQ(solid->SetColor(Color::FromIndex(1)), Status::Ok);
+    AppendTo(db.ModelSpaceId(), std::move(solid));
+    // A 20-wide square whose top edge bulges up into a half circle (through y = 30).
+    auto hatch = std::make_unique<Hatch>();
+    ASSERT_EQ(hatch->SetPattern(HatchPatternType::Predefined, L"SOLID"), Status::Ok);
+    ASSERT_EQ(hatch->AppendLoop(hatch_loop::kPolyline | hatch_loop::kExternal,
+                                {{100, 0}, {120, 0}, {120, 20}, {100, 20}}, {0, 0, 1, 0}),
+              Status::Ok);
+    ASSERT_EQ(hatch->SetColor(Color::FromIndex(5)), Status::Ok);
+    AppendTo(db.ModelSpaceId(), std::move(hatch));
+
+    const auto ops = Paint(db);
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, DrawOpKind::Polygon);
+    EXPECT_EQ(ops[0].brush, SolidBrush(Rgb{255, 0, 0}));
+    EXPECT_EQ(ops[0].points, (std::vector<PointPx>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_EQ(ops[1].kind, DrawOpKind::Polygon);
+    EXPECT_EQ(ops[1].brush, SolidBrush(Rgb{0, 0, 255}));
+    const auto& pts = ops[1].points;
+    EXPECT_TRUE(std::find(pts.begin(), pts.end(), PointPx{110, 30}) != pts.end());
+    for (const PointPx& p : pts)
+        EXPECT_LE(p.y, 30);
 }
 
 TEST(PaintEntities, PlacesTextByHeightRotationAndJustification)
