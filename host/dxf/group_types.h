@@ -2,6 +2,8 @@
 // fixed code ranges.
 #pragma once
 
+#include "host/export.h"
+
 namespace host::dxf {
 
 enum class GroupType {
@@ -14,6 +16,6 @@ enum class GroupType {
     Binary,  // 310-319, 1004: a length byte and that many bytes; hex text in ASCII files
 };
 
-GroupType TypeOfGroupCode(int code) noexcept;
+HOST_API GroupType TypeOfGroupCode(int code) noexcept;
 
 }  // namespace host::dxf

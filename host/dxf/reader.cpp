@@ -236,16 +236,33 @@ private:
         return *added;
     }
 
+    // The handle to add the record's object with; null (the database gives the next) when the
+    // file has none or repeats one.
     Handle HandleFor(const RawRecord& record)
     {
-        if (record.handle == 0)
-            return {};  // older files: the database gives one
-        if (m_db.IdFromHandle(Handle(record.handle))) {
+        if (record.handle != 0) {
+            // Handles usually rise through a file: one above every handle met so far, and above
+            // those the database gave itself, cannot be in use, so it needs no look-up.
+            if (record.handle > m_highestHandle && record.handle > m_highestGiven) {
+                m_highestHandle = record.handle;
+                return Handle(record.handle);
+            }
+            if (!m_db.IdFromHandle(Handle(record.handle))) {
+                m_highestHandle = std::max(m_highestHandle, record.handle);
+                return Handle(record.handle);
+            }
             Warn(record, L"handle " + Handle(record.handle).ToText() + L" used twice: renumbered");
-            return {};
         }
-        return Handle(record.handle);
+        NoteHandlesGiven(1);
+        return {};
     }
+
+    // The database is about to give out up to count handles of its own from the seed.
+    void NoteHandlesGiven(std::uint64_t count)
+    {
+        m_highestGiven = std::max(m_highestGiven, m_db.HandleSeed().Value() + count - 1);
+    }
+    void NoteHandlesGiven() { m_highestGiven = std::max(m_highestGiven, m_db.HandleSeed().Value()); }
 
     void AddTableRecord(ObjectId tableId, RawRecord& record)
     {
@@ -296,7 +313,9 @@ private:
             hasByLayer = linetypes->Has(L"ByLayer");
         if (!m_db.ModelSpaceId().IsNull() && hasByLayer)
             return;
-        if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
+        Status s = m_db.AddMissingDefaults();
+        NoteHandlesGiven();
+        if (s != Status::Ok)
             t_warnings.push_back({m_groups.Name(), m_lastLine, 0,
                                   L"the drawing's defaults cannot be made (" +
                                       std::wstring(StatusName(s)) + L")"});
@@ -341,6 +360,7 @@ private:
             name = kPaperSpaceName;
         ObjectId tableId = m_db.BlockTableId();
         if (tableId.IsNull()) {
+            NoteHandlesGiven(1);
             auto added = m_db.AddObject(CreateSymbolTable(L"BLOCK_RECORD"));
             if (!added)
                 return {};
@@ -354,6 +374,7 @@ private:
         if (auto existing = table->GetId(name)) {
             id = *existing;
         } else {
+            NoteHandlesGiven(1);
             auto added = table->Add(std::make_unique<BlockRecord>(name));
             if (!added) {
                 Warn(record, L"block \"" + name + L"\" not added: its entities are skipped");
@@ -506,6 +527,7 @@ private:
         // An extension dictionary its owner asked for: made through the owner.
         if (auto it = m_extensionOwners.find(record.handle); it != m_extensionOwners.end()) {
             auto owner = m_db.OpenForWrite(it->second);
+            m_highestHandle = std::max(m_highestHandle, record.handle);
             if (owner && owner->CreateExtensionDictionary(Handle(record.handle)) == Status::Ok) {
                 const ObjectId id = owner->ExtensionDictionary();
                 owner.Close();
@@ -607,6 +629,7 @@ private:
                 for (const CodedValue& cv : record.xdata) {
                     if (cv.code == 1001)
                         (void)RegisterApp(m_db, TextOf(cv.value).value_or(L""));
+                    NoteHandlesGiven();
                 }
                 s = object->SetXData(record.xdata);
             }
@@ -641,6 +664,8 @@ private:
     std::uint64_t m_summaryHandle = 0;
     std::size_t m_lastLine = 0;
     bool m_defaultsChecked = false;
+    std::uint64_t m_highestHandle = 0;  // in the file so far
+    std::uint64_t m_highestGiven = 0;   // given by the database itself
     std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
     std::unordered_map<std::wstring, const ClassInfo*> m_classes;
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
