@@ -1,0 +1,131 @@
+// Multileaders: leaders and lines, explosion into lines, arrowheads and content, transformation,
+// and the MULTILEADER context structure.
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/mleader.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/tests/annotation_test_support.h"
+#include "host/geom/angles.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+namespace {
+
+using test::ExpectPointNear;
+using test::GroupsWithCode;
+
+// Two leaders meeting text at (20, 10): one with two lines, one pointing left.
+std::unique_ptr<MLeader> MakeNote()
+{
+    auto note = std::make_unique<MLeader>();
+    auto right = note->AddLeader(Point3d(15, 10, 0), Vector3d(1, 0, 0));
+    EXPECT_TRUE(right);
+    EXPECT_TRUE(note->AddLeaderLine(*right, {Point3d(0, 0, 0), Point3d(10, 10, 0)}));
+    EXPECT_TRUE(note->AddLeaderLine(*right, {Point3d(0, 20, 0)}));
+    auto left = note->AddLeader(Point3d(40, 10, 0), Vector3d(-1, 0, 0));
+    EXPECT_TRUE(note->AddLeaderLine(*left, {Point3d(50, 0, 0)}));
+    EXPECT_EQ(note->SetMTextContents(L"VALVE\\PV-1"), Status::Ok);
+    EXPECT_EQ(note->SetContentLocation(Point3d(20, 11, 0)), Status::Ok);
+    EXPECT_EQ(note->SetDoglegLength(2.0), Status::Ok);
+    return note;
+}
+
+TEST(MLeader, RefusesBadIndexesAndValues)
+{
+    MLeader note;
+    EXPECT_EQ(note.AddLeader(Point3d(), Vector3d()).status(), Status::InvalidInput);
+    EXPECT_EQ(note.AddLeaderLine(0, {Point3d()}).status(), Status::InvalidInput);
+    ASSERT_TRUE(note.AddLeader(Point3d(), Vector3d(1, 0, 0)));
+    EXPECT_EQ(note.AddLeaderLine(0, {}).status(), Status::InvalidInput);
+    EXPECT_EQ(note.SetArrowSize(0.0), Status::InvalidInput);
+    EXPECT_EQ(note.SetTextLeftAttachment(9), Status::InvalidInput);
+    EXPECT_EQ(note.RemoveLeader(1), Status::InvalidInput);
+}
+
+TEST(MLeader, ExplodesIntoLinesArrowheadsAndText)
+{
+    auto note = MakeNote();
+    std::vector<std::unique_ptr<Entity>> parts;
+    ASSERT_EQ(note->Explode(parts), Status::Ok);
+    int lines = 0, texts = 0;
+    for (const auto& part : parts) {
+        lines += Cast<Line>(part.get()) != nullptr;
+        if (const auto* text = Cast<MText>(part.get())) {
+            ++texts;
+            EXPECT_EQ(text->PlainText(), L"VALVE\nV-1");
+            ExpectPointNear(text->Location(), Point3d(20, 11, 0));
+        }
+    }
+    // Segments: 2 + 1 + 1 (each line closed by its landing point), 2 doglegs, 3 arrows x 3.
+    EXPECT_EQ(lines, 4 + 2 + 9);
+    EXPECT_EQ(texts, 1);
+
+    ASSERT_EQ(note->SetContentKind(MLeaderContent::None), Status::Ok);
+    ASSERT_EQ(note->SetDogleg(false), Status::Ok);
+    parts.clear();
+    ASSERT_EQ(note->Explode(parts), Status::Ok);
+    EXPECT_EQ(parts.size(), 4u + 9u);
+}
+
+TEST(MLeader, FollowsAUniformTransformationOnly)
+{
+    auto note = MakeNote();
+    ASSERT_EQ(note->TransformBy(Matrix3d::Rotation(kPi / 2.0, Vector3d::kZAxis) * Matrix3d::Scaling(2.0)), Status::Ok);
+    ExpectPointNear(note->Leaders()[0].landingPoint, Point3d(-20, 30, 0));
+    ExpectPointNear(Point3d::kOrigin + note->Leaders()[0].doglegDirection, Point3d(0, 1, 0));
+    ExpectPointNear(note->ContentLocation(), Point3d(-22, 40, 0));
+    EXPECT_NEAR(note->DoglegLength(), 4.0, 1e-12);
+    EXPECT_NEAR(note->TextHeight(), 5.0, 1e-12);
+    EXPECT_NEAR(note->RotationRad(), kPi / 2.0, 1e-12);
+    Matrix3d stretch;
+    stretch(0, 0) = 2.0;
+    EXPECT_EQ(note->TransformBy(stretch), Status::NotApplicable);
+}
+
+TEST(MLeader, WritesTheContextStructureAndReadsItBack)
+{
+    auto note = MakeNote();
+    ASSERT_EQ(note->SetArrowSize(3.0), Status::Ok);
+    ASSERT_EQ(note->SetTextLeftAttachment(4), Status::Ok);
+    CodedList groups;
+    note->AppendDxfFields(groups);
+    // Markers nest: context { leader { line } { line } } { leader { line } }.
+    std::wstring shape;
+    for (const CodedValue& g : groups) {
+        if (g.code >= 300 && g.code <= 305) {
+            const std::wstring text = TextOf(g.value).value_or(L"");
+            if (text.back() == L'{' || text == L"}")
+                shape += text == L"}" ? L")" : (g.code == 300 ? L"C(" : g.code == 302 ? L"L(" : L"l(");
+        }
+    }
+    EXPECT_EQ(shape, L"C(L(l()l())L(l()))");
+
+    auto back = test::RoundTrip(*note);
+    ASSERT_EQ(back->Leaders().size(), 2u);
+    ASSERT_EQ(back->Leaders()[0].lines.size(), 2u);
+    EXPECT_EQ(back->Leaders()[0].lines[0].vertices.size(), 2u);
+    ExpectPointNear(back->Leaders()[0].lines[0].vertices[1], Point3d(10, 10, 0));
+    ExpectPointNear(back->Leaders()[1].landingPoint, Point3d(40, 10, 0));
+    ExpectPointNear(Point3d::kOrigin + back->Leaders()[1].doglegDirection, Point3d(-1, 0, 0));
+    EXPECT_EQ(back->MTextContents(), L"VALVE\\PV-1");
+    EXPECT_EQ(back->ContentKind(), MLeaderContent::MText);
+    ExpectPointNear(back->ContentLocation(), Point3d(20, 11, 0));
+    EXPECT_DOUBLE_EQ(back->ArrowSize(), 3.0);
+    EXPECT_DOUBLE_EQ(back->DoglegLength(), 2.0);
+    EXPECT_EQ(back->TextLeftAttachment(), 4);
+
+    // A context without its closing brace is refused.
+    CodedList cut(groups.begin(), std::find_if(groups.begin(), groups.end(), [](const CodedValue& g) {
+                      return g.code == 301;
+                  }));
+    MLeader refused;
+    EXPECT_EQ(refused.ReadDxfFields(DxfRecord(cut)), Status::InvalidInput);
+}
+
+}  // namespace
+}  // namespace host
