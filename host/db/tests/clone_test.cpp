@@ -12,7 +12,10 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
+#include "host/db/linetype_record.h"
+#include "host/db/text_style_record.h"
 #include "host/db/regapp_record.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/db/tests/db_test_support.h"
@@ -200,6 +203,29 @@ TEST(DeepClone, ReferencesBetweenCopiesFollowTheCopiesOnceTranslated)
     ASSERT_EQ(db.DeepCloneObjects({}, db.ModelSpaceId(), mapping), Status::Ok);
     EXPECT_TRUE(mapping.UntranslatedKeys().empty());
     EXPECT_EQ(linkOfCopy(), mapping.Find(second)->value);
+}
+
+// Copying is not editing: a reference with attributes on a locked layer is copied whole, and
+// the layer stays locked.
+TEST_F(ReferenceWithAttribute, CopiesOnALockedLayer)
+{
+    const ObjectId layer = AddLayer(db, L"LOCKED");
+    {
+        auto ref = db.OpenForWrite<BlockReference>(reference);
+        ASSERT_EQ(ref->SetLayer(L"LOCKED"), Status::Ok);
+    }
+    {
+        auto record = db.OpenForWrite<LayerRecord>(layer);
+        ASSERT_EQ(record->SetLocked(true), Status::Ok);
+    }
+    IdMapping mapping;
+    ASSERT_EQ(db.DeepCloneObjects({reference}, db.ModelSpaceId(), mapping), Status::Ok);
+    auto copy = db.OpenForRead<BlockReference>(mapping.Find(reference)->value);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Layer(), L"LOCKED");
+    EXPECT_EQ(copy->AttributeIds().size(), 1u);
+    auto record = db.OpenForRead<LayerRecord>(layer);
+    EXPECT_TRUE(record->IsLocked());
 }
 
 TEST(DeepClone, RefusesIdsOfAnotherDrawingAndNonBlockOwners)
@@ -454,6 +480,52 @@ TEST(WblockClone, DuplicateRecordsFollowTheChosenRule)
         EXPECT_EQ(static_cast<bool>(destination.OpenForRead<Circle>(bolt->EntityIds()[0])),
                   c.boltHoldsCircle);
     }
+}
+
+// A text in style ROMANS on layer HIDDEN_LINES, whose linetype is DASHED: the copy needs all three.
+TEST(WblockClone, CopiesTextStylesAndTheLinetypesOfLayers)
+{
+    Database source = Database::CreateDefault();
+    ObjectId style;
+    {
+        auto linetypes = source.OpenForWrite<LinetypeTable>(source.LinetypeTableId());
+        ASSERT_TRUE(linetypes->Add(std::make_unique<LinetypeRecord>(L"DASHED")));
+        auto styles = source.OpenForWrite<TextStyleTable>(source.TextStyleTableId());
+        auto added = styles->Add(std::make_unique<TextStyleRecord>(L"ROMANS"));
+        ASSERT_TRUE(added);
+        style = *added;
+    }
+    const ObjectId layer = AddLayer(source, L"HIDDEN_LINES");
+    {
+        auto record = source.OpenForWrite<LayerRecord>(layer);
+        ASSERT_EQ(record->SetLinetype(L"DASHED"), Status::Ok);
+    }
+    auto text = std::make_unique<Text>(Point3d(0, 0, 0), L"PUMP", 2.5);
+    ASSERT_EQ(text->SetLayer(L"HIDDEN_LINES"), Status::Ok);
+    const ObjectId textId = test::AppendToModelSpace(source, std::move(text));
+    {
+        auto placed = source.OpenForWrite<Text>(textId);
+        ASSERT_EQ(placed->SetTextStyleId(style), Status::Ok);
+    }
+
+    Database destination = Database::CreateDefault();
+    IdMapping mapping;
+    ASSERT_EQ(source.WblockCloneObjects({textId}, destination.ModelSpaceId(), mapping,
+                                        DuplicateRecords::Ignore),
+              Status::Ok);
+    auto copy = destination.OpenForRead<Text>(mapping.Find(textId)->value);
+    ASSERT_TRUE(copy);
+    auto styles = destination.OpenForRead<TextStyleTable>(destination.TextStyleTableId());
+    auto copiedStyle = styles->GetId(L"ROMANS");
+    ASSERT_TRUE(copiedStyle);
+    EXPECT_EQ(copy->TextStyleId(), *copiedStyle);
+    EXPECT_EQ(mapping.Find(style)->value, *copiedStyle);
+    auto copiedLayer = destination.OpenForRead<LayerRecord>(copy->LayerId());
+    ASSERT_TRUE(copiedLayer);
+    EXPECT_EQ(copiedLayer->Name(), L"HIDDEN_LINES");
+    EXPECT_EQ(copiedLayer->Linetype(), L"DASHED");
+    auto linetypes = destination.OpenForRead<LinetypeTable>(destination.LinetypeTableId());
+    EXPECT_TRUE(linetypes->Has(L"DASHED"));
 }
 
 TEST(WblockClone, RefusesTheSameDrawingAndForeignIds)
