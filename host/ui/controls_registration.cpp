@@ -10,6 +10,8 @@
 #include "host/ui/label.h"
 #include "host/ui/list_box.h"
 #include "host/ui/list_view.h"
+#include "host/ui/tab_strip.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/tree_view.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
@@ -51,6 +53,8 @@ bool RegisterStandardControls()
         {kListBoxClass, &ListBoxProcedure},
         {kListViewClass, &ListViewProcedure},
         {kTreeViewClass, &TreeViewProcedure},
+        {kTabStripClass, &TabStripProcedure},
+        {kToolTipClass, &ToolTipProcedure},
     };
     bool allInstalled = true;
     for (const ControlClass& control : controls)
