@@ -113,13 +113,17 @@ bool ControlBar::ToggleDocking()
 
 void ControlBar::ShowBar(bool show)
 {
+    if (FrameWindow* frame = DockFrame())
+        frame->ShowBar(*this, show, false);
+    else
+        ShowWindows(show);
+}
+
+void ControlBar::ShowWindows(bool show)
+{
     if (m_state == State::Floating && m_miniFrame)
         m_miniFrame->Handle().Show(show ? ShowCommand::Show : ShowCommand::Hide);
     Handle().Show(show ? ShowCommand::Show : ShowCommand::Hide);
-    if (m_state == State::Docked) {
-        if (FrameWindow* frame = DockFrame())
-            frame->RecalcLayout();
-    }
 }
 
 bool ControlBar::IsShown() const
@@ -135,10 +139,7 @@ bool ControlBar::Close()
 {
     if (OnCloseRequest())
         return false;
-    if (FrameWindow* frame = DockFrame())
-        frame->ShowBar(*this, false, false);
-    else
-        ShowBar(false);
+    ShowBar(false);
     return true;
 }
 

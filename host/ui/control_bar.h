@@ -109,6 +109,7 @@ private:
     friend class FrameWindow;
     enum class State { Loose, Docked, Floating };
 
+    void ShowWindows(bool show);  // the bar and its tool frame, without a layout
     bool FloatAt(const RectPx& barRect);  // screen
     bool DockIn(FrameWindow& frame, DockSide side);
     void LeaveFloatingFrame(WindowHandle newParent);

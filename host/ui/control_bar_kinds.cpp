@@ -1,5 +1,6 @@
 // The two ready-made kinds of control bar: one with a size per orientation, one holding a window.
 #include "host/ui/control_bar.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/messages.h"
 
 namespace host {
@@ -9,8 +10,8 @@ DockControlBar::~DockControlBar() = default;
 void DockControlBar::SetDockedSize(bool horizontal, SizePx size)
 {
     (horizontal ? m_horizontal : m_vertical) = size;
-    if (IsDocked())
-        ShowBar(IsShown());  // lays the frame out again with the new size
+    if (FrameWindow* frame = DockFrame(); frame != nullptr && IsDocked())
+        frame->RecalcLayout();
 }
 
 SizePx DockControlBar::FixedLayoutSize(bool stretch, bool horizontal)

@@ -14,7 +14,7 @@ FrameWindow::~FrameWindow() = default;
 
 void FrameWindow::ShowBar(ControlBar& bar, bool show, bool delay)
 {
-    bar.ShowBar(show);
+    bar.ShowWindows(show);
     if (delay)
         Post(Handle(), msg::kDelayedLayout);
     else

@@ -1,0 +1,215 @@
+// Palette sets: pages sized to the set, the close request, user resizing, focus and the position
+// kept in the key store across sets of the same name.
+#include "host/ui/palette_set.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "host/base/key_store.h"
+#include "host/base/paths.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/tests/paint_test_support.h"
+#include "host/ui/tests/ui_test_support.h"
+
+namespace host::test {
+namespace {
+
+// A set that answers as told and writes down the size changes.
+class ProbeSet : public PaletteSet {
+public:
+    bool stayOpen = false;
+    bool mayFocus = true;
+    std::optional<SizePx> fixedUserSize;
+    std::vector<int> sizeFlags;
+
+    bool OnCloseRequest() override { return stayOpen; }
+    bool MayTakeFocus() override { return mayFocus; }
+    void OnUserResize(unsigned, RectPx& rect) override
+    {
+        if (fixedUserSize)
+            rect = MakeRectPx(rect.TopLeft(), *fixedUserSize);
+    }
+    void OnSizeChanged(RectPx, bool, int flags) override { sizeFlags.push_back(flags); }
+};
+
+class PaletteSetTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_previousRoot = HostRoot();
+        SetHostRoot(paint_test::OutputDir() / "root");
+        ASSERT_TRUE(frame.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 800, 600}}));
+        frame.AllowDocking(dock_side::kAny);
+    }
+    void TearDown() override
+    {
+        UiTest::TearDown();  // windows go first: sets save their positions under the test's root
+        SetHostRoot(m_previousRoot);
+    }
+
+    std::unique_ptr<ProbeSet> MakeSet(const wchar_t* title = L"Tools")
+    {
+        auto set = std::make_unique<ProbeSet>();
+        EXPECT_TRUE(set->Create(title, style::kVisible, {0, 0, 200, 150}, frame, 500));
+        return set;
+    }
+
+    FrameWindow frame;
+
+private:
+    std::filesystem::path m_previousRoot;
+};
+
+TEST_F(PaletteSetTest, PalettesFillTheSetAndOneIsShown)
+{
+    auto set = MakeSet();
+    Palette first, second;
+    ASSERT_TRUE(first.Create(L"", set->Handle()));
+    ASSERT_TRUE(second.Create(L"second", frame.Handle()));
+    EXPECT_EQ(set->AddPalette(first), 0);
+    EXPECT_EQ(set->AddPalette(second), 1);
+    EXPECT_EQ(set->AddPalette(second), -1) << "already in";
+    EXPECT_EQ(second.Handle().Parent(), set->Handle());
+    EXPECT_EQ(first.Handle().PlacedRect(), set->Handle().ClientRect());
+    EXPECT_TRUE(first.Handle().IsVisible());
+    EXPECT_FALSE(second.Handle().IsVisible());
+
+    ASSERT_TRUE(set->SetActivePalette(1));
+    EXPECT_FALSE(first.Handle().IsVisible());
+    EXPECT_TRUE(second.Handle().IsVisible());
+    EXPECT_FALSE(set->SetActivePalette(2));
+
+    ASSERT_TRUE(set->ToggleDocking());  // floats
+    set->FloatingFrame()->UserResize(resize_edge::kBottomRight, {0, 0, 400, 300});
+    EXPECT_EQ(second.Handle().PlacedRect(), set->Handle().ClientRect());
+    EXPECT_GT(set->Handle().ClientRect().Width(), 200) << "followed its tool frame";
+}
+
+TEST_F(PaletteSetTest, CloseRequestDecidesWhetherTheSetStaysOpen)
+{
+    struct Case {
+        bool stayOpen;
+        bool floating;
+    };
+    int n = 0;
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "stay open " << c.stayOpen << ", floating " << c.floating);
+        const std::wstring name = L"Closing " + std::to_wstring(++n);  // nothing stored yet
+        auto set = MakeSet(name.c_str());
+        set->stayOpen = c.stayOpen;
+        if (c.floating) {
+            ASSERT_TRUE(set->ToggleDocking());
+            Send(set->FloatingFrame()->Handle(), msg::kClose);  // the tool frame's close button
+        } else {
+            ASSERT_TRUE(frame.DockBar(*set, DockSide::Right));
+            Send(set->Handle(), msg::kClose);
+        }
+        EXPECT_EQ(set->IsShown(), c.stayOpen);
+        EXPECT_TRUE(set->Handle().Exists()) << "closing hides, never destroys";
+    }
+}
+
+TEST_F(PaletteSetTest, UserResizeTakesTheSizeTheSetAllows)
+{
+    auto set = MakeSet();
+    set->SetDockSides(dock_side::kNone);
+    set->SetInitialFloatingRect({100, 100, 300, 250});
+    ASSERT_TRUE(set->ToggleDocking());
+    EXPECT_EQ(set->FloatingRect(), (RectPx{100, 100, 300, 250}));
+    set->fixedUserSize = SizePx{325, 210};
+    const RectPx taken =
+        set->FloatingFrame()->UserResize(resize_edge::kRight, {90, 95, 700, 700});
+    EXPECT_EQ(taken, (RectPx{90, 95, 415, 305}));
+    EXPECT_EQ(set->FloatingFrame()->Handle().ScreenRect(), taken);
+}
+
+TEST_F(PaletteSetTest, SizeChangesCarryTheDockingState)
+{
+    auto set = MakeSet();
+    set->sizeFlags.clear();
+    ASSERT_TRUE(set->ToggleDocking());
+    ASSERT_FALSE(set->sizeFlags.empty());
+    EXPECT_EQ(set->sizeFlags.back(), palette_size::kFloating);
+    EXPECT_EQ(set->TitleBarLocation(), 0);
+    ASSERT_TRUE(frame.DockBar(*set, DockSide::Left));
+    EXPECT_EQ(set->sizeFlags.back(), palette_size::kDocked);
+    EXPECT_EQ(set->TitleBarLocation(), 1);
+}
+
+TEST_F(PaletteSetTest, FocusGoesIntoThePaletteOnlyWhenTheSetAgrees)
+{
+    for (bool mayFocus : {true, false}) {
+        SCOPED_TRACE(mayFocus ? "may take focus" : "refuses focus");
+        auto set = MakeSet();
+        Palette page;
+        ASSERT_TRUE(page.Create(L"", set->Handle()));
+        set->AddPalette(page);
+        frame.Handle().TakeFocus();
+        set->mayFocus = mayFocus;
+        EXPECT_EQ(set->TakeFocusIntoPalette(), mayFocus);
+        EXPECT_EQ(FocusedWindow() == page.Handle(), mayFocus);
+    }
+}
+
+TEST_F(PaletteSetTest, PositionComesBackThroughTheKeyStore)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ProbeSet&)> arrange;
+        std::function<void(const ProbeSet&)> check;
+    };
+    const Case cases[] = {
+        {"floating",
+         [&](ProbeSet& s) {
+             s.SetInitialFloatingRect({120, 80, 320, 230});
+             ASSERT_TRUE(s.ToggleDocking());
+         },
+         [](const ProbeSet& s) {
+             EXPECT_TRUE(s.IsFloating());
+             EXPECT_EQ(s.FloatingRect(), (RectPx{120, 80, 320, 230}));
+             EXPECT_TRUE(s.IsShown());
+         }},
+        {"docked on the right",
+         [&](ProbeSet& s) { ASSERT_TRUE(frame.DockBar(s, DockSide::Right)); },
+         [&](const ProbeSet& s) {
+             EXPECT_EQ(s.DockedSide(), DockSide::Right);
+             EXPECT_EQ(s.Handle().PlacedRect(), (RectPx{600, 0, 800, 600}));
+         }},
+        {"floating and hidden",
+         [&](ProbeSet& s) {
+             s.SetInitialFloatingRect({-40, 10, 160, 160});  // off the left edge: signed values
+             ASSERT_TRUE(s.ToggleDocking());
+             s.Close();
+         },
+         [](const ProbeSet& s) {
+             EXPECT_EQ(s.FloatingRect(), (RectPx{-40, 10, 160, 160}));
+             EXPECT_FALSE(s.IsShown());
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring name = L"Set " + std::to_wstring(++n);
+        {
+            auto set = MakeSet(name.c_str());
+            c.arrange(*set);
+        }  // the set goes and keeps its position
+        EXPECT_TRUE(KeyStore::Get().HasKey(KeyHive::CurrentUser,
+                                           std::wstring(kPaletteSetStoreKey) + L"\\" + name));
+        auto again = MakeSet(name.c_str());
+        c.check(*again);
+    }
+}
+
+TEST_F(PaletteSetTest, NothingStoredLeavesTheSetWhereItWasMade)
+{
+    auto set = MakeSet(L"Never seen");
+    EXPECT_FALSE(set->IsFloating());
+    EXPECT_FALSE(set->IsDocked());
+    EXPECT_EQ(set->Handle().PlacedRect(), (RectPx{0, 0, 200, 150}));
+    EXPECT_FALSE(set->RestorePosition());
+}
+
+}  // namespace
+}  // namespace host::test
