@@ -2,10 +2,6 @@
 // another drawing, and the translation of the references inside the copies.
 #include "host/db/clone.h"
 
-#include <algorithm>
-#include <functional>
-#include <string>
-
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/detail/clone_session.h"
@@ -19,6 +15,10 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
 
 namespace host {
 
@@ -101,24 +101,25 @@ bool IsSkippedByTranslation(const DbObject& object)
 bool IsFixedRecord(DatabaseRoot table, std::wstring_view name)
 {
     switch (table) {
-    case DatabaseRoot::LayerTable:
-        return name == L"0";
-    case DatabaseRoot::LinetypeTable:
-        return EqualCaseless(name, L"ByLayer") || EqualCaseless(name, L"ByBlock") ||
-               EqualCaseless(name, L"Continuous");
-    case DatabaseRoot::BlockTable:
-        return EqualCaseless(name, kModelSpaceName) || FindCaseless(name, kPaperSpaceName) == 0;
-    case DatabaseRoot::RegAppTable:
-    case DatabaseRoot::ViewportTable:
-        return true;  // regapp names are what extended data is keyed by
-    default:
-        return false;
+        case DatabaseRoot::LayerTable:
+            return name == L"0";
+        case DatabaseRoot::LinetypeTable:
+            return EqualCaseless(name, L"ByLayer") || EqualCaseless(name, L"ByBlock") ||
+                   EqualCaseless(name, L"Continuous");
+        case DatabaseRoot::BlockTable:
+            return EqualCaseless(name, kModelSpaceName) || FindCaseless(name, kPaperSpaceName) == 0;
+        case DatabaseRoot::RegAppTable:
+        case DatabaseRoot::ViewportTable:
+            return true;  // regapp names are what extended data is keyed by
+        default:
+            return false;
     }
 }
 
 bool IsAnonymousBlockName(std::wstring_view name)
 {
-    return name.size() > 1 && name.front() == L'*' && !IsFixedRecord(DatabaseRoot::BlockTable, name);
+    return name.size() > 1 && name.front() == L'*' &&
+           !IsFixedRecord(DatabaseRoot::BlockTable, name);
 }
 
 // Runs edit with the object open for write. Copies may sit on a locked layer; copying is not
@@ -245,7 +246,8 @@ Status CloneSession::CloneEntity(ObjectId sourceId, ObjectId owner, bool primary
         if (Status s = MapDependencies(*entity); s != Status::Ok)
             return s;
         (void)copiedEntity->SetLayer(MappedName(DatabaseRoot::LayerTable, entity->Layer()));
-        (void)copiedEntity->SetLinetype(MappedName(DatabaseRoot::LinetypeTable, entity->Linetype()));
+        (void)copiedEntity->SetLinetype(
+            MappedName(DatabaseRoot::LinetypeTable, entity->Linetype()));
     }
     Result<ObjectId> added = Status::WrongKind;
     copy.release();
@@ -376,9 +378,8 @@ Result<ObjectId> CloneSession::MapRecord(ObjectId sourceRecord)
     if (!table)
         return Error{Status::InvalidInput, L"record \"" + record->Name() + L"\" is in no table"};
     const std::wstring& name = record->Name();
-    const SymbolRecord* existing = IsAnonymousBlockName(name)
-                                       ? nullptr
-                                       : destination.Internals().Record(*table, name);
+    const SymbolRecord* existing =
+        IsAnonymousBlockName(name) ? nullptr : destination.Internals().Record(*table, name);
     if (existing != nullptr &&
         (IsFixedRecord(*table, name) || duplicates == DuplicateRecords::Ignore)) {
         Map(sourceRecord, existing->Id(), false, false);
@@ -512,9 +513,8 @@ Status EraseBlockEntities(Database& db, ObjectId block)
 Status Database::DeepCloneObjects(const ObjectIdList& ids, ObjectId owner, IdMapping& mapping,
                                   bool deferXlation)
 {
-    if (!OwnsId(owner) || std::any_of(ids.begin(), ids.end(), [this](ObjectId id) {
-            return !OwnsId(id);
-        }))
+    if (!OwnsId(owner) ||
+        std::any_of(ids.begin(), ids.end(), [this](ObjectId id) { return !OwnsId(id); }))
         return Status::InvalidInput;
     if (Internals().PeekAs<BlockRecord>(owner) == nullptr)
         return Status::WrongKind;

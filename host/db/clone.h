@@ -2,12 +2,12 @@
 // (Database::WblockCloneObjects), with the map from each source object to its copy.
 #pragma once
 
+#include "host/db/ids.h"
+#include "host/export.h"
+
 #include <map>
 #include <optional>
 #include <vector>
-
-#include "host/db/ids.h"
-#include "host/export.h"
 
 namespace host {
 
@@ -25,11 +25,11 @@ enum class DuplicateRecords : int {
 
 // One source object and what stands for it in the destination.
 struct IdPair {
-    ObjectId key;                 // the source object
-    ObjectId value;               // its copy, or the destination's record used instead
-    bool isCloned = false;        // value is a new copy (false: an existing object is used)
-    bool isOwnerXlated = false;   // value has its owner in the destination
-    bool isPrimary = false;       // key was named by the caller (not a sub-object or a record)
+    ObjectId key;                // the source object
+    ObjectId value;              // its copy, or the destination's record used instead
+    bool isCloned = false;       // value is a new copy (false: an existing object is used)
+    bool isOwnerXlated = false;  // value has its owner in the destination
+    bool isPrimary = false;      // key was named by the caller (not a sub-object or a record)
 };
 
 // Source id -> destination id, filled by the cloning calls. One mapping may serve several calls

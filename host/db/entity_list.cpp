@@ -2,14 +2,14 @@
 // changes made from such a list.
 #include "host/db/entity_list.h"
 
-#include <algorithm>
-#include <memory>
-
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace host {
 
@@ -27,18 +27,18 @@ bool MatchesAnyApp(const std::wstring& app, const StringList& patterns)
 Status CheckIdentity(const CodedValue& group, const Entity& entity)
 {
     switch (group.code) {
-    case 0:
-        return EqualCaseless(TextOf(group.value).value_or(L""), entity.Class().DxfName())
-                   ? Status::Ok
-                   : Status::NotApplicable;
-    case 5:
-        return EqualCaseless(TextOf(group.value).value_or(L""), entity.GetHandle().ToText())
-                   ? Status::Ok
-                   : Status::NotApplicable;
-    case 330:
-        return IdOf(group.value) == entity.OwnerId() ? Status::Ok : Status::NotApplicable;
-    default:
-        return Status::Ok;
+        case 0:
+            return EqualCaseless(TextOf(group.value).value_or(L""), entity.Class().DxfName())
+                       ? Status::Ok
+                       : Status::NotApplicable;
+        case 5:
+            return EqualCaseless(TextOf(group.value).value_or(L""), entity.GetHandle().ToText())
+                       ? Status::Ok
+                       : Status::NotApplicable;
+        case 330:
+            return IdOf(group.value) == entity.OwnerId() ? Status::Ok : Status::NotApplicable;
+        default:
+            return Status::Ok;
     }
 }
 

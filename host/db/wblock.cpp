@@ -41,12 +41,12 @@ Result<Database> Database::Wblock(const ObjectIdList& ids, const Point3d& base) 
 {
     Database result = CreateDefault();
     IdMapping mapping;
-    if (Status s = WblockCloneObjects(ids, result.ModelSpaceId(), mapping,
-                                      DuplicateRecords::Ignore);
+    if (Status s =
+            WblockCloneObjects(ids, result.ModelSpaceId(), mapping, DuplicateRecords::Ignore);
         s != Status::Ok)
         return s;
-    if (Status s = detail::TransformPrimaryCopies(mapping,
-                                                  Matrix3d::Translation(Point3d::kOrigin - base));
+    if (Status s =
+            detail::TransformPrimaryCopies(mapping, Matrix3d::Translation(Point3d::kOrigin - base));
         s != Status::Ok)
         return s;
     return result;

@@ -2,12 +2,12 @@
 // by the cloning, wblock and insert code.
 #pragma once
 
-#include <string>
-
 #include "host/base/result.h"
 #include "host/db/clone.h"
 #include "host/db/database.h"
 #include "host/geom/fwd.h"
+
+#include <string>
 
 namespace host::detail {
 

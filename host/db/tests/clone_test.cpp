@@ -1,11 +1,7 @@
 // Deep cloning within a drawing, wblock cloning into another drawing, wblock and insert.
-#include <memory>
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "host/db/clone.h"
 
 #include "host/db/block_record.h"
-#include "host/db/clone.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entities/attribute.h"
@@ -15,11 +11,16 @@
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/linetype_record.h"
-#include "host/db/text_style_record.h"
 #include "host/db/regapp_record.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/db/tests/db_test_support.h"
+#include "host/db/text_style_record.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace host {
 namespace {
@@ -281,9 +282,9 @@ TEST(Wblock, CopiesLayersAndRegAppsAndMovesToTheBase)
 TEST(Wblock, BlockBecomesModelSpaceWithItsBase)
 {
     Database db = Database::CreateDefault();
-    const ObjectId block = AddBlock(
-        db, L"VALVE", Entities(std::make_unique<Line>(Point3d(1, 1, 0), Point3d(2, 1, 0))),
-        Point3d(1, 1, 0));
+    const ObjectId block =
+        AddBlock(db, L"VALVE", Entities(std::make_unique<Line>(Point3d(1, 1, 0), Point3d(2, 1, 0))),
+                 Point3d(1, 1, 0));
     auto written = db.Wblock(block);
     ASSERT_TRUE(written);
     const ObjectIdList entities = ModelSpaceEntities(*written);
@@ -423,19 +424,18 @@ TEST(WblockClone, DuplicateRecordsFollowTheChosenRule)
     struct Case {
         const char* name;
         DuplicateRecords rule;
-        bool mangledTaken;           // "$0$..." exists in the destination already
-        const wchar_t* layer;        // the copy's layer
-        int layerColor;              // the copy's layer's colour
-        int pipesColor;              // PIPES in the destination after
-        const wchar_t* block;        // the copy's block
-        bool blockHoldsCircle;       // the copy's block shows the source's content
-        bool boltHoldsCircle;        // BOLT in the destination after
+        bool mangledTaken;      // "$0$..." exists in the destination already
+        const wchar_t* layer;   // the copy's layer
+        int layerColor;         // the copy's layer's colour
+        int pipesColor;         // PIPES in the destination after
+        const wchar_t* block;   // the copy's block
+        bool blockHoldsCircle;  // the copy's block shows the source's content
+        bool boltHoldsCircle;   // BOLT in the destination after
     };
     const Case cases[] = {
         {"ignore", DuplicateRecords::Ignore, false, L"PIPES", 1, 1, L"BOLT", false, false},
         {"replace", DuplicateRecords::Replace, false, L"PIPES", 3, 3, L"BOLT", true, true},
-        {"mangle", DuplicateRecords::MangleName, false, L"$0$PIPES", 3, 1, L"$0$BOLT", true,
-         false},
+        {"mangle", DuplicateRecords::MangleName, false, L"$0$PIPES", 3, 1, L"$0$BOLT", true, false},
         {"mangle again", DuplicateRecords::MangleName, true, L"$1$PIPES", 3, 1, L"$1$BOLT", true,
          false},
     };
@@ -443,9 +443,9 @@ TEST(WblockClone, DuplicateRecordsFollowTheChosenRule)
         SCOPED_TRACE(c.name);
         Database source = Database::CreateDefault();
         AddLayerWithColor(source, L"PIPES", 3);
-        const ObjectId sourceBolt = AddBlock(
-            source, L"BOLT",
-            Entities(std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0)));
+        const ObjectId sourceBolt =
+            AddBlock(source, L"BOLT",
+                     Entities(std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0)));
         auto ref = std::make_unique<BlockReference>(Point3d(5, 5, 0), sourceBolt);
         ASSERT_EQ(ref->SetLayer(L"PIPES"), Status::Ok);
         const ObjectId refId = test::AppendToModelSpace(source, std::move(ref));
@@ -537,12 +537,12 @@ TEST(WblockClone, RefusesTheSameDrawingAndForeignIds)
     IdMapping mapping;
     EXPECT_EQ(db.WblockCloneObjects({line}, db.ModelSpaceId(), mapping, DuplicateRecords::Ignore),
               Status::InvalidInput);
-    EXPECT_EQ(other.WblockCloneObjects({line}, db.ModelSpaceId(), mapping,
-                                       DuplicateRecords::Ignore),
-              Status::InvalidInput);
-    EXPECT_EQ(db.WblockCloneObjects({line}, other.LayerTableId(), mapping,
-                                    DuplicateRecords::Ignore),
-              Status::WrongKind);
+    EXPECT_EQ(
+        other.WblockCloneObjects({line}, db.ModelSpaceId(), mapping, DuplicateRecords::Ignore),
+        Status::InvalidInput);
+    EXPECT_EQ(
+        db.WblockCloneObjects({line}, other.LayerTableId(), mapping, DuplicateRecords::Ignore),
+        Status::WrongKind);
 }
 
 }  // namespace

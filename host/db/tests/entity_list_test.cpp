@@ -1,14 +1,15 @@
 // Entity lists: an entity read as groups and changed from groups.
-#include <algorithm>
-#include <memory>
-
-#include <gtest/gtest.h>
+#include "host/db/entity_list.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
-#include "host/db/entity_list.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/db/tests/db_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace host {
 namespace {
@@ -42,9 +43,8 @@ protected:
                 return list;
             }
         }
-        auto xdata = std::find_if(list.begin(), list.end(), [](const CodedValue& g) {
-            return g.code == -3;
-        });
+        auto xdata = std::find_if(list.begin(), list.end(),
+                                  [](const CodedValue& g) { return g.code == -3; });
         list.insert(xdata, group);
         return list;
     }
@@ -76,9 +76,8 @@ TEST_F(LineWithXData, ListHoldsIdentityPropertiesGeometryAndChosenXData)
     ExpectPointNear(*PointOf(FindCode(*list, 11)->value), Point3d(4, 6, 0));
 
     // After -3: exactly KX_APP's data, not KX_OTHER's.
-    auto marker = std::find_if(list->begin(), list->end(), [](const CodedValue& g) {
-        return g.code == -3;
-    });
+    auto marker =
+        std::find_if(list->begin(), list->end(), [](const CodedValue& g) { return g.code == -3; });
     ASSERT_NE(marker, list->end());
     const CodedList xdata(marker + 1, list->end());
     EXPECT_EQ(xdata, (CodedList{{1001, std::wstring(L"KX_APP")}, {1000, std::wstring(L"hello")}}));
@@ -146,7 +145,8 @@ TEST_F(LineWithXData, ModifyFromListFailsWithNothingChanged)
         {"unregistered app",
          With(With(onLayer, {1001, std::wstring(L"KX_UNKNOWN")}), {62, std::int16_t{5}}),
          Status::NotRegistered},
-        {"not an entity", {{-1, db.LayerTableId()}, {8, std::wstring(L"X")}},
+        {"not an entity",
+         {{-1, db.LayerTableId()}, {8, std::wstring(L"X")}},
          Status::NotApplicable},
     };
     for (const Case& c : cases) {
