@@ -9,6 +9,7 @@
 #include "host/db/dxf_record.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/polyline2d.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -48,6 +49,11 @@ public:
     Reader(std::string_view data, std::wstring name)
         : m_groups(data, std::move(name)), m_input(m_groups), m_db(Database::CreateEmpty())
     {
+        // Kinds that own the records after them; registered here in case no code has named them
+        // yet, so their record types are known.
+        (void)BlockReference::Type();
+        (void)Attribute::Type();
+        (void)Polyline2d::Type();
     }
 
     Result<Database> Run()
@@ -418,8 +424,14 @@ private:
             RawRecord record;
             if (!m_input.ReadRecord(g, record))
                 return false;
-            if (type == "SEQEND")
-                continue;  // ends the vertices or attributes that follow their owner
+            if (type == "SEQEND") {
+                m_sequenceOwner = {};  // ends the vertices or attributes after their owner
+                continue;
+            }
+            if (type == "VERTEX") {
+                AddVertex(record);
+                continue;
+            }
             AddEntity(block, record);
         }
         if (!m_groups.Failed())
@@ -445,15 +457,42 @@ private:
         return m_db.ModelSpaceId();
     }
 
+    // The entity a vertex or attribute belongs to: its owner handle, or in older files without
+    // handles the POLYLINE or INSERT just before.
+    ObjectId SequenceOwner(const RawRecord& record)
+    {
+        if (record.owner != 0) {
+            auto id = m_db.IdFromHandle(Handle(record.owner));
+            return id ? *id : ObjectId{};
+        }
+        return m_sequenceOwner;
+    }
+
+    void AddVertex(RawRecord& record)
+    {
+        auto polyline = m_db.OpenForWrite<Polyline2d>(SequenceOwner(record));
+        if (!polyline) {
+            Warn(record, L"a vertex of no 2D polyline: skipped");
+            return;
+        }
+        CodedList fields;
+        fields.reserve(record.fields.size() + 1);
+        if (record.handle != 0)
+            fields.push_back({5, Handle(record.handle).ToText()});
+        fields.insert(fields.end(), record.fields.begin(), record.fields.end());
+        if (Status s = polyline->ReadVertexDxfFields(DxfRecord(std::move(fields))); s != Status::Ok)
+            Warn(record, L"vertex not taken (" + std::wstring(StatusName(s)) + L")");
+    }
+
     // An attribute goes to the reference that owns it.
     bool AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity)
     {
-        if (record.owner == 0 || Cast<Attribute>(entity.get()) == nullptr)
+        if (Cast<Attribute>(entity.get()) == nullptr)
             return false;
-        auto ownerId = m_db.IdFromHandle(Handle(record.owner));
-        if (!ownerId)
+        const ObjectId ownerId = SequenceOwner(record);
+        if (ownerId.IsNull())
             return false;
-        auto reference = m_db.OpenForWrite<BlockReference>(*ownerId);
+        auto reference = m_db.OpenForWrite<BlockReference>(ownerId);
         if (!reference)
             return false;
         std::unique_ptr<Attribute> attribute(static_cast<Attribute*>(entity.release()));
@@ -494,6 +533,8 @@ private:
             return;
         }
         owner.Close();
+        const bool ownsSequence = record.type == L"POLYLINE" || record.type == L"INSERT";
+        m_sequenceOwner = ownsSequence ? *added : ObjectId{};
         Finish(*added, record);
     }
 
@@ -664,6 +705,7 @@ private:
     std::uint64_t m_summaryHandle = 0;
     std::size_t m_lastLine = 0;
     bool m_defaultsChecked = false;
+    ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
     std::uint64_t m_highestHandle = 0;  // in the file so far
     std::uint64_t m_highestGiven = 0;   // given by the database itself
     std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;

@@ -8,6 +8,7 @@
 #include "host/db/dictionary.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/polyline2d.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -215,6 +216,8 @@ private:
             WriteObjectRecord(m_body, *entity, RecordTypeOf(*entity));
             if (const auto* reference = Cast<BlockReference>(entity.get()))
                 WriteAttributes(*reference);
+            else if (const auto* polyline = Cast<Polyline2d>(entity.get()))
+                WriteVertices(*polyline);
         }
     }
 
@@ -231,8 +234,36 @@ private:
         m_body.Text(0, std::string_view("SEQEND"));
         m_body.Hex(5, NewHandle());
         m_body.Hex(330, reference.GetHandle().Value());
+        WriteCommonEntityFields(reference);
+    }
+
+    // The vertices follow their polyline, closed by a SEQEND. A vertex without a handle yet
+    // gets a new one.
+    void WriteVertices(const Polyline2d& polyline)
+    {
+        const std::uint64_t owner = polyline.GetHandle().Value();
+        for (int i = 0; i < polyline.NumVerts(); ++i) {
+            const Handle h = polyline.Vertices()[static_cast<std::size_t>(i)].handle;
+            m_body.Text(0, std::string_view("VERTEX"));
+            m_body.Hex(5, h.IsNull() ? NewHandle() : h.Value());
+            m_body.Hex(330, owner);
+            WriteCommonEntityFields(polyline);
+            CodedList fields;
+            (void)polyline.AppendVertexDxfFields(i, fields);
+            WriteValues(m_body, fields);
+        }
+        m_body.Text(0, std::string_view("SEQEND"));
+        m_body.Hex(5, NewHandle());
+        m_body.Hex(330, owner);
+        WriteCommonEntityFields(polyline);
+    }
+
+    void WriteCommonEntityFields(const Entity& owner)
+    {
         m_body.Text(100, std::string_view("AcDbEntity"));
-        m_body.Text(8, std::wstring_view(reference.Layer()));
+        if (owner.OwnerId() == m_db.PaperSpaceId())
+            m_body.Int(67, 1);
+        m_body.Text(8, std::wstring_view(owner.Layer()));
     }
 
     void WriteObjects()

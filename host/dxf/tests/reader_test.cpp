@@ -8,6 +8,8 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/polyline2d.h"
+#include "host/db/entities/attribute.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -45,7 +47,7 @@ TEST(DxfReader, ReadsAnR12DrawingAndGivesEveryObjectAHandle)
         EXPECT_EQ(layer->GetColor().Index(), 1);
     }
     const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
-    ASSERT_EQ(model.size(), 3u);
+    ASSERT_EQ(model.size(), 5u);
     auto second = db->OpenForRead<Line>(model[1]);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->Layer(), L"WALLS");
@@ -57,6 +59,18 @@ TEST(DxfReader, ReadsAnR12DrawingAndGivesEveryObjectAHandle)
     auto insert = db->OpenForRead<BlockReference>(model[2]);
     ASSERT_TRUE(insert);
     EXPECT_EQ(insert->ReferencedBlockId(), door);
+    // Vertices and attributes without handles belong to the record before them.
+    auto polyline = db->OpenForRead<Polyline2d>(model[3]);
+    ASSERT_TRUE(polyline);
+    ASSERT_EQ(polyline->NumVerts(), 3);
+    EXPECT_EQ(polyline->Vertices()[1].bulge, 0.5);
+    EXPECT_TRUE(polyline->Vertices()[2].position.IsEqualTo(Point3d(100, 50, 0)));
+    auto tagged = db->OpenForRead<BlockReference>(model[4]);
+    ASSERT_TRUE(tagged);
+    ASSERT_EQ(tagged->AttributeIds().size(), 1u);
+    auto attribute = db->OpenForRead<Attribute>(tagged->AttributeIds()[0]);
+    ASSERT_TRUE(attribute);
+    EXPECT_EQ(attribute->TextString(), L"D-02");
 
     std::uint64_t highest = 0;
     for (ObjectId id : db->AllObjectIds()) {
@@ -112,7 +126,7 @@ TEST(DxfReader, ReadsTheDxfBesideADwgName)
         SCOPED_TRACE(name);
         auto db = Read(dir / name);
         ASSERT_TRUE(db) << ToUtf8(db.error().message);
-        EXPECT_EQ(EntitiesOf(*db, db->ModelSpaceId()).size(), 3u);
+        EXPECT_EQ(EntitiesOf(*db, db->ModelSpaceId()).size(), 5u);
     }
     auto missing = Read(dir / "other.dwg");
     ASSERT_FALSE(missing);
