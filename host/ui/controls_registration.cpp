@@ -5,6 +5,7 @@
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/controls_ranges.h"
 #include "host/ui/detail/window_registry.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/label.h"
@@ -55,6 +56,10 @@ bool RegisterStandardControls()
         {kTreeViewClass, &TreeViewProcedure},
         {kTabStripClass, &TabStripProcedure},
         {kToolTipClass, &ToolTipProcedure},
+        {kScrollBarClass, &ScrollBarProcedure},
+        {kSpinButtonClass, &SpinButtonProcedure},
+        {kProgressBarClass, &ProgressBarProcedure},
+        {kSliderClass, &SliderProcedure},
     };
     bool allInstalled = true;
     for (const ControlClass& control : controls)
