@@ -1,0 +1,109 @@
+// Window pictures: children at their places in z-order, frames and captions, PNG output.
+#include "host/ui/window_render.h"
+
+#include "host/ui/canvas.h"
+#include "host/ui/tests/paint_test_support.h"
+#include "host/ui/tests/ui_test_support.h"
+#include "host/ui/view.h"
+
+namespace host::test {
+namespace {
+
+class Solid : public View {
+public:
+    explicit Solid(Rgb color) : m_color(color) {}
+    void DrawContent(Canvas& canvas) override { canvas.FillSolid(canvas.Bounds(), m_color); }
+
+private:
+    Rgb m_color;
+};
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+
+using WindowRenderTest = UiTest;
+
+TEST_F(WindowRenderTest, PngHoldsEachChildAtItsPlaceTopmostInFront)
+{
+    struct Case {
+        const char* name;
+        unsigned topStyle;
+        PointPx clientAt;  // where the frame puts the client area
+    };
+    const Case cases[] = {
+        {"no frame", style::kPopup, {0, 0}},
+        {"caption", style::kPopup | style::kCaption, {kDialogFramePx, kDialogFramePx + kCaptionPx}},
+        {"border", style::kPopup | style::kBorder, {kBorderPx, kBorderPx}},
+    };
+    const auto dir = paint_test::OutputDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window top;
+        ASSERT_TRUE(top.Create({.text = L"Picture", .style = c.topStyle | style::kVisible,
+                                .rect = {0, 0, 120, 100}}));
+        Solid red(kRed), blue(kBlue), hidden(kBlue);
+        ASSERT_TRUE(red.Create({.style = style::kChild | style::kVisible,
+                                .rect = {20, 10, 60, 40}, .parent = top.Handle()}));
+        ASSERT_TRUE(blue.Create({.style = style::kChild | style::kVisible,
+                                 .rect = {50, 30, 70, 50}, .parent = top.Handle()}));
+        ASSERT_TRUE(hidden.Create({.style = style::kChild, .rect = {0, 60, 10, 70},
+                                   .parent = top.Handle()}));
+        blue.Handle().PlaceEx(PlaceAtTop(), {}, place::kNoMove | place::kNoSize);
+
+        const std::wstring path = paint_test::Wide(dir / (std::string(c.name) + ".png"));
+        ASSERT_EQ(RenderWindowToPng(top.Handle(), path), Status::Ok);
+        auto picture = ReadImageFile(path);
+        ASSERT_TRUE(picture) << "the PNG reads back";
+        EXPECT_EQ(picture->Size(), (SizePx{120, 100}));
+        const int x = c.clientAt.x, y = c.clientAt.y;
+        EXPECT_EQ(picture->ColorAt(x + 20, y + 10), kRed) << "red child's corner";
+        EXPECT_EQ(picture->ColorAt(x + 45, y + 35), kRed);
+        EXPECT_EQ(picture->ColorAt(x + 55, y + 35), kBlue) << "blue on top where they overlap";
+        EXPECT_EQ(picture->ColorAt(x + 19, y + 10), classic_color::kFace) << "left of the child";
+        EXPECT_EQ(picture->ColorAt(x + 5, y + 65), classic_color::kFace) << "hidden child left out";
+        const RectPx client = MakeRectPx(c.clientAt, top.Handle().ClientRect().Size());
+        EXPECT_EQ(paint_test::InkBounds(*picture, classic_color::kFace, &client),
+                  (RectPx{x + 20, y + 10, x + 70, y + 50}));
+        if ((c.topStyle & style::kCaption) == style::kCaption) {
+            EXPECT_EQ(picture->ColorAt(110, kDialogFramePx + 2), frame_color::kCaption);
+            const RectPx title{kDialogFramePx, kDialogFramePx, 60, kDialogFramePx + kCaptionPx};
+            EXPECT_FALSE(paint_test::InkBounds(*picture, frame_color::kCaption, &title).IsEmpty())
+                << "caption text drawn";
+        }
+        top.Handle().Destroy();
+    }
+}
+
+TEST_F(WindowRenderTest, GrandchildrenLandInsideTheirParents)
+{
+    Window top;
+    ASSERT_TRUE(top.Create({.style = style::kPopup, .rect = {0, 0, 100, 100}}));
+    Window middle;
+    ASSERT_TRUE(middle.Create({.style = style::kChild | style::kVisible | style::kBorder,
+                               .rect = {10, 10, 90, 90}, .parent = top.Handle()}));
+    Solid red(kRed);
+    ASSERT_TRUE(red.Create({.style = style::kChild | style::kVisible, .rect = {5, 5, 15, 15},
+                            .parent = middle.Handle()}));
+    auto canvas = RenderWindow(top.Handle());
+    ASSERT_TRUE(canvas) << "a hidden top window still renders";
+    const Bitmap picture = canvas->RenderToBitmap();
+    EXPECT_EQ(paint_test::InkBounds(picture, classic_color::kFace, nullptr),
+              (RectPx{10, 10, 90, 90}))
+        << "the middle window's border bounds the ink";
+    const RectPx inside{11, 11, 89, 89};
+    EXPECT_EQ(paint_test::InkBounds(picture, classic_color::kFace, &inside),
+              (RectPx{16, 16, 26, 26}));
+}
+
+TEST_F(WindowRenderTest, DeadWindowsAndUnwritablePathsFailClearly)
+{
+    EXPECT_EQ(RenderWindowToPng({}, L"never.png"), Status::InvalidInput);
+    Window top;
+    ASSERT_TRUE(top.Create({.style = style::kPopup, .rect = {0, 0, 10, 10}}));
+    const auto dir = paint_test::OutputDir();
+    EXPECT_EQ(RenderWindowToPng(top.Handle(), paint_test::Wide(dir / "missing" / "x.png")),
+              Status::WriteFailed);
+}
+
+}  // namespace
+}  // namespace host::test
