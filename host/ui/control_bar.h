@@ -12,6 +12,7 @@
 
 namespace host {
 
+class Dialog;
 class FrameWindow;
 class MiniFrame;
 
@@ -161,6 +162,10 @@ private:
 class HOST_API DialogBar : public ControlBar {
 public:
     ~DialogBar() override;
+    // Makes the bar in parent (at its top-left corner) from dialog, which is created modeless
+    // with its template's controls and becomes the content; the bar takes the dialog's size.
+    // False when the bar or the dialog cannot be created (the bar is then destroyed again).
+    bool CreateWithDialog(Window& parent, Dialog& dialog, std::wstring_view title, int id);
     // Takes content into the bar (pop-up and caption styles off, child on, shown). False for a
     // dead content window or before the bar is created.
     bool SetContent(WindowHandle content);

@@ -1,5 +1,6 @@
 // The two ready-made kinds of control bar: one with a size per orientation, one holding a window.
 #include "host/ui/control_bar.h"
+#include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/messages.h"
 
@@ -21,6 +22,22 @@ SizePx DockControlBar::FixedLayoutSize(bool stretch, bool horizontal)
 }
 
 DialogBar::~DialogBar() = default;
+
+bool DialogBar::CreateWithDialog(Window& parent, Dialog& dialog, std::wstring_view title, int id)
+{
+    if (!CreateBar(parent, title, style::kVisible, {0, 0, 0, 0}, id))
+        return false;
+    if (!dialog.CreateModeless(this)) {
+        Handle().Destroy();
+        return false;
+    }
+    const WindowHandle content = dialog.Handle();
+    // Without its caption and frame the dialog's window is its client area.
+    const SizePx size = content.ClientRect().Size();
+    SetBarSize(size);
+    Handle().Place(MakeRectPx({0, 0}, size));
+    return SetContent(content);
+}
 
 bool DialogBar::SetContent(WindowHandle content)
 {

@@ -2,6 +2,8 @@
 // float into tool frames and dock again; the main frame.
 #include "host/ui/frame_window.h"
 
+#include "host/ui/dialog.h"
+
 #include <memory>
 
 #include "host/ui/tests/ui_test_support.h"
@@ -182,6 +184,24 @@ TEST_F(FrameLayoutTest, DialogBarKeepsItsContentFillingIt)
     ASSERT_TRUE(frame.DockBar(bar, DockSide::Top));
     EXPECT_EQ(content.PlacedRect(), (RectPx{0, 0, 400, 60}));
     EXPECT_FALSE(bar.SetContent({}));
+}
+
+TEST_F(FrameLayoutTest, DialogBarHostsADialogsControls)
+{
+    Dialog dialog({.caption = L"Options",
+                   .style = style::kPopup | style::kCaption,
+                   .rectDlu = {0, 0, 100, 40},
+                   .items = {{.id = 1001, .className = L"Button", .text = L"Snap",
+                              .rectDlu = {4, 4, 60, 16}}}});
+    DialogBar bar;
+    ASSERT_TRUE(bar.CreateWithDialog(frame, dialog, L"Options", 12));
+    EXPECT_EQ(bar.Content(), dialog.Handle());
+    EXPECT_EQ(dialog.Handle().Parent(), bar.Handle());
+    EXPECT_EQ(bar.Handle().ClientRect().Size(), (SizePx{150, 65})) << "100 x 40 units at 8 pt";
+    ASSERT_FALSE(dialog.Item(1001).IsNull());
+    EXPECT_TRUE(dialog.Item(1001).IsDescendantOf(bar.Handle()));
+    ASSERT_TRUE(frame.DockBar(bar, DockSide::Bottom));
+    EXPECT_EQ(bar.Handle().PlacedRect(), (RectPx{0, 235, 400, 300}));
 }
 
 TEST_F(FrameLayoutTest, MainFrameIsMadeOnFirstUseAndAgainAfterItsWindowWent)
