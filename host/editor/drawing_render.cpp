@@ -68,7 +68,7 @@ public:
     void Dot(const Point3d& at, Rgb color) override
     {
         const PointPx p = ToPixel(at);
-        m_canvas.FillSolid({p.x - 1, p.y - 1, p.x + 2, p.y + 2}, color);
+        m_canvas.FillSolid({p.x, p.y, p.x + 1, p.y + 1}, color);  // one pixel, as points show
     }
 
     void Label(const detail::TextLabel& label, Rgb color) override

@@ -13,6 +13,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
@@ -197,6 +198,35 @@ TEST_F(BlockPicture, AReferenceOnAnOffLayerStillShowsItsOtherLayers)
     const auto ops = Paint(db);
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_EQ(ops[0].pen.color, (Rgb{0, 255, 0}));
+}
+
+TEST(PaintEntities, DrawsADimensionThroughItsBlockInItsColour)
+{
+    Database db = Database::CreateDefault();
+    auto dim = std::make_unique<RotatedDimension>(0.0, Point3d(0, 0, 0), Point3d(100, 0, 0),
+                                                  Point3d(50, 20, 0));
+    ASSERT_EQ(dim->SetColor(Color::FromIndex(3)), Status::Ok);
+    const ObjectId id = AppendTo(db.ModelSpaceId(), std::move(dim));
+    {
+        auto open = OpenForWrite<Dimension>(id);
+        ASSERT_TRUE(open);
+        ASSERT_EQ(open->RecomputeBlock(), Status::Ok);
+    }
+    const auto ops = Paint(db);
+    ASSERT_FALSE(ops.empty());
+    bool dimensionLine = false;
+    bool text = false;
+    for (const DrawOp& op : ops) {
+        // The block's lines and text are ByBlock: they take the dimension's green. (Its
+        // definition points are dots on their own layer.)
+        if (op.kind == DrawOpKind::FillBox)
+            continue;
+        EXPECT_EQ(op.kind == DrawOpKind::Text ? op.textRgb : op.pen.color, (Rgb{0, 255, 0}));
+        text = text || (op.kind == DrawOpKind::Text && op.text.starts_with(L"100"));
+        dimensionLine = dimensionLine || op.points == std::vector<PointPx>{{0, 20}, {100, 20}};
+    }
+    EXPECT_TRUE(text);
+    EXPECT_TRUE(dimensionLine);
 }
 
 TEST(PaintEntities, SamplesBulgedPolylineSegments)
