@@ -1,0 +1,291 @@
+// Table: grid, cell texts, explosion and the ACAD_TABLE groups the host writes.
+#include "host/db/entities/table.h"
+
+#include <numeric>
+
+#include "host/db/dxf_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+
+Table::Table(const Point3d& position, int rows, int columns, double rowHeight, double columnWidth)
+    : m_position(position),
+      m_rowHeights(static_cast<std::size_t>(std::max(rows, 1)), rowHeight > 0.0 ? rowHeight : 10.0),
+      m_columnWidths(static_cast<std::size_t>(std::max(columns, 1)),
+                     columnWidth > 0.0 ? columnWidth : 30.0),
+      m_cells(m_rowHeights.size() * m_columnWidths.size())
+{
+}
+
+Table::~Table() = default;
+
+const ClassInfo& Table::Type()
+{
+    static const ClassInfo& info =
+        ClassInfo::Register({L"AcDbTable", L"ACAD_TABLE", &Entity::Type(), &CreateInstance<Table>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Table::Clone() const
+{
+    return std::unique_ptr<DbObject>(new Table(*this));
+}
+
+Status Table::SetPosition(const Point3d& p)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_position = p;
+    return Status::Ok;
+}
+
+Status Table::SetDirection(const Vector3d& direction)
+{
+    if (direction.IsZeroLength())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_direction = direction.Normal();
+    return Status::Ok;
+}
+
+bool Table::IsCell(int row, int column) const
+{
+    return row >= 0 && row < NumRows() && column >= 0 && column < NumColumns();
+}
+
+std::size_t Table::CellIndex(int row, int column) const
+{
+    return static_cast<std::size_t>(row) * m_columnWidths.size() + static_cast<std::size_t>(column);
+}
+
+Status Table::SetSize(int rows, int columns)
+{
+    if (rows < 1 || columns < 1)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    std::vector<std::wstring> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    for (int r = 0; r < std::min(rows, NumRows()); ++r) {
+        for (int c = 0; c < std::min(columns, NumColumns()); ++c)
+            cells[static_cast<std::size_t>(r * columns + c)] = m_cells[CellIndex(r, c)];
+    }
+    m_rowHeights.resize(static_cast<std::size_t>(rows), m_rowHeights.back());
+    m_columnWidths.resize(static_cast<std::size_t>(columns), m_columnWidths.back());
+    m_cells = std::move(cells);
+    return Status::Ok;
+}
+
+double Table::RowHeight(int row) const
+{
+    return row >= 0 && row < NumRows() ? m_rowHeights[static_cast<std::size_t>(row)] : 0.0;
+}
+
+Status Table::SetRowHeight(int row, double height)
+{
+    if (row < 0 || row >= NumRows() || !(height > 0.0))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_rowHeights[static_cast<std::size_t>(row)] = height;
+    return Status::Ok;
+}
+
+double Table::ColumnWidth(int column) const
+{
+    return column >= 0 && column < NumColumns() ? m_columnWidths[static_cast<std::size_t>(column)] : 0.0;
+}
+
+Status Table::SetColumnWidth(int column, double width)
+{
+    if (column < 0 || column >= NumColumns() || !(width > 0.0))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_columnWidths[static_cast<std::size_t>(column)] = width;
+    return Status::Ok;
+}
+
+double Table::Width() const
+{
+    return std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), 0.0);
+}
+
+double Table::Height() const
+{
+    return std::accumulate(m_rowHeights.begin(), m_rowHeights.end(), 0.0);
+}
+
+std::wstring Table::TextString(int row, int column) const
+{
+    return IsCell(row, column) ? m_cells[CellIndex(row, column)] : std::wstring();
+}
+
+Status Table::SetTextString(int row, int column, std::wstring_view text)
+{
+    if (!IsCell(row, column))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_cells[CellIndex(row, column)] = text;
+    return Status::Ok;
+}
+
+Status Table::SetTextHeight(double height)
+{
+    if (!(height > 0.0))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_textHeight = height;
+    return Status::Ok;
+}
+
+Result<Extents3d> Table::GeomExtents() const
+{
+    const Vector3d down = m_normal.CrossProduct(m_direction) * -1.0;
+    Extents3d box;
+    for (const Point3d& p : {m_position, m_position + m_direction * Width(), m_position + down * Height(),
+                             m_position + m_direction * Width() + down * Height()})
+        box.AddPoint(p);
+    return box;
+}
+
+Status Table::TransformBy(const Matrix3d& m)
+{
+    if (!m.IsUniScaledOrtho())
+        return Status::NotApplicable;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    const double scale = m.ScaleFactor();
+    m_position = m * m_position;
+    m_direction = (m * m_direction).Normal();
+    const Vector3d normal = m * m_normal;
+    m_normal = normal.Normal();
+    for (double& h : m_rowHeights)
+        h *= scale;
+    for (double& w : m_columnWidths)
+        w *= scale;
+    m_textHeight *= scale;
+    return Status::Ok;
+}
+
+Status Table::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    const Vector3d down = m_normal.CrossProduct(m_direction) * -1.0;
+    std::vector<std::unique_ptr<Entity>> pieces;
+    double y = 0.0;
+    for (int r = 0; r <= NumRows(); ++r) {
+        pieces.push_back(std::make_unique<Line>(m_position + down * y, m_position + down * y + m_direction * Width()));
+        if (r < NumRows())
+            y += RowHeight(r);
+    }
+    double x = 0.0;
+    for (int c = 0; c <= NumColumns(); ++c) {
+        pieces.push_back(std::make_unique<Line>(m_position + m_direction * x, m_position + m_direction * x + down * Height()));
+        if (c < NumColumns())
+            x += ColumnWidth(c);
+    }
+    y = 0.0;
+    for (int r = 0; r < NumRows(); ++r) {
+        x = 0.0;
+        for (int c = 0; c < NumColumns(); ++c) {
+            const std::wstring& text = m_cells[CellIndex(r, c)];
+            if (!text.empty()) {
+                const Point3d middle = m_position + m_direction * (x + ColumnWidth(c) / 2.0) +
+                                       down * (y + RowHeight(r) / 2.0);
+                auto cell = std::make_unique<MText>(middle, text, m_textHeight);
+                (void)cell->SetNormal(m_normal);
+                (void)cell->SetDirection(m_direction);
+                (void)cell->SetAttachment(MTextAttachment::MiddleCenter);
+                pieces.push_back(std::move(cell));
+            }
+            x += ColumnWidth(c);
+        }
+        y += RowHeight(r);
+    }
+    for (auto& piece : pieces) {
+        (void)piece->SetLayer(Layer());
+        (void)piece->SetColor(GetColor());
+        parts.push_back(std::move(piece));
+    }
+    return Status::Ok;
+}
+
+void Table::AppendDxfFields(CodedList& out) const
+{
+    Entity::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbBlockReference")});
+    out.push_back({10, m_position});
+    out.push_back({100, std::wstring(L"AcDbTable")});
+    out.push_back({280, std::int16_t{0}});
+    out.push_back({11, Point3d(m_direction.x, m_direction.y, m_direction.z)});
+    out.push_back({90, std::int32_t{22}});
+    out.push_back({91, static_cast<std::int32_t>(NumRows())});
+    out.push_back({92, static_cast<std::int32_t>(NumColumns())});
+    out.push_back({93, std::int32_t{0}});
+    out.push_back({94, std::int32_t{0}});
+    out.push_back({95, std::int32_t{0}});
+    out.push_back({96, std::int32_t{0}});
+    for (double h : m_rowHeights)
+        out.push_back({141, h});
+    for (double w : m_columnWidths)
+        out.push_back({142, w});
+    for (const std::wstring& text : m_cells) {
+        out.push_back({171, std::int16_t{1}});  // a text cell
+        out.push_back({172, std::int16_t{0}});
+        out.push_back({173, std::int16_t{0}});
+        out.push_back({174, std::int16_t{0}});
+        out.push_back({175, std::int16_t{1}});
+        out.push_back({176, std::int16_t{1}});
+        out.push_back({91, std::int32_t{0}});
+        out.push_back({178, std::int16_t{0}});
+        out.push_back({145, 0.0});
+        out.push_back({140, m_textHeight});
+        out.push_back({1, text});
+    }
+}
+
+Status Table::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    if (auto p = record.Section(L"AcDbBlockReference").Point(10))
+        m_position = *p;
+    DxfSection section = record.Section(L"AcDbTable");
+    if (!section.IsPresent())
+        return Status::Ok;
+    if (auto d = section.Point(11); d && !d->AsVector().IsZeroLength())
+        m_direction = d->AsVector().Normal();
+    const int rows = section.Int(91).value_or(NumRows());
+    const int columns = section.Int(92).value_or(NumColumns());
+    if (rows < 1 || columns < 1)
+        return Status::InvalidInput;
+    std::vector<double> heights, widths;
+    std::vector<std::wstring> cells;
+    bool inCell = false;
+    for (const CodedValue& g : section) {
+        if (g.code == 141 && !inCell)
+            heights.push_back(RealOf(g.value).value_or(0.0));
+        else if (g.code == 142 && !inCell)
+            widths.push_back(RealOf(g.value).value_or(0.0));
+        else if (g.code == 171) {
+            inCell = true;
+            cells.emplace_back();
+        } else if (g.code == 140 && inCell)
+            m_textHeight = RealOf(g.value).value_or(m_textHeight);
+        else if (g.code == 1 && inCell)
+            cells.back() = TextOf(g.value).value_or(L"");
+    }
+    if (heights.size() != static_cast<std::size_t>(rows) || widths.size() != static_cast<std::size_t>(columns))
+        return Status::InvalidInput;
+    cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    m_rowHeights = std::move(heights);
+    m_columnWidths = std::move(widths);
+    m_cells = std::move(cells);
+    return Status::Ok;
+}
+
+}  // namespace host

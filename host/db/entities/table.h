@@ -1,0 +1,73 @@
+// Tables: a grid of rows and columns with a text in each cell, placed by its top-left corner.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/db/entity.h"
+#include "host/export.h"
+#include "host/geom/point_vector.h"
+
+namespace host {
+
+class HOST_API Table final : public Entity {
+public:
+    Table() = default;
+    Table(const Point3d& position, int rows, int columns, double rowHeight, double columnWidth);
+    ~Table() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::unique_ptr<DbObject> Clone() const override;
+
+    // The top-left corner; rows run down, columns along the direction.
+    const Point3d& Position() const { return m_position; }
+    Status SetPosition(const Point3d& p);
+    const Vector3d& Direction() const { return m_direction; }
+    // A zero vector is InvalidInput.
+    Status SetDirection(const Vector3d& direction);
+
+    int NumRows() const { return static_cast<int>(m_rowHeights.size()); }
+    int NumColumns() const { return static_cast<int>(m_columnWidths.size()); }
+    // Keeps the cells that remain; new ones are empty with the last row's height and column's
+    // width. At least one row and column (InvalidInput otherwise).
+    Status SetSize(int rows, int columns);
+    // Out-of-range indexes give 0 / InvalidInput; sizes must be greater than 0.
+    double RowHeight(int row) const;
+    Status SetRowHeight(int row, double height);
+    double ColumnWidth(int column) const;
+    Status SetColumnWidth(int column, double width);
+    double Width() const;
+    double Height() const;
+    // Cell texts, formatting codes kept; an empty string for an index out of range.
+    std::wstring TextString(int row, int column) const;
+    Status SetTextString(int row, int column, std::wstring_view text);
+    double TextHeight() const { return m_textHeight; }
+    Status SetTextHeight(double height);
+
+    Result<Extents3d> GeomExtents() const override;
+    // NotApplicable unless uniform.
+    Status TransformBy(const Matrix3d& m) override;
+    // The grid as lines, each non-empty cell as a middle-centred MText.
+    Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
+
+    // "AcDbBlockReference" (10 position), then "AcDbTable": 11 direction, 91 rows, 92 columns,
+    // 141 row heights, 142 column widths, and per cell 171 ... 1 text, row by row.
+    void AppendDxfFields(CodedList& out) const override;
+    Status ReadDxfFields(const DxfRecord& record) override;
+
+private:
+    Table(const Table&) = default;
+    bool IsCell(int row, int column) const;
+    std::size_t CellIndex(int row, int column) const;
+
+    Point3d m_position;
+    Vector3d m_direction = Vector3d::kXAxis;
+    Vector3d m_normal = Vector3d::kZAxis;
+    std::vector<double> m_rowHeights{10.0};
+    std::vector<double> m_columnWidths{30.0};
+    std::vector<std::wstring> m_cells{std::wstring()};  // row by row
+    double m_textHeight = 2.5;
+};
+
+}  // namespace host
