@@ -199,6 +199,22 @@ TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
     }
 }
 
+// Every cut of a fixture is an error (the EOF group is missing), never a crash.
+TEST(DxfReader, TruncatedFixturesFailCleanlyWhereverTheyAreCut)
+{
+    for (const char* name : {"r12_small.dxf", "binary_r2000.dxf", "cp932_layers.dxf"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = testing::ReadBytes(testing::DataDir() / name);
+        ASSERT_GT(bytes.size(), 100u);
+        const std::size_t step = std::max<std::size_t>(1, bytes.size() / 300);
+        for (std::size_t cut = 0; cut + 8 < bytes.size(); cut += step) {
+            auto db = ReadText(std::string_view(bytes).substr(0, cut), L"cut.dxf");
+            ASSERT_FALSE(db) << "cut at " << cut;
+            EXPECT_EQ(ToUtf8(db.error().message).rfind("cut.dxf:", 0), 0u);
+        }
+    }
+}
+
 TEST(DxfReader, WarnsAboutPointersToNothingAndGoesOn)
 {
     const std::string text = std::string(kHead) +
