@@ -1,0 +1,90 @@
+#include "host/ui/menu.h"
+
+#include "host/ui/tests/ui_test_support.h"
+
+namespace host::test {
+namespace {
+
+class MenuTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        menu.AddItem(10, L"&Copy");
+        menu.AddItem(0, L"", kMenuSeparator);
+        Menu& more = menu.AddSubMenu(L"More");
+        more.AddItem(20, L"サイズ");
+        more.AddItem(21, L"移動", kMenuGrayed);
+        menu.AddItem(11, L"Paste", kMenuChecked);
+    }
+    Menu menu;
+};
+
+TEST_F(MenuTest, ItemsByPositionAndById)
+{
+    EXPECT_EQ(menu.Count(), 4);
+    EXPECT_EQ(menu.ItemText(0), L"&Copy");
+    EXPECT_TRUE(menu.IsSeparator(1));
+    EXPECT_EQ(menu.ItemId(1), 0);
+    EXPECT_EQ(menu.ItemId(2), -1);
+    ASSERT_NE(menu.SubMenu(2), nullptr);
+    EXPECT_EQ(menu.SubMenu(2)->ItemText(1), L"移動");
+    EXPECT_EQ(menu.PositionOf(11), 3);
+    EXPECT_TRUE(menu.IsChecked(11));
+    EXPECT_TRUE(menu.Check(11, false));
+    EXPECT_FALSE(menu.IsChecked(11));
+    EXPECT_FALSE(menu.IsEnabled(21));
+    EXPECT_TRUE(menu.Enable(21));
+    EXPECT_TRUE(menu.IsEnabled(21));
+    EXPECT_TRUE(menu.SetItemText(20, L"Size"));
+    EXPECT_FALSE(menu.Check(99));
+    EXPECT_FALSE(menu.AddItem(0, L"no id"));
+    EXPECT_TRUE(menu.RemoveById(20));
+    EXPECT_EQ(menu.SubMenu(2)->Count(), 1);
+    EXPECT_TRUE(menu.Remove(1));
+    EXPECT_FALSE(menu.Remove(7));
+    EXPECT_EQ(menu.Count(), 3);
+}
+
+TEST_F(MenuTest, TrackPopupTakesTheQueuedAnswer)
+{
+    struct Case {
+        MenuAnswer answer;
+        int expected;
+    };
+    const Case cases[] = {
+        {{10, L"", false}, 10},
+        {{0, L"copy", false}, 10},   // by text, caseless, without the mnemonic
+        {{0, L"サイズ", false}, 20},  // inside a sub-menu
+        {{21, L"", false}, 0},       // greyed out: cancel
+        {{0, L"Cut", false}, 0},     // no such item
+        {{10, L"", true}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.answer.itemText) + " " + std::to_string(c.answer.commandId));
+        InputQueue::Get().Push(c.answer);
+        EXPECT_EQ(TrackPopup(menu, {5, 5}, {}, kTrackReturnCommand), c.expected);
+        EXPECT_TRUE(InputQueue::Get().IsEmpty());
+    }
+    EXPECT_EQ(Transcript::Get().Lines().front(), L"menu: Copy (10)");
+}
+
+TEST_F(MenuTest, WithoutTheReturnFlagTheOwnerGetsTheCommand)
+{
+    const WindowHandle owner = MakeTop();
+    InputQueue::Get().Push(MenuAnswer{11});
+    EXPECT_EQ(TrackPopup(menu, {0, 0}, owner), 1);
+    PumpUntilIdle();
+    EXPECT_EQ(LoggedWithout({}).back(), (LoggedMessage{owner, msg::kCommand, MakeWParam(11, 0), 0}));
+}
+
+TEST_F(MenuTest, EmptyQueueOrOtherInputCancelsAndLeavesTheInput)
+{
+    EXPECT_EQ(TrackPopup(menu, {0, 0}, {}, kTrackReturnCommand), 0);
+    InputQueue::Get().Push(EnterKey{});
+    EXPECT_EQ(TrackPopup(menu, {0, 0}, {}, kTrackReturnCommand), 0);
+    EXPECT_EQ(InputQueue::Get().Size(), 1u);
+}
+
+}  // namespace
+}  // namespace host::test
