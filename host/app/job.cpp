@@ -128,8 +128,8 @@ bool WriteResults(const HostCommandLine& line, const Database& db)
     if (line.saveAs) {
         const Status s = dxf::Write(db, *line.saveAs);
         if (s != Status::Ok) {
-            Complain(PathToText(*line.saveAs) + L": cannot save the drawing (" +
-                     StatusName(s) + L")");
+            Complain(PathToText(*line.saveAs) + L": cannot save the drawing (" + StatusName(s) +
+                     L")");
             return false;
         }
         Tell(line, L"saved " + PathToText(*line.saveAs));
@@ -137,8 +137,8 @@ bool WriteResults(const HostCommandLine& line, const Database& db)
     if (line.render) {
         const Status s = RenderDrawing(db, DrawingPicture{}, *line.render);
         if (s != Status::Ok) {
-            Complain(PathToText(*line.render) + L": cannot render the drawing (" +
-                     StatusName(s) + L")");
+            Complain(PathToText(*line.render) + L": cannot render the drawing (" + StatusName(s) +
+                     L")");
             return false;
         }
         Tell(line, L"rendered " + PathToText(*line.render));

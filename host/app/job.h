@@ -9,10 +9,10 @@ namespace host {
 // hostcad's exit codes.
 enum class JobExit : int {
     Ok = 0,
-    ScriptFailed = 1,   // a script line bad, failed or left over
+    ScriptFailed = 1,  // a script line bad, failed or left over
     BadCommandLine = 2,
-    LoadFailed = 3,     // a drawing or module did not load
-    WriteFailed = 4,    // save or render failed
+    LoadFailed = 3,   // a drawing or module did not load
+    WriteFailed = 4,  // save or render failed
 };
 
 // Runs the job; messages naming the file go to stderr. Scripts are checked before anything is

@@ -17,9 +17,9 @@
 namespace host::detail {
 namespace {
 
-constexpr int kSamplesPerTurn = 128;   // a full circle
-constexpr int kSamplesPerBulge = 24;   // one bulged polyline segment
-constexpr int kSamplesPerSpan = 16;    // one parameter unit of a fitted 2D polyline
+constexpr int kSamplesPerTurn = 128;  // a full circle
+constexpr int kSamplesPerBulge = 24;  // one bulged polyline segment
+constexpr int kSamplesPerSpan = 16;   // one parameter unit of a fitted 2D polyline
 constexpr int kSamplesOtherCurve = 128;
 
 // Appends points at count + 1 even steps from `from` to `to`, leaving out the first point when
@@ -88,9 +88,9 @@ void AppendEdgeCurve(const HatchEdge& edge, std::vector<Point2d>& out)
     double endRad = edge.endAngleRad;
     while (endRad <= startRad)
         endRad += 2 * std::numbers::pi;
-    const int count = std::max(4, static_cast<int>(std::ceil((endRad - startRad) /
-                                                             (2 * std::numbers::pi) *
-                                                             kSamplesPerTurn)));
+    const int count =
+        std::max(4, static_cast<int>(
+                        std::ceil((endRad - startRad) / (2 * std::numbers::pi) * kSamplesPerTurn)));
     const bool isArc = edge.kind == HatchEdge::Kind::Arc;
     const Vector2d major = isArc ? Vector2d(edge.radius, 0.0) : edge.majorAxis;
     const double ratio = isArc ? 1.0 : edge.ratio;
@@ -150,8 +150,8 @@ CurvePoints SampleCurve(const Curve& curve)
     int count = kSamplesOtherCurve;
     if (Cast<Circle>(&curve) != nullptr || Cast<Arc>(&curve) != nullptr) {
         const double sweepRad = *end - *start;
-        count = std::max(4, static_cast<int>(std::ceil(sweepRad / (2 * std::numbers::pi) *
-                                                       kSamplesPerTurn)));
+        count = std::max(
+            4, static_cast<int>(std::ceil(sweepRad / (2 * std::numbers::pi) * kSamplesPerTurn)));
     } else if (Cast<Polyline2d>(&curve) != nullptr) {
         count = std::max(1, static_cast<int>(std::ceil(*end - *start)) * kSamplesPerSpan);
     }

@@ -214,8 +214,8 @@ Status RenderDrawing(const Database& db, const DrawingPicture& picture,
         return Status::InvalidInput;
     if (picture.window && !picture.window->IsValid())
         return Status::InvalidInput;
-    auto block = OpenForRead<BlockRecord>(picture.block.IsNull() ? db.ModelSpaceId()
-                                                                 : picture.block);
+    auto block =
+        OpenForRead<BlockRecord>(picture.block.IsNull() ? db.ModelSpaceId() : picture.block);
     if (!block)
         return block.status();
     if (block->GetDatabase() != &db)
@@ -230,8 +230,8 @@ Status RenderDrawing(const Database& db, const DrawingPicture& picture,
         window = DrawnExtents(db, ids);
         if (window.IsValid()) {
             // A single point or a straight horizontal or vertical run still gets a margin.
-            const double sizeWorld = std::max({window.Max().x - window.Min().x,
-                                               window.Max().y - window.Min().y, 1e-6});
+            const double sizeWorld =
+                std::max({window.Max().x - window.Min().x, window.Max().y - window.Min().y, 1e-6});
             window.Expand(sizeWorld * kFitMargin);
         }
     }

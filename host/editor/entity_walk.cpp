@@ -1,8 +1,6 @@
 // The entity walk behind drawing pictures: resolves each entity's layer and colour as the
 // drawing format defines them (ByLayer, ByBlock, layer "0" inside blocks) and turns its
 // geometry into paths, fills, dots and text labels.
-#include "host/editor/detail/drawing_sink.h"
-
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/curve.h"
@@ -22,6 +20,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/aci_colors.h"
 #include "host/editor/detail/curve_points.h"
+#include "host/editor/detail/drawing_sink.h"
 #include "host/geom/matrix.h"
 
 #include <cmath>
@@ -75,7 +74,7 @@ public:
             return;
         const std::wstring layerName =
             !ctx.insertLayer.empty() && EqualCaseless(entity.Layer(), L"0") ? ctx.insertLayer
-                                                                             : entity.Layer();
+                                                                            : entity.Layer();
         const LayerLook& layer = Layer(layerName);
         if (layer.frozen)
             return;
@@ -88,7 +87,8 @@ public:
             WalkIds(ref->AttributeIds(), ctx);
             return;
         }
-        if (const auto* dim = Cast<Dimension>(&entity); dim != nullptr && !dim->DimBlockId().IsNull()) {
+        if (const auto* dim = Cast<Dimension>(&entity);
+            dim != nullptr && !dim->DimBlockId().IsNull()) {
             WalkBlock(dim->DimBlockId(), {ctx.toWorld, layerName, color, ctx.depth + 1});
             return;
         }
@@ -215,25 +215,25 @@ private:
         label.text = shown;
         Point3d anchor = text.IsDefaultAlignment() ? text.Position() : text.AlignmentPoint();
         switch (text.HorizontalMode()) {
-        case TextHorzMode::Left:
-            break;
-        case TextHorzMode::Center:
-        case TextHorzMode::Middle:
-            label.horz = TextLabel::Horz::Center;
-            break;
-        case TextHorzMode::Right:
-            label.horz = TextLabel::Horz::Right;
-            break;
-        case TextHorzMode::Aligned:
-        case TextHorzMode::Fit: {
-            // Placed between the two points, on their baseline.
-            const Vector3d span = text.AlignmentPoint() - text.Position();
-            if (!span.IsZeroLength())
-                along = span.Normal();
-            anchor = text.Position() + span * 0.5;
-            label.horz = TextLabel::Horz::Center;
-            break;
-        }
+            case TextHorzMode::Left:
+                break;
+            case TextHorzMode::Center:
+            case TextHorzMode::Middle:
+                label.horz = TextLabel::Horz::Center;
+                break;
+            case TextHorzMode::Right:
+                label.horz = TextLabel::Horz::Right;
+                break;
+            case TextHorzMode::Aligned:
+            case TextHorzMode::Fit: {
+                // Placed between the two points, on their baseline.
+                const Vector3d span = text.AlignmentPoint() - text.Position();
+                if (!span.IsZeroLength())
+                    along = span.Normal();
+                anchor = text.Position() + span * 0.5;
+                label.horz = TextLabel::Horz::Center;
+                break;
+            }
         }
         const double height = text.Height();
         if (text.HorizontalMode() == TextHorzMode::Middle ||

@@ -1,14 +1,5 @@
 // hostcad as users run it: exit codes, messages naming the file, and the drawing and picture it
 // writes.
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -16,6 +7,15 @@
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 #include "host/ui/image.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
 
 namespace host {
 namespace {
@@ -95,7 +95,10 @@ TEST(Hostcad, NamesTheDrawingOrModuleThatDidNotLoad)
     const std::string module = (dir / "nothing.so").string();
     const std::string list = (dir / "modules.lst").string();
     WriteFile(list, "; one module, relative to the list\nmissing_module.so\n");
-    struct Case { std::vector<std::string> args; std::string named; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
     const Case cases[] = {
         {{"--open", drawing}, drawing},
         {{"--new", drawing}, drawing},
@@ -121,7 +124,7 @@ TEST(Hostcad, AcceptsCommentsAndReportsScriptLinesItCannotRun)
     const fs::path busy = dir / "busy.scr";
     WriteFile(busy, "; draw\n\nLINE 0,0 10,0 ; a line\n\"a;b\"\n");
     const HostcadRun run = RunHostcad({"--script", quiet.string(), "--script", busy.string(),
-                                "--save-as", (dir / "not.dxf").string()});
+                                       "--save-as", (dir / "not.dxf").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find(busy.string() + ":3: no command processor for: LINE 0,0 10,0"),
               std::string::npos)
@@ -138,7 +141,7 @@ TEST(Hostcad, OpensSavesAndRendersADrawing)
     const fs::path dxfOut = dir / "saved.dxf";
     const fs::path pngOut = dir / "saved.png";
     const HostcadRun run = RunHostcad({"--root", dir.string(), "--open", Fixture("one_line.dxf"),
-                                "--save-as", dxfOut.string(), "--render", pngOut.string()});
+                                       "--save-as", dxfOut.string(), "--render", pngOut.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     auto saved = dxf::Read(dxfOut);

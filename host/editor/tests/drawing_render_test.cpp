@@ -1,12 +1,6 @@
 // Drawing pictures: colour and layer resolution, block references, curve sampling, text
 // placement, fitting and the PNG file.
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-
-#include <gtest/gtest.h>
+#include "host/editor/drawing_render.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -23,10 +17,17 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/aci_colors.h"
-#include "host/editor/drawing_render.h"
 #include "host/geom/matrix.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 namespace host {
 namespace {
@@ -92,13 +93,16 @@ std::vector<DrawOp> Paint(const Database& db, Rgb background = kWhite)
 
 TEST(AciToRgb, GivesTheStandardColours)
 {
-    struct Case { int aci; Rgb rgb; };
+    struct Case {
+        int aci;
+        Rgb rgb;
+    };
     const Case cases[] = {
-        {1, {255, 0, 0}},     {2, {255, 255, 0}},   {3, {0, 255, 0}},     {4, {0, 255, 255}},
-        {5, {0, 0, 255}},     {6, {255, 0, 255}},   {7, {255, 255, 255}}, {8, {128, 128, 128}},
-        {9, {192, 192, 192}}, {10, {255, 0, 0}},    {11, {255, 127, 127}}, {14, {127, 0, 0}},
-        {30, {255, 127, 0}},  {31, {255, 191, 127}}, {130, {0, 255, 255}}, {249, {38, 19, 23}},
-        {250, {51, 51, 51}},  {254, {190, 190, 190}}, {0, {255, 255, 255}}, {300, {255, 255, 255}},
+        {1, {255, 0, 0}},     {2, {255, 255, 0}},     {3, {0, 255, 0}},      {4, {0, 255, 255}},
+        {5, {0, 0, 255}},     {6, {255, 0, 255}},     {7, {255, 255, 255}},  {8, {128, 128, 128}},
+        {9, {192, 192, 192}}, {10, {255, 0, 0}},      {11, {255, 127, 127}}, {14, {127, 0, 0}},
+        {30, {255, 127, 0}},  {31, {255, 191, 127}},  {130, {0, 255, 255}},  {249, {38, 19, 23}},
+        {250, {51, 51, 51}},  {254, {190, 190, 190}}, {0, {255, 255, 255}},  {300, {255, 255, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aci);
@@ -113,13 +117,17 @@ TEST(PaintEntities, ResolvesColoursAndSkipsHiddenLayers)
     AddLayer(db, L"WHITE", 7);
     AddLayer(db, L"OFF", 1, true, false);
     AddLayer(db, L"FROZEN", 1, false, true);
-    struct Case { const wchar_t* layer; Color color; std::optional<Rgb> drawn; };
+    struct Case {
+        const wchar_t* layer;
+        Color color;
+        std::optional<Rgb> drawn;
+    };
     const Case cases[] = {
         {L"GREEN", Color::FromIndex(1), Rgb{255, 0, 0}},  // own colour wins
         {L"GREEN", Color::ByLayer(), Rgb{0, 255, 0}},
-        {L"WHITE", Color::ByLayer(), kBlack},             // 7 contrasts with the background
+        {L"WHITE", Color::ByLayer(), kBlack},  // 7 contrasts with the background
         {L"GREEN", Color::FromIndex(7), kBlack},
-        {L"GREEN", Color::ByBlock(), kBlack},              // top level ByBlock: as 7
+        {L"GREEN", Color::ByBlock(), kBlack},  // top level ByBlock: as 7
         {L"GREEN", Color::FromRgb(10, 20, 30), Rgb{10, 20, 30}},
         {L"OFF", Color::ByLayer(), std::nullopt},
         {L"FROZEN", Color::FromIndex(2), std::nullopt},
@@ -320,7 +328,7 @@ TEST(RenderDrawing, FitsTheDrawingAndWritesThePng)
     // 110 world units (5% margin each side) over 110 pixels: the line's middle is the centre.
     EXPECT_EQ(image->ColorAt(110, 55), (Rgb{255, 0, 0}));
     EXPECT_EQ(image->ColorAt(110 - 45, 55 + 45), (Rgb{255, 0, 0}));  // (5,5)
-    EXPECT_EQ(image->ColorAt(110 - 52, 55 + 52), kWhite);              // margin
+    EXPECT_EQ(image->ColorAt(110 - 52, 55 + 52), kWhite);            // margin
     EXPECT_EQ(image->ColorAt(10, 55), kWhite);
 
     // The same drawing gives the same bytes.
