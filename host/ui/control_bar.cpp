@@ -35,12 +35,14 @@ bool ControlBar::CreateBar(Window& parent, std::wstring_view title, unsigned sty
         return false;
     if (dynamic_cast<FrameWindow*>(&parent) != nullptr)
         m_frame = parent.Handle();
-    m_barSize = rect.Size();
-    return Create({.text = std::wstring(title),
-                   .style = (style & ~style::kPopup) | style::kChild,
-                   .rect = rect,
-                   .parent = parent.Handle(),
-                   .id = id});
+    WindowSpec spec{.text = std::wstring(title),
+                    .style = (style & ~style::kPopup) | style::kChild,
+                    .rect = rect,
+                    .parent = parent.Handle(),
+                    .id = id};
+    PreCreate(spec);
+    m_barSize = spec.rect.Size();
+    return Create(spec);
 }
 
 bool ControlBar::IsFloating() const
@@ -154,6 +156,8 @@ bool ControlBar::OnCloseRequest()
 {
     return false;
 }
+
+void ControlBar::PreCreate(WindowSpec&) {}
 
 void ControlBar::OnDockStateChanged() {}
 

@@ -51,8 +51,9 @@ public:
     ~ControlBar() override;
 
     // Creates the bar window as a child of parent (style gets kChild) at rect, in parent client
-    // coordinates; rect's size is the bar's size when docked or floating. When parent is bound
-    // to a FrameWindow the bar can dock there. False as Window::Create.
+    // coordinates, after PreCreate had its say; that rectangle's size is the bar's size when
+    // docked or floating. When parent is bound to a FrameWindow the bar can dock there. False as
+    // Window::Create.
     bool CreateBar(Window& parent, std::wstring_view title, unsigned style, const RectPx& rect,
                    int id);
 
@@ -100,6 +101,9 @@ public:
     LResult OnMessage(Message& m) override;
 
 protected:
+    // Just before the bar's window is made: may change the spec (its size above all). Default:
+    // leaves it.
+    virtual void PreCreate(WindowSpec& spec);
     // After the bar docked, floated or came back to where it was made.
     virtual void OnDockStateChanged();
     // The size the bar keeps while floating or docked (see FixedLayoutSize).

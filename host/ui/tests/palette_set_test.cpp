@@ -202,6 +202,26 @@ TEST_F(PaletteSetTest, PositionComesBackThroughTheKeyStore)
     }
 }
 
+TEST_F(PaletteSetTest, PreCreateSetsTheSizeTheSetIsMadeWith)
+{
+    struct Sized : ProbeSet {
+        void PreCreate(WindowSpec& spec) override
+        {
+            spec.rect = MakeRectPx(spec.rect.TopLeft(), {309, 200});
+        }
+    } set;
+    ASSERT_TRUE(set.Create(L"Sized", style::kVisible, {}, frame, 501));
+    EXPECT_EQ(set.Handle().PlacedRect(), (RectPx{0, 0, 309, 200}));
+    EXPECT_EQ(set.FixedLayoutSize(false, true), (SizePx{309, 200}));
+    set.SetDockSides(dock_side::kNone);
+    set.SetInitialFloatingRect({40, 50, 349, 250});
+    ASSERT_TRUE(set.ToggleDocking());
+    const RectPx tool = set.FloatingFrame()->Handle().ScreenRect();
+    EXPECT_EQ(set.Handle().ClientRect().Size(), (SizePx{309, 200}));
+    set.FloatingFrame()->Handle().Place({tool.left, tool.top, tool.right, tool.bottom + 4});
+    EXPECT_EQ(set.Handle().ClientRect().Size(), (SizePx{309, 204})) << "the set follows its frame";
+}
+
 TEST_F(PaletteSetTest, NothingStoredLeavesTheSetWhereItWasMade)
 {
     auto set = MakeSet(L"Never seen");
