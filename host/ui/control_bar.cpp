@@ -164,13 +164,16 @@ void ControlBar::OnDockStateChanged() {}
 LResult ControlBar::OnMessage(Message& m)
 {
     switch (m.id) {
-    case msg::kClose: Close(); return 0;
-    case msg::kSize:
-        // A floating bar follows its tool frame, and keeps that size for the next time.
-        if (m_state == State::Floating)
-            m_barSize = Handle().ClientRect().Size();
-        return Default(m);
-    default: return Default(m);
+        case msg::kClose:
+            Close();
+            return 0;
+        case msg::kSize:
+            // A floating bar follows its tool frame, and keeps that size for the next time.
+            if (m_state == State::Floating)
+                m_barSize = Handle().ClientRect().Size();
+            return Default(m);
+        default:
+            return Default(m);
     }
 }
 
@@ -252,15 +255,16 @@ RectPx MiniFrame::UserResize(unsigned edge, RectPx rect)
 LResult MiniFrame::OnMessage(Message& m)
 {
     switch (m.id) {
-    case msg::kSize:
-        if (m_bar.Exists() && m_bar.Parent() == Handle())
-            m_bar.Place(Handle().ClientRect());
-        return Default(m);
-    case msg::kClose:
-        if (ControlBar* bar = Bar())
-            bar->Close();
-        return 0;  // the tool frame goes with its bar, never on its own
-    default: return Default(m);
+        case msg::kSize:
+            if (m_bar.Exists() && m_bar.Parent() == Handle())
+                m_bar.Place(Handle().ClientRect());
+            return Default(m);
+        case msg::kClose:
+            if (ControlBar* bar = Bar())
+                bar->Close();
+            return 0;  // the tool frame goes with its bar, never on its own
+        default:
+            return Default(m);
     }
 }
 

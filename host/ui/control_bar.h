@@ -3,12 +3,12 @@
 // the docked ones.
 #pragma once
 
+#include "host/export.h"
+#include "host/ui/framework.h"
+
 #include <memory>
 #include <optional>
 #include <string_view>
-
-#include "host/export.h"
-#include "host/ui/framework.h"
 
 namespace host {
 
@@ -31,10 +31,14 @@ constexpr unsigned kAny = 0xF000;
 constexpr unsigned DockSideBit(DockSide side)
 {
     switch (side) {
-    case DockSide::Top: return dock_side::kTop;
-    case DockSide::Bottom: return dock_side::kBottom;
-    case DockSide::Left: return dock_side::kLeft;
-    case DockSide::Right: return dock_side::kRight;
+        case DockSide::Top:
+            return dock_side::kTop;
+        case DockSide::Bottom:
+            return dock_side::kBottom;
+        case DockSide::Left:
+            return dock_side::kLeft;
+        case DockSide::Right:
+            return dock_side::kRight;
     }
     return dock_side::kNone;
 }
@@ -114,7 +118,7 @@ private:
     friend class FrameWindow;
     enum class State { Loose, Docked, Floating };
 
-    void ShowWindows(bool show);  // the bar and its tool frame, without a layout
+    void ShowWindows(bool show);          // the bar and its tool frame, without a layout
     bool FloatAt(const RectPx& barRect);  // screen
     bool DockIn(FrameWindow& frame, DockSide side);
     void LeaveFloatingFrame(WindowHandle newParent);

@@ -1,12 +1,12 @@
 // Frames: docking bars, laying out bars and the view area, the active view, the main frame.
 #include "host/ui/frame_window.h"
 
-#include <algorithm>
-#include <memory>
-
 #include "host/ui/messages.h"
 #include "host/ui/splitter.h"
 #include "host/ui/view.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace host {
 
@@ -73,22 +73,22 @@ void FrameWindow::RecalcLayout()
             const SizePx want = bar->FixedLayoutSize(false, horizontal);
             RectPx place = rest;
             switch (side) {
-            case DockSide::Top:
-                place.bottom = std::min(rest.bottom, rest.top + want.cy);
-                rest.top = place.bottom;
-                break;
-            case DockSide::Bottom:
-                place.top = std::max(rest.top, rest.bottom - want.cy);
-                rest.bottom = place.top;
-                break;
-            case DockSide::Left:
-                place.right = std::min(rest.right, rest.left + want.cx);
-                rest.left = place.right;
-                break;
-            case DockSide::Right:
-                place.left = std::max(rest.left, rest.right - want.cx);
-                rest.right = place.left;
-                break;
+                case DockSide::Top:
+                    place.bottom = std::min(rest.bottom, rest.top + want.cy);
+                    rest.top = place.bottom;
+                    break;
+                case DockSide::Bottom:
+                    place.top = std::max(rest.top, rest.bottom - want.cy);
+                    rest.bottom = place.top;
+                    break;
+                case DockSide::Left:
+                    place.right = std::min(rest.right, rest.left + want.cx);
+                    rest.left = place.right;
+                    break;
+                case DockSide::Right:
+                    place.left = std::max(rest.left, rest.right - want.cx);
+                    rest.right = place.left;
+                    break;
             }
             bar->Handle().Place(place);
         }
@@ -118,11 +118,14 @@ void FrameWindow::SetActiveView(View* view)
 LResult FrameWindow::OnMessage(Message& m)
 {
     switch (m.id) {
-    case msg::kSize:
-        RecalcLayout();
-        return Default(m);
-    case msg::kDelayedLayout: RecalcLayout(); return 0;
-    default: return Default(m);
+        case msg::kSize:
+            RecalcLayout();
+            return Default(m);
+        case msg::kDelayedLayout:
+            RecalcLayout();
+            return 0;
+        default:
+            return Default(m);
     }
 }
 

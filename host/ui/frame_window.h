@@ -4,11 +4,11 @@
 // kFirstPaneId (a view or a splitter) gets the rest.
 #pragma once
 
-#include <vector>
-
 #include "host/export.h"
 #include "host/ui/control_bar.h"
 #include "host/ui/framework.h"
+
+#include <vector>
 
 namespace host {
 

@@ -3,13 +3,13 @@
 // steps are recorded so tests can follow a drag.
 #pragma once
 
-#include <vector>
-
 #include "host/export.h"
 #include "host/ui/fwd.h"
 #include "host/ui/geometry_px.h"
 #include "host/ui/image.h"
 #include "host/ui/window_handle.h"
+
+#include <vector>
 
 namespace host {
 
@@ -30,9 +30,9 @@ constexpr unsigned kDrawNormal = 0x0000, kDrawTransparent = 0x0001, kDrawSelecte
 struct ImageDragStep {
     enum class Kind { Begin, Enter, Move, Leave, End };
     Kind kind = Kind::Begin;
-    int index = -1;          // Begin: the image dragged
-    WindowHandle window{};   // Enter, Leave: the window the image is shown over
-    PointPx point{};         // Begin: hot spot; Enter, Move: position in the window
+    int index = -1;         // Begin: the image dragged
+    WindowHandle window{};  // Enter, Leave: the window the image is shown over
+    PointPx point{};        // Begin: hot spot; Enter, Move: position in the window
     friend bool operator==(const ImageDragStep&, const ImageDragStep&) = default;
 };
 
@@ -58,7 +58,8 @@ public:
     Bitmap Image(int index) const;
 
     // Draws image index with its top-left corner at at. False for a bad index.
-    bool Draw(Canvas& canvas, int index, PointPx at, unsigned drawStyle = image_list::kDrawNormal) const;
+    bool Draw(Canvas& canvas, int index, PointPx at,
+              unsigned drawStyle = image_list::kDrawNormal) const;
 
     // Dragging: BeginDrag starts dragging image index with hotSpot inside it (one drag at a time);
     // the others follow it. Each returns false, recording nothing, when out of turn.

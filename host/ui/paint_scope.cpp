@@ -1,11 +1,11 @@
 // Paint scopes and the per-window backing canvases they fall back on.
 #include "host/ui/paint_scope.h"
 
-#include <map>
-#include <memory>
-
 #include "host/ui/canvas.h"
 #include "host/ui/message.h"
+
+#include <map>
+#include <memory>
 
 namespace host {
 

@@ -3,12 +3,12 @@
 // that needs paint, and marks the window painted when it ends.
 #pragma once
 
-#include <memory>
-
 #include "host/export.h"
 #include "host/ui/fwd.h"
 #include "host/ui/geometry_px.h"
 #include "host/ui/window_handle.h"
+
+#include <memory>
 
 namespace host {
 

@@ -1,11 +1,11 @@
 // Palette sets: pages, sizing, focus and the position kept in the key store.
 #include "host/ui/palette_set.h"
 
-#include <algorithm>
-
 #include "host/base/key_store.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/messages.h"
+
+#include <algorithm>
 
 namespace host {
 
@@ -45,8 +45,8 @@ PaletteSet::~PaletteSet()
         (void)SavePosition();  // the set goes whether or not the position could be kept
 }
 
-bool PaletteSet::Create(std::wstring_view title, unsigned style, const RectPx& rect,
-                        Window& parent, int id)
+bool PaletteSet::Create(std::wstring_view title, unsigned style, const RectPx& rect, Window& parent,
+                        int id)
 {
     m_name = std::wstring(title);
     if (!CreateBar(parent, title, style, rect, id))
@@ -194,23 +194,24 @@ void PaletteSet::OnDockStateChanged()
 LResult PaletteSet::OnMessage(Message& m)
 {
     switch (m.id) {
-    case msg::kSize: {
-        const LResult r = ControlBar::OnMessage(m);
-        FitPalettes();
-        OnSizeChanged(Handle().ClientRect(), IsFloating(), SizeFlags());
-        return r;
-    }
-    case msg::kSetFocus:
-        // The set itself holds no focus: pass it to the page, as the host's palettes do.
-        if (MayTakeFocus()) {
-            if (const Palette* page = PaletteAt(m_active))
-                page->Handle().TakeFocus();
+        case msg::kSize: {
+            const LResult r = ControlBar::OnMessage(m);
+            FitPalettes();
+            OnSizeChanged(Handle().ClientRect(), IsFloating(), SizeFlags());
+            return r;
         }
-        return 0;
-    case msg::kDestroy:
-        (void)SavePosition();  // the window goes whether or not the position could be kept
-        return ControlBar::OnMessage(m);
-    default: return ControlBar::OnMessage(m);
+        case msg::kSetFocus:
+            // The set itself holds no focus: pass it to the page, as the host's palettes do.
+            if (MayTakeFocus()) {
+                if (const Palette* page = PaletteAt(m_active))
+                    page->Handle().TakeFocus();
+            }
+            return 0;
+        case msg::kDestroy:
+            (void)SavePosition();  // the window goes whether or not the position could be kept
+            return ControlBar::OnMessage(m);
+        default:
+            return ControlBar::OnMessage(m);
     }
 }
 

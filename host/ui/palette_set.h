@@ -3,13 +3,13 @@
 // side, shown or not) in the key store under its name, and comes back there when created again.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "host/base/status.h"
 #include "host/export.h"
 #include "host/ui/control_bar.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace host {
 

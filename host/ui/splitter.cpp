@@ -1,9 +1,9 @@
 // Splitters: the grid of panes and sharing the client area out between them.
 #include "host/ui/splitter.h"
 
-#include <algorithm>
-
 #include "host/ui/messages.h"
+
+#include <algorithm>
 
 namespace host {
 

@@ -3,11 +3,11 @@
 // (SetColumnWidth, SetRowHeight); the last row and column take what is left.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "host/export.h"
 #include "host/ui/framework.h"
+
+#include <memory>
+#include <vector>
 
 namespace host {
 

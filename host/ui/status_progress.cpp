@@ -3,10 +3,10 @@
 //   progress "Reading parts" ended at 125
 #include "host/ui/status_progress.h"
 
-#include <algorithm>
-
 #include "host/base/format.h"
 #include "host/ui/transcript.h"
+
+#include <algorithm>
 
 namespace host {
 

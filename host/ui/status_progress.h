@@ -3,10 +3,10 @@
 // transcript, so a run shows which tasks reported progress and how far they got.
 #pragma once
 
+#include "host/export.h"
+
 #include <string>
 #include <string_view>
-
-#include "host/export.h"
 
 namespace host {
 

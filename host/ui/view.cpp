@@ -16,19 +16,20 @@ void View::OnFirstShow() {}
 LResult View::OnMessage(Message& m)
 {
     switch (m.id) {
-    case msg::kPaint: {
-        PaintScope scope(m);
-        scope.Target().FillSolid(scope.Invalid(), classic_color::kWindow);
-        DrawContent(scope.Target());
-        return 0;
-    }
-    case msg::kShowWindow:
-        if (m.wParam != 0 && !m_shown) {
-            m_shown = true;
-            OnFirstShow();
+        case msg::kPaint: {
+            PaintScope scope(m);
+            scope.Target().FillSolid(scope.Invalid(), classic_color::kWindow);
+            DrawContent(scope.Target());
+            return 0;
         }
-        return Default(m);
-    default: return Default(m);
+        case msg::kShowWindow:
+            if (m.wParam != 0 && !m_shown) {
+                m_shown = true;
+                OnFirstShow();
+            }
+            return Default(m);
+        default:
+            return Default(m);
     }
 }
 

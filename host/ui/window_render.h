@@ -2,14 +2,14 @@
 // in z-order, as one image, for looking at a dialog or palette and for picture tests.
 #pragma once
 
-#include <string>
-
 #include "host/base/result.h"
 #include "host/base/status.h"
 #include "host/export.h"
 #include "host/ui/fwd.h"
 #include "host/ui/image.h"
 #include "host/ui/window_handle.h"
+
+#include <string>
 
 namespace host {
 

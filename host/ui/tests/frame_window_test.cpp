@@ -3,11 +3,10 @@
 #include "host/ui/frame_window.h"
 
 #include "host/ui/dialog.h"
-
-#include <memory>
-
 #include "host/ui/tests/ui_test_support.h"
 #include "host/ui/view.h"
+
+#include <memory>
 
 namespace host::test {
 namespace {
@@ -174,9 +173,14 @@ TEST_F(FrameLayoutTest, DialogBarKeepsItsContentFillingIt)
 {
     DialogBar bar;
     ASSERT_TRUE(bar.CreateBar(frame, L"dialog bar", style::kVisible, {0, 0, 120, 60}, 9));
-    const WindowHandle content = NewWindow({kRecorderClass, L"content",
-                                            style::kPopup | style::kCaption, 0,
-                                            {300, 300, 400, 400}, {}, 0, 0});
+    const WindowHandle content = NewWindow({kRecorderClass,
+                                            L"content",
+                                            style::kPopup | style::kCaption,
+                                            0,
+                                            {300, 300, 400, 400},
+                                            {},
+                                            0,
+                                            0});
     ASSERT_TRUE(bar.SetContent(content));
     EXPECT_EQ(content.Parent(), bar.Handle());
     EXPECT_EQ(content.Style() & (style::kPopup | style::kCaption | style::kChild), style::kChild);
@@ -188,11 +192,12 @@ TEST_F(FrameLayoutTest, DialogBarKeepsItsContentFillingIt)
 
 TEST_F(FrameLayoutTest, DialogBarHostsADialogsControls)
 {
-    Dialog dialog({.caption = L"Options",
-                   .style = style::kPopup | style::kCaption,
-                   .rectDlu = {0, 0, 100, 40},
-                   .items = {{.id = 1001, .className = L"Button", .text = L"Snap",
-                              .rectDlu = {4, 4, 60, 16}}}});
+    Dialog dialog(
+        {.caption = L"Options",
+         .style = style::kPopup | style::kCaption,
+         .rectDlu = {0, 0, 100, 40},
+         .items = {
+             {.id = 1001, .className = L"Button", .text = L"Snap", .rectDlu = {4, 4, 60, 16}}}});
     DialogBar bar;
     ASSERT_TRUE(bar.CreateWithDialog(frame, dialog, L"Options", 12));
     EXPECT_EQ(bar.Content(), dialog.Handle());

@@ -1,9 +1,9 @@
 // Image lists: strips, mask colours, drawing, removal and drag steps.
 #include "host/ui/image_list.h"
 
-#include <gtest/gtest.h>
-
 #include "host/ui/canvas.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {

@@ -2,14 +2,14 @@
 // kept in the key store across sets of the same name.
 #include "host/ui/palette_set.h"
 
-#include <filesystem>
-#include <memory>
-
 #include "host/base/key_store.h"
 #include "host/base/paths.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/tests/paint_test_support.h"
 #include "host/ui/tests/ui_test_support.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace host::test {
 namespace {
@@ -39,7 +39,8 @@ protected:
         UiTest::SetUp();
         m_previousRoot = HostRoot();
         SetHostRoot(paint_test::OutputDir() / "root");
-        ASSERT_TRUE(frame.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 800, 600}}));
+        ASSERT_TRUE(
+            frame.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 800, 600}}));
         frame.AllowDocking(dock_side::kAny);
     }
     void TearDown() override
@@ -93,8 +94,10 @@ TEST_F(PaletteSetTest, CloseRequestDecidesWhetherTheSetStaysOpen)
         bool floating;
     };
     int n = 0;
-    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
-        SCOPED_TRACE(testing::Message() << "stay open " << c.stayOpen << ", floating " << c.floating);
+    for (const Case c :
+         {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "stay open " << c.stayOpen << ", floating " << c.floating);
         const std::wstring name = L"Closing " + std::to_wstring(++n);  // nothing stored yet
         auto set = MakeSet(name.c_str());
         set->stayOpen = c.stayOpen;
@@ -118,8 +121,7 @@ TEST_F(PaletteSetTest, UserResizeTakesTheSizeTheSetAllows)
     ASSERT_TRUE(set->ToggleDocking());
     EXPECT_EQ(set->FloatingRect(), (RectPx{100, 100, 300, 250}));
     set->fixedUserSize = SizePx{325, 210};
-    const RectPx taken =
-        set->FloatingFrame()->UserResize(resize_edge::kRight, {90, 95, 700, 700});
+    const RectPx taken = set->FloatingFrame()->UserResize(resize_edge::kRight, {90, 95, 700, 700});
     EXPECT_EQ(taken, (RectPx{90, 95, 415, 305}));
     EXPECT_EQ(set->FloatingFrame()->Handle().ScreenRect(), taken);
 }

@@ -1,11 +1,11 @@
 // Splitters: pane ids, pane sizes as bars are moved by code, and a splitter as a frame's view area.
 #include "host/ui/splitter.h"
 
-#include <memory>
-
 #include "host/ui/frame_window.h"
 #include "host/ui/tests/ui_test_support.h"
 #include "host/ui/view.h"
+
+#include <memory>
 
 namespace host::test {
 namespace {
@@ -15,7 +15,8 @@ using SplitterTest = UiTest;
 TEST_F(SplitterTest, PanesShareTheClientAreaAsTheBarsAreMoved)
 {
     Window parent;
-    ASSERT_TRUE(parent.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 300, 200}}));
+    ASSERT_TRUE(
+        parent.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 300, 200}}));
     Splitter splitter;
     ASSERT_TRUE(splitter.CreateStatic(parent, 2, 2));
     EXPECT_EQ(splitter.Handle().Id(), 0xE900);
@@ -40,7 +41,10 @@ TEST_F(SplitterTest, PanesShareTheClientAreaAsTheBarsAreMoved)
     const Case cases[] = {
         {"as made", 100, 50, {0, 0, 100, 50}, {107, 57, 300, 200}},
         {"bars moved", 250, 120, {0, 0, 250, 120}, {257, 127, 300, 200}},
-        {"past the end: the last pane is squeezed to nothing", 500, 400, {0, 0, 293, 193},
+        {"past the end: the last pane is squeezed to nothing",
+         500,
+         400,
+         {0, 0, 293, 193},
          {300, 200, 300, 200}},
         {"to the start", 0, 0, {0, 0, 0, 0}, {7, 7, 300, 200}},
     };

@@ -1,9 +1,9 @@
 // The status progress meter: range, clamped positions and its transcript lines.
 #include "host/ui/status_progress.h"
 
-#include <gtest/gtest.h>
-
 #include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {
@@ -31,10 +31,9 @@ TEST(StatusProgress, StartAndEndGoToTheTranscript)
     EXPECT_EQ(meter.Label(), L"Writing");
     EXPECT_TRUE(meter.Restore());
     EXPECT_FALSE(meter.IsShown());
-    const std::vector<std::wstring> expected{L"progress \"Reading parts\" 0..250",
-                                             L"progress \"Reading parts\" ended at 125",
-                                             L"progress \"Writing\" 1..3",
-                                             L"progress \"Writing\" ended at 1"};
+    const std::vector<std::wstring> expected{
+        L"progress \"Reading parts\" 0..250", L"progress \"Reading parts\" ended at 125",
+        L"progress \"Writing\" 1..3", L"progress \"Writing\" ended at 1"};
     EXPECT_EQ(Transcript::Get().Lines(), expected);
     Transcript::Get().Clear();
 }

@@ -39,15 +39,17 @@ TEST_F(WindowRenderTest, PngHoldsEachChildAtItsPlaceTopmostInFront)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Window top;
-        ASSERT_TRUE(top.Create({.text = L"Picture", .style = c.topStyle | style::kVisible,
-                                .rect = {0, 0, 120, 100}}));
+        ASSERT_TRUE(top.Create(
+            {.text = L"Picture", .style = c.topStyle | style::kVisible, .rect = {0, 0, 120, 100}}));
         Solid red(kRed), blue(kBlue), hidden(kBlue);
         ASSERT_TRUE(red.Create({.style = style::kChild | style::kVisible,
-                                .rect = {20, 10, 60, 40}, .parent = top.Handle()}));
+                                .rect = {20, 10, 60, 40},
+                                .parent = top.Handle()}));
         ASSERT_TRUE(blue.Create({.style = style::kChild | style::kVisible,
-                                 .rect = {50, 30, 70, 50}, .parent = top.Handle()}));
-        ASSERT_TRUE(hidden.Create({.style = style::kChild, .rect = {0, 60, 10, 70},
-                                   .parent = top.Handle()}));
+                                 .rect = {50, 30, 70, 50},
+                                 .parent = top.Handle()}));
+        ASSERT_TRUE(hidden.Create(
+            {.style = style::kChild, .rect = {0, 60, 10, 70}, .parent = top.Handle()}));
         blue.Handle().PlaceEx(PlaceAtTop(), {}, place::kNoMove | place::kNoSize);
 
         const std::wstring path = paint_test::Wide(dir / (std::string(c.name) + ".png"));
@@ -80,9 +82,11 @@ TEST_F(WindowRenderTest, GrandchildrenLandInsideTheirParents)
     ASSERT_TRUE(top.Create({.style = style::kPopup, .rect = {0, 0, 100, 100}}));
     Window middle;
     ASSERT_TRUE(middle.Create({.style = style::kChild | style::kVisible | style::kBorder,
-                               .rect = {10, 10, 90, 90}, .parent = top.Handle()}));
+                               .rect = {10, 10, 90, 90},
+                               .parent = top.Handle()}));
     Solid red(kRed);
-    ASSERT_TRUE(red.Create({.style = style::kChild | style::kVisible, .rect = {5, 5, 15, 15},
+    ASSERT_TRUE(red.Create({.style = style::kChild | style::kVisible,
+                            .rect = {5, 5, 15, 15},
                             .parent = middle.Handle()}));
     auto canvas = RenderWindow(top.Handle());
     ASSERT_TRUE(canvas) << "a hidden top window still renders";
