@@ -102,6 +102,19 @@ CodePage CodePageFromName(std::wstring_view name)
 bool DecodeDxfText(std::string_view bytes, CodePage page, std::wstring& text)
 {
     bool valid = true;
+    // Most values are plain ASCII without escapes: widen them in one pass.
+    text.resize(bytes.size());
+    bool plain = true;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80 || c == '\\') {
+            plain = false;
+            break;
+        }
+        text[i] = static_cast<wchar_t>(c);
+    }
+    if (plain)
+        return true;
     if (IsAscii(bytes)) {
         text.assign(bytes.begin(), bytes.end());
     } else {
