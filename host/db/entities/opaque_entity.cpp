@@ -154,7 +154,7 @@ OpaqueEntity::~OpaqueEntity() = default;
 const ClassInfo& OpaqueEntity::Type()
 {
     static const ClassInfo& info = ClassInfo::Register(
-        {L"OpaqueEntity", L"", &KeptGroupsEntity::Type(), &CreateInstance<OpaqueEntity>});
+        {L"UnknownEntity", L"", &KeptGroupsEntity::Type(), &CreateInstance<OpaqueEntity>});
     return info;
 }
 
