@@ -18,6 +18,20 @@ struct ComboState {
     int selection = -1;
     bool dropped = false;
     int droppedWidth = 0;  // 0: as wide as the box
+    int droppedHeight = 0;  // the height the window was created with: field and list
+
+    static constexpr int kFieldHeightPx = detail::kRowHeightPx + 6;
+
+    // A drop-down's window is as high as its field, and grows by its list while dropped; the
+    // height it was created with is the dropped height, as dialog templates give it.
+    void FitHeight(WindowHandle w)
+    {
+        if ((w.Style() & style::kComboTypeMask) == style::kComboSimple)
+            return;
+        RectPx r = w.PlacedRect();
+        r.bottom = r.top + (dropped ? std::max(droppedHeight, kFieldHeightPx) : kFieldHeightPx);
+        w.Place(r);
+    }
 
     static bool Editable(WindowHandle w)
     {
@@ -35,9 +49,7 @@ struct ComboState {
     void Paint(WindowHandle w, Canvas& canvas)
     {
         const RectPx r = w.ClientRect();
-        const int fieldHeight = (w.Style() & style::kComboTypeMask) == style::kComboSimple
-                                    ? detail::kRowHeightPx + 6
-                                    : std::min(r.Height(), detail::kRowHeightPx + 6);
+        const int fieldHeight = std::min(r.Height(), kFieldHeightPx);
         RectPx field{r.left, r.top, r.right, r.top + fieldHeight};
         RectPx inside = detail::DrawSunkenField(canvas, field);
         const int arrow = inside.Height();
@@ -93,6 +105,10 @@ struct ComboState {
             return std::wstring(text ? text : L"");
         };
         switch (id) {
+        case msg::kCreate:
+            droppedHeight = w.PlacedRect().Height();
+            FitHeight(w);
+            return std::nullopt;
         case msg::kComboAddString:
         case msg::kComboInsertString: {
             const bool sorted = id == msg::kComboAddString && (w.Style() & style::kComboSort) != 0;
@@ -135,6 +151,7 @@ struct ComboState {
         case msg::kComboShowDropDown:
             if (dropped != (wParam != 0)) {
                 dropped = wParam != 0;
+                FitHeight(w);
                 detail::NotifyParentCommand(w, dropped ? notify::kComboDropDown : notify::kComboCloseUp);
                 w.Invalidate();
             }

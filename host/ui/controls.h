@@ -14,7 +14,6 @@
 
 namespace host {
 
-class Canvas;
 
 // Class names of the standard controls (compared without regard to ASCII case).
 inline constexpr std::wstring_view kButtonClass = L"Button";
@@ -57,10 +56,6 @@ constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an ind
 
 // Paint: kPaint with wParam pointing at a Canvas makes a control draw its client area onto that
 // canvas with its top-left corner at 0,0 (and validate itself); with wParam 0 it only validates.
-HOST_API void PaintWindow(WindowHandle window, Canvas& canvas);
-
-// Draws the window and its visible children, each at its place, onto canvas (the window's
-// client area at 0,0).
-HOST_API void PaintWindowTree(WindowHandle window, Canvas& canvas);
+// RenderWindow / RenderWindowToPng (window_render.h) draw a dialog with all its controls so.
 
 }  // namespace host

@@ -22,8 +22,13 @@ struct Menu::Item {
 
 namespace {
 
+// An item's text as a user reads it: no accelerator after a tab, no "(&X)" mnemonic group as
+// Japanese menus add it, and "&x" read as x ("&&" as "&").
 std::wstring WithoutMnemonics(std::wstring_view text)
 {
+    text = text.substr(0, std::min(text.size(), text.find(L'\t')));
+    if (text.size() >= 4 && text.substr(text.size() - 4, 2) == L"(&" && text.back() == L')')
+        text.remove_suffix(4);
     std::wstring plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == L'&' && i + 1 < text.size())

@@ -94,9 +94,13 @@ TEST_F(ComboBoxTest, DropDownStateAndWidth)
     EXPECT_TRUE(combo.IsOwnerDrawn());
     EXPECT_EQ(combo.DroppedWidth(), 140);  // the box's own width
     EXPECT_EQ(combo.SetDroppedWidth(220), 220);
+    // Closed, the window is as high as its field; dropped, as high as it was made (10..110).
+    EXPECT_EQ(combo.Handle().PlacedRect().Height(), 22);
     combo.ShowDropDown(true);
     EXPECT_TRUE(combo.IsDroppedDown());
+    EXPECT_EQ(combo.Handle().PlacedRect().Height(), 100);
     combo.ShowDropDown(false);
+    EXPECT_EQ(combo.Handle().PlacedRect().Height(), 22);
     EXPECT_EQ(Commands(), (std::vector<CommandSeen>{{13, notify::kComboDropDown},
                                                     {13, notify::kComboCloseUp}}));
 }

@@ -16,13 +16,14 @@ protected:
         more.AddItem(20, L"サイズ");
         more.AddItem(21, L"移動", kMenuGrayed);
         menu.AddItem(11, L"Paste", kMenuChecked);
+        menu.AddItem(12, L"閉じる(&C)\tAlt+F4");
     }
     Menu menu;
 };
 
 TEST_F(MenuTest, ItemsByPositionAndById)
 {
-    EXPECT_EQ(menu.Count(), 4);
+    EXPECT_EQ(menu.Count(), 5);
     EXPECT_EQ(menu.ItemText(0), L"&Copy");
     EXPECT_TRUE(menu.IsSeparator(1));
     EXPECT_EQ(menu.ItemId(1), 0);
@@ -43,7 +44,7 @@ TEST_F(MenuTest, ItemsByPositionAndById)
     EXPECT_EQ(menu.SubMenu(2)->Count(), 1);
     EXPECT_TRUE(menu.Remove(1));
     EXPECT_FALSE(menu.Remove(7));
-    EXPECT_EQ(menu.Count(), 3);
+    EXPECT_EQ(menu.Count(), 4);
 }
 
 TEST_F(MenuTest, TrackPopupTakesTheQueuedAnswer)
@@ -56,6 +57,7 @@ TEST_F(MenuTest, TrackPopupTakesTheQueuedAnswer)
         {{10, L"", false}, 10},
         {{0, L"copy", false}, 10},   // by text, caseless, without the mnemonic
         {{0, L"サイズ", false}, 20},  // inside a sub-menu
+        {{0, L"閉じる", false}, 12},  // without the mnemonic group and the accelerator
         {{21, L"", false}, 0},       // greyed out: cancel
         {{0, L"Cut", false}, 0},     // no such item
         {{10, L"", true}, 0},
