@@ -101,6 +101,33 @@ TEST(Polyline, ExplodesIntoLinesAndArcsWithTheRightCentre)
     EXPECT_EQ(arc->Layer(), L"Ducts");
 }
 
+TEST(Polyline, PutsTheArcCentreOnTheSideTheBulgeSays)
+{
+    // Chord (0,0) -> (2,0): the centre lies off the middle by (1 - b^2) / (2 b), the arc's
+    // middle by the sagitta b on the other side.
+    struct Case { double bulge; Point3d center; double radius; Point3d middle; };
+    const Case cases[] = {
+        {std::tan(kPi / 8), {1, 1, 0}, std::sqrt(2.0), {1, -std::tan(kPi / 8), 0}},
+        {-0.5, {1, -0.75, 0}, 1.25, {1, 0.5, 0}},
+        {2.0, {1, -0.75, 0}, 1.25, {1, -2, 0}},  // more than a half circle
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bulge);
+        Polyline p;
+        ASSERT_EQ(p.AddVertexAt(0, Point2d(0, 0), c.bulge), Status::Ok);
+        ASSERT_EQ(p.AddVertexAt(1, Point2d(2, 0)), Status::Ok);
+        ExpectNear(*p.PointAtParam(0.5), c.middle);
+        std::vector<std::unique_ptr<Entity>> parts;
+        ASSERT_EQ(p.Explode(parts), Status::Ok);
+        ASSERT_EQ(parts.size(), 1u);
+        const auto* arc = Cast<Arc>(parts[0].get());
+        ASSERT_NE(arc, nullptr);
+        ExpectNear(arc->Center(), c.center);
+        EXPECT_NEAR(arc->Radius(), c.radius, 1e-12);
+        EXPECT_TRUE(arc->ParamAtPoint(c.middle));
+    }
+}
+
 TEST(Polyline, ExplodesAClockwiseBulgeIntoTheSameArcPoints)
 {
     Polyline p;
