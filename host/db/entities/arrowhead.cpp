@@ -1,13 +1,13 @@
 // Arrowheads as entities.
 #include "host/db/entities/arrowhead.h"
 
-#include <cmath>
-
 #include "host/db/detail/database_impl.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/record_names.h"
 #include "host/geom/matrix.h"
+
+#include <cmath>
 
 namespace host::arrowhead {
 

@@ -2,13 +2,13 @@
 // closed arrow.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "host/db/coded_value.h"
 #include "host/db/entity.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <memory>
+#include <vector>
 
 namespace host::arrowhead {
 

@@ -80,10 +80,22 @@ Status AttributeDefinition::ChangeFlag(int flag, bool on)
     return Status::Ok;
 }
 
-Status AttributeDefinition::SetInvisible(bool on) { return ChangeFlag(attribute_flags::kInvisible, on); }
-Status AttributeDefinition::SetConstant(bool on) { return ChangeFlag(attribute_flags::kConstant, on); }
-Status AttributeDefinition::SetVerifiable(bool on) { return ChangeFlag(attribute_flags::kVerify, on); }
-Status AttributeDefinition::SetPreset(bool on) { return ChangeFlag(attribute_flags::kPreset, on); }
+Status AttributeDefinition::SetInvisible(bool on)
+{
+    return ChangeFlag(attribute_flags::kInvisible, on);
+}
+Status AttributeDefinition::SetConstant(bool on)
+{
+    return ChangeFlag(attribute_flags::kConstant, on);
+}
+Status AttributeDefinition::SetVerifiable(bool on)
+{
+    return ChangeFlag(attribute_flags::kVerify, on);
+}
+Status AttributeDefinition::SetPreset(bool on)
+{
+    return ChangeFlag(attribute_flags::kPreset, on);
+}
 
 Status AttributeDefinition::SetFieldLength(std::int16_t length)
 {
@@ -165,10 +177,22 @@ Status Attribute::ChangeFlag(int flag, bool on)
     return Status::Ok;
 }
 
-Status Attribute::SetInvisible(bool on) { return ChangeFlag(attribute_flags::kInvisible, on); }
-Status Attribute::SetConstant(bool on) { return ChangeFlag(attribute_flags::kConstant, on); }
-Status Attribute::SetVerifiable(bool on) { return ChangeFlag(attribute_flags::kVerify, on); }
-Status Attribute::SetPreset(bool on) { return ChangeFlag(attribute_flags::kPreset, on); }
+Status Attribute::SetInvisible(bool on)
+{
+    return ChangeFlag(attribute_flags::kInvisible, on);
+}
+Status Attribute::SetConstant(bool on)
+{
+    return ChangeFlag(attribute_flags::kConstant, on);
+}
+Status Attribute::SetVerifiable(bool on)
+{
+    return ChangeFlag(attribute_flags::kVerify, on);
+}
+Status Attribute::SetPreset(bool on)
+{
+    return ChangeFlag(attribute_flags::kPreset, on);
+}
 
 Status Attribute::SetFieldLength(std::int16_t length)
 {

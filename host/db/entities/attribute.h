@@ -2,12 +2,12 @@
 // by a block reference: tag and value). Both are texts.
 #pragma once
 
+#include "host/db/entities/text.h"
+#include "host/export.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "host/db/entities/text.h"
-#include "host/export.h"
 
 namespace host {
 
@@ -34,7 +34,7 @@ protected:
     // Tags are kept in upper case without blanks, as the editor asks for them.
     static std::wstring NormalizeTag(std::wstring_view tag);
     void SetFlag(int flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
-    void AppendFields(CodedList& out) const;   // 2, 70, 73
+    void AppendFields(CodedList& out) const;  // 2, 70, 73
     Status ReadFields(const DxfSection& section);
 
     std::wstring m_tag;
@@ -45,8 +45,8 @@ protected:
 class HOST_API AttributeDefinition final : public Text, public AttributeFields {
 public:
     AttributeDefinition() = default;
-    AttributeDefinition(const Point3d& position, std::wstring_view defaultText, std::wstring_view tag,
-                        std::wstring_view prompt, double height);
+    AttributeDefinition(const Point3d& position, std::wstring_view defaultText,
+                        std::wstring_view tag, std::wstring_view prompt, double height);
     ~AttributeDefinition() override;
     static const ClassInfo& Type();
     const ClassInfo& Class() const override { return Type(); }
@@ -78,7 +78,8 @@ private:
 class HOST_API Attribute final : public Text, public AttributeFields {
 public:
     Attribute() = default;
-    Attribute(const Point3d& position, std::wstring_view text, std::wstring_view tag, double height);
+    Attribute(const Point3d& position, std::wstring_view text, std::wstring_view tag,
+              double height);
     ~Attribute() override;
     static const ClassInfo& Type();
     const ClassInfo& Class() const override { return Type(); }

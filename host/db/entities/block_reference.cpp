@@ -2,9 +2,6 @@
 // explosion, and the INSERT groups.
 #include "host/db/entities/block_reference.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
@@ -15,6 +12,9 @@
 #include "host/db/open.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -147,7 +147,8 @@ Matrix3d BlockReference::BlockTransform() const
            Matrix3d::Translation(Point3d::kOrigin - origin);
 }
 
-Result<ObjectId> BlockReference::AppendAttribute(std::unique_ptr<Attribute> attribute, Handle handle)
+Result<ObjectId> BlockReference::AppendAttribute(std::unique_ptr<Attribute> attribute,
+                                                 Handle handle)
 {
     Database* db = GetDatabase();
     if (attribute == nullptr || attribute->IsDatabaseResident())
@@ -236,7 +237,8 @@ Result<Extents3d> BlockReference::GeomExtents() const
 Status BlockReference::TransformBy(const Matrix3d& m)
 {
     const Matrix3d toPlane = Matrix3d::PlaneToWorld(m_normal);
-    const Vector3d xAxis = toPlane * Vector3d(std::cos(m_rotationRad), std::sin(m_rotationRad), 0.0);
+    const Vector3d xAxis =
+        toPlane * Vector3d(std::cos(m_rotationRad), std::sin(m_rotationRad), 0.0);
     const Vector3d yAxis = m_normal.CrossProduct(xAxis);
     const Vector3d a = m * (xAxis * m_scale.sx);
     const Vector3d b = m * (yAxis * m_scale.sy);

@@ -2,15 +2,15 @@
 // rotation and normal, with the attributes it owns.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace host {
 

@@ -1,13 +1,13 @@
 // DIM* overrides in the "ACAD" extended data of an entity.
 #include "host/db/entities/dim_var_overrides.h"
 
-#include <algorithm>
-
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dim_style_record.h"
 #include "host/db/entities/record_names.h"
 #include "host/db/object.h"
+
+#include <algorithm>
 
 namespace host::dimvars {
 
@@ -107,7 +107,8 @@ std::optional<Value> Lookup(const DbObject& object, ObjectId dimStyle, std::wstr
         if (overridden == spec)
             return value;
     }
-    const auto* style = Cast<DimStyleRecord>(static_cast<TypedObject*>(detail::PeekObject(dimStyle)));
+    const auto* style =
+        Cast<DimStyleRecord>(static_cast<TypedObject*>(detail::PeekObject(dimStyle)));
     if (style != nullptr) {
         if (auto v = style->Var(spec->name))
             return v->value;
@@ -131,7 +132,8 @@ Status Set(DbObject& object, std::wstring_view name, const Value& value)
     if (!converted)
         return Status::InvalidInput;
     Overrides vars = Read(object);
-    auto it = std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == spec; });
+    auto it =
+        std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == spec; });
     if (it != vars.end())
         it->second = *converted;
     else
@@ -143,7 +145,8 @@ Status Remove(DbObject& object, std::wstring_view name)
 {
     const DimVarSpec* spec = FindDimVar(name);
     Overrides vars = Read(object);
-    auto it = std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == spec; });
+    auto it =
+        std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == spec; });
     if (spec == nullptr || it == vars.end())
         return Status::KeyNotFound;
     vars.erase(it);

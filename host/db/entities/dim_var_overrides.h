@@ -2,16 +2,16 @@
 // ({1000 DSTYLE} {1002 {} {1070 code} {value} ... {1002 }}), so files carry them.
 #pragma once
 
+#include "host/base/status.h"
+#include "host/db/coded_value.h"
+#include "host/db/ids.h"
+#include "host/export.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "host/base/status.h"
-#include "host/db/coded_value.h"
-#include "host/db/ids.h"
-#include "host/export.h"
 
 namespace host {
 

@@ -2,10 +2,6 @@
 // transformation, extents and the common DIMENSION groups.
 #include "host/db/entities/dimension.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/detail/database_impl.h"
@@ -18,6 +14,10 @@
 #include "host/db/entities/record_names.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace host {
 
@@ -32,7 +32,8 @@ std::wstring FormatFixed(double value, int decimals)
     std::wstring out;
     for (const char* c = buffer; *c != '\0'; ++c)
         out.push_back(static_cast<wchar_t>(*c));
-    if (out == L"-0" || (out.rfind(L"-0.", 0) == 0 && out.find_first_not_of(L"-0.") == std::wstring::npos))
+    if (out == L"-0" ||
+        (out.rfind(L"-0.", 0) == 0 && out.find_first_not_of(L"-0.") == std::wstring::npos))
         out.erase(0, 1);  // no "-0.00" for a value that rounds to zero
     return out;
 }
@@ -54,13 +55,20 @@ std::unique_ptr<Dimension> Dimension::CreateForDxf(const DxfRecord& record)
     if (!kind)
         return nullptr;
     switch (*kind & 7) {
-    case 0: return std::make_unique<RotatedDimension>();
-    case 1: return std::make_unique<AlignedDimension>();
-    case 3: return std::make_unique<DiametricDimension>();
-    case 4: return std::make_unique<RadialDimension>();
-    case 5: return std::make_unique<Angular3PointDimension>();
-    case 6: return std::make_unique<OrdinateDimension>();
-    default: return nullptr;
+        case 0:
+            return std::make_unique<RotatedDimension>();
+        case 1:
+            return std::make_unique<AlignedDimension>();
+        case 3:
+            return std::make_unique<DiametricDimension>();
+        case 4:
+            return std::make_unique<RadialDimension>();
+        case 5:
+            return std::make_unique<Angular3PointDimension>();
+        case 6:
+            return std::make_unique<OrdinateDimension>();
+        default:
+            return nullptr;
     }
 }
 

@@ -3,18 +3,18 @@
 // in dimension_kinds.h, the kinds.
 #pragma once
 
+#include "host/db/coded_value.h"
+#include "host/db/entity.h"
+#include "host/db/ids.h"
+#include "host/export.h"
+#include "host/geom/point_vector.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "host/db/coded_value.h"
-#include "host/db/entity.h"
-#include "host/db/ids.h"
-#include "host/export.h"
-#include "host/geom/point_vector.h"
 
 namespace host {
 
@@ -150,7 +150,8 @@ protected:
     Point3d m_definitionPoint;
 
 private:
-    void BuildParts(std::vector<std::unique_ptr<Entity>>& parts, Point3d* defaultTextPosition) const;
+    void BuildParts(std::vector<std::unique_ptr<Entity>>& parts,
+                    Point3d* defaultTextPosition) const;
 
     ObjectId m_dimStyleId;
     std::wstring m_dimStyleName;  // from a file, while unresolved

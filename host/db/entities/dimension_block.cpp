@@ -1,7 +1,5 @@
 // Dimension geometry: the lines, arrowheads and text every kind is drawn with, and the anonymous
 // block that holds them.
-#include <cmath>
-
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/arrowhead.h"
@@ -12,6 +10,8 @@
 #include "host/db/symbol_table.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <cmath>
 
 namespace host {
 
@@ -38,11 +38,13 @@ void Dimension::AddLine(Geometry& g, const Point3d& from, const Point3d& to) con
         g.parts.push_back(std::make_unique<Line>(from, to));
 }
 
-void Dimension::AddArrow(Geometry& g, const Point3d& tip, const Vector3d& direction, int which) const
+void Dimension::AddArrow(Geometry& g, const Point3d& tip, const Vector3d& direction,
+                         int which) const
 {
-    const wchar_t* var = DimVarInt(L"DIMSAH") != 0 ? (which == 1 ? L"DIMBLK1" : L"DIMBLK2") : L"DIMBLK";
-    arrowhead::Append(g.parts, GetDatabase(), DimVar(var).value_or(Value()), tip, direction, Normal(),
-                      DimVarReal(L"DIMASZ") * DimVarReal(L"DIMSCALE"));
+    const wchar_t* var =
+        DimVarInt(L"DIMSAH") != 0 ? (which == 1 ? L"DIMBLK1" : L"DIMBLK2") : L"DIMBLK";
+    arrowhead::Append(g.parts, GetDatabase(), DimVar(var).value_or(Value()), tip, direction,
+                      Normal(), DimVarReal(L"DIMASZ") * DimVarReal(L"DIMSCALE"));
 }
 
 void Dimension::BuildLinearGeometry(Geometry& g, const Point3d& p1, const Point3d& p2,
@@ -72,8 +74,9 @@ void Dimension::BuildLinearGeometry(Geometry& g, const Point3d& p1, const Point3
     Vector3d up = across;
     if ((through - p1).DotProduct(across) < 0.0)
         up = -up;
-    const double lift =
-        DimVarInt(L"DIMTAD") != 0 ? DimVarReal(L"DIMGAP") * DimVarReal(L"DIMSCALE") + TextHeight() / 2.0 : 0.0;
+    const double lift = DimVarInt(L"DIMTAD") != 0
+                            ? DimVarReal(L"DIMGAP") * DimVarReal(L"DIMSCALE") + TextHeight() / 2.0
+                            : 0.0;
     g.textPosition = q1 + (q2 - q1) * 0.5 + up * lift;
     // Text reads left to right, bottom to top.
     const double angle = AngleOf(along);
@@ -88,10 +91,12 @@ void Dimension::BuildParts(std::vector<std::unique_ptr<Entity>>& parts,
     const Point3d textAt = m_defaultTextPosition ? g.textPosition : m_textPosition;
     if (defaultTextPosition != nullptr)
         *defaultTextPosition = g.textPosition;
-    auto text = std::make_unique<MText>(textAt, DisplayedText(), TextHeight() > 0.0 ? TextHeight() : 2.5);
+    auto text =
+        std::make_unique<MText>(textAt, DisplayedText(), TextHeight() > 0.0 ? TextHeight() : 2.5);
     (void)text->SetNormal(Normal());
     (void)text->SetAttachment(MTextAttachment::MiddleCenter);
-    (void)text->SetDirection(m_textRotationRad != 0.0 ? DirectionAt(m_textRotationRad) : g.textDirection);
+    (void)text->SetDirection(m_textRotationRad != 0.0 ? DirectionAt(m_textRotationRad)
+                                                      : g.textDirection);
     if (auto style = IdOf(DimVar(L"DIMTXSTY").value_or(Value())); style && !style->IsNull())
         (void)text->SetTextStyleId(*style);
     g.parts.push_back(std::move(text));

@@ -1,13 +1,13 @@
 // The dimension kinds: their points, measurements, geometry and DXF sections.
 #include "host/db/entities/dimension_kinds.h"
 
-#include <cmath>
-
 #include "host/db/dxf_record.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/text_metrics.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <cmath>
 
 namespace host {
 
@@ -54,10 +54,22 @@ std::unique_ptr<DbObject> RotatedDimension::Clone() const
     return std::unique_ptr<DbObject>(new RotatedDimension(*this));
 }
 
-Status RotatedDimension::SetXLine1Point(const Point3d& p) { return Change(m_xLine1, p); }
-Status RotatedDimension::SetXLine2Point(const Point3d& p) { return Change(m_xLine2, p); }
-Status RotatedDimension::SetRotationRad(double angleRad) { return Change(m_rotationRad, angleRad); }
-Status RotatedDimension::SetObliqueRad(double angleRad) { return Change(m_obliqueRad, angleRad); }
+Status RotatedDimension::SetXLine1Point(const Point3d& p)
+{
+    return Change(m_xLine1, p);
+}
+Status RotatedDimension::SetXLine2Point(const Point3d& p)
+{
+    return Change(m_xLine2, p);
+}
+Status RotatedDimension::SetRotationRad(double angleRad)
+{
+    return Change(m_rotationRad, angleRad);
+}
+Status RotatedDimension::SetObliqueRad(double angleRad)
+{
+    return Change(m_obliqueRad, angleRad);
+}
 
 double RotatedDimension::Measurement() const
 {
@@ -134,9 +146,18 @@ std::unique_ptr<DbObject> AlignedDimension::Clone() const
     return std::unique_ptr<DbObject>(new AlignedDimension(*this));
 }
 
-Status AlignedDimension::SetXLine1Point(const Point3d& p) { return Change(m_xLine1, p); }
-Status AlignedDimension::SetXLine2Point(const Point3d& p) { return Change(m_xLine2, p); }
-Status AlignedDimension::SetObliqueRad(double angleRad) { return Change(m_obliqueRad, angleRad); }
+Status AlignedDimension::SetXLine1Point(const Point3d& p)
+{
+    return Change(m_xLine1, p);
+}
+Status AlignedDimension::SetXLine2Point(const Point3d& p)
+{
+    return Change(m_xLine2, p);
+}
+Status AlignedDimension::SetObliqueRad(double angleRad)
+{
+    return Change(m_obliqueRad, angleRad);
+}
 
 double AlignedDimension::Measurement() const
 {
@@ -210,8 +231,14 @@ std::unique_ptr<DbObject> RadialDimension::Clone() const
     return std::unique_ptr<DbObject>(new RadialDimension(*this));
 }
 
-Status RadialDimension::SetChordPoint(const Point3d& p) { return Change(m_chordPoint, p); }
-Status RadialDimension::SetLeaderLength(double length) { return Change(m_leaderLength, length); }
+Status RadialDimension::SetChordPoint(const Point3d& p)
+{
+    return Change(m_chordPoint, p);
+}
+Status RadialDimension::SetLeaderLength(double length)
+{
+    return Change(m_leaderLength, length);
+}
 
 double RadialDimension::Measurement() const
 {
@@ -286,8 +313,14 @@ std::unique_ptr<DbObject> DiametricDimension::Clone() const
     return std::unique_ptr<DbObject>(new DiametricDimension(*this));
 }
 
-Status DiametricDimension::SetChordPoint(const Point3d& p) { return Change(m_chordPoint, p); }
-Status DiametricDimension::SetLeaderLength(double length) { return Change(m_leaderLength, length); }
+Status DiametricDimension::SetChordPoint(const Point3d& p)
+{
+    return Change(m_chordPoint, p);
+}
+Status DiametricDimension::SetLeaderLength(double length)
+{
+    return Change(m_leaderLength, length);
+}
 
 double DiametricDimension::Measurement() const
 {
@@ -363,9 +396,18 @@ std::unique_ptr<DbObject> Angular3PointDimension::Clone() const
     return std::unique_ptr<DbObject>(new Angular3PointDimension(*this));
 }
 
-Status Angular3PointDimension::SetCenterPoint(const Point3d& p) { return Change(m_center, p); }
-Status Angular3PointDimension::SetXLine1Point(const Point3d& p) { return Change(m_xLine1, p); }
-Status Angular3PointDimension::SetXLine2Point(const Point3d& p) { return Change(m_xLine2, p); }
+Status Angular3PointDimension::SetCenterPoint(const Point3d& p)
+{
+    return Change(m_center, p);
+}
+Status Angular3PointDimension::SetXLine1Point(const Point3d& p)
+{
+    return Change(m_xLine1, p);
+}
+Status Angular3PointDimension::SetXLine2Point(const Point3d& p)
+{
+    return Change(m_xLine2, p);
+}
 
 double Angular3PointDimension::Measurement() const
 {
@@ -399,8 +441,8 @@ void Angular3PointDimension::BuildGeometry(Geometry& g) const
             AddLine(g, m_center + u * from, m_center + u * (radius + beyond));
     }
     if (radius > 0.0) {
-        g.parts.push_back(std::make_unique<Arc>(m_center, Normal(), radius,
-                                                NormalizeAngle(start), NormalizeAngle(start + sweep)));
+        g.parts.push_back(std::make_unique<Arc>(m_center, Normal(), radius, NormalizeAngle(start),
+                                                NormalizeAngle(start + sweep)));
     }
     const Vector3d u1 = DirectionAt(start);
     const Vector3d u2 = DirectionAt(start + sweep);
@@ -459,9 +501,18 @@ std::unique_ptr<DbObject> OrdinateDimension::Clone() const
     return std::unique_ptr<DbObject>(new OrdinateDimension(*this));
 }
 
-Status OrdinateDimension::SetDefiningPoint(const Point3d& p) { return Change(m_definingPoint, p); }
-Status OrdinateDimension::SetLeaderEndPoint(const Point3d& p) { return Change(m_leaderEnd, p); }
-Status OrdinateDimension::SetUsingXAxis(bool on) { return Change(m_useXAxis, on); }
+Status OrdinateDimension::SetDefiningPoint(const Point3d& p)
+{
+    return Change(m_definingPoint, p);
+}
+Status OrdinateDimension::SetLeaderEndPoint(const Point3d& p)
+{
+    return Change(m_leaderEnd, p);
+}
+Status OrdinateDimension::SetUsingXAxis(bool on)
+{
+    return Change(m_useXAxis, on);
+}
 
 double OrdinateDimension::Measurement() const
 {

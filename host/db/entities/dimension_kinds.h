@@ -58,7 +58,8 @@ class HOST_API AlignedDimension final : public Dimension {
 public:
     AlignedDimension() = default;
     AlignedDimension(const Point3d& xLine1Point, const Point3d& xLine2Point,
-                     const Point3d& dimLinePoint, std::wstring_view text = {}, ObjectId dimStyle = {});
+                     const Point3d& dimLinePoint, std::wstring_view text = {},
+                     ObjectId dimStyle = {});
     ~AlignedDimension() override;
     static const ClassInfo& Type();
     const ClassInfo& Class() const override { return Type(); }

@@ -2,15 +2,15 @@
 // with a dimension style and per-entity DIM* overrides.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "host/db/coded_value.h"
 #include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace host {
 

@@ -2,14 +2,14 @@
 // groups are in mleader_dxf.cpp.
 #include "host/db/entities/mleader.h"
 
-#include <cmath>
-
 #include "host/db/entities/arrowhead.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/geom/matrix.h"
+
+#include <cmath>
 
 namespace host {
 
@@ -66,7 +66,10 @@ static Status Assign(T& member, const T& value, Status ready)
     return ready;
 }
 
-Status MLeader::SetArrowBlockId(ObjectId block) { return Assign(m_arrowBlockId, block, PrepareToModify()); }
+Status MLeader::SetArrowBlockId(ObjectId block)
+{
+    return Assign(m_arrowBlockId, block, PrepareToModify());
+}
 
 Status MLeader::SetArrowSize(double size)
 {
@@ -94,8 +97,14 @@ Status MLeader::SetTextHeight(double height)
     return Assign(m_textHeight, height, PrepareToModify());
 }
 
-Status MLeader::SetTextStyleId(ObjectId style) { return Assign(m_textStyleId, style, PrepareToModify()); }
-Status MLeader::SetBlockContentId(ObjectId block) { return Assign(m_blockContentId, block, PrepareToModify()); }
+Status MLeader::SetTextStyleId(ObjectId style)
+{
+    return Assign(m_textStyleId, style, PrepareToModify());
+}
+Status MLeader::SetBlockContentId(ObjectId block)
+{
+    return Assign(m_blockContentId, block, PrepareToModify());
+}
 
 Status MLeader::SetTextLeftAttachment(int attachment)
 {
@@ -111,7 +120,10 @@ Status MLeader::SetTextRightAttachment(int attachment)
     return Assign(m_rightAttachment, attachment, PrepareToModify());
 }
 
-Status MLeader::SetDogleg(bool on) { return Assign(m_dogleg, on, PrepareToModify()); }
+Status MLeader::SetDogleg(bool on)
+{
+    return Assign(m_dogleg, on, PrepareToModify());
+}
 
 Status MLeader::SetDoglegLength(double length)
 {
@@ -127,8 +139,14 @@ Status MLeader::SetLandingGap(double gap)
     return Assign(m_landingGap, gap, PrepareToModify());
 }
 
-Status MLeader::SetContentLocation(const Point3d& p) { return Assign(m_contentLocation, p, PrepareToModify()); }
-Status MLeader::SetRotationRad(double angleRad) { return Assign(m_rotationRad, angleRad, PrepareToModify()); }
+Status MLeader::SetContentLocation(const Point3d& p)
+{
+    return Assign(m_contentLocation, p, PrepareToModify());
+}
+Status MLeader::SetRotationRad(double angleRad)
+{
+    return Assign(m_rotationRad, angleRad, PrepareToModify());
+}
 
 Status MLeader::SetNormal(const Vector3d& normal)
 {
@@ -158,8 +176,9 @@ Status MLeader::TransformBy(const Matrix3d& m)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     const double scale = m.ScaleFactor();
-    const Vector3d direction = m * (Matrix3d::PlaneToWorld(m_normal) *
-                                    Vector3d(std::cos(m_rotationRad), std::sin(m_rotationRad), 0.0));
+    const Vector3d direction =
+        m * (Matrix3d::PlaneToWorld(m_normal) *
+             Vector3d(std::cos(m_rotationRad), std::sin(m_rotationRad), 0.0));
     for (MLeaderBranch& leader : m_leaders) {
         leader.landingPoint = m * leader.landingPoint;
         leader.doglegDirection = (m * leader.doglegDirection).Normal();
@@ -199,14 +218,16 @@ Status MLeader::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
                                   path[0] - path[1], m_normal, m_arrowSize);
         }
         if (m_dogleg && m_doglegLength > 0.0)
-            addLine(leader.landingPoint, leader.landingPoint + leader.doglegDirection * m_doglegLength);
+            addLine(leader.landingPoint,
+                    leader.landingPoint + leader.doglegDirection * m_doglegLength);
         doglegPointsLeft = leader.doglegDirection.x < 0.0;
     }
     if (m_contentKind == MLeaderContent::MText && !m_mtextContents.empty()) {
         auto text = std::make_unique<MText>(m_contentLocation, m_mtextContents, m_textHeight);
         (void)text->SetNormal(m_normal);
         (void)text->SetRotationRad(m_rotationRad);
-        (void)text->SetAttachment(doglegPointsLeft ? MTextAttachment::TopRight : MTextAttachment::TopLeft);
+        (void)text->SetAttachment(doglegPointsLeft ? MTextAttachment::TopRight
+                                                   : MTextAttachment::TopLeft);
         (void)text->SetTextStyleId(m_textStyleId);
         pieces.push_back(std::move(text));
     } else if (m_contentKind == MLeaderContent::Block && !m_blockContentId.IsNull()) {

@@ -2,14 +2,14 @@
 // pointing at one content, a multiline text or a block.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace host {
 

@@ -1,11 +1,11 @@
 // MLeader: the MULTILEADER groups. Only what the leader holds is written; a reader takes the
 // context data (content, leaders, lines) and the leader's own properties and skips the rest.
-#include <cmath>
-
 #include "host/db/dxf_record.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/mleader.h"
 #include "host/geom/matrix.h"
+
+#include <cmath>
 
 namespace host {
 
@@ -41,7 +41,8 @@ void MLeader::AppendDxfFields(CodedList& out) const
     const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
     const Vector3d xAxis = toWorld * Vector3d::kXAxis;
     const Vector3d yAxis = toWorld * Vector3d(0.0, 1.0, 0.0);
-    const Vector3d direction = toWorld * Vector3d(std::cos(m_rotationRad), std::sin(m_rotationRad), 0.0);
+    const Vector3d direction =
+        toWorld * Vector3d(std::cos(m_rotationRad), std::sin(m_rotationRad), 0.0);
     const bool hasText = m_contentKind == MLeaderContent::MText;
     const bool hasBlock = m_contentKind == MLeaderContent::Block;
 
@@ -178,38 +179,38 @@ Status MLeader::ReadContext(CodedList::const_iterator& it, CodedList::const_iter
             continue;
         }
         switch (part) {
-        case Part::MText:
-            if (g.code == 304)
-                m_mtextContents = TextOf(g.value).value_or(L"");
-            else if (g.code == 12)
-                m_contentLocation = PointOf(g.value).value_or(m_contentLocation);
-            else if (g.code == 340)
-                m_textStyleId = IdOf(g.value).value_or(ObjectId{});
-            else if (g.code == 42)
-                m_rotationRad = RealOf(g.value).value_or(0.0);
-            else if (g.code == 11)
-                ReadNormal(g, m_normal);
-            break;
-        case Part::Block:
-            if (g.code == 341)
-                m_blockContentId = IdOf(g.value).value_or(ObjectId{});
-            else if (g.code == 15)
-                m_contentLocation = PointOf(g.value).value_or(m_contentLocation);
-            else if (g.code == 46)
-                m_rotationRad = RealOf(g.value).value_or(0.0);
-            else if (g.code == 14)
-                ReadNormal(g, m_normal);
-            break;
-        case Part::Context:
-            if (g.code == 41)
-                m_textHeight = RealOf(g.value).value_or(m_textHeight);
-            else if (g.code == 140)
-                m_arrowSize = RealOf(g.value).value_or(m_arrowSize);
-            else if (g.code == 145)
-                m_landingGap = RealOf(g.value).value_or(m_landingGap);
-            else if (g.code == 10)
-                m_contentLocation = PointOf(g.value).value_or(m_contentLocation);
-            break;
+            case Part::MText:
+                if (g.code == 304)
+                    m_mtextContents = TextOf(g.value).value_or(L"");
+                else if (g.code == 12)
+                    m_contentLocation = PointOf(g.value).value_or(m_contentLocation);
+                else if (g.code == 340)
+                    m_textStyleId = IdOf(g.value).value_or(ObjectId{});
+                else if (g.code == 42)
+                    m_rotationRad = RealOf(g.value).value_or(0.0);
+                else if (g.code == 11)
+                    ReadNormal(g, m_normal);
+                break;
+            case Part::Block:
+                if (g.code == 341)
+                    m_blockContentId = IdOf(g.value).value_or(ObjectId{});
+                else if (g.code == 15)
+                    m_contentLocation = PointOf(g.value).value_or(m_contentLocation);
+                else if (g.code == 46)
+                    m_rotationRad = RealOf(g.value).value_or(0.0);
+                else if (g.code == 14)
+                    ReadNormal(g, m_normal);
+                break;
+            case Part::Context:
+                if (g.code == 41)
+                    m_textHeight = RealOf(g.value).value_or(m_textHeight);
+                else if (g.code == 140)
+                    m_arrowSize = RealOf(g.value).value_or(m_arrowSize);
+                else if (g.code == 145)
+                    m_landingGap = RealOf(g.value).value_or(m_landingGap);
+                else if (g.code == 10)
+                    m_contentLocation = PointOf(g.value).value_or(m_contentLocation);
+                break;
         }
     }
     if (it == end)
@@ -236,22 +237,40 @@ Status MLeader::ReadDxfFields(const DxfRecord& record)
             continue;
         }
         switch (g.code) {
-        case 291: m_dogleg = IntOf(g.value).value_or(1) != 0; break;
-        case 41: m_doglegLength = RealOf(g.value).value_or(m_doglegLength); break;
-        case 342: m_arrowBlockId = IdOf(g.value).value_or(ObjectId{}); break;
-        case 42: m_arrowSize = RealOf(g.value).value_or(m_arrowSize); break;
-        case 172: {
-            const int kind = IntOf(g.value).value_or(2);
-            if (kind < 0 || kind > 3)
-                return Status::InvalidInput;
-            m_contentKind = kind == 3 ? MLeaderContent::None : static_cast<MLeaderContent>(kind);
-            break;
-        }
-        case 343: m_textStyleId = IdOf(g.value).value_or(m_textStyleId); break;
-        case 173: m_leftAttachment = IntOf(g.value).value_or(1); break;
-        case 95: m_rightAttachment = IntOf(g.value).value_or(1); break;
-        case 344: m_blockContentId = IdOf(g.value).value_or(m_blockContentId); break;
-        default: break;
+            case 291:
+                m_dogleg = IntOf(g.value).value_or(1) != 0;
+                break;
+            case 41:
+                m_doglegLength = RealOf(g.value).value_or(m_doglegLength);
+                break;
+            case 342:
+                m_arrowBlockId = IdOf(g.value).value_or(ObjectId{});
+                break;
+            case 42:
+                m_arrowSize = RealOf(g.value).value_or(m_arrowSize);
+                break;
+            case 172: {
+                const int kind = IntOf(g.value).value_or(2);
+                if (kind < 0 || kind > 3)
+                    return Status::InvalidInput;
+                m_contentKind =
+                    kind == 3 ? MLeaderContent::None : static_cast<MLeaderContent>(kind);
+                break;
+            }
+            case 343:
+                m_textStyleId = IdOf(g.value).value_or(m_textStyleId);
+                break;
+            case 173:
+                m_leftAttachment = IntOf(g.value).value_or(1);
+                break;
+            case 95:
+                m_rightAttachment = IntOf(g.value).value_or(1);
+                break;
+            case 344:
+                m_blockContentId = IdOf(g.value).value_or(m_blockContentId);
+                break;
+            default:
+                break;
         }
         ++it;
     }

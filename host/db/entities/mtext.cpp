@@ -2,10 +2,6 @@
 // into single-line texts, and the MTEXT groups.
 #include "host/db/entities/mtext.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cwctype>
-
 #include "host/base/text.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/entity_geometry.h"
@@ -14,6 +10,10 @@
 #include "host/db/entities/text_metrics.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
 
 namespace host {
 
@@ -95,33 +95,52 @@ std::wstring MText::StripFormatting(std::wstring_view in)
         }
         const wchar_t code = in[i + 1];
         switch (code) {
-        case L'P': out.push_back(L'\n'); i += 2; break;
-        case L'~': out.push_back(L' '); i += 2; break;
-        case L'\\': case L'{': case L'}': out.push_back(code); i += 2; break;
-        // Switches without an argument.
-        case L'L': case L'l': case L'O': case L'o': case L'K': case L'k': case L'N': i += 2; break;
-        case L'U':
-            // \U+XXXX: one character by its code point.
-            if (i + 7 <= in.size() && in[i + 2] == L'+') {
-                const std::wstring hex(in.substr(i + 3, 4));
-                out.push_back(static_cast<wchar_t>(std::wcstol(hex.c_str(), nullptr, 16)));
-                i += 7;
-            } else {
+            case L'P':
+                out.push_back(L'\n');
                 i += 2;
+                break;
+            case L'~':
+                out.push_back(L' ');
+                i += 2;
+                break;
+            case L'\\':
+            case L'{':
+            case L'}':
+                out.push_back(code);
+                i += 2;
+                break;
+            // Switches without an argument.
+            case L'L':
+            case L'l':
+            case L'O':
+            case L'o':
+            case L'K':
+            case L'k':
+            case L'N':
+                i += 2;
+                break;
+            case L'U':
+                // \U+XXXX: one character by its code point.
+                if (i + 7 <= in.size() && in[i + 2] == L'+') {
+                    const std::wstring hex(in.substr(i + 3, 4));
+                    out.push_back(static_cast<wchar_t>(std::wcstol(hex.c_str(), nullptr, 16)));
+                    i += 7;
+                } else {
+                    i += 2;
+                }
+                break;
+            case L'S': {
+                // \Sup^down; \Sup/down; \Sup#down; read as "up/down".
+                const std::size_t end = skipPastSemicolon(i + 2);
+                for (std::size_t k = i + 2; k < end && in[k] != L';'; ++k)
+                    out.push_back(in[k] == L'^' || in[k] == L'#' ? L'/' : in[k]);
+                i = end;
+                break;
             }
-            break;
-        case L'S': {
-            // \Sup^down; \Sup/down; \Sup#down; read as "up/down".
-            const std::size_t end = skipPastSemicolon(i + 2);
-            for (std::size_t k = i + 2; k < end && in[k] != L';'; ++k)
-                out.push_back(in[k] == L'^' || in[k] == L'#' ? L'/' : in[k]);
-            i = end;
-            break;
-        }
-        default:
-            // Codes with an argument up to ';' (\f \F \H \W \Q \T \A \C \c \p ...).
-            i = std::iswalpha(static_cast<wint_t>(code)) ? skipPastSemicolon(i + 2) : i + 2;
-            break;
+            default:
+                // Codes with an argument up to ';' (\f \F \H \W \Q \T \A \C \c \p ...).
+                i = std::iswalpha(static_cast<wint_t>(code)) ? skipPastSemicolon(i + 2) : i + 2;
+                break;
         }
     }
     return out;
@@ -177,8 +196,8 @@ Status MText::SetRotationRad(double angleRad)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    m_direction = Matrix3d::PlaneToWorld(m_normal) *
-                  Vector3d(std::cos(angleRad), std::sin(angleRad), 0.0);
+    m_direction =
+        Matrix3d::PlaneToWorld(m_normal) * Vector3d(std::cos(angleRad), std::sin(angleRad), 0.0);
     return Status::Ok;
 }
 

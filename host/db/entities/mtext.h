@@ -2,21 +2,27 @@
 // placed by a location and an attachment point.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
+#include <string>
+#include <string_view>
+
 namespace host {
 
 // DXF group 71: rows top, middle, bottom; columns left, center, right.
 enum class MTextAttachment : int {
-    TopLeft = 1, TopCenter, TopRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    BottomLeft, BottomCenter, BottomRight,
+    TopLeft = 1,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
 };
 
 class HOST_API MText final : public Entity {

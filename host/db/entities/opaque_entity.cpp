@@ -1,10 +1,10 @@
 // Entities kept as their DXF groups: 3D solids, raster images and unknown types.
 #include "host/db/entities/opaque_entity.h"
 
-#include <algorithm>
-
 #include "host/db/dxf_record.h"
 #include "host/geom/matrix.h"
+
+#include <algorithm>
 
 namespace host {
 
@@ -79,7 +79,8 @@ Status KeptGroupsEntity::ReadDxfFields(const DxfRecord& record)
         }
         return Status::Ok;
     }
-    auto rest = std::find_if(marker + 1, groups.end(), [](const CodedValue& g) { return g.code == 100; });
+    auto rest =
+        std::find_if(marker + 1, groups.end(), [](const CodedValue& g) { return g.code == 100; });
     m_groups.assign(rest, groups.end());
     return Status::Ok;
 }

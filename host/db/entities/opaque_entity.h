@@ -3,12 +3,12 @@
 // are stored and written back unchanged.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "host/db/coded_value.h"
 #include "host/db/entity.h"
 #include "host/export.h"
+
+#include <string>
+#include <string_view>
 
 namespace host {
 

@@ -2,12 +2,12 @@
 // where the database holds ids, so the entity kinds translate between the two.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "host/db/database.h"
 #include "host/db/ids.h"
 #include "host/export.h"
+
+#include <string>
+#include <string_view>
 
 namespace host::records {
 

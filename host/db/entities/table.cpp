@@ -1,12 +1,12 @@
 // Table: grid, cell texts, explosion and the ACAD_TABLE groups the host writes.
 #include "host/db/entities/table.h"
 
-#include <numeric>
-
 #include "host/db/dxf_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/geom/matrix.h"
+
+#include <numeric>
 
 namespace host {
 
@@ -67,7 +67,8 @@ Status Table::SetSize(int rows, int columns)
         return Status::InvalidInput;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    std::vector<std::wstring> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    std::vector<std::wstring> cells(static_cast<std::size_t>(rows) *
+                                    static_cast<std::size_t>(columns));
     for (int r = 0; r < std::min(rows, NumRows()); ++r) {
         for (int c = 0; c < std::min(columns, NumColumns()); ++c)
             cells[static_cast<std::size_t>(r * columns + c)] = m_cells[CellIndex(r, c)];
@@ -95,7 +96,8 @@ Status Table::SetRowHeight(int row, double height)
 
 double Table::ColumnWidth(int column) const
 {
-    return column >= 0 && column < NumColumns() ? m_columnWidths[static_cast<std::size_t>(column)] : 0.0;
+    return column >= 0 && column < NumColumns() ? m_columnWidths[static_cast<std::size_t>(column)]
+                                                : 0.0;
 }
 
 Status Table::SetColumnWidth(int column, double width)
@@ -147,8 +149,9 @@ Result<Extents3d> Table::GeomExtents() const
 {
     const Vector3d down = m_normal.CrossProduct(m_direction) * -1.0;
     Extents3d box;
-    for (const Point3d& p : {m_position, m_position + m_direction * Width(), m_position + down * Height(),
-                             m_position + m_direction * Width() + down * Height()})
+    for (const Point3d& p :
+         {m_position, m_position + m_direction * Width(), m_position + down * Height(),
+          m_position + m_direction * Width() + down * Height()})
         box.AddPoint(p);
     return box;
 }
@@ -178,13 +181,15 @@ Status Table::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     std::vector<std::unique_ptr<Entity>> pieces;
     double y = 0.0;
     for (int r = 0; r <= NumRows(); ++r) {
-        pieces.push_back(std::make_unique<Line>(m_position + down * y, m_position + down * y + m_direction * Width()));
+        pieces.push_back(std::make_unique<Line>(m_position + down * y,
+                                                m_position + down * y + m_direction * Width()));
         if (r < NumRows())
             y += RowHeight(r);
     }
     double x = 0.0;
     for (int c = 0; c <= NumColumns(); ++c) {
-        pieces.push_back(std::make_unique<Line>(m_position + m_direction * x, m_position + m_direction * x + down * Height()));
+        pieces.push_back(std::make_unique<Line>(m_position + m_direction * x,
+                                                m_position + m_direction * x + down * Height()));
         if (c < NumColumns())
             x += ColumnWidth(c);
     }
@@ -279,7 +284,8 @@ Status Table::ReadDxfFields(const DxfRecord& record)
         else if (g.code == 1 && inCell)
             cells.back() = TextOf(g.value).value_or(L"");
     }
-    if (heights.size() != static_cast<std::size_t>(rows) || widths.size() != static_cast<std::size_t>(columns))
+    if (heights.size() != static_cast<std::size_t>(rows) ||
+        widths.size() != static_cast<std::size_t>(columns))
         return Status::InvalidInput;
     cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
     m_rowHeights = std::move(heights);

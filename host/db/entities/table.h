@@ -1,13 +1,13 @@
 // Tables: a grid of rows and columns with a text in each cell, placed by its top-left corner.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "host/db/entity.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace host {
 

@@ -1,13 +1,13 @@
 // Text: properties, glyph-box extents, transformation and the TEXT groups.
 #include "host/db/entities/text.h"
 
-#include <cmath>
-
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
 #include "host/db/entities/text_metrics.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <cmath>
 
 namespace host {
 
@@ -59,7 +59,10 @@ static Status Assign(T& member, const T& value, Status ready)
     return ready;
 }
 
-Status Text::SetPosition(const Point3d& p) { return Assign(m_position, p, PrepareToModify()); }
+Status Text::SetPosition(const Point3d& p)
+{
+    return Assign(m_position, p, PrepareToModify());
+}
 
 Status Text::SetAlignmentPoint(const Point3d& p)
 {
@@ -128,8 +131,14 @@ Status Text::SetVerticalMode(TextVertMode mode)
     return Assign(m_vertMode, mode, PrepareToModify());
 }
 
-Status Text::SetMirroredInX(bool on) { return Assign(m_mirrorX, on, PrepareToModify()); }
-Status Text::SetMirroredInY(bool on) { return Assign(m_mirrorY, on, PrepareToModify()); }
+Status Text::SetMirroredInX(bool on)
+{
+    return Assign(m_mirrorX, on, PrepareToModify());
+}
+Status Text::SetMirroredInY(bool on)
+{
+    return Assign(m_mirrorY, on, PrepareToModify());
+}
 
 Status Text::SetThickness(double thickness)
 {
@@ -153,19 +162,28 @@ Result<Extents3d> Text::GeomExtents() const
     double dx = 0.0;
     double dy = 0.0;
     switch (m_horzMode) {
-    case TextHorzMode::Aligned:
-    case TextHorzMode::Fit:
-        // Stretched between the two points, whatever the characters need.
-        if (!m_position.IsEqualTo(m_alignmentPoint)) {
-            width = m_position.DistanceTo(m_alignmentPoint);
-            const Vector3d inPlane = Matrix3d::WorldToPlane(m_normal) * (m_alignmentPoint - m_position);
-            rotation = std::atan2(inPlane.y, inPlane.x);
-        }
-        break;
-    case TextHorzMode::Center: dx = -width / 2.0; break;
-    case TextHorzMode::Right: dx = -width; break;
-    case TextHorzMode::Middle: dx = -width / 2.0; dy = -m_height / 2.0; break;
-    case TextHorzMode::Left: break;
+        case TextHorzMode::Aligned:
+        case TextHorzMode::Fit:
+            // Stretched between the two points, whatever the characters need.
+            if (!m_position.IsEqualTo(m_alignmentPoint)) {
+                width = m_position.DistanceTo(m_alignmentPoint);
+                const Vector3d inPlane =
+                    Matrix3d::WorldToPlane(m_normal) * (m_alignmentPoint - m_position);
+                rotation = std::atan2(inPlane.y, inPlane.x);
+            }
+            break;
+        case TextHorzMode::Center:
+            dx = -width / 2.0;
+            break;
+        case TextHorzMode::Right:
+            dx = -width;
+            break;
+        case TextHorzMode::Middle:
+            dx = -width / 2.0;
+            dy = -m_height / 2.0;
+            break;
+        case TextHorzMode::Left:
+            break;
     }
     if (m_horzMode != TextHorzMode::Middle) {
         if (m_vertMode == TextVertMode::Middle)

@@ -1,15 +1,15 @@
 // Single-line text. Attribute definitions and attributes are texts too (attribute.h).
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "host/db/dxf_record.h"
 #include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace host {
 

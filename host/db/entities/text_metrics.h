@@ -2,9 +2,9 @@
 // 0.8 times the height wide (times the width factor), a full-width (CJK) character twice that.
 #pragma once
 
-#include <string_view>
-
 #include "host/export.h"
+
+#include <string_view>
 
 namespace host::textmetrics {
 

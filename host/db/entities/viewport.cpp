@@ -1,11 +1,11 @@
 // Viewport: window, view, frozen layers and the VIEWPORT groups.
 #include "host/db/entities/viewport.h"
 
-#include <algorithm>
-
 #include "host/db/dxf_record.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <algorithm>
 
 namespace host {
 
@@ -45,7 +45,10 @@ std::unique_ptr<DbObject> Viewport::Clone() const
     return std::unique_ptr<DbObject>(new Viewport(*this));
 }
 
-Status Viewport::SetCenterPoint(const Point3d& p) { return Assign(m_center, p, PrepareToModify()); }
+Status Viewport::SetCenterPoint(const Point3d& p)
+{
+    return Assign(m_center, p, PrepareToModify());
+}
 
 Status Viewport::SetWidth(double width)
 {
@@ -61,7 +64,10 @@ Status Viewport::SetHeight(double height)
     return Assign(m_height, height, PrepareToModify());
 }
 
-Status Viewport::SetViewCenter(const Point2d& p) { return Assign(m_viewCenter, p, PrepareToModify()); }
+Status Viewport::SetViewCenter(const Point2d& p)
+{
+    return Assign(m_viewCenter, p, PrepareToModify());
+}
 
 Status Viewport::SetViewHeight(double height)
 {
@@ -77,8 +83,14 @@ Status Viewport::SetViewDirection(const Vector3d& direction)
     return Assign(m_viewDirection, direction, PrepareToModify());
 }
 
-Status Viewport::SetViewTarget(const Point3d& target) { return Assign(m_viewTarget, target, PrepareToModify()); }
-Status Viewport::SetTwistRad(double angleRad) { return Assign(m_twistRad, angleRad, PrepareToModify()); }
+Status Viewport::SetViewTarget(const Point3d& target)
+{
+    return Assign(m_viewTarget, target, PrepareToModify());
+}
+Status Viewport::SetTwistRad(double angleRad)
+{
+    return Assign(m_twistRad, angleRad, PrepareToModify());
+}
 
 Status Viewport::SetLensLength(double length)
 {
@@ -94,7 +106,10 @@ Status Viewport::SetNumber(std::int16_t number)
     return Assign(m_number, number, PrepareToModify());
 }
 
-Status Viewport::SetOn(bool on) { return Assign(m_on, on, PrepareToModify()); }
+Status Viewport::SetOn(bool on)
+{
+    return Assign(m_on, on, PrepareToModify());
+}
 
 bool Viewport::IsLayerFrozen(ObjectId layer) const
 {
@@ -122,7 +137,10 @@ Status Viewport::ThawLayers(const ObjectIdList& layers)
     return Status::Ok;
 }
 
-Status Viewport::ThawAllLayers() { return Assign(m_frozenLayers, ObjectIdList{}, PrepareToModify()); }
+Status Viewport::ThawAllLayers()
+{
+    return Assign(m_frozenLayers, ObjectIdList{}, PrepareToModify());
+}
 
 Status Viewport::SetClipEntityId(ObjectId entity)
 {

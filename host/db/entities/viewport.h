@@ -2,12 +2,12 @@
 // direction, target, twist), with layers frozen in them alone.
 #pragma once
 
-#include <cstdint>
-
 #include "host/db/entity.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <cstdint>
 
 namespace host {
 

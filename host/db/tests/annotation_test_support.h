@@ -1,17 +1,17 @@
 // Helpers the tests of texts, block references, dimensions and leaders share.
 #pragma once
 
-#include <cmath>
-#include <memory>
-
-#include <gtest/gtest.h>
-
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 namespace host::test {
 

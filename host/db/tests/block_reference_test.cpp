@@ -1,19 +1,20 @@
 // Block references: block transform, extents through nested blocks, explosion, attributes that
 // follow the reference, references found from the block, and the INSERT fields.
-#include <memory>
-
-#include <gtest/gtest.h>
+#include "host/db/entities/block_reference.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/attribute.h"
-#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace host {
 namespace {
@@ -24,7 +25,8 @@ using test::Entities;
 using test::ExpectPointNear;
 
 std::unique_ptr<BlockReference> MakeReference(ObjectId block, const Point3d& at,
-                                              const Scale3d& scale = Scale3d(), double rotationRad = 0.0)
+                                              const Scale3d& scale = Scale3d(),
+                                              double rotationRad = 0.0)
 {
     auto ref = std::make_unique<BlockReference>(at, block);
     EXPECT_EQ(ref->SetScaleFactors(scale), Status::Ok);
@@ -38,10 +40,12 @@ class NestedBlocks : public testing::Test {
 protected:
     void SetUp() override
     {
-        inner = AddBlock(db, L"IN", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
+        inner = AddBlock(db, L"IN",
+                         Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
         outer = AddBlock(db, L"OUT",
                          Entities(MakeReference(inner, Point3d(5, 0, 0), Scale3d(2.0), kPi / 2.0)));
-        top = AppendTo(db, db.ModelSpaceId(), MakeReference(outer, Point3d(100, 100, 0), Scale3d(3.0)));
+        top = AppendTo(db, db.ModelSpaceId(),
+                       MakeReference(outer, Point3d(100, 100, 0), Scale3d(3.0)));
     }
 
     Database db = Database::CreateDefault();
@@ -109,10 +113,12 @@ TEST_F(NestedBlocks, ExplodeOneLevelAtATime)
 TEST(BlockReference, ExplodesNonUniformlyOnlyWhatCanFollow)
 {
     Database db = Database::CreateDefault();
-    const ObjectId lines = AddBlock(db, L"L", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 1, 0))));
-    const ObjectId withCircle = AddBlock(
-        db, L"C", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)),
-                           std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0)));
+    const ObjectId lines =
+        AddBlock(db, L"L", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 1, 0))));
+    const ObjectId withCircle =
+        AddBlock(db, L"C",
+                 Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)),
+                          std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0)));
     struct Case {
         ObjectId block;
         Status expected;
@@ -137,13 +143,16 @@ TEST(BlockReference, ExplodesNonUniformlyOnlyWhatCanFollow)
 TEST(BlockReference, OwnsAttributesThatFollowItAndExplodeIntoTexts)
 {
     Database db = Database::CreateDefault();
-    const ObjectId block = AddBlock(db, L"TAGGED", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
-    const ObjectId refId = AppendTo(db, db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(0, 0, 0), block));
+    const ObjectId block = AddBlock(
+        db, L"TAGGED", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
+    const ObjectId refId =
+        AppendTo(db, db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(0, 0, 0), block));
     ObjectId visibleId, hiddenId;
     {
         auto ref = db.OpenForWrite<BlockReference>(refId);
         ASSERT_TRUE(ref);
-        auto visible = ref->AppendAttribute(std::make_unique<Attribute>(Point3d(1, 0, 0), L"50A", L"SIZE", 1.0));
+        auto visible = ref->AppendAttribute(
+            std::make_unique<Attribute>(Point3d(1, 0, 0), L"50A", L"SIZE", 1.0));
         ASSERT_TRUE(visible);
         visibleId = *visible;
         auto hidden = std::make_unique<Attribute>(Point3d(2, 0, 0), L"secret", L"NOTE", 1.0);
@@ -182,9 +191,11 @@ TEST(BlockReference, RefusesAttributesOutsideADatabaseOrWithoutWrite)
     BlockReference loose;
     EXPECT_EQ(loose.AppendAttribute(std::make_unique<Attribute>()).status(), Status::InvalidInput);
     const ObjectId block = AddBlock(db, L"B", {});
-    const ObjectId refId = AppendTo(db, db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(), block));
+    const ObjectId refId =
+        AppendTo(db, db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(), block));
     auto ref = db.OpenForRead<BlockReference>(refId);
-    EXPECT_EQ(ref->AppendAttribute(std::make_unique<Attribute>()).status(), Status::NotOpenForWrite);
+    EXPECT_EQ(ref->AppendAttribute(std::make_unique<Attribute>()).status(),
+              Status::NotOpenForWrite);
 }
 
 TEST(BlockReference, RefusesASkewingTransformation)
@@ -211,7 +222,7 @@ TEST(BlockReference, ShowsAMirrorAsANegativeXScale)
 TEST_F(NestedBlocks, AreFoundFromTheirBlock)
 {
     auto block = db.OpenForRead<BlockRecord>(inner);
-    ASSERT_EQ(block->BlockReferenceIds(true).size(), 1u);  // the one inside OUT
+    ASSERT_EQ(block->BlockReferenceIds(true).size(), 1u);   // the one inside OUT
     EXPECT_EQ(block->BlockReferenceIds(false).size(), 2u);  // and the one in model space
 }
 
@@ -242,8 +253,8 @@ TEST_F(NestedBlocks, KeepTheirFieldsThroughDxf)
     EXPECT_EQ(resolved->BlockRecordId(), outer);
 
     // Read inside a drawing, the name finds the block at once.
-    ASSERT_EQ(resolved->ReadDxfFields(DxfRecord(CodedList{{100, std::wstring(L"AcDbBlockReference")},
-                                                         {2, std::wstring(L"in")}})),
+    ASSERT_EQ(resolved->ReadDxfFields(DxfRecord(
+                  CodedList{{100, std::wstring(L"AcDbBlockReference")}, {2, std::wstring(L"in")}})),
               Status::Ok);
     EXPECT_EQ(resolved->BlockRecordId(), inner);
 }

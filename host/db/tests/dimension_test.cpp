@@ -1,10 +1,5 @@
 // Dimensions: measurements, the shown text with "<>", DIM* overrides, the anonymous block, and
 // the DIMENSION fields of every kind.
-#include <functional>
-#include <memory>
-
-#include <gtest/gtest.h>
-
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -16,6 +11,11 @@
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace host {
 namespace {
@@ -34,14 +34,33 @@ TEST(Dimension, MeasuresEachKind)
     const Point3d a(0, 0, 0), b(30, 40, 0), far(0, 60, 0);
     const Case cases[] = {
         {"rotated 0", [&] { return std::make_unique<RotatedDimension>(0.0, a, b, far); }, 30.0},
-        {"rotated 90", [&] { return std::make_unique<RotatedDimension>(kPi / 2.0, a, b, far); }, 40.0},
+        {"rotated 90", [&] { return std::make_unique<RotatedDimension>(kPi / 2.0, a, b, far); },
+         40.0},
         {"aligned", [&] { return std::make_unique<AlignedDimension>(a, b, far); }, 50.0},
-        {"radial", [&] { return std::make_unique<RadialDimension>(Point3d(1, 1, 0), Point3d(4, 5, 0), 2.0); }, 5.0},
-        {"diametric", [&] { return std::make_unique<DiametricDimension>(Point3d(-5, 0, 0), Point3d(5, 0, 0), 0.0); }, 10.0},
-        {"angular", [&] { return std::make_unique<Angular3PointDimension>(a, Point3d(10, 0, 0), Point3d(0, 10, 0), Point3d(7, 7, 0)); }, kPi / 2.0},
-        {"angular reflex", [&] { return std::make_unique<Angular3PointDimension>(a, Point3d(0, 10, 0), Point3d(10, 0, 0), Point3d(-7, -7, 0)); }, 1.5 * kPi},
-        {"ordinate x", [&] { return std::make_unique<OrdinateDimension>(true, b, Point3d(30, 60, 0)); }, 30.0},
-        {"ordinate y", [&] { return std::make_unique<OrdinateDimension>(false, b, Point3d(60, 40, 0)); }, 40.0},
+        {"radial",
+         [&] { return std::make_unique<RadialDimension>(Point3d(1, 1, 0), Point3d(4, 5, 0), 2.0); },
+         5.0},
+        {"diametric",
+         [&] {
+             return std::make_unique<DiametricDimension>(Point3d(-5, 0, 0), Point3d(5, 0, 0), 0.0);
+         },
+         10.0},
+        {"angular",
+         [&] {
+             return std::make_unique<Angular3PointDimension>(a, Point3d(10, 0, 0),
+                                                             Point3d(0, 10, 0), Point3d(7, 7, 0));
+         },
+         kPi / 2.0},
+        {"angular reflex",
+         [&] {
+             return std::make_unique<Angular3PointDimension>(a, Point3d(0, 10, 0),
+                                                             Point3d(10, 0, 0), Point3d(-7, -7, 0));
+         },
+         1.5 * kPi},
+        {"ordinate x",
+         [&] { return std::make_unique<OrdinateDimension>(true, b, Point3d(30, 60, 0)); }, 30.0},
+        {"ordinate y",
+         [&] { return std::make_unique<OrdinateDimension>(false, b, Point3d(60, 40, 0)); }, 40.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,11 +80,11 @@ TEST(Dimension, ShowsTheMeasurementWhereTheTextSaysSo)
     // The points are 1234.5 apart.
     const Case cases[] = {
         {L"", L"", 2, 1.0, L"1234.50"},
-        {L"<>", L"", 0, 1.0, L"1234"},        // half to even in printf: 1234.5 -> 1234
+        {L"<>", L"", 0, 1.0, L"1234"},  // half to even in printf: 1234.5 -> 1234
         {L"L=<> mm", L"", 1, 1.0, L"L=1234.5 mm"},
         {L"fixed", L"", 2, 1.0, L"fixed"},
         {L"", L"<>mm", 1, 1.0, L"1234.5mm"},
-        {L"", L"W", 1, 1.0, L"1234.5W"},       // without "<>" DIMPOST is a suffix
+        {L"", L"W", 1, 1.0, L"1234.5W"},  // without "<>" DIMPOST is a suffix
         {L"<> (<>)", L"", 0, 2.0, L"2469 (2469)"},
     };
     for (const Case& c : cases) {
@@ -86,7 +105,8 @@ TEST(Dimension, PrefixesRadiiDiametersAndAngles)
     DiametricDimension diameter(Point3d(-5, 0, 0), Point3d(5, 0, 0), 0.0, L"<> TYP");
     ASSERT_EQ(diameter.SetDimVar(L"DIMDEC", 0), Status::Ok);
     EXPECT_EQ(diameter.DisplayedText(), L"%%c10 TYP");
-    Angular3PointDimension angle(Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(1, 1, 0), Point3d(2, 1, 0));
+    Angular3PointDimension angle(Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(1, 1, 0),
+                                 Point3d(2, 1, 0));
     ASSERT_EQ(angle.SetDimVar(L"DIMADEC", 1), Status::Ok);
     EXPECT_EQ(angle.DisplayedText(), L"45.0%%d");
     RotatedDimension rounded(0.0, Point3d(0, 0, 0), Point3d(12.3, 0, 0), Point3d(0, 5, 0));
@@ -110,9 +130,9 @@ TEST(Dimension, TakesVariablesFromOverridesThenStyleThenDefaults)
     }
     AlignedDimension dim(Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(0, 5, 0), L"", styleId);
     ASSERT_EQ(dim.SetDimVar(L"dimtxt", 3.5), Status::Ok);  // caseless
-    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMTXT")), 3.5);       // the override
-    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMASZ")), 5.0);       // the style
-    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMEXO")), 0.625);     // the default
+    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMTXT")), 3.5);        // the override
+    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMASZ")), 5.0);        // the style
+    EXPECT_EQ(RealOf(*dim.DimVar(L"DIMEXO")), 0.625);      // the default
     EXPECT_FALSE(dim.DimVar(L"DIMNOPE"));
     EXPECT_EQ(dim.SetDimVar(L"DIMNOPE", 1.0), Status::KeyNotFound);
     EXPECT_EQ(dim.SetDimVar(L"DIMASZ", std::wstring(L"big")), Status::InvalidInput);
@@ -136,7 +156,8 @@ TEST(Dimension, TakesVariablesFromOverridesThenStyleThenDefaults)
     EXPECT_EQ(dim.RemoveDimVar(L"DIMTXT"), Status::KeyNotFound);
     // A copy keeps them: they travel with the extended data.
     auto copy = dim.Clone();
-    EXPECT_EQ(TextOf(*static_cast<Dimension*>(copy.get())->DimVar(L"DIMBLK1")), std::wstring(L"_DOT"));
+    EXPECT_EQ(TextOf(*static_cast<Dimension*>(copy.get())->DimVar(L"DIMBLK1")),
+              std::wstring(L"_DOT"));
 }
 
 TEST(Dimension, BuildsItsAnonymousBlock)
@@ -210,12 +231,37 @@ TEST(Dimension, KeepsEveryKindThroughDxf)
         const wchar_t* marker;
     };
     const Case cases[] = {
-        {"rotated", [] { return std::make_unique<RotatedDimension>(kPi / 6.0, Point3d(1, 2, 0), Point3d(5, 2, 0), Point3d(3, 9, 0), L"<>"); }, 0, L"AcDbRotatedDimension"},
-        {"aligned", [] { return std::make_unique<AlignedDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0), Point3d(3, 9, 0)); }, 1, L"AcDbAlignedDimension"},
-        {"diametric", [] { return std::make_unique<DiametricDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0), 3.0); }, 3, L"AcDbDiametricDimension"},
-        {"radial", [] { return std::make_unique<RadialDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0), 3.0); }, 4, L"AcDbRadialDimension"},
-        {"angular", [] { return std::make_unique<Angular3PointDimension>(Point3d(0, 0, 0), Point3d(4, 0, 0), Point3d(0, 4, 0), Point3d(3, 3, 0)); }, 5, L"AcDb3PointAngularDimension"},
-        {"ordinate", [] { return std::make_unique<OrdinateDimension>(true, Point3d(4, 5, 0), Point3d(4, 9, 0)); }, 6 | 64, L"AcDbOrdinateDimension"},
+        {"rotated",
+         [] {
+             return std::make_unique<RotatedDimension>(kPi / 6.0, Point3d(1, 2, 0),
+                                                       Point3d(5, 2, 0), Point3d(3, 9, 0), L"<>");
+         },
+         0, L"AcDbRotatedDimension"},
+        {"aligned",
+         [] {
+             return std::make_unique<AlignedDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0),
+                                                       Point3d(3, 9, 0));
+         },
+         1, L"AcDbAlignedDimension"},
+        {"diametric",
+         [] {
+             return std::make_unique<DiametricDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0), 3.0);
+         },
+         3, L"AcDbDiametricDimension"},
+        {"radial",
+         [] { return std::make_unique<RadialDimension>(Point3d(1, 2, 0), Point3d(5, 6, 0), 3.0); },
+         4, L"AcDbRadialDimension"},
+        {"angular",
+         [] {
+             return std::make_unique<Angular3PointDimension>(Point3d(0, 0, 0), Point3d(4, 0, 0),
+                                                             Point3d(0, 4, 0), Point3d(3, 3, 0));
+         },
+         5, L"AcDb3PointAngularDimension"},
+        {"ordinate",
+         [] {
+             return std::make_unique<OrdinateDimension>(true, Point3d(4, 5, 0), Point3d(4, 9, 0));
+         },
+         6 | 64, L"AcDbOrdinateDimension"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,7 +288,9 @@ TEST(Dimension, KeepsEveryKindThroughDxf)
     RadialDimension radial;
     const CodedList rotated = {{100, std::wstring(L"AcDbDimension")}, {70, std::int16_t{0}}};
     EXPECT_EQ(radial.ReadDxfFields(DxfRecord(rotated)), Status::WrongKind);
-    EXPECT_EQ(Dimension::CreateForDxf(DxfRecord({{100, std::wstring(L"AcDbDimension")}, {70, std::int16_t{2}}})), nullptr);
+    EXPECT_EQ(Dimension::CreateForDxf(
+                  DxfRecord({{100, std::wstring(L"AcDbDimension")}, {70, std::int16_t{2}}})),
+              nullptr);
 }
 
 TEST(Dimension, WritesItsRotationInDegrees)

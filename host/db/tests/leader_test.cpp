@@ -1,15 +1,16 @@
 // Leaders: vertices, arrowheads by style variables, annotation kind, and the LEADER fields.
-#include <memory>
-
-#include <gtest/gtest.h>
+#include "host/db/entities/leader.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/entities/leader.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace host {
 namespace {
@@ -67,7 +68,8 @@ TEST(Leader, UsesTheArrowBlockOfItsStyleVariables)
     Leader leader({Point3d(5, 5, 0), Point3d(5, 15, 0)});
     ASSERT_EQ(leader.SetDimVar(L"DIMLDRBLK", std::wstring(L"_DOT")), Status::Ok);
     ASSERT_EQ(leader.SetDimVar(L"DIMASZ", 4.0), Status::Ok);
-    const ObjectId id = AppendTo(db, db.ModelSpaceId(), std::make_unique<Leader>(leader.Vertices()));
+    const ObjectId id =
+        AppendTo(db, db.ModelSpaceId(), std::make_unique<Leader>(leader.Vertices()));
     {
         auto placed = db.OpenForWrite<Leader>(id);
         ASSERT_EQ(placed->SetDimVar(L"DIMLDRBLK", std::wstring(L"_DOT")), Status::Ok);
@@ -90,7 +92,8 @@ TEST(Leader, UsesTheArrowBlockOfItsStyleVariables)
 TEST(Leader, KeepsItsFieldsThroughDxf)
 {
     Database db = Database::CreateDefault();
-    const ObjectId textId = AppendTo(db, db.ModelSpaceId(), std::make_unique<MText>(Point3d(20, 10, 0), L"NOTE", 2.5));
+    const ObjectId textId =
+        AppendTo(db, db.ModelSpaceId(), std::make_unique<MText>(Point3d(20, 10, 0), L"NOTE", 2.5));
     Leader leader({Point3d(0, 0, 0), Point3d(10, 10, 0), Point3d(20, 10, 0)});
     ASSERT_EQ(leader.AttachAnnotation(textId), Status::Ok);
     ASSERT_EQ(leader.SetArrowHead(false), Status::Ok);
@@ -120,7 +123,8 @@ TEST(Leader, KeepsItsFieldsThroughDxf)
 TEST(Leader, FollowsATransformation)
 {
     Leader leader({Point3d(1, 0, 0), Point3d(2, 0, 0)});
-    ASSERT_EQ(leader.TransformBy(Matrix3d::Translation(Vector3d(0, 5, 0)) * Matrix3d::Scaling(2.0)), Status::Ok);
+    ASSERT_EQ(leader.TransformBy(Matrix3d::Translation(Vector3d(0, 5, 0)) * Matrix3d::Scaling(2.0)),
+              Status::Ok);
     ExpectPointNear(leader.Vertices()[0], Point3d(2, 5, 0));
     ExpectPointNear(leader.Vertices()[1], Point3d(4, 5, 0));
 }

@@ -1,17 +1,18 @@
 // Multileaders: leaders and lines, explosion into lines, arrowheads and content, transformation,
 // and the MULTILEADER context structure.
-#include <algorithm>
-#include <memory>
-
-#include <gtest/gtest.h>
+#include "host/db/entities/mleader.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
-#include "host/db/entities/mleader.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace host {
 namespace {
@@ -75,7 +76,9 @@ TEST(MLeader, ExplodesIntoLinesArrowheadsAndText)
 TEST(MLeader, FollowsAUniformTransformationOnly)
 {
     auto note = MakeNote();
-    ASSERT_EQ(note->TransformBy(Matrix3d::Rotation(kPi / 2.0, Vector3d::kZAxis) * Matrix3d::Scaling(2.0)), Status::Ok);
+    ASSERT_EQ(
+        note->TransformBy(Matrix3d::Rotation(kPi / 2.0, Vector3d::kZAxis) * Matrix3d::Scaling(2.0)),
+        Status::Ok);
     ExpectPointNear(note->Leaders()[0].landingPoint, Point3d(-20, 30, 0));
     ExpectPointNear(Point3d::kOrigin + note->Leaders()[0].doglegDirection, Point3d(0, 1, 0));
     ExpectPointNear(note->ContentLocation(), Point3d(-22, 40, 0));
@@ -100,7 +103,10 @@ TEST(MLeader, WritesTheContextStructureAndReadsItBack)
         if (g.code >= 300 && g.code <= 305) {
             const std::wstring text = TextOf(g.value).value_or(L"");
             if (text.back() == L'{' || text == L"}")
-                shape += text == L"}" ? L")" : (g.code == 300 ? L"C(" : g.code == 302 ? L"L(" : L"l(");
+                shape += text == L"}" ? L")"
+                                      : (g.code == 300   ? L"C("
+                                         : g.code == 302 ? L"L("
+                                                         : L"l(");
         }
     }
     EXPECT_EQ(shape, L"C(L(l()l())L(l()))");
@@ -120,9 +126,8 @@ TEST(MLeader, WritesTheContextStructureAndReadsItBack)
     EXPECT_EQ(back->TextLeftAttachment(), 4);
 
     // A context without its closing brace is refused.
-    CodedList cut(groups.begin(), std::find_if(groups.begin(), groups.end(), [](const CodedValue& g) {
-                      return g.code == 301;
-                  }));
+    CodedList cut(groups.begin(), std::find_if(groups.begin(), groups.end(),
+                                               [](const CodedValue& g) { return g.code == 301; }));
     MLeader refused;
     EXPECT_EQ(refused.ReadDxfFields(DxfRecord(cut)), Status::InvalidInput);
 }

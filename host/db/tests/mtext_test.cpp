@@ -1,15 +1,16 @@
 // Multiline texts: plain text, size, placement by attachment, explosion and DXF fields.
-#include <memory>
-#include <string>
-
-#include <gtest/gtest.h>
+#include "host/db/entities/mtext.h"
 
 #include "host/base/text.h"
-#include "host/db/entities/mtext.h"
 #include "host/db/entities/text.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace host {
 namespace {
@@ -67,8 +68,8 @@ TEST(MText, PlacesItsBoxByTheAttachment)
     };
     // "ABCDE" at height 2: 8 wide, 2 high, located at (100, 100).
     const Case cases[] = {
-        {MTextAttachment::TopLeft, {100, 98, 0}},      {MTextAttachment::TopCenter, {96, 98, 0}},
-        {MTextAttachment::MiddleRight, {92, 99, 0}},   {MTextAttachment::BottomLeft, {100, 100, 0}},
+        {MTextAttachment::TopLeft, {100, 98, 0}},     {MTextAttachment::TopCenter, {96, 98, 0}},
+        {MTextAttachment::MiddleRight, {92, 99, 0}},  {MTextAttachment::BottomLeft, {100, 100, 0}},
         {MTextAttachment::BottomRight, {92, 100, 0}},
     };
     for (const Case& c : cases) {
@@ -109,9 +110,9 @@ TEST(MText, FollowsATransformation)
 {
     MText text(Point3d(1, 0, 0), L"A", 1.0);
     ASSERT_EQ(text.SetWidth(10.0), Status::Ok);
-    ASSERT_EQ(text.TransformBy(Matrix3d::Rotation(kPi / 2.0, Vector3d::kZAxis) *
-                               Matrix3d::Scaling(2.0)),
-              Status::Ok);
+    ASSERT_EQ(
+        text.TransformBy(Matrix3d::Rotation(kPi / 2.0, Vector3d::kZAxis) * Matrix3d::Scaling(2.0)),
+        Status::Ok);
     ExpectPointNear(text.Location(), Point3d(0, 2, 0));
     EXPECT_NEAR(text.RotationRad(), kPi / 2.0, 1e-12);
     EXPECT_NEAR(text.TextHeight(), 2.0, 1e-12);
@@ -144,8 +145,11 @@ TEST(MText, KeepsLongContentsThroughDxfInPieces)
 
 TEST(MText, ReadsTheAngleInDegreesWhenNoDirectionIsGiven)
 {
-    const CodedList groups = {{100, std::wstring(L"AcDbMText")}, {10, Point3d(0, 0, 0)},
-                              {40, 1.0}, {1, std::wstring(L"x")}, {50, 90.0}};
+    const CodedList groups = {{100, std::wstring(L"AcDbMText")},
+                              {10, Point3d(0, 0, 0)},
+                              {40, 1.0},
+                              {1, std::wstring(L"x")},
+                              {50, 90.0}};
     MText text;
     ASSERT_EQ(text.ReadDxfFields(DxfRecord(groups)), Status::Ok);
     EXPECT_NEAR(text.RotationRad(), kPi / 2.0, 1e-12);

@@ -1,13 +1,14 @@
 // Entities kept whole: their groups come back unchanged; raster images know their corners.
-#include <algorithm>
-#include <memory>
-
-#include <gtest/gtest.h>
-
 #include "host/db/entities/opaque_entity.h"
+
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace host {
 namespace {
@@ -17,12 +18,22 @@ using test::ExpectPointNear;
 CodedList ImageRecord()
 {
     return {
-        {100, std::wstring(L"AcDbEntity")}, {8, std::wstring(L"PICTURES")},
-        {100, std::wstring(L"AcDbRasterImage")}, {90, std::int32_t{0}},
-        {10, Point3d(10, 20, 0)}, {11, Point3d(0.5, 0, 0)}, {12, Point3d(0, 0.5, 0)},
-        {13, Point3d(640, 480, 0)}, {340, ObjectId{}}, {70, std::int16_t{7}},
-        {280, std::int16_t{0}}, {281, std::int16_t{50}}, {71, std::int16_t{1}},
-        {91, std::int32_t{2}}, {14, Point3d(-0.5, -0.5, 0)}, {14, Point3d(639.5, 479.5, 0)},
+        {100, std::wstring(L"AcDbEntity")},
+        {8, std::wstring(L"PICTURES")},
+        {100, std::wstring(L"AcDbRasterImage")},
+        {90, std::int32_t{0}},
+        {10, Point3d(10, 20, 0)},
+        {11, Point3d(0.5, 0, 0)},
+        {12, Point3d(0, 0.5, 0)},
+        {13, Point3d(640, 480, 0)},
+        {340, ObjectId{}},
+        {70, std::int16_t{7}},
+        {280, std::int16_t{0}},
+        {281, std::int16_t{50}},
+        {71, std::int16_t{1}},
+        {91, std::int32_t{2}},
+        {14, Point3d(-0.5, -0.5, 0)},
+        {14, Point3d(639.5, 479.5, 0)},
     };
 }
 
@@ -34,16 +45,28 @@ TEST(OpaqueEntity, WritesItsGroupsBackUnchanged)
         CodedList record;
     };
     Case cases[3] = {
-        {"3dsolid", std::make_unique<Solid3d>(),
-         {{100, std::wstring(L"AcDbEntity")}, {8, std::wstring(L"0")},
-          {100, std::wstring(L"AcDbModelerGeometry")}, {70, std::int16_t{1}},
-          {1, std::wstring(L"opaque modeler line")}, {3, std::wstring(L"more")},
-          {100, std::wstring(L"AcDb3dSolid")}, {2, std::wstring(L"{00000000-0000}")}}},
+        {"3dsolid",
+         std::make_unique<Solid3d>(),
+         {{100, std::wstring(L"AcDbEntity")},
+          {8, std::wstring(L"0")},
+          {100, std::wstring(L"AcDbModelerGeometry")},
+          {70, std::int16_t{1}},
+          {1, std::wstring(L"opaque modeler line")},
+          {3, std::wstring(L"more")},
+          {100, std::wstring(L"AcDb3dSolid")},
+          {2, std::wstring(L"{00000000-0000}")}}},
         {"image", std::make_unique<RasterImage>(), ImageRecord()},
-        {"unknown", std::make_unique<OpaqueEntity>(L"HELIX"),
-         {{100, std::wstring(L"AcDbEntity")}, {8, std::wstring(L"SPRINGS")}, {62, std::int16_t{3}},
-          {100, std::wstring(L"AcDbSpline")}, {10, Point3d(1, 2, 3)}, {10, Point3d(4, 5, 6)},
-          {100, std::wstring(L"AcDbHelix")}, {290, std::int16_t{1}}, {1071, std::int32_t{9}}}},
+        {"unknown",
+         std::make_unique<OpaqueEntity>(L"HELIX"),
+         {{100, std::wstring(L"AcDbEntity")},
+          {8, std::wstring(L"SPRINGS")},
+          {62, std::int16_t{3}},
+          {100, std::wstring(L"AcDbSpline")},
+          {10, Point3d(1, 2, 3)},
+          {10, Point3d(4, 5, 6)},
+          {100, std::wstring(L"AcDbHelix")},
+          {290, std::int16_t{1}},
+          {1071, std::int32_t{9}}}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,7 +78,8 @@ TEST(OpaqueEntity, WritesItsGroupsBackUnchanged)
                                        [](const CodedValue& g) { return g.code == 100; });
         const CodedList expected(kept, c.record.end());
         ASSERT_GE(written.size(), expected.size());
-        const CodedList tail(written.end() - static_cast<std::ptrdiff_t>(expected.size()), written.end());
+        const CodedList tail(written.end() - static_cast<std::ptrdiff_t>(expected.size()),
+                             written.end());
         EXPECT_TRUE(tail == expected);
         EXPECT_EQ(c.entity->KeptGroups().size(), expected.size());
 
@@ -89,7 +113,8 @@ TEST(RasterImage, SpansItsPixelsAndFollowsATransformation)
     ExpectPointNear(box->Min(), Point3d(-260, 10, 0));
     ExpectPointNear(box->Max(), Point3d(-20, 330, 0));
     // The clip boundary is in pixels and stays.
-    ExpectPointNear(*PointOf(test::GroupsWithCode(image.KeptGroups(), 14)[1]->value), Point3d(639.5, 479.5, 0));
+    ExpectPointNear(*PointOf(test::GroupsWithCode(image.KeptGroups(), 14)[1]->value),
+                    Point3d(639.5, 479.5, 0));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Tables: size, cells, explosion into a grid and texts, and the ACAD_TABLE fields.
-#include <gtest/gtest.h>
+#include "host/db/entities/table.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
-#include "host/db/entities/table.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {

@@ -1,16 +1,17 @@
 // Single-line texts and attributes: justification in DXF, angle units, glyph-box extents,
 // transformation and the attribute fields.
-#include <cmath>
-#include <memory>
-
-#include <gtest/gtest.h>
-
 #include "host/base/text.h"
+
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/text.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 namespace host {
 namespace {
@@ -27,9 +28,9 @@ TEST(Text, WritesTheAlignmentPointOnlyForJustifiedText)
         TextVertMode vert;
     };
     const Case cases[] = {
-        {TextHorzMode::Left, TextVertMode::Base},    {TextHorzMode::Center, TextVertMode::Base},
-        {TextHorzMode::Right, TextVertMode::Top},    {TextHorzMode::Left, TextVertMode::Middle},
-        {TextHorzMode::Middle, TextVertMode::Base},  {TextHorzMode::Aligned, TextVertMode::Base},
+        {TextHorzMode::Left, TextVertMode::Base},   {TextHorzMode::Center, TextVertMode::Base},
+        {TextHorzMode::Right, TextVertMode::Top},   {TextHorzMode::Left, TextVertMode::Middle},
+        {TextHorzMode::Middle, TextVertMode::Base}, {TextHorzMode::Aligned, TextVertMode::Base},
         {TextHorzMode::Fit, TextVertMode::Bottom},
     };
     for (const Case& c : cases) {
@@ -67,12 +68,18 @@ TEST(Text, WritesTheAlignmentPointOnlyForJustifiedText)
 TEST(Text, ReadsAFileRecordWithTwoTextSections)
 {
     const CodedList groups = {
-        {100, std::wstring(L"AcDbEntity")}, {8, std::wstring(L"NOTES")},
-        {100, std::wstring(L"AcDbText")},   {10, Point3d(0, 0, 0)},
-        {40, 3.5},                          {1, std::wstring(L"PUMP")},
-        {50, 90.0},                         {51, 15.0},
-        {71, std::int16_t{6}},              {72, std::int16_t{2}},
-        {11, Point3d(5, 5, 0)},             {100, std::wstring(L"AcDbText")},
+        {100, std::wstring(L"AcDbEntity")},
+        {8, std::wstring(L"NOTES")},
+        {100, std::wstring(L"AcDbText")},
+        {10, Point3d(0, 0, 0)},
+        {40, 3.5},
+        {1, std::wstring(L"PUMP")},
+        {50, 90.0},
+        {51, 15.0},
+        {71, std::int16_t{6}},
+        {72, std::int16_t{2}},
+        {11, Point3d(5, 5, 0)},
+        {100, std::wstring(L"AcDbText")},
         {73, std::int16_t{3}},
     };
     Text text;
@@ -126,11 +133,9 @@ TEST(Text, MeasuresItsGlyphBox)
     };
     // 0.8 x height per half-width character, twice for full-width ones; height 2.
     const Case cases[] = {
-        {L"ABC", 1.0, 4.8},
-        {L"ABC", 0.5, 2.4},
-        {L"\x65E5\x672C", 1.0, 6.4},   // two kanji
-        {L"\xFF71\xFF72", 1.0, 3.2},   // two half-width katakana
-        {L"A\x3042", 1.0, 4.8},        // one ASCII letter, one hiragana
+        {L"ABC", 1.0, 4.8},          {L"ABC", 0.5, 2.4}, {L"\x65E5\x672C", 1.0, 6.4},  // two kanji
+        {L"\xFF71\xFF72", 1.0, 3.2},  // two half-width katakana
+        {L"A\x3042", 1.0, 4.8},       // one ASCII letter, one hiragana
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text));
@@ -158,7 +163,8 @@ TEST(Text, PlacesItsBoxByTheJustification)
         {TextHorzMode::Left, TextVertMode::Middle, {10, 9.5, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.horz) << "/" << static_cast<int>(c.vert));
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.horz) << "/" << static_cast<int>(c.vert));
         Text text(Point3d(0, 0, 0), L"AB", 1.0);
         ASSERT_EQ(text.SetHorizontalMode(c.horz), Status::Ok);
         ASSERT_EQ(text.SetVerticalMode(c.vert), Status::Ok);
@@ -188,7 +194,8 @@ TEST(Text, FollowsRotationScaleAndMirror)
     EXPECT_NEAR(text.WidthFactor(), 1.0, 1e-12);
     EXPECT_FALSE(text.IsMirroredInX());
 
-    ASSERT_EQ(text.TransformBy(Matrix3d::Mirroring(Point3d(0, 0, 0), Point3d(0, 1, 0))), Status::Ok);
+    ASSERT_EQ(text.TransformBy(Matrix3d::Mirroring(Point3d(0, 0, 0), Point3d(0, 1, 0))),
+              Status::Ok);
     EXPECT_TRUE(text.IsMirroredInX());
     ExpectPointNear(text.Position(), Point3d(0, 3, 0));
 }
@@ -217,7 +224,8 @@ TEST(AttributeDefinition, KeepsItsFieldsThroughDxf)
     CodedList groups;
     definition.AppendDxfFields(groups);
     const CodedList closing = SectionOf(groups, L"AcDbAttributeDefinition");
-    EXPECT_EQ(*IntOf(FindCode(closing, 70)->value), attribute_flags::kInvisible | attribute_flags::kPreset);
+    EXPECT_EQ(*IntOf(FindCode(closing, 70)->value),
+              attribute_flags::kInvisible | attribute_flags::kPreset);
     EXPECT_EQ(*IntOf(FindCode(closing, 74)->value), 2);
     EXPECT_EQ(*IntOf(FindCode(closing, 73)->value), 8);
 
@@ -257,8 +265,7 @@ TEST(Attribute, TakesTheDefinitionPlacedByTheBlockTransform)
     ASSERT_EQ(definition.SetLayer(L"ANNO"), Status::Ok);
     ASSERT_EQ(definition.SetWidthFactor(0.8), Status::Ok);
     Attribute attribute;
-    const Matrix3d transform =
-        Matrix3d::Translation(Vector3d(10, 0, 0)) * Matrix3d::Scaling(2.0);
+    const Matrix3d transform = Matrix3d::Translation(Vector3d(10, 0, 0)) * Matrix3d::Scaling(2.0);
     ASSERT_EQ(attribute.SetAttributeFromBlock(definition, transform), Status::Ok);
     EXPECT_EQ(attribute.Tag(), L"TAG");
     EXPECT_EQ(attribute.TextString(), L"DEFAULT");

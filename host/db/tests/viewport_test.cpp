@@ -1,13 +1,14 @@
 // Viewports: window, view, frozen layers and the VIEWPORT fields.
-#include <gtest/gtest.h>
+#include "host/db/entities/viewport.h"
 
 #include "host/db/database.h"
-#include "host/db/entities/viewport.h"
 #include "host/db/layer_record.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/db/tests/db_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {
