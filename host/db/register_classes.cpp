@@ -9,12 +9,19 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/ellipse.h"
+#include "host/db/entities/face.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/entities/polyface_mesh.h"
+#include "host/db/entities/polygon_mesh.h"
 #include "host/db/entities/polyline2d.h"
+#include "host/db/entities/polyline3d.h"
 #include "host/db/entities/ray.h"
+#include "host/db/entities/solid.h"
+#include "host/db/entities/spline.h"
 #include "host/db/entities/text.h"
 #include "host/db/entities/xline.h"
 #include "host/db/group.h"
@@ -48,7 +55,9 @@ void EnsureHostClasses()
         // Entity kinds.
         &Line::Type(), &Circle::Type(), &PointEntity::Type(), &Arc::Type(), &Ellipse::Type(),
         &Xline::Type(), &Ray::Type(), &Polyline::Type(), &Polyline2d::Type(), &Text::Type(),
-        &MText::Type(), &AttributeDefinition::Type(), &Attribute::Type(),
+        &MText::Type(), &AttributeDefinition::Type(), &Attribute::Type(), &Spline::Type(),
+        &Polyline3d::Type(), &Solid::Type(), &Face::Type(), &PolygonMesh::Type(),
+        &PolyfaceMesh::Type(), &Hatch::Type(),
     };
     (void)classes;
 }
