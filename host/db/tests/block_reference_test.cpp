@@ -259,5 +259,17 @@ TEST_F(NestedBlocks, KeepTheirFieldsThroughDxf)
     EXPECT_EQ(resolved->BlockRecordId(), inner);
 }
 
+TEST(BlockReference, KeepsItsPositionThroughThePlaneCoordinatesOfDxf)
+{
+    BlockReference ref(Point3d(3, 4, 5), ObjectId{});
+    ASSERT_EQ(ref.SetNormal(Vector3d(0, 0, -1)), Status::Ok);
+    CodedList groups;
+    ref.AppendDxfFields(groups);
+    ExpectPointNear(*PointOf(FindCode(groups, 10)->value), Point3d(-3, 4, -5));
+    auto back = test::RoundTrip(ref);
+    ExpectPointNear(back->Position(), Point3d(3, 4, 5));
+    ExpectPointNear(Point3d::kOrigin + back->Normal(), Point3d(0, 0, -1));
+}
+
 }  // namespace
 }  // namespace host

@@ -278,5 +278,25 @@ TEST(Attribute, TakesTheDefinitionPlacedByTheBlockTransform)
     EXPECT_EQ(asText->TextString(), L"DEFAULT");
 }
 
+TEST(Text, KeepsWorldPointsThroughThePlaneCoordinatesOfDxf)
+{
+    const Vector3d normals[] = {Vector3d(0, 0, -1), Vector3d(1, 1, 1), Vector3d(0, 1, 0)};
+    for (const Vector3d& n : normals) {
+        SCOPED_TRACE(testing::Message() << n.x << "," << n.y << "," << n.z);
+        Text text(Point3d(3, 4, 5), L"A", 1.0);
+        ASSERT_EQ(text.SetNormal(n), Status::Ok);
+        ASSERT_EQ(text.SetHorizontalMode(TextHorzMode::Right), Status::Ok);
+        ASSERT_EQ(text.SetAlignmentPoint(Point3d(6, 4, 5)), Status::Ok);
+        CodedList groups;
+        text.AppendDxfFields(groups);
+        // In the file: the points in the coordinates of the text's plane.
+        ExpectPointNear(*PointOf(FindCode(groups, 10)->value),
+                        Matrix3d::WorldToPlane(text.Normal()) * Point3d(3, 4, 5));
+        auto back = RoundTrip(text);
+        ExpectPointNear(back->Position(), Point3d(3, 4, 5));
+        ExpectPointNear(back->AlignmentPoint(), Point3d(6, 4, 5));
+    }
+}
+
 }  // namespace
 }  // namespace host
