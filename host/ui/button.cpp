@@ -80,8 +80,15 @@ struct ButtonState {
             canvas.DrawTextIn(label, L" " + text + L" ", text_flag::kSingleLine);
             return;
         }
-        if (type == style::kButtonOwnerDraw)
-            return;  // the parent draws it on kDrawItem
+        if (type == style::kButtonOwnerDraw) {
+            DrawItemRecord record;
+            record.controlType = kOwnerDrawButton;
+            record.canvas = &canvas;
+            record.rect = r;
+            record.state = (pushed ? kOwnerDrawSelected : 0u) | (check == kChecked ? kOwnerDrawChecked : 0u);
+            detail::AskParentToDraw(w, record);
+            return;
+        }
         if (type == style::kButtonCheckBox || type == style::kButtonAutoCheckBox ||
             type == style::kButton3State || type == style::kButtonAuto3State || IsRadio(type)) {
             const int box = 13;

@@ -8,11 +8,14 @@
 #include <variant>
 
 #include "host/export.h"
+#include "host/ui/geometry_px.h"
 #include "host/ui/fwd.h"
 #include "host/ui/messages.h"
 #include "host/ui/window_handle.h"
 
 namespace host {
+
+class Canvas;
 
 
 // Class names of the standard controls (compared without regard to ASCII case).
@@ -57,5 +60,27 @@ constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an ind
 // Paint: kPaint with wParam pointing at a Canvas makes a control draw its client area onto that
 // canvas with its top-left corner at 0,0 (and validate itself); with wParam 0 it only validates.
 // RenderWindow / RenderWindowToPng (window_render.h) draw a dialog with all its controls so.
+
+// Owner-drawn controls ask their parent to draw: kDrawItem with wParam the control id and lParam
+// pointing at this record, once per paint (buttons, a combo box's field) or per row (list boxes).
+struct DrawItemRecord {
+    unsigned controlType = 0;  // kOwnerDrawButton, ...
+    int controlId = 0;
+    int itemId = -1;  // the row; -1 for a button or an empty field
+    unsigned action = 0;  // kOwnerDrawEntire
+    unsigned state = 0;  // kOwnerDrawSelected | ...
+    WindowHandle control{};
+    Canvas* canvas = nullptr;  // the control's client area at 0,0
+    RectPx rect{};
+    LParam itemData = 0;
+};
+constexpr unsigned kOwnerDrawListBox = 2;
+constexpr unsigned kOwnerDrawComboBox = 3;
+constexpr unsigned kOwnerDrawButton = 4;
+constexpr unsigned kOwnerDrawEntire = 0x1;
+constexpr unsigned kOwnerDrawSelected = 0x1;
+constexpr unsigned kOwnerDrawDisabled = 0x4;
+constexpr unsigned kOwnerDrawChecked = 0x8;
+constexpr unsigned kOwnerDrawFocus = 0x10;
 
 }  // namespace host

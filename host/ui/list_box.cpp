@@ -40,6 +40,17 @@ struct ListBoxState {
             if (row.top >= rows.bottom)
                 break;
             const bool selected = list.items[static_cast<std::size_t>(i)].selected;
+            if ((w.Style() & (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) != 0) {
+                DrawItemRecord record;
+                record.controlType = kOwnerDrawListBox;
+                record.itemId = i;
+                record.state = selected ? kOwnerDrawSelected : 0u;
+                record.canvas = &canvas;
+                record.rect = Intersect(row, rows);
+                record.itemData = list.items[static_cast<std::size_t>(i)].data;
+                detail::AskParentToDraw(w, record);
+                continue;
+            }
             if (selected)
                 canvas.FillSolid(Intersect(row, rows), Rgb{0, 0, 128});
             canvas.SetTextRgb(selected ? classic_color::kWindow : classic_color::kWindowText);

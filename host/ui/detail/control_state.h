@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -70,6 +72,24 @@ LResult NotifyParent(WindowHandle control, int code, Record& record)
         return 0;
     return Send(parent, msg::kNotify, static_cast<WParam>(control.Id()),
                 reinterpret_cast<LParam>(&record));
+}
+
+// Sends kDrawItem for an owner-drawn control to its parent; the canvas state is kept around it.
+inline void AskParentToDraw(WindowHandle control, DrawItemRecord record)
+{
+    record.controlId = control.Id();
+    record.control = control;
+    record.action = kOwnerDrawEntire;
+    if (!control.IsEnabled())
+        record.state |= kOwnerDrawDisabled;
+    if (FocusedWindow() == control)
+        record.state |= kOwnerDrawFocus;
+    const WindowHandle parent = control.Parent();
+    if (parent.IsNull() || record.canvas == nullptr)
+        return;
+    const int level = record.canvas->PushState();
+    Send(parent, msg::kDrawItem, static_cast<WParam>(control.Id()), reinterpret_cast<LParam>(&record));
+    record.canvas->PopState(level);
 }
 
 // The window's stored text, read without going back through its own procedure.

@@ -5,7 +5,9 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/edit_box.h"
+#include "host/base/paths.h"
 #include "host/ui/tests/controls_test_support.h"
+#include "host/ui/tests/paint_test_support.h"
 
 namespace host::test {
 namespace {
@@ -180,6 +182,30 @@ TEST_F(DialogTest, BindsControlObjects)
     EXPECT_EQ(dialog.insulatedBox.Handle(), dialog.Item(kInsulated));
     dialog.insulatedBox.Click();
     EXPECT_EQ(dialog.insulatedBox.Check(), kChecked);
+}
+
+TEST_F(DialogTest, PersistKeyKeepsThePositionForNextTime)
+{
+    const auto previousRoot = HostRoot();
+    SetHostRoot(paint_test::OutputDir() / "root");
+    {
+        DuctDialog first(L"Software\\Kx\\Dialogs\\Duct");
+        ASSERT_TRUE(first.CreateModeless());
+        EXPECT_EQ(first.Handle().ScreenRect().TopLeft(), (PointPx{0, 0}));
+        first.Handle().Place(MakeRectPx({140, -30}, first.Handle().ScreenRect().Size()));
+        first.End(kIdOk);
+    }
+    DuctDialog second(L"Software\\Kx\\Dialogs\\Duct");
+    EXPECT_EQ(second.RunModal(), kIdCancel);  // nothing queued
+    const auto key = KeyStore::Get().OpenKey(KeyHive::CurrentUser, L"Software\\Kx\\Dialogs\\Duct");
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->ReadDword(L"Left"), 140u);
+    EXPECT_EQ(static_cast<std::int32_t>(key->ReadDword(L"Top").value_or(0)), -30);
+    DuctDialog third(L"Software\\Kx\\Dialogs\\Duct");
+    ASSERT_TRUE(third.CreateModeless());
+    EXPECT_EQ(third.Handle().ScreenRect().TopLeft(), (PointPx{140, -30}));
+    third.End(kIdCancel);
+    SetHostRoot(previousRoot);
 }
 
 TEST(DialogUnits, ConvertByTheFontsBaseUnits)

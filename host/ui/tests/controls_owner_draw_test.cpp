@@ -1,0 +1,60 @@
+#include "host/ui/button.h"
+#include "host/ui/canvas.h"
+#include "host/ui/list_box.h"
+#include "host/ui/tests/controls_test_support.h"
+
+namespace host::test {
+namespace {
+
+std::vector<DrawItemRecord>& DrawRequests()
+{
+    static std::vector<DrawItemRecord> requests;
+    return requests;
+}
+
+// Draws owner-drawn items as a red box and writes down what it was asked.
+LResult OwnerProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    if (id == msg::kDrawItem) {
+        const auto* record = reinterpret_cast<const DrawItemRecord*>(lParam);
+        DrawRequests().push_back(*record);
+        record->canvas->FillSolid(record->rect, Rgb{255, 0, 0});
+        return 1;
+    }
+    return DefaultProcedure(window, id, wParam, lParam);
+}
+
+using OwnerDrawTest = ControlsTest;
+
+TEST_F(OwnerDrawTest, OwnerDrawnButtonsAndListRowsAreDrawnByTheParent)
+{
+    RegisterWindowClass({.name = L"OwnerParent", .proc = &OwnerProc});
+    DrawRequests().clear();
+    const WindowHandle parent =
+        NewWindow({L"OwnerParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 200, 200}, {}, 0, 0});
+    const WindowHandle button = NewWindow({L"Button", L"", style::kChild | style::kVisible | style::kButtonOwnerDraw,
+                                           0, {0, 0, 40, 20}, parent, 5, 0});
+    const WindowHandle list = NewWindow({L"ListBox", L"", style::kChild | style::kVisible | style::kListBoxOwnerDrawFixed,
+                                         0, {0, 30, 100, 100}, parent, 6, 0});
+    Send(list, msg::kListBoxAddString, 0, reinterpret_cast<LParam>(L"a"));
+    Send(list, msg::kListBoxAddString, 0, reinterpret_cast<LParam>(L"b"));
+    Send(list, msg::kListBoxSetItemData, 1, 55);
+    Send(list, msg::kListBoxSetCurSel, 1);
+    Canvas buttonCanvas(40, 20);
+    Send(button, msg::kPaint, reinterpret_cast<WParam>(&buttonCanvas));
+    Canvas listCanvas(100, 70);
+    Send(list, msg::kPaint, reinterpret_cast<WParam>(&listCanvas));
+    ASSERT_EQ(DrawRequests().size(), 3u);
+    EXPECT_EQ(DrawRequests()[0].controlType, kOwnerDrawButton);
+    EXPECT_EQ(DrawRequests()[0].controlId, 5);
+    EXPECT_EQ(DrawRequests()[0].rect, (RectPx{0, 0, 40, 20}));
+    EXPECT_EQ(DrawRequests()[2].controlType, kOwnerDrawListBox);
+    EXPECT_EQ(DrawRequests()[2].itemId, 1);
+    EXPECT_EQ(DrawRequests()[2].state & kOwnerDrawSelected, kOwnerDrawSelected);
+    EXPECT_EQ(DrawRequests()[2].itemData, 55);
+    EXPECT_EQ(DrawRequests()[1].state & kOwnerDrawSelected, 0u);
+    EXPECT_EQ(buttonCanvas.RenderToBitmap().ColorAt(20, 10), (Rgb{255, 0, 0}));
+}
+
+}  // namespace
+}  // namespace host::test
