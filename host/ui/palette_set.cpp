@@ -3,6 +3,7 @@
 
 #include "host/base/key_store.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/menu.h"
 #include "host/ui/messages.h"
 
 #include <algorithm>
@@ -149,6 +150,36 @@ bool PaletteSet::RestorePosition()
     return true;
 }
 
+int PaletteSet::ShowContextMenu(PointPx at)
+{
+    Menu menu;
+    menu.AddItem(palette_command::kMove, L"移動(&M)");
+    menu.AddItem(palette_command::kSize, L"サイズ(&S)", IsFloating() ? 0 : kMenuGrayed);
+    menu.AddItem(palette_command::kClose, L"閉じる(&C)");
+    menu.AddItem(0, L"", kMenuSeparator);
+    menu.AddItem(palette_command::kAllowDocking, L"ドッキングを許可(&D)",
+                 DockSides() != dock_side::kNone ? kMenuChecked : 0);
+    if (!ExtendContextMenu(menu, palette_command::kFirstExtra, palette_command::kLastExtra))
+        return 0;
+    const int chosen = TrackPopup(menu, at, Handle(), kTrackReturnCommand);
+    switch (chosen) {
+        case 0:
+        case palette_command::kMove:
+        case palette_command::kSize:
+            break;
+        case palette_command::kClose:
+            Close();
+            break;
+        case palette_command::kAllowDocking:
+            SetDockSides(DockSides() != dock_side::kNone ? dock_side::kNone : dock_side::kAny);
+            break;
+        default:
+            Send(Handle(), msg::kCommand, MakeWParam(static_cast<unsigned>(chosen), 0));
+            break;
+    }
+    return chosen;
+}
+
 bool PaletteSet::TakeFocusIntoPalette()
 {
     if (!MayTakeFocus())
@@ -206,6 +237,9 @@ LResult PaletteSet::OnMessage(Message& m)
                 if (const Palette* page = PaletteAt(m_active))
                     page->Handle().TakeFocus();
             }
+            return 0;
+        case msg::kContextMenu:
+            ShowContextMenu(PointFromLParam(m.lParam));
             return 0;
         case msg::kDestroy:
             (void)SavePosition();  // the window goes whether or not the position could be kept

@@ -25,6 +25,18 @@ constexpr int kFloating = 1;
 constexpr int kDocked = 2;
 }  // namespace palette_size
 
+// Command ids of the set's context menu: the host's own items, and the range ExtendContextMenu
+// may use for its own (those arrive as kCommand to the set). The host's items show the host's
+// Japanese labels: 移動(&M), サイズ(&S), 閉じる(&C), ドッキングを許可(&D).
+namespace palette_command {
+constexpr int kSize = 0xF000;
+constexpr int kMove = 0xF010;
+constexpr int kClose = 0xF060;
+constexpr int kAllowDocking = 0xE210;
+constexpr int kFirstExtra = 0x1000;
+constexpr int kLastExtra = 0x1FFF;
+}  // namespace palette_command
+
 // One page of a palette set; the set's caller puts its content (a dialog) inside.
 class HOST_API Palette : public Window {
 public:
@@ -64,6 +76,13 @@ public:
     // a set stored floating floats there, one stored docked docks there (when it may), one stored
     // hidden is hidden. False when nothing is stored under the name.
     bool RestorePosition();
+
+    // The context menu at screen point at: the host's items, then ExtendContextMenu; when that
+    // agrees the menu is shown (answered from the input queue) and the choice carried out: close
+    // as Close, allow docking switches docking on or off, move and size do nothing further (a
+    // drag follows them), extra ids go to the set as kCommand. Returns the chosen id; 0 when
+    // none was chosen or the menu was not shown. The set's kContextMenu message does this.
+    int ShowContextMenu(PointPx at);
 
     // Gives the keyboard focus to the active palette when MayTakeFocus agrees. False otherwise.
     bool TakeFocusIntoPalette();

@@ -5,6 +5,7 @@
 #include "host/base/key_store.h"
 #include "host/base/paths.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/menu.h"
 #include "host/ui/tests/paint_test_support.h"
 #include "host/ui/tests/ui_test_support.h"
 
@@ -222,6 +223,56 @@ TEST_F(PaletteSetTest, PreCreateSetsTheSizeTheSetIsMadeWith)
     EXPECT_EQ(set.Handle().ClientRect().Size(), (SizePx{309, 200}));
     set.FloatingFrame()->Handle().Place({tool.left, tool.top, tool.right, tool.bottom + 4});
     EXPECT_EQ(set.Handle().ClientRect().Size(), (SizePx{309, 204})) << "the set follows its frame";
+}
+
+// Takes out the size and move items and separators, as a set with a fixed place would, and adds
+// one item of its own.
+class TrimmedMenuSet : public ProbeSet {
+public:
+    std::vector<std::wstring> offered;
+    std::vector<int> commands;
+    bool ExtendContextMenu(Menu& menu, int firstCmd, int) override
+    {
+        for (int i = 0; i < menu.Count(); ++i)
+            offered.push_back(menu.ItemText(i));
+        for (int i = menu.Count() - 1; i >= 0; --i) {
+            const std::wstring text = menu.ItemText(i);
+            if (text.empty() || text.starts_with(L"サイズ") || text.starts_with(L"移動"))
+                menu.Remove(i);
+        }
+        menu.AddItem(firstCmd, L"Refresh");
+        return PaletteSet::ExtendContextMenu(menu, firstCmd, firstCmd);
+    }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kCommand)
+            commands.push_back(static_cast<int>(LowWord(m.wParam)));
+        return ProbeSet::OnMessage(m);
+    }
+};
+
+TEST_F(PaletteSetTest, ContextMenuOffersTheHostItemsAsExtended)
+{
+    TrimmedMenuSet set;
+    ASSERT_TRUE(set.Create(L"Menu", style::kVisible, {0, 0, 200, 150}, frame, 502));
+    ASSERT_TRUE(set.ToggleDocking());  // floating: the size item would be enabled
+    InputQueue::Get().Push(MenuAnswer{.commandId = palette_command::kSize});
+    EXPECT_EQ(set.ShowContextMenu({30, 40}), 0) << "the size item was taken out";
+    EXPECT_EQ(set.offered, (std::vector<std::wstring>{L"移動(&M)", L"サイズ(&S)", L"閉じる(&C)",
+                                                      L"", L"ドッキングを許可(&D)"}));
+
+    // Through the message, as a right click would send it.
+    InputQueue::Get().Push(MenuAnswer{.itemText = L"Refresh"});
+    Send(set.Handle(), msg::kContextMenu, set.Handle().Value(), MakeLParam(30, 40));
+    EXPECT_EQ(set.commands, std::vector<int>{palette_command::kFirstExtra});
+
+    InputQueue::Get().Push(MenuAnswer{.commandId = palette_command::kAllowDocking});
+    EXPECT_EQ(set.ShowContextMenu({30, 40}), palette_command::kAllowDocking);
+    EXPECT_EQ(set.DockSides(), dock_side::kNone);
+
+    InputQueue::Get().Push(MenuAnswer{.commandId = palette_command::kClose});
+    EXPECT_EQ(set.ShowContextMenu({30, 40}), palette_command::kClose);
+    EXPECT_FALSE(set.IsShown());
 }
 
 TEST_F(PaletteSetTest, NothingStoredLeavesTheSetWhereItWasMade)
