@@ -463,7 +463,9 @@ private:
     {
         if (record.owner != 0) {
             auto id = m_db.IdFromHandle(Handle(record.owner));
-            return id ? *id : ObjectId{};
+            // Some writers name the layout's block as the owner; the sequence decides then.
+            if (id && m_db.OpenForRead<Entity>(*id))
+                return *id;
         }
         return m_sequenceOwner;
     }

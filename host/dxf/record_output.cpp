@@ -2,6 +2,9 @@
 #include "host/dxf/record_output.h"
 
 #include "host/db/object.h"
+#include "host/dxf/group_types.h"
+
+#include <cmath>
 #include "host/dxf/opaque_objects.h"
 
 namespace host::dxf {
@@ -9,21 +12,34 @@ namespace host::dxf {
 void WriteValue(GroupWriter& out, const CodedValue& cv)
 {
     const int code = cv.code;
+    // Numbers take the form the code calls for, whatever width they are kept in (64-bit
+    // integers of 160-169 are kept as reals).
+    const GroupType type = TypeOfGroupCode(code);
+    const bool realCode = type == GroupType::Real;
+    const bool integerCode = type == GroupType::Int16 || type == GroupType::Int32 ||
+                             type == GroupType::Int64 || type == GroupType::Bool;
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t>)
-                out.Int(code, v);
-            else if constexpr (std::is_same_v<T, double>)
-                out.Real(code, v);
-            else if constexpr (std::is_same_v<T, std::wstring>)
+            if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t>) {
+                if (realCode)
+                    out.Real(code, v);
+                else
+                    out.Int(code, v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                if (integerCode && std::isfinite(v))
+                    out.Int(code, std::llround(v));
+                else
+                    out.Real(code, v);
+            } else if constexpr (std::is_same_v<T, std::wstring>) {
                 out.Text(code, std::wstring_view(v));
-            else if constexpr (std::is_same_v<T, Point3d>)
+            } else if constexpr (std::is_same_v<T, Point3d>) {
                 out.Point(code, v.x, v.y, v.z);
-            else if constexpr (std::is_same_v<T, ObjectId>)
+            } else if constexpr (std::is_same_v<T, ObjectId>) {
                 out.Hex(code, v.IsNull() ? 0 : v.GetHandle().Value());
-            else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>)
+            } else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) {
                 out.Bytes(code, v);
+            }
             // Empty values and selection sets have no form in a file.
         },
         cv.value);

@@ -199,6 +199,40 @@ TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
     }
 }
 
+// Some writers name the space as the owner of an attribute; it still belongs to the reference
+// before it. 64-bit header values keep their integer form.
+TEST(DxfReader, AttributesFollowTheirReferenceWhateverOwnerTheyName)
+{
+    const std::string text =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n"
+        "  9\n$REQUIREDVERSIONS\n160\n5\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n1\n330\n0\n"
+        "100\nAcDbSymbolTable\n 70\n2\n"
+        "  0\nBLOCK_RECORD\n  5\n1F\n330\n1\n100\nAcDbSymbolTableRecord\n"
+        "100\nAcDbBlockTableRecord\n  2\n*Model_Space\n"
+        "  0\nBLOCK_RECORD\n  5\n20\n330\n1\n100\nAcDbSymbolTableRecord\n"
+        "100\nAcDbBlockTableRecord\n  2\nB1\n  0\nENDTAB\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nINSERT\n  5\n95\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockReference\n"
+        " 66\n1\n  2\nB1\n 10\n3.0\n 20\n3.0\n 30\n0.0\n"
+        "  0\nATTRIB\n  5\n97\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n"
+        " 10\n3.0\n 20\n3.0\n 30\n0.0\n 40\n2.5\n  1\nval\n100\nAcDbAttribute\n  2\nTAG\n 70\n0\n"
+        "  0\nSEQEND\n  5\n98\n330\n95\n100\nAcDbEntity\n  8\n0\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    auto db = ReadText(text, L"owners.dxf");
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    ASSERT_EQ(model.size(), 1u);
+    auto reference = db->OpenForRead<BlockReference>(model[0]);
+    ASSERT_TRUE(reference);
+    ASSERT_EQ(reference->AttributeIds().size(), 1u);
+    EXPECT_EQ(reference->AttributeIds()[0].GetHandle(), Handle(0x97));
+    reference.Close();
+    auto written = WriteText(*db);
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->find("$REQUIREDVERSIONS\n160\n5\n"), std::string::npos);
+}
+
 // Every cut of a fixture is an error (the EOF group is missing), never a crash.
 TEST(DxfReader, TruncatedFixturesFailCleanlyWhereverTheyAreCut)
 {
