@@ -117,6 +117,18 @@ TEST(DxfReader, ReadsBinaryDxf)
     ASSERT_EQ(Write(*db, testing::OutputDir() / "binary_as_ascii.dxf"), Status::Ok);
 }
 
+// Before R13, binary files store group codes in one byte.
+TEST(DxfReader, ReadsBinaryDxfWithOneByteCodes)
+{
+    auto db = Read(testing::DataDir() / "binary_r12.dxf");
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    ASSERT_EQ(model.size(), 1u);
+    auto line = db->OpenForRead<Line>(model[0]);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->End().IsEqualTo(Point3d(1, 2, 0)));
+}
+
 TEST(DxfReader, ReadsTheDxfBesideADwgName)
 {
     const auto dir = testing::OutputDir();
