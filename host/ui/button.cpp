@@ -36,7 +36,8 @@ std::vector<WindowHandle> RadioGroup(WindowHandle button)
     for (std::size_t i = first; i < siblings.size(); ++i) {
         if (i > first && (siblings[i].Style() & style::kGroup) != 0)
             break;
-        if (siblings[i].ClassName() == kButtonClass && TypeOf(siblings[i]) == style::kButtonAutoRadio)
+        if (siblings[i].ClassName() == kButtonClass &&
+            TypeOf(siblings[i]) == style::kButtonAutoRadio)
             group.push_back(siblings[i]);
     }
     return group;
@@ -50,13 +51,18 @@ struct ButtonState {
     void Click(WindowHandle w)
     {
         switch (TypeOf(w)) {
-        case style::kButtonAutoCheckBox: check = check == kChecked ? kUnchecked : kChecked; break;
-        case style::kButtonAuto3State: check = (check + 1) % 3; break;
-        case style::kButtonAutoRadio:
-            for (WindowHandle other : RadioGroup(w))
-                Send(other, msg::kButtonSetCheck, other == w ? kChecked : kUnchecked);
-            break;
-        default: break;
+            case style::kButtonAutoCheckBox:
+                check = check == kChecked ? kUnchecked : kChecked;
+                break;
+            case style::kButtonAuto3State:
+                check = (check + 1) % 3;
+                break;
+            case style::kButtonAutoRadio:
+                for (WindowHandle other : RadioGroup(w))
+                    Send(other, msg::kButtonSetCheck, other == w ? kChecked : kUnchecked);
+                break;
+            default:
+                break;
         }
         detail::NotifyParentCommand(w, notify::kButtonClicked);
     }
@@ -85,7 +91,8 @@ struct ButtonState {
             record.controlType = kOwnerDrawButton;
             record.canvas = &canvas;
             record.rect = r;
-            record.state = (pushed ? kOwnerDrawSelected : 0u) | (check == kChecked ? kOwnerDrawChecked : 0u);
+            record.state =
+                (pushed ? kOwnerDrawSelected : 0u) | (check == kChecked ? kOwnerDrawChecked : 0u);
             detail::AskParentToDraw(w, record);
             return;
         }
@@ -112,40 +119,49 @@ struct ButtonState {
     std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
     {
         switch (id) {
-        case msg::kButtonGetCheck: return check;
-        case msg::kButtonSetCheck:
-            check = static_cast<int>(wParam) > kIndeterminate ? kChecked : static_cast<int>(wParam);
-            w.Invalidate();
-            return 0;
-        case msg::kButtonGetState:
-            return check | (pushed ? 0x4 : 0);
-        case msg::kButtonSetState: pushed = wParam != 0; return 0;
-        case msg::kButtonClick:
-        case msg::kUserClick:
-            if (!w.IsEnabled())
+            case msg::kButtonGetCheck:
+                return check;
+            case msg::kButtonSetCheck:
+                check =
+                    static_cast<int>(wParam) > kIndeterminate ? kChecked : static_cast<int>(wParam);
+                w.Invalidate();
                 return 0;
-            Click(w);
-            return 1;
-        case msg::kUserCheck:
-            if (!w.IsEnabled())
+            case msg::kButtonGetState:
+                return check | (pushed ? 0x4 : 0);
+            case msg::kButtonSetState:
+                pushed = wParam != 0;
                 return 0;
-            if (TypeOf(w) == style::kButtonAutoRadio && wParam != 0) {
-                Click(w);  // checks it and unchecks the rest of its group
-            } else if (static_cast<WParam>(check) != wParam) {
-                check = wParam > static_cast<WParam>(kIndeterminate) ? kChecked
-                                                                     : static_cast<int>(wParam);
-                detail::NotifyParentCommand(w, notify::kButtonClicked);
-            }
-            return 1;
-        case msg::kButtonGetImage: return image;
-        case msg::kButtonSetImage: return std::exchange(image, static_cast<int>(lParam));
-        case msg::kLeftButtonUp: Click(w); return 0;
-        case msg::kPaint:
-            if (wParam != 0)
-                Paint(w, *reinterpret_cast<Canvas*>(wParam));
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            case msg::kButtonClick:
+            case msg::kUserClick:
+                if (!w.IsEnabled())
+                    return 0;
+                Click(w);
+                return 1;
+            case msg::kUserCheck:
+                if (!w.IsEnabled())
+                    return 0;
+                if (TypeOf(w) == style::kButtonAutoRadio && wParam != 0) {
+                    Click(w);  // checks it and unchecks the rest of its group
+                } else if (static_cast<WParam>(check) != wParam) {
+                    check = wParam > static_cast<WParam>(kIndeterminate) ? kChecked
+                                                                         : static_cast<int>(wParam);
+                    detail::NotifyParentCommand(w, notify::kButtonClicked);
+                }
+                return 1;
+            case msg::kButtonGetImage:
+                return image;
+            case msg::kButtonSetImage:
+                return std::exchange(image, static_cast<int>(lParam));
+            case msg::kLeftButtonUp:
+                Click(w);
+                return 0;
+            case msg::kPaint:
+                if (wParam != 0)
+                    Paint(w, *reinterpret_cast<Canvas*>(wParam));
+                w.Validate();
+                return 0;
+            default:
+                return std::nullopt;
         }
     }
 };

@@ -2,12 +2,12 @@
 // the edit part's text.
 #include "host/ui/combo_box.h"
 
-#include <utility>
-
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
 #include "host/ui/detail/string_items.h"
+
+#include <utility>
 
 namespace host {
 
@@ -17,7 +17,7 @@ struct ComboState {
     detail::StringItems list;
     int selection = -1;
     bool dropped = false;
-    int droppedWidth = 0;  // 0: as wide as the box
+    int droppedWidth = 0;   // 0: as wide as the box
     int droppedHeight = 0;  // the height the window was created with: field and list
 
     static constexpr int kFieldHeightPx = detail::kRowHeightPx + 6;
@@ -63,7 +63,8 @@ struct ComboState {
         canvas.SetTextRgb(w.IsEnabled() ? classic_color::kWindowText : classic_color::kGrayText);
         canvas.DrawTextIn(inside, detail::StoredText(w),
                           text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);
-        const bool listShown = dropped || (w.Style() & style::kComboTypeMask) == style::kComboSimple;
+        const bool listShown =
+            dropped || (w.Style() & style::kComboTypeMask) == style::kComboSimple;
         if (!listShown)
             return;
         RectPx box{r.left, field.bottom, r.right, r.bottom};
@@ -105,115 +106,130 @@ struct ComboState {
             return std::wstring(text ? text : L"");
         };
         switch (id) {
-        case msg::kCreate:
-            droppedHeight = w.PlacedRect().Height();
-            FitHeight(w);
-            return std::nullopt;
-        case msg::kComboAddString:
-        case msg::kComboInsertString: {
-            const bool sorted = id == msg::kComboAddString && (w.Style() & style::kComboSort) != 0;
-            const int at = list.Insert(id == msg::kComboAddString ? -1 : index,
-                                       textArg(), sorted);
-            if (selection >= at)
-                ++selection;
-            return at;
-        }
-        case msg::kComboDeleteString:
-            if (!list.Has(index))
-                return kControlError;
-            list.items.erase(list.items.begin() + index);
-            if (selection == index)
-                Select(w, -1);
-            else if (selection > index)
-                --selection;
-            return list.Count();
-        case msg::kComboGetCount: return list.Count();
-        case msg::kComboGetCurSel: return selection;
-        case msg::kComboGetItemText: return list.CopyText(index, lParam);
-        case msg::kComboGetItemTextLength:
-            return list.Has(index) ? static_cast<LResult>(list.items[static_cast<std::size_t>(index)].text.size())
-                                   : kControlError;
-        case msg::kComboResetContent:
-            list.items.clear();
-            Select(w, -1);
-            return 0;
-        case msg::kComboFindString: return list.Find(index, textArg(), false);
-        case msg::kComboFindStringExact: return list.Find(index, textArg(), true);
-        case msg::kComboSelectString: {
-            const LResult found = list.Find(index, textArg(), false);
-            if (found != kControlError)
-                Select(w, static_cast<int>(found));
-            return found;
-        }
-        case msg::kComboSetCurSel:
-            Select(w, index);
-            return list.Has(index) ? index : kControlError;
-        case msg::kComboShowDropDown:
-            if (dropped != (wParam != 0)) {
-                dropped = wParam != 0;
+            case msg::kCreate:
+                droppedHeight = w.PlacedRect().Height();
                 FitHeight(w);
-                detail::NotifyParentCommand(w, dropped ? notify::kComboDropDown : notify::kComboCloseUp);
-                w.Invalidate();
+                return std::nullopt;
+            case msg::kComboAddString:
+            case msg::kComboInsertString: {
+                const bool sorted =
+                    id == msg::kComboAddString && (w.Style() & style::kComboSort) != 0;
+                const int at =
+                    list.Insert(id == msg::kComboAddString ? -1 : index, textArg(), sorted);
+                if (selection >= at)
+                    ++selection;
+                return at;
             }
-            return 1;
-        case msg::kComboGetDroppedState: return dropped ? 1 : 0;
-        case msg::kComboGetItemData:
-            return list.Has(index) ? list.items[static_cast<std::size_t>(index)].data : kControlError;
-        case msg::kComboSetItemData:
-            if (!list.Has(index))
-                return kControlError;
-            list.items[static_cast<std::size_t>(index)].data = lParam;
-            return 1;
-        case msg::kComboGetDroppedWidth: return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
-        case msg::kComboSetDroppedWidth:
-            droppedWidth = index;
-            return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
-        case msg::kComboExInsertItem: return InsertEx(reinterpret_cast<const ComboExItem*>(lParam));
-        case msg::kComboExSetItem:
-        case msg::kComboExGetItem: {
-            auto* item = reinterpret_cast<ComboExItem*>(lParam);
-            if (item == nullptr || !list.Has(item->index))
+            case msg::kComboDeleteString:
+                if (!list.Has(index))
+                    return kControlError;
+                list.items.erase(list.items.begin() + index);
+                if (selection == index)
+                    Select(w, -1);
+                else if (selection > index)
+                    --selection;
+                return list.Count();
+            case msg::kComboGetCount:
+                return list.Count();
+            case msg::kComboGetCurSel:
+                return selection;
+            case msg::kComboGetItemText:
+                return list.CopyText(index, lParam);
+            case msg::kComboGetItemTextLength:
+                return list.Has(index)
+                           ? static_cast<LResult>(
+                                 list.items[static_cast<std::size_t>(index)].text.size())
+                           : kControlError;
+            case msg::kComboResetContent:
+                list.items.clear();
+                Select(w, -1);
                 return 0;
-            auto& held = list.items[static_cast<std::size_t>(item->index)];
-            if (id == msg::kComboExGetItem) {
-                item->text = held.text;
-                item->image = held.image;
-                item->selectedImage = held.selectedImage;
-                item->data = held.data;
-            } else {
-                held = {item->text, item->data, item->image, item->selectedImage, held.selected};
+            case msg::kComboFindString:
+                return list.Find(index, textArg(), false);
+            case msg::kComboFindStringExact:
+                return list.Find(index, textArg(), true);
+            case msg::kComboSelectString: {
+                const LResult found = list.Find(index, textArg(), false);
+                if (found != kControlError)
+                    Select(w, static_cast<int>(found));
+                return found;
             }
-            return 1;
-        }
-        case msg::kUserSelect: {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            const int pick = value ? detail::PickIndex(list, *value) : -1;
-            if (pick < 0 || !w.IsEnabled())
+            case msg::kComboSetCurSel:
+                Select(w, index);
+                return list.Has(index) ? index : kControlError;
+            case msg::kComboShowDropDown:
+                if (dropped != (wParam != 0)) {
+                    dropped = wParam != 0;
+                    FitHeight(w);
+                    detail::NotifyParentCommand(
+                        w, dropped ? notify::kComboDropDown : notify::kComboCloseUp);
+                    w.Invalidate();
+                }
+                return 1;
+            case msg::kComboGetDroppedState:
+                return dropped ? 1 : 0;
+            case msg::kComboGetItemData:
+                return list.Has(index) ? list.items[static_cast<std::size_t>(index)].data
+                                       : kControlError;
+            case msg::kComboSetItemData:
+                if (!list.Has(index))
+                    return kControlError;
+                list.items[static_cast<std::size_t>(index)].data = lParam;
+                return 1;
+            case msg::kComboGetDroppedWidth:
+                return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
+            case msg::kComboSetDroppedWidth:
+                droppedWidth = index;
+                return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
+            case msg::kComboExInsertItem:
+                return InsertEx(reinterpret_cast<const ComboExItem*>(lParam));
+            case msg::kComboExSetItem:
+            case msg::kComboExGetItem: {
+                auto* item = reinterpret_cast<ComboExItem*>(lParam);
+                if (item == nullptr || !list.Has(item->index))
+                    return 0;
+                auto& held = list.items[static_cast<std::size_t>(item->index)];
+                if (id == msg::kComboExGetItem) {
+                    item->text = held.text;
+                    item->image = held.image;
+                    item->selectedImage = held.selectedImage;
+                    item->data = held.data;
+                } else {
+                    held = {item->text, item->data, item->image, item->selectedImage,
+                            held.selected};
+                }
+                return 1;
+            }
+            case msg::kUserSelect: {
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                const int pick = value ? detail::PickIndex(list, *value) : -1;
+                if (pick < 0 || !w.IsEnabled())
+                    return 0;
+                Select(w, pick);
+                detail::NotifyParentCommand(w, notify::kComboSelChange);
+                return 1;
+            }
+            case msg::kUserSetValue: {
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                if (value == nullptr || !w.IsEnabled())
+                    return 0;
+                if (!Editable(w))  // a drop list only picks
+                    return OnMessage(w, msg::kUserSelect, 0, lParam);
+                const std::wstring typed = std::holds_alternative<int>(*value)
+                                               ? std::to_wstring(std::get<int>(*value))
+                                               : std::get<std::wstring>(*value);
+                detail::StoreText(w, typed);
+                selection = static_cast<int>(list.Find(-1, typed, true));
+                detail::NotifyParentCommand(w, notify::kComboEditChange);
+                return 1;
+            }
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
                 return 0;
-            Select(w, pick);
-            detail::NotifyParentCommand(w, notify::kComboSelChange);
-            return 1;
-        }
-        case msg::kUserSetValue: {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            if (value == nullptr || !w.IsEnabled())
-                return 0;
-            if (!Editable(w))  // a drop list only picks
-                return OnMessage(w, msg::kUserSelect, 0, lParam);
-            const std::wstring typed = std::holds_alternative<int>(*value)
-                                           ? std::to_wstring(std::get<int>(*value))
-                                           : std::get<std::wstring>(*value);
-            detail::StoreText(w, typed);
-            selection = static_cast<int>(list.Find(-1, typed, true));
-            detail::NotifyParentCommand(w, notify::kComboEditChange);
-            return 1;
-        }
-        case msg::kPaint:
-            if (Canvas* canvas = detail::PaintTarget(wParam))
-                Paint(w, *canvas);
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -284,14 +300,16 @@ std::wstring ComboBox::ItemText(int index) const
     if (length < 0 || !Handle().Exists())
         return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    Send(Handle(), msg::kComboGetItemText, IndexParam(index), reinterpret_cast<LParam>(text.data()));
+    Send(Handle(), msg::kComboGetItemText, IndexParam(index),
+         reinterpret_cast<LParam>(text.data()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
 LParam ComboBox::ItemData(int index) const
 {
-    return Handle().Exists() ? Send(Handle(), msg::kComboGetItemData, IndexParam(index)) : kControlError;
+    return Handle().Exists() ? Send(Handle(), msg::kComboGetItemData, IndexParam(index))
+                             : kControlError;
 }
 
 bool ComboBox::SetItemData(int index, LParam data)
@@ -303,8 +321,8 @@ int ComboBox::FindString(int startAfter, std::wstring_view prefix) const
 {
     if (!Handle().Exists())
         return static_cast<int>(kControlError);
-    return static_cast<int>(
-        Send(Handle(), msg::kComboFindString, IndexParam(startAfter), TextParam(std::wstring(prefix))));
+    return static_cast<int>(Send(Handle(), msg::kComboFindString, IndexParam(startAfter),
+                                 TextParam(std::wstring(prefix))));
 }
 
 int ComboBox::FindStringExact(int startAfter, std::wstring_view text) const
@@ -354,7 +372,8 @@ int ComboBoxEx::InsertItem(const ComboExItem& item)
 {
     if (!Handle().Exists())
         return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kComboExInsertItem, 0, reinterpret_cast<LParam>(&item)));
+    return static_cast<int>(
+        Send(Handle(), msg::kComboExInsertItem, 0, reinterpret_cast<LParam>(&item)));
 }
 
 std::optional<ComboExItem> ComboBoxEx::Item(int index) const

@@ -3,18 +3,18 @@
 // (notify::kComboSelChange); typing into the edit part, notify::kComboEditChange.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/messages.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace host {
 
 namespace msg {
-constexpr MessageId kComboAddString = 0x0143;  // lParam: const wchar_t*; answers the index
+constexpr MessageId kComboAddString = 0x0143;     // lParam: const wchar_t*; answers the index
 constexpr MessageId kComboDeleteString = 0x0144;  // wParam: index; answers the count left
 constexpr MessageId kComboGetCount = 0x0146;
 constexpr MessageId kComboGetCurSel = 0x0147;
@@ -24,7 +24,7 @@ constexpr MessageId kComboInsertString = 0x014A;  // wParam: index (-1: at the e
 constexpr MessageId kComboResetContent = 0x014B;
 constexpr MessageId kComboFindString = 0x014C;  // wParam: start after (-1: all), lParam: prefix
 constexpr MessageId kComboSelectString = 0x014D;
-constexpr MessageId kComboSetCurSel = 0x014E;  // wParam: index, -1 none
+constexpr MessageId kComboSetCurSel = 0x014E;     // wParam: index, -1 none
 constexpr MessageId kComboShowDropDown = 0x014F;  // wParam: 1 show
 constexpr MessageId kComboGetItemData = 0x0150;
 constexpr MessageId kComboSetItemData = 0x0151;
@@ -59,8 +59,7 @@ struct ComboExItem {
 };
 
 // The procedure of the "ComboBox" and "ComboBoxEx32" classes.
-HOST_API LResult ComboBoxProcedure(WindowHandle window, MessageId id, WParam wParam,
-                                   LParam lParam);
+HOST_API LResult ComboBoxProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam);
 
 class HOST_API ComboBox : public Window {
 public:
@@ -75,7 +74,7 @@ public:
     // -1 clears it. Answers the index, or kControlError for a bad index (selection cleared).
     int SetSelection(int index);
     std::wstring ItemText(int index) const;  // empty for a bad index
-    LParam ItemData(int index) const;  // kControlError for a bad index
+    LParam ItemData(int index) const;        // kControlError for a bad index
     bool SetItemData(int index, LParam data);
     // Caseless, from after startAfter (-1: from the top) round to it; kControlError when none.
     int FindString(int startAfter, std::wstring_view prefix) const;

@@ -3,20 +3,19 @@
 // a control paints itself onto a Canvas. The families have one header each (button.h, ...).
 #pragma once
 
+#include "host/export.h"
+#include "host/ui/fwd.h"
+#include "host/ui/geometry_px.h"
+#include "host/ui/messages.h"
+#include "host/ui/window_handle.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "host/export.h"
-#include "host/ui/geometry_px.h"
-#include "host/ui/fwd.h"
-#include "host/ui/messages.h"
-#include "host/ui/window_handle.h"
-
 namespace host {
 
 class Canvas;
-
 
 // Class names of the standard controls (compared without regard to ASCII case).
 inline constexpr std::wstring_view kButtonClass = L"Button";
@@ -66,9 +65,9 @@ constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an ind
 struct DrawItemRecord {
     unsigned controlType = 0;  // kOwnerDrawButton, ...
     int controlId = 0;
-    int itemId = -1;  // the row; -1 for a button or an empty field
+    int itemId = -1;      // the row; -1 for a button or an empty field
     unsigned action = 0;  // kOwnerDrawEntire
-    unsigned state = 0;  // kOwnerDrawSelected | ...
+    unsigned state = 0;   // kOwnerDrawSelected | ...
     WindowHandle control{};
     Canvas* canvas = nullptr;  // the control's client area at 0,0
     RectPx rect{};

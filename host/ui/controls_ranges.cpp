@@ -1,12 +1,12 @@
 // Scroll bars, spin buttons, progress bars and sliders: one range state, four message sets.
 #include "host/ui/controls_ranges.h"
 
-#include <algorithm>
-#include <string>
-
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+
+#include <algorithm>
+#include <string>
 
 namespace host {
 
@@ -39,7 +39,8 @@ struct RangeState {
     {
         const int old = pos;
         pos = Clamp(value);
-        if (Kind == RangeKind::Spin && !buddy.IsNull() && (w.Style() & style::kSpinSetBuddyInt) != 0)
+        if (Kind == RangeKind::Spin && !buddy.IsNull() &&
+            (w.Style() & style::kSpinSetBuddyInt) != 0)
             buddy.SetText(std::to_wstring(pos));
         w.Invalidate();
         return old;
@@ -66,47 +67,58 @@ struct RangeState {
         const RectPx r = w.ClientRect();
         const bool vertical = Vertical(w);
         switch (Kind) {
-        case RangeKind::Progress: {
-            RectPx inside = detail::DrawSunkenField(canvas, r);
-            inside.right = inside.left + static_cast<int>(inside.Width() * Fraction());
-            canvas.FillSolid(inside, Rgb{0, 0, 128});
-            break;
-        }
-        case RangeKind::Spin: {
-            const RectPx up{r.left, r.top, r.right, r.top + r.Height() / 2};
-            const RectPx down{r.left, up.bottom, r.right, r.bottom};
-            canvas.DrawControlPart(up, part::kScroll, part::kScrollUp);
-            canvas.DrawControlPart(down, part::kScroll, part::kScrollDown);
-            break;
-        }
-        case RangeKind::ScrollBar: {
-            canvas.FillSolid(r, classic_color::kLight);
-            const int arrow = vertical ? r.Width() : r.Height();
-            const int length = (vertical ? r.Height() : r.Width()) - 2 * arrow;
-            const int thumb = std::max(8, page > 0 ? length * page / std::max(1, range.max - range.min + 1) : arrow);
-            const int offset = arrow + static_cast<int>((length - thumb) * Fraction());
-            if (vertical) {
-                canvas.DrawControlPart({r.left, r.top, r.right, r.top + arrow}, part::kScroll, part::kScrollUp);
-                canvas.DrawControlPart({r.left, r.bottom - arrow, r.right, r.bottom}, part::kScroll, part::kScrollDown);
-                canvas.DrawControlPart({r.left, r.top + offset, r.right, r.top + offset + thumb}, part::kButton, part::kButtonPush);
-            } else {
-                canvas.DrawControlPart({r.left, r.top, r.left + arrow, r.bottom}, part::kScroll, part::kScrollLeft);
-                canvas.DrawControlPart({r.right - arrow, r.top, r.right, r.bottom}, part::kScroll, part::kScrollRight);
-                canvas.DrawControlPart({r.left + offset, r.top, r.left + offset + thumb, r.bottom}, part::kButton, part::kButtonPush);
+            case RangeKind::Progress: {
+                RectPx inside = detail::DrawSunkenField(canvas, r);
+                inside.right = inside.left + static_cast<int>(inside.Width() * Fraction());
+                canvas.FillSolid(inside, Rgb{0, 0, 128});
+                break;
             }
-            break;
-        }
-        case RangeKind::Slider: {
-            const int mid = vertical ? r.left + r.Width() / 2 : r.top + r.Height() / 2;
-            RectPx channel = vertical ? RectPx{mid - 2, r.top + 5, mid + 2, r.bottom - 5}
-                                      : RectPx{r.left + 5, mid - 2, r.right - 5, mid + 2};
-            canvas.DrawEdgeFrame(channel, edge::kSunken, edge::kRect);
-            const int along = static_cast<int>(((vertical ? r.Height() : r.Width()) - 10) * Fraction()) + 5;
-            const RectPx thumb = vertical ? RectPx{mid - 8, r.top + along - 4, mid + 8, r.top + along + 4}
-                                          : RectPx{r.left + along - 4, mid - 8, r.left + along + 4, mid + 8};
-            canvas.DrawControlPart(thumb, part::kButton, part::kButtonPush);
-            break;
-        }
+            case RangeKind::Spin: {
+                const RectPx up{r.left, r.top, r.right, r.top + r.Height() / 2};
+                const RectPx down{r.left, up.bottom, r.right, r.bottom};
+                canvas.DrawControlPart(up, part::kScroll, part::kScrollUp);
+                canvas.DrawControlPart(down, part::kScroll, part::kScrollDown);
+                break;
+            }
+            case RangeKind::ScrollBar: {
+                canvas.FillSolid(r, classic_color::kLight);
+                const int arrow = vertical ? r.Width() : r.Height();
+                const int length = (vertical ? r.Height() : r.Width()) - 2 * arrow;
+                const int thumb = std::max(
+                    8, page > 0 ? length * page / std::max(1, range.max - range.min + 1) : arrow);
+                const int offset = arrow + static_cast<int>((length - thumb) * Fraction());
+                if (vertical) {
+                    canvas.DrawControlPart({r.left, r.top, r.right, r.top + arrow}, part::kScroll,
+                                           part::kScrollUp);
+                    canvas.DrawControlPart({r.left, r.bottom - arrow, r.right, r.bottom},
+                                           part::kScroll, part::kScrollDown);
+                    canvas.DrawControlPart(
+                        {r.left, r.top + offset, r.right, r.top + offset + thumb}, part::kButton,
+                        part::kButtonPush);
+                } else {
+                    canvas.DrawControlPart({r.left, r.top, r.left + arrow, r.bottom}, part::kScroll,
+                                           part::kScrollLeft);
+                    canvas.DrawControlPart({r.right - arrow, r.top, r.right, r.bottom},
+                                           part::kScroll, part::kScrollRight);
+                    canvas.DrawControlPart(
+                        {r.left + offset, r.top, r.left + offset + thumb, r.bottom}, part::kButton,
+                        part::kButtonPush);
+                }
+                break;
+            }
+            case RangeKind::Slider: {
+                const int mid = vertical ? r.left + r.Width() / 2 : r.top + r.Height() / 2;
+                RectPx channel = vertical ? RectPx{mid - 2, r.top + 5, mid + 2, r.bottom - 5}
+                                          : RectPx{r.left + 5, mid - 2, r.right - 5, mid + 2};
+                canvas.DrawEdgeFrame(channel, edge::kSunken, edge::kRect);
+                const int along =
+                    static_cast<int>(((vertical ? r.Height() : r.Width()) - 10) * Fraction()) + 5;
+                const RectPx thumb =
+                    vertical ? RectPx{mid - 8, r.top + along - 4, mid + 8, r.top + along + 4}
+                             : RectPx{r.left + along - 4, mid - 8, r.left + along + 4, mid + 8};
+                canvas.DrawControlPart(thumb, part::kButton, part::kButtonPush);
+                break;
+            }
         }
     }
 
@@ -118,7 +130,8 @@ struct RangeState {
         const MessageId id = Vertical(w) && Kind != RangeKind::Spin ? msg::kVScroll : msg::kHScroll;
         Send(parent, Kind == RangeKind::Spin ? msg::kVScroll : id,
              MakeWParam(kScrollThumbPosition, static_cast<unsigned>(pos)), w.AsLParam());
-        Send(parent, Kind == RangeKind::Spin ? msg::kVScroll : id, MakeWParam(kScrollEnd, 0), w.AsLParam());
+        Send(parent, Kind == RangeKind::Spin ? msg::kVScroll : id, MakeWParam(kScrollEnd, 0),
+             w.AsLParam());
     }
 
     std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
@@ -141,7 +154,8 @@ struct RangeState {
         if (id == msg::kUserSetValue || id == msg::kUserSelect) {
             const auto* value = reinterpret_cast<const UserValue*>(lParam);
             const int* number = value ? std::get_if<int>(value) : nullptr;
-            if (number == nullptr || Kind == RangeKind::Progress || !w.IsEnabled() || Clamp(*number) != *number)
+            if (number == nullptr || Kind == RangeKind::Progress || !w.IsEnabled() ||
+                Clamp(*number) != *number)
                 return 0;
             Set(w, *number);
             NotifyScroll(w);
@@ -149,48 +163,90 @@ struct RangeState {
         }
         if constexpr (Kind == RangeKind::ScrollBar) {
             switch (id) {
-            case msg::kScrollBarSetPos: return Set(w, wInt);
-            case msg::kScrollBarGetPos: return pos;
-            case msg::kScrollBarSetRange: range = {wInt, lInt}; Set(w, pos); return 1;
-            case msg::kScrollBarGetRange: return outRange();
-            case msg::kScrollBarSetPage: page = std::max(0, wInt); Set(w, pos); return 1;
-            case msg::kScrollBarGetPage: return page;
-            default: return std::nullopt;
+                case msg::kScrollBarSetPos:
+                    return Set(w, wInt);
+                case msg::kScrollBarGetPos:
+                    return pos;
+                case msg::kScrollBarSetRange:
+                    range = {wInt, lInt};
+                    Set(w, pos);
+                    return 1;
+                case msg::kScrollBarGetRange:
+                    return outRange();
+                case msg::kScrollBarSetPage:
+                    page = std::max(0, wInt);
+                    Set(w, pos);
+                    return 1;
+                case msg::kScrollBarGetPage:
+                    return page;
+                default:
+                    return std::nullopt;
             }
         } else if constexpr (Kind == RangeKind::Spin) {
             switch (id) {
-            case msg::kSpinSetBuddy: return static_cast<LResult>(std::exchange(buddy, WindowHandle::FromValue(wParam)).Value());
-            case msg::kSpinGetBuddy: return static_cast<LResult>(buddy.Value());
-            case msg::kSpinSetRange32: range = {wInt, lInt}; return 0;
-            case msg::kSpinGetRange32: return outRange();
-            case msg::kSpinSetPos32: return Set(w, lInt);
-            case msg::kSpinGetPos32: return pos;
-            default: return std::nullopt;
+                case msg::kSpinSetBuddy:
+                    return static_cast<LResult>(
+                        std::exchange(buddy, WindowHandle::FromValue(wParam)).Value());
+                case msg::kSpinGetBuddy:
+                    return static_cast<LResult>(buddy.Value());
+                case msg::kSpinSetRange32:
+                    range = {wInt, lInt};
+                    return 0;
+                case msg::kSpinGetRange32:
+                    return outRange();
+                case msg::kSpinSetPos32:
+                    return Set(w, lInt);
+                case msg::kSpinGetPos32:
+                    return pos;
+                default:
+                    return std::nullopt;
             }
         } else if constexpr (Kind == RangeKind::Progress) {
             switch (id) {
-            case msg::kProgressSetPos: return Set(w, wInt);
-            case msg::kProgressDeltaPos: return Set(w, pos + wInt);
-            case msg::kProgressSetStep: return std::exchange(step, wInt);
-            case msg::kProgressStepIt: {
-                const int old = pos;
-                Set(w, pos + step > range.max ? range.min + (pos + step - range.max) : pos + step);
-                return old;
-            }
-            case msg::kProgressSetRange32: range = {wInt, lInt}; Set(w, pos); return 0;
-            case msg::kProgressGetRange: return wParam != 0 ? range.min : range.max;
-            case msg::kProgressGetPos: return pos;
-            default: return std::nullopt;
+                case msg::kProgressSetPos:
+                    return Set(w, wInt);
+                case msg::kProgressDeltaPos:
+                    return Set(w, pos + wInt);
+                case msg::kProgressSetStep:
+                    return std::exchange(step, wInt);
+                case msg::kProgressStepIt: {
+                    const int old = pos;
+                    Set(w,
+                        pos + step > range.max ? range.min + (pos + step - range.max) : pos + step);
+                    return old;
+                }
+                case msg::kProgressSetRange32:
+                    range = {wInt, lInt};
+                    Set(w, pos);
+                    return 0;
+                case msg::kProgressGetRange:
+                    return wParam != 0 ? range.min : range.max;
+                case msg::kProgressGetPos:
+                    return pos;
+                default:
+                    return std::nullopt;
             }
         } else {
             switch (id) {
-            case msg::kSliderGetPos: return pos;
-            case msg::kSliderGetRangeMin: return range.min;
-            case msg::kSliderGetRangeMax: return range.max;
-            case msg::kSliderSetPos: Set(w, lInt); return 0;
-            case msg::kSliderSetRangeMin: range.min = lInt; Set(w, pos); return 0;
-            case msg::kSliderSetRangeMax: range.max = lInt; Set(w, pos); return 0;
-            default: return std::nullopt;
+                case msg::kSliderGetPos:
+                    return pos;
+                case msg::kSliderGetRangeMin:
+                    return range.min;
+                case msg::kSliderGetRangeMax:
+                    return range.max;
+                case msg::kSliderSetPos:
+                    Set(w, lInt);
+                    return 0;
+                case msg::kSliderSetRangeMin:
+                    range.min = lInt;
+                    Set(w, pos);
+                    return 0;
+                case msg::kSliderSetRangeMax:
+                    range.max = lInt;
+                    Set(w, pos);
+                    return 0;
+                default:
+                    return std::nullopt;
             }
         }
     }
@@ -235,7 +291,8 @@ ScrollBar::~ScrollBar() = default;
 RangeInt ScrollBar::Range() const
 {
     RangeInt r{0, 0};
-    Send(Handle(), msg::kScrollBarGetRange, reinterpret_cast<WParam>(IntOut(r.min)), reinterpret_cast<LParam>(IntOut(r.max)));
+    Send(Handle(), msg::kScrollBarGetRange, reinterpret_cast<WParam>(IntOut(r.min)),
+         reinterpret_cast<LParam>(IntOut(r.max)));
     return r;
 }
 
@@ -269,7 +326,8 @@ SpinButton::~SpinButton() = default;
 RangeInt SpinButton::Range() const
 {
     RangeInt r{0, 0};
-    Send(Handle(), msg::kSpinGetRange32, reinterpret_cast<WParam>(IntOut(r.min)), reinterpret_cast<LParam>(IntOut(r.max)));
+    Send(Handle(), msg::kSpinGetRange32, reinterpret_cast<WParam>(IntOut(r.min)),
+         reinterpret_cast<LParam>(IntOut(r.max)));
     return r;
 }
 
@@ -295,7 +353,8 @@ WindowHandle SpinButton::Buddy() const
 
 WindowHandle SpinButton::SetBuddy(WindowHandle buddy)
 {
-    return WindowHandle::FromValue(static_cast<std::uintptr_t>(Send(Handle(), msg::kSpinSetBuddy, buddy.Value())));
+    return WindowHandle::FromValue(
+        static_cast<std::uintptr_t>(Send(Handle(), msg::kSpinSetBuddy, buddy.Value())));
 }
 
 ProgressBar::~ProgressBar() = default;

@@ -1,20 +1,19 @@
 // Start-up registration of the standard control classes. The window core already lists the
 // classes it knows by name; those get the control procedure in place of the default one, and
 // the rest are registered as ordinary classes.
-#include "host/ui/controls.h"
-
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
 #include "host/ui/controls_ranges.h"
 #include "host/ui/detail/window_registry.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/label.h"
 #include "host/ui/list_box.h"
 #include "host/ui/list_view.h"
+#include "host/ui/message.h"
 #include "host/ui/tab_strip.h"
 #include "host/ui/tool_tip.h"
 #include "host/ui/tree_view.h"
-#include "host/ui/message.h"
 #include "host/ui/windows.h"
 
 namespace host {

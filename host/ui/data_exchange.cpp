@@ -1,8 +1,6 @@
 // Moving values between dialog controls and members, with the number checks of a dialog.
 #include "host/ui/data_exchange.h"
 
-#include <string>
-
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/result.h"
@@ -13,6 +11,8 @@
 #include "host/ui/edit_box.h"
 #include "host/ui/list_box.h"
 #include "host/ui/message.h"
+
+#include <string>
 
 namespace host {
 
@@ -39,8 +39,8 @@ WindowHandle DataExchange::Find(int id)
         return {};
     const WindowHandle control = m_dialog.Item(id);
     if (control.IsNull())
-        LogLine(L"dialog \"" + m_dialog.Template().caption + L"\": no control " + std::to_wstring(id) +
-                L" to exchange data with");
+        LogLine(L"dialog \"" + m_dialog.Template().caption + L"\": no control " +
+                std::to_wstring(id) + L" to exchange data with");
     return control;
 }
 
@@ -141,7 +141,8 @@ void DataExchange::ComboIndex(int id, int& index)
         return;
     const bool list = IsListBox(control);
     if (m_saving) {
-        index = static_cast<int>(Send(control, list ? msg::kListBoxGetCurSel : msg::kComboGetCurSel));
+        index =
+            static_cast<int>(Send(control, list ? msg::kListBoxGetCurSel : msg::kComboGetCurSel));
         return;
     }
     Send(control, list ? msg::kListBoxSetCurSel : msg::kComboSetCurSel,

@@ -4,10 +4,10 @@
 // focus and the pass reports failure.
 #pragma once
 
-#include <string>
-
 #include "host/export.h"
 #include "host/ui/fwd.h"
+
+#include <string>
 
 namespace host {
 

@@ -2,9 +2,6 @@
 // Cancel paths and the position kept in the key store.
 #include "host/ui/dialog.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "host/base/key_store.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
@@ -15,6 +12,9 @@
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace host {
 
@@ -33,7 +33,8 @@ Dialog* TargetOf(const UiAction& action)
     auto& dialogs = ModalDialogs();
     for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
         const Dialog& d = **it;
-        if (!action.windowCaption.empty() && !EqualCaseless(d.Template().caption, action.windowCaption))
+        if (!action.windowCaption.empty() &&
+            !EqualCaseless(d.Template().caption, action.windowCaption))
             continue;
         if (action.windowId != 0 && d.Template().id != action.windowId)
             continue;
@@ -62,7 +63,8 @@ bool DispatchFrontUiAction()
     if (Dialog* dialog = TargetOf(action)) {
         dialog->ApplyAction(action, &where);
     } else {
-        const std::wstring line = Where(&where) + L"no dialog \"" + action.windowCaption + L"\" to act on";
+        const std::wstring line =
+            Where(&where) + L"no dialog \"" + action.windowCaption + L"\" to act on";
         Transcript::Get().AddLine(line);
         LogLine(line);
     }
@@ -247,7 +249,8 @@ bool Dialog::ApplyAction(const UiAction& action, const SourceLine* where)
     if (action.verb == UiVerb::Close) {
         const int* id = std::get_if<int>(&action.value);
         const int answer = id ? *id : kIdCancel;
-        Send(Handle(), msg::kCommand, MakeWParam(static_cast<unsigned>(answer), notify::kButtonClicked),
+        Send(Handle(), msg::kCommand,
+             MakeWParam(static_cast<unsigned>(answer), notify::kButtonClicked),
              Item(answer).AsLParam());
         return true;
     }
@@ -273,15 +276,22 @@ bool Dialog::ApplyAction(const UiAction& action, const SourceLine* where)
         value = *text;
     LResult done = 0;
     switch (action.verb) {
-    case UiVerb::Set: done = Send(control, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&value)); break;
-    case UiVerb::Click: done = Send(control, msg::kUserClick); break;
-    case UiVerb::Check: {
-        const int* state = std::get_if<int>(&action.value);
-        done = Send(control, msg::kUserCheck, static_cast<WParam>(state ? *state : kChecked));
-        break;
-    }
-    case UiVerb::Select: done = Send(control, msg::kUserSelect, 0, reinterpret_cast<LParam>(&value)); break;
-    case UiVerb::Close: break;
+        case UiVerb::Set:
+            done = Send(control, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&value));
+            break;
+        case UiVerb::Click:
+            done = Send(control, msg::kUserClick);
+            break;
+        case UiVerb::Check: {
+            const int* state = std::get_if<int>(&action.value);
+            done = Send(control, msg::kUserCheck, static_cast<WParam>(state ? *state : kChecked));
+            break;
+        }
+        case UiVerb::Select:
+            done = Send(control, msg::kUserSelect, 0, reinterpret_cast<LParam>(&value));
+            break;
+        case UiVerb::Close:
+            break;
     }
     return done != 0 ? true : fail(L"control " + name + L" refused the action");
 }
@@ -289,20 +299,23 @@ bool Dialog::ApplyAction(const UiAction& action, const SourceLine* where)
 LResult Dialog::OnMessage(Message& m)
 {
     switch (m.id) {
-    case msg::kCommand:
-        if (HighWord(m.wParam) == static_cast<unsigned>(notify::kButtonClicked)) {
-            if (LowWord(m.wParam) == static_cast<unsigned>(kIdOk)) {
-                OnAccept();
-                return 0;
+        case msg::kCommand:
+            if (HighWord(m.wParam) == static_cast<unsigned>(notify::kButtonClicked)) {
+                if (LowWord(m.wParam) == static_cast<unsigned>(kIdOk)) {
+                    OnAccept();
+                    return 0;
+                }
+                if (LowWord(m.wParam) == static_cast<unsigned>(kIdCancel)) {
+                    OnDismiss();
+                    return 0;
+                }
             }
-            if (LowWord(m.wParam) == static_cast<unsigned>(kIdCancel)) {
-                OnDismiss();
-                return 0;
-            }
-        }
-        return Default(m);
-    case msg::kClose: OnDismiss(); return 0;
-    default: return Default(m);
+            return Default(m);
+        case msg::kClose:
+            OnDismiss();
+            return 0;
+        default:
+            return Default(m);
     }
 }
 

@@ -4,12 +4,12 @@
 // other event at its front, ends it with kIdCancel and leaves that event queued.
 #pragma once
 
-#include <string>
-
 #include "host/export.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/framework.h"
 #include "host/ui/input_events.h"
+
+#include <string>
 
 namespace host {
 

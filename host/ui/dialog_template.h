@@ -7,11 +7,11 @@
 // 6 x 13 pixels, and other sizes scale those in proportion to the point size, rounded.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "host/export.h"
 #include "host/ui/geometry_px.h"
+
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -19,7 +19,7 @@ struct DialogItem {
     int id = 0;
     std::wstring className{};  // "Button", "Edit", ... (controls.h)
     std::wstring text{};
-    RectPx rectDlu{};  // left, top, right, bottom in dialog units of the client area
+    RectPx rectDlu{};    // left, top, right, bottom in dialog units of the client area
     unsigned style = 0;  // the child and visible styles are added when the dialog is made
     unsigned exStyle = 0;
 };
@@ -30,7 +30,7 @@ struct DialogTemplate {
     std::wstring fontFace = L"MS Shell Dlg";
     int fontPt = 8;
     unsigned style = 0;  // host::style bits of the dialog window (kPopup | kCaption | ...)
-    RectPx rectDlu{};  // the client area; left and top place it in the parent's client area
+    RectPx rectDlu{};    // the client area; left and top place it in the parent's client area
     std::vector<DialogItem> items{};
 };
 

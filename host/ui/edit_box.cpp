@@ -2,11 +2,11 @@
 // what a user does.
 #include "host/ui/edit_box.h"
 
-#include <algorithm>
-
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+
+#include <algorithm>
 
 namespace host {
 
@@ -59,69 +59,71 @@ struct EditState {
     std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
     {
         switch (id) {
-        case msg::kSetText: {
-            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
-            std::wstring value = text ? text : L"";
-            if (static_cast<int>(value.size()) > limit)
-                value.resize(static_cast<std::size_t>(limit));
-            detail::StoreText(w, value);
-            sel = {0, 0};
-            w.Invalidate();
-            return 1;
-        }
-        case msg::kEditGetSel: {
-            if (auto* start = reinterpret_cast<int*>(wParam))
-                *start = sel.start;
-            if (auto* end = reinterpret_cast<int*>(lParam))
-                *end = sel.end;
-            return MakeLParam(sel.start, sel.end);
-        }
-        case msg::kEditSetSel: {
-            const int size = static_cast<int>(detail::StoredText(w).size());
-            const int start = static_cast<int>(static_cast<LParam>(wParam));
-            const int end = static_cast<int>(lParam);
-            if (start < 0) {
-                sel = {sel.end, sel.end};
+            case msg::kSetText: {
+                const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+                std::wstring value = text ? text : L"";
+                if (static_cast<int>(value.size()) > limit)
+                    value.resize(static_cast<std::size_t>(limit));
+                detail::StoreText(w, value);
+                sel = {0, 0};
+                w.Invalidate();
+                return 1;
+            }
+            case msg::kEditGetSel: {
+                if (auto* start = reinterpret_cast<int*>(wParam))
+                    *start = sel.start;
+                if (auto* end = reinterpret_cast<int*>(lParam))
+                    *end = sel.end;
+                return MakeLParam(sel.start, sel.end);
+            }
+            case msg::kEditSetSel: {
+                const int size = static_cast<int>(detail::StoredText(w).size());
+                const int start = static_cast<int>(static_cast<LParam>(wParam));
+                const int end = static_cast<int>(lParam);
+                if (start < 0) {
+                    sel = {sel.end, sel.end};
+                    return 0;
+                }
+                sel = {std::min(start, size), end < 0 ? size : std::min(end, size)};
+                if (sel.end < sel.start)
+                    std::swap(sel.start, sel.end);
                 return 0;
             }
-            sel = {std::min(start, size), end < 0 ? size : std::min(end, size)};
-            if (sel.end < sel.start)
-                std::swap(sel.start, sel.end);
-            return 0;
-        }
-        case msg::kEditReplaceSel:
-            if ((w.Style() & style::kEditReadOnly) != 0)
+            case msg::kEditReplaceSel:
+                if ((w.Style() & style::kEditReadOnly) != 0)
+                    return 0;
+                Replace(w, lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
                 return 0;
-            Replace(w, lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
-            return 0;
-        case msg::kEditLimitText:
-            limit = wParam == 0 ? kDefaultLimit : static_cast<int>(wParam);
-            return 0;
-        case msg::kEditGetLimitText: return limit;
-        case msg::kEditSetReadOnly:
-            w.ModifyStyle(wParam ? 0 : style::kEditReadOnly, wParam ? style::kEditReadOnly : 0);
-            return 1;
-        case msg::kEditGetLineCount: {
-            const std::wstring text = detail::StoredText(w);
-            return 1 + std::count(text.begin(), text.end(), L'\n');
-        }
-        case msg::kUserSetValue: {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            if (value == nullptr || (w.Style() & style::kEditReadOnly) != 0 || !w.IsEnabled())
+            case msg::kEditLimitText:
+                limit = wParam == 0 ? kDefaultLimit : static_cast<int>(wParam);
                 return 0;
-            const std::wstring text = std::holds_alternative<int>(*value)
-                                          ? std::to_wstring(std::get<int>(*value))
-                                          : std::get<std::wstring>(*value);
-            sel = {0, static_cast<int>(detail::StoredText(w).size())};
-            Replace(w, text);
-            return 1;
-        }
-        case msg::kPaint:
-            if (Canvas* canvas = detail::PaintTarget(wParam))
-                Paint(w, *canvas);
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            case msg::kEditGetLimitText:
+                return limit;
+            case msg::kEditSetReadOnly:
+                w.ModifyStyle(wParam ? 0 : style::kEditReadOnly, wParam ? style::kEditReadOnly : 0);
+                return 1;
+            case msg::kEditGetLineCount: {
+                const std::wstring text = detail::StoredText(w);
+                return 1 + std::count(text.begin(), text.end(), L'\n');
+            }
+            case msg::kUserSetValue: {
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                if (value == nullptr || (w.Style() & style::kEditReadOnly) != 0 || !w.IsEnabled())
+                    return 0;
+                const std::wstring text = std::holds_alternative<int>(*value)
+                                              ? std::to_wstring(std::get<int>(*value))
+                                              : std::get<std::wstring>(*value);
+                sel = {0, static_cast<int>(detail::StoredText(w).size())};
+                Replace(w, text);
+                return 1;
+            }
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
+                return 0;
+            default:
+                return std::nullopt;
         }
     }
 };

@@ -3,12 +3,12 @@
 // (notify::kEditChange); setting the text from code does not.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/messages.h"
+
+#include <string>
+#include <string_view>
 
 namespace host {
 
@@ -18,8 +18,8 @@ constexpr MessageId kEditGetSel = 0x00B0;  // wParam/lParam: int* start and end 
 constexpr MessageId kEditSetSel = 0x00B1;  // wParam start, lParam end; -1 end: to the end;
                                            // start -1: no selection
 constexpr MessageId kEditGetLineCount = 0x00BA;
-constexpr MessageId kEditReplaceSel = 0x00C2;  // lParam: const wchar_t*
-constexpr MessageId kEditLimitText = 0x00C5;  // wParam: characters, 0: no limit
+constexpr MessageId kEditReplaceSel = 0x00C2;   // lParam: const wchar_t*
+constexpr MessageId kEditLimitText = 0x00C5;    // wParam: characters, 0: no limit
 constexpr MessageId kEditSetReadOnly = 0x00CF;  // wParam: 1 read-only
 constexpr MessageId kEditGetLimitText = 0x00D5;
 }  // namespace msg

@@ -1,11 +1,11 @@
 // The "Static" class: text aligned by style, or an image id it remembers.
 #include "host/ui/label.h"
 
-#include <utility>
-
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+
+#include <utility>
 
 namespace host {
 
@@ -38,17 +38,22 @@ struct LabelState {
     std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
     {
         switch (id) {
-        case msg::kLabelSetIcon: return std::exchange(icon, static_cast<int>(wParam));
-        case msg::kLabelGetIcon: return icon;
-        case msg::kLabelSetImage:
-            return std::exchange(wParam == kImageIcon ? icon : bitmap, static_cast<int>(lParam));
-        case msg::kLabelGetImage: return wParam == kImageIcon ? icon : bitmap;
-        case msg::kPaint:
-            if (Canvas* canvas = detail::PaintTarget(wParam))
-                Paint(w, *canvas);
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            case msg::kLabelSetIcon:
+                return std::exchange(icon, static_cast<int>(wParam));
+            case msg::kLabelGetIcon:
+                return icon;
+            case msg::kLabelSetImage:
+                return std::exchange(wParam == kImageIcon ? icon : bitmap,
+                                     static_cast<int>(lParam));
+            case msg::kLabelGetImage:
+                return wParam == kImageIcon ? icon : bitmap;
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
+                return 0;
+            default:
+                return std::nullopt;
         }
     }
 };

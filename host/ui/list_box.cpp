@@ -1,12 +1,12 @@
 // The "ListBox" class: items, single and multiple selection, look-ups and plain rows.
 #include "host/ui/list_box.h"
 
-#include <algorithm>
-
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
 #include "host/ui/detail/string_items.h"
+
+#include <algorithm>
 
 namespace host {
 
@@ -40,7 +40,8 @@ struct ListBoxState {
             if (row.top >= rows.bottom)
                 break;
             const bool selected = list.items[static_cast<std::size_t>(i)].selected;
-            if ((w.Style() & (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) != 0) {
+            if ((w.Style() & (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) !=
+                0) {
                 DrawItemRecord record;
                 record.controlType = kOwnerDrawListBox;
                 record.itemId = i;
@@ -69,106 +70,116 @@ struct ListBoxState {
             return std::wstring(text ? text : L"");
         };
         switch (id) {
-        case msg::kListBoxAddString:
-        case msg::kListBoxInsertString: {
-            const bool sorted = id == msg::kListBoxAddString && (w.Style() & style::kListBoxSort) != 0;
-            const int at = list.Insert(id == msg::kListBoxAddString ? -1 : index,
-                                       textArg(), sorted);
-            if (current >= at)
-                ++current;
-            w.Invalidate();
-            return at;
-        }
-        case msg::kListBoxDeleteString:
-            if (!list.Has(index))
-                return kControlError;
-            list.items.erase(list.items.begin() + index);
-            if (current == index)
+            case msg::kListBoxAddString:
+            case msg::kListBoxInsertString: {
+                const bool sorted =
+                    id == msg::kListBoxAddString && (w.Style() & style::kListBoxSort) != 0;
+                const int at =
+                    list.Insert(id == msg::kListBoxAddString ? -1 : index, textArg(), sorted);
+                if (current >= at)
+                    ++current;
+                w.Invalidate();
+                return at;
+            }
+            case msg::kListBoxDeleteString:
+                if (!list.Has(index))
+                    return kControlError;
+                list.items.erase(list.items.begin() + index);
+                if (current == index)
+                    current = -1;
+                else if (current > index)
+                    --current;
+                w.Invalidate();
+                return list.Count();
+            case msg::kListBoxResetContent:
+                list.items.clear();
                 current = -1;
-            else if (current > index)
-                --current;
-            w.Invalidate();
-            return list.Count();
-        case msg::kListBoxResetContent:
-            list.items.clear();
-            current = -1;
-            w.Invalidate();
-            return 0;
-        case msg::kListBoxSetCurSel:
-            if (IsMultiple(w))
-                return kControlError;
-            SelectOnly(index);
-            w.Invalidate();
-            return list.Has(index) ? index : kControlError;
-        case msg::kListBoxGetCurSel: return current;
-        case msg::kListBoxSetSel: {
-            const int target = static_cast<int>(lParam);
-            if (!IsMultiple(w) || (target != -1 && !list.Has(target)))
-                return kControlError;
-            for (int i = 0; i < list.Count(); ++i) {
-                if (target == -1 || i == target)
-                    list.items[static_cast<std::size_t>(i)].selected = wParam != 0;
-            }
-            if (target >= 0)
-                current = target;
-            w.Invalidate();
-            return 0;
-        }
-        case msg::kListBoxGetSel:
-            return list.Has(index) ? (list.items[static_cast<std::size_t>(index)].selected ? 1 : 0)
-                                   : kControlError;
-        case msg::kListBoxGetSelCount:
-            if (!IsMultiple(w))
-                return kControlError;
-            return std::count_if(list.items.begin(), list.items.end(),
-                                 [](const detail::StringItem& i) { return i.selected; });
-        case msg::kListBoxGetSelItems: {
-            auto* out = reinterpret_cast<int*>(lParam);
-            int count = 0;
-            for (int i = 0; i < list.Count() && count < index && out; ++i) {
-                if (list.items[static_cast<std::size_t>(i)].selected)
-                    out[count++] = i;
-            }
-            return count;
-        }
-        case msg::kListBoxGetText: return list.CopyText(index, lParam);
-        case msg::kListBoxGetTextLength:
-            return list.Has(index)
-                       ? static_cast<LResult>(list.items[static_cast<std::size_t>(index)].text.size())
-                       : kControlError;
-        case msg::kListBoxGetCount: return list.Count();
-        case msg::kListBoxFindString: return list.Find(index, textArg(), false);
-        case msg::kListBoxFindStringExact: return list.Find(index, textArg(), true);
-        case msg::kListBoxGetItemData:
-            return list.Has(index) ? list.items[static_cast<std::size_t>(index)].data : kControlError;
-        case msg::kListBoxSetItemData:
-            if (!list.Has(index))
-                return kControlError;
-            list.items[static_cast<std::size_t>(index)].data = lParam;
-            return 1;
-        case msg::kUserSelect: {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            const int pick = value ? detail::PickIndex(list, *value) : -1;
-            if (pick < 0 || !w.IsEnabled())
+                w.Invalidate();
                 return 0;
-            if (IsMultiple(w)) {
-                auto& item = list.items[static_cast<std::size_t>(pick)];
-                item.selected = !item.selected;  // a click toggles in a multiple-selection box
-                current = pick;
-            } else {
-                SelectOnly(pick);
+            case msg::kListBoxSetCurSel:
+                if (IsMultiple(w))
+                    return kControlError;
+                SelectOnly(index);
+                w.Invalidate();
+                return list.Has(index) ? index : kControlError;
+            case msg::kListBoxGetCurSel:
+                return current;
+            case msg::kListBoxSetSel: {
+                const int target = static_cast<int>(lParam);
+                if (!IsMultiple(w) || (target != -1 && !list.Has(target)))
+                    return kControlError;
+                for (int i = 0; i < list.Count(); ++i) {
+                    if (target == -1 || i == target)
+                        list.items[static_cast<std::size_t>(i)].selected = wParam != 0;
+                }
+                if (target >= 0)
+                    current = target;
+                w.Invalidate();
+                return 0;
             }
-            w.Invalidate();
-            if ((w.Style() & style::kListBoxNotify) != 0)
-                detail::NotifyParentCommand(w, notify::kListBoxSelChange);
-            return 1;
-        }
-        case msg::kPaint:
-            if (Canvas* canvas = detail::PaintTarget(wParam))
-                Paint(w, *canvas);
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            case msg::kListBoxGetSel:
+                return list.Has(index)
+                           ? (list.items[static_cast<std::size_t>(index)].selected ? 1 : 0)
+                           : kControlError;
+            case msg::kListBoxGetSelCount:
+                if (!IsMultiple(w))
+                    return kControlError;
+                return std::count_if(list.items.begin(), list.items.end(),
+                                     [](const detail::StringItem& i) { return i.selected; });
+            case msg::kListBoxGetSelItems: {
+                auto* out = reinterpret_cast<int*>(lParam);
+                int count = 0;
+                for (int i = 0; i < list.Count() && count < index && out; ++i) {
+                    if (list.items[static_cast<std::size_t>(i)].selected)
+                        out[count++] = i;
+                }
+                return count;
+            }
+            case msg::kListBoxGetText:
+                return list.CopyText(index, lParam);
+            case msg::kListBoxGetTextLength:
+                return list.Has(index)
+                           ? static_cast<LResult>(
+                                 list.items[static_cast<std::size_t>(index)].text.size())
+                           : kControlError;
+            case msg::kListBoxGetCount:
+                return list.Count();
+            case msg::kListBoxFindString:
+                return list.Find(index, textArg(), false);
+            case msg::kListBoxFindStringExact:
+                return list.Find(index, textArg(), true);
+            case msg::kListBoxGetItemData:
+                return list.Has(index) ? list.items[static_cast<std::size_t>(index)].data
+                                       : kControlError;
+            case msg::kListBoxSetItemData:
+                if (!list.Has(index))
+                    return kControlError;
+                list.items[static_cast<std::size_t>(index)].data = lParam;
+                return 1;
+            case msg::kUserSelect: {
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                const int pick = value ? detail::PickIndex(list, *value) : -1;
+                if (pick < 0 || !w.IsEnabled())
+                    return 0;
+                if (IsMultiple(w)) {
+                    auto& item = list.items[static_cast<std::size_t>(pick)];
+                    item.selected = !item.selected;  // a click toggles in a multiple-selection box
+                    current = pick;
+                } else {
+                    SelectOnly(pick);
+                }
+                w.Invalidate();
+                if ((w.Style() & style::kListBoxNotify) != 0)
+                    detail::NotifyParentCommand(w, notify::kListBoxSelChange);
+                return 1;
+            }
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
+                return 0;
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -192,7 +203,8 @@ int ListBox::AddString(std::wstring_view text)
     const std::wstring copy(text);
     if (!Handle().Exists())
         return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kListBoxAddString, 0, reinterpret_cast<LParam>(copy.c_str())));
+    return static_cast<int>(
+        Send(Handle(), msg::kListBoxAddString, 0, reinterpret_cast<LParam>(copy.c_str())));
 }
 
 int ListBox::InsertString(int index, std::wstring_view text)
@@ -266,7 +278,8 @@ std::wstring ListBox::ItemText(int index) const
 
 LParam ListBox::ItemData(int index) const
 {
-    return Handle().Exists() ? Send(Handle(), msg::kListBoxGetItemData, IndexParam(index)) : kControlError;
+    return Handle().Exists() ? Send(Handle(), msg::kListBoxGetItemData, IndexParam(index))
+                             : kControlError;
 }
 
 bool ListBox::SetItemData(int index, LParam data)
@@ -294,7 +307,8 @@ int ListBox::FindStringExact(int startAfter, std::wstring_view text) const
 
 bool ListBox::IsOwnerDrawn() const
 {
-    return (Handle().Style() & (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) != 0;
+    return (Handle().Style() &
+            (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) != 0;
 }
 
 }  // namespace host

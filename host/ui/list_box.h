@@ -3,24 +3,24 @@
 // box has the notify style.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/messages.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace host {
 
 namespace msg {
-constexpr MessageId kListBoxAddString = 0x0180;  // lParam: const wchar_t*; answers the index
+constexpr MessageId kListBoxAddString = 0x0180;     // lParam: const wchar_t*; answers the index
 constexpr MessageId kListBoxInsertString = 0x0181;  // wParam: index (-1: at the end)
 constexpr MessageId kListBoxDeleteString = 0x0182;  // answers the count left
 constexpr MessageId kListBoxResetContent = 0x0184;
-constexpr MessageId kListBoxSetSel = 0x0185;  // multiple: wParam 1 select, lParam index (-1 all)
+constexpr MessageId kListBoxSetSel = 0x0185;     // multiple: wParam 1 select, lParam index (-1 all)
 constexpr MessageId kListBoxSetCurSel = 0x0186;  // single: wParam index, -1 none
-constexpr MessageId kListBoxGetSel = 0x0187;  // wParam: index; answers 1 selected
+constexpr MessageId kListBoxGetSel = 0x0187;     // wParam: index; answers 1 selected
 constexpr MessageId kListBoxGetCurSel = 0x0188;
 constexpr MessageId kListBoxGetText = 0x0189;  // wParam: index, lParam: wchar_t* big enough
 constexpr MessageId kListBoxGetTextLength = 0x018A;

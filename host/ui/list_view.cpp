@@ -2,13 +2,13 @@
 // tests and label editing.
 #include "host/ui/list_view.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "host/base/text.h"
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace host {
 
@@ -46,8 +46,9 @@ struct ListViewState {
     std::wstring Text(int item, int sub)
     {
         const Row& row = At(item);
-        return sub >= 0 && sub < static_cast<int>(row.texts.size()) ? row.texts[static_cast<std::size_t>(sub)]
-                                                                    : std::wstring();
+        return sub >= 0 && sub < static_cast<int>(row.texts.size())
+                   ? row.texts[static_cast<std::size_t>(sub)]
+                   : std::wstring();
     }
 
     // Changes the states of one item and tells the parent when anything changed.
@@ -77,7 +78,8 @@ struct ListViewState {
             if (i == item || item < 0)
                 continue;
             // One focused item; one selected item in a single-selection view.
-            unsigned clear = (focusing ? kListStateFocused : 0u) | (single && selecting ? kListStateSelected : 0u);
+            unsigned clear = (focusing ? kListStateFocused : 0u) |
+                             (single && selecting ? kListStateSelected : 0u);
             if ((At(i).state & clear) != 0)
                 ChangeState(w, i, 0, clear);
         }
@@ -210,8 +212,8 @@ struct ListViewState {
         const RectPx client = w.ClientRect();
         canvas.FillSolid(client, classic_color::kWindow);
         canvas.SetBackTransparent(true);
-        const unsigned textFlags = text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix |
-                                   text_flag::kEndEllipsis;
+        const unsigned textFlags = text_flag::kSingleLine | text_flag::kVCenter |
+                                   text_flag::kNoPrefix | text_flag::kEndEllipsis;
         int left = 0;
         if (HeaderHeight(w) > 0) {
             for (const auto& column : columns) {
@@ -232,21 +234,25 @@ struct ListViewState {
             const bool selected = (r.state & kListStateSelected) != 0;
             left = 0;
             for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-                RectPx cell{left, row.top, left + columns[static_cast<std::size_t>(c)].widthPx, row.bottom};
+                RectPx cell{left, row.top, left + columns[static_cast<std::size_t>(c)].widthPx,
+                            row.bottom};
                 left = cell.right;
                 if (c == 0) {
                     if (checkBoxes) {
                         const int y = cell.top + (cell.Height() - kCheckBoxPx) / 2;
                         const bool checked = (r.state & kListStateImageMask) == ListStateImage(2);
-                        canvas.DrawControlPart({cell.left + 2, y, cell.left + 2 + kCheckBoxPx, y + kCheckBoxPx},
-                                               part::kButton, part::kButtonCheck | (checked ? part::kChecked : 0u));
+                        canvas.DrawControlPart(
+                            {cell.left + 2, y, cell.left + 2 + kCheckBoxPx, y + kCheckBoxPx},
+                            part::kButton, part::kButtonCheck | (checked ? part::kChecked : 0u));
                     }
                     cell.left += LabelLeft();
                     if (r.image >= 0)  // images are shown as numbered boxes
-                        canvas.FrameBox({cell.left - kImagePx, cell.top + 1, cell.left - 2, cell.bottom - 1},
-                                        SolidBrush(classic_color::kShadow));
+                        canvas.FrameBox(
+                            {cell.left - kImagePx, cell.top + 1, cell.left - 2, cell.bottom - 1},
+                            SolidBrush(classic_color::kShadow));
                 }
-                const bool highlight = selected && (c == 0 || (exStyle & style::kListViewExFullRowSelect) != 0);
+                const bool highlight =
+                    selected && (c == 0 || (exStyle & style::kListViewExFullRowSelect) != 0);
                 if (highlight)
                     canvas.FillSolid(cell, Rgb{0, 0, 128});
                 canvas.SetTextRgb(highlight ? classic_color::kWindow : classic_color::kWindowText);
@@ -264,171 +270,191 @@ struct ListViewState {
     {
         const int index = static_cast<int>(static_cast<LParam>(wParam));
         switch (id) {
-        case msg::kListViewGetItemCount: return static_cast<LResult>(rows.size());
-        case msg::kListViewDeleteItem:
-            if (!Has(index))
-                return 0;
-            rows.erase(rows.begin() + index);
-            w.Invalidate();
-            return 1;
-        case msg::kListViewDeleteAllItems:
-            rows.clear();
-            top = 0;
-            w.Invalidate();
-            return 1;
-        case msg::kListViewGetNextItem: return NextItem(index, static_cast<unsigned>(lParam));
-        case msg::kListViewGetItemRect: {
-            auto* rect = reinterpret_cast<RectPx*>(lParam);
-            if (rect == nullptr || !Has(index))
-                return 0;
-            const int kind = rect->left;
-            RectPx r = RowRect(w, index);
-            const int labelLeft = LabelLeft();
-            if (kind == kListRectIcon)
-                r = {labelLeft - kImagePx - 2, r.top, labelLeft, r.bottom};
-            else if (kind == kListRectLabel)
-                r = {labelLeft, r.top, columns.empty() ? r.right : columns[0].widthPx, r.bottom};
-            *rect = r;
-            return 1;
-        }
-        case msg::kListViewHitTest: return HitTest(w, reinterpret_cast<ListViewHitTest*>(lParam));
-        case msg::kListViewEnsureVisible: {
-            if (!Has(index))
-                return 0;
-            const int visible = VisibleRows(w);
-            if (index < top)
-                top = index;
-            else if (index >= top + visible)
-                top = index - visible + 1;
-            w.Invalidate();
-            return 1;
-        }
-        case msg::kListViewGetTopIndex: return top;
-        case msg::kListViewInsertColumn: {
-            const auto* column = reinterpret_cast<const ListViewColumn*>(lParam);
-            if (column == nullptr)
-                return kControlError;
-            const int at = std::clamp(index, 0, static_cast<int>(columns.size()));
-            columns.insert(columns.begin() + at, *column);
-            if (at > 0) {  // sub-item texts move with their columns; column 0 stays the label
+            case msg::kListViewGetItemCount:
+                return static_cast<LResult>(rows.size());
+            case msg::kListViewDeleteItem:
+                if (!Has(index))
+                    return 0;
+                rows.erase(rows.begin() + index);
+                w.Invalidate();
+                return 1;
+            case msg::kListViewDeleteAllItems:
+                rows.clear();
+                top = 0;
+                w.Invalidate();
+                return 1;
+            case msg::kListViewGetNextItem:
+                return NextItem(index, static_cast<unsigned>(lParam));
+            case msg::kListViewGetItemRect: {
+                auto* rect = reinterpret_cast<RectPx*>(lParam);
+                if (rect == nullptr || !Has(index))
+                    return 0;
+                const int kind = rect->left;
+                RectPx r = RowRect(w, index);
+                const int labelLeft = LabelLeft();
+                if (kind == kListRectIcon)
+                    r = {labelLeft - kImagePx - 2, r.top, labelLeft, r.bottom};
+                else if (kind == kListRectLabel)
+                    r = {labelLeft, r.top, columns.empty() ? r.right : columns[0].widthPx,
+                         r.bottom};
+                *rect = r;
+                return 1;
+            }
+            case msg::kListViewHitTest:
+                return HitTest(w, reinterpret_cast<ListViewHitTest*>(lParam));
+            case msg::kListViewEnsureVisible: {
+                if (!Has(index))
+                    return 0;
+                const int visible = VisibleRows(w);
+                if (index < top)
+                    top = index;
+                else if (index >= top + visible)
+                    top = index - visible + 1;
+                w.Invalidate();
+                return 1;
+            }
+            case msg::kListViewGetTopIndex:
+                return top;
+            case msg::kListViewInsertColumn: {
+                const auto* column = reinterpret_cast<const ListViewColumn*>(lParam);
+                if (column == nullptr)
+                    return kControlError;
+                const int at = std::clamp(index, 0, static_cast<int>(columns.size()));
+                columns.insert(columns.begin() + at, *column);
+                if (at > 0) {  // sub-item texts move with their columns; column 0 stays the label
+                    for (Row& row : rows) {
+                        if (row.texts.size() > static_cast<std::size_t>(at))
+                            row.texts.insert(row.texts.begin() + at, std::wstring());
+                    }
+                }
+                w.Invalidate();
+                return at;
+            }
+            case msg::kListViewDeleteColumn:
+                if (index < 0 || index >= static_cast<int>(columns.size()))
+                    return 0;
+                columns.erase(columns.begin() + index);
                 for (Row& row : rows) {
-                    if (row.texts.size() > static_cast<std::size_t>(at))
-                        row.texts.insert(row.texts.begin() + at, std::wstring());
+                    if (row.texts.size() > static_cast<std::size_t>(index))
+                        row.texts.erase(row.texts.begin() + index);
                 }
+                return 1;
+            case msg::kListViewGetColumn: {
+                auto* column = reinterpret_cast<ListViewColumn*>(lParam);
+                if (column == nullptr || index < 0 || index >= static_cast<int>(columns.size()))
+                    return 0;
+                *column = columns[static_cast<std::size_t>(index)];
+                return 1;
             }
-            w.Invalidate();
-            return at;
-        }
-        case msg::kListViewDeleteColumn:
-            if (index < 0 || index >= static_cast<int>(columns.size()))
-                return 0;
-            columns.erase(columns.begin() + index);
-            for (Row& row : rows) {
-                if (row.texts.size() > static_cast<std::size_t>(index))
-                    row.texts.erase(row.texts.begin() + index);
+            case msg::kListViewGetColumnWidth:
+                return index >= 0 && index < static_cast<int>(columns.size())
+                           ? columns[static_cast<std::size_t>(index)].widthPx
+                           : 0;
+            case msg::kListViewSetColumnWidth:
+                if (index < 0 || index >= static_cast<int>(columns.size()))
+                    return 0;
+                columns[static_cast<std::size_t>(index)].widthPx =
+                    std::max(0, static_cast<int>(lParam));
+                w.Invalidate();
+                return 1;
+            case msg::kListViewSetItemState: {
+                const auto* item = reinterpret_cast<const ListViewItem*>(lParam);
+                if (item == nullptr || (index >= 0 && !Has(index)))
+                    return 0;
+                SetState(w, index, item->state, item->stateMask);
+                return 1;
             }
-            return 1;
-        case msg::kListViewGetColumn: {
-            auto* column = reinterpret_cast<ListViewColumn*>(lParam);
-            if (column == nullptr || index < 0 || index >= static_cast<int>(columns.size()))
-                return 0;
-            *column = columns[static_cast<std::size_t>(index)];
-            return 1;
-        }
-        case msg::kListViewGetColumnWidth:
-            return index >= 0 && index < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(index)].widthPx
-                                                                          : 0;
-        case msg::kListViewSetColumnWidth:
-            if (index < 0 || index >= static_cast<int>(columns.size()))
-                return 0;
-            columns[static_cast<std::size_t>(index)].widthPx = std::max(0, static_cast<int>(lParam));
-            w.Invalidate();
-            return 1;
-        case msg::kListViewSetItemState: {
-            const auto* item = reinterpret_cast<const ListViewItem*>(lParam);
-            if (item == nullptr || (index >= 0 && !Has(index)))
-                return 0;
-            SetState(w, index, item->state, item->stateMask);
-            return 1;
-        }
-        case msg::kListViewGetItemState:
-            return Has(index) ? static_cast<LResult>(At(index).state & static_cast<unsigned>(lParam)) : 0;
-        case msg::kListViewGetSelectedCount:
-            return std::count_if(rows.begin(), rows.end(),
-                                 [](const Row& r) { return (r.state & kListStateSelected) != 0; });
-        case msg::kListViewSetExtendedStyle: {
-            const unsigned mask = wParam == 0 ? ~0u : static_cast<unsigned>(wParam);
-            const unsigned old = exStyle;
-            exStyle = (exStyle & ~mask) | (static_cast<unsigned>(lParam) & mask);
-            if ((exStyle & style::kListViewExCheckBoxes) != 0 && (old & style::kListViewExCheckBoxes) == 0) {
-                for (Row& row : rows) {
-                    if ((row.state & kListStateImageMask) == 0)
-                        row.state |= ListStateImage(1);
+            case msg::kListViewGetItemState:
+                return Has(index)
+                           ? static_cast<LResult>(At(index).state & static_cast<unsigned>(lParam))
+                           : 0;
+            case msg::kListViewGetSelectedCount:
+                return std::count_if(rows.begin(), rows.end(), [](const Row& r) {
+                    return (r.state & kListStateSelected) != 0;
+                });
+            case msg::kListViewSetExtendedStyle: {
+                const unsigned mask = wParam == 0 ? ~0u : static_cast<unsigned>(wParam);
+                const unsigned old = exStyle;
+                exStyle = (exStyle & ~mask) | (static_cast<unsigned>(lParam) & mask);
+                if ((exStyle & style::kListViewExCheckBoxes) != 0 &&
+                    (old & style::kListViewExCheckBoxes) == 0) {
+                    for (Row& row : rows) {
+                        if ((row.state & kListStateImageMask) == 0)
+                            row.state |= ListStateImage(1);
+                    }
                 }
+                w.Invalidate();
+                return old;
             }
-            w.Invalidate();
-            return old;
-        }
-        case msg::kListViewGetExtendedStyle: return exStyle;
-        case msg::kListViewGetItem: return GetItem(reinterpret_cast<ListViewItem*>(lParam)) ? 1 : 0;
-        case msg::kListViewSetItem: return SetItem(w, reinterpret_cast<const ListViewItem*>(lParam)) ? 1 : 0;
-        case msg::kListViewInsertItem: return Insert(w, reinterpret_cast<const ListViewItem*>(lParam));
-        case msg::kListViewEditLabel: {
-            EndEdit(w, nullptr);
-            if (!Has(index))
+            case msg::kListViewGetExtendedStyle:
+                return exStyle;
+            case msg::kListViewGetItem:
+                return GetItem(reinterpret_cast<ListViewItem*>(lParam)) ? 1 : 0;
+            case msg::kListViewSetItem:
+                return SetItem(w, reinterpret_cast<const ListViewItem*>(lParam)) ? 1 : 0;
+            case msg::kListViewInsertItem:
+                return Insert(w, reinterpret_cast<const ListViewItem*>(lParam));
+            case msg::kListViewEditLabel: {
+                EndEdit(w, nullptr);
+                if (!Has(index))
+                    return 0;
+                ListViewLabelNotify n;
+                n.item = index;
+                n.text = Text(index, 0);
+                if (detail::NotifyParent(w, notify::kListBeginLabelEdit, n) != 0)
+                    return 0;
+                editing = index;
+                w.Invalidate();
+                return 1;
+            }
+            case msg::kListViewCancelEditLabel:
+                EndEdit(w, nullptr);
                 return 0;
-            ListViewLabelNotify n;
-            n.item = index;
-            n.text = Text(index, 0);
-            if (detail::NotifyParent(w, notify::kListBeginLabelEdit, n) != 0)
-                return 0;
-            editing = index;
-            w.Invalidate();
-            return 1;
-        }
-        case msg::kListViewCancelEditLabel: EndEdit(w, nullptr); return 0;
-        case msg::kUserSetValue: {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            if (value == nullptr || !Has(editing))
-                return 0;
-            const std::wstring text = std::holds_alternative<int>(*value) ? std::to_wstring(std::get<int>(*value))
-                                                                          : std::get<std::wstring>(*value);
-            EndEdit(w, &text);
-            return 1;
-        }
-        case msg::kUserSelect: {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            if (value == nullptr || !w.IsEnabled())
-                return 0;
-            int item = -1;
-            if (const int* i = std::get_if<int>(value)) {
-                item = Has(*i) ? *i : -1;
-            } else {
-                for (int i = 0; i < static_cast<int>(rows.size()) && item < 0; ++i) {
-                    if (EqualCaseless(Text(i, 0), std::get<std::wstring>(*value)))
-                        item = i;
+            case msg::kUserSetValue: {
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                if (value == nullptr || !Has(editing))
+                    return 0;
+                const std::wstring text = std::holds_alternative<int>(*value)
+                                              ? std::to_wstring(std::get<int>(*value))
+                                              : std::get<std::wstring>(*value);
+                EndEdit(w, &text);
+                return 1;
+            }
+            case msg::kUserSelect: {
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                if (value == nullptr || !w.IsEnabled())
+                    return 0;
+                int item = -1;
+                if (const int* i = std::get_if<int>(value)) {
+                    item = Has(*i) ? *i : -1;
+                } else {
+                    for (int i = 0; i < static_cast<int>(rows.size()) && item < 0; ++i) {
+                        if (EqualCaseless(Text(i, 0), std::get<std::wstring>(*value)))
+                            item = i;
+                    }
                 }
+                if (item < 0)
+                    return 0;
+                // A click selects only this item and focuses it.
+                for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+                    if (i != item && (At(i).state & kListStateSelected) != 0)
+                        ChangeState(w, i, 0, kListStateSelected);
+                }
+                SetState(w, item, kListStateSelected | kListStateFocused,
+                         kListStateSelected | kListStateFocused);
+                ListViewNotify click;
+                click.item = item;
+                click.param = At(item).param;
+                detail::NotifyParent(w, notify::kClick, click);
+                return 1;
             }
-            if (item < 0)
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
                 return 0;
-            // A click selects only this item and focuses it.
-            for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-                if (i != item && (At(i).state & kListStateSelected) != 0)
-                    ChangeState(w, i, 0, kListStateSelected);
-            }
-            SetState(w, item, kListStateSelected | kListStateFocused, kListStateSelected | kListStateFocused);
-            ListViewNotify click;
-            click.item = item;
-            click.param = At(item).param;
-            detail::NotifyParent(w, notify::kClick, click);
-            return 1;
-        }
-        case msg::kPaint:
-            if (Canvas* canvas = detail::PaintTarget(wParam))
-                Paint(w, *canvas);
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -465,7 +491,8 @@ int ListView::ColumnCount() const
 {
     int count = 0;
     ListViewColumn column;
-    while (Send(Handle(), msg::kListViewGetColumn, IndexParam(count), reinterpret_cast<LParam>(&column)) != 0)
+    while (Send(Handle(), msg::kListViewGetColumn, IndexParam(count),
+                reinterpret_cast<LParam>(&column)) != 0)
         ++count;
     return count;
 }
@@ -473,7 +500,8 @@ int ListView::ColumnCount() const
 std::optional<ListViewColumn> ListView::Column(int index) const
 {
     ListViewColumn column;
-    if (Send(Handle(), msg::kListViewGetColumn, IndexParam(index), reinterpret_cast<LParam>(&column)) == 0)
+    if (Send(Handle(), msg::kListViewGetColumn, IndexParam(index),
+             reinterpret_cast<LParam>(&column)) == 0)
         return std::nullopt;
     return column;
 }
@@ -498,7 +526,8 @@ int ListView::InsertItem(int index, std::wstring_view text, int image, LParam da
     item.param = data;
     if (!Handle().Exists())
         return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kListViewInsertItem, 0, reinterpret_cast<LParam>(&item)));
+    return static_cast<int>(
+        Send(Handle(), msg::kListViewInsertItem, 0, reinterpret_cast<LParam>(&item)));
 }
 
 bool ListView::DeleteItem(int index)
@@ -539,7 +568,9 @@ LParam ListView::ItemData(int item) const
 {
     ListViewItem query;
     query.item = item;
-    return Send(Handle(), msg::kListViewGetItem, 0, reinterpret_cast<LParam>(&query)) != 0 ? query.param : 0;
+    return Send(Handle(), msg::kListViewGetItem, 0, reinterpret_cast<LParam>(&query)) != 0
+               ? query.param
+               : 0;
 }
 
 bool ListView::SetItemData(int item, LParam data)
@@ -555,7 +586,9 @@ int ListView::ItemImage(int item) const
 {
     ListViewItem query;
     query.item = item;
-    return Send(Handle(), msg::kListViewGetItem, 0, reinterpret_cast<LParam>(&query)) != 0 ? query.image : -1;
+    return Send(Handle(), msg::kListViewGetItem, 0, reinterpret_cast<LParam>(&query)) != 0
+               ? query.image
+               : -1;
 }
 
 bool ListView::SetItemImage(int item, int image)
@@ -569,7 +602,8 @@ bool ListView::SetItemImage(int item, int image)
 
 unsigned ListView::ItemState(int item, unsigned mask) const
 {
-    return static_cast<unsigned>(Send(Handle(), msg::kListViewGetItemState, IndexParam(item), mask));
+    return static_cast<unsigned>(
+        Send(Handle(), msg::kListViewGetItemState, IndexParam(item), mask));
 }
 
 bool ListView::SetItemState(int item, unsigned state, unsigned mask)
@@ -577,7 +611,8 @@ bool ListView::SetItemState(int item, unsigned state, unsigned mask)
     ListViewItem change;
     change.state = state;
     change.stateMask = mask;
-    return Send(Handle(), msg::kListViewSetItemState, IndexParam(item), reinterpret_cast<LParam>(&change)) != 0;
+    return Send(Handle(), msg::kListViewSetItemState, IndexParam(item),
+                reinterpret_cast<LParam>(&change)) != 0;
 }
 
 bool ListView::IsChecked(int item) const
@@ -624,9 +659,9 @@ int ListView::HitTest(PointPx client, int* subItem) const
 {
     ListViewHitTest hit;
     hit.point = client;
-    const int item = Handle().Exists()
-                         ? static_cast<int>(Send(Handle(), msg::kListViewHitTest, 0, reinterpret_cast<LParam>(&hit)))
-                         : -1;
+    const int item = Handle().Exists() ? static_cast<int>(Send(Handle(), msg::kListViewHitTest, 0,
+                                                               reinterpret_cast<LParam>(&hit)))
+                                       : -1;
     if (subItem != nullptr)
         *subItem = hit.subItem;
     return item;
@@ -635,7 +670,8 @@ int ListView::HitTest(PointPx client, int* subItem) const
 std::optional<RectPx> ListView::ItemRect(int item, int kind) const
 {
     RectPx rect{kind, 0, 0, 0};
-    if (Send(Handle(), msg::kListViewGetItemRect, IndexParam(item), reinterpret_cast<LParam>(&rect)) == 0)
+    if (Send(Handle(), msg::kListViewGetItemRect, IndexParam(item),
+             reinterpret_cast<LParam>(&rect)) == 0)
         return std::nullopt;
     return rect;
 }

@@ -4,14 +4,14 @@
 // (ListViewLabelNotify) before and after.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace host {
 
@@ -19,9 +19,10 @@ namespace msg {
 constexpr MessageId kListViewGetItemCount = 0x1004;
 constexpr MessageId kListViewDeleteItem = 0x1008;
 constexpr MessageId kListViewDeleteAllItems = 0x1009;
-constexpr MessageId kListViewGetNextItem = 0x100C;  // wParam: start (-1: from the top), lParam: flags
+constexpr MessageId kListViewGetNextItem =
+    0x100C;  // wParam: start (-1: from the top), lParam: flags
 constexpr MessageId kListViewGetItemRect = 0x100E;  // wParam: item, lParam: RectPx* (left: kind)
-constexpr MessageId kListViewHitTest = 0x1012;  // lParam: ListViewHitTest*; answers the item
+constexpr MessageId kListViewHitTest = 0x1012;      // lParam: ListViewHitTest*; answers the item
 constexpr MessageId kListViewEnsureVisible = 0x1013;
 constexpr MessageId kListViewDeleteColumn = 0x101C;
 constexpr MessageId kListViewGetColumnWidth = 0x101D;
@@ -34,10 +35,10 @@ constexpr MessageId kListViewSetExtendedStyle = 0x1036;  // wParam: mask (0 all)
 constexpr MessageId kListViewGetExtendedStyle = 0x1037;
 constexpr MessageId kListViewGetItem = 0x104B;  // lParam: ListViewItem* (item, subItem, mask in)
 constexpr MessageId kListViewSetItem = 0x104C;
-constexpr MessageId kListViewInsertItem = 0x104D;  // answers the index or kControlError
-constexpr MessageId kListViewGetColumn = 0x105F;  // wParam: column, lParam: ListViewColumn*
+constexpr MessageId kListViewInsertItem = 0x104D;    // answers the index or kControlError
+constexpr MessageId kListViewGetColumn = 0x105F;     // wParam: column, lParam: ListViewColumn*
 constexpr MessageId kListViewInsertColumn = 0x1061;  // wParam: index, lParam: const ListViewColumn*
-constexpr MessageId kListViewEditLabel = 0x1076;  // wParam: item; answers 1 when editing began
+constexpr MessageId kListViewEditLabel = 0x1076;     // wParam: item; answers 1 when editing began
 constexpr MessageId kListViewCancelEditLabel = 0x10B3;
 }  // namespace msg
 

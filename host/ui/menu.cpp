@@ -1,15 +1,15 @@
 // Menus and popup menus answered from the input queue.
 #include "host/ui/menu.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace host {
 
@@ -123,12 +123,14 @@ int Menu::Count() const
 
 std::wstring Menu::ItemText(int position) const
 {
-    return position >= 0 && position < Count() ? m_items[static_cast<std::size_t>(position)]->text : std::wstring();
+    return position >= 0 && position < Count() ? m_items[static_cast<std::size_t>(position)]->text
+                                               : std::wstring();
 }
 
 int Menu::ItemId(int position) const
 {
-    return position >= 0 && position < Count() ? m_items[static_cast<std::size_t>(position)]->id : -1;
+    return position >= 0 && position < Count() ? m_items[static_cast<std::size_t>(position)]->id
+                                               : -1;
 }
 
 bool Menu::IsSeparator(int position) const
@@ -139,18 +141,23 @@ bool Menu::IsSeparator(int position) const
 
 Menu* Menu::SubMenu(int position)
 {
-    return position >= 0 && position < Count() ? m_items[static_cast<std::size_t>(position)]->subMenu.get() : nullptr;
+    return position >= 0 && position < Count()
+               ? m_items[static_cast<std::size_t>(position)]->subMenu.get()
+               : nullptr;
 }
 
 const Menu* Menu::SubMenu(int position) const
 {
-    return position >= 0 && position < Count() ? m_items[static_cast<std::size_t>(position)]->subMenu.get() : nullptr;
+    return position >= 0 && position < Count()
+               ? m_items[static_cast<std::size_t>(position)]->subMenu.get()
+               : nullptr;
 }
 
 std::optional<int> Menu::PositionOf(int id) const
 {
     for (int i = 0; i < Count(); ++i) {
-        if (m_items[static_cast<std::size_t>(i)]->id == id && !m_items[static_cast<std::size_t>(i)]->subMenu)
+        if (m_items[static_cast<std::size_t>(i)]->id == id &&
+            !m_items[static_cast<std::size_t>(i)]->subMenu)
             return i;
     }
     return std::nullopt;
@@ -203,7 +210,8 @@ bool Menu::Enable(int id, bool enabled)
     Item* item = FindItem(id);
     if (item == nullptr)
         return false;
-    item->flags = enabled ? (item->flags & ~(kMenuGrayed | kMenuDisabled)) : (item->flags | kMenuGrayed);
+    item->flags =
+        enabled ? (item->flags & ~(kMenuGrayed | kMenuDisabled)) : (item->flags | kMenuGrayed);
     return true;
 }
 
@@ -239,8 +247,8 @@ int TrackPopup(const Menu& menu, PointPx at, WindowHandle owner, unsigned flags)
     const InputEvent* front = queue.Peek();
     int chosen = 0;
     if (front == nullptr || !std::holds_alternative<MenuAnswer>(*front)) {
-        Transcript::Get().AddLine(L"menu at " + std::to_wstring(at.x) + L"," + std::to_wstring(at.y) +
-                                  L": no answer queued -> cancel");
+        Transcript::Get().AddLine(L"menu at " + std::to_wstring(at.x) + L"," +
+                                  std::to_wstring(at.y) + L": no answer queued -> cancel");
     } else {
         const SourceLine where = queue.PeekWhere() ? *queue.PeekWhere() : SourceLine{};
         const MenuAnswer answer = std::get<MenuAnswer>(*queue.Take());
@@ -249,14 +257,16 @@ int TrackPopup(const Menu& menu, PointPx at, WindowHandle owner, unsigned flags)
             found = answer.itemText.empty() ? menu.FindCommand(answer.commandId)
                                             : menu.FindCommandByText(answer.itemText);
         if (!answer.cancel && !found) {
-            const std::wstring name =
-                answer.itemText.empty() ? std::to_wstring(answer.commandId) : L"\"" + answer.itemText + L"\"";
-            const std::wstring prefix = where.file.empty() ? std::wstring()
-                                                           : where.file + L":" + std::to_wstring(where.line) + L": ";
+            const std::wstring name = answer.itemText.empty() ? std::to_wstring(answer.commandId)
+                                                              : L"\"" + answer.itemText + L"\"";
+            const std::wstring prefix =
+                where.file.empty() ? std::wstring()
+                                   : where.file + L":" + std::to_wstring(where.line) + L": ";
             LogLine(prefix + L"menu: no enabled item " + name);
         }
         chosen = found.value_or(0);
-        Transcript::Get().AddLine(chosen != 0 ? L"menu: " + TextOf(menu, chosen) + L" (" + std::to_wstring(chosen) + L")"
+        Transcript::Get().AddLine(chosen != 0 ? L"menu: " + TextOf(menu, chosen) + L" (" +
+                                                    std::to_wstring(chosen) + L")"
                                               : std::wstring(L"menu: cancel"));
     }
     if ((flags & kTrackReturnCommand) != 0)

@@ -3,15 +3,15 @@
 // item text, or cancel) from the front of the input queue and records it in the transcript.
 #pragma once
 
+#include "host/export.h"
+#include "host/ui/geometry_px.h"
+#include "host/ui/window_handle.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "host/export.h"
-#include "host/ui/geometry_px.h"
-#include "host/ui/window_handle.h"
 
 namespace host {
 

@@ -1,13 +1,13 @@
 // The "TabStrip" class: tabs, the current tab and the user's pick.
 #include "host/ui/tab_strip.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "host/base/text.h"
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace host {
 
@@ -44,85 +44,89 @@ struct TabState {
     {
         const int index = static_cast<int>(static_cast<LParam>(wParam));
         switch (id) {
-        case msg::kTabGetItemCount: return static_cast<LResult>(tabs.size());
-        case msg::kTabInsertItem: {
-            const auto* item = reinterpret_cast<const TabItem*>(lParam);
-            if (item == nullptr || index < 0)
-                return -1;
-            const int at = std::min(index, static_cast<int>(tabs.size()));
-            tabs.insert(tabs.begin() + at, *item);
-            if (current >= at)
-                ++current;
-            else if (current < 0)
-                current = 0;  // the first tab becomes the current one
-            w.Invalidate();
-            return at;
-        }
-        case msg::kTabDeleteItem:
-            if (!Has(index))
-                return 0;
-            tabs.erase(tabs.begin() + index);
-            if (current == index)
-                current = -1;
-            else if (current > index)
-                --current;
-            w.Invalidate();
-            return 1;
-        case msg::kTabDeleteAllItems:
-            tabs.clear();
-            current = -1;
-            w.Invalidate();
-            return 1;
-        case msg::kTabGetCurSel: return current;
-        case msg::kTabSetCurSel:
-            if (!Has(index))
-                return -1;
-            w.Invalidate();
-            return std::exchange(current, index);
-        case msg::kTabGetItem:
-        case msg::kTabSetItem: {
-            auto* item = reinterpret_cast<TabItem*>(lParam);
-            if (item == nullptr || !Has(index))
-                return 0;
-            if (id == msg::kTabGetItem)
-                *item = tabs[static_cast<std::size_t>(index)];
-            else
-                tabs[static_cast<std::size_t>(index)] = *item;
-            return 1;
-        }
-        case msg::kUserSelect: {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            if (value == nullptr || !w.IsEnabled())
-                return 0;
-            int pick = -1;
-            if (const int* i = std::get_if<int>(value)) {
-                pick = Has(*i) ? *i : -1;
-            } else {
-                for (int i = 0; i < static_cast<int>(tabs.size()) && pick < 0; ++i) {
-                    if (EqualCaseless(tabs[static_cast<std::size_t>(i)].text, std::get<std::wstring>(*value)))
-                        pick = i;
-                }
+            case msg::kTabGetItemCount:
+                return static_cast<LResult>(tabs.size());
+            case msg::kTabInsertItem: {
+                const auto* item = reinterpret_cast<const TabItem*>(lParam);
+                if (item == nullptr || index < 0)
+                    return -1;
+                const int at = std::min(index, static_cast<int>(tabs.size()));
+                tabs.insert(tabs.begin() + at, *item);
+                if (current >= at)
+                    ++current;
+                else if (current < 0)
+                    current = 0;  // the first tab becomes the current one
+                w.Invalidate();
+                return at;
             }
-            if (pick < 0)
-                return 0;
-            if (pick == current)
+            case msg::kTabDeleteItem:
+                if (!Has(index))
+                    return 0;
+                tabs.erase(tabs.begin() + index);
+                if (current == index)
+                    current = -1;
+                else if (current > index)
+                    --current;
+                w.Invalidate();
                 return 1;
-            struct {
-                NotifyHeader header;
-            } n{};
-            if (detail::NotifyParent(w, notify::kTabSelChanging, n) != 0)
-                return 1;  // the parent keeps the current tab
-            current = pick;
-            w.Invalidate();
-            detail::NotifyParent(w, notify::kTabSelChange, n);
-            return 1;
-        }
-        case msg::kPaint:
-            if (Canvas* canvas = detail::PaintTarget(wParam))
-                Paint(w, *canvas);
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            case msg::kTabDeleteAllItems:
+                tabs.clear();
+                current = -1;
+                w.Invalidate();
+                return 1;
+            case msg::kTabGetCurSel:
+                return current;
+            case msg::kTabSetCurSel:
+                if (!Has(index))
+                    return -1;
+                w.Invalidate();
+                return std::exchange(current, index);
+            case msg::kTabGetItem:
+            case msg::kTabSetItem: {
+                auto* item = reinterpret_cast<TabItem*>(lParam);
+                if (item == nullptr || !Has(index))
+                    return 0;
+                if (id == msg::kTabGetItem)
+                    *item = tabs[static_cast<std::size_t>(index)];
+                else
+                    tabs[static_cast<std::size_t>(index)] = *item;
+                return 1;
+            }
+            case msg::kUserSelect: {
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                if (value == nullptr || !w.IsEnabled())
+                    return 0;
+                int pick = -1;
+                if (const int* i = std::get_if<int>(value)) {
+                    pick = Has(*i) ? *i : -1;
+                } else {
+                    for (int i = 0; i < static_cast<int>(tabs.size()) && pick < 0; ++i) {
+                        if (EqualCaseless(tabs[static_cast<std::size_t>(i)].text,
+                                          std::get<std::wstring>(*value)))
+                            pick = i;
+                    }
+                }
+                if (pick < 0)
+                    return 0;
+                if (pick == current)
+                    return 1;
+                struct {
+                    NotifyHeader header;
+                } n{};
+                if (detail::NotifyParent(w, notify::kTabSelChanging, n) != 0)
+                    return 1;  // the parent keeps the current tab
+                current = pick;
+                w.Invalidate();
+                detail::NotifyParent(w, notify::kTabSelChange, n);
+                return 1;
+            }
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
+                return 0;
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -141,13 +145,15 @@ int TabStrip::InsertItem(int index, std::wstring_view text, int image, LParam da
     const TabItem item{std::wstring(text), image, data};
     if (!Handle().Exists())
         return -1;
-    return static_cast<int>(Send(Handle(), msg::kTabInsertItem, static_cast<WParam>(static_cast<LParam>(index)),
+    return static_cast<int>(Send(Handle(), msg::kTabInsertItem,
+                                 static_cast<WParam>(static_cast<LParam>(index)),
                                  reinterpret_cast<LParam>(&item)));
 }
 
 bool TabStrip::DeleteItem(int index)
 {
-    return Send(Handle(), msg::kTabDeleteItem, static_cast<WParam>(static_cast<LParam>(index))) != 0;
+    return Send(Handle(), msg::kTabDeleteItem, static_cast<WParam>(static_cast<LParam>(index))) !=
+           0;
 }
 
 bool TabStrip::DeleteAllItems()
@@ -178,7 +184,8 @@ int TabStrip::SetSelection(int index)
 {
     if (!Handle().Exists())
         return -1;
-    return static_cast<int>(Send(Handle(), msg::kTabSetCurSel, static_cast<WParam>(static_cast<LParam>(index))));
+    return static_cast<int>(
+        Send(Handle(), msg::kTabSetCurSel, static_cast<WParam>(static_cast<LParam>(index))));
 }
 
 }  // namespace host

@@ -2,14 +2,14 @@
 // notifies the parent with kNotify (notify::kTabSelChanging, then notify::kTabSelChange).
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace host {
 
@@ -19,7 +19,7 @@ constexpr MessageId kTabDeleteItem = 0x1308;
 constexpr MessageId kTabDeleteAllItems = 0x1309;
 constexpr MessageId kTabGetCurSel = 0x130B;
 constexpr MessageId kTabSetCurSel = 0x130C;  // wParam: index; answers the previous, -1 on error
-constexpr MessageId kTabGetItem = 0x133C;  // wParam: index, lParam: TabItem*
+constexpr MessageId kTabGetItem = 0x133C;    // wParam: index, lParam: TabItem*
 constexpr MessageId kTabSetItem = 0x133D;
 constexpr MessageId kTabInsertItem = 0x133E;  // wParam: index, lParam: const TabItem*
 }  // namespace msg
@@ -40,12 +40,13 @@ HOST_API LResult TabStripProcedure(WindowHandle window, MessageId id, WParam wPa
 class HOST_API TabStrip : public Window {
 public:
     ~TabStrip() override;
-    int InsertItem(int index, std::wstring_view text, int image = -1, LParam data = 0);  // -1 on error
+    int InsertItem(int index, std::wstring_view text, int image = -1,
+                   LParam data = 0);  // -1 on error
     bool DeleteItem(int index);
     bool DeleteAllItems();
     int Count() const;
     std::optional<TabItem> Item(int index) const;
-    int Selection() const;  // -1: none
+    int Selection() const;        // -1: none
     int SetSelection(int index);  // the previous one; -1 for a bad index. No notification.
 };
 

@@ -2,14 +2,14 @@
 // margins, width limit and colours.
 #include "host/ui/tool_tip.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
 #include "host/ui/pump.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace host {
 
@@ -33,8 +33,9 @@ struct ToolTipState {
 
     ToolInfo* Find(WindowHandle window, std::uintptr_t id)
     {
-        const auto it = std::find_if(tools.begin(), tools.end(),
-                                     [&](const ToolInfo& t) { return t.window == window && t.id == id; });
+        const auto it = std::find_if(tools.begin(), tools.end(), [&](const ToolInfo& t) {
+            return t.window == window && t.id == id;
+        });
         return it == tools.end() ? nullptr : &*it;
     }
 
@@ -43,8 +44,9 @@ struct ToolTipState {
     {
         Canvas measure(1, 1);
         RectPx box{0, 0, maxWidth > 0 ? maxWidth : 100000, 0};
-        measure.DrawTextIn(box, tool.text, text_flag::kCalcRect | text_flag::kNoPrefix |
-                                               (maxWidth > 0 ? text_flag::kWordBreak : text_flag::kSingleLine));
+        measure.DrawTextIn(box, tool.text,
+                           text_flag::kCalcRect | text_flag::kNoPrefix |
+                               (maxWidth > 0 ? text_flag::kWordBreak : text_flag::kSingleLine));
         const int width = box.Width() + margin.left + margin.right + 8;
         const int height = box.Height() + margin.top + margin.bottom + 4;
         detail::StoreText(w, tool.text);
@@ -97,10 +99,14 @@ struct ToolTipState {
     int Delay(int kind) const
     {
         switch (kind) {
-        case kDelayReshow: return reshowMs;
-        case kDelayAutoPop: return autoPopMs;
-        case kDelayInitial: return initialMs;
-        default: return -1;
+            case kDelayReshow:
+                return reshowMs;
+            case kDelayAutoPop:
+                return autoPopMs;
+            case kDelayInitial:
+                return initialMs;
+            default:
+                return -1;
         }
     }
 
@@ -113,115 +119,130 @@ struct ToolTipState {
                       r.bottom - 2 - margin.bottom};
         canvas.SetBackTransparent(true);
         canvas.SetTextRgb(text);
-        canvas.DrawTextIn(inside, detail::StoredText(w),
-                          text_flag::kNoPrefix | (maxWidth > 0 ? text_flag::kWordBreak : text_flag::kSingleLine));
+        canvas.DrawTextIn(
+            inside, detail::StoredText(w),
+            text_flag::kNoPrefix | (maxWidth > 0 ? text_flag::kWordBreak : text_flag::kSingleLine));
     }
 
     std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
     {
         const auto* tool = reinterpret_cast<const ToolInfo*>(lParam);
         switch (id) {
-        case msg::kToolTipActivate:
-            active = wParam != 0;
-            if (!active)
-                Hide(w);
-            return 0;
-        case msg::kToolTipSetDelayTime: {
-            const int ms = static_cast<int>(LowWord(lParam));
-            if (wParam == kDelayAutomatic) {
-                initialMs = ms;
-                autoPopMs = ms * 10;
-                reshowMs = ms / 5;
-            } else if (wParam == kDelayReshow) {
-                reshowMs = ms;
-            } else if (wParam == kDelayAutoPop) {
-                autoPopMs = ms;
-            } else if (wParam == kDelayInitial) {
-                initialMs = ms;
-            }
-            return 0;
-        }
-        case msg::kToolTipGetDelayTime: return Delay(static_cast<int>(wParam));
-        case msg::kToolTipRelayEvent: Relay(w, reinterpret_cast<const Message*>(lParam)); return 0;
-        case msg::kToolTipGetToolCount: return static_cast<LResult>(tools.size());
-        case msg::kToolTipAddTool:
-            if (tool == nullptr || Find(tool->window, tool->id) != nullptr)
+            case msg::kToolTipActivate:
+                active = wParam != 0;
+                if (!active)
+                    Hide(w);
                 return 0;
-            tools.push_back(*tool);
-            return 1;
-        case msg::kToolTipDelTool:
-            if (tool != nullptr) {
-                if (ToolInfo* found = Find(tool->window, tool->id)) {
-                    const int index = static_cast<int>(found - tools.data());
-                    if (index == tracked || index == hovered)
-                        Hide(w);
-                    tracked = index == tracked ? -1 : tracked - (index < tracked ? 1 : 0);
-                    hovered = -1;
-                    tools.erase(tools.begin() + index);
+            case msg::kToolTipSetDelayTime: {
+                const int ms = static_cast<int>(LowWord(lParam));
+                if (wParam == kDelayAutomatic) {
+                    initialMs = ms;
+                    autoPopMs = ms * 10;
+                    reshowMs = ms / 5;
+                } else if (wParam == kDelayReshow) {
+                    reshowMs = ms;
+                } else if (wParam == kDelayAutoPop) {
+                    autoPopMs = ms;
+                } else if (wParam == kDelayInitial) {
+                    initialMs = ms;
                 }
-            }
-            return 0;
-        case msg::kToolTipUpdateTipText:
-            if (tool != nullptr) {
-                if (ToolInfo* found = Find(tool->window, tool->id)) {
-                    found->text = tool->text;
-                    const int index = static_cast<int>(found - tools.data());
-                    if ((w.Style() & style::kVisible) != 0 && (index == tracked || index == hovered))
-                        Show(w, *found, w.ScreenRect().TopLeft());
-                }
-            }
-            return 0;
-        case msg::kToolTipTrackActivate: {
-            ToolInfo* found = tool ? Find(tool->window, tool->id) : nullptr;
-            if (found == nullptr)
                 return 0;
-            if (wParam != 0 && active) {
-                tracked = static_cast<int>(found - tools.data());
-                Show(w, *found, at);
-            } else {
-                tracked = -1;
-                Hide(w);
             }
-            return 0;
-        }
-        case msg::kToolTipTrackPosition:
-            at = PointFromLParam(lParam);
-            if (tracked >= 0 && (w.Style() & style::kVisible) != 0)
-                Show(w, tools[static_cast<std::size_t>(tracked)], at);
-            return 0;
-        case msg::kToolTipSetBackColor: back = RgbFromValue(static_cast<std::uint32_t>(wParam)); return 0;
-        case msg::kToolTipSetTextColor: text = RgbFromValue(static_cast<std::uint32_t>(wParam)); return 0;
-        case msg::kToolTipGetBackColor: return RgbValue(back);
-        case msg::kToolTipGetTextColor: return RgbValue(text);
-        case msg::kToolTipSetMaxTipWidth: return std::exchange(maxWidth, static_cast<int>(lParam));
-        case msg::kToolTipGetMaxTipWidth: return maxWidth;
-        case msg::kToolTipSetMargin:
-            if (const auto* m = reinterpret_cast<const RectPx*>(lParam))
-                margin = *m;
-            return 0;
-        case msg::kToolTipGetMargin:
-            if (auto* m = reinterpret_cast<RectPx*>(lParam))
-                *m = margin;
-            return 0;
-        case msg::kToolTipPop:
-            hovered = -1;
-            Hide(w);
-            return 0;
-        case msg::kTimer:
-            StopTimer(w, static_cast<std::uintptr_t>(wParam));
-            if (wParam == kShowTimer && hovered >= 0 && active) {
-                Show(w, tools[static_cast<std::size_t>(hovered)], at);
-                StartTimer(w, kPopTimer, static_cast<std::uint32_t>(autoPopMs));
-            } else if (wParam == kPopTimer) {
-                Hide(w);
+            case msg::kToolTipGetDelayTime:
+                return Delay(static_cast<int>(wParam));
+            case msg::kToolTipRelayEvent:
+                Relay(w, reinterpret_cast<const Message*>(lParam));
+                return 0;
+            case msg::kToolTipGetToolCount:
+                return static_cast<LResult>(tools.size());
+            case msg::kToolTipAddTool:
+                if (tool == nullptr || Find(tool->window, tool->id) != nullptr)
+                    return 0;
+                tools.push_back(*tool);
+                return 1;
+            case msg::kToolTipDelTool:
+                if (tool != nullptr) {
+                    if (ToolInfo* found = Find(tool->window, tool->id)) {
+                        const int index = static_cast<int>(found - tools.data());
+                        if (index == tracked || index == hovered)
+                            Hide(w);
+                        tracked = index == tracked ? -1 : tracked - (index < tracked ? 1 : 0);
+                        hovered = -1;
+                        tools.erase(tools.begin() + index);
+                    }
+                }
+                return 0;
+            case msg::kToolTipUpdateTipText:
+                if (tool != nullptr) {
+                    if (ToolInfo* found = Find(tool->window, tool->id)) {
+                        found->text = tool->text;
+                        const int index = static_cast<int>(found - tools.data());
+                        if ((w.Style() & style::kVisible) != 0 &&
+                            (index == tracked || index == hovered))
+                            Show(w, *found, w.ScreenRect().TopLeft());
+                    }
+                }
+                return 0;
+            case msg::kToolTipTrackActivate: {
+                ToolInfo* found = tool ? Find(tool->window, tool->id) : nullptr;
+                if (found == nullptr)
+                    return 0;
+                if (wParam != 0 && active) {
+                    tracked = static_cast<int>(found - tools.data());
+                    Show(w, *found, at);
+                } else {
+                    tracked = -1;
+                    Hide(w);
+                }
+                return 0;
             }
-            return 0;
-        case msg::kPaint:
-            if (Canvas* canvas = detail::PaintTarget(wParam))
-                Paint(w, *canvas);
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            case msg::kToolTipTrackPosition:
+                at = PointFromLParam(lParam);
+                if (tracked >= 0 && (w.Style() & style::kVisible) != 0)
+                    Show(w, tools[static_cast<std::size_t>(tracked)], at);
+                return 0;
+            case msg::kToolTipSetBackColor:
+                back = RgbFromValue(static_cast<std::uint32_t>(wParam));
+                return 0;
+            case msg::kToolTipSetTextColor:
+                text = RgbFromValue(static_cast<std::uint32_t>(wParam));
+                return 0;
+            case msg::kToolTipGetBackColor:
+                return RgbValue(back);
+            case msg::kToolTipGetTextColor:
+                return RgbValue(text);
+            case msg::kToolTipSetMaxTipWidth:
+                return std::exchange(maxWidth, static_cast<int>(lParam));
+            case msg::kToolTipGetMaxTipWidth:
+                return maxWidth;
+            case msg::kToolTipSetMargin:
+                if (const auto* m = reinterpret_cast<const RectPx*>(lParam))
+                    margin = *m;
+                return 0;
+            case msg::kToolTipGetMargin:
+                if (auto* m = reinterpret_cast<RectPx*>(lParam))
+                    *m = margin;
+                return 0;
+            case msg::kToolTipPop:
+                hovered = -1;
+                Hide(w);
+                return 0;
+            case msg::kTimer:
+                StopTimer(w, static_cast<std::uintptr_t>(wParam));
+                if (wParam == kShowTimer && hovered >= 0 && active) {
+                    Show(w, tools[static_cast<std::size_t>(hovered)], at);
+                    StartTimer(w, kPopTimer, static_cast<std::uint32_t>(autoPopMs));
+                } else if (wParam == kPopTimer) {
+                    Hide(w);
+                }
+                return 0;
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
+                return 0;
+            default:
+                return std::nullopt;
         }
     }
 };

@@ -4,25 +4,25 @@
 // timer; the tip shows when it fires and hides after the auto-pop delay (host clock).
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace host {
 
 namespace msg {
-constexpr MessageId kToolTipActivate = kUser + 1;  // wParam: 1 active
+constexpr MessageId kToolTipActivate = kUser + 1;      // wParam: 1 active
 constexpr MessageId kToolTipSetDelayTime = kUser + 3;  // wParam: kind, lParam: ms (low 16 bits)
-constexpr MessageId kToolTipRelayEvent = kUser + 7;  // lParam: const Message*
+constexpr MessageId kToolTipRelayEvent = kUser + 7;    // lParam: const Message*
 constexpr MessageId kToolTipGetToolCount = kUser + 13;
 constexpr MessageId kToolTipTrackActivate = kUser + 17;  // wParam: 1 show, lParam: const ToolInfo*
 constexpr MessageId kToolTipTrackPosition = kUser + 18;  // lParam: MakeLParam(x, y), screen
-constexpr MessageId kToolTipSetBackColor = kUser + 19;  // wParam: RgbValue
+constexpr MessageId kToolTipSetBackColor = kUser + 19;   // wParam: RgbValue
 constexpr MessageId kToolTipSetTextColor = kUser + 20;
 constexpr MessageId kToolTipGetDelayTime = kUser + 21;  // wParam: kind
 constexpr MessageId kToolTipGetBackColor = kUser + 22;
@@ -32,8 +32,8 @@ constexpr MessageId kToolTipGetMaxTipWidth = kUser + 25;
 constexpr MessageId kToolTipSetMargin = kUser + 26;  // lParam: const RectPx*
 constexpr MessageId kToolTipGetMargin = kUser + 27;  // lParam: RectPx*
 constexpr MessageId kToolTipPop = kUser + 28;
-constexpr MessageId kToolTipAddTool = kUser + 50;  // lParam: const ToolInfo*; answers 1
-constexpr MessageId kToolTipDelTool = kUser + 51;  // lParam: const ToolInfo* (window and id)
+constexpr MessageId kToolTipAddTool = kUser + 50;        // lParam: const ToolInfo*; answers 1
+constexpr MessageId kToolTipDelTool = kUser + 51;        // lParam: const ToolInfo* (window and id)
 constexpr MessageId kToolTipUpdateTipText = kUser + 57;  // lParam: const ToolInfo*
 }  // namespace msg
 
@@ -45,8 +45,8 @@ constexpr int kDelayInitial = 3;
 
 // ToolInfo::flags.
 constexpr unsigned kToolIdIsWindow = 0x1;  // id is a window handle's value; rect: its client area
-constexpr unsigned kToolTrack = 0x20;  // shown only by TrackActivate
-constexpr unsigned kToolAbsolute = 0x80;  // TrackPosition places the tip's top-left corner
+constexpr unsigned kToolTrack = 0x20;      // shown only by TrackActivate
+constexpr unsigned kToolAbsolute = 0x80;   // TrackPosition places the tip's top-left corner
 
 struct ToolInfo {
     unsigned flags = 0;

@@ -2,15 +2,15 @@
 // sorting, geometry for hit tests and label editing.
 #include "host/ui/tree_view.h"
 
-#include <algorithm>
-#include <cstring>
-#include <map>
-#include <vector>
-
 #include "host/base/text.h"
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
 
 namespace host {
 
@@ -121,7 +121,8 @@ struct TreeState {
         if (node == nullptr || item == kTreeRoot)
             return false;
         const bool expanded = (node->data.state & kTreeStateExpanded) != 0;
-        const unsigned what = action == kTreeToggle ? (expanded ? kTreeCollapse : kTreeExpand) : action;
+        const unsigned what =
+            action == kTreeToggle ? (expanded ? kTreeCollapse : kTreeExpand) : action;
         if (what != kTreeExpand && what != kTreeCollapse)
             return false;
         if ((what == kTreeExpand) == expanded)
@@ -174,33 +175,37 @@ struct TreeState {
             return selected;
         if (relation == kTreeFirstVisible) {
             const auto rows = VisibleRows();
-            return top < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(top)].first : 0;
+            return top < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(top)].first
+                                                       : 0;
         }
         Node* node = Find(item);
         if (node == nullptr)
             return 0;
         switch (relation) {
-        case kTreeChild: return node->children.empty() ? 0 : node->children.front();
-        case kTreeParent: return node->parent == kTreeRoot ? 0 : node->parent;
-        case kTreeNext:
-        case kTreePrevious: {
-            if (item == kTreeRoot)
-                return 0;
-            const auto& siblings = nodes[node->parent].children;
-            const auto it = std::find(siblings.begin(), siblings.end(), item);
-            if (relation == kTreeNext)
-                return it + 1 == siblings.end() ? 0 : *(it + 1);
-            return it == siblings.begin() ? 0 : *(it - 1);
-        }
-        case kTreeNextVisible: {
-            const auto rows = VisibleRows();
-            for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-                if (rows[i].first == item)
-                    return rows[i + 1].first;
+            case kTreeChild:
+                return node->children.empty() ? 0 : node->children.front();
+            case kTreeParent:
+                return node->parent == kTreeRoot ? 0 : node->parent;
+            case kTreeNext:
+            case kTreePrevious: {
+                if (item == kTreeRoot)
+                    return 0;
+                const auto& siblings = nodes[node->parent].children;
+                const auto it = std::find(siblings.begin(), siblings.end(), item);
+                if (relation == kTreeNext)
+                    return it + 1 == siblings.end() ? 0 : *(it + 1);
+                return it == siblings.begin() ? 0 : *(it - 1);
             }
-            return 0;
-        }
-        default: return 0;
+            case kTreeNextVisible: {
+                const auto rows = VisibleRows();
+                for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+                    if (rows[i].first == item)
+                        return rows[i + 1].first;
+                }
+                return 0;
+            }
+            default:
+                return 0;
         }
     }
 
@@ -231,7 +236,8 @@ struct TreeState {
             const int y = (i - top) * detail::kRowHeightPx;
             RectPx r{0, y, w.ClientRect().Width(), y + detail::kRowHeightPx};
             if (textOnly)
-                r.left = Indent(w, rows[static_cast<std::size_t>(i)].second) + (nodes[item].data.image >= 0 ? 18 : 0);
+                r.left = Indent(w, rows[static_cast<std::size_t>(i)].second) +
+                         (nodes[item].data.image >= 0 ? 18 : 0);
             return r;
         }
         return std::nullopt;
@@ -246,7 +252,8 @@ struct TreeState {
         n.cancelled = text == nullptr;
         if (text)
             n.text = *text;
-        if (detail::NotifyParent(w, notify::kTreeEndLabelEdit, n) != 0 && text != nullptr && IsItem(n.item)) {
+        if (detail::NotifyParent(w, notify::kTreeEndLabelEdit, n) != 0 && text != nullptr &&
+            IsItem(n.item)) {
             nodes[n.item].data.text = *text;
             w.Invalidate();
         }
@@ -278,19 +285,24 @@ struct TreeState {
                 canvas.FrameBox(box, SolidBrush(classic_color::kShadow));
                 canvas.DrawLine({box.left + 2, midY}, {box.right - 2, midY});
                 if ((node.data.state & kTreeStateExpanded) == 0)
-                    canvas.DrawLine({x - kIndentPx / 2, box.top + 2}, {x - kIndentPx / 2, box.bottom - 2});
+                    canvas.DrawLine({x - kIndentPx / 2, box.top + 2},
+                                    {x - kIndentPx / 2, box.bottom - 2});
             }
             int textLeft = x;
             if (node.data.image >= 0) {
-                canvas.FrameBox({x, y + 1, x + 16, y + detail::kRowHeightPx - 1}, SolidBrush(classic_color::kShadow));
+                canvas.FrameBox({x, y + 1, x + 16, y + detail::kRowHeightPx - 1},
+                                SolidBrush(classic_color::kShadow));
                 textLeft += 18;
             }
-            RectPx label{textLeft, y, textLeft + canvas.MeasureText(node.data.text).cx + 4, y + detail::kRowHeightPx};
+            RectPx label{textLeft, y, textLeft + canvas.MeasureText(node.data.text).cx + 4,
+                         y + detail::kRowHeightPx};
             if (item == selected)
                 canvas.FillSolid(label, Rgb{0, 0, 128});
-            canvas.SetTextRgb(item == selected ? classic_color::kWindow : classic_color::kWindowText);
+            canvas.SetTextRgb(item == selected ? classic_color::kWindow
+                                               : classic_color::kWindowText);
             label.left += 2;
-            canvas.DrawTextIn(label, node.data.text, text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);
+            canvas.DrawTextIn(label, node.data.text,
+                              text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);
         }
     }
 
@@ -298,125 +310,138 @@ struct TreeState {
     {
         const auto item = static_cast<TreeItem>(lParam);
         switch (id) {
-        case msg::kTreeInsertItem: return static_cast<LResult>(Insert(w, reinterpret_cast<const TreeViewInsert*>(lParam)));
-        case msg::kTreeDeleteItem:
-            if (Find(item) == nullptr)
-                return 0;
-            Delete(w, item);
-            return 1;
-        case msg::kTreeExpand: return Expand(w, item, static_cast<unsigned>(wParam)) ? 1 : 0;
-        case msg::kTreeGetItemRect: {
-            auto* rect = reinterpret_cast<RectPx*>(lParam);
-            if (rect == nullptr)
-                return 0;
-            TreeItem asked = 0;
-            std::memcpy(&asked, rect, sizeof asked);  // the item travels in the rectangle
-            const auto r = RowRect(w, asked, wParam != 0);
-            if (!r)
-                return 0;
-            *rect = *r;
-            return 1;
-        }
-        case msg::kTreeGetCount: return static_cast<LResult>(nodes.size() - 1);
-        case msg::kTreeGetNextItem: return static_cast<LResult>(Next(item, static_cast<unsigned>(wParam)));
-        case msg::kTreeSelectItem: return Select(w, item) ? 1 : 0;
-        case msg::kTreeHitTest: {
-            auto* hit = reinterpret_cast<TreeViewHitTest*>(lParam);
-            if (hit == nullptr)
-                return 0;
-            hit->item = 0;
-            const auto rows = VisibleRows();
-            const int row = hit->point.y < 0 ? -1 : top + hit->point.y / detail::kRowHeightPx;
-            if (row >= 0 && row < static_cast<int>(rows.size()) && w.ClientRect().Contains(hit->point))
-                hit->item = rows[static_cast<std::size_t>(row)].first;
-            return static_cast<LResult>(hit->item);
-        }
-        case msg::kTreeSortChildren:
-            if (Find(item) == nullptr)
-                return 0;
-            Sort(item, wParam != 0);
-            w.Invalidate();
-            return 1;
-        case msg::kTreeEnsureVisible: {
-            if (!IsItem(item))
-                return 0;
-            for (TreeItem p = nodes[item].parent; p != kTreeRoot; p = nodes[p].parent)
-                Expand(w, p, kTreeExpand);
-            const auto rows = VisibleRows();
-            const int visible = std::max(1, w.ClientRect().Height() / detail::kRowHeightPx);
-            for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-                if (rows[static_cast<std::size_t>(i)].first != item)
-                    continue;
-                if (i < top)
-                    top = i;
-                else if (i >= top + visible)
-                    top = i - visible + 1;
+            case msg::kTreeInsertItem:
+                return static_cast<LResult>(
+                    Insert(w, reinterpret_cast<const TreeViewInsert*>(lParam)));
+            case msg::kTreeDeleteItem:
+                if (Find(item) == nullptr)
+                    return 0;
+                Delete(w, item);
+                return 1;
+            case msg::kTreeExpand:
+                return Expand(w, item, static_cast<unsigned>(wParam)) ? 1 : 0;
+            case msg::kTreeGetItemRect: {
+                auto* rect = reinterpret_cast<RectPx*>(lParam);
+                if (rect == nullptr)
+                    return 0;
+                TreeItem asked = 0;
+                std::memcpy(&asked, rect, sizeof asked);  // the item travels in the rectangle
+                const auto r = RowRect(w, asked, wParam != 0);
+                if (!r)
+                    return 0;
+                *rect = *r;
                 return 1;
             }
-            return 0;  // a parent refused to expand
-        }
-        case msg::kTreeGetItem:
-        case msg::kTreeSetItem: {
-            auto* data = reinterpret_cast<TreeViewItem*>(lParam);
-            if (data == nullptr || !IsItem(data->item))
-                return 0;
-            if (id == msg::kTreeGetItem) {
-                *data = Public(data->item);
-            } else {
-                Node& node = nodes[data->item];
-                const unsigned kept = node.data.state & (kTreeStateExpanded | kTreeStateSelected);
-                node.data = *data;
-                node.data.state = kept;
+            case msg::kTreeGetCount:
+                return static_cast<LResult>(nodes.size() - 1);
+            case msg::kTreeGetNextItem:
+                return static_cast<LResult>(Next(item, static_cast<unsigned>(wParam)));
+            case msg::kTreeSelectItem:
+                return Select(w, item) ? 1 : 0;
+            case msg::kTreeHitTest: {
+                auto* hit = reinterpret_cast<TreeViewHitTest*>(lParam);
+                if (hit == nullptr)
+                    return 0;
+                hit->item = 0;
+                const auto rows = VisibleRows();
+                const int row = hit->point.y < 0 ? -1 : top + hit->point.y / detail::kRowHeightPx;
+                if (row >= 0 && row < static_cast<int>(rows.size()) &&
+                    w.ClientRect().Contains(hit->point))
+                    hit->item = rows[static_cast<std::size_t>(row)].first;
+                return static_cast<LResult>(hit->item);
+            }
+            case msg::kTreeSortChildren:
+                if (Find(item) == nullptr)
+                    return 0;
+                Sort(item, wParam != 0);
                 w.Invalidate();
-            }
-            return 1;
-        }
-        case msg::kTreeEditLabel: {
-            EndEdit(w, nullptr);
-            if (!IsItem(item))
-                return 0;
-            TreeViewLabelNotify n;
-            n.item = item;
-            n.text = nodes[item].data.text;
-            if (detail::NotifyParent(w, notify::kTreeBeginLabelEdit, n) != 0)
-                return 0;
-            editing = item;
-            return 1;
-        }
-        case msg::kTreeEndEditLabelNow: EndEdit(w, nullptr); return 1;
-        case msg::kUserSetValue: {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            if (value == nullptr || !IsItem(editing))
-                return 0;
-            const std::wstring text = std::holds_alternative<int>(*value) ? std::to_wstring(std::get<int>(*value))
-                                                                          : std::get<std::wstring>(*value);
-            EndEdit(w, &text);
-            return 1;
-        }
-        case msg::kUserSelect: {
-            // A user picks a visible row by its index or its text.
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
-            if (value == nullptr || !w.IsEnabled())
-                return 0;
-            const auto rows = VisibleRows();
-            TreeItem pick = 0;
-            for (int i = 0; i < static_cast<int>(rows.size()) && pick == 0; ++i) {
-                const TreeItem candidate = rows[static_cast<std::size_t>(i)].first;
-                if (const int* index = std::get_if<int>(value)) {
-                    if (*index == i)
-                        pick = candidate;
-                } else if (EqualCaseless(nodes[candidate].data.text, std::get<std::wstring>(*value))) {
-                    pick = candidate;
+                return 1;
+            case msg::kTreeEnsureVisible: {
+                if (!IsItem(item))
+                    return 0;
+                for (TreeItem p = nodes[item].parent; p != kTreeRoot; p = nodes[p].parent)
+                    Expand(w, p, kTreeExpand);
+                const auto rows = VisibleRows();
+                const int visible = std::max(1, w.ClientRect().Height() / detail::kRowHeightPx);
+                for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+                    if (rows[static_cast<std::size_t>(i)].first != item)
+                        continue;
+                    if (i < top)
+                        top = i;
+                    else if (i >= top + visible)
+                        top = i - visible + 1;
+                    return 1;
                 }
+                return 0;  // a parent refused to expand
             }
-            return pick != 0 && Select(w, pick) ? 1 : 0;
-        }
-        case msg::kPaint:
-            if (Canvas* canvas = detail::PaintTarget(wParam))
-                Paint(w, *canvas);
-            w.Validate();
-            return 0;
-        default: return std::nullopt;
+            case msg::kTreeGetItem:
+            case msg::kTreeSetItem: {
+                auto* data = reinterpret_cast<TreeViewItem*>(lParam);
+                if (data == nullptr || !IsItem(data->item))
+                    return 0;
+                if (id == msg::kTreeGetItem) {
+                    *data = Public(data->item);
+                } else {
+                    Node& node = nodes[data->item];
+                    const unsigned kept =
+                        node.data.state & (kTreeStateExpanded | kTreeStateSelected);
+                    node.data = *data;
+                    node.data.state = kept;
+                    w.Invalidate();
+                }
+                return 1;
+            }
+            case msg::kTreeEditLabel: {
+                EndEdit(w, nullptr);
+                if (!IsItem(item))
+                    return 0;
+                TreeViewLabelNotify n;
+                n.item = item;
+                n.text = nodes[item].data.text;
+                if (detail::NotifyParent(w, notify::kTreeBeginLabelEdit, n) != 0)
+                    return 0;
+                editing = item;
+                return 1;
+            }
+            case msg::kTreeEndEditLabelNow:
+                EndEdit(w, nullptr);
+                return 1;
+            case msg::kUserSetValue: {
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                if (value == nullptr || !IsItem(editing))
+                    return 0;
+                const std::wstring text = std::holds_alternative<int>(*value)
+                                              ? std::to_wstring(std::get<int>(*value))
+                                              : std::get<std::wstring>(*value);
+                EndEdit(w, &text);
+                return 1;
+            }
+            case msg::kUserSelect: {
+                // A user picks a visible row by its index or its text.
+                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                if (value == nullptr || !w.IsEnabled())
+                    return 0;
+                const auto rows = VisibleRows();
+                TreeItem pick = 0;
+                for (int i = 0; i < static_cast<int>(rows.size()) && pick == 0; ++i) {
+                    const TreeItem candidate = rows[static_cast<std::size_t>(i)].first;
+                    if (const int* index = std::get_if<int>(value)) {
+                        if (*index == i)
+                            pick = candidate;
+                    } else if (EqualCaseless(nodes[candidate].data.text,
+                                             std::get<std::wstring>(*value))) {
+                        pick = candidate;
+                    }
+                }
+                return pick != 0 && Select(w, pick) ? 1 : 0;
+            }
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
+                return 0;
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -435,8 +460,8 @@ LResult TreeViewProcedure(WindowHandle window, MessageId id, WParam wParam, LPar
 
 TreeView::~TreeView() = default;
 
-TreeItem TreeView::InsertItem(std::wstring_view text, TreeItem parent, TreeItem after, int image, int selectedImage,
-                              LParam data)
+TreeItem TreeView::InsertItem(std::wstring_view text, TreeItem parent, TreeItem after, int image,
+                              int selectedImage, LParam data)
 {
     TreeViewInsert insert;
     insert.parent = parent;
@@ -445,7 +470,8 @@ TreeItem TreeView::InsertItem(std::wstring_view text, TreeItem parent, TreeItem 
     insert.item.image = image;
     insert.item.selectedImage = selectedImage;
     insert.item.param = data;
-    return static_cast<TreeItem>(Send(Handle(), msg::kTreeInsertItem, 0, reinterpret_cast<LParam>(&insert)));
+    return static_cast<TreeItem>(
+        Send(Handle(), msg::kTreeInsertItem, 0, reinterpret_cast<LParam>(&insert)));
 }
 
 bool TreeView::DeleteItem(TreeItem item)
@@ -504,7 +530,8 @@ TreeItem TreeView::Root() const
 
 TreeItem TreeView::Child(TreeItem item) const
 {
-    return static_cast<TreeItem>(Send(Handle(), msg::kTreeGetNextItem, kTreeChild, ItemParam(item)));
+    return static_cast<TreeItem>(
+        Send(Handle(), msg::kTreeGetNextItem, kTreeChild, ItemParam(item)));
 }
 
 TreeItem TreeView::NextSibling(TreeItem item) const
@@ -514,17 +541,20 @@ TreeItem TreeView::NextSibling(TreeItem item) const
 
 TreeItem TreeView::PreviousSibling(TreeItem item) const
 {
-    return static_cast<TreeItem>(Send(Handle(), msg::kTreeGetNextItem, kTreePrevious, ItemParam(item)));
+    return static_cast<TreeItem>(
+        Send(Handle(), msg::kTreeGetNextItem, kTreePrevious, ItemParam(item)));
 }
 
 TreeItem TreeView::Parent(TreeItem item) const
 {
-    return static_cast<TreeItem>(Send(Handle(), msg::kTreeGetNextItem, kTreeParent, ItemParam(item)));
+    return static_cast<TreeItem>(
+        Send(Handle(), msg::kTreeGetNextItem, kTreeParent, ItemParam(item)));
 }
 
 TreeItem TreeView::NextVisible(TreeItem item) const
 {
-    return static_cast<TreeItem>(Send(Handle(), msg::kTreeGetNextItem, kTreeNextVisible, ItemParam(item)));
+    return static_cast<TreeItem>(
+        Send(Handle(), msg::kTreeGetNextItem, kTreeNextVisible, ItemParam(item)));
 }
 
 TreeItem TreeView::FirstVisible() const
@@ -567,7 +597,8 @@ TreeItem TreeView::HitTest(PointPx client) const
 {
     TreeViewHitTest hit;
     hit.point = client;
-    return static_cast<TreeItem>(Send(Handle(), msg::kTreeHitTest, 0, reinterpret_cast<LParam>(&hit)));
+    return static_cast<TreeItem>(
+        Send(Handle(), msg::kTreeHitTest, 0, reinterpret_cast<LParam>(&hit)));
 }
 
 std::optional<RectPx> TreeView::ItemRect(TreeItem item, bool textOnly) const
@@ -575,7 +606,8 @@ std::optional<RectPx> TreeView::ItemRect(TreeItem item, bool textOnly) const
     RectPx rect{};
     static_assert(sizeof(RectPx) >= sizeof(TreeItem));
     std::memcpy(&rect, &item, sizeof item);
-    if (Send(Handle(), msg::kTreeGetItemRect, textOnly ? 1 : 0, reinterpret_cast<LParam>(&rect)) == 0)
+    if (Send(Handle(), msg::kTreeGetItemRect, textOnly ? 1 : 0, reinterpret_cast<LParam>(&rect)) ==
+        0)
         return std::nullopt;
     return rect;
 }

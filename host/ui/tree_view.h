@@ -4,15 +4,15 @@
 // kNotify and TreeViewNotify; label edits as in list views.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace host {
 
@@ -25,19 +25,19 @@ constexpr TreeItem kTreeLast = static_cast<TreeItem>(-0x0FFFE);
 constexpr TreeItem kTreeSort = static_cast<TreeItem>(-0x0FFFD);
 
 namespace msg {
-constexpr MessageId kTreeDeleteItem = 0x1101;  // lParam: item (kTreeRoot: all)
-constexpr MessageId kTreeExpand = 0x1102;  // wParam: kTreeCollapse/Expand/Toggle, lParam: item
+constexpr MessageId kTreeDeleteItem = 0x1101;   // lParam: item (kTreeRoot: all)
+constexpr MessageId kTreeExpand = 0x1102;       // wParam: kTreeCollapse/Expand/Toggle, lParam: item
 constexpr MessageId kTreeGetItemRect = 0x1104;  // wParam: 1 text only, lParam: RectPx* (item in)
 constexpr MessageId kTreeGetCount = 0x1105;
-constexpr MessageId kTreeGetNextItem = 0x110A;  // wParam: kTreeNext..., lParam: item
-constexpr MessageId kTreeSelectItem = 0x110B;  // wParam: kTreeCaret, lParam: item (0: none)
-constexpr MessageId kTreeHitTest = 0x1111;  // lParam: TreeViewHitTest*; answers the item
+constexpr MessageId kTreeGetNextItem = 0x110A;   // wParam: kTreeNext..., lParam: item
+constexpr MessageId kTreeSelectItem = 0x110B;    // wParam: kTreeCaret, lParam: item (0: none)
+constexpr MessageId kTreeHitTest = 0x1111;       // lParam: TreeViewHitTest*; answers the item
 constexpr MessageId kTreeSortChildren = 0x1113;  // wParam: 1 recursive, lParam: parent
 constexpr MessageId kTreeEnsureVisible = 0x1114;
 constexpr MessageId kTreeInsertItem = 0x1132;  // lParam: const TreeViewInsert*; answers the item
-constexpr MessageId kTreeGetItem = 0x113E;  // lParam: TreeViewItem* (item in)
+constexpr MessageId kTreeGetItem = 0x113E;     // lParam: TreeViewItem* (item in)
 constexpr MessageId kTreeSetItem = 0x113F;
-constexpr MessageId kTreeEditLabel = 0x1141;  // lParam: item; answers 1 when editing began
+constexpr MessageId kTreeEditLabel = 0x1141;        // lParam: item; answers 1 when editing began
 constexpr MessageId kTreeEndEditLabelNow = 0x1116;  // wParam: 1 cancel
 }  // namespace msg
 
@@ -115,8 +115,9 @@ class HOST_API TreeView : public Window {
 public:
     ~TreeView() override;
     // 0 when parent or after is not an item of this tree.
-    TreeItem InsertItem(std::wstring_view text, TreeItem parent = kTreeRoot, TreeItem after = kTreeLast,
-                        int image = -1, int selectedImage = -1, LParam data = 0);
+    TreeItem InsertItem(std::wstring_view text, TreeItem parent = kTreeRoot,
+                        TreeItem after = kTreeLast, int image = -1, int selectedImage = -1,
+                        LParam data = 0);
     bool DeleteItem(TreeItem item);  // with its children; kTreeRoot: all
     int Count() const;
     std::wstring ItemText(TreeItem item) const;
@@ -125,7 +126,7 @@ public:
     bool SetItemData(TreeItem item, LParam data);
     std::optional<TreeViewItem> Item(TreeItem item) const;
 
-    TreeItem Root() const;  // the first top-level item
+    TreeItem Root() const;                // the first top-level item
     TreeItem Child(TreeItem item) const;  // kTreeRoot: the first top-level item
     TreeItem NextSibling(TreeItem item) const;
     TreeItem PreviousSibling(TreeItem item) const;
@@ -138,7 +139,7 @@ public:
     bool Select(TreeItem item);  // 0: none
     TreeItem Selection() const;
     bool SortChildren(TreeItem parent, bool recursive = false);  // caseless by text
-    bool EnsureVisible(TreeItem item);  // expands the parents
+    bool EnsureVisible(TreeItem item);                           // expands the parents
     TreeItem HitTest(PointPx client) const;
     std::optional<RectPx> ItemRect(TreeItem item, bool textOnly = false) const;  // none: hidden
     bool EditLabel(TreeItem item);

@@ -3,15 +3,15 @@
 // after the final destroy. Only the control files include this.
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <unordered_map>
-
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace host::detail {
 
@@ -55,8 +55,8 @@ inline void NotifyParentCommand(WindowHandle control, int code)
 {
     const WindowHandle parent = control.Parent();
     if (!parent.IsNull())
-        Send(parent, msg::kCommand, MakeWParam(static_cast<unsigned>(control.Id()),
-                                                static_cast<unsigned>(code)),
+        Send(parent, msg::kCommand,
+             MakeWParam(static_cast<unsigned>(control.Id()), static_cast<unsigned>(code)),
              control.AsLParam());
 }
 
@@ -88,7 +88,8 @@ inline void AskParentToDraw(WindowHandle control, DrawItemRecord record)
     if (parent.IsNull() || record.canvas == nullptr)
         return;
     const int level = record.canvas->PushState();
-    Send(parent, msg::kDrawItem, static_cast<WParam>(control.Id()), reinterpret_cast<LParam>(&record));
+    Send(parent, msg::kDrawItem, static_cast<WParam>(control.Id()),
+         reinterpret_cast<LParam>(&record));
     record.canvas->PopState(level);
 }
 
@@ -97,8 +98,8 @@ inline std::wstring StoredText(WindowHandle window)
 {
     const auto length = DefaultProcedure(window, msg::kGetTextLength, 0, 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = DefaultProcedure(window, msg::kGetText, text.size(),
-                                         reinterpret_cast<LParam>(text.data()));
+    const auto copied =
+        DefaultProcedure(window, msg::kGetText, text.size(), reinterpret_cast<LParam>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
 }

@@ -3,12 +3,12 @@
 // from after a start index and wrapping around).
 #pragma once
 
+#include "host/base/text.h"
+#include "host/ui/controls.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "host/base/text.h"
-#include "host/ui/controls.h"
 
 namespace host::detail {
 
@@ -30,9 +30,10 @@ struct StringItems {
     int Insert(int index, std::wstring text, bool sorted)
     {
         if (sorted) {
-            const auto at = std::upper_bound(
-                items.begin(), items.end(), text,
-                [](const std::wstring& t, const StringItem& i) { return CompareCaseless(t, i.text) < 0; });
+            const auto at = std::upper_bound(items.begin(), items.end(), text,
+                                             [](const std::wstring& t, const StringItem& i) {
+                                                 return CompareCaseless(t, i.text) < 0;
+                                             });
             index = static_cast<int>(at - items.begin());
         } else if (index < 0 || index > Count()) {
             index = Count();
@@ -52,9 +53,10 @@ struct StringItems {
         for (int k = 0; k < n; ++k) {
             const int i = (from + k) % n;
             const std::wstring& text = items[static_cast<std::size_t>(i)].text;
-            const bool hit = exact ? EqualCaseless(text, what)
-                                   : text.size() >= what.size() &&
-                                         EqualCaseless(std::wstring_view(text).substr(0, what.size()), what);
+            const bool hit =
+                exact ? EqualCaseless(text, what)
+                      : text.size() >= what.size() &&
+                            EqualCaseless(std::wstring_view(text).substr(0, what.size()), what);
             if (hit)
                 return i;
         }

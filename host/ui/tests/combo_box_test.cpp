@@ -20,8 +20,8 @@ TEST_F(ComboBoxTest, FindsByCaselessPrefixOrWholeTextWrappingAfterTheStart)
         int expected;
     };
     const Case cases[] = {
-        {-1, L"du", false, 0},  {0, L"DU", false, 1},     {1, L"du", false, 0},  // wraps round
-        {-1, L"pipe", true, 2}, {-1, L"duct", true, 0},   {0, L"duct", true, 0},
+        {-1, L"du", false, 0},   {0, L"DU", false, 1},      {1, L"du", false, 0},  // wraps round
+        {-1, L"pipe", true, 2},  {-1, L"duct", true, 0},    {0, L"duct", true, 0},
         {-1, L"ｄｕ", false, 3}, {-1, L"valve", false, -1}, {-1, L"Pip", true, -1},
         {-1, L"", false, 0},
     };
@@ -79,7 +79,8 @@ TEST_F(ComboBoxTest, UserSelectionNotifiesSelChangeAndTypingNotifiesEditChange)
     EXPECT_EQ(Send(list, msg::kComboGetCurSel), 1);
     UserValue missing = std::wstring(L"three");
     EXPECT_EQ(Send(list, msg::kUserSelect, 0, reinterpret_cast<LParam>(&missing)), 0);
-    EXPECT_EQ(Send(list, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&missing)), 0);  // drop list
+    EXPECT_EQ(Send(list, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&missing)),
+              0);  // drop list
     EXPECT_EQ(Send(edit, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&missing)), 1);
     EXPECT_EQ(edit.Text(), L"three");
     EXPECT_EQ(Send(edit, msg::kComboGetCurSel), -1);
@@ -90,7 +91,8 @@ TEST_F(ComboBoxTest, UserSelectionNotifiesSelChangeAndTypingNotifiesEditChange)
 TEST_F(ComboBoxTest, DropDownStateAndWidth)
 {
     ComboBox combo;
-    ASSERT_TRUE(combo.Bind(Make(kComboBoxClass, 13, style::kComboDropDown | style::kComboOwnerDrawFixed)));
+    ASSERT_TRUE(
+        combo.Bind(Make(kComboBoxClass, 13, style::kComboDropDown | style::kComboOwnerDrawFixed)));
     EXPECT_TRUE(combo.IsOwnerDrawn());
     EXPECT_EQ(combo.DroppedWidth(), 140);  // the box's own width
     EXPECT_EQ(combo.SetDroppedWidth(220), 220);

@@ -30,12 +30,26 @@ TEST_F(OwnerDrawTest, OwnerDrawnButtonsAndListRowsAreDrawnByTheParent)
 {
     RegisterWindowClass({.name = L"OwnerParent", .proc = &OwnerProc});
     DrawRequests().clear();
-    const WindowHandle parent =
-        NewWindow({L"OwnerParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 200, 200}, {}, 0, 0});
-    const WindowHandle button = NewWindow({L"Button", L"", style::kChild | style::kVisible | style::kButtonOwnerDraw,
-                                           0, {0, 0, 40, 20}, parent, 5, 0});
-    const WindowHandle list = NewWindow({L"ListBox", L"", style::kChild | style::kVisible | style::kListBoxOwnerDrawFixed,
-                                         0, {0, 30, 100, 100}, parent, 6, 0});
+    const WindowHandle parent = NewWindow(
+        {L"OwnerParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 200, 200}, {}, 0, 0});
+    const WindowHandle button =
+        NewWindow({L"Button",
+                   L"",
+                   style::kChild | style::kVisible | style::kButtonOwnerDraw,
+                   0,
+                   {0, 0, 40, 20},
+                   parent,
+                   5,
+                   0});
+    const WindowHandle list =
+        NewWindow({L"ListBox",
+                   L"",
+                   style::kChild | style::kVisible | style::kListBoxOwnerDrawFixed,
+                   0,
+                   {0, 30, 100, 100},
+                   parent,
+                   6,
+                   0});
     Send(list, msg::kListBoxAddString, 0, reinterpret_cast<LParam>(L"a"));
     Send(list, msg::kListBoxAddString, 0, reinterpret_cast<LParam>(L"b"));
     Send(list, msg::kListBoxSetItemData, 1, 55);

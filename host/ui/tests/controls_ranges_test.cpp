@@ -10,7 +10,8 @@ using RangeControlsTest = ControlsTest;
 TEST_F(RangeControlsTest, ScrollBarKeepsThePositionWithinRangeLessPage)
 {
     ScrollBar bar;
-    ASSERT_TRUE(bar.Bind(Make(kScrollBarClass, 70, style::kScrollBarVertical, {}, {0, 0, 17, 200})));
+    ASSERT_TRUE(
+        bar.Bind(Make(kScrollBarClass, 70, style::kScrollBarVertical, {}, {0, 0, 17, 200})));
     bar.SetRange(0, 99);
     bar.SetPage(10);
     EXPECT_EQ(bar.Range(), (RangeInt{0, 99}));

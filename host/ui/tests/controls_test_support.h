@@ -27,7 +27,8 @@ protected:
                       std::wstring text = {}, RectPx rect = {10, 10, 150, 110})
     {
         return NewWindow({std::wstring(className), std::move(text),
-                          style::kChild | style::kVisible | controlStyle, 0, rect, m_parent, id, 0});
+                          style::kChild | style::kVisible | controlStyle, 0, rect, m_parent, id,
+                          0});
     }
 
     // The commands the parent got, in order.

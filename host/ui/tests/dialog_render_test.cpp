@@ -1,9 +1,5 @@
 // A sample dialog with Japanese labels rendered to PNG: the picture has the dialog's size and
 // shows the controls' state where their rectangles say.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
@@ -13,6 +9,10 @@
 #include "host/ui/tests/paint_test_support.h"
 #include "host/ui/tree_view.h"
 #include "host/ui/window_render.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace host::test {
 namespace {
@@ -30,9 +30,18 @@ DialogTemplate SampleTemplate()
             .rectDlu = {0, 0, 260, 150},
             .items = {
                 {0, L"Static", L"部材一覧:", {8, 6, 120, 14}},
-                {kList, L"ListView", L"", {8, 16, 160, 96}, style::kListViewReport, style::kExClientEdge},
-                {kTree, L"TreeView", L"", {166, 16, 252, 96},
-                 style::kTreeHasLines | style::kTreeHasButtons | style::kTreeLinesAtRoot, style::kExClientEdge},
+                {kList,
+                 L"ListView",
+                 L"",
+                 {8, 16, 160, 96},
+                 style::kListViewReport,
+                 style::kExClientEdge},
+                {kTree,
+                 L"TreeView",
+                 L"",
+                 {166, 16, 252, 96},
+                 style::kTreeHasLines | style::kTreeHasButtons | style::kTreeLinesAtRoot,
+                 style::kExClientEdge},
                 {0, L"Static", L"材質:", {8, 104, 40, 114}},
                 {kCombo, L"ComboBox", L"", {42, 102, 160, 160}, style::kComboDropList},
                 {kCheck, L"Button", L"保温あり", {166, 102, 252, 114}, style::kButtonAutoCheckBox},
@@ -50,7 +59,8 @@ public:
         list.Bind(Item(kList));
         list.InsertColumn(0, L"名称", 110);
         list.InsertColumn(1, L"サイズ", 90);
-        const wchar_t* rows[][2] = {{L"角ダクト", L"400x300"}, {L"丸ダクト", L"φ200"}, {L"エルボ", L"90°"}};
+        const wchar_t* rows[][2] = {
+            {L"角ダクト", L"400x300"}, {L"丸ダクト", L"φ200"}, {L"エルボ", L"90°"}};
         for (const auto& row : rows) {
             const int i = list.InsertItem(list.Count(), row[0]);
             list.SetItemText(i, 1, row[1]);
@@ -88,7 +98,8 @@ TEST_F(DialogRenderTest, SampleDialogRendersToAPngOfItsSize)
     ASSERT_EQ(RenderWindowToPng(dialog.Handle(), png.wstring()), Status::Ok);
 
     std::ifstream in(png, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 1000u);
     const auto image = DecodeImage(std::as_bytes(std::span(bytes)));
     ASSERT_TRUE(image);

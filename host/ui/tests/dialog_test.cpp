@@ -1,11 +1,11 @@
 #include "host/ui/dialog.h"
 
 #include "host/base/key_store.h"
+#include "host/base/paths.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/edit_box.h"
-#include "host/base/paths.h"
 #include "host/ui/tests/controls_test_support.h"
 #include "host/ui/tests/paint_test_support.h"
 
@@ -31,11 +31,23 @@ DialogTemplate DuctTemplate()
                 {kNameEdit, L"Edit", L"", {10, 10, 110, 24}, tab},
                 {kCountEdit, L"Edit", L"", {10, 30, 60, 44}, tab},
                 {kSizeEdit, L"Edit", L"", {70, 30, 120, 44}, tab},
-                {kInsulated, L"Button", L"&Insulated", {10, 50, 110, 60}, style::kButtonAutoCheckBox | tab},
+                {kInsulated,
+                 L"Button",
+                 L"&Insulated",
+                 {10, 50, 110, 60},
+                 style::kButtonAutoCheckBox | tab},
                 {kShapeCombo, L"ComboBox", L"", {10, 64, 110, 120}, style::kComboDropList | tab},
-                {kRoundRadio, L"Button", L"Round", {120, 10, 190, 20}, style::kButtonAutoRadio | style::kGroup},
+                {kRoundRadio,
+                 L"Button",
+                 L"Round",
+                 {120, 10, 190, 20},
+                 style::kButtonAutoRadio | style::kGroup},
                 {kSquareRadio, L"Button", L"Square", {120, 22, 190, 32}, style::kButtonAutoRadio},
-                {kIdOk, L"Button", L"OK", {90, 100, 140, 114}, style::kButtonDefaultPush | tab | style::kGroup},
+                {kIdOk,
+                 L"Button",
+                 L"OK",
+                 {90, 100, 140, 114},
+                 style::kButtonDefaultPush | tab | style::kGroup},
                 {kIdCancel, L"Button", L"Cancel", {145, 100, 195, 114}, tab},
             }};
 }
@@ -77,8 +89,12 @@ public:
 
 class DialogTest : public ControlsTest {
 protected:
-    static void Queue(UiAction action) { InputQueue::Get().Push(std::move(action), {L"test.scr", 1}); }
-    static UiAction Act(int control, UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
+    static void Queue(UiAction action)
+    {
+        InputQueue::Get().Push(std::move(action), {L"test.scr", 1});
+    }
+    static UiAction Act(int control, UiVerb verb,
+                        std::variant<std::monostate, int, std::wstring> value = {})
     {
         return UiAction{.controlId = control, .verb = verb, .value = std::move(value)};
     }

@@ -47,11 +47,16 @@ protected:
         ControlsTest::SetUp();
         RegisterWindowClass({.name = L"ListParent", .proc = &ParentProc});
         Seen().clear();
-        const WindowHandle parent = NewWindow({L"ListParent", L"", style::kPopup | style::kVisible, 0,
-                                               {0, 0, 400, 300}, {}, 0, 0});
-        ASSERT_TRUE(list.Bind(NewWindow({std::wstring(kListViewClass), L"",
-                                         style::kChild | style::kVisible | style::kListViewReport, 0,
-                                         {0, 0, 300, 20 + 4 * detail::kRowHeightPx}, parent, 40, 0})));
+        const WindowHandle parent = NewWindow(
+            {L"ListParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 400, 300}, {}, 0, 0});
+        ASSERT_TRUE(list.Bind(NewWindow({std::wstring(kListViewClass),
+                                         L"",
+                                         style::kChild | style::kVisible | style::kListViewReport,
+                                         0,
+                                         {0, 0, 300, 20 + 4 * detail::kRowHeightPx},
+                                         parent,
+                                         40,
+                                         0})));
         list.InsertColumn(0, L"Name", 120);
         list.InsertColumn(1, L"Size", 80);
         for (const wchar_t* name : {L"S-1", L"S-2", L"R-1", L"R-2", L"R-3", L"E-1"})
@@ -83,7 +88,8 @@ TEST_F(ListViewTest, ItemsKeepSubItemsDataAndImages)
 TEST_F(ListViewTest, SelectionChangesNotifyAndGetNextItemFindsThem)
 {
     list.SetItemState(1, kListStateSelected, kListStateSelected);
-    list.SetItemState(4, kListStateSelected | kListStateFocused, kListStateSelected | kListStateFocused);
+    list.SetItemState(4, kListStateSelected | kListStateFocused,
+                      kListStateSelected | kListStateFocused);
     EXPECT_EQ(list.GetNextItem(-1, kListNextSelected), 1);
     EXPECT_EQ(list.GetNextItem(1, kListNextSelected), 4);
     EXPECT_EQ(list.GetNextItem(4, kListNextSelected), -1);
@@ -155,7 +161,8 @@ TEST_F(ListViewTest, LabelEditAsksTheParentAndTakesTheTypedText)
     typed = std::wstring();  // the parent refuses an empty name
     Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed));
     EXPECT_EQ(list.ItemText(1), L"S-2");
-    EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)), 0);  // not editing
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)),
+              0);  // not editing
     EXPECT_EQ(Seen().size(), 2u);
 }
 

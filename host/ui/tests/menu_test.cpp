@@ -55,11 +55,11 @@ TEST_F(MenuTest, TrackPopupTakesTheQueuedAnswer)
     };
     const Case cases[] = {
         {{10, L"", false}, 10},
-        {{0, L"copy", false}, 10},   // by text, caseless, without the mnemonic
+        {{0, L"copy", false}, 10},    // by text, caseless, without the mnemonic
         {{0, L"サイズ", false}, 20},  // inside a sub-menu
         {{0, L"閉じる", false}, 12},  // without the mnemonic group and the accelerator
-        {{21, L"", false}, 0},       // greyed out: cancel
-        {{0, L"Cut", false}, 0},     // no such item
+        {{21, L"", false}, 0},        // greyed out: cancel
+        {{0, L"Cut", false}, 0},      // no such item
         {{10, L"", true}, 0},
     };
     for (const Case& c : cases) {
@@ -77,7 +77,8 @@ TEST_F(MenuTest, WithoutTheReturnFlagTheOwnerGetsTheCommand)
     InputQueue::Get().Push(MenuAnswer{11});
     EXPECT_EQ(TrackPopup(menu, {0, 0}, owner), 1);
     PumpUntilIdle();
-    EXPECT_EQ(LoggedWithout({}).back(), (LoggedMessage{owner, msg::kCommand, MakeWParam(11, 0), 0}));
+    EXPECT_EQ(LoggedWithout({}).back(),
+              (LoggedMessage{owner, msg::kCommand, MakeWParam(11, 0), 0}));
 }
 
 TEST_F(MenuTest, EmptyQueueOrOtherInputCancelsAndLeavesTheInput)

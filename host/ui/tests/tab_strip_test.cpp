@@ -35,10 +35,16 @@ protected:
         RegisterWindowClass({.name = L"TabParent", .proc = &TabParentProc});
         TabCodes().clear();
         RefuseChange() = false;
-        const WindowHandle parent =
-            NewWindow({L"TabParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 300, 200}, {}, 0, 0});
-        ASSERT_TRUE(tabs.Bind(NewWindow({std::wstring(kTabStripClass), L"", style::kChild | style::kVisible, 0,
-                                         {0, 0, 300, 200}, parent, 60, 0})));
+        const WindowHandle parent = NewWindow(
+            {L"TabParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 300, 200}, {}, 0, 0});
+        ASSERT_TRUE(tabs.Bind(NewWindow({std::wstring(kTabStripClass),
+                                         L"",
+                                         style::kChild | style::kVisible,
+                                         0,
+                                         {0, 0, 300, 200},
+                                         parent,
+                                         60,
+                                         0})));
         tabs.InsertItem(0, L"Duct");
         tabs.InsertItem(1, L"Pipe", 2, 99);
         tabs.InsertItem(1, L"Cable");

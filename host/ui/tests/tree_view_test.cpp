@@ -42,11 +42,16 @@ protected:
         ControlsTest::SetUp();
         RegisterWindowClass({.name = L"TreeParent", .proc = &TreeParentProc});
         Seen().clear();
-        const WindowHandle parent =
-            NewWindow({L"TreeParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 300, 300}, {}, 0, 0});
-        ASSERT_TRUE(tree.Bind(NewWindow({std::wstring(kTreeViewClass), L"",
-                                         style::kChild | style::kVisible | style::kTreeHasLines, 0,
-                                         {0, 0, 200, 5 * detail::kRowHeightPx}, parent, 50, 0})));
+        const WindowHandle parent = NewWindow(
+            {L"TreeParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 300, 300}, {}, 0, 0});
+        ASSERT_TRUE(tree.Bind(NewWindow({std::wstring(kTreeViewClass),
+                                         L"",
+                                         style::kChild | style::kVisible | style::kTreeHasLines,
+                                         0,
+                                         {0, 0, 200, 5 * detail::kRowHeightPx},
+                                         parent,
+                                         50,
+                                         0})));
         duct = tree.InsertItem(L"Duct");
         pipe = tree.InsertItem(L"Pipe");
         elbow = tree.InsertItem(L"elbow", duct);
@@ -62,7 +67,7 @@ protected:
         std::vector<std::wstring> texts;
         for (TreeItem i = first; i != 0; i = tree.NextSibling(i)) {
             texts.push_back(tree.ItemText(i));
-            EXPECT_EQ(tree.Parent(tree.Child(i)) , tree.Child(i) ? i : 0);
+            EXPECT_EQ(tree.Parent(tree.Child(i)), tree.Child(i) ? i : 0);
             for (const auto& t : Walk(tree.Child(i)))
                 texts.push_back(L"  " + t);
         }
@@ -75,13 +80,14 @@ protected:
 
 TEST_F(TreeViewTest, InsertPositionsGiveTheWalkOrder)
 {
-    EXPECT_EQ(Walk(tree.Root()), (std::vector<std::wstring>{L"Duct", L"  Bend", L"  Tee", L"  elbow", L"Pipe",
-                                                            L"  locked", L"    inner"}));
+    EXPECT_EQ(Walk(tree.Root()),
+              (std::vector<std::wstring>{L"Duct", L"  Bend", L"  Tee", L"  elbow", L"Pipe",
+                                         L"  locked", L"    inner"}));
     EXPECT_EQ(tree.Count(), 7);
     EXPECT_EQ(tree.PreviousSibling(elbow), tee);
     EXPECT_EQ(tree.Parent(duct), 0u);
-    EXPECT_EQ(tree.InsertItem(L"x", 12345), 0u);           // no such parent
-    EXPECT_EQ(tree.InsertItem(L"x", duct, pipe), 0u);      // after an item that is not a child
+    EXPECT_EQ(tree.InsertItem(L"x", 12345), 0u);       // no such parent
+    EXPECT_EQ(tree.InsertItem(L"x", duct, pipe), 0u);  // after an item that is not a child
     const TreeItem sorted = tree.InsertItem(L"Cap", duct, kTreeSort);
     EXPECT_EQ(tree.NextSibling(sorted), tee);
 }
@@ -130,8 +136,8 @@ TEST_F(TreeViewTest, HitTestAndRectsByRowAndScroll)
     EXPECT_EQ(tree.HitTest({5, 4 * row + 1}), pipe);
     EXPECT_EQ(tree.HitTest({500, 1}), 0u);
     EXPECT_EQ(tree.ItemRect(tee), (RectPx{0, 2 * row, 200, 3 * row}));
-    EXPECT_EQ(tree.ItemRect(tee, true)->left, 19);  // one level in
-    EXPECT_FALSE(tree.ItemRect(locked).has_value());  // its parent is collapsed
+    EXPECT_EQ(tree.ItemRect(tee, true)->left, 19);         // one level in
+    EXPECT_FALSE(tree.ItemRect(locked).has_value());       // its parent is collapsed
     EXPECT_FALSE(tree.EnsureVisible(tree.Child(locked)));  // "locked" refuses; "Pipe" opened
     tree.InsertItem(L"last", kTreeRoot);
     // Rows: Duct, Bend, Tee, elbow, Pipe, locked, last; five fit.
