@@ -3,8 +3,8 @@
 
 #include "host/db/detail/database_impl.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/entities/line.h"
 #include "host/db/entities/record_names.h"
+#include "host/db/entities/solid.h"
 #include "host/geom/matrix.h"
 
 #include <cmath>
@@ -29,12 +29,12 @@ void Append(std::vector<std::unique_ptr<Entity>>& parts, const Database* db, con
         parts.push_back(std::move(ref));
         return;
     }
-    // The default closed arrow: a triangle three times as long as its back is wide.
+    // The default closed filled arrow: a triangle three times as long as its back is wide.
     const Vector3d side = normal.CrossProduct(along) * (size / 6.0);
     const Point3d back = tip - along * size;
-    parts.push_back(std::make_unique<Line>(tip, back + side));
-    parts.push_back(std::make_unique<Line>(back + side, back - side));
-    parts.push_back(std::make_unique<Line>(back - side, tip));
+    auto arrow = std::make_unique<Solid>(tip, back + side, back - side, back - side);
+    (void)arrow->SetNormal(normal);
+    parts.push_back(std::move(arrow));
 }
 
 }  // namespace host::arrowhead

@@ -14,8 +14,8 @@ namespace host::arrowhead {
 
 // Appends the arrowhead with its tip at tip, pointing along direction, size long. block is the
 // DIMBLK-style value: an id or a block name of db; anything else (empty, a name db lacks) gives
-// the default closed arrow as three lines. Arrow blocks are drawn one unit long with the tip at
-// their origin, pointing along X. Nothing for a zero direction.
+// the default closed filled arrow as a 2D solid. Arrow blocks are drawn one unit long with the tip
+// at their origin, pointing along X. Nothing for a zero direction.
 HOST_API void Append(std::vector<std::unique_ptr<Entity>>& parts, const Database* db,
                      const Value& block, const Point3d& tip, const Vector3d& direction,
                      const Vector3d& normal, double size);

@@ -91,7 +91,7 @@ public:
     // position.
     Result<Extents3d> GeomExtents() const override;
     Status TransformBy(const Matrix3d& m) override;
-    // The lines, arrowheads (closed filled: lines; named arrow blocks: references) and the text,
+    // The lines, arrowheads (closed filled: solids; named arrow blocks: references) and the text,
     // built afresh. The caller owns them.
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 

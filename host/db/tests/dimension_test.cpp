@@ -7,6 +7,7 @@
 #include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/solid.h"
 #include "host/db/symbol_table.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
@@ -187,11 +188,13 @@ TEST(Dimension, BuildsItsAnonymousBlock)
         ASSERT_TRUE(block);
         EXPECT_TRUE(block->IsAnonymous());
         EXPECT_EQ(block->Name().rfind(L"*D", 0), 0u);
-        int lines = 0, texts = 0, points = 0;
+        int lines = 0, arrows = 0, texts = 0, points = 0;
         for (ObjectId part : block->EntityIds()) {
             auto entity = db.OpenForRead<Entity>(part);
             if (Cast<Line>(entity.get()))
                 ++lines;
+            if (Cast<Solid>(entity.get()))
+                ++arrows;
             if (auto* text = Cast<MText>(entity.get())) {
                 ++texts;
                 EXPECT_EQ(text->Contents(), L"100 mm");
@@ -199,7 +202,8 @@ TEST(Dimension, BuildsItsAnonymousBlock)
             if (entity->Layer() == L"Defpoints")
                 ++points;
         }
-        EXPECT_EQ(lines, 2 + 1 + 2 * 3);  // extension lines, dimension line, two arrowheads
+        EXPECT_EQ(lines, 2 + 1);  // extension lines, dimension line
+        EXPECT_EQ(arrows, 2);
         EXPECT_EQ(texts, 1);
         EXPECT_EQ(points, 3);
     }

@@ -5,6 +5,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/solid.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/matrix.h"
 
@@ -43,8 +44,8 @@ TEST(Leader, ExplodesIntoSegmentsAndItsArrowhead)
         double arrowSize;
         std::size_t parts;
     };
-    // Two segments; the default arrow is three lines.
-    const Case cases[] = {{true, 2.5, 5}, {false, 2.5, 2}};
+    // Two segments; the default arrow is one filled solid.
+    const Case cases[] = {{true, 2.5, 3}, {false, 2.5, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arrowHead);
         Leader leader({Point3d(0, 0, 0), Point3d(10, 0, 0), Point3d(10, 5, 0)});
@@ -53,6 +54,7 @@ TEST(Leader, ExplodesIntoSegmentsAndItsArrowhead)
         std::vector<std::unique_ptr<Entity>> parts;
         ASSERT_EQ(leader.Explode(parts), Status::Ok);
         ASSERT_EQ(parts.size(), c.parts);
+        EXPECT_EQ(Cast<Solid>(parts.back().get()) != nullptr, c.arrowHead);
         Extents3d box;
         for (const auto& part : parts)
             box.AddExtents(*part->GeomExtents());

@@ -5,6 +5,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/solid.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
@@ -53,24 +54,26 @@ TEST(MLeader, ExplodesIntoLinesArrowheadsAndText)
     auto note = MakeNote();
     std::vector<std::unique_ptr<Entity>> parts;
     ASSERT_EQ(note->Explode(parts), Status::Ok);
-    int lines = 0, texts = 0;
+    int lines = 0, arrows = 0, texts = 0;
     for (const auto& part : parts) {
         lines += Cast<Line>(part.get()) != nullptr;
+        arrows += Cast<Solid>(part.get()) != nullptr;
         if (const auto* text = Cast<MText>(part.get())) {
             ++texts;
             EXPECT_EQ(text->PlainText(), L"VALVE\nV-1");
             ExpectPointNear(text->Location(), Point3d(20, 11, 0));
         }
     }
-    // Segments: 2 + 1 + 1 (each line closed by its landing point), 2 doglegs, 3 arrows x 3.
-    EXPECT_EQ(lines, 4 + 2 + 9);
+    // Segments: 2 + 1 + 1 (each line closed by its landing point), 2 doglegs; one arrow per line.
+    EXPECT_EQ(lines, 4 + 2);
+    EXPECT_EQ(arrows, 3);
     EXPECT_EQ(texts, 1);
 
     ASSERT_EQ(note->SetContentKind(MLeaderContent::None), Status::Ok);
     ASSERT_EQ(note->SetDogleg(false), Status::Ok);
     parts.clear();
     ASSERT_EQ(note->Explode(parts), Status::Ok);
-    EXPECT_EQ(parts.size(), 4u + 9u);
+    EXPECT_EQ(parts.size(), 4u + 3u);
 }
 
 TEST(MLeader, FollowsAUniformTransformationOnly)
