@@ -52,10 +52,46 @@ std::wstring Where(const SourceLine* where)
 
 // Takes a UI action from the front of the input queue to a modal dialog. Anything else at the
 // front is left for whoever waits for it (the modal loop then ends with cancel).
+constexpr int kKeyEnter = 0x0D;
+constexpr int kKeyEscape = 0x1B;
+
+// Enter presses the default push button (OK when there is none), Escape cancels; for keys
+// without typed text aimed at the innermost modal dialog or at it by caption.
+bool DispatchDialogKey(const KeyPress& key)
+{
+    if (!key.text.empty() || (key.virtualKey != kKeyEnter && key.virtualKey != kKeyEscape))
+        return false;
+    UiAction byCaption;
+    byCaption.windowCaption = key.window;
+    Dialog* dialog = TargetOf(byCaption);
+    if (dialog == nullptr)
+        return false;
+    InputQueue::Get().Take();
+    int id = kIdCancel;
+    if (key.virtualKey == kKeyEnter) {
+        id = kIdOk;
+        for (WindowHandle c : dialog->Handle().Children()) {
+            if (c.ClassName() == kButtonClass &&
+                (c.Style() & style::kButtonTypeMask) == style::kButtonDefaultPush) {
+                id = c.Id();
+                break;
+            }
+        }
+    }
+    const WindowHandle button = dialog->Item(id);
+    if (!button.IsNull() && !button.IsEnabled())
+        return true;  // a disabled default button ignores Enter
+    Send(dialog->Handle(), msg::kCommand,
+         MakeWParam(static_cast<unsigned>(id), notify::kButtonClicked), button.AsLParam());
+    return true;
+}
+
 bool DispatchFrontUiAction()
 {
     InputQueue& queue = InputQueue::Get();
     const InputEvent* front = queue.Peek();
+    if (front != nullptr && std::holds_alternative<KeyPress>(*front))
+        return DispatchDialogKey(std::get<KeyPress>(*front));
     if (front == nullptr || !std::holds_alternative<UiAction>(*front))
         return false;
     const SourceLine where = queue.PeekWhere() ? *queue.PeekWhere() : SourceLine{};

@@ -1,7 +1,8 @@
 // Dialogs: a window made from a DialogTemplate with its controls, run modally from the input
 // queue or shown modeless. A modal dialog takes UiAction events from the front of the input
-// queue (set a control, click, check, select, close) until it ends; a queue that runs dry, or any
-// other event at its front, ends it with kIdCancel and leaves that event queued.
+// queue (set a control, click, check, select, close) and the Enter and Escape keys until it ends;
+// a queue that runs dry, or any other event at its front, ends it with kIdCancel and leaves that
+// event queued.
 #pragma once
 
 #include "host/export.h"

@@ -184,6 +184,23 @@ TEST_F(DialogTest, ActionOnAMissingControlIsReportedWithItsLine)
               std::wstring::npos);
 }
 
+TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
+{
+    InputQueue::Get().Push(UiAction{.controlId = kCountEdit, .verb = UiVerb::Set, .value = 5});
+    InputQueue::Get().Push(KeyPress{.virtualKey = 0x0D});
+    DuctDialog accepted;
+    EXPECT_EQ(accepted.RunModal(), kIdOk);
+    EXPECT_EQ(accepted.count, 5);
+
+    InputQueue::Get().Push(UiAction{.controlId = kCountEdit, .verb = UiVerb::Set, .value = 6});
+    InputQueue::Get().Push(KeyPress{.virtualKey = 0x1B, .window = L"duct"});
+    InputQueue::Get().Push(KeyPress{.virtualKey = 0x1B, .window = L"Elsewhere"});
+    DuctDialog cancelled;
+    EXPECT_EQ(cancelled.RunModal(), kIdCancel);
+    EXPECT_EQ(cancelled.count, 2);
+    EXPECT_EQ(InputQueue::Get().Size(), 1u);  // the key for another window stays
+}
+
 TEST_F(DialogTest, BindsControlObjects)
 {
     struct Bound : DuctDialog {
