@@ -23,6 +23,10 @@ public:
     const std::wstring& RecordType() const { return m_recordType; }
     void SetRecordType(std::wstring type) { m_recordType = std::move(type); }
     const CodedList& Groups() const { return m_groups; }
+    // The fields of the type's CLASS record in the file it came from (1 type, 2 class name,
+    // 3 application, 90, 91, 280, 281); empty when the file had none.
+    const CodedList& ClassFields() const { return m_classFields; }
+    void SetClassFields(CodedList fields) { m_classFields = std::move(fields); }
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
@@ -31,6 +35,7 @@ private:
     OpaqueObject(const OpaqueObject&) = default;
     std::wstring m_recordType;
     CodedList m_groups;
+    CodedList m_classFields;
 };
 
 class HOST_API OpaqueEntity final : public Entity {
@@ -44,6 +49,8 @@ public:
     const std::wstring& RecordType() const { return m_recordType; }
     void SetRecordType(std::wstring type) { m_recordType = std::move(type); }
     const CodedList& Groups() const { return m_groups; }
+    const CodedList& ClassFields() const { return m_classFields; }
+    void SetClassFields(CodedList fields) { m_classFields = std::move(fields); }
     // The groups as read, with the common entity section as it is now.
     void AppendAllFields(CodedList& out) const;
 
@@ -54,6 +61,7 @@ private:
     OpaqueEntity(const OpaqueEntity&) = default;
     std::wstring m_recordType;
     CodedList m_groups;  // every subclass section after the common entity one
+    CodedList m_classFields;
 };
 
 }  // namespace host::dxf

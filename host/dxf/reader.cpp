@@ -89,6 +89,8 @@ public:
                 ok = ReadEntities(ObjectId{}, "ENDSEC");
             else if (section == "OBJECTS")
                 ok = ReadObjects();
+            else if (section == "CLASSES")
+                ok = ReadClasses();
             else
                 ok = SkipTo("ENDSEC");
             if (!ok)
@@ -187,6 +189,31 @@ private:
             name.clear();  // a variable holds one value (points are merged)
         }
         return false;
+    }
+
+    // ---- CLASSES: kept for the records of types we do not model, which write them back.
+
+    bool ReadClasses()
+    {
+        Group g;
+        while (m_input.NextType(g)) {
+            m_lastLine = g.line;
+            if (Trimmed(g.text) == "ENDSEC")
+                return true;
+            RawRecord record;
+            if (!m_input.ReadRecord(g, record))
+                return false;
+            const CodedValue* name = FindCode(record.fields, 1);
+            if (record.type == L"CLASS" && name != nullptr)
+                m_classFields[TextOf(name->value).value_or(L"")] = record.fields;
+        }
+        return false;
+    }
+
+    CodedList ClassFieldsFor(const std::wstring& type) const
+    {
+        auto it = m_classFields.find(type);
+        return it != m_classFields.end() ? it->second : CodedList{};
     }
 
     // ---- TABLES
@@ -520,6 +547,7 @@ private:
         } else {
             auto opaque = std::make_unique<OpaqueEntity>();
             opaque->SetRecordType(record.type);
+            opaque->SetClassFields(ClassFieldsFor(record.type));
             entity = std::move(opaque);
         }
         if (AddAttribute(record, entity))
@@ -589,6 +617,7 @@ private:
         } else {
             auto opaque = std::make_unique<OpaqueObject>();
             opaque->SetRecordType(record.type);
+            opaque->SetClassFields(ClassFieldsFor(record.type));
             object = std::move(opaque);
         }
         ObjectId owner;
@@ -712,6 +741,7 @@ private:
     std::uint64_t m_highestGiven = 0;   // given by the database itself
     std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
     std::unordered_map<std::wstring, const ClassInfo*> m_classes;
+    std::unordered_map<std::wstring, CodedList> m_classFields;  // CLASS records by type
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
     std::vector<Pending> m_pending;
 };

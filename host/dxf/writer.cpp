@@ -1,5 +1,6 @@
 // The DXF writer: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES and OBJECTS from a database.
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "host/base/text.h"
@@ -49,13 +50,13 @@ class Writer {
 public:
     Writer(const Database& db, const WriteOptions& options)
         : m_db(db), m_body(options.significantDigits), m_head(options.significantDigits),
+          m_classes(options.significantDigits),
           m_version(options.version), m_nextHandle(db.HandleSeed().Value())
     {
     }
 
     void WriteBody()
     {
-        WriteClasses();
         WriteTables();
         WriteBlocks();
         Section("ENTITIES");
@@ -66,6 +67,7 @@ public:
         EndSection();
         WriteObjects();
         m_body.Text(0, std::string_view("EOF"));
+        WriteClasses();
     }
 
     // Written last: $HANDSEED counts the handles the body gave out.
@@ -94,6 +96,7 @@ public:
     }
 
     std::string& Head() { return m_head.Buffer(); }
+    std::string& Classes() { return m_classes.Buffer(); }
     std::string& Body() { return m_body.Buffer(); }
 
 private:
@@ -106,19 +109,41 @@ private:
     }
     void EndSection() { m_body.Text(0, std::string_view("ENDSEC")); }
 
+    // Written after the body, which notes the classes its records need. Layouts are the one
+    // class our own objects need that the format does not build in; records of types we do not
+    // model bring the class they were read with.
     void WriteClasses()
     {
-        Section("CLASSES");
-        // Layouts are the one class our objects need that the format does not build in.
-        m_body.Text(0, std::string_view("CLASS"));
-        m_body.Text(1, std::string_view("LAYOUT"));
-        m_body.Text(2, std::string_view("AcDbLayout"));
-        m_body.Text(3, std::string_view("ObjectDBX Classes"));
-        m_body.Int(90, 0);
-        m_body.Int(91, 0);
-        m_body.Int(280, 0);
-        m_body.Int(281, 0);
-        EndSection();
+        GroupWriter& out = m_classes;
+        out.Text(0, std::string_view("SECTION"));
+        out.Text(2, std::string_view("CLASSES"));
+        out.Text(0, std::string_view("CLASS"));
+        out.Text(1, std::string_view("LAYOUT"));
+        out.Text(2, std::string_view("AcDbLayout"));
+        out.Text(3, std::string_view("ObjectDBX Classes"));
+        out.Int(90, 0);
+        out.Int(91, 0);
+        out.Int(280, 0);
+        out.Int(281, 0);
+        for (const CodedList& fields : m_classFields) {
+            out.Text(0, std::string_view("CLASS"));
+            WriteValues(out, fields);
+        }
+        out.Text(0, std::string_view("ENDSEC"));
+    }
+
+    // Writes the record and notes the class an opaque one was read with.
+    void WriteRecord(const DbObject& obj, int handleCode = 5)
+    {
+        const CodedList* fields = nullptr;
+        if (const auto* o = Cast<OpaqueObject>(&obj))
+            fields = &o->ClassFields();
+        else if (const auto* e = Cast<OpaqueEntity>(&obj))
+            fields = &e->ClassFields();
+        const std::wstring type = RecordTypeOf(obj);
+        if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
+            m_classFields.push_back(*fields);
+        WriteObjectRecord(m_body, obj, type, handleCode);
     }
 
     void WriteTables()
@@ -149,7 +174,7 @@ private:
             for (ObjectId id : table->Records()) {
                 auto record = m_db.OpenForRead(id);
                 if (record)
-                    WriteObjectRecord(m_body, *record, RecordTypeOf(*record), dimStyles ? 105 : 5);
+                    WriteRecord(*record, dimStyles ? 105 : 5);
             }
             m_body.Text(0, std::string_view("ENDTAB"));
         }
@@ -213,7 +238,7 @@ private:
             auto entity = m_db.OpenForRead(id);
             if (!entity)
                 continue;
-            WriteObjectRecord(m_body, *entity, RecordTypeOf(*entity));
+            WriteRecord(*entity);
             if (const auto* reference = Cast<BlockReference>(entity.get()))
                 WriteAttributes(*reference);
             else if (const auto* polyline = Cast<Polyline2d>(entity.get()))
@@ -229,7 +254,7 @@ private:
             return;
         for (ObjectId id : attributes) {
             if (auto attribute = m_db.OpenForRead(id))
-                WriteObjectRecord(m_body, *attribute, RecordTypeOf(*attribute));
+                WriteRecord(*attribute);
         }
         m_body.Text(0, std::string_view("SEQEND"));
         m_body.Hex(5, NewHandle());
@@ -290,7 +315,7 @@ private:
             if (!obj || Cast<Entity>(obj.get()) != nullptr ||
                 Cast<SymbolRecord>(obj.get()) != nullptr || Cast<SymbolTable>(obj.get()) != nullptr)
                 continue;
-            WriteObjectRecord(m_body, *obj, RecordTypeOf(*obj));
+            WriteRecord(*obj);
         }
         if (hasSummary)
             WriteSummaryRecord(m_body, summary, summaryHandle,
@@ -301,6 +326,9 @@ private:
     const Database& m_db;
     GroupWriter m_body;
     GroupWriter m_head;
+    GroupWriter m_classes;
+    std::vector<CodedList> m_classFields;
+    std::set<std::wstring> m_classTypes;
     std::wstring m_version;
     std::uint64_t m_nextHandle;
 };
@@ -331,6 +359,7 @@ Result<std::string> WriteText(const Database& db, const WriteOptions& options)
         writer.WriteBody();
         writer.WriteHeader();
         std::string text = std::move(writer.Head());
+        text += writer.Classes();
         text += writer.Body();
         return text;
     });
@@ -348,7 +377,7 @@ Status Write(const Database& db, const std::filesystem::path& path, const WriteO
         Writer writer(db, options);
         writer.WriteBody();
         writer.WriteHeader();
-        return WriteFileAtomically(path, {writer.Head(), writer.Body()});
+        return WriteFileAtomically(path, {writer.Head(), writer.Classes(), writer.Body()});
     });
 }
 

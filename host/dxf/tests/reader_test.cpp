@@ -177,7 +177,12 @@ TEST(DxfReader, MalformedFilesEndInAnErrorNamingTheLine)
 
 TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
 {
-    const std::string text = std::string(kHead) +
+    const std::string classes =
+        "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  1\nKX_SETTINGS\n  2\nKxSettingsClass\n"
+        "  3\nKx\n 90\n0\n 91\n1\n280\n0\n281\n0\n  0\nENDSEC\n";
+    std::string head = kHead;
+    head.insert(head.find("  0\nSECTION\n  2\nENTITIES"), classes);
+    const std::string text = head +
         "  0\nKX_WIDGET\n  5\nA0\n100\nAcDbEntity\n  8\n0\n100\nKxWidget\n  1\nfan\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 90\n7\n"
         "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n"
         "  0\nKX_SETTINGS\n  5\nB0\n100\nKxSettings\n  1\nmetric\n340\nA0\n"
@@ -205,6 +210,8 @@ TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
         settings.Close();
         auto written = WriteText(*db);
         ASSERT_TRUE(written);
+        EXPECT_NE(written->find("CLASS\n  1\nKX_SETTINGS\n  2\nKxSettingsClass\n"),
+                  std::string::npos);
         auto reread = ReadText(*written, L"again.dxf");
         ASSERT_TRUE(reread) << ToUtf8(reread.error().message);
         *db = std::move(*reread);
