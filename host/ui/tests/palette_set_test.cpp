@@ -223,6 +223,13 @@ TEST_F(PaletteSetTest, PreCreateSetsTheSizeTheSetIsMadeWith)
     EXPECT_EQ(set.Handle().ClientRect().Size(), (SizePx{309, 200}));
     set.FloatingFrame()->Handle().Place({tool.left, tool.top, tool.right, tool.bottom + 4});
     EXPECT_EQ(set.Handle().ClientRect().Size(), (SizePx{309, 204})) << "the set follows its frame";
+    // A sizing border makes the client area smaller; the set follows that too.
+    const WindowHandle frameHandle = set.FloatingFrame()->Handle();
+    frameHandle.ModifyStyle(
+        0, style::kThickFrame,
+        place::kFrameChanged | place::kNoMove | place::kNoSize | place::kNoZOrder);
+    EXPECT_EQ(set.Handle().PlacedRect(), frameHandle.ClientRect());
+    EXPECT_EQ(set.Handle().ClientRect().Width(), 309 - 2 * (kThickFramePx - kDialogFramePx));
 }
 
 // Takes out the size and move items and separators, as a set with a fixed place would, and adds
