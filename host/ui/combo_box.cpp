@@ -58,11 +58,23 @@ struct ComboState {
                                    part::kScroll, part::kScrollCombo);
             inside.right -= arrow;
         }
-        inside.left += 2;
-        canvas.SetBackTransparent(true);
-        canvas.SetTextRgb(w.IsEnabled() ? classic_color::kWindowText : classic_color::kGrayText);
-        canvas.DrawTextIn(inside, detail::StoredText(w),
-                          text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);
+        if ((w.Style() & (style::kComboOwnerDrawFixed | style::kComboOwnerDrawVariable)) != 0) {
+            DrawItemRecord record;
+            record.controlType = kOwnerDrawComboBox;
+            record.itemId = selection;
+            record.canvas = &canvas;
+            record.rect = inside;
+            if (list.Has(selection))
+                record.itemData = list.items[static_cast<std::size_t>(selection)].data;
+            detail::AskParentToDraw(w, record);
+        } else {
+            inside.left += 2;
+            canvas.SetBackTransparent(true);
+            canvas.SetTextRgb(w.IsEnabled() ? classic_color::kWindowText
+                                            : classic_color::kGrayText);
+            canvas.DrawTextIn(inside, detail::StoredText(w),
+                              text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);
+        }
         const bool listShown =
             dropped || (w.Style() & style::kComboTypeMask) == style::kComboSimple;
         if (!listShown)

@@ -8,7 +8,6 @@
 #include "host/ui/detail/control_state.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <vector>
 
@@ -18,6 +17,15 @@ namespace {
 
 constexpr int kIndentPx = 19;
 
+// The item-rectangle message carries the item in the rectangle it fills: left holds the low 32
+// bits, top the high ones.
+TreeItem ItemFromRect(const RectPx& rect)
+{
+    return static_cast<TreeItem>(static_cast<std::uint32_t>(rect.left)) |
+           static_cast<TreeItem>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.top))
+                                 << 32);
+}
+
 struct Node {
     TreeViewItem data;
     TreeItem parent = 0;
@@ -25,7 +33,7 @@ struct Node {
 };
 
 struct TreeState {
-    std::map<TreeItem, Node> nodes{{kTreeRoot, Node{{kTreeRoot}}}};
+    std::map<TreeItem, Node> nodes{{kTreeRoot, Node{{kTreeRoot}, 0, {}}}};
     TreeItem next = 0x100;
     TreeItem selected = 0;
     TreeItem editing = 0;
@@ -324,8 +332,7 @@ struct TreeState {
                 auto* rect = reinterpret_cast<RectPx*>(lParam);
                 if (rect == nullptr)
                     return 0;
-                TreeItem asked = 0;
-                std::memcpy(&asked, rect, sizeof asked);  // the item travels in the rectangle
+                const TreeItem asked = ItemFromRect(*rect);
                 const auto r = RowRect(w, asked, wParam != 0);
                 if (!r)
                     return 0;
@@ -604,8 +611,8 @@ TreeItem TreeView::HitTest(PointPx client) const
 std::optional<RectPx> TreeView::ItemRect(TreeItem item, bool textOnly) const
 {
     RectPx rect{};
-    static_assert(sizeof(RectPx) >= sizeof(TreeItem));
-    std::memcpy(&rect, &item, sizeof item);
+    rect.left = static_cast<int>(static_cast<std::uint32_t>(item & 0xFFFFFFFFu));
+    rect.top = static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(item) >> 32));
     if (Send(Handle(), msg::kTreeGetItemRect, textOnly ? 1 : 0, reinterpret_cast<LParam>(&rect)) ==
         0)
         return std::nullopt;

@@ -27,7 +27,8 @@ constexpr TreeItem kTreeSort = static_cast<TreeItem>(-0x0FFFD);
 namespace msg {
 constexpr MessageId kTreeDeleteItem = 0x1101;   // lParam: item (kTreeRoot: all)
 constexpr MessageId kTreeExpand = 0x1102;       // wParam: kTreeCollapse/Expand/Toggle, lParam: item
-constexpr MessageId kTreeGetItemRect = 0x1104;  // wParam: 1 text only, lParam: RectPx* (item in)
+constexpr MessageId kTreeGetItemRect = 0x1104;  // wParam: 1 text only, lParam: RectPx* (item in:
+                                                // left low 32 bits, top high 32 bits)
 constexpr MessageId kTreeGetCount = 0x1105;
 constexpr MessageId kTreeGetNextItem = 0x110A;   // wParam: kTreeNext..., lParam: item
 constexpr MessageId kTreeSelectItem = 0x110B;    // wParam: kTreeCaret, lParam: item (0: none)

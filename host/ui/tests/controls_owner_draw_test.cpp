@@ -1,5 +1,6 @@
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/list_box.h"
 #include "host/ui/tests/controls_test_support.h"
 
@@ -58,7 +59,24 @@ TEST_F(OwnerDrawTest, OwnerDrawnButtonsAndListRowsAreDrawnByTheParent)
     Send(button, msg::kPaint, reinterpret_cast<WParam>(&buttonCanvas));
     Canvas listCanvas(100, 70);
     Send(list, msg::kPaint, reinterpret_cast<WParam>(&listCanvas));
-    ASSERT_EQ(DrawRequests().size(), 3u);
+    const WindowHandle combo = NewWindow(
+        {L"ComboBox",
+         L"",
+         style::kChild | style::kVisible | style::kComboDropList | style::kComboOwnerDrawFixed,
+         0,
+         {110, 0, 190, 100},
+         parent,
+         7,
+         0});
+    Send(combo, msg::kComboAddString, 0, reinterpret_cast<LParam>(L"x"));
+    Send(combo, msg::kComboSetItemData, 0, 66);
+    Send(combo, msg::kComboSetCurSel, 0);
+    Canvas comboCanvas(80, 22);
+    Send(combo, msg::kPaint, reinterpret_cast<WParam>(&comboCanvas));
+    ASSERT_EQ(DrawRequests().size(), 4u);
+    EXPECT_EQ(DrawRequests()[3].controlType, kOwnerDrawComboBox);
+    EXPECT_EQ(DrawRequests()[3].itemId, 0);
+    EXPECT_EQ(DrawRequests()[3].itemData, 66);
     EXPECT_EQ(DrawRequests()[0].controlType, kOwnerDrawButton);
     EXPECT_EQ(DrawRequests()[0].controlId, 5);
     EXPECT_EQ(DrawRequests()[0].rect, (RectPx{0, 0, 40, 20}));
