@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/line.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
 
@@ -20,6 +22,24 @@ TEST(DxfWriter, WritesEveryStandardSectionOfANewDrawing)
                              "$ACADVER\n  1\nAC1032", "*Model_Space", "*Paper_Space"})
         EXPECT_NE(text->find(part), std::string::npos) << part;
     ASSERT_EQ(Write(db, testing::OutputDir() / "new.dxf"), Status::Ok);
+}
+
+TEST(DxfWriter, LeavesErasedObjectsOut)
+{
+    Database db = Database::CreateDefault();
+    ObjectId kept, erased;
+    {
+        auto model = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        kept = *model->AppendEntity(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+        erased = *model->AppendEntity(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(0, 1, 0)));
+    }
+    ASSERT_EQ(db.OpenForWrite(erased)->Erase(), Status::Ok);
+    auto text = WriteText(db);
+    ASSERT_TRUE(text);
+    auto read = ReadText(*text, L"erased.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    EXPECT_TRUE(read->IdFromHandle(kept.GetHandle()));
+    EXPECT_FALSE(read->IdFromHandle(erased.GetHandle()));
 }
 
 TEST(DxfWriter, WritesTheVersionAskedAndRefusesOthers)
