@@ -7,12 +7,18 @@
 #include "host/db/dim_style_record.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/attribute.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/dimension.h"
+#include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/ellipse.h"
 #include "host/db/entities/face.h"
 #include "host/db/entities/hatch.h"
+#include "host/db/entities/leader.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mleader.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/polyface_mesh.h"
@@ -22,7 +28,9 @@
 #include "host/db/entities/ray.h"
 #include "host/db/entities/solid.h"
 #include "host/db/entities/spline.h"
+#include "host/db/entities/table.h"
 #include "host/db/entities/text.h"
+#include "host/db/entities/viewport.h"
 #include "host/db/entities/xline.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
@@ -57,7 +65,11 @@ void EnsureHostClasses()
         &Xline::Type(), &Ray::Type(), &Polyline::Type(), &Polyline2d::Type(), &Text::Type(),
         &MText::Type(), &AttributeDefinition::Type(), &Attribute::Type(), &Spline::Type(),
         &Polyline3d::Type(), &Solid::Type(), &Face::Type(), &PolygonMesh::Type(),
-        &PolyfaceMesh::Type(), &Hatch::Type(),
+        &PolyfaceMesh::Type(), &Hatch::Type(), &BlockReference::Type(), &Dimension::Type(),
+        &RotatedDimension::Type(), &AlignedDimension::Type(), &RadialDimension::Type(),
+        &DiametricDimension::Type(), &Angular3PointDimension::Type(), &OrdinateDimension::Type(),
+        &Leader::Type(), &MLeader::Type(), &Table::Type(), &Viewport::Type(),
+        &KeptGroupsEntity::Type(), &Solid3d::Type(), &RasterImage::Type(), &OpaqueEntity::Type(),
     };
     (void)classes;
 }
