@@ -154,8 +154,12 @@ private:
         std::wstring name;
         while (m_groups.Next(g)) {
             m_lastLine = g.line;
-            if (g.code == 0)
-                return Trimmed(g.text) == "ENDSEC" || (m_groups.Fail(g, "ENDSEC expected"), false);
+            if (g.code == 0) {
+                if (Trimmed(g.text) == "ENDSEC")
+                    return true;
+                m_groups.Fail(g, "ENDSEC expected");
+                return false;
+            }
             if (g.code == 9) {
                 name = m_input.Decode(Trimmed(g.text));
                 if (!name.empty() && name.front() == L'$')
@@ -386,10 +390,10 @@ private:
         DxfRecord fields(record.fields);
         DxfSection begin = fields.Section(L"AcDbBlockBegin");
         std::wstring name = begin.Text(2).value_or(L"");
-        // Older files spell the spaces in upper case.
-        if (EqualCaseless(name, kModelSpaceName))
+        // Older files spell the spaces in upper case, or with '$'.
+        if (EqualCaseless(name, kModelSpaceName) || EqualCaseless(name, L"$MODEL_SPACE"))
             name = kModelSpaceName;
-        if (EqualCaseless(name, kPaperSpaceName))
+        if (EqualCaseless(name, kPaperSpaceName) || EqualCaseless(name, L"$PAPER_SPACE"))
             name = kPaperSpaceName;
         ObjectId tableId = m_db.BlockTableId();
         if (tableId.IsNull()) {
