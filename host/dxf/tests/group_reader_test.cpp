@@ -141,8 +141,9 @@ TEST(DxfGroupReader, TruncatedBinaryStreamsFailInsideAGroup)
         while (reader.Next(g)) {
         }
         EXPECT_EQ(reader.Failed(), boundaries.count(cut) == 0);
-        if (reader.Failed())
+        if (reader.Failed()) {
             EXPECT_EQ(ToUtf8(reader.LastError().message).rfind("b.dxf:", 0), 0u);
+        }
     }
 }
 
