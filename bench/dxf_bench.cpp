@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <malloc.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -137,6 +140,38 @@ void BM_TokenizeDxf(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_TokenizeDxf)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// Reading from a file, as Read does: the file is mapped and its pages given back as reading goes
+// on, so the peak is mostly the drawing itself.
+void BM_ReadDxfFile(benchmark::State& state)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("dxf_bench_" + std::to_string(state.range(0)) + ".dxf");
+    {
+        const host::Database db = MakeDrawing(state.range(0), 7);
+        if (host::dxf::Write(db, path) != host::Status::Ok) {
+            state.SkipWithError("cannot write the input file");
+            return;
+        }
+    }
+    malloc_trim(0);  // the generated drawing's memory goes back before the peak is measured
+    const auto size = static_cast<double>(std::filesystem::file_size(path));
+    ResetPeakRss();
+    for (auto _ : state) {
+        std::optional<host::Result<host::Database>> db(host::dxf::Read(path));
+        if (!*db)
+            state.SkipWithError("read failed");
+        state.PauseTiming();
+        db.reset();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+    state.counters["peak_rss_MB"] = PeakRssBytes() / 1e6;
+    state.counters["peak_over_file"] = PeakRssBytes() / size;
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadDxfFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteDxf(benchmark::State& state)
 {

@@ -1,13 +1,66 @@
 // Database::Read, ReadText and Save, and the file side of reading: DWG names read the DXF beside.
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
+#include "host/dxf/mapped_read.h"
 
 namespace host::dxf {
 
 namespace {
+
+// A whole file mapped read-only; an empty file maps to nothing.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile()
+    {
+        if (m_data != nullptr)
+            ::munmap(m_data, m_size);
+    }
+
+    Status Open(const std::filesystem::path& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT ? Status::FileNotFound : Status::ReadFailed;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return Status::ReadFailed;
+        }
+        m_size = static_cast<std::size_t>(info.st_size);
+        if (m_size > 0) {
+            void* data = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data == MAP_FAILED) {
+                ::close(fd);
+                return Status::ReadFailed;
+            }
+            m_data = data;
+            ::madvise(m_data, m_size, MADV_SEQUENTIAL);
+        }
+        ::close(fd);
+        return Status::Ok;
+    }
+
+    std::string_view Bytes() const
+    {
+        return m_data != nullptr ? std::string_view(static_cast<const char*>(m_data), m_size)
+                                 : std::string_view();
+    }
+
+private:
+    void* m_data = nullptr;
+    std::size_t m_size = 0;
+};
 
 bool IsDwgName(const std::filesystem::path& path)
 {
@@ -35,17 +88,11 @@ Result<Database> Read(const std::filesystem::path& requested)
                 path = upper;
             }
         }
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return Error{std::filesystem::exists(path, ec) ? Status::ReadFailed : Status::FileNotFound,
-                         path.wstring() + L": cannot be opened"};
-        in.seekg(0, std::ios::end);
-        const auto size = static_cast<std::size_t>(in.tellg());
-        in.seekg(0);
-        std::string bytes(size, '\0');
-        if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
-            return Error{Status::ReadFailed, path.wstring() + L": cannot be read"};
-        auto db = ReadText(bytes, path.filename().wstring());
+        MappedFile file;
+        if (Status s = file.Open(path); s != Status::Ok)
+            return Error{s, path.wstring() + L": cannot be " +
+                                (s == Status::FileNotFound ? L"found" : L"read")};
+        auto db = ReadMappedText(file.Bytes(), path.filename().wstring());
         if (db)
             db->SetFileName(path.wstring());
         return db;

@@ -1,6 +1,9 @@
 // ASCII and binary DXF group streams.
 #include "host/dxf/group_reader.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstring>
 
@@ -57,7 +60,25 @@ bool GroupReader::Next(Group& group)
     }
     if (m_failed)
         return false;
+    if (m_releasing)
+        ReleaseReadPages();
     return m_binary ? NextBinary(group) : NextAscii(group);
+}
+
+void GroupReader::ReleaseReadPages()
+{
+    // In steps of 16 MB, keeping the last 4 MB: groups still in use lie just behind.
+    constexpr std::size_t kStep = 16u << 20;
+    constexpr std::size_t kKeep = 4u << 20;
+    if (m_pos < m_released + kStep + kKeep)
+        return;
+    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto base = reinterpret_cast<std::uintptr_t>(m_data.data());
+    const std::uintptr_t from = (base + m_released + page - 1) / page * page;
+    const std::uintptr_t to = (base + m_pos - kKeep) / page * page;
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    m_released = m_pos - kKeep;
 }
 
 void GroupReader::PushBack(const Group& group)

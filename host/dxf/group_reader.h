@@ -35,6 +35,10 @@ public:
     GroupReader(std::string_view data, std::wstring name);
 
     bool IsBinary() const { return m_binary; }
+    // For data that is a read-only mapping of a file: pages read past are handed back to the
+    // system as reading goes on, so a large file does not stay resident whole. A page touched
+    // again reloads from the file. Never for data in ordinary memory.
+    void SetReleasingReadPages(bool on) { m_releasing = on; }
     const std::wstring& Name() const { return m_name; }
 
     // The next group; false at the end of the data or after an error (then Failed() is true).
@@ -57,6 +61,7 @@ private:
     bool NextBinary(Group& group);
     // The next line without its line end; false at the end of the data.
     bool ReadLine(std::string_view& line);
+    void ReleaseReadPages();
 
     std::string_view m_data;
     std::wstring m_name;
@@ -66,6 +71,8 @@ private:
     bool m_wideCodes = true;  // binary files since R13 store codes in 2 bytes
     bool m_failed = false;
     bool m_hasPushedBack = false;
+    bool m_releasing = false;
+    std::size_t m_released = 0;  // offset up to which pages were handed back
     Group m_pushedBack;
     Error m_error;
 };

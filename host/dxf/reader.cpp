@@ -13,6 +13,7 @@
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
+#include "host/dxf/mapped_read.h"
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/record_input.h"
 #include "host/dxf/summary_record.h"
@@ -46,9 +47,10 @@ struct Pending {
 
 class Reader {
 public:
-    Reader(std::string_view data, std::wstring name)
+    Reader(std::string_view data, std::wstring name, bool mapped)
         : m_groups(data, std::move(name)), m_input(m_groups), m_db(Database::CreateEmpty())
     {
+        m_groups.SetReleasingReadPages(mapped);
         // Kinds that own the records after them; registered here in case no code has named them
         // yet, so their record types are known.
         (void)BlockReference::Type();
@@ -755,7 +757,17 @@ private:
 Result<Database> ReadText(std::string_view dxf, std::wstring_view name)
 {
     return Guarded(Result<Database>(Status::ReadFailed, std::wstring(name) + L": cannot be read"),
-                   [&]() -> Result<Database> { return Reader(dxf, std::wstring(name)).Run(); });
+                   [&]() -> Result<Database> {
+                       return Reader(dxf, std::wstring(name), false).Run();
+                   });
+}
+
+Result<Database> ReadMappedText(std::string_view mapped, std::wstring_view name)
+{
+    return Guarded(Result<Database>(Status::ReadFailed, std::wstring(name) + L": cannot be read"),
+                   [&]() -> Result<Database> {
+                       return Reader(mapped, std::wstring(name), true).Run();
+                   });
 }
 
 const std::vector<Diagnostic>& LastWarnings()

@@ -140,6 +140,9 @@ TEST(DxfReader, ReadsTheDxfBesideADwgName)
         ASSERT_TRUE(db) << ToUtf8(db.error().message);
         EXPECT_EQ(EntitiesOf(*db, db->ModelSpaceId()).size(), 5u);
     }
+    auto plain = Read(dir / "nothing.dxf");
+    ASSERT_FALSE(plain);
+    EXPECT_EQ(plain.status(), Status::FileNotFound);
     auto missing = Read(dir / "other.dwg");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.status(), Status::FileNotFound);
