@@ -1,0 +1,28 @@
+// What prompts, picks, selections and jigs share: the drawing they work on, the system
+// variables they read and set, and the echo of prompts and answers.
+#pragma once
+
+#include <string>
+
+#include "host/db/fwd.h"
+#include "host/geom/point_vector.h"
+
+namespace host::detail {
+
+// The current document's drawing, else the working database; null when there is none.
+Database* InputDatabase();
+
+int InputVarInt(const wchar_t* name, int fallback);
+double InputVarReal(const wchar_t* name, double fallback);
+Point3d InputVarPoint(const wchar_t* name, const Point3d& fallback);
+void SetInputVarInt(const wchar_t* name, int value);
+void SetInputVarPoint(const wchar_t* name, const Point3d& value);
+
+// One command-line line: the prompt followed by what answered it.
+void EchoAnswer(const std::wstring& prompt, const std::wstring& answer);
+
+// The pick box as an aperture in drawing units: PICKBOX pixels at the current view's scale,
+// or PICKBOX drawing units when there is no view.
+double DefaultAperture();
+
+}  // namespace host::detail

@@ -1,0 +1,148 @@
+#include "host/editor/selection_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/db/curve.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entity.h"
+#include "host/editor/detail/curve_points.h"
+#include "host/geom/extents.h"
+#include "host/geom/lines.h"
+
+namespace host {
+
+namespace {
+
+struct Rect {
+    double minX, minY, maxX, maxY;
+    bool Contains(const Point3d& p) const
+    {
+        return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY;
+    }
+};
+
+Rect RectOf(const Point3d& c1, const Point3d& c2)
+{
+    return {std::min(c1.x, c2.x), std::min(c1.y, c2.y), std::max(c1.x, c2.x),
+            std::max(c1.y, c2.y)};
+}
+
+Point3d Flat(const Point3d& p)
+{
+    return {p.x, p.y, 0.0};
+}
+
+// Segments a-b and c-d share a point (in XY).
+bool SegmentsTouch(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d)
+{
+    if (IntersectLines2d(Flat(a), Flat(b), Flat(c), Flat(d), false))
+        return true;
+    // Parallel or degenerate: touching when an end lies on the other segment.
+    auto onSegment = [](const Point3d& p, const Point3d& s, const Point3d& e) {
+        return Flat(p).DistanceTo(ClosestPointOnSegment(Flat(p), Flat(s), Flat(e))) <=
+               GetTolerance().equalPoint;
+    };
+    return onSegment(a, c, d) || onSegment(b, c, d) || onSegment(c, a, b) || onSegment(d, a, b);
+}
+
+std::vector<Point3d> RectCorners(const Rect& r)
+{
+    return {{r.minX, r.minY, 0}, {r.maxX, r.minY, 0}, {r.maxX, r.maxY, 0}, {r.minX, r.maxY, 0},
+            {r.minX, r.minY, 0}};
+}
+
+// The entity as chains of segments: curves as drawn, other kinds as their extents' outline.
+std::vector<Point3d> OutlineOf(const Entity& entity)
+{
+    if (const auto* curve = Cast<Curve>(&entity)) {
+        detail::CurvePoints sampled = detail::SampleCurve(*curve);
+        if (!sampled.points.empty()) {
+            if (sampled.closed)
+                sampled.points.push_back(sampled.points.front());
+            return sampled.points;
+        }
+    }
+    auto box = entity.GeomExtents();
+    if (!box || !box->IsValid())
+        return {};
+    return RectCorners(RectOf(box->Min(), box->Max()));
+}
+
+bool ChainsTouch(const std::vector<Point3d>& a, const std::vector<Point3d>& b)
+{
+    if (a.size() == 1 && b.size() > 1) {
+        for (std::size_t j = 1; j < b.size(); ++j)
+            if (SegmentsTouch(a[0], a[0], b[j - 1], b[j]))
+                return true;
+        return false;
+    }
+    for (std::size_t i = 1; i < a.size(); ++i)
+        for (std::size_t j = 1; j < b.size(); ++j)
+            if (SegmentsTouch(a[i - 1], a[i], b[j - 1], b[j]))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<PickHit> PickDistance(const Entity& entity, const Point3d& point)
+{
+    if (const auto* curve = Cast<Curve>(&entity)) {
+        auto nearest = curve->ClosestPointTo(point);
+        if (nearest) {
+            PickHit hit{Flat(point).DistanceTo(Flat(*nearest)), *nearest, 0};
+            if (Cast<Polyline>(curve) != nullptr) {
+                if (auto param = curve->ParamAtPoint(*nearest))
+                    hit.marker = static_cast<int>(std::floor(*param)) + 1;
+            }
+            return hit;
+        }
+    }
+    auto box = entity.GeomExtents();
+    if (!box || !box->IsValid())
+        return std::nullopt;
+    const Point3d clamped{std::clamp(point.x, box->Min().x, box->Max().x),
+                          std::clamp(point.y, box->Min().y, box->Max().y),
+                          std::clamp(point.z, box->Min().z, box->Max().z)};
+    return PickHit{Flat(point).DistanceTo(Flat(clamped)), clamped, 0};
+}
+
+bool IsInsideWindow(const Entity& entity, const Point3d& c1, const Point3d& c2)
+{
+    auto box = entity.GeomExtents();
+    if (!box || !box->IsValid())
+        return false;
+    const Rect r = RectOf(c1, c2);
+    return r.Contains(box->Min()) && r.Contains(box->Max());
+}
+
+bool TouchesCrossing(const Entity& entity, const Point3d& c1, const Point3d& c2)
+{
+    if (IsInsideWindow(entity, c1, c2))
+        return true;
+    const Rect r = RectOf(c1, c2);
+    const std::vector<Point3d> outline = OutlineOf(entity);
+    if (outline.empty())
+        return false;
+    if (std::any_of(outline.begin(), outline.end(), [&](const Point3d& p) { return r.Contains(p); }))
+        return true;
+    if (ChainsTouch(outline, RectCorners(r)))
+        return true;
+    // The window may lie wholly inside a text's or reference's box.
+    if (Cast<Curve>(&entity) == nullptr) {
+        auto box = entity.GeomExtents();
+        return box && RectOf(box->Min(), box->Max()).Contains(c1);
+    }
+    return false;
+}
+
+bool TouchesFence(const Entity& entity, const std::vector<Point3d>& fence)
+{
+    if (fence.size() < 2)
+        return false;
+    const std::vector<Point3d> outline = OutlineOf(entity);
+    return !outline.empty() && ChainsTouch(fence, outline);
+}
+
+}  // namespace host

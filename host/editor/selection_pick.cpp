@@ -1,0 +1,158 @@
+#include "host/editor/selection_pick.h"
+
+#include <algorithm>
+
+#include "host/db/block_record.h"
+#include "host/db/curve.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/geom/extents.h"
+
+namespace host {
+
+namespace {
+
+// Ids of the block record's drawable entities, in drawing order.
+ObjectIdList EntitiesOf(ObjectId space)
+{
+    Database* db = space.GetDatabase();
+    if (db == nullptr)
+        return {};
+    auto record = db->OpenForRead<BlockRecord>(space);
+    return record ? record->EntityIds() : ObjectIdList{};
+}
+
+Point3d Middle(const Entity& entity)
+{
+    if (const auto* curve = Cast<Curve>(&entity)) {
+        auto start = curve->StartParam();
+        auto end = curve->EndParam();
+        if (start && end)
+            if (auto p = curve->PointAtParam((*start + *end) / 2.0))
+                return *p;
+    }
+    if (auto box = entity.GeomExtents(); box && box->IsValid())
+        return box->Min() + (box->Max() - box->Min()) / 2.0;
+    return {};
+}
+
+}  // namespace
+
+std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double aperture)
+{
+    std::vector<EntityHit> hits;
+    Database* db = space.GetDatabase();
+    if (db == nullptr)
+        return hits;
+    for (ObjectId id : EntitiesOf(space)) {
+        auto entity = db->OpenForRead<Entity>(id);
+        if (!entity || !entity->IsVisible())
+            continue;
+        auto hit = PickDistance(*entity, point);
+        if (hit && hit->distance <= aperture)
+            hits.push_back({id, *hit});
+    }
+    // Later drawn lies on top: it wins a tie.
+    std::reverse(hits.begin(), hits.end());
+    std::stable_sort(hits.begin(), hits.end(), [](const EntityHit& a, const EntityHit& b) {
+        return a.hit.distance < b.hit.distance;
+    });
+    return hits;
+}
+
+Result<ObjectId> EntityByHandle(const Database& db, std::wstring_view handleText)
+{
+    auto handle = Handle::FromText(handleText);
+    if (!handle)
+        return Error{Status::KeyNotFound, L"not a handle: " + std::wstring(handleText)};
+    auto id = db.IdFromHandle(*handle);
+    if (!id)
+        return Error{Status::KeyNotFound, L"no object has handle " + std::wstring(handleText)};
+    if (id->IsErased())
+        return Error{Status::WasErased, L"object " + std::wstring(handleText) + L" is erased"};
+    if (!db.OpenForRead<Entity>(*id))
+        return Error{Status::WrongKind, L"object " + std::wstring(handleText) + L" is no entity"};
+    return *id;
+}
+
+Point3d RepresentativePoint(ObjectId entityId)
+{
+    Database* db = entityId.GetDatabase();
+    if (db == nullptr)
+        return {};
+    auto entity = db->OpenForRead<Entity>(entityId);
+    return entity ? Middle(*entity) : Point3d{};
+}
+
+Result<NestedPick> NestedByHandles(const Database& db, const std::vector<std::wstring>& handles)
+{
+    if (handles.empty())
+        return Error{Status::InvalidInput, L"no handle to pick"};
+    NestedPick pick;
+    ObjectId expectedOwner;  // the block the previous reference shows
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        auto id = EntityByHandle(db, handles[i]);
+        if (!id)
+            return id.error();
+        auto entity = db.OpenForRead<Entity>(*id);
+        if (!entity)
+            return Error{entity.status(), L"cannot open " + handles[i]};
+        if (!expectedOwner.IsNull() && entity->OwnerId() != expectedOwner)
+            return Error{Status::InvalidInput,
+                         handles[i] + L" is not in the block of " + handles[i - 1]};
+        if (i + 1 == handles.size()) {
+            pick.entity = *id;
+            pick.point = pick.xform * Middle(*entity);
+            break;
+        }
+        const auto* reference = Cast<BlockReference>(entity.get());
+        if (reference == nullptr)
+            return Error{Status::InvalidInput, handles[i] + L" is no block reference"};
+        pick.xform = pick.xform * reference->BlockTransform();
+        pick.containers.insert(pick.containers.begin(), *id);
+        expectedOwner = reference->ReferencedBlockId();
+    }
+    return pick;
+}
+
+std::optional<NestedPick> NestedAt(ObjectId space, const Point3d& point, double aperture)
+{
+    auto hits = EntitiesAt(space, point, aperture);
+    if (hits.empty())
+        return std::nullopt;
+    NestedPick pick;
+    pick.entity = hits.front().entity;
+    pick.point = hits.front().hit.nearest;
+    Database* db = space.GetDatabase();
+    // Descend while the nearest is a block reference with something near inside.
+    for (int depth = 0; depth < 64; ++depth) {
+        auto entity = db->OpenForRead<Entity>(pick.entity);
+        const auto* reference = entity ? Cast<BlockReference>(entity.get()) : nullptr;
+        if (reference == nullptr)
+            break;
+        const Matrix3d xform = pick.xform * reference->BlockTransform();
+        std::optional<EntityHit> best;
+        for (ObjectId id : EntitiesOf(reference->ReferencedBlockId())) {
+            auto inner = db->OpenForRead<Entity>(id);
+            if (!inner || !inner->IsVisible())
+                continue;
+            auto copy = inner->TransformedCopy(xform);
+            if (!copy)
+                continue;
+            auto hit = PickDistance(**copy, point);
+            if (hit && hit->distance <= aperture && (!best || hit->distance <= best->hit.distance))
+                best = EntityHit{id, *hit};
+        }
+        if (!best)
+            break;
+        pick.containers.insert(pick.containers.begin(), pick.entity);
+        pick.xform = xform;
+        pick.entity = best->entity;
+        pick.point = best->hit.nearest;
+    }
+    return pick;
+}
+
+}  // namespace host
