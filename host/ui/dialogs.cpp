@@ -161,6 +161,37 @@ std::optional<int> PickColorIndex(int /*initial*/, bool allowByLayerByBlock)
     return index;
 }
 
+std::optional<FontSpec> PickFont(const FontSpec& initial)
+{
+    const std::wstring line = L"font dialog -> ";
+    const auto* answer = FrontAs<FontAnswer>();
+    if (answer == nullptr) {
+        Transcript::Get().AddLine(line + L"cancel (default)");
+        return std::nullopt;
+    }
+    const std::wstring where = FrontWhere();
+    const FontAnswer taken = std::get<FontAnswer>(*InputQueue::Get().Take());
+    if (taken.cancel) {
+        Transcript::Get().AddLine(line + L"cancel");
+        return std::nullopt;
+    }
+    if (taken.faceName.empty() || taken.weight < 1 || taken.weight > 1000) {
+        LogLine(where + L"font answer needs a face and a weight 1-1000 (got " +
+                Quoted(taken.faceName) + L", " + std::to_wstring(taken.weight) + L"); cancelled");
+        Transcript::Get().AddLine(line + L"cancel");
+        return std::nullopt;
+    }
+    FontSpec chosen = initial;
+    chosen.faceName = taken.faceName;
+    chosen.height = taken.height;
+    chosen.weight = taken.weight;
+    chosen.italic = taken.italic;
+    Transcript::Get().AddLine(line + Quoted(chosen.faceName) + L" height " +
+                              std::to_wstring(chosen.height) + L" weight " +
+                              std::to_wstring(chosen.weight) + (chosen.italic ? L" italic" : L""));
+    return chosen;
+}
+
 void ShellOpen(std::wstring_view path)
 {
     Transcript::Get().AddLine(L"shell open: " + std::wstring(path));

@@ -1,5 +1,5 @@
 // The platform's standard dialogs, answered from the front of the input queue and recorded in the
-// transcript: message boxes, file and folder dialogs, the colour dialog, and opening a document
+// transcript: message boxes, file and folder dialogs, the colour and font dialogs, and opening a document
 // with its associated program (recorded, never run).
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "host/base/text.h"
 #include "host/export.h"
 #include "host/ui/messages.h"
+#include "host/ui/painting.h"
 #include "host/ui/window_handle.h"
 
 namespace host {
@@ -51,6 +52,11 @@ BrowseForFolder(std::wstring_view title, std::wstring_view start,
 // front of the input queue. nullopt on cancel, when nothing answers, or for an index out of range
 // (logged).
 HOST_API std::optional<int> PickColorIndex(int initial, bool allowByLayerByBlock);
+
+// The font chosen in the font dialog: initial with the face, height, weight and slant of the
+// FontAnswer at the front of the input queue (its other fields kept). nullopt on cancel, when
+// nothing answers, or for an answer without a face or with a weight outside 1-1000 (logged).
+HOST_API std::optional<FontSpec> PickFont(const FontSpec& initial);
 
 // Records "shell open: path" in the transcript; nothing is run.
 HOST_API void ShellOpen(std::wstring_view path);

@@ -112,6 +112,16 @@ struct ColorAnswer {
     std::optional<int> colorIndex{};
 };
 
+// The answer to the next font dialog: the chosen face, height (pixels, negative: character
+// height as the platform has it), weight and slant; cancel when set.
+struct FontAnswer {
+    std::wstring faceName{};
+    int height = 0;
+    int weight = 400;
+    bool italic = false;
+    bool cancel = false;
+};
+
 enum class DocumentVerb { Open, New, Save, Close, Activate };
 // path: the drawing to open, the template, the save-as name (empty: its own name), the document
 // to activate by name; index: the document to activate by number; discard: close without saving.
@@ -130,6 +140,6 @@ struct ClockAdvance {
 using InputEvent =
     std::variant<TypedText, EnterKey, EscapeKey, PickByHandle, PickAtPoint, AreaSelection,
                  CursorMove, MouseAction, KeyPress, UiAction, MenuAnswer, MessageBoxAnswer,
-                 FileDialogAnswer, ColorAnswer, DocumentAction, ClockAdvance>;
+                 FileDialogAnswer, ColorAnswer, FontAnswer, DocumentAction, ClockAdvance>;
 
 }  // namespace host

@@ -169,5 +169,59 @@ TEST_F(DialogsTest, ColorDialogAcceptsOnlyIndexesItOffers)
     EXPECT_FALSE(PickColorIndex(1, true).has_value()) << "nothing queued";
 }
 
+TEST_F(DialogsTest, FontDialogTakesFaceHeightWeightAndSlantFromItsAnswer)
+{
+    FontSpec initial;
+    initial.faceName = L"Arial";
+    initial.height = -12;
+    initial.weight = kFontWeightNormal;
+    initial.underline = true;
+    initial.charset = 128;
+
+    struct Case {
+        const char* name;
+        FontAnswer queued;
+        std::optional<std::wstring> face;  // none: cancelled
+        const wchar_t* transcript;
+    };
+    const Case cases[] = {
+        {"bold italic", {L"MS Gothic", -16, kFontWeightBold, true, false}, L"MS Gothic",
+         L"font dialog -> \"MS Gothic\" height -16 weight 700 italic"},
+        {"plain", {L"Courier New", 20, 400, false, false}, L"Courier New",
+         L"font dialog -> \"Courier New\" height 20 weight 400"},
+        {"cancel", {L"Arial", 0, 400, false, true}, std::nullopt, L"font dialog -> cancel"},
+        {"no face", {L"", -12, 400, false, false}, std::nullopt, L"font dialog -> cancel"},
+        {"weight out of range", {L"Arial", -12, 1200, false, false}, std::nullopt,
+         L"font dialog -> cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transcript::Get().Clear();
+        InputQueue::Get().Push(c.queued);
+        const std::optional<FontSpec> picked = PickFont(initial);
+        EXPECT_TRUE(InputQueue::Get().IsEmpty());
+        ASSERT_FALSE(Transcript::Get().Lines().empty());
+        EXPECT_EQ(Transcript::Get().Lines().back(), c.transcript);
+        ASSERT_EQ(picked.has_value(), c.face.has_value());
+        if (!picked)
+            continue;
+        EXPECT_EQ(picked->faceName, *c.face);
+        EXPECT_EQ(picked->height, c.queued.height);
+        EXPECT_EQ(picked->weight, c.queued.weight);
+        EXPECT_EQ(picked->italic, c.queued.italic);
+        EXPECT_TRUE(picked->underline) << "fields the dialog does not answer are kept";
+        EXPECT_EQ(picked->charset, 128);
+    }
+}
+
+TEST_F(DialogsTest, FontDialogWithoutAnAnswerCancelsAndLeavesOtherAnswersQueued)
+{
+    InputQueue::Get().Push(ColorAnswer{5});
+    EXPECT_FALSE(PickFont(FontSpec{}).has_value());
+    EXPECT_EQ(Transcript::Get().Lines().back(), L"font dialog -> cancel (default)");
+    EXPECT_FALSE(InputQueue::Get().IsEmpty()) << "a colour answer is not the font dialog's";
+    EXPECT_EQ(PickColorIndex(1, false), std::optional<int>(5));
+}
+
 }  // namespace
 }  // namespace host::test
