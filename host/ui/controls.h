@@ -1,6 +1,6 @@
-// What every standard control shares: the class names, start-up registration of the control
-// procedures, the user-side action messages that scripts and dialogs drive controls with, and how
-// a control paints itself onto a Canvas. The families have one header each (button.h, ...).
+// What every standard control shares: the class names (built-in classes that carry their
+// procedures from the start, see builtin_classes.cpp), the user-side action messages that scripts
+// and dialogs drive controls with, and how a control paints itself onto a Canvas. The families have one header each (button.h, ...).
 #pragma once
 
 #include "host/export.h"
@@ -32,12 +32,6 @@ inline constexpr std::wstring_view kScrollBarClass = L"ScrollBar";
 inline constexpr std::wstring_view kSpinButtonClass = L"SpinButton";
 inline constexpr std::wstring_view kProgressBarClass = L"ProgressBar";
 inline constexpr std::wstring_view kSliderClass = L"Slider";
-
-// Gives every standard control class its procedure: the classes the window core lists as
-// built-in get the control procedure in place of the default one, the others are registered.
-// Idempotent; the window layer's start-up (and tests) call it before creating controls.
-// Returns false when a class could not be registered (its name taken by another procedure).
-HOST_API bool RegisterStandardControls();
 
 // Control answers for "no such item" and "out of room", with the platform's values.
 constexpr LResult kControlError = -1;

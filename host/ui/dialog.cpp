@@ -130,7 +130,6 @@ bool Dialog::Make(WindowHandle parent, bool modal)
 {
     if (!Handle().IsNull())
         return false;
-    RegisterStandardControls();
     m_modal = modal;
     m_ended = false;
     m_result = 0;

@@ -258,7 +258,6 @@ ToolTip::~ToolTip() = default;
 
 bool ToolTip::Create(WindowHandle owner)
 {
-    RegisterStandardControls();
     WindowSpec spec;
     spec.className = kToolTipClass;
     spec.style = style::kPopup;

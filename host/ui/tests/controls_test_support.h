@@ -1,6 +1,5 @@
-// Shared by the control tests: a fixture with the standard controls registered, a parent window
-// that writes down every message, and helpers to make controls and read the notifications the
-// parent got.
+// Shared by the control tests: a fixture with a parent window that writes down every message,
+// and helpers to make controls and read the notifications the parent got.
 #pragma once
 
 #include "host/ui/controls.h"
@@ -19,7 +18,6 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(RegisterStandardControls());
         m_parent = MakeTop(style::kPopup | style::kVisible, {0, 0, 400, 300});
     }
 
