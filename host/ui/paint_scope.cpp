@@ -2,6 +2,7 @@
 #include "host/ui/paint_scope.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/detail/window_registry.h"
 #include "host/ui/message.h"
 
 #include <map>
@@ -11,32 +12,30 @@ namespace host {
 
 namespace {
 
-// Backing canvases by window; entries of dead windows are dropped on the next look-up, since
-// windows tell nobody here when they go.
+// Backing canvases by window; a window's canvas goes when the window does.
 std::map<std::uintptr_t, std::unique_ptr<Canvas>>& BackingCanvases()
 {
     static std::map<std::uintptr_t, std::unique_ptr<Canvas>> canvases;
     return canvases;
 }
 
-void DropDeadCanvases()
+void DropCanvasOf(WindowHandle window)
 {
-    auto& canvases = BackingCanvases();
-    for (auto it = canvases.begin(); it != canvases.end();) {
-        if (WindowHandle::FromValue(it->first).Exists())
-            ++it;
-        else
-            it = canvases.erase(it);
-    }
+    BackingCanvases().erase(window.Value());
 }
 
 }  // namespace
 
+std::size_t BackingCanvasCount()
+{
+    return BackingCanvases().size();
+}
+
 Canvas* BackingCanvas(WindowHandle window)
 {
-    DropDeadCanvases();
     if (!window.Exists())
         return nullptr;
+    detail::AddWindowGoneListener(&DropCanvasOf);
     const SizePx size = window.ClientRect().Size();
     auto& slot = BackingCanvases()[window.Value()];
     if (!slot || slot->Size() != size)

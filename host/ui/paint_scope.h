@@ -8,6 +8,7 @@
 #include "host/ui/geometry_px.h"
 #include "host/ui/window_handle.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace host {
@@ -45,5 +46,7 @@ private:
 // of its client area (made again, blank, when that size changed). Null for a dead window. The
 // canvas belongs to the host and goes when the window does.
 HOST_API Canvas* BackingCanvas(WindowHandle window);
+// How many windows have a backing canvas now.
+HOST_API std::size_t BackingCanvasCount();
 
 }  // namespace host

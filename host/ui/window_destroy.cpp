@@ -1,6 +1,7 @@
 // Window destruction in the platform's order: owned windows first; then destroy to the window and
 // to its children, parents before children; then non-client destroy, children before parents.
 // Exists() turns false for each window once its non-client destroy has been handled.
+#include <algorithm>
 #include <vector>
 
 #include "host/ui/detail/window_registry.h"
@@ -11,6 +12,12 @@
 namespace host {
 
 namespace {
+
+std::vector<detail::WindowGoneListener>& GoneListeners()
+{
+    static std::vector<detail::WindowGoneListener> listeners;
+    return listeners;
+}
 
 void MarkDestroying(WindowHandle window)
 {
@@ -50,11 +57,20 @@ void Finish(WindowHandle window)
     if (registry.active == window)
         registry.active = {};
     registry.Remove(window);
+    for (detail::WindowGoneListener listener : GoneListeners())
+        listener(window);
     if (bound != nullptr)
         detail::WindowBinding::Finish(bound);
 }
 
 }  // namespace
+
+void detail::AddWindowGoneListener(WindowGoneListener listener)
+{
+    auto& listeners = GoneListeners();
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+        listeners.push_back(listener);
+}
 
 bool WindowHandle::Destroy() const
 {

@@ -109,6 +109,12 @@ enum LeaveFlags : unsigned {
 };
 void LeaveSubtree(WindowHandle window, unsigned what);
 
+// Tables kept beside the registry (backing canvases, accelerator tables) hear of each window as
+// its record goes, after its non-client destroy, and drop their entries. Adding the same
+// listener again does nothing; listeners add themselves when first used.
+using WindowGoneListener = void (*)(WindowHandle window);
+void AddWindowGoneListener(WindowGoneListener listener);
+
 // Message queue side of destruction (pump.cpp): drops posted messages and timers of the window.
 void ForgetQueuedFor(WindowHandle window);
 

@@ -75,6 +75,24 @@ TEST_F(PaintScopeTest, BackingCanvasFollowsTheClientSizeAndGoesWithTheWindow)
     EXPECT_EQ(BackingCanvas(w), nullptr);
 }
 
+TEST_F(PaintScopeTest, DestroyingAWindowDropsTheBackingCanvasesOfItsWholeTree)
+{
+    const std::size_t before = BackingCanvasCount();
+    const WindowHandle top = MakeTop(style::kPopup, {0, 0, 50, 20});
+    const WindowHandle child =
+        NewWindow({L"HostWindow", L"", style::kChild, 0, {0, 0, 10, 10}, top, 1, 0});
+    const WindowHandle other = MakeTop(style::kPopup, {0, 0, 30, 30});
+    ASSERT_NE(BackingCanvas(top), nullptr);
+    ASSERT_NE(BackingCanvas(child), nullptr);
+    ASSERT_NE(BackingCanvas(other), nullptr);
+    EXPECT_EQ(BackingCanvasCount(), before + 3);
+
+    top.Destroy();
+    EXPECT_EQ(BackingCanvasCount(), before + 1) << "dropped as the windows go, no look-up needed";
+    other.Destroy();
+    EXPECT_EQ(BackingCanvasCount(), before);
+}
+
 TEST_F(PaintScopeTest, ViewFillsWhiteAndDrawsItsContentOnFirstShow)
 {
     struct Dot : View {
