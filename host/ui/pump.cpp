@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/ui/accelerators.h"
 #include "host/ui/clock.h"
 #include "host/ui/detail/window_registry.h"
 #include "host/ui/framework.h"
@@ -94,7 +95,7 @@ void Dispatch(Message m)
 {
     State().last = m;
     detail::RunGetMessageHooks(kMessageRemoved, m);
-    if (m.window.IsNull() || PreTranslated(m))
+    if (m.window.IsNull() || ApplyAccelerators(m) || PreTranslated(m))
         return;
     Send(m.window, m.id, m.wParam, m.lParam);
 }

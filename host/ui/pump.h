@@ -18,7 +18,8 @@ namespace host {
 // visible window that needs it; the earliest due timer (one timer message per timer and pass,
 // however far the clock moved); a clock-advance event at the front of the input queue (the clock
 // moves, nothing is dispatched); else the front-event handler, when one is set. Each message
-// taken out goes through the get-message hooks, then to PreTranslate of the bound Window objects
+// taken out goes through the get-message hooks, then the accelerator tables (a key-down an
+// accelerator takes becomes a command to its owner; see accelerators.h), then to PreTranslate of the bound Window objects
 // from the target up to its top-level window (any of them may consume it), then to the window.
 // False when there was nothing to do, or while a quit is pending.
 HOST_API bool PumpOne();

@@ -9,6 +9,7 @@
 
 #include "host/ui/dialogs.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -82,6 +83,7 @@ protected:
         Transcript::Get().Clear();
         MessageLog().clear();
         MoveCursorTo({0, 0});
+        SetHeldModifiers({});
     }
 
     static WindowHandle MakeTop(unsigned windowStyle = style::kPopup, RectPx rect = {0, 0, 100, 80})

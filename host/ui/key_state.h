@@ -1,0 +1,21 @@
+// Which modifier keys the user holds down, as the host keeps it: scripts and tests set it, key
+// handling and accelerators read it. Only Shift, Ctrl and Alt are tracked.
+#pragma once
+
+#include "host/export.h"
+#include "host/ui/input_events.h"
+
+namespace host {
+
+// The platform's virtual-key codes of the modifier keys.
+constexpr int kVirtualKeyShift = 0x10;
+constexpr int kVirtualKeyControl = 0x11;
+constexpr int kVirtualKeyAlt = 0x12;
+
+HOST_API void SetHeldModifiers(KeyModifiers held);
+HOST_API KeyModifiers HeldModifiers();
+
+// Negative (high bit set) while the modifier key virtualKey is held, else 0; 0 for other keys.
+HOST_API short KeyState(int virtualKey);
+
+}  // namespace host
