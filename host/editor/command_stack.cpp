@@ -1,0 +1,126 @@
+// The command stack: commands by group, looked up by local or global name.
+#include "host/editor/command_stack.h"
+
+#include <algorithm>
+
+#include "host/base/text.h"
+
+namespace host {
+
+namespace {
+bool SameName(std::wstring_view a, std::wstring_view b) { return CompareCaseless(a, b) == 0; }
+const std::wstring& LocalNameOf(const CommandSpec& spec)
+{
+    return spec.localName.empty() ? spec.globalName : spec.localName;
+}
+}  // namespace
+
+CommandWord ParseCommandWord(std::wstring_view typed)
+{
+    CommandWord word;
+    // Prefixes come in either order: "'_LINE" and "_'LINE" are both seen in menus and scripts.
+    for (bool more = true; more && !typed.empty();) {
+        more = false;
+        if (typed.front() == L'\'') {
+            word.transparent = true;
+            typed.remove_prefix(1);
+            more = true;
+        } else if (typed.front() == L'_') {
+            word.globalOnly = true;
+            typed.remove_prefix(1);
+            more = true;
+        }
+    }
+    word.name = std::wstring(typed);
+    return word;
+}
+
+struct CommandStack::Impl {
+    std::vector<CommandSpec> commands;  // in the order added
+};
+
+CommandStack& CommandStack::Get()
+{
+    static CommandStack stack;
+    return stack;
+}
+
+CommandStack::CommandStack() : m_impl(std::make_unique<Impl>()) {}
+CommandStack::~CommandStack() = default;
+
+Status CommandStack::Add(CommandSpec spec)
+{
+    if (spec.globalName.empty() || !spec.run)
+        return Status::InvalidInput;
+    for (const auto& c : m_impl->commands) {
+        if (SameName(c.globalName, spec.globalName))
+            return Status::DuplicateKey;
+        if (SameName(c.group, spec.group) && SameName(LocalNameOf(c), LocalNameOf(spec)))
+            return Status::DuplicateKey;
+    }
+    m_impl->commands.push_back(std::move(spec));
+    return Status::Ok;
+}
+
+Status CommandStack::Add(std::wstring_view group, std::wstring_view globalName,
+                         std::wstring_view localName, CommandFlags flags, std::function<void()> run)
+{
+    return Add(CommandSpec{std::wstring(group), std::wstring(globalName), std::wstring(localName),
+                           flags, std::move(run)});
+}
+
+Status CommandStack::Remove(std::wstring_view group, std::wstring_view name)
+{
+    auto& list = m_impl->commands;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const CommandSpec& c) {
+        return SameName(c.group, group) &&
+               (SameName(c.globalName, name) || SameName(LocalNameOf(c), name));
+    });
+    if (it == list.end())
+        return Status::KeyNotFound;
+    list.erase(it);
+    return Status::Ok;
+}
+
+Status CommandStack::RemoveGroup(std::wstring_view group)
+{
+    auto& list = m_impl->commands;
+    const auto before = list.size();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const CommandSpec& c) { return SameName(c.group, group); }),
+               list.end());
+    return list.size() == before ? Status::KeyNotFound : Status::Ok;
+}
+
+const CommandSpec* CommandStack::Lookup(std::wstring_view name, bool globalOnly) const
+{
+    const auto& list = m_impl->commands;
+    if (name.empty())
+        return nullptr;
+    if (!globalOnly) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (SameName(LocalNameOf(*it), name))
+                return &*it;
+    }
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (SameName(it->globalName, name))
+            return &*it;
+    return nullptr;
+}
+
+const CommandSpec* CommandStack::LookupTyped(std::wstring_view typed) const
+{
+    const auto word = ParseCommandWord(typed);
+    return Lookup(word.name, word.globalOnly);
+}
+
+std::vector<std::wstring> CommandStack::Groups() const
+{
+    std::vector<std::wstring> groups;
+    for (const auto& c : m_impl->commands)
+        if (std::none_of(groups.begin(), groups.end(), [&](const auto& g) { return SameName(g, c.group); }))
+            groups.push_back(c.group);
+    return groups;
+}
+
+}  // namespace host

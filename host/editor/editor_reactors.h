@@ -1,0 +1,48 @@
+// Editor reactors: plug-ins hear commands start and end, system variables change, drawings save
+// and close. Host commands fire them like plug-in commands. Names given are global names.
+#pragma once
+
+#include <string_view>
+
+#include "host/db/fwd.h"
+#include "host/export.h"
+
+namespace host {
+
+class HOST_API EditorReactor {
+public:
+    virtual ~EditorReactor();
+
+    virtual void OnCommandWillStart(std::wstring_view globalName);
+    virtual void OnCommandEnded(std::wstring_view globalName);
+    virtual void OnCommandCancelled(std::wstring_view globalName);
+    virtual void OnCommandFailed(std::wstring_view globalName);
+    // A word typed at the command prompt that names no command, as typed.
+    virtual void OnUnknownCommand(std::wstring_view name);
+    virtual void OnSysVarWillChange(std::wstring_view name);
+    // success: whether the new value was taken.
+    virtual void OnSysVarChanged(std::wstring_view name, bool success);
+    virtual void OnBeginSave(Database& db, std::wstring_view path);
+    // path: the file written; empty when saving failed.
+    virtual void OnSaveComplete(Database& db, std::wstring_view path);
+    virtual void OnBeginClose(Database& db);
+    virtual void OnEndDwgOpen(std::wstring_view path);
+    virtual void OnPickFirstModified();
+};
+
+// Not owned; adding one twice keeps one. A reactor may remove itself while it is called.
+HOST_API void AddEditorReactor(EditorReactor* reactor);
+HOST_API void RemoveEditorReactor(EditorReactor* reactor);
+
+namespace detail {
+// Calls f(reactor) for each reactor added, in the order added; reactors removed meanwhile are
+// skipped.
+HOST_API void ForEachEditorReactorImpl(void (*call)(EditorReactor&, void*), void* context);
+template <class F>
+void ForEachEditorReactor(F&& f)
+{
+    ForEachEditorReactorImpl([](EditorReactor& r, void* c) { (*static_cast<F*>(c))(r); }, &f);
+}
+}  // namespace detail
+
+}  // namespace host
