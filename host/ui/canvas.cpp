@@ -2,6 +2,8 @@
 // canvas_render.cpp, text layout in detail/text_layout.cpp.
 #include "host/ui/canvas.h"
 
+#include "host/base/atomic_file.h"
+#include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/ui/detail/canvas_render.h"
 #include "host/ui/detail/text_layout.h"
@@ -444,6 +446,28 @@ Bitmap Canvas::RenderToBitmap() const
     for (; m_impl->renderedCount < m_impl->ops.size(); ++m_impl->renderedCount)
         m_impl->renderer->Draw(m_impl->ops[m_impl->renderedCount]);
     return m_impl->renderer->Snapshot();
+}
+
+bool Canvas::SaveSvg(const std::wstring& path) const
+{
+    const std::optional<std::string> svg =
+        detail::RenderSvg(m_impl->size, m_impl->background, m_impl->ops);
+    if (!svg) {
+        LogLine(L"SaveSvg: " + path + L": the canvas (" + std::to_wstring(m_impl->size.cx) +
+                L"x" + std::to_wstring(m_impl->size.cy) + L" pixels) could not be rendered");
+        return false;
+    }
+    AtomicFile file;
+    Status status = file.Begin(ToPath(path));
+    if (Succeeded(status))
+        status = file.Write(std::string_view(*svg));
+    if (Succeeded(status))
+        status = file.Commit();
+    if (!Succeeded(status)) {
+        LogLine(L"SaveSvg: " + file.LastMessage());
+        return false;
+    }
+    return true;
 }
 
 bool Canvas::SavePng(const std::wstring& path) const

@@ -118,6 +118,10 @@ public:
     // Renders and writes a PNG through a temporary file and a rename; false, with the reason
     // logged, when it cannot.
     bool SavePng(const std::wstring& path) const;
+    // Writes the recording as an SVG document (cairo's SVG output; the same recording gives the
+    // same bytes) through a temporary file and a rename; false, with the reason logged, when it
+    // cannot.
+    bool SaveSvg(const std::wstring& path) const;
 
 private:
     struct Impl;

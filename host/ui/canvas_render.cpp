@@ -9,8 +9,12 @@
 #include "host/ui/detail/cairo_util.h"
 #include "host/ui/font_metrics.h"
 
+#include <cairo-svg.h>
+
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <regex>
 
 namespace host::detail {
 
@@ -325,6 +329,32 @@ void DrawBlitOp(cairo_t* cr, const DrawOp& op)
     cairo_fill(cr);
 }
 
+void ReplayOp(cairo_t* cr, const DrawOp& op);
+
+// Cairo numbers surfaces and images across the whole process, so the same picture would get other
+// ids on a second save. Renumbers each kind of id from 1 in the order the ids first appear.
+std::string NumberIdsInOrder(const std::string& svg)
+{
+    // Only ids and references to them, never the base64 of an embedded image.
+    static const std::regex kId(R"((id="|#)(surface|image|source)(\d+))");
+    std::map<std::string, std::string> renamed;
+    std::map<std::string, int> countByKind;
+    std::string out;
+    out.reserve(svg.size());
+    auto last = svg.cbegin();
+    for (std::sregex_iterator it(svg.begin(), svg.end(), kId), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        out.append(last, m[0].first);
+        auto [slot, added] = renamed.try_emplace(m.str(2) + m.str(3));
+        if (added)
+            slot->second = m.str(2) + std::to_string(++countByKind[m.str(2)]);
+        out += m.str(1) + slot->second;
+        last = m[0].second;
+    }
+    out.append(last, svg.cend());
+    return out;
+}
+
 }  // namespace
 
 struct CanvasRenderer::Impl {
@@ -352,9 +382,51 @@ bool CanvasRenderer::IsValid() const
 
 void CanvasRenderer::Draw(const DrawOp& op)
 {
-    if (!IsValid() || op.clip.empty())
+    if (IsValid())
+        ReplayOp(m_impl->cr.get(), op);
+}
+
+Bitmap CanvasRenderer::Snapshot() const
+{
+    if (!m_impl->surface)
+        return {};
+    return BitmapFromSurface(m_impl->surface.get());
+}
+
+std::optional<std::string> RenderSvg(SizePx size, Rgb background, std::span<const DrawOp> ops)
+{
+    std::string svg;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    SurfacePtr surface(cairo_svg_surface_create_for_stream(append, &svg, std::max(size.cx, 0),
+                                                           std::max(size.cy, 0)));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    cairo_svg_surface_restrict_to_version(surface.get(), CAIRO_SVG_VERSION_1_1);
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
+    {
+        ContextPtr cr(cairo_create(surface.get()));
+        SetSourceRgb(cr.get(), background);
+        cairo_paint(cr.get());
+        for (const DrawOp& op : ops)
+            ReplayOp(cr.get(), op);
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+            return std::nullopt;
+    }
+    cairo_surface_finish(surface.get());
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    return NumberIdsInOrder(svg);
+}
+
+namespace {
+
+void ReplayOp(cairo_t* cr, const DrawOp& op)
+{
+    if (op.clip.empty())
         return;
-    cairo_t* cr = m_impl->cr.get();
     cairo_save(cr);
     for (const RectPx& box : op.clip)
         cairo_rectangle(cr, box.left, box.top, box.Width(), box.Height());
@@ -410,11 +482,6 @@ void CanvasRenderer::Draw(const DrawOp& op)
     cairo_restore(cr);
 }
 
-Bitmap CanvasRenderer::Snapshot() const
-{
-    if (!m_impl->surface)
-        return {};
-    return BitmapFromSurface(m_impl->surface.get());
-}
+}  // namespace
 
 }  // namespace host::detail

@@ -6,6 +6,9 @@
 #include "host/ui/image.h"
 
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 
 namespace host::detail {
 
@@ -24,5 +27,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
+
+// The recording as an SVG document of size pixels on background; nullopt when cairo fails. The
+// same recording gives the same bytes every time.
+std::optional<std::string> RenderSvg(SizePx size, Rgb background, std::span<const DrawOp> ops);
 
 }  // namespace host::detail
