@@ -5,24 +5,25 @@
 #include <string>
 
 #include "host/db/fwd.h"
+#include "host/export.h"
 #include "host/geom/point_vector.h"
 
 namespace host::detail {
 
 // The current document's drawing, else the working database; null when there is none.
-Database* InputDatabase();
+HOST_API Database* InputDatabase();
 
-int InputVarInt(const wchar_t* name, int fallback);
-double InputVarReal(const wchar_t* name, double fallback);
-Point3d InputVarPoint(const wchar_t* name, const Point3d& fallback);
-void SetInputVarInt(const wchar_t* name, int value);
-void SetInputVarPoint(const wchar_t* name, const Point3d& value);
+HOST_API int InputVarInt(const wchar_t* name, int fallback);
+HOST_API double InputVarReal(const wchar_t* name, double fallback);
+HOST_API Point3d InputVarPoint(const wchar_t* name, const Point3d& fallback);
+HOST_API void SetInputVarInt(const wchar_t* name, int value);
+HOST_API void SetInputVarPoint(const wchar_t* name, const Point3d& value);
 
 // One command-line line: the prompt followed by what answered it.
-void EchoAnswer(const std::wstring& prompt, const std::wstring& answer);
+HOST_API void EchoAnswer(const std::wstring& prompt, const std::wstring& answer);
 
 // The pick box as an aperture in drawing units: PICKBOX pixels at the current view's scale,
 // or PICKBOX drawing units when there is no view.
-double DefaultAperture();
+HOST_API double DefaultAperture();
 
 }  // namespace host::detail

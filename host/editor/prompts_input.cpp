@@ -1,0 +1,97 @@
+#include "host/editor/detail/prompts_input.h"
+
+#include "host/base/format.h"
+#include "host/ui/input_queue.h"
+
+namespace host::detail {
+
+namespace {
+
+constexpr int kEscapeKey = 0x1B;
+constexpr int kEnterKey = 0x0D;
+
+struct ReadEvent {
+    PromptInput& in;
+    void operator()(const TypedText& e) const
+    {
+        in.kind = PromptInput::Kind::Text;
+        in.text = e.text;
+    }
+    void operator()(const EnterKey&) const { in.kind = PromptInput::Kind::Enter; }
+    void operator()(const EscapeKey&) const { in.kind = PromptInput::Kind::Escape; }
+    void operator()(const PickByHandle& e) const
+    {
+        in.kind = PromptInput::Kind::Handles;
+        in.handles = e.handles;
+    }
+    void operator()(const PickAtPoint& e) const
+    {
+        in.kind = PromptInput::Kind::Point;
+        in.point = e.point;
+        in.aperture = e.aperture;
+    }
+    void operator()(const AreaSelection& e) const
+    {
+        in.kind = PromptInput::Kind::Area;
+        in.area = e.kind;
+        in.points = e.points;
+    }
+    void operator()(const CursorMove& e) const
+    {
+        in.kind = PromptInput::Kind::Move;
+        in.move = e;
+    }
+    void operator()(const MouseAction& e) const
+    {
+        if (e.doubleClick || e.button == MouseButton::Middle)
+            return;  // Foreign: a double click edits, it does not answer
+        if (e.button == MouseButton::Right) {
+            in.kind = PromptInput::Kind::Enter;
+            return;
+        }
+        in.kind = PromptInput::Kind::Point;
+        in.point = e.point;
+    }
+    void operator()(const KeyPress& e) const
+    {
+        if (!e.window.empty())
+            return;
+        if (e.virtualKey == kEscapeKey)
+            in.kind = PromptInput::Kind::Escape;
+        else if (e.virtualKey == kEnterKey)
+            in.kind = PromptInput::Kind::Enter;
+    }
+    template <class Other>
+    void operator()(const Other&) const
+    {
+    }
+};
+
+}  // namespace
+
+std::optional<PromptInput> PeekPromptInput()
+{
+    const InputEvent* event = InputQueue::Get().Peek();
+    if (event == nullptr)
+        return std::nullopt;
+    PromptInput in;
+    std::visit(ReadEvent{in}, *event);
+    return in;
+}
+
+void TakePromptInput()
+{
+    (void)InputQueue::Get().Take();
+}
+
+std::wstring NumberText(double value)
+{
+    return Format(L"%.6g", value);
+}
+
+std::wstring PointText(const Point3d& p)
+{
+    return NumberText(p.x) + L"," + NumberText(p.y) + L"," + NumberText(p.z);
+}
+
+}  // namespace host::detail
