@@ -28,16 +28,76 @@ void ReadPoint(const DxfSection& section, int code, Point3d& into)
 
 }  // namespace
 
+// ---- LinearDimension
+
+LinearDimension::LinearDimension(const Point3d& xLine1Point, const Point3d& xLine2Point,
+                                 const Point3d& dimLinePoint, std::wstring_view text,
+                                 ObjectId dimStyle)
+    : m_xLine1(xLine1Point), m_xLine2(xLine2Point)
+{
+    m_definitionPoint = dimLinePoint;
+    (void)SetDimensionText(text);
+    (void)SetDimStyleId(dimStyle);
+}
+
+LinearDimension::~LinearDimension() = default;
+
+Status LinearDimension::SetXLine1Point(const Point3d& p)
+{
+    return Change(m_xLine1, p);
+}
+Status LinearDimension::SetXLine2Point(const Point3d& p)
+{
+    return Change(m_xLine2, p);
+}
+Status LinearDimension::SetObliqueRad(double angleRad)
+{
+    return Change(m_obliqueRad, angleRad);
+}
+
+void LinearDimension::TransformPoints(const Matrix3d& m)
+{
+    m_xLine1 = m * m_xLine1;
+    m_xLine2 = m * m_xLine2;
+}
+
+std::vector<Point3d> LinearDimension::DefiningPoints() const
+{
+    return {m_xLine1, m_xLine2, DimLinePoint()};
+}
+
+void LinearDimension::AppendAlignedFields(CodedList& out, const double* rotationRad) const
+{
+    Dimension::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbAlignedDimension")});
+    out.push_back({13, m_xLine1});
+    out.push_back({14, m_xLine2});
+    if (rotationRad)
+        out.push_back({50, RadToDeg(*rotationRad)});
+    if (m_obliqueRad != 0.0)
+        out.push_back({52, RadToDeg(m_obliqueRad)});
+}
+
+Status LinearDimension::ReadAlignedFields(const DxfRecord& record)
+{
+    if (Status s = Dimension::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    DxfSection section = record.Section(L"AcDbAlignedDimension");
+    ReadPoint(section, 13, m_xLine1);
+    ReadPoint(section, 14, m_xLine2);
+    if (auto o = section.Real(52))
+        m_obliqueRad = DegToRad(*o);
+    return Status::Ok;
+}
+
 // ---- RotatedDimension
 
 RotatedDimension::RotatedDimension(double rotationRad, const Point3d& xLine1Point,
                                    const Point3d& xLine2Point, const Point3d& dimLinePoint,
                                    std::wstring_view text, ObjectId dimStyle)
-    : m_xLine1(xLine1Point), m_xLine2(xLine2Point), m_rotationRad(rotationRad)
+    : LinearDimension(xLine1Point, xLine2Point, dimLinePoint, text, dimStyle),
+      m_rotationRad(rotationRad)
 {
-    m_definitionPoint = dimLinePoint;
-    (void)SetDimensionText(text);
-    (void)SetDimStyleId(dimStyle);
 }
 
 RotatedDimension::~RotatedDimension() = default;
@@ -54,21 +114,9 @@ std::unique_ptr<DbObject> RotatedDimension::Clone() const
     return std::unique_ptr<DbObject>(new RotatedDimension(*this));
 }
 
-Status RotatedDimension::SetXLine1Point(const Point3d& p)
-{
-    return Change(m_xLine1, p);
-}
-Status RotatedDimension::SetXLine2Point(const Point3d& p)
-{
-    return Change(m_xLine2, p);
-}
 Status RotatedDimension::SetRotationRad(double angleRad)
 {
     return Change(m_rotationRad, angleRad);
-}
-Status RotatedDimension::SetObliqueRad(double angleRad)
-{
-    return Change(m_obliqueRad, angleRad);
 }
 
 double RotatedDimension::Measurement() const
@@ -79,14 +127,8 @@ double RotatedDimension::Measurement() const
 void RotatedDimension::TransformPoints(const Matrix3d& m)
 {
     const Vector3d direction = m * DirectionAt(m_rotationRad);
-    m_xLine1 = m * m_xLine1;
-    m_xLine2 = m * m_xLine2;
+    LinearDimension::TransformPoints(m);
     m_rotationRad = NormalizeAngle(AngleOf(direction));
-}
-
-std::vector<Point3d> RotatedDimension::DefiningPoints() const
-{
-    return {m_xLine1, m_xLine2, DimLinePoint()};
 }
 
 void RotatedDimension::BuildGeometry(Geometry& g) const
@@ -96,27 +138,16 @@ void RotatedDimension::BuildGeometry(Geometry& g) const
 
 void RotatedDimension::AppendDxfFields(CodedList& out) const
 {
-    Dimension::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbAlignedDimension")});
-    out.push_back({13, m_xLine1});
-    out.push_back({14, m_xLine2});
-    out.push_back({50, RadToDeg(m_rotationRad)});
-    if (m_obliqueRad != 0.0)
-        out.push_back({52, RadToDeg(m_obliqueRad)});
+    AppendAlignedFields(out, &m_rotationRad);
     out.push_back({100, std::wstring(L"AcDbRotatedDimension")});
 }
 
 Status RotatedDimension::ReadDxfFields(const DxfRecord& record)
 {
-    if (Status s = Dimension::ReadDxfFields(record); s != Status::Ok)
+    if (Status s = ReadAlignedFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbAlignedDimension");
-    ReadPoint(section, 13, m_xLine1);
-    ReadPoint(section, 14, m_xLine2);
-    if (auto r = section.Real(50))
+    if (auto r = record.Section(L"AcDbAlignedDimension").Real(50))
         m_rotationRad = DegToRad(*r);
-    if (auto o = section.Real(52))
-        m_obliqueRad = DegToRad(*o);
     return Status::Ok;
 }
 
@@ -125,11 +156,8 @@ Status RotatedDimension::ReadDxfFields(const DxfRecord& record)
 AlignedDimension::AlignedDimension(const Point3d& xLine1Point, const Point3d& xLine2Point,
                                    const Point3d& dimLinePoint, std::wstring_view text,
                                    ObjectId dimStyle)
-    : m_xLine1(xLine1Point), m_xLine2(xLine2Point)
+    : LinearDimension(xLine1Point, xLine2Point, dimLinePoint, text, dimStyle)
 {
-    m_definitionPoint = dimLinePoint;
-    (void)SetDimensionText(text);
-    (void)SetDimStyleId(dimStyle);
 }
 
 AlignedDimension::~AlignedDimension() = default;
@@ -146,35 +174,11 @@ std::unique_ptr<DbObject> AlignedDimension::Clone() const
     return std::unique_ptr<DbObject>(new AlignedDimension(*this));
 }
 
-Status AlignedDimension::SetXLine1Point(const Point3d& p)
-{
-    return Change(m_xLine1, p);
-}
-Status AlignedDimension::SetXLine2Point(const Point3d& p)
-{
-    return Change(m_xLine2, p);
-}
-Status AlignedDimension::SetObliqueRad(double angleRad)
-{
-    return Change(m_obliqueRad, angleRad);
-}
-
 double AlignedDimension::Measurement() const
 {
     // In the plane: a height difference along the normal is not measured.
     const Vector3d d = m_xLine2 - m_xLine1;
     return (d - Normal() * d.DotProduct(Normal())).Length();
-}
-
-void AlignedDimension::TransformPoints(const Matrix3d& m)
-{
-    m_xLine1 = m * m_xLine1;
-    m_xLine2 = m * m_xLine2;
-}
-
-std::vector<Point3d> AlignedDimension::DefiningPoints() const
-{
-    return {m_xLine1, m_xLine2, DimLinePoint()};
 }
 
 void AlignedDimension::BuildGeometry(Geometry& g) const
@@ -186,23 +190,63 @@ void AlignedDimension::BuildGeometry(Geometry& g) const
 
 void AlignedDimension::AppendDxfFields(CodedList& out) const
 {
-    Dimension::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbAlignedDimension")});
-    out.push_back({13, m_xLine1});
-    out.push_back({14, m_xLine2});
-    if (m_obliqueRad != 0.0)
-        out.push_back({52, RadToDeg(m_obliqueRad)});
+    AppendAlignedFields(out, nullptr);
 }
 
 Status AlignedDimension::ReadDxfFields(const DxfRecord& record)
 {
+    return ReadAlignedFields(record);
+}
+
+// ---- ChordDimension
+
+ChordDimension::ChordDimension(const Point3d& definitionPoint, const Point3d& chordPoint,
+                               double leaderLength, std::wstring_view text, ObjectId dimStyle)
+    : m_chordPoint(chordPoint), m_leaderLength(leaderLength)
+{
+    m_definitionPoint = definitionPoint;
+    (void)SetDimensionText(text);
+    (void)SetDimStyleId(dimStyle);
+}
+
+ChordDimension::~ChordDimension() = default;
+
+Status ChordDimension::SetChordPoint(const Point3d& p)
+{
+    return Change(m_chordPoint, p);
+}
+Status ChordDimension::SetLeaderLength(double length)
+{
+    return Change(m_leaderLength, length);
+}
+
+double ChordDimension::Measurement() const
+{
+    return DefinitionPoint().DistanceTo(m_chordPoint);
+}
+
+void ChordDimension::TransformPoints(const Matrix3d& m)
+{
+    m_leaderLength *= m.ScaleFactor();
+    m_chordPoint = m * m_chordPoint;
+}
+
+void ChordDimension::AppendDxfFields(CodedList& out) const
+{
+    Dimension::AppendDxfFields(out);
+    out.push_back({100, std::wstring(Class().Name())});
+    out.push_back({15, m_chordPoint});
+    out.push_back({40, m_leaderLength});
+}
+
+Status ChordDimension::ReadDxfFields(const DxfRecord& record)
+{
     if (Status s = Dimension::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbAlignedDimension");
-    ReadPoint(section, 13, m_xLine1);
-    ReadPoint(section, 14, m_xLine2);
-    if (auto o = section.Real(52))
-        m_obliqueRad = DegToRad(*o);
+    DxfSection section = record.Section(Class().Name());
+    ReadPoint(section, 15, m_chordPoint);
+    if (auto l = section.Real(40))
+        m_leaderLength = *l;
     return Status::Ok;
 }
 
@@ -210,11 +254,8 @@ Status AlignedDimension::ReadDxfFields(const DxfRecord& record)
 
 RadialDimension::RadialDimension(const Point3d& center, const Point3d& chordPoint,
                                  double leaderLength, std::wstring_view text, ObjectId dimStyle)
-    : m_chordPoint(chordPoint), m_leaderLength(leaderLength)
+    : ChordDimension(center, chordPoint, leaderLength, text, dimStyle)
 {
-    m_definitionPoint = center;
-    (void)SetDimensionText(text);
-    (void)SetDimStyleId(dimStyle);
 }
 
 RadialDimension::~RadialDimension() = default;
@@ -229,26 +270,6 @@ const ClassInfo& RadialDimension::Type()
 std::unique_ptr<DbObject> RadialDimension::Clone() const
 {
     return std::unique_ptr<DbObject>(new RadialDimension(*this));
-}
-
-Status RadialDimension::SetChordPoint(const Point3d& p)
-{
-    return Change(m_chordPoint, p);
-}
-Status RadialDimension::SetLeaderLength(double length)
-{
-    return Change(m_leaderLength, length);
-}
-
-double RadialDimension::Measurement() const
-{
-    return Center().DistanceTo(m_chordPoint);
-}
-
-void RadialDimension::TransformPoints(const Matrix3d& m)
-{
-    m_leaderLength *= m.ScaleFactor();
-    m_chordPoint = m * m_chordPoint;
 }
 
 std::vector<Point3d> RadialDimension::DefiningPoints() const
@@ -268,35 +289,13 @@ void RadialDimension::BuildGeometry(Geometry& g) const
     g.textDirection = along.x < -1e-9 ? -along : along;
 }
 
-void RadialDimension::AppendDxfFields(CodedList& out) const
-{
-    Dimension::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbRadialDimension")});
-    out.push_back({15, m_chordPoint});
-    out.push_back({40, m_leaderLength});
-}
-
-Status RadialDimension::ReadDxfFields(const DxfRecord& record)
-{
-    if (Status s = Dimension::ReadDxfFields(record); s != Status::Ok)
-        return s;
-    DxfSection section = record.Section(L"AcDbRadialDimension");
-    ReadPoint(section, 15, m_chordPoint);
-    if (auto l = section.Real(40))
-        m_leaderLength = *l;
-    return Status::Ok;
-}
-
 // ---- DiametricDimension
 
 DiametricDimension::DiametricDimension(const Point3d& chordPoint, const Point3d& farChordPoint,
                                        double leaderLength, std::wstring_view text,
                                        ObjectId dimStyle)
-    : m_chordPoint(chordPoint), m_leaderLength(leaderLength)
+    : ChordDimension(farChordPoint, chordPoint, leaderLength, text, dimStyle)
 {
-    m_definitionPoint = farChordPoint;
-    (void)SetDimensionText(text);
-    (void)SetDimStyleId(dimStyle);
 }
 
 DiametricDimension::~DiametricDimension() = default;
@@ -311,26 +310,6 @@ const ClassInfo& DiametricDimension::Type()
 std::unique_ptr<DbObject> DiametricDimension::Clone() const
 {
     return std::unique_ptr<DbObject>(new DiametricDimension(*this));
-}
-
-Status DiametricDimension::SetChordPoint(const Point3d& p)
-{
-    return Change(m_chordPoint, p);
-}
-Status DiametricDimension::SetLeaderLength(double length)
-{
-    return Change(m_leaderLength, length);
-}
-
-double DiametricDimension::Measurement() const
-{
-    return FarChordPoint().DistanceTo(m_chordPoint);
-}
-
-void DiametricDimension::TransformPoints(const Matrix3d& m)
-{
-    m_leaderLength *= m.ScaleFactor();
-    m_chordPoint = m * m_chordPoint;
 }
 
 std::vector<Point3d> DiametricDimension::DefiningPoints() const
@@ -349,25 +328,6 @@ void DiametricDimension::BuildGeometry(Geometry& g) const
     const double lift = DimVarReal(L"DIMGAP") * DimVarReal(L"DIMSCALE") + TextHeight() / 2.0;
     g.textPosition = FarChordPoint() + across * 0.5 + Normal().CrossProduct(readable) * lift;
     g.textDirection = readable;
-}
-
-void DiametricDimension::AppendDxfFields(CodedList& out) const
-{
-    Dimension::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbDiametricDimension")});
-    out.push_back({15, m_chordPoint});
-    out.push_back({40, m_leaderLength});
-}
-
-Status DiametricDimension::ReadDxfFields(const DxfRecord& record)
-{
-    if (Status s = Dimension::ReadDxfFields(record); s != Status::Ok)
-        return s;
-    DxfSection section = record.Section(L"AcDbDiametricDimension");
-    ReadPoint(section, 15, m_chordPoint);
-    if (auto l = section.Real(40))
-        m_leaderLength = *l;
-    return Status::Ok;
 }
 
 // ---- Angular3PointDimension

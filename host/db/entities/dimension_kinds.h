@@ -7,9 +7,45 @@
 
 namespace host {
 
+// What rotated and aligned dimensions share: extension lines from two points to a dimension line
+// through the definition point, with an optional slant, and the "AcDbAlignedDimension" section.
+class HOST_API LinearDimension : public Dimension {
+public:
+    ~LinearDimension() override;
+
+    const Point3d& XLine1Point() const { return m_xLine1; }
+    Status SetXLine1Point(const Point3d& p);
+    const Point3d& XLine2Point() const { return m_xLine2; }
+    Status SetXLine2Point(const Point3d& p);
+    // Any point the dimension line passes through (DXF group 10).
+    const Point3d& DimLinePoint() const { return DefinitionPoint(); }
+    Status SetDimLinePoint(const Point3d& p) { return SetDefinitionPoint(p); }
+    // Slant of the extension lines from the perpendicular; 0 for none.
+    double ObliqueRad() const { return m_obliqueRad; }
+    Status SetObliqueRad(double angleRad);
+
+protected:
+    LinearDimension() = default;
+    LinearDimension(const Point3d& xLine1Point, const Point3d& xLine2Point,
+                    const Point3d& dimLinePoint, std::wstring_view text, ObjectId dimStyle);
+    LinearDimension(const LinearDimension&) = default;
+
+    // The base groups, then "AcDbAlignedDimension": 13, 14, 50 degrees when a rotation is
+    // given, 52 degrees.
+    void AppendAlignedFields(CodedList& out, const double* rotationRad) const;
+    // The base groups, then 13, 14 and 52 of "AcDbAlignedDimension".
+    Status ReadAlignedFields(const DxfRecord& record);
+    void TransformPoints(const Matrix3d& m) override;
+    std::vector<Point3d> DefiningPoints() const override;
+
+    Point3d m_xLine1;
+    Point3d m_xLine2;
+    double m_obliqueRad = 0.0;
+};
+
 // Extension lines from two points to a dimension line at a fixed angle; measures the distance
 // along that angle.
-class HOST_API RotatedDimension final : public Dimension {
+class HOST_API RotatedDimension final : public LinearDimension {
 public:
     RotatedDimension() = default;
     RotatedDimension(double rotationRad, const Point3d& xLine1Point, const Point3d& xLine2Point,
@@ -20,18 +56,8 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    const Point3d& XLine1Point() const { return m_xLine1; }
-    Status SetXLine1Point(const Point3d& p);
-    const Point3d& XLine2Point() const { return m_xLine2; }
-    Status SetXLine2Point(const Point3d& p);
-    // Any point the dimension line passes through (DXF group 10).
-    const Point3d& DimLinePoint() const { return DefinitionPoint(); }
-    Status SetDimLinePoint(const Point3d& p) { return SetDefinitionPoint(p); }
     double RotationRad() const { return m_rotationRad; }
     Status SetRotationRad(double angleRad);
-    // Slant of the extension lines from the perpendicular; 0 for none.
-    double ObliqueRad() const { return m_obliqueRad; }
-    Status SetObliqueRad(double angleRad);
 
     double Measurement() const override;
 
@@ -42,19 +68,15 @@ public:
 protected:
     int DxfKind() const override { return 0; }
     void TransformPoints(const Matrix3d& m) override;
-    std::vector<Point3d> DefiningPoints() const override;
     void BuildGeometry(Geometry& g) const override;
 
 private:
     RotatedDimension(const RotatedDimension&) = default;
-    Point3d m_xLine1;
-    Point3d m_xLine2;
     double m_rotationRad = 0.0;
-    double m_obliqueRad = 0.0;
 };
 
 // Like a rotated dimension whose angle follows the two points: measures their distance.
-class HOST_API AlignedDimension final : public Dimension {
+class HOST_API AlignedDimension final : public LinearDimension {
 public:
     AlignedDimension() = default;
     AlignedDimension(const Point3d& xLine1Point, const Point3d& xLine2Point,
@@ -65,15 +87,6 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    const Point3d& XLine1Point() const { return m_xLine1; }
-    Status SetXLine1Point(const Point3d& p);
-    const Point3d& XLine2Point() const { return m_xLine2; }
-    Status SetXLine2Point(const Point3d& p);
-    const Point3d& DimLinePoint() const { return DefinitionPoint(); }
-    Status SetDimLinePoint(const Point3d& p) { return SetDefinitionPoint(p); }
-    double ObliqueRad() const { return m_obliqueRad; }
-    Status SetObliqueRad(double angleRad);
-
     double Measurement() const override;
 
     // "AcDbAlignedDimension": 13, 14, 52 degrees.
@@ -82,19 +95,44 @@ public:
 
 protected:
     int DxfKind() const override { return 1; }
-    void TransformPoints(const Matrix3d& m) override;
-    std::vector<Point3d> DefiningPoints() const override;
     void BuildGeometry(Geometry& g) const override;
 
 private:
     AlignedDimension(const AlignedDimension&) = default;
-    Point3d m_xLine1;
-    Point3d m_xLine2;
-    double m_obliqueRad = 0.0;
 };
 
-// A radius: from the centre (DXF group 10) to a point on the circle.
-class HOST_API RadialDimension final : public Dimension {
+// What radial and diametric dimensions share: a chord point (DXF group 15) across from the
+// definition point, a leader length (40), the distance between the two as the measurement, and
+// the kind's section (named as its class) holding 15 and 40.
+class HOST_API ChordDimension : public Dimension {
+public:
+    ~ChordDimension() override;
+
+    const Point3d& ChordPoint() const { return m_chordPoint; }
+    Status SetChordPoint(const Point3d& p);
+    double LeaderLength() const { return m_leaderLength; }
+    Status SetLeaderLength(double length);
+
+    double Measurement() const override;
+
+    void AppendDxfFields(CodedList& out) const override;
+    Status ReadDxfFields(const DxfRecord& record) override;
+
+protected:
+    ChordDimension() = default;
+    ChordDimension(const Point3d& definitionPoint, const Point3d& chordPoint, double leaderLength,
+                   std::wstring_view text, ObjectId dimStyle);
+    ChordDimension(const ChordDimension&) = default;
+
+    void TransformPoints(const Matrix3d& m) override;
+
+    Point3d m_chordPoint;
+    double m_leaderLength = 0.0;
+};
+
+// A radius: from the centre (DXF group 10) to a point on the circle. Its section is
+// "AcDbRadialDimension".
+class HOST_API RadialDimension final : public ChordDimension {
 public:
     RadialDimension() = default;
     RadialDimension(const Point3d& center, const Point3d& chordPoint, double leaderLength,
@@ -106,32 +144,20 @@ public:
 
     const Point3d& Center() const { return DefinitionPoint(); }
     Status SetCenter(const Point3d& p) { return SetDefinitionPoint(p); }
-    const Point3d& ChordPoint() const { return m_chordPoint; }
-    Status SetChordPoint(const Point3d& p);
-    double LeaderLength() const { return m_leaderLength; }
-    Status SetLeaderLength(double length);
-
-    double Measurement() const override;
-
-    // "AcDbRadialDimension": 15 chord point, 40 leader length.
-    void AppendDxfFields(CodedList& out) const override;
-    Status ReadDxfFields(const DxfRecord& record) override;
 
 protected:
     int DxfKind() const override { return 4; }
     std::wstring MeasurementPrefix() const override { return L"R"; }
-    void TransformPoints(const Matrix3d& m) override;
     std::vector<Point3d> DefiningPoints() const override;
     void BuildGeometry(Geometry& g) const override;
 
 private:
     RadialDimension(const RadialDimension&) = default;
-    Point3d m_chordPoint;
-    double m_leaderLength = 0.0;
 };
 
-// A diameter: between two opposite points of a circle (the far one is DXF group 10).
-class HOST_API DiametricDimension final : public Dimension {
+// A diameter: between two opposite points of a circle (the far one is DXF group 10). Its section
+// is "AcDbDiametricDimension".
+class HOST_API DiametricDimension final : public ChordDimension {
 public:
     DiametricDimension() = default;
     DiametricDimension(const Point3d& chordPoint, const Point3d& farChordPoint, double leaderLength,
@@ -141,30 +167,17 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    const Point3d& ChordPoint() const { return m_chordPoint; }
-    Status SetChordPoint(const Point3d& p);
     const Point3d& FarChordPoint() const { return DefinitionPoint(); }
     Status SetFarChordPoint(const Point3d& p) { return SetDefinitionPoint(p); }
-    double LeaderLength() const { return m_leaderLength; }
-    Status SetLeaderLength(double length);
-
-    double Measurement() const override;
-
-    // "AcDbDiametricDimension": 15 chord point, 40 leader length.
-    void AppendDxfFields(CodedList& out) const override;
-    Status ReadDxfFields(const DxfRecord& record) override;
 
 protected:
     int DxfKind() const override { return 3; }
     std::wstring MeasurementPrefix() const override { return L"%%c"; }
-    void TransformPoints(const Matrix3d& m) override;
     std::vector<Point3d> DefiningPoints() const override;
     void BuildGeometry(Geometry& g) const override;
 
 private:
     DiametricDimension(const DiametricDimension&) = default;
-    Point3d m_chordPoint;
-    double m_leaderLength = 0.0;
 };
 
 // The angle at a centre between two points, drawn as an arc through the arc point (DXF group
