@@ -16,12 +16,68 @@ std::wstring AttributeFields::NormalizeTag(std::wstring_view tag)
     return result;
 }
 
+AttributeFields::AttributeFields(const Point3d& position, std::wstring_view text,
+                                 std::wstring_view tag, double height)
+    : Text(position, text, height), m_tag(NormalizeTag(tag))
+{
+}
+
+AttributeFields::~AttributeFields() = default;
+
+Status AttributeFields::SetTag(std::wstring_view tag)
+{
+    std::wstring normalized = NormalizeTag(tag);
+    if (normalized.empty())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_tag = std::move(normalized);
+    return Status::Ok;
+}
+
+Status AttributeFields::ChangeFlag(int flag, bool on)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    SetFlag(flag, on);
+    return Status::Ok;
+}
+
+Status AttributeFields::SetInvisible(bool on)
+{
+    return ChangeFlag(attribute_flags::kInvisible, on);
+}
+Status AttributeFields::SetConstant(bool on)
+{
+    return ChangeFlag(attribute_flags::kConstant, on);
+}
+Status AttributeFields::SetVerifiable(bool on)
+{
+    return ChangeFlag(attribute_flags::kVerify, on);
+}
+Status AttributeFields::SetPreset(bool on)
+{
+    return ChangeFlag(attribute_flags::kPreset, on);
+}
+
+Status AttributeFields::SetFieldLength(std::int16_t length)
+{
+    if (length < 0)
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_fieldLength = length;
+    return Status::Ok;
+}
+
 void AttributeFields::AppendFields(CodedList& out) const
 {
     out.push_back({2, m_tag});
     out.push_back({70, static_cast<std::int16_t>(m_flags)});
     if (m_fieldLength != 0)
         out.push_back({73, m_fieldLength});
+    if (VerticalMode() != TextVertMode::Base)
+        out.push_back({74, static_cast<std::int16_t>(VerticalMode())});
 }
 
 Status AttributeFields::ReadFields(const DxfSection& section)
@@ -35,15 +91,16 @@ Status AttributeFields::ReadFields(const DxfSection& section)
     }
     if (auto length = section.Int(73))
         m_fieldLength = static_cast<std::int16_t>(*length);
+    if (auto mode = section.Int(74))
+        return ReadVerticalMode(*mode);
     return Status::Ok;
 }
 
 AttributeDefinition::AttributeDefinition(const Point3d& position, std::wstring_view defaultText,
                                          std::wstring_view tag, std::wstring_view prompt,
                                          double height)
-    : Text(position, defaultText, height), m_prompt(prompt)
+    : AttributeFields(position, defaultText, tag, height), m_prompt(prompt)
 {
-    m_tag = NormalizeTag(tag);
 }
 
 AttributeDefinition::~AttributeDefinition() = default;
@@ -61,52 +118,6 @@ std::unique_ptr<DbObject> AttributeDefinition::Clone() const
     return std::unique_ptr<DbObject>(new AttributeDefinition(*this));
 }
 
-Status AttributeDefinition::SetTag(std::wstring_view tag)
-{
-    std::wstring normalized = NormalizeTag(tag);
-    if (normalized.empty())
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_tag = std::move(normalized);
-    return Status::Ok;
-}
-
-Status AttributeDefinition::ChangeFlag(int flag, bool on)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    SetFlag(flag, on);
-    return Status::Ok;
-}
-
-Status AttributeDefinition::SetInvisible(bool on)
-{
-    return ChangeFlag(attribute_flags::kInvisible, on);
-}
-Status AttributeDefinition::SetConstant(bool on)
-{
-    return ChangeFlag(attribute_flags::kConstant, on);
-}
-Status AttributeDefinition::SetVerifiable(bool on)
-{
-    return ChangeFlag(attribute_flags::kVerify, on);
-}
-Status AttributeDefinition::SetPreset(bool on)
-{
-    return ChangeFlag(attribute_flags::kPreset, on);
-}
-
-Status AttributeDefinition::SetFieldLength(std::int16_t length)
-{
-    if (length < 0)
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_fieldLength = length;
-    return Status::Ok;
-}
-
 Status AttributeDefinition::SetPrompt(std::wstring_view prompt)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)
@@ -121,8 +132,6 @@ void AttributeDefinition::AppendClosingDxfFields(CodedList& out) const
     out.push_back({280, std::int16_t{0}});
     out.push_back({3, m_prompt});
     AppendFields(out);
-    if (VerticalMode() != TextVertMode::Base)
-        out.push_back({74, static_cast<std::int16_t>(VerticalMode())});
 }
 
 Status AttributeDefinition::ReadClosingDxfFields(const DxfRecord& record)
@@ -130,18 +139,13 @@ Status AttributeDefinition::ReadClosingDxfFields(const DxfRecord& record)
     DxfSection section = record.Section(L"AcDbAttributeDefinition");
     if (auto prompt = section.Text(3))
         m_prompt = *prompt;
-    if (Status s = ReadFields(section); s != Status::Ok)
-        return s;
-    if (auto mode = section.Int(74))
-        return ReadVerticalMode(*mode);
-    return Status::Ok;
+    return ReadFields(section);
 }
 
 Attribute::Attribute(const Point3d& position, std::wstring_view text, std::wstring_view tag,
                      double height)
-    : Text(position, text, height)
+    : AttributeFields(position, text, tag, height)
 {
-    m_tag = NormalizeTag(tag);
 }
 
 Attribute::~Attribute() = default;
@@ -156,52 +160,6 @@ const ClassInfo& Attribute::Type()
 std::unique_ptr<DbObject> Attribute::Clone() const
 {
     return std::unique_ptr<DbObject>(new Attribute(*this));
-}
-
-Status Attribute::SetTag(std::wstring_view tag)
-{
-    std::wstring normalized = NormalizeTag(tag);
-    if (normalized.empty())
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_tag = std::move(normalized);
-    return Status::Ok;
-}
-
-Status Attribute::ChangeFlag(int flag, bool on)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    SetFlag(flag, on);
-    return Status::Ok;
-}
-
-Status Attribute::SetInvisible(bool on)
-{
-    return ChangeFlag(attribute_flags::kInvisible, on);
-}
-Status Attribute::SetConstant(bool on)
-{
-    return ChangeFlag(attribute_flags::kConstant, on);
-}
-Status Attribute::SetVerifiable(bool on)
-{
-    return ChangeFlag(attribute_flags::kVerify, on);
-}
-Status Attribute::SetPreset(bool on)
-{
-    return ChangeFlag(attribute_flags::kPreset, on);
-}
-
-Status Attribute::SetFieldLength(std::int16_t length)
-{
-    if (length < 0)
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_fieldLength = length;
-    return Status::Ok;
 }
 
 Status Attribute::SetAttributeFromBlock(const AttributeDefinition& definition,
@@ -231,18 +189,11 @@ void Attribute::AppendClosingDxfFields(CodedList& out) const
     out.push_back({100, std::wstring(L"AcDbAttribute")});
     out.push_back({280, std::int16_t{0}});
     AppendFields(out);
-    if (VerticalMode() != TextVertMode::Base)
-        out.push_back({74, static_cast<std::int16_t>(VerticalMode())});
 }
 
 Status Attribute::ReadClosingDxfFields(const DxfRecord& record)
 {
-    DxfSection section = record.Section(L"AcDbAttribute");
-    if (Status s = ReadFields(section); s != Status::Ok)
-        return s;
-    if (auto mode = section.Int(74))
-        return ReadVerticalMode(*mode);
-    return Status::Ok;
+    return ReadFields(record.Section(L"AcDbAttribute"));
 }
 
 }  // namespace host

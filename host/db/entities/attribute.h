@@ -19,30 +19,47 @@ inline constexpr int kVerify = 4;
 inline constexpr int kPreset = 8;
 }  // namespace attribute_flags
 
-// What attributes and their definitions share: the tag, the flags and the field length.
-class HOST_API AttributeFields {
+// What attributes and their definitions share: a text with a tag, flags and a field length.
+class HOST_API AttributeFields : public Text {
 public:
+    ~AttributeFields() override;
+
     const std::wstring& Tag() const { return m_tag; }
+    // An empty tag (after removing blanks) is InvalidInput.
+    Status SetTag(std::wstring_view tag);
     bool IsInvisible() const { return (m_flags & attribute_flags::kInvisible) != 0; }
     bool IsConstant() const { return (m_flags & attribute_flags::kConstant) != 0; }
     bool IsVerifiable() const { return (m_flags & attribute_flags::kVerify) != 0; }
     bool IsPreset() const { return (m_flags & attribute_flags::kPreset) != 0; }
+    Status SetInvisible(bool on);
+    Status SetConstant(bool on);
+    Status SetVerifiable(bool on);
+    Status SetPreset(bool on);
     int Flags() const { return m_flags; }
     std::int16_t FieldLength() const { return m_fieldLength; }
+    Status SetFieldLength(std::int16_t length);
 
 protected:
+    AttributeFields() = default;
+    AttributeFields(const Point3d& position, std::wstring_view text, std::wstring_view tag,
+                    double height);
+    AttributeFields(const AttributeFields&) = default;
+
     // Tags are kept in upper case without blanks, as the editor asks for them.
     static std::wstring NormalizeTag(std::wstring_view tag);
     void SetFlag(int flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
-    void AppendFields(CodedList& out) const;  // 2, 70, 73
+    void AppendFields(CodedList& out) const;  // 2, 70, 73, 74 vertical mode
     Status ReadFields(const DxfSection& section);
 
     std::wstring m_tag;
     int m_flags = 0;
     std::int16_t m_fieldLength = 0;
+
+private:
+    Status ChangeFlag(int flag, bool on);
 };
 
-class HOST_API AttributeDefinition final : public Text, public AttributeFields {
+class HOST_API AttributeDefinition final : public AttributeFields {
 public:
     AttributeDefinition() = default;
     AttributeDefinition(const Point3d& position, std::wstring_view defaultText,
@@ -52,15 +69,8 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    // An empty tag (after removing blanks) is InvalidInput.
-    Status SetTag(std::wstring_view tag);
     const std::wstring& Prompt() const { return m_prompt; }
     Status SetPrompt(std::wstring_view prompt);
-    Status SetInvisible(bool on);
-    Status SetConstant(bool on);
-    Status SetVerifiable(bool on);
-    Status SetPreset(bool on);
-    Status SetFieldLength(std::int16_t length);
 
 protected:
     AttributeDefinition(const AttributeDefinition&) = default;
@@ -70,12 +80,10 @@ protected:
     Status ReadClosingDxfFields(const DxfRecord& record) override;
 
 private:
-    Status ChangeFlag(int flag, bool on);
-
     std::wstring m_prompt;
 };
 
-class HOST_API Attribute final : public Text, public AttributeFields {
+class HOST_API Attribute final : public AttributeFields {
 public:
     Attribute() = default;
     Attribute(const Point3d& position, std::wstring_view text, std::wstring_view tag,
@@ -85,13 +93,6 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    // An empty tag (after removing blanks) is InvalidInput.
-    Status SetTag(std::wstring_view tag);
-    Status SetInvisible(bool on);
-    Status SetConstant(bool on);
-    Status SetVerifiable(bool on);
-    Status SetPreset(bool on);
-    Status SetFieldLength(std::int16_t length);
     // Takes the definition's text properties, flags, tag and default text, with its points
     // carried by blockTransform (the reference's) and its height scaled by it.
     Status SetAttributeFromBlock(const AttributeDefinition& definition,
@@ -104,9 +105,6 @@ protected:
     // Subclass "AcDbAttribute": 280, 2 tag, 70 flags, 73 field length, 74 vertical mode.
     void AppendClosingDxfFields(CodedList& out) const override;
     Status ReadClosingDxfFields(const DxfRecord& record) override;
-
-private:
-    Status ChangeFlag(int flag, bool on);
 };
 
 }  // namespace host
