@@ -2,6 +2,7 @@
 #include "host/app/job.h"
 
 #include "host/app/script_lines.h"
+#include "host/app/script_parser.h"
 #include "host/base/encoding.h"
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -12,6 +13,8 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace host {
 namespace {
@@ -111,12 +114,30 @@ bool LoadModules(const HostCommandLine& line)
     return true;
 }
 
+// Parses every script whole. Until the command processor is there, each line with input is
+// refused; the Enter of a blank line is let through, as there is nothing to answer.
 bool CheckScripts(const HostCommandLine& line)
 {
     bool allFine = true;
     for (const auto& script : line.scripts) {
-        for (const std::wstring& problem : CheckScriptFile(script)) {
-            Complain(problem);
+        auto events = ParseScript(script);
+        if (!events) {
+            Complain(events.error().message);
+            allFine = false;
+            continue;
+        }
+        std::vector<std::pair<SourceLine, std::wstring>> refused;  // each line once, its tokens
+        for (const ScriptEvent& event : *events) {
+            if (event.written.empty())
+                continue;
+            if (!refused.empty() && refused.back().first.line == event.where.line)
+                refused.back().second += L" " + event.written;
+            else
+                refused.emplace_back(event.where, event.written);
+        }
+        for (const auto& [where, text] : refused) {
+            Complain(where.file + L":" + std::to_wstring(where.line) +
+                     L": no command processor for: " + text);
             allFine = false;
         }
     }

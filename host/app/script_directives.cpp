@@ -1,0 +1,494 @@
+// The directives of a script line ("@pick 2F3", "@ui "Options" 1001 check 1" ...): their
+// arguments read in order, each failure saying what was expected and what was found.
+#include "host/app/script_tokens.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/ui/messages.h"
+
+#include <cstdint>
+#include <cwctype>
+#include <utility>
+
+namespace host::script {
+namespace {
+
+constexpr wchar_t kPointLike[] = L"a point like 10,20";
+
+// The arguments after a directive's name, read front to back.
+class Arguments {
+public:
+    Arguments(std::wstring directive, std::vector<Token> tokens)
+        : m_directive(std::move(directive)), m_tokens(std::move(tokens))
+    {
+    }
+
+    bool AtEnd() const { return m_next >= m_tokens.size(); }
+    const Token* Peek() const { return AtEnd() ? nullptr : &m_tokens[m_next]; }
+    const Token& Take() { return m_tokens[m_next++]; }
+
+    // "@move: expected a point like 10,20, got "x"", or "missing argument" at the end.
+    Error Expected(const std::wstring& what) const
+    {
+        if (AtEnd())
+            return Error{Status::InvalidInput,
+                         m_directive + L": missing argument: expected " + what};
+        return Error{Status::InvalidInput,
+                     m_directive + L": expected " + what + L", got " + Shown(m_tokens[m_next])};
+    }
+
+    // Fails on anything left over.
+    std::optional<Error> Finish() const
+    {
+        if (AtEnd())
+            return std::nullopt;
+        return Error{Status::InvalidInput,
+                     m_directive + L": expected nothing more, got " + Shown(m_tokens[m_next])};
+    }
+
+    Result<Point3d> Point()
+    {
+        if (AtEnd() || Peek()->quoted)
+            return Expected(kPointLike);
+        const auto point = ParseCoordinates(Peek()->text);
+        if (!point)
+            return Expected(kPointLike);
+        ++m_next;
+        return *point;
+    }
+
+    // A bare integer from low to high; what names it in the message.
+    Result<int> Integer(int low, int high, const std::wstring& what)
+    {
+        const auto value = AtEnd() || Peek()->quoted ? std::nullopt : ParseIntStrict(Peek()->text);
+        if (!value || *value < low || *value > high)
+            return Expected(what);
+        ++m_next;
+        return *value;
+    }
+
+    // Takes a bare keyword (any case) when it is next.
+    bool TakeKeyword(std::wstring_view keyword)
+    {
+        if (AtEnd() || Peek()->quoted || !EqualCaseless(Peek()->text, keyword))
+            return false;
+        ++m_next;
+        return true;
+    }
+
+private:
+    std::wstring m_directive;
+    std::vector<Token> m_tokens;
+    std::size_t m_next = 0;
+};
+
+// Wraps a directive's event, or passes its error on.
+template <class T>
+Result<ScriptAction> Done(Arguments& args, T event)
+{
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{InputEvent{std::move(event)}};
+}
+
+bool IsBareInteger(const Token* token)
+{
+    return token != nullptr && !token->quoted && ParseIntStrict(token->text).has_value();
+}
+
+// Hex digits, at most 16 (a 64-bit handle), upper-cased.
+std::optional<std::wstring> ParseHandle(std::wstring_view text)
+{
+    if (text.empty() || text.size() > 16)
+        return std::nullopt;
+    for (wchar_t c : text) {
+        if (std::iswxdigit(static_cast<std::wint_t>(c)) == 0 || c > 0x7F)
+            return std::nullopt;
+    }
+    return ToUpperAscii(text);
+}
+
+// "0x80" or "128".
+std::optional<unsigned> ParseBits(std::wstring_view text)
+{
+    int base = 10;
+    if (text.size() > 2 && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty() || text.size() > 8)
+        return std::nullopt;
+    unsigned long long value = 0;
+    for (wchar_t c : text) {
+        int digit = -1;
+        if (c >= L'0' && c <= L'9')
+            digit = c - L'0';
+        else if (base == 16 && c >= L'a' && c <= L'f')
+            digit = c - L'a' + 10;
+        else if (base == 16 && c >= L'A' && c <= L'F')
+            digit = c - L'A' + 10;
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+    }
+    if (value > 0xFFFFFFFFull)
+        return std::nullopt;
+    return static_cast<unsigned>(value);
+}
+
+// Takes shift, ctrl or alt when one is next.
+bool TakeModifier(Arguments& args, KeyModifiers& modifiers)
+{
+    for (auto [name, flag] :
+         {std::pair{L"shift", &modifiers.shift}, std::pair{L"ctrl", &modifiers.ctrl},
+          std::pair{L"alt", &modifiers.alt}}) {
+        if (args.TakeKeyword(name)) {
+            *flag = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+Result<ScriptAction> ParsePick(Arguments& args)
+{
+    constexpr wchar_t kWhat[] = L"a handle like 2F3 or a point like 10,20";
+    const Token* first = args.Peek();
+    if (first == nullptr || first->quoted)
+        return args.Expected(kWhat);
+    if (first->text.find(L',') != std::wstring::npos) {
+        auto point = args.Point();
+        if (!point)
+            return point.error();
+        PickAtPoint pick{*point, std::nullopt};
+        if (!args.AtEnd()) {
+            const auto aperture =
+                args.Peek()->quoted ? std::nullopt : ParseRealStrict(args.Peek()->text);
+            if (!aperture || *aperture <= 0.0)
+                return args.Expected(L"an aperture like 0.5");
+            pick.aperture = *aperture;
+            args.Take();
+        }
+        return Done(args, pick);
+    }
+    PickByHandle pick;
+    for (const std::wstring& part : Split(first->text, L"/")) {
+        auto handle = ParseHandle(part);
+        if (!handle)
+            return args.Expected(kWhat);
+        pick.handles.push_back(std::move(*handle));
+    }
+    args.Take();
+    return Done(args, std::move(pick));
+}
+
+Result<ScriptAction> ParseArea(Arguments& args, AreaKind kind)
+{
+    AreaSelection area{kind, {}};
+    do {
+        auto point = args.Point();
+        if (!point)
+            return point.error();
+        area.points.push_back(*point);
+    } while (area.points.size() < 2 || (kind == AreaKind::Fence && !args.AtEnd()));
+    return Done(args, std::move(area));
+}
+
+Result<ScriptAction> ParseMove(Arguments& args)
+{
+    auto point = args.Point();
+    if (!point)
+        return point.error();
+    CursorMove move{*point, {}, std::nullopt, 0};
+    while (!args.AtEnd()) {
+        if (TakeModifier(args, move.modifiers))
+            continue;
+        const Token& option = *args.Peek();
+        const std::wstring name = option.quoted ? L"" : ToLowerAscii(option.text);
+        if (name.starts_with(L"snap=")) {
+            const auto snapped = ParseCoordinates(std::wstring_view(option.text).substr(5));
+            if (!snapped)
+                return args.Expected(L"snap= and a point like snap=15,20");
+            move.osnapped = *snapped;
+        } else if (name.starts_with(L"history=")) {
+            const auto bits = ParseBits(std::wstring_view(option.text).substr(8));
+            if (!bits)
+                return args.Expected(L"history= and bits like history=0x80");
+            move.history = *bits;
+        } else {
+            return args.Expected(L"shift, ctrl, alt, snap=x,y or history=0x80");
+        }
+        args.Take();
+    }
+    return Done(args, move);
+}
+
+Result<ScriptAction> ParseClick(Arguments& args, bool doubleClick)
+{
+    auto point = args.Point();
+    if (!point)
+        return point.error();
+    MouseAction click{*point, MouseButton::Left, doubleClick, {}};
+    while (!args.AtEnd()) {
+        if (args.TakeKeyword(L"right"))
+            click.button = MouseButton::Right;
+        else if (!TakeModifier(args, click.modifiers))
+            return args.Expected(L"right, shift, ctrl or alt");
+    }
+    return Done(args, click);
+}
+
+Result<ScriptAction> ParseKey(Arguments& args)
+{
+    KeyPress key;
+    if (args.Peek() != nullptr && args.Peek()->quoted)
+        key.text = args.Take().text;
+    else if (args.TakeKeyword(L"esc"))
+        key.virtualKey = 0x1B;
+    else if (args.TakeKeyword(L"tab"))
+        key.virtualKey = 0x09;
+    else if (args.TakeKeyword(L"enter"))
+        key.virtualKey = 0x0D;
+    else
+        return args.Expected(L"ESC, TAB, ENTER or a text like \"abc\"");
+    if (args.TakeKeyword(L"in")) {
+        if (args.AtEnd())
+            return args.Expected(L"a window caption after in");
+        key.window = args.Take().text;
+    }
+    return Done(args, std::move(key));
+}
+
+// "Caption" or #202, then a control id or text (none before close), a verb and its value.
+Result<ScriptAction> ParseUi(Arguments& args)
+{
+    UiAction ui;
+    const Token* window = args.Peek();
+    if (window != nullptr && window->quoted) {
+        ui.windowCaption = window->text;
+    } else {
+        const auto id = window != nullptr && window->text.size() > 1 && window->text[0] == L'#'
+                            ? ParseIntStrict(std::wstring_view(window->text).substr(1))
+                            : std::nullopt;
+        if (!id)
+            return args.Expected(L"a window caption like \"Options\" or an id like #202");
+        ui.windowId = *id;
+    }
+    args.Take();
+    if (args.Peek() != nullptr && args.Peek()->quoted)
+        ui.controlText = args.Take().text;
+    else if (IsBareInteger(args.Peek()))
+        ui.controlId = *ParseIntStrict(args.Take().text);
+    else if (args.Peek() == nullptr || !EqualCaseless(args.Peek()->text, L"close"))
+        return args.Expected(L"a control id like 1001 or its text like \"OK\"");
+
+    if (args.TakeKeyword(L"set")) {
+        if (args.AtEnd())
+            return args.Expected(L"the text to set, like \"abc\"");
+        ui.verb = UiVerb::Set;
+        ui.value = args.Take().text;
+    } else if (args.TakeKeyword(L"click")) {
+        ui.verb = UiVerb::Click;
+    } else if (args.TakeKeyword(L"check")) {
+        auto state = args.Integer(0, 2, L"0, 1 or 2");
+        if (!state)
+            return state.error();
+        ui.verb = UiVerb::Check;
+        ui.value = *state;
+    } else if (args.TakeKeyword(L"select")) {
+        ui.verb = UiVerb::Select;
+        if (args.Peek() != nullptr && args.Peek()->quoted) {
+            ui.value = args.Take().text;
+        } else {
+            auto index =
+                args.Integer(0, INT32_MAX, L"an item index like 3 or a text like \"Item\"");
+            if (!index)
+                return index.error();
+            ui.value = *index;
+        }
+    } else if (args.TakeKeyword(L"close")) {
+        ui.verb = UiVerb::Close;
+        if (args.TakeKeyword(L"ok"))
+            ui.value = kIdOk;
+        else if (args.TakeKeyword(L"cancel"))
+            ui.value = kIdCancel;
+        else
+            return args.Expected(L"ok or cancel");
+    } else {
+        return args.Expected(L"set, click, check, select or close");
+    }
+    return Done(args, std::move(ui));
+}
+
+Result<ScriptAction> ParseMenu(Arguments& args)
+{
+    MenuAnswer answer;
+    if (args.Peek() != nullptr && args.Peek()->quoted)
+        answer.itemText = args.Take().text;
+    else if (IsBareInteger(args.Peek()))
+        answer.commandId = *ParseIntStrict(args.Take().text);
+    else if (args.TakeKeyword(L"cancel"))
+        answer.cancel = true;
+    else
+        return args.Expected(L"a command id like 32771, an item text like \"Item\" or cancel");
+    return Done(args, std::move(answer));
+}
+
+Result<ScriptAction> ParseContext(Arguments& args)
+{
+    ContextMenuRequest request;
+    if (!args.TakeKeyword(L"default")) {
+        const auto handle = args.Peek() == nullptr || args.Peek()->quoted
+                                ? std::nullopt
+                                : ParseHandle(args.Peek()->text);
+        if (!handle)
+            return args.Expected(L"a handle like 2F3 or default");
+        request.handle = *handle;
+        args.Take();
+    }
+    if (args.Peek() != nullptr && args.Peek()->quoted)
+        request.itemText = args.Take().text;
+    else if (IsBareInteger(args.Peek()))
+        request.commandId = *ParseIntStrict(args.Take().text);
+    else
+        return args.Expected(L"an item text like \"Item\" or a command id like 32771");
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{std::move(request)};
+}
+
+Result<ScriptAction> ParseMessageBoxAnswer(Arguments& args)
+{
+    static const std::pair<const wchar_t*, int> kAnswers[] = {
+        {L"ok", kIdOk},         {L"cancel", kIdCancel}, {L"abort", kIdAbort}, {L"retry", kIdRetry},
+        {L"ignore", kIdIgnore}, {L"yes", kIdYes},       {L"no", kIdNo},
+    };
+    for (const auto& [name, id] : kAnswers) {
+        if (args.TakeKeyword(name))
+            return Done(args, MessageBoxAnswer{id});
+    }
+    return args.Expected(L"ok, cancel, yes, no, abort, retry or ignore");
+}
+
+Result<ScriptAction> ParseFileAnswer(Arguments& args)
+{
+    FileDialogAnswer answer;
+    if (args.TakeKeyword(L"cancel")) {
+        answer.cancel = true;
+        return Done(args, std::move(answer));
+    }
+    if (args.AtEnd())
+        return args.Expected(L"a path like \"C:\\data\\a.dxf\" or cancel");
+    while (!args.AtEnd())
+        answer.paths.push_back(args.Take().text);
+    return Done(args, std::move(answer));
+}
+
+Result<ScriptAction> ParseColorAnswer(Arguments& args)
+{
+    if (args.TakeKeyword(L"cancel"))
+        return Done(args, ColorAnswer{});
+    auto index = args.Integer(0, 256, L"a colour index from 0 to 256 or cancel");
+    if (!index)
+        return index.error();
+    return Done(args, ColorAnswer{*index});
+}
+
+// @open, @new: a path is required; @save: optional.
+Result<ScriptAction> ParseDocumentPath(Arguments& args, DocumentVerb verb, bool required)
+{
+    DocumentAction action{verb, {}, 0, false};
+    if (!args.AtEnd())
+        action.path = args.Take().text;
+    else if (required)
+        return args.Expected(L"a drawing like \"a.dxf\"");
+    return Done(args, std::move(action));
+}
+
+Result<ScriptAction> ParseClose(Arguments& args)
+{
+    DocumentAction action{DocumentVerb::Close, {}, 0, false};
+    action.discard = args.TakeKeyword(L"discard");
+    return Done(args, std::move(action));
+}
+
+// A document by its number (from 1) or by its name.
+Result<ScriptAction> ParseActivate(Arguments& args)
+{
+    DocumentAction action{DocumentVerb::Activate, {}, 0, false};
+    if (IsBareInteger(args.Peek())) {
+        auto index = args.Integer(1, INT32_MAX, L"a document number from 1 or a name");
+        if (!index)
+            return index.error();
+        action.index = *index;
+    } else if (!args.AtEnd()) {
+        action.path = args.Take().text;
+    } else {
+        return args.Expected(L"a document number like 2 or a name like \"a.dxf\"");
+    }
+    return Done(args, std::move(action));
+}
+
+Result<ScriptAction> ParseWait(Arguments& args)
+{
+    auto ms = args.Integer(0, INT32_MAX, L"a time in milliseconds like 500");
+    if (!ms)
+        return ms.error();
+    return Done(args, ClockAdvance{static_cast<std::uint64_t>(*ms)});
+}
+
+}  // namespace
+
+Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
+{
+    const std::wstring name = ToLowerAscii(tokens.front().text);
+    Arguments args(name, std::vector<Token>(tokens.begin() + 1, tokens.end()));
+    if (name == L"@pick")
+        return ParsePick(args);
+    if (name == L"@window")
+        return ParseArea(args, AreaKind::Window);
+    if (name == L"@crossing")
+        return ParseArea(args, AreaKind::Crossing);
+    if (name == L"@fence")
+        return ParseArea(args, AreaKind::Fence);
+    if (name == L"@move")
+        return ParseMove(args);
+    if (name == L"@click")
+        return ParseClick(args, false);
+    if (name == L"@dblclick")
+        return ParseClick(args, true);
+    if (name == L"@esc")
+        return Done(args, EscapeKey{});
+    if (name == L"@key")
+        return ParseKey(args);
+    if (name == L"@ui")
+        return ParseUi(args);
+    if (name == L"@menu")
+        return ParseMenu(args);
+    if (name == L"@context")
+        return ParseContext(args);
+    if (name == L"@msgbox")
+        return ParseMessageBoxAnswer(args);
+    if (name == L"@file")
+        return ParseFileAnswer(args);
+    if (name == L"@color")
+        return ParseColorAnswer(args);
+    if (name == L"@open")
+        return ParseDocumentPath(args, DocumentVerb::Open, true);
+    if (name == L"@new")
+        return ParseDocumentPath(args, DocumentVerb::New, true);
+    if (name == L"@save")
+        return ParseDocumentPath(args, DocumentVerb::Save, false);
+    if (name == L"@close")
+        return ParseClose(args);
+    if (name == L"@activate")
+        return ParseActivate(args);
+    if (name == L"@wait")
+        return ParseWait(args);
+    return Error{Status::InvalidInput, L"unknown directive " + tokens.front().raw +
+                                           L" (expected @pick, @window, @crossing, @fence, "
+                                           L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
+                                           L"@context, @msgbox, @file, @color, @open, @new, "
+                                           L"@save, @close, @activate or @wait)"};
+}
+
+}  // namespace host::script

@@ -1,0 +1,68 @@
+// Script files (.scr) for hostcad: every line turned into the input events it stands for, the
+// whole file before anything runs, so a bad line stops the script before it changes anything.
+//
+// Line forms (';' starts a comment outside quotes; a blank line is Enter):
+//   LINE  10,20  @5,0  @10<45  12.5  "two words"   typed input, one event per token; tokens are
+//                                                   separated by spaces or tabs
+//   @pick  @window  @crossing  @fence  @move  @click  @dblclick  @esc  @key  @ui  @menu
+//   @context  @msgbox  @file  @color  @open  @new  @save  @close  @activate  @wait
+//                                                   a directive: one per line, at its start
+// '@' and a letter start a directive; '@' and anything else is typed point input.
+#pragma once
+
+#include "host/base/result.h"
+#include "host/ui/input_events.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+// How typed input was written. The prompt that takes it reads the text itself (absolute,
+// relative and polar points included); this is what the script meant, for echoes and checks.
+enum class TypedKind { Word, Number, Point, String };
+
+// "@context": bring up the right-click menu of the entity with the handle (the default menu
+// when handle is empty) and choose an item by command id or by text. The input queue has no
+// event for it: the script runner performs it itself.
+struct ContextMenuRequest {
+    std::wstring handle{};
+    int commandId = 0;
+    std::wstring itemText{};
+};
+
+// What one script token or directive asks for: an input event for the queue, or something the
+// runner does itself.
+using ScriptAction = std::variant<InputEvent, ContextMenuRequest>;
+
+struct ScriptEvent {
+    ScriptAction action{};
+    SourceLine where{};
+    // The token or directive line as written, comment and outer blanks removed; empty for the
+    // Enter of a blank line.
+    std::wstring written{};
+    // Set for TypedText: how the token was written.
+    std::optional<TypedKind> typed{};
+};
+
+// Reads the script (UTF-8, or CP932 where it is not UTF-8) and parses it whole. Errors name the
+// file and line and what was expected ("a.scr:7: @move: expected a point like 10,20, got "x"");
+// an unreadable file gives "cannot read the script: <file>: <reason>".
+Result<std::vector<ScriptEvent>> ParseScript(const std::filesystem::path& script);
+
+// The same for text already read; fileName names it in events and errors.
+Result<std::vector<ScriptEvent>> ParseScriptText(std::wstring_view text, std::wstring fileName);
+
+// Pushes events from index `from` on to InputQueue::Get(), in order, each with its source line,
+// up to the first one the queue cannot hold (a ContextMenuRequest). Returns that event's index,
+// or events.size() when every event from `from` on was pushed. A runner pushes, lets the
+// command loop take what is queued, performs the request, then calls again from the index after
+// it, so requests happen exactly between the inputs around them.
+std::size_t PushScript(const std::vector<ScriptEvent>& events, std::size_t from = 0);
+
+}  // namespace host

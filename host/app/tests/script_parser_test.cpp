@@ -1,0 +1,481 @@
+// Script files: every line form and directive, the errors with their exact messages, encodings,
+// and pushing events on to the input queue.
+#include "host/app/script_parser.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/ui/input_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::wstring Num(double value)
+{
+    wchar_t buffer[64];
+    std::swprintf(buffer, 64, L"%g", value);
+    return buffer;
+}
+
+std::wstring Pt(const Point3d& p)
+{
+    return Num(p.x) + L"," + Num(p.y) + L"," + Num(p.z);
+}
+
+std::wstring Mods(const KeyModifiers& m)
+{
+    return std::wstring(m.shift ? L" shift" : L"") + (m.ctrl ? L" ctrl" : L"") +
+           (m.alt ? L" alt" : L"");
+}
+
+std::wstring Quote(const std::wstring& text)
+{
+    return L"\"" + text + L"\"";
+}
+
+// A plain description of an event, so the tables below read as the script does.
+struct Describe {
+    std::wstring operator()(const TypedText& e) const { return L"text " + Quote(e.text); }
+    std::wstring operator()(const EnterKey&) const { return L"enter"; }
+    std::wstring operator()(const EscapeKey&) const { return L"esc"; }
+    std::wstring operator()(const PickByHandle& e) const
+    {
+        return L"pick handles " + Join(e.handles, L"/");
+    }
+    std::wstring operator()(const PickAtPoint& e) const
+    {
+        return L"pick at " + Pt(e.point) + (e.aperture ? L" aperture " + Num(*e.aperture) : L"");
+    }
+    std::wstring operator()(const AreaSelection& e) const
+    {
+        std::wstring out = e.kind == AreaKind::Window     ? L"window"
+                           : e.kind == AreaKind::Crossing ? L"crossing"
+                                                          : L"fence";
+        for (const Point3d& p : e.points)
+            out += L" " + Pt(p);
+        return out;
+    }
+    std::wstring operator()(const CursorMove& e) const
+    {
+        wchar_t bits[16];
+        std::swprintf(bits, 16, L"0x%x", e.history);
+        return L"move " + Pt(e.point) + Mods(e.modifiers) +
+               (e.osnapped ? L" snap " + Pt(*e.osnapped) : L"") + L" history " + bits;
+    }
+    std::wstring operator()(const MouseAction& e) const
+    {
+        return std::wstring(e.doubleClick ? L"dblclick " : L"click ") +
+               (e.button == MouseButton::Right ? L"right " : L"left ") + Pt(e.point) +
+               Mods(e.modifiers);
+    }
+    std::wstring operator()(const KeyPress& e) const
+    {
+        return L"key " + (e.text.empty() ? std::to_wstring(e.virtualKey) : Quote(e.text)) +
+               (e.window.empty() ? L"" : L" in " + Quote(e.window));
+    }
+    std::wstring operator()(const UiAction& e) const
+    {
+        static const wchar_t* const kVerbs[] = {L"set", L"click", L"check", L"select", L"close"};
+        std::wstring out = L"ui " + (e.windowCaption.empty() ? L"#" + std::to_wstring(e.windowId)
+                                                             : Quote(e.windowCaption));
+        out += L" " + (e.controlText.empty() ? std::to_wstring(e.controlId) : Quote(e.controlText));
+        out += std::wstring(L" ") + kVerbs[static_cast<int>(e.verb)];
+        if (const int* n = std::get_if<int>(&e.value))
+            out += L" " + std::to_wstring(*n);
+        if (const std::wstring* s = std::get_if<std::wstring>(&e.value))
+            out += L" " + Quote(*s);
+        return out;
+    }
+    std::wstring operator()(const MenuAnswer& e) const
+    {
+        return e.cancel ? L"menu cancel"
+                        : L"menu " + (e.itemText.empty() ? std::to_wstring(e.commandId)
+                                                         : Quote(e.itemText));
+    }
+    std::wstring operator()(const MessageBoxAnswer& e) const
+    {
+        return L"msgbox " + std::to_wstring(e.answerId);
+    }
+    std::wstring operator()(const FileDialogAnswer& e) const
+    {
+        std::wstring out = e.cancel ? L"file cancel" : L"file";
+        for (const auto& path : e.paths)
+            out += L" " + Quote(path);
+        return out;
+    }
+    std::wstring operator()(const ColorAnswer& e) const
+    {
+        return e.colorIndex ? L"color " + std::to_wstring(*e.colorIndex) : L"color cancel";
+    }
+    std::wstring operator()(const FontAnswer&) const { return L"font"; }
+    std::wstring operator()(const DocumentAction& e) const
+    {
+        static const wchar_t* const kVerbs[] = {L"open", L"new", L"save", L"close", L"activate"};
+        return kVerbs[static_cast<int>(e.verb)] + (e.path.empty() ? L"" : L" " + Quote(e.path)) +
+               (e.index != 0 ? L" " + std::to_wstring(e.index) : L"") +
+               (e.discard ? L" discard" : L"");
+    }
+    std::wstring operator()(const ClockAdvance& e) const
+    {
+        return L"wait " + std::to_wstring(e.ms);
+    }
+    std::wstring operator()(const ContextMenuRequest& e) const
+    {
+        return L"context " + (e.handle.empty() ? std::wstring(L"default") : e.handle) + L" " +
+               (e.itemText.empty() ? std::to_wstring(e.commandId) : Quote(e.itemText));
+    }
+    std::wstring operator()(const InputEvent& e) const { return std::visit(*this, e); }
+};
+
+std::wstring DescribeEvent(const ScriptEvent& event)
+{
+    return std::visit(Describe{}, event.action);
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    return ToUtf8(text);
+}
+
+std::vector<ScriptEvent> ParseOk(const std::wstring& text)
+{
+    auto events = ParseScriptText(text, L"a.scr");
+    EXPECT_TRUE(events) << (events ? "" : Narrow(events.error().message));
+    return events ? *events : std::vector<ScriptEvent>{};
+}
+
+TEST(ScriptParser, TypedInputKeepsWhatWasWrittenAndHowItWasMeant)
+{
+    struct Expected {
+        TypedKind kind;
+        std::wstring text;     // what the prompt reads
+        std::wstring written;  // as in the file
+    };
+    struct Case {
+        std::wstring line;
+        std::vector<Expected> events;
+    };
+    using K = TypedKind;
+    const Case cases[] = {
+        {L"LINE", {{K::Word, L"LINE", L"LINE"}}},
+        {L"  _LINE\t'ZOOM -LAYER  ",
+         {{K::Word, L"_LINE", L"_LINE"},
+          {K::Word, L"'ZOOM", L"'ZOOM"},
+          {K::Word, L"-LAYER", L"-LAYER"}}},
+        {L"3DFACE", {{K::Word, L"3DFACE", L"3DFACE"}}},
+        {L"10,20", {{K::Point, L"10,20", L"10,20"}}},
+        {L"10,20,5", {{K::Point, L"10,20,5", L"10,20,5"}}},
+        {L"-1.5,2e1", {{K::Point, L"-1.5,2e1", L"-1.5,2e1"}}},
+        {L"@5,0", {{K::Point, L"@5,0", L"@5,0"}}},
+        {L"@-5,0,1", {{K::Point, L"@-5,0,1", L"@-5,0,1"}}},
+        {L"@10<45", {{K::Point, L"@10<45", L"@10<45"}}},
+        {L"10<-30", {{K::Point, L"10<-30", L"10<-30"}}},
+        {L"@", {{K::Point, L"@", L"@"}}},
+        {L"12.5", {{K::Number, L"12.5", L"12.5"}}},
+        {L"-3", {{K::Number, L"-3", L"-3"}}},
+        {L".5", {{K::Number, L".5", L".5"}}},
+        {L"\"two words\"", {{K::String, L"two words", L"\"two words\""}}},
+        {L"\"say \"\"hi\"\"\"", {{K::String, L"say \"hi\"", L"\"say \"\"hi\"\"\""}}},
+        {L"\"\"", {{K::String, L"", L"\"\""}}},
+        {L"\"a;b\" ; a comment", {{K::String, L"a;b", L"\"a;b\""}}},
+        {L"\"@pick 2F3\"", {{K::String, L"@pick 2F3", L"\"@pick 2F3\""}}},
+        {L"LINE 0,0 10,0 ; a line",
+         {{K::Word, L"LINE", L"LINE"}, {K::Point, L"0,0", L"0,0"}, {K::Point, L"10,0", L"10,0"}}},
+        {L"TEXT;no blank before the comment", {{K::Word, L"TEXT", L"TEXT"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.line));
+        const auto events = ParseOk(c.line);
+        ASSERT_EQ(events.size(), c.events.size());
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const auto* typed = std::get_if<TypedText>(&std::get<InputEvent>(events[i].action));
+            ASSERT_NE(typed, nullptr);
+            EXPECT_EQ(typed->text, c.events[i].text);
+            EXPECT_EQ(events[i].written, c.events[i].written);
+            EXPECT_EQ(events[i].typed, c.events[i].kind);
+            EXPECT_EQ(events[i].where.line, 1);
+        }
+    }
+}
+
+TEST(ScriptParser, BlankLinesAreEnterAndCommentsNothing)
+{
+    const auto events = ParseOk(L"; a comment\r\n\r\n   \n  ; indented\nLINE\n\nEND");
+    std::vector<std::pair<std::wstring, int>> got;
+    for (const auto& e : events)
+        got.emplace_back(DescribeEvent(e), e.where.line);
+    const std::vector<std::pair<std::wstring, int>> expected = {
+        {L"enter", 2}, {L"enter", 3}, {L"text \"LINE\"", 5}, {L"enter", 6}, {L"text \"END\"", 7}};
+    EXPECT_EQ(got, expected);
+    for (const auto& e : events)
+        EXPECT_EQ(e.where.file, L"a.scr");
+
+    // A final line break ends the last line and adds no Enter; a blank line before it does.
+    EXPECT_EQ(ParseOk(L"LINE\n").size(), 1u);
+    EXPECT_EQ(ParseOk(L"LINE\r\n\r\n").size(), 2u);
+    EXPECT_TRUE(ParseOk(L"").empty());
+    EXPECT_TRUE(ParseOk(L"\xFEFF; marked UTF-8\n").empty());
+}
+
+TEST(ScriptParser, DirectivesBecomeTheirEvents)
+{
+    struct Case {
+        std::wstring line;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {L"@pick 2F3", L"pick handles 2F3"},
+        {L"@pick 2a0/2f3", L"pick handles 2A0/2F3"},
+        {L"@pick 10,20", L"pick at 10,20,0"},
+        {L"@pick 10,20,5 0.5", L"pick at 10,20,5 aperture 0.5"},
+        {L"@window 0,0 100,80", L"window 0,0,0 100,80,0"},
+        {L"@crossing 0,0 100,80", L"crossing 0,0,0 100,80,0"},
+        {L"@fence 0,0 50,50 100,0", L"fence 0,0,0 50,50,0 100,0,0"},
+        {L"@move 10,20", L"move 10,20,0 history 0x0"},
+        {L"@move 10,20 alt shift ctrl snap=15,20 history=0x80",
+         L"move 10,20,0 shift ctrl alt snap 15,20,0 history 0x80"},
+        {L"@move 1,2 history=524288", L"move 1,2,0 history 0x80000"},
+        {L"@click 10,20", L"click left 10,20,0"},
+        {L"@click 10,20 right shift ctrl alt", L"click right 10,20,0 shift ctrl alt"},
+        {L"@dblclick 10,20 ctrl", L"dblclick left 10,20,0 ctrl"},
+        {L"@esc", L"esc"},
+        {L"@key ESC", L"key 27"},
+        {L"@key tab in \"Layer Properties\"", L"key 9 in \"Layer Properties\""},
+        {L"@key \"abc\" in Drawing1", L"key \"abc\" in \"Drawing1\""},
+        {L"@ui \"Options\" 1001 set \"a \"\"b\"\"\"", L"ui \"Options\" 1001 set \"a \"b\"\""},
+        {L"@ui #202 \"OK\" click", L"ui #202 \"OK\" click"},
+        {L"@ui \"Options\" 1002 check 2", L"ui \"Options\" 1002 check 2"},
+        {L"@ui \"Options\" 1003 select 3", L"ui \"Options\" 1003 select 3"},
+        {L"@ui \"Options\" 1003 select \"Red\"", L"ui \"Options\" 1003 select \"Red\""},
+        {L"@ui \"Options\" close ok", L"ui \"Options\" 0 close 1"},
+        {L"@ui #202 close cancel", L"ui #202 0 close 2"},
+        {L"@menu 32771", L"menu 32771"},
+        {L"@menu \"Zoom In\"", L"menu \"Zoom In\""},
+        {L"@menu cancel", L"menu cancel"},
+        {L"@context 2f3 \"Properties\"", L"context 2F3 \"Properties\""},
+        {L"@context default 32772", L"context default 32772"},
+        {L"@msgbox ok", L"msgbox 1"},
+        {L"@msgbox cancel", L"msgbox 2"},
+        {L"@msgbox abort", L"msgbox 3"},
+        {L"@msgbox retry", L"msgbox 4"},
+        {L"@msgbox ignore", L"msgbox 5"},
+        {L"@msgbox YES", L"msgbox 6"},
+        {L"@msgbox no", L"msgbox 7"},
+        {L"@file \"C:\\data\\a.dxf\" \"b.dxf\"", L"file \"C:\\data\\a.dxf\" \"b.dxf\""},
+        {L"@file cancel", L"file cancel"},
+        {L"@color 3", L"color 3"},
+        {L"@color cancel", L"color cancel"},
+        {L"@open \"a.dxf\"", L"open \"a.dxf\""},
+        {L"@new \"t.dxf\"", L"new \"t.dxf\""},
+        {L"@save", L"save"},
+        {L"@save \"b.dxf\"", L"save \"b.dxf\""},
+        {L"@close", L"close"},
+        {L"@close discard", L"close discard"},
+        {L"@activate 2", L"activate 2"},
+        {L"@activate \"a.dxf\"", L"activate \"a.dxf\""},
+        {L"@wait 500", L"wait 500"},
+        {L"@WAIT 0 ; directives and keywords in any case", L"wait 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.line));
+        const auto events = ParseOk(c.line);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(Narrow(DescribeEvent(events[0])), Narrow(c.expected));
+        EXPECT_FALSE(events[0].typed.has_value());
+        // The directive as written, without its comment.
+        EXPECT_EQ(events[0].written, Trim(c.line.substr(0, c.line.find(L" ;"))));
+    }
+}
+
+TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
+{
+    struct Case {
+        std::wstring text;
+        std::wstring message;
+    };
+    const Case cases[] = {
+        {L"@foo 1",
+         L"a.scr:1: unknown directive @foo (expected @pick, @window, @crossing, @fence, @move, "
+         L"@click, @dblclick, @esc, @key, @ui, @menu, @context, @msgbox, @file, @color, @open, "
+         L"@new, @save, @close, @activate or @wait)"},
+        {L"LINE\n\n10,x",
+         L"a.scr:3: bad point: expected a point like 10,20, 10,20,5, @5,0 or @10<45, got "
+         L"\"10,x\""},
+        {L"@5",
+         L"a.scr:1: bad point: expected a point like 10,20, 10,20,5, @5,0 or @10<45, got "
+         L"\"@5\""},
+        {L"1,2,3,4",
+         L"a.scr:1: bad point: expected a point like 10,20, 10,20,5, @5,0 or @10<45, "
+         L"got \"1,2,3,4\""},
+        {L"@10<",
+         L"a.scr:1: bad point: expected a point like 10,20, 10,20,5, @5,0 or @10<45, "
+         L"got \"@10<\""},
+        {L"TEXT \"two words ; not a comment",
+         L"a.scr:1: unclosed quote: expected \" to end \"two words ; not a comment"},
+        {L"\"a\"b", L"a.scr:1: expected a space after \"a\", got \"b\""},
+        {L"ab\"c d",
+         L"a.scr:1: expected quotes around a whole text like \"two words\", got "
+         L"\"ab\"c\""},
+        {L"LINE @esc", L"a.scr:1: expected @esc at the start of its own line"},
+        {L"@move x", L"a.scr:1: @move: expected a point like 10,20, got \"x\""},
+        {L"@move", L"a.scr:1: @move: missing argument: expected a point like 10,20"},
+        {L"@move \"1,2\"", L"a.scr:1: @move: expected a point like 10,20, got \"1,2\""},
+        {L"@move 1,2 fast",
+         L"a.scr:1: @move: expected shift, ctrl, alt, snap=x,y or history=0x80, got \"fast\""},
+        {L"@move 1,2 snap=1",
+         L"a.scr:1: @move: expected snap= and a point like snap=15,20, got \"snap=1\""},
+        {L"@move 1,2 history=0xZZ",
+         L"a.scr:1: @move: expected history= and bits like history=0x80, got \"history=0xZZ\""},
+        {L"@pick",
+         L"a.scr:1: @pick: missing argument: expected a handle like 2F3 or a point "
+         L"like 10,20"},
+        {L"@pick 2F3/zz",
+         L"a.scr:1: @pick: expected a handle like 2F3 or a point like 10,20, got \"2F3/zz\""},
+        {L"@pick 1,2 0", L"a.scr:1: @pick: expected an aperture like 0.5, got \"0\""},
+        {L"@pick 2F3 extra", L"a.scr:1: @pick: expected nothing more, got \"extra\""},
+        {L"@window 0,0", L"a.scr:1: @window: missing argument: expected a point like 10,20"},
+        {L"@crossing 0,0 1,y", L"a.scr:1: @crossing: expected a point like 10,20, got \"1,y\""},
+        {L"@fence 0,0", L"a.scr:1: @fence: missing argument: expected a point like 10,20"},
+        {L"@click 1,2 middle",
+         L"a.scr:1: @click: expected right, shift, ctrl or alt, got \"middle\""},
+        {L"@dblclick", L"a.scr:1: @dblclick: missing argument: expected a point like 10,20"},
+        {L"@esc now", L"a.scr:1: @esc: expected nothing more, got \"now\""},
+        {L"@key F1", L"a.scr:1: @key: expected ESC, TAB, ENTER or a text like \"abc\", got \"F1\""},
+        {L"@key ESC in", L"a.scr:1: @key: missing argument: expected a window caption after in"},
+        {L"@ui Options 1 click",
+         L"a.scr:1: @ui: expected a window caption like \"Options\" or an id like #202, got "
+         L"\"Options\""},
+        {L"@ui #202 click",
+         L"a.scr:1: @ui: expected a control id like 1001 or its text like \"OK\", got \"click\""},
+        {L"@ui #202 1001",
+         L"a.scr:1: @ui: missing argument: expected set, click, check, select or close"},
+        {L"@ui #202 1001 press",
+         L"a.scr:1: @ui: expected set, click, check, select or close, got \"press\""},
+        {L"@ui #202 1001 check 3", L"a.scr:1: @ui: expected 0, 1 or 2, got \"3\""},
+        {L"@ui #202 1001 select red",
+         L"a.scr:1: @ui: expected an item index like 3 or a text like \"Item\", got \"red\""},
+        {L"@ui #202 1001 set",
+         L"a.scr:1: @ui: missing argument: expected the text to set, like \"abc\""},
+        {L"@ui #202 close maybe", L"a.scr:1: @ui: expected ok or cancel, got \"maybe\""},
+        {L"@menu Item",
+         L"a.scr:1: @menu: expected a command id like 32771, an item text like \"Item\" or "
+         L"cancel, got \"Item\""},
+        {L"@context",
+         L"a.scr:1: @context: missing argument: expected a handle like 2F3 or "
+         L"default"},
+        {L"@context 2F3",
+         L"a.scr:1: @context: missing argument: expected an item text like \"Item\" or a "
+         L"command id like 32771"},
+        {L"@msgbox sure",
+         L"a.scr:1: @msgbox: expected ok, cancel, yes, no, abort, retry or ignore, got "
+         L"\"sure\""},
+        {L"@file",
+         L"a.scr:1: @file: missing argument: expected a path like \"C:\\data\\a.dxf\" or cancel"},
+        {L"@color 300",
+         L"a.scr:1: @color: expected a colour index from 0 to 256 or cancel, got \"300\""},
+        {L"@open", L"a.scr:1: @open: missing argument: expected a drawing like \"a.dxf\""},
+        {L"@new", L"a.scr:1: @new: missing argument: expected a drawing like \"a.dxf\""},
+        {L"@save a.dxf b.dxf", L"a.scr:1: @save: expected nothing more, got \"b.dxf\""},
+        {L"@close now", L"a.scr:1: @close: expected nothing more, got \"now\""},
+        {L"@activate 0",
+         L"a.scr:1: @activate: expected a document number from 1 or a name, got \"0\""},
+        {L"@activate",
+         L"a.scr:1: @activate: missing argument: expected a document number like 2 or a name "
+         L"like \"a.dxf\""},
+        {L"@wait soon", L"a.scr:1: @wait: expected a time in milliseconds like 500, got \"soon\""},
+        {L"@wait -1", L"a.scr:1: @wait: expected a time in milliseconds like 500, got \"-1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.text));
+        auto events = ParseScriptText(c.text, L"a.scr");
+        ASSERT_FALSE(events);
+        EXPECT_EQ(Narrow(events.error().message), Narrow(c.message));
+    }
+}
+
+class ScriptFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::path(KX_TEST_OUTPUT_DIR) / "script_parser" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    fs::path Write(const char* name, const std::string& bytes)
+    {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    fs::path m_dir;
+};
+
+TEST_F(ScriptFiles, ReadsUtf8AndCp932)
+{
+    // 図面 and 表示 in each encoding; 表's second CP932 byte is a backslash.
+    const fs::path utf8 =
+        Write("utf8.scr", "-LAYER\n\"\xE5\x9B\xB3\xE9\x9D\xA2 \xE8\xA1\xA8\xE7\xA4\xBA\"\n");
+    const fs::path cp932 =
+        Write("cp932.scr", "-LAYER\r\n\"\x90\x7D\x96\xCA \x95\x5C\x8E\xA6\"\r\n");
+    for (const fs::path& path : {utf8, cp932}) {
+        SCOPED_TRACE(path.filename().string());
+        auto events = ParseScript(path);
+        ASSERT_TRUE(events) << Narrow(events.error().message);
+        ASSERT_EQ(events->size(), 2u);
+        EXPECT_EQ(DescribeEvent((*events)[1]), L"text \"\x56F3\x9762 \x8868\x793A\"");
+        EXPECT_EQ((*events)[1].where.file, PathToText(path));
+        EXPECT_EQ((*events)[1].where.line, 2);
+    }
+}
+
+TEST_F(ScriptFiles, NamesTheFileInErrors)
+{
+    const fs::path bad = Write("bad.scr", "LINE\n@move x\n");
+    auto events = ParseScript(bad);
+    ASSERT_FALSE(events);
+    EXPECT_EQ(Narrow(events.error().message),
+              Narrow(PathToText(bad) + L":2: @move: expected a point like 10,20, got \"x\""));
+
+    auto missing = ParseScript(m_dir / "none.scr");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().status, Status::FileNotFound);
+    EXPECT_TRUE(missing.error().message.starts_with(L"cannot read the script: "));
+    EXPECT_NE(missing.error().message.find(PathToText(m_dir / "none.scr")), std::wstring::npos);
+}
+
+TEST(ScriptParser, PushStopsAtWhatTheRunnerDoesItself)
+{
+    auto events = ParseScriptText(L"ERASE\n@context 2F3 \"Erase\"\n@pick 2F3\n\n", L"p.scr");
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->size(), 4u);
+    InputQueue& queue = InputQueue::Get();
+    queue.Clear();
+
+    EXPECT_EQ(PushScript(*events), 1u);
+    ASSERT_EQ(queue.Size(), 1u);
+    EXPECT_EQ(queue.PeekWhere()->line, 1);
+    EXPECT_EQ(std::get<TypedText>(*queue.Take()).text, L"ERASE");
+
+    EXPECT_EQ(PushScript(*events, 2), 4u);
+    const std::vector<SourceLine> where = queue.Unconsumed();
+    ASSERT_EQ(where.size(), 2u);
+    EXPECT_EQ(where[0].file, L"p.scr");
+    EXPECT_EQ(where[0].line, 3);
+    EXPECT_EQ(where[1].line, 4);
+    EXPECT_TRUE(std::holds_alternative<PickByHandle>(*queue.Take()));
+    EXPECT_TRUE(std::holds_alternative<EnterKey>(*queue.Take()));
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+}  // namespace
+}  // namespace host
