@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
@@ -16,6 +17,7 @@ struct Document::Impl {
     int serial = 1;
     LockMode lock = LockMode::NotLocked;
     bool closing = false;
+    int activity = 0;
     std::vector<Frame> frames;
     std::deque<PendingString> pending;
     GraphicsCounters counters;
@@ -51,17 +53,23 @@ std::wstring Document::Title() const
     const auto name = FileName();
     if (name.empty())
         return Format(L"Drawing%d.dwg", m_impl->serial);
-    return std::filesystem::path(name).filename().wstring();
+    return PathToText(ToPath(name).filename());
 }
 
 LockMode Document::CurrentLock() const { return m_impl->lock; }
 
 int Document::CommandActive() const
 {
-    int bits = 0;
+    int bits = m_impl->activity;
     for (const auto& frame : m_impl->frames)
         bits |= frame.bits;
     return bits;
+}
+
+void Document::SetActivity(int bits, bool on)
+{
+    bits &= cmdactive::kScript | cmdactive::kDialog;
+    m_impl->activity = on ? (m_impl->activity | bits) : (m_impl->activity & ~bits);
 }
 
 std::vector<std::wstring> Document::ActiveCommands() const

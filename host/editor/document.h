@@ -78,6 +78,9 @@ public:
     bool IsQuiescent() const { return CommandActive() == 0; }
     // CMDACTIVE: cmdactive bits of the commands running in this document.
     int CommandActive() const;
+    // Marks activity outside commands: cmdactive::kScript while a script runs, kDialog while a
+    // modal dialog is up. Other bits are ignored.
+    void SetActivity(int bits, bool on);
     // Global names of the running commands, outermost first.
     std::vector<std::wstring> ActiveCommands() const;
 
@@ -118,6 +121,7 @@ public:
         std::wstring globalName;
         int bits = 0;
         bool cancelled = false;
+        bool failed = false;
     };
     struct PendingString {
         std::wstring text;

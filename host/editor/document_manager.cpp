@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/editor/editor_reactors.h"
 #include "host/ui/dialogs.h"
@@ -100,9 +101,9 @@ Result<Document*> DocumentManager::Open(const std::filesystem::path& path)
     if (!db)
         return db.error();
     if (db->FileName().empty())
-        db->SetFileName(path.wstring());
+        db->SetFileName(PathToText(path));
     Document* doc = Adopt(std::move(*db));
-    const auto name = path.wstring();
+    const auto name = PathToText(path);
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnEndDwgOpen(name); });
     return doc;
 }
@@ -130,7 +131,7 @@ Status DocumentManager::Save(Document& doc)
 Status DocumentManager::SaveAs(Document& doc, const std::filesystem::path& path)
 {
     auto& db = doc.GetDatabase();
-    const auto name = path.wstring();
+    const auto name = PathToText(path);
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnBeginSave(db, name); });
     const Status status = db.Save(path);
     if (status == Status::Ok) {

@@ -1,0 +1,419 @@
+// The command loop: command frames with CMDACTIVE bits, locks and reactors; queued text; the
+// command prompt's handling of input events.
+#include "host/editor/command_loop.h"
+
+#include <exception>
+#include <type_traits>
+
+#include "host/base/format.h"
+#include "host/base/paths.h"
+#include "host/base/result.h"
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/editor_reactors.h"
+#include "host/ui/clock.h"
+#include "host/ui/input_queue.h"
+
+namespace host {
+
+namespace {
+
+template <class F>
+void Tell(F&& f)
+{
+    detail::ForEachEditorReactor(std::forward<F>(f));
+}
+
+Document* CurrentDocument() { return DocumentManager::Get().Current(); }
+
+// Runs one command word. nestedByCaller: started by a running command (RunCommandTokens), which
+// may start any command; otherwise as typed, where only transparent commands may interrupt.
+Status RunWord(const CommandWord& word, bool nestedByCaller)
+{
+    const CommandSpec* found = CommandStack::Get().Lookup(word.name, word.globalOnly);
+    if (found == nullptr) {
+        Print(Format(L"Unknown command \"%s\".", ToUpperWide(word.name)));
+        Tell([&](EditorReactor& r) { r.OnUnknownCommand(word.name); });
+        return Status::KeyNotFound;
+    }
+    const CommandSpec spec = *found;  // a copy: the stack may change while the command runs
+    const bool session = HasFlag(spec.flags, CommandFlags::Session);
+    const bool transparentOk = HasFlag(spec.flags, CommandFlags::Transparent);
+    Document* doc = CurrentDocument();
+    if (doc == nullptr && !session) {
+        Print(L"No drawing is open.");
+        return Status::Refused;
+    }
+    const bool nested = doc != nullptr && !doc->Frames().empty();
+    if (nested && !nestedByCaller && !transparentOk) {
+        Print(L"** That command may not be invoked transparently **");
+        return Status::Refused;
+    }
+    const int bits = nested && transparentOk ? cmdactive::kTransparent : cmdactive::kCommand;
+
+    std::size_t frameIndex = 0;
+    if (doc != nullptr) {
+        if (!nested && !HasFlag(spec.flags, CommandFlags::UsePickSet))
+            doc->SetPickFirst({});  // a command that does not take the selection drops it
+        doc->Frames().push_back(Document::Frame{spec.globalName, bits});
+        frameIndex = doc->Frames().size() - 1;
+        if (!session)
+            DocumentManager::Get().PushLock(*doc, LockMode::AutoWrite, spec.globalName);
+    }
+    Tell([&](EditorReactor& r) { r.OnCommandWillStart(spec.globalName); });
+
+    bool threw = false;
+    try {
+        spec.run();
+    } catch (const std::exception& e) {
+        threw = true;
+        LogLine(Format(L"command %s failed: %S", spec.globalName, e.what()));
+    } catch (...) {
+        threw = true;
+        LogLine(Format(L"command %s failed", spec.globalName));
+    }
+
+    Status result = threw ? Status::Error : Status::Ok;
+    if (doc != nullptr) {
+        const Document::Frame frame = doc->Frames()[frameIndex];
+        doc->Frames().resize(frameIndex);
+        if (frame.failed)
+            result = Status::Error;
+        else if (frame.cancelled && result == Status::Ok)
+            result = Status::Cancel;
+    }
+    if (result == Status::Ok)
+        Tell([&](EditorReactor& r) { r.OnCommandEnded(spec.globalName); });
+    else if (result == Status::Cancel)
+        Tell([&](EditorReactor& r) { r.OnCommandCancelled(spec.globalName); });
+    else
+        Tell([&](EditorReactor& r) { r.OnCommandFailed(spec.globalName); });
+    if (doc != nullptr) {
+        if (!session)
+            DocumentManager::Get().PopLock(*doc, spec.globalName);
+        // The selection a command used is spent unless the command keeps it for redrawing.
+        if (!nested && HasFlag(spec.flags, CommandFlags::UsePickSet) &&
+            !HasFlag(spec.flags, CommandFlags::Redraw))
+            doc->SetPickFirst({});
+    }
+    return result;
+}
+
+Status RunWithAnswers(std::wstring_view command, std::vector<InputEvent> answers)
+{
+    auto& queue = InputQueue::Get();
+    const std::size_t before = queue.Size();
+    const std::size_t pushed = answers.size();
+    PushInputFront(std::move(answers));
+    const Status status = RunWord(ParseCommandWord(command), true);
+    // Answers the command did not take are still at the front; they were meant for it only.
+    const std::size_t after = queue.Size();
+    const std::size_t taken = before + pushed > after ? before + pushed - after : 0;
+    for (std::size_t left = taken < pushed ? pushed - taken : 0; left > 0; --left)
+        (void)queue.Take();
+    return status;
+}
+
+std::wstring NumberText(double value) { return Format(L"%.15g", value); }
+
+std::wstring PointText(const Point3d& p)
+{
+    return NumberText(p.x) + L"," + NumberText(p.y) + L"," + NumberText(p.z);
+}
+
+}  // namespace
+
+Status RunCommand(std::wstring_view typed) { return RunWord(ParseCommandWord(typed), false); }
+
+Status RunCommandTokens(const std::vector<std::wstring>& tokens)
+{
+    if (tokens.empty() || tokens.front().empty())
+        return Status::InvalidInput;
+    std::vector<InputEvent> answers;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        if (tokens[i].empty())
+            answers.emplace_back(EnterKey{});
+        else
+            answers.emplace_back(TypedText{tokens[i]});
+    }
+    return RunWithAnswers(tokens.front(), std::move(answers));
+}
+
+Status RunCommandTokens(const CodedList& tokens)
+{
+    if (tokens.empty())
+        return Status::InvalidInput;
+    const auto name = TextOf(tokens.front().value);
+    if (!name || name->empty())
+        return Status::InvalidInput;
+    std::vector<InputEvent> answers;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const auto& token = tokens[i];
+        if (token.code == rt::kNone || std::holds_alternative<std::monostate>(token.value)) {
+            answers.emplace_back(EnterKey{});
+        } else if (const auto point = PointOf(token.value)) {
+            answers.emplace_back(TypedText{PointText(*point)});
+        } else if (const auto text = TextOf(token.value)) {
+            answers.emplace_back(text->empty() ? InputEvent(EnterKey{}) : InputEvent(TypedText{*text}));
+        } else if (const auto whole = IntOf(token.value)) {
+            answers.emplace_back(TypedText{Format(L"%d", *whole)});
+        } else if (const auto real = RealOf(token.value)) {
+            answers.emplace_back(TypedText{NumberText(*real)});
+        } else {
+            return Status::InvalidInput;
+        }
+    }
+    return RunWithAnswers(*name, std::move(answers));
+}
+
+void MarkCommandCancelled()
+{
+    if (Document* doc = CurrentDocument(); doc != nullptr && !doc->Frames().empty())
+        doc->Frames().back().cancelled = true;
+}
+
+void MarkCommandFailed()
+{
+    if (Document* doc = CurrentDocument(); doc != nullptr && !doc->Frames().empty())
+        doc->Frames().back().failed = true;
+}
+
+bool IsCommandCancelRequested()
+{
+    Document* doc = CurrentDocument();
+    return doc != nullptr && !doc->Frames().empty() && doc->Frames().back().cancelled;
+}
+
+std::vector<InputEvent> SplitSentText(std::wstring_view text)
+{
+    std::vector<InputEvent> events;
+    std::wstring word;
+    bool inWord = false;
+    bool quoted = false;
+    for (const wchar_t c : text) {
+        if (quoted) {
+            if (c == L'"')
+                quoted = false;
+            else
+                word += c;
+            continue;
+        }
+        if (c == L'"') {
+            quoted = true;
+            inWord = true;
+        } else if (c == L' ' || c == L'\n' || c == L'\r' || c == L'\t') {
+            if (c == L'\r')
+                continue;  // "\r\n" is one line break
+            if (inWord)
+                events.emplace_back(TypedText{word});
+            else
+                events.emplace_back(EnterKey{});
+            word.clear();
+            inWord = false;
+        } else if (c == L'\x1b') {
+            if (inWord)
+                events.emplace_back(TypedText{word});
+            word.clear();
+            inWord = false;
+            events.emplace_back(EscapeKey{});
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        events.emplace_back(TypedText{word});
+    return events;
+}
+
+void PushInputFront(std::vector<InputEvent> events)
+{
+    auto& queue = InputQueue::Get();
+    struct Kept {
+        InputEvent event;
+        SourceLine where;
+    };
+    std::vector<Kept> kept;
+    while (!queue.IsEmpty()) {
+        SourceLine where = *queue.PeekWhere();
+        kept.push_back(Kept{*queue.Take(), std::move(where)});
+    }
+    for (auto& event : events)
+        queue.Push(std::move(event));
+    for (auto& k : kept)
+        queue.Push(std::move(k.event), std::move(k.where));
+}
+
+namespace {
+
+const wchar_t* KindName(const InputEvent& event)
+{
+    return std::visit(
+        [](const auto& e) -> const wchar_t* {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, PickByHandle> || std::is_same_v<T, PickAtPoint>)
+                return L"a pick";
+            else if constexpr (std::is_same_v<T, AreaSelection>)
+                return L"a selection";
+            else if constexpr (std::is_same_v<T, MouseAction>)
+                return L"a click";
+            else if constexpr (std::is_same_v<T, KeyPress>)
+                return L"a key";
+            else if constexpr (std::is_same_v<T, UiAction>)
+                return L"a window action";
+            else if constexpr (std::is_same_v<T, MenuAnswer>)
+                return L"a menu answer";
+            else if constexpr (std::is_same_v<T, MessageBoxAnswer>)
+                return L"a message box answer";
+            else if constexpr (std::is_same_v<T, FileDialogAnswer>)
+                return L"a file dialog answer";
+            else if constexpr (std::is_same_v<T, ColorAnswer>)
+                return L"a colour answer";
+            else if constexpr (std::is_same_v<T, FontAnswer>)
+                return L"a font answer";
+            else
+                return L"this input";
+        },
+        event);
+}
+
+Document* FindDocument(const DocumentAction& action)
+{
+    const auto all = DocumentManager::Get().All();
+    if (action.path.empty()) {
+        const int index = action.index - 1;  // documents count from 1, in the order opened
+        return index >= 0 && index < static_cast<int>(all.size()) ? all[index] : nullptr;
+    }
+    for (Document* doc : all)
+        if (CompareCaseless(doc->Title(), action.path) == 0 ||
+            CompareCaseless(doc->FileName(), action.path) == 0)
+            return doc;
+    return nullptr;
+}
+
+std::wstring RunDocumentAction(const DocumentAction& action)
+{
+    auto& manager = DocumentManager::Get();
+    Document* current = manager.Current();
+    switch (action.verb) {
+    case DocumentVerb::Open: {
+        auto opened = manager.Open(NormalizePath(action.path));
+        return opened ? std::wstring() : opened.error().message;
+    }
+    case DocumentVerb::New: {
+        auto made = manager.New(action.path.empty() ? std::filesystem::path()
+                                                    : NormalizePath(action.path));
+        return made ? std::wstring() : made.error().message;
+    }
+    case DocumentVerb::Save: {
+        if (current == nullptr)
+            return L"no drawing is open";
+        const Status status = action.path.empty() ? manager.Save(*current)
+                                                  : manager.SaveAs(*current, NormalizePath(action.path));
+        return status == Status::Ok ? std::wstring() : Format(L"the drawing was not saved (%d)", status);
+    }
+    case DocumentVerb::Close: {
+        if (current == nullptr)
+            return L"no drawing is open";
+        const Status status = manager.Close(*current, action.discard);
+        return status == Status::Ok ? std::wstring() : Format(L"the drawing was not closed (%d)", status);
+    }
+    case DocumentVerb::Activate: {
+        Document* doc = FindDocument(action);
+        if (doc == nullptr)
+            return L"no such drawing is open";
+        return manager.Activate(*doc) == Status::Ok ? std::wstring() : L"the drawing could not be activated";
+    }
+    }
+    return {};
+}
+
+PromptStep TakeInput()
+{
+    auto& queue = InputQueue::Get();
+    PromptStep step;
+    if (queue.IsEmpty()) {
+        step.idle = true;
+        return step;
+    }
+    step.where = *queue.PeekWhere();
+    const InputEvent event = *queue.Take();
+    std::visit(
+        [&](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, TypedText>) {
+                if (e.text.empty())
+                    return;  // an empty word is an Enter
+                step.status = RunCommand(e.text);
+                if (step.status == Status::KeyNotFound)
+                    step.problem = Format(L"unknown command \"%s\"", e.text);
+                else if (step.status == Status::Refused)
+                    step.problem = Format(L"the command \"%s\" cannot run here", e.text);
+            } else if constexpr (std::is_same_v<T, EnterKey> || std::is_same_v<T, EscapeKey> ||
+                                 std::is_same_v<T, CursorMove>) {
+                // Nothing to end or cancel at the command prompt.
+            } else if constexpr (std::is_same_v<T, ClockAdvance>) {
+                AdvanceClock(e.ms);
+            } else if constexpr (std::is_same_v<T, DocumentAction>) {
+                step.problem = RunDocumentAction(e);
+                if (!step.problem.empty())
+                    step.status = Status::Error;
+            } else {
+                step.status = Status::Error;
+                step.problem = Format(L"no prompt waits for %s", KindName(event));
+            }
+        },
+        event);
+    return step;
+}
+
+}  // namespace
+
+PromptStep StepCommandPrompt()
+{
+    auto& manager = DocumentManager::Get();
+    Document* doc = manager.Current();
+    if (doc != nullptr && !doc->Frames().empty())
+        return PromptStep{true};
+    if (doc != nullptr && doc->HasPendingStrings()) {
+        const auto sent = doc->PendingStrings().front();
+        doc->PendingStrings().pop_front();
+        if (sent.options.echo)
+            Print(sent.text);
+        PushInputFront(SplitSentText(sent.text));
+        return TakeInput();
+    }
+    // Text sent to a document in the background runs there without bringing it to the front.
+    for (Document* other : manager.All()) {
+        if (other == doc || !other->HasPendingStrings() ||
+            !other->PendingStrings().front().options.wrapUpInactive)
+            continue;
+        const auto sent = other->PendingStrings().front();
+        other->PendingStrings().pop_front();
+        (void)manager.SetCurrent(*other, false);
+        if (sent.options.echo)
+            Print(sent.text);
+        PushInputFront(SplitSentText(sent.text));
+        PromptStep step = TakeInput();
+        if (doc != nullptr && manager.Current() == other)
+            (void)manager.SetCurrent(*doc, false);
+        return step;
+    }
+    return TakeInput();
+}
+
+std::vector<PromptStep> RunCommandPromptUntilIdle()
+{
+    std::vector<PromptStep> problems;
+    for (;;) {
+        PromptStep step = StepCommandPrompt();
+        if (step.idle)
+            return problems;
+        if (!step.problem.empty())
+            problems.push_back(std::move(step));
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,70 @@
+// The command loop: runs commands at the current document's command prompt, nested and
+// transparent commands inside them, text queued with Document::SendString, and input events
+// from host::InputQueue taken at the command prompt.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/base/status.h"
+#include "host/db/coded_value.h"
+#include "host/export.h"
+#include "host/ui/input_events.h"
+
+namespace host {
+
+// Runs a command word ("LINE", "_LINE", "'ZOOM", "-LAYER") in the current document, as typed at
+// its command prompt. While it runs CMDACTIVE has bit 1, or bit 2 for a transparent command
+// inside another; editor reactors hear OnCommandWillStart and then OnCommandEnded, Cancelled or
+// Failed with the global name. Returns Ok when it ended; Cancel when it was cancelled; Error when
+// it failed (threw, or called MarkCommandFailed); KeyNotFound for an unknown word, after
+// printing 'Unknown command "X".' and telling OnUnknownCommand; Refused for a command that is
+// not transparent while another runs, or when no document is open (session commands excepted).
+HOST_API Status RunCommand(std::wstring_view typed);
+
+// Runs a command synchronously with its answers, from inside a command or at the prompt: the
+// first token names the command, each later one answers the next prompt as if typed (a token
+// is one answer, blanks included; an empty token is Enter). Answers the command did not take are
+// dropped. Results as RunCommand; InvalidInput for no tokens.
+HOST_API Status RunCommandTokens(const std::vector<std::wstring>& tokens);
+// The same with typed values: rt::kString text, rt::kReal/kAngle/kShort/kLong numbers,
+// rt::kPoint3d/kPoint2d points ("x,y,z"), rt::kNone an Enter.
+HOST_API Status RunCommandTokens(const CodedList& tokens);
+
+// For prompts: the innermost running command was cancelled (an Esc answered it) or failed.
+// The loop then tells reactors OnCommandCancelled or OnCommandFailed.
+HOST_API void MarkCommandCancelled();
+HOST_API void MarkCommandFailed();
+// Whether the innermost command of the current document should stop: Esc-first text was sent
+// or a prompt was cancelled. Prompts answer Cancel at once while it is true.
+HOST_API bool IsCommandCancelRequested();
+
+// Splits text sent to a command line into input events: each blank or line break ends a word
+// (a word becomes TypedText) or, after another separator, is an Enter; "a b" in quotes is one
+// word without its quotes; U+001B is an Esc.
+HOST_API std::vector<InputEvent> SplitSentText(std::wstring_view text);
+
+// Puts events at the front of host::InputQueue, in order, ahead of what is queued.
+HOST_API void PushInputFront(std::vector<InputEvent> events);
+
+// One step at the command prompt of the current document.
+struct PromptStep {
+    bool idle = false;          // nothing was waiting: no queued text, no input event
+    Status status = Status::Ok;
+    SourceLine where{};         // the script line the input came from, when known
+    std::wstring problem{};     // empty when the input was taken as it should be
+};
+
+// Takes the next input at the command prompt and acts on it. Queued text of the current
+// document comes first (then text of other documents sent with wrapUpInactive), then the input
+// queue: a TypedText names a command (RunCommand); Enter and Esc do nothing; a DocumentAction
+// opens, creates, saves, closes or activates a drawing; a ClockAdvance moves the host clock; a
+// cursor move is ignored. Anything else, an unknown command and a failed document action are
+// problems ("unknown command \"X\"", "no prompt waits for a point"). Idle when a command is
+// running in the current document: its prompts own the input then.
+HOST_API PromptStep StepCommandPrompt();
+// Steps until idle; the steps that had a problem, in order.
+HOST_API std::vector<PromptStep> RunCommandPromptUntilIdle();
+
+}  // namespace host
