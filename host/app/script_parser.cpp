@@ -9,6 +9,8 @@
 #include "host/base/text.h"
 #include "host/ui/input_queue.h"
 
+#include <optional>
+
 namespace host {
 namespace {
 
@@ -54,9 +56,9 @@ Result<TypedKind> KindOf(const Token& token)
                                            L", got " + script::Shown(token)};
 }
 
-// The events of one line, appended to out; the message leaves out file and line.
-Result<bool> ParseLine(std::wstring_view line, const SourceLine& where,
-                       std::vector<ScriptEvent>& out)
+// Appends the events of one line to out; an error's message leaves out file and line.
+std::optional<Error> ParseLine(std::wstring_view line, const SourceLine& where,
+                               std::vector<ScriptEvent>& out)
 {
     auto split = script::Tokenize(line);
     if (!split)
@@ -65,7 +67,7 @@ Result<bool> ParseLine(std::wstring_view line, const SourceLine& where,
     if (tokens.empty()) {
         if (!split->comment)
             out.push_back(ScriptEvent{InputEvent{EnterKey{}}, where, {}, std::nullopt});
-        return true;
+        return std::nullopt;
     }
     if (script::IsDirective(tokens.front())) {
         auto action = script::ParseDirective(tokens);
@@ -75,7 +77,7 @@ Result<bool> ParseLine(std::wstring_view line, const SourceLine& where,
         out.push_back(ScriptEvent{std::move(*action), where,
                                   std::wstring(line.substr(begin, tokens.back().end - begin)),
                                   std::nullopt});
-        return true;
+        return std::nullopt;
     }
     for (const Token& token : tokens) {
         if (script::IsDirective(token))
@@ -86,7 +88,7 @@ Result<bool> ParseLine(std::wstring_view line, const SourceLine& where,
             return kind.error();
         out.push_back(ScriptEvent{InputEvent{TypedText{token.text}}, where, token.raw, *kind});
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -105,10 +107,9 @@ Result<std::vector<ScriptEvent>> ParseScriptText(std::wstring_view text, std::ws
         if (!line.empty() && line.back() == L'\r')
             line.remove_suffix(1);
         const SourceLine where{fileName, static_cast<int>(i + 1)};
-        auto parsed = ParseLine(line, where, events);
-        if (!parsed)
-            return Error{parsed.error().status,
-                         fileName + L":" + std::to_wstring(i + 1) + L": " + parsed.error().message};
+        if (auto error = ParseLine(line, where, events))
+            return Error{error->status,
+                         fileName + L":" + std::to_wstring(i + 1) + L": " + error->message};
     }
     return events;
 }

@@ -135,6 +135,20 @@ TEST(Hostcad, AcceptsCommentsAndReportsScriptLinesItCannotRun)
     EXPECT_FALSE(fs::exists(dir / "not.dxf"));  // nothing is saved after a bad script
 }
 
+TEST(Hostcad, StopsOnAScriptThatDoesNotParse)
+{
+    const fs::path dir = OutputDir("bad_script");
+    const fs::path bad = dir / "bad.scr";
+    WriteFile(bad, "; fine so far\n@move x\n");
+    const HostcadRun run =
+        RunHostcad({"--script", bad.string(), "--save-as", (dir / "not.dxf").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(bad.string() + ":2: @move: expected a point like 10,20, got \"x\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(dir / "not.dxf"));
+}
+
 TEST(Hostcad, OpensSavesAndRendersADrawing)
 {
     const fs::path dir = OutputDir("open_save_render");
