@@ -33,6 +33,11 @@ struct ComboState {
         w.Place(r);
     }
 
+    static bool OwnerDrawn(WindowHandle w)
+    {
+        return (w.Style() & (style::kComboOwnerDrawFixed | style::kComboOwnerDrawVariable)) != 0;
+    }
+
     static bool Editable(WindowHandle w)
     {
         return (w.Style() & style::kComboTypeMask) != style::kComboDropList;
@@ -58,7 +63,7 @@ struct ComboState {
                                    part::kScroll, part::kScrollCombo);
             inside.right -= arrow;
         }
-        if ((w.Style() & (style::kComboOwnerDrawFixed | style::kComboOwnerDrawVariable)) != 0) {
+        if (OwnerDrawn(w)) {
             DrawItemRecord record;
             record.controlType = kOwnerDrawComboBox;
             record.itemId = selection;
@@ -86,6 +91,17 @@ struct ComboState {
                        rows.top + (i + 1) * detail::kRowHeightPx};
             if (row.bottom > rows.bottom)
                 break;
+            if (OwnerDrawn(w)) {
+                DrawItemRecord record;
+                record.controlType = kOwnerDrawComboBox;
+                record.itemId = i;
+                record.state = i == selection ? kOwnerDrawSelected : 0u;
+                record.canvas = &canvas;
+                record.rect = row;
+                record.itemData = list.items[static_cast<std::size_t>(i)].data;
+                detail::AskParentToDraw(w, record);
+                continue;
+            }
             if (i == selection)
                 canvas.FillSolid(row, Rgb{0, 0, 128});
             canvas.SetTextRgb(i == selection ? classic_color::kWindow : classic_color::kWindowText);

@@ -55,7 +55,9 @@ constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an ind
 // RenderWindow / RenderWindowToPng (window_render.h) draw a dialog with all its controls so.
 
 // Owner-drawn controls ask their parent to draw: kDrawItem with wParam the control id and lParam
-// pointing at this record, once per paint (buttons, a combo box's field) or per row (list boxes).
+// pointing at this record, once per paint (buttons, a combo box's field) or per row (list boxes,
+// a dropped combo box's list). A control bound to an object is offered the request first through
+// Window::OnReflected; when that handles it the parent is not asked.
 struct DrawItemRecord {
     unsigned controlType = 0;  // kOwnerDrawButton, ...
     int controlId = 0;

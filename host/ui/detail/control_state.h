@@ -5,6 +5,7 @@
 
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
+#include "host/ui/framework.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -85,11 +86,16 @@ inline void AskParentToDraw(WindowHandle control, DrawItemRecord record)
     if (FocusedWindow() == control)
         record.state |= kOwnerDrawFocus;
     const WindowHandle parent = control.Parent();
-    if (parent.IsNull() || record.canvas == nullptr)
+    if (record.canvas == nullptr)
         return;
     const int level = record.canvas->PushState();
-    Send(parent, msg::kDrawItem, static_cast<WParam>(control.Id()),
-         reinterpret_cast<LParam>(&record));
+    // A control object that draws its own items (a colour combo box) is asked before the parent.
+    Message drawItem{control, msg::kDrawItem, static_cast<WParam>(control.Id()),
+                     reinterpret_cast<LParam>(&record), 0, {}};
+    LResult handled = 0;
+    Window* self = Window::FromHandle(control);
+    if ((self == nullptr || !self->OnReflected(drawItem, handled)) && !parent.IsNull())
+        Send(parent, msg::kDrawItem, drawItem.wParam, drawItem.lParam);
     record.canvas->PopState(level);
 }
 
