@@ -207,8 +207,12 @@ Matrix3d WindowToPixel(const Extents2d& window, SizePx size)
     return m;
 }
 
-Status RenderDrawing(const Database& db, const DrawingPicture& picture,
-                     const std::filesystem::path& pngPath)
+namespace {
+
+enum class PictureFormat { Png, Svg };
+
+Status RenderDrawingAs(const Database& db, const DrawingPicture& picture,
+                       const std::filesystem::path& path, PictureFormat format)
 {
     if (picture.size.cx < 1 || picture.size.cy < 1)
         return Status::InvalidInput;
@@ -239,7 +243,23 @@ Status RenderDrawing(const Database& db, const DrawingPicture& picture,
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
     if (window.IsValid())
         PaintEntities(db, ids, canvas, WindowToPixel(window, picture.size), picture.background);
-    return canvas.SavePng(PathToText(pngPath)) ? Status::Ok : Status::WriteFailed;
+    const bool written = format == PictureFormat::Svg ? canvas.SaveSvg(PathToText(path))
+                                                      : canvas.SavePng(PathToText(path));
+    return written ? Status::Ok : Status::WriteFailed;
+}
+
+}  // namespace
+
+Status RenderDrawing(const Database& db, const DrawingPicture& picture,
+                     const std::filesystem::path& pngPath)
+{
+    return RenderDrawingAs(db, picture, pngPath, PictureFormat::Png);
+}
+
+Status RenderDrawingSvg(const Database& db, const DrawingPicture& picture,
+                        const std::filesystem::path& svgPath)
+{
+    return RenderDrawingAs(db, picture, svgPath, PictureFormat::Svg);
 }
 
 }  // namespace host

@@ -1,4 +1,5 @@
-// Pictures of a drawing: paints a block's entities onto a canvas or into a PNG file, with Y up.
+// Pictures of a drawing: paints a block's entities onto a canvas or into a PNG or SVG file, with
+// Y up.
 // Lines are one pixel wide and solid whatever their linetype and line weight; texts use the
 // canvas fonts (Japanese included) at their height, rotation and justification, without width
 // factor or slant.
@@ -32,6 +33,11 @@ struct DrawingPicture {
 // is not a block record of db, WriteFailed when the file cannot be written (the reason logged).
 HOST_API Status RenderDrawing(const Database& db, const DrawingPicture& picture,
                               const std::filesystem::path& pngPath);
+
+// The same picture as an SVG document (its paths in pixels, Y down as in the PNG), written the
+// same way and with the same failures. The same drawing gives the same bytes.
+HOST_API Status RenderDrawingSvg(const Database& db, const DrawingPicture& picture,
+                                 const std::filesystem::path& svgPath);
 
 // Paints the entities (in the given order) through worldToPixel, which maps world XY to canvas
 // pixels. Colour 7 and ByBlock at the top level are drawn black on a light background and white

@@ -341,6 +341,38 @@ TEST(RenderDrawing, FitsTheDrawingAndWritesThePng)
     EXPECT_EQ(bytes(png), bytes(again));
 }
 
+TEST(RenderDrawing, WritesTheSameDrawingAsAnSvgWithAPathForTheLine)
+{
+    Database db = Database::CreateDefault();
+    AppendTo(db.ModelSpaceId(), MakeLine({0, 0, 0}, {100, 100, 0}, L"0", Color::FromIndex(1)));
+    const auto dir = OutputDir("svg");
+    DrawingPicture picture;
+    picture.size = {220, 110};
+    ASSERT_EQ(RenderDrawingSvg(db, picture, dir / "line.svg"), Status::Ok);
+    auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string svg = bytes(dir / "line.svg");
+    EXPECT_TRUE(svg.rfind("<?xml", 0) == 0 || svg.rfind("<svg", 0) == 0) << svg.substr(0, 40);
+    EXPECT_NE(svg.find("width=\"220px\" height=\"110px\""), std::string::npos);
+    // The red line as a stroked path.
+    const std::size_t red = svg.find("stroke:rgb(100%,0%,0%)");
+    ASSERT_NE(red, std::string::npos) << svg;
+    EXPECT_NE(svg.rfind("<path", red), std::string::npos);
+    EXPECT_NE(svg.find("d=\"M ", red), std::string::npos);
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+
+    ASSERT_EQ(RenderDrawingSvg(db, picture, dir / "again.svg"), Status::Ok);
+    EXPECT_EQ(bytes(dir / "again.svg"), svg);
+
+    DrawingPicture empty;
+    empty.size = {0, 10};
+    EXPECT_EQ(RenderDrawingSvg(db, empty, dir / "a.svg"), Status::InvalidInput);
+    EXPECT_EQ(RenderDrawingSvg(db, picture, dir / "missing" / "b.svg"), Status::WriteFailed);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.svg"));
+}
+
 TEST(RenderDrawing, RefusesBadPicturesAndUnwritablePaths)
 {
     Database db = Database::CreateDefault();
