@@ -1,9 +1,5 @@
 #include "host/db/entities/curve_pieces.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
@@ -17,6 +13,10 @@
 #include "host/db/entities/xline.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace host::geometry {
 namespace {
@@ -86,8 +86,8 @@ Status PolylinePieces(const Curve& polyline, std::vector<CurvePiece>& pieces)
     const std::size_t firstIndex = pieces.size();
     for (const auto& part : parts) {
         if (const auto* line = Cast<Line>(part.get())) {
-            pieces.push_back(Straight(line->Start(), line->End() - line->Start(), 0.0, 1.0, 0.0,
-                                      1.0));
+            pieces.push_back(
+                Straight(line->Start(), line->End() - line->Start(), 0.0, 1.0, 0.0, 1.0));
             current = line->End();
         } else if (const auto* arc = Cast<Arc>(part.get())) {
             CurvePiece piece = ArcPiece(*arc);
@@ -170,12 +170,12 @@ Status AppendPieces(const Entity& entity, std::vector<CurvePiece>& pieces,
 Point3d CurvePiece::At(double t) const
 {
     switch (kind) {
-    case Kind::Straight:
-        return origin + direction * t;
-    case Kind::Conic:
-        return origin + axisU * std::cos(t) + axisV * std::sin(t);
-    case Kind::Sampled:
-        break;
+        case Kind::Straight:
+            return origin + direction * t;
+        case Kind::Conic:
+            return origin + axisU * std::cos(t) + axisV * std::sin(t);
+        case Kind::Sampled:
+            break;
     }
     auto p = curve->PointAtParam(std::clamp(t, first, last));
     const Point3d point = p ? *p : Point3d();
@@ -185,12 +185,12 @@ Point3d CurvePiece::At(double t) const
 Vector3d CurvePiece::DerivAt(double t) const
 {
     switch (kind) {
-    case Kind::Straight:
-        return direction;
-    case Kind::Conic:
-        return axisV * std::cos(t) - axisU * std::sin(t);
-    case Kind::Sampled:
-        break;
+        case Kind::Straight:
+            return direction;
+        case Kind::Conic:
+            return axisV * std::cos(t) - axisU * std::sin(t);
+        case Kind::Sampled:
+            break;
     }
     auto d = curve->FirstDeriv(std::clamp(t, first, last));
     const Vector3d deriv = d ? *d : Vector3d();

@@ -3,14 +3,14 @@
 // object snaps work on these pieces instead of on every pair of entity kinds.
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "host/base/result.h"
 #include "host/db/curve.h"
 #include "host/db/entity.h"
 #include "host/geom/point_vector.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace host::geometry {
 

@@ -1,8 +1,5 @@
 #include "host/db/entities/grips_osnaps.h"
 
-#include <cmath>
-#include <memory>
-
 #include "host/base/result.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/attribute.h"
@@ -23,6 +20,9 @@
 #include "host/db/entities/xline.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
+
+#include <cmath>
+#include <memory>
 
 namespace host {
 namespace {
@@ -57,8 +57,14 @@ void PathGrips(const Curve& path, const std::vector<double>& bulges, std::vector
     }
 }
 
-bool IsFullTurn(const CurvePiece& p) { return p.last - p.first >= kTwoPi - 1e-12; }
-bool IsFinite(const CurvePiece& p) { return std::isfinite(p.first) && std::isfinite(p.last); }
+bool IsFullTurn(const CurvePiece& p)
+{
+    return p.last - p.first >= kTwoPi - 1e-12;
+}
+bool IsFinite(const CurvePiece& p)
+{
+    return std::isfinite(p.first) && std::isfinite(p.last);
+}
 
 // True for a conic whose axes are perpendicular and equally long.
 bool IsCircular(const CurvePiece& p)
@@ -86,64 +92,62 @@ void PieceSnaps(const CurvePiece& p, OsnapMode mode, const Point3d& lastPoint,
                 std::vector<Point3d>& points)
 {
     switch (mode) {
-    case OsnapMode::End:
-        if (IsFinite(p) && !(p.kind == Kind::Conic && IsFullTurn(p)))
-            AppendAll(points, {p.At(p.first), p.At(p.last)});
-        else if (std::isfinite(p.first) && p.kind == Kind::Straight)
-            points.push_back(p.At(p.first));  // a ray's base
-        break;
-    case OsnapMode::Middle:
-        if (p.kind == Kind::Straight && !std::isfinite(p.first) && !std::isfinite(p.last))
-            points.push_back(p.origin);  // a construction line's base
-        else if (p.kind != Kind::Sampled && IsFinite(p) && !(p.kind == Kind::Conic && IsFullTurn(p)))
-            points.push_back(p.At((p.first + p.last) / 2.0));
-        break;
-    case OsnapMode::Center:
-        if (p.kind == Kind::Conic)
-            points.push_back(p.origin);
-        break;
-    case OsnapMode::Quadrant:
-        if (p.kind == Kind::Conic) {
-            for (int k = 0; k < 4; ++k) {
+        case OsnapMode::End:
+            if (IsFinite(p) && !(p.kind == Kind::Conic && IsFullTurn(p)))
+                AppendAll(points, {p.At(p.first), p.At(p.last)});
+            else if (std::isfinite(p.first) && p.kind == Kind::Straight)
+                points.push_back(p.At(p.first));  // a ray's base
+            break;
+        case OsnapMode::Middle:
+            if (p.kind == Kind::Straight && !std::isfinite(p.first) && !std::isfinite(p.last))
+                points.push_back(p.origin);  // a construction line's base
+            else if (p.kind != Kind::Sampled && IsFinite(p) &&
+                     !(p.kind == Kind::Conic && IsFullTurn(p)))
+                points.push_back(p.At((p.first + p.last) / 2.0));
+            break;
+        case OsnapMode::Center:
+            if (p.kind == Kind::Conic)
+                points.push_back(p.origin);
+            break;
+        case OsnapMode::Quadrant:
+            if (p.kind == Kind::Conic) {
+                for (int k = 0; k < 4; ++k) {
+                    double param = 0.0;
+                    if (OnConic(p, k * kHalfPi, param))
+                        points.push_back(p.At(param));
+                }
+            }
+            break;
+        case OsnapMode::Perpendicular:
+            if (p.kind == Kind::Straight) {
+                const double t = (lastPoint - p.origin).DotProduct(p.direction) /
+                                 p.direction.DotProduct(p.direction);
+                if (t >= p.first - 1e-12 && t <= p.last + 1e-12)
+                    points.push_back(p.At(t));
+            } else if (p.kind == Kind::Conic && IsCircular(p)) {
                 double param = 0.0;
-                if (OnConic(p, k * kHalfPi, param))
+                if (OnConic(p, AngleOnCircle(p, lastPoint), param))
                     points.push_back(p.At(param));
             }
-        }
-        break;
-    case OsnapMode::Perpendicular:
-        if (p.kind == Kind::Straight) {
-            const double t = (lastPoint - p.origin).DotProduct(p.direction) /
-                             p.direction.DotProduct(p.direction);
-            if (t >= p.first - 1e-12 && t <= p.last + 1e-12)
-                points.push_back(p.At(t));
-        } else if (p.kind == Kind::Conic && IsCircular(p)) {
-            const double angle = AngleOnCircle(p, lastPoint);
-            for (double a : {angle, angle + kPi}) {
-                double param = 0.0;
-                if (OnConic(p, a, param))
-                    points.push_back(p.At(param));
+            break;
+        case OsnapMode::Tangent:
+            if (p.kind == Kind::Conic && IsCircular(p)) {
+                const Vector3d normal = p.axisU.CrossProduct(p.axisV).Normal();
+                Vector3d w = lastPoint - p.origin;
+                w -= normal * w.DotProduct(normal);
+                const double d = w.Length(), r = p.axisU.Length();
+                if (d <= r)
+                    break;  // no tangent from inside or on the circle
+                const double angle = AngleOnCircle(p, lastPoint), spread = std::acos(r / d);
+                for (double a : {angle + spread, angle - spread}) {
+                    double param = 0.0;
+                    if (OnConic(p, a, param))
+                        points.push_back(p.At(param));
+                }
             }
-        }
-        break;
-    case OsnapMode::Tangent:
-        if (p.kind == Kind::Conic && IsCircular(p)) {
-            const Vector3d normal = p.axisU.CrossProduct(p.axisV).Normal();
-            Vector3d w = lastPoint - p.origin;
-            w -= normal * w.DotProduct(normal);
-            const double d = w.Length(), r = p.axisU.Length();
-            if (d <= r)
-                break;  // no tangent from inside or on the circle
-            const double angle = AngleOnCircle(p, lastPoint), spread = std::acos(r / d);
-            for (double a : {angle + spread, angle - spread}) {
-                double param = 0.0;
-                if (OnConic(p, a, param))
-                    points.push_back(p.At(param));
-            }
-        }
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
 }
 
@@ -166,20 +170,20 @@ Status Snaps(const Entity& entity, OsnapMode mode, const Point3d& pickPoint,
              const std::vector<const Entity*>& others)
 {
     switch (mode) {
-    case OsnapMode::Insertion:
-        return InsertionSnaps(entity, points);
-    case OsnapMode::Node:
-        if (const auto* point = Cast<PointEntity>(&entity))
-            points.push_back(point->Position());
-        return Status::Ok;
-    case OsnapMode::Intersection:
-        for (const Entity* other : others) {
-            if (other != nullptr && other != &entity)
-                (void)IntersectWith(entity, *other, Intersect::OnBothOperands, points);
-        }
-        return Status::Ok;
-    default:
-        break;
+        case OsnapMode::Insertion:
+            return InsertionSnaps(entity, points);
+        case OsnapMode::Node:
+            if (const auto* point = Cast<PointEntity>(&entity))
+                points.push_back(point->Position());
+            return Status::Ok;
+        case OsnapMode::Intersection:
+            for (const Entity* other : others) {
+                if (other != nullptr && other != &entity)
+                    (void)IntersectWith(entity, *other, Intersect::OnBothOperands, points);
+            }
+            return Status::Ok;
+        default:
+            break;
     }
     // Polylines and blocks: the snaps of their pieces, the nearest one for Nearest.
     if (Cast<BlockReference>(&entity) != nullptr || Cast<Polyline>(&entity) != nullptr ||
@@ -266,8 +270,8 @@ Status Grips(const Entity& entity, std::vector<Point3d>& points)
         for (const Vertex3d& v : pline3d->Vertices())
             points.push_back(v.position);
     } else if (const auto* spline = Cast<Spline>(&entity)) {
-        const auto& source = spline->FitPoints().empty() ? spline->ControlPoints()
-                                                         : spline->FitPoints();
+        const auto& source =
+            spline->FitPoints().empty() ? spline->ControlPoints() : spline->FitPoints();
         points.insert(points.end(), source.begin(), source.end());
     } else if (const auto* xline = Cast<Xline>(&entity)) {
         const Point3d b = xline->BasePoint();

@@ -2,12 +2,12 @@
 // snap mode. Free functions that look at the entity's kind, like the intersections they use.
 #pragma once
 
-#include <vector>
-
 #include "host/base/status.h"
 #include "host/db/fwd.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <vector>
 
 namespace host {
 
@@ -46,7 +46,8 @@ HOST_API Status GripPoints(const Entity& entity, std::vector<Point3d>& points);
 //   Insertion: text position and alignment point, multiline text location, block insertion
 //   point and attribute positions.
 //   Perpendicular: feet of perpendiculars from lastPoint on lines and segments (where they land
-//   on them) and on circles and arcs. Tangent: where lines from lastPoint touch circles and arcs.
+//   on them) and on circles and arcs (the nearer foot, where it is drawn).
+//   Tangent: where lines from lastPoint touch circles and arcs.
 //   Nearest: the point of the entity nearest to pickPoint (one point).
 //   Intersection: where the entity crosses each of others, as drawn.
 // Polylines and block references answer with the snaps of their pieces. Ok with nothing appended

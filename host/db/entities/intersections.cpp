@@ -1,14 +1,14 @@
 #include "host/db/entities/intersections.h"
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <optional>
-
 #include "host/base/result.h"
 #include "host/db/entities/curve_pieces.h"
 #include "host/db/entity.h"
 #include "host/geom/angles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
 
 namespace host {
 namespace {
@@ -229,6 +229,25 @@ bool Refine(const CurvePiece& a, const CurvePiece& b, double& s, double& t)
     return pa.DistanceTo(b.At(t)) <= MergeDistance(pa);
 }
 
+// Seeds from neighbouring chords refine to one crossing; at a tangent contact the refinement
+// only settles to about the square root of the precision, so nearby results are one crossing,
+// the one where the curves come closest.
+void AddRefined(const CurvePiece& a, const CurvePiece& b, const Hit& hit, std::vector<Hit>& hits)
+{
+    const Point3d p = a.At(hit.s);
+    const double gap = p.DistanceTo(b.At(hit.t));
+    const double cluster = 1e-6 * (1.0 + p.AsVector().Length());
+    for (Hit& other : hits) {
+        const Point3d q = a.At(other.s);
+        if (q.DistanceTo(p) <= cluster) {
+            if (gap < q.DistanceTo(b.At(other.t)))
+                other = hit;
+            return;
+        }
+    }
+    hits.push_back(hit);
+}
+
 // Crossings found from pairs of close chords, then refined on the curves themselves.
 void Numeric(const CurvePiece& a, const CurvePiece& b, bool extendA, bool extendB,
              std::vector<Hit>& hits)
@@ -258,7 +277,7 @@ void Numeric(const CurvePiece& a, const CurvePiece& b, bool extendA, bool extend
             double s = sa[i] + (sa[i + 1] - sa[i]) * u;
             double t = sb[k] + (sb[k + 1] - sb[k]) * v;
             if (Refine(a, b, s, t))
-                hits.push_back({s, t});
+                AddRefined(a, b, {s, t}, hits);
         }
     }
 }
@@ -330,7 +349,8 @@ Status Collect(const Entity& first, const Entity& second, Intersect mode,
 Status IntersectWith(const Entity& first, const Entity& second, Intersect mode,
                      std::vector<Point3d>& points)
 {
-    return Guarded(Status::Error, [&] { return Collect(first, second, mode, std::nullopt, points); });
+    return Guarded(Status::Error,
+                   [&] { return Collect(first, second, mode, std::nullopt, points); });
 }
 
 Status IntersectWithProjected(const Entity& first, const Entity& second, Intersect mode,

@@ -3,12 +3,12 @@
 // Entity members, so the entity classes keep no knowledge of each other.
 #pragma once
 
-#include <vector>
-
 #include "host/base/status.h"
 #include "host/db/fwd.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <vector>
 
 namespace host {
 
@@ -26,10 +26,10 @@ enum class Intersect : int {
 
 // Appends the points where first and second cross, in world coordinates, sorted along first and
 // without repeats (points closer than the global point tolerance, or than a billionth of their
-// distance from the origin, count as one and as meeting). Curves in one plane cross where they meet in it, curves in different planes
-// only where they truly touch. Tangent contact gives one point; parallel or overlapping lines
-// give none. Returns NotApplicable (points untouched) when either entity has no curve geometry
-// (text, hatch...) or a block reference cannot show its block.
+// distance from the origin, count as one and as meeting). Curves in one plane cross where they meet
+// in it, curves in different planes only where they truly touch. Tangent contact gives one point;
+// parallel or overlapping lines give none. Returns NotApplicable (points untouched) when either
+// entity has no curve geometry (text, hatch...) or a block reference cannot show its block.
 HOST_API Status IntersectWith(const Entity& first, const Entity& second, Intersect mode,
                               std::vector<Point3d>& points);
 

@@ -55,7 +55,8 @@ Make MakePolyline(std::vector<Vertex> vertices, bool closed = false)
     return [=] {
         auto pline = std::make_unique<Polyline>();
         for (const Vertex& v : vertices)
-            EXPECT_EQ(pline->AddVertexAt(pline->NumVerts(), Point2d(v.x, v.y), v.bulge), Status::Ok);
+            EXPECT_EQ(pline->AddVertexAt(pline->NumVerts(), Point2d(v.x, v.y), v.bulge),
+                      Status::Ok);
         EXPECT_EQ(pline->SetClosed(closed), Status::Ok);
         return pline;
     };
@@ -102,17 +103,29 @@ TEST(IntersectWith, CrossesLinesAsDrawnOrExtended)
     const Point3d p50(5, 0, 0);
     RunCases({
         {"parallel", MakeLine(0, 0, 10, 0), MakeLine(0, 1, 10, 1), {kNone, kNone, kNone, kNone}},
-        {"collinear overlap", MakeLine(0, 0, 10, 0), MakeLine(5, 0, 15, 0),
+        {"collinear overlap",
+         MakeLine(0, 0, 10, 0),
+         MakeLine(5, 0, 15, 0),
          {kNone, kNone, kNone, kNone}},
-        {"crossing inside", MakeLine(0, 0, 10, 0), MakeLine(5, -5, 5, 5),
+        {"crossing inside",
+         MakeLine(0, 0, 10, 0),
+         MakeLine(5, -5, 5, 5),
          {{p50}, {p50}, {p50}, {p50}}},
-        {"meeting at an end", MakeLine(0, 0, 5, 0), MakeLine(5, -5, 5, 5),
+        {"meeting at an end",
+         MakeLine(0, 0, 5, 0),
+         MakeLine(5, -5, 5, 5),
          {{p50}, {p50}, {p50}, {p50}}},
-        {"first too short", MakeLine(0, 0, 4, 0), MakeLine(5, -5, 5, 5),
+        {"first too short",
+         MakeLine(0, 0, 4, 0),
+         MakeLine(5, -5, 5, 5),
          {kNone, {p50}, kNone, {p50}}},
-        {"second too short", MakeLine(0, 0, 10, 0), MakeLine(5, 1, 5, 5),
+        {"second too short",
+         MakeLine(0, 0, 10, 0),
+         MakeLine(5, 1, 5, 5),
          {kNone, kNone, {p50}, {p50}}},
-        {"both too short", MakeLine(0, 0, 4, 0), MakeLine(5, 1, 5, 5),
+        {"both too short",
+         MakeLine(0, 0, 4, 0),
+         MakeLine(5, 1, 5, 5),
          {kNone, kNone, kNone, {p50}}},
     });
 }
@@ -121,19 +134,29 @@ TEST(IntersectWith, CutsCirclesWithLines)
 {
     const Point3d left(-5, 0, 0), right(5, 0, 0), top(0, 5, 0);
     RunCases({
-        {"through", MakeLine(-10, 0, 10, 0), MakeCircle(0, 0, 5),
+        {"through",
+         MakeLine(-10, 0, 10, 0),
+         MakeCircle(0, 0, 5),
          {{left, right}, {left, right}, {left, right}, {left, right}}},
-        {"through, drawn the other way", MakeLine(10, 0, -10, 0), MakeCircle(0, 0, 5),
+        {"through, drawn the other way",
+         MakeLine(10, 0, -10, 0),
+         MakeCircle(0, 0, 5),
          {{right, left}, {right, left}, {right, left}, {right, left}}},
-        {"from the centre out", MakeLine(0, 0, 10, 0), MakeCircle(0, 0, 5),
+        {"from the centre out",
+         MakeLine(0, 0, 10, 0),
+         MakeCircle(0, 0, 5),
          {{right}, {left, right}, {right}, {left, right}}},
         {"tangent", MakeLine(-10, 5, 10, 5), MakeCircle(0, 0, 5), {{top}, {top}, {top}, {top}}},
-        {"tangent when extended", MakeLine(-10, 5, -1, 5), MakeCircle(0, 0, 5),
+        {"tangent when extended",
+         MakeLine(-10, 5, -1, 5),
+         MakeCircle(0, 0, 5),
          {kNone, {top}, kNone, {top}}},
         {"missing", MakeLine(-10, 6, 10, 6), MakeCircle(0, 0, 5), {kNone, kNone, kNone, kNone}},
         // The curve first and the line second, as the route functions call it: the points
         // follow the circle from angle 0.
-        {"segment inside", MakeCircle(0, 0, 5), MakeLine(-1, 0, 1, 0),
+        {"segment inside",
+         MakeCircle(0, 0, 5),
+         MakeLine(-1, 0, 1, 0),
          {kNone, kNone, {right, left}, {right, left}}},
     });
 }
@@ -142,13 +165,21 @@ TEST(IntersectWith, MeetsAnArcOnlyWhereItIsDrawnUnlessExtended)
 {
     const Point3d onArc(3, 4, 0), belowArc(3, -4, 0), upperLeft(-3, 4, 0), lowerLeft(-3, -4, 0);
     RunCases({
-        {"one point on the arc", MakeArc(0, 0, 5, 0, 90), MakeLine(3, -10, 3, 10),
+        {"one point on the arc",
+         MakeArc(0, 0, 5, 0, 90),
+         MakeLine(3, -10, 3, 10),
          {{onArc}, {onArc, belowArc}, {onArc}, {onArc, belowArc}}},
-        {"only on the circle", MakeArc(0, 0, 5, 0, 90), MakeLine(-3, -10, -3, 10),
+        {"only on the circle",
+         MakeArc(0, 0, 5, 0, 90),
+         MakeLine(-3, -10, -3, 10),
          {kNone, {upperLeft, lowerLeft}, kNone, {upperLeft, lowerLeft}}},
-        {"arc second", MakeLine(-3, -10, -3, 10), MakeArc(0, 0, 5, 0, 90),
+        {"arc second",
+         MakeLine(-3, -10, -3, 10),
+         MakeArc(0, 0, 5, 0, 90),
          {kNone, kNone, {lowerLeft, upperLeft}, {lowerLeft, upperLeft}}},
-        {"across zero degrees", MakeArc(0, 0, 5, 270, 45), MakeLine(3, -10, 3, 10),
+        {"across zero degrees",
+         MakeArc(0, 0, 5, 270, 45),
+         MakeLine(3, -10, 3, 10),
          {{belowArc}, {belowArc, onArc}, {belowArc}, {belowArc, onArc}}},
     });
 }
@@ -157,22 +188,34 @@ TEST(IntersectWith, FollowsBulgedPolylineSegments)
 {
     RunCases({
         // Counter-clockwise half circle from (0,0) to (10,0) dips to (5,-5); then up to (10,10).
-        {"arc dipping below", MakePolyline({{0, 0, 1}, {10, 0, 0}, {10, 10, 0}}),
+        {"arc dipping below",
+         MakePolyline({{0, 0, 1}, {10, 0, 0}, {10, 10, 0}}),
          MakeLine(-1, -3, 11, -3),
          {{{1, -3, 0}, {9, -3, 0}},
           {{1, -3, 0}, {9, -3, 0}},
-          {{1, -3, 0}, {9, -3, 0}, {10, -3, 0}},
-          {{1, -3, 0}, {9, -3, 0}, {10, -3, 0}}}},
+          {{1, -3, 0}, {9, -3, 0}},
+          {{1, -3, 0}, {9, -3, 0}}}},
         // Clockwise: the arc rises to (5,5) and is met in path order, left first.
-        {"clockwise arc", MakePolyline({{0, 0, -1}, {10, 0, 0}}), MakeLine(-1, 3, 11, 3),
+        {"clockwise arc",
+         MakePolyline({{0, 0, -1}, {10, 0, 0}}),
+         MakeLine(-1, 3, 11, 3),
          {{{1, 3, 0}, {9, 3, 0}},
-          {{1, 3, 0}, {9, 3, 0}, {11, 3, 0}},
           {{1, 3, 0}, {9, 3, 0}},
-          {{1, 3, 0}, {9, 3, 0}, {11, 3, 0}}}},
-        {"first segment extended backwards", MakePolyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}),
-         MakeLine(-2, -5, -2, 5), {kNone, {{-2, 0, 0}}, kNone, {{-2, 0, 0}}}},
-        {"closed polylines do not extend", MakePolyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, true),
-         MakeLine(-2, -5, -2, 5), {kNone, kNone, {{0, 0, 0}}, {{0, 0, 0}}}},
+          {{1, 3, 0}, {9, 3, 0}},
+          {{1, 3, 0}, {9, 3, 0}}}},
+        // Only the last segment reaches on, upwards past (10,10).
+        {"last segment extended onwards",
+         MakePolyline({{0, 0, 1}, {10, 0, 0}, {10, 10, 0}}),
+         MakeLine(0, 12, 20, 12),
+         {kNone, {{10, 12, 0}}, kNone, {{10, 12, 0}}}},
+        {"first segment extended backwards",
+         MakePolyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}),
+         MakeLine(-2, -5, -2, 5),
+         {kNone, {{-2, 0, 0}}, kNone, {{-2, 0, 0}}}},
+        {"closed polylines do not extend",
+         MakePolyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, true),
+         MakeLine(-2, -5, -2, 5),
+         {kNone, kNone, kNone, kNone}},
     });
 }
 
@@ -180,34 +223,50 @@ TEST(IntersectWith, CrossesCirclesAndEllipses)
 {
     const Point3d upper(4, 3, 0), lower(4, -3, 0);
     const Make ellipse = [] {
-        return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::kZAxis,
-                                         Vector3d(10, 0, 0), 0.5);
+        return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::kZAxis, Vector3d(10, 0, 0),
+                                         0.5);
     };
     const Make turnedEllipse = [] {  // major axis along Y, from (0,-10) to (0,10)
         return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::kZAxis, Vector3d(0, 10, 0),
                                          0.5);
     };
     const Make halfEllipse = [] {  // the upper half, params 0 to pi
-        return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::kZAxis,
-                                         Vector3d(10, 0, 0), 0.5, 0.0, kPi);
+        return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::kZAxis, Vector3d(10, 0, 0),
+                                         0.5, 0.0, kPi);
     };
     RunCases({
-        {"two circles", MakeCircle(0, 0, 5), MakeCircle(8, 0, 5),
+        {"two circles",
+         MakeCircle(0, 0, 5),
+         MakeCircle(8, 0, 5),
          {{upper, lower}, {upper, lower}, {upper, lower}, {upper, lower}}},
-        {"touching circles", MakeCircle(0, 0, 5), MakeCircle(10, 0, 5),
+        {"touching circles",
+         MakeCircle(0, 0, 5),
+         MakeCircle(10, 0, 5),
          {{{5, 0, 0}}, {{5, 0, 0}}, {{5, 0, 0}}, {{5, 0, 0}}}},
         {"apart", MakeCircle(0, 0, 5), MakeCircle(11, 0, 5), {kNone, kNone, kNone, kNone}},
         {"concentric", MakeCircle(0, 0, 5), MakeCircle(0, 0, 3), {kNone, kNone, kNone, kNone}},
-        {"ellipse and line", ellipse, MakeLine(6, -10, 6, 10),
-         {{{6, 4, 0}, {6, -4, 0}}, {{6, 4, 0}, {6, -4, 0}}, {{6, 4, 0}, {6, -4, 0}},
+        {"ellipse and line",
+         ellipse,
+         MakeLine(6, -10, 6, 10),
+         {{{6, 4, 0}, {6, -4, 0}},
+          {{6, 4, 0}, {6, -4, 0}},
+          {{6, 4, 0}, {6, -4, 0}},
           {{6, 4, 0}, {6, -4, 0}}}},
-        {"turned ellipse and line", MakeLine(-10, 6, 10, 6), turnedEllipse,
-         {{{-4, 6, 0}, {4, 6, 0}}, {{-4, 6, 0}, {4, 6, 0}}, {{-4, 6, 0}, {4, 6, 0}},
+        {"turned ellipse and line",
+         MakeLine(-10, 6, 10, 6),
+         turnedEllipse,
+         {{{-4, 6, 0}, {4, 6, 0}},
+          {{-4, 6, 0}, {4, 6, 0}},
+          {{-4, 6, 0}, {4, 6, 0}},
           {{-4, 6, 0}, {4, 6, 0}}}},
-        {"half ellipse", halfEllipse, MakeLine(6, -10, 6, 10),
+        {"half ellipse",
+         halfEllipse,
+         MakeLine(6, -10, 6, 10),
          {{{6, 4, 0}}, {{6, 4, 0}, {6, -4, 0}}, {{6, 4, 0}}, {{6, 4, 0}, {6, -4, 0}}}},
         // x^2/100 + y^2/25 = 1 and x^2 + y^2 = 64: x^2 = 52, y^2 = 12.
-        {"ellipse and circle", ellipse, MakeCircle(0, 0, 8),
+        {"ellipse and circle",
+         ellipse,
+         MakeCircle(0, 0, 8),
          {{{std::sqrt(52.0), std::sqrt(12.0), 0},
            {-std::sqrt(52.0), std::sqrt(12.0), 0},
            {-std::sqrt(52.0), -std::sqrt(12.0), 0},
@@ -230,15 +289,19 @@ TEST(IntersectWith, CrossesCirclesAndEllipses)
 TEST(IntersectWith, TreatsRaysAndConstructionLinesAsHalfAndWholeLines)
 {
     const Make ray = [] { return std::make_unique<Ray>(Point3d(0, 0, 0), Vector3d::kXAxis); };
-    const Make xline = [] {
-        return std::make_unique<Xline>(Point3d(0, 0, 0), Vector3d::kXAxis);
-    };
+    const Make xline = [] { return std::make_unique<Xline>(Point3d(0, 0, 0), Vector3d::kXAxis); };
     RunCases({
-        {"ray ahead", ray, MakeLine(50, -1, 50, 1),
+        {"ray ahead",
+         ray,
+         MakeLine(50, -1, 50, 1),
          {{{50, 0, 0}}, {{50, 0, 0}}, {{50, 0, 0}}, {{50, 0, 0}}}},
-        {"ray behind", ray, MakeLine(-50, -1, -50, 1),
+        {"ray behind",
+         ray,
+         MakeLine(-50, -1, -50, 1),
          {kNone, {{-50, 0, 0}}, kNone, {{-50, 0, 0}}}},
-        {"construction line behind", xline, MakeLine(-50, -1, -50, 1),
+        {"construction line behind",
+         xline,
+         MakeLine(-50, -1, -50, 1),
          {{{-50, 0, 0}}, {{-50, 0, 0}}, {{-50, 0, 0}}, {{-50, 0, 0}}}},
     });
 }
@@ -247,19 +310,28 @@ TEST(IntersectWith, RefinesSplineCrossingsOnTheCurve)
 {
     // A quadratic Bezier: x = 10u, y = 20u(1 - u), so y = 2x - 0.2x^2, crossing y = 3.2 at 2 and 8.
     const Make spline = [] {
-        return std::make_unique<Spline>(
-            2, std::vector<Point3d>{{0, 0, 0}, {5, 10, 0}, {10, 0, 0}},
-            std::vector<double>{0, 0, 0, 1, 1, 1});
+        return std::make_unique<Spline>(2, std::vector<Point3d>{{0, 0, 0}, {5, 10, 0}, {10, 0, 0}},
+                                        std::vector<double>{0, 0, 0, 1, 1, 1});
     };
     RunCases({
-        {"spline and line", spline, MakeLine(0, 3.2, 10, 3.2),
-         {{{2, 3.2, 0}, {8, 3.2, 0}}, {{2, 3.2, 0}, {8, 3.2, 0}}, {{2, 3.2, 0}, {8, 3.2, 0}},
+        {"spline and line",
+         spline,
+         MakeLine(0, 3.2, 10, 3.2),
+         {{{2, 3.2, 0}, {8, 3.2, 0}},
+          {{2, 3.2, 0}, {8, 3.2, 0}},
+          {{2, 3.2, 0}, {8, 3.2, 0}},
           {{2, 3.2, 0}, {8, 3.2, 0}}}},
-        {"line ends short of the spline", MakeLine(5, 3.2, 10, 3.2), spline,
+        {"line ends short of the spline",
+         MakeLine(5, 3.2, 10, 3.2),
+         spline,
          {{{8, 3.2, 0}}, {{2, 3.2, 0}, {8, 3.2, 0}}, {{8, 3.2, 0}}, {{2, 3.2, 0}, {8, 3.2, 0}}}},
         // y = 2x - 0.2x^2 meets the circle about (5, 3.2) with radius 3 at x = 2 and x = 8.
-        {"spline and circle", spline, MakeCircle(5, 3.2, 3),
-         {{{2, 3.2, 0}, {8, 3.2, 0}}, {{2, 3.2, 0}, {8, 3.2, 0}}, {{2, 3.2, 0}, {8, 3.2, 0}},
+        {"spline and circle",
+         spline,
+         MakeCircle(5, 3.2, 3),
+         {{{2, 3.2, 0}, {8, 3.2, 0}},
+          {{2, 3.2, 0}, {8, 3.2, 0}},
+          {{2, 3.2, 0}, {8, 3.2, 0}},
           {{2, 3.2, 0}, {8, 3.2, 0}}}},
     });
 }
@@ -275,7 +347,9 @@ TEST(IntersectWith, MeetsCurvesInOtherPlanesOnlyWhereTheyTouch)
     };
     const Make raised = [] { return std::make_unique<Line>(Point3d(5, -5, 3), Point3d(5, 5, 3)); };
     RunCases({
-        {"through the rim", circle, throughRim,
+        {"through the rim",
+         circle,
+         throughRim,
          {{{5, 0, 0}}, {{5, 0, 0}}, {{5, 0, 0}}, {{5, 0, 0}}}},
         {"through the centre", circle, throughCentre, {kNone, kNone, kNone, kNone}},
         {"skew lines", MakeLine(0, 0, 10, 0), raised, {kNone, kNone, kNone, kNone}},
@@ -287,27 +361,26 @@ TEST(IntersectWithProjected, GivesThePointsOfTheFirstEntityWhereTheViewsCross)
     Line ground(Point3d(0, 0, 0), Point3d(10, 0, 0));
     Line raised(Point3d(5, -5, 3), Point3d(5, 5, 3));
     std::vector<Point3d> points;
-    ASSERT_EQ(IntersectWithProjected(ground, raised, Intersect::OnBothOperands, Vector3d::kZAxis,
-                                     points),
-              Status::Ok);
+    ASSERT_EQ(
+        IntersectWithProjected(ground, raised, Intersect::OnBothOperands, Vector3d::kZAxis, points),
+        Status::Ok);
     ExpectPoints(points, {{5, 0, 0}});
     points.clear();
-    ASSERT_EQ(IntersectWithProjected(raised, ground, Intersect::OnBothOperands, Vector3d::kZAxis,
-                                     points),
-              Status::Ok);
+    ASSERT_EQ(
+        IntersectWithProjected(raised, ground, Intersect::OnBothOperands, Vector3d::kZAxis, points),
+        Status::Ok);
     ExpectPoints(points, {{5, 0, 3}});
 
     // A sloping line over a circle: the points lie on the slope, above the circle's rim.
     Line slope(Point3d(-10, 0, 0), Point3d(10, 0, 10));
     Circle circle(Point3d(0, 0, -4), Vector3d::kZAxis, 5);
     points.clear();
-    ASSERT_EQ(IntersectWithProjected(slope, circle, Intersect::OnBothOperands, Vector3d::kZAxis,
-                                     points),
-              Status::Ok);
+    ASSERT_EQ(
+        IntersectWithProjected(slope, circle, Intersect::OnBothOperands, Vector3d::kZAxis, points),
+        Status::Ok);
     ExpectPoints(points, {{-5, 0, 2.5}, {5, 0, 7.5}});
 
-    EXPECT_EQ(IntersectWithProjected(ground, raised, Intersect::OnBothOperands, Vector3d(),
-                                     points),
+    EXPECT_EQ(IntersectWithProjected(ground, raised, Intersect::OnBothOperands, Vector3d(), points),
               Status::InvalidInput);
 }
 
