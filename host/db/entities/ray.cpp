@@ -10,8 +10,7 @@
 namespace host {
 
 Ray::Ray(const Point3d& basePoint, const Vector3d& direction)
-    : m_basePoint(basePoint),
-      m_direction(direction.IsZeroLength() ? Vector3d::kXAxis : direction.Normal())
+    : InfiniteLine(basePoint, direction)
 {
 }
 
@@ -27,38 +26,6 @@ const ClassInfo& Ray::Type()
 std::unique_ptr<DbObject> Ray::Clone() const
 {
     return std::unique_ptr<DbObject>(new Ray(*this));
-}
-
-Status Ray::SetBasePoint(const Point3d& p)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_basePoint = p;
-    return Status::Ok;
-}
-
-Status Ray::SetUnitDir(const Vector3d& direction)
-{
-    if (direction.IsZeroLength())
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_direction = direction.Normal();
-    return Status::Ok;
-}
-
-Result<Extents3d> Ray::GeomExtents() const
-{
-    return Status::NullExtents;
-}
-
-Status Ray::TransformBy(const Matrix3d& m)
-{
-    if ((m * m_direction).IsZeroLength())
-        return Status::NotApplicable;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    return geometry::TransformBaseAndDirection(m, m_basePoint, m_direction);
 }
 
 Result<double> Ray::StartParam() const { return 0.0; }
@@ -118,19 +85,6 @@ Status Ray::SplitAtParams(const std::vector<double>& params,
     rest->m_basePoint = m_basePoint + m_direction * cuts.back();
     parts.push_back(std::move(rest));
     return Status::Ok;
-}
-
-void Ray::AppendDxfFields(CodedList& out) const
-{
-    Curve::AppendDxfFields(out);
-    geometry::AppendBaseAndDirection(out, L"AcDbRay", m_basePoint, m_direction);
-}
-
-Status Ray::ReadDxfFields(const DxfRecord& record)
-{
-    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
-        return s;
-    return geometry::ReadBaseAndDirection(record, L"AcDbRay", m_basePoint, m_direction);
 }
 
 }  // namespace host

@@ -1,13 +1,13 @@
 // Rays: half-infinite lines from a base point along a direction.
 #pragma once
 
-#include "host/db/curve.h"
+#include "host/db/entities/infinite_line.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
 namespace host {
 
-class HOST_API Ray final : public Curve {
+class HOST_API Ray final : public InfiniteLine {
 public:
     Ray() = default;
     // A zero direction is kept as the X axis.
@@ -16,16 +16,6 @@ public:
     static const ClassInfo& Type();
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
-
-    const Point3d& BasePoint() const { return m_basePoint; }
-    Status SetBasePoint(const Point3d& p);
-    // Unit length; a zero vector is InvalidInput.
-    const Vector3d& UnitDir() const { return m_direction; }
-    Status SetUnitDir(const Vector3d& direction);
-
-    // NullExtents: the ray has no finite box.
-    Result<Extents3d> GeomExtents() const override;
-    Status TransformBy(const Matrix3d& m) override;
 
     // Parameters are distances from the base point (0 at the start); there is no end
     // (NotApplicable).
@@ -43,14 +33,8 @@ public:
     Status SplitAtParams(const std::vector<double>& params,
                          std::vector<std::unique_ptr<Entity>>& parts) const override;
 
-    void AppendDxfFields(CodedList& out) const override;
-    Status ReadDxfFields(const DxfRecord& record) override;
-
 private:
     Ray(const Ray&) = default;
-
-    Point3d m_basePoint;
-    Vector3d m_direction = Vector3d::kXAxis;
 };
 
 }  // namespace host

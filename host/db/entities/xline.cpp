@@ -11,8 +11,7 @@
 namespace host {
 
 Xline::Xline(const Point3d& basePoint, const Vector3d& direction)
-    : m_basePoint(basePoint),
-      m_direction(direction.IsZeroLength() ? Vector3d::kXAxis : direction.Normal())
+    : InfiniteLine(basePoint, direction)
 {
 }
 
@@ -28,38 +27,6 @@ const ClassInfo& Xline::Type()
 std::unique_ptr<DbObject> Xline::Clone() const
 {
     return std::unique_ptr<DbObject>(new Xline(*this));
-}
-
-Status Xline::SetBasePoint(const Point3d& p)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_basePoint = p;
-    return Status::Ok;
-}
-
-Status Xline::SetUnitDir(const Vector3d& direction)
-{
-    if (direction.IsZeroLength())
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_direction = direction.Normal();
-    return Status::Ok;
-}
-
-Result<Extents3d> Xline::GeomExtents() const
-{
-    return Status::NullExtents;
-}
-
-Status Xline::TransformBy(const Matrix3d& m)
-{
-    if ((m * m_direction).IsZeroLength())
-        return Status::NotApplicable;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    return geometry::TransformBaseAndDirection(m, m_basePoint, m_direction);
 }
 
 Result<Point3d> Xline::PointAtParam(double param) const
@@ -100,19 +67,6 @@ Status Xline::SplitAtParams(const std::vector<double>& params,
     geometry::CopyEntityProperties(*this, *on);
     parts.push_back(std::move(on));
     return Status::Ok;
-}
-
-void Xline::AppendDxfFields(CodedList& out) const
-{
-    Curve::AppendDxfFields(out);
-    geometry::AppendBaseAndDirection(out, L"AcDbXline", m_basePoint, m_direction);
-}
-
-Status Xline::ReadDxfFields(const DxfRecord& record)
-{
-    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
-        return s;
-    return geometry::ReadBaseAndDirection(record, L"AcDbXline", m_basePoint, m_direction);
 }
 
 }  // namespace host
