@@ -1,0 +1,64 @@
+// The host's own system variables. Header variables of the drawing are not listed here; they
+// are found through the database (host/db/header_vars.h).
+#include "host/editor/detail/sysvar_table.h"
+
+#include <cstdint>
+
+#include "host/base/text.h"
+
+namespace host::detail {
+
+namespace {
+using T = SysVarType;
+using S = SysVarScope;
+Value Short(int v) { return static_cast<std::int16_t>(v); }
+}  // namespace
+
+const std::vector<SysVarEntry>& SysVarTable()
+{
+    static const std::vector<SysVarEntry> table = {
+        // Kept for the session (the platform keeps them in the user's profile).
+        {L"ACADVER", T::String, S::Session, true, std::wstring(L"24.0")},
+        {L"CMDECHO", T::Int16, S::Session, false, Short(1)},
+        {L"ERRNO", T::Int16, S::Session, false, Short(0)},
+        {L"FILEDIA", T::Int16, S::Session, false, Short(1)},
+        {L"LOCKUI", T::Int16, S::Session, false, Short(0)},
+        {L"OSMODE", T::Int16, S::Session, false, Short(4133)},
+        {L"PICKADD", T::Int16, S::Session, false, Short(2)},
+        {L"PICKBOX", T::Int16, S::Session, false, Short(3)},
+        {L"PICKFIRST", T::Int16, S::Session, false, Short(1)},
+        {L"SDI", T::Int16, S::Session, false, Short(0)},
+        {L"SHORTCUTMENU", T::Int16, S::Session, false, Short(11)},
+        {L"USERS1", T::String, S::Session, false, std::wstring()},
+        {L"USERS2", T::String, S::Session, false, std::wstring()},
+        {L"USERS3", T::String, S::Session, false, std::wstring()},
+        {L"USERS4", T::String, S::Session, false, std::wstring()},
+        {L"USERS5", T::String, S::Session, false, std::wstring()},
+        // Per drawing, not saved with it.
+        {L"DRAGMODE", T::Int16, S::Document, false, Short(2)},
+        {L"SNAPANG", T::Real, S::Document, false, 0.0},
+        // From the editor's state.
+        {L"CMDACTIVE", T::Int16, S::Computed, true, {}},
+        {L"CMDNAMES", T::String, S::Computed, true, {}},
+        {L"CTAB", T::String, S::Computed, false, {}},
+        {L"DBMOD", T::Int16, S::Computed, true, {}},
+        {L"DWGNAME", T::String, S::Computed, true, {}},
+        {L"DWGPREFIX", T::String, S::Computed, true, {}},
+        {L"TARGET", T::Point, S::Computed, true, {}},
+        {L"VIEWCTR", T::Point, S::Computed, true, {}},
+        {L"VIEWDIR", T::Point, S::Computed, true, {}},
+        {L"VIEWSIZE", T::Real, S::Computed, true, {}},
+        {L"VIEWTWIST", T::Real, S::Computed, true, {}},
+    };
+    return table;
+}
+
+const SysVarEntry* FindSysVarEntry(std::wstring_view name)
+{
+    for (const auto& entry : SysVarTable())
+        if (CompareCaseless(entry.name, name) == 0)
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace host::detail

@@ -1,0 +1,52 @@
+// The current document's view and user coordinate system, and points between the world (WCS),
+// user (UCS) and display (DCS) coordinate systems. Without an open drawing the view is the
+// default one and the UCS is the world.
+#pragma once
+
+#include "host/base/result.h"
+#include "host/export.h"
+#include "host/geom/matrix.h"
+#include "host/geom/point_vector.h"
+
+namespace host {
+
+struct ViewParams {
+    Point2d center{};             // display coordinates
+    double height = 297.0;        // drawing units
+    double width = 420.0;
+    Vector3d direction{0, 0, 1};  // from the target towards the viewer, world coordinates
+    Point3d target{};
+    double twistRad = 0.0;        // counter-clockwise: the world X axis shows turned by this
+    double lensLengthMm = 50.0;
+};
+
+enum class CoordSys : int { World = 0, User = 1, Display = 2, PaperDisplay = 3 };
+
+// The current document's view; on first use taken from the drawing's $VIEWCTR and $VIEWSIZE, or
+// else its limits.
+HOST_API ViewParams CurrentView();
+// InvalidInput for a height or width not above zero or a zero direction; Refused without an
+// open drawing. The document counts a regen.
+HOST_API Status SetCurrentView(const ViewParams& view);
+
+// UCS to world: the columns are the UCS axes, the translation its origin. Kept in the drawing's
+// $UCSORG, $UCSXDIR and $UCSYDIR.
+HOST_API Matrix3d CurrentUcs();
+// InvalidInput unless the axes are unit and perpendicular and Z = X x Y; Refused without an
+// open drawing.
+HOST_API Status SetCurrentUcs(const Matrix3d& ucsToWorld);
+
+// World to display: the target goes to the origin, the view direction becomes Z, then the
+// twist turns it about Z.
+HOST_API Matrix3d WorldToDisplay(const ViewParams& view);
+
+// p from one system to another; displacement: p is a vector, no origin applies. Unsupported for
+// paper-space display coordinates (there are no paper-space views).
+HOST_API Result<Point3d> TransformPoint(const Point3d& p, CoordSys from, CoordSys to,
+                                        bool displacement = false);
+
+// Screen updates of the current document, counted (Document::Counters); nothing without one.
+HOST_API void UpdateDisplay();
+HOST_API void Regen();
+
+}  // namespace host
