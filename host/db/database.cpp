@@ -66,24 +66,53 @@ SymbolTable* DatabaseImpl::Table(DatabaseRoot root) const
 
 SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) const
 {
+    const ObjectId tableId = roots[static_cast<int>(root)];
+    RecordHit& hit = lastRecord[static_cast<int>(root)];
+    // Still the answer while the record lives in the same table under the same name: names are
+    // unique among a table's live records.
+    if (!hit.id.IsNull() && hit.query == name) {
+        SymbolRecord* record = PeekAs<SymbolRecord>(hit.id);
+        if (record != nullptr && !record->IsErased() && record->OwnerId() == tableId &&
+            record->Name() == hit.name)
+            return record;
+    }
     SymbolTable* table = Table(root);
     if (table == nullptr)
         return nullptr;
     auto id = table->GetId(name);
-    return id ? PeekAs<SymbolRecord>(*id) : nullptr;
+    SymbolRecord* record = id ? PeekAs<SymbolRecord>(*id) : nullptr;
+    if (record != nullptr && record->OwnerId() == tableId)
+        hit = {std::wstring(name), record->Name(), *id};
+    return record;
 }
 
-Result<std::wstring> DatabaseImpl::EnsureLayer(std::wstring_view name)
+Result<const SymbolRecord*> DatabaseImpl::EnsureLayerRecord(std::wstring_view name)
 {
     if (const SymbolRecord* layer = Record(DatabaseRoot::LayerTable, name))
-        return layer->Name();
+        return layer;
     auto table = OpenForWrite<LayerTable>(roots[static_cast<int>(DatabaseRoot::LayerTable)]);
     if (!table)
         return Error{table.status(), L"cannot add layer \"" + std::wstring(name) + L"\""};
     auto added = table->Add(std::make_unique<LayerRecord>(name));
     if (!added)
         return added.error();
-    return std::wstring(name);
+    if (const auto* layer = PeekAs<SymbolRecord>(*added))
+        return layer;
+    return Error{Status::InvalidInput, L"cannot add layer \"" + std::wstring(name) + L"\""};
+}
+
+Result<std::wstring> DatabaseImpl::EnsureLayer(std::wstring_view name)
+{
+    auto layer = EnsureLayerRecord(name);
+    if (!layer)
+        return layer.error();
+    return (*layer)->Name();
+}
+
+void DatabaseImpl::Reserve(std::size_t objectCount)
+{
+    slots.reserve(slots.size() + objectCount);
+    slotByHandle.Reserve(slotByHandle.size() + objectCount);
 }
 
 Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ownerId, Handle handle)
@@ -91,10 +120,10 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     if (object == nullptr || object->IsDatabaseResident())
         return Error{Status::InvalidInput, L"no object to add, or one already in a drawing"};
     if (handle.IsNull()) {
-        while (slotByHandle.count(handleSeed) != 0)
+        while (slotByHandle.Find(handleSeed) != nullptr)
             ++handleSeed;
         handle = Handle(handleSeed++);
-    } else if (slotByHandle.count(handle.Value()) != 0) {
+    } else if (slotByHandle.Find(handle.Value()) != nullptr) {
         return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
     }
     handleSeed = std::max(handleSeed, handle.Value() + 1);
@@ -104,7 +133,7 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     DbObject& added = *object;
     ObjectAccess::Attach(added, this, id, ownerId, handle);
     slots.push_back(std::move(object));
-    slotByHandle.emplace(handle.Value(), slot);
+    slotByHandle.Insert(handle.Value(), slot);
     ObjectAccess::OnAdded(added);
     const Database& db = *owner;
     ForEachReactor([&](DatabaseReactor& r) { r.OnObjectAppended(db, added); });
@@ -248,10 +277,15 @@ Result<ObjectId> Database::AddObject(std::unique_ptr<DbObject> object, ObjectId 
 
 Result<ObjectId> Database::IdFromHandle(Handle handle) const
 {
-    auto it = m_impl->slotByHandle.find(handle.Value());
-    if (handle.IsNull() || it == m_impl->slotByHandle.end())
+    const std::uint32_t* slot = m_impl->slotByHandle.Find(handle.Value());
+    if (slot == nullptr)
         return Error{Status::KeyNotFound, L"no object with handle " + handle.ToText()};
-    return m_impl->MakeId(it->second);
+    return m_impl->MakeId(*slot);
+}
+
+void Database::Reserve(std::size_t objectCount)
+{
+    m_impl->Reserve(objectCount);
 }
 
 Handle Database::HandleSeed() const

@@ -100,6 +100,9 @@ public:
     // InvalidInput for a null object or one already in a database.
     Result<ObjectId> AddObject(std::unique_ptr<DbObject> object, ObjectId owner = {},
                                Handle handle = {});
+    // A capacity hint: room for objectCount more objects, so a file reader that knows roughly
+    // how many follow adds them without regrowing the object table. Changes nothing else.
+    void Reserve(std::size_t objectCount);
     // The object with this handle, erased ones included; never creates. KeyNotFound otherwise.
     Result<ObjectId> IdFromHandle(Handle handle) const;
     // The next handle to be given out; above every handle in use ($HANDSEED).

@@ -3,10 +3,27 @@
 
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
+#include "host/db/detail/name_pool.h"
 #include "host/db/dxf_record.h"
 #include "host/db/layer_record.h"
 
 namespace host {
+
+namespace {
+const std::wstring& DefaultLayerName()
+{
+    static const std::wstring& name = detail::InternName(L"0");
+    return name;
+}
+
+const std::wstring& DefaultLinetypeName()
+{
+    static const std::wstring& name = detail::InternName(L"ByLayer");
+    return name;
+}
+}  // namespace
+
+Entity::Entity() : m_layer(&DefaultLayerName()), m_linetype(&DefaultLinetypeName()) {}
 
 Entity::~Entity() = default;
 
@@ -25,17 +42,17 @@ Status Entity::SetLayer(std::wstring_view name)
         const SymbolRecord* layer = db->Record(DatabaseRoot::LayerTable, name);
         if (layer == nullptr)
             return Status::KeyNotFound;
-        m_layer = layer->Name();
+        m_layer = &detail::InternName(layer->Name());
         return Status::Ok;
     }
-    m_layer = name;
+    m_layer = &detail::InternName(name);
     return Status::Ok;
 }
 
 ObjectId Entity::LayerId() const
 {
     detail::DatabaseImpl* db = DatabaseInternals();
-    const SymbolRecord* layer = db != nullptr ? db->Record(DatabaseRoot::LayerTable, m_layer) : nullptr;
+    const SymbolRecord* layer = db != nullptr ? db->Record(DatabaseRoot::LayerTable, *m_layer) : nullptr;
     return layer != nullptr ? layer->Id() : ObjectId{};
 }
 
@@ -62,10 +79,10 @@ Status Entity::SetLinetype(std::wstring_view name)
         const SymbolRecord* linetype = db->Record(DatabaseRoot::LinetypeTable, name);
         if (linetype == nullptr)
             return Status::KeyNotFound;
-        m_linetype = linetype->Name();
+        m_linetype = &detail::InternName(linetype->Name());
         return Status::Ok;
     }
-    m_linetype = name;
+    m_linetype = &detail::InternName(name);
     return Status::Ok;
 }
 
@@ -101,13 +118,14 @@ void Entity::SetDatabaseDefaults(const Database& db)
 {
     if (PrepareToModify() != Status::Ok)
         return;
-    auto nameOf = [&](ObjectId id) {
+    auto nameOf = [&](ObjectId id) -> const std::wstring* {
         const auto* record = Cast<SymbolRecord>(static_cast<TypedObject*>(detail::PeekObject(id)));
-        return record != nullptr ? record->Name() : std::wstring();
+        return record != nullptr && !record->Name().empty() ? &detail::InternName(record->Name())
+                                                             : nullptr;
     };
-    if (auto layer = nameOf(db.CurrentLayer()); !layer.empty())
+    if (const std::wstring* layer = nameOf(db.CurrentLayer()))
         m_layer = layer;
-    if (auto linetype = nameOf(db.CurrentLinetype()); !linetype.empty())
+    if (const std::wstring* linetype = nameOf(db.CurrentLinetype()))
         m_linetype = linetype;
     if (auto color = db.HeaderVar(L"CECOLOR")) {
         if (auto aci = IntOf(color->value); aci && Color::IsValidIndex(*aci))
@@ -164,7 +182,7 @@ ObjectId Entity::ReferencedBlockId() const
 Status Entity::CheckWriteAccess() const
 {
     detail::DatabaseImpl* db = DatabaseInternals();
-    const auto* layer = db != nullptr ? Cast<LayerRecord>(db->Record(DatabaseRoot::LayerTable, m_layer))
+    const auto* layer = db != nullptr ? Cast<LayerRecord>(db->Record(DatabaseRoot::LayerTable, *m_layer))
                                       : nullptr;
     return layer != nullptr && layer->IsLocked() ? Status::OnLockedLayer : Status::Ok;
 }
@@ -175,9 +193,9 @@ void Entity::AppendDxfFields(CodedList& out) const
     const Database* db = GetDatabase();
     if (db != nullptr && !OwnerId().IsNull() && OwnerId() == db->PaperSpaceId())
         out.push_back({67, std::int16_t{1}});
-    out.push_back({8, m_layer});
-    if (!EqualCaseless(m_linetype, L"ByLayer"))
-        out.push_back({6, m_linetype});
+    out.push_back({8, *m_layer});
+    if (!EqualCaseless(*m_linetype, L"ByLayer"))
+        out.push_back({6, *m_linetype});
     if (!m_color.IsByLayer())
         out.push_back({62, static_cast<std::int16_t>(m_color.Index())});
     if (m_color.IsTrueColor())
@@ -197,12 +215,12 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     DxfSection section = record.Section(L"AcDbEntity");
     if (auto layer = section.Text(8)) {
         if (detail::DatabaseImpl* db = DatabaseInternals()) {
-            auto ensured = db->EnsureLayer(*layer);
+            auto ensured = db->EnsureLayerRecord(*layer);
             if (!ensured)
                 return ensured.status();
-            m_layer = *ensured;
+            m_layer = &detail::InternName((*ensured)->Name());
         } else {
-            m_layer = *layer;
+            m_layer = &detail::InternName(*layer);
         }
     }
     if (auto linetype = section.Text(6)) {

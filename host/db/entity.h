@@ -22,7 +22,7 @@ public:
 
     // Names as the tables spell them. In a database, setting a missing name is KeyNotFound;
     // outside one any name is kept (the layer is created when the entity is appended).
-    const std::wstring& Layer() const { return m_layer; }
+    const std::wstring& Layer() const { return *m_layer; }
     Status SetLayer(std::wstring_view name);
     // The layer record; null outside a database or when missing.
     ObjectId LayerId() const;
@@ -31,7 +31,7 @@ public:
     // 0-256 (InvalidInput otherwise).
     Status SetColorIndex(int aci);
     int ColorIndex() const { return m_color.Index(); }
-    const std::wstring& Linetype() const { return m_linetype; }
+    const std::wstring& Linetype() const { return *m_linetype; }
     Status SetLinetype(std::wstring_view name);
     double LinetypeScale() const { return m_linetypeScale; }
     // Greater than 0 (InvalidInput otherwise).
@@ -67,14 +67,15 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 protected:
-    Entity() = default;
+    Entity();
     Entity(const Entity&) = default;
     // OnLockedLayer when the entity's layer is locked.
     Status CheckWriteAccess() const override;
 
 private:
-    std::wstring m_layer = L"0";
-    std::wstring m_linetype = L"ByLayer";
+    // Shared copies of the names (see detail/name_pool.h); never null.
+    const std::wstring* m_layer;
+    const std::wstring* m_linetype;
     Color m_color;
     LineWeight m_lineWeight = LineWeight::ByLayer;
     double m_linetypeScale = 1.0;

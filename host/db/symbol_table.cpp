@@ -17,11 +17,6 @@
 namespace host {
 
 namespace {
-std::wstring Folded(std::wstring_view name)
-{
-    return ToUpperWide(name);
-}
-
 // The table that holds the record; null outside a database.
 SymbolTable* OwningTable(const DbObject& record)
 {
@@ -109,13 +104,13 @@ const ClassInfo& SymbolTable::Type()
 
 bool SymbolTable::Has(std::wstring_view name) const
 {
-    return m_byFoldedName.count(Folded(name)) != 0;
+    return m_byName.find(name) != m_byName.end();
 }
 
 Result<ObjectId> SymbolTable::GetId(std::wstring_view name, bool includeErased) const
 {
-    auto it = m_byFoldedName.find(Folded(name));
-    if (it != m_byFoldedName.end())
+    auto it = m_byName.find(name);
+    if (it != m_byName.end())
         return it->second;
     if (includeErased) {
         detail::DatabaseImpl* db = DatabaseInternals();
@@ -200,23 +195,36 @@ bool SymbolTable::IsValidName(std::wstring_view name) const
     });
 }
 
+std::size_t SymbolTable::NameHash::operator()(std::wstring_view name) const noexcept
+{
+    // FNV-1a over the characters folded as EqualCaseless folds them (ASCII and full-width
+    // letters), so names equal ignoring case hash alike.
+    std::size_t h = 14695981039346656037ull;
+    for (wchar_t c : name) {
+        if ((c >= L'A' && c <= L'Z') || (c >= 0xFF21 && c <= 0xFF3A))
+            c = static_cast<wchar_t>(c + 0x20);
+        h = (h ^ static_cast<std::size_t>(static_cast<char32_t>(c))) * 1099511628211ull;
+    }
+    return h;
+}
+
 void SymbolTable::Index(const SymbolRecord& record)
 {
-    m_byFoldedName[Folded(record.Name())] = record.Id();
+    m_byName.insert_or_assign(record.Name(), record.Id());
 }
 
 void SymbolTable::Unindex(const SymbolRecord& record)
 {
-    auto it = m_byFoldedName.find(Folded(record.Name()));
-    if (it != m_byFoldedName.end() && it->second == record.Id())
-        m_byFoldedName.erase(it);
+    auto it = m_byName.find(std::wstring_view(record.Name()));
+    if (it != m_byName.end() && it->second == record.Id())
+        m_byName.erase(it);
 }
 
 void SymbolTable::Reindex(const std::wstring& oldName, const SymbolRecord& record)
 {
-    auto it = m_byFoldedName.find(Folded(oldName));
-    if (it != m_byFoldedName.end() && it->second == record.Id())
-        m_byFoldedName.erase(it);
+    auto it = m_byName.find(std::wstring_view(oldName));
+    if (it != m_byName.end() && it->second == record.Id())
+        m_byName.erase(it);
     Index(record);
 }
 

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "host/base/result.h"
+#include "host/base/text.h"
 #include "host/db/object.h"
 #include "host/export.h"
 
@@ -76,8 +78,21 @@ private:
     void Unindex(const SymbolRecord& record);
     void Index(const SymbolRecord& record);
 
+    // Caseless hashing and equality, so a name is found without folding a copy of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view name) const noexcept;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::wstring_view a, std::wstring_view b) const noexcept
+        {
+            return EqualCaseless(a, b);
+        }
+    };
+
     ObjectIdList m_records;
-    std::map<std::wstring, ObjectId> m_byFoldedName;  // live records, by ToUpperWide(name)
+    std::unordered_map<std::wstring, ObjectId, NameHash, NameEqual> m_byName;  // live records
 };
 
 // The table for a DXF table name ("LAYER" ...); null for an unknown name. The caller owns it.

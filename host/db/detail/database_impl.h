@@ -14,6 +14,7 @@
 #include "host/base/text.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
+#include "host/db/detail/handle_map.h"
 #include "host/db/object.h"
 #include "host/db/summary_info.h"
 
@@ -35,7 +36,7 @@ public:
     std::uint32_t serial = 0;
     Database* owner = nullptr;  // the handle object; moves update it
     std::vector<std::unique_ptr<DbObject>> slots;  // slot -> object; slots are never reused
-    std::unordered_map<std::uint64_t, std::uint32_t> slotByHandle;
+    HandleMap slotByHandle;
     std::uint64_t handleSeed = 1;
     std::array<ObjectId, kDatabaseRootCount> roots{};
     std::map<std::wstring, CodedValue, CaselessLess> headerVars;
@@ -61,12 +62,26 @@ public:
     SymbolTable* Table(DatabaseRoot root) const;
     // The live record of that name in a root table; null when missing.
     SymbolRecord* Record(DatabaseRoot root, std::wstring_view name) const;
-    // The layer's name as the table spells it, adding the layer with default properties when it
-    // is missing (files and callers may name layers the table lacks).
+    // The layer record of that name, added with default properties when it is missing (files and
+    // callers may name layers the table lacks).
+    Result<const SymbolRecord*> EnsureLayerRecord(std::wstring_view name);
+    // The layer's name as the table spells it, adding the layer as EnsureLayerRecord does.
     Result<std::wstring> EnsureLayer(std::wstring_view name);
+
+    // Room for objectCount more objects without growing the object table or handle map.
+    void Reserve(std::size_t objectCount);
 
     Result<ObjectId> Add(std::unique_ptr<DbObject> object, ObjectId owner, Handle handle);
     void NoteModified() { ++modifiedCount; }
+
+    // The last record each root table answered by name: entities name the same layer and
+    // linetype again and again, so Record checks this before the table's index.
+    struct RecordHit {
+        std::wstring query;  // as asked
+        std::wstring name;   // the record's name then; a rename makes the hit stale
+        ObjectId id;
+    };
+    mutable std::array<RecordHit, kDatabaseRootCount> lastRecord;
 
     // Calls f on each database reactor (a copy of the list, so reactors may remove themselves).
     void ForEachReactor(const std::function<void(DatabaseReactor&)>& f) const;
