@@ -13,9 +13,7 @@ namespace host {
 
 Arc::Arc(const Point3d& center, const Vector3d& normal, double radius, double startAngleRad,
          double endAngleRad)
-    : m_center(center),
-      m_radius(radius),
-      m_normal(normal.IsZeroLength() ? Vector3d::kZAxis : normal.Normal()),
+    : CircularCurve(center, normal, radius),
       m_startAngleRad(NormalizeAngle(startAngleRad)),
       m_endAngleRad(NormalizeAngle(endAngleRad))
 {
@@ -33,42 +31,6 @@ const ClassInfo& Arc::Type()
 std::unique_ptr<DbObject> Arc::Clone() const
 {
     return std::unique_ptr<DbObject>(new Arc(*this));
-}
-
-Status Arc::SetCenter(const Point3d& center)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_center = center;
-    return Status::Ok;
-}
-
-Status Arc::SetRadius(double radius)
-{
-    if (!(radius > 0.0))
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_radius = radius;
-    return Status::Ok;
-}
-
-Status Arc::SetNormal(const Vector3d& normal)
-{
-    if (normal.IsZeroLength())
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_normal = normal.Normal();
-    return Status::Ok;
-}
-
-Status Arc::SetThickness(double thickness)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_thickness = thickness;
-    return Status::Ok;
 }
 
 Status Arc::SetStartAngleRad(double angleRad)
@@ -236,14 +198,7 @@ Status Arc::SplitAtParams(const std::vector<double>& params,
 
 void Arc::AppendDxfFields(CodedList& out) const
 {
-    Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbCircle")});
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    // DXF keeps the centre in the coordinates of the arc's plane.
-    out.push_back({10, Matrix3d::WorldToPlane(m_normal) * m_center});
-    out.push_back({40, m_radius});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    CircularCurve::AppendDxfFields(out);
     out.push_back({100, std::wstring(L"AcDbArc")});
     // DXF keeps arc angles in degrees.
     out.push_back({50, RadToDeg(m_startAngleRad)});
@@ -252,22 +207,8 @@ void Arc::AppendDxfFields(CodedList& out) const
 
 Status Arc::ReadDxfFields(const DxfRecord& record)
 {
-    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
+    if (Status s = CircularCurve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection circle = record.Section(L"AcDbCircle");
-    if (auto n = circle.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto c = circle.Point(10))
-        m_center = Matrix3d::PlaneToWorld(m_normal) * *c;
-    if (auto r = circle.Real(40)) {
-        if (!(*r > 0.0))
-            return Status::InvalidInput;
-        m_radius = *r;
-    }
-    if (auto t = circle.Real(39))
-        m_thickness = *t;
     DxfSection arc = record.Section(L"AcDbArc");
     if (auto startDeg = arc.Real(50))
         m_startAngleRad = NormalizeAngle(DegToRad(*startDeg));

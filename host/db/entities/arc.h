@@ -1,14 +1,14 @@
 // Circular arcs, counter-clockwise about their normal from the start angle to the end angle.
 #pragma once
 
-#include "host/db/curve.h"
+#include "host/db/entities/circular_curve.h"
 #include "host/export.h"
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
 
 namespace host {
 
-class HOST_API Arc final : public Curve {
+class HOST_API Arc final : public CircularCurve {
 public:
     Arc() = default;
     // Angles in radians in the arbitrary-axis coordinates of the normal's plane, stored in
@@ -20,17 +20,6 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    // In world coordinates (DXF files hold it in the normal's plane coordinates).
-    const Point3d& Center() const { return m_center; }
-    Status SetCenter(const Point3d& center);
-    double Radius() const { return m_radius; }
-    // Greater than 0 (InvalidInput otherwise).
-    Status SetRadius(double radius);
-    const Vector3d& Normal() const { return m_normal; }
-    // A zero vector is InvalidInput.
-    Status SetNormal(const Vector3d& normal);
-    double Thickness() const { return m_thickness; }
-    Status SetThickness(double thickness);
     // Radians in [0, 2 pi); setting normalises. Equal angles make a full turn.
     double StartAngleRad() const { return m_startAngleRad; }
     Status SetStartAngleRad(double angleRad);
@@ -73,10 +62,6 @@ private:
     Arc(const Arc&) = default;
     Point3d PointAtAngle(double angleRad) const;
 
-    Point3d m_center;
-    double m_radius = 1.0;
-    Vector3d m_normal = Vector3d::kZAxis;
-    double m_thickness = 0.0;
     double m_startAngleRad = 0.0;
     double m_endAngleRad = kHalfPi;
 };

@@ -1,13 +1,13 @@
 // Full circles.
 #pragma once
 
-#include "host/db/curve.h"
+#include "host/db/entities/circular_curve.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
 namespace host {
 
-class HOST_API Circle final : public Curve {
+class HOST_API Circle final : public CircularCurve {
 public:
     Circle() = default;
     // A radius of 0 or less is kept as given; SetRadius refuses it.
@@ -16,18 +16,6 @@ public:
     static const ClassInfo& Type();
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
-
-    // In world coordinates (DXF files hold it in the normal's plane coordinates).
-    const Point3d& Center() const { return m_center; }
-    Status SetCenter(const Point3d& center);
-    double Radius() const { return m_radius; }
-    // Greater than 0 (InvalidInput otherwise).
-    Status SetRadius(double radius);
-    const Vector3d& Normal() const { return m_normal; }
-    // A zero vector is InvalidInput.
-    Status SetNormal(const Vector3d& normal);
-    double Thickness() const { return m_thickness; }
-    Status SetThickness(double thickness);
 
     Result<Extents3d> GeomExtents() const override;
     // NotApplicable for a matrix that is not a uniform scale with rotation and mirroring.
@@ -50,17 +38,10 @@ public:
     using Curve::ClosestPointTo;
     Result<double> Area() const override;
 
-    void AppendDxfFields(CodedList& out) const override;
-    Status ReadDxfFields(const DxfRecord& record) override;
-
 private:
     Circle(const Circle&) = default;
     void PlaneAxes(Vector3d& xAxis, Vector3d& yAxis) const;
 
-    Point3d m_center;
-    double m_radius = 1.0;
-    Vector3d m_normal = Vector3d::kZAxis;
-    double m_thickness = 0.0;
 };
 
 }  // namespace host
