@@ -1,0 +1,525 @@
+#include "host/editor/selection.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/detail/prompts_input.h"
+#include "host/editor/detail/prompts_support.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/input_points.h"
+#include "host/editor/keywords.h"
+#include "host/editor/prompt_parse.h"
+#include "host/editor/selection_filter.h"
+#include "host/editor/selection_geometry.h"
+#include "host/editor/selection_match.h"
+#include "host/editor/selection_pick.h"
+
+namespace host {
+
+namespace {
+
+using detail::PromptInput;
+using Kind = PromptInput::Kind;
+
+constexpr int kErrnoNullInput = 52;
+
+struct Registry {
+    std::map<std::uint64_t, std::vector<SelectionItem>> sets;
+    std::uint64_t nextSlot = 1;
+    ObjectIdList previous;
+    SelectionFunction replacement;
+};
+
+Registry& Sets()
+{
+    static Registry registry;
+    return registry;
+}
+
+std::vector<SelectionItem>* Find(SelectionSetName set)
+{
+    auto it = Sets().sets.find(set.slot);
+    return it == Sets().sets.end() ? nullptr : &it->second;
+}
+
+SelectionSetName NewSet()
+{
+    SelectionSetName name{Sets().nextSlot++};
+    Sets().sets[name.slot];
+    return name;
+}
+
+// The parsed mode text.
+struct Mode {
+    wchar_t letter = 0;  // 0: interactive
+    bool single = false;
+    bool aperture = false;
+    bool prompts = false;
+    unsigned Flags() const
+    {
+        return (letter == 0 ? selection_flags::kInteractive : 0u) |
+               (single ? selection_flags::kSingle : 0u) |
+               (aperture ? selection_flags::kAperture : 0u);
+    }
+};
+
+std::optional<Mode> ParseMode(std::wstring_view text)
+{
+    std::wstring rest = ToUpperAscii(Trim(text));
+    if (!rest.empty() && rest.front() == L'_')
+        rest.erase(0, 1);
+    Mode mode;
+    if (!rest.empty() && rest.front() != L':') {
+        if (std::wstring(L"XAWCFLPIB").find(rest.front()) == std::wstring::npos)
+            return std::nullopt;
+        mode.letter = rest.front();
+        rest.erase(0, 1);
+    }
+    while (!rest.empty()) {
+        if (rest.size() < 2 || rest[0] != L':')
+            return std::nullopt;
+        switch (rest[1]) {
+        case L'S': mode.single = true; break;
+        case L'E': mode.aperture = true; break;
+        case L'$': mode.prompts = true; break;
+        default: return std::nullopt;
+        }
+        rest.erase(0, 2);
+    }
+    return mode;
+}
+
+ObjectIdList EntitiesIn(ObjectId space)
+{
+    Database* db = space.GetDatabase();
+    if (db == nullptr)
+        return {};
+    auto record = db->OpenForRead<BlockRecord>(space);
+    return record ? record->EntityIds() : ObjectIdList{};
+}
+
+ObjectIdList AllEntities(const Database& db)
+{
+    ObjectIdList ids = EntitiesIn(db.ModelSpaceId());
+    const ObjectIdList paper = EntitiesIn(db.PaperSpaceId());
+    ids.insert(ids.end(), paper.begin(), paper.end());
+    return ids;
+}
+
+std::vector<SelectionItem> Items(const ObjectIdList& ids, int method,
+                                 const std::vector<Point3d>& points = {})
+{
+    std::vector<SelectionItem> items;
+    for (ObjectId id : ids)
+        items.push_back({id, method, 0, points});
+    return items;
+}
+
+// Entities of the current space an area takes.
+std::vector<SelectionItem> AreaItems(const Database& db, AreaKind kind,
+                                     const std::vector<Point3d>& points)
+{
+    ObjectIdList ids;
+    for (ObjectId id : EntitiesIn(db.CurrentSpaceId())) {
+        auto entity = db.OpenForRead<Entity>(id);
+        if (!entity)
+            continue;
+        bool taken = false;
+        if (kind == AreaKind::Fence)
+            taken = TouchesFence(*entity, points);
+        else if (points.size() >= 2)
+            taken = kind == AreaKind::Window ? IsInsideWindow(*entity, points[0], points[1])
+                                             : TouchesCrossing(*entity, points[0], points[1]);
+        if (taken)
+            ids.push_back(id);
+    }
+    const int method = kind == AreaKind::Window     ? pick_method::kWindow
+                       : kind == AreaKind::Crossing ? pick_method::kCrossing
+                                                    : pick_method::kFence;
+    return Items(ids, method, points);
+}
+
+std::vector<SelectionItem> PointItems(const Database& db, const Point3d& at, double aperture,
+                                      bool everything)
+{
+    std::vector<SelectionItem> items;
+    for (const EntityHit& hit : EntitiesAt(db.CurrentSpaceId(), at, aperture)) {
+        items.push_back({hit.entity, pick_method::kPick, hit.hit.marker, {at}});
+        if (!everything)
+            break;
+    }
+    return items;
+}
+
+// One selection being built into its set.
+class Builder {
+public:
+    Builder(const Database& db, std::wstring mode, unsigned flags, const CodedList* filter)
+        : m_db(db), m_mode(std::move(mode)), m_flags(flags), m_filter(filter), m_name(NewSet())
+    {
+    }
+
+    SelectionSetName Name() const { return m_name; }
+    std::size_t Count() const { return Find(m_name)->size(); }
+
+    // Filters the batch and adds (or removes) it; how many items it changed.
+    int Apply(std::vector<SelectionItem> batch, const std::vector<Point3d>& points, bool removing)
+    {
+        std::vector<SelectionItem>& set = *Find(m_name);
+        std::erase_if(batch, [&](const SelectionItem& item) { return !Passes(item.entity); });
+        const unsigned flags = m_flags | (removing ? selection_flags::kRemoving : 0u);
+        if (!batch.empty()) {
+            ObjectIdList added;
+            for (const SelectionItem& item : batch)
+                added.push_back(item.entity);
+            SelectionService service(batch, m_mode, points);
+            for (SelectionFilter* f : CurrentSelectionFilters())
+                f->OnItemsAdded(flags, service, m_name, added);
+        }
+        int changed = 0;
+        for (SelectionItem& item : batch) {
+            auto at = std::find_if(set.begin(), set.end(), [&](const SelectionItem& s) {
+                return s.entity == item.entity;
+            });
+            if (removing && at != set.end()) {
+                set.erase(at);
+                ++changed;
+            } else if (!removing && at == set.end()) {
+                set.push_back(std::move(item));
+                ++changed;
+            }
+        }
+        return changed;
+    }
+
+    // Tells the filters, frees the set unless the selection succeeded.
+    Status Finish(Status status, SelectionSetName& out)
+    {
+        if (status == Status::Normal && Count() == 0)
+            status = Status::Error;
+        std::vector<SelectionItem> none;
+        SelectionService service(none, m_mode, {});
+        for (SelectionFilter* f : CurrentSelectionFilters())
+            f->OnSelectionEnd(status, m_flags, service, m_name);
+        if (status != Status::Normal) {
+            (void)SelectionFree(m_name);
+            return status;
+        }
+        Sets().previous.clear();
+        for (const SelectionItem& item : *Find(m_name))
+            Sets().previous.push_back(item.entity);
+        out = m_name;
+        return status;
+    }
+
+private:
+    bool Passes(ObjectId id) const
+    {
+        auto entity = m_db.OpenForRead<Entity>(id);
+        return entity && (m_filter == nullptr || Matches(*entity, *m_filter));
+    }
+
+    const Database& m_db;
+    std::wstring m_mode;
+    unsigned m_flags;
+    const CodedList* m_filter;
+    SelectionSetName m_name;
+};
+
+ObjectIdList LastEntity(const Database& db)
+{
+    ObjectIdList ids = EntitiesIn(db.CurrentSpaceId());
+    return ids.empty() ? ids : ObjectIdList{ids.back()};
+}
+
+ObjectIdList PickFirstSet()
+{
+    Document* doc = DocumentManager::Get().Current();
+    return doc != nullptr ? doc->PickFirst() : ObjectIdList{};
+}
+
+// The modes that need no input from the queue.
+Status SelectWithoutInput(const Database& db, const Mode& mode, const Point3d* p1,
+                          const Point3d* p2, Builder& builder)
+{
+    std::vector<Point3d> corners;
+    if (p1 != nullptr)
+        corners.push_back(*p1);
+    if (p2 != nullptr)
+        corners.push_back(*p2);
+    switch (mode.letter) {
+    case L'X':
+    case L'A': builder.Apply(Items(AllEntities(db), pick_method::kNonSpecific), {}, false); break;
+    case L'L': builder.Apply(Items(LastEntity(db), pick_method::kNonSpecific), {}, false); break;
+    case L'P':
+        builder.Apply(Items(Sets().previous, pick_method::kNonSpecific), {}, false);
+        break;
+    case L'I': builder.Apply(Items(PickFirstSet(), pick_method::kNonSpecific), {}, false); break;
+    case L'W':
+    case L'C':
+    case L'F':
+    case L'B': {
+        if (corners.size() != 2)
+            return Status::Error;
+        AreaKind kind = mode.letter == L'W' ? AreaKind::Window
+                        : mode.letter == L'C' ? AreaKind::Crossing
+                        : mode.letter == L'F' ? AreaKind::Fence
+                        : corners[1].x >= corners[0].x ? AreaKind::Window
+                                                       : AreaKind::Crossing;
+        builder.Apply(AreaItems(db, kind, corners), corners, false);
+        break;
+    }
+    default: {  // ":E" at p1
+        builder.Apply(PointItems(db, *p1, detail::DefaultAperture(), true), corners, false);
+        break;
+    }
+    }
+    return Status::Normal;
+}
+
+// Picks and areas from the queue until Enter (or the first, for ":S").
+Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionPrompts* prompts,
+                       Builder& builder)
+{
+    const std::wstring selectPrompt =
+        prompts != nullptr && !prompts->select.empty() ? prompts->select : L"Select objects: ";
+    const std::wstring removePrompt =
+        prompts != nullptr && !prompts->remove.empty() ? prompts->remove : L"Remove objects: ";
+    const KeywordList words = KeywordList::Parse(L"ALL Last Previous Remove Add");
+    bool removing = false;
+    for (;;) {
+        const std::wstring& prompt = removing ? removePrompt : selectPrompt;
+        auto in = detail::PeekPromptInput();
+        if (!in || in->kind == Kind::Foreign) {
+            detail::EchoAnswer(prompt, L"*Cancel*");
+            return Status::Cancel;
+        }
+        detail::TakePromptInput();
+        if (in->kind == Kind::Move) {
+            ProcessCursorMove(in->move);
+            continue;
+        }
+        if (in->kind == Kind::Escape) {
+            detail::EchoAnswer(prompt, L"*Cancel*");
+            return Status::Cancel;
+        }
+        if (in->kind == Kind::Enter) {
+            detail::EchoAnswer(prompt, L"");
+            if (builder.Count() == 0)
+                detail::SetInputVarInt(L"ERRNO", kErrnoNullInput);
+            return Status::Normal;
+        }
+        std::vector<SelectionItem> batch;
+        std::vector<Point3d> points;
+        std::wstring echo;
+        if (in->kind == Kind::Text) {
+            echo = in->text;
+            const auto word = words.Match(in->text);
+            auto typedPoint = ParsePointText(in->text, detail::InputVarPoint(L"LASTPOINT", {}));
+            detail::EchoAnswer(prompt, echo);
+            if (word == L"Remove" || word == L"Add") {
+                removing = *word == L"Remove";
+                continue;
+            }
+            if (word == L"ALL")
+                batch = Items(AllEntities(db), pick_method::kNonSpecific);
+            else if (word == L"Last")
+                batch = Items(LastEntity(db), pick_method::kNonSpecific);
+            else if (word == L"Previous")
+                batch = Items(Sets().previous, pick_method::kNonSpecific);
+            else if (typedPoint)
+                batch = PointItems(db, *typedPoint, detail::DefaultAperture(), mode.aperture);
+            else {
+                Print(L"*Invalid selection*");
+                continue;
+            }
+        } else if (in->kind == Kind::Handles) {
+            detail::EchoAnswer(prompt, in->handles.empty() ? L"" : in->handles.front());
+            auto id = in->handles.empty() ? Result<ObjectId>(Error{Status::KeyNotFound, L""})
+                                          : EntityByHandle(db, in->handles.front());
+            if (id)
+                batch.push_back({*id, pick_method::kPick, 0, {RepresentativePoint(*id)}});
+        } else if (in->kind == Kind::Point) {
+            detail::EchoAnswer(prompt, detail::PointText(in->point));
+            points = {in->point};
+            batch = PointItems(db, in->point, in->aperture.value_or(detail::DefaultAperture()),
+                               mode.aperture);
+        } else if (in->kind == Kind::Area) {
+            detail::EchoAnswer(prompt, in->area == AreaKind::Window     ? L"(window)"
+                                       : in->area == AreaKind::Crossing ? L"(crossing)"
+                                                                        : L"(fence)");
+            points = in->points;
+            batch = AreaItems(db, in->area, in->points);
+        }
+        const std::size_t found = batch.size();
+        const int changed = builder.Apply(std::move(batch), points, removing);
+        if (removing)
+            Print(Format(L"%d found, %d removed", static_cast<int>(found), changed));
+        else
+            Print(Format(L"%d found", static_cast<int>(found)));
+        if (mode.single && builder.Count() > 0)
+            return Status::Normal;
+    }
+}
+
+}  // namespace
+
+Status BuiltinSelectionGet(std::wstring_view modeText, const Point3d* p1, const Point3d* p2,
+                           const CodedList* filter, SelectionSetName& out,
+                           const SelectionPrompts* prompts)
+{
+    auto mode = ParseMode(modeText);
+    Database* db = detail::InputDatabase();
+    if (!mode || db == nullptr)
+        return Status::Error;
+    Builder builder(*db, std::wstring(modeText), mode->Flags(), filter);
+    Status status;
+    if (mode->letter != 0 || (mode->aperture && p1 != nullptr))
+        status = SelectWithoutInput(*db, *mode, p1, p2, builder);
+    else
+        status = SelectFromQueue(*db, *mode, mode->prompts ? prompts : nullptr, builder);
+    return builder.Finish(status, out);
+}
+
+Status SelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,
+                    const CodedList* filter, SelectionSetName& out, const SelectionPrompts* prompts)
+{
+    // Copied, so a replacement that swaps itself out while it runs stays alive.
+    SelectionFunction replacement = Sets().replacement;
+    if (replacement)
+        return replacement(mode, p1, p2, filter, out, prompts);
+    return BuiltinSelectionGet(mode, p1, p2, filter, out, prompts);
+}
+
+Status SelectionGetFence(const std::vector<Point3d>& points, const CodedList* filter,
+                         SelectionSetName& out)
+{
+    Database* db = detail::InputDatabase();
+    if (points.size() < 2 || db == nullptr)
+        return Status::Error;
+    Builder builder(*db, L"F", 0, filter);
+    builder.Apply(AreaItems(*db, AreaKind::Fence, points), points, false);
+    return builder.Finish(Status::Normal, out);
+}
+
+SelectionFunction SetSelectionFunction(SelectionFunction replacement)
+{
+    return std::exchange(Sets().replacement, std::move(replacement));
+}
+
+Status SelectionLength(SelectionSetName set, std::int32_t& length)
+{
+    auto* items = Find(set);
+    if (items == nullptr)
+        return Status::KeyNotFound;
+    length = static_cast<std::int32_t>(items->size());
+    return Status::Normal;
+}
+
+Status SelectionMember(SelectionSetName set, std::int32_t index, ObjectId& id)
+{
+    auto* items = Find(set);
+    if (items == nullptr)
+        return Status::KeyNotFound;
+    if (index < 0 || static_cast<std::size_t>(index) >= items->size())
+        return Status::InvalidInput;
+    id = (*items)[static_cast<std::size_t>(index)].entity;
+    return Status::Normal;
+}
+
+Result<CodedList> SelectionPickData(SelectionSetName set, std::int32_t index)
+{
+    auto* items = Find(set);
+    if (items == nullptr)
+        return Error{Status::KeyNotFound, L"no such selection set"};
+    if (index < 0 || static_cast<std::size_t>(index) >= items->size())
+        return Error{Status::InvalidInput, L"selection index out of range"};
+    return PickDataOf((*items)[static_cast<std::size_t>(index)]);
+}
+
+Status SelectionAdd(ObjectId id, SelectionSetName& set)
+{
+    if (id.IsNull())
+        return Status::InvalidInput;
+    if (set.slot == 0)
+        set = NewSet();
+    auto* items = Find(set);
+    if (items == nullptr)
+        return Status::KeyNotFound;
+    if (std::none_of(items->begin(), items->end(),
+                     [&](const SelectionItem& item) { return item.entity == id; }))
+        items->push_back({id, pick_method::kNonSpecific, 0, {}});
+    return Status::Normal;
+}
+
+Status SelectionRemove(ObjectId id, SelectionSetName set)
+{
+    auto* items = Find(set);
+    if (items == nullptr)
+        return Status::KeyNotFound;
+    auto removed = std::erase_if(*items, [&](const SelectionItem& item) { return item.entity == id; });
+    return removed > 0 ? Status::Normal : Status::KeyNotFound;
+}
+
+Status SelectionFree(SelectionSetName set)
+{
+    return Sets().sets.erase(set.slot) > 0 ? Status::Normal : Status::KeyNotFound;
+}
+
+std::size_t SelectionSetCount()
+{
+    return Sets().sets.size();
+}
+
+SelectionSet::~SelectionSet()
+{
+    if (m_name.slot != 0)
+        (void)SelectionFree(m_name);
+}
+
+SelectionSet::SelectionSet(SelectionSet&& other) noexcept : m_name(other.Release()) {}
+
+SelectionSet& SelectionSet::operator=(SelectionSet&& other) noexcept
+{
+    if (this != &other) {
+        if (m_name.slot != 0)
+            (void)SelectionFree(m_name);
+        m_name = other.Release();
+    }
+    return *this;
+}
+
+Result<SelectionSet> SelectionSet::Select(std::wstring_view mode, const CodedList* filter,
+                                          const Point3d* p1, const Point3d* p2)
+{
+    SelectionSetName name;
+    Status status = SelectionGet(mode, p1, p2, filter, name);
+    if (status != Status::Normal)
+        return Error{status, L"nothing selected"};
+    return SelectionSet(name);
+}
+
+ObjectIdList SelectionSet::Ids() const
+{
+    ObjectIdList ids;
+    if (auto* items = Find(m_name))
+        for (const SelectionItem& item : *items)
+            ids.push_back(item.entity);
+    return ids;
+}
+
+SelectionSetName SelectionSet::Release()
+{
+    return std::exchange(m_name, SelectionSetName{});
+}
+
+}  // namespace host

@@ -1,0 +1,110 @@
+#include "host/editor/selection_filter.h"
+
+#include <algorithm>
+
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+namespace host {
+
+SelectionService::SelectionService(std::vector<SelectionItem>& batch, std::wstring mode,
+                                   std::vector<Point3d> points)
+    : m_batch(batch), m_mode(std::move(mode)), m_points(std::move(points))
+{
+}
+
+Result<CodedList> SelectionService::Item(int index) const
+{
+    if (index < 0 || index >= ItemCount())
+        return Error{Status::InvalidInput, L"no selection item " + std::to_wstring(index)};
+    return PickDataOf(m_batch[static_cast<std::size_t>(index)]);
+}
+
+Status SelectionService::AddItem(const CodedList& item)
+{
+    SelectionItem added;
+    for (const CodedValue& v : item) {
+        if (v.code == rt::kEntityName)
+            added.entity = IdOf(v.value).value_or(ObjectId{});
+        else if (v.code == rt::kShort && added.entity.IsNull())
+            added.method = IntOf(v.value).value_or(0);
+    }
+    if (added.entity.IsNull())
+        return Status::InvalidInput;
+    m_batch.push_back(std::move(added));
+    return Status::Ok;
+}
+
+Status SelectionService::RemoveItem(int index)
+{
+    if (index < 0 || index >= ItemCount())
+        return Status::InvalidInput;
+    m_batch.erase(m_batch.begin() + index);
+    return Status::Ok;
+}
+
+SelectionFilter::~SelectionFilter() = default;
+void SelectionFilter::OnItemsAdded(unsigned, SelectionService&, SelectionSetName,
+                                   const ObjectIdList&)
+{
+}
+void SelectionFilter::OnSelectionEnd(Status, unsigned, SelectionService&, SelectionSetName) {}
+
+namespace {
+
+using FilterList = std::vector<SelectionFilter*>;
+
+FilterList& FiltersOf(Document* doc)
+{
+    static PerDocument<FilterList> perDocument;
+    static FilterList withoutDocument;
+    if (doc == nullptr)
+        doc = DocumentManager::Get().Current();
+    return doc != nullptr ? perDocument.Get(*doc) : withoutDocument;
+}
+
+}  // namespace
+
+Status AddSelectionFilter(SelectionFilter* filter, Document* doc)
+{
+    if (filter == nullptr)
+        return Status::InvalidInput;
+    FilterList& list = FiltersOf(doc);
+    if (std::find(list.begin(), list.end(), filter) != list.end())
+        return Status::DuplicateKey;
+    list.push_back(filter);
+    return Status::Ok;
+}
+
+Status RemoveSelectionFilter(SelectionFilter* filter, Document* doc)
+{
+    FilterList& list = FiltersOf(doc);
+    auto it = std::find(list.begin(), list.end(), filter);
+    if (it == list.end())
+        return Status::KeyNotFound;
+    list.erase(it);
+    return Status::Ok;
+}
+
+std::vector<SelectionFilter*> CurrentSelectionFilters()
+{
+    return FiltersOf(nullptr);
+}
+
+CodedList PickDataOf(const SelectionItem& item)
+{
+    CodedList data{{rt::kListBegin, {}},
+                   {rt::kShort, static_cast<std::int16_t>(item.method)},
+                   {rt::kEntityName, item.entity},
+                   {rt::kShort, static_cast<std::int16_t>(item.marker)}};
+    if (!item.points.empty()) {
+        data.push_back({rt::kListBegin, {}});
+        for (const Point3d& p : item.points)
+            data.push_back({rt::kPoint3d, p});
+        data.push_back({rt::kListEnd, {}});
+    }
+    data.push_back({rt::kListEnd, {}});
+    return data;
+}
+
+}  // namespace host

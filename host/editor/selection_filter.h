@@ -1,0 +1,77 @@
+// Selection filters: a document's watchers of every selection, which may drop or add items as
+// they are added and hear when the selection ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/base/result.h"
+#include "host/db/coded_value.h"
+#include "host/db/ids.h"
+#include "host/export.h"
+#include "host/geom/point_vector.h"
+
+namespace host {
+
+class Document;
+
+// Flags passed to filters: how the selection runs.
+namespace selection_flags {
+inline constexpr unsigned kInteractive = 0x1;  // from the queue
+inline constexpr unsigned kSingle = 0x2;       // ":S"
+inline constexpr unsigned kAperture = 0x4;     // ":E"
+inline constexpr unsigned kRemoving = 0x8;     // the items leave the set
+}  // namespace selection_flags
+
+// One selection item as it is being added: the entity, how it was chosen and where.
+struct SelectionItem {
+    ObjectId entity{};
+    int method = 0;  // pick_method
+    int marker = 0;  // sub-entity marker
+    std::vector<Point3d> points{};
+};
+
+// The batch of items being added, for filters to read and change.
+class HOST_API SelectionService {
+public:
+    SelectionService(std::vector<SelectionItem>& batch, std::wstring mode,
+                     std::vector<Point3d> points);
+    // The item's pick data (as SelectionPickData gives it); InvalidInput out of range.
+    Result<CodedList> Item(int index) const;
+    // Adds an item: {5006 entity} and optionally {5003 method}; InvalidInput without an entity.
+    Status AddItem(const CodedList& item);
+    // InvalidInput out of range.
+    Status RemoveItem(int index);
+    int ItemCount() const { return static_cast<int>(m_batch.size()); }
+    // The points of the current pick, window or fence.
+    std::vector<Point3d> CurrentPoints() const { return m_points; }
+    std::wstring CurrentMode() const { return m_mode; }
+
+private:
+    std::vector<SelectionItem>& m_batch;
+    std::wstring m_mode;
+    std::vector<Point3d> m_points;
+};
+
+class HOST_API SelectionFilter {
+public:
+    virtual ~SelectionFilter();
+    // Items are about to be added: added lists them; service changes the batch.
+    virtual void OnItemsAdded(unsigned flags, SelectionService& service, SelectionSetName set,
+                              const ObjectIdList& added);
+    // The selection ended with status (Normal, Error, Cancel); the set holds what was selected.
+    virtual void OnSelectionEnd(Status status, unsigned flags, SelectionService& service,
+                                SelectionSetName set);
+};
+
+// The document's filters (the current one when doc is null; the editor's own without any).
+// Not owned. Adding twice: DuplicateKey; removing one not added: KeyNotFound.
+HOST_API Status AddSelectionFilter(SelectionFilter* filter, Document* doc = nullptr);
+HOST_API Status RemoveSelectionFilter(SelectionFilter* filter, Document* doc = nullptr);
+// The current document's filters, in the order added.
+HOST_API std::vector<SelectionFilter*> CurrentSelectionFilters();
+
+// Pick data of one item (the format of SelectionPickData).
+HOST_API CodedList PickDataOf(const SelectionItem& item);
+
+}  // namespace host

@@ -1,0 +1,272 @@
+// Selection sets: modes, interactive picks and areas, pick data, the registry and the
+// replaceable selection function; selection filters that change what is added.
+#include "host/editor/selection.h"
+
+#include <gtest/gtest.h>
+
+#include "host/base/text.h"
+#include "host/editor/detail/prompts_support.h"
+#include "host/editor/selection_filter.h"
+#include "prompts_test_fixture.h"
+
+namespace host {
+namespace {
+
+class SelectionTest : public testing::InputFixture {
+protected:
+    void SetUp() override
+    {
+        InputFixture::SetUp();
+        m_inside = AddLine({1, 1, 0}, {3, 1, 0}, L"PIPE");
+        m_crossing = AddLine({4, 1, 0}, {8, 1, 0}, L"DUCT");
+        m_outside = AddCircle({20, 20, 0}, 1);
+    }
+    void TearDown() override
+    {
+        (void)SetSelectionFunction({});
+        InputFixture::TearDown();
+    }
+
+    static ObjectIdList Members(SelectionSetName set)
+    {
+        std::int32_t length = 0;
+        EXPECT_EQ(SelectionLength(set, length), Status::Normal);
+        ObjectIdList ids;
+        for (std::int32_t i = 0; i < length; ++i) {
+            ObjectId id;
+            EXPECT_EQ(SelectionMember(set, i, id), Status::Normal);
+            ids.push_back(id);
+        }
+        return ids;
+    }
+
+    ObjectId m_inside, m_crossing, m_outside;
+};
+
+TEST_F(SelectionTest, ModesWithoutInput)
+{
+    const Point3d c1{0, 0, 0};
+    const Point3d c2{5, 5, 0};
+    const CodedList pipes{{8, std::wstring(L"PIPE")}};
+    const CodedList arcs{{0, std::wstring(L"ARC")}};
+    struct Case {
+        const wchar_t* mode;
+        const Point3d* p1;
+        const Point3d* p2;
+        const CodedList* filter;
+        ObjectIdList expected;  // empty: Error
+    };
+    const Case cases[] = {
+        {L"X", nullptr, nullptr, nullptr, {m_inside, m_crossing, m_outside}},
+        {L"_X", nullptr, nullptr, &pipes, {m_inside}},
+        {L"A", nullptr, nullptr, nullptr, {m_inside, m_crossing, m_outside}},
+        {L"W", &c1, &c2, nullptr, {m_inside}},
+        {L"C", &c1, &c2, nullptr, {m_inside, m_crossing}},
+        {L"C", &c1, &c2, &pipes, {m_inside}},
+        {L"_B", &c1, &c2, nullptr, {m_inside}},            // left to right: window
+        {L"W", &c2, &c1, nullptr, {m_inside}},             // corners in either order
+        {L"L", nullptr, nullptr, nullptr, {m_outside}},
+        {L"W", &c1, nullptr, nullptr, {}},                 // a window needs two corners
+        {L"Q", nullptr, nullptr, nullptr, {}},             // no such mode
+        {L"X", nullptr, nullptr, &arcs, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.mode));
+        SelectionSetName set;
+        const Status s = SelectionGet(c.mode, c.p1, c.p2, c.filter, set);
+        if (c.expected.empty()) {
+            EXPECT_EQ(s, Status::Error);
+            continue;
+        }
+        ASSERT_EQ(s, Status::Normal);
+        EXPECT_EQ(Members(set), c.expected);
+        EXPECT_EQ(SelectionFree(set), Status::Normal);
+    }
+    EXPECT_EQ(SelectionSetCount(), 0u);
+}
+
+TEST_F(SelectionTest, CrossingFromRightToLeftInBoxMode)
+{
+    const Point3d right{5, 5, 0};
+    const Point3d left{0, 0, 0};
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L"_B", &right, &left, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing}));
+    (void)SelectionFree(set);
+}
+
+TEST_F(SelectionTest, InteractivePicksAndAreasUntilEnter)
+{
+    PickAt({2, 1.1, 0}, 0.5);
+    Push(AreaSelection{AreaKind::Crossing, {{3.5, 0, 0}, {5, 2, 0}}});
+    PickHandle(m_inside);  // already there
+    Push(EnterKey{});
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing}));
+    EXPECT_EQ(TranscriptText(),
+              L"Select objects: 2,1.1,0\n1 found\nSelect objects: (crossing)\n1 found\n"
+              L"Select objects: " + m_inside.GetHandle().ToText() + L"\n1 found\nSelect objects: \n");
+
+    // Pick data: a pick keeps its point, a crossing its corners.
+    auto pick = SelectionPickData(set, 0);
+    ASSERT_TRUE(pick);
+    ASSERT_GE(pick->size(), 7u);
+    EXPECT_EQ(IntOf((*pick)[1].value), pick_method::kPick);
+    EXPECT_EQ(IdOf((*pick)[2].value), m_inside);
+    EXPECT_EQ((*pick)[5].code, rt::kPoint3d);
+    auto crossing = SelectionPickData(set, 1);
+    ASSERT_TRUE(crossing);
+    EXPECT_EQ(IntOf((*crossing)[1].value), pick_method::kCrossing);
+    EXPECT_EQ((*crossing)[crossing->size() - 2].code, rt::kListEnd);
+    EXPECT_FALSE(SelectionPickData(set, 2));
+
+    // "P" gives the same entities back.
+    SelectionSetName previous;
+    ASSERT_EQ(SelectionGet(L"P", nullptr, nullptr, nullptr, previous), Status::Normal);
+    EXPECT_EQ(Members(previous), Members(set));
+    (void)SelectionFree(set);
+    (void)SelectionFree(previous);
+}
+
+TEST_F(SelectionTest, EmptyAnswerEscAndEmptyQueue)
+{
+    SelectionSetName set;
+    Push(EnterKey{});
+    EXPECT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Error);
+    EXPECT_EQ(detail::InputVarInt(L"ERRNO", 0), 52);
+    PickAt({2, 1, 0});
+    Push(EscapeKey{});
+    EXPECT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Cancel);
+    PickAt({2, 1, 0});
+    EXPECT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Cancel);
+    EXPECT_EQ(SelectionSetCount(), 0u);
+}
+
+TEST_F(SelectionTest, SingleModeEndsAfterTheFirstPick)
+{
+    PickAt({30, 30, 0});  // a miss: the prompt goes on
+    PickAt({6, 1, 0});
+    PickAt({2, 1, 0});    // left for the next prompt
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L":S", nullptr, nullptr, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), ObjectIdList{m_crossing});
+    EXPECT_EQ(InputQueue::Get().Size(), 1u);
+    (void)SelectionFree(set);
+}
+
+TEST_F(SelectionTest, ApertureModeTakesEverythingInThePickBox)
+{
+    const ObjectId first = AddLine({0, 50, 0}, {4, 50, 0});
+    const ObjectId twin = AddLine({0, 50.2, 0}, {4, 50.2, 0});
+    const Point3d at{2, 50.1, 0};
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L":E", &at, nullptr, nullptr, set), Status::Normal);
+    const ObjectIdList ids = Members(set);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), first), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), twin), ids.end());
+    (void)SelectionFree(set);
+}
+
+TEST_F(SelectionTest, RemoveAndAddWordsAndFences)
+{
+    Type(L"ALL");
+    Type(L"r");
+    PickHandle(m_outside);
+    Push(EnterKey{});
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing}));
+    EXPECT_NE(TranscriptText().find(L"Remove objects: "), std::wstring::npos);
+    (void)SelectionFree(set);
+
+    ASSERT_EQ(SelectionGetFence({{5, 0, 0}, {5, 5, 0}, {21, 22, 0}}, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_crossing, m_outside}));
+    (void)SelectionFree(set);
+}
+
+TEST_F(SelectionTest, RegistryAddRemoveAndRaii)
+{
+    SelectionSetName set;
+    ASSERT_EQ(SelectionAdd(m_inside, set), Status::Normal);
+    ASSERT_EQ(SelectionAdd(m_outside, set), Status::Normal);
+    ASSERT_EQ(SelectionAdd(m_inside, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_outside}));
+    EXPECT_EQ(SelectionRemove(m_inside, set), Status::Normal);
+    EXPECT_EQ(SelectionRemove(m_inside, set), Status::KeyNotFound);
+    EXPECT_EQ(SelectionFree(set), Status::Normal);
+    std::int32_t length = 0;
+    EXPECT_EQ(SelectionLength(set, length), Status::KeyNotFound);
+    {
+        auto selected = SelectionSet::Select(L"X");
+        ASSERT_TRUE(selected);
+        EXPECT_EQ(selected->Ids().size(), 3u);
+        EXPECT_EQ(SelectionSetCount(), 1u);
+    }
+    EXPECT_EQ(SelectionSetCount(), 0u);
+}
+
+TEST_F(SelectionTest, AReplacementSelectionFunctionIsCalledInstead)
+{
+    std::wstring seenMode;
+    auto previous = SetSelectionFunction(
+        [&](std::wstring_view mode, const Point3d* p1, const Point3d* p2, const CodedList* filter,
+            SelectionSetName& out, const SelectionPrompts* prompts) {
+            seenMode = mode;
+            return BuiltinSelectionGet(L"L", p1, p2, filter, out, prompts);
+        });
+    EXPECT_FALSE(previous);
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L"_B", nullptr, nullptr, nullptr, set), Status::Normal);
+    EXPECT_EQ(seenMode, L"_B");
+    EXPECT_EQ(Members(set), ObjectIdList{m_outside});
+    (void)SelectionFree(set);
+    EXPECT_TRUE(SetSelectionFunction({}));
+}
+
+// Drops the items on layer DUCT and records what it saw.
+class DropDucts : public SelectionFilter {
+public:
+    void OnItemsAdded(unsigned flags, SelectionService& service, SelectionSetName,
+                      const ObjectIdList& added) override
+    {
+        seenFlags = flags;
+        seenAdded += static_cast<int>(added.size());
+        for (int i = service.ItemCount() - 1; i >= 0; --i) {
+            auto data = service.Item(i);
+            ASSERT_TRUE(data);
+            auto entity = OpenForRead<Entity>(IdOf((*data)[2].value).value_or(ObjectId{}));
+            if (entity && entity->Layer() == L"DUCT")
+                EXPECT_EQ(service.RemoveItem(i), Status::Ok);
+        }
+    }
+    void OnSelectionEnd(Status status, unsigned, SelectionService&, SelectionSetName) override
+    {
+        endStatus = status;
+    }
+    unsigned seenFlags = 0;
+    int seenAdded = 0;
+    Status endStatus = Status::Ok;
+};
+
+TEST_F(SelectionTest, ASelectionFilterRemovesItemsAsTheyAreAdded)
+{
+    DropDucts filter;
+    ASSERT_EQ(AddSelectionFilter(&filter), Status::Ok);
+    EXPECT_EQ(AddSelectionFilter(&filter), Status::DuplicateKey);
+    Push(AreaSelection{AreaKind::Crossing, {{0, 0, 0}, {10, 5, 0}}});
+    Push(EnterKey{});
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), ObjectIdList{m_inside});
+    EXPECT_EQ(filter.seenAdded, 2);
+    EXPECT_EQ(filter.seenFlags, selection_flags::kInteractive);
+    EXPECT_EQ(filter.endStatus, Status::Normal);
+    (void)SelectionFree(set);
+    EXPECT_EQ(RemoveSelectionFilter(&filter), Status::Ok);
+    EXPECT_EQ(RemoveSelectionFilter(&filter), Status::KeyNotFound);
+}
+
+}  // namespace
+}  // namespace host
