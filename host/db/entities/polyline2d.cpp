@@ -41,8 +41,9 @@ bool ValidWidths(const Vertex2d& v)
 
 Polyline2d::Polyline2d(const std::vector<Point3d>& points, const std::vector<double>& bulges,
                        bool closed, double elevation)
-    : m_closed(closed), m_elevation(elevation)
+    : m_elevation(elevation)
 {
+    m_closed = closed;
     for (std::size_t i = 0; i < points.size(); ++i) {
         Vertex2d v;
         v.position = points[i];
@@ -63,46 +64,13 @@ const ClassInfo& Polyline2d::Type()
 std::unique_ptr<DbObject> Polyline2d::Clone() const
 {
     auto copy = std::unique_ptr<Polyline2d>(new Polyline2d(*this));
-    // A copy is a new set of records.
-    for (Vertex2d& v : copy->m_vertices)
-        v.handle = Handle();
-    copy->m_seqEndHandle = Handle();
+    copy->ForgetRecordHandles();
     return copy;
 }
 
-Status Polyline2d::AppendVertex(const Vertex2d& vertex)
+bool Polyline2d::IsVertexAcceptable(const Vertex2d& vertex) const
 {
-    return InsertVertexAt(NumVerts(), vertex);
-}
-
-Status Polyline2d::InsertVertexAt(int index, const Vertex2d& vertex)
-{
-    if (index < 0 || index > NumVerts() || !ValidWidths(vertex))
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_vertices.insert(m_vertices.begin() + index, vertex);
-    return Status::Ok;
-}
-
-Status Polyline2d::SetVertexAt(int index, const Vertex2d& vertex)
-{
-    if (!IsIndexValid(index) || !ValidWidths(vertex))
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_vertices[index] = vertex;
-    return Status::Ok;
-}
-
-Status Polyline2d::RemoveVertexAt(int index)
-{
-    if (!IsIndexValid(index))
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_vertices.erase(m_vertices.begin() + index);
-    return Status::Ok;
+    return ValidWidths(vertex);
 }
 
 Result<Point3d> Polyline2d::VertexPosition(int index) const
@@ -118,14 +86,6 @@ Status Polyline2d::SetPolyType(PolyType2d type)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_polyType = type;
-    return Status::Ok;
-}
-
-Status Polyline2d::SetClosed(bool closed)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_closed = closed;
     return Status::Ok;
 }
 
@@ -171,14 +131,6 @@ Status Polyline2d::SetLinetypeGenerated(bool on)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_linetypeGenerated = on;
-    return Status::Ok;
-}
-
-Status Polyline2d::SetSeqEndHandle(Handle handle)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_seqEndHandle = handle;
     return Status::Ok;
 }
 
@@ -484,13 +436,7 @@ Status Polyline2d::ReadVertexDxfFields(const DxfRecord& record)
         v.kind = Vertex2dKind::CurveFit;
     if (auto tangentDeg = section.Real(50); tangentDeg && (flags & kVertexTangent))
         v.tangentRad = DegToRad(*tangentDeg);
-    if (auto handle = record.Common().Text(5)) {
-        auto parsed = Handle::FromText(*handle);
-        if (!parsed)
-            return Status::InvalidInput;
-        v.handle = *parsed;
-    }
-    return AppendVertex(v);
+    return AppendReadVertex(v, record);
 }
 
 }  // namespace host

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/db/curve.h"
+#include "host/db/entities/heavy_polyline.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
@@ -31,7 +31,10 @@ struct HOST_API Vertex2d {
     Handle handle;  // of the VERTEX record; null until a file or the database gives one
 };
 
-class HOST_API Polyline2d final : public Curve {
+extern template class HeavyPolyline<Vertex2d>;
+
+// The vertex setters refuse a width below 0 (InvalidInput).
+class HOST_API Polyline2d final : public HeavyPolyline<Vertex2d> {
 public:
     // Curve-fit (DXF flag 2) or spline-fit (flag 4, with curve type 5 quadratic, 6 cubic).
     enum class PolyType2d { Simple, FitCurve, QuadSpline, CubicSpline };
@@ -45,21 +48,12 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    const std::vector<Vertex2d>& Vertices() const { return m_vertices; }
-    int NumVerts() const { return static_cast<int>(m_vertices.size()); }
-    // Widths below 0 are InvalidInput.
-    Status AppendVertex(const Vertex2d& vertex);
-    // Inserts before index (NumVerts() appends); InvalidInput out of range.
-    Status InsertVertexAt(int index, const Vertex2d& vertex);
-    Status SetVertexAt(int index, const Vertex2d& vertex);
-    Status RemoveVertexAt(int index);
     // The vertex in world coordinates; InvalidInput out of range.
     Result<Point3d> VertexPosition(int index) const;
 
     PolyType2d PolyType() const { return m_polyType; }
     // Only records the kind; fitted vertices are the caller's to supply.
     Status SetPolyType(PolyType2d type);
-    Status SetClosed(bool closed);
     double Elevation() const { return m_elevation; }
     Status SetElevation(double elevation);
     const Vector3d& Normal() const { return m_normal; }
@@ -73,8 +67,6 @@ public:
     Status SetDefaultWidths(double startWidth, double endWidth);
     bool IsLinetypeGenerated() const { return m_linetypeGenerated; }
     Status SetLinetypeGenerated(bool on);
-    Handle SeqEndHandle() const { return m_seqEndHandle; }
-    Status SetSeqEndHandle(Handle handle);
     double Length() const;
 
     // NullExtents without drawn vertices.
@@ -86,7 +78,6 @@ public:
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     // Parameters as the light-weight polyline's, counting drawn vertices only.
-    bool IsClosed() const override { return m_closed; }
     Result<double> StartParam() const override;
     Result<double> EndParam() const override;
     Result<Point3d> StartPoint() const override;
@@ -116,19 +107,16 @@ public:
 
 private:
     Polyline2d(const Polyline2d&) = default;
-    bool IsIndexValid(int index) const { return index >= 0 && index < NumVerts(); }
+    bool IsVertexAcceptable(const Vertex2d& vertex) const override;
     geometry::BulgePath MakePath() const;
 
-    std::vector<Vertex2d> m_vertices;
     PolyType2d m_polyType = PolyType2d::Simple;
-    bool m_closed = false;
     bool m_linetypeGenerated = false;
     double m_elevation = 0.0;
     Vector3d m_normal = Vector3d::kZAxis;
     double m_thickness = 0.0;
     double m_defaultStartWidth = 0.0;
     double m_defaultEndWidth = 0.0;
-    Handle m_seqEndHandle;
 };
 
 }  // namespace host

@@ -42,8 +42,9 @@ double SegmentFractionToLine(const Point3d& a, const Point3d& b, const Point3d& 
 
 }  // namespace
 
-Polyline3d::Polyline3d(const std::vector<Point3d>& points, bool closed) : m_closed(closed)
+Polyline3d::Polyline3d(const std::vector<Point3d>& points, bool closed)
 {
+    m_closed = closed;
     for (const Point3d& p : points)
         m_vertices.push_back(Vertex3d{p, Vertex3dKind::Simple, {}});
 }
@@ -60,45 +61,8 @@ const ClassInfo& Polyline3d::Type()
 std::unique_ptr<DbObject> Polyline3d::Clone() const
 {
     auto copy = std::unique_ptr<Polyline3d>(new Polyline3d(*this));
-    for (Vertex3d& v : copy->m_vertices)
-        v.handle = Handle();
-    copy->m_seqEndHandle = Handle();
+    copy->ForgetRecordHandles();
     return copy;
-}
-
-Status Polyline3d::AppendVertex(const Vertex3d& vertex)
-{
-    return InsertVertexAt(NumVerts(), vertex);
-}
-
-Status Polyline3d::InsertVertexAt(int index, const Vertex3d& vertex)
-{
-    if (index < 0 || index > NumVerts())
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_vertices.insert(m_vertices.begin() + index, vertex);
-    return Status::Ok;
-}
-
-Status Polyline3d::SetVertexAt(int index, const Vertex3d& vertex)
-{
-    if (!IsIndexValid(index))
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_vertices[index] = vertex;
-    return Status::Ok;
-}
-
-Status Polyline3d::RemoveVertexAt(int index)
-{
-    if (!IsIndexValid(index))
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_vertices.erase(m_vertices.begin() + index);
-    return Status::Ok;
 }
 
 Status Polyline3d::SetPolyType(PolyType3d type)
@@ -106,22 +70,6 @@ Status Polyline3d::SetPolyType(PolyType3d type)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_polyType = type;
-    return Status::Ok;
-}
-
-Status Polyline3d::SetClosed(bool closed)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_closed = closed;
-    return Status::Ok;
-}
-
-Status Polyline3d::SetSeqEndHandle(Handle handle)
-{
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_seqEndHandle = handle;
     return Status::Ok;
 }
 
@@ -419,13 +367,7 @@ Status Polyline3d::ReadVertexDxfFields(const DxfRecord& record)
         v.kind = Vertex3dKind::Control;
     else if (flags & kVertexSplineFit)
         v.kind = Vertex3dKind::Fit;
-    if (auto handle = record.Common().Text(5)) {
-        auto parsed = Handle::FromText(*handle);
-        if (!parsed)
-            return Status::InvalidInput;
-        v.handle = *parsed;
-    }
-    return AppendVertex(v);
+    return AppendReadVertex(v, record);
 }
 
 }  // namespace host

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/db/curve.h"
+#include "host/db/entities/heavy_polyline.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
@@ -20,7 +20,9 @@ struct HOST_API Vertex3d {
     Handle handle;  // of the VERTEX record; null until a file or the database gives one
 };
 
-class HOST_API Polyline3d final : public Curve {
+extern template class HeavyPolyline<Vertex3d>;
+
+class HOST_API Polyline3d final : public HeavyPolyline<Vertex3d> {
 public:
     // Spline-fit (DXF flag 4, with curve type 5 quadratic, 6 cubic).
     enum class PolyType3d { Simple, QuadSpline, CubicSpline };
@@ -33,19 +35,9 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    const std::vector<Vertex3d>& Vertices() const { return m_vertices; }
-    int NumVerts() const { return static_cast<int>(m_vertices.size()); }
-    Status AppendVertex(const Vertex3d& vertex);
-    // Inserts before index (NumVerts() appends); InvalidInput out of range.
-    Status InsertVertexAt(int index, const Vertex3d& vertex);
-    Status SetVertexAt(int index, const Vertex3d& vertex);
-    Status RemoveVertexAt(int index);
     PolyType3d PolyType() const { return m_polyType; }
     // Only records the kind; fitted vertices are the caller's to supply.
     Status SetPolyType(PolyType3d type);
-    Status SetClosed(bool closed);
-    Handle SeqEndHandle() const { return m_seqEndHandle; }
-    Status SetSeqEndHandle(Handle handle);
     double Length() const;
 
     // NullExtents without drawn vertices.
@@ -56,7 +48,6 @@ public:
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     // Parameter i at drawn vertex i, the segment from it covering i..i+1.
-    bool IsClosed() const override { return m_closed; }
     Result<double> StartParam() const override;
     Result<double> EndParam() const override;
     Result<Point3d> StartPoint() const override;
@@ -85,14 +76,10 @@ public:
 
 private:
     Polyline3d(const Polyline3d&) = default;
-    bool IsIndexValid(int index) const { return index >= 0 && index < NumVerts(); }
     std::vector<Point3d> DrawnPoints() const;
     int SegmentCount() const;
 
-    std::vector<Vertex3d> m_vertices;
     PolyType3d m_polyType = PolyType3d::Simple;
-    bool m_closed = false;
-    Handle m_seqEndHandle;
 };
 
 }  // namespace host
