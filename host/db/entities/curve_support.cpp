@@ -1,6 +1,7 @@
 // Shared rules of the curve kinds.
 #include "host/db/entities/curve_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/geom/angles.h"
@@ -26,6 +27,37 @@ Result<Point3d> ProjectAlong(const Point3d& point, const Point3d& planePoint,
         return Status::InvalidInput;
     const double t = (planePoint - point).DotProduct(planeNormal) / facing;
     return point + along * t;
+}
+
+Result<Point3d> ProjectAlongToElevation(const Point3d& point, const Vector3d& planeNormal,
+                                        double elevation, const Vector3d& along)
+{
+    const Point3d onPlane = Matrix3d::PlaneToWorld(planeNormal) * Point3d(0, 0, elevation);
+    return ProjectAlong(point, onPlane, planeNormal, along);
+}
+
+std::vector<double> SplitBounds(const std::vector<double>& params, double end, double tol,
+                                bool closed)
+{
+    std::vector<double> inside;
+    for (double p : params) {
+        if (p > tol && p < end - tol)
+            inside.push_back(p);
+    }
+    std::sort(inside.begin(), inside.end());
+    inside.erase(std::unique(inside.begin(), inside.end(),
+                             [tol](double a, double b) { return b - a <= tol; }),
+                 inside.end());
+    std::vector<double> cuts;
+    if (closed && !inside.empty()) {
+        cuts = inside;
+        cuts.push_back(inside.front() + end);
+    } else {
+        cuts.push_back(0.0);
+        cuts.insert(cuts.end(), inside.begin(), inside.end());
+        cuts.push_back(end);
+    }
+    return cuts;
 }
 
 std::optional<PlaneMapping> MapPlane(const Matrix3d& m, const Vector3d& normal)

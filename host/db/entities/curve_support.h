@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "host/base/result.h"
 #include "host/db/entity.h"
@@ -28,6 +29,16 @@ std::unique_ptr<T> CloneAs(const T& entity)
 // or parallel to the plane.
 Result<Point3d> ProjectAlong(const Point3d& point, const Point3d& planePoint,
                              const Vector3d& planeNormal, const Vector3d& along);
+// The same onto the plane of the normal at an elevation (a polyline's plane).
+Result<Point3d> ProjectAlongToElevation(const Point3d& point, const Vector3d& planeNormal,
+                                        double elevation, const Vector3d& along);
+
+// Where the pieces of a path with parameters 0 to end begin and end when it is split at params:
+// the parameters more than tol inside the path, sorted and without near repeats, between 0 and
+// end. A closed path opens at its first cut instead, so its list runs from that cut round to it
+// again (first + end).
+std::vector<double> SplitBounds(const std::vector<double>& params, double end, double tol,
+                                bool closed);
 
 // How a transformation maps a plane: circles in it stay circles when the plane's axes keep one
 // length and stay perpendicular.

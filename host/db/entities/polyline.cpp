@@ -363,8 +363,7 @@ Result<Point3d> Polyline::ClosestPointTo(const Point3d& point, const Vector3d& a
 {
     if (m_vertices.empty())
         return Status::InvalidInput;
-    const Point3d onPlane = Matrix3d::PlaneToWorld(m_normal) * Point3d(0, 0, m_elevation);
-    auto projected = geometry::ProjectAlong(point, onPlane, m_normal, along);
+    auto projected = geometry::ProjectAlongToElevation(point, m_normal, m_elevation, along);
     if (!projected)
         return projected.status();
     return ClosestPointTo(*projected, extend);
@@ -378,24 +377,7 @@ Status Polyline::SplitAtParams(const std::vector<double>& params,
     const geometry::BulgePath path = MakePath();
     const double end = path.EndParam();
     const double tol = GetTolerance().equalVector * 100;
-    std::vector<double> inside;
-    for (double p : params) {
-        if (p > tol && p < end - tol)
-            inside.push_back(p);
-    }
-    std::sort(inside.begin(), inside.end());
-    inside.erase(std::unique(inside.begin(), inside.end(),
-                             [tol](double a, double b) { return b - a <= tol; }),
-                 inside.end());
-    std::vector<double> cuts;
-    if (m_closed && !inside.empty()) {
-        cuts = inside;
-        cuts.push_back(inside.front() + end);
-    } else {
-        cuts.push_back(0.0);
-        cuts.insert(cuts.end(), inside.begin(), inside.end());
-        cuts.push_back(end);
-    }
+    const std::vector<double> cuts = geometry::SplitBounds(params, end, tol, m_closed);
     const int count = path.SegmentCount();
     auto vertexAt = [&](double param) {
         // Parameters past the end of a closed path come round again.

@@ -287,8 +287,7 @@ Result<Point3d> Polyline2d::ClosestPointTo(const Point3d& point, bool) const
 Result<Point3d> Polyline2d::ClosestPointTo(const Point3d& point, const Vector3d& along,
                                            bool extend) const
 {
-    const Point3d onPlane = Matrix3d::PlaneToWorld(m_normal) * Point3d(0, 0, m_elevation);
-    auto projected = geometry::ProjectAlong(point, onPlane, m_normal, along);
+    auto projected = geometry::ProjectAlongToElevation(point, m_normal, m_elevation, along);
     if (!projected)
         return projected.status();
     return ClosestPointTo(*projected, extend);

@@ -269,24 +269,7 @@ Status Polyline3d::SplitAtParams(const std::vector<double>& params,
         return Status::InvalidInput;
     const double end = count;
     const double tol = 1e-10;
-    std::vector<double> inside;
-    for (double p : params) {
-        if (p > tol && p < end - tol)
-            inside.push_back(p);
-    }
-    std::sort(inside.begin(), inside.end());
-    inside.erase(std::unique(inside.begin(), inside.end(),
-                             [tol](double a, double b) { return b - a <= tol; }),
-                 inside.end());
-    std::vector<double> cuts;
-    if (m_closed && !inside.empty()) {
-        cuts = inside;
-        cuts.push_back(inside.front() + end);
-    } else {
-        cuts.push_back(0.0);
-        cuts.insert(cuts.end(), inside.begin(), inside.end());
-        cuts.push_back(end);
-    }
+    const std::vector<double> cuts = geometry::SplitBounds(params, end, tol, m_closed);
     const std::vector<Point3d> points = DrawnPoints();
     auto at = [&](double p) {
         if (p > end + tol)
