@@ -7,6 +7,7 @@
 #include "host/ui/controls_ranges.h"
 #include "host/ui/detail/window_registry.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/header_bar.h"
 #include "host/ui/label.h"
 #include "host/ui/list_box.h"
 #include "host/ui/list_view.h"
@@ -29,6 +30,7 @@ const std::vector<BuiltInClass>& BuiltInClasses()
         {kComboBoxClass.data(), &ComboBoxProcedure, 0},
         {kComboBoxExClass.data(), &ComboBoxProcedure, 0},
         {kListViewClass.data(), &ListViewProcedure, 0},
+        {kHeaderBarClass.data(), &HeaderBarProcedure, 0},
         {kTreeViewClass.data(), &TreeViewProcedure, 0},
         {kTabStripClass.data(), &TabStripProcedure, 0},
         {kToolTipClass.data(), &ToolTipProcedure, 0},

@@ -4,8 +4,11 @@
 
 #include "host/base/text.h"
 #include "host/ui/controls.h"
+#include "host/ui/custom_draw.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+#include "host/ui/header_bar.h"
+#include "host/ui/windows.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,6 +20,22 @@ namespace {
 constexpr int kHeaderPx = detail::kRowHeightPx + 4;
 constexpr int kCheckBoxPx = 13;
 constexpr int kImagePx = 16;
+constexpr int kLargeImagePx = 32;
+constexpr SizePx kIconCellPx{76, 64};  // icon view: a large image over a centred label
+constexpr int kSmallIconCellWidthPx = 120;
+constexpr int kListColumnWidthPx = 120;  // list view columns without a width set
+
+// The colours an item or cell is drawn in.
+struct Colours {
+    Rgb text;
+    Rgb back;
+};
+
+Colours DefaultColours(bool highlighted)
+{
+    return highlighted ? Colours{classic_color::kWindow, Rgb{0, 0, 128}}
+                       : Colours{classic_color::kWindowText, classic_color::kWindow};
+}
 
 struct Row {
     std::vector<std::wstring> texts;  // column 0 first
@@ -31,16 +50,109 @@ struct ListViewState {
     unsigned exStyle = 0;
     int top = 0;
     int editing = -1;
+    WindowHandle header;  // report view's column titles
+
+    static unsigned View(WindowHandle w) { return w.Style() & style::kListViewTypeMask; }
+    static bool IsReport(WindowHandle w) { return View(w) == style::kListViewReport; }
 
     bool Has(int i) const { return i >= 0 && i < static_cast<int>(rows.size()); }
     Row& At(int i) { return rows[static_cast<std::size_t>(i)]; }
     int HeaderHeight(WindowHandle w) const
     {
-        return (w.Style() & style::kListViewNoColumnHeader) != 0 ? 0 : kHeaderPx;
+        return !IsReport(w) || (w.Style() & style::kListViewNoColumnHeader) != 0 ? 0 : kHeaderPx;
     }
     int VisibleRows(WindowHandle w) const
     {
         return std::max(1, (w.ClientRect().Height() - HeaderHeight(w)) / detail::kRowHeightPx);
+    }
+
+    // The header bar mirrors the columns; made with the first column of a report view.
+    void SyncHeader(WindowHandle w)
+    {
+        if (HeaderHeight(w) == 0 || (columns.empty() && !header.Exists()))
+            return;
+        if (!header.Exists())
+            header = NewWindow({std::wstring(kHeaderBarClass), L"", style::kChild | style::kVisible,
+                                0, {0, 0, w.ClientRect().Width(), kHeaderPx}, w, 0, 0});
+        while (Send(header, msg::kHeaderGetItemCount) > 0)
+            Send(header, msg::kHeaderDeleteItem, 0);
+        for (const ListViewColumn& column : columns) {
+            const HeaderItem item{column.text, column.widthPx, kHeaderFormatLeft};
+            Send(header, msg::kHeaderInsertItem, static_cast<WParam>(-1),
+                 reinterpret_cast<LParam>(&item));
+        }
+    }
+
+    // Header notifications: clicks become column clicks, width tracking goes to the parent
+    // (which may refuse it) and moves the column's edge.
+    std::optional<LResult> FromHeader(WindowHandle w, LParam lParam)
+    {
+        const auto* n = reinterpret_cast<const HeaderNotify*>(lParam);
+        if (n == nullptr || n->header.from != header || header.IsNull())
+            return std::nullopt;
+        if (n->header.code == notify::kHeaderItemClick) {
+            ListViewNotify click;
+            click.subItem = n->item;
+            detail::NotifyParent(w, notify::kListColumnClick, click);
+            return 0;
+        }
+        const WindowHandle parent = w.Parent();
+        const LResult answer =
+            parent.IsNull() ? 0 : Send(parent, msg::kNotify, static_cast<WParam>(w.Id()), lParam);
+        const bool widthMoves =
+            n->header.code == notify::kHeaderEndTrack || n->header.code == notify::kHeaderTrack;
+        if (widthMoves && answer == 0 && n->item >= 0 &&
+            n->item < static_cast<int>(columns.size())) {
+            columns[static_cast<std::size_t>(n->item)].widthPx = n->value.widthPx;
+            w.Invalidate();
+        }
+        return answer;
+    }
+
+    // Where item sits in the icon, small-icon and list views.
+    RectPx ItemBox(WindowHandle w, int item) const
+    {
+        const RectPx client = w.ClientRect();
+        switch (View(w)) {
+            case style::kListViewIcon: {
+                const int perRow = std::max(1, client.Width() / kIconCellPx.cx);
+                const int x = (item % perRow) * kIconCellPx.cx;
+                const int y = (item / perRow) * kIconCellPx.cy;
+                return {x, y, x + kIconCellPx.cx, y + kIconCellPx.cy};
+            }
+            case style::kListViewSmallIcon: {
+                const int perRow = std::max(1, client.Width() / kSmallIconCellWidthPx);
+                const int x = (item % perRow) * kSmallIconCellWidthPx;
+                const int y = (item / perRow) * detail::kRowHeightPx;
+                return {x, y, x + kSmallIconCellWidthPx, y + detail::kRowHeightPx};
+            }
+            case style::kListViewList: {
+                const int width = columns.empty() || columns[0].widthPx <= 0
+                                      ? kListColumnWidthPx
+                                      : columns[0].widthPx;
+                const int perColumn = std::max(1, client.Height() / detail::kRowHeightPx);
+                const int x = (item / perColumn) * width;
+                const int y = (item % perColumn) * detail::kRowHeightPx;
+                return {x, y, x + width, y + detail::kRowHeightPx};
+            }
+            default: return RowRect(w, item);
+        }
+    }
+
+    // The image and label parts of an item in the icon, small-icon and list views.
+    static RectPx IconPart(WindowHandle w, const RectPx& box)
+    {
+        if (View(w) == style::kListViewIcon) {
+            const int left = box.left + (box.Width() - kLargeImagePx) / 2;
+            return {left, box.top + 2, left + kLargeImagePx, box.top + 2 + kLargeImagePx};
+        }
+        return {box.left + 2, box.top, box.left + 2 + kImagePx, box.bottom};
+    }
+    static RectPx LabelPart(WindowHandle w, const RectPx& box)
+    {
+        if (View(w) == style::kListViewIcon)
+            return {box.left, box.top + 4 + kLargeImagePx, box.right, box.bottom};
+        return {box.left + 4 + kImagePx, box.top, box.right, box.bottom};
     }
 
     std::wstring Text(int item, int sub)
@@ -110,6 +222,17 @@ struct ListViewState {
         if (hit == nullptr)
             return -1;
         hit->item = hit->subItem = -1;
+        if (!IsReport(w)) {
+            for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+                const RectPx box = ItemBox(w, i);
+                if (box.Contains(hit->point)) {
+                    hit->item = i;
+                    hit->subItem = 0;
+                    return i;
+                }
+            }
+            return -1;
+        }
         const int y = hit->point.y - HeaderHeight(w);
         if (y < 0 || hit->point.x < 0)
             return -1;
@@ -207,63 +330,163 @@ struct ListViewState {
         }
     }
 
+    // Asks the parent at one custom-draw stage; colours go in filled and come back as left.
+    static LResult AskCustomDraw(WindowHandle w, Canvas& canvas, unsigned stage, const RectPx& rect,
+                                 int item, int subItem, const Row* row, Colours& colours)
+    {
+        NotifyCustomDraw n;
+        n.drawStage = stage;
+        n.canvas = &canvas;
+        n.rect = rect;
+        n.item = item;
+        n.subItem = subItem;
+        n.itemState = row != nullptr ? row->state : 0u;
+        n.itemParam = row != nullptr ? row->param : 0;
+        n.textRgb = colours.text;
+        n.backRgb = colours.back;
+        const LResult answer = detail::NotifyParent(w, notify::kCustomDraw, n);
+        colours = {n.textRgb, n.backRgb};
+        return answer;
+    }
+
+    // A custom-draw question inside its own canvas state: the parent's font stays only when it
+    // answers kNewFont.
+    static LResult AskKeepingFont(WindowHandle w, Canvas& canvas, int& level, unsigned stage,
+                                  const RectPx& rect, int item, int subItem, const Row* row,
+                                  Colours& colours)
+    {
+        const LResult answer = AskCustomDraw(w, canvas, stage, rect, item, subItem, row, colours);
+        if ((answer & custom_draw::kNewFont) == 0) {
+            canvas.PopState(level);
+            level = canvas.PushState();
+        }
+        return answer;
+    }
+
+    void DrawLabel(Canvas& canvas, RectPx cell, const std::wstring& text, const Colours& colours,
+                  unsigned align = 0) const
+    {
+        if (colours.back != classic_color::kWindow)
+            canvas.FillSolid(cell, colours.back);
+        canvas.SetTextRgb(colours.text);
+        cell.Inflate(-2, 0);
+        canvas.DrawTextIn(cell, text,
+                          align | text_flag::kSingleLine | text_flag::kVCenter |
+                              text_flag::kNoPrefix | text_flag::kEndEllipsis);
+    }
+
+    void PaintReportRow(WindowHandle w, Canvas& canvas, int i, const RectPx& row,
+                        LResult itemAnswer, const Colours* itemColours)
+    {
+        const Row& r = At(i);
+        const bool selected = (r.state & kListStateSelected) != 0;
+        const bool checkBoxes = (exStyle & style::kListViewExCheckBoxes) != 0;
+        int left = 0;
+        for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+            RectPx cell{left, row.top, left + columns[static_cast<std::size_t>(c)].widthPx,
+                        row.bottom};
+            left = cell.right;
+            Colours colours = itemColours != nullptr
+                                  ? *itemColours
+                                  : DefaultColours(selected && (c == 0 || (exStyle &
+                                                   style::kListViewExFullRowSelect) != 0));
+            int level = canvas.PushState();
+            if ((itemAnswer & custom_draw::kNotifySubItemDraw) != 0) {
+                const LResult answer = AskKeepingFont(w, canvas, level, custom_draw::kSubItemPrePaint,
+                                                      cell, i, c, &r, colours);
+                if ((answer & custom_draw::kSkipDefault) != 0) {
+                    canvas.PopState(level);
+                    continue;
+                }
+            }
+            if (c == 0) {
+                if (checkBoxes) {
+                    const int y = cell.top + (cell.Height() - kCheckBoxPx) / 2;
+                    const bool checked = (r.state & kListStateImageMask) == ListStateImage(2);
+                    canvas.DrawControlPart(
+                        {cell.left + 2, y, cell.left + 2 + kCheckBoxPx, y + kCheckBoxPx},
+                        part::kButton, part::kButtonCheck | (checked ? part::kChecked : 0u));
+                }
+                cell.left += LabelLeft();
+                if (r.image >= 0)  // images are shown as numbered boxes
+                    canvas.FrameBox(
+                        {cell.left - kImagePx, cell.top + 1, cell.left - 2, cell.bottom - 1},
+                        SolidBrush(classic_color::kShadow));
+            }
+            DrawLabel(canvas, cell, Text(i, c), colours);
+            canvas.PopState(level);
+        }
+        if ((exStyle & style::kListViewExGridLines) != 0)
+            canvas.DrawLine({0, row.bottom - 1}, {left, row.bottom - 1});
+    }
+
+    void PaintIconItem(WindowHandle w, Canvas& canvas, int i, const RectPx& box,
+                       const Colours& colours)
+    {
+        const Row& r = At(i);
+        if (r.image >= 0)
+            canvas.FrameBox(IconPart(w, box), SolidBrush(classic_color::kShadow));
+        const bool icons = View(w) == style::kListViewIcon;
+        DrawLabel(canvas, LabelPart(w, box), Text(i, 0), colours,
+                 icons ? text_flag::kCenter : 0u);
+    }
+
     void Paint(WindowHandle w, Canvas& canvas)
     {
         const RectPx client = w.ClientRect();
         canvas.FillSolid(client, classic_color::kWindow);
-        canvas.SetBackTransparent(true);
-        const unsigned textFlags = text_flag::kSingleLine | text_flag::kVCenter |
-                                   text_flag::kNoPrefix | text_flag::kEndEllipsis;
-        int left = 0;
-        if (HeaderHeight(w) > 0) {
-            for (const auto& column : columns) {
-                RectPx cell{left, 0, left + column.widthPx, kHeaderPx};
-                canvas.DrawControlPart(cell, part::kButton, part::kButtonPush);
-                cell.Inflate(-4, 0);
-                canvas.SetTextRgb(classic_color::kWindowText);
-                canvas.DrawTextIn(cell, column.text, textFlags);
-                left += column.widthPx;
-            }
+        Colours none = DefaultColours(false);
+        int paintLevel = canvas.PushState();
+        const LResult pre = AskKeepingFont(w, canvas, paintLevel, custom_draw::kPrePaint, client,
+                                           -1, 0, nullptr, none);
+        if ((pre & custom_draw::kSkipDefault) != 0) {
+            canvas.PopState(paintLevel);
+            return;
         }
-        const bool checkBoxes = (exStyle & style::kListViewExCheckBoxes) != 0;
-        for (int i = top; i < static_cast<int>(rows.size()); ++i) {
-            const RectPx row = RowRect(w, i);
-            if (row.top >= client.bottom)
+        canvas.SetBackTransparent(true);
+        const bool report = IsReport(w);
+        if (report && HeaderHeight(w) > 0 && header.Exists()) {
+            // The header bar sits at the client's top-left corner: it paints there.
+            const int level = canvas.PushState();
+            Send(header, msg::kPaint, reinterpret_cast<WParam>(&canvas));
+            canvas.PopState(level);
+        }
+        for (int i = report ? top : 0; i < static_cast<int>(rows.size()); ++i) {
+            const RectPx box = ItemBox(w, i);
+            if (report && box.top >= client.bottom)
                 break;
-            const Row& r = At(i);
-            const bool selected = (r.state & kListStateSelected) != 0;
-            left = 0;
-            for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-                RectPx cell{left, row.top, left + columns[static_cast<std::size_t>(c)].widthPx,
-                            row.bottom};
-                left = cell.right;
-                if (c == 0) {
-                    if (checkBoxes) {
-                        const int y = cell.top + (cell.Height() - kCheckBoxPx) / 2;
-                        const bool checked = (r.state & kListStateImageMask) == ListStateImage(2);
-                        canvas.DrawControlPart(
-                            {cell.left + 2, y, cell.left + 2 + kCheckBoxPx, y + kCheckBoxPx},
-                            part::kButton, part::kButtonCheck | (checked ? part::kChecked : 0u));
-                    }
-                    cell.left += LabelLeft();
-                    if (r.image >= 0)  // images are shown as numbered boxes
-                        canvas.FrameBox(
-                            {cell.left - kImagePx, cell.top + 1, cell.left - 2, cell.bottom - 1},
-                            SolidBrush(classic_color::kShadow));
-                }
-                const bool highlight =
-                    selected && (c == 0 || (exStyle & style::kListViewExFullRowSelect) != 0);
-                if (highlight)
-                    canvas.FillSolid(cell, Rgb{0, 0, 128});
-                canvas.SetTextRgb(highlight ? classic_color::kWindow : classic_color::kWindowText);
-                cell.Inflate(-2, 0);
-                canvas.DrawTextIn(cell, Text(i, c), textFlags);
-            }
-            if ((exStyle & style::kListViewExGridLines) != 0)
-                canvas.DrawLine({0, row.bottom - 1}, {left, row.bottom - 1});
+            if (!Intersect(box, client).IsEmpty())
+                PaintItem(w, canvas, i, box, (pre & custom_draw::kNotifyItemDraw) != 0);
         }
         if (Has(editing))
-            canvas.FrameBox(RowRect(w, editing), SolidBrush(classic_color::kDarkShadow));
+            canvas.FrameBox(ItemBox(w, editing), SolidBrush(classic_color::kDarkShadow));
+        if ((pre & custom_draw::kNotifyPostPaint) != 0)
+            AskCustomDraw(w, canvas, custom_draw::kPostPaint, client, -1, 0, nullptr, none);
+        canvas.PopState(paintLevel);
+    }
+
+    void PaintItem(WindowHandle w, Canvas& canvas, int i, const RectPx& box, bool askItem)
+    {
+        const Row& r = At(i);
+        const Colours defaults = DefaultColours((r.state & kListStateSelected) != 0);
+        Colours colours = defaults;
+        int level = canvas.PushState();
+        LResult answer = custom_draw::kDoDefault;
+        if (askItem)
+            answer = AskKeepingFont(w, canvas, level, custom_draw::kItemPrePaint, box, i, 0, &r,
+                                    colours);
+        if ((answer & custom_draw::kSkipDefault) == 0) {
+            if (IsReport(w)) {
+                // Colours the parent changed hold for the whole row; else each cell has its own.
+                const bool changed = colours.text != defaults.text || colours.back != defaults.back;
+                PaintReportRow(w, canvas, i, box, answer, changed ? &colours : nullptr);
+            } else {
+                PaintIconItem(w, canvas, i, box, colours);
+            }
+        }
+        if ((answer & custom_draw::kNotifyPostPaint) != 0)
+            AskCustomDraw(w, canvas, custom_draw::kItemPostPaint, box, i, 0, &r, colours);
+        canvas.PopState(level);
     }
 
     std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
@@ -290,6 +513,13 @@ struct ListViewState {
                 if (rect == nullptr || !Has(index))
                     return 0;
                 const int kind = rect->left;
+                if (!IsReport(w)) {
+                    const RectPx box = ItemBox(w, index);
+                    *rect = kind == kListRectIcon    ? IconPart(w, box)
+                            : kind == kListRectLabel ? LabelPart(w, box)
+                                                     : box;
+                    return 1;
+                }
                 RectPx r = RowRect(w, index);
                 const int labelLeft = LabelLeft();
                 if (kind == kListRectIcon)
@@ -321,6 +551,7 @@ struct ListViewState {
                     return kControlError;
                 const int at = std::clamp(index, 0, static_cast<int>(columns.size()));
                 columns.insert(columns.begin() + at, *column);
+                SyncHeader(w);
                 if (at > 0) {  // sub-item texts move with their columns; column 0 stays the label
                     for (Row& row : rows) {
                         if (row.texts.size() > static_cast<std::size_t>(at))
@@ -334,6 +565,7 @@ struct ListViewState {
                 if (index < 0 || index >= static_cast<int>(columns.size()))
                     return 0;
                 columns.erase(columns.begin() + index);
+                SyncHeader(w);
                 for (Row& row : rows) {
                     if (row.texts.size() > static_cast<std::size_t>(index))
                         row.texts.erase(row.texts.begin() + index);
@@ -355,6 +587,7 @@ struct ListViewState {
                     return 0;
                 columns[static_cast<std::size_t>(index)].widthPx =
                     std::max(0, static_cast<int>(lParam));
+                SyncHeader(w);
                 w.Invalidate();
                 return 1;
             case msg::kListViewSetItemState: {
@@ -448,6 +681,8 @@ struct ListViewState {
                 detail::NotifyParent(w, notify::kClick, click);
                 return 1;
             }
+            case msg::kNotify:
+                return FromHeader(w, lParam);
             case msg::kPaint:
                 if (Canvas* canvas = detail::PaintTarget(wParam))
                     Paint(w, *canvas);

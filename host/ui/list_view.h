@@ -1,7 +1,11 @@
-// List views in report view: columns with widths and titles, items with sub-item texts, a number,
-// an image index and selected / focused / check-box states. Every state change notifies the
-// parent with kNotify (notify::kListItemChanged, ListViewNotify); label edits ask the parent
-// (ListViewLabelNotify) before and after.
+// List views: columns with widths and titles, items with sub-item texts, a number, an image index
+// and selected / focused / check-box states. Every state change notifies the parent with kNotify
+// (notify::kListItemChanged, ListViewNotify); label edits ask the parent (ListViewLabelNotify)
+// before and after. The report view shows its columns in a HeaderBar child (header_bar.h): a
+// click on a title notifies notify::kListColumnClick (ListViewNotify::subItem the column), and
+// its width tracking reaches the parent and moves the column. Painting asks the parent through
+// custom draw (custom_draw.h): pre-paint, item and sub-item pre-paint, post-paint. The icon,
+// small-icon and list views lay items out and paint images as boxes with their labels.
 #pragma once
 
 #include "host/export.h"
@@ -43,7 +47,13 @@ constexpr MessageId kListViewCancelEditLabel = 0x10B3;
 }  // namespace msg
 
 namespace style {
+// Views: large icons over their labels in rows, small icons in rows, a list in columns, and
+// the report with a header bar.
+constexpr unsigned kListViewIcon = 0x0;
 constexpr unsigned kListViewReport = 0x1;
+constexpr unsigned kListViewSmallIcon = 0x2;
+constexpr unsigned kListViewList = 0x3;
+constexpr unsigned kListViewTypeMask = 0x3;
 constexpr unsigned kListViewSingleSel = 0x4;
 constexpr unsigned kListViewShowSelAlways = 0x8;
 constexpr unsigned kListViewEditLabels = 0x200;

@@ -4,6 +4,7 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/controls_ranges.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/header_bar.h"
 #include "host/ui/label.h"
 #include "host/ui/list_box.h"
 #include "host/ui/list_view.h"
@@ -36,6 +37,7 @@ TEST_F(BuiltinClassesTest, EveryStandardClassCarriesItsControlProcedure)
         {kComboBoxClass, &ComboBoxProcedure},
         {kComboBoxExClass, &ComboBoxProcedure},
         {kListViewClass, &ListViewProcedure},
+        {kHeaderBarClass, &HeaderBarProcedure},
         {kTreeViewClass, &TreeViewProcedure},
         {kTabStripClass, &TabStripProcedure},
         {kToolTipClass, &ToolTipProcedure},

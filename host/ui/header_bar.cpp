@@ -1,0 +1,249 @@
+// The "HeaderBar" class: items side by side from the left, clicks and width tracking.
+#include "host/ui/header_bar.h"
+
+#include "host/ui/controls.h"
+#include "host/ui/detail/control_paint.h"
+#include "host/ui/detail/control_state.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+struct HeaderBarState {
+    std::vector<HeaderItem> items;
+    int pressed = -1;   // the item a press began on
+    int tracking = -1;  // the item whose width is being dragged
+    int trackStartX = 0;
+    int trackStartWidth = 0;
+
+    bool Has(int i) const { return i >= 0 && i < static_cast<int>(items.size()); }
+
+    RectPx ItemRect(WindowHandle w, int index) const
+    {
+        int left = 0;
+        for (int i = 0; i < index; ++i)
+            left += items[static_cast<std::size_t>(i)].widthPx;
+        return {left, 0, left + items[static_cast<std::size_t>(index)].widthPx,
+                w.ClientRect().Height()};
+    }
+
+    // The item under x, and whether x is on its right divider.
+    int ItemAt(WindowHandle w, int x, bool* onDivider) const
+    {
+        *onDivider = false;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            const RectPx r = ItemRect(w, i);
+            if (std::abs(x - r.right) <= kHeaderDividerGripPx) {
+                *onDivider = true;
+                return i;
+            }
+            if (x >= r.left && x < r.right)
+                return i;
+        }
+        return -1;
+    }
+
+    LResult Notify(WindowHandle w, int code, int item, const HeaderItem& value)
+    {
+        HeaderNotify n;
+        n.item = item;
+        n.value = value;
+        return detail::NotifyParent(w, code, n);
+    }
+
+    void Press(WindowHandle w, int x)
+    {
+        bool onDivider = false;
+        const int item = ItemAt(w, x, &onDivider);
+        if (item < 0)
+            return;
+        w.CaptureMouse();
+        if (onDivider && Notify(w, notify::kHeaderBeginTrack, item,
+                                items[static_cast<std::size_t>(item)]) == 0) {
+            tracking = item;
+            trackStartX = x;
+            trackStartWidth = items[static_cast<std::size_t>(item)].widthPx;
+            return;
+        }
+        if (!onDivider)
+            pressed = item;
+    }
+
+    void Move(WindowHandle w, int x)
+    {
+        if (!Has(tracking))
+            return;
+        HeaderItem proposed = items[static_cast<std::size_t>(tracking)];
+        proposed.widthPx = std::max(0, trackStartWidth + x - trackStartX);
+        if (Notify(w, notify::kHeaderTrack, tracking, proposed) == 0) {
+            items[static_cast<std::size_t>(tracking)] = proposed;
+            w.Invalidate();
+        }
+    }
+
+    void Release(WindowHandle w, int x)
+    {
+        // Releasing the capture tells this window (kCaptureChanged), which forgets the press.
+        const int tracked = std::exchange(tracking, -1);
+        const int pressedItem = std::exchange(pressed, -1);
+        if (MouseCaptureWindow() == w)
+            ReleaseMouse();
+        if (Has(tracked)) {
+            Notify(w, notify::kHeaderEndTrack, tracked, items[static_cast<std::size_t>(tracked)]);
+            return;
+        }
+        bool onDivider = false;
+        const int item = ItemAt(w, x, &onDivider);
+        if (pressedItem == item && !onDivider && Has(item))
+            Notify(w, notify::kHeaderItemClick, item, items[static_cast<std::size_t>(item)]);
+    }
+
+    void Paint(WindowHandle w, Canvas& canvas)
+    {
+        canvas.FillSolid(w.ClientRect(), classic_color::kFace);
+        canvas.SetBackTransparent(true);
+        canvas.SetTextRgb(classic_color::kWindowText);
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            const HeaderItem& item = items[static_cast<std::size_t>(i)];
+            RectPx cell = ItemRect(w, i);
+            canvas.DrawControlPart(cell, part::kButton,
+                                   part::kButtonPush | (i == pressed ? part::kPushed : 0u));
+            cell.Inflate(-4, 0);
+            unsigned align = 0;
+            if (item.format == kHeaderFormatRight)
+                align = text_flag::kRight;
+            else if (item.format == kHeaderFormatCenter)
+                align = text_flag::kCenter;
+            canvas.DrawTextIn(cell, item.text,
+                              align | text_flag::kSingleLine | text_flag::kVCenter |
+                                  text_flag::kNoPrefix | text_flag::kEndEllipsis);
+        }
+    }
+
+    std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
+    {
+        const int index = static_cast<int>(static_cast<LParam>(wParam));
+        switch (id) {
+            case msg::kHeaderGetItemCount:
+                return static_cast<LResult>(items.size());
+            case msg::kHeaderInsertItem: {
+                const auto* item = reinterpret_cast<const HeaderItem*>(lParam);
+                if (item == nullptr)
+                    return kControlError;
+                const int at = std::clamp(index, 0, static_cast<int>(items.size()));
+                items.insert(items.begin() + at, *item);
+                w.Invalidate();
+                return at;
+            }
+            case msg::kHeaderDeleteItem:
+                if (!Has(index))
+                    return 0;
+                items.erase(items.begin() + index);
+                w.Invalidate();
+                return 1;
+            case msg::kHeaderGetItem: {
+                auto* item = reinterpret_cast<HeaderItem*>(lParam);
+                if (item == nullptr || !Has(index))
+                    return 0;
+                *item = items[static_cast<std::size_t>(index)];
+                return 1;
+            }
+            case msg::kHeaderSetItem: {
+                const auto* item = reinterpret_cast<const HeaderItem*>(lParam);
+                if (item == nullptr || !Has(index))
+                    return 0;
+                items[static_cast<std::size_t>(index)] = *item;
+                w.Invalidate();
+                return 1;
+            }
+            case msg::kHeaderGetItemRect: {
+                auto* rect = reinterpret_cast<RectPx*>(lParam);
+                if (rect == nullptr || !Has(index))
+                    return 0;
+                *rect = ItemRect(w, index);
+                return 1;
+            }
+            case msg::kLeftButtonDown:
+                if (w.IsEnabled())
+                    Press(w, static_cast<short>(LowWord(static_cast<WParam>(lParam))));
+                return 0;
+            case msg::kMouseMove:
+                Move(w, static_cast<short>(LowWord(static_cast<WParam>(lParam))));
+                return 0;
+            case msg::kLeftButtonUp:
+                Release(w, static_cast<short>(LowWord(static_cast<WParam>(lParam))));
+                return 0;
+            case msg::kCaptureChanged:
+                pressed = tracking = -1;
+                return 0;
+            case msg::kPaint:
+                if (Canvas* canvas = detail::PaintTarget(wParam))
+                    Paint(w, *canvas);
+                w.Validate();
+                return 0;
+            default:
+                return std::nullopt;
+        }
+    }
+};
+
+WParam IndexParam(int index)
+{
+    return static_cast<WParam>(static_cast<LParam>(index));
+}
+
+}  // namespace
+
+LResult HeaderBarProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    return detail::ControlProcedure<HeaderBarState>(window, id, wParam, lParam);
+}
+
+HeaderBar::~HeaderBar() = default;
+
+int HeaderBar::InsertItem(int index, const HeaderItem& item)
+{
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(
+        Send(Handle(), msg::kHeaderInsertItem, IndexParam(index), reinterpret_cast<LParam>(&item)));
+}
+
+bool HeaderBar::DeleteItem(int index)
+{
+    return Send(Handle(), msg::kHeaderDeleteItem, IndexParam(index)) != 0;
+}
+
+bool HeaderBar::SetItem(int index, const HeaderItem& item)
+{
+    return Send(Handle(), msg::kHeaderSetItem, IndexParam(index),
+                reinterpret_cast<LParam>(&item)) != 0;
+}
+
+std::optional<HeaderItem> HeaderBar::Item(int index) const
+{
+    HeaderItem item;
+    if (Send(Handle(), msg::kHeaderGetItem, IndexParam(index), reinterpret_cast<LParam>(&item)) ==
+        0)
+        return std::nullopt;
+    return item;
+}
+
+int HeaderBar::Count() const
+{
+    return static_cast<int>(Send(Handle(), msg::kHeaderGetItemCount));
+}
+
+std::optional<RectPx> HeaderBar::ItemRect(int index) const
+{
+    RectPx rect;
+    if (Send(Handle(), msg::kHeaderGetItemRect, IndexParam(index),
+             reinterpret_cast<LParam>(&rect)) == 0)
+        return std::nullopt;
+    return rect;
+}
+
+}  // namespace host

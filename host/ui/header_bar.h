@@ -1,0 +1,79 @@
+// Header bars: the row of column titles above a report list view (which makes one as its child)
+// or on their own. Items have a text, a width and a format. A click on an item notifies the
+// parent with kNotify (notify::kHeaderItemClick); dragging an item's right divider tracks its
+// width: kHeaderBeginTrack (answer non-zero to refuse), kHeaderTrack for each move (answer
+// non-zero to keep the old width), kHeaderEndTrack with the final width.
+#pragma once
+
+#include "host/export.h"
+#include "host/ui/framework.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+inline constexpr std::wstring_view kHeaderBarClass = L"HeaderBar";
+
+namespace msg {
+constexpr MessageId kHeaderGetItemCount = 0x1200;
+constexpr MessageId kHeaderDeleteItem = 0x1202;   // wParam: index
+constexpr MessageId kHeaderGetItemRect = 0x1207;  // wParam: index, lParam: RectPx*
+constexpr MessageId kHeaderGetItem = 0x120B;      // wParam: index, lParam: HeaderItem*
+constexpr MessageId kHeaderSetItem = 0x120C;      // wParam: index, lParam: const HeaderItem*
+constexpr MessageId kHeaderInsertItem = 0x120A;   // wParam: index, lParam: const HeaderItem*
+}  // namespace msg
+
+namespace notify {
+constexpr int kHeaderItemClick = -322;
+constexpr int kHeaderBeginTrack = -326;
+constexpr int kHeaderEndTrack = -327;
+constexpr int kHeaderTrack = -328;
+constexpr int kListColumnClick = -108;  // a list view's header item was clicked
+}  // namespace notify
+
+// HeaderItem::format: where the text sits.
+constexpr int kHeaderFormatLeft = 0x0;
+constexpr int kHeaderFormatRight = 0x1;
+constexpr int kHeaderFormatCenter = 0x2;
+
+// The height of a header bar.
+constexpr int kHeaderBarHeightPx = 20;
+// How near the right edge of an item a press starts tracking its width.
+constexpr int kHeaderDividerGripPx = 3;
+
+struct HeaderItem {
+    std::wstring text{};
+    int widthPx = 100;
+    int format = kHeaderFormatLeft;
+    friend bool operator==(const HeaderItem&, const HeaderItem&) = default;
+};
+
+// The header notifications: the item, the mouse button (0 left), and the item as it would be
+// (the tracked width for the track notifications).
+struct HeaderNotify {
+    NotifyHeader header{};
+    int item = -1;
+    int button = 0;
+    HeaderItem value{};
+};
+
+// The procedure of the "HeaderBar" class.
+HOST_API LResult HeaderBarProcedure(WindowHandle window, MessageId id, WParam wParam,
+                                    LParam lParam);
+
+class HOST_API HeaderBar : public Window {
+public:
+    ~HeaderBar() override;
+    int InsertItem(int index, const HeaderItem& item);  // index, or kControlError
+    bool DeleteItem(int index);
+    bool SetItem(int index, const HeaderItem& item);
+    std::optional<HeaderItem> Item(int index) const;
+    int Count() const;
+    std::optional<RectPx> ItemRect(int index) const;
+};
+
+}  // namespace host
