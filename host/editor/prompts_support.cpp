@@ -6,12 +6,13 @@
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
 
 namespace host::detail {
 
 namespace {
 
-// Values set before the editor's system variables exist; read back by the same names.
+// Values of names the system variables do not know (LASTPOINT); read back by the same names.
 struct StandInVars {
     std::map<std::wstring, int> ints;
     std::map<std::wstring, Point3d> points;
@@ -34,40 +35,40 @@ Database* InputDatabase()
 
 int InputVarInt(const wchar_t* name, int fallback)
 {
-    if (auto it = Vars().ints.find(name); it != Vars().ints.end())
-        return it->second;
-    if (Database* db = InputDatabase()) {
-        if (auto v = db->HeaderVar(std::wstring(L"$") + name))
-            if (auto i = IntOf(v->value))
-                return *i;
-    }
-    return fallback;
+    if (auto v = GetVar(name))
+        if (auto i = IntOf(v->value))
+            return *i;
+    auto it = Vars().ints.find(name);
+    return it == Vars().ints.end() ? fallback : it->second;
 }
 
 double InputVarReal(const wchar_t* name, double fallback)
 {
-    if (Database* db = InputDatabase()) {
-        if (auto v = db->HeaderVar(std::wstring(L"$") + name))
-            if (auto r = RealOf(v->value))
-                return *r;
-    }
+    if (auto v = GetVar(name))
+        if (auto r = RealOf(v->value))
+            return *r;
     return fallback;
 }
 
 Point3d InputVarPoint(const wchar_t* name, const Point3d& fallback)
 {
+    if (auto v = GetVar(name))
+        if (auto p = PointOf(v->value))
+            return *p;
     auto it = Vars().points.find(name);
     return it == Vars().points.end() ? fallback : it->second;
 }
 
 void SetInputVarInt(const wchar_t* name, int value)
 {
-    Vars().ints[name] = value;
+    if (SetVarInt(name, value) != Status::Normal)
+        Vars().ints[name] = value;
 }
 
 void SetInputVarPoint(const wchar_t* name, const Point3d& value)
 {
-    Vars().points[name] = value;
+    if (SetVarPoint(name, value) != Status::Normal)
+        Vars().points[name] = value;
 }
 
 void EchoAnswer(const std::wstring& prompt, const std::wstring& answer)

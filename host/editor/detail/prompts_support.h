@@ -13,6 +13,7 @@ namespace host::detail {
 // The current document's drawing, else the working database; null when there is none.
 HOST_API Database* InputDatabase();
 
+// System variables by name (GetVar/SetVar); names they do not know are kept here.
 HOST_API int InputVarInt(const wchar_t* name, int fallback);
 HOST_API double InputVarReal(const wchar_t* name, double fallback);
 HOST_API Point3d InputVarPoint(const wchar_t* name, const Point3d& fallback);
@@ -22,8 +23,7 @@ HOST_API void SetInputVarPoint(const wchar_t* name, const Point3d& value);
 // One command-line line: the prompt followed by what answered it.
 HOST_API void EchoAnswer(const std::wstring& prompt, const std::wstring& answer);
 
-// The pick box as an aperture in drawing units: PICKBOX pixels at the current view's scale,
-// or PICKBOX drawing units when there is no view.
+// The pick box as an aperture: PICKBOX, taken as drawing units (views have no pixel size).
 HOST_API double DefaultAperture();
 
 }  // namespace host::detail

@@ -8,7 +8,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/detail/prompts_input.h"
-#include "host/editor/detail/prompts_support.h"
+#include "host/editor/sysvars.h"
 #include "prompts_test_fixture.h"
 
 namespace host {
@@ -186,7 +186,7 @@ TEST_F(PromptsTest, PickEntityByHandleAndAtAPointWithinTheAperture)
         auto a = PickEntity(Ask(L"Select object: "));
         if (c.expected.IsNull()) {
             EXPECT_EQ(a.status, Status::Error);
-            EXPECT_EQ(detail::InputVarInt(L"ERRNO", 0), 7);
+            EXPECT_EQ(GetVarInt(L"ERRNO"), 7);
         } else {
             EXPECT_EQ(a.status, Status::Normal);
             EXPECT_EQ(a.value.entity, c.expected);
@@ -196,7 +196,7 @@ TEST_F(PromptsTest, PickEntityByHandleAndAtAPointWithinTheAperture)
 
     Push(EnterKey{});
     EXPECT_EQ(PickEntity(Ask(L"Select object: ")).status, Status::Error);
-    EXPECT_EQ(detail::InputVarInt(L"ERRNO", 0), 52);
+    EXPECT_EQ(GetVarInt(L"ERRNO"), 52);
     Push(EscapeKey{});
     EXPECT_EQ(PickEntity(Ask(L"Select object: ")).status, Status::Cancel);
     Type(L"Undo");

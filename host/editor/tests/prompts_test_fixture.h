@@ -14,6 +14,9 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
@@ -33,23 +36,26 @@ class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_db = std::make_unique<Database>(Database::CreateDefault());
-        SetWorkingDatabase(m_db.get());
+        ResetSysVars();
+        m_doc = DocumentManager::Get().Adopt(Database::CreateDefault());
+        ASSERT_NE(m_doc, nullptr);
+        ASSERT_EQ(DocumentManager::Get().Lock(*m_doc), Status::Ok);
         InputQueue::Get().Clear();
         Transcript::Get().Clear();
     }
     void TearDown() override
     {
         InputQueue::Get().Clear();
-        SetWorkingDatabase(nullptr);
-        m_db.reset();
+        (void)DocumentManager::Get().Unlock(*m_doc);
+        DocumentManager::Get().CloseAll();
     }
 
-    Database& Db() { return *m_db; }
+    Database& Db() { return m_doc->GetDatabase(); }
+    Document& Doc() { return *m_doc; }
 
     ObjectId Append(std::unique_ptr<Entity> entity, ObjectId block = {})
     {
-        auto record = OpenForWrite<BlockRecord>(block.IsNull() ? m_db->ModelSpaceId() : block);
+        auto record = OpenForWrite<BlockRecord>(block.IsNull() ? Db().ModelSpaceId() : block);
         EXPECT_TRUE(record);
         auto id = record->AppendEntity(std::move(entity));
         EXPECT_TRUE(id);
@@ -80,7 +86,7 @@ protected:
     static std::wstring TranscriptText() { return Transcript::Get().Text(); }
 
 private:
-    std::unique_ptr<Database> m_db;
+    Document* m_doc = nullptr;
 };
 
 }  // namespace host::testing

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/base/text.h"
-#include "host/editor/detail/prompts_support.h"
+#include "host/editor/sysvars.h"
 #include "host/editor/selection_filter.h"
 #include "prompts_test_fixture.h"
 
@@ -134,7 +134,7 @@ TEST_F(SelectionTest, EmptyAnswerEscAndEmptyQueue)
     SelectionSetName set;
     Push(EnterKey{});
     EXPECT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Error);
-    EXPECT_EQ(detail::InputVarInt(L"ERRNO", 0), 52);
+    EXPECT_EQ(GetVarInt(L"ERRNO"), 52);
     PickAt({2, 1, 0});
     Push(EscapeKey{});
     EXPECT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Cancel);

@@ -1,0 +1,254 @@
+#include "host/editor/jig.h"
+
+#include <cmath>
+#include <optional>
+
+#include "host/db/block_record.h"
+#include "host/db/class_info.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/detail/prompts_input.h"
+#include "host/editor/detail/prompts_support.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/input_points.h"
+#include "host/editor/keywords.h"
+#include "host/editor/prompt_parse.h"
+#include "host/geom/angles.h"
+
+namespace host {
+
+namespace {
+
+using detail::PromptInput;
+using Kind = PromptInput::Kind;
+
+enum Wanted { kPoint, kDistance, kAngle };
+
+AngleConvention CurrentAngles()
+{
+    return {detail::InputVarReal(L"ANGBASE", 0.0), detail::InputVarInt(L"ANGDIR", 0) == 1};
+}
+
+}  // namespace
+
+// The input Sample reads: a cursor sample, a final point, typed text, Enter or a keyword.
+struct Jig::Input {
+    enum class What { Sample, Final, Text, Null, Keyword } what = What::Sample;
+    Point3d point{};
+    std::wstring text{};
+    int keyword = 0;
+    std::optional<Point3d> lastPoint{};  // the previous sample's point, for NoChange
+    std::optional<double> lastValue{};
+};
+
+Jig::Jig() : m_input(std::make_unique<Input>()) {}
+Jig::~Jig() = default;
+
+DragStatus Jig::ReadPoint(Point3d& point)
+{
+    double unused = 0.0;
+    return Read(kPoint, point, unused, nullptr);
+}
+
+DragStatus Jig::ReadPoint(Point3d& point, const Point3d& base)
+{
+    double unused = 0.0;
+    return Read(kPoint, point, unused, &base);
+}
+
+DragStatus Jig::ReadDistance(double& distance, const Point3d& base)
+{
+    Point3d unused;
+    return Read(kDistance, unused, distance, &base);
+}
+
+DragStatus Jig::ReadAngle(double& angleRad, const Point3d& base)
+{
+    Point3d unused;
+    return Read(kAngle, unused, angleRad, &base);
+}
+
+DragStatus Jig::Read(int wanted, Point3d& point, double& value, const Point3d* base)
+{
+    Input& in = *m_input;
+    if (in.what == Input::What::Null)
+        return DragStatus::Null;
+    if (in.what == Input::What::Keyword)
+        return static_cast<DragStatus>(in.keyword);
+    Point3d p = in.point;
+    std::optional<double> typedValue;
+    if (in.what == Input::What::Text) {
+        if (wanted == kDistance)
+            typedValue = ParseRealText(in.text);
+        else if (wanted == kAngle)
+            typedValue = ParseAngleText(in.text, CurrentAngles());
+        if (!typedValue) {
+            const Point3d from =
+                base != nullptr ? *base : detail::InputVarPoint(L"LASTPOINT", {});
+            auto typed = ParsePointText(in.text, from, CurrentAngles());
+            if (!typed)
+                return DragStatus::Other;
+            p = *typed;
+            in.point = p;
+        }
+        if (typedValue && wanted == kDistance &&
+            (((m_controls & jig_input::kNoZero) != 0 && *typedValue == 0.0) ||
+             ((m_controls & jig_input::kNoNegative) != 0 && *typedValue < 0.0)))
+            return DragStatus::Other;
+    }
+    // Ortho: the point keeps the larger of its offsets from the base.
+    if (base != nullptr && (m_controls & jig_input::kOrtho) != 0 && !typedValue &&
+        detail::InputVarInt(L"ORTHOMODE", 0) == 1) {
+        if (std::abs(p.x - base->x) >= std::abs(p.y - base->y))
+            p.y = base->y;
+        else
+            p.x = base->x;
+    }
+    if (wanted == kPoint) {
+        const bool same = in.lastPoint && in.lastPoint->IsEqualTo(p);
+        in.lastPoint = p;
+        point = p;
+        return same && in.what == Input::What::Sample ? DragStatus::NoChange : DragStatus::Normal;
+    }
+    double v = 0.0;
+    if (typedValue)
+        v = *typedValue;
+    else if (wanted == kDistance)
+        v = (m_controls & jig_input::k3d) != 0 ? base->DistanceTo(p)
+                                               : Point3d(base->x, base->y, 0)
+                                                     .DistanceTo(Point3d(p.x, p.y, 0));
+    else
+        v = AngleOf(*base, p);
+    const bool same = in.lastValue && *in.lastValue == v;
+    in.lastValue = v;
+    value = v;
+    return same && in.what == Input::What::Sample ? DragStatus::NoChange : DragStatus::Normal;
+}
+
+void Jig::RecordPreview()
+{
+    Entity* entity = PreviewEntity();
+    if (entity == nullptr)
+        return;
+    PreviewRecord record{DescribePreview(*entity), {}};
+    m_previews.push_back(record);
+    if (Document* doc = DocumentManager::Get().Current())
+        doc->AddPreview(std::move(record));
+}
+
+DragStatus Jig::Run()
+{
+    InputPointManager& points = InputPoints();
+    points.BeginDrag();
+    const KeywordList keywords = KeywordList::Parse(m_keywords);
+    DragStatus result = DragStatus::Cancel;
+    for (;;) {
+        auto in = detail::PeekPromptInput();
+        if (!in || in->kind == Kind::Foreign) {
+            detail::EchoAnswer(m_prompt, L"*Cancel*");
+            break;
+        }
+        detail::TakePromptInput();
+        if (in->kind == Kind::Escape) {
+            detail::EchoAnswer(m_prompt, L"*Cancel*");
+            break;
+        }
+        Input& current = *m_input;
+        current.text.clear();
+        bool final = true;
+        switch (in->kind) {
+        case Kind::Move:
+            current.what = Input::What::Sample;
+            current.point = ProcessCursorMove(in->move).point;
+            final = false;
+            break;
+        case Kind::Point:
+            current.what = Input::What::Final;
+            current.point = ProcessPoint(in->point, L"").point;
+            break;
+        case Kind::Enter:
+            current.what = Input::What::Null;
+            break;
+        case Kind::Text: {
+            current.what = Input::What::Text;
+            current.text = in->text;
+            const auto& items = keywords.Items();
+            if (auto global = keywords.Match(in->text)) {
+                for (std::size_t i = 0; i < items.size(); ++i)
+                    if (items[i].global == *global)
+                        current.keyword = static_cast<int>(i) + 1;
+                current.what = Input::What::Keyword;
+                m_keyword = *global;
+            }
+            break;
+        }
+        default:
+            current.what = Input::What::Text;  // a pick or an area: not a drag answer
+            current.text = L"?";
+            break;
+        }
+        if (final)
+            detail::EchoAnswer(m_prompt, in->kind == Kind::Point ? detail::PointText(in->point)
+                                                                 : in->text);
+        if (current.what == Input::What::Null && (m_controls & jig_input::kNullAccepted) == 0) {
+            Print(L"Requires a point.");
+            continue;
+        }
+        const DragStatus status = Sample();
+        if (status == DragStatus::Normal && UpdatePreview())
+            RecordPreview();
+        if (!final)
+            continue;
+        if (status == DragStatus::Other) {
+            Print(L"Invalid input.");
+            continue;
+        }
+        result = status == DragStatus::NoChange ? DragStatus::Normal : status;
+        if (result == DragStatus::Normal && current.what != Input::What::Null)
+            detail::SetInputVarPoint(L"LASTPOINT", current.point);
+        break;
+    }
+    points.EndDrag();
+    return result;
+}
+
+Result<ObjectId> Jig::AppendPreview()
+{
+    Entity* entity = PreviewEntity();
+    Database* db = detail::InputDatabase();
+    if (entity == nullptr || db == nullptr)
+        return Error{Status::InvalidInput, L"no preview entity or no drawing"};
+    std::unique_ptr<DbObject> copy = entity->Clone();
+    auto* asEntity = Cast<Entity>(copy.get());
+    if (asEntity == nullptr)
+        return Error{Status::WrongKind, L"the preview is no entity"};
+    copy.release();
+    std::unique_ptr<Entity> owned(asEntity);
+    auto space = db->OpenForWrite<BlockRecord>(db->CurrentSpaceId());
+    if (!space)
+        return Error{space.status(), L"cannot open the current space"};
+    return space->AppendEntity(std::move(owned));
+}
+
+std::wstring DescribePreview(const Entity& entity)
+{
+    std::wstring text(entity.Class().DxfName());
+    CodedList fields;
+    entity.AppendDxfFields(fields);
+    for (const CodedValue& field : fields) {
+        const bool point = field.code >= 10 && field.code <= 18;
+        const bool size = field.code >= 40 && field.code <= 42;
+        if (!point && !size)
+            continue;
+        text += L" " + std::to_wstring(field.code) + L"=";
+        if (auto p = PointOf(field.value))
+            text += detail::PointText(*p);
+        else if (auto r = RealOf(field.value))
+            text += detail::NumberText(*r);
+    }
+    return text;
+}
+
+}  // namespace host
