@@ -7,7 +7,7 @@
 namespace host {
 
 Face::Face(const Point3d& p0, const Point3d& p1, const Point3d& p2, const Point3d& p3)
-    : m_corners{p0, p1, p2, p3}
+    : FourCornerEntity(p0, p1, p2, p3)
 {
 }
 
@@ -23,23 +23,6 @@ const ClassInfo& Face::Type()
 std::unique_ptr<DbObject> Face::Clone() const
 {
     return std::unique_ptr<DbObject>(new Face(*this));
-}
-
-Result<Point3d> Face::PointAt(int index) const
-{
-    if (index < 0 || index > 3)
-        return Status::InvalidInput;
-    return m_corners[index];
-}
-
-Status Face::SetPointAt(int index, const Point3d& point)
-{
-    if (index < 0 || index > 3)
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_corners[index] = point;
-    return Status::Ok;
 }
 
 bool Face::IsEdgeVisibleAt(int index) const
@@ -81,8 +64,7 @@ void Face::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
     out.push_back({100, std::wstring(L"AcDbFace")});
-    for (int i = 0; i < 4; ++i)
-        out.push_back({10 + i, m_corners[i]});
+    AppendCorners(out);
     if (m_invisibleEdges != 0)
         out.push_back({70, static_cast<std::int16_t>(m_invisibleEdges)});
 }
@@ -92,12 +74,7 @@ Status Face::ReadDxfFields(const DxfRecord& record)
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
     DxfSection section = record.Section(L"AcDbFace");
-    for (int i = 0; i < 4; ++i) {
-        if (auto p = section.Point(10 + i))
-            m_corners[i] = *p;
-    }
-    if (!section.Point(13) && section.Point(12))
-        m_corners[3] = m_corners[2];
+    ReadCorners(section);
     if (auto flags = section.Int(70)) {
         if (*flags < 0 || *flags > 15)
             return Status::InvalidInput;

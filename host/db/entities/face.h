@@ -1,13 +1,13 @@
 // 3D faces: three or four corners in world coordinates, each edge visible or not.
 #pragma once
 
-#include "host/db/entity.h"
+#include "host/db/entities/four_corner_entity.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
 namespace host {
 
-class HOST_API Face final : public Entity {
+class HOST_API Face final : public FourCornerEntity {
 public:
     Face() = default;
     // Equal third and fourth corners make a triangle. All edges visible.
@@ -17,9 +17,6 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    // Corner 0-3; InvalidInput for another index.
-    Result<Point3d> PointAt(int index) const;
-    Status SetPointAt(int index, const Point3d& point);
     // Edge i runs from corner i to corner i + 1 (the last back to corner 0). An index outside
     // 0-3 answers false or InvalidInput.
     bool IsEdgeVisibleAt(int index) const;
@@ -36,7 +33,6 @@ public:
 private:
     Face(const Face&) = default;
 
-    Point3d m_corners[4];
     int m_invisibleEdges = 0;  // bit i: edge i hidden
 };
 

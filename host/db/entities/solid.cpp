@@ -8,7 +8,7 @@
 namespace host {
 
 Solid::Solid(const Point3d& p0, const Point3d& p1, const Point3d& p2, const Point3d& p3)
-    : m_corners{p0, p1, p2, p3}
+    : FourCornerEntity(p0, p1, p2, p3)
 {
 }
 
@@ -24,23 +24,6 @@ const ClassInfo& Solid::Type()
 std::unique_ptr<DbObject> Solid::Clone() const
 {
     return std::unique_ptr<DbObject>(new Solid(*this));
-}
-
-Result<Point3d> Solid::PointAt(int index) const
-{
-    if (index < 0 || index > 3)
-        return Status::InvalidInput;
-    return m_corners[index];
-}
-
-Status Solid::SetPointAt(int index, const Point3d& point)
-{
-    if (index < 0 || index > 3)
-        return Status::InvalidInput;
-    if (Status s = PrepareToModify(); s != Status::Ok)
-        return s;
-    m_corners[index] = point;
-    return Status::Ok;
 }
 
 Status Solid::SetNormal(const Vector3d& normal)
@@ -99,8 +82,7 @@ void Solid::AppendDxfFields(CodedList& out) const
     Entity::AppendDxfFields(out);
     out.push_back({100, std::wstring(L"AcDbTrace")});
     const Matrix3d toPlane = Matrix3d::WorldToPlane(m_normal);
-    for (int i = 0; i < 4; ++i)
-        out.push_back({10 + i, toPlane * m_corners[i]});
+    AppendCorners(out, &toPlane);
     if (m_thickness != 0.0)
         out.push_back({39, m_thickness});
     out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
@@ -116,13 +98,7 @@ Status Solid::ReadDxfFields(const DxfRecord& record)
             return Status::InvalidInput;
     }
     const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
-    for (int i = 0; i < 4; ++i) {
-        if (auto p = section.Point(10 + i))
-            m_corners[i] = toWorld * *p;
-    }
-    // A missing fourth corner repeats the third (a triangle).
-    if (!section.Point(13) && section.Point(12))
-        m_corners[3] = m_corners[2];
+    ReadCorners(section, &toWorld);
     if (auto t = section.Real(39))
         m_thickness = *t;
     return Status::Ok;

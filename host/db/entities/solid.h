@@ -3,13 +3,13 @@
 // triangle.
 #pragma once
 
-#include "host/db/entity.h"
+#include "host/db/entities/four_corner_entity.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
 namespace host {
 
-class HOST_API Solid final : public Entity {
+class HOST_API Solid final : public FourCornerEntity {
 public:
     Solid() = default;
     // Corners in world coordinates.
@@ -19,9 +19,6 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    // Corner 0-3 in world coordinates; InvalidInput for another index.
-    Result<Point3d> PointAt(int index) const;
-    Status SetPointAt(int index, const Point3d& point);
     const Vector3d& Normal() const { return m_normal; }
     // A zero vector is InvalidInput.
     Status SetNormal(const Vector3d& normal);
@@ -40,7 +37,6 @@ public:
 private:
     Solid(const Solid&) = default;
 
-    Point3d m_corners[4];
     Vector3d m_normal = Vector3d::kZAxis;
     double m_thickness = 0.0;
 };
