@@ -371,6 +371,10 @@ PromptStep TakeInput()
 
 }  // namespace
 
+namespace {
+void EchoSent(const Document::PendingString& sent);
+}
+
 PromptStep StepCommandPrompt()
 {
     auto& manager = DocumentManager::Get();
@@ -380,8 +384,7 @@ PromptStep StepCommandPrompt()
     if (doc != nullptr && doc->HasPendingStrings()) {
         const auto sent = doc->PendingStrings().front();
         doc->PendingStrings().pop_front();
-        if (sent.options.echo)
-            Print(sent.text);
+        EchoSent(sent);
         PushInputFront(SplitSentText(sent.text));
         return TakeInput();
     }
@@ -393,8 +396,7 @@ PromptStep StepCommandPrompt()
         const auto sent = other->PendingStrings().front();
         other->PendingStrings().pop_front();
         (void)manager.SetCurrent(*other, false);
-        if (sent.options.echo)
-            Print(sent.text);
+        EchoSent(sent);
         PushInputFront(SplitSentText(sent.text));
         PromptStep step = TakeInput();
         if (doc != nullptr && manager.Current() == other)
@@ -403,6 +405,20 @@ PromptStep StepCommandPrompt()
     }
     return TakeInput();
 }
+
+namespace {
+// Sent text as the command line shows it: without the blanks and breaks that submit it.
+void EchoSent(const Document::PendingString& sent)
+{
+    if (!sent.options.echo)
+        return;
+    std::wstring_view text = sent.text;
+    while (!text.empty() && (text.back() == L' ' || text.back() == L'\n' || text.back() == L'\r'))
+        text.remove_suffix(1);
+    if (!text.empty())
+        Print(text);
+}
+}  // namespace
 
 std::vector<PromptStep> RunCommandPromptUntilIdle()
 {

@@ -38,6 +38,14 @@ struct DocumentManager::Impl {
             if (std::find(reactors.begin(), reactors.end(), reactor) != reactors.end())
                 f(*reactor);
     }
+    // The current document's drawing is the working database.
+    void MakeCurrent(Document* doc)
+    {
+        current = doc;
+        SetWorkingDatabase(doc != nullptr ? &doc->GetDatabase() : nullptr);
+        if (doc != nullptr)
+            Fire([&](DocumentManagerReactor& r) { r.OnBecameCurrent(*doc); });
+    }
     bool Owns(const Document& doc) const
     {
         return std::any_of(documents.begin(), documents.end(),
@@ -175,7 +183,7 @@ Status DocumentManager::Close(Document& doc, bool discard)
     if (m_impl->active == &doc)
         m_impl->active = nullptr;
     if (wasCurrent)
-        m_impl->current = nullptr;
+        m_impl->MakeCurrent(nullptr);
     closing.reset();
     if ((wasCurrent || m_impl->active == nullptr) && !docs.empty()) {
         const bool enabled = m_impl->activationEnabled;
@@ -210,10 +218,8 @@ Status DocumentManager::Activate(Document& doc)
         m_impl->Fire([&](DocumentManagerReactor& r) { r.OnToBeDeactivated(*old); });
     m_impl->Fire([&](DocumentManagerReactor& r) { r.OnToBeActivated(doc); });
     m_impl->active = &doc;
-    if (m_impl->current != &doc) {
-        m_impl->current = &doc;
-        m_impl->Fire([&](DocumentManagerReactor& r) { r.OnBecameCurrent(doc); });
-    }
+    if (m_impl->current != &doc)
+        m_impl->MakeCurrent(&doc);
     m_impl->Fire([&](DocumentManagerReactor& r) { r.OnActivated(doc); });
     return Status::Ok;
 }
@@ -226,8 +232,7 @@ Status DocumentManager::SetCurrent(Document& doc, bool activate, bool lock)
         if (const auto status = Activate(doc); status != Status::Ok)
             return status;
     } else if (m_impl->current != &doc) {
-        m_impl->current = &doc;
-        m_impl->Fire([&](DocumentManagerReactor& r) { r.OnBecameCurrent(doc); });
+        m_impl->MakeCurrent(&doc);
     }
     return lock ? Lock(doc) : Status::Ok;
 }

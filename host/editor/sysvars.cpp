@@ -8,6 +8,8 @@
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/header_vars.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/detail/sysvar_table.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
@@ -159,6 +161,26 @@ std::optional<CodedValue> HeaderValue(std::wstring_view name)
     return std::nullopt;
 }
 
+// The variables that name a current record take only names their table has.
+bool NamesExistingRecord(const Database& db, std::wstring_view name, const Value& value)
+{
+    struct Named {
+        const wchar_t* var;
+        ObjectId (Database::*table)() const;
+    };
+    static constexpr Named kNamed[] = {{L"CLAYER", &Database::LayerTableId},
+                                       {L"CELTYPE", &Database::LinetypeTableId},
+                                       {L"TEXTSTYLE", &Database::TextStyleTableId},
+                                       {L"DIMSTYLE", &Database::DimStyleTableId}};
+    for (const auto& named : kNamed) {
+        if (CompareCaseless(named.var, name) != 0)
+            continue;
+        auto table = db.OpenForRead<SymbolTable>((db.*named.table)());
+        return table && table->Has(std::get<std::wstring>(value));
+    }
+    return true;
+}
+
 std::wstring Upper(std::wstring_view name) { return ToUpperAscii(name); }
 
 }  // namespace
@@ -232,7 +254,9 @@ Status SetVar(std::wstring_view name, const CodedValue& value)
     case SysVarScope::Header: {
         auto& db = doc->GetDatabase();
         const int dxfCode = db.HeaderVar(name)->code;
-        status = db.SetHeaderVar(name, CodedValue{dxfCode, *coerced});
+        status = NamesExistingRecord(db, upper, *coerced)
+                     ? db.SetHeaderVar(name, CodedValue{dxfCode, *coerced})
+                     : Status::KeyNotFound;
         break;
     }
     }

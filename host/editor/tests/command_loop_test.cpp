@@ -1,0 +1,267 @@
+// The command loop: CMDACTIVE bits and reactor order for nested and transparent commands, text
+// sent to the command line, cancelling, unknown commands, command tokens and automatic locks.
+#include "host/editor/command_loop.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "host/db/database.h"
+#include "host/editor/command_line.h"
+#include "host/editor/tests/document_fixture.h"
+
+namespace host {
+namespace {
+
+using Lines = std::vector<std::wstring>;
+
+// Stands in for a prompt: the next typed word, or nothing (and the command is cancelled) for
+// Esc or an empty queue.
+std::optional<std::wstring> Ask()
+{
+    if (IsCommandCancelRequested())
+        return std::nullopt;
+    auto event = InputQueue::Get().Take();
+    if (event) {
+        if (const auto* typed = std::get_if<TypedText>(&*event))
+            return typed->text;
+        if (std::holds_alternative<EnterKey>(*event))
+            return std::wstring();
+    }
+    MarkCommandCancelled();
+    return std::nullopt;
+}
+
+class CommandLoopTest : public testing::DocumentFixture {};
+
+TEST_F(CommandLoopTest, TransparentCommandNestsWithItsOwnBitAndReactorOrder)
+{
+    std::vector<int> bits;
+    AddCommand(L"INNER", [&] { bits.push_back(GetVarInt(L"CMDACTIVE")); }, CommandFlags::Transparent);
+    AddCommand(L"OUTER", [&] {
+        bits.push_back(GetVarInt(L"CMDACTIVE"));
+        EXPECT_EQ(RunCommand(L"'INNER"), Status::Ok);
+        bits.push_back(Doc().CommandActive());
+    });
+
+    EXPECT_EQ(RunCommand(L"OUTER"), Status::Ok);
+
+    EXPECT_EQ(bits, (std::vector<int>{1, 3, 1}));
+    EXPECT_EQ(Doc().CommandActive(), 0);
+    EXPECT_EQ(reactor.heard, (Lines{L"start:OUTER", L"start:INNER", L"end:INNER", L"end:OUTER"}));
+}
+
+TEST_F(CommandLoopTest, ModalCommandCannotInterruptButACallerMayNestIt)
+{
+    std::vector<int> bits;
+    AddCommand(L"MODAL", [&] { bits.push_back(Doc().CommandActive()); });
+    AddCommand(L"OUTER", [&] {
+        EXPECT_EQ(RunCommand(L"MODAL"), Status::Refused);  // typed at a prompt inside OUTER
+        EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{L"MODAL"}), Status::Ok);
+    });
+
+    EXPECT_EQ(RunCommand(L"OUTER"), Status::Ok);
+
+    EXPECT_EQ(bits, (std::vector<int>{1})) << "nested by its caller: bit 1, not 2";
+    EXPECT_TRUE(TranscriptHas(L"** That command may not be invoked transparently **"));
+    EXPECT_EQ(reactor.heard, (Lines{L"start:OUTER", L"start:MODAL", L"end:MODAL", L"end:OUTER"}));
+}
+
+TEST_F(CommandLoopTest, ReactorsHearTheGlobalNameWhateverWasTyped)
+{
+    AddCommand(L"GLOBALNAME", [] {}, CommandFlags::Modal, L"LOKAL");
+    EXPECT_EQ(RunCommand(L"lokal"), Status::Ok);
+    EXPECT_EQ(RunCommand(L"_GLOBALNAME"), Status::Ok);
+    EXPECT_EQ(reactor.heard, (Lines{L"start:GLOBALNAME", L"end:GLOBALNAME", L"start:GLOBALNAME",
+                                    L"end:GLOBALNAME"}));
+}
+
+TEST_F(CommandLoopTest, SentTextRunsAfterTheCommandReturns)
+{
+    Lines order;
+    AddCommand(L"SECOND", [&] { order.push_back(L"second"); });
+    AddCommand(L"FIRST", [&] {
+        EXPECT_EQ(Doc().SendString(L"SECOND\n"), Status::Ok);
+        order.push_back(L"first after send");
+    });
+
+    InputQueue::Get().Push(TypedText{L"FIRST"});
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+
+    EXPECT_EQ(order, (Lines{L"first after send", L"second"}));
+    EXPECT_FALSE(Doc().HasPendingStrings());
+    EXPECT_EQ(reactor.heard, (Lines{L"start:FIRST", L"end:FIRST", L"start:SECOND", L"end:SECOND"}));
+}
+
+TEST_F(CommandLoopTest, SentTextAnswersPromptsBeforeQueuedInput)
+{
+    Lines answers;
+    AddCommand(L"ASK2", [&] {
+        for (int i = 0; i < 2; ++i)
+            if (auto a = Ask())
+                answers.push_back(*a);
+    });
+    // Queued by a script before the text was sent: it must come after the text's answers.
+    InputQueue::Get().Push(TypedText{L"from-queue"});
+    ASSERT_EQ(Doc().SendString(L"ASK2 \"two words\" plain "), Status::Ok);
+
+    const auto first = StepCommandPrompt();
+    EXPECT_FALSE(first.idle);
+    EXPECT_EQ(answers, (Lines{L"two words", L"plain"}));
+    ASSERT_EQ(InputQueue::Get().Size(), 1u);
+    EXPECT_EQ(std::get<TypedText>(*InputQueue::Get().Peek()).text, L"from-queue");
+}
+
+TEST_F(CommandLoopTest, EscFirstCancelsTheRunningCommandThenRunsTheText)
+{
+    bool sawCancelRequest = false;
+    AddCommand(L"AFTER", [] {});
+    AddCommand(L"LONG", [&] {
+        ASSERT_EQ(Doc().SendString(L"\x1b\x1b" L"AFTER "), Status::Ok);
+        sawCancelRequest = IsCommandCancelRequested();
+        EXPECT_FALSE(Ask()) << "a prompt after Esc-first answers cancel";
+    });
+
+    EXPECT_EQ(RunCommand(L"LONG"), Status::Cancel);
+    EXPECT_TRUE(sawCancelRequest);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_EQ(reactor.heard, (Lines{L"start:LONG", L"cancel:LONG", L"start:AFTER", L"end:AFTER"}));
+}
+
+TEST_F(CommandLoopTest, PlainSentTextDoesNotCancel)
+{
+    AddCommand(L"AFTER", [] {});
+    AddCommand(L"LONG", [&] {
+        ASSERT_EQ(Doc().SendString(L"AFTER "), Status::Ok);
+        EXPECT_FALSE(IsCommandCancelRequested());
+    });
+    EXPECT_EQ(RunCommand(L"LONG"), Status::Ok);
+}
+
+TEST_F(CommandLoopTest, UnknownWordAtThePromptIsReportedWithItsLine)
+{
+    InputQueue::Get().Push(TypedText{L"nosuch"}, SourceLine{L"build.scr", 4});
+
+    const auto problems = RunCommandPromptUntilIdle();
+
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].status, Status::KeyNotFound);
+    EXPECT_EQ(problems[0].where.file, L"build.scr");
+    EXPECT_EQ(problems[0].where.line, 4);
+    EXPECT_TRUE(TranscriptHas(L"Unknown command \"NOSUCH\"."));
+    EXPECT_EQ(reactor.heard, (Lines{L"unknown:nosuch"}));
+}
+
+TEST_F(CommandLoopTest, PromptStepsTakeEachKindOfInput)
+{
+    auto& queue = InputQueue::Get();
+    queue.Push(EnterKey{});
+    queue.Push(EscapeKey{});
+    queue.Push(CursorMove{});
+    queue.Push(PickAtPoint{Point3d(1, 2, 0)}, SourceLine{L"a.scr", 7});
+    queue.Push(MessageBoxAnswer{1});
+
+    const auto problems = RunCommandPromptUntilIdle();
+
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].problem, L"no prompt waits for a pick");
+    EXPECT_EQ(problems[0].where.line, 7);
+    EXPECT_EQ(problems[1].problem, L"no prompt waits for a message box answer");
+    EXPECT_TRUE(queue.IsEmpty());
+    EXPECT_TRUE(StepCommandPrompt().idle);
+}
+
+TEST_F(CommandLoopTest, FailuresAreToldAsFailed)
+{
+    AddCommand(L"THROWS", [] { throw std::runtime_error("broken"); });
+    AddCommand(L"GIVESUP", [] { MarkCommandFailed(); });
+    EXPECT_EQ(RunCommand(L"THROWS"), Status::Error);
+    EXPECT_EQ(RunCommand(L"GIVESUP"), Status::Error);
+    EXPECT_EQ(reactor.heard, (Lines{L"start:THROWS", L"fail:THROWS", L"start:GIVESUP", L"fail:GIVESUP"}));
+    EXPECT_EQ(Doc().CommandActive(), 0);
+}
+
+TEST_F(CommandLoopTest, CommandTokensAnswerInOrderAndLeftoversAreDropped)
+{
+    Lines answers;
+    AddCommand(L"ASK1", [&] {
+        if (auto a = Ask())
+            answers.push_back(*a);
+    });
+    InputQueue::Get().Push(TypedText{L"script-next"});
+
+    EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{L"ASK1", L"C:\\My Drawings\\a b.dxf", L"extra"}),
+              Status::Ok);
+    CodedList typed{{rt::kString, std::wstring(L"ASK1")}, {rt::kPoint3d, Point3d(1.5, -2, 0)}};
+    EXPECT_EQ(RunCommandTokens(typed), Status::Ok);
+
+    EXPECT_EQ(answers, (Lines{L"C:\\My Drawings\\a b.dxf", L"1.5,-2,0"}));
+    ASSERT_EQ(InputQueue::Get().Size(), 1u) << "the unused answer is gone, the script's input stays";
+    EXPECT_EQ(std::get<TypedText>(*InputQueue::Get().Peek()).text, L"script-next");
+    EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{}), Status::InvalidInput);
+}
+
+TEST_F(CommandLoopTest, CommandsLockTheirDocumentAutomatically)
+{
+    LockMode during = LockMode::None;
+    Status accessDuring = Status::Error;
+    AddCommand(L"EDIT", [&] {
+        during = Doc().CurrentLock();
+        accessDuring = CheckWriteAccess(Doc().GetDatabase());
+    });
+    LockMode sessionLock = LockMode::None;
+    AddCommand(L"SESS", [&] { sessionLock = Doc().CurrentLock(); }, CommandFlags::Session);
+
+    EXPECT_EQ(RunCommand(L"EDIT"), Status::Ok);
+    EXPECT_EQ(RunCommand(L"SESS"), Status::Ok);
+
+    EXPECT_EQ(during, LockMode::AutoWrite);
+    EXPECT_EQ(accessDuring, Status::Ok);
+    EXPECT_EQ(sessionLock, LockMode::NotLocked) << "session commands run unlocked";
+    EXPECT_EQ(CheckWriteAccess(Doc().GetDatabase()), Status::LockViolation);
+    {
+        DocumentLock lock(Doc());
+        EXPECT_EQ(lock.status(), Status::Ok);
+        EXPECT_EQ(CheckWriteAccess(Doc().GetDatabase()), Status::Ok);
+    }
+    EXPECT_EQ(CheckWriteAccess(Doc().GetDatabase()), Status::LockViolation);
+}
+
+TEST_F(CommandLoopTest, PickFirstSetIsKeptOnlyForCommandsThatUseIt)
+{
+    const ObjectIdList selection{Doc().GetDatabase().ModelSpaceId()};
+    ObjectIdList seen;
+    AddCommand(L"USES", [&] { seen = Doc().PickFirst(); }, CommandFlags::UsePickSet);
+    AddCommand(L"IGNORES", [&] { seen = Doc().PickFirst(); });
+
+    Doc().SetPickFirst(selection);
+    EXPECT_EQ(RunCommand(L"USES"), Status::Ok);
+    EXPECT_EQ(seen, selection);
+    EXPECT_TRUE(Doc().PickFirst().empty()) << "spent by the command";
+
+    Doc().SetPickFirst(selection);
+    EXPECT_EQ(RunCommand(L"IGNORES"), Status::Ok);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(std::count(reactor.heard.begin(), reactor.heard.end(), L"pickfirst"), 4);
+}
+
+TEST(SplitSentText, SplitsWordsEntersQuotesAndEsc)
+{
+    const auto events = SplitSentText(L"LINE 0,0  \"a b\"\r\n\x1bZ");
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(std::get<TypedText>(events[0]).text, L"LINE");
+    EXPECT_EQ(std::get<TypedText>(events[1]).text, L"0,0");
+    EXPECT_TRUE(std::holds_alternative<EnterKey>(events[2])) << "a second blank is Enter";
+    EXPECT_EQ(std::get<TypedText>(events[3]).text, L"a b");
+    EXPECT_TRUE(std::holds_alternative<EscapeKey>(events[4]));
+    EXPECT_EQ(std::get<TypedText>(events[5]).text, L"Z");
+}
+
+TEST_F(CommandLoopTest, PrintSplitsLinesForTheTranscript)
+{
+    Print(L"\nCommand: ");
+    PrintF(L"%s has %d\nitems\n", L"list", 3);
+    EXPECT_EQ(Transcript::Get().Lines(), (Lines{L"Command: ", L"list has 3", L"items"}));
+}
+
+}  // namespace
+}  // namespace host

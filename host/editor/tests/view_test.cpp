@@ -1,0 +1,109 @@
+// The current view and UCS, and points between world, user and display coordinates.
+#include "host/editor/view.h"
+
+#include <cmath>
+
+#include "host/db/database.h"
+#include "host/editor/tests/document_fixture.h"
+
+namespace host {
+namespace {
+
+constexpr double kHalfPi = 1.57079632679489661923;
+
+::testing::AssertionResult Near(const Point3d& a, const Point3d& b)
+{
+    if (a.DistanceTo(b) < 1e-9)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << "," << a.y << "," << a.z << ") is not ("
+                                         << b.x << "," << b.y << "," << b.z << ")";
+}
+
+// A UCS turned a quarter turn about Z, with its origin at (10, 0, 0).
+Matrix3d TurnedUcs()
+{
+    return Matrix3d::Translation(Vector3d(10, 0, 0)) * Matrix3d::Rotation(kHalfPi, Vector3d(0, 0, 1));
+}
+
+class ViewTest : public testing::DocumentFixture {};
+
+TEST_F(ViewTest, PointsMoveBetweenWorldAndUser)
+{
+    ASSERT_EQ(SetCurrentUcs(TurnedUcs()), Status::Ok);
+    struct Case {
+        Point3d p;
+        CoordSys from, to;
+        bool displacement;
+        Point3d expected;
+    };
+    const Case cases[] = {
+        {{10, 5, 0}, CoordSys::World, CoordSys::User, false, {5, 0, 0}},
+        {{5, 0, 2}, CoordSys::User, CoordSys::World, false, {10, 5, 2}},
+        {{0, 5, 0}, CoordSys::World, CoordSys::User, true, {5, 0, 0}},   // no origin for vectors
+        {{1, 0, 0}, CoordSys::User, CoordSys::World, true, {0, 1, 0}},
+        {{3, 4, 5}, CoordSys::World, CoordSys::World, false, {3, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.from) * 10 + static_cast<int>(c.to));
+        const auto result = TransformPoint(c.p, c.from, c.to, c.displacement);
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(Near(*result, c.expected));
+    }
+    const auto origin = Doc().GetDatabase().HeaderVar(L"UCSORG");
+    ASSERT_TRUE(origin) << "kept with the drawing";
+    EXPECT_TRUE(Near(*PointOf(origin->value), Point3d(10, 0, 0)));
+}
+
+TEST_F(ViewTest, DisplayCoordinatesFollowTargetDirectionAndTwist)
+{
+    ViewParams view = CurrentView();
+    view.target = Point3d(1, 1, 0);
+    view.twistRad = kHalfPi;
+    ASSERT_EQ(SetCurrentView(view), Status::Ok);
+    // Plan view: the world X axis shows turned a quarter turn, so it points up the screen.
+    const auto shown = TransformPoint(Point3d(2, 1, 0), CoordSys::World, CoordSys::Display);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(Near(*shown, Point3d(0, 1, 0)));
+
+    view.twistRad = 0;
+    view.direction = Vector3d(1, 0, 0);  // looking from +X: world Z is up the screen
+    ASSERT_EQ(SetCurrentView(view), Status::Ok);
+    const auto up = TransformPoint(Point3d(0, 0, 1), CoordSys::World, CoordSys::Display, true);
+    ASSERT_TRUE(up);
+    EXPECT_NEAR(up->y, 1.0, 1e-9);
+    const auto back = TransformPoint(*TransformPoint(Point3d(3, -2, 7), CoordSys::User, CoordSys::Display),
+                                     CoordSys::Display, CoordSys::User);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(Near(*back, Point3d(3, -2, 7)));
+    EXPECT_EQ(Doc().Counters().regens, 2);
+}
+
+TEST_F(ViewTest, RejectsBadInput)
+{
+    EXPECT_EQ(SetCurrentUcs(Matrix3d::Scaling(2.0)), Status::InvalidInput);
+    EXPECT_EQ(SetCurrentUcs(Matrix3d::Mirroring(Point3d::kOrigin)), Status::InvalidInput)
+        << "left-handed";
+    ViewParams view;
+    view.height = 0;
+    EXPECT_EQ(SetCurrentView(view), Status::InvalidInput);
+    EXPECT_FALSE(TransformPoint(Point3d(), CoordSys::World, CoordSys::PaperDisplay));
+    DocumentManager::Get().CloseAll();
+    EXPECT_EQ(SetCurrentUcs(Matrix3d::Identity()), Status::Refused);
+    EXPECT_TRUE(CurrentUcs().IsEqualTo(Matrix3d::Identity()));
+}
+
+TEST_F(ViewTest, ViewVariablesReadTheCurrentView)
+{
+    ViewParams view = CurrentView();
+    view.center = Point2d(50, 60);
+    view.height = 80;
+    view.twistRad = 0.25;
+    ASSERT_EQ(SetCurrentView(view), Status::Ok);
+    EXPECT_TRUE(Near(GetVarPoint(L"VIEWCTR"), Point3d(50, 60, 0)));
+    EXPECT_DOUBLE_EQ(GetVarReal(L"VIEWSIZE"), 80.0);
+    EXPECT_DOUBLE_EQ(GetVarReal(L"VIEWTWIST"), 0.25);
+    EXPECT_EQ(SetVarReal(L"VIEWSIZE", 1.0), Status::Error) << "read-only";
+}
+
+}  // namespace
+}  // namespace host
