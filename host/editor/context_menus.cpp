@@ -1,0 +1,113 @@
+#include "host/editor/context_menus.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/db/class_info.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/menu.h"
+
+namespace host {
+
+ContextMenuSource::~ContextMenuSource() = default;
+
+namespace {
+
+struct Registration {
+    const ClassInfo* entityClass = nullptr;  // null: the default menu
+    ContextMenuSource* source = nullptr;
+    void* appId = nullptr;
+    std::wstring appName;
+};
+
+std::vector<Registration>& Registrations()
+{
+    static std::vector<Registration> registrations;
+    return registrations;
+}
+
+Status Add(Registration registration)
+{
+    auto& all = Registrations();
+    if (registration.source == nullptr)
+        return Status::InvalidInput;
+    for (const Registration& r : all)
+        if (r.entityClass == registration.entityClass && r.source == registration.source)
+            return Status::DuplicateKey;
+    all.push_back(std::move(registration));
+    return Status::Ok;
+}
+
+Status Remove(const ClassInfo* entityClass, ContextMenuSource* source)
+{
+    auto removed = std::erase_if(Registrations(), [&](const Registration& r) {
+        return r.entityClass == entityClass && r.source == source;
+    });
+    return removed > 0 ? Status::Ok : Status::KeyNotFound;
+}
+
+// Offers the item to the sources registered for the class.
+bool Answer(const ClassInfo* entityClass, std::wstring_view itemText)
+{
+    // Copied: a command may add or remove menus.
+    const std::vector<Registration> all = Registrations();
+    for (const Registration& r : all) {
+        if (r.entityClass != entityClass)
+            continue;
+        Menu* menu = r.source->GetMenu();
+        if (menu == nullptr)
+            continue;
+        if (auto id = menu->FindCommandByText(itemText)) {
+            r.source->OnCommand(static_cast<unsigned>(*id));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Status AddObjectContextMenu(const ClassInfo& entityClass, ContextMenuSource* source, void* appId)
+{
+    return Add({&entityClass, source, appId, {}});
+}
+
+Status RemoveObjectContextMenu(const ClassInfo& entityClass, ContextMenuSource* source)
+{
+    return Remove(&entityClass, source);
+}
+
+Status AddDefaultContextMenu(ContextMenuSource* source, void* appId, std::wstring appName)
+{
+    return Add({nullptr, source, appId, std::move(appName)});
+}
+
+Status RemoveDefaultContextMenu(ContextMenuSource* source)
+{
+    return Remove(nullptr, source);
+}
+
+Status InvokeContextMenu(ObjectId entityId, std::wstring_view itemText)
+{
+    if (entityId.IsNull())
+        return Answer(nullptr, itemText) ? Status::Ok : Status::KeyNotFound;
+    const ClassInfo* entityClass = nullptr;
+    {
+        auto entity = OpenForRead<Entity>(entityId);
+        if (!entity)
+            return entity.status();
+        entityClass = &entity->Class();
+    }
+    // The menu is shown for what is picked first.
+    if (Document* doc = DocumentManager::Get().Current())
+        doc->SetPickFirst({entityId});
+    for (const ClassInfo* c = entityClass; c != nullptr; c = c->Parent())
+        if (Answer(c, itemText))
+            return Status::Ok;
+    return Status::KeyNotFound;
+}
+
+}  // namespace host

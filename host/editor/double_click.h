@@ -1,0 +1,43 @@
+// Double-click editing: a handler per entity class (a protocol extension of the class, so
+// derived classes share their base's handler unless they have their own).
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "host/base/status.h"
+#include "host/db/class_info.h"
+#include "host/db/ids.h"
+#include "host/export.h"
+#include "host/geom/point_vector.h"
+
+namespace host {
+
+class Entity;
+
+class HOST_API DoubleClickHandler : public TypedObject {
+public:
+    ~DoubleClickHandler() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+
+    // The entity, open for write while StartEdit runs; pick in world coordinates.
+    virtual void StartEdit(Entity& entity, const Point3d& pick) = 0;
+    // After StartEdit, with the entity closed again.
+    virtual void FinishEdit() = 0;
+};
+
+// Serves double clicks on entities of the class and, unless they have their own, its derived
+// classes; replaces the class's earlier handler.
+HOST_API void AddDoubleClickHandler(const ClassInfo& entityClass,
+                                    std::shared_ptr<DoubleClickHandler> handler);
+HOST_API void RemoveDoubleClickHandler(const ClassInfo& entityClass);
+
+// A double click on the entity: StartEdit then FinishEdit of its class's handler. NotApplicable
+// when no handler serves the class; the failures of opening the entity for write.
+HOST_API Status InvokeDoubleClick(ObjectId entity, const Point3d& pick);
+// A double click at a point of the current space: the nearest entity within the aperture (the
+// pick box when none). KeyNotFound when nothing is there.
+HOST_API Status InvokeDoubleClickAt(const Point3d& at, std::optional<double> aperture = {});
+
+}  // namespace host
