@@ -133,7 +133,8 @@ struct HeaderBarState {
                 const auto* item = reinterpret_cast<const HeaderItem*>(lParam);
                 if (item == nullptr)
                     return kControlError;
-                const int at = std::clamp(index, 0, static_cast<int>(items.size()));
+                const int count = static_cast<int>(items.size());
+                const int at = index < 0 || index > count ? count : index;
                 items.insert(items.begin() + at, *item);
                 w.Invalidate();
                 return at;

@@ -24,7 +24,7 @@ constexpr MessageId kHeaderDeleteItem = 0x1202;   // wParam: index
 constexpr MessageId kHeaderGetItemRect = 0x1207;  // wParam: index, lParam: RectPx*
 constexpr MessageId kHeaderGetItem = 0x120B;      // wParam: index, lParam: HeaderItem*
 constexpr MessageId kHeaderSetItem = 0x120C;      // wParam: index, lParam: const HeaderItem*
-constexpr MessageId kHeaderInsertItem = 0x120A;   // wParam: index, lParam: const HeaderItem*
+constexpr MessageId kHeaderInsertItem = 0x120A;  // wParam: index (-1: at the end), lParam: item
 }  // namespace msg
 
 namespace notify {
@@ -68,7 +68,8 @@ HOST_API LResult HeaderBarProcedure(WindowHandle window, MessageId id, WParam wP
 class HOST_API HeaderBar : public Window {
 public:
     ~HeaderBar() override;
-    int InsertItem(int index, const HeaderItem& item);  // index, or kControlError
+    // index -1 (or past the end): at the end. Answers the index, or kControlError.
+    int InsertItem(int index, const HeaderItem& item);
     bool DeleteItem(int index);
     bool SetItem(int index, const HeaderItem& item);
     std::optional<HeaderItem> Item(int index) const;

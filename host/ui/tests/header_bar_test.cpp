@@ -61,7 +61,7 @@ protected:
                                 9,
                                 0}));
         bar.InsertItem(0, {L"Name", 100, kHeaderFormatLeft});
-        bar.InsertItem(1, {L"Size", 60, kHeaderFormatRight});
+        bar.InsertItem(-1, {L"Size", 60, kHeaderFormatRight});  // at the end
         bar.InsertItem(1, {L"Kind", 80, kHeaderFormatCenter});  // between the two
     }
     HeaderBar bar;
