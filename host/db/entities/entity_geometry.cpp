@@ -28,4 +28,20 @@ bool ReadNormal(const Point3d& group210, Vector3d& normal)
     return true;
 }
 
+Result<Extents3d> PointsExtents(const std::vector<Point3d>& points)
+{
+    if (points.empty())
+        return Status::NullExtents;
+    Extents3d box;
+    for (const Point3d& p : points)
+        box.AddPoint(p);
+    return box;
+}
+
+void TransformPoints(const Matrix3d& m, std::vector<Point3d>& points)
+{
+    for (Point3d& p : points)
+        p = m * p;
+}
+
 }  // namespace host::geometry

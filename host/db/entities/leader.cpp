@@ -138,20 +138,14 @@ Status Leader::RemoveDimVar(std::wstring_view name)
 
 Result<Extents3d> Leader::GeomExtents() const
 {
-    if (m_vertices.empty())
-        return Status::NullExtents;
-    Extents3d box;
-    for (const Point3d& p : m_vertices)
-        box.AddPoint(p);
-    return box;
+    return geometry::PointsExtents(m_vertices);
 }
 
 Status Leader::TransformBy(const Matrix3d& m)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    for (Point3d& p : m_vertices)
-        p = m * p;
+    geometry::TransformPoints(m, m_vertices);
     double thickness = 0.0;
     geometry::TransformNormalAndThickness(m, m_normal, thickness);
     return Status::Ok;

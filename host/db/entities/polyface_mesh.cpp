@@ -6,6 +6,7 @@
 
 #include "host/db/dxf_record.h"
 #include "host/db/entities/curve_support.h"
+#include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/face.h"
 
 namespace host {
@@ -118,20 +119,14 @@ Status PolyfaceMesh::SetSeqEndHandle(Handle handle)
 
 Result<Extents3d> PolyfaceMesh::GeomExtents() const
 {
-    if (m_vertices.empty())
-        return Status::NullExtents;
-    Extents3d box;
-    for (const Point3d& p : m_vertices)
-        box.AddPoint(p);
-    return box;
+    return geometry::PointsExtents(m_vertices);
 }
 
 Status PolyfaceMesh::TransformBy(const Matrix3d& m)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    for (Point3d& p : m_vertices)
-        p = m * p;
+    geometry::TransformPoints(m, m_vertices);
     return Status::Ok;
 }
 

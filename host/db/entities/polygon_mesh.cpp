@@ -3,6 +3,7 @@
 
 #include "host/db/dxf_record.h"
 #include "host/db/entities/curve_support.h"
+#include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/face.h"
 
 namespace host {
@@ -99,20 +100,14 @@ Status PolygonMesh::SetSeqEndHandle(Handle handle)
 
 Result<Extents3d> PolygonMesh::GeomExtents() const
 {
-    if (m_points.empty())
-        return Status::NullExtents;
-    Extents3d box;
-    for (const Point3d& p : m_points)
-        box.AddPoint(p);
-    return box;
+    return geometry::PointsExtents(m_points);
 }
 
 Status PolygonMesh::TransformBy(const Matrix3d& m)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    for (Point3d& p : m_points)
-        p = m * p;
+    geometry::TransformPoints(m, m_points);
     return Status::Ok;
 }
 

@@ -101,13 +101,7 @@ double Polyline3d::Length() const
 
 Result<Extents3d> Polyline3d::GeomExtents() const
 {
-    const std::vector<Point3d> points = DrawnPoints();
-    if (points.empty())
-        return Status::NullExtents;
-    Extents3d box;
-    for (const Point3d& p : points)
-        box.AddPoint(p);
-    return box;
+    return geometry::PointsExtents(DrawnPoints());
 }
 
 Status Polyline3d::TransformBy(const Matrix3d& m)
