@@ -40,6 +40,10 @@ std::optional<DatabaseRoot> RootOfTable(std::wstring_view name)
     return std::nullopt;
 }
 
+// Few records of a drawing are longer; the estimate stays below the count, so reserving costs
+// no more than the objects need.
+constexpr std::size_t kBytesPerRecordAtMost = 256;
+
 struct Pending {
     ObjectId id;
     RawRecord record;
@@ -51,6 +55,9 @@ public:
         : m_groups(data, std::move(name)), m_input(m_groups), m_db(Database::CreateEmpty())
     {
         m_groups.SetReleasingReadPages(mapped);
+        // A record takes a few hundred bytes of text: room for that many objects up front, so a
+        // large drawing does not regrow the object table while it is read.
+        m_db.Reserve(data.size() / kBytesPerRecordAtMost);
         // Kinds that own the records after them; registered here in case no code has named them
         // yet, so their record types are known.
         (void)BlockReference::Type();

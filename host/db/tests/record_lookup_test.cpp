@@ -1,0 +1,148 @@
+// Finding records and objects by name and handle stays right while names, erasures and the
+// number of objects change between look-ups.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
+#include "host/db/tests/db_test_support.h"
+
+namespace host {
+namespace {
+
+std::unique_ptr<Line> MakeLine()
+{
+    return std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0));
+}
+
+// Each step looks the layer up right after a change that moves the answer.
+TEST(RecordLookup, FollowsRenamesAndErasures)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId pipes = test::AddLayer(db, L"Pipes");
+    const ObjectId line = test::AppendToModelSpace(db, MakeLine());
+    {
+        auto entity = db.OpenForWrite<Entity>(line);
+        ASSERT_EQ(entity->SetLayer(L"PIPES"), Status::Ok);
+        EXPECT_EQ(entity->Layer(), L"Pipes");  // as the table spells it
+    }
+    {
+        auto layer = db.OpenForWrite<LayerRecord>(pipes);
+        ASSERT_EQ(layer->SetName(L"Ducts"), Status::Ok);
+    }
+    {
+        auto entity = db.OpenForWrite<Entity>(line);
+        EXPECT_EQ(entity->SetLayer(L"PIPES"), Status::KeyNotFound);
+        ASSERT_EQ(entity->SetLayer(L"ducts"), Status::Ok);
+        EXPECT_EQ(entity->Layer(), L"Ducts");
+        EXPECT_EQ(entity->LayerId(), pipes);
+    }
+    // A case-only rename answers with the new spelling.
+    {
+        auto layer = db.OpenForWrite<LayerRecord>(pipes);
+        ASSERT_EQ(layer->SetName(L"DUCTS"), Status::Ok);
+    }
+    {
+        auto entity = db.OpenForWrite<Entity>(line);
+        ASSERT_EQ(entity->SetLayer(L"ducts"), Status::Ok);
+        EXPECT_EQ(entity->Layer(), L"DUCTS");
+        ASSERT_EQ(entity->SetLayer(L"0"), Status::Ok);
+    }
+    // Erased, the name is free: a new layer takes it and the look-up finds the new one.
+    {
+        auto layer = db.OpenForWrite<LayerRecord>(pipes);
+        ASSERT_EQ(layer->Erase(), Status::Ok);
+    }
+    {
+        auto entity = db.OpenForWrite<Entity>(line);
+        EXPECT_EQ(entity->SetLayer(L"DUCTS"), Status::KeyNotFound);
+    }
+    const ObjectId second = test::AddLayer(db, L"Ducts");
+    {
+        auto entity = db.OpenForWrite<Entity>(line);
+        ASSERT_EQ(entity->SetLayer(L"DUCTS"), Status::Ok);
+        EXPECT_EQ(entity->LayerId(), second);
+    }
+}
+
+// The locked-layer rule reads the layer on every write open, through the same look-up.
+TEST(RecordLookup, LockingALayerAfterItWasLookedUpStillRefusesWrites)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId walls = test::AddLayer(db, L"Walls");
+    const ObjectId line = test::AppendToModelSpace(db, MakeLine());
+    {
+        auto entity = db.OpenForWrite<Entity>(line);
+        ASSERT_EQ(entity->SetLayer(L"Walls"), Status::Ok);
+    }
+    ASSERT_EQ(db.OpenForWrite<LayerRecord>(walls)->SetLocked(true), Status::Ok);
+    EXPECT_EQ(db.OpenForWrite<Entity>(line).status(), Status::OnLockedLayer);
+    ASSERT_EQ(db.OpenForWrite<LayerRecord>(walls)->SetLocked(false), Status::Ok);
+    EXPECT_TRUE(db.OpenForWrite<Entity>(line));
+}
+
+// Names equal ignoring case find each other; others, however close, do not.
+TEST(RecordLookup, TableIndexIsCaselessForAsciiAndFullWidthLetters)
+{
+    Database db = Database::CreateDefault();
+    test::AddLayer(db, L"Pipe_A1");
+    test::AddLayer(db, L"\xFF21\xFF3A");  // full-width "AZ"
+    auto table = db.OpenForRead<LayerTable>(db.LayerTableId());
+    struct Case {
+        const wchar_t* name;
+        bool found;
+    };
+    for (const Case& c : {Case{L"PIPE_A1", true}, Case{L"pipe_a1", true}, Case{L"Pipe_A2", false},
+                          Case{L"Pipe_A", false}, Case{L"\xFF41\xFF5A", true},
+                          Case{L"\xFF41\xFF3A", true}, Case{L"AZ", false}}) {
+        SCOPED_TRACE(ToUtf8(c.name));
+        EXPECT_EQ(table->Has(c.name), c.found);
+    }
+}
+
+// Many objects with scattered file handles: each is found again, unknown and taken handles are
+// refused, and reserving room first changes none of it.
+TEST(RecordLookup, HandlesFindTheirObjectsAtAnyCount)
+{
+    for (const bool reserve : {false, true}) {
+        SCOPED_TRACE(reserve ? "reserved" : "grown");
+        Database db = Database::CreateEmpty();
+        if (reserve)
+            db.Reserve(5000);
+        std::mt19937_64 random(11);
+        std::vector<std::pair<std::uint64_t, ObjectId>> added;
+        while (added.size() < 5000) {
+            // Runs of neighbouring handles and far-apart ones, as files have.
+            const std::uint64_t handle = added.size() % 3 == 0 ? (random() >> 8) | 1 : added.size() + 1;
+            auto id = db.AddObject(std::make_unique<Dictionary>(), {}, Handle(handle));
+            if (!id) {
+                EXPECT_EQ(id.status(), Status::DuplicateKey);
+                continue;
+            }
+            added.emplace_back(handle, *id);
+        }
+        for (const auto& [handle, id] : added) {
+            auto found = db.IdFromHandle(Handle(handle));
+            ASSERT_TRUE(found) << handle;
+            EXPECT_EQ(*found, id);
+        }
+        EXPECT_EQ(db.AddObject(std::make_unique<Dictionary>(), {}, Handle(added[7].first)).status(),
+                  Status::DuplicateKey);
+        EXPECT_EQ(db.IdFromHandle(Handle(0)).status(), Status::KeyNotFound);
+        EXPECT_EQ(db.IdFromHandle(Handle(6000)).status(), Status::KeyNotFound);
+        // A new object's handle is above every handle given.
+        auto fresh = db.AddObject(std::make_unique<Dictionary>());
+        ASSERT_TRUE(fresh);
+        for (const auto& entry : added)
+            EXPECT_GT(db.OpenForRead(*fresh)->GetHandle().Value(), entry.first);
+    }
+}
+
+}  // namespace
+}  // namespace host
