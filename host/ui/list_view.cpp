@@ -1,5 +1,6 @@
-// The "ListView" class: report view with columns, items, sub-items, states, geometry for hit
-// tests and label editing.
+// The "ListView" class: columns, items, sub-items, states, the report view's header bar, the
+// icon, small-icon and list layouts, custom-draw painting, hit tests and label editing. Only the
+// report view scrolls (TopIndex); the other views lay every item out from the top-left corner.
 #include "host/ui/list_view.h"
 
 #include "host/base/text.h"
@@ -683,6 +684,10 @@ struct ListViewState {
             }
             case msg::kNotify:
                 return FromHeader(w, lParam);
+            case msg::kSize:
+                if (header.Exists())
+                    header.Place({0, 0, w.ClientRect().Width(), kHeaderPx});
+                return std::nullopt;
             case msg::kPaint:
                 if (Canvas* canvas = detail::PaintTarget(wParam))
                     Paint(w, *canvas);

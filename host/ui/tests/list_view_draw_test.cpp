@@ -266,6 +266,9 @@ TEST_F(ListViewDrawTest, ReportViewShowsItsColumnsInAHeaderBar)
     EXPECT_EQ(bar.Item(1), (HeaderItem{L"Size", 80, kHeaderFormatLeft}));
     list.SetColumnWidth(0, 90);
     EXPECT_EQ(bar.Item(0)->widthPx, 90);
+    EXPECT_EQ(header.ClientRect().Width(), 300);
+    w.Place({0, 0, 350, 100});
+    EXPECT_EQ(header.ClientRect().Width(), 350) << "the header spans the list view";
 
     // A click on a title is a column click for the list view's parent.
     Send(header, msg::kLeftButtonDown, 0, static_cast<LParam>(MakeWParam(120, 5)));
