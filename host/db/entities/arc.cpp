@@ -179,14 +179,8 @@ Status Arc::SplitAtParams(const std::vector<double>& params,
 {
     const double end = m_startAngleRad + SweepRad();
     const double tol = GetTolerance().equalPoint;
-    std::vector<double> cuts{m_startAngleRad};
-    std::vector<double> sorted = params;
-    std::sort(sorted.begin(), sorted.end());
-    for (double p : sorted) {
-        if (p > cuts.back() + tol && p < end - tol)
-            cuts.push_back(p);
-    }
-    cuts.push_back(end);
+    const std::vector<double> cuts =
+        geometry::SplitBounds(params, m_startAngleRad, end, tol, false);
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         auto piece = geometry::CloneAs(*this);
         piece->m_startAngleRad = NormalizeAngle(cuts[i]);

@@ -36,12 +36,12 @@ Result<Point3d> ProjectAlongToElevation(const Point3d& point, const Vector3d& pl
     return ProjectAlong(point, onPlane, planeNormal, along);
 }
 
-std::vector<double> SplitBounds(const std::vector<double>& params, double end, double tol,
-                                bool closed)
+std::vector<double> SplitBounds(const std::vector<double>& params, double start, double end,
+                                double tol, bool closed)
 {
     std::vector<double> inside;
     for (double p : params) {
-        if (p > tol && p < end - tol)
+        if (p > start + tol && p < end - tol)
             inside.push_back(p);
     }
     std::sort(inside.begin(), inside.end());
@@ -51,9 +51,9 @@ std::vector<double> SplitBounds(const std::vector<double>& params, double end, d
     std::vector<double> cuts;
     if (closed && !inside.empty()) {
         cuts = inside;
-        cuts.push_back(inside.front() + end);
+        cuts.push_back(inside.front() + end - start);
     } else {
-        cuts.push_back(0.0);
+        cuts.push_back(start);
         cuts.insert(cuts.end(), inside.begin(), inside.end());
         cuts.push_back(end);
     }

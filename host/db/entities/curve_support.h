@@ -33,12 +33,27 @@ Result<Point3d> ProjectAlong(const Point3d& point, const Point3d& planePoint,
 Result<Point3d> ProjectAlongToElevation(const Point3d& point, const Vector3d& planeNormal,
                                         double elevation, const Vector3d& along);
 
-// Where the pieces of a path with parameters 0 to end begin and end when it is split at params:
-// the parameters more than tol inside the path, sorted and without near repeats, between 0 and
-// end. A closed path opens at its first cut instead, so its list runs from that cut round to it
-// again (first + end).
-std::vector<double> SplitBounds(const std::vector<double>& params, double end, double tol,
-                                bool closed);
+// Where the pieces of a path with parameters start to end begin and end when it is split at
+// params: the parameters more than tol inside the path, sorted and without near repeats, between
+// start and end. A closed path opens at its first cut instead, so its list runs from that cut
+// round to it again (first + end - start).
+std::vector<double> SplitBounds(const std::vector<double>& params, double start, double end,
+                                double tol, bool closed);
+
+// The parameter between lo and hi at which the distance along the curve (distAt, growing with
+// the parameter) reaches dist, by bisection.
+template <class DistanceAt>
+double ParamAtDistByBisection(const DistanceAt& distAt, double lo, double hi, double dist)
+{
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        if (distAt(mid) < dist)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return (lo + hi) / 2.0;
+}
 
 // How a transformation maps a plane: circles in it stay circles when the plane's axes keep one
 // length and stay perpendicular.

@@ -225,17 +225,8 @@ Result<double> Ellipse::ParamAtDist(double dist) const
     const double total = *DistAtParam(m_endParamRad);
     if (!geometry::IsParamWithin(dist, 0.0, total))
         return Status::InvalidInput;
-    // The distance grows with the parameter: bisect.
-    double lo = m_startParamRad;
-    double hi = m_endParamRad;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2.0;
-        if (*DistAtParam(mid) < dist)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return (lo + hi) / 2.0;
+    return geometry::ParamAtDistByBisection([this](double t) { return *DistAtParam(t); },
+                                            m_startParamRad, m_endParamRad, dist);
 }
 
 Result<Vector3d> Ellipse::FirstDeriv(double param) const

@@ -377,7 +377,7 @@ Status Polyline::SplitAtParams(const std::vector<double>& params,
     const geometry::BulgePath path = MakePath();
     const double end = path.EndParam();
     const double tol = GetTolerance().equalVector * 100;
-    const std::vector<double> cuts = geometry::SplitBounds(params, end, tol, m_closed);
+    const std::vector<double> cuts = geometry::SplitBounds(params, 0.0, end, tol, m_closed);
     const int count = path.SegmentCount();
     auto vertexAt = [&](double param) {
         // Parameters past the end of a closed path come round again.

@@ -263,7 +263,7 @@ Status Polyline3d::SplitAtParams(const std::vector<double>& params,
         return Status::InvalidInput;
     const double end = count;
     const double tol = 1e-10;
-    const std::vector<double> cuts = geometry::SplitBounds(params, end, tol, m_closed);
+    const std::vector<double> cuts = geometry::SplitBounds(params, 0.0, end, tol, m_closed);
     const std::vector<Point3d> points = DrawnPoints();
     auto at = [&](double p) {
         if (p > end + tol)

@@ -327,16 +327,8 @@ Result<double> Spline::ParamAtDist(double dist) const
     const double total = *DistAtParam(*EndParam());
     if (!geometry::IsParamWithin(dist, 0.0, total))
         return Status::InvalidInput;
-    double lo = *StartParam();
-    double hi = *EndParam();
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2.0;
-        if (*DistAtParam(mid) < dist)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return (lo + hi) / 2.0;
+    return geometry::ParamAtDistByBisection([this](double t) { return *DistAtParam(t); },
+                                            *StartParam(), *EndParam(), dist);
 }
 
 Result<Vector3d> Spline::FirstDeriv(double param) const
@@ -384,14 +376,7 @@ Status Spline::SplitAtParams(const std::vector<double>& params,
     const double start = *StartParam();
     const double end = *EndParam();
     const double tol = 1e-10 * std::max(1.0, end - start);
-    std::vector<double> cuts{start};
-    std::vector<double> sorted = params;
-    std::sort(sorted.begin(), sorted.end());
-    for (double p : sorted) {
-        if (p > cuts.back() + tol && p < end - tol)
-            cuts.push_back(p);
-    }
-    cuts.push_back(end);
+    const std::vector<double> cuts = geometry::SplitBounds(params, start, end, tol, false);
     for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
         std::vector<double> knots = m_knots;
         auto points = geometry::ToHomogeneous(m_controlPoints, m_weights);
