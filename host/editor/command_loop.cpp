@@ -129,27 +129,42 @@ Status RunCommand(std::wstring_view typed) { return RunWord(ParseCommandWord(typ
 
 Status RunCommandTokens(const std::vector<std::wstring>& tokens)
 {
-    if (tokens.empty() || tokens.front().empty())
+    if (tokens.empty())
         return Status::InvalidInput;
+    std::size_t first = 0;
+    while (first < tokens.size() && tokens[first].empty())
+        ++first;  // Enter at the command prompt
+    if (first == tokens.size())
+        return Status::Ok;
     std::vector<InputEvent> answers;
-    for (std::size_t i = 1; i < tokens.size(); ++i) {
+    for (std::size_t i = first + 1; i < tokens.size(); ++i) {
         if (tokens[i].empty())
             answers.emplace_back(EnterKey{});
         else
             answers.emplace_back(TypedText{tokens[i]});
     }
-    return RunWithAnswers(tokens.front(), std::move(answers));
+    return RunWithAnswers(tokens[first], std::move(answers));
 }
 
 Status RunCommandTokens(const CodedList& tokens)
 {
     if (tokens.empty())
         return Status::InvalidInput;
-    const auto name = TextOf(tokens.front().value);
-    if (!name || name->empty())
+    const auto isEnter = [](const CodedValue& t) {
+        const auto text = TextOf(t.value);
+        return t.code == rt::kNone || std::holds_alternative<std::monostate>(t.value) ||
+               (text && text->empty());
+    };
+    std::size_t first = 0;
+    while (first < tokens.size() && isEnter(tokens[first]))
+        ++first;  // Enter at the command prompt
+    if (first == tokens.size())
+        return Status::Ok;
+    const auto name = TextOf(tokens[first].value);
+    if (!name)
         return Status::InvalidInput;
     std::vector<InputEvent> answers;
-    for (std::size_t i = 1; i < tokens.size(); ++i) {
+    for (std::size_t i = first + 1; i < tokens.size(); ++i) {
         const auto& token = tokens[i];
         if (token.code == rt::kNone || std::holds_alternative<std::monostate>(token.value)) {
             answers.emplace_back(EnterKey{});
@@ -166,6 +181,16 @@ Status RunCommandTokens(const CodedList& tokens)
         }
     }
     return RunWithAnswers(*name, std::move(answers));
+}
+
+bool CancelRunningCommands()
+{
+    Document* doc = CurrentDocument();
+    if (doc == nullptr || doc->Frames().empty())
+        return false;
+    for (auto& frame : doc->Frames())
+        frame.cancelled = true;
+    return true;
 }
 
 void MarkCommandCancelled()

@@ -25,12 +25,18 @@ HOST_API Status RunCommand(std::wstring_view typed);
 
 // Runs a command synchronously with its answers, from inside a command or at the prompt: the
 // first token names the command, each later one answers the next prompt as if typed (a token
-// is one answer, blanks included; an empty token is Enter). Answers the command did not take are
-// dropped. Results as RunCommand; InvalidInput for no tokens.
+// is one answer, blanks included; an empty token is Enter). Empty tokens before the command are
+// Enters at the command prompt and do nothing. Answers the command did not take are dropped.
+// Results as RunCommand; Ok when there is nothing but Enters; InvalidInput for no tokens.
 HOST_API Status RunCommandTokens(const std::vector<std::wstring>& tokens);
 // The same with typed values: rt::kString text, rt::kReal/kAngle/kShort/kLong numbers,
 // rt::kPoint3d/kPoint2d points ("x,y,z"), rt::kNone an Enter.
 HOST_API Status RunCommandTokens(const CodedList& tokens);
+
+// Esc sent to the command line: every command running in the current document is asked to
+// stop (IsCommandCancelRequested) and is reported cancelled when it returns. False when no
+// command runs.
+HOST_API bool CancelRunningCommands();
 
 // For prompts: the innermost running command was cancelled (an Esc answered it) or failed.
 // The loop then tells reactors OnCommandCancelled or OnCommandFailed.

@@ -27,7 +27,13 @@ void EditorReactor::OnBeginSave(Database&, std::wstring_view) {}
 void EditorReactor::OnSaveComplete(Database&, std::wstring_view) {}
 void EditorReactor::OnBeginClose(Database&) {}
 void EditorReactor::OnEndDwgOpen(std::wstring_view) {}
+void EditorReactor::OnInitialDwgOpenComplete(Database&) {}
 void EditorReactor::OnPickFirstModified() {}
+void EditorReactor::OnLispWillStart(std::wstring_view) {}
+void EditorReactor::OnLispEnded() {}
+void EditorReactor::OnLispCancelled() {}
+void EditorReactor::OnBeginQuit() {}
+void EditorReactor::OnQuitWillStart() {}
 
 void AddEditorReactor(EditorReactor* reactor)
 {

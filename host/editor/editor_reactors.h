@@ -27,7 +27,14 @@ public:
     virtual void OnSaveComplete(Database& db, std::wstring_view path);
     virtual void OnBeginClose(Database& db);
     virtual void OnEndDwgOpen(std::wstring_view path);
+    virtual void OnInitialDwgOpenComplete(Database& db);
     virtual void OnPickFirstModified();
+    // Expressions queued for the host's interpreter, first words of the expression.
+    virtual void OnLispWillStart(std::wstring_view firstLine);
+    virtual void OnLispEnded();
+    virtual void OnLispCancelled();
+    virtual void OnBeginQuit();
+    virtual void OnQuitWillStart();
 };
 
 // Not owned; adding one twice keeps one. A reactor may remove itself while it is called.

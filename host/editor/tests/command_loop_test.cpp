@@ -200,6 +200,35 @@ TEST_F(CommandLoopTest, CommandTokensAnswerInOrderAndLeftoversAreDropped)
     EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{}), Status::InvalidInput);
 }
 
+TEST_F(CommandLoopTest, EntersBeforeTheCommandWordAreTakenAtThePrompt)
+{
+    Lines answers;
+    AddCommand(L"ASK1", [&] {
+        if (auto a = Ask())
+            answers.push_back(*a);
+    });
+    EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{L"", L"ask1", L"x.dxf"}), Status::Ok);
+    CodedList typed{{rt::kString, std::wstring()}, {rt::kString, std::wstring(L"ASK1")},
+                    {rt::kString, std::wstring(L"y.dxf")}};
+    EXPECT_EQ(RunCommandTokens(typed), Status::Ok);
+    EXPECT_EQ(answers, (Lines{L"x.dxf", L"y.dxf"}));
+    EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{L"", L""}), Status::Ok);
+    EXPECT_EQ(reactor.heard, (Lines{L"start:ASK1", L"end:ASK1", L"start:ASK1", L"end:ASK1"}));
+}
+
+TEST_F(CommandLoopTest, EscToTheCommandLineCancelsEveryRunningCommand)
+{
+    EXPECT_FALSE(CancelRunningCommands()) << "nothing runs";
+    AddCommand(L"INNER", [&] { EXPECT_TRUE(CancelRunningCommands()); }, CommandFlags::Transparent);
+    AddCommand(L"OUTER", [&] {
+        EXPECT_EQ(RunCommand(L"'INNER"), Status::Cancel);
+        EXPECT_TRUE(IsCommandCancelRequested());
+    });
+    EXPECT_EQ(RunCommand(L"OUTER"), Status::Cancel);
+    EXPECT_EQ(reactor.heard, (Lines{L"start:OUTER", L"start:INNER", L"cancel:INNER", L"cancel:OUTER"}));
+    EXPECT_FALSE(IsCommandCancelRequested());
+}
+
 TEST_F(CommandLoopTest, CommandsLockTheirDocumentAutomatically)
 {
     LockMode during = LockMode::None;
