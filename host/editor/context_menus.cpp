@@ -1,14 +1,14 @@
 #include "host/editor/context_menus.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "host/db/class_info.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/menu.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace host {
 

@@ -3,12 +3,12 @@
 // "@context HANDLE "Item"" and "@context default "Item"", which call InvokeContextMenu.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "host/base/status.h"
 #include "host/db/ids.h"
 #include "host/export.h"
+
+#include <string>
+#include <string_view>
 
 namespace host {
 
@@ -29,8 +29,7 @@ public:
 HOST_API Status AddObjectContextMenu(const ClassInfo& entityClass, ContextMenuSource* source,
                                      void* appId);
 HOST_API Status RemoveObjectContextMenu(const ClassInfo& entityClass, ContextMenuSource* source);
-HOST_API Status AddDefaultContextMenu(ContextMenuSource* source, void* appId,
-                                      std::wstring appName);
+HOST_API Status AddDefaultContextMenu(ContextMenuSource* source, void* appId, std::wstring appName);
 HOST_API Status RemoveDefaultContextMenu(ContextMenuSource* source);
 
 // Chooses the item by its text (caseless, without mnemonic marks, sub-menus searched): on the

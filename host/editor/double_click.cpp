@@ -35,8 +35,8 @@ Status InvokeDoubleClick(ObjectId entityId, const Point3d& pick)
         auto entity = OpenForWrite<Entity>(entityId);
         if (!entity)
             return entity.status();
-        handler = Cast<DoubleClickHandler>(
-            entity->Class().QueryExtension(DoubleClickHandler::Type()));
+        handler =
+            Cast<DoubleClickHandler>(entity->Class().QueryExtension(DoubleClickHandler::Type()));
         if (handler == nullptr)
             return Status::NotApplicable;
         handler->StartEdit(*entity, pick);

@@ -2,14 +2,14 @@
 // derived classes share their base's handler unless they have their own).
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "host/base/status.h"
 #include "host/db/class_info.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <memory>
+#include <optional>
 
 namespace host {
 

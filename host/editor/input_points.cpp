@@ -1,13 +1,13 @@
 #include "host/editor/input_points.h"
 
-#include <algorithm>
-
 #include "host/db/database.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection_pick.h"
 #include "host/ui/input_events.h"
+
+#include <algorithm>
 
 namespace host {
 

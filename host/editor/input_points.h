@@ -3,13 +3,13 @@
 // History bits: 0x80 object snap, 0x400 and 0x4000 computed, 0x80000 typed.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "host/base/status.h"
 #include "host/editor/prompts.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <string>
+#include <vector>
 
 namespace host {
 

@@ -1,8 +1,5 @@
 #include "host/editor/jig.h"
 
-#include <cmath>
-#include <optional>
-
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"
 #include "host/db/database.h"
@@ -16,6 +13,9 @@
 #include "host/editor/keywords.h"
 #include "host/editor/prompt_parse.h"
 #include "host/geom/angles.h"
+
+#include <cmath>
+#include <optional>
 
 namespace host {
 
@@ -85,8 +85,7 @@ DragStatus Jig::Read(int wanted, Point3d& point, double& value, const Point3d* b
         else if (wanted == kAngle)
             typedValue = ParseAngleText(in.text, CurrentAngles());
         if (!typedValue) {
-            const Point3d from =
-                base != nullptr ? *base : detail::InputVarPoint(L"LASTPOINT", {});
+            const Point3d from = base != nullptr ? *base : detail::InputVarPoint(L"LASTPOINT", {});
             auto typed = ParsePointText(in.text, from, CurrentAngles());
             if (!typed)
                 return DragStatus::Other;
@@ -116,9 +115,9 @@ DragStatus Jig::Read(int wanted, Point3d& point, double& value, const Point3d* b
     if (typedValue)
         v = *typedValue;
     else if (wanted == kDistance)
-        v = (m_controls & jig_input::k3d) != 0 ? base->DistanceTo(p)
-                                               : Point3d(base->x, base->y, 0)
-                                                     .DistanceTo(Point3d(p.x, p.y, 0));
+        v = (m_controls & jig_input::k3d) != 0
+                ? base->DistanceTo(p)
+                : Point3d(base->x, base->y, 0).DistanceTo(Point3d(p.x, p.y, 0));
     else
         v = AngleOf(*base, p);
     const bool same = in.lastValue && *in.lastValue == v;
@@ -159,39 +158,39 @@ DragStatus Jig::Run()
         current.text.clear();
         bool final = true;
         switch (in->kind) {
-        case Kind::Move:
-            current.what = Input::What::Sample;
-            current.point = ProcessCursorMove(in->move).point;
-            final = false;
-            break;
-        case Kind::Point:
-            current.what = Input::What::Final;
-            current.point = ProcessPoint(in->point, L"").point;
-            break;
-        case Kind::Enter:
-            current.what = Input::What::Null;
-            break;
-        case Kind::Text: {
-            current.what = Input::What::Text;
-            current.text = in->text;
-            const auto& items = keywords.Items();
-            if (auto global = keywords.Match(in->text)) {
-                for (std::size_t i = 0; i < items.size(); ++i)
-                    if (items[i].global == *global)
-                        current.keyword = static_cast<int>(i) + 1;
-                current.what = Input::What::Keyword;
-                m_keyword = *global;
+            case Kind::Move:
+                current.what = Input::What::Sample;
+                current.point = ProcessCursorMove(in->move).point;
+                final = false;
+                break;
+            case Kind::Point:
+                current.what = Input::What::Final;
+                current.point = ProcessPoint(in->point, L"").point;
+                break;
+            case Kind::Enter:
+                current.what = Input::What::Null;
+                break;
+            case Kind::Text: {
+                current.what = Input::What::Text;
+                current.text = in->text;
+                const auto& items = keywords.Items();
+                if (auto global = keywords.Match(in->text)) {
+                    for (std::size_t i = 0; i < items.size(); ++i)
+                        if (items[i].global == *global)
+                            current.keyword = static_cast<int>(i) + 1;
+                    current.what = Input::What::Keyword;
+                    m_keyword = *global;
+                }
+                break;
             }
-            break;
-        }
-        default:
-            current.what = Input::What::Text;  // a pick or an area: not a drag answer
-            current.text = L"?";
-            break;
+            default:
+                current.what = Input::What::Text;  // a pick or an area: not a drag answer
+                current.text = L"?";
+                break;
         }
         if (final)
-            detail::EchoAnswer(m_prompt, in->kind == Kind::Point ? detail::PointText(in->point)
-                                                                 : in->text);
+            detail::EchoAnswer(m_prompt,
+                               in->kind == Kind::Point ? detail::PointText(in->point) : in->text);
         if (current.what == Input::What::Null && (m_controls & jig_input::kNullAccepted) == 0) {
             Print(L"Requires a point.");
             continue;

@@ -4,16 +4,16 @@
 // until a point, a keyword, Enter or Esc ends the drag.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "host/base/result.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/editor/document.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace host {
 

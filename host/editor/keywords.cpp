@@ -13,7 +13,8 @@ bool IsUpperLetter(wchar_t c)
 
 bool IsCaselessPrefix(std::wstring_view prefix, std::wstring_view word)
 {
-    return prefix.size() <= word.size() && CompareCaseless(prefix, word.substr(0, prefix.size())) == 0;
+    return prefix.size() <= word.size() &&
+           CompareCaseless(prefix, word.substr(0, prefix.size())) == 0;
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 // form a user may type ("LType": "LT", "LTy", "ltype"; "eXit": "X" or "exit").
 #pragma once
 
+#include "host/export.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "host/export.h"
 
 namespace host {
 

@@ -1,12 +1,12 @@
 #include "host/editor/prompt_parse.h"
 
-#include <cmath>
-#include <numbers>
-#include <string>
-
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/geom/angles.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
 
 namespace host {
 

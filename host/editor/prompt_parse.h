@@ -3,11 +3,11 @@
 // passes the last point and the angle convention.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <optional>
+#include <string_view>
 
 namespace host {
 

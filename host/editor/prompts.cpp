@@ -1,16 +1,18 @@
 #include "host/editor/prompts.h"
 
-#include <utility>
-
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/detail/prompts_support.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/input_points.h"
 #include "host/editor/keywords.h"
 #include "host/editor/prompt_parse.h"
 #include "host/editor/selection_pick.h"
 #include "host/geom/angles.h"
+
+#include <utility>
 
 namespace host {
 
@@ -56,17 +58,33 @@ Outcome<T> Invalid(std::wstring message)
 std::wstring EchoOf(const PromptInput& in)
 {
     switch (in.kind) {
-    case Kind::Text: return in.text;
-    case Kind::Point: return detail::PointText(in.point);
-    case Kind::Handles: {
-        std::wstring text;
-        for (const std::wstring& h : in.handles)
-            text += (text.empty() ? L"" : L"/") + h;
-        return text;
+        case Kind::Text:
+            return in.text;
+        case Kind::Point:
+            return detail::PointText(in.point);
+        case Kind::Handles: {
+            std::wstring text;
+            for (const std::wstring& h : in.handles)
+                text += (text.empty() ? L"" : L"/") + h;
+            return text;
+        }
+        case Kind::Area:
+            return L"(area)";
+        default:
+            return {};
     }
-    case Kind::Area: return L"(area)";
-    default: return {};
-    }
+}
+
+// The rubber band from the base point to the cursor is not drawn, only recorded in the current
+// document's previews ("rubber band 0,0,0 to 5,2,0", "dashed" with kDashed).
+void RecordRubberBand(const PromptOptions& options, const Point3d& cursor)
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr || !options.basePoint)
+        return;
+    std::wstring text = (options.flags & kDashed) != 0 ? L"dashed rubber band " : L"rubber band ";
+    text += detail::PointText(*options.basePoint) + L" to " + detail::PointText(cursor);
+    doc->AddPreview(PreviewRecord{std::move(text), {}});
 }
 
 // Takes inputs until interpret answers. Cursor moves on the way go through the input points;
@@ -82,7 +100,8 @@ Answer<T> RunPrompt(const PromptOptions& options, Interpret&& interpret)
         }
         detail::TakePromptInput();
         if (in->kind == Kind::Move) {
-            ProcessCursorMove(in->move);
+            const Point3d at = ProcessCursorMove(in->move).point;
+            RecordRubberBand(options, at);
             continue;
         }
         if (in->kind == Kind::Escape) {
@@ -362,7 +381,8 @@ Answer<NestedPick> PickNested(const PromptOptions& options)
             return Invalid<NestedPick>(L"Invalid selection.");
         if (db == nullptr)
             return PickError<NestedPick>(kErrnoMissed);
-        auto pick = NestedAt(db->CurrentSpaceId(), *at, aperture.value_or(detail::DefaultAperture()));
+        auto pick =
+            NestedAt(db->CurrentSpaceId(), *at, aperture.value_or(detail::DefaultAperture()));
         if (!pick)
             return PickError<NestedPick>(kErrnoMissed);
         return Answered(Status::Normal, *pick);
@@ -400,7 +420,8 @@ Answer<Pick> PickEntity(const PromptOptions& options)
             return Invalid<Pick>(L"Invalid selection.");
         if (db == nullptr)
             return PickError<Pick>(kErrnoMissed);
-        auto hits = EntitiesAt(db->CurrentSpaceId(), *at, aperture.value_or(detail::DefaultAperture()));
+        auto hits =
+            EntitiesAt(db->CurrentSpaceId(), *at, aperture.value_or(detail::DefaultAperture()));
         if (hits.empty())
             return PickError<Pick>(kErrnoMissed);
         return Answered(Status::Normal, Pick{hits.front().entity, *at});

@@ -3,15 +3,15 @@
 // there. Input that does not fit re-prompts with a message (the bad event is consumed).
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "host/base/status.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -54,7 +54,7 @@ struct Pick {
 struct NestedPick {
     ObjectId entity{};
     Point3d point{};
-    Matrix3d xform{};                 // entity's block coordinates to world
+    Matrix3d xform{};                  // entity's block coordinates to world
     std::vector<ObjectId> containers;  // the block references holding it, innermost first
 };
 

@@ -1,12 +1,12 @@
 #include "host/editor/detail/prompts_support.h"
 
-#include <map>
-
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
+
+#include <map>
 
 namespace host::detail {
 

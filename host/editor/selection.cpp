@@ -1,9 +1,5 @@
 #include "host/editor/selection.h"
 
-#include <algorithm>
-#include <map>
-#include <optional>
-
 #include "host/base/format.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -22,6 +18,10 @@
 #include "host/editor/selection_geometry.h"
 #include "host/editor/selection_match.h"
 #include "host/editor/selection_pick.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
 
 namespace host {
 
@@ -88,10 +88,17 @@ std::optional<Mode> ParseMode(std::wstring_view text)
         if (rest.size() < 2 || rest[0] != L':')
             return std::nullopt;
         switch (rest[1]) {
-        case L'S': mode.single = true; break;
-        case L'E': mode.aperture = true; break;
-        case L'$': mode.prompts = true; break;
-        default: return std::nullopt;
+            case L'S':
+                mode.single = true;
+                break;
+            case L'E':
+                mode.aperture = true;
+                break;
+            case L'$':
+                mode.prompts = true;
+                break;
+            default:
+                return std::nullopt;
         }
         rest.erase(0, 2);
     }
@@ -187,9 +194,8 @@ public:
         }
         int changed = 0;
         for (SelectionItem& item : batch) {
-            auto at = std::find_if(set.begin(), set.end(), [&](const SelectionItem& s) {
-                return s.entity == item.entity;
-            });
+            auto at = std::find_if(set.begin(), set.end(),
+                                   [&](const SelectionItem& s) { return s.entity == item.entity; });
             if (removing && at != set.end()) {
                 set.erase(at);
                 ++changed;
@@ -257,31 +263,37 @@ Status SelectWithoutInput(const Database& db, const Mode& mode, const Point3d* p
     if (p2 != nullptr)
         corners.push_back(*p2);
     switch (mode.letter) {
-    case L'X':
-    case L'A': builder.Apply(Items(AllEntities(db), pick_method::kNonSpecific), {}, false); break;
-    case L'L': builder.Apply(Items(LastEntity(db), pick_method::kNonSpecific), {}, false); break;
-    case L'P':
-        builder.Apply(Items(Sets().previous, pick_method::kNonSpecific), {}, false);
-        break;
-    case L'I': builder.Apply(Items(PickFirstSet(), pick_method::kNonSpecific), {}, false); break;
-    case L'W':
-    case L'C':
-    case L'F':
-    case L'B': {
-        if (corners.size() != 2)
-            return Status::Error;
-        AreaKind kind = mode.letter == L'W' ? AreaKind::Window
-                        : mode.letter == L'C' ? AreaKind::Crossing
-                        : mode.letter == L'F' ? AreaKind::Fence
-                        : corners[1].x >= corners[0].x ? AreaKind::Window
-                                                       : AreaKind::Crossing;
-        builder.Apply(AreaItems(db, kind, corners), corners, false);
-        break;
-    }
-    default: {  // ":E" at p1
-        builder.Apply(PointItems(db, *p1, detail::DefaultAperture(), true), corners, false);
-        break;
-    }
+        case L'X':
+        case L'A':
+            builder.Apply(Items(AllEntities(db), pick_method::kNonSpecific), {}, false);
+            break;
+        case L'L':
+            builder.Apply(Items(LastEntity(db), pick_method::kNonSpecific), {}, false);
+            break;
+        case L'P':
+            builder.Apply(Items(Sets().previous, pick_method::kNonSpecific), {}, false);
+            break;
+        case L'I':
+            builder.Apply(Items(PickFirstSet(), pick_method::kNonSpecific), {}, false);
+            break;
+        case L'W':
+        case L'C':
+        case L'F':
+        case L'B': {
+            if (corners.size() != 2)
+                return Status::Error;
+            AreaKind kind = mode.letter == L'W'            ? AreaKind::Window
+                            : mode.letter == L'C'          ? AreaKind::Crossing
+                            : mode.letter == L'F'          ? AreaKind::Fence
+                            : corners[1].x >= corners[0].x ? AreaKind::Window
+                                                           : AreaKind::Crossing;
+            builder.Apply(AreaItems(db, kind, corners), corners, false);
+            break;
+        }
+        default: {  // ":E" at p1
+            builder.Apply(PointItems(db, *p1, detail::DefaultAperture(), true), corners, false);
+            break;
+        }
     }
     return Status::Normal;
 }
@@ -466,7 +478,8 @@ Status SelectionRemove(ObjectId id, SelectionSetName set)
     auto* items = Find(set);
     if (items == nullptr)
         return Status::KeyNotFound;
-    auto removed = std::erase_if(*items, [&](const SelectionItem& item) { return item.entity == id; });
+    auto removed =
+        std::erase_if(*items, [&](const SelectionItem& item) { return item.entity == id; });
     return removed > 0 ? Status::Normal : Status::KeyNotFound;
 }
 

@@ -14,17 +14,17 @@
 // an empty queue or input meant for something else.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "host/base/result.h"
 #include "host/db/coded_value.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -53,10 +53,9 @@ HOST_API Status SelectionGetFence(const std::vector<Point3d>& points, const Code
 HOST_API Status BuiltinSelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,
                                     const CodedList* filter, SelectionSetName& out,
                                     const SelectionPrompts* prompts = nullptr);
-using SelectionFunction =
-    std::function<Status(std::wstring_view mode, const Point3d* p1, const Point3d* p2,
-                         const CodedList* filter, SelectionSetName& out,
-                         const SelectionPrompts* prompts)>;
+using SelectionFunction = std::function<Status(
+    std::wstring_view mode, const Point3d* p1, const Point3d* p2, const CodedList* filter,
+    SelectionSetName& out, const SelectionPrompts* prompts)>;
 // Installs the function SelectionGet calls instead of the built-in one; an empty function
 // restores the built-in. Returns the one it replaces (empty for the built-in).
 HOST_API SelectionFunction SetSelectionFunction(SelectionFunction replacement);

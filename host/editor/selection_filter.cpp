@@ -1,9 +1,9 @@
 #include "host/editor/selection_filter.h"
 
-#include <algorithm>
-
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+
+#include <algorithm>
 
 namespace host {
 

@@ -2,14 +2,14 @@
 // they are added and hear when the selection ends.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "host/base/result.h"
 #include "host/db/coded_value.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <string>
+#include <vector>
 
 namespace host {
 

@@ -1,14 +1,14 @@
 #include "host/editor/selection_geometry.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "host/db/curve.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entity.h"
 #include "host/editor/detail/curve_points.h"
 #include "host/geom/extents.h"
 #include "host/geom/lines.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -24,8 +24,7 @@ struct Rect {
 
 Rect RectOf(const Point3d& c1, const Point3d& c2)
 {
-    return {std::min(c1.x, c2.x), std::min(c1.y, c2.y), std::max(c1.x, c2.x),
-            std::max(c1.y, c2.y)};
+    return {std::min(c1.x, c2.x), std::min(c1.y, c2.y), std::max(c1.x, c2.x), std::max(c1.y, c2.y)};
 }
 
 Point3d Flat(const Point3d& p)
@@ -48,7 +47,10 @@ bool SegmentsTouch(const Point3d& a, const Point3d& b, const Point3d& c, const P
 
 std::vector<Point3d> RectCorners(const Rect& r)
 {
-    return {{r.minX, r.minY, 0}, {r.maxX, r.minY, 0}, {r.maxX, r.maxY, 0}, {r.minX, r.maxY, 0},
+    return {{r.minX, r.minY, 0},
+            {r.maxX, r.minY, 0},
+            {r.maxX, r.maxY, 0},
+            {r.minX, r.maxY, 0},
             {r.minX, r.minY, 0}};
 }
 
@@ -125,7 +127,8 @@ bool TouchesCrossing(const Entity& entity, const Point3d& c1, const Point3d& c2)
     const std::vector<Point3d> outline = OutlineOf(entity);
     if (outline.empty())
         return false;
-    if (std::any_of(outline.begin(), outline.end(), [&](const Point3d& p) { return r.Contains(p); }))
+    if (std::any_of(outline.begin(), outline.end(),
+                    [&](const Point3d& p) { return r.Contains(p); }))
         return true;
     if (ChainsTouch(outline, RectCorners(r)))
         return true;

@@ -2,12 +2,12 @@
 // distance from a pick point, inside a window, touching a crossing window or a fence.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "host/db/fwd.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <optional>
+#include <vector>
 
 namespace host {
 

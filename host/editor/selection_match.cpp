@@ -1,12 +1,12 @@
 #include "host/editor/selection_match.h"
 
-#include <cmath>
-#include <optional>
-#include <string>
-
 #include "host/base/text.h"
 #include "host/db/class_info.h"
 #include "host/db/entity.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
 
 namespace host {
 
@@ -82,8 +82,8 @@ bool CompareValue(const Value& actual, const Value& wanted, std::wstring_view op
 // Relational operators; points take one per coordinate, separated by commas.
 bool IsRelational(const std::wstring& op)
 {
-    static const wchar_t* const kOps[] = {L"*",  L"=",  L"!=", L"/=", L"<>", L"<",
-                                          L"<=", L">",  L">=", L"&",  L"&="};
+    static const wchar_t* const kOps[] = {L"*",  L"=", L"!=", L"/=", L"<>", L"<",
+                                          L"<=", L">", L">=", L"&",  L"&="};
     for (const std::wstring& part : Split(op, L",")) {
         bool known = false;
         for (const wchar_t* k : kOps)

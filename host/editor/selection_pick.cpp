@@ -1,7 +1,5 @@
 #include "host/editor/selection_pick.h"
 
-#include <algorithm>
-
 #include "host/db/block_record.h"
 #include "host/db/curve.h"
 #include "host/db/database.h"
@@ -9,6 +7,8 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/extents.h"
+
+#include <algorithm>
 
 namespace host {
 

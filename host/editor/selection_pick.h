@@ -2,15 +2,15 @@
 // references.
 #pragma once
 
-#include <optional>
-#include <string_view>
-#include <vector>
-
 #include "host/base/result.h"
 #include "host/db/ids.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection_geometry.h"
 #include "host/export.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -34,8 +34,7 @@ HOST_API Result<NestedPick> NestedByHandles(const Database& db,
                                             const std::vector<std::wstring>& handles);
 
 // The nearest entity at point, descending into block references down to a plain entity.
-HOST_API std::optional<NestedPick> NestedAt(ObjectId space, const Point3d& point,
-                                            double aperture);
+HOST_API std::optional<NestedPick> NestedAt(ObjectId space, const Point3d& point, double aperture);
 
 // A point on the entity for picks by handle: a curve's middle, else its box's centre.
 HOST_API Point3d RepresentativePoint(ObjectId entity);

@@ -1,13 +1,13 @@
 // The queue's front event as prompts, picks, selections and jigs read it.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/input_events.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace host::detail {
 

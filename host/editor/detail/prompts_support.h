@@ -2,11 +2,11 @@
 // variables they read and set, and the echo of prompts and answers.
 #pragma once
 
-#include <string>
-
 #include "host/db/fwd.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <string>
 
 namespace host::detail {
 

@@ -1,12 +1,13 @@
 // Context menus per entity class and the default menu, answered by item text.
 #include "host/editor/context_menus.h"
 
-#include <gtest/gtest.h>
+#include "prompts_test_fixture.h"
 
 #include "host/db/curve.h"
 #include "host/db/entities/line.h"
 #include "host/ui/menu.h"
-#include "prompts_test_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {

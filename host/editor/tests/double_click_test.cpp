@@ -1,12 +1,13 @@
 // Double-click handlers per entity class.
 #include "host/editor/double_click.h"
 
-#include <gtest/gtest.h>
+#include "prompts_test_fixture.h"
 
 #include "host/db/curve.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
-#include "prompts_test_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {

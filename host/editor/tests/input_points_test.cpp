@@ -1,11 +1,12 @@
 // Input-point filters and monitors: run on each cursor move and each point a prompt takes.
 #include "host/editor/input_points.h"
 
-#include <gtest/gtest.h>
+#include "prompts_test_fixture.h"
 
 #include "host/base/format.h"
 #include "host/editor/prompts.h"
-#include "prompts_test_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(InputPointsTest, ComputedHistoryBitsMarkTheComputedFlag)
         unsigned history;
         bool computed;
     };
-    for (const Case& c : {Case{0, false}, Case{0x400, true}, Case{0x4000, true}, Case{0x80, false}}) {
+    for (const Case& c :
+         {Case{0, false}, Case{0x400, true}, Case{0x4000, true}, Case{0x80, false}}) {
         SCOPED_TRACE(c.history);
         const InputPoint p = DescribeCursorMove(CursorMove{{1, 1, 0}, {}, std::nullopt, c.history});
         EXPECT_EQ(p.computed, c.computed);

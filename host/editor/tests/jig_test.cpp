@@ -1,12 +1,13 @@
 // Jigs driven by cursor moves from the queue: samples, previews, the ending input.
 #include "host/editor/jig.h"
 
-#include <gtest/gtest.h>
+#include "prompts_test_fixture.h"
 
 #include "host/db/entities/line.h"
 #include "host/editor/input_points.h"
 #include "host/editor/sysvars.h"
-#include "prompts_test_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {

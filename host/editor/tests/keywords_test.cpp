@@ -1,9 +1,9 @@
 // Keyword lists: local and global words, short forms by capital letters.
 #include "host/editor/keywords.h"
 
-#include <gtest/gtest.h>
-
 #include "host/base/text.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {
@@ -27,11 +27,11 @@ TEST(KeywordList, MatchesWholeWordsShortFormsAndGlobalWords)
         const wchar_t* expected;  // null: no match
     };
     const Case cases[] = {
-        {L"LT", L"LT"},       {L"lty", L"LT"},      {L"ltype", L"LT"},  {L"L", nullptr},
-        {L"x", L"X"},         {L"exit", L"X"},      {L"ex", L"X"}, {L"e", nullptr},   {L"width", L"W"},
-        {L"W", nullptr},      // "W" abbreviates both Width and Wipe
-        {L"WIP", L"WI"},      {L"AL", nullptr},     {L"all", L"ALL"},   {L"_X", L"X"},
-        {L"_wi", L"WI"},      {L"_exit", nullptr},  {L"", nullptr},
+        {L"LT", L"LT"},   {L"lty", L"LT"},     {L"ltype", L"LT"}, {L"L", nullptr},
+        {L"x", L"X"},     {L"exit", L"X"},     {L"ex", L"X"},     {L"e", nullptr},
+        {L"width", L"W"}, {L"W", nullptr},  // "W" abbreviates both Width and Wipe
+        {L"WIP", L"WI"},  {L"AL", nullptr},    {L"all", L"ALL"},  {L"_X", L"X"},
+        {L"_wi", L"WI"},  {L"_exit", nullptr}, {L"", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.typed));

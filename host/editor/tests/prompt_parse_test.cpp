@@ -1,12 +1,12 @@
 // Typed points, numbers and angles.
 #include "host/editor/prompt_parse.h"
 
+#include "host/base/text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-
-#include "host/base/text.h"
 
 namespace host {
 namespace {

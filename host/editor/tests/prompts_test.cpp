@@ -2,14 +2,15 @@
 // Enter, Esc and the empty queue; entity picks by handle and at a point.
 #include "host/editor/prompts.h"
 
-#include <gtest/gtest.h>
+#include "prompts_test_fixture.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/sysvars.h"
-#include "prompts_test_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {
@@ -145,6 +146,18 @@ TEST_F(PromptsTest, DistanceAndAngleFromNumbersOrPoints)
     EXPECT_NEAR(PromptAngle(angleFrom).value, std::numbers::pi / 2, 1e-12);
 }
 
+TEST_F(PromptsTest, TheRubberBandFromTheBasePointIsRecorded)
+{
+    PromptOptions o = Ask(L"Next point: ", kDashed);
+    o.basePoint = Point3d(1, 2, 0);
+    Push(CursorMove{{4, 6, 0}});
+    Type(L"@1,0");
+    auto a = PromptPoint(o);
+    EXPECT_TRUE(testing::SamePoint(a.value, {2, 2, 0}));  // relative to the base point
+    ASSERT_EQ(Doc().Previews().size(), 1u);
+    EXPECT_EQ(Doc().Previews()[0].description, L"dashed rubber band 1,2,0 to 4,6,0");
+}
+
 TEST_F(PromptsTest, StringsStopAtABlankUnlessSpacesAreAllowed)
 {
     Type(L"two words");
@@ -176,9 +189,9 @@ TEST_F(PromptsTest, PickEntityByHandleAndAtAPointWithinTheAperture)
         ObjectId expected;  // null: a miss
     };
     const Case cases[] = {
-        {{5, 0.3, 0}, 0.5, line},    {{5, 0.8, 0}, 0.5, {}},   {{5, 0.8, 0}, 1.0, line},
-        {{22.2, 0, 0}, 0.5, circle}, {{20, 0, 0}, 0.5, {}},    // the centre is not on the circle
-        {{1, 11, 0}, 0.1, text},     // inside the text's box
+        {{5, 0.3, 0}, 0.5, line},    {{5, 0.8, 0}, 0.5, {}}, {{5, 0.8, 0}, 1.0, line},
+        {{22.2, 0, 0}, 0.5, circle}, {{20, 0, 0}, 0.5, {}},  // the centre is not on the circle
+        {{1, 11, 0}, 0.1, text},                             // inside the text's box
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(detail::PointText(c.at)));
@@ -214,7 +227,8 @@ TEST_F(PromptsTest, NestedPickGoesThroughBlockReferences)
         ASSERT_TRUE(id);
         block = *id;
     }
-    const ObjectId inner = Append(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)), block);
+    const ObjectId inner =
+        Append(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)), block);
     auto reference = std::make_unique<BlockReference>(Point3d(100, 50, 0), block);
     const ObjectId outer = Append(std::move(reference));
 

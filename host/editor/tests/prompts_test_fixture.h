@@ -2,12 +2,6 @@
 // selections and jigs as a user would.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/circle.h"
@@ -19,6 +13,12 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace host::testing {
 

@@ -2,10 +2,11 @@
 // extended-data applications.
 #include "host/editor/selection_match.h"
 
-#include <gtest/gtest.h>
+#include "prompts_test_fixture.h"
 
 #include "host/db/entity.h"
-#include "prompts_test_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {
@@ -54,9 +55,10 @@ TEST_F(MatchesTest, FiltersByGroupsWithWildcardsAndLogic)
         {"not", {Op(L"<NOT"), Text(0, L"LINE"), Op(L"NOT>")}, false, true},
         {"xor", {Op(L"<XOR"), Text(8, L"PIPE*"), Short(62, 1), Op(L"XOR>")}, false, false},
         {"nested",
-         {Op(L"<OR"), Op(L"<AND"), Text(0, L"LINE"), Text(8, L"PIPE*"), Op(L"AND>"),
-          Op(L"<AND"), Text(0, L"CIRCLE"), Short(62, 3), Op(L"AND>"), Op(L"OR>")},
-         true, false},
+         {Op(L"<OR"), Op(L"<AND"), Text(0, L"LINE"), Text(8, L"PIPE*"), Op(L"AND>"), Op(L"<AND"),
+          Text(0, L"CIRCLE"), Short(62, 3), Op(L"AND>"), Op(L"OR>")},
+         true,
+         false},
         {"relational <", {Op(L"<"), Short(62, 100)}, true, false},
         {"relational !=", {Op(L"!="), Text(0, L"LINE")}, false, true},
         {"radius >=", {Op(L">="), {40, 2.0}}, false, true},

@@ -2,12 +2,13 @@
 // replaceable selection function; selection filters that change what is added.
 #include "host/editor/selection.h"
 
-#include <gtest/gtest.h>
+#include "prompts_test_fixture.h"
 
 #include "host/base/text.h"
-#include "host/editor/sysvars.h"
 #include "host/editor/selection_filter.h"
-#include "prompts_test_fixture.h"
+#include "host/editor/sysvars.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {
@@ -63,11 +64,11 @@ TEST_F(SelectionTest, ModesWithoutInput)
         {L"W", &c1, &c2, nullptr, {m_inside}},
         {L"C", &c1, &c2, nullptr, {m_inside, m_crossing}},
         {L"C", &c1, &c2, &pipes, {m_inside}},
-        {L"_B", &c1, &c2, nullptr, {m_inside}},            // left to right: window
-        {L"W", &c2, &c1, nullptr, {m_inside}},             // corners in either order
+        {L"_B", &c1, &c2, nullptr, {m_inside}},  // left to right: window
+        {L"W", &c2, &c1, nullptr, {m_inside}},   // corners in either order
         {L"L", nullptr, nullptr, nullptr, {m_outside}},
-        {L"W", &c1, nullptr, nullptr, {}},                 // a window needs two corners
-        {L"Q", nullptr, nullptr, nullptr, {}},             // no such mode
+        {L"W", &c1, nullptr, nullptr, {}},      // a window needs two corners
+        {L"Q", nullptr, nullptr, nullptr, {}},  // no such mode
         {L"X", nullptr, nullptr, &arcs, {}},
     };
     for (const Case& c : cases) {
@@ -106,7 +107,8 @@ TEST_F(SelectionTest, InteractivePicksAndAreasUntilEnter)
     EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing}));
     EXPECT_EQ(TranscriptText(),
               L"Select objects: 2,1.1,0\n1 found\nSelect objects: (crossing)\n1 found\n"
-              L"Select objects: " + m_inside.GetHandle().ToText() + L"\n1 found\nSelect objects: \n");
+              L"Select objects: " +
+                  m_inside.GetHandle().ToText() + L"\n1 found\nSelect objects: \n");
 
     // Pick data: a pick keeps its point, a crossing its corners.
     auto pick = SelectionPickData(set, 0);
@@ -147,7 +149,7 @@ TEST_F(SelectionTest, SingleModeEndsAfterTheFirstPick)
 {
     PickAt({30, 30, 0});  // a miss: the prompt goes on
     PickAt({6, 1, 0});
-    PickAt({2, 1, 0});    // left for the next prompt
+    PickAt({2, 1, 0});  // left for the next prompt
     SelectionSetName set;
     ASSERT_EQ(SelectionGet(L":S", nullptr, nullptr, nullptr, set), Status::Normal);
     EXPECT_EQ(Members(set), ObjectIdList{m_crossing});
