@@ -273,6 +273,18 @@ void PushInputFront(std::vector<InputEvent> events)
 
 namespace {
 
+// A number, point or relative point typed where a command name was expected.
+bool LooksLikeValue(std::wstring_view text)
+{
+    const auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    if (text.empty())
+        return false;
+    const wchar_t c = text.front();
+    if (digit(c) || c == L'.' || c == L'@' || c == L'<')
+        return true;
+    return (c == L'-' || c == L'+') && text.size() > 1 && (digit(text[1]) || text[1] == L'.');
+}
+
 const wchar_t* KindName(const InputEvent& event)
 {
     return std::visit(
@@ -373,7 +385,9 @@ PromptStep TakeInput()
                     return;  // an empty word is an Enter
                 step.status = RunCommand(e.text);
                 if (step.status == Status::KeyNotFound)
-                    step.problem = Format(L"unknown command \"%s\"", e.text);
+                    step.problem = Format(LooksLikeValue(e.text) ? L"no prompt waits for \"%s\""
+                                                                 : L"unknown command \"%s\"",
+                                          e.text);
                 else if (step.status == Status::Refused)
                     step.problem = Format(L"the command \"%s\" cannot run here", e.text);
             } else if constexpr (std::is_same_v<T, EnterKey> || std::is_same_v<T, EscapeKey> ||

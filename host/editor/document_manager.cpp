@@ -64,8 +64,10 @@ struct DocumentManager::Impl {
 
 DocumentManager& DocumentManager::Get()
 {
-    static DocumentManager manager;
-    return manager;
+    // Never destroyed: documents still open at exit must not outlive the database registry
+    // they are freed into, which static destruction cannot promise. CloseAll frees them.
+    static DocumentManager* manager = new DocumentManager;
+    return *manager;
 }
 
 DocumentManager::DocumentManager() : m_impl(std::make_unique<Impl>()) {}

@@ -151,6 +151,24 @@ TEST_F(CommandLoopTest, UnknownWordAtThePromptIsReportedWithItsLine)
     EXPECT_EQ(reactor.heard, (Lines{L"unknown:nosuch"}));
 }
 
+TEST_F(CommandLoopTest, ValuesAtThePromptAreToldApartFromUnknownWords)
+{
+    AddCommand(L"-DASHED", [] {});
+    const wchar_t* const values[] = {L"10,20", L"-3", L"@5,0", L".5", L"+2"};
+    for (const auto* text : values)
+        InputQueue::Get().Push(TypedText{text});
+    InputQueue::Get().Push(TypedText{L"-dashed"});
+
+    const auto problems = RunCommandPromptUntilIdle();
+
+    ASSERT_EQ(problems.size(), std::size(values));
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        SCOPED_TRACE(ToUtf8(values[i]));
+        EXPECT_EQ(problems[i].problem, L"no prompt waits for \"" + std::wstring(values[i]) + L"\"");
+    }
+    EXPECT_EQ(reactor.heard.back(), L"end:-DASHED") << "a leading '-' still names a command";
+}
+
 TEST_F(CommandLoopTest, PromptStepsTakeEachKindOfInput)
 {
     auto& queue = InputQueue::Get();

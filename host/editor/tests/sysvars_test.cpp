@@ -3,6 +3,7 @@
 #include "host/editor/sysvars.h"
 
 #include "host/db/database.h"
+#include "host/db/header_vars.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
 
@@ -93,6 +94,24 @@ TEST_F(SysVarsTest, HeaderVariablesReadAndWriteTheCurrentDrawing)
     EXPECT_EQ(SetVarString(L"CLAYER", L"NOSUCHLAYER"), Status::Error)
         << "the drawing refuses a layer it does not have";
     EXPECT_EQ(reactor.heard.back(), L"changed:CLAYER:0");
+}
+
+TEST_F(SysVarsTest, EveryHeaderVariableIsReadableWithItsOwnType)
+{
+    const auto& db = Doc().GetDatabase();
+    for (const auto& spec : KnownHeaderVars()) {
+        const std::wstring name = spec.name;
+        SCOPED_TRACE(ToUtf8(name));
+        if (name == L"ACADVER")
+            continue;  // the product's version, not the drawing's
+        const auto header = db.HeaderVar(name);
+        ASSERT_TRUE(header);
+        const auto value = GetVar(name);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->value.index(), header->value.index());
+        EXPECT_TRUE((CodedValue{header->code, value->value} == *header));
+    }
+    EXPECT_NE(GetVarString(L"ACADVER"), std::get<std::wstring>(db.HeaderVar(L"ACADVER")->value));
 }
 
 TEST_F(SysVarsTest, TabFollowsTileMode)
