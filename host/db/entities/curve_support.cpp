@@ -36,8 +36,8 @@ Result<Point3d> ProjectAlongToElevation(const Point3d& point, const Vector3d& pl
     return ProjectAlong(point, onPlane, planeNormal, along);
 }
 
-std::vector<double> SplitBounds(const std::vector<double>& params, double start, double end,
-                                double tol, bool closed)
+std::vector<double> ParamsInside(const std::vector<double>& params, double start, double end,
+                                 double tol)
 {
     std::vector<double> inside;
     for (double p : params) {
@@ -48,6 +48,13 @@ std::vector<double> SplitBounds(const std::vector<double>& params, double start,
     inside.erase(std::unique(inside.begin(), inside.end(),
                              [tol](double a, double b) { return b - a <= tol; }),
                  inside.end());
+    return inside;
+}
+
+std::vector<double> SplitBounds(const std::vector<double>& params, double start, double end,
+                                double tol, bool closed)
+{
+    const std::vector<double> inside = ParamsInside(params, start, end, tol);
     std::vector<double> cuts;
     if (closed && !inside.empty()) {
         cuts = inside;

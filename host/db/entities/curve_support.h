@@ -1,5 +1,6 @@
 // Rules the curve kinds share beyond the basic entity ones: copying common properties onto
-// derived pieces, projecting along a direction, arcs under transformations, and arc extents.
+// derived pieces, projecting along a direction, where split pieces begin and end, arcs under
+// transformations, arc extents, and arc length.
 #pragma once
 
 #include <memory>
@@ -33,10 +34,12 @@ Result<Point3d> ProjectAlong(const Point3d& point, const Point3d& planePoint,
 Result<Point3d> ProjectAlongToElevation(const Point3d& point, const Vector3d& planeNormal,
                                         double elevation, const Vector3d& along);
 
+// The parameters more than tol inside start to end, sorted, without repeats closer than tol.
+std::vector<double> ParamsInside(const std::vector<double>& params, double start, double end,
+                                 double tol);
 // Where the pieces of a path with parameters start to end begin and end when it is split at
-// params: the parameters more than tol inside the path, sorted and without near repeats, between
-// start and end. A closed path opens at its first cut instead, so its list runs from that cut
-// round to it again (first + end - start).
+// params: start, the parameters inside the path (ParamsInside), end. A closed path opens at its
+// first cut instead, so its list runs from that cut round to it again (first + end - start).
 std::vector<double> SplitBounds(const std::vector<double>& params, double start, double end,
                                 double tol, bool closed);
 

@@ -254,17 +254,13 @@ Status Ellipse::SplitAtParams(const std::vector<double>& params,
                               std::vector<std::unique_ptr<Entity>>& parts) const
 {
     const double tol = GetTolerance().equalVector;
-    std::vector<double> inside;
-    for (double p : params) {
-        if (IsClosed())
+    std::vector<double> wrapped = params;
+    if (IsClosed()) {
+        for (double& p : wrapped)
             p = geometry::AngleFrom(p, m_startParamRad);
-        if (p > m_startParamRad + tol && p < m_endParamRad - tol)
-            inside.push_back(p);
     }
-    std::sort(inside.begin(), inside.end());
-    inside.erase(std::unique(inside.begin(), inside.end(),
-                             [tol](double a, double b) { return b - a <= tol; }),
-                 inside.end());
+    const std::vector<double> inside =
+        geometry::ParamsInside(wrapped, m_startParamRad, m_endParamRad, tol);
     std::vector<double> cuts;
     if (IsClosed() && !inside.empty()) {
         // A closed ellipse opens at the first cut and runs round to it again.
