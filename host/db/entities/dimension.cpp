@@ -40,6 +40,13 @@ std::wstring FormatFixed(double value, int decimals)
 
 }  // namespace
 
+Dimension::Dimension(const Point3d& definitionPoint, std::wstring_view text, ObjectId dimStyle)
+    : m_definitionPoint(definitionPoint)
+{
+    (void)SetDimensionText(text);
+    (void)SetDimStyleId(dimStyle);
+}
+
 Dimension::~Dimension() = default;
 
 const ClassInfo& Dimension::Type()

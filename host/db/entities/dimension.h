@@ -102,6 +102,8 @@ public:
 
 protected:
     Dimension() = default;
+    // For the kinds' constructors: the group 10 point, the text and the style.
+    Dimension(const Point3d& definitionPoint, std::wstring_view text, ObjectId dimStyle);
     Dimension(const Dimension&) = default;
 
     // DXF group 70, low bits.

@@ -33,11 +33,8 @@ void ReadPoint(const DxfSection& section, int code, Point3d& into)
 LinearDimension::LinearDimension(const Point3d& xLine1Point, const Point3d& xLine2Point,
                                  const Point3d& dimLinePoint, std::wstring_view text,
                                  ObjectId dimStyle)
-    : m_xLine1(xLine1Point), m_xLine2(xLine2Point)
+    : Dimension(dimLinePoint, text, dimStyle), m_xLine1(xLine1Point), m_xLine2(xLine2Point)
 {
-    m_definitionPoint = dimLinePoint;
-    (void)SetDimensionText(text);
-    (void)SetDimStyleId(dimStyle);
 }
 
 LinearDimension::~LinearDimension() = default;
@@ -202,11 +199,10 @@ Status AlignedDimension::ReadDxfFields(const DxfRecord& record)
 
 ChordDimension::ChordDimension(const Point3d& definitionPoint, const Point3d& chordPoint,
                                double leaderLength, std::wstring_view text, ObjectId dimStyle)
-    : m_chordPoint(chordPoint), m_leaderLength(leaderLength)
+    : Dimension(definitionPoint, text, dimStyle),
+      m_chordPoint(chordPoint),
+      m_leaderLength(leaderLength)
 {
-    m_definitionPoint = definitionPoint;
-    (void)SetDimensionText(text);
-    (void)SetDimStyleId(dimStyle);
 }
 
 ChordDimension::~ChordDimension() = default;
@@ -335,11 +331,11 @@ void DiametricDimension::BuildGeometry(Geometry& g) const
 Angular3PointDimension::Angular3PointDimension(const Point3d& center, const Point3d& xLine1Point,
                                                const Point3d& xLine2Point, const Point3d& arcPoint,
                                                std::wstring_view text, ObjectId dimStyle)
-    : m_center(center), m_xLine1(xLine1Point), m_xLine2(xLine2Point)
+    : Dimension(arcPoint, text, dimStyle),
+      m_center(center),
+      m_xLine1(xLine1Point),
+      m_xLine2(xLine2Point)
 {
-    m_definitionPoint = arcPoint;
-    (void)SetDimensionText(text);
-    (void)SetDimStyleId(dimStyle);
 }
 
 Angular3PointDimension::~Angular3PointDimension() = default;
@@ -441,10 +437,11 @@ Status Angular3PointDimension::ReadDxfFields(const DxfRecord& record)
 OrdinateDimension::OrdinateDimension(bool useXAxis, const Point3d& definingPoint,
                                      const Point3d& leaderEndPoint, std::wstring_view text,
                                      ObjectId dimStyle)
-    : m_definingPoint(definingPoint), m_leaderEnd(leaderEndPoint), m_useXAxis(useXAxis)
+    : Dimension(Point3d(), text, dimStyle),
+      m_definingPoint(definingPoint),
+      m_leaderEnd(leaderEndPoint),
+      m_useXAxis(useXAxis)
 {
-    (void)SetDimensionText(text);
-    (void)SetDimStyleId(dimStyle);
 }
 
 OrdinateDimension::~OrdinateDimension() = default;
