@@ -1,9 +1,9 @@
 // Printing to the command line: text split into transcript lines.
 #include "host/editor/command_line.h"
 
-#include <string>
-
 #include "host/ui/transcript.h"
+
+#include <string>
 
 namespace host {
 

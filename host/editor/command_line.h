@@ -2,17 +2,17 @@
 // tests read it.
 #pragma once
 
-#include <cstdarg>
-#include <string_view>
-
 #include "host/base/format.h"
 #include "host/export.h"
+
+#include <cstdarg>
+#include <string_view>
 
 namespace host {
 
 // Adds text to the transcript, one transcript line per line of text. A line break at the very start
-// or end only separates this text from what was printed before or after ("\nCommand: " is one line);
-// empty lines between two breaks are kept.
+// or end only separates this text from what was printed before or after ("\nCommand: " is one
+// line); empty lines between two breaks are kept.
 HOST_API void Print(std::wstring_view text);
 
 // Print with host::Format's rules (%s is a wide string).

@@ -2,9 +2,6 @@
 // command prompt's handling of input events.
 #include "host/editor/command_loop.h"
 
-#include <exception>
-#include <type_traits>
-
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -16,6 +13,9 @@
 #include "host/ui/clock.h"
 #include "host/ui/input_queue.h"
 
+#include <exception>
+#include <type_traits>
+
 namespace host {
 
 namespace {
@@ -26,7 +26,10 @@ void Tell(F&& f)
     detail::ForEachEditorReactor(std::forward<F>(f));
 }
 
-Document* CurrentDocument() { return DocumentManager::Get().Current(); }
+Document* CurrentDocument()
+{
+    return DocumentManager::Get().Current();
+}
 
 // Runs one command word. nestedByCaller: started by a running command (RunCommandTokens), which
 // may start any command; otherwise as typed, where only transparent commands may interrupt.
@@ -116,7 +119,10 @@ Status RunWithAnswers(std::wstring_view command, std::vector<InputEvent> answers
     return status;
 }
 
-std::wstring NumberText(double value) { return Format(L"%.15g", value); }
+std::wstring NumberText(double value)
+{
+    return Format(L"%.15g", value);
+}
 
 std::wstring PointText(const Point3d& p)
 {
@@ -125,7 +131,10 @@ std::wstring PointText(const Point3d& p)
 
 }  // namespace
 
-Status RunCommand(std::wstring_view typed) { return RunWord(ParseCommandWord(typed), false); }
+Status RunCommand(std::wstring_view typed)
+{
+    return RunWord(ParseCommandWord(typed), false);
+}
 
 Status RunCommandTokens(const std::vector<std::wstring>& tokens)
 {
@@ -171,7 +180,8 @@ Status RunCommandTokens(const CodedList& tokens)
         } else if (const auto point = PointOf(token.value)) {
             answers.emplace_back(TypedText{PointText(*point)});
         } else if (const auto text = TextOf(token.value)) {
-            answers.emplace_back(text->empty() ? InputEvent(EnterKey{}) : InputEvent(TypedText{*text}));
+            answers.emplace_back(text->empty() ? InputEvent(EnterKey{})
+                                               : InputEvent(TypedText{*text}));
         } else if (const auto whole = IntOf(token.value)) {
             answers.emplace_back(TypedText{Format(L"%d", *whole)});
         } else if (const auto real = RealOf(token.value)) {
@@ -335,34 +345,38 @@ std::wstring RunDocumentAction(const DocumentAction& action)
     auto& manager = DocumentManager::Get();
     Document* current = manager.Current();
     switch (action.verb) {
-    case DocumentVerb::Open: {
-        auto opened = manager.Open(NormalizePath(action.path));
-        return opened ? std::wstring() : opened.error().message;
-    }
-    case DocumentVerb::New: {
-        auto made = manager.New(action.path.empty() ? std::filesystem::path()
-                                                    : NormalizePath(action.path));
-        return made ? std::wstring() : made.error().message;
-    }
-    case DocumentVerb::Save: {
-        if (current == nullptr)
-            return L"no drawing is open";
-        const Status status = action.path.empty() ? manager.Save(*current)
-                                                  : manager.SaveAs(*current, NormalizePath(action.path));
-        return status == Status::Ok ? std::wstring() : Format(L"the drawing was not saved (%d)", status);
-    }
-    case DocumentVerb::Close: {
-        if (current == nullptr)
-            return L"no drawing is open";
-        const Status status = manager.Close(*current, action.discard);
-        return status == Status::Ok ? std::wstring() : Format(L"the drawing was not closed (%d)", status);
-    }
-    case DocumentVerb::Activate: {
-        Document* doc = FindDocument(action);
-        if (doc == nullptr)
-            return L"no such drawing is open";
-        return manager.Activate(*doc) == Status::Ok ? std::wstring() : L"the drawing could not be activated";
-    }
+        case DocumentVerb::Open: {
+            auto opened = manager.Open(NormalizePath(action.path));
+            return opened ? std::wstring() : opened.error().message;
+        }
+        case DocumentVerb::New: {
+            auto made = manager.New(action.path.empty() ? std::filesystem::path()
+                                                        : NormalizePath(action.path));
+            return made ? std::wstring() : made.error().message;
+        }
+        case DocumentVerb::Save: {
+            if (current == nullptr)
+                return L"no drawing is open";
+            const Status status = action.path.empty()
+                                      ? manager.Save(*current)
+                                      : manager.SaveAs(*current, NormalizePath(action.path));
+            return status == Status::Ok ? std::wstring()
+                                        : Format(L"the drawing was not saved (%d)", status);
+        }
+        case DocumentVerb::Close: {
+            if (current == nullptr)
+                return L"no drawing is open";
+            const Status status = manager.Close(*current, action.discard);
+            return status == Status::Ok ? std::wstring()
+                                        : Format(L"the drawing was not closed (%d)", status);
+        }
+        case DocumentVerb::Activate: {
+            Document* doc = FindDocument(action);
+            if (doc == nullptr)
+                return L"no such drawing is open";
+            return manager.Activate(*doc) == Status::Ok ? std::wstring()
+                                                        : L"the drawing could not be activated";
+        }
     }
     return {};
 }

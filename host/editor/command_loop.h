@@ -3,14 +3,14 @@
 // from host::InputQueue taken at the command prompt.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "host/base/status.h"
 #include "host/db/coded_value.h"
 #include "host/export.h"
 #include "host/ui/input_events.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -56,10 +56,10 @@ HOST_API void PushInputFront(std::vector<InputEvent> events);
 
 // One step at the command prompt of the current document.
 struct PromptStep {
-    bool idle = false;          // nothing was waiting: no queued text, no input event
+    bool idle = false;  // nothing was waiting: no queued text, no input event
     Status status = Status::Ok;
-    SourceLine where{};         // the script line the input came from, when known
-    std::wstring problem{};     // empty when the input was taken as it should be
+    SourceLine where{};      // the script line the input came from, when known
+    std::wstring problem{};  // empty when the input was taken as it should be
 };
 
 // Takes the next input at the command prompt and acts on it. Queued text of the current

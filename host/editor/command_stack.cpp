@@ -1,14 +1,17 @@
 // The command stack: commands by group, looked up by local or global name.
 #include "host/editor/command_stack.h"
 
-#include <algorithm>
-
 #include "host/base/text.h"
+
+#include <algorithm>
 
 namespace host {
 
 namespace {
-bool SameName(std::wstring_view a, std::wstring_view b) { return CompareCaseless(a, b) == 0; }
+bool SameName(std::wstring_view a, std::wstring_view b)
+{
+    return CompareCaseless(a, b) == 0;
+}
 const std::wstring& LocalNameOf(const CommandSpec& spec)
 {
     return spec.localName.empty() ? spec.globalName : spec.localName;
@@ -118,7 +121,8 @@ std::vector<std::wstring> CommandStack::Groups() const
 {
     std::vector<std::wstring> groups;
     for (const auto& c : m_impl->commands)
-        if (std::none_of(groups.begin(), groups.end(), [&](const auto& g) { return SameName(g, c.group); }))
+        if (std::none_of(groups.begin(), groups.end(),
+                         [&](const auto& g) { return SameName(g, c.group); }))
             groups.push_back(c.group);
     return groups;
 }

@@ -2,14 +2,14 @@
 // reactors hear), a local name (what a user types), flags and the function that runs it.
 #pragma once
 
+#include "host/base/status.h"
+#include "host/export.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "host/base/status.h"
-#include "host/export.h"
 
 namespace host {
 

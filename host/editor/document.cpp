@@ -1,14 +1,14 @@
 // Document state: the database it owns, lock, command frames, queued text, slots and counters.
 #include "host/editor/document.h"
 
-#include <filesystem>
-#include <map>
-
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
+
+#include <filesystem>
+#include <map>
 
 namespace host {
 
@@ -32,7 +32,8 @@ bool AllowsWrite(LockMode mode)
            mode == LockMode::ProtectedAuto || mode == LockMode::Exclusive;
 }
 
-Document::Document(std::unique_ptr<Database> database, int serial) : m_impl(std::make_unique<Impl>())
+Document::Document(std::unique_ptr<Database> database, int serial)
+    : m_impl(std::make_unique<Impl>())
 {
     m_impl->database = std::move(database);
     m_impl->serial = serial;
@@ -44,9 +45,18 @@ Document::~Document()
     m_impl->slots.clear();
 }
 
-Database& Document::GetDatabase() { return *m_impl->database; }
-const Database& Document::GetDatabase() const { return *m_impl->database; }
-std::wstring Document::FileName() const { return m_impl->database->FileName(); }
+Database& Document::GetDatabase()
+{
+    return *m_impl->database;
+}
+const Database& Document::GetDatabase() const
+{
+    return *m_impl->database;
+}
+std::wstring Document::FileName() const
+{
+    return m_impl->database->FileName();
+}
 
 std::wstring Document::Title() const
 {
@@ -56,7 +66,10 @@ std::wstring Document::Title() const
     return PathToText(ToPath(name).filename());
 }
 
-LockMode Document::CurrentLock() const { return m_impl->lock; }
+LockMode Document::CurrentLock() const
+{
+    return m_impl->lock;
+}
 
 int Document::CommandActive() const
 {
@@ -111,16 +124,40 @@ Status Document::SendString(std::wstring_view text, SendOptions options)
     return Status::Ok;
 }
 
-bool Document::HasPendingStrings() const { return !m_impl->pending.empty(); }
+bool Document::HasPendingStrings() const
+{
+    return !m_impl->pending.empty();
+}
 
-void Document::QueueGraphicsFlush() { ++m_impl->counters.queuedFlushes; }
-void Document::FlushGraphics() { ++m_impl->counters.flushes; }
-void Document::UpdateDisplay() { ++m_impl->counters.displayUpdates; }
-void Document::Regen() { ++m_impl->counters.regens; }
-void Document::Redraw() { ++m_impl->counters.redraws; }
-GraphicsCounters Document::Counters() const { return m_impl->counters; }
+void Document::QueueGraphicsFlush()
+{
+    ++m_impl->counters.queuedFlushes;
+}
+void Document::FlushGraphics()
+{
+    ++m_impl->counters.flushes;
+}
+void Document::UpdateDisplay()
+{
+    ++m_impl->counters.displayUpdates;
+}
+void Document::Regen()
+{
+    ++m_impl->counters.regens;
+}
+void Document::Redraw()
+{
+    ++m_impl->counters.redraws;
+}
+GraphicsCounters Document::Counters() const
+{
+    return m_impl->counters;
+}
 
-ObjectIdList Document::PickFirst() const { return m_impl->pickFirst; }
+ObjectIdList Document::PickFirst() const
+{
+    return m_impl->pickFirst;
+}
 
 void Document::SetPickFirst(const ObjectIdList& ids)
 {
@@ -130,9 +167,18 @@ void Document::SetPickFirst(const ObjectIdList& ids)
     detail::ForEachEditorReactor([](EditorReactor& r) { r.OnPickFirstModified(); });
 }
 
-const std::vector<PreviewRecord>& Document::Previews() const { return m_impl->previews; }
-void Document::AddPreview(PreviewRecord record) { m_impl->previews.push_back(std::move(record)); }
-void Document::ClearPreviews() { m_impl->previews.clear(); }
+const std::vector<PreviewRecord>& Document::Previews() const
+{
+    return m_impl->previews;
+}
+void Document::AddPreview(PreviewRecord record)
+{
+    m_impl->previews.push_back(std::move(record));
+}
+void Document::ClearPreviews()
+{
+    m_impl->previews.clear();
+}
 
 void* Document::FindSlot(int key) const
 {
@@ -140,7 +186,10 @@ void* Document::FindSlot(int key) const
     return it != m_impl->slots.end() ? it->second.get() : nullptr;
 }
 
-void Document::SetSlot(int key, std::shared_ptr<void> value) { m_impl->slots[key] = std::move(value); }
+void Document::SetSlot(int key, std::shared_ptr<void> value)
+{
+    m_impl->slots[key] = std::move(value);
+}
 
 int Document::NewSlotKey()
 {
@@ -148,12 +197,30 @@ int Document::NewSlotKey()
     return ++next;
 }
 
-std::vector<Document::Frame>& Document::Frames() { return m_impl->frames; }
-std::deque<Document::PendingString>& Document::PendingStrings() { return m_impl->pending; }
-void Document::SetFileName(std::wstring path) { m_impl->database->SetFileName(std::move(path)); }
-bool Document::IsClosing() const { return m_impl->closing; }
-void Document::SetClosing() { m_impl->closing = true; }
+std::vector<Document::Frame>& Document::Frames()
+{
+    return m_impl->frames;
+}
+std::deque<Document::PendingString>& Document::PendingStrings()
+{
+    return m_impl->pending;
+}
+void Document::SetFileName(std::wstring path)
+{
+    m_impl->database->SetFileName(std::move(path));
+}
+bool Document::IsClosing() const
+{
+    return m_impl->closing;
+}
+void Document::SetClosing()
+{
+    m_impl->closing = true;
+}
 
-void Document::SetLockMode(LockMode mode) { m_impl->lock = mode; }
+void Document::SetLockMode(LockMode mode)
+{
+    m_impl->lock = mode;
+}
 
 }  // namespace host

@@ -3,17 +3,17 @@
 // counters that stand in for screen updates.
 #pragma once
 
+#include "host/base/status.h"
+#include "host/db/fwd.h"
+#include "host/db/ids.h"
+#include "host/export.h"
+
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "host/base/status.h"
-#include "host/db/fwd.h"
-#include "host/db/ids.h"
-#include "host/export.h"
 
 namespace host {
 

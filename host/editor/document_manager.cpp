@@ -1,8 +1,6 @@
 // The document manager: the open documents, current and active ones, locks and reactors.
 #include "host/editor/document_manager.h"
 
-#include <algorithm>
-
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/editor/editor_reactors.h"
@@ -10,9 +8,14 @@
 #include "host/ui/messages.h"
 #include "host/ui/window_handle.h"
 
+#include <algorithm>
+
 namespace host {
 
-DocumentManagerReactor::~DocumentManagerReactor() { DocumentManager::Get().RemoveReactor(this); }
+DocumentManagerReactor::~DocumentManagerReactor()
+{
+    DocumentManager::Get().RemoveReactor(this);
+}
 void DocumentManagerReactor::OnCreated(Document&) {}
 void DocumentManagerReactor::OnToBeDestroyed(Document&) {}
 void DocumentManagerReactor::OnBecameCurrent(Document&) {}
@@ -73,8 +76,14 @@ DocumentManager& DocumentManager::Get()
 DocumentManager::DocumentManager() : m_impl(std::make_unique<Impl>()) {}
 DocumentManager::~DocumentManager() = default;
 
-Document* DocumentManager::Current() const { return m_impl->current; }
-Document* DocumentManager::MdiActive() const { return m_impl->active; }
+Document* DocumentManager::Current() const
+{
+    return m_impl->current;
+}
+Document* DocumentManager::MdiActive() const
+{
+    return m_impl->active;
+}
 
 Document* DocumentManager::Of(const Database& db) const
 {
@@ -160,9 +169,9 @@ Status DocumentManager::Close(Document& doc, bool discard)
     if (!doc.Frames().empty())
         return Status::Refused;
     if (!discard && doc.GetDatabase().IsModified()) {
-        const int answer = ShowMessageBox(WindowHandle{}, L"Save changes to " + doc.Title() + L"?",
-                                          L"hostcad", MessageBoxButtons::YesNoCancel,
-                                          MessageBoxIcon::Warning);
+        const int answer =
+            ShowMessageBox(WindowHandle{}, L"Save changes to " + doc.Title() + L"?", L"hostcad",
+                           MessageBoxButtons::YesNoCancel, MessageBoxIcon::Warning);
         if (answer == kIdCancel)
             return Status::Cancel;
         if (answer == kIdYes) {
@@ -174,11 +183,12 @@ Status DocumentManager::Close(Document& doc, bool discard)
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnBeginClose(doc.GetDatabase()); });
     m_impl->Fire([&](DocumentManagerReactor& r) { r.OnToBeDestroyed(doc); });
     auto& locks = m_impl->locks;
-    locks.erase(std::remove_if(locks.begin(), locks.end(),
-                               [&](const auto& l) { return l.first == &doc; }),
-                locks.end());
+    locks.erase(
+        std::remove_if(locks.begin(), locks.end(), [&](const auto& l) { return l.first == &doc; }),
+        locks.end());
     auto& docs = m_impl->documents;
-    const auto it = std::find_if(docs.begin(), docs.end(), [&](const auto& d) { return d.get() == &doc; });
+    const auto it =
+        std::find_if(docs.begin(), docs.end(), [&](const auto& d) { return d.get() == &doc; });
     std::unique_ptr<Document> closing = std::move(*it);
     docs.erase(it);
     const bool wasCurrent = m_impl->current == &doc;
@@ -257,7 +267,10 @@ Status DocumentManager::EnableActivation()
     return Status::Ok;
 }
 
-bool DocumentManager::IsActivationEnabled() const { return m_impl->activationEnabled; }
+bool DocumentManager::IsActivationEnabled() const
+{
+    return m_impl->activationEnabled;
+}
 
 Status DocumentManager::Lock(Document& doc, LockMode mode, std::wstring_view globalCommand)
 {
@@ -282,7 +295,8 @@ void DocumentManager::PushLock(Document& doc, LockMode mode, std::wstring_view g
     m_impl->locks.emplace_back(&doc, mode);
     doc.SetLockMode(mode);
     if (old != mode)
-        m_impl->Fire([&](DocumentManagerReactor& r) { r.OnLockModeChanged(doc, old, mode, globalCommand); });
+        m_impl->Fire(
+            [&](DocumentManagerReactor& r) { r.OnLockModeChanged(doc, old, mode, globalCommand); });
 }
 
 void DocumentManager::PopLock(Document& doc, std::wstring_view globalCommand)
@@ -296,7 +310,9 @@ void DocumentManager::PopLock(Document& doc, std::wstring_view globalCommand)
         const LockMode now = m_impl->TopLock(doc);
         doc.SetLockMode(now);
         if (old != now)
-            m_impl->Fire([&](DocumentManagerReactor& r) { r.OnLockModeChanged(doc, old, now, globalCommand); });
+            m_impl->Fire([&](DocumentManagerReactor& r) {
+                r.OnLockModeChanged(doc, old, now, globalCommand);
+            });
         return;
     }
 }

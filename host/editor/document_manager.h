@@ -2,16 +2,16 @@
 // closing drawings, document locks, and the reactors that hear about all of it.
 #pragma once
 
+#include "host/base/result.h"
+#include "host/editor/document.h"
+#include "host/export.h"
+
 #include <cassert>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "host/base/result.h"
-#include "host/editor/document.h"
-#include "host/export.h"
 
 namespace host {
 
@@ -69,7 +69,8 @@ public:
     // Brings the document to the front and makes it current. Refused while activation is
     // disabled (unless it is active already) or for a document not open here.
     Status Activate(Document& doc);
-    // Makes the document current (its drawing becomes the working database); activate brings it to the front too; lock takes a write lock.
+    // Makes the document current (its drawing becomes the working database); activate brings it to
+    // the front too; lock takes a write lock.
     Status SetCurrent(Document& doc, bool activate = true, bool lock = false);
     Status DisableActivation();
     Status EnableActivation();

@@ -14,7 +14,10 @@ std::vector<EditorReactor*>& Reactors()
 }
 }  // namespace
 
-EditorReactor::~EditorReactor() { RemoveEditorReactor(this); }
+EditorReactor::~EditorReactor()
+{
+    RemoveEditorReactor(this);
+}
 
 void EditorReactor::OnCommandWillStart(std::wstring_view) {}
 void EditorReactor::OnCommandEnded(std::wstring_view) {}

@@ -2,10 +2,10 @@
 // and close. Host commands fire them like plug-in commands. Names given are global names.
 #pragma once
 
-#include <string_view>
-
 #include "host/db/fwd.h"
 #include "host/export.h"
+
+#include <string_view>
 
 namespace host {
 

@@ -2,16 +2,19 @@
 // are found through the database (host/db/header_vars.h).
 #include "host/editor/detail/sysvar_table.h"
 
-#include <cstdint>
-
 #include "host/base/text.h"
+
+#include <cstdint>
 
 namespace host::detail {
 
 namespace {
 using T = SysVarType;
 using S = SysVarScope;
-Value Short(int v) { return static_cast<std::int16_t>(v); }
+Value Short(int v)
+{
+    return static_cast<std::int16_t>(v);
+}
 }  // namespace
 
 const std::vector<SysVarEntry>& SysVarTable()

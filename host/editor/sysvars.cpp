@@ -1,9 +1,6 @@
 // Getting and setting system variables: the host's table first, then the drawing's header.
 #include "host/editor/sysvars.h"
 
-#include <cstdint>
-#include <map>
-
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -14,6 +11,9 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/view.h"
+
+#include <cstdint>
+#include <map>
 
 namespace host {
 
@@ -33,21 +33,24 @@ PerDocument<ValueMap>& DocumentValues()
     return values;
 }
 
-Document* Current() { return DocumentManager::Get().Current(); }
+Document* Current()
+{
+    return DocumentManager::Get().Current();
+}
 
 int CodeOf(SysVarType type)
 {
     switch (type) {
-    case SysVarType::Int16:
-        return rt::kShort;
-    case SysVarType::Int32:
-        return rt::kLong;
-    case SysVarType::Real:
-        return rt::kReal;
-    case SysVarType::String:
-        return rt::kString;
-    case SysVarType::Point:
-        return rt::kPoint3d;
+        case SysVarType::Int16:
+            return rt::kShort;
+        case SysVarType::Int32:
+            return rt::kLong;
+        case SysVarType::Real:
+            return rt::kReal;
+        case SysVarType::String:
+            return rt::kString;
+        case SysVarType::Point:
+            return rt::kPoint3d;
     }
     return rt::kNone;
 }
@@ -71,33 +74,36 @@ std::optional<SysVarType> TypeOf(const Value& v)
 std::optional<Value> Coerce(const Value& v, SysVarType type)
 {
     switch (type) {
-    case SysVarType::Int16: {
-        const auto i = IntOf(v);
-        if (!i || *i < INT16_MIN || *i > INT16_MAX)
+        case SysVarType::Int16: {
+            const auto i = IntOf(v);
+            if (!i || *i < INT16_MIN || *i > INT16_MAX)
+                return std::nullopt;
+            return Value(static_cast<std::int16_t>(*i));
+        }
+        case SysVarType::Int32:
+            if (const auto i = IntOf(v))
+                return Value(*i);
             return std::nullopt;
-        return Value(static_cast<std::int16_t>(*i));
-    }
-    case SysVarType::Int32:
-        if (const auto i = IntOf(v))
-            return Value(*i);
-        return std::nullopt;
-    case SysVarType::Real:
-        if (const auto r = RealOf(v))
-            return Value(*r);
-        return std::nullopt;
-    case SysVarType::String:
-        if (std::holds_alternative<std::wstring>(v))
-            return v;
-        return std::nullopt;
-    case SysVarType::Point:
-        if (const auto p = PointOf(v))
-            return Value(*p);
-        return std::nullopt;
+        case SysVarType::Real:
+            if (const auto r = RealOf(v))
+                return Value(*r);
+            return std::nullopt;
+        case SysVarType::String:
+            if (std::holds_alternative<std::wstring>(v))
+                return v;
+            return std::nullopt;
+        case SysVarType::Point:
+            if (const auto p = PointOf(v))
+                return Value(*p);
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
-Point3d AsPoint(const Vector3d& v) { return {v.x, v.y, v.z}; }
+Point3d AsPoint(const Vector3d& v)
+{
+    return {v.x, v.y, v.z};
+}
 
 Value ComputedValue(const detail::SysVarEntry& entry)
 {
@@ -146,7 +152,8 @@ Status SetComputed(const detail::SysVarEntry& entry, const Value& value)
     if (std::wstring_view(entry.name) == L"CTAB" && doc != nullptr) {
         // Only the two spaces exist as tabs: "Model" is model space, any layout name paper space.
         const bool model = CompareCaseless(std::get<std::wstring>(value), L"Model") == 0;
-        return doc->GetDatabase().SetHeaderVar(L"TILEMODE", CodedValue{70, static_cast<std::int16_t>(model ? 1 : 0)});
+        return doc->GetDatabase().SetHeaderVar(
+            L"TILEMODE", CodedValue{70, static_cast<std::int16_t>(model ? 1 : 0)});
     }
     return Status::Error;
 }
@@ -181,7 +188,10 @@ bool NamesExistingRecord(const Database& db, std::wstring_view name, const Value
     return true;
 }
 
-std::wstring Upper(std::wstring_view name) { return ToUpperAscii(name); }
+std::wstring Upper(std::wstring_view name)
+{
+    return ToUpperAscii(name);
+}
 
 }  // namespace
 
@@ -195,7 +205,8 @@ Result<SysVarInfo> DescribeSysVar(std::wstring_view name)
                 return SysVarInfo{Upper(name), *type, SysVarScope::Header, false};
         }
     }
-    return Result<SysVarInfo>(Status::KeyNotFound, L"unknown system variable " + std::wstring(name));
+    return Result<SysVarInfo>(Status::KeyNotFound,
+                              L"unknown system variable " + std::wstring(name));
 }
 
 Result<CodedValue> GetVar(std::wstring_view name)
@@ -206,20 +217,20 @@ Result<CodedValue> GetVar(std::wstring_view name)
     const int code = CodeOf(info->type);
     if (const auto* entry = detail::FindSysVarEntry(name)) {
         switch (entry->scope) {
-        case SysVarScope::Computed:
-            return CodedValue{code, ComputedValue(*entry)};
-        case SysVarScope::Document:
-            if (Document* doc = Current()) {
-                const auto& values = DocumentValues().Get(*doc);
-                if (const auto it = values.find(entry->name); it != values.end())
-                    return CodedValue{code, it->second};
+            case SysVarScope::Computed:
+                return CodedValue{code, ComputedValue(*entry)};
+            case SysVarScope::Document:
+                if (Document* doc = Current()) {
+                    const auto& values = DocumentValues().Get(*doc);
+                    if (const auto it = values.find(entry->name); it != values.end())
+                        return CodedValue{code, it->second};
+                }
+                return CodedValue{code, entry->defaultValue};
+            default: {
+                const auto& values = SessionValues();
+                const auto it = values.find(entry->name);
+                return CodedValue{code, it != values.end() ? it->second : entry->defaultValue};
             }
-            return CodedValue{code, entry->defaultValue};
-        default: {
-            const auto& values = SessionValues();
-            const auto it = values.find(entry->name);
-            return CodedValue{code, it != values.end() ? it->second : entry->defaultValue};
-        }
         }
     }
     return CodedValue{code, HeaderValue(name)->value};
@@ -235,30 +246,31 @@ Status SetVar(std::wstring_view name, const CodedValue& value)
         return Status::Error;
     const auto* entry = detail::FindSysVarEntry(name);
     Document* doc = Current();
-    if ((info->scope == SysVarScope::Header || info->scope == SysVarScope::Document) && doc == nullptr)
+    if ((info->scope == SysVarScope::Header || info->scope == SysVarScope::Document) &&
+        doc == nullptr)
         return Status::Error;
 
     const std::wstring upper = info->name;
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnSysVarWillChange(upper); });
     Status status = Status::Ok;
     switch (info->scope) {
-    case SysVarScope::Session:
-        SessionValues()[entry->name] = *coerced;
-        break;
-    case SysVarScope::Document:
-        DocumentValues().Get(*doc)[entry->name] = *coerced;
-        break;
-    case SysVarScope::Computed:
-        status = SetComputed(*entry, *coerced);
-        break;
-    case SysVarScope::Header: {
-        auto& db = doc->GetDatabase();
-        const int dxfCode = db.HeaderVar(name)->code;
-        status = NamesExistingRecord(db, upper, *coerced)
-                     ? db.SetHeaderVar(name, CodedValue{dxfCode, *coerced})
-                     : Status::KeyNotFound;
-        break;
-    }
+        case SysVarScope::Session:
+            SessionValues()[entry->name] = *coerced;
+            break;
+        case SysVarScope::Document:
+            DocumentValues().Get(*doc)[entry->name] = *coerced;
+            break;
+        case SysVarScope::Computed:
+            status = SetComputed(*entry, *coerced);
+            break;
+        case SysVarScope::Header: {
+            auto& db = doc->GetDatabase();
+            const int dxfCode = db.HeaderVar(name)->code;
+            status = NamesExistingRecord(db, upper, *coerced)
+                         ? db.SetHeaderVar(name, CodedValue{dxfCode, *coerced})
+                         : Status::KeyNotFound;
+            break;
+        }
     }
     const bool success = status == Status::Ok;
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnSysVarChanged(upper, success); });

@@ -3,14 +3,14 @@
 // result-type codes (rt::kShort, kLong, kReal, kString, kPoint3d).
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "host/base/result.h"
 #include "host/db/coded_value.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace host {
 

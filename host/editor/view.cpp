@@ -1,11 +1,11 @@
 // The current view (kept per document) and the UCS (kept in the drawing's header).
 #include "host/editor/view.h"
 
-#include <cmath>
-#include <optional>
-
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
+
+#include <cmath>
+#include <optional>
 
 namespace host {
 
@@ -48,15 +48,18 @@ ViewParams InitialView(const Database& db)
 Matrix3d AxesMatrix(const Point3d& origin, const Vector3d& x, const Vector3d& y, const Vector3d& z)
 {
     Matrix3d m;
-    const double columns[4][3] = {{x.x, x.y, x.z}, {y.x, y.y, y.z}, {z.x, z.y, z.z},
-                                   {origin.x, origin.y, origin.z}};
+    const double columns[4][3] = {
+        {x.x, x.y, x.z}, {y.x, y.y, y.z}, {z.x, z.y, z.z}, {origin.x, origin.y, origin.z}};
     for (int col = 0; col < 4; ++col)
         for (int row = 0; row < 3; ++row)
             m(row, col) = columns[col][row];
     return m;
 }
 
-Vector3d AsVector(const Point3d& p) { return {p.x, p.y, p.z}; }
+Vector3d AsVector(const Point3d& p)
+{
+    return {p.x, p.y, p.z};
+}
 
 }  // namespace
 
@@ -111,8 +114,8 @@ Status SetCurrentUcs(const Matrix3d& ucsToWorld)
         return Status::InvalidInput;
     auto& db = doc->GetDatabase();
     const Point3d xDir(x.x, x.y, x.z), yDir(y.x, y.y, y.z);
-    for (const auto& [name, value] : {std::pair{L"UCSORG", origin}, std::pair{L"UCSXDIR", xDir},
-                                      std::pair{L"UCSYDIR", yDir}}) {
+    for (const auto& [name, value] :
+         {std::pair{L"UCSORG", origin}, std::pair{L"UCSXDIR", xDir}, std::pair{L"UCSYDIR", yDir}}) {
         if (const auto status = db.SetHeaderVar(name, CodedValue{10, value}); status != Status::Ok)
             return status;
     }
@@ -132,14 +135,14 @@ Result<Point3d> TransformPoint(const Point3d& p, CoordSys from, CoordSys to, boo
         return Result<Point3d>(Status::Unsupported, L"paper-space display coordinates");
     const auto toWorld = [](CoordSys system) -> std::optional<Matrix3d> {
         switch (system) {
-        case CoordSys::World:
-            return Matrix3d::Identity();
-        case CoordSys::User:
-            return CurrentUcs();
-        case CoordSys::Display:
-            return WorldToDisplay(CurrentView()).Inverse();
-        default:
-            return std::nullopt;
+            case CoordSys::World:
+                return Matrix3d::Identity();
+            case CoordSys::User:
+                return CurrentUcs();
+            case CoordSys::Display:
+                return WorldToDisplay(CurrentView()).Inverse();
+            default:
+                return std::nullopt;
         }
     };
     const auto fromMatrix = toWorld(from);

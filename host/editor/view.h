@@ -11,12 +11,12 @@
 namespace host {
 
 struct ViewParams {
-    Point2d center{};             // display coordinates
-    double height = 297.0;        // drawing units
+    Point2d center{};       // display coordinates
+    double height = 297.0;  // drawing units
     double width = 420.0;
     Vector3d direction{0, 0, 1};  // from the target towards the viewer, world coordinates
     Point3d target{};
-    double twistRad = 0.0;        // counter-clockwise: the world X axis shows turned by this
+    double twistRad = 0.0;  // counter-clockwise: the world X axis shows turned by this
     double lensLengthMm = 50.0;
 };
 

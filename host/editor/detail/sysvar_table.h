@@ -1,11 +1,11 @@
 // The host's own system variables: type, scope, default and whether they may be set.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "host/db/coded_value.h"
 #include "host/editor/sysvars.h"
+
+#include <string_view>
+#include <vector>
 
 namespace host::detail {
 

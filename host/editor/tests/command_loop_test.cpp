@@ -2,12 +2,12 @@
 // sent to the command line, cancelling, unknown commands, command tokens and automatic locks.
 #include "host/editor/command_loop.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/tests/document_fixture.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace host {
 namespace {
@@ -36,7 +36,8 @@ class CommandLoopTest : public testing::DocumentFixture {};
 TEST_F(CommandLoopTest, TransparentCommandNestsWithItsOwnBitAndReactorOrder)
 {
     std::vector<int> bits;
-    AddCommand(L"INNER", [&] { bits.push_back(GetVarInt(L"CMDACTIVE")); }, CommandFlags::Transparent);
+    AddCommand(
+        L"INNER", [&] { bits.push_back(GetVarInt(L"CMDACTIVE")); }, CommandFlags::Transparent);
     AddCommand(L"OUTER", [&] {
         bits.push_back(GetVarInt(L"CMDACTIVE"));
         EXPECT_EQ(RunCommand(L"'INNER"), Status::Ok);
@@ -68,7 +69,8 @@ TEST_F(CommandLoopTest, ModalCommandCannotInterruptButACallerMayNestIt)
 
 TEST_F(CommandLoopTest, ReactorsHearTheGlobalNameWhateverWasTyped)
 {
-    AddCommand(L"GLOBALNAME", [] {}, CommandFlags::Modal, L"LOKAL");
+    AddCommand(
+        L"GLOBALNAME", [] {}, CommandFlags::Modal, L"LOKAL");
     EXPECT_EQ(RunCommand(L"lokal"), Status::Ok);
     EXPECT_EQ(RunCommand(L"_GLOBALNAME"), Status::Ok);
     EXPECT_EQ(reactor.heard, (Lines{L"start:GLOBALNAME", L"end:GLOBALNAME", L"start:GLOBALNAME",
@@ -116,7 +118,9 @@ TEST_F(CommandLoopTest, EscFirstCancelsTheRunningCommandThenRunsTheText)
     bool sawCancelRequest = false;
     AddCommand(L"AFTER", [] {});
     AddCommand(L"LONG", [&] {
-        ASSERT_EQ(Doc().SendString(L"\x1b\x1b" L"AFTER "), Status::Ok);
+        ASSERT_EQ(Doc().SendString(L"\x1b\x1b"
+                                   L"AFTER "),
+                  Status::Ok);
         sawCancelRequest = IsCommandCancelRequested();
         EXPECT_FALSE(Ask()) << "a prompt after Esc-first answers cancel";
     });
@@ -194,7 +198,8 @@ TEST_F(CommandLoopTest, FailuresAreToldAsFailed)
     AddCommand(L"GIVESUP", [] { MarkCommandFailed(); });
     EXPECT_EQ(RunCommand(L"THROWS"), Status::Error);
     EXPECT_EQ(RunCommand(L"GIVESUP"), Status::Error);
-    EXPECT_EQ(reactor.heard, (Lines{L"start:THROWS", L"fail:THROWS", L"start:GIVESUP", L"fail:GIVESUP"}));
+    EXPECT_EQ(reactor.heard,
+              (Lines{L"start:THROWS", L"fail:THROWS", L"start:GIVESUP", L"fail:GIVESUP"}));
     EXPECT_EQ(Doc().CommandActive(), 0);
 }
 
@@ -207,13 +212,15 @@ TEST_F(CommandLoopTest, CommandTokensAnswerInOrderAndLeftoversAreDropped)
     });
     InputQueue::Get().Push(TypedText{L"script-next"});
 
-    EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{L"ASK1", L"C:\\My Drawings\\a b.dxf", L"extra"}),
-              Status::Ok);
+    EXPECT_EQ(
+        RunCommandTokens(std::vector<std::wstring>{L"ASK1", L"C:\\My Drawings\\a b.dxf", L"extra"}),
+        Status::Ok);
     CodedList typed{{rt::kString, std::wstring(L"ASK1")}, {rt::kPoint3d, Point3d(1.5, -2, 0)}};
     EXPECT_EQ(RunCommandTokens(typed), Status::Ok);
 
     EXPECT_EQ(answers, (Lines{L"C:\\My Drawings\\a b.dxf", L"1.5,-2,0"}));
-    ASSERT_EQ(InputQueue::Get().Size(), 1u) << "the unused answer is gone, the script's input stays";
+    ASSERT_EQ(InputQueue::Get().Size(), 1u)
+        << "the unused answer is gone, the script's input stays";
     EXPECT_EQ(std::get<TypedText>(*InputQueue::Get().Peek()).text, L"script-next");
     EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{}), Status::InvalidInput);
 }
@@ -226,7 +233,8 @@ TEST_F(CommandLoopTest, EntersBeforeTheCommandWordAreTakenAtThePrompt)
             answers.push_back(*a);
     });
     EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{L"", L"ask1", L"x.dxf"}), Status::Ok);
-    CodedList typed{{rt::kString, std::wstring()}, {rt::kString, std::wstring(L"ASK1")},
+    CodedList typed{{rt::kString, std::wstring()},
+                    {rt::kString, std::wstring(L"ASK1")},
                     {rt::kString, std::wstring(L"y.dxf")}};
     EXPECT_EQ(RunCommandTokens(typed), Status::Ok);
     EXPECT_EQ(answers, (Lines{L"x.dxf", L"y.dxf"}));
@@ -237,13 +245,15 @@ TEST_F(CommandLoopTest, EntersBeforeTheCommandWordAreTakenAtThePrompt)
 TEST_F(CommandLoopTest, EscToTheCommandLineCancelsEveryRunningCommand)
 {
     EXPECT_FALSE(CancelRunningCommands()) << "nothing runs";
-    AddCommand(L"INNER", [&] { EXPECT_TRUE(CancelRunningCommands()); }, CommandFlags::Transparent);
+    AddCommand(
+        L"INNER", [&] { EXPECT_TRUE(CancelRunningCommands()); }, CommandFlags::Transparent);
     AddCommand(L"OUTER", [&] {
         EXPECT_EQ(RunCommand(L"'INNER"), Status::Cancel);
         EXPECT_TRUE(IsCommandCancelRequested());
     });
     EXPECT_EQ(RunCommand(L"OUTER"), Status::Cancel);
-    EXPECT_EQ(reactor.heard, (Lines{L"start:OUTER", L"start:INNER", L"cancel:INNER", L"cancel:OUTER"}));
+    EXPECT_EQ(reactor.heard,
+              (Lines{L"start:OUTER", L"start:INNER", L"cancel:INNER", L"cancel:OUTER"}));
     EXPECT_FALSE(IsCommandCancelRequested());
 }
 
@@ -256,7 +266,8 @@ TEST_F(CommandLoopTest, CommandsLockTheirDocumentAutomatically)
         accessDuring = CheckWriteAccess(Doc().GetDatabase());
     });
     LockMode sessionLock = LockMode::None;
-    AddCommand(L"SESS", [&] { sessionLock = Doc().CurrentLock(); }, CommandFlags::Session);
+    AddCommand(
+        L"SESS", [&] { sessionLock = Doc().CurrentLock(); }, CommandFlags::Session);
 
     EXPECT_EQ(RunCommand(L"EDIT"), Status::Ok);
     EXPECT_EQ(RunCommand(L"SESS"), Status::Ok);
@@ -277,7 +288,8 @@ TEST_F(CommandLoopTest, PickFirstSetIsKeptOnlyForCommandsThatUseIt)
 {
     const ObjectIdList selection{Doc().GetDatabase().ModelSpaceId()};
     ObjectIdList seen;
-    AddCommand(L"USES", [&] { seen = Doc().PickFirst(); }, CommandFlags::UsePickSet);
+    AddCommand(
+        L"USES", [&] { seen = Doc().PickFirst(); }, CommandFlags::UsePickSet);
     AddCommand(L"IGNORES", [&] { seen = Doc().PickFirst(); });
 
     Doc().SetPickFirst(selection);

@@ -1,9 +1,9 @@
 // The command stack: adding, looking up by local, global and prefixed names, removing.
 #include "host/editor/command_stack.h"
 
-#include <gtest/gtest.h>
-
 #include "host/base/text.h"
+
+#include <gtest/gtest.h>
 
 namespace host {
 namespace {
@@ -40,19 +40,17 @@ TEST_F(CommandStackTest, LooksUpTypedWordsByLocalThenGlobalName)
         const wchar_t* expectedGlobal;  // null: nothing found
     };
     const Case cases[] = {
-        {L"sen", L"LINEX"},          // local name, caseless
-        {L"LINEX", L"CIRCLEX"},      // a local name wins over another command's global name
-        {L"_LINEX", L"LINEX"},       // "_" forces global names
-        {L"_sen", nullptr},          // ... so a local name is not found with it
-        {L"zoomx", L"ZOOMX"},        // no local name: the global one serves
-        {L"'ZOOMX", L"ZOOMX"},       // transparent prefix taken off
-        {L"'_zoomx", L"ZOOMX"},      // both prefixes
-        {L"_'zoomx", L"ZOOMX"},      // in either order
-        {L"-sou", L"-LAYERX"},       // "-" is part of the name
-        {L"LAYERX", nullptr},        // ... and cannot be left out
-        {L"_-LAYERX", L"-LAYERX"},
-        {L"", nullptr},
-        {L"NOSUCH", nullptr},
+        {L"sen", L"LINEX"},      // local name, caseless
+        {L"LINEX", L"CIRCLEX"},  // a local name wins over another command's global name
+        {L"_LINEX", L"LINEX"},   // "_" forces global names
+        {L"_sen", nullptr},      // ... so a local name is not found with it
+        {L"zoomx", L"ZOOMX"},    // no local name: the global one serves
+        {L"'ZOOMX", L"ZOOMX"},   // transparent prefix taken off
+        {L"'_zoomx", L"ZOOMX"},  // both prefixes
+        {L"_'zoomx", L"ZOOMX"},  // in either order
+        {L"-sou", L"-LAYERX"},   // "-" is part of the name
+        {L"LAYERX", nullptr},    // ... and cannot be left out
+        {L"_-LAYERX", L"-LAYERX"}, {L"", nullptr}, {L"NOSUCH", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.typed));
@@ -75,8 +73,8 @@ TEST(CommandWordTest, SplitsPrefixesFromTheName)
         bool globalOnly;
     };
     const Case cases[] = {
-        {L"LINE", L"LINE", false, false},   {L"'ZOOM", L"ZOOM", true, false},
-        {L"_LINE", L"LINE", false, true},   {L"'_-PAN", L"-PAN", true, true},
+        {L"LINE", L"LINE", false, false},     {L"'ZOOM", L"ZOOM", true, false},
+        {L"_LINE", L"LINE", false, true},     {L"'_-PAN", L"-PAN", true, true},
         {L"-LAYER", L"-LAYER", false, false}, {L"'", L"", true, false},
     };
     for (const auto& c : cases) {

@@ -3,12 +3,6 @@
 // group removed afterwards.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "host/base/text.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
@@ -16,6 +10,12 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace host::testing {
 
@@ -43,7 +43,10 @@ public:
     void OnPickFirstModified() override { heard.push_back(L"pickfirst"); }
 
 private:
-    void Note(const wchar_t* what, std::wstring_view name) { heard.push_back(what + std::wstring(name)); }
+    void Note(const wchar_t* what, std::wstring_view name)
+    {
+        heard.push_back(what + std::wstring(name));
+    }
 };
 
 class DocumentFixture : public ::testing::Test {
@@ -74,7 +77,8 @@ protected:
     void AddCommand(const wchar_t* name, std::function<void()> run,
                     CommandFlags flags = CommandFlags::Modal, const wchar_t* localName = L"")
     {
-        ASSERT_EQ(CommandStack::Get().Add(L"TEST", name, localName, flags, std::move(run)), Status::Ok)
+        ASSERT_EQ(CommandStack::Get().Add(L"TEST", name, localName, flags, std::move(run)),
+                  Status::Ok)
             << ToUtf8(name);
     }
 

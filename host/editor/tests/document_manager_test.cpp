@@ -2,13 +2,13 @@
 // documents, locks, per-document data and text sent to documents.
 #include "host/editor/document_manager.h"
 
-#include <filesystem>
-
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
 #include "host/ui/messages.h"
+
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -81,15 +81,16 @@ TEST_F(DocumentManagerTest, SaveOpenAndCloseTellTheirReactors)
 
     EXPECT_EQ(reactor.heard, (Lines{L"willchange:LTSCALE", L"changed:LTSCALE:1", L"beginsave",
                                     L"savecomplete", L"beginclose"}));
-    EXPECT_EQ(managerReactor.heard,
-              (Lines{L"destroy plan.dxf", L"created plan.dxf", L"current plan.dxf", L"activated plan.dxf"}));
+    EXPECT_EQ(managerReactor.heard, (Lines{L"destroy plan.dxf", L"created plan.dxf",
+                                           L"current plan.dxf", L"activated plan.dxf"}));
 }
 
 TEST_F(DocumentManagerTest, OpenReportsAMissingFile)
 {
     auto opened = Manager().Open(OutputDir("OpenMissing") / "nothing.dxf");
     ASSERT_FALSE(opened);
-    EXPECT_NE(opened.error().message.find(L"nothing.dxf"), std::wstring::npos) << ToUtf8(opened.error().message);
+    EXPECT_NE(opened.error().message.find(L"nothing.dxf"), std::wstring::npos)
+        << ToUtf8(opened.error().message);
     EXPECT_EQ(Manager().Current(), &Doc()) << "the open drawing stays current";
 }
 
@@ -112,7 +113,8 @@ TEST_F(DocumentManagerTest, ClosingAModifiedDrawingAsks)
         const auto all = Manager().All();
         EXPECT_EQ(std::find(all.begin(), all.end(), *doc) != all.end(), c.stillOpen);
         ASSERT_FALSE(Transcript::Get().MessageBoxes().empty());
-        EXPECT_NE(Transcript::Get().MessageBoxes().back().text.find(L"Save changes"), std::wstring::npos);
+        EXPECT_NE(Transcript::Get().MessageBoxes().back().text.find(L"Save changes"),
+                  std::wstring::npos);
     }
 }
 
@@ -160,7 +162,8 @@ TEST_F(DocumentManagerTest, LocksNestAndTellTheirReactors)
     }
     EXPECT_EQ(Doc().CurrentLock(), LockMode::NotLocked);
     EXPECT_EQ(Manager().Unlock(Doc()), Status::NotApplicable);
-    EXPECT_EQ(managerReactor.heard, (Lines{L"lock 2->4", L"lock 4->64", L"lock 64->4", L"lock 4->2"}));
+    EXPECT_EQ(managerReactor.heard,
+              (Lines{L"lock 2->4", L"lock 4->64", L"lock 64->4", L"lock 4->2"}));
 }
 
 struct Counted {
@@ -213,7 +216,8 @@ TEST_F(DocumentManagerTest, DocumentActionsRunAtTheCommandPrompt)
     queue.Push(DocumentAction{DocumentVerb::New});
     queue.Push(DocumentAction{DocumentVerb::Activate, L"A.DXF"});
     queue.Push(DocumentAction{DocumentVerb::Close, {}, 0, true});
-    queue.Push(DocumentAction{DocumentVerb::Open, PathToText(dir / "missing.dxf")}, SourceLine{L"s.scr", 3});
+    queue.Push(DocumentAction{DocumentVerb::Open, PathToText(dir / "missing.dxf")},
+               SourceLine{L"s.scr", 3});
 
     const auto problems = RunCommandPromptUntilIdle();
 

@@ -21,11 +21,11 @@ TEST_F(SysVarsTest, ValuesCarryTheResultCodeOfTheirType)
         int code;
     };
     const Case cases[] = {
-        {L"OSMODE", rt::kShort},     {L"cmdecho", rt::kShort},   {L"CMDACTIVE", rt::kShort},
-        {L"ACADVER", rt::kString},   {L"SNAPANG", rt::kReal},    {L"VIEWCTR", rt::kPoint3d},
-        {L"VIEWSIZE", rt::kReal},    {L"CTAB", rt::kString},     {L"TDUSRTIMER", rt::kReal},
-        {L"CLAYER", rt::kString},    {L"LTSCALE", rt::kReal},    {L"ORTHOMODE", rt::kShort},
-        {L"EXTMIN", rt::kPoint3d},   {L"INSUNITS", rt::kShort},  {L"CANNOSCALE", rt::kString},
+        {L"OSMODE", rt::kShort},   {L"cmdecho", rt::kShort},  {L"CMDACTIVE", rt::kShort},
+        {L"ACADVER", rt::kString}, {L"SNAPANG", rt::kReal},   {L"VIEWCTR", rt::kPoint3d},
+        {L"VIEWSIZE", rt::kReal},  {L"CTAB", rt::kString},    {L"TDUSRTIMER", rt::kReal},
+        {L"CLAYER", rt::kString},  {L"LTSCALE", rt::kReal},   {L"ORTHOMODE", rt::kShort},
+        {L"EXTMIN", rt::kPoint3d}, {L"INSUNITS", rt::kShort}, {L"CANNOSCALE", rt::kString},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.name));
@@ -43,12 +43,12 @@ TEST_F(SysVarsTest, UnknownReadOnlyAndWrongTypeAreErrorsWithoutNotice)
     };
     const Case cases[] = {
         {L"NOSUCHVAR", {rt::kShort, std::int16_t(1)}},
-        {L"CMDACTIVE", {rt::kShort, std::int16_t(1)}},         // read-only
-        {L"ACADVER", {rt::kString, std::wstring(L"1")}},       // read-only
-        {L"OSMODE", {rt::kReal, 1.0}},                         // a real for an integer
-        {L"OSMODE", {rt::kLong, std::int32_t(70000)}},         // beyond 16 bits
+        {L"CMDACTIVE", {rt::kShort, std::int16_t(1)}},    // read-only
+        {L"ACADVER", {rt::kString, std::wstring(L"1")}},  // read-only
+        {L"OSMODE", {rt::kReal, 1.0}},                    // a real for an integer
+        {L"OSMODE", {rt::kLong, std::int32_t(70000)}},    // beyond 16 bits
         {L"CMDECHO", {rt::kString, std::wstring(L"1")}},
-        {L"LTSCALE", {rt::kString, std::wstring(L"2")}},       // header variable, wrong type
+        {L"LTSCALE", {rt::kString, std::wstring(L"2")}},  // header variable, wrong type
         {L"EXTMIN", {rt::kReal, 1.0}},
     };
     for (const auto& c : cases) {

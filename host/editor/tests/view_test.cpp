@@ -1,10 +1,10 @@
 // The current view and UCS, and points between world, user and display coordinates.
 #include "host/editor/view.h"
 
-#include <cmath>
-
 #include "host/db/database.h"
 #include "host/editor/tests/document_fixture.h"
+
+#include <cmath>
 
 namespace host {
 namespace {
@@ -22,7 +22,8 @@ constexpr double kHalfPi = 1.57079632679489661923;
 // A UCS turned a quarter turn about Z, with its origin at (10, 0, 0).
 Matrix3d TurnedUcs()
 {
-    return Matrix3d::Translation(Vector3d(10, 0, 0)) * Matrix3d::Rotation(kHalfPi, Vector3d(0, 0, 1));
+    return Matrix3d::Translation(Vector3d(10, 0, 0)) *
+           Matrix3d::Rotation(kHalfPi, Vector3d(0, 0, 1));
 }
 
 class ViewTest : public testing::DocumentFixture {};
@@ -39,7 +40,7 @@ TEST_F(ViewTest, PointsMoveBetweenWorldAndUser)
     const Case cases[] = {
         {{10, 5, 0}, CoordSys::World, CoordSys::User, false, {5, 0, 0}},
         {{5, 0, 2}, CoordSys::User, CoordSys::World, false, {10, 5, 2}},
-        {{0, 5, 0}, CoordSys::World, CoordSys::User, true, {5, 0, 0}},   // no origin for vectors
+        {{0, 5, 0}, CoordSys::World, CoordSys::User, true, {5, 0, 0}},  // no origin for vectors
         {{1, 0, 0}, CoordSys::User, CoordSys::World, true, {0, 1, 0}},
         {{3, 4, 5}, CoordSys::World, CoordSys::World, false, {3, 4, 5}},
     };
@@ -71,8 +72,9 @@ TEST_F(ViewTest, DisplayCoordinatesFollowTargetDirectionAndTwist)
     const auto up = TransformPoint(Point3d(0, 0, 1), CoordSys::World, CoordSys::Display, true);
     ASSERT_TRUE(up);
     EXPECT_NEAR(up->y, 1.0, 1e-9);
-    const auto back = TransformPoint(*TransformPoint(Point3d(3, -2, 7), CoordSys::User, CoordSys::Display),
-                                     CoordSys::Display, CoordSys::User);
+    const auto back =
+        TransformPoint(*TransformPoint(Point3d(3, -2, 7), CoordSys::User, CoordSys::Display),
+                       CoordSys::Display, CoordSys::User);
     ASSERT_TRUE(back);
     EXPECT_TRUE(Near(*back, Point3d(3, -2, 7)));
     EXPECT_EQ(Doc().Counters().regens, 2);
