@@ -204,6 +204,15 @@ Result<DecodedText> Decode(std::span<const std::byte> bytes)
     return DecodedText{std::move(*cp932), TextEncoding::Cp932};
 }
 
+Result<std::wstring> DecodeAs(std::span<const std::byte> bytes, TextEncoding encoding)
+{
+    std::size_t markSize = 0;
+    if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::Cp932 &&
+        detail::DetectByteOrderMark(bytes) == encoding)
+        markSize = detail::ByteOrderMark(encoding).size();
+    return detail::DecodeBody(bytes.subspan(markSize), encoding, markSize);
+}
+
 Result<DecodedText> Decode(std::string_view bytes)
 {
     return Decode(std::as_bytes(std::span(bytes.data(), bytes.size())));

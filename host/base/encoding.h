@@ -28,6 +28,12 @@ struct DecodedText {
 HOST_API Result<DecodedText> Decode(std::span<const std::byte> bytes);
 HOST_API Result<DecodedText> Decode(std::string_view bytes);
 
+// The bytes as text in the encoding given, with no detection: for sources that name their
+// encoding (a drawing's code page). A leading byte-order mark of that encoding (Utf8Bom, Utf16Le,
+// Utf16Be) is skipped. Error ReadFailed: "byte 12: not valid CP932", the offset counting from
+// the start of bytes.
+HOST_API Result<std::wstring> DecodeAs(std::span<const std::byte> bytes, TextEncoding encoding);
+
 // The bytes of a whole file in encoding, so that Decode gives text and encoding back: Utf8Bom,
 // Utf16Le and Utf16Be start with their byte-order mark. A character that has no form in the
 // encoding (most of Unicode in CP932, a lone surrogate anywhere) is written as '?', and the call

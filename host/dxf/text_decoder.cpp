@@ -2,6 +2,7 @@
 #include "host/dxf/text_decoder.h"
 
 #include <charconv>
+#include <span>
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"
@@ -90,6 +91,18 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
+// Bytes not valid in their code page: ASCII stays readable, every other byte is U+FFFD.
+std::wstring AsciiKeptOthersReplaced(std::string_view bytes)
+{
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text.push_back(b < 0x80 ? static_cast<wchar_t>(b) : L'\uFFFD');
+    }
+    return text;
+}
+
 }  // namespace
 
 CodePage CodePageFromName(std::wstring_view name)
@@ -130,11 +143,11 @@ bool DecodeDxfText(std::string_view bytes, CodePage page, std::wstring& text)
                 text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
             break;
         case CodePage::Cp932: {
-            // Decode takes valid UTF-8 as UTF-8; a CP932 value that happens to be valid UTF-8
-            // is rare enough in Japanese text to accept.
-            auto decoded = Decode(bytes);
+            // The file names its code page: no guessing, even for bytes that also read as UTF-8.
+            auto decoded = DecodeAs(std::as_bytes(std::span(bytes.data(), bytes.size())),
+                                    TextEncoding::Cp932);
             valid = decoded.HasValue();
-            text = decoded ? std::move(decoded->text) : FromUtf8(bytes);
+            text = decoded ? std::move(*decoded) : AsciiKeptOthersReplaced(bytes);
             break;
         }
         }
