@@ -40,6 +40,19 @@ std::optional<std::int32_t> IntOf(const Value& v)
         return *i;
     if (const auto* i = std::get_if<std::int32_t>(&v))
         return *i;
+    if (const auto* i = std::get_if<std::int64_t>(&v)) {
+        if (*i >= INT32_MIN && *i <= INT32_MAX)
+            return static_cast<std::int32_t>(*i);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> Int64Of(const Value& v)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&v))
+        return *i;
+    if (auto i = IntOf(v))
+        return *i;
     return std::nullopt;
 }
 
@@ -47,7 +60,7 @@ std::optional<double> RealOf(const Value& v)
 {
     if (const auto* d = std::get_if<double>(&v))
         return *d;
-    if (auto i = IntOf(v))
+    if (auto i = Int64Of(v))
         return static_cast<double>(*i);
     return std::nullopt;
 }
@@ -85,9 +98,10 @@ GroupKind KindOfGroupCode(int code)
         return GroupKind::Text;
     if (in(10, 18) || in(110, 112) || code == 210 || in(1010, 1013))
         return GroupKind::Point;
-    if (in(19, 59) || in(113, 149) || in(211, 239) || in(460, 469) || in(1014, 1059) ||
-        in(160, 169))
+    if (in(19, 59) || in(113, 149) || in(211, 239) || in(460, 469) || in(1014, 1059))
         return GroupKind::Real;
+    if (in(160, 169))
+        return GroupKind::Int64;
     if (in(60, 79) || in(170, 179) || in(270, 299) || in(370, 389) || in(400, 409) ||
         in(1060, 1070))
         return GroupKind::Int16;

@@ -14,8 +14,10 @@
 
 namespace host {
 
+// 64-bit integers (DXF 160-169) come last so that the other alternatives keep their index.
 using Value = std::variant<std::monostate, std::int16_t, std::int32_t, double, std::wstring,
-                           Point3d, ObjectId, SelectionSetName, std::vector<std::uint8_t>>;
+                           Point3d, ObjectId, SelectionSetName, std::vector<std::uint8_t>,
+                           std::int64_t>;
 
 // A point code (10, 1010, ...) holds one Point3d: the x, y and z groups of a file are merged.
 struct CodedValue {
@@ -50,8 +52,10 @@ inline constexpr int kT = 5021;
 
 // Reading a value; each gives nothing when the value is of another kind.
 HOST_API std::optional<std::wstring> TextOf(const Value& v);
-// Either integer width.
+// Either integer width, or a 64-bit integer that fits in 32 bits.
 HOST_API std::optional<std::int32_t> IntOf(const Value& v);
+// Any integer width.
+HOST_API std::optional<std::int64_t> Int64Of(const Value& v);
 // A real, or an integer widened.
 HOST_API std::optional<double> RealOf(const Value& v);
 HOST_API std::optional<Point3d> PointOf(const Value& v);
@@ -66,9 +70,10 @@ enum class GroupKind {
     HandleText,  // 5, 105, 320-329, 1005: a handle kept as hex text
     Id,          // 330-369, 390-399, 480-481: a reference, an ObjectId in memory
     Point,       // 10-18, 110-112, 210, 1010-1013: one Point3d
-    Real,        // the other codes 10-59, 110-149, 210-239, 460-469, 1010-1059; 160-169 (64-bit)
+    Real,        // the other codes 10-59, 110-149, 210-239, 460-469, 1010-1059
     Int16,       // 60-79, 170-179, 270-299, 370-389, 400-409, 1060-1070
     Int32,       // 90-99, 420-429, 440-459, 1071
+    Int64,       // 160-169
     Binary,      // 310-319, 1004
     Unknown,
 };

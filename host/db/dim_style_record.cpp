@@ -80,6 +80,11 @@ std::optional<Value> ConvertToKindOf(const Value& value, const Value& kindTempla
             return Value(*i);
         return std::nullopt;
     }
+    if (std::holds_alternative<std::int64_t>(kindTemplate)) {
+        if (auto i = Int64Of(value))
+            return Value(*i);
+        return std::nullopt;
+    }
     return std::nullopt;
 }
 

@@ -133,6 +133,13 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
         out.value = static_cast<std::int32_t>(v);
         return true;
     }
+    case GroupKind::Int64: {
+        std::int64_t v = 0;
+        if (!m_reader.ReadInt(g, v))
+            return false;
+        out.value = v;
+        return true;
+    }
     case GroupKind::Binary: {
         std::vector<std::uint8_t> bytes;
         if (m_reader.IsBinary()) {

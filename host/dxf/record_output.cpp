@@ -12,8 +12,7 @@ namespace host::dxf {
 void WriteValue(GroupWriter& out, const CodedValue& cv)
 {
     const int code = cv.code;
-    // Numbers take the form the code calls for, whatever width they are kept in (64-bit
-    // integers of 160-169 are kept as reals).
+    // Numbers take the form the code calls for, whatever width they are kept in.
     const GroupType type = TypeOfGroupCode(code);
     const bool realCode = type == GroupType::Real;
     const bool integerCode = type == GroupType::Int16 || type == GroupType::Int32 ||
@@ -21,7 +20,8 @@ void WriteValue(GroupWriter& out, const CodedValue& cv)
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t>) {
+            if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
+                          std::is_same_v<T, std::int64_t>) {
                 if (realCode)
                     out.Real(code, v);
                 else
@@ -77,8 +77,6 @@ void WriteObjectRecord(GroupWriter& out, const DbObject& obj, std::wstring_view 
     CodedList fields;
     if (const auto* opaque = Cast<OpaqueObject>(&obj))
         fields = opaque->Groups();
-    else if (const auto* opaqueEntity = Cast<OpaqueEntity>(&obj))
-        opaqueEntity->AppendAllFields(fields);
     else
         obj.AppendDxfFields(fields);
     WriteValues(out, fields);
