@@ -40,6 +40,15 @@ std::unique_ptr<DbObject> BlockRecord::Clone() const
     return std::unique_ptr<DbObject>(new BlockRecord(*this));
 }
 
+Status BlockRecord::SetFramingRecordHandles(Handle begin, Handle end)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_beginHandle = begin;
+    m_endHandle = end;
+    return Status::Ok;
+}
+
 Status BlockRecord::SetOrigin(const Point3d& origin)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)

@@ -57,6 +57,12 @@ public:
     // directOnly false, also the references of every block that holds one of them, and so on.
     ObjectIdList BlockReferenceIds(bool directOnly = true) const;
 
+    // The handles of the BLOCK and ENDBLK records that frame the block in a file; null until a
+    // file gives them. Kept so that every save writes the same ones. Needs write.
+    Handle BeginRecordHandle() const { return m_beginHandle; }
+    Handle EndRecordHandle() const { return m_endHandle; }
+    Status SetFramingRecordHandles(Handle begin, Handle end);
+
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
 
@@ -73,6 +79,8 @@ private:
     std::int16_t m_insertUnits = 0;
     bool m_explodable = true;
     ObjectIdList m_entities;
+    Handle m_beginHandle;  // not copied: a copy is a new block
+    Handle m_endHandle;
 };
 
 // Makes sure the drawing has what an entity names: creates its layer when missing; KeyNotFound

@@ -157,6 +157,30 @@ Status DbObject::CreateExtensionDictionary(Handle handle)
     return Status::Ok;
 }
 
+Status DbObject::SetExtensionDictionary(ObjectId dictionary)
+{
+    if (dictionary.IsNull())
+        return Status::NullId;
+    Database* db = GetDatabase();
+    if (db == nullptr || dictionary.GetDatabase() != db)
+        return Status::InvalidInput;
+    if (m_extensionDictionary == dictionary)
+        return Status::Ok;
+    if (!m_extensionDictionary.IsNull())
+        return Status::DuplicateKey;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    auto opened = db->OpenForWrite(dictionary);
+    if (!opened)
+        return opened.status();
+    if (Cast<Dictionary>(opened.get()) == nullptr)
+        return Status::WrongKind;
+    if (Status s = opened->SetOwnerId(m_id); s != Status::Ok)
+        return s;
+    m_extensionDictionary = dictionary;
+    return Status::Ok;
+}
+
 void DbObject::AddReactor(ObjectReactor* reactor)
 {
     if (reactor != nullptr && std::find(m_reactors.begin(), m_reactors.end(), reactor) ==

@@ -75,6 +75,12 @@ public:
     // write and a database; a file reader passes the stored handle. Ok when one exists already.
     ObjectId ExtensionDictionary() const { return m_extensionDictionary; }
     Status CreateExtensionDictionary(Handle handle = {});
+    // For file readers that meet the dictionary before its owner: makes the existing dictionary
+    // (a Dictionary of the same database) this object's extension dictionary and this object
+    // its owner. Needs write. NullId for a null id, WrongKind for another kind of object,
+    // InvalidInput outside a database or for another database's id, DuplicateKey when this
+    // object has another extension dictionary already (Ok when it has this one).
+    Status SetExtensionDictionary(ObjectId dictionary);
 
     // Transient reactors, not owned; adding one twice keeps one.
     void AddReactor(ObjectReactor* reactor);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/db/ids.h"
+
 namespace host {
 
 struct SummaryInfo {
@@ -18,8 +20,17 @@ struct SummaryInfo {
     std::wstring hyperlinkBase;
     // Custom properties in the order they were set; keys are unique (caseless).
     std::vector<std::pair<std::wstring, std::wstring>> custom;
+    // The handle of the file record that held the properties; null until a file gives one.
+    // Kept so that every save writes the same one; not one of the properties.
+    Handle recordHandle;
 
-    bool operator==(const SummaryInfo&) const = default;
+    bool operator==(const SummaryInfo& other) const
+    {
+        return title == other.title && subject == other.subject && author == other.author &&
+               keywords == other.keywords && comments == other.comments &&
+               lastSavedBy == other.lastSavedBy && revisionNumber == other.revisionNumber &&
+               hyperlinkBase == other.hyperlinkBase && custom == other.custom;
+    }
 };
 
 }  // namespace host

@@ -68,6 +68,14 @@ std::unique_ptr<DbObject> BlockReference::Clone() const
     return std::unique_ptr<DbObject>(new BlockReference(*this));
 }
 
+Status BlockReference::SetSeqEndHandle(Handle handle)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_seqEndHandle = handle;
+    return Status::Ok;
+}
+
 Status BlockReference::SetPosition(const Point3d& p)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)

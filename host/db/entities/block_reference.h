@@ -58,6 +58,10 @@ public:
     Result<ObjectId> AppendAttribute(std::unique_ptr<Attribute> attribute, Handle handle = {});
     // In the order appended, not erased.
     ObjectIdList AttributeIds() const;
+    // The handle of the SEQEND that closes the attributes in a file; null until a file gives
+    // one. Kept so that every save writes the same one. Needs write.
+    Handle SeqEndHandle() const { return m_seqEndHandle; }
+    Status SetSeqEndHandle(Handle handle);
 
     ObjectId ReferencedBlockId() const override { return m_blockRecordId; }
     // The block's entities' boxes carried into world coordinates (nested references followed,
@@ -88,6 +92,7 @@ private:
     double m_rotationRad = 0.0;
     Vector3d m_normal = Vector3d::kZAxis;
     ObjectIdList m_attributes;
+    Handle m_seqEndHandle;  // not copied: a copy has attributes of its own
 };
 
 namespace detail {

@@ -81,6 +81,19 @@ Handle SeqEndRecordHandle(const Entity& entity)
     return Handle();
 }
 
+Status SetSeqEndRecordHandle(Entity& entity, Handle handle)
+{
+    if (auto* p = Cast<Polyline2d>(&entity))
+        return p->SetSeqEndHandle(handle);
+    if (auto* p = Cast<Polyline3d>(&entity))
+        return p->SetSeqEndHandle(handle);
+    if (auto* m = Cast<PolygonMesh>(&entity))
+        return m->SetSeqEndHandle(handle);
+    if (auto* m = Cast<PolyfaceMesh>(&entity))
+        return m->SetSeqEndHandle(handle);
+    return Status::NotApplicable;
+}
+
 const ClassInfo& PolylineClassForFlags(int flags)
 {
     // DXF POLYLINE flags: 8 3D polyline, 16 polygon mesh, 64 polyface mesh.

@@ -24,6 +24,9 @@ HOST_API Status AppendVertexRecordFields(const Entity& entity, int index, CodedL
 HOST_API Status ReadVertexRecordFields(Entity& entity, const DxfRecord& record);
 // The handle of the SEQEND that closes the records; null when none yet.
 HOST_API Handle SeqEndRecordHandle(const Entity& entity);
+// Keeps the handle a file gave the SEQEND, so later saves write it again. Needs write;
+// NotApplicable for other kinds.
+HOST_API Status SetSeqEndRecordHandle(Entity& entity, Handle handle);
 // The class a POLYLINE record makes, by its flags (group 70): 8 a 3D polyline, 16 a polygon
 // mesh, 64 a polyface mesh, otherwise a 2D polyline.
 HOST_API const ClassInfo& PolylineClassForFlags(int flags);
