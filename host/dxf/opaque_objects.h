@@ -1,11 +1,10 @@
-// Records of types the host does not model, kept whole so that they are written back as read:
-// entities (which keep their common properties: layer, colour ...) and non-graphical objects.
+// Non-graphical records of types the host does not model, kept whole so that they are written
+// back as read. Entities of such types are host::OpaqueEntity (host/db/entities/opaque_entity.h).
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "host/db/entity.h"
 #include "host/db/object.h"
 #include "host/export.h"
 
@@ -35,32 +34,6 @@ private:
     OpaqueObject(const OpaqueObject&) = default;
     std::wstring m_recordType;
     CodedList m_groups;
-    CodedList m_classFields;
-};
-
-class HOST_API OpaqueEntity final : public Entity {
-public:
-    OpaqueEntity() = default;
-    ~OpaqueEntity() override;
-    static const ClassInfo& Type();
-    const ClassInfo& Class() const override { return Type(); }
-    std::unique_ptr<DbObject> Clone() const override;
-
-    const std::wstring& RecordType() const { return m_recordType; }
-    void SetRecordType(std::wstring type) { m_recordType = std::move(type); }
-    const CodedList& Groups() const { return m_groups; }
-    const CodedList& ClassFields() const { return m_classFields; }
-    void SetClassFields(CodedList fields) { m_classFields = std::move(fields); }
-    // The groups as read, with the common entity section as it is now.
-    void AppendAllFields(CodedList& out) const;
-
-    void AppendDxfFields(CodedList& out) const override;
-    Status ReadDxfFields(const DxfRecord& record) override;
-
-private:
-    OpaqueEntity(const OpaqueEntity&) = default;
-    std::wstring m_recordType;
-    CodedList m_groups;  // every subclass section after the common entity one
     CodedList m_classFields;
 };
 

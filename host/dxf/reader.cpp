@@ -1,6 +1,7 @@
 // The DXF reader: sections into a database, handles kept, references resolved at the end.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -9,7 +10,8 @@
 #include "host/db/dxf_record.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/entities/polyline2d.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/vertex_records.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -62,7 +64,7 @@ public:
         // yet, so their record types are known.
         (void)BlockReference::Type();
         (void)Attribute::Type();
-        (void)Polyline2d::Type();
+        (void)PolylineClassForFlags(0);
     }
 
     Result<Database> Run()
@@ -110,6 +112,7 @@ public:
         if (!sawEof)
             return m_groups.FailAt(m_lastLine, "the file ends without EOF (truncated?)");
         ResolvePending();
+        RaiseSeedOverRecordHandles();
         if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
             return Error{s, m_groups.Name() + L": the drawing cannot be completed"};
         m_db.ClearModified();
@@ -293,7 +296,7 @@ private:
                 m_highestHandle = record.handle;
                 return Handle(record.handle);
             }
-            if (!m_db.IdFromHandle(Handle(record.handle))) {
+            if (!m_db.IdFromHandle(Handle(record.handle)) && !m_recordHandles.contains(record.handle)) {
                 m_highestHandle = std::max(m_highestHandle, record.handle);
                 return Handle(record.handle);
             }
@@ -301,6 +304,26 @@ private:
         }
         NoteHandlesGiven(1);
         return {};
+    }
+
+    // Notes the handle of a record the database keeps no object for (BLOCK, ENDBLK, SEQEND,
+    // VERTEX, DWGPROPS), so that no later object takes it; false when it is null or taken.
+    bool TakeRecordHandle(std::uint64_t handle)
+    {
+        if (handle == 0 || m_db.IdFromHandle(Handle(handle)) || !m_recordHandles.insert(handle).second)
+            return false;
+        m_highestHandle = std::max(m_highestHandle, handle);
+        return true;
+    }
+
+    // Objects added later must not take a handle a kept record writes again.
+    void RaiseSeedOverRecordHandles()
+    {
+        std::uint64_t highest = 0;
+        for (std::uint64_t h : m_recordHandles)
+            highest = std::max(highest, h);
+        if (highest != 0 && highest + 1 > m_db.HandleSeed().Value())
+            (void)m_db.SetHeaderVar(L"HANDSEED", {5, Handle(highest + 1).ToText()});
     }
 
     // The database is about to give out up to count handles of its own from the seed.
@@ -390,8 +413,20 @@ private:
             RawRecord end;
             if (!m_input.NextType(endGroup) || !m_input.ReadRecord(endGroup, end))
                 return false;
+            KeepFramingHandles(block, record.handle, end.handle);
         }
         return false;
+    }
+
+    // The BLOCK and ENDBLK handles stay with the block so that the next save writes them again;
+    // a handle an object of the file already uses is not kept.
+    void KeepFramingHandles(ObjectId block, std::uint64_t begin, std::uint64_t end)
+    {
+        if (block.IsNull())
+            return;
+        auto kept = [&](std::uint64_t h) { return TakeRecordHandle(h) ? Handle(h) : Handle(); };
+        if (auto record = m_db.OpenForWrite<BlockRecord>(block))
+            (void)record->SetFramingRecordHandles(kept(begin), kept(end));
     }
 
     ObjectId BlockFor(const RawRecord& record)
@@ -465,7 +500,7 @@ private:
             if (!m_input.ReadRecord(g, record))
                 return false;
             if (type == "SEQEND") {
-                m_sequenceOwner = {};  // ends the vertices or attributes after their owner
+                EndSequence(record);  // ends the vertices or attributes after their owner
                 continue;
             }
             if (type == "VERTEX") {
@@ -510,20 +545,38 @@ private:
         return m_sequenceOwner;
     }
 
+    // A VERTEX record of any POLYLINE kind: a 2D or 3D polyline's vertex, a mesh vertex or a
+    // polyface mesh's face record.
     void AddVertex(RawRecord& record)
     {
-        auto polyline = m_db.OpenForWrite<Polyline2d>(SequenceOwner(record));
-        if (!polyline) {
-            Warn(record, L"a vertex of no 2D polyline: skipped");
+        auto owner = m_db.OpenForWrite<Entity>(SequenceOwner(record));
+        if (!owner || owner->Class().DxfName() != L"POLYLINE") {
+            Warn(record, L"a vertex of no polyline: skipped");
             return;
         }
         CodedList fields;
         fields.reserve(record.fields.size() + 1);
-        if (record.handle != 0)
+        if (TakeRecordHandle(record.handle))
             fields.push_back({5, Handle(record.handle).ToText()});
         fields.insert(fields.end(), record.fields.begin(), record.fields.end());
-        if (Status s = polyline->ReadVertexDxfFields(DxfRecord(std::move(fields))); s != Status::Ok)
+        if (Status s = ReadVertexRecordFields(*owner, DxfRecord(std::move(fields))); s != Status::Ok)
             Warn(record, L"vertex not taken (" + std::wstring(StatusName(s)) + L")");
+    }
+
+    // The SEQEND's handle stays with its owner so that the next save writes it again.
+    void EndSequence(const RawRecord& record)
+    {
+        const ObjectId ownerId = SequenceOwner(record);
+        m_sequenceOwner = {};
+        if (ownerId.IsNull())
+            return;
+        auto owner = m_db.OpenForWrite<Entity>(ownerId);
+        if (!owner || !TakeRecordHandle(record.handle))
+            return;
+        if (SetSeqEndRecordHandle(*owner, Handle(record.handle)) == Status::NotApplicable) {
+            if (auto* reference = Cast<BlockReference>(owner.get()))
+                (void)reference->SetSeqEndHandle(Handle(record.handle));
+        }
     }
 
     // An attribute goes to the reference that owns it.
@@ -548,19 +601,27 @@ private:
         return true;
     }
 
+    // A POLYLINE's flags (group 70), which tell its kind.
+    static int PolylineFlags(const RawRecord& record)
+    {
+        const CodedValue* flags = FindCode(record.fields, 70);
+        return flags != nullptr ? IntOf(flags->value).value_or(0) : 0;
+    }
+
     void AddEntity(ObjectId block, RawRecord& record)
     {
         if (block.IsNull())
             block = SpaceFor(record);
-        const ClassInfo* cls = ClassFor(record.type);
+        const ClassInfo* cls = record.type == L"POLYLINE"
+                                   ? &PolylineClassForFlags(PolylineFlags(record))
+                                   : ClassFor(record.type);
         std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
         std::unique_ptr<Entity> entity;
         if (Cast<Entity>(created.get()) != nullptr) {
             entity.reset(static_cast<Entity*>(created.release()));
         } else {
-            auto opaque = std::make_unique<OpaqueEntity>();
-            opaque->SetRecordType(record.type);
-            opaque->SetClassFields(ClassFieldsFor(record.type));
+            auto opaque = std::make_unique<OpaqueEntity>(record.type);
+            (void)opaque->SetClassFields(ClassFieldsFor(record.type));
             entity = std::move(opaque);
         }
         if (AddAttribute(record, entity))
@@ -603,6 +664,8 @@ private:
     {
         if (record.type == L"XRECORD") {
             if (auto summary = SummaryFromGroups(record.fields)) {
+                if (TakeRecordHandle(record.handle))
+                    summary->recordHandle = Handle(record.handle);
                 (void)m_db.SetSummaryInfo(*summary);
                 m_summaryHandle = record.handle;
                 return;
@@ -653,9 +716,24 @@ private:
     void NoteIdentity(ObjectId id, const RawRecord& record)
     {
         if (record.extensionDictionary != 0)
-            m_extensionOwners[record.extensionDictionary] = id;
+            NoteExtensionDictionary(id, record);
         if (!record.reactors.empty())
             m_reactors.push_back({id, record.reactors});
+    }
+
+    // A dictionary read already is attached now; one still to come is made through its owner.
+    void NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record)
+    {
+        auto existing = m_db.IdFromHandle(Handle(record.extensionDictionary));
+        if (!existing) {
+            m_extensionOwners[record.extensionDictionary] = ownerId;
+            return;
+        }
+        auto owner = m_db.OpenForWrite(ownerId);
+        Status s = owner ? owner->SetExtensionDictionary(*existing) : owner.status();
+        if (s != Status::Ok)
+            Warn(record, L"extension dictionary " + Handle(record.extensionDictionary).ToText() +
+                             L" not attached (" + std::wstring(StatusName(s)) + L")");
     }
 
     // Reads the fields now when every reference resolves, else once all objects exist.
@@ -752,6 +830,7 @@ private:
     ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
     std::uint64_t m_highestHandle = 0;  // in the file so far
     std::uint64_t m_highestGiven = 0;   // given by the database itself
+    std::unordered_set<std::uint64_t> m_recordHandles;  // kept by records without objects
     std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
     std::unordered_map<std::wstring, const ClassInfo*> m_classes;
     std::unordered_map<std::wstring, CodedList> m_classFields;  // CLASS records by type

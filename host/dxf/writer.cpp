@@ -9,7 +9,8 @@
 #include "host/db/dictionary.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/entities/polyline2d.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/vertex_records.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -42,7 +43,7 @@ std::wstring RecordTypeOf(const DbObject& obj)
     if (const auto* o = Cast<OpaqueObject>(&obj))
         return o->RecordType();
     if (const auto* e = Cast<OpaqueEntity>(&obj))
-        return e->RecordType();
+        return e->DxfTypeName();
     return std::wstring(obj.Class().DxfName());
 }
 
@@ -101,6 +102,9 @@ public:
 
 private:
     std::uint64_t NewHandle() { return m_nextHandle++; }
+    // Records the database keeps no object for (BLOCK, ENDBLK, SEQEND, VERTEX, DWGPROPS) keep
+    // the handle a file gave them; only those that never had one get a new one.
+    std::uint64_t StoredOrNew(Handle stored) { return stored.IsNull() ? NewHandle() : stored.Value(); }
 
     void Section(std::string_view name)
     {
@@ -200,7 +204,7 @@ private:
         const bool paper = block.Id() == m_db.PaperSpaceId();
         const bool layoutSpace = block.Id() == m_db.ModelSpaceId() || paper;
         m_body.Text(0, std::string_view("BLOCK"));
-        m_body.Hex(5, NewHandle());
+        m_body.Hex(5, StoredOrNew(block.BeginRecordHandle()));
         m_body.Hex(330, block.GetHandle().Value());
         m_body.Text(100, std::string_view("AcDbEntity"));
         if (paper)
@@ -220,7 +224,7 @@ private:
         if (!layoutSpace)
             WriteEntitiesOf(block.Id());
         m_body.Text(0, std::string_view("ENDBLK"));
-        m_body.Hex(5, NewHandle());
+        m_body.Hex(5, StoredOrNew(block.EndRecordHandle()));
         m_body.Hex(330, block.GetHandle().Value());
         m_body.Text(100, std::string_view("AcDbEntity"));
         if (paper)
@@ -241,8 +245,8 @@ private:
             WriteRecord(*entity);
             if (const auto* reference = Cast<BlockReference>(entity.get()))
                 WriteAttributes(*reference);
-            else if (const auto* polyline = Cast<Polyline2d>(entity.get()))
-                WriteVertices(*polyline);
+            else if (const auto* owner = Cast<Entity>(entity.get()); owner && OwnsVertexRecords(*owner))
+                WriteVertices(*owner);
         }
     }
 
@@ -257,28 +261,37 @@ private:
                 WriteRecord(*attribute);
         }
         m_body.Text(0, std::string_view("SEQEND"));
-        m_body.Hex(5, NewHandle());
+        m_body.Hex(5, StoredOrNew(reference.SeqEndHandle()));
         m_body.Hex(330, reference.GetHandle().Value());
         WriteCommonEntityFields(reference);
     }
 
-    // The vertices follow their polyline, closed by a SEQEND. A vertex without a handle yet
-    // gets a new one.
-    void WriteVertices(const Polyline2d& polyline)
+    // POLYLINE records (2D and 3D polylines, polygon and polyface meshes) own the VERTEX
+    // records after them, even when there are none.
+    static bool OwnsVertexRecords(const Entity& entity)
+    {
+        return entity.Class().DxfName() == L"POLYLINE";
+    }
+
+    // The vertices (a polyface mesh's vertices, then its faces) follow their polyline, closed by
+    // a SEQEND. A record without a handle yet gets a new one.
+    void WriteVertices(const Entity& polyline)
     {
         const std::uint64_t owner = polyline.GetHandle().Value();
-        for (int i = 0; i < polyline.NumVerts(); ++i) {
-            const Handle h = polyline.Vertices()[static_cast<std::size_t>(i)].handle;
+        const int count = VertexRecordCount(polyline);
+        for (int i = 0; i < count; ++i) {
+            const Handle h = VertexRecordHandle(polyline, i);
             m_body.Text(0, std::string_view("VERTEX"));
-            m_body.Hex(5, h.IsNull() ? NewHandle() : h.Value());
+            m_body.Hex(5, StoredOrNew(h));
             m_body.Hex(330, owner);
             WriteCommonEntityFields(polyline);
             CodedList fields;
-            (void)polyline.AppendVertexDxfFields(i, fields);
+            (void)AppendVertexRecordFields(polyline, i, fields);
             WriteValues(m_body, fields);
         }
+        const Handle seqEnd = SeqEndRecordHandle(polyline);
         m_body.Text(0, std::string_view("SEQEND"));
-        m_body.Hex(5, NewHandle());
+        m_body.Hex(5, StoredOrNew(seqEnd));
         m_body.Hex(330, owner);
         WriteCommonEntityFields(polyline);
     }
@@ -299,7 +312,7 @@ private:
         const SummaryInfo summary = m_db.GetSummaryInfo();
         const bool hasSummary = !(summary == SummaryInfo{});
         if (hasSummary)
-            summaryHandle = NewHandle();
+            summaryHandle = StoredOrNew(summary.recordHandle);
         if (auto dict = m_db.OpenForRead<Dictionary>(root)) {
             WriteObjectRecord(m_body, *dict, L"DICTIONARY");
             if (hasSummary) {

@@ -155,7 +155,7 @@ OpaqueEntity::~OpaqueEntity() = default;
 const ClassInfo& OpaqueEntity::Type()
 {
     static const ClassInfo& info = ClassInfo::Register(
-        {L"UnknownEntity", L"", &KeptGroupsEntity::Type(), &CreateInstance<OpaqueEntity>});
+        {L"OpaqueEntity", L"", &KeptGroupsEntity::Type(), &CreateInstance<OpaqueEntity>});
     return info;
 }
 
@@ -171,6 +171,14 @@ Status OpaqueEntity::SetDxfTypeName(std::wstring_view name)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_typeName = name;
+    return Status::Ok;
+}
+
+Status OpaqueEntity::SetClassFields(CodedList fields)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_classFields = std::move(fields);
     return Status::Ok;
 }
 

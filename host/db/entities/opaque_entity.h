@@ -68,7 +68,8 @@ private:
 };
 
 // Any entity type the host has no class for; keeps the DXF type name ("ACAD_PROXY_ENTITY",
-// "HELIX", ...), which the DXF writer uses instead of the class's.
+// "HELIX", ...), which the DXF writer uses instead of the class's, and the fields of the type's
+// CLASS record in the file it came from, which the writer writes back.
 class HOST_API OpaqueEntity final : public KeptGroupsEntity {
 public:
     OpaqueEntity() = default;
@@ -80,10 +81,14 @@ public:
 
     const std::wstring& DxfTypeName() const { return m_typeName; }
     Status SetDxfTypeName(std::wstring_view name);
+    // 1 type, 2 class name, 3 application, 90, 91, 280, 281; empty when the file had none.
+    const CodedList& ClassFields() const { return m_classFields; }
+    Status SetClassFields(CodedList fields);
 
 private:
     OpaqueEntity(const OpaqueEntity&) = default;
     std::wstring m_typeName;
+    CodedList m_classFields;
 };
 
 }  // namespace host

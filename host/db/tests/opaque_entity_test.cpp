@@ -99,6 +99,24 @@ TEST(OpaqueEntity, WritesItsGroupsBackUnchanged)
     EXPECT_EQ(cases[0].entity->TransformBy(Matrix3d::Scaling(2.0)), Status::NotApplicable);
 }
 
+// One class for entities of unknown types, registered under its own name; a copy keeps the type
+// name and the CLASS record fields the file gave.
+TEST(OpaqueEntity, IsRegisteredUnderItsNameAndCopiesKeepTheClassRecord)
+{
+    EXPECT_EQ(ClassInfo::Find(L"OpaqueEntity"), &OpaqueEntity::Type());
+    EXPECT_EQ(ClassInfo::Find(L"UnknownEntity"), nullptr);
+    OpaqueEntity entity(L"KX_WIDGET");
+    const CodedList classFields = {{1, std::wstring(L"KX_WIDGET")},
+                                   {2, std::wstring(L"KxWidget")},
+                                   {90, std::int32_t{0}}};
+    ASSERT_EQ(entity.SetClassFields(classFields), Status::Ok);
+    auto copy = entity.Clone();
+    auto* opaque = Cast<OpaqueEntity>(copy.get());
+    ASSERT_NE(opaque, nullptr);
+    EXPECT_EQ(opaque->DxfTypeName(), L"KX_WIDGET");
+    EXPECT_EQ(opaque->ClassFields(), classFields);
+}
+
 TEST(RasterImage, SpansItsPixelsAndFollowsATransformation)
 {
     RasterImage image;

@@ -10,6 +10,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline2d.h"
 #include "host/db/entities/attribute.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -198,12 +199,12 @@ TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
         ASSERT_TRUE(widgetId);
         auto widget = db->OpenForRead<OpaqueEntity>(*widgetId);
         ASSERT_TRUE(widget);
-        EXPECT_EQ(widget->RecordType(), L"KX_WIDGET");
+        EXPECT_EQ(widget->DxfTypeName(), L"KX_WIDGET");
         const CodedList expectedWidget = {{100, std::wstring(L"KxWidget")},
                                           {1, std::wstring(L"fan")},
                                           {10, Point3d(1, 2, 0)},
                                           {90, std::int32_t{7}}};
-        EXPECT_EQ(widget->Groups(), expectedWidget);
+        EXPECT_EQ(widget->KeptGroups(), expectedWidget);
         auto settings = db->OpenForRead<OpaqueObject>(*db->IdFromHandle(Handle(0xB0)));
         ASSERT_TRUE(settings);
         EXPECT_EQ(settings->RecordType(), L"KX_SETTINGS");
