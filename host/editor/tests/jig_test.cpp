@@ -53,6 +53,8 @@ TEST_F(JigTest, ThreeCursorMovesThenAPoint)
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(jig.Previews()[i].description, expected[i]);
     EXPECT_EQ(TranscriptText(), L"End point: 5,5,0\n");
+    ASSERT_EQ(Doc().Previews().size(), expected.size());  // the document keeps them too
+    EXPECT_EQ(Doc().Previews().back().description, expected.back());
 
     auto appended = jig.AppendPreview();
     ASSERT_TRUE(appended);

@@ -157,6 +157,18 @@ TEST_F(SelectionTest, SingleModeEndsAfterTheFirstPick)
     (void)SelectionFree(set);
 }
 
+TEST_F(SelectionTest, PromptModeShowsTheCallersPrompts)
+{
+    PickHandle(m_inside);
+    Push(EnterKey{});
+    const SelectionPrompts prompts{L"Select pipes: ", L"Drop pipes: "};
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts), Status::Normal);
+    EXPECT_EQ(TranscriptText(),
+              L"Select pipes: " + m_inside.GetHandle().ToText() + L"\n1 found\nSelect pipes: \n");
+    (void)SelectionFree(set);
+}
+
 TEST_F(SelectionTest, ApertureModeTakesEverythingInThePickBox)
 {
     const ObjectId first = AddLine({0, 50, 0}, {4, 50, 0});
