@@ -18,7 +18,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/editor/aci_colors.h"
+#include "host/ui/aci_colors.h"
 #include "host/editor/detail/curve_points.h"
 #include "host/editor/detail/drawing_sink.h"
 #include "host/geom/matrix.h"

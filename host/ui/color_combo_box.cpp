@@ -1,7 +1,7 @@
 // The colour-index combo box: its rows and how each is drawn.
 #include "host/ui/color_combo_box.h"
 
-#include "host/editor/aci_colors.h"
+#include "host/ui/aci_colors.h"
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/windows.h"

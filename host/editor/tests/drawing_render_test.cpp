@@ -16,7 +16,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/editor/aci_colors.h"
+#include "host/ui/aci_colors.h"
 #include "host/geom/matrix.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"

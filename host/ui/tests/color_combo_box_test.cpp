@@ -2,7 +2,7 @@
 // itself.
 #include "host/ui/color_combo_box.h"
 
-#include "host/editor/aci_colors.h"
+#include "host/ui/aci_colors.h"
 #include "host/ui/canvas.h"
 #include "host/ui/tests/controls_test_support.h"
 

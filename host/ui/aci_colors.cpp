@@ -1,5 +1,5 @@
 // The standard 256-entry index colour table.
-#include "host/editor/aci_colors.h"
+#include "host/ui/aci_colors.h"
 
 #include <array>
 
