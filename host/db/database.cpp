@@ -3,6 +3,7 @@
 #include "host/db/database.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 
 #include "host/db/block_record.h"
@@ -285,7 +286,11 @@ Result<ObjectId> Database::IdFromHandle(Handle handle) const
 
 void Database::Reserve(std::size_t objectCount)
 {
-    m_impl->Reserve(objectCount);
+    // Only a hint: when the room cannot be had, objects are added as they come.
+    try {
+        m_impl->Reserve(objectCount);
+    } catch (const std::exception&) {
+    }
 }
 
 Handle Database::HandleSeed() const

@@ -101,7 +101,8 @@ public:
     Result<ObjectId> AddObject(std::unique_ptr<DbObject> object, ObjectId owner = {},
                                Handle handle = {});
     // A capacity hint: room for objectCount more objects, so a file reader that knows roughly
-    // how many follow adds them without regrowing the object table. Changes nothing else.
+    // how many follow adds them without regrowing the object table. Changes nothing else; a count
+    // that cannot be had is ignored.
     void Reserve(std::size_t objectCount);
     // The object with this handle, erased ones included; never creates. KeyNotFound otherwise.
     Result<ObjectId> IdFromHandle(Handle handle) const;

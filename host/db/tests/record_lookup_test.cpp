@@ -119,7 +119,8 @@ TEST(RecordLookup, HandlesFindTheirObjectsAtAnyCount)
         std::vector<std::pair<std::uint64_t, ObjectId>> added;
         while (added.size() < 5000) {
             // Runs of neighbouring handles and far-apart ones, as files have.
-            const std::uint64_t handle = added.size() % 3 == 0 ? (random() >> 8) | 1 : added.size() + 1;
+            const std::uint64_t handle =
+                added.size() % 3 == 0 ? (random() >> 8) | 1 : added.size() + 1;
             auto id = db.AddObject(std::make_unique<Dictionary>(), {}, Handle(handle));
             if (!id) {
                 EXPECT_EQ(id.status(), Status::DuplicateKey);
@@ -142,6 +143,18 @@ TEST(RecordLookup, HandlesFindTheirObjectsAtAnyCount)
         for (const auto& entry : added)
             EXPECT_GT(db.OpenForRead(*fresh)->GetHandle().Value(), entry.first);
     }
+}
+
+// Reserving is a hint: a count no memory can hold is ignored and the drawing works as before.
+TEST(RecordLookup, ReserveBeyondAnyMemoryIsIgnored)
+{
+    Database db = Database::CreateDefault();
+    db.Reserve(static_cast<std::size_t>(-1) / 8);
+    const ObjectId line = test::AppendToModelSpace(db, MakeLine());
+    ASSERT_FALSE(line.IsNull());
+    auto found = db.IdFromHandle(db.OpenForRead(line)->GetHandle());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, line);
 }
 
 }  // namespace
