@@ -15,9 +15,9 @@
 namespace host {
 
 // 64-bit integers (DXF 160-169) come last so that the other alternatives keep their index.
-using Value = std::variant<std::monostate, std::int16_t, std::int32_t, double, std::wstring,
-                           Point3d, ObjectId, SelectionSetName, std::vector<std::uint8_t>,
-                           std::int64_t>;
+using Value =
+    std::variant<std::monostate, std::int16_t, std::int32_t, double, std::wstring, Point3d,
+                 ObjectId, SelectionSetName, std::vector<std::uint8_t>, std::int64_t>;
 
 // A point code (10, 1010, ...) holds one Point3d: the x, y and z groups of a file are merged.
 struct CodedValue {

@@ -1,11 +1,11 @@
 // The drawing's summary information (file properties), kept by the database and stored with it.
 #pragma once
 
+#include "host/db/ids.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "host/db/ids.h"
 
 namespace host {
 

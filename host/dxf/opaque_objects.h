@@ -2,11 +2,11 @@
 // back as read. Entities of such types are host::OpaqueEntity (host/db/entities/opaque_entity.h).
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "host/db/object.h"
 #include "host/export.h"
+
+#include <memory>
+#include <string>
 
 namespace host::dxf {
 

@@ -1,8 +1,4 @@
 // The DXF reader: sections into a database, handles kept, references resolved at the end.
-#include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
-
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -19,6 +15,10 @@
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/record_input.h"
 #include "host/dxf/summary_record.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace host::dxf {
 
@@ -64,7 +64,6 @@ public:
         // yet, so their record types are known.
         (void)BlockReference::Type();
         (void)Attribute::Type();
-        (void)PolylineClassForFlags(0);
     }
 
     Result<Database> Run()
@@ -296,7 +295,8 @@ private:
                 m_highestHandle = record.handle;
                 return Handle(record.handle);
             }
-            if (!m_db.IdFromHandle(Handle(record.handle)) && !m_recordHandles.contains(record.handle)) {
+            if (!m_db.IdFromHandle(Handle(record.handle)) &&
+                !m_recordHandles.contains(record.handle)) {
                 m_highestHandle = std::max(m_highestHandle, record.handle);
                 return Handle(record.handle);
             }
@@ -310,7 +310,8 @@ private:
     // VERTEX, DWGPROPS), so that no later object takes it; false when it is null or taken.
     bool TakeRecordHandle(std::uint64_t handle)
     {
-        if (handle == 0 || m_db.IdFromHandle(Handle(handle)) || !m_recordHandles.insert(handle).second)
+        if (handle == 0 || m_db.IdFromHandle(Handle(handle)) ||
+            !m_recordHandles.insert(handle).second)
             return false;
         m_highestHandle = std::max(m_highestHandle, handle);
         return true;
@@ -559,7 +560,8 @@ private:
         if (TakeRecordHandle(record.handle))
             fields.push_back({5, Handle(record.handle).ToText()});
         fields.insert(fields.end(), record.fields.begin(), record.fields.end());
-        if (Status s = ReadVertexRecordFields(*owner, DxfRecord(std::move(fields))); s != Status::Ok)
+        if (Status s = ReadVertexRecordFields(*owner, DxfRecord(std::move(fields)));
+            s != Status::Ok)
             Warn(record, L"vertex not taken (" + std::wstring(StatusName(s)) + L")");
     }
 

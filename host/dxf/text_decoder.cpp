@@ -1,11 +1,11 @@
 // DXF text decoding with a fast path for plain ASCII.
 #include "host/dxf/text_decoder.h"
 
-#include <charconv>
-#include <span>
-
 #include "host/base/encoding.h"
 #include "host/base/text.h"
+
+#include <charconv>
+#include <span>
 
 namespace host::dxf {
 
@@ -144,8 +144,8 @@ bool DecodeDxfText(std::string_view bytes, CodePage page, std::wstring& text)
             break;
         case CodePage::Cp932: {
             // The file names its code page: no guessing, even for bytes that also read as UTF-8.
-            auto decoded = DecodeAs(std::as_bytes(std::span(bytes.data(), bytes.size())),
-                                    TextEncoding::Cp932);
+            auto decoded =
+                DecodeAs(std::as_bytes(std::span(bytes.data(), bytes.size())), TextEncoding::Cp932);
             valid = decoded.HasValue();
             text = decoded ? std::move(*decoded) : AsciiKeptOthersReplaced(bytes);
             break;

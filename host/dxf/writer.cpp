@@ -1,8 +1,4 @@
 // The DXF writer: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES and OBJECTS from a database.
-#include <algorithm>
-#include <set>
-#include <string>
-
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -19,6 +15,10 @@
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/record_output.h"
 #include "host/dxf/summary_record.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
 
 namespace host::dxf {
 
@@ -104,7 +104,10 @@ private:
     std::uint64_t NewHandle() { return m_nextHandle++; }
     // Records the database keeps no object for (BLOCK, ENDBLK, SEQEND, VERTEX, DWGPROPS) keep
     // the handle a file gave them; only those that never had one get a new one.
-    std::uint64_t StoredOrNew(Handle stored) { return stored.IsNull() ? NewHandle() : stored.Value(); }
+    std::uint64_t StoredOrNew(Handle stored)
+    {
+        return stored.IsNull() ? NewHandle() : stored.Value();
+    }
 
     void Section(std::string_view name)
     {
@@ -245,7 +248,8 @@ private:
             WriteRecord(*entity);
             if (const auto* reference = Cast<BlockReference>(entity.get()))
                 WriteAttributes(*reference);
-            else if (const auto* owner = Cast<Entity>(entity.get()); owner && OwnsVertexRecords(*owner))
+            else if (const auto* owner = Cast<Entity>(entity.get());
+                     owner && OwnsVertexRecords(*owner))
                 WriteVertices(*owner);
         }
     }

@@ -1,6 +1,5 @@
 // Decoding in an encoding the caller names, without detection.
 #include "host/base/encoding.h"
-
 #include "host/base/text.h"
 
 #include <gtest/gtest.h>

@@ -15,10 +15,10 @@ TEST(CodedValue, GroupCodesMapToTheirKinds)
         GroupKind kind;
     };
     const Case cases[] = {
-        {1, GroupKind::Text},       {5, GroupKind::HandleText}, {10, GroupKind::Point},
-        {40, GroupKind::Real},      {149, GroupKind::Real},     {160, GroupKind::Int64},
-        {164, GroupKind::Int64},    {169, GroupKind::Int64},    {170, GroupKind::Int16},
-        {90, GroupKind::Int32},     {330, GroupKind::Id},       {310, GroupKind::Binary},
+        {1, GroupKind::Text},     {5, GroupKind::HandleText}, {10, GroupKind::Point},
+        {40, GroupKind::Real},    {149, GroupKind::Real},     {160, GroupKind::Int64},
+        {164, GroupKind::Int64},  {169, GroupKind::Int64},    {170, GroupKind::Int16},
+        {90, GroupKind::Int32},   {330, GroupKind::Id},       {310, GroupKind::Binary},
         {1071, GroupKind::Int32},
     };
     for (const Case& c : cases) {

@@ -106,9 +106,8 @@ TEST(OpaqueEntity, IsRegisteredUnderItsNameAndCopiesKeepTheClassRecord)
     EXPECT_EQ(ClassInfo::Find(L"OpaqueEntity"), &OpaqueEntity::Type());
     EXPECT_EQ(ClassInfo::Find(L"UnknownEntity"), nullptr);
     OpaqueEntity entity(L"KX_WIDGET");
-    const CodedList classFields = {{1, std::wstring(L"KX_WIDGET")},
-                                   {2, std::wstring(L"KxWidget")},
-                                   {90, std::int32_t{0}}};
+    const CodedList classFields = {
+        {1, std::wstring(L"KX_WIDGET")}, {2, std::wstring(L"KxWidget")}, {90, std::int32_t{0}}};
     ASSERT_EQ(entity.SetClassFields(classFields), Status::Ok);
     auto copy = entity.Clone();
     auto* opaque = Cast<OpaqueEntity>(copy.get());

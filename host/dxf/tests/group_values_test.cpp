@@ -1,13 +1,13 @@
 // Values as the file's group codes and code page call for: 64-bit integers stay exact, text in
 // the code page the drawing names is read in that code page.
-#include <gtest/gtest.h>
-
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/text.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
+
+#include <gtest/gtest.h>
 
 namespace host::dxf {
 namespace {
@@ -32,9 +32,8 @@ TEST(DxfGroupValues, SixtyFourBitIntegersStayExactFromReadToWrite)
     {
         auto widget = db->OpenForRead<OpaqueEntity>(*db->IdFromHandle(Handle(0xA0)));
         ASSERT_TRUE(widget);
-        const CodedList expected = {{100, std::wstring(L"KxWidget")},
-                                    {160, kBig},
-                                    {169, std::int64_t{-42}}};
+        const CodedList expected = {
+            {100, std::wstring(L"KxWidget")}, {160, kBig}, {169, std::int64_t{-42}}};
         EXPECT_EQ(widget->KeptGroups(), expected);
     }
     const auto path = testing::OutputDir() / "wide.dxf";

@@ -1,21 +1,21 @@
 // Reading fixtures: an R12 drawing, a CP932 drawing, a binary drawing, DWG names, malformed
 // files, and records of unknown types written back as read.
-#include <gtest/gtest.h>
-
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
-#include "host/db/entities/polyline2d.h"
-#include "host/db/entities/attribute.h"
 #include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/polyline2d.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/tests/dxf_test_support.h"
+
+#include <gtest/gtest.h>
 
 namespace host::dxf {
 namespace {

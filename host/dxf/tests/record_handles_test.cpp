@@ -1,11 +1,5 @@
 // Records that follow or frame others (VERTEX, SEQEND, BLOCK, ENDBLK), the summary record and
 // extension dictionaries: what a save writes, a read keeps, and the next save writes again.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <set>
-#include <sstream>
-
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -21,6 +15,12 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
 
 namespace host::dxf {
 namespace {
@@ -38,9 +38,8 @@ ObjectId AppendTo(Database& db, ObjectId block, std::unique_ptr<Entity> entity)
 
 std::unique_ptr<Entity> MakePolyline2d()
 {
-    return std::make_unique<Polyline2d>(
-        std::vector<Point3d>{{0, 0, 0}, {10, 0, 0}, {10, 5, 0}}, std::vector<double>{0, 0.5, 0},
-        true, 1.5);
+    return std::make_unique<Polyline2d>(std::vector<Point3d>{{0, 0, 0}, {10, 0, 0}, {10, 5, 0}},
+                                        std::vector<double>{0, 0.5, 0}, true, 1.5);
 }
 
 std::unique_ptr<Entity> MakePolyline3d()
@@ -64,8 +63,8 @@ std::unique_ptr<Entity> MakePolygonMesh()
 std::unique_ptr<Entity> MakePolyfaceMesh()
 {
     auto mesh = std::make_unique<PolyfaceMesh>();
-    for (const Point3d& p : {Point3d(0, 0, 0), Point3d(4, 0, 0), Point3d(4, 4, 0),
-                             Point3d(0, 4, 0), Point3d(2, 2, 3)}) {
+    for (const Point3d& p : {Point3d(0, 0, 0), Point3d(4, 0, 0), Point3d(4, 4, 0), Point3d(0, 4, 0),
+                             Point3d(2, 2, 3)}) {
         EXPECT_EQ(mesh->AppendVertex(p), Status::Ok);
     }
     EXPECT_EQ(mesh->AppendFace({1, 2, 5, 0}), Status::Ok);
@@ -168,9 +167,11 @@ TEST(DxfPolylineRecords, FlagsChooseTheKindAndVerticesFollowIt)
         "  0\nSECTION\n  2\nENTITIES\n"
         "  0\nPOLYLINE\n  5\n80\n100\nAcDbEntity\n  8\n0\n100\nAcDb3dPolyline\n 66\n1\n"
         " 10\n0.0\n 20\n0.0\n 30\n0.0\n 70\n8\n"
-        "  0\nVERTEX\n  5\n81\n100\nAcDbEntity\n  8\n0\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n"
+        "  0\nVERTEX\n  5\n81\n100\nAcDbEntity\n  "
+        "8\n0\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n"
         " 10\n1.0\n 20\n2.0\n 30\n3.0\n 70\n32\n"
-        "  0\nVERTEX\n  5\n82\n100\nAcDbEntity\n  8\n0\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n"
+        "  0\nVERTEX\n  5\n82\n100\nAcDbEntity\n  "
+        "8\n0\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n"
         " 10\n4.0\n 20\n5.0\n 30\n6.0\n 70\n32\n"
         "  0\nSEQEND\n  5\n83\n100\nAcDbEntity\n  8\n0\n"
         "  0\nENDSEC\n  0\nEOF\n";
