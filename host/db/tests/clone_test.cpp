@@ -45,8 +45,9 @@ ObjectId AddLayerWithColor(Database& db, std::wstring_view name, int aci)
     const ObjectId id = AddLayer(db, name);
     auto layer = db.OpenForWrite<LayerRecord>(id);
     EXPECT_TRUE(layer);
-    if (layer)
+    if (layer) {
         EXPECT_EQ(layer->SetColor(Color::FromIndex(aci)), Status::Ok);
+    }
     return id;
 }
 

@@ -91,8 +91,9 @@ TEST(Dimension, ShowsTheMeasurementWhereTheTextSaysSo)
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text) + " / " + ToUtf8(c.post));
         AlignedDimension dim(Point3d(0, 0, 0), Point3d(1234.5, 0, 0), Point3d(0, 10, 0), c.text);
-        if (*c.post != L'\0')
+        if (*c.post != L'\0') {
             ASSERT_EQ(dim.SetDimVar(L"DIMPOST", std::wstring(c.post)), Status::Ok);
+        }
         ASSERT_EQ(dim.SetDimVar(L"DIMDEC", std::int16_t(c.decimals)), Status::Ok);
         ASSERT_EQ(dim.SetDimVar(L"DIMLFAC", c.linearFactor), Status::Ok);
         EXPECT_EQ(dim.DisplayedText(), c.shown);
