@@ -2,6 +2,7 @@
 #include "host/editor/command_stack.h"
 
 #include "host/base/text.h"
+#include "host/editor/host_commands/command_families.h"
 
 #include <algorithm>
 
@@ -45,6 +46,13 @@ struct CommandStack::Impl {
 CommandStack& CommandStack::Get()
 {
     static CommandStack stack;
+    // The host's own commands are there from the first use on; the flag is set first because
+    // adding them asks for the stack again.
+    static bool hostCommandsAdded = false;
+    if (!hostCommandsAdded) {
+        hostCommandsAdded = true;
+        commands::AddAllHostCommands(stack);
+    }
     return stack;
 }
 

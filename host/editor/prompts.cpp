@@ -2,6 +2,7 @@
 
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document.h"
@@ -89,25 +90,30 @@ void RecordRubberBand(const PromptOptions& options, const Point3d& cursor)
 
 // Takes inputs until interpret answers. Cursor moves on the way go through the input points;
 // Esc, an empty queue and input meant for something else answer Cancel (the last stays queued).
+// A Cancel answer cancels the running command, and a cancelled command's prompts answer Cancel
+// at once.
 template <class T, class Interpret>
 Answer<T> RunPrompt(const PromptOptions& options, Interpret&& interpret)
 {
+    const auto cancelled = [&] {
+        detail::EchoAnswer(options.prompt, L"*Cancel*");
+        MarkCommandCancelled();
+        return Answer<T>{Status::Cancel};
+    };
     for (;;) {
+        if (IsCommandCancelRequested())
+            return cancelled();
         auto in = detail::PeekPromptInput();
-        if (!in || in->kind == Kind::Foreign) {
-            detail::EchoAnswer(options.prompt, L"*Cancel*");
-            return Answer<T>{Status::Cancel};
-        }
+        if (!in || in->kind == Kind::Foreign)
+            return cancelled();
         detail::TakePromptInput();
         if (in->kind == Kind::Move) {
             const Point3d at = ProcessCursorMove(in->move).point;
             RecordRubberBand(options, at);
             continue;
         }
-        if (in->kind == Kind::Escape) {
-            detail::EchoAnswer(options.prompt, L"*Cancel*");
-            return Answer<T>{Status::Cancel};
-        }
+        if (in->kind == Kind::Escape)
+            return cancelled();
         if (in->kind == Kind::Text)
             Memory().lastTyped = in->text;
         detail::EchoAnswer(options.prompt, EchoOf(*in));

@@ -39,6 +39,7 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"USERS5", T::String, S::Session, false, std::wstring()},
         // Per drawing, not saved with it.
         {L"DRAGMODE", T::Int16, S::Document, false, Short(2)},
+        {L"LASTPOINT", T::Point, S::Document, false, Point3d()},
         {L"SNAPANG", T::Real, S::Document, false, 0.0},
         // From the editor's state.
         {L"CMDACTIVE", T::Int16, S::Computed, true, {}},

@@ -1,0 +1,20 @@
+// Each family of host commands adds its commands to the stack it is given.
+#pragma once
+
+namespace host {
+class CommandStack;
+}
+
+namespace host::commands {
+
+void AddDrawCommands(CommandStack& stack);
+void AddModifyCommands(CommandStack& stack);
+void AddTrimExtendCommands(CommandStack& stack);
+void AddClipboardCommands(CommandStack& stack);
+void AddFileCommands(CommandStack& stack);
+void AddPurgeCommand(CommandStack& stack);
+
+// Every family, for the stack's first use (the stack cannot be asked for itself then).
+void AddAllHostCommands(CommandStack& stack);
+
+}  // namespace host::commands

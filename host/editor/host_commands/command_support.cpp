@@ -1,0 +1,152 @@
+#include "host/editor/host_commands/command_support.h"
+
+#include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/clone.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/host_commands/host_commands.h"
+#include "host/editor/selection.h"
+
+namespace host::commands {
+
+void AddHostCommand(CommandStack& stack, const wchar_t* name, CommandFlags flags,
+                    std::function<void()> run)
+{
+    (void)stack.Add(kHostCommandGroup, name, name, flags, std::move(run));
+}
+
+Database* WritableDrawing()
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr) {
+        Print(L"No drawing is open.");
+        MarkCommandFailed();
+        return nullptr;
+    }
+    if (CheckWriteAccess(doc->GetDatabase()) != Status::Ok) {
+        Print(L"The drawing is locked.");
+        MarkCommandFailed();
+        return nullptr;
+    }
+    return &doc->GetDatabase();
+}
+
+bool Ended(Status status)
+{
+    if (status == Status::Normal || status == Status::None || status == Status::Keyword)
+        return false;
+    if (status == Status::Cancel)
+        MarkCommandCancelled();
+    return true;
+}
+
+std::optional<ObjectIdList> SelectObjects(const std::wstring& prompt)
+{
+    if (Document* doc = DocumentManager::Get().Current()) {
+        ObjectIdList kept;
+        for (const ObjectId id : doc->PickFirst())
+            if (auto entity = OpenForRead<Entity>(id))
+                kept.push_back(id);
+        if (!kept.empty())
+            return kept;
+    }
+    SelectionPrompts prompts;
+    prompts.select = prompt;
+    SelectionSetName name{};
+    const Status status = SelectionGet(L"", nullptr, nullptr, nullptr, name, &prompts);
+    if (status == Status::Cancel) {
+        MarkCommandCancelled();
+        return std::nullopt;
+    }
+    if (status != Status::Normal)
+        return std::nullopt;
+    SelectionSet set(name);
+    ObjectIdList ids = set.Ids();
+    if (ids.empty())
+        return std::nullopt;
+    Print(Format(L"%d found", static_cast<int>(ids.size())));
+    return ids;
+}
+
+Answer<Point3d> AskPoint(const std::wstring& prompt, std::optional<Point3d> base,
+                         const std::wstring& keywords, unsigned flags)
+{
+    PromptOptions options;
+    options.prompt = prompt;
+    options.basePoint = base;
+    options.keywords = keywords;
+    options.flags = flags;
+    return PromptPoint(options);
+}
+
+ObjectId AppendTo(ObjectId owner, std::unique_ptr<Entity> entity)
+{
+    auto block = OpenForWrite<BlockRecord>(owner);
+    if (!block)
+        return {};
+    auto id = block->AppendEntity(std::move(entity));
+    return id ? *id : ObjectId{};
+}
+
+ObjectId AppendToCurrentSpace(Database& db, std::unique_ptr<Entity> entity)
+{
+    entity->SetDatabaseDefaults(db);
+    return AppendTo(db.CurrentSpaceId(), std::move(entity));
+}
+
+void TransformEntities(const ObjectIdList& ids, const Matrix3d& m)
+{
+    int refused = 0;
+    for (const ObjectId id : ids) {
+        auto entity = OpenForWrite<Entity>(id);
+        if (!entity || entity->TransformBy(m) != Status::Ok)
+            ++refused;
+    }
+    if (refused > 0)
+        Print(Format(L"%d could not be changed.", refused));
+}
+
+ObjectIdList CopyEntities(Database& db, const ObjectIdList& ids, const Matrix3d& m)
+{
+    IdMapping mapping;
+    ObjectIdList copies;
+    if (db.DeepCloneObjects(ids, db.CurrentSpaceId(), mapping) != Status::Ok) {
+        Print(L"The objects could not be copied.");
+        return copies;
+    }
+    for (const IdPair& pair : mapping.Pairs())
+        if (pair.isPrimary && pair.isCloned)
+            copies.push_back(pair.value);
+    TransformEntities(copies, m);
+    return copies;
+}
+
+std::optional<Vector3d> AskDisplacement()
+{
+    auto base = AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {},
+                         L"Displacement");
+    if (Ended(base.status))
+        return std::nullopt;
+    if (base.status == Status::Normal) {
+        auto second = AskPoint(L"Specify second point or <use first point as displacement>: ",
+                               base.value);
+        if (Ended(second.status))
+            return std::nullopt;
+        if (second.status == Status::Normal)
+            return second.value - base.value;
+        return base.value - Point3d::kOrigin;
+    }
+    auto displacement = AskPoint(L"Specify displacement <0,0,0>: ");
+    if (Ended(displacement.status))
+        return std::nullopt;
+    if (displacement.status == Status::None)
+        return Vector3d(0, 0, 0);
+    return displacement.value - Point3d::kOrigin;
+}
+
+}  // namespace host::commands

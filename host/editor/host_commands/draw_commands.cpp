@@ -1,0 +1,137 @@
+// LINE, CIRCLE and TEXT: what a script needs to draw.
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/host_commands/command_families.h"
+#include "host/editor/host_commands/command_support.h"
+#include "host/editor/prompts.h"
+
+#include <vector>
+
+namespace host::commands {
+
+namespace {
+
+// Segments from point to point until Enter; Undo takes the last one back, Close returns to
+// the first point and ends. Segments drawn before an Esc stay.
+void RunLine()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto first = AskPoint(L"Specify first point: ", {}, {}, kNoNull);
+    if (Ended(first.status))
+        return;
+    std::vector<Point3d> points{first.value};
+    std::vector<ObjectId> segments;
+    for (;;) {
+        const bool canClose = segments.size() >= 2;
+        auto next = AskPoint(canClose ? L"Specify next point or [Close/Undo]: "
+                                      : L"Specify next point or [Undo]: ",
+                             points.back(), canClose ? L"Close Undo" : L"Undo");
+        if (Ended(next.status) || next.status == Status::None)
+            return;
+        if (next.status == Status::Keyword && next.keyword == L"Undo") {
+            if (segments.empty()) {
+                Print(L"All segments already undone.");
+                continue;
+            }
+            if (auto line = OpenForWrite<Line>(segments.back()))
+                (void)line->Erase();
+            segments.pop_back();
+            points.pop_back();
+            continue;
+        }
+        const Point3d to = next.status == Status::Keyword ? points.front() : next.value;
+        segments.push_back(AppendToCurrentSpace(*db, std::make_unique<Line>(points.back(), to)));
+        points.push_back(to);
+        if (next.status == Status::Keyword)
+            return;  // Close
+    }
+}
+
+void RunCircle()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto center = AskPoint(L"Specify center point for circle: ", {}, {}, kNoNull);
+    if (Ended(center.status))
+        return;
+    PromptOptions options;
+    options.prompt = L"Specify radius of circle or [Diameter]: ";
+    options.keywords = L"Diameter";
+    options.basePoint = center.value;
+    options.flags = kNoNull | kNoZero | kNoNegative;
+    auto size = PromptDistance(options);
+    if (Ended(size.status))
+        return;
+    double radius = size.value;
+    if (size.status == Status::Keyword) {
+        options.prompt = L"Specify diameter of circle: ";
+        options.keywords.clear();
+        auto diameter = PromptDistance(options);
+        if (Ended(diameter.status))
+            return;
+        radius = diameter.value / 2.0;
+    }
+    (void)AppendToCurrentSpace(
+        *db, std::make_unique<Circle>(center.value, Vector3d(0, 0, 1), radius));
+}
+
+// One line of text: start point, height (Enter: TEXTSIZE), rotation (Enter: 0), the text.
+void RunText()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto start = AskPoint(L"Specify start point of text: ", {}, {}, kNoNull);
+    if (Ended(start.status))
+        return;
+    double height = 2.5;
+    if (auto size = db->HeaderVar(L"TEXTSIZE"))
+        if (auto value = RealOf(size->value))
+            height = *value;
+    PromptOptions heightOptions;
+    heightOptions.prompt = Format(L"Specify height <%.4f>: ", height);
+    heightOptions.basePoint = start.value;
+    heightOptions.flags = kNoZero | kNoNegative;
+    auto typedHeight = PromptDistance(heightOptions);
+    if (Ended(typedHeight.status))
+        return;
+    if (typedHeight.status == Status::Normal) {
+        height = typedHeight.value;
+        (void)db->SetHeaderVar(L"TEXTSIZE", {40, height});
+    }
+    PromptOptions angleOptions;
+    angleOptions.prompt = L"Specify rotation angle of text <0>: ";
+    angleOptions.basePoint = start.value;
+    auto angle = PromptAngle(angleOptions);
+    if (Ended(angle.status))
+        return;
+    PromptOptions textOptions;
+    textOptions.prompt = L"Enter text: ";
+    textOptions.allowSpaces = true;
+    auto text = PromptString(textOptions);
+    if (Ended(text.status) || text.value.empty())
+        return;
+    auto entity = std::make_unique<Text>(start.value, text.value, height,
+                                         angle.status == Status::Normal ? angle.value : 0.0);
+    (void)entity->SetTextStyleId(db->CurrentTextStyle());
+    (void)AppendToCurrentSpace(*db, std::move(entity));
+}
+
+}  // namespace
+
+void AddDrawCommands(CommandStack& stack)
+{
+    AddHostCommand(stack, L"LINE", CommandFlags::Modal, RunLine);
+    AddHostCommand(stack, L"CIRCLE", CommandFlags::Modal, RunCircle);
+    AddHostCommand(stack, L"TEXT", CommandFlags::Modal, RunText);
+}
+
+}  // namespace host::commands

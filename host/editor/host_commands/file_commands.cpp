@@ -1,0 +1,188 @@
+// OPEN, NEW, SAVE, QSAVE, SAVEAS and CLOSE. File names come from the file dialog when FILEDIA is
+// 1 (answered from the input queue) and are typed at a prompt when it is 0. With SDI 1 a new
+// drawing replaces the current one: the old document closes when the command has returned to
+// the prompt (a document cannot close under its own running command).
+#include "host/base/format.h"
+#include "host/base/paths.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/host_commands/command_families.h"
+#include "host/editor/host_commands/command_support.h"
+#include "host/editor/prompts.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/dialogs.h"
+
+#include <algorithm>
+
+namespace host::commands {
+
+namespace {
+
+constexpr wchar_t kDrawingFilter[] = L"Drawing (*.dwg;*.dxf)|*.dwg;*.dxf||";
+
+// A file name from the dialog or the prompt; nullopt when none was given (a cancelled dialog
+// or an Esc marks the command cancelled). proposed answers Enter at the prompt.
+std::optional<std::wstring> AskFileName(bool save, const std::wstring& prompt,
+                                        const std::wstring& title, const std::wstring& proposed)
+{
+    if (GetVarInt(L"FILEDIA") == 1) {
+        FileDialogSpec spec;
+        spec.save = save;
+        spec.title = title;
+        spec.file = proposed;
+        spec.extension = L"dwg";
+        spec.filter = kDrawingFilter;
+        spec.mustExist = !save;
+        spec.overwritePrompt = save;
+        auto chosen = RunFileDialog(spec);
+        if (!chosen || chosen->empty()) {
+            MarkCommandCancelled();
+            return std::nullopt;
+        }
+        return chosen->front();
+    }
+    PromptOptions options;
+    options.prompt = prompt;
+    options.allowSpaces = true;
+    auto typed = PromptString(options);
+    if (Ended(typed.status))
+        return std::nullopt;
+    std::wstring name = Trim(typed.value);
+    if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
+        name = name.substr(1, name.size() - 2);
+    if (name.empty())
+        name = proposed;
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
+// With SDI 1 the drawing that was current when the command started gives way to the new one:
+// it is brought back, closed (asking to save changes) and the new one made current again, at
+// the prompt.
+void ReplaceWhenIdle(Document* old, Document& replacement)
+{
+    if (old == nullptr || GetVarInt(L"SDI") != 1)
+        return;
+    const auto all = DocumentManager::Get().All();
+    const auto at = std::find(all.begin(), all.end(), old);
+    if (at == all.end())
+        return;
+    DocumentAction bringBack{DocumentVerb::Activate};
+    bringBack.index = static_cast<int>(at - all.begin()) + 1;
+    DocumentAction close{DocumentVerb::Close};
+    DocumentAction activate{DocumentVerb::Activate};
+    activate.path = replacement.FileName().empty() ? replacement.Title() : replacement.FileName();
+    PushInputFront({bringBack, close, activate});
+}
+
+void RunOpen()
+{
+    Document* old = DocumentManager::Get().Current();
+    auto name = AskFileName(false, L"Enter name of drawing to open: ", L"Select File", {});
+    if (!name)
+        return;
+    auto opened = DocumentManager::Get().Open(NormalizePath(*name));
+    if (!opened) {
+        Print(opened.error().message);
+        MarkCommandFailed();
+        return;
+    }
+    ReplaceWhenIdle(old, **opened);
+}
+
+void RunNew()
+{
+    Document* old = DocumentManager::Get().Current();
+    std::filesystem::path templatePath;
+    if (GetVarInt(L"FILEDIA") == 1) {
+        auto name = AskFileName(false, {}, L"Select template", {});
+        if (!name)
+            return;
+        templatePath = NormalizePath(*name);
+    } else {
+        PromptOptions options;
+        options.prompt = L"Enter template file name or [. (for none)] <.>: ";
+        options.allowSpaces = true;
+        auto typed = PromptString(options);
+        if (Ended(typed.status))
+            return;
+        const std::wstring name = Trim(typed.value);
+        if (!name.empty() && name != L".")
+            templatePath = NormalizePath(name);
+    }
+    auto made = DocumentManager::Get().New(templatePath);
+    if (!made) {
+        Print(made.error().message);
+        MarkCommandFailed();
+        return;
+    }
+    ReplaceWhenIdle(old, **made);
+}
+
+void SaveAs(Document& doc)
+{
+    const std::wstring proposed = doc.FileName().empty() ? doc.Title() : doc.FileName();
+    auto name = AskFileName(true, Format(L"Save drawing as <%s>: ", proposed), L"Save Drawing As",
+                            proposed);
+    if (!name)
+        return;
+    if (DocumentManager::Get().SaveAs(doc, NormalizePath(*name)) != Status::Ok) {
+        Print(Format(L"The drawing could not be saved as %s.", *name));
+        MarkCommandFailed();
+    }
+}
+
+Document* CurrentOrFail()
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr) {
+        Print(L"No drawing is open.");
+        MarkCommandFailed();
+    }
+    return doc;
+}
+
+void RunSaveAs()
+{
+    if (Document* doc = CurrentOrFail())
+        SaveAs(*doc);
+}
+
+// A named drawing is saved to its file; an unnamed one is asked a name.
+void RunSave()
+{
+    Document* doc = CurrentOrFail();
+    if (doc == nullptr)
+        return;
+    if (doc->FileName().empty()) {
+        SaveAs(*doc);
+        return;
+    }
+    if (DocumentManager::Get().Save(*doc) != Status::Ok) {
+        Print(Format(L"The drawing could not be saved to %s.", doc->FileName()));
+        MarkCommandFailed();
+    }
+}
+
+// The document closes at the prompt, once this command has returned.
+void RunClose()
+{
+    if (CurrentOrFail() != nullptr)
+        PushInputFront({DocumentAction{DocumentVerb::Close}});
+}
+
+}  // namespace
+
+void AddFileCommands(CommandStack& stack)
+{
+    AddHostCommand(stack, L"OPEN", CommandFlags::Session, RunOpen);
+    AddHostCommand(stack, L"NEW", CommandFlags::Session, RunNew);
+    AddHostCommand(stack, L"SAVE", CommandFlags::Modal, RunSave);
+    AddHostCommand(stack, L"QSAVE", CommandFlags::Modal, RunSave);
+    AddHostCommand(stack, L"SAVEAS", CommandFlags::Modal, RunSaveAs);
+    AddHostCommand(stack, L"CLOSE", CommandFlags::Modal, RunClose);
+}
+
+}  // namespace host::commands

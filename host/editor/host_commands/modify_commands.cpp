@@ -1,0 +1,309 @@
+// COPY, MOVE, ROTATE, SCALE, MIRROR, ARRAY (rectangular), ERASE, EXPLODE and STRETCH.
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/host_commands/command_families.h"
+#include "host/editor/host_commands/command_support.h"
+#include "host/editor/host_commands/stretch.h"
+#include "host/editor/prompts.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace host::commands {
+
+namespace {
+
+constexpr CommandFlags kEdits = CommandFlags::UsePickSet;
+
+void RunMove()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto ids = SelectObjects();
+    if (!ids)
+        return;
+    auto displacement = AskDisplacement();
+    if (!displacement)
+        return;
+    TransformEntities(*ids, Matrix3d::Translation(*displacement));
+}
+
+// Copies to each second point until Enter or Exit.
+void RunCopy()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto ids = SelectObjects();
+    if (!ids)
+        return;
+    auto base = AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {},
+                         L"Displacement");
+    if (Ended(base.status))
+        return;
+    if (base.status != Status::Normal) {
+        auto displacement = AskPoint(L"Specify displacement <0,0,0>: ");
+        if (Ended(displacement.status))
+            return;
+        const Vector3d by = displacement.status == Status::Normal
+                                ? displacement.value - Point3d::kOrigin
+                                : Vector3d(0, 0, 0);
+        (void)CopyEntities(*db, *ids, Matrix3d::Translation(by));
+        return;
+    }
+    for (bool first = true;; first = false) {
+        auto second =
+            AskPoint(first ? L"Specify second point or <use first point as displacement>: "
+                           : L"Specify second point or [Exit] <Exit>: ",
+                     base.value, first ? L"" : L"Exit");
+        if (Ended(second.status))
+            return;
+        if (second.status != Status::Normal) {
+            if (first && second.status == Status::None)
+                (void)CopyEntities(*db, *ids,
+                                   Matrix3d::Translation(base.value - Point3d::kOrigin));
+            return;
+        }
+        (void)CopyEntities(*db, *ids, Matrix3d::Translation(second.value - base.value));
+    }
+}
+
+// The objects, or with the Copy keyword copies of them, carried by m. copy says which.
+void Apply(Database& db, const ObjectIdList& ids, const Matrix3d& m, bool copy)
+{
+    if (copy)
+        (void)CopyEntities(db, ids, m);
+    else
+        TransformEntities(ids, m);
+}
+
+void RunRotate()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto ids = SelectObjects();
+    if (!ids)
+        return;
+    auto base = AskPoint(L"Specify base point: ", {}, {}, kNoNull);
+    if (Ended(base.status))
+        return;
+    PromptOptions options;
+    options.prompt = L"Specify rotation angle or [Copy] <0>: ";
+    options.keywords = L"Copy";
+    options.basePoint = base.value;
+    bool copy = false;
+    for (;;) {
+        auto angle = PromptAngle(options);
+        if (Ended(angle.status))
+            return;
+        if (angle.status == Status::Keyword) {
+            copy = true;
+            Print(L"Rotating a copy of the selected objects.");
+            continue;
+        }
+        const double radians = angle.status == Status::Normal ? angle.value : 0.0;
+        Apply(*db, *ids, Matrix3d::Rotation(radians, Vector3d(0, 0, 1), base.value), copy);
+        return;
+    }
+}
+
+void RunScale()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto ids = SelectObjects();
+    if (!ids)
+        return;
+    auto base = AskPoint(L"Specify base point: ", {}, {}, kNoNull);
+    if (Ended(base.status))
+        return;
+    PromptOptions options;
+    options.prompt = L"Specify scale factor or [Copy]: ";
+    options.keywords = L"Copy";
+    options.basePoint = base.value;
+    options.flags = kNoNull | kNoZero | kNoNegative;
+    bool copy = false;
+    for (;;) {
+        auto factor = PromptDistance(options);
+        if (Ended(factor.status))
+            return;
+        if (factor.status == Status::Keyword) {
+            copy = true;
+            Print(L"Scaling a copy of the selected objects.");
+            continue;
+        }
+        Apply(*db, *ids, Matrix3d::Scaling(factor.value, base.value), copy);
+        return;
+    }
+}
+
+void RunMirror()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto ids = SelectObjects();
+    if (!ids)
+        return;
+    auto first = AskPoint(L"Specify first point of mirror line: ", {}, {}, kNoNull);
+    if (Ended(first.status))
+        return;
+    auto second = AskPoint(L"Specify second point of mirror line: ", first.value, {}, kNoNull);
+    if (Ended(second.status))
+        return;
+    PromptOptions options;
+    options.prompt = L"Erase source objects? [Yes/No] <No>: ";
+    options.keywords = L"Yes No";
+    auto erase = PromptKeyword(options);
+    if (Ended(erase.status))
+        return;
+    Apply(*db, *ids, Matrix3d::Mirroring(first.value, second.value), erase.value != L"Yes");
+}
+
+// A count of rows or columns, 1 for Enter.
+std::optional<int> AskCount(const wchar_t* prompt)
+{
+    PromptOptions options;
+    options.prompt = prompt;
+    options.flags = kNoZero | kNoNegative;
+    auto count = PromptInt(options);
+    if (Ended(count.status))
+        return std::nullopt;
+    return count.status == Status::Normal ? count.value : 1;
+}
+
+std::optional<double> AskSpacing(const wchar_t* prompt)
+{
+    PromptOptions options;
+    options.prompt = prompt;
+    options.flags = kNoNull;
+    auto spacing = PromptDistance(options);
+    if (Ended(spacing.status))
+        return std::nullopt;
+    return spacing.value;
+}
+
+// Rectangular arrays: rows along Y, columns along X; the originals are the first cell.
+void RunArray()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    auto ids = SelectObjects();
+    if (!ids)
+        return;
+    PromptOptions kind;
+    kind.prompt = L"Enter the type of array [Rectangular] <R>: ";
+    kind.keywords = L"Rectangular";
+    if (Ended(PromptKeyword(kind).status))
+        return;
+    const auto rows = AskCount(L"Enter the number of rows (---) <1>: ");
+    if (!rows)
+        return;
+    const auto columns = AskCount(L"Enter the number of columns (|||) <1>: ");
+    if (!columns)
+        return;
+    double rowSpacing = 0.0;
+    double columnSpacing = 0.0;
+    if (*rows > 1) {
+        const auto spacing = AskSpacing(L"Enter the distance between rows (---): ");
+        if (!spacing)
+            return;
+        rowSpacing = *spacing;
+    }
+    if (*columns > 1) {
+        const auto spacing = AskSpacing(L"Specify the distance between columns (|||): ");
+        if (!spacing)
+            return;
+        columnSpacing = *spacing;
+    }
+    for (int row = 0; row < *rows; ++row)
+        for (int column = 0; column < *columns; ++column)
+            if (row != 0 || column != 0)
+                (void)CopyEntities(*db, *ids,
+                                   Matrix3d::Translation(Vector3d(column * columnSpacing,
+                                                                  row * rowSpacing, 0.0)));
+}
+
+void RunErase()
+{
+    if (WritableDrawing() == nullptr)
+        return;
+    auto ids = SelectObjects();
+    if (!ids)
+        return;
+    int refused = 0;
+    for (const ObjectId id : *ids) {
+        auto entity = OpenForWrite<Entity>(id);
+        if (!entity || entity->Erase() != Status::Ok)
+            ++refused;
+    }
+    if (refused > 0)
+        Print(Format(L"%d could not be erased.", refused));
+}
+
+// Each entity's parts go to the block that held it, in its place.
+void RunExplode()
+{
+    if (WritableDrawing() == nullptr)
+        return;
+    auto ids = SelectObjects();
+    if (!ids)
+        return;
+    int refused = 0;
+    for (const ObjectId id : *ids) {
+        std::vector<std::unique_ptr<Entity>> parts;
+        ObjectId owner;
+        {
+            auto entity = OpenForRead<Entity>(id);
+            if (!entity || entity->Explode(parts) != Status::Ok) {
+                ++refused;
+                continue;
+            }
+            owner = entity->BlockId();
+        }
+        for (auto& part : parts)
+            (void)AppendTo(owner, std::move(part));
+        if (auto entity = OpenForWrite<Entity>(id))
+            (void)entity->Erase();
+    }
+    if (refused > 0)
+        Print(Format(L"%d could not be exploded.", refused));
+}
+
+void RunStretch()
+{
+    if (WritableDrawing() == nullptr)
+        return;
+    Print(L"Select objects to stretch by crossing-window...");
+    auto window = SelectCrossingWindow();
+    if (!window)
+        return;
+    auto displacement = AskDisplacement();
+    if (!displacement)
+        return;
+    StretchEntities(*window, *displacement);
+}
+
+}  // namespace
+
+void AddModifyCommands(CommandStack& stack)
+{
+    AddHostCommand(stack, L"MOVE", kEdits, RunMove);
+    AddHostCommand(stack, L"COPY", kEdits, RunCopy);
+    AddHostCommand(stack, L"ROTATE", kEdits, RunRotate);
+    AddHostCommand(stack, L"SCALE", kEdits, RunScale);
+    AddHostCommand(stack, L"MIRROR", kEdits, RunMirror);
+    AddHostCommand(stack, L"ARRAY", kEdits, RunArray);
+    AddHostCommand(stack, L"ERASE", kEdits, RunErase);
+    AddHostCommand(stack, L"EXPLODE", kEdits, RunExplode);
+    AddHostCommand(stack, L"STRETCH", CommandFlags::Modal, RunStretch);
+}
+
+}  // namespace host::commands
