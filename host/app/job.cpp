@@ -3,26 +3,25 @@
 
 #include "host/app/script_lines.h"
 #include "host/app/script_parser.h"
+#include "host/app/script_runner.h"
 #include "host/base/encoding.h"
 #include "host/base/modules.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/plugin.h"
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace host {
 namespace {
-
-// The entry every module may export; message 1 starts it.
-using ModuleEntry = int (*)(int message, void* appId);
-constexpr int kEntryInit = 1;
-constexpr int kEntryOk = 0;
 
 void Complain(const std::wstring& message)
 {
@@ -63,15 +62,11 @@ std::optional<Database> StartingDrawing(const HostCommandLine& line)
 
 bool LoadOneModule(const std::filesystem::path& path)
 {
-    auto module = LoadModule(path);
+    auto module = LoadPlugIn(path);
     if (!module) {
-        Complain(About(path, L"cannot load the module", module.error().message));
-        return false;
-    }
-    auto entry = reinterpret_cast<ModuleEntry>(FindExport(*module, "HostModuleEntry"));
-    if (entry != nullptr && entry(kEntryInit, module->m_impl) != kEntryOk) {
-        Complain(PathToText(path) + L": the module refused to start; unloaded");
-        (void)UnloadModule(*module);
+        Complain(module.error().status == Status::Refused
+                     ? module.error().message
+                     : About(path, L"cannot load the module", module.error().message));
         return false;
     }
     return true;
@@ -114,10 +109,10 @@ bool LoadModules(const HostCommandLine& line)
     return true;
 }
 
-// Parses every script whole. Until the command processor is there, each line with input is
-// refused; the Enter of a blank line is let through, as there is nothing to answer.
-bool CheckScripts(const HostCommandLine& line)
+// Parses every script whole, so a bad line stops the job before anything runs.
+std::optional<std::vector<std::vector<ScriptEvent>>> ParseScripts(const HostCommandLine& line)
 {
+    std::vector<std::vector<ScriptEvent>> scripts;
     bool allFine = true;
     for (const auto& script : line.scripts) {
         auto events = ParseScript(script);
@@ -126,26 +121,23 @@ bool CheckScripts(const HostCommandLine& line)
             allFine = false;
             continue;
         }
-        std::vector<std::pair<SourceLine, std::wstring>> refused;  // each line once, its tokens
-        for (const ScriptEvent& event : *events) {
-            if (event.written.empty())
-                continue;
-            if (!refused.empty() && refused.back().first.line == event.where.line)
-                refused.back().second += L" " + event.written;
-            else
-                refused.emplace_back(event.where, event.written);
-        }
-        for (const auto& [where, text] : refused) {
-            Complain(where.file + L":" + std::to_wstring(where.line) +
-                     L": no command processor for: " + text);
-            allFine = false;
-        }
+        scripts.push_back(std::move(*events));
     }
-    return allFine;
+    if (!allFine)
+        return std::nullopt;
+    return scripts;
 }
 
-bool WriteResults(const HostCommandLine& line, const Database& db)
+bool WriteResults(const HostCommandLine& line)
 {
+    if (!line.saveAs && !line.render)
+        return true;
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr) {
+        Complain(L"no drawing is open to save or render");
+        return false;
+    }
+    const Database& db = doc->GetDatabase();
     if (line.saveAs) {
         const Status s = dxf::Write(db, *line.saveAs);
         if (s != Status::Ok) {
@@ -167,23 +159,51 @@ bool WriteResults(const HostCommandLine& line, const Database& db)
     return true;
 }
 
+// Ends the session as a user quitting would: plug-ins hear PreQuit, the drawings close, the
+// plug-ins go.
+void EndSession()
+{
+    SendPreQuit();
+    DocumentManager::Get().CloseAll();
+    UnloadAllPlugIns();
+}
+
+JobExit RunScriptsAndWrite(const HostCommandLine& line,
+                           const std::vector<std::vector<ScriptEvent>>& scripts, TranscriptEcho& echo)
+{
+    if (!LoadModules(line))
+        return JobExit::LoadFailed;
+    echo.Flush();
+    for (const auto& events : scripts) {
+        const std::wstring problem = RunScriptEvents(events, echo);
+        if (!problem.empty()) {
+            Complain(problem);
+            return JobExit::ScriptFailed;
+        }
+    }
+    if (!WriteResults(line))
+        return JobExit::WriteFailed;
+    return JobExit::Ok;
+}
+
 }  // namespace
 
 JobExit RunHostJob(const HostCommandLine& line)
 {
     if (line.root)
         SetHostRoot(*line.root);
-    // Scripts are parsed whole before anything runs.
-    if (!CheckScripts(line))
+    const auto scripts = ParseScripts(line);
+    if (!scripts)
         return JobExit::ScriptFailed;
     std::optional<Database> db = StartingDrawing(line);
     if (!db)
         return JobExit::LoadFailed;
-    if (!LoadModules(line))
-        return JobExit::LoadFailed;
-    if (!WriteResults(line, *db))
-        return JobExit::WriteFailed;
-    return JobExit::Ok;
+    DocumentManager::Get().Adopt(std::move(*db));
+    TranscriptEcho echo(line.quiet);
+    const JobExit result = RunScriptsAndWrite(line, *scripts, echo);
+    EndSession();
+    echo.Flush();
+    return result;
 }
 
 }  // namespace host

@@ -15,8 +15,11 @@ enum class JobExit : int {
     WriteFailed = 4,  // save or render failed
 };
 
-// Runs the job; messages naming the file go to stderr. Scripts are checked before anything is
-// saved; a failed step ends the job.
+// Runs the job: the starting drawing becomes the first document, the modules load as plug-ins,
+// the scripts run through the command loop, then the drawing is saved and rendered; at the end
+// plug-ins hear PreQuit and the documents close. Scripts are parsed whole before anything runs; a
+// failed step ends the job. The transcript goes to stdout unless quiet; messages naming the file
+// and line go to stderr.
 JobExit RunHostJob(const HostCommandLine& line);
 
 }  // namespace host

@@ -114,25 +114,33 @@ TEST(Hostcad, NamesTheDrawingOrModuleThatDidNotLoad)
     }
 }
 
-TEST(Hostcad, AcceptsCommentsAndReportsScriptLinesItCannotRun)
+TEST(Hostcad, AcceptsCommentsAndStopsAtTheFirstScriptLineThatFails)
 {
     const fs::path dir = OutputDir("scripts");
     const fs::path quiet = dir / "quiet.scr";
     WriteFile(quiet, "; only comments\r\n\r\n   ; and blanks\n");
     EXPECT_EQ(RunHostcad({"--script", quiet.string()}).exitCode, 0);
 
-    const fs::path busy = dir / "busy.scr";
-    WriteFile(busy, "; draw\n\nLINE 0,0 10,0 ; a line\n\"a;b\"\n");
-    const HostcadRun run = RunHostcad({"--script", quiet.string(), "--script", busy.string(),
-                                       "--save-as", (dir / "not.dxf").string()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find(busy.string() + ":3: no command processor for: LINE 0,0 10,0"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find(busy.string() + ":4: no command processor for: \"a;b\""),
-              std::string::npos)
-        << run.output;
-    EXPECT_FALSE(fs::exists(dir / "not.dxf"));  // nothing is saved after a bad script
+    struct Case {
+        const char* script;
+        const char* expected;  // after "<file>:"
+    };
+    const Case cases[] = {
+        {"; draw\n\nNOSUCHCOMMAND 0,0\nLINE 0,0 10,0\n\n", ":3: unknown command \"NOSUCHCOMMAND\""},
+        {"LINE 0,0 10,0\n\n5,5\nLINE 0,0 1,1\n\n", ":3: no prompt waits for \"5,5\""},
+        {"LINE 0,0 10,0\n\n; the end\n5,5 7\n", ":4: input left over: 5,5"},
+        {"LINE 0,0 10,0\n\n@pick 5,0\n", ":3: input left over: @pick 5,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path busy = dir / "busy.scr";
+        WriteFile(busy, c.script);
+        const HostcadRun run = RunHostcad({"--script", quiet.string(), "--script", busy.string(),
+                                           "--save-as", (dir / "not.dxf").string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find(busy.string() + c.expected), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(dir / "not.dxf"));  // nothing is saved after a failed script
+    }
 }
 
 TEST(Hostcad, StopsOnAScriptThatDoesNotParse)

@@ -1,0 +1,180 @@
+// Running a parsed script through the command loop, one stretch of input at a time.
+#include "host/app/script_runner.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/ids.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/context_menus.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <type_traits>
+
+namespace host {
+namespace {
+
+std::wstring At(const SourceLine& where, const std::wstring& what)
+{
+    return where.file + L":" + std::to_wstring(where.line) + L": " + what;
+}
+
+// Input that answers a prompt, as opposed to a command word, a key that does nothing at the
+// command prompt, or a directive the command prompt carries out.
+bool IsAnswer(const ScriptEvent& event)
+{
+    const auto* input = std::get_if<InputEvent>(&event.action);
+    if (input == nullptr)
+        return false;
+    return std::visit(
+        [&](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, TypedText>)
+                return event.typed.has_value() && *event.typed != TypedKind::Word;
+            else
+                return !(std::is_same_v<T, EnterKey> || std::is_same_v<T, EscapeKey> ||
+                         std::is_same_v<T, CursorMove> || std::is_same_v<T, ClockAdvance> ||
+                         std::is_same_v<T, DocumentAction>);
+        },
+        *input);
+}
+
+bool IsInertKey(const ScriptEvent& event)
+{
+    const auto* input = std::get_if<InputEvent>(&event.action);
+    return input != nullptr && (std::holds_alternative<EnterKey>(*input) ||
+                                std::holds_alternative<EscapeKey>(*input) ||
+                                std::holds_alternative<CursorMove>(*input));
+}
+
+// Nothing from index on does anything at the command prompt: the script ends in answers.
+bool OnlyAnswersFrom(const std::vector<ScriptEvent>& events, std::size_t index)
+{
+    return std::all_of(events.begin() + static_cast<std::ptrdiff_t>(index), events.end(),
+                       [](const ScriptEvent& e) { return IsAnswer(e) || IsInertKey(e); });
+}
+
+std::wstring WrittenOnLine(const std::vector<ScriptEvent>& events, const SourceLine& where)
+{
+    std::wstring written;
+    for (const ScriptEvent& e : events)
+        if (e.where.line == where.line && e.where.file == where.file && !e.written.empty())
+            written += (written.empty() ? L"" : L" ") + e.written;
+    return written;
+}
+
+// Lets the command loop take the queued input, events[..stop) of the script. An answer left at
+// the command prompt when only answers follow it is input left over.
+std::wstring RunQueued(const std::vector<ScriptEvent>& events, std::size_t stop,
+                       TranscriptEcho& echo)
+{
+    auto& queue = InputQueue::Get();
+    for (;;) {
+        // While the queue holds nothing but the script's input, its front is a known event.
+        std::optional<std::size_t> front;
+        Document* doc = DocumentManager::Get().Current();
+        if (!queue.IsEmpty() && (doc == nullptr || !doc->HasPendingStrings()) &&
+            queue.Size() <= stop)
+            front = stop - queue.Size();
+        const PromptStep step = StepCommandPrompt();
+        echo.Flush();
+        if (step.idle) {
+            if (queue.IsEmpty())
+                return {};
+            const SourceLine where = *queue.PeekWhere();
+            return At(where, L"input left over: " + WrittenOnLine(events, where));
+        }
+        if (step.problem.empty())
+            continue;
+        if (front && events[*front].where.line == step.where.line && IsAnswer(events[*front]) &&
+            OnlyAnswersFrom(events, *front))
+            return At(step.where, L"input left over: " + events[*front].written);
+        return At(step.where, step.problem);
+    }
+}
+
+std::wstring CarryOut(const ContextMenuRequest& request, const SourceLine& where)
+{
+    if (request.itemText.empty())
+        return At(where, L"@context: name the item by its text");
+    ObjectId entity{};
+    if (!request.handle.empty()) {
+        Document* doc = DocumentManager::Get().Current();
+        if (doc == nullptr)
+            return At(where, L"@context: no drawing is open");
+        const auto handle = Handle::FromText(request.handle);
+        auto id = handle ? doc->GetDatabase().IdFromHandle(*handle) : Result<ObjectId>(Error{});
+        if (!id)
+            return At(where, L"@context: no entity has the handle " + request.handle);
+        entity = *id;
+    }
+    const Status status = InvokeContextMenu(entity, request.itemText);
+    if (status == Status::KeyNotFound)
+        return At(where, L"@context: no menu has the item \"" + request.itemText + L"\"");
+    if (status != Status::Ok)
+        return At(where, L"@context: the item \"" + request.itemText + L"\" failed (" +
+                             StatusName(status) + L")");
+    return {};
+}
+
+// CMDACTIVE's script bit on the document the script starts in, while it runs.
+class ScriptActivity {
+public:
+    ScriptActivity() : m_doc(DocumentManager::Get().Current())
+    {
+        if (m_doc != nullptr)
+            m_doc->SetActivity(cmdactive::kScript, true);
+    }
+    ~ScriptActivity()
+    {
+        const auto all = DocumentManager::Get().All();
+        if (std::find(all.begin(), all.end(), m_doc) != all.end())
+            m_doc->SetActivity(cmdactive::kScript, false);
+    }
+    ScriptActivity(const ScriptActivity&) = delete;
+    ScriptActivity& operator=(const ScriptActivity&) = delete;
+
+private:
+    Document* m_doc;
+};
+
+}  // namespace
+
+void TranscriptEcho::Flush()
+{
+    const auto& lines = Transcript::Get().Lines();
+    if (lines.size() < m_printed)
+        m_printed = 0;  // cleared meanwhile
+    for (; m_printed < lines.size(); ++m_printed)
+        if (!m_quiet)
+            std::printf("%s\n", ToUtf8(lines[m_printed]).c_str());
+    std::fflush(stdout);
+}
+
+std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptEcho& echo)
+{
+    const ScriptActivity activity;
+    std::size_t next = 0;
+    for (;;) {
+        const std::size_t stop = PushScript(events, next);
+        std::wstring problem = RunQueued(events, stop, echo);
+        if (stop < events.size() && problem.empty())
+            problem = CarryOut(std::get<ContextMenuRequest>(events[stop].action),
+                               events[stop].where);
+        echo.Flush();
+        if (!problem.empty()) {
+            InputQueue::Get().Clear();
+            return problem;
+        }
+        if (stop == events.size())
+            return {};
+        next = stop + 1;
+    }
+}
+
+}  // namespace host

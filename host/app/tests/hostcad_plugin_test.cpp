@@ -1,0 +1,123 @@
+// hostcad with a plug-in: a script drives the plug-in's command and the host's, the plug-in hears
+// the editor, and the saved drawing holds what it drew.
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostcadRun {
+    int exitCode = -1;
+    std::string out;  // stdout
+    std::string err;  // stderr
+};
+
+std::string Quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+HostcadRun RunHostcad(const fs::path& dir, const std::vector<std::string>& args)
+{
+    std::string command = Quoted(KX_HOSTCAD_PATH);
+    for (const auto& arg : args)
+        command += " " + Quoted(arg);
+    const fs::path err = dir / "stderr.txt";
+    command += " 2>" + Quoted(err.string());
+    HostcadRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
+        run.out += buffer.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadAll(err);
+    return run;
+}
+
+fs::path OutputDir(const char* test)
+{
+    const fs::path dir = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad_plugin" / test;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+fs::path WriteScript(const fs::path& dir, const std::string& text)
+{
+    const fs::path path = dir / "job.scr";
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(HostcadPlugIn, DrawsThroughThePlugInsCommandAndHearsErase)
+{
+    const fs::path dir = OutputDir("draw_and_erase");
+    const fs::path script = WriteScript(dir,
+                                        "; two lines from the plug-in, then the blue one erased\n"
+                                        "KXTESTLINE 0,0 10,5 Red\n"
+                                        "KXTESTLINE 1,1 2,2 Blue\n"
+                                        "ERASE\n"
+                                        "@pick 1.5,1.5\n"
+                                        "\n");
+    const fs::path saved = dir / "x.dxf";
+    const HostcadRun run = RunHostcad(dir, {"--load", KX_TEST_PLUGIN_PATH, "--script", script.string(),
+                                     "--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const char* expected : {"First point:", "Second point:", "Colour [Red/Blue]:",
+                                 "KX_TEST: drawing", "KX_TEST: erased 1"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(Contains(run.out, expected)) << run.out;
+    }
+
+    auto db = dxf::Read(saved);
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    const ObjectIdList ids = OpenForRead<BlockRecord>(db->ModelSpaceId())->EntityIds();
+    ASSERT_EQ(ids.size(), 1u);
+    auto line = OpenForRead<Line>(ids[0]);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->ColorIndex(), 1);
+    EXPECT_TRUE(line->End().IsEqualTo(Point3d(10, 5, 0)));
+    const CodedList xdata = line->XData(L"KX_TEST");
+    ASSERT_EQ(xdata.size(), 3u);
+    EXPECT_EQ(TextOf(xdata[1].value), std::wstring(L"made by KXTESTLINE"));
+    EXPECT_EQ(xdata[2].code, 1070);
+    EXPECT_EQ(IntOf(xdata[2].value), 42);
+}
+
+}  // namespace
+}  // namespace host

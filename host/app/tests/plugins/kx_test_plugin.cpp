@@ -1,0 +1,170 @@
+// A plug-in for hostcad's tests: KXTESTLINE draws a red or blue line carrying KX_TEST extended
+// data, ERASE reports how many such lines it erased, and drawing messages are printed.
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/object.h"
+#include "host/db/reactors.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/editor_reactors.h"
+#include "host/editor/plugin.h"
+#include "host/editor/prompts.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using namespace host;
+
+constexpr wchar_t kApp[] = L"KX_TEST";
+constexpr wchar_t kGroup[] = L"KXTEST";
+
+void DrawTestLine()
+{
+    const Answer<Point3d> first = PromptPoint({L"First point: "});
+    if (first.status != Status::Normal)
+        return;
+    PromptOptions second{L"Second point: "};
+    second.basePoint = first.value;
+    const Answer<Point3d> to = PromptPoint(second);
+    if (to.status != Status::Normal)
+        return;
+    PromptOptions colour{L"Colour [Red/Blue]: "};
+    colour.keywords = L"Red Blue";
+    const Answer<std::wstring> chosen = PromptKeyword(colour);
+    if (chosen.status != Status::Normal)
+        return;
+
+    Database* db = WorkingDatabase();
+    if (db == nullptr || RegisterApp(*db, kApp) != Status::Ok)
+        return;
+    auto line = std::make_unique<Line>(first.value, to.value);
+    (void)line->SetColorIndex(chosen.value == L"Red" ? 1 : 5);
+    auto space = db->OpenForWrite<BlockRecord>(db->ModelSpaceId());
+    if (!space)
+        return;
+    auto id = space->AppendEntity(std::move(line));
+    if (!id)
+        return;
+    auto added = db->OpenForWrite<Line>(*id);
+    (void)added->SetXData({{1001, std::wstring(kApp)},
+                           {1000, std::wstring(L"made by KXTESTLINE")},
+                           {1070, std::int16_t{42}}});
+}
+
+// Counts the KX_TEST lines ERASE erases, and says so when ERASE ends.
+class EraseCounter : public EditorReactor, public DatabaseReactor {
+public:
+    ~EraseCounter() override { Watch(nullptr); }
+
+    void OnCommandWillStart(std::wstring_view name) override
+    {
+        if (name != L"ERASE")
+            return;
+        m_erased = 0;
+        Watch(WorkingDatabase());
+    }
+    void OnCommandEnded(std::wstring_view name) override
+    {
+        if (name != L"ERASE")
+            return;
+        Watch(nullptr);
+        PrintF(L"KX_TEST: erased %d", m_erased);
+    }
+    void OnCommandCancelled(std::wstring_view name) override
+    {
+        if (name == L"ERASE")
+            Watch(nullptr);
+    }
+    void OnCommandFailed(std::wstring_view name) override { OnCommandCancelled(name); }
+
+    void OnObjectErased(const Database&, const DbObject& object, bool erased) override
+    {
+        if (!object.XData(kApp).empty())
+            m_erased += erased ? 1 : -1;
+    }
+
+private:
+    void Watch(Database* db)
+    {
+        if (m_db != nullptr)
+            m_db->RemoveReactor(this);
+        m_db = db;
+        if (m_db != nullptr)
+            m_db->AddReactor(this);
+    }
+    Database* m_db = nullptr;
+    int m_erased = 0;
+};
+
+std::wstring CurrentTitle()
+{
+    Document* doc = DocumentManager::Get().Current();
+    return doc != nullptr ? doc->Title() : std::wstring(L"(none)");
+}
+
+class TestApp : public PlugInApp {
+public:
+    EntryResult OnInit(void* appId) override
+    {
+        if (CommandStack::Get().Add(kGroup, L"KXTESTLINE", L"KXTESTLINE", CommandFlags::Modal,
+                                    DrawTestLine) != Status::Ok)
+            return EntryResult::Error;
+        m_counter = std::make_unique<EraseCounter>();
+        AddEditorReactor(m_counter.get());
+        SetUnloadable(appId);
+        SetMultiDocumentAware(appId);
+        return EntryResult::Ok;
+    }
+    EntryResult OnUnload(void*) override
+    {
+        (void)CommandStack::Get().RemoveGroup(kGroup);
+        RemoveEditorReactor(m_counter.get());
+        m_counter.reset();
+        return EntryResult::Ok;
+    }
+    EntryResult OnLoadDrawing(void*) override
+    {
+        Print(L"KX_TEST: drawing " + CurrentTitle());
+        return EntryResult::Ok;
+    }
+    EntryResult OnUnloadDrawing(void*) override
+    {
+        Print(L"KX_TEST: closing " + CurrentTitle());
+        return EntryResult::Ok;
+    }
+    EntryResult OnDocumentBecameCurrent(void*) override
+    {
+        Print(L"KX_TEST: current " + CurrentTitle());
+        return EntryResult::Ok;
+    }
+    EntryResult OnPreQuit(void*) override
+    {
+        Print(L"KX_TEST: quitting");
+        return EntryResult::Ok;
+    }
+
+private:
+    std::unique_ptr<EraseCounter> m_counter;
+};
+
+TestApp& App()
+{
+    static TestApp app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(App(), message, appId);
+}
+
+extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
+}
