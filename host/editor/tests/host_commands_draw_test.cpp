@@ -1,0 +1,100 @@
+#include "host_commands_fixture.h"
+
+#include "host/db/entities/circle.h"
+#include "host/db/entities/text.h"
+
+namespace host::testing {
+namespace {
+
+using DrawCommandTest = HostCommandFixture;
+
+TEST_F(DrawCommandTest, LineDrawsSegmentsUntilEnter)
+{
+    Type({L"LINE", L"0,0", L"10,0", L"@0,5", L"\n"});
+    RunQueued();
+    EXPECT_TRUE(SameSegments(Lines(), {{{0, 0, 0}, {10, 0, 0}}, {{10, 0, 0}, {10, 5, 0}}}));
+    EXPECT_TRUE(Heard(L"end:LINE"));
+    EXPECT_TRUE(SamePoint(GetVarPoint(L"LASTPOINT"), {10, 5, 0}));
+}
+
+TEST_F(DrawCommandTest, LineCloseAndUndo)
+{
+    struct Case {
+        const char* name;
+        std::vector<const wchar_t*> answers;
+        std::vector<Segment> expected;
+    };
+    const Case cases[] = {
+        {"close returns to the first point",
+         {L"LINE", L"0,0", L"4,0", L"4,3", L"C"},
+         {{{0, 0, 0}, {4, 0, 0}}, {{4, 0, 0}, {4, 3, 0}}, {{4, 3, 0}, {0, 0, 0}}}},
+        {"undo takes the last segment back",
+         {L"LINE", L"0,0", L"4,0", L"9,9", L"U", L"4,3", L"\n"},
+         {{{0, 0, 0}, {4, 0, 0}}, {{4, 0, 0}, {4, 3, 0}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            DocumentLock lock(Doc());
+            for (const ObjectId id : ModelSpace())
+                (void)OpenForWrite<Entity>(id)->Erase();
+        }
+        for (const wchar_t* a : c.answers)
+            Type({a});
+        RunQueued();
+        EXPECT_TRUE(SameSegments(Lines(), c.expected));
+    }
+}
+
+TEST_F(DrawCommandTest, EscKeepsSegmentsAlreadyDrawnAndCancels)
+{
+    Type({L"LINE", L"0,0", L"3,0"});
+    Push(EscapeKey{});
+    RunQueued();
+    EXPECT_TRUE(SameSegments(Lines(), {{{0, 0, 0}, {3, 0, 0}}}));
+    EXPECT_TRUE(Heard(L"cancel:LINE"));
+}
+
+TEST_F(DrawCommandTest, CircleByRadiusOrDiameter)
+{
+    Type({L"CIRCLE", L"5,5", L"2", L"CIRCLE", L"0,0", L"D", L"8"});
+    RunQueued();
+    std::vector<std::pair<Point3d, double>> circles;
+    for (const ObjectId id : ModelSpace())
+        if (auto circle = OpenForRead<Circle>(id))
+            circles.emplace_back(circle->Center(), circle->Radius());
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_TRUE(SamePoint(circles[0].first, {5, 5, 0}));
+    EXPECT_DOUBLE_EQ(circles[0].second, 2.0);
+    EXPECT_TRUE(SamePoint(circles[1].first, {0, 0, 0}));
+    EXPECT_DOUBLE_EQ(circles[1].second, 4.0);
+}
+
+TEST_F(DrawCommandTest, TextTakesHeightRotationAndWords)
+{
+    Type({L"TEXT", L"1,2", L"3.5", L"90", L"Pump room 2"});
+    RunQueued();
+    const auto ids = ModelSpace();
+    ASSERT_EQ(ids.size(), 1u);
+    auto text = OpenForRead<Text>(ids.front());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->TextString(), L"Pump room 2");
+    EXPECT_DOUBLE_EQ(text->Height(), 3.5);
+    EXPECT_NEAR(text->RotationRad(), 1.5707963267948966, 1e-12);
+    EXPECT_TRUE(SamePoint(text->Position(), {1, 2, 0}));
+}
+
+TEST_F(DrawCommandTest, TextDefaultsComeFromTheDrawing)
+{
+    Type({L"TEXT", L"0,0", L"\n", L"\n", L"A"});
+    RunQueued();
+    const auto ids = ModelSpace();
+    ASSERT_EQ(ids.size(), 1u);
+    auto text = OpenForRead<Text>(ids.front());
+    ASSERT_TRUE(text);
+    EXPECT_DOUBLE_EQ(text->Height(), 2.5);
+    EXPECT_DOUBLE_EQ(text->RotationRad(), 0.0);
+}
+
+}  // namespace
+}  // namespace host::testing
