@@ -1,0 +1,211 @@
+// Block references: the block they show, their rotation, and exploding them into the entities of
+// their block.
+#include "hostutil/blocks.h"
+
+#include "host/base/result.h"
+#include "host/db/block_record.h"
+#include "host/db/clone.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/geom/matrix.h"
+#include "hostutil/detail/block_support.h"
+#include "hostutil/entities.h"
+
+#include <algorithm>
+
+namespace {
+
+host::BlockReference* AsBlockReference(host::Entity* entity)
+{
+    return entity == nullptr
+               ? nullptr
+               : host::Cast<host::BlockReference>(static_cast<host::TypedObject*>(entity));
+}
+
+int CopyBlockName(const host::BlockReference& reference, wchar_t* blockName)
+{
+    auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
+    if (!block)
+        return 1;
+    return hostutil::detail::CopyNameToBuffer(block->Name(), blockName) ? 0 : 1;
+}
+
+// Removes what a failed explode made, so the drawing is as it was.
+void EraseCopies(const host::ObjectIdList& created)
+{
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        auto copy = host::OpenForWrite<host::DbObject>(*it);
+        if (copy)
+            (void)copy->Erase();
+    }
+}
+
+// Explodes one reference; every entity made (also ones exploded further) goes into created.
+// The reference is erased last, so a failure leaves it in place. path holds the blocks being
+// exploded: a copy that shows one of them (a block inside itself) stays a reference.
+int ExplodeReference(host::ObjectId id, bool recursive, host::ObjectIdList& path,
+                     host::ObjectIdList& created)
+{
+    host::ObjectId block;
+    host::ObjectId owner;
+    host::Matrix3d transform;
+    {
+        auto object = host::OpenForWrite<host::DbObject>(id);
+        if (!object)
+            return -1;
+        auto* reference = host::Cast<host::BlockReference>(object.get());
+        if (reference == nullptr)
+            return -2;
+        transform = reference->BlockTransform();
+        if (!transform.IsUniScaledOrtho())
+            return -3;
+        block = reference->BlockRecordId();
+        owner = reference->OwnerId();
+    }
+    host::ObjectIdList sources;
+    {
+        auto record = host::OpenForRead<host::BlockRecord>(block);
+        if (!record)
+            return -4;
+        sources = record->EntityIds();
+    }
+    host::Database* db = id.GetDatabase();
+    if (db == nullptr)
+        return -7;
+    host::IdMapping mapping;
+    if (!sources.empty() && db->DeepCloneObjects(sources, owner, mapping) != host::Status::Ok) {
+        for (const host::IdPair& pair : mapping.Pairs()) {
+            if (pair.isCloned && pair.isPrimary)
+                created.push_back(pair.value);
+        }
+        return -7;
+    }
+    host::ObjectIdList copies;
+    for (host::ObjectId source : sources) {
+        auto pair = mapping.Find(source);
+        if (!pair || !pair->isCloned)
+            return -6;
+        copies.push_back(pair->value);
+        created.push_back(pair->value);
+    }
+    path.push_back(block);
+    for (host::ObjectId copyId : copies) {
+        host::ObjectId nestedBlock;
+        {
+            auto copy = host::OpenForWrite<host::Entity>(copyId);
+            if (!copy || copy->TransformBy(transform) != host::Status::Ok)
+                return -8;
+            if (recursive && &copy->Class() == &host::BlockReference::Type())
+                nestedBlock = copy->ReferencedBlockId();
+        }
+        if (nestedBlock.IsNull() ||
+            std::find(path.begin(), path.end(), nestedBlock) != path.end())
+            continue;
+        if (int result = ExplodeReference(copyId, true, path, created); result != 0)
+            return result;
+    }
+    path.pop_back();
+    auto reference = host::OpenForWrite<host::DbObject>(id);
+    if (!reference || reference->Erase() != host::Status::Ok)
+        return -1;
+    return 0;
+}
+
+void RefreshScreen()
+{
+    host::Document* document = host::DocumentManager::Get().Current();
+    if (document == nullptr)
+        return;
+    document->QueueGraphicsFlush();
+    document->FlushGraphics();
+    document->UpdateDisplay();
+}
+
+}  // namespace
+
+extern "C" {
+
+HOSTUTIL_API int ApiComn_GetEntityByBlockName(host::Entity* entity, wchar_t* blockName)
+{
+    if (blockName == nullptr)
+        return 1;
+    return host::Guarded(1, [&] {
+        host::BlockReference* reference = AsBlockReference(entity);
+        return reference == nullptr ? 1 : CopyBlockName(*reference, blockName);
+    });
+}
+
+HOSTUTIL_API int ApiComn_GetIDByBlockName(host::ObjectId id, wchar_t* blockName)
+{
+    if (blockName == nullptr)
+        return 1;
+    return host::Guarded(1, [&] {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        return reference ? CopyBlockName(*reference, blockName) : 1;
+    });
+}
+
+HOSTUTIL_API double ApiComn_GetBlockAngle(host::Entity* entity)
+{
+    return host::Guarded(-1.0, [&] {
+        host::BlockReference* reference = AsBlockReference(entity);
+        if (reference == nullptr)
+            return -1.0;
+        const double angleRad = reference->RotationRad();
+        if (reference->IsDatabaseResident())
+            (void)reference->Close();
+        return angleRad;
+    });
+}
+
+HOSTUTIL_API int ApiComn_SetBlockAngle(host::Entity* entity, double angleRad)
+{
+    return host::Guarded(-1, [&] {
+        host::BlockReference* reference = AsBlockReference(entity);
+        if (reference == nullptr)
+            return -1;
+        const host::Matrix3d turn =
+            host::Matrix3d::Rotation(angleRad, reference->Normal(), reference->Position());
+        (void)reference->TransformBy(turn);
+        if (reference->IsDatabaseResident())
+            (void)reference->Close();
+        return 0;
+    });
+}
+
+HOSTUTIL_API int ApiComn_ExplodeBlock(host::ObjectId id, int recursive, int refresh)
+{
+    return host::Guarded(-7, [&] {
+        host::ObjectIdList path;
+        host::ObjectIdList created;
+        const int result = ExplodeReference(id, recursive != 0, path, created);
+        if (result != 0) {
+            EraseCopies(created);
+            return result;
+        }
+        if (refresh != 0)
+            RefreshScreen();
+        return 0;
+    });
+}
+
+HOSTUTIL_API int ApiComn_Explode(host::ObjectId blockRecord, const host::Matrix3d& transform)
+{
+    return host::Guarded(-1, [&] {
+        host::ObjectIdList ids;
+        if (!hostutil::detail::ReadBlockEntities(blockRecord, ids))
+            return -1;
+        for (host::ObjectId id : ids) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (entity)
+                (void)ApiComn_Clone(entity.get(), transform);
+        }
+        return 0;
+    });
+}
+
+}  // extern "C"
