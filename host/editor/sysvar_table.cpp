@@ -21,6 +21,9 @@ const std::vector<SysVarEntry>& SysVarTable()
 {
     static const std::vector<SysVarEntry> table = {
         // Kept for the session (the platform keeps them in the user's profile).
+        // The support folders, separated by semicolons (settable here, so a session can point
+        // at its own; linetype files are looked up beside the first).
+        {L"ACADPREFIX", T::String, S::Session, false, std::wstring(L"C:\\hostcad\\Support")},
         {L"ACADVER", T::String, S::Session, true, std::wstring(L"24.0")},
         {L"CMDECHO", T::Int16, S::Session, false, Short(1)},
         {L"ERRNO", T::Int16, S::Session, false, Short(0)},

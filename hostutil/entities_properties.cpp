@@ -1,0 +1,185 @@
+// Layer, colour and linetype of entities (their attributes too), layers on and off, and layer
+// look-up or creation in any drawing.
+#include "hostutil/entities.h"
+
+#include "host/base/paths.h"
+#include "host/base/result.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/sysvars.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The drawing an entity's names belong to: its own, or the working one while it is in none.
+host::Database* DrawingOf(const host::Entity& entity)
+{
+    host::Database* db = entity.GetDatabase();
+    return db != nullptr ? db : host::WorkingDatabase();
+}
+
+// Applies set to the entity, made writable first when it is open for read only, and to the
+// attributes of a block reference. An entity that cannot be made writable is left as it is.
+void ApplyToEntity(host::Entity& entity, const std::function<void(host::Entity&)>& set)
+{
+    if (entity.IsDatabaseResident() && !entity.IsWriteEnabled() &&
+        entity.UpgradeOpen() != host::Status::Ok)
+        return;
+    set(entity);
+    const auto* reference = host::Cast<host::BlockReference>(&entity);
+    if (reference == nullptr || !entity.IsDatabaseResident())
+        return;
+    for (host::ObjectId attributeId : reference->AttributeIds()) {
+        if (auto attribute = host::OpenForWrite<host::Entity>(attributeId))
+            set(*attribute);
+    }
+}
+
+// The layer's id in db, added with default properties when missing.
+host::Result<host::ObjectId> FindOrAddLayer(host::Database& db, std::wstring_view name)
+{
+    auto table = db.OpenForRead<host::LayerTable>(db.LayerTableId());
+    if (!table)
+        return table.status();
+    if (auto id = table->GetId(name))
+        return *id;
+    if (host::Status s = table.UpgradeToWrite(); s != host::Status::Ok)
+        return s;
+    return table->Add(std::make_unique<host::LayerRecord>(name));
+}
+
+// The linetype file beside the first support folder: the text of ACADPREFIX up to its first
+// semicolon (all of it when there is none), cut after its last backslash, plus
+// "Support\acad.lin".
+std::wstring LinetypeFileFor(std::wstring_view supportPath)
+{
+    std::wstring_view entry = supportPath.substr(0, supportPath.find(L';'));
+    const std::size_t slash = entry.rfind(L'\\');
+    std::wstring file(slash == std::wstring_view::npos ? std::wstring_view() : entry.substr(0, slash + 1));
+    return file + L"Support\\acad.lin";
+}
+
+}  // namespace
+
+extern "C" {
+
+HOSTUTIL_API int ApiComn_SetLayer(host::Entity* entity, const wchar_t* layerName)
+{
+    if (entity == nullptr || layerName == nullptr)
+        return 0;
+    return host::Guarded(0, [&] {
+        if (host::Database* db = DrawingOf(*entity))
+            (void)FindOrAddLayer(*db, layerName);
+        ApplyToEntity(*entity, [&](host::Entity& e) { (void)e.SetLayer(layerName); });
+        return 0;
+    });
+}
+
+HOSTUTIL_API int ApiComn_SetColor(host::Entity* entity, int colorIndex)
+{
+    if (entity == nullptr)
+        return 0;
+    return host::Guarded(0, [&] {
+        ApplyToEntity(*entity, [&](host::Entity& e) { (void)e.SetColorIndex(colorIndex); });
+        return 0;
+    });
+}
+
+HOSTUTIL_API int ApiComn_SetLineType(host::Entity* entity, const wchar_t* linetypeName)
+{
+    if (entity == nullptr || linetypeName == nullptr)
+        return 0;
+    return host::Guarded(0, [&] {
+        host::Database* db = DrawingOf(*entity);
+        if (db == nullptr)
+            return 0;
+        bool known = false;
+        if (auto table = db->OpenForRead<host::LinetypeTable>(db->LinetypeTableId()))
+            known = table->Has(linetypeName);
+        if (!known) {
+            const std::wstring file = LinetypeFileFor(host::GetVarString(L"ACADPREFIX"));
+            if (host::Status s = db->LoadLinetypes(linetypeName, host::NormalizePath(file));
+                s != host::Status::Ok)
+                host::LogLine(L"linetype " + std::wstring(linetypeName) + L" not loaded from " +
+                              file + L": " + host::StatusName(s));
+        }
+        ApplyToEntity(*entity, [&](host::Entity& e) { (void)e.SetLinetype(linetypeName); });
+        return 0;
+    });
+}
+
+HOSTUTIL_API int ApiComn_SetLayerOnOff(const wchar_t* layerName, bool off)
+{
+    return host::Guarded(-1, [&] {
+        host::Database* db = host::WorkingDatabase();
+        if (db == nullptr)
+            return -1;
+        auto table = db->OpenForRead<host::LayerTable>(db->LayerTableId());
+        if (!table)
+            return -1;
+        if (layerName == nullptr)
+            return 0;
+        auto id = table->GetId(layerName);
+        table.Close();
+        if (!id)
+            return 0;
+        auto layer = host::OpenForWrite<host::LayerRecord>(*id);
+        if (!layer)
+            return 0;
+        const int wasOff = layer->IsOff() ? 1 : 0;
+        (void)layer->SetOff(off);
+        return wasOff;
+    });
+}
+
+HOSTUTIL_API int ApiComn_GetLayerID(host::Database* db, const wchar_t* layerName,
+                                    host::ObjectId* id)
+{
+    if (db == nullptr || layerName == nullptr || id == nullptr)
+        return 1;
+    return host::Guarded(1, [&] {
+        auto table = db->OpenForWrite<host::LayerTable>(db->LayerTableId());
+        if (!table)
+            return 1;
+        if (auto found = table->GetId(layerName)) {
+            *id = *found;
+            return 0;
+        }
+        // A layer the working drawing has comes over with its properties.
+        std::unique_ptr<host::LayerRecord> record;
+        host::Database* working = host::WorkingDatabase();
+        if (working != nullptr && working != db) {
+            auto workingTable = working->OpenForRead<host::LayerTable>(working->LayerTableId());
+            auto source = workingTable ? workingTable->GetId(layerName)
+                                       : host::Result<host::ObjectId>(host::Status::KeyNotFound);
+            if (source) {
+                if (auto layer = host::OpenForRead<host::LayerRecord>(*source)) {
+                    std::unique_ptr<host::DbObject> copy = layer->Clone();
+                    record.reset(static_cast<host::LayerRecord*>(copy.release()));
+                }
+            }
+        }
+        if (record == nullptr)
+            record = std::make_unique<host::LayerRecord>(layerName);
+        // A linetype the drawing lacks cannot go with the copy.
+        auto linetypes = db->OpenForRead<host::LinetypeTable>(db->LinetypeTableId());
+        if (!linetypes || !linetypes->Has(record->Linetype()))
+            (void)record->SetLinetype(L"Continuous");
+        linetypes.Close();
+        auto added = table->Add(std::move(record));
+        if (!added)
+            return host::ReportFailure({added.status(), L"layer " + std::wstring(layerName) +
+                                                            L" could not be added"},
+                                       2);
+        *id = *added;
+        return 0;
+    });
+}
+
+}  // extern "C"
