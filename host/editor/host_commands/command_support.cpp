@@ -2,9 +2,9 @@
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
+#include "host/db/clone.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
-#include "host/db/clone.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
@@ -128,13 +128,13 @@ ObjectIdList CopyEntities(Database& db, const ObjectIdList& ids, const Matrix3d&
 
 std::optional<Vector3d> AskDisplacement()
 {
-    auto base = AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {},
-                         L"Displacement");
+    auto base =
+        AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {}, L"Displacement");
     if (Ended(base.status))
         return std::nullopt;
     if (base.status == Status::Normal) {
-        auto second = AskPoint(L"Specify second point or <use first point as displacement>: ",
-                               base.value);
+        auto second =
+            AskPoint(L"Specify second point or <use first point as displacement>: ", base.value);
         if (Ended(second.status))
             return std::nullopt;
         if (second.status == Status::Normal)

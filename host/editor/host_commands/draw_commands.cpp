@@ -30,9 +30,9 @@ void RunLine()
     std::vector<ObjectId> segments;
     for (;;) {
         const bool canClose = segments.size() >= 2;
-        auto next = AskPoint(canClose ? L"Specify next point or [Close/Undo]: "
-                                      : L"Specify next point or [Undo]: ",
-                             points.back(), canClose ? L"Close Undo" : L"Undo");
+        auto next = AskPoint(
+            canClose ? L"Specify next point or [Close/Undo]: " : L"Specify next point or [Undo]: ",
+            points.back(), canClose ? L"Close Undo" : L"Undo");
         if (Ended(next.status) || next.status == Status::None)
             return;
         if (next.status == Status::Keyword && next.keyword == L"Undo") {
@@ -79,8 +79,8 @@ void RunCircle()
             return;
         radius = diameter.value / 2.0;
     }
-    (void)AppendToCurrentSpace(
-        *db, std::make_unique<Circle>(center.value, Vector3d(0, 0, 1), radius));
+    (void)AppendToCurrentSpace(*db,
+                               std::make_unique<Circle>(center.value, Vector3d(0, 0, 1), radius));
 }
 
 // One line of text: start point, height (Enter: TEXTSIZE), rotation (Enter: 0), the text.

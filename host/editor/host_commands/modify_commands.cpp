@@ -41,8 +41,8 @@ void RunCopy()
     auto ids = SelectObjects();
     if (!ids)
         return;
-    auto base = AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {},
-                         L"Displacement");
+    auto base =
+        AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {}, L"Displacement");
     if (Ended(base.status))
         return;
     if (base.status != Status::Normal) {
@@ -64,8 +64,7 @@ void RunCopy()
             return;
         if (second.status != Status::Normal) {
             if (first && second.status == Status::None)
-                (void)CopyEntities(*db, *ids,
-                                   Matrix3d::Translation(base.value - Point3d::kOrigin));
+                (void)CopyEntities(*db, *ids, Matrix3d::Translation(base.value - Point3d::kOrigin));
             return;
         }
         (void)CopyEntities(*db, *ids, Matrix3d::Translation(second.value - base.value));
@@ -226,9 +225,9 @@ void RunArray()
     for (int row = 0; row < *rows; ++row)
         for (int column = 0; column < *columns; ++column)
             if (row != 0 || column != 0)
-                (void)CopyEntities(*db, *ids,
-                                   Matrix3d::Translation(Vector3d(column * columnSpacing,
-                                                                  row * rowSpacing, 0.0)));
+                (void)CopyEntities(
+                    *db, *ids,
+                    Matrix3d::Translation(Vector3d(column * columnSpacing, row * rowSpacing, 0.0)));
 }
 
 void RunErase()

@@ -161,8 +161,7 @@ void TrimCurve(Curve& curve, const TrimPlan& plan)
 void Trim(const Pick& pick, const ObjectIdList& edges)
 {
     auto curve = OpenForWrite<Curve>(pick.entity);
-    if (!curve || (!Cast<Line>(curve.get()) && !Cast<Polyline>(curve.get())) ||
-        curve->IsClosed()) {
+    if (!curve || (!Cast<Line>(curve.get()) && !Cast<Polyline>(curve.get())) || curve->IsClosed()) {
         Print(L"Cannot TRIM this object.");
         return;
     }
@@ -229,8 +228,7 @@ bool ExtendPolyline(Polyline& polyline, const Point3d& pick, ObjectId self,
                     const ObjectIdList& edges)
 {
     const int n = polyline.NumVerts();
-    if (n < 2 || !polyline.Normal().IsParallelTo(Vector3d(0, 0, 1)) ||
-        polyline.Normal().z < 0.0)
+    if (n < 2 || !polyline.Normal().IsParallelTo(Vector3d(0, 0, 1)) || polyline.Normal().z < 0.0)
         return false;
     const auto first = polyline.PointAt(0);
     const auto last = polyline.PointAt(n - 1);
@@ -242,8 +240,8 @@ bool ExtendPolyline(Polyline& polyline, const Point3d& pick, ObjectId self,
     const int segment = atEnd ? n - 2 : 0;
     if (auto bulge = polyline.BulgeAt(segment); !bulge || *bulge != 0.0)
         return false;
-    const auto to = ExtendEnd(*polyline.PointAt(fromIndex), *polyline.PointAt(endIndex), self,
-                              edges);
+    const auto to =
+        ExtendEnd(*polyline.PointAt(fromIndex), *polyline.PointAt(endIndex), self, edges);
     if (!to)
         return false;
     return polyline.SetPointAt(endIndex, Point2d(to->x, to->y)) == Status::Ok;

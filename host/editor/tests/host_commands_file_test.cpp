@@ -30,7 +30,8 @@ protected:
         {
             auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
             EXPECT_TRUE(space);
-            EXPECT_TRUE(space->AppendEntity(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(7, 0, 0))));
+            EXPECT_TRUE(
+                space->AppendEntity(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(7, 0, 0))));
         }
         const auto path = m_dir / name;
         EXPECT_EQ(db.Save(path), Status::Ok);

@@ -22,16 +22,22 @@ TEST_F(ModifyCommandTest, CommandsCarryOrCopyTheSelection)
     const Case cases[] = {
         {"move by two points", L"MOVE", {L"1,1", L"4,5"}, {{{3, 4, 0}, {13, 4, 0}}}},
         {"move by displacement", L"MOVE", {L"D", L"0,2"}, {{{0, 2, 0}, {10, 2, 0}}}},
-        {"move by first point as displacement", L"MOVE", {L"2,3", L"\n"}, {{{2, 3, 0}, {12, 3, 0}}}},
-        {"copy to two places", L"COPY", {L"0,0", L"0,5", L"0,9", L"\n"},
+        {"move by first point as displacement",
+         L"MOVE",
+         {L"2,3", L"\n"},
+         {{{2, 3, 0}, {12, 3, 0}}}},
+        {"copy to two places",
+         L"COPY",
+         {L"0,0", L"0,5", L"0,9", L"\n"},
          {original, {{0, 5, 0}, {10, 5, 0}}, {{0, 9, 0}, {10, 9, 0}}}},
         {"rotate a quarter turn", L"ROTATE", {L"0,0", L"90"}, {{{0, 0, 0}, {0, 10, 0}}}},
         {"rotate a copy", L"ROTATE", {L"0,0", L"C", L"180"}, {original, {{0, 0, 0}, {-10, 0, 0}}}},
         {"scale about the end", L"SCALE", {L"10,0", L"0.5"}, {{{5, 0, 0}, {10, 0, 0}}}},
-        {"mirror keeping the source", L"MIRROR", {L"0,1", L"10,1", L"\n"},
+        {"mirror keeping the source",
+         L"MIRROR",
+         {L"0,1", L"10,1", L"\n"},
          {original, {{0, 2, 0}, {10, 2, 0}}}},
-        {"mirror erasing the source", L"MIRROR", {L"5,0", L"5,1", L"Y"},
-         {{{10, 0, 0}, {0, 0, 0}}}},
+        {"mirror erasing the source", L"MIRROR", {L"5,0", L"5,1", L"Y"}, {{{10, 0, 0}, {0, 0, 0}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,8 +121,7 @@ TEST_F(ModifyCommandTest, ExplodeReplacesABlockReferenceByItsEntities)
     }
     Append(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)), block);
     Append(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(0, 1, 0)), block);
-    const ObjectId reference =
-        Append(std::make_unique<BlockReference>(Point3d(5, 5, 0), block));
+    const ObjectId reference = Append(std::make_unique<BlockReference>(Point3d(5, 5, 0), block));
     Type({L"EXPLODE"});
     PickHandle(reference);
     Push(EnterKey{});
@@ -129,16 +134,15 @@ TEST_F(ModifyCommandTest, ExplodeReplacesABlockReferenceByItsEntities)
 TEST_F(ModifyCommandTest, StretchMovesWhatTheCrossingWindowHolds)
 {
     const ObjectId crossing = AddLine({0, 0, 0}, {10, 0, 0});
-    AddLine({9, 2, 0}, {11, 2, 0});     // wholly inside: moves
-    AddLine({0, 10, 0}, {1, 10, 0});    // outside: stays
+    AddLine({9, 2, 0}, {11, 2, 0});   // wholly inside: moves
+    AddLine({0, 10, 0}, {1, 10, 0});  // outside: stays
     Type({L"STRETCH"});
     Crossing({8, -1, 0}, {12, 3, 0});
     Push(EnterKey{});
     Type({L"0,0", L"5,0"});
     RunQueued();
-    EXPECT_TRUE(SameSegments(Lines(), {{{0, 0, 0}, {15, 0, 0}},
-                                       {{14, 2, 0}, {16, 2, 0}},
-                                       {{0, 10, 0}, {1, 10, 0}}}));
+    EXPECT_TRUE(SameSegments(
+        Lines(), {{{0, 0, 0}, {15, 0, 0}}, {{14, 2, 0}, {16, 2, 0}}, {{0, 10, 0}, {1, 10, 0}}}));
     (void)crossing;
 }
 
