@@ -184,6 +184,20 @@ Status BlockRecord::OnErasing(bool erasing)
     return SymbolRecord::OnErasing(erasing);
 }
 
+Status BlockRecord::CheckRename(std::wstring_view name) const
+{
+    if (IsLayout())
+        return Status::Refused;
+    if (name.empty() || name.front() != L'*')
+        return Status::Ok;
+    // An anonymous name: '*', one of the anonymous letters and a number.
+    const bool anonymous = name.size() > 2 &&
+                           std::wstring_view(L"UuDdXxTtEe").find(name[1]) != std::wstring_view::npos &&
+                           std::all_of(name.begin() + 2, name.end(),
+                                       [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    return anonymous ? Status::Ok : Status::Refused;
+}
+
 void BlockRecord::AppendDxfFields(CodedList& out) const
 {
     SymbolRecord::AppendDxfFields(out);

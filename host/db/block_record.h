@@ -68,6 +68,9 @@ public:
 
 protected:
     Status OnErasing(bool erasing) override;
+    // Refused for a layout's block (model space, paper space) and for a name starting with '*'
+    // other than an anonymous one ("*U" and a number): those names are the host's to give.
+    Status CheckRename(std::wstring_view name) const override;
 
 private:
     BlockRecord(const BlockRecord& other);

@@ -44,14 +44,24 @@ Status SymbolRecord::SetName(std::wstring_view name)
         m_name = name;
         return Status::Ok;
     }
-    if (!table->IsValidName(name))
+    auto numbered = table->NameForNewRecord(name);
+    if (!numbered)
+        return numbered.status();
+    if (!table->IsValidName(*numbered))
         return Status::InvalidInput;
-    auto existing = table->GetId(name);
+    if (Status s = CheckRename(*numbered); s != Status::Ok)
+        return s;
+    auto existing = table->GetId(*numbered);
     if (existing && *existing != Id())
         return Status::DuplicateKey;
-    std::wstring oldName = std::exchange(m_name, std::wstring(name));
+    std::wstring oldName = std::exchange(m_name, std::move(*numbered));
     if (!IsErased())
         table->Reindex(oldName, *this);
+    return Status::Ok;
+}
+
+Status SymbolRecord::CheckRename(std::wstring_view) const
+{
     return Status::Ok;
 }
 

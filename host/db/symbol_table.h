@@ -21,8 +21,10 @@ public:
     static const ClassInfo& Type();
 
     const std::wstring& Name() const { return m_name; }
-    // Needs write. In a table: InvalidInput for an empty or malformed name, DuplicateKey when
-    // another record has it (ignoring case).
+    // Needs write. In a table: the table numbers the name as it numbers new records ("*U" in the
+    // block table becomes the next anonymous name); InvalidInput for an empty or malformed name,
+    // Refused when the record refuses it (CheckRename), DuplicateKey when another record has it
+    // (ignoring case).
     Status SetName(std::wstring_view name);
     // Names of the form "xref|name" come from an external reference.
     bool IsDependent() const;
@@ -34,6 +36,9 @@ protected:
     SymbolRecord() = default;
     SymbolRecord(const SymbolRecord&) = default;
     Status OnErasing(bool erasing) override;
+    // Whether this record, in a table, may take name (already numbered by the table); Refused
+    // when not. Every record may by default.
+    virtual Status CheckRename(std::wstring_view name) const;
 
 private:
     friend class SymbolTable;
