@@ -2,14 +2,15 @@
 // its texts.
 #include "hostutil/resources.h"
 
-#include <filesystem>
-#include <optional>
+#include "hostutil/module.h"
 
 #include "host/base/resources.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
-#include "hostutil/module.h"
+
+#include <filesystem>
+#include <optional>
 
 namespace hostutil {
 namespace {
@@ -82,8 +83,7 @@ void Start(ModuleState& state)
     } else {
         host::LogLine(L"HostUtil: the library's own file is not known; no language module");
     }
-    host::PrintF(L"\nERROR:Resource dll load failed.\n path = %s\n",
-                 host::FromUtf8(path.native()));
+    host::PrintF(L"\nERROR:Resource dll load failed.\n path = %s\n", host::FromUtf8(path.native()));
 }
 
 ModuleState& Started()

@@ -6,10 +6,11 @@
 // the life of the process; nothing happens in a global constructor.
 #pragma once
 
-#include <string>
+#include "hostutil/export.h"
 
 #include "host/base/modules.h"
-#include "hostutil/export.h"
+
+#include <string>
 
 namespace hostutil {
 

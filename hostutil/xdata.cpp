@@ -2,12 +2,6 @@
 // and removal behind the ApiComn_ exports.
 #include "hostutil/xdata.h"
 
-#include <cstdarg>
-#include <cstdint>
-#include <cwchar>
-#include <string>
-#include <vector>
-
 #include "host/base/format.h"
 #include "host/base/result.h"
 #include "host/db/coded_value.h"
@@ -17,6 +11,12 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cwchar>
+#include <string>
+#include <vector>
 
 namespace hostutil {
 namespace {
@@ -61,8 +61,9 @@ int WriteList(host::ObjectId id, const host::CodedList& list)
     if (written == host::Status::NotOpenForWrite)
         return kApiComnXDataNoWriteAccess;
     if (written != host::Status::Ok) {
-        host::LogLine(L"extended data of application " + std::get<std::wstring>(list.front().value)
-                      + L": refused by the drawing: " + host::StatusName(written));
+        host::LogLine(L"extended data of application " +
+                      std::get<std::wstring>(list.front().value) + L": refused by the drawing: " +
+                      host::StatusName(written));
         return kApiComnXDataRefused;
     }
     return 0;
@@ -88,33 +89,33 @@ void RefreshDisplay()
 bool AppendText(const host::CodedValue& group, std::wstring& out)
 {
     switch (group.code) {
-    case 1000:
-        if (const auto* text = std::get_if<std::wstring>(&group.value)) {
-            out.assign(*text);
-            return true;
-        }
-        return false;
-    case 1010:
-        if (const auto p = host::PointOf(group.value)) {
-            out = host::Format(L"%lf,%lf,%lf", p->x, p->y, p->z);
-            return true;
-        }
-        return false;
-    case 1040:
-        if (const auto r = host::RealOf(group.value)) {
-            out = host::Format(L"%lf", *r);
-            return true;
-        }
-        return false;
-    case 1070:
-    case 1071:
-        if (const auto i = host::IntOf(group.value)) {
-            out = std::to_wstring(*i);  // "%d" / "%ld": sign-extended decimal
-            return true;
-        }
-        return false;
-    default:
-        return false;
+        case 1000:
+            if (const auto* text = std::get_if<std::wstring>(&group.value)) {
+                out.assign(*text);
+                return true;
+            }
+            return false;
+        case 1010:
+            if (const auto p = host::PointOf(group.value)) {
+                out = host::Format(L"%lf,%lf,%lf", p->x, p->y, p->z);
+                return true;
+            }
+            return false;
+        case 1040:
+            if (const auto r = host::RealOf(group.value)) {
+                out = host::Format(L"%lf", *r);
+                return true;
+            }
+            return false;
+        case 1070:
+        case 1071:
+            if (const auto i = host::IntOf(group.value)) {
+                out = std::to_wstring(*i);  // "%d" / "%ld": sign-extended decimal
+                return true;
+            }
+            return false;
+        default:
+            return false;
     }
 }
 
@@ -123,8 +124,7 @@ bool IsValueGroup(int code)
     return code == 1000 || code == 1010 || code == 1040 || code == 1070 || code == 1071;
 }
 
-int ExtractStrings(const host::DbObject& object, const wchar_t* appName,
-                   host::StringList* strings)
+int ExtractStrings(const host::DbObject& object, const wchar_t* appName, host::StringList* strings)
 {
     const host::CodedList data = object.XData(appName);
     if (data.empty())
@@ -153,44 +153,44 @@ bool TakeWritePair(std::va_list& args, host::CodedList& list)
 {
     const int type = va_arg(args, int);
     switch (type) {
-    case kApiComnTypeString: {
-        const auto* text = va_arg(args, const wchar_t*);
-        if (text == nullptr)
-            return false;
-        list.push_back({1000, std::wstring(text)});
-        return true;
-    }
-    case kApiComnTypeShort: {
-        const auto* value = va_arg(args, const std::int16_t*);
-        if (value == nullptr)
-            return false;
-        list.push_back({1070, *value});
-        return true;
-    }
-    case kApiComnTypeLong: {
-        const auto* value = va_arg(args, const std::int32_t*);
-        if (value == nullptr)
-            return false;
-        list.push_back({1071, *value});
-        return true;
-    }
-    case kApiComnTypeReal: {
-        const auto* value = va_arg(args, const double*);
-        if (value == nullptr)
-            return false;
-        list.push_back({1040, *value});
-        return true;
-    }
-    case kApiComnTypePoint: {
-        const auto* xyz = va_arg(args, const double*);
-        if (xyz == nullptr)
-            return false;
-        list.push_back({1010, host::Point3d{xyz[0], xyz[1], xyz[2]}});
-        return true;
-    }
-    default:
-        (void)va_arg(args, const void*);
-        return true;
+        case kApiComnTypeString: {
+            const auto* text = va_arg(args, const wchar_t*);
+            if (text == nullptr)
+                return false;
+            list.push_back({1000, std::wstring(text)});
+            return true;
+        }
+        case kApiComnTypeShort: {
+            const auto* value = va_arg(args, const std::int16_t*);
+            if (value == nullptr)
+                return false;
+            list.push_back({1070, *value});
+            return true;
+        }
+        case kApiComnTypeLong: {
+            const auto* value = va_arg(args, const std::int32_t*);
+            if (value == nullptr)
+                return false;
+            list.push_back({1071, *value});
+            return true;
+        }
+        case kApiComnTypeReal: {
+            const auto* value = va_arg(args, const double*);
+            if (value == nullptr)
+                return false;
+            list.push_back({1040, *value});
+            return true;
+        }
+        case kApiComnTypePoint: {
+            const auto* xyz = va_arg(args, const double*);
+            if (xyz == nullptr)
+                return false;
+            list.push_back({1010, host::Point3d{xyz[0], xyz[1], xyz[2]}});
+            return true;
+        }
+        default:
+            (void)va_arg(args, const void*);
+            return true;
     }
 }
 
@@ -202,32 +202,33 @@ void TakeReadPair(std::va_list& args, const host::CodedValue* group)
     if (group == nullptr || out == nullptr)
         return;
     switch (type) {
-    case kApiComnTypeString:
-        if (const auto* text = std::get_if<std::wstring>(&group->value); text && group->code == 1000)
-            std::wmemcpy(static_cast<wchar_t*>(out), text->c_str(), text->size() + 1);
-        break;
-    case kApiComnTypeShort:
-        if (const auto i = host::IntOf(group->value); i && group->code == 1070)
-            *static_cast<std::int32_t*>(out) = static_cast<std::int16_t>(*i);
-        break;
-    case kApiComnTypeLong:
-        if (const auto i = host::IntOf(group->value); i && group->code == 1071)
-            *static_cast<std::int32_t*>(out) = *i;
-        break;
-    case kApiComnTypeReal:
-        if (const auto r = host::RealOf(group->value); r && group->code == 1040)
-            *static_cast<double*>(out) = *r;
-        break;
-    case kApiComnTypePoint:
-        if (const auto p = host::PointOf(group->value); p && group->code == 1010) {
-            auto* xyz = static_cast<double*>(out);
-            xyz[0] = p->x;
-            xyz[1] = p->y;
-            xyz[2] = p->z;
-        }
-        break;
-    default:
-        break;
+        case kApiComnTypeString:
+            if (const auto* text = std::get_if<std::wstring>(&group->value);
+                text && group->code == 1000)
+                std::wmemcpy(static_cast<wchar_t*>(out), text->c_str(), text->size() + 1);
+            break;
+        case kApiComnTypeShort:
+            if (const auto i = host::IntOf(group->value); i && group->code == 1070)
+                *static_cast<std::int32_t*>(out) = static_cast<std::int16_t>(*i);
+            break;
+        case kApiComnTypeLong:
+            if (const auto i = host::IntOf(group->value); i && group->code == 1071)
+                *static_cast<std::int32_t*>(out) = *i;
+            break;
+        case kApiComnTypeReal:
+            if (const auto r = host::RealOf(group->value); r && group->code == 1040)
+                *static_cast<double*>(out) = *r;
+            break;
+        case kApiComnTypePoint:
+            if (const auto p = host::PointOf(group->value); p && group->code == 1010) {
+                auto* xyz = static_cast<double*>(out);
+                xyz[0] = p->x;
+                xyz[1] = p->y;
+                xyz[2] = p->z;
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -236,8 +237,7 @@ void TakeReadPair(std::va_list& args, const host::CodedValue* group)
 
 using namespace hostutil;
 
-extern "C" HOSTUTIL_API int ApiComn_appendAttributesArray(host::ObjectId id,
-                                                          const wchar_t* appName,
+extern "C" HOSTUTIL_API int ApiComn_appendAttributesArray(host::ObjectId id, const wchar_t* appName,
                                                           const host::StringList* strings,
                                                           bool refresh) noexcept
 {

@@ -7,10 +7,11 @@
 // compared ignoring case; a null or empty name is bad input (-1, or 0 for ApiComn_removeXData).
 #pragma once
 
+#include "hostutil/export.h"
+
 #include "host/base/text.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
-#include "hostutil/export.h"
 
 // Result of the writers and of ApiComn_removeXData when the object could be read but not opened
 // for write (an entity on a locked layer, an object someone else has open): nothing was written.

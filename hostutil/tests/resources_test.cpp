@@ -1,15 +1,16 @@
 #include "hostutil/resources.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
+#include "hostutil/module.h"
 
 #include "host/base/modules.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
 #include "host/ui/transcript.h"
-#include "hostutil/module.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_F(ResourcesTest, JapaneseUsesTheLibrarysOwnTextsAndLooksForNoFile)
         EXPECT_EQ(hostutil::LanguageId(), 1041);
         EXPECT_EQ(hostutil::ResourceModule(), hostutil::LibraryModule());
         EXPECT_EQ(LoadText(res::kPaletteSize), L"サイズ");
-        EXPECT_EQ(LoadText(res::kSystemFailure), L"\nシステム障害を起こしました、再起動して下さい。");
+        EXPECT_EQ(LoadText(res::kSystemFailure),
+                  L"\nシステム障害を起こしました、再起動して下さい。");
         EXPECT_TRUE(host::Transcript::Get().Lines().empty());
     }
 }

@@ -1,11 +1,5 @@
 #include "hostutil/xdata.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -14,6 +8,12 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -32,7 +32,8 @@ protected:
         ASSERT_TRUE(doc);
         m_doc = *doc;
         ASSERT_EQ(host::WorkingDatabase(), &Db());
-        line = Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
+        line =
+            Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
         auto blocks = Db().OpenForWrite<host::BlockTable>(Db().BlockTableId());
         ASSERT_TRUE(blocks);
         auto added = blocks->Add(std::make_unique<host::BlockRecord>(L"PART1"));
