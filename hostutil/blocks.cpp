@@ -80,6 +80,18 @@ bool SpaceHoldsDirectReference(host::ObjectId space, host::ObjectId block)
     });
 }
 
+// A reference that still shows its block: one inside an erased definition does not.
+bool IsLiveReference(host::ObjectId id)
+{
+    host::ObjectId owner;
+    if (auto reference = host::OpenForRead<host::Entity>(id))
+        owner = reference->OwnerId();
+    else
+        return false;
+    auto holder = host::OpenForRead<host::DbObject>(owner, true);
+    return holder && !holder->IsErased();
+}
+
 // The name the host gives a new anonymous block, learnt by adding one and erasing it again.
 host::Result<std::wstring> NextAnonymousNumber(host::Database& db)
 {
@@ -178,7 +190,8 @@ HOSTUTIL_API int ApiComn_BlockErase(const wchar_t* blockName)
             return 0;
         // Any reference left (model or paper space, or inside another definition) keeps the
         // block: erasing it would leave that reference pointing at nothing.
-        if (!record->BlockReferenceIds(true).empty())
+        const host::ObjectIdList references = record->BlockReferenceIds(true);
+        if (std::any_of(references.begin(), references.end(), IsLiveReference))
             return 0;
         if (record.UpgradeToWrite() == host::Status::Ok)
             (void)record->Erase();

@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -34,14 +35,35 @@ int CopyBlockName(const host::BlockReference& reference, wchar_t* blockName)
     return hostutil::detail::CopyNameToBuffer(block->Name(), blockName) ? 0 : 1;
 }
 
+// Erases a copy; one on a locked layer has its layer unlocked for the moment, as a copy that
+// failed must not stay behind.
+void EraseCopy(host::ObjectId id)
+{
+    auto copy = host::OpenForWrite<host::DbObject>(id);
+    if (copy) {
+        (void)copy->Erase();
+        return;
+    }
+    if (copy.status() != host::Status::OnLockedLayer)
+        return;
+    host::ObjectId layerId;
+    if (auto entity = host::OpenForRead<host::Entity>(id))
+        layerId = entity->LayerId();
+    auto setLocked = [layerId](bool locked) {
+        if (auto layer = host::OpenForWrite<host::LayerRecord>(layerId))
+            (void)layer->SetLocked(locked);
+    };
+    setLocked(false);
+    if (auto unlocked = host::OpenForWrite<host::DbObject>(id))
+        (void)unlocked->Erase();
+    setLocked(true);
+}
+
 // Removes what a failed explode made, so the drawing is as it was.
 void EraseCopies(const host::ObjectIdList& created)
 {
-    for (auto it = created.rbegin(); it != created.rend(); ++it) {
-        auto copy = host::OpenForWrite<host::DbObject>(*it);
-        if (copy)
-            (void)copy->Erase();
-    }
+    for (auto it = created.rbegin(); it != created.rend(); ++it)
+        EraseCopy(*it);
 }
 
 // Explodes one reference; every entity made (also ones exploded further) goes into created.
