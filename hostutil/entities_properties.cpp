@@ -24,14 +24,17 @@ host::Database* DrawingOf(const host::Entity& entity)
     return db != nullptr ? db : host::WorkingDatabase();
 }
 
-// Applies set to the entity, made writable first when it is open for read only, and to the
-// attributes of a block reference. An entity that cannot be made writable is left as it is.
+// Applies set to the entity, made writable for the change when it is open for read only, and to
+// the attributes of a block reference. An entity that cannot be made writable is left as it is.
+// An upgraded entity goes back to read afterwards, so the caller's open ends as it began.
 void ApplyToEntity(host::Entity& entity, const std::function<void(host::Entity&)>& set)
 {
-    if (entity.IsDatabaseResident() && !entity.IsWriteEnabled() &&
-        entity.UpgradeOpen() != host::Status::Ok)
+    const bool upgrade = entity.IsDatabaseResident() && !entity.IsWriteEnabled();
+    if (upgrade && entity.UpgradeOpen() != host::Status::Ok)
         return;
     set(entity);
+    if (upgrade)
+        (void)entity.DowngradeOpen();
     const auto* reference = host::Cast<host::BlockReference>(&entity);
     if (reference == nullptr || !entity.IsDatabaseResident())
         return;
