@@ -2,8 +2,9 @@
 // with the C stream calls' names and results that the suite's settings and table readers use.
 #pragma once
 
-#include "host/db/class_info.h"
 #include "hostutil/export.h"
+
+#include "host/db/class_info.h"
 
 #include <cstdarg>
 #include <memory>

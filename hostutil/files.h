@@ -2,8 +2,9 @@
 // module of the suite. The text file class is in arx_file.h.
 #pragma once
 
-#include "host/base/modules.h"
 #include "hostutil/export.h"
+
+#include "host/base/modules.h"
 
 #include <cstddef>
 #include <optional>
@@ -18,12 +19,13 @@ inline constexpr int kGetEnvDouble = 6;  // value is a double
 }  // namespace hostutil
 
 // Reads key of section from the INI file (host profile rules: a bare name is a file in the
-// Windows folder; names compare caselessly). type hostutil::kGetEnvInt, kGetEnvLong or kGetEnvDouble stores
-// the number the text starts with (0 when none); any other type copies the text, cut to
-// valueChars - 1 characters, with its terminating zero into value, a wchar_t buffer of valueChars
-// characters. Values longer than 511 characters are cut to 511 first, as the profile call does.
-// Returns 0, or -1 when the file, section or key is missing (value untouched) or an argument is
-// null (or valueChars is 0 for text). A key whose value is "error" is present, not missing.
+// Windows folder; names compare caselessly). type hostutil::kGetEnvInt, kGetEnvLong or
+// kGetEnvDouble stores the number the text starts with (0 when none); any other type copies the
+// text, cut to valueChars - 1 characters, with its terminating zero into value, a wchar_t buffer of
+// valueChars characters. Values longer than 511 characters are cut to 511 first, as the profile
+// call does. Returns 0, or -1 when the file, section or key is missing (value untouched) or an
+// argument is null (or valueChars is 0 for text; numbers ignore valueChars). A key whose value
+// is "error" is present, not missing.
 extern "C" HOSTUTIL_API int ApiComn_GetEnv(void* value, int type, const wchar_t* file,
                                            const wchar_t* section, const wchar_t* key,
                                            std::size_t valueChars);

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 fs::path FreshFolder()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto folder = fs::path(KX_TEST_OUTPUT_DIR) /
-                        (std::string(info->test_suite_name()) + "." + info->name());
+    const auto folder =
+        fs::path(KX_TEST_OUTPUT_DIR) / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -35,7 +35,8 @@ std::string ReadBytes(const fs::path& path)
 
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string Raw(std::initializer_list<unsigned char> bytes)
@@ -53,12 +54,13 @@ std::wstring Wide(const fs::path& path)
     return host::FromUtf8(path.string());
 }
 
-// Every line getline gives until the end indicator is set.
+// Every line getline gives until the end indicator is set (at most 100, so a lost indicator
+// fails the test instead of hanging it).
 std::vector<std::wstring> ReadAllLines(CArxFile& file)
 {
     std::vector<std::wstring> lines;
     wchar_t buffer[64];
-    while (file.eof() == 0) {
+    while (file.eof() == 0 && lines.size() < 100) {
         file.getline(buffer, 64);
         lines.emplace_back(buffer);
     }
@@ -111,10 +113,10 @@ TEST(CArxFile, FilesRoundTripInTheirOwnEncodingWithCrlf)
         {"cp932", Raw({0x90, 0xdd, 0x92, 0xe8, '=', '1', '\r', '\n', 0xb6, 0xc5, '\r', '\n'})},
         {"utf8", Bytes(u8"設定=1\r\nｶﾅ\r\n")},
         {"utf8-bom", Raw({0xef, 0xbb, 0xbf}) + Bytes(u8"設定=1\r\nｶﾅ\r\n")},
-        {"utf16le", Raw({0xff, 0xfe, 0x2d, 0x8a, 0x9a, 0x5b, '=', 0, '1', 0, '\r', 0, '\n', 0,
-                         0x76, 0xff, 0x85, 0xff, '\r', 0, '\n', 0})},
-        {"utf16be", Raw({0xfe, 0xff, 0x8a, 0x2d, 0x5b, 0x9a, 0, '=', 0, '1', 0, '\r', 0, '\n',
-                         0xff, 0x76, 0xff, 0x85, 0, '\r', 0, '\n'})},
+        {"utf16le", Raw({0xff, 0xfe, 0x2d, 0x8a, 0x9a, 0x5b, '=',  0,    '1', 0,    '\r',
+                         0,    '\n', 0,    0x76, 0xff, 0x85, 0xff, '\r', 0,   '\n', 0})},
+        {"utf16be", Raw({0xfe, 0xff, 0x8a, 0x2d, 0x5b, 0x9a, 0,    '=', 0,    '1', 0,
+                         '\r', 0,    '\n', 0xff, 0x76, 0xff, 0x85, 0,   '\r', 0,   '\n'})},
     };
     const auto folder = FreshFolder();
     for (const auto& c : cases) {

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 fs::path FreshFolder()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto folder = fs::path(KX_TEST_OUTPUT_DIR) /
-                        (std::string(info->test_suite_name()) + "." + info->name());
+    const auto folder =
+        fs::path(KX_TEST_OUTPUT_DIR) / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -32,13 +32,14 @@ std::wstring WriteIni(const char* text)
     return host::FromUtf8(path.string());
 }
 
-constexpr const char* kIni = "[Main]\n"
-                             "Count=12abc\n"
-                             "Ratio= 1.5\n"
-                             "Offset=-7\n"
-                             "Name=hello world\n"
-                             "Empty=\n"
-                             "Marker=Error\n";
+constexpr const char* kIni =
+    "[Main]\n"
+    "Count=12abc\n"
+    "Ratio= 1.5\n"
+    "Offset=-7\n"
+    "Name=hello world\n"
+    "Empty=\n"
+    "Marker=Error\n";
 
 TEST(ApiComnGetEnv, ReadsEachTypeFromItsText)
 {
@@ -49,12 +50,12 @@ TEST(ApiComnGetEnv, ReadsEachTypeFromItsText)
         double expected;
     };
     const Case numbers[] = {
-        {L"Count", hostutil::kGetEnvInt, 12},     // stops at the first non-digit
-        {L"COUNT", hostutil::kGetEnvLong, 12},    // key names compare caselessly
+        {L"Count", hostutil::kGetEnvInt, 12},   // stops at the first non-digit
+        {L"COUNT", hostutil::kGetEnvLong, 12},  // key names compare caselessly
         {L"Offset", hostutil::kGetEnvLong, -7},
         {L"Ratio", hostutil::kGetEnvDouble, 1.5},  // the blank after "=" is trimmed or skipped
         {L"Ratio", hostutil::kGetEnvInt, 1},
-        {L"Name", hostutil::kGetEnvDouble, 0},     // no number: 0
+        {L"Name", hostutil::kGetEnvDouble, 0},  // no number: 0
         {L"Empty", hostutil::kGetEnvInt, 0},
     };
     for (const auto& c : numbers) {
