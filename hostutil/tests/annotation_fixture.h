@@ -18,6 +18,46 @@
 
 namespace hostutil::testing {
 
+// Takes over an entity a create function handed back.
+template <class T = host::Entity>
+std::unique_ptr<T> Own(host::Entity* entity)
+{
+    std::unique_ptr<host::Entity> owned(entity);
+    T* cast = host::Cast<T>(owned.get());
+    EXPECT_NE(cast, nullptr);
+    if (cast == nullptr)
+        return nullptr;
+    owned.release();
+    return std::unique_ptr<T>(cast);
+}
+
+// Takes over every entity of the list and empties it.
+inline std::vector<std::unique_ptr<host::Entity>> OwnAll(std::vector<host::Entity*>& list)
+{
+    std::vector<std::unique_ptr<host::Entity>> owned;
+    for (host::Entity* e : list)
+        owned.emplace_back(e);
+    list.clear();
+    return owned;
+}
+
+// A record with the values dimensions and leaders are usually made with.
+inline dimdata Description()
+{
+    dimdata d{};
+    d.arrowSize = 2.5;
+    d.textGap = 0.6;
+    d.extBeyondLine = 1.25;
+    d.extOffset = 0.625;
+    d.textAbove = 1;
+    d.decimals = 1;
+    d.textFit = 3;
+    d.defaultTextPosition = true;
+    d.textHeight = 2.5;
+    d.textWidthFactor = 0.8;
+    return d;
+}
+
 class AnnotationTest : public ::testing::Test {
 protected:
     void SetUp() override { host::SetWorkingDatabase(&m_db); }
@@ -59,27 +99,6 @@ protected:
         return record ? record->Name() : std::wstring();
     }
 
-    // Takes over an entity a create function handed back.
-    template <class T = host::Entity>
-    static std::unique_ptr<T> Own(host::Entity* entity)
-    {
-        std::unique_ptr<host::Entity> owned(entity);
-        T* cast = host::Cast<T>(owned.get());
-        EXPECT_NE(cast, nullptr);
-        if (cast == nullptr)
-            return nullptr;
-        owned.release();
-        return std::unique_ptr<T>(cast);
-    }
-    static std::vector<std::unique_ptr<host::Entity>> OwnAll(std::vector<host::Entity*>& list)
-    {
-        std::vector<std::unique_ptr<host::Entity>> owned;
-        for (host::Entity* e : list)
-            owned.emplace_back(e);
-        list.clear();
-        return owned;
-    }
-
     // Adds to model space; the drawing owns it from then on.
     host::ObjectId AddToModelSpace(std::unique_ptr<host::Entity> entity)
     {
@@ -88,23 +107,6 @@ protected:
         auto id = space->AppendEntity(std::move(entity));
         EXPECT_TRUE(id);
         return id.ValueOr({});
-    }
-
-    // A record with the values dimensions and leaders are usually made with.
-    static dimdata Description()
-    {
-        dimdata d{};
-        d.arrowSize = 2.5;
-        d.textGap = 0.6;
-        d.extBeyondLine = 1.25;
-        d.extOffset = 0.625;
-        d.textAbove = 1;
-        d.decimals = 1;
-        d.textFit = 3;
-        d.defaultTextPosition = true;
-        d.textHeight = 2.5;
-        d.textWidthFactor = 0.8;
-        return d;
     }
 
 private:

@@ -76,9 +76,17 @@ Status Write(DbObject& object, Overrides vars)
     CodedList data = object.XData(kApp);
     if (data.empty())
         data.push_back({1001, std::wstring(kApp)});
+    // Handles an object outside a drawing cannot resolve come back from Read as text; they stay
+    // handles (1005), not names.
+    std::vector<std::pair<int, std::wstring>> handles;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (data[i].code != 1000 || TextOf(data[i].value) != kMarker)
             continue;
+        for (std::size_t k = i + 3; k < data.size() && data[k - 1].code == 1070; k += 2) {
+            if (data[k].code == 1005)
+                handles.push_back({IntOf(data[k - 1].value).value_or(-1),
+                                   TextOf(data[k].value).value_or(L"")});
+        }
         std::size_t end = i + 1;
         while (end < data.size() && !(data[end].code == 1002 && TextOf(data[end].value) == L"}"))
             ++end;
@@ -91,7 +99,11 @@ Status Write(DbObject& object, Overrides vars)
         data.push_back({1002, std::wstring(L"{")});
         for (const auto& [spec, value] : vars) {
             data.push_back({1070, static_cast<std::int16_t>(spec->code)});
-            data.push_back({XDataCodeOf(value), value});
+            const auto text = TextOf(value);
+            const bool wasHandle =
+                text && std::find(handles.begin(), handles.end(),
+                                  std::pair<int, std::wstring>(spec->code, *text)) != handles.end();
+            data.push_back({wasHandle ? 1005 : XDataCodeOf(value), value});
         }
         data.push_back({1002, std::wstring(L"}")});
     }
