@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -71,6 +72,40 @@ public:
         m_canvas.FillSolid({p.x, p.y, p.x + 1, p.y + 1}, color);  // one pixel, as points show
     }
 
+    // Clipped to the canvas in pixels (Liang-Barsky), so no far-off coordinates are drawn.
+    void Unbounded(const Point3d& base, const Vector3d& direction, bool oneWay,
+                   Rgb color) override
+    {
+        const Point3d from = m_toPixel * base;
+        const Vector3d along = m_toPixel * direction;
+        if (!std::isfinite(from.x) || !std::isfinite(from.y) || (along.x == 0 && along.y == 0))
+            return;
+        const SizePx size = m_canvas.Size();
+        double lo = oneWay ? 0.0 : -std::numeric_limits<double>::infinity();
+        double hi = std::numeric_limits<double>::infinity();
+        const double starts[] = {from.x, from.y};
+        const double steps[] = {along.x, along.y};
+        const double limits[] = {static_cast<double>(size.cx), static_cast<double>(size.cy)};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (steps[axis] == 0) {
+                if (starts[axis] < 0 || starts[axis] > limits[axis])
+                    return;
+                continue;
+            }
+            double t0 = (0 - starts[axis]) / steps[axis];
+            double t1 = (limits[axis] - starts[axis]) / steps[axis];
+            if (t0 > t1)
+                std::swap(t0, t1);
+            lo = std::max(lo, t0);
+            hi = std::min(hi, t1);
+        }
+        if (lo > hi)
+            return;
+        const Point3d ends[] = {from + along * lo, from + along * hi};
+        m_canvas.Use(Pen{kPenSolid, 1, color});
+        const PointPx px[] = {ToPixel(ends[0], true), ToPixel(ends[1], true)};
+        m_canvas.DrawPolyline(px);
+    }
     void Label(const detail::TextLabel& label, Rgb color) override
     {
         const Point3d anchor = m_toPixel * label.anchor;

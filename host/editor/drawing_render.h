@@ -42,7 +42,8 @@ HOST_API Status RenderDrawingSvg(const Database& db, const DrawingPicture& pictu
 // Paints the entities (in the given order) through worldToPixel, which maps world XY to canvas
 // pixels. Colour 7 and ByBlock at the top level are drawn black on a light background and white
 // on a dark one; entities on frozen or off layers are left out, and so are kinds without a
-// drawing (construction lines, rays, images).
+// drawing (images). Construction lines and rays run across the whole canvas; they add nothing
+// to DrawnExtents, so a fitted picture is fitted to the rest.
 HOST_API void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
                             const Matrix3d& worldToPixel, Rgb background = {255, 255, 255});
 

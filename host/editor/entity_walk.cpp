@@ -12,8 +12,10 @@
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/ray.h"
 #include "host/db/entities/solid.h"
 #include "host/db/entities/text.h"
+#include "host/db/entities/xline.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -31,6 +33,8 @@
 namespace host::detail {
 
 DrawingSink::~DrawingSink() = default;
+
+void DrawingSink::Unbounded(const Point3d&, const Vector3d&, bool, Rgb) {}
 
 namespace {
 
@@ -110,6 +114,15 @@ private:
 
     void DrawShape(const Entity& entity, Rgb color, const Context& ctx)
     {
+        const auto* ray = Cast<Ray>(&entity);
+        const InfiniteLine* unbounded = ray;
+        if (unbounded == nullptr)
+            unbounded = Cast<Xline>(&entity);
+        if (unbounded != nullptr) {
+            m_sink.Unbounded(ctx.toWorld * unbounded->BasePoint(),
+                             ctx.toWorld * unbounded->UnitDir(), ray != nullptr, color);
+            return;
+        }
         if (const auto* curve = Cast<Curve>(&entity)) {
             CurvePoints chain = SampleCurve(*curve);
             for (Point3d& p : chain.points)

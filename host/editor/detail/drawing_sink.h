@@ -32,6 +32,9 @@ public:
     virtual void Fill(std::span<const Point3d> outline, Rgb color) = 0;
     virtual void Dot(const Point3d& at, Rgb color) = 0;
     virtual void Label(const TextLabel& label, Rgb color) = 0;
+    // A line without ends through base along direction (world); a ray goes one way only. Drawn
+    // across the whole picture; nothing by default, so it adds nothing to fitted extents.
+    virtual void Unbounded(const Point3d& base, const Vector3d& direction, bool oneWay, Rgb color);
 };
 
 // Walks the entities (in their order), resolving colours and layers, into block references and
