@@ -208,7 +208,8 @@ TEST_F(CreateTest, AddedEntitiesAreSavedAndShowInThePicture)
     const Spot spots[] = {
         {"line", {25, 10, 0}, true},       {"circle", {80, 30, 0}, true},
         {"arc", {30, 70, 0}, true},        {"polyline", {90, 70, 0}, true},
-        {"point", {20, 40, 0}, true},      {"empty corner", {5, 50, 0}, false},
+        {"point", {20, 40, 0}, true},      {"construction line", {50, 90, 0}, true},
+        {"empty corner", {5, 50, 0}, false},
         {"inside circle", {70, 30, 0}, false},
     };
     for (const Spot& spot : spots) {
