@@ -74,7 +74,8 @@ HOSTUTIL_API int ApiComn_CreateCircle(host::Circle** out, const host::Point3d& c
         return -1;
     *out = nullptr;
     return host::Guarded(-1, [&] {
-        return HandOver(out, std::make_unique<host::Circle>(center, host::Vector3d::kZAxis, radius));
+        return HandOver(out,
+                        std::make_unique<host::Circle>(center, host::Vector3d::kZAxis, radius));
     });
 }
 
@@ -144,7 +145,8 @@ HOSTUTIL_API int ApiComn_AddEntity(host::Entity* entity, host::ObjectId* id)
         auto added = space->AppendEntity(std::unique_ptr<host::Entity>(entity));
         space.Close();
         if (!added)
-            return host::ReportFailure({added.status(), L"the entity could not be added to model space"}, 3);
+            return host::ReportFailure(
+                {added.status(), L"the entity could not be added to model space"}, 3);
         if (id != nullptr)
             *id = *added;
         if (!host::OpenForRead<host::Entity>(*added))

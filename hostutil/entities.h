@@ -7,10 +7,11 @@
 // pointer-to-pointer argument; the caller adds it (ApiComn_AddEntity) or deletes it.
 #pragma once
 
+#include "hostutil/export.h"
+
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
-#include "hostutil/export.h"
 
 namespace host {
 class Arc;

@@ -86,11 +86,24 @@ bool ExtentsEdge(const host::Entity& entity, int kind, host::Point3d& a, host::P
     const host::Point3d hi = extents->Max();
     const double z = lo.z;
     switch (kind) {
-    case 1: a = {lo.x, hi.y, z}; b = {hi.x, hi.y, z}; return true;
-    case 2: a = {lo.x, lo.y, z}; b = {hi.x, lo.y, z}; return true;
-    case 3: a = {hi.x, lo.y, z}; b = {hi.x, hi.y, z}; return true;
-    case 4: a = {lo.x, lo.y, z}; b = {lo.x, hi.y, z}; return true;
-    default: return false;
+        case 1:
+            a = {lo.x, hi.y, z};
+            b = {hi.x, hi.y, z};
+            return true;
+        case 2:
+            a = {lo.x, lo.y, z};
+            b = {hi.x, lo.y, z};
+            return true;
+        case 3:
+            a = {hi.x, lo.y, z};
+            b = {hi.x, hi.y, z};
+            return true;
+        case 4:
+            a = {lo.x, lo.y, z};
+            b = {lo.x, hi.y, z};
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -131,7 +144,8 @@ HOSTUTIL_API int ApiComn_Clone(host::Entity* entity, const host::Matrix3d& trans
                                        -1);
         auto added = space->AppendEntity(std::move(copy));
         if (!added)
-            return host::ReportFailure({added.status(), L"the copy could not be added to model space"}, -1);
+            return host::ReportFailure(
+                {added.status(), L"the copy could not be added to model space"}, -1);
         return 0;
     });
 }
@@ -144,26 +158,26 @@ HOSTUTIL_API int ApiComn_MoveEntity(host::Entity* entity, const host::Point3d* p
     return host::Guarded(-1, [&] {
         host::Matrix3d transform;
         switch (type) {
-        case 0:
-            if (points == nullptr)
-                return -1;
-            transform = host::Matrix3d::Translation(points[0] - host::Point3d::kOrigin);
-            break;
-        case 1:
-            return 0;
-        case 2: {
-            host::Point3d a, b;
-            if (points != nullptr) {
-                a = points[0];
-                b = points[1];
-            } else if (!ExtentsEdge(*entity, kind, a, b)) {
-                return -1;
+            case 0:
+                if (points == nullptr)
+                    return -1;
+                transform = host::Matrix3d::Translation(points[0] - host::Point3d::kOrigin);
+                break;
+            case 1:
+                return 0;
+            case 2: {
+                host::Point3d a, b;
+                if (points != nullptr) {
+                    a = points[0];
+                    b = points[1];
+                } else if (!ExtentsEdge(*entity, kind, a, b)) {
+                    return -1;
+                }
+                transform = host::Matrix3d::Mirroring(a, b);
+                break;
             }
-            transform = host::Matrix3d::Mirroring(a, b);
-            break;
-        }
-        default:
-            return -1;
+            default:
+                return -1;
         }
         // A refusal (not open for write, a transformation the kind cannot follow) is a failure,
         // not a silent success.

@@ -64,7 +64,8 @@ std::wstring LinetypeFileFor(std::wstring_view supportPath)
 {
     std::wstring_view entry = supportPath.substr(0, supportPath.find(L';'));
     const std::size_t slash = entry.rfind(L'\\');
-    std::wstring file(slash == std::wstring_view::npos ? std::wstring_view() : entry.substr(0, slash + 1));
+    std::wstring file(slash == std::wstring_view::npos ? std::wstring_view()
+                                                       : entry.substr(0, slash + 1));
     return file + L"Support\\acad.lin";
 }
 
@@ -177,9 +178,8 @@ HOSTUTIL_API int ApiComn_GetLayerID(host::Database* db, const wchar_t* layerName
         linetypes.Close();
         auto added = table->Add(std::move(record));
         if (!added)
-            return host::ReportFailure({added.status(), L"layer " + std::wstring(layerName) +
-                                                            L" could not be added"},
-                                       2);
+            return host::ReportFailure(
+                {added.status(), L"layer " + std::wstring(layerName) + L" could not be added"}, 2);
         *id = *added;
         return 0;
     });

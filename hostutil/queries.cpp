@@ -153,8 +153,9 @@ HOSTUTIL_API int ApiComn_GetEntityRang(host::Entity* entity, std::vector<host::P
     return host::Guarded(-1, [&] {
         // Host entities keep their geometry in world coordinates: no entity coordinate system
         // applies on top of the extents.
-        auto extents = IsEmptyText(*entity) ? host::Result<host::Extents3d>(host::Status::NullExtents)
-                                            : entity->GeomExtents();
+        auto extents = IsEmptyText(*entity)
+                           ? host::Result<host::Extents3d>(host::Status::NullExtents)
+                           : entity->GeomExtents();
         if (!extents) {
             // Two corners all the same, so callers reading both never run off the array.
             corners.push_back(host::Point3d::kOrigin);

@@ -3,10 +3,11 @@
 // (entdata). C exports; none throws.
 #pragma once
 
+#include "hostutil/export.h"
+
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
-#include "hostutil/export.h"
 
 #include <cstdint>
 #include <string>

@@ -10,7 +10,8 @@ namespace host {
 
 Status Redraw(ObjectId entity, int mode)
 {
-    if (mode < static_cast<int>(RedrawMode::Show) || mode > static_cast<int>(RedrawMode::Unhighlight))
+    if (mode < static_cast<int>(RedrawMode::Show) ||
+        mode > static_cast<int>(RedrawMode::Unhighlight))
         return Status::InvalidInput;
     // For notify: a caller redraws what it has open for write, which a read open would refuse.
     auto opened = OpenForNotify<Entity>(entity);

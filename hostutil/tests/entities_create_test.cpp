@@ -1,6 +1,7 @@
 // Making entities in memory, adding them to model space, and what a saved and rendered drawing
 // shows of them.
 #include "hostutil/entities.h"
+#include "hostutil/tests/entities_fixture.h"
 
 #include "host/base/paths.h"
 #include "host/db/entities/arc.h"
@@ -17,7 +18,6 @@
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
 #include "host/ui/image.h"
-#include "hostutil/tests/entities_fixture.h"
 
 #include <cmath>
 
@@ -178,7 +178,8 @@ TEST_F(CreateTest, AddedEntitiesAreSavedAndShowInThePicture)
     ASSERT_EQ(ApiComn_CreateXLine(&xline, Point3d(0, 90, 0), Vector3d(1, 0, 0)), 0);
     auto polyline = std::make_unique<host::Polyline>();
     for (auto [x, y] : {std::pair{60.0, 60.0}, {90.0, 60.0}, {90.0, 80.0}})
-        ASSERT_EQ(polyline->AddVertexAt(polyline->NumVerts(), host::Point2d(x, y)), host::Status::Ok);
+        ASSERT_EQ(polyline->AddVertexAt(polyline->NumVerts(), host::Point2d(x, y)),
+                  host::Status::Ok);
     auto point = std::make_unique<host::PointEntity>(Point3d(20, 40, 0));
     for (host::Entity* entity : std::initializer_list<host::Entity*>{
              line, circle, arc, xline, polyline.release(), point.release()})
@@ -194,8 +195,8 @@ TEST_F(CreateTest, AddedEntitiesAreSavedAndShowInThePicture)
         for (host::ObjectId id : space->EntityIds())
             kinds.emplace_back(host::OpenForRead<host::Entity>(id)->Class().DxfName());
     }
-    EXPECT_EQ(kinds, (std::vector<std::wstring>{L"LINE", L"CIRCLE", L"ARC", L"XLINE",
-                                                 L"LWPOLYLINE", L"POINT"}));
+    EXPECT_EQ(kinds, (std::vector<std::wstring>{L"LINE", L"CIRCLE", L"ARC", L"XLINE", L"LWPOLYLINE",
+                                                L"POINT"}));
 
     host::DrawingPicture picture;
     picture.size = {200, 200};
@@ -204,13 +205,16 @@ TEST_F(CreateTest, AddedEntitiesAreSavedAndShowInThePicture)
     auto image = host::ReadImageFile(host::PathToText(dir / "entities.png"));
     ASSERT_TRUE(image);
     const host::Matrix3d toPixel = host::WindowToPixel(*picture.window, picture.size);
-    struct Spot { const char* what; Point3d at; bool inked; };
+    struct Spot {
+        const char* what;
+        Point3d at;
+        bool inked;
+    };
     const Spot spots[] = {
-        {"line", {25, 10, 0}, true},       {"circle", {80, 30, 0}, true},
-        {"arc", {30, 70, 0}, true},        {"polyline", {90, 70, 0}, true},
-        {"point", {20, 40, 0}, true},      {"construction line", {50, 90, 0}, true},
-        {"empty corner", {5, 50, 0}, false},
-        {"inside circle", {70, 30, 0}, false},
+        {"line", {25, 10, 0}, true},         {"circle", {80, 30, 0}, true},
+        {"arc", {30, 70, 0}, true},          {"polyline", {90, 70, 0}, true},
+        {"point", {20, 40, 0}, true},        {"construction line", {50, 90, 0}, true},
+        {"empty corner", {5, 50, 0}, false}, {"inside circle", {70, 30, 0}, false},
     };
     for (const Spot& spot : spots) {
         SCOPED_TRACE(spot.what);
@@ -220,7 +224,10 @@ TEST_F(CreateTest, AddedEntitiesAreSavedAndShowInThePicture)
 
 TEST(ConvertAngles, RoundToWholeDialogDegrees)
 {
-    struct Case { double degrees; double radians; };
+    struct Case {
+        double degrees;
+        double radians;
+    };
     const Case toRadian[] = {
         {359.6, 0.0},                        // rounds to a full turn, taken off once
         {720.0, host::kTwoPi},               // only one turn is taken off
@@ -236,7 +243,7 @@ TEST(ConvertAngles, RoundToWholeDialogDegrees)
         {180.0, host::kPi},
         {-89.0, -host::kHalfPi},  // -89.5 truncated toward zero
         {0.0, 0.0},
-        {0.0, host::kTwoPi},      // 360 comes down to 0
+        {0.0, host::kTwoPi},  // 360 comes down to 0
         {1.0, host::kPi / 180.0 * 0.6},
     };
     for (const Case& c : toAngle) {

@@ -1,5 +1,6 @@
 // Copying, transformed copies into model space, moving and mirroring, redrawing and refreshing.
 #include "hostutil/entities.h"
+#include "hostutil/tests/entities_fixture.h"
 
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
@@ -10,7 +11,6 @@
 #include "host/db/reactors.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
-#include "hostutil/tests/entities_fixture.h"
 
 namespace hostutil::testing {
 namespace {
@@ -27,12 +27,17 @@ TEST(MoveEntity, MovesOrMirrorsByTypeAndKind)
         int type;
         std::vector<Point3d> points;  // empty: none given
         int kind;
-        Point3d start, end;           // expected afterwards
+        Point3d start, end;  // expected afterwards
     };
     const Case cases[] = {
         {"type 0 moves by the vector", 0, {{3, -2, 1}}, 0, {3, -2, 1}, {13, 3, 1}},
         {"type 1 does nothing", 1, {{3, -2, 1}}, 0, {0, 0, 0}, {10, 5, 0}},
-        {"type 2 mirrors about the given line", 2, {{0, 0, 0}, {0, 1, 0}}, 0, {0, 0, 0}, {-10, 5, 0}},
+        {"type 2 mirrors about the given line",
+         2,
+         {{0, 0, 0}, {0, 1, 0}},
+         0,
+         {0, 0, 0},
+         {-10, 5, 0}},
         {"kind 1: the top edge", 2, {}, 1, {0, 10, 0}, {10, 5, 0}},
         {"kind 2: the bottom edge", 2, {}, 2, {0, 0, 0}, {10, -5, 0}},
         {"kind 3: the right edge", 2, {}, 3, {20, 0, 0}, {10, 5, 0}},
@@ -41,9 +46,9 @@ TEST(MoveEntity, MovesOrMirrorsByTypeAndKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host::Line line(Point3d(0, 0, 0), Point3d(10, 5, 0));
-        EXPECT_EQ(ApiComn_MoveEntity(&line, c.points.empty() ? nullptr : c.points.data(), c.type,
-                                     c.kind),
-                  0);
+        EXPECT_EQ(
+            ApiComn_MoveEntity(&line, c.points.empty() ? nullptr : c.points.data(), c.type, c.kind),
+            0);
         EXPECT_TRUE(line.Start().IsEqualTo(c.start));
         EXPECT_TRUE(line.End().IsEqualTo(c.end));
     }
@@ -53,9 +58,9 @@ TEST(MoveEntity, RefusesWhatItCannotDo)
 {
     host::Line line(Point3d(0, 0, 0), Point3d(10, 5, 0));
     const Point3d by(1, 1, 0);
-    EXPECT_EQ(ApiComn_MoveEntity(&line, &by, 3, 0), -1);        // no such type
-    EXPECT_EQ(ApiComn_MoveEntity(&line, nullptr, 0, 0), -1);    // nothing to move by
-    EXPECT_EQ(ApiComn_MoveEntity(&line, nullptr, 2, 5), -1);    // no such edge
+    EXPECT_EQ(ApiComn_MoveEntity(&line, &by, 3, 0), -1);      // no such type
+    EXPECT_EQ(ApiComn_MoveEntity(&line, nullptr, 0, 0), -1);  // nothing to move by
+    EXPECT_EQ(ApiComn_MoveEntity(&line, nullptr, 2, 5), -1);  // no such edge
     EXPECT_EQ(ApiComn_MoveEntity(nullptr, &by, 0, 0), -1);
     EXPECT_TRUE(line.Start().IsEqualTo(Point3d(0, 0, 0)));
     EXPECT_TRUE(line.End().IsEqualTo(Point3d(10, 5, 0)));
@@ -63,7 +68,8 @@ TEST(MoveEntity, RefusesWhatItCannotDo)
 
 TEST_F(EditTest, MovingAnEntityOpenForReadIsRefused)
 {
-    const host::ObjectId id = Append(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+    const host::ObjectId id =
+        Append(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
     auto line = Db().OpenForRead<host::Line>(id);
     const Point3d by(5, 0, 0);
     EXPECT_EQ(ApiComn_MoveEntity(line.get(), &by, 0, 0), -1);
@@ -165,7 +171,8 @@ TEST_F(EditTest, ClonedPolylinesKeepTheirVertexKindsAndClosedFlag)
 
 TEST_F(EditTest, DrawEntityRedrawsOrBlanksWhatIsInTheDrawing)
 {
-    const host::ObjectId id = Append(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+    const host::ObjectId id =
+        Append(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
     auto line = Db().OpenForWrite<host::Entity>(id);
     const int before = Doc().Counters().redraws;
     EXPECT_EQ(ApiComn_DrawEntity(line.get(), true), 0);
@@ -186,7 +193,8 @@ public:
 
 TEST_F(EditTest, BlockRefreshMarksTheEntityModified)
 {
-    const host::ObjectId id = Append(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+    const host::ObjectId id =
+        Append(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
     ModifiedCounter counter;
     {
         auto line = Db().OpenForRead<host::Entity>(id);

@@ -1,6 +1,7 @@
 // Layer, colour and linetype of entities, layers on and off, and layers found or added in any
 // drawing.
 #include "hostutil/entities.h"
+#include "hostutil/tests/entities_fixture.h"
 
 #include "host/base/paths.h"
 #include "host/db/entities/attribute.h"
@@ -8,7 +9,6 @@
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
-#include "hostutil/tests/entities_fixture.h"
 
 #include <filesystem>
 
@@ -19,7 +19,10 @@ using host::Point3d;
 
 class PropertiesTest : public WorkingDrawingTest {
 protected:
-    host::ObjectId AddLine() { return Append(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))); }
+    host::ObjectId AddLine()
+    {
+        return Append(std::make_unique<host::Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+    }
 
     std::size_t LayerCount(host::Database& db)
     {
@@ -64,7 +67,8 @@ TEST_F(PropertiesTest, SettersPassThePropertyOnToAttributesOfABlockReference)
         ASSERT_TRUE(blocks->Add(std::make_unique<host::BlockRecord>(L"TAG")));
     }
     auto blockId = Db().OpenForRead<host::BlockTable>(Db().BlockTableId())->GetId(L"TAG");
-    const host::ObjectId refId = Append(std::make_unique<host::BlockReference>(Point3d(), *blockId));
+    const host::ObjectId refId =
+        Append(std::make_unique<host::BlockReference>(Point3d(), *blockId));
     host::ObjectId attributeId;
     {
         auto reference = Db().OpenForWrite<host::BlockReference>(refId);
@@ -111,11 +115,15 @@ TEST_F(PropertiesTest, SetLineTypeLoadsFromTheSupportFolderNamedByAcadPrefix)
                                dir / "lib" / "Support" / "acad.lin",
                                std::filesystem::copy_options::overwrite_existing);
     const std::wstring root = host::PathToText(dir);
-    struct Case { std::wstring prefix; const wchar_t* linetype; bool loads; };
+    struct Case {
+        std::wstring prefix;
+        const wchar_t* linetype;
+        bool loads;
+    };
     const Case cases[] = {
         {root + L"\\lib\\fonts;" + root + L"\\elsewhere", L"DASHED", true},  // cut after "\"
-        {root + L"\\lib\\", L"hidden", true},              // ends with "\": kept whole
-        {root + L"\\lib\\x", L"NO_SUCH", false},           // not in the file
+        {root + L"\\lib\\", L"hidden", true},                           // ends with "\": kept whole
+        {root + L"\\lib\\x", L"NO_SUCH", false},                        // not in the file
         {root + L"\\other\\x;" + root + L"\\lib\\", L"DASHED", false},  // only the first counts
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 // flat description.
 #include "hostutil/queries.h"
 
+#include "hostutil/tests/entities_fixture.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
@@ -15,7 +17,6 @@
 #include "host/db/entities/text.h"
 #include "host/db/symbol_table.h"
 #include "host/geom/angles.h"
-#include "hostutil/tests/entities_fixture.h"
 
 #include <initializer_list>
 #include <memory>
@@ -32,7 +33,8 @@ std::unique_ptr<host::Polyline> MakePolyline(std::initializer_list<std::pair<dou
 {
     auto polyline = std::make_unique<host::Polyline>();
     for (auto [x, y] : xy)
-        EXPECT_EQ(polyline->AddVertexAt(polyline->NumVerts(), host::Point2d(x, y)), host::Status::Ok);
+        EXPECT_EQ(polyline->AddVertexAt(polyline->NumVerts(), host::Point2d(x, y)),
+                  host::Status::Ok);
     EXPECT_EQ(polyline->SetClosed(closed), host::Status::Ok);
     EXPECT_EQ(polyline->SetElevation(elevation), host::Status::Ok);
     return polyline;
@@ -40,7 +42,11 @@ std::unique_ptr<host::Polyline> MakePolyline(std::initializer_list<std::pair<dou
 
 TEST(PointSide, OfALineFollowsTheRisingDirectionRule)
 {
-    struct Case { const char* what; Point3d from, to, p; int side; };
+    struct Case {
+        const char* what;
+        Point3d from, to, p;
+        int side;
+    };
     const Case cases[] = {
         {"above a horizontal line", {0, 0, 0}, {10, 0, 0}, {5, 1, 0}, 2},
         {"below it", {0, 0, 0}, {10, 0, 0}, {5, -1, 0}, 1},
@@ -66,8 +72,12 @@ TEST(PointSide, OfALineFollowsTheRisingDirectionRule)
 TEST(PointSide, OfACircleIsInsideOutsideOrOn)
 {
     host::Circle circle(Point3d(0, 0, 0), Vector3d::kZAxis, 5.0);
-    struct Case { Point3d p; int side; };
-    const Case cases[] = {{{3, 0, 0}, 0}, {{6, 0, 0}, 1}, {{5, 0, 0}, 2}, {{0, 0, 0}, 0}, {{0, -5, 7}, 2}};
+    struct Case {
+        Point3d p;
+        int side;
+    };
+    const Case cases[] = {
+        {{3, 0, 0}, 0}, {{6, 0, 0}, 1}, {{5, 0, 0}, 2}, {{0, 0, 0}, 0}, {{0, -5, 7}, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.p.x << "," << c.p.y);
         EXPECT_EQ(ApiComn_isPointLeftside(&circle, c.p), c.side);
@@ -80,7 +90,12 @@ TEST(PointSide, OfAPolylineAnswersForTheNearestSegment)
     auto open = MakePolyline({{0, 0}, {10, 0}, {10, 10}});
     // A square, whose closing segment runs from the first vertex to the last.
     auto square = MakePolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
-    struct Case { const char* what; const host::Polyline* polyline; Point3d p; int side; };
+    struct Case {
+        const char* what;
+        const host::Polyline* polyline;
+        Point3d p;
+        int side;
+    };
     const Case cases[] = {
         {"above the first segment", open.get(), {5, 1, 0}, 2},
         {"below the first segment", open.get(), {5, -1, 0}, 1},
@@ -112,7 +127,12 @@ TEST(NearPoint, PicksTheNearestDefiningPoint)
     host::Arc arc(Point3d(0, 0, 0), Vector3d::kZAxis, 10.0, 0.0, host::kHalfPi);
     host::Circle circle(Point3d(10, 10, 2), Vector3d::kZAxis, 5.0);
     auto polyline = MakePolyline({{0, 0}, {10, 0}, {10, 10}, {0, 0}});
-    struct Case { const char* what; host::Entity* entity; Point3d p; Point3d expected; };
+    struct Case {
+        const char* what;
+        host::Entity* entity;
+        Point3d p;
+        Point3d expected;
+    };
     const Case cases[] = {
         {"line: start strictly nearer", &line, {2, 1, 0}, {0, 0, 0}},
         {"line: end nearer", &line, {8, 1, 0}, {10, 0, 0}},
@@ -140,7 +160,12 @@ TEST(NearPoint, LeavesTheOutputAloneWhereThereIsNoAnswer)
     host::Circle circle(Point3d(10, 10, 0), Vector3d::kZAxis, 5.0);
     host::Polyline empty;
     host::PointEntity point(Point3d(1, 1, 0));
-    struct Case { const char* what; host::Entity* entity; Point3d p; int result; };
+    struct Case {
+        const char* what;
+        host::Entity* entity;
+        Point3d p;
+        int result;
+    };
     const Case cases[] = {
         {"circle: the point at its centre", &circle, {10, 10, 0}, 1},
         {"circle: the point over its centre", &circle, {10, 10, 5}, 1},
@@ -165,7 +190,11 @@ TEST(EntityRange, AppendsTheMinimumThenTheMaximumCorner)
     host::Text emptyText;
     host::MText emptyMText(Point3d(50, 50, 0), L"", 2.5);
     host::Polyline noVertices;
-    struct Case { const char* what; host::Entity* entity; Point3d min, max; };
+    struct Case {
+        const char* what;
+        host::Entity* entity;
+        Point3d min, max;
+    };
     const Case cases[] = {
         {"line", &line, {4, 20, -2}, {10, 30, 1}},
         {"circle", &circle, {3, 3, 0}, {7, 7, 0}},

@@ -56,7 +56,11 @@ TEST(DrawingRenderUnbounded, ConstructionLinesCrossThePictureAndRaysGoOneWay)
     auto image = ReadImageFile(PathToText(dir / "unbounded.png"));
     ASSERT_TRUE(image);
     const Matrix3d toPixel = WindowToPixel(*picture.window, picture.size);
-    struct Spot { const char* what; Point3d at; bool inked; };
+    struct Spot {
+        const char* what;
+        Point3d at;
+        bool inked;
+    };
     const Spot spots[] = {
         {"horizontal line, left end of the picture", {1, 50, 0}, true},
         {"horizontal line, right end", {99, 50, 0}, true},
@@ -76,7 +80,8 @@ TEST(DrawingRenderUnbounded, FittedExtentsLeaveThemOut)
 {
     Database db = Database::CreateDefault();
     const ObjectId line = Append(db, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(10, 5, 0)));
-    const ObjectId xline = Append(db, std::make_unique<Xline>(Point3d(500, 500, 0), Vector3d(1, 0, 0)));
+    const ObjectId xline =
+        Append(db, std::make_unique<Xline>(Point3d(500, 500, 0), Vector3d(1, 0, 0)));
     const Extents2d box = DrawnExtents(db, {line, xline});
     ASSERT_TRUE(box.IsValid());
     EXPECT_TRUE(box.Min().IsEqualTo(Point2d(0, 0)));
