@@ -6,6 +6,7 @@
 #include "host/db/dxf_record.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/dimension.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/vertex_records.h"
 #include "host/db/entity.h"
@@ -610,14 +611,23 @@ private:
         return flags != nullptr ? IntOf(flags->value).value_or(0) : 0;
     }
 
+    // The entity a record's type names; null for a type the host does not model. A POLYLINE's
+    // and a DIMENSION's kind come from their flags (group 70).
+    std::unique_ptr<TypedObject> CreateEntityFor(const RawRecord& record)
+    {
+        if (record.type == L"DIMENSION")
+            return Dimension::CreateForDxf(DxfRecord(record.fields));
+        const ClassInfo* cls = record.type == L"POLYLINE"
+                                   ? &PolylineClassForFlags(PolylineFlags(record))
+                                   : ClassFor(record.type);
+        return cls != nullptr ? cls->Create() : nullptr;
+    }
+
     void AddEntity(ObjectId block, RawRecord& record)
     {
         if (block.IsNull())
             block = SpaceFor(record);
-        const ClassInfo* cls = record.type == L"POLYLINE"
-                                   ? &PolylineClassForFlags(PolylineFlags(record))
-                                   : ClassFor(record.type);
-        std::unique_ptr<TypedObject> created = cls != nullptr ? cls->Create() : nullptr;
+        std::unique_ptr<TypedObject> created = CreateEntityFor(record);
         std::unique_ptr<Entity> entity;
         if (Cast<Entity>(created.get()) != nullptr) {
             entity.reset(static_cast<Entity*>(created.release()));
