@@ -15,6 +15,7 @@
 #include "host/db/entities/ray.h"
 #include "host/db/entities/solid.h"
 #include "host/db/entities/text.h"
+#include "host/db/entities/text_codes.h"
 #include "host/db/entities/xline.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
@@ -225,7 +226,7 @@ private:
         const Vector3d up = plane * Vector3d(-s, c, 0.0);
 
         TextLabel label;
-        label.text = shown;
+        label.text = ExpandSpecialCodes(shown);
         Point3d anchor = text.IsDefaultAlignment() ? text.Position() : text.AlignmentPoint();
         switch (text.HorizontalMode()) {
             case TextHorzMode::Left:
