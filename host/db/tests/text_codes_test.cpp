@@ -2,6 +2,7 @@
 #include "host/db/entities/text_codes.h"
 
 #include "host/base/text.h"
+#include "host/db/entities/text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,19 @@ TEST(TextCodes, ExpandsEachCodeAndLeavesOtherTextAlone)
         SCOPED_TRACE(ToUtf8(c.written));
         EXPECT_EQ(ExpandSpecialCodes(c.written), std::wstring(c.shown));
     }
+}
+
+// A text is as wide as the characters it shows, not its codes.
+TEST(TextCodes, TextExtentsMeasureTheShownCharacters)
+{
+    const Text coded(Point3d(0, 0, 0), L"%%uDN%%u%%c100", 2.5);
+    const Text shown(Point3d(0, 0, 0), L"DN\u2300100", 2.5);
+    auto codedBox = coded.GeomExtents();
+    auto shownBox = shown.GeomExtents();
+    ASSERT_TRUE(codedBox);
+    ASSERT_TRUE(shownBox);
+    EXPECT_NEAR(codedBox->Max().x, shownBox->Max().x, 1e-9);
+    EXPECT_GT(codedBox->Max().x, 0.0);
 }
 
 }  // namespace
