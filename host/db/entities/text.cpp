@@ -3,7 +3,6 @@
 
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
-#include "host/db/entities/text_codes.h"
 #include "host/db/entities/text_metrics.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
@@ -157,7 +156,7 @@ Result<Extents3d> Text::GeomExtents() const
 {
     if (m_text.empty())
         return Status::NullExtents;
-    double width = textmetrics::ApproxWidth(ExpandSpecialCodes(m_text), m_height, m_widthFactor);
+    double width = textmetrics::ApproxWidth(m_text, m_height, m_widthFactor);
     double rotation = m_rotationRad;
     Point3d origin = m_position;  // left end of the baseline
     double dx = 0.0;

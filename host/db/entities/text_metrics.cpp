@@ -1,6 +1,8 @@
 // Glyph-box approximation of text widths.
 #include "host/db/entities/text_metrics.h"
 
+#include "host/db/entities/text_codes.h"
+
 #include <cstdint>
 
 namespace host::textmetrics {
@@ -20,8 +22,9 @@ bool IsFullWidth(wchar_t c)
 
 double ApproxWidth(std::wstring_view text, double height, double widthFactor)
 {
+    // Special codes ("%%c") stand for one character each, so the shown text is what is measured.
     double halfWidths = 0.0;
-    for (wchar_t c : text)
+    for (wchar_t c : ExpandSpecialCodes(text))
         halfWidths += IsFullWidth(c) ? 2.0 : 1.0;
     return halfWidths * 0.8 * height * widthFactor;
 }
