@@ -1,0 +1,272 @@
+// The table-file reader and its exports: decoding, line rules, field cutting and column lists.
+#include "kxcomn/data/tables.h"
+
+#include "kxcomn/data/resources.h"
+#include "kxcomn/data/settings.h"
+
+#include "hostutil/files.h"
+
+#include "host/base/encoding.h"
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+namespace kxcomn {
+namespace {
+
+constexpr std::wstring_view kEndLine = L"END";
+
+int HexValue(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9')
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
+
+// The UTF-16 unit of an escape "\U+XXXX" starting at pos, or -1 when none starts there.
+int EscapeAt(std::wstring_view line, std::size_t pos)
+{
+    if (pos + 7 > line.size() || line[pos] != L'\\' || (line[pos + 1] != L'U' && line[pos + 1] != L'u')
+        || line[pos + 2] != L'+')
+        return -1;
+    int value = 0;
+    for (std::size_t i = pos + 3; i < pos + 7; ++i) {
+        const int digit = HexValue(line[i]);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+bool IsHighSurrogate(int unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(int unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+std::wstring_view TrimTrailingBlanks(std::wstring_view s)
+{
+    const auto end = s.find_last_not_of(L' ');
+    return end == std::wstring_view::npos ? std::wstring_view{} : s.substr(0, end + 1);
+}
+
+// Calls onLine for each data line of text after skipLines raw lines, until an "END" line.
+template <class OnLine>
+void ForEachDataLine(std::wstring_view text, int skipLines, const TableRules& rules, OnLine onLine)
+{
+    std::size_t pos = 0;
+    int lineNumber = 0;
+    std::wstring decoded;
+    while (pos < text.size()) {
+        auto end = text.find(L'\n', pos);
+        if (end == std::wstring_view::npos)
+            end = text.size();
+        std::wstring_view raw = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (end < text.size() && !raw.empty() && raw.back() == L'\r')
+            raw.remove_suffix(1);  // CR LF ends a line as LF does
+        if (lineNumber++ < skipLines)
+            continue;
+        std::wstring_view line = raw;
+        if (raw.find(L'\\') != std::wstring_view::npos) {
+            decoded = DecodeTableEscapes(raw);
+            line = decoded;
+        }
+        if (rules.endLine && host::EqualCaseless(line, kEndLine))
+            break;
+        line = TrimTrailingBlanks(line);
+        if (line.empty() || (rules.comments && line.front() == L'#'))
+            continue;
+        onLine(line);
+    }
+}
+
+// The decoded text of a table file, or why it cannot be read.
+host::Result<std::wstring> ReadTableText(const host::PathArg& path)
+{
+    auto decoded = host::ReadTextFile(path);
+    if (!decoded)
+        return decoded.error();
+    return std::move(decoded->text);
+}
+
+// The separator the exports cut at: the caller's first character, else the settings' one.
+std::optional<wchar_t> ChooseSeparator(const wchar_t* separator)
+{
+    if (separator != nullptr)
+        return separator[0];
+    return DefaultTableSeparator();
+}
+
+}  // namespace
+
+ColumnSelection::ColumnSelection(const wchar_t* columns)
+{
+    if (columns == nullptr)
+        return;
+    std::vector<int> numbers;
+    for (const auto& item : host::Split(columns, L","))
+        numbers.push_back(host::WtoI(item));
+    m_numbers = std::move(numbers);
+}
+
+bool ColumnSelection::Selects(int fieldNumber) const
+{
+    return !m_numbers
+           || std::find(m_numbers->begin(), m_numbers->end(), fieldNumber) != m_numbers->end();
+}
+
+void AppendFields(std::wstring_view line, wchar_t separator, const ColumnSelection& columns,
+                  host::StringList& out)
+{
+    std::size_t start = 0;
+    for (int fieldNumber = 1;; ++fieldNumber) {
+        const auto cut = separator == L'\0' ? std::wstring_view::npos : line.find(separator, start);
+        const auto field = line.substr(start, cut == std::wstring_view::npos ? line.npos : cut - start);
+        if (columns.Selects(fieldNumber))
+            out.emplace_back(TrimTrailingBlanks(field));
+        if (cut == std::wstring_view::npos)
+            break;
+        start = cut + 1;
+    }
+}
+
+std::wstring DecodeTableEscapes(std::wstring_view line)
+{
+    std::wstring out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+        const int unit = EscapeAt(line, i);
+        if (unit < 0) {
+            out.push_back(line[i++]);
+            continue;
+        }
+        i += 7;
+        if (IsHighSurrogate(unit)) {
+            const int low = EscapeAt(line, i);
+            if (IsLowSurrogate(low)) {
+                out.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+                i += 7;
+                continue;
+            }
+        }
+        // wchar_t holds whole code points here, so half a surrogate pair is no character.
+        out.push_back(IsHighSurrogate(unit) || IsLowSurrogate(unit) ? L'\uFFFD'
+                                                                    : static_cast<wchar_t>(unit));
+    }
+    return out;
+}
+
+std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
+                                         const ColumnSelection& columns, wchar_t separator,
+                                         TableRules rules)
+{
+    std::vector<host::StringList> rows;
+    ForEachDataLine(text, skipLines, rules, [&](std::wstring_view line) {
+        AppendFields(line, separator, columns, rows.emplace_back());
+    });
+    return rows;
+}
+
+host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path, int skipLines,
+                                                      const ColumnSelection& columns,
+                                                      wchar_t separator, TableRules rules)
+{
+    auto text = ReadTableText(path);
+    if (!text)
+        return text.error();
+    return ParseTable(*text, skipLines, columns, separator, rules);
+}
+
+std::optional<wchar_t> DefaultTableSeparator()
+{
+    const auto value = hostutil::ReadEnvText(KXCE_INIFILE, LoadText(res::kEnvironmentSection),
+                                             LoadText(res::kSeparatorKey));
+    if (!value)
+        return std::nullopt;
+    return value->empty() ? L'\0' : value->front();  // an empty setting cuts nowhere
+}
+
+}  // namespace kxcomn
+
+int KxComn_ReadConfigFile(const wchar_t* path, std::vector<host::StringList*>& rows, int skipLines,
+                          const wchar_t* columns, const wchar_t* separator, int /*unused*/) noexcept
+{
+    if (path == nullptr)
+        return -1;
+    return host::Guarded(-1, [&] {
+        const auto cut = kxcomn::ChooseSeparator(separator);
+        if (!cut)
+            return -1;  // no separator setting: the file is not looked at
+        auto text = kxcomn::ReadTableText(path);
+        if (!text)
+            return -1;  // rows stay as they were; the callers decide what to tell
+        KxComn_RemoveAllFree(rows);
+        const kxcomn::ColumnSelection selection(columns);
+        kxcomn::ForEachDataLine(*text, skipLines, {}, [&](std::wstring_view line) {
+            auto row = std::make_unique<host::StringList>();
+            kxcomn::AppendFields(line, *cut, selection, *row);
+            rows.push_back(row.release());
+        });
+        return rows.empty() ? -1 : 0;
+    });
+}
+
+int KxComn_ReadConfigFile(const wchar_t* path, host::StringList& fields, int skipLines,
+                          const wchar_t* columns, const wchar_t* separator, int /*unused*/) noexcept
+{
+    if (path == nullptr)
+        return -1;
+    return host::Guarded(-1, [&] {
+        const auto cut = kxcomn::ChooseSeparator(separator);
+        if (!cut)
+            return -1;
+        auto text = kxcomn::ReadTableText(path);
+        if (!text)
+            return -1;
+        fields.clear();
+        const kxcomn::ColumnSelection selection(columns);
+        kxcomn::ForEachDataLine(*text, skipLines, {}, [&](std::wstring_view line) {
+            kxcomn::AppendFields(line, *cut, selection, fields);
+        });
+        return fields.empty() ? -1 : 0;
+    });
+}
+
+void KxComn_RemoveAllFree(std::vector<host::StringList*>& rows) noexcept
+{
+    for (auto* row : rows)
+        delete row;
+    rows.clear();
+}
+
+int KxComn_findFile(const wchar_t* path) noexcept
+{
+    if (path == nullptr)
+        return 0;
+    return host::Guarded(0, [&] {
+        const auto resolved = host::PathArg(path).Resolve();
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(resolved, error))
+            return 0;
+        std::FILE* file = std::fopen(resolved.c_str(), "r");
+        if (file == nullptr)
+            return 0;
+        std::fclose(file);
+        return 1;
+    });
+}
