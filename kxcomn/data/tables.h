@@ -26,7 +26,7 @@ namespace kxcomn {
 // Which fields a column list ("1,3") selects: each item is read with WtoI (blanks skipped, the
 // number ends at the first non-digit, 0 when none). No list selects every field. Selected
 // fields keep their order in the line, not the order of the list.
-class ColumnSelection {
+class KXCOMN_API ColumnSelection {
 public:
     // Every field.
     ColumnSelection() = default;

@@ -1,0 +1,249 @@
+// The table-file reader: line rules, fields and columns, escapes, encodings and the exports' codes.
+#include "kxcomn/data/tables.h"
+
+#include "kxcomn/data/resources.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::StringList;
+
+fs::path DataFile(const char* name)
+{
+    return fs::path(KX_TEST_DATA_DIR) / name;
+}
+
+// A fresh folder for one test's files.
+fs::path OutputFolder(const std::string& test)
+{
+    const auto dir = fs::path(KX_TEST_OUTPUT_DIR) / "tables" / test;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::wstring PathText(const fs::path& path)
+{
+    return host::PathToText(path);
+}
+
+std::vector<StringList> Parse(std::wstring_view text, const wchar_t* columns = nullptr,
+                              int skip = 0, kxcomn::TableRules rules = {})
+{
+    return kxcomn::ParseTable(text, skip, kxcomn::ColumnSelection(columns), L'|', rules);
+}
+
+TEST(ParseTable, AppliesTheLineRules)
+{
+    struct Case {
+        const char* what;
+        std::wstring_view text;
+        int skip;
+        std::vector<StringList> rows;
+    };
+    const Case cases[] = {
+        {"skipped lines count empty ones", L"h1\n\nh3\na\nb", 3, {{L"a"}, {L"b"}}},
+        {"a lower-case end line stops", L"a\nb\nend\nc", 0, {{L"a"}, {L"b"}}},
+        {"an END line with a blank is data", L"a\nEND \nc", 0, {{L"a"}, {L"END"}, {L"c"}}},
+        {"an end line cannot be skipped into", L"End\na", 1, {{L"a"}}},
+        {"blank lines are ignored", L"a\n   \n\nb", 0, {{L"a"}, {L"b"}}},
+        {"comments are ignored, indented ones are data", L"#x|y\n #z\na", 0, {{L" #z"}, {L"a"}}},
+        {"CR LF ends a line as LF does", L"a|b \r\nc\r\n", 0, {{L"a", L"b"}, {L"c"}}},
+        {"only blanks are trimmed, not tabs", L"a\t \n", 0, {{L"a\t"}}},
+        {"a last line without its line end", L"a\nb", 0, {{L"a"}, {L"b"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Parse(c.text, nullptr, c.skip), c.rows);
+    }
+}
+
+TEST(ParseTable, CutsFieldsAndSelectsColumns)
+{
+    struct Case {
+        const wchar_t* line;
+        const wchar_t* columns;
+        StringList fields;
+    };
+    const Case cases[] = {
+        {L"a|b|", nullptr, {L"a", L"b", L""}},
+        {L"a|b|", L"2", {L"b"}},
+        {L"a|b|", L"9", {}},  // still a row, with no field
+        {L"a||c", nullptr, {L"a", L"", L"c"}},
+        {L"a  |b |  c", nullptr, {L"a", L"b", L"  c"}},
+        {L"a|b|c", L"3,1", {L"a", L"c"}},          // the line's order, not the list's
+        {L"a|b|c", L" 2x, 3", {L"b", L"c"}},       // items read leniently
+        {L"a|b|c", L"", {}},                       // an empty list names field 0 only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.line) + " columns " + (c.columns ? host::ToUtf8(c.columns) : "all"));
+        EXPECT_EQ(Parse(c.line, c.columns), std::vector<StringList>{c.fields});
+    }
+}
+
+TEST(DecodeTableEscapes, TurnsUnicodeEscapesIntoCharacters)
+{
+    struct Case {
+        std::wstring_view in;
+        std::wstring_view out;
+    };
+    const Case cases[] = {
+        {L"\\U+30A2x", L"アx"},
+        {L"\\u+00e9", L"é"},
+        {L"\\U+D83D\\U+DE00", L"\U0001F600"},  // a surrogate pair is one character
+        {L"\\U+D83Dz", L"\uFFFDz"},             // half a pair is none
+        {L"\\U+12G4", L"\\U+12G4"},             // not four hex digits
+        {L"\\U+12", L"\\U+12"},
+        {L"C:\\data\\x", L"C:\\data\\x"},       // other backslashes stay
+        {L"\\\\U+0041", L"\\A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.in));
+        EXPECT_EQ(kxcomn::DecodeTableEscapes(c.in), c.out);
+    }
+}
+
+TEST(ParseTable, DecodesEscapesBeforeTheLineRules)
+{
+    // An escaped separator cuts, an escaped END ends.
+    EXPECT_EQ(Parse(L"a\\U+007Cb\n\\U+0045ND\nc"), (std::vector<StringList>{{L"a", L"b"}}));
+}
+
+TEST(ParseTable, AttributeDataRulesReadEveryLine)
+{
+    const kxcomn::TableRules everyLine{false, false};
+    EXPECT_EQ(Parse(L"#a|b\n #c\nEND\n\nd", nullptr, 0, everyLine),
+              (std::vector<StringList>{{L"#a", L"b"}, {L" #c"}, {L"END"}, {L"d"}}));
+}
+
+// The fixtures hold the same table in CP932 with CR LF and in UTF-8 with LF.
+const std::vector<StringList> kFixtureRows = {
+    {L"機器A", L"配管", L"100"},
+    {L"ﾀﾞｸﾄ", L"①", L"末尾", L""},
+    {L" #空白付き", L"データ"},
+};
+
+TEST(KxComn_ReadConfigFile, ReadsCp932AndUtf8Tables)
+{
+    for (const char* name : {"parts_table_cp932.txt", "parts_table_utf8.txt"}) {
+        SCOPED_TRACE(name);
+        std::vector<StringList*> rows;
+        ASSERT_EQ(KxComn_ReadConfigFile(PathText(DataFile(name)).c_str(), rows, 1, nullptr, L"|", 0), 0);
+        std::vector<StringList> read;
+        for (const auto* row : rows)
+            read.push_back(*row);
+        EXPECT_EQ(read, kFixtureRows);
+        KxComn_RemoveAllFree(rows);
+        EXPECT_TRUE(rows.empty());
+    }
+}
+
+TEST(KxComn_ReadConfigFile, FlatFormJoinsTheRows)
+{
+    StringList fields{L"old"};
+    ASSERT_EQ(KxComn_ReadConfigFile(PathText(DataFile("parts_table_cp932.txt")).c_str(), fields, 1,
+                                    L"1,3", L"|x", 0),
+              0);
+    EXPECT_EQ(fields, (StringList{L"機器A", L"100", L"ﾀﾞｸﾄ", L"末尾", L" #空白付き"}));
+}
+
+TEST(KxComn_ReadConfigFile, KeepsRowsWithNoSelectedField)
+{
+    const auto dir = OutputFolder("no_selected_field");
+    ASSERT_EQ(host::WriteTextFile(dir / "t.txt", L"a|b|\n", host::TextEncoding::Cp932), host::Status::Ok);
+    std::vector<StringList*> rows;
+    ASSERT_EQ(KxComn_ReadConfigFile(PathText(dir / "t.txt").c_str(), rows, 0, L"9", L"|", 0), 0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0]->empty());
+    KxComn_RemoveAllFree(rows);
+
+    StringList fields;
+    EXPECT_EQ(KxComn_ReadConfigFile(PathText(dir / "t.txt").c_str(), fields, 0, L"9", L"|", 0), -1);
+}
+
+TEST(KxComn_ReadConfigFile, FailsWithoutData)
+{
+    const auto dir = OutputFolder("without_data");
+    ASSERT_EQ(host::WriteTextFile(dir / "empty.txt", L"# only a comment\r\n\r\nEND\r\na|b\r\n",
+                                  host::TextEncoding::Cp932),
+              host::Status::Ok);
+    const std::wstring missing = PathText(dir / "missing.txt");
+    const std::wstring empty = PathText(dir / "empty.txt");
+
+    // A file that cannot be opened leaves the rows as they were; an opened one empties them.
+    std::vector<StringList*> rows{new StringList{L"kept"}, nullptr};
+    EXPECT_EQ(KxComn_ReadConfigFile(missing.c_str(), rows, 0, nullptr, L"|", 0), -1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(*rows[0], StringList{L"kept"});
+    EXPECT_EQ(KxComn_ReadConfigFile(empty.c_str(), rows, 0, nullptr, L"|", 0), -1);
+    EXPECT_TRUE(rows.empty());
+
+    StringList fields{L"kept"};
+    EXPECT_EQ(KxComn_ReadConfigFile(missing.c_str(), fields, 0, nullptr, L"|", 0), -1);
+    EXPECT_EQ(fields, StringList{L"kept"});
+    EXPECT_EQ(KxComn_ReadConfigFile(empty.c_str(), fields, 0, nullptr, L"|", 0), -1);
+    EXPECT_TRUE(fields.empty());
+
+    EXPECT_EQ(KxComn_ReadConfigFile(nullptr, fields, 0, nullptr, L"|", 0), -1);
+    EXPECT_EQ(KxComn_ReadConfigFile(empty.c_str(), fields, 99, nullptr, L"|", 0), -1);
+}
+
+TEST(KxComn_ReadConfigFile, TakesTheDefaultSeparatorFromTheSettings)
+{
+    const auto dir = OutputFolder("default_separator");
+    ASSERT_EQ(host::WriteTextFile(dir / "t.txt", L"a;b|c\n", host::TextEncoding::Cp932), host::Status::Ok);
+    ASSERT_EQ(host::WriteTextFile(dir / "main.ini", L"[環境設定]\r\n区切り記号=;\r\n",
+                                  host::TextEncoding::Cp932),
+              host::Status::Ok);
+    ASSERT_EQ(host::WriteTextFile(dir / "bare.ini", L"[環境設定]\r\n", host::TextEncoding::Cp932),
+              host::Status::Ok);
+    const std::wstring table = PathText(dir / "t.txt");
+    KxComn_SetResource();
+
+    KxComn_SetIniFile(PathText(dir / "main.ini").c_str());
+    StringList fields;
+    EXPECT_EQ(KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, nullptr, 0), 0);
+    EXPECT_EQ(fields, (StringList{L"a", L"b|c"}));
+    EXPECT_EQ(kxcomn::DefaultTableSeparator(), L';');
+
+    // Without the key the file is not read and the caller's fields stay.
+    KxComn_SetIniFile(PathText(dir / "bare.ini").c_str());
+    EXPECT_EQ(kxcomn::DefaultTableSeparator(), std::nullopt);
+    std::vector<StringList*> rows{new StringList{L"kept"}};
+    EXPECT_EQ(KxComn_ReadConfigFile(table.c_str(), rows, 0, nullptr, nullptr, 0), -1);
+    EXPECT_EQ(rows.size(), 1u);
+    KxComn_RemoveAllFree(rows);
+    KxComn_SetIniFile(L"");
+}
+
+TEST(ReadTable, SaysWhyAFileCannotBeRead)
+{
+    const auto dir = OutputFolder("read_table_errors");
+    const auto missing = kxcomn::ReadTable(dir / "none.txt", 0, {}, L'|');
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.status(), host::Status::FileNotFound);
+
+    const auto found = kxcomn::ReadTable(DataFile("parts_table_utf8.txt"), 1, {}, L'|');
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, kFixtureRows);
+}
+
+TEST(KxComn_findFile, TellsWhetherAFileCanBeOpened)
+{
+    const auto dir = OutputFolder("find_file");
+    EXPECT_EQ(KxComn_findFile(PathText(DataFile("parts_table_cp932.txt")).c_str()), 1);
+    EXPECT_EQ(KxComn_findFile(PathText(dir / "missing.txt").c_str()), 0);
+    EXPECT_EQ(KxComn_findFile(PathText(dir).c_str()), 0);  // a folder is no file
+    EXPECT_EQ(KxComn_findFile(nullptr), 0);
+}
+
+}  // namespace
