@@ -15,4 +15,10 @@ enum class RedrawMode : int { Show = 1, Blank = 2, Highlight = 3, Unhighlight = 
 // outside 1-4; the open failure (NullId, WasErased, WrongKind) when the id is not an entity.
 HOST_API Status Redraw(ObjectId entity, int mode);
 
+// Whether the entity is shown highlighted: Redraw with Highlight marks it, with Unhighlight
+// unmarks it; a closed drawing's entities are unmarked with it.
+HOST_API bool IsHighlighted(ObjectId entity);
+// Every entity shown highlighted, in no particular order.
+HOST_API ObjectIdList HighlightedEntities();
+
 }  // namespace host
