@@ -1,0 +1,60 @@
+// The library's Japanese texts by id: layer names, and the section and key names of the main
+// settings file. A language module replaces any of them.
+#include "kxcomn/data/detail/string_table.h"
+
+namespace kxcomn::detail {
+namespace {
+
+constexpr host::StringEntry kStrings[] = {
+    // Layer names (see layer_names.h).
+    {101, L"_KX_CONNECT"},
+    {102, L"_KX_LENGTH"},
+    {103, L"_KX_HIDE"},
+    {104, L"_KX_RECOVER"},
+    {105, L"_KX_VERT"},
+    {106, L"_KX_TEMP"},
+    {107, L"_KX_基準線"},
+    {108, L"_KX_SSPACE"},
+    {109, L"_KX_SNAP"},
+    {110, L"_KX_EQUIPORG"},
+    {111, L"_KX_SUBHIDE"},
+    {112, L"_KX_中心線"},
+    {113, L"_KX_配線サイズ"},
+    {114, L"_KX_経路サイズ"},
+    {115, L"_KX_高さ"},
+    {116, L"_KX_用途"},
+    {117, L"_KX_RESERVE"},
+    {118, L"_KX_細線"},
+    {119, L"_KX_SLOPE"},
+    {120, L"_KX_BOXSLOPE"},
+    {121, L"_KX_LIGHTING"},
+    {122, L"_KX_作図線"},
+    {123, L"_KX_作表文字"},
+    {124, L"_KX_作表枠"},
+    {125, L"_KX_凡例記入"},
+    {126, L"_KX_寸法線"},
+    {127, L"_KX_寸法文字"},
+    {128, L"_KX_HIDEMARK"},
+    {129, L"_KX_MASU_SECTION"},
+    {130, L"_KX_MAINTE"},
+    {131, L"_KX_OTHERS"},
+    {132, L"立管"},
+    {210, L"_KX_経路記号"},
+    // The main settings file.
+    {134, L"環境設定"},
+    {135, L"標準部品"},
+    {144, L"経路線幅"},
+    {145, L"機器線幅"},
+    {146, L"極細線線幅"},
+    {147, L"区切り記号"},
+    {178, L"ｼｽﾃﾑ"},
+};
+
+}  // namespace
+
+std::span<const host::StringEntry> JapaneseStrings()
+{
+    return kStrings;
+}
+
+}  // namespace kxcomn::detail
