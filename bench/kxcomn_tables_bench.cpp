@@ -1,0 +1,58 @@
+// Reading a "|" table file in CP932 into rows, as every parts-library look-up of the suite does.
+#include "kxcomn/data/tables.h"
+
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A parts table: a header, a comment, then rows of a kanji name, a code and a few numbers.
+std::wstring MakeTable(int rows, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> number(1, 99999);
+    const std::wstring_view kanji = L"管継弁器具栓箱盤槽扇";  // all in CP932
+    std::uniform_int_distribution<std::size_t> pick(0, kanji.size() - 1);
+    std::wstring text = L"部品名|コード|呼び径|長さ|高さ|備考\r\n# 標準部品\r\n";
+    for (int i = 0; i < rows; ++i) {
+        text += L"機器";
+        text += kanji[pick(random)];
+        text += L"-" + std::to_wstring(i) + L"|KK" + std::to_wstring(number(random)) + L"|";
+        text += std::to_wstring(number(random) % 300) + L"A|" + std::to_wstring(number(random)) +
+                L".5|" + std::to_wstring(number(random)) + L"|ﾀﾞｸﾄ用 \r\n";
+    }
+    return text + L"END\r\n";
+}
+
+void BM_ReadConfigFileCp932(benchmark::State& state)
+{
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("kxcomn_tables_bench_" + std::to_string(getpid()) + ".txt");
+    const auto bytes = host::Encode(MakeTable(static_cast<int>(state.range(0)), 7),
+                                    host::TextEncoding::Cp932);
+    if (!bytes || host::ReplaceFileAtomically(path, *bytes) != host::Status::Ok) {
+        state.SkipWithError("the table could not be written");
+        return;
+    }
+    const std::wstring file = host::PathToText(path);
+    std::vector<host::StringList*> rows;
+    for (auto _ : state) {
+        if (KxComn_ReadConfigFile(file.c_str(), rows, 1, nullptr, L"|", 0) != 0)
+            state.SkipWithError("the table could not be read");
+        benchmark::DoNotOptimize(rows.data());
+        KxComn_RemoveAllFree(rows);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes->size()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadConfigFileCp932)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
