@@ -146,8 +146,9 @@ int CScan::Ssget() noexcept
                 host::WindowHandle handle = m_window->Handle();
                 if (handle.IsNull() || !handle.Exists())
                     return 1;
-                answer = static_cast<int>(host::Send(handle, kScanCheckMessage, 0,
-                                                     reinterpret_cast<host::LParam>(&id)));
+                const host::LResult reply =
+                    host::Send(handle, kScanCheckMessage, 0, reinterpret_cast<host::LParam>(&id));
+                answer = reply == 0 ? 0 : 1;
             } else if (m_testFunction != nullptr) {
                 answer = m_testFunction(id);
             } else {
@@ -184,29 +185,29 @@ int CScan::EntCheck(const host::ObjectId& id) noexcept
             const std::wstring& text = m_maskTexts[i];
             bool holds = false;
             switch (kind) {
-            case kScanMaskType:
-                holds = CheckEntType(entity.get(), text) != kScanTypeNone;
-                break;
-            case kScanMaskLayer:
-                holds = host::EqualCaseless(entity->Layer(), text);
-                break;
-            case kScanMaskColor:
-                holds = host::WtoI(text) == entity->ColorIndex();
-                break;
-            case kScanMaskLinetype:
-                holds = host::EqualCaseless(entity->Linetype(), text);
-                break;
-            case kScanMaskBlockName:
-                if (GetType(entity.get()) == kScanTypeInsert) {
-                    const auto* reference = host::Cast<host::BlockReference>(entity.get());
-                    holds = host::EqualCaseless(reference->BlockName(), text);
-                }
-                break;
-            case kScanMaskApplication:
-                holds = !text.empty() && !entity->XData(text).empty();
-                break;
-            default:
-                continue;
+                case kScanMaskType:
+                    holds = CheckEntType(entity.get(), text) != kScanTypeNone;
+                    break;
+                case kScanMaskLayer:
+                    holds = host::EqualCaseless(entity->Layer(), text);
+                    break;
+                case kScanMaskColor:
+                    holds = host::WtoI(text) == entity->ColorIndex();
+                    break;
+                case kScanMaskLinetype:
+                    holds = host::EqualCaseless(entity->Linetype(), text);
+                    break;
+                case kScanMaskBlockName:
+                    if (GetType(entity.get()) == kScanTypeInsert) {
+                        const auto* reference = host::Cast<host::BlockReference>(entity.get());
+                        holds = host::EqualCaseless(reference->BlockName(), text);
+                    }
+                    break;
+                case kScanMaskApplication:
+                    holds = !text.empty() && !entity->XData(text).empty();
+                    break;
+                default:
+                    continue;
             }
             if (holds)
                 states[kind] = KindState::Met;
@@ -239,8 +240,8 @@ host::Entity* CScan::GetEntity(int index, host::OpenMode mode) const noexcept
     if (index < 0 || index >= GetLength())
         return nullptr;
     return host::Guarded(static_cast<host::Entity*>(nullptr), [&] {
-        auto entity = host::OpenAs<host::Entity>(m_ids[static_cast<std::size_t>(index)], mode,
-                                                 false);
+        auto entity =
+            host::OpenAs<host::Entity>(m_ids[static_cast<std::size_t>(index)], mode, false);
         return entity ? entity.ReleaseToCaller() : nullptr;
     });
 }
