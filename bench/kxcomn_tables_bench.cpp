@@ -35,8 +35,8 @@ void BM_ReadConfigFileCp932(benchmark::State& state)
 {
     const auto path = std::filesystem::temp_directory_path() /
                       ("kxcomn_tables_bench_" + std::to_string(getpid()) + ".txt");
-    const auto bytes = host::Encode(MakeTable(static_cast<int>(state.range(0)), 7),
-                                    host::TextEncoding::Cp932);
+    const auto bytes =
+        host::Encode(MakeTable(static_cast<int>(state.range(0)), 7), host::TextEncoding::Cp932);
     if (!bytes || host::ReplaceFileAtomically(path, *bytes) != host::Status::Ok) {
         state.SkipWithError("the table could not be written");
         return;
@@ -53,6 +53,10 @@ void BM_ReadConfigFileCp932(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_ReadConfigFileCp932)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadConfigFileCp932)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(50'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

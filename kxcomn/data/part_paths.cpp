@@ -21,8 +21,8 @@ namespace {
 constexpr std::size_t kNameBufferChars = 260;
 
 constexpr unsigned kFirstViewNameId = 153;
-constexpr std::array<const wchar_t*, 7> kBuiltInViewNames = {
-    L"平面", L"底面", L"右側面", L"左側面", L"正面", L"背面", L"その他"};
+constexpr std::array<const wchar_t*, 7> kBuiltInViewNames = {L"平面", L"底面", L"右側面", L"左側面",
+                                                             L"正面", L"背面", L"その他"};
 
 bool IsSeparator(wchar_t c)
 {
@@ -55,7 +55,8 @@ std::wstring FolderAbove(std::wstring_view path, const std::vector<std::size_t>&
     if (separators.size() < level)
         return {};
     const auto end = separators[separators.size() - level];
-    const auto start = separators.size() > level ? separators[separators.size() - level - 1] + 1 : 0;
+    const auto start =
+        separators.size() > level ? separators[separators.size() - level - 1] + 1 : 0;
     return std::wstring(path.substr(start, end - start));
 }
 

@@ -2,8 +2,9 @@
 // view, and the product key that route and link records use.
 #pragma once
 
-#include "host/base/text.h"
 #include "kxcomn/export.h"
+
+#include "host/base/text.h"
 
 #include <string>
 

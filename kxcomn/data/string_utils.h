@@ -2,8 +2,9 @@
 // and lists, and the number format of every length and height written as text.
 #pragma once
 
-#include "host/base/text.h"
 #include "kxcomn/export.h"
+
+#include "host/base/text.h"
 
 #include <string>
 
@@ -27,7 +28,8 @@ KXCOMN_API int KxComn_GetSplitString(const wchar_t* text, host::StringList& out,
 // Empties out. Without ch in text, out is text alone, untouched; otherwise every piece between
 // the ch, empty ones too, trimmed of white space at both ends. The number of pieces; 0 for a null
 // text (out emptied).
-KXCOMN_API int KxComn_SeparateString(const wchar_t* text, host::StringList& out, wchar_t ch) noexcept;
+KXCOMN_API int KxComn_SeparateString(const wchar_t* text, host::StringList& out,
+                                     wchar_t ch) noexcept;
 
 // A length or height as text for drawings and records. digits < 0 takes the setting 実数精度桁数
 // (0 when it gives nothing). With 0 digits the integer part ("%d"; rounded half away from zero

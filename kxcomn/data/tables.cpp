@@ -1,10 +1,9 @@
 // The table-file reader and its exports: decoding, line rules, field cutting and column lists.
 #include "kxcomn/data/tables.h"
 
+#include "hostutil/files.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
-
-#include "hostutil/files.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
@@ -35,8 +34,8 @@ int HexValue(wchar_t c)
 // The UTF-16 unit of an escape "\U+XXXX" starting at pos, or -1 when none starts there.
 int EscapeAt(std::wstring_view line, std::size_t pos)
 {
-    if (pos + 7 > line.size() || line[pos] != L'\\' || (line[pos + 1] != L'U' && line[pos + 1] != L'u')
-        || line[pos + 2] != L'+')
+    if (pos + 7 > line.size() || line[pos] != L'\\' ||
+        (line[pos + 1] != L'U' && line[pos + 1] != L'u') || line[pos + 2] != L'+')
         return -1;
     int value = 0;
     for (std::size_t i = pos + 3; i < pos + 7; ++i) {
@@ -126,8 +125,8 @@ ColumnSelection::ColumnSelection(const wchar_t* columns)
 
 bool ColumnSelection::Selects(int fieldNumber) const
 {
-    return !m_numbers
-           || std::find(m_numbers->begin(), m_numbers->end(), fieldNumber) != m_numbers->end();
+    return !m_numbers ||
+           std::find(m_numbers->begin(), m_numbers->end(), fieldNumber) != m_numbers->end();
 }
 
 void AppendFields(std::wstring_view line, wchar_t separator, const ColumnSelection& columns,
@@ -136,7 +135,8 @@ void AppendFields(std::wstring_view line, wchar_t separator, const ColumnSelecti
     std::size_t start = 0;
     for (int fieldNumber = 1;; ++fieldNumber) {
         const auto cut = separator == L'\0' ? std::wstring_view::npos : line.find(separator, start);
-        const auto field = line.substr(start, cut == std::wstring_view::npos ? line.npos : cut - start);
+        const auto field =
+            line.substr(start, cut == std::wstring_view::npos ? line.npos : cut - start);
         if (columns.Selects(fieldNumber))
             out.emplace_back(TrimTrailingBlanks(field));
         if (cut == std::wstring_view::npos)
@@ -159,7 +159,8 @@ std::wstring DecodeTableEscapes(std::wstring_view line)
         if (IsHighSurrogate(unit)) {
             const int low = EscapeAt(line, i);
             if (IsLowSurrogate(low)) {
-                out.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+                out.push_back(
+                    static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
                 i += 7;
                 continue;
             }

@@ -11,10 +11,11 @@
 // trailing blanks.
 #pragma once
 
+#include "kxcomn/export.h"
+
 #include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
-#include "kxcomn/export.h"
 
 #include <optional>
 #include <string>
@@ -60,15 +61,15 @@ struct TableRules {
 // empty list). Errors: FileNotFound for a missing file, ReadFailed with the file name for one
 // that cannot be read or decoded. An empty result is not an error.
 KXCOMN_API host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path,
-                                                                int skipLines,
-                                                                const ColumnSelection& columns,
-                                                                wchar_t separator,
-                                                                TableRules rules = {});
+                                                                 int skipLines,
+                                                                 const ColumnSelection& columns,
+                                                                 wchar_t separator,
+                                                                 TableRules rules = {});
 
 // The same for a table already decoded to text (the rules above from the line ends on).
 KXCOMN_API std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
-                                                   const ColumnSelection& columns,
-                                                   wchar_t separator, TableRules rules = {});
+                                                    const ColumnSelection& columns,
+                                                    wchar_t separator, TableRules rules = {});
 
 // The default separator: the first character of key 区切り記号 of section 環境設定 of the main
 // settings file (L'\0', which cuts nowhere, when it is empty); nullopt when the key is missing.

@@ -23,7 +23,8 @@ TEST(KxComn_ExtractFileName, SplitsAPathIntoItsNames)
         const wchar_t* ext;
     };
     const Case cases[] = {
-        {L"C:\\parts\\std\\機器A-01.dxf", 512, L"C:\\parts\\std", L"機器A-01.dxf", L"機器A-01", L"dxf"},
+        {L"C:\\parts\\std\\機器A-01.dxf", 512, L"C:\\parts\\std", L"機器A-01.dxf", L"機器A-01",
+         L"dxf"},
         {L"C:\\parts\\std\\a.dxf", 0, L"C:", L"a.dxf", L"a", L"dxf"},
         {L"C:\\parts\\std\\a.dxf", 1, L"C:\\parts", L"a.dxf", L"a", L"dxf"},
         {L"C:\\dir.d\\name", 512, L"C:\\dir.d", L"name", L"", L"d\\name"},
@@ -60,7 +61,8 @@ TEST(KxComn_GetPartsInfo, ReadsNameAndViewFromTheFileName)
 {
     std::wstring name, csv, view, fileBase;
     int viewNumber = -1;
-    KxComn_GetPartsInfo(L"C:\\parts\\std\\機器A-01.dxf", &name, &csv, &view, &viewNumber, &fileBase);
+    KxComn_GetPartsInfo(L"C:\\parts\\std\\機器A-01.dxf", &name, &csv, &view, &viewNumber,
+                        &fileBase);
     EXPECT_EQ(name, L"機器A");
     EXPECT_EQ(csv, L"C:\\parts\\std\\機器A.csv");
     EXPECT_EQ(view, L"平面");
@@ -115,9 +117,10 @@ TEST_F(SplitProductTest, WithoutAProductFileLeavesTheProductEmpty)
 
 TEST_F(SplitProductTest, ReadsTheProductAfterTwoLines)
 {
-    ASSERT_EQ(host::WriteTextFile(m_root / "std" / "third" / "second" / "first" / "part-01.pro",
-                                  L"header\r\n\r\n製品X|other\r\n製品Y\r\n", host::TextEncoding::Cp932),
-              host::Status::Ok);
+    ASSERT_EQ(
+        host::WriteTextFile(m_root / "std" / "third" / "second" / "first" / "part-01.pro",
+                            L"header\r\n\r\n製品X|other\r\n製品Y\r\n", host::TextEncoding::Cp932),
+        host::Status::Ok);
     std::wstring key;
     KxComn_SplitProduct(key, 7, PartPath().c_str(), nullptr, 3);
     EXPECT_EQ(key, L"7|third|second|first|製品X|");

@@ -30,7 +30,7 @@ TEST(KxComn_GetSplitString, CutsLikeATableLine)
         {L"a |b  ", nullptr, L"|,", 0, {L"a", L"b"}},  // first character only; blanks cut
         {L"", nullptr, L"|", 0, {L""}},
         {L"", L"2", L"|", -1, {}},
-        {L"a,b", nullptr, L"", 0, {L"a,b"}},            // an empty separator cuts nowhere
+        {L"a,b", nullptr, L"", 0, {L"a,b"}},  // an empty separator cuts nowhere
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text) + " / " + host::ToUtf8(c.separator));
@@ -86,20 +86,16 @@ TEST(KxComn_RealFormat, FormatsLengthsAsTheSuiteWritesThem)
         {0.123456, 2, 0, L"0.123"},  // the leading 0 counts as one
         {-12.5, 0, 1, L"-13"},       // half away from zero
         {-12.5, 0, 0, L"-12"},       // cut off without rounding
-        {12.5, 0, 1, L"13"},
-        {12.9, 0, 0, L"12"},
-        {0.00125, 5, 0, L"0.00125"},
-        {0.0005, 3, 0, L"0.00"},     // every scaled digit a leading zero
-        {0.0005, 4, 0, L"0.0005"},   // three leading zeros and one significant digit
-        {-0.0005, 4, 0, L"-0.0005"},
-        {100.0, 2, 0, L"100"},       // trailing zeros dropped
-        {-12.3456, 2, 0, L"-12.35"}, // the minus sign is no digit
-        {-0.5, 2, 0, L"-0.5"},
-        {1234.5, 1, 0, L"1234.5"},
-        {0.0, 3, 0, L"0"},
+        {12.5, 0, 1, L"13"},         {12.9, 0, 0, L"12"},       {0.00125, 5, 0, L"0.00125"},
+        {0.0005, 3, 0, L"0.00"},    // every scaled digit a leading zero
+        {0.0005, 4, 0, L"0.0005"},  // three leading zeros and one significant digit
+        {-0.0005, 4, 0, L"-0.0005"}, {100.0, 2, 0, L"100"},  // trailing zeros dropped
+        {-12.3456, 2, 0, L"-12.35"},                         // the minus sign is no digit
+        {-0.5, 2, 0, L"-0.5"},       {1234.5, 1, 0, L"1234.5"}, {0.0, 3, 0, L"0"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.value << " digits " << c.digits << " round " << c.round);
+        SCOPED_TRACE(testing::Message()
+                     << c.value << " digits " << c.digits << " round " << c.round);
         EXPECT_EQ(KxComn_RealFormat(c.value, c.digits, c.round), c.text);
     }
 }
@@ -109,8 +105,9 @@ TEST(KxComn_RealFormat, TakesNegativeDigitsFromTheSettings)
     const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "string_utils" / "real_digits";
     std::filesystem::create_directories(dir);
     const auto ini = dir / "main.ini";
-    ASSERT_EQ(host::WriteTextFile(ini, L"[ｵﾌﾟｼｮﾝ]\r\nREALACCURACY=1\r\n", host::TextEncoding::Cp932),
-              host::Status::Ok);
+    ASSERT_EQ(
+        host::WriteTextFile(ini, L"[ｵﾌﾟｼｮﾝ]\r\nREALACCURACY=1\r\n", host::TextEncoding::Cp932),
+        host::Status::Ok);
     KxComn_SetResource();
     KxComn_SetIniFile(host::PathToText(ini).c_str());
     EXPECT_EQ(KxComn_RealFormat(12.3456, -1, 0), L"12.3");

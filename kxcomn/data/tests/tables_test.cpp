@@ -80,12 +80,13 @@ TEST(ParseTable, CutsFieldsAndSelectsColumns)
         {L"a|b|", L"9", {}},  // still a row, with no field
         {L"a||c", nullptr, {L"a", L"", L"c"}},
         {L"a  |b |  c", nullptr, {L"a", L"b", L"  c"}},
-        {L"a|b|c", L"3,1", {L"a", L"c"}},          // the line's order, not the list's
-        {L"a|b|c", L" 2x, 3", {L"b", L"c"}},       // items read leniently
-        {L"a|b|c", L"", {}},                       // an empty list names field 0 only
+        {L"a|b|c", L"3,1", {L"a", L"c"}},     // the line's order, not the list's
+        {L"a|b|c", L" 2x, 3", {L"b", L"c"}},  // items read leniently
+        {L"a|b|c", L"", {}},                  // an empty list names field 0 only
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(host::ToUtf8(c.line) + " columns " + (c.columns ? host::ToUtf8(c.columns) : "all"));
+        SCOPED_TRACE(host::ToUtf8(c.line) + " columns " +
+                     (c.columns ? host::ToUtf8(c.columns) : "all"));
         EXPECT_EQ(Parse(c.line, c.columns), std::vector<StringList>{c.fields});
     }
 }
@@ -100,10 +101,10 @@ TEST(DecodeTableEscapes, TurnsUnicodeEscapesIntoCharacters)
         {L"\\U+30A2x", L"アx"},
         {L"\\u+00e9", L"é"},
         {L"\\U+D83D\\U+DE00", L"\U0001F600"},  // a surrogate pair is one character
-        {L"\\U+D83Dz", L"\uFFFDz"},             // half a pair is none
-        {L"\\U+12G4", L"\\U+12G4"},             // not four hex digits
+        {L"\\U+D83Dz", L"\uFFFDz"},            // half a pair is none
+        {L"\\U+12G4", L"\\U+12G4"},            // not four hex digits
         {L"\\U+12", L"\\U+12"},
-        {L"C:\\data\\x", L"C:\\data\\x"},       // other backslashes stay
+        {L"C:\\data\\x", L"C:\\data\\x"},  // other backslashes stay
         {L"\\\\U+0041", L"\\A"},
     };
     for (const auto& c : cases) {
@@ -137,7 +138,8 @@ TEST(KxComn_ReadConfigFile, ReadsCp932AndUtf8Tables)
     for (const char* name : {"parts_table_cp932.txt", "parts_table_utf8.txt"}) {
         SCOPED_TRACE(name);
         std::vector<StringList*> rows;
-        ASSERT_EQ(KxComn_ReadConfigFile(PathText(DataFile(name)).c_str(), rows, 1, nullptr, L"|", 0), 0);
+        ASSERT_EQ(
+            KxComn_ReadConfigFile(PathText(DataFile(name)).c_str(), rows, 1, nullptr, L"|", 0), 0);
         std::vector<StringList> read;
         for (const auto* row : rows)
             read.push_back(*row);
@@ -159,7 +161,8 @@ TEST(KxComn_ReadConfigFile, FlatFormJoinsTheRows)
 TEST(KxComn_ReadConfigFile, KeepsRowsWithNoSelectedField)
 {
     const auto dir = OutputFolder("no_selected_field");
-    ASSERT_EQ(host::WriteTextFile(dir / "t.txt", L"a|b|\n", host::TextEncoding::Cp932), host::Status::Ok);
+    ASSERT_EQ(host::WriteTextFile(dir / "t.txt", L"a|b|\n", host::TextEncoding::Cp932),
+              host::Status::Ok);
     std::vector<StringList*> rows;
     ASSERT_EQ(KxComn_ReadConfigFile(PathText(dir / "t.txt").c_str(), rows, 0, L"9", L"|", 0), 0);
     ASSERT_EQ(rows.size(), 1u);
@@ -200,7 +203,8 @@ TEST(KxComn_ReadConfigFile, FailsWithoutData)
 TEST(KxComn_ReadConfigFile, TakesTheDefaultSeparatorFromTheSettings)
 {
     const auto dir = OutputFolder("default_separator");
-    ASSERT_EQ(host::WriteTextFile(dir / "t.txt", L"a;b|c\n", host::TextEncoding::Cp932), host::Status::Ok);
+    ASSERT_EQ(host::WriteTextFile(dir / "t.txt", L"a;b|c\n", host::TextEncoding::Cp932),
+              host::Status::Ok);
     ASSERT_EQ(host::WriteTextFile(dir / "main.ini", L"[環境設定]\r\n区切り記号=;\r\n",
                                   host::TextEncoding::Cp932),
               host::Status::Ok);
