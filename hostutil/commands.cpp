@@ -1,0 +1,105 @@
+// Command lines queued for the current drawing, keys typed into the command line and drawings
+// opened through OPEN.
+#include "hostutil/commands.h"
+
+#include "host/base/result.h"
+#include "host/editor/command_line_window.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Module-wide: while 0, nothing is queued.
+unsigned char g_commandsEnabled = 1;
+
+constexpr wchar_t kEscape = 27;
+
+// The blank ends the command name or the last answer on the command line.
+std::wstring WithClosingBlank(const wchar_t* text)
+{
+    return std::wstring(text) + L' ';
+}
+
+void SendCommand(const wchar_t* text, bool cancelFirst, bool activate, bool wrapUp)
+{
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return;
+    if (cancelFirst && !doc->IsQuiescent())
+        (void)host::Send(host::CommandLineWindow(host::CommandLineKind::Text), host::msg::kChar,
+                         static_cast<host::WParam>(kEscape), 0);
+    host::SendOptions options;
+    options.activate = activate;
+    options.wrapUpInactive = wrapUp;
+    options.echo = false;
+    // A refusal (another drawing current and neither flag set) is the host's affair.
+    (void)doc->SendString(WithClosingBlank(text), options);
+}
+
+void SendKeyin(const wchar_t* text)
+{
+    const host::WindowHandle line = host::CommandLineWindow(host::CommandLineKind::Docked);
+    for (wchar_t c : WithClosingBlank(text))
+        (void)host::Send(line, host::msg::kChar, static_cast<host::WParam>(c), 0);
+}
+
+// OPEN asks for the file at its prompt (FILEDIA 0) and gives way to the new drawing (SDI 1).
+void OpenThroughCommand(const wchar_t* path)
+{
+    const int sdi = host::GetVarInt(L"SDI");
+    if (sdi == 0)
+        (void)host::SetVarInt(L"SDI", 1);
+    const int fileDialog = host::GetVarInt(L"FILEDIA");
+    if (fileDialog == 1)
+        (void)host::SetVarInt(L"FILEDIA", 0);
+    (void)host::RunCommandTokens(std::vector<std::wstring>{L"", L"open", path});
+    if (sdi == 0)
+        (void)host::SetVarInt(L"SDI", 0);
+    (void)host::SetVarInt(L"FILEDIA", fileDialog);
+}
+
+}  // namespace
+
+extern "C" HOSTUTIL_API void ApiComn_enableCommand(int on)
+{
+    g_commandsEnabled = on != 0 ? 1 : 0;
+}
+
+extern "C" HOSTUTIL_API void ApiComn_sendCommand(const wchar_t* text, bool cancelFirst,
+                                                 bool activate, bool wrapUp)
+{
+    if (g_commandsEnabled == 0 || text == nullptr || *text == L'\0')
+        return;
+    (void)host::Guarded(0, [&] {
+        SendCommand(text, cancelFirst, activate, wrapUp);
+        return 0;
+    });
+}
+
+extern "C" HOSTUTIL_API void ApiComn_sendKeyin(const wchar_t* text)
+{
+    if (text == nullptr)
+        return;
+    (void)host::Guarded(0, [&] {
+        SendKeyin(text);
+        return 0;
+    });
+}
+
+extern "C" HOSTUTIL_API int ApiComn_Open(const wchar_t* path)
+{
+    if (path == nullptr || *path == L'\0')
+        return 0;
+    (void)host::Guarded(0, [&] {
+        OpenThroughCommand(path);
+        return 0;
+    });
+    return 0;
+}
