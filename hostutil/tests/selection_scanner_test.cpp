@@ -2,7 +2,7 @@
 // type table, and scans that cannot read model space.
 #include "hostutil/selection_scanner.h"
 
-#include "entities_fixture.h"
+#include "hostutil/tests/entities_fixture.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
