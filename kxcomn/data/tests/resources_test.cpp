@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -62,18 +63,57 @@ TEST_F(ResourcesTest, JapaneseKeepsTheBuiltInNamesAndLooksForNoFile)
 
 TEST_F(ResourcesTest, MissingLanguageModuleIsReportedOnceAndTheBuiltInNamesStay)
 {
-    host::SetUiLanguageId(1033);
+    // No folder "1036" is beside the library.
+    host::SetUiLanguageId(1036);
     KxComn_SetResource();
-    EXPECT_EQ(kxcomn::LanguageId(), 1033);
+    EXPECT_EQ(kxcomn::LanguageId(), 1036);
     EXPECT_EQ(MessagesAboutMissingModules(), 1);
     bool namesThePath = false;
     for (const auto& line : host::Transcript::Get().Lines())
         namesThePath = namesThePath || (line.find(L" path = ") == 0 &&
-                                        line.find(L"1033") != std::wstring::npos);
+                                        line.find(L"1036/KxComn.dll") != std::wstring::npos);
     EXPECT_TRUE(namesThePath);
     EXPECT_EQ(kxcomn::ResourceModule(), kxcomn::LibraryModule());
     EXPECT_EQ(KXCONECT_LAYER, L"_KX_CONNECT");
     EXPECT_EQ(KXSLENDER_LAYER, L"_KX_細線");
+}
+
+TEST_F(ResourcesTest, LanguageModuleBesideTheLibraryRenamesLayers)
+{
+    host::SetUiLanguageId(1033);
+    KxComn_SetResource();
+    const host::ModuleHandle module = kxcomn::ResourceModule();
+    ASSERT_NE(module, kxcomn::LibraryModule());
+    EXPECT_EQ(host::ModuleFileName(module),
+              std::filesystem::path(KX_TEST_LIBRARY_DIR) / "1033" / "KxComn.dll");
+    EXPECT_EQ(MessagesAboutMissingModules(), 0);
+
+    struct Case {
+        const std::wstring* constant;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {&KXCONECT_LAYER, L"_KX_CONNECTION"},
+        {&KXANNO_LAYER, L"_KX_配線サイズ"},  // empty in the module
+        {&KXSLENDER_LAYER, L"_KX_FINE"},
+        {&DXF_STANDPIPE_LAYER, L"RISER"},
+        {&KXRTSIGN_LAYER, L"_KX_ROUTE_SIGN"},
+        {&KXLENGTH_LAYER, L"_KX_LENGTH"},  // missing from the module
+        {&KXWM_1_200_LAYER, L"_KX_1_200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.expected));
+        EXPECT_EQ(*c.constant, c.expected);
+    }
+    // Texts the module lacks come from the library's own table.
+    EXPECT_EQ(kxcomn::LoadText(kxcomn::res::kEnvironmentSection), L"環境設定");
+
+    // Back to Japanese: the module chosen before stays until the library lets it go.
+    host::SetUiLanguageId(1041);
+    KxComn_SetResource();
+    EXPECT_EQ(kxcomn::ResourceModule(), module);
+    kxcomn::EndResources();
+    EXPECT_EQ(kxcomn::ResourceModule(), kxcomn::LibraryModule());
 }
 
 TEST_F(ResourcesTest, LayerNamesReloadFromAModulesTexts)
