@@ -22,13 +22,13 @@ inline constexpr unsigned kLayerFirst = 101;
 inline constexpr unsigned kLayerLast = 132;
 inline constexpr unsigned kRouteSignLayer = 210;
 // Section and keys of the main settings file.
-inline constexpr unsigned kEnvironmentSection = 134;  // 環境設定
-inline constexpr unsigned kStandardPartsKey = 135;    // 標準部品
-inline constexpr unsigned kRouteLineWeightKey = 144;  // 経路線幅
+inline constexpr unsigned kEnvironmentSection = 134;      // 環境設定
+inline constexpr unsigned kStandardPartsKey = 135;        // 標準部品
+inline constexpr unsigned kRouteLineWeightKey = 144;      // 経路線幅
 inline constexpr unsigned kEquipmentLineWeightKey = 145;  // 機器線幅
-inline constexpr unsigned kFineLineWeightKey = 146;   // 極細線線幅
-inline constexpr unsigned kSeparatorKey = 147;        // 区切り記号
-inline constexpr unsigned kSystemFolderKey = 178;     // ｼｽﾃﾑ
+inline constexpr unsigned kFineLineWeightKey = 146;       // 極細線線幅
+inline constexpr unsigned kSeparatorKey = 147;            // 区切り記号
+inline constexpr unsigned kSystemFolderKey = 178;         // ｼｽﾃﾑ
 }  // namespace res
 
 // Where the library's texts come from: the language module chosen by KxComn_SetResource, else the
@@ -54,7 +54,8 @@ extern "C" KXCOMN_API void KxComn_SetResource() noexcept;
 
 // The string id of module (null: the program's own file) into out; empty when absent. Nonzero
 // when the string was found. The module's resources are current for the call.
-KXCOMN_API int KxComn_LoadString(host::ModuleHandle module, unsigned id, std::wstring& out) noexcept;
+KXCOMN_API int KxComn_LoadString(host::ModuleHandle module, unsigned id,
+                                 std::wstring& out) noexcept;
 
 // The same into a buffer of bufferChars characters (cut to bufferChars - 1), set to an empty
 // text first. The number of characters copied; 0 when absent or the buffer is null or empty.

@@ -1,9 +1,8 @@
 // The main settings file: its name, the line weights read from it and plain key reads.
 #include "kxcomn/data/settings.h"
 
-#include "kxcomn/data/resources.h"
-
 #include "hostutil/files.h"
+#include "kxcomn/data/resources.h"
 
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
@@ -39,8 +38,7 @@ std::optional<std::wstring> ReadOrMissing(const wchar_t* file, const wchar_t* se
 host::LineWeight ReadLineWeight(const std::wstring& section, unsigned keyId)
 {
     const std::wstring key = kxcomn::LoadText(keyId);
-    const std::optional<std::wstring> text =
-        hostutil::ReadEnvText(KXCE_INIFILE, section, key);
+    const std::optional<std::wstring> text = hostutil::ReadEnvText(KXCE_INIFILE, section, key);
     return static_cast<host::LineWeight>(text ? host::WtoI(*text) : 0);
 }
 
@@ -60,12 +58,10 @@ void KxComn_SetIniFile(const wchar_t* fileName) noexcept
     });
 }
 
-std::wstring KxComn_GetEnv(const wchar_t* file, const wchar_t* section,
-                           const wchar_t* key) noexcept
+std::wstring KxComn_GetEnv(const wchar_t* file, const wchar_t* section, const wchar_t* key) noexcept
 {
-    return host::Guarded(std::wstring(), [&] {
-        return ReadOrMissing(file, section, key).value_or(std::wstring());
-    });
+    return host::Guarded(
+        std::wstring(), [&] { return ReadOrMissing(file, section, key).value_or(std::wstring()); });
 }
 
 int KxComn_GetEnv(std::wstring& out, const wchar_t* file, const wchar_t* section,

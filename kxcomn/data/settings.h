@@ -47,8 +47,8 @@ extern "C" KXCOMN_API bool KxComn_GetSystemPath(std::wstring& out) noexcept;
 KXCOMN_API std::wstring KxComn_readConfig(const wchar_t* fileName, const wchar_t* section,
                                           const wchar_t* key) noexcept;
 // The same: 0 and out = value, or -1 when missing with out unchanged.
-KXCOMN_API int KxComn_readConfig(std::wstring& out, const wchar_t* fileName,
-                                 const wchar_t* section, const wchar_t* key) noexcept;
+KXCOMN_API int KxComn_readConfig(std::wstring& out, const wchar_t* fileName, const wchar_t* section,
+                                 const wchar_t* key) noexcept;
 // The same into the caller's buffer of at least 512 characters, which gets the value or, when
 // missing, an empty text.
 KXCOMN_API int KxComn_readConfig(wchar_t* out, const wchar_t* fileName, const wchar_t* section,
@@ -57,7 +57,8 @@ KXCOMN_API int KxComn_readConfig(wchar_t* out, const wchar_t* fileName, const wc
 // Writes key = value into section of KxConfig.ini; a null value deletes the key, a null key the
 // section. Nonzero on success, 0 on failure (also without a system folder or section).
 extern "C" KXCOMN_API int KxComn_writeConfig(const wchar_t* section, const wchar_t* key,
-                                             const wchar_t* value, const wchar_t* fileName) noexcept;
+                                             const wchar_t* value,
+                                             const wchar_t* fileName) noexcept;
 
 // out = key of section "環境設定" of KxConfig.ini. Ten known keys fall back to section "ｵﾌﾟｼｮﾝ"
 // of the main settings file when empty (属性値区切り記号 is composed, "<separator>,<switch>");

@@ -1,8 +1,7 @@
 // KxConfig.ini in the system folder, and the environment keys that fall back to the options of
 // the main settings file.
-#include "kxcomn/data/settings.h"
-
 #include "kxcomn/data/resources.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/profile.h"
 #include "host/base/resources.h"
@@ -153,8 +152,9 @@ int KxComn_writeConfig(const wchar_t* section, const wchar_t* key, const wchar_t
     return host::Guarded(0, [&] {
         const std::wstring file = kxcomn::ConfigFilePath();
         if (file.empty()) {
-            host::LogLine(L"KxComn: no system folder in the main settings file; KxConfig.ini "
-                          L"is not written");
+            host::LogLine(
+                L"KxComn: no system folder in the main settings file; KxConfig.ini "
+                L"is not written");
             return 0;
         }
         std::optional<std::wstring_view> keyArg;

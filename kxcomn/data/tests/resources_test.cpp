@@ -120,11 +120,8 @@ TEST_F(ResourcesTest, LayerNamesReloadFromAModulesTexts)
 {
     // The test program stands in for a language module with a partial table.
     const host::StringEntry english[] = {
-        {101, L"_KX_CONNECTION"},
-        {113, L""},  // empty: the built-in name stays
-        {118, L"_KX_FINE"},
-        {132, L"RISER"},
-        {210, L"_KX_ROUTE_SIGN"},
+        {101, L"_KX_CONNECTION"}, {113, L""},  // empty: the built-in name stays
+        {118, L"_KX_FINE"},       {132, L"RISER"}, {210, L"_KX_ROUTE_SIGN"},
     };
     ASSERT_EQ(host::RegisterStringTable(host::ProgramModule(), english), host::Status::Ok);
     kxcomn::ReloadLayerNames(host::ProgramModule());
@@ -156,16 +153,16 @@ TEST_F(ResourcesTest, LayerNamesReloadFromAModulesTexts)
 TEST_F(ResourcesTest, EveryLayerNameButTheRiserBeginsWithTheProgramsPrefix)
 {
     const std::array<const std::wstring*, 39> names = {
-        &KXCONECT_LAYER,     &KXLENGTH_LAYER,      &KXHIDE_LAYER,        &KXPRIMARY_LAYER,
-        &STANDPIPE_LAYER,    &KXSHELTER_LAYER,     &KXBASIS_LAYER,       &KXSERVICESPACE_LAYER,
-        &KXSNAP_LAYER,       &KXARRANGE_LAYER,     &KXSUBHIDE_LAYER,     &KXCENTERLINE_LAYER,
-        &KXANNO_LAYER,       &KXANNOSIZE_LAYER,    &KXANNOFL_LAYER,      &KXANNOVARIOUS_LAYER,
-        &KXUNDRAW_LAYER,     &KXSLENDER_LAYER,     &KXSLOPE_LAYER,       &KXBOXSLOPE_LAYER,
-        &KXLIGHTING_LAYER,   &KXGUIDELINE_LAYER,   &KXTABLE_TEXTLAYER,   &KXTABLE_LAYER,
-        &KXNOTE_LAYER,       &KXDIM_LAYER,         &KXDIMTEXT_LAYER,     &KXHIDEMARK_LAYER,
-        &KXMSECTION_LAYER,   &KXMAINTE_LAYER,      &KXOTHERS_LAYER,      &DXF_STANDPIPE_LAYER,
-        &KXRTSIGN_LAYER,     &KXWM_1_1_LAYER,      &KXWM_1_200_LAYER,    &KXWM_1_500_LAYER,
-        &KXWM_16_1_LAYER,    &KXWM_16_200_LAYER,   &KXWM_16_500_LAYER,
+        &KXCONECT_LAYER,   &KXLENGTH_LAYER,    &KXHIDE_LAYER,      &KXPRIMARY_LAYER,
+        &STANDPIPE_LAYER,  &KXSHELTER_LAYER,   &KXBASIS_LAYER,     &KXSERVICESPACE_LAYER,
+        &KXSNAP_LAYER,     &KXARRANGE_LAYER,   &KXSUBHIDE_LAYER,   &KXCENTERLINE_LAYER,
+        &KXANNO_LAYER,     &KXANNOSIZE_LAYER,  &KXANNOFL_LAYER,    &KXANNOVARIOUS_LAYER,
+        &KXUNDRAW_LAYER,   &KXSLENDER_LAYER,   &KXSLOPE_LAYER,     &KXBOXSLOPE_LAYER,
+        &KXLIGHTING_LAYER, &KXGUIDELINE_LAYER, &KXTABLE_TEXTLAYER, &KXTABLE_LAYER,
+        &KXNOTE_LAYER,     &KXDIM_LAYER,       &KXDIMTEXT_LAYER,   &KXHIDEMARK_LAYER,
+        &KXMSECTION_LAYER, &KXMAINTE_LAYER,    &KXOTHERS_LAYER,    &DXF_STANDPIPE_LAYER,
+        &KXRTSIGN_LAYER,   &KXWM_1_1_LAYER,    &KXWM_1_200_LAYER,  &KXWM_1_500_LAYER,
+        &KXWM_16_1_LAYER,  &KXWM_16_200_LAYER, &KXWM_16_500_LAYER,
     };
     for (const std::wstring* name : names) {
         SCOPED_TRACE(host::ToUtf8(*name));

@@ -1,5 +1,4 @@
 #include "kxcomn/data/settings.h"
-
 #include "settings_fixture.h"
 
 #include "host/base/encoding.h"
@@ -115,9 +114,9 @@ TEST_F(SettingsConfigTest, AttributeSeparatorIsComposed)
 {
     struct Case {
         const char* what;
-        const wchar_t* stored;         // in KxConfig.ini; null: no key
-        const wchar_t* exAttribute;    // option EXATTRIBUTE; null: no key
-        const wchar_t* entrySeparator; // 属性値記入/区切り記号; null: no key
+        const wchar_t* stored;          // in KxConfig.ini; null: no key
+        const wchar_t* exAttribute;     // option EXATTRIBUTE; null: no key
+        const wchar_t* entrySeparator;  // 属性値記入/区切り記号; null: no key
         int status;
         const wchar_t* value;
     };

@@ -57,13 +57,11 @@ TEST_F(SettingsTest, GetEnvTellsMissingKeysAndTheWordErrorApart)
         const wchar_t* value;
     };
     const Case cases[] = {
-        {L"ｵﾌﾟｼｮﾝ", L"REALACCURACY", 0, L"3"},
-        {L"環境設定", L"区切り記号", 0, L"|"},
+        {L"ｵﾌﾟｼｮﾝ", L"REALACCURACY", 0, L"3"}, {L"環境設定", L"区切り記号", 0, L"|"},
         {L"ｵﾌﾟｼｮﾝ", L"LTSCALE", 0, L""},  // present and empty
-        {L"検査", L"大文字", -1, L""},     // "ERROR" reads as missing
-        {L"検査", L"混在", -1, L""},       // "Error" too
-        {L"検査", L"本当の値", 0, L"errors"},
-        {L"ｵﾌﾟｼｮﾝ", L"NOSUCHKEY", -1, L""},
+        {L"検査", L"大文字", -1, L""},    // "ERROR" reads as missing
+        {L"検査", L"混在", -1, L""},      // "Error" too
+        {L"検査", L"本当の値", 0, L"errors"},  {L"ｵﾌﾟｼｮﾝ", L"NOSUCHKEY", -1, L""},
         {L"無い", L"REALACCURACY", -1, L""},
     };
     for (const Case& c : cases) {

@@ -5,10 +5,7 @@
 namespace {
 
 constexpr host::StringEntry kEnglish[] = {
-    {101, L"_KX_CONNECTION"},
-    {113, L""},
-    {118, L"_KX_FINE"},
-    {132, L"RISER"},
+    {101, L"_KX_CONNECTION"}, {113, L""}, {118, L"_KX_FINE"}, {132, L"RISER"},
     {210, L"_KX_ROUTE_SIGN"},
 };
 
