@@ -1,0 +1,118 @@
+// Points at distances and angles, angles between points and the nearer of two points.
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/tests/esg_expect.h"
+
+#include "host/geom/point_vector.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using esgtest::Near;
+using host::Point3d;
+
+namespace {
+const double kPi = 3.14159265358979323846;
+}
+
+TEST(RootComnPointRotation, PlacesPointsByDistanceAndAngle)
+{
+    struct Case { double distance; double angleDeg; Point3d expected; };
+    const Point3d base(1, 2, 3);
+    const Case cases[] = {
+        {0, 37, base}, {0, -90, base}, {0, 1e9, base},  // distance 0: the base for any angle
+        {10, 0, {11, 2, 3}},                           // straight along +X, z kept
+        {10, -90, {1, -8, 3}},
+        {10, 90, {1, 12, 3}},
+        {10, 540, {-9, 2, 3}},                          // normalised to 180
+        {2 * std::sqrt(2.0), 45, {3, 4, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.distance) + " at " + std::to_string(c.angleDeg));
+        Point3d point;
+        RootComn_PointRotation2(base, c.distance, c.angleDeg, point);
+        EXPECT_TRUE(Near(point, c.expected, 1e-9));
+    }
+    Point3d point;
+    RootComn_PointRotation2(Point3d(0, 0, 0), 10, -90, point);
+    EXPECT_TRUE(Near(point, Point3d(0, -10, 0), 1e-12));
+
+    double x = 0, y = 0;
+    RootComn_PointRotation(1, 1, 2, 180, x, y);
+    EXPECT_NEAR(x, -1, 1e-12);
+    EXPECT_NEAR(y, 1, 1e-12);
+    RootComn_PointRotation(1, 1, 2, -270, x, y);
+    EXPECT_NEAR(x, 1, 1e-12);
+    EXPECT_NEAR(y, 3, 1e-12);
+
+    RootComn_PointRotation3(base, 4, kPi / 2, point);
+    EXPECT_TRUE(Near(point, Point3d(1, 6, 3), 1e-12));
+    RootComn_PointRotation3(base, 4, -kPi, point);
+    EXPECT_TRUE(Near(point, Point3d(-3, 2, 3), 1e-12));
+}
+
+TEST(RootComnPointRotation4, TakesTheAngleAsGivenWhichIsPeriodicAnyway)
+{
+    Point3d at450, at90;
+    RootComn_PointRotation4(Point3d(0, 0, 0), 10, 450, at450);
+    RootComn_PointRotation4(Point3d(0, 0, 0), 10, 90, at90);
+    EXPECT_TRUE(Near(at450, Point3d(0, 10, 0), 1e-9));
+    EXPECT_TRUE(Near(at450, at90, 1e-9));
+    Point3d same;
+    RootComn_PointRotation4(Point3d(5, 5, 5), 0, 450, same);
+    EXPECT_TRUE(Near(same, Point3d(5, 5, 5)));
+}
+
+TEST(RootComn2PointRotation, TurnsAPointAboutACentre)
+{
+    struct Case { Point3d center; Point3d point; double angleDeg; Point3d expected; };
+    const Case cases[] = {
+        {{0, 0, 0}, {10, 0, 0}, 90, {0, 10, 0}},
+        {{0, 0, 0}, {10, 0, 0}, -90, {0, -10, 0}},
+        {{1, 1, 0}, {2, 1, 4}, 180, {0, 1, 4}},       // the point keeps its z
+        {{0, 0, 0}, {0, 5, 0}, 720 + 90, {-5, 0, 0}},
+        {{2, 2, 0}, {2, 2, 0}, 45, {2, 2, 0}},         // the centre itself stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(esgtest::Show(c.point) + " by " + std::to_string(c.angleDeg));
+        Point3d point = c.point;
+        EXPECT_EQ(RootComn_2PointRotation(c.center, point, c.angleDeg), 0);
+        EXPECT_TRUE(Near(point, c.expected, 1e-9));
+    }
+}
+
+TEST(RootComnGet2PointAngle, MeasuresFromTheSecondPointToTheFirst)
+{
+    struct Case { Point3d a; Point3d b; double angleDeg; };
+    const Case cases[] = {
+        {{0, 1, 0}, {0, 0, 0}, 90},  {{0, 0, 0}, {0, 1, 0}, 270}, {{1, 1, 5}, {0, 0, 0}, 45},
+        {{-1, 0, 0}, {0, 0, 0}, 180}, {{3, 3, 0}, {3, 3, 9}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(esgtest::Show(c.a) + " from " + esgtest::Show(c.b));
+        EXPECT_NEAR(RootComn_Get2PointAngle(c.a, c.b), c.angleDeg, 1e-12);
+        EXPECT_NEAR(RootComn_Get2PointRadian(c.a, c.b), c.angleDeg * kPi / 180, 1e-12);
+    }
+    // Just below +X stays below a full turn.
+    const double nearlyFull = RootComn_Get2PointAngle(Point3d(1, -1e-17, 0), Point3d(0, 0, 0));
+    EXPECT_GE(nearlyFull, 0.0);
+    EXPECT_LT(nearlyFull, 360.0);
+    const double nearlyFullRad = RootComn_Get2PointRadian(Point3d(1, -1e-17, 0), Point3d());
+    EXPECT_GE(nearlyFullRad, 0.0);
+    EXPECT_LT(nearlyFullRad, 2 * kPi);
+}
+
+TEST(RootComnGetNearPointToPoint, PrefersTheFirstOnATie)
+{
+    struct Case { Point3d a; Point3d b; int choice; };
+    const Case cases[] = {
+        {{1, 0, 0}, {2, 0, 0}, 0}, {{3, 0, 0}, {2, 0, 0}, 1}, {{1, 0, 0}, {0, 1, 0}, 0},
+        {{0, 0, 2}, {1.5, 0, 0}, 1},  // distances in space
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(esgtest::Show(c.a) + " or " + esgtest::Show(c.b));
+        int choice = -1;
+        EXPECT_EQ(RootComn_GetNearPointToPoint(Point3d(0, 0, 0), c.a, c.b, choice), 0);
+        EXPECT_EQ(choice, c.choice);
+    }
+}
