@@ -20,6 +20,9 @@ namespace host {
 
 namespace {
 
+// Puts events at the front of the input queue, each marked as coming from there.
+void PushInputFrontFrom(std::vector<InputEvent> events, const SourceLine& from);
+
 template <class F>
 void Tell(F&& f)
 {
@@ -106,16 +109,23 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
 
 Status RunWithAnswers(std::wstring_view command, std::vector<InputEvent> answers)
 {
-    auto& queue = InputQueue::Get();
-    const std::size_t before = queue.Size();
-    const std::size_t pushed = answers.size();
-    PushInputFront(std::move(answers));
+    // The answers carry a mark of their own, so that those the command did not take can be told
+    // apart from input the command itself put at the front (OPEN's drawing switch, say).
+    static int runs = 0;
+    const SourceLine mark{std::wstring(), -(++runs)};
+    PushInputFrontFrom(std::move(answers), mark);
     const Status status = RunWord(ParseCommandWord(command), true);
-    // Answers the command did not take are still at the front; they were meant for it only.
-    const std::size_t after = queue.Size();
-    const std::size_t taken = before + pushed > after ? before + pushed - after : 0;
-    for (std::size_t left = taken < pushed ? pushed - taken : 0; left > 0; --left)
-        (void)queue.Take();
+    // Answers the command did not take were meant for it only.
+    auto& queue = InputQueue::Get();
+    std::vector<std::pair<InputEvent, SourceLine>> kept;
+    while (!queue.IsEmpty()) {
+        SourceLine where = *queue.PeekWhere();
+        InputEvent event = *queue.Take();
+        if (where.line != mark.line || where.file != mark.file)
+            kept.emplace_back(std::move(event), std::move(where));
+    }
+    for (auto& k : kept)
+        queue.Push(std::move(k.first), std::move(k.second));
     return status;
 }
 
@@ -265,6 +275,13 @@ std::vector<InputEvent> SplitSentText(std::wstring_view text)
 
 void PushInputFront(std::vector<InputEvent> events)
 {
+    PushInputFrontFrom(std::move(events), SourceLine{});
+}
+
+namespace {
+
+void PushInputFrontFrom(std::vector<InputEvent> events, const SourceLine& from)
+{
     auto& queue = InputQueue::Get();
     struct Kept {
         InputEvent event;
@@ -276,10 +293,12 @@ void PushInputFront(std::vector<InputEvent> events)
         kept.push_back(Kept{*queue.Take(), std::move(where)});
     }
     for (auto& event : events)
-        queue.Push(std::move(event));
+        queue.Push(std::move(event), from);
     for (auto& k : kept)
         queue.Push(std::move(k.event), std::move(k.where));
 }
+
+}  // namespace
 
 namespace {
 
