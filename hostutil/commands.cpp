@@ -75,7 +75,7 @@ extern "C" HOSTUTIL_API void ApiComn_enableCommand(int on)
 extern "C" HOSTUTIL_API void ApiComn_sendCommand(const wchar_t* text, bool cancelFirst,
                                                  bool activate, bool wrapUp)
 {
-    if (g_commandsEnabled == 0 || text == nullptr || *text == L'\0')
+    if (g_commandsEnabled == 0 || text == nullptr)
         return;
     (void)host::Guarded(0, [&] {
         SendCommand(text, cancelFirst, activate, wrapUp);

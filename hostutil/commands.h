@@ -27,8 +27,8 @@ inline constexpr int kApiComnVariableTextCapacity = 1024;
 // A selection function as the host's, plus one trailing integer for the replacement's own use.
 // Points are x, y, z (null when not given); set receives the new selection set's name.
 using ApiComnSelectionFunction = int (*)(const wchar_t* mode, const double* p1, const double* p2,
-                                         const host::CodedList* filter,
-                                         host::SelectionSetName& set, int extra);
+                                         const host::CodedList* filter, host::SelectionSetName& set,
+                                         int extra);
 
 // Asked of each picked object by ApiComn_SingleLocate: 0 refuses it (the prompt repeats).
 using ApiComnLocateTest = int (*)(host::ObjectId picked);
@@ -41,7 +41,8 @@ HOSTUTIL_API void ApiComn_enableCommand(int on);
 // Queues the text and one blank for the current drawing; it runs when the running command and
 // the caller have returned to the host. cancelFirst: Esc goes to the text-window command line
 // first when a command is running. activate: the drawing is made current for it. wrapUp: it
-// runs even while another drawing is current. Not echoed. Null or empty text queues nothing.
+// runs even while another drawing is current. Not echoed. Empty text queues the blank alone
+// (an Enter); null queues nothing.
 HOSTUTIL_API void ApiComn_sendCommand(const wchar_t* text, bool cancelFirst, bool activate,
                                       bool wrapUp);
 

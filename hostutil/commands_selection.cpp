@@ -35,15 +35,14 @@ int HostSelection(const wchar_t* mode, const double* p1, const double* p2,
 {
     const auto first = PointFrom(p1);
     const auto second = PointFrom(p2);
-    return StatusCode(host::SelectionGet(mode == nullptr ? L"" : mode,
-                                         first ? &*first : nullptr,
+    return StatusCode(host::SelectionGet(mode == nullptr ? L"" : mode, first ? &*first : nullptr,
                                          second ? &*second : nullptr, filter, set));
 }
 
 void Highlight(host::ObjectId id, bool on)
 {
-    (void)host::Redraw(id, static_cast<int>(on ? host::RedrawMode::Highlight
-                                               : host::RedrawMode::Unhighlight));
+    (void)host::Redraw(
+        id, static_cast<int>(on ? host::RedrawMode::Highlight : host::RedrawMode::Unhighlight));
 }
 
 int SingleLocate(host::ObjectId* out, ApiComnLocateTest test, const wchar_t* prompt, bool keep)

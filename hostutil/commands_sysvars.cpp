@@ -30,8 +30,8 @@ void StoreValue(const host::Value& from, int type, void* to)
             break;
         case kApiComnVarString:
             if (const auto text = host::TextOf(from)) {
-                const std::size_t n = std::min<std::size_t>(
-                    text->size(), kApiComnVariableTextCapacity - 1);
+                const std::size_t n =
+                    std::min<std::size_t>(text->size(), kApiComnVariableTextCapacity - 1);
                 wchar_t* buffer = static_cast<wchar_t*>(to);
                 std::copy_n(text->data(), n, buffer);
                 buffer[n] = L'\0';

@@ -14,11 +14,26 @@ namespace hostutil::testing {
 namespace {
 
 std::vector<std::string> g_calls;
-void OnStart() { g_calls.push_back("start"); }
-void OnNormal() { g_calls.push_back("normal"); }
-void OnCancel() { g_calls.push_back("cancel"); }
-void OnError() { g_calls.push_back("error"); }
-void OnNone() { g_calls.push_back("none"); }
+void OnStart()
+{
+    g_calls.push_back("start");
+}
+void OnNormal()
+{
+    g_calls.push_back("normal");
+}
+void OnCancel()
+{
+    g_calls.push_back("cancel");
+}
+void OnError()
+{
+    g_calls.push_back("error");
+}
+void OnNone()
+{
+    g_calls.push_back("none");
+}
 void OnNormalThenEnd()
 {
     g_calls.push_back("normal");

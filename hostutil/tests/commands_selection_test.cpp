@@ -138,11 +138,21 @@ TEST_F(CommandsTest, SingleLocatePicksUntilAnObjectPassesOrTheUserEnds)
         g_tested.clear();
         for (Step s : c.input) {
             switch (s) {
-                case PickA: PickHandle(a); break;
-                case PickB: PickHandle(b); break;
-                case Miss: Push(host::PickAtPoint{{50, 50, 0}, 0.1}); break;
-                case Enter: Push(host::EnterKey{}); break;
-                case Esc: Push(host::EscapeKey{}); break;
+                case PickA:
+                    PickHandle(a);
+                    break;
+                case PickB:
+                    PickHandle(b);
+                    break;
+                case Miss:
+                    Push(host::PickAtPoint{{50, 50, 0}, 0.1});
+                    break;
+                case Enter:
+                    Push(host::EnterKey{});
+                    break;
+                case Esc:
+                    Push(host::EscapeKey{});
+                    break;
             }
         }
         host::ObjectId out = sentinel;

@@ -91,11 +91,13 @@ TEST_F(CommandsTest, CancelFirstAtTheCommandPromptSendsNoEsc)
     EXPECT_EQ(Doc().PendingStrings().size(), 1u);
 }
 
-TEST_F(CommandsTest, NullOrEmptyTextQueuesNothing)
+TEST_F(CommandsTest, EmptyTextQueuesAnEnterAndNullNothing)
 {
     ApiComn_sendCommand(nullptr, true, true, false);
-    ApiComn_sendCommand(L"", true, true, false);
     EXPECT_TRUE(Doc().PendingStrings().empty());
+    ApiComn_sendCommand(L"", true, true, false);
+    ASSERT_EQ(Doc().PendingStrings().size(), 1u);
+    EXPECT_EQ(Doc().PendingStrings().front().text, L" ");
     host::DocumentManager::Get().CloseAll();
     ApiComn_sendCommand(L"KXNEXT", true, true, false);  // no drawing: nothing to queue for
 }

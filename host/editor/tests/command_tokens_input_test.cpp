@@ -1,7 +1,6 @@
 // Synchronous commands with their answers: answers the command did not take are dropped, while
 // input the command itself put at the front of the queue stays for the prompt.
 #include "host/editor/command_loop.h"
-
 #include "host/editor/prompts.h"
 #include "host/editor/tests/document_fixture.h"
 
