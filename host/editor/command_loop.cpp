@@ -237,12 +237,15 @@ std::vector<InputEvent> SplitSentText(std::wstring_view text)
     std::wstring word;
     bool inWord = false;
     bool quoted = false;
-    for (const wchar_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
         if (quoted) {
-            if (c == L'"')
-                quoted = false;
-            else
+            if (c != L'"')
                 word += c;
+            else if (i + 1 < text.size() && text[i + 1] == L'"')
+                word += text[++i];  // a doubled quote inside quotes is one quote
+            else
+                quoted = false;
             continue;
         }
         if (c == L'"') {

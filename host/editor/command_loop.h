@@ -48,7 +48,7 @@ HOST_API bool IsCommandCancelRequested();
 
 // Splits text sent to a command line into input events: each blank or line break ends a word
 // (a word becomes TypedText) or, after another separator, is an Enter; "a b" in quotes is one
-// word without its quotes; U+001B is an Esc.
+// word without its quotes, in which "" stands for one quote; U+001B is an Esc.
 HOST_API std::vector<InputEvent> SplitSentText(std::wstring_view text);
 
 // Puts events at the front of host::InputQueue, in order, ahead of what is queued.

@@ -315,6 +315,30 @@ TEST(SplitSentText, SplitsWordsEntersQuotesAndEsc)
     EXPECT_EQ(std::get<TypedText>(events[5]).text, L"Z");
 }
 
+TEST(SplitSentText, QuotedWordsKeepSeparatorsAndDoubledQuotes)
+{
+    struct Case {
+        const wchar_t* sent;
+        std::vector<std::wstring> words;
+    };
+    const Case cases[] = {
+        {L"\"say \"\"hi\"\"\" x", {L"say \"hi\"", L"x"}},
+        {L"\"\"\"\"", {L"\""}},
+        {L"\"a\nERASE ALL\x1b\"", {L"a\nERASE ALL\x1b"}},  // nothing inside quotes acts
+        {L"\"\" x", {L"", L"x"}},
+        {L"\"open", {L"open"}},  // an unclosed quote ends with the text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.sent));
+        std::vector<std::wstring> words;
+        for (const auto& e : SplitSentText(c.sent)) {
+            ASSERT_TRUE(std::holds_alternative<TypedText>(e));
+            words.push_back(std::get<TypedText>(e).text);
+        }
+        EXPECT_EQ(words, c.words);
+    }
+}
+
 TEST_F(CommandLoopTest, PrintSplitsLinesForTheTranscript)
 {
     Print(L"\nCommand: ");
