@@ -11,7 +11,9 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,11 +29,44 @@ std::wstring WithClosingBlank(const wchar_t* text)
     return std::wstring(text) + L' ';
 }
 
-void SendCommand(const wchar_t* text, bool cancelFirst, bool activate, bool wrapUp)
+bool IsLineBreak(wchar_t c)
+{
+    return c == L'\n' || c == L'\r';
+}
+
+// One command line: no line break but a single closing "\n" or "\r\n".
+bool IsOneCommandLine(std::wstring_view text)
+{
+    if (!text.empty() && text.back() == L'\n')
+        text.remove_suffix(1);
+    if (!text.empty() && text.back() == L'\r')
+        text.remove_suffix(1);
+    return std::none_of(text.begin(), text.end(), IsLineBreak);
+}
+
+// The separators of the host's command-line splitting (blank, tab, Esc) and the quote itself.
+bool NeedsQuotes(std::wstring_view text)
+{
+    return text.empty() || text.find_first_of(L" \t\x1b\"") != std::wstring_view::npos;
+}
+
+std::wstring Quoted(std::wstring_view text)
+{
+    std::wstring out = L"\"";
+    for (wchar_t c : text) {
+        if (c == L'"')
+            out += L'"';
+        out += c;
+    }
+    out += L'"';
+    return out;
+}
+
+bool SendCommand(const wchar_t* text, bool cancelFirst, bool activate, bool wrapUp)
 {
     host::Document* doc = host::DocumentManager::Get().Current();
     if (doc == nullptr)
-        return;
+        return false;
     if (cancelFirst && !doc->IsQuiescent())
         (void)host::Send(host::CommandLineWindow(host::CommandLineKind::Text), host::msg::kChar,
                          static_cast<host::WParam>(kEscape), 0);
@@ -39,8 +74,8 @@ void SendCommand(const wchar_t* text, bool cancelFirst, bool activate, bool wrap
     options.activate = activate;
     options.wrapUpInactive = wrapUp;
     options.echo = false;
-    // A refusal (another drawing current and neither flag set) is the host's affair.
-    (void)doc->SendString(WithClosingBlank(text), options);
+    // The host refuses when another drawing is current and neither flag is set.
+    return host::Succeeded(doc->SendString(WithClosingBlank(text), options));
 }
 
 void SendKeyin(const wchar_t* text)
@@ -72,14 +107,26 @@ extern "C" HOSTUTIL_API void ApiComn_enableCommand(int on)
     g_commandsEnabled = on != 0 ? 1 : 0;
 }
 
-extern "C" HOSTUTIL_API void ApiComn_sendCommand(const wchar_t* text, bool cancelFirst,
+extern "C" HOSTUTIL_API bool ApiComn_sendCommand(const wchar_t* text, bool cancelFirst,
                                                  bool activate, bool wrapUp)
 {
     if (g_commandsEnabled == 0 || text == nullptr)
-        return;
-    (void)host::Guarded(0, [&] {
-        SendCommand(text, cancelFirst, activate, wrapUp);
-        return 0;
+        return false;
+    return host::Guarded(false, [&] {
+        return IsOneCommandLine(text) && SendCommand(text, cancelFirst, activate, wrapUp);
+    });
+}
+
+extern "C" HOSTUTIL_API bool ApiComn_QuoteToken(const wchar_t* text, std::wstring& out)
+{
+    if (text == nullptr)
+        return false;
+    return host::Guarded(false, [&] {
+        const std::wstring_view token(text);
+        if (std::any_of(token.begin(), token.end(), IsLineBreak))
+            return false;
+        out = NeedsQuotes(token) ? Quoted(token) : std::wstring(token);
+        return true;
     });
 }
 

@@ -10,6 +10,7 @@
 #include "host/db/ids.h"
 
 #include <cstdint>
+#include <string>
 
 // System-variable type codes of ApiComn_GetVariable and ApiComn_SetVariable.
 enum ApiComnVariableType : int {
@@ -42,9 +43,19 @@ HOSTUTIL_API void ApiComn_enableCommand(int on);
 // the caller have returned to the host. cancelFirst: Esc goes to the text-window command line
 // first when a command is running. activate: the drawing is made current for it. wrapUp: it
 // runs even while another drawing is current. Not echoed. Empty text queues the blank alone
-// (an Enter); null queues nothing.
-HOSTUTIL_API void ApiComn_sendCommand(const wchar_t* text, bool cancelFirst, bool activate,
+// (an Enter). The text is one command line: a line break anywhere but as its single last
+// character ("\n" or "\r\n") would start further commands, so such text is refused. Words taken
+// from outside (file names, attribute values) belong in ApiComn_QuoteToken first.
+// True when the text was queued; false, with nothing queued and no Esc sent, for null or refused
+// text, the switch off, no current drawing or a queue the host refused.
+HOSTUTIL_API bool ApiComn_sendCommand(const wchar_t* text, bool cancelFirst, bool activate,
                                       bool wrapUp);
+
+// Makes text one word of a command line as the host splits it: text with a blank, tab, quote or
+// Esc, and empty text, is put in double quotes with each inner quote doubled; other text is
+// copied as it is. False, leaving out unchanged, for null or text with a line break (no command
+// line can carry one).
+HOSTUTIL_API bool ApiComn_QuoteToken(const wchar_t* text, std::wstring& out);
 
 // Types the text and one blank into the docked command line, character by character.
 HOSTUTIL_API void ApiComn_sendKeyin(const wchar_t* text);
@@ -59,7 +70,7 @@ HOSTUTIL_API int ApiComn_GetVariable(const wchar_t* name, int type, void* value)
 HOSTUTIL_API int ApiComn_SetVariable(const wchar_t* name, int type, const void* value);
 
 // Opens a drawing through OPEN, with SDI on and FILEDIA off for the call; both are set back
-// afterwards. Always 0.
+// afterwards. The path is handed over as one answer, blanks and quotes included. Always 0.
 HOSTUTIL_API int ApiComn_Open(const wchar_t* path);
 
 // Installs the function ApiComn_acedSSGet calls instead of the host's; null removes it.

@@ -102,6 +102,98 @@ TEST_F(CommandsTest, EmptyTextQueuesAnEnterAndNullNothing)
     ApiComn_sendCommand(L"KXNEXT", true, true, false);  // no drawing: nothing to queue for
 }
 
+TEST_F(CommandsTest, TextWithLineBreaksBeforeItsEndIsRefusedWithNothingQueued)
+{
+    struct Case {
+        const wchar_t* text;
+        bool queued;
+    };
+    const Case cases[] = {
+        {L"A\nERASE ALL\n", false}, {L"A\rERASE ALL", false}, {L"\nA", false},
+        {L"A\n\n", false},           {L"A\r\n\r\n", false},    {L"\"A\nB\"", false},
+        {L"A\n", true},               {L"A\r\n", true},           {L"A B", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.text));
+        Doc().PendingStrings().clear();
+        (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
+        bool sent = !c.queued;
+        bool cancelRequested = false;
+        AddCommand(L"KXRUNNING", [&] {
+            sent = ApiComn_sendCommand(c.text, true, true, false);
+            cancelRequested = host::IsCommandCancelRequested();
+        });
+        (void)host::RunCommand(L"KXRUNNING");
+        EXPECT_EQ(sent, c.queued);
+        EXPECT_EQ(cancelRequested, c.queued) << "a refused text sends no Esc either";
+        ASSERT_EQ(Doc().PendingStrings().size(), c.queued ? 1u : 0u);
+        if (c.queued)
+            EXPECT_EQ(Doc().PendingStrings().front().text, std::wstring(c.text) + L' ');
+    }
+}
+
+TEST_F(CommandsTest, SendResultIsFalseWhenNothingIsQueued)
+{
+    EXPECT_TRUE(ApiComn_sendCommand(L"KXNEXT", false, true, false));
+    EXPECT_FALSE(ApiComn_sendCommand(nullptr, false, true, false));
+    ApiComn_enableCommand(0);
+    EXPECT_FALSE(ApiComn_sendCommand(L"KXNEXT", false, true, false));
+    ApiComn_enableCommand(1);
+    EXPECT_EQ(Doc().PendingStrings().size(), 1u);
+    host::DocumentManager::Get().CloseAll();
+    EXPECT_FALSE(ApiComn_sendCommand(L"KXNEXT", false, true, false));
+}
+
+TEST(QuoteToken, QuotesWhatTheCommandLineWouldSplitAndDoublesInnerQuotes)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* quoted;
+    };
+    const Case cases[] = {
+        {L"PIPE-1", L"PIPE-1"},
+        {L"pipe plan.dxf", L"\"pipe plan.dxf\""},
+        {L"say \"hi\"", L"\"say \"\"hi\"\"\""},
+        {L"a\"b", L"\"a\"\"b\""},
+        {L"a\tb", L"\"a\tb\""},
+        {L"a\x1b" L"b", L"\"a\x1b" L"b\""},
+        {L"", L"\"\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.text));
+        std::wstring out;
+        ASSERT_TRUE(ApiComn_QuoteToken(c.text, out));
+        EXPECT_EQ(out, c.quoted);
+        // The host's own splitting gives the text back as one word.
+        const auto events = host::SplitSentText(out + L' ');
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(std::get<host::TypedText>(events[0]).text, c.text);
+    }
+    std::wstring kept = L"kept";
+    EXPECT_FALSE(ApiComn_QuoteToken(L"A\nERASE ALL", kept));
+    EXPECT_FALSE(ApiComn_QuoteToken(L"A\rB", kept));
+    EXPECT_FALSE(ApiComn_QuoteToken(nullptr, kept));
+    EXPECT_EQ(kept, L"kept");
+}
+
+TEST_F(CommandsTest, AQuotedFileNameReachesTheCommandAsOneAnswer)
+{
+    const std::wstring name = L"C:/plans/pipe \"plan\" 2.dxf";
+    std::vector<std::wstring> answers;
+    AddCommand(L"KXASK", [&] {
+        host::PromptOptions file{L"File: "};
+        file.allowSpaces = true;  // a file prompt takes blanks
+        answers.push_back(host::PromptString(file).value);
+        answers.push_back(host::PromptString({L"Next: "}).value);
+    });
+    std::wstring quoted;
+    ASSERT_TRUE(ApiComn_QuoteToken(name.c_str(), quoted));
+    ASSERT_TRUE(ApiComn_sendCommand((L"KXASK " + quoted + L" done").c_str(), false, true, false));
+    for (const auto& step : host::RunCommandPromptUntilIdle())
+        ADD_FAILURE() << host::ToUtf8(step.problem);
+    EXPECT_EQ(answers, (std::vector<std::wstring>{name, L"done"}));
+}
+
 TEST_F(CommandsTest, KeyinTypesTheTextAndABlankIntoTheDockedCommandLine)
 {
     std::vector<std::wstring> answers;
@@ -155,6 +247,24 @@ TEST_F(CommandsTest, OpenReadsTheDrawingAndSetsSdiAndFileDialogBack)
         EXPECT_EQ(host::GetVarInt(L"SDI"), c.sdi);
         EXPECT_EQ(host::GetVarInt(L"FILEDIA"), c.fileDialog);
     }
+}
+
+TEST_F(CommandsTest, OpenTakesAPathWithBlanksAndAQuoteAsOnePath)
+{
+    const auto path = OutputDir("OpenTakesAPathWithBlanksAndAQuote") / "pipe \"plan\" 2.dxf";
+    std::filesystem::create_directories(path.parent_path());
+    AddLine({0, 0, 0}, {10, 0, 0});
+    ASSERT_EQ(host::DocumentManager::Get().SaveAs(Doc(), path), host::Status::Ok);
+    host::DocumentManager::Get().CloseAll();
+    ASSERT_TRUE(host::DocumentManager::Get().New());
+
+    EXPECT_EQ(ApiComn_Open(path.wstring().c_str()), 0);
+    for (const auto& step : host::RunCommandPromptUntilIdle())
+        ADD_FAILURE() << host::ToUtf8(step.problem);
+    host::Document* current = host::DocumentManager::Get().Current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(std::filesystem::path(current->FileName()), path);
+    EXPECT_EQ(host::DocumentManager::Get().All().size(), 1u);
 }
 
 TEST_F(CommandsTest, OpenOfAMissingFileLeavesTheDrawingAndTheVariables)
