@@ -135,6 +135,26 @@ void AppendNestedNames(host::ObjectId block, const std::wstring& name, host::Str
     path.pop_back();
 }
 
+// Finds the named block in the working drawing and hands it to onFound. No drawing or no block
+// table answers noDrawing, an unknown name noBlock: each caller keeps its own codes.
+template <class OnFound>
+int WithNamedBlock(const wchar_t* name, int noDrawing, int noBlock, OnFound onFound)
+{
+    host::Database* db = hostutil::detail::WorkingDb();
+    if (db == nullptr)
+        return noDrawing;
+    host::ObjectId block;
+    switch (FindBlockId(*db, name, block)) {
+        case BlockLookup::NoTable:
+            return noDrawing;
+        case BlockLookup::NoBlock:
+            return noBlock;
+        case BlockLookup::Found:
+            break;
+    }
+    return onFound(*db, block);
+}
+
 }  // namespace
 
 extern "C" {
@@ -173,29 +193,19 @@ HOSTUTIL_API int ApiComn_BlockErase(const wchar_t* blockName)
     if (blockName == nullptr)
         return 2;
     return host::Guarded(1, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        if (db == nullptr)
-            return 1;
-        host::ObjectId block;
-        switch (FindBlockId(*db, blockName, block)) {
-            case BlockLookup::NoTable:
-                return 1;
-            case BlockLookup::NoBlock:
-                return 2;
-            case BlockLookup::Found:
-                break;
-        }
-        auto record = host::OpenForRead<host::BlockRecord>(block);
-        if (!record)
+        return WithNamedBlock(blockName, 1, 2, [](host::Database&, host::ObjectId block) {
+            auto record = host::OpenForRead<host::BlockRecord>(block);
+            if (!record)
+                return 0;
+            // Any reference left (model or paper space, or inside another definition) keeps the
+            // block: erasing it would leave that reference pointing at nothing.
+            const host::ObjectIdList references = record->BlockReferenceIds(true);
+            if (std::any_of(references.begin(), references.end(), IsLiveReference))
+                return 0;
+            if (record.UpgradeToWrite() == host::Status::Ok)
+                (void)record->Erase();
             return 0;
-        // Any reference left (model or paper space, or inside another definition) keeps the
-        // block: erasing it would leave that reference pointing at nothing.
-        const host::ObjectIdList references = record->BlockReferenceIds(true);
-        if (std::any_of(references.begin(), references.end(), IsLiveReference))
-            return 0;
-        if (record.UpgradeToWrite() == host::Status::Ok)
-            (void)record->Erase();
-        return 0;
+        });
     });
 }
 
@@ -204,21 +214,11 @@ HOSTUTIL_API int ApiComn_GetReferenceByBlock(const wchar_t* blockName)
     if (blockName == nullptr)
         return -2;
     return host::Guarded(-1, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        if (db == nullptr)
-            return -1;
-        host::ObjectId block;
-        switch (FindBlockId(*db, blockName, block)) {
-            case BlockLookup::NoTable:
-                return -1;
-            case BlockLookup::NoBlock:
-                return -2;
-            case BlockLookup::Found:
-                break;
-        }
-        if (SpaceHoldsDirectReference(db->ModelSpaceId(), block))
-            return 1;
-        return SpaceHoldsDirectReference(db->PaperSpaceId(), block) ? 1 : 0;
+        return WithNamedBlock(blockName, -1, -2, [](host::Database& db, host::ObjectId block) {
+            if (SpaceHoldsDirectReference(db.ModelSpaceId(), block))
+                return 1;
+            return SpaceHoldsDirectReference(db.PaperSpaceId(), block) ? 1 : 0;
+        });
     });
 }
 
@@ -229,22 +229,12 @@ HOSTUTIL_API int ApiComn_RenBlockName(const wchar_t* oldName, const wchar_t* new
     if (newName == nullptr)
         return 3;
     return host::Guarded(1, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        if (db == nullptr)
-            return 1;
-        host::ObjectId block;
-        switch (FindBlockId(*db, oldName, block)) {
-            case BlockLookup::NoTable:
-                return 1;
-            case BlockLookup::NoBlock:
-                return 2;
-            case BlockLookup::Found:
-                break;
-        }
-        auto record = host::OpenForWrite<host::BlockRecord>(block);
-        if (!record)
-            return 3;
-        return record->SetName(newName) == host::Status::Ok ? 0 : 3;
+        return WithNamedBlock(oldName, 1, 2, [&](host::Database&, host::ObjectId block) {
+            auto record = host::OpenForWrite<host::BlockRecord>(block);
+            if (!record)
+                return 3;
+            return record->SetName(newName) == host::Status::Ok ? 0 : 3;
+        });
     });
 }
 
