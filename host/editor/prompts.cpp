@@ -357,81 +357,78 @@ Answer<std::wstring> PromptKeyword(const PromptOptions& options)
     return answer;
 }
 
-Answer<NestedPick> PickNested(const PromptOptions& options)
+// The dialogue both single picks share: Enter and misses answer errors, a keyword answers itself,
+// and the caller turns entity handles or a located point (picked or typed) into its answer.
+template <class T, class ByHandles, class AtPoint>
+Answer<T> RunSinglePick(const PromptOptions& options, ByHandles byHandles, AtPoint atPoint)
 {
-    return RunPrompt<NestedPick>(options, [&](const PromptInput& in) -> Outcome<NestedPick> {
+    return RunPrompt<T>(options, [&](const PromptInput& in) -> Outcome<T> {
         Database* db = detail::InputDatabase();
         if (in.kind == Kind::Enter)
-            return PickError<NestedPick>(kErrnoNullInput);
-        if (in.kind == Kind::Handles) {
-            if (db == nullptr)
-                return PickError<NestedPick>(kErrnoMissed);
-            auto pick = NestedByHandles(*db, in.handles);
-            if (!pick) {
-                Print(pick.error().message);
-                return PickError<NestedPick>(kErrnoMissed);
-            }
-            return Answered(Status::Normal, *pick);
-        }
+            return PickError<T>(kErrnoNullInput);
+        if (in.kind == Kind::Handles)
+            return byHandles(db, in.handles);
         std::optional<Point3d> at;
         std::optional<double> aperture;
         if (in.kind == Kind::Point) {
             at = in.point;
             aperture = in.aperture;
         } else if (in.kind == Kind::Text) {
-            if (auto k = KeywordAnswer<NestedPick>(in.text, options))
+            if (auto k = KeywordAnswer<T>(in.text, options))
                 return *k;
             at = ParsePointText(in.text, RelativeBase(options), CurrentAngles());
         }
         if (!at)
-            return Invalid<NestedPick>(L"Invalid selection.");
+            return Invalid<T>(L"Invalid selection.");
         if (db == nullptr)
-            return PickError<NestedPick>(kErrnoMissed);
-        auto pick =
-            NestedAt(db->CurrentSpaceId(), *at, aperture.value_or(detail::DefaultAperture()));
-        if (!pick)
-            return PickError<NestedPick>(kErrnoMissed);
-        return Answered(Status::Normal, *pick);
+            return PickError<T>(kErrnoMissed);
+        return atPoint(*db, *at, aperture.value_or(detail::DefaultAperture()));
     });
+}
+
+Answer<NestedPick> PickNested(const PromptOptions& options)
+{
+    return RunSinglePick<NestedPick>(
+        options,
+        [](Database* db, const std::vector<std::wstring>& handles) -> Outcome<NestedPick> {
+            if (db == nullptr)
+                return PickError<NestedPick>(kErrnoMissed);
+            auto pick = NestedByHandles(*db, handles);
+            if (!pick) {
+                Print(pick.error().message);
+                return PickError<NestedPick>(kErrnoMissed);
+            }
+            return Answered(Status::Normal, *pick);
+        },
+        [](Database& db, const Point3d& at, double aperture) -> Outcome<NestedPick> {
+            auto pick = NestedAt(db.CurrentSpaceId(), at, aperture);
+            if (!pick)
+                return PickError<NestedPick>(kErrnoMissed);
+            return Answered(Status::Normal, *pick);
+        });
 }
 
 Answer<Pick> PickEntity(const PromptOptions& options)
 {
-    return RunPrompt<Pick>(options, [&](const PromptInput& in) -> Outcome<Pick> {
-        Database* db = detail::InputDatabase();
-        if (in.kind == Kind::Enter)
-            return PickError<Pick>(kErrnoNullInput);
-        if (in.kind == Kind::Handles) {
+    return RunSinglePick<Pick>(
+        options,
+        [](Database* db, const std::vector<std::wstring>& handles) -> Outcome<Pick> {
             // A chain picks its outermost reference, as a plain pick of the reference would.
-            auto id = db != nullptr && !in.handles.empty()
-                          ? EntityByHandle(*db, in.handles.front())
+            auto id = db != nullptr && !handles.empty()
+                          ? EntityByHandle(*db, handles.front())
                           : Result<ObjectId>(Error{Status::KeyNotFound, L"no drawing"});
             if (!id) {
                 Print(id.error().message);
                 return PickError<Pick>(kErrnoMissed);
             }
             return Answered(Status::Normal, Pick{*id, RepresentativePoint(*id)});
-        }
-        std::optional<Point3d> at;
-        std::optional<double> aperture;
-        if (in.kind == Kind::Point) {
-            at = in.point;
-            aperture = in.aperture;
-        } else if (in.kind == Kind::Text) {
-            if (auto k = KeywordAnswer<Pick>(in.text, options))
-                return *k;
-            at = ParsePointText(in.text, RelativeBase(options), CurrentAngles());
-        }
-        if (!at)
-            return Invalid<Pick>(L"Invalid selection.");
-        if (db == nullptr)
-            return PickError<Pick>(kErrnoMissed);
-        auto hits =
-            EntitiesAt(db->CurrentSpaceId(), *at, aperture.value_or(detail::DefaultAperture()));
-        if (hits.empty())
-            return PickError<Pick>(kErrnoMissed);
-        return Answered(Status::Normal, Pick{hits.front().entity, *at});
-    });
+        },
+        [](Database& db, const Point3d& at, double aperture) -> Outcome<Pick> {
+            auto hits = EntitiesAt(db.CurrentSpaceId(), at, aperture);
+            if (hits.empty())
+                return PickError<Pick>(kErrnoMissed);
+            return Answered(Status::Normal, Pick{hits.front().entity, at});
+        });
 }
 
 std::wstring LastKeyword()
