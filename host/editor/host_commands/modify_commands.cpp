@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace host::commands {
 
@@ -18,29 +20,43 @@ namespace {
 
 constexpr CommandFlags kEdits = CommandFlags::UsePickSet;
 
-void RunMove()
+// The drawing a command changes and the objects chosen in it.
+struct Chosen {
+    Database* db;
+    ObjectIdList ids;
+};
+
+// nullopt ends the command: no writable drawing, or nothing selected.
+std::optional<Chosen> ChooseObjects()
 {
     Database* db = WritableDrawing();
     if (db == nullptr)
-        return;
+        return std::nullopt;
     auto ids = SelectObjects();
     if (!ids)
+        return std::nullopt;
+    return Chosen{db, std::move(*ids)};
+}
+
+void RunMove()
+{
+    auto chosen = ChooseObjects();
+    if (!chosen)
         return;
+    auto& [db, ids] = *chosen;
     auto displacement = AskDisplacement();
     if (!displacement)
         return;
-    TransformEntities(*ids, Matrix3d::Translation(*displacement));
+    TransformEntities(ids, Matrix3d::Translation(*displacement));
 }
 
 // Copies to each second point until Enter or Exit.
 void RunCopy()
 {
-    Database* db = WritableDrawing();
-    if (db == nullptr)
+    auto chosen = ChooseObjects();
+    if (!chosen)
         return;
-    auto ids = SelectObjects();
-    if (!ids)
-        return;
+    auto& [db, ids] = *chosen;
     auto base =
         AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {}, L"Displacement");
     if (Ended(base.status))
@@ -52,7 +68,7 @@ void RunCopy()
         const Vector3d by = displacement.status == Status::Normal
                                 ? displacement.value - Point3d::kOrigin
                                 : Vector3d(0, 0, 0);
-        (void)CopyEntities(*db, *ids, Matrix3d::Translation(by));
+        (void)CopyEntities(*db, ids, Matrix3d::Translation(by));
         return;
     }
     for (bool first = true;; first = false) {
@@ -64,10 +80,10 @@ void RunCopy()
             return;
         if (second.status != Status::Normal) {
             if (first && second.status == Status::None)
-                (void)CopyEntities(*db, *ids, Matrix3d::Translation(base.value - Point3d::kOrigin));
+                (void)CopyEntities(*db, ids, Matrix3d::Translation(base.value - Point3d::kOrigin));
             return;
         }
-        (void)CopyEntities(*db, *ids, Matrix3d::Translation(second.value - base.value));
+        (void)CopyEntities(*db, ids, Matrix3d::Translation(second.value - base.value));
     }
 }
 
@@ -80,76 +96,64 @@ void Apply(Database& db, const ObjectIdList& ids, const Matrix3d& m, bool copy)
         TransformEntities(ids, m);
 }
 
-void RunRotate()
+// ROTATE and SCALE: a base point, then the amount about it; the Copy keyword first switches to
+// carrying a copy instead. ask reads the amount, matrixFor turns its answer into the matrix.
+template <class MatrixFor>
+void RunAboutBasePoint(const wchar_t* prompt, unsigned flags, const wchar_t* copyNotice,
+                       Answer<double> (*ask)(const PromptOptions&), MatrixFor matrixFor)
 {
-    Database* db = WritableDrawing();
-    if (db == nullptr)
+    auto chosen = ChooseObjects();
+    if (!chosen)
         return;
-    auto ids = SelectObjects();
-    if (!ids)
-        return;
+    auto& [db, ids] = *chosen;
     auto base = AskPoint(L"Specify base point: ", {}, {}, kNoNull);
     if (Ended(base.status))
         return;
     PromptOptions options;
-    options.prompt = L"Specify rotation angle or [Copy] <0>: ";
+    options.prompt = prompt;
     options.keywords = L"Copy";
     options.basePoint = base.value;
+    options.flags = flags;
     bool copy = false;
     for (;;) {
-        auto angle = PromptAngle(options);
-        if (Ended(angle.status))
+        auto amount = ask(options);
+        if (Ended(amount.status))
             return;
-        if (angle.status == Status::Keyword) {
+        if (amount.status == Status::Keyword) {
             copy = true;
-            Print(L"Rotating a copy of the selected objects.");
+            Print(copyNotice);
             continue;
         }
-        const double radians = angle.status == Status::Normal ? angle.value : 0.0;
-        Apply(*db, *ids, Matrix3d::Rotation(radians, Vector3d(0, 0, 1), base.value), copy);
+        Apply(*db, ids, matrixFor(amount, base.value), copy);
         return;
     }
+}
+
+void RunRotate()
+{
+    RunAboutBasePoint(L"Specify rotation angle or [Copy] <0>: ", 0,
+                      L"Rotating a copy of the selected objects.", PromptAngle,
+                      [](const Answer<double>& angle, const Point3d& base) {
+                          const double radians = angle.status == Status::Normal ? angle.value : 0.0;
+                          return Matrix3d::Rotation(radians, Vector3d(0, 0, 1), base);
+                      });
 }
 
 void RunScale()
 {
-    Database* db = WritableDrawing();
-    if (db == nullptr)
-        return;
-    auto ids = SelectObjects();
-    if (!ids)
-        return;
-    auto base = AskPoint(L"Specify base point: ", {}, {}, kNoNull);
-    if (Ended(base.status))
-        return;
-    PromptOptions options;
-    options.prompt = L"Specify scale factor or [Copy]: ";
-    options.keywords = L"Copy";
-    options.basePoint = base.value;
-    options.flags = kNoNull | kNoZero | kNoNegative;
-    bool copy = false;
-    for (;;) {
-        auto factor = PromptDistance(options);
-        if (Ended(factor.status))
-            return;
-        if (factor.status == Status::Keyword) {
-            copy = true;
-            Print(L"Scaling a copy of the selected objects.");
-            continue;
-        }
-        Apply(*db, *ids, Matrix3d::Scaling(factor.value, base.value), copy);
-        return;
-    }
+    RunAboutBasePoint(L"Specify scale factor or [Copy]: ", kNoNull | kNoZero | kNoNegative,
+                      L"Scaling a copy of the selected objects.", PromptDistance,
+                      [](const Answer<double>& factor, const Point3d& base) {
+                          return Matrix3d::Scaling(factor.value, base);
+                      });
 }
 
 void RunMirror()
 {
-    Database* db = WritableDrawing();
-    if (db == nullptr)
+    auto chosen = ChooseObjects();
+    if (!chosen)
         return;
-    auto ids = SelectObjects();
-    if (!ids)
-        return;
+    auto& [db, ids] = *chosen;
     auto first = AskPoint(L"Specify first point of mirror line: ", {}, {}, kNoNull);
     if (Ended(first.status))
         return;
@@ -162,7 +166,7 @@ void RunMirror()
     auto erase = PromptKeyword(options);
     if (Ended(erase.status))
         return;
-    Apply(*db, *ids, Matrix3d::Mirroring(first.value, second.value), erase.value != L"Yes");
+    Apply(*db, ids, Matrix3d::Mirroring(first.value, second.value), erase.value != L"Yes");
 }
 
 // A count of rows or columns, 1 for Enter.
@@ -191,12 +195,10 @@ std::optional<double> AskSpacing(const wchar_t* prompt)
 // Rectangular arrays: rows along Y, columns along X; the originals are the first cell.
 void RunArray()
 {
-    Database* db = WritableDrawing();
-    if (db == nullptr)
+    auto chosen = ChooseObjects();
+    if (!chosen)
         return;
-    auto ids = SelectObjects();
-    if (!ids)
-        return;
+    auto& [db, ids] = *chosen;
     PromptOptions kind;
     kind.prompt = L"Enter the type of array [Rectangular] <R>: ";
     kind.keywords = L"Rectangular";
@@ -226,7 +228,7 @@ void RunArray()
         for (int column = 0; column < *columns; ++column)
             if (row != 0 || column != 0)
                 (void)CopyEntities(
-                    *db, *ids,
+                    *db, ids,
                     Matrix3d::Translation(Vector3d(column * columnSpacing, row * rowSpacing, 0.0)));
 }
 
