@@ -5,6 +5,7 @@
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+#include "host/ui/detail/user_value.h"
 
 #include <algorithm>
 
@@ -110,9 +111,7 @@ struct EditState {
                 const auto* value = reinterpret_cast<const UserValue*>(lParam);
                 if (value == nullptr || (w.Style() & style::kEditReadOnly) != 0 || !w.IsEnabled())
                     return 0;
-                const std::wstring text = std::holds_alternative<int>(*value)
-                                              ? std::to_wstring(std::get<int>(*value))
-                                              : std::get<std::wstring>(*value);
+                const std::wstring text = detail::UserValueText(*value);
                 sel = {0, static_cast<int>(detail::StoredText(w).size())};
                 Replace(w, text);
                 return 1;
