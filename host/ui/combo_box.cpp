@@ -6,6 +6,8 @@
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
 #include "host/ui/detail/string_items.h"
+#include "host/ui/detail/string_list_calls.h"
+#include "host/ui/detail/user_value.h"
 
 #include <utility>
 
@@ -164,10 +166,7 @@ struct ComboState {
             case msg::kComboGetItemText:
                 return list.CopyText(index, lParam);
             case msg::kComboGetItemTextLength:
-                return list.Has(index)
-                           ? static_cast<LResult>(
-                                 list.items[static_cast<std::size_t>(index)].text.size())
-                           : kControlError;
+                return list.TextLength(index);
             case msg::kComboResetContent:
                 list.items.clear();
                 Select(w, -1);
@@ -197,13 +196,9 @@ struct ComboState {
             case msg::kComboGetDroppedState:
                 return dropped ? 1 : 0;
             case msg::kComboGetItemData:
-                return list.Has(index) ? list.items[static_cast<std::size_t>(index)].data
-                                       : kControlError;
+                return list.Data(index);
             case msg::kComboSetItemData:
-                if (!list.Has(index))
-                    return kControlError;
-                list.items[static_cast<std::size_t>(index)].data = lParam;
-                return 1;
+                return list.SetData(index, lParam);
             case msg::kComboGetDroppedWidth:
                 return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
             case msg::kComboSetDroppedWidth:
@@ -243,9 +238,7 @@ struct ComboState {
                     return 0;
                 if (!Editable(w))  // a drop list only picks
                     return OnMessage(w, msg::kUserSelect, 0, lParam);
-                const std::wstring typed = std::holds_alternative<int>(*value)
-                                               ? std::to_wstring(std::get<int>(*value))
-                                               : std::get<std::wstring>(*value);
+                const std::wstring typed = detail::UserValueText(*value);
                 detail::StoreText(w, typed);
                 selection = static_cast<int>(list.Find(-1, typed, true));
                 detail::NotifyParentCommand(w, notify::kComboEditChange);
@@ -269,32 +262,18 @@ LResult ComboBoxProcedure(WindowHandle window, MessageId id, WParam wParam, LPar
     return detail::ControlProcedure<ComboState>(window, id, wParam, lParam);
 }
 
-namespace {
-LParam TextParam(const std::wstring& text)
-{
-    return reinterpret_cast<LParam>(text.c_str());
-}
-WParam IndexParam(int index)
-{
-    return static_cast<WParam>(static_cast<LParam>(index));
-}
-}  // namespace
+using detail::IndexParam;
 
 ComboBox::~ComboBox() = default;
 
 int ComboBox::AddString(std::wstring_view text)
 {
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kComboAddString, 0, TextParam(std::wstring(text))));
+    return detail::SendIndexText(Handle(), msg::kComboAddString, 0, text);
 }
 
 int ComboBox::InsertString(int index, std::wstring_view text)
 {
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(
-        Send(Handle(), msg::kComboInsertString, IndexParam(index), TextParam(std::wstring(text))));
+    return detail::SendIndexText(Handle(), msg::kComboInsertString, index, text);
 }
 
 int ComboBox::DeleteString(int index)
@@ -324,20 +303,13 @@ int ComboBox::SetSelection(int index)
 
 std::wstring ComboBox::ItemText(int index) const
 {
-    const LResult length = Send(Handle(), msg::kComboGetItemTextLength, IndexParam(index));
-    if (length < 0 || !Handle().Exists())
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    Send(Handle(), msg::kComboGetItemText, IndexParam(index),
-         reinterpret_cast<LParam>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    return detail::ReceiveItemText(Handle(), msg::kComboGetItemTextLength, msg::kComboGetItemText,
+                                   index);
 }
 
 LParam ComboBox::ItemData(int index) const
 {
-    return Handle().Exists() ? Send(Handle(), msg::kComboGetItemData, IndexParam(index))
-                             : kControlError;
+    return detail::ReceiveItemData(Handle(), msg::kComboGetItemData, index);
 }
 
 bool ComboBox::SetItemData(int index, LParam data)
@@ -347,26 +319,17 @@ bool ComboBox::SetItemData(int index, LParam data)
 
 int ComboBox::FindString(int startAfter, std::wstring_view prefix) const
 {
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kComboFindString, IndexParam(startAfter),
-                                 TextParam(std::wstring(prefix))));
+    return detail::SendIndexText(Handle(), msg::kComboFindString, startAfter, prefix);
 }
 
 int ComboBox::FindStringExact(int startAfter, std::wstring_view text) const
 {
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kComboFindStringExact, IndexParam(startAfter),
-                                 TextParam(std::wstring(text))));
+    return detail::SendIndexText(Handle(), msg::kComboFindStringExact, startAfter, text);
 }
 
 int ComboBox::SelectString(int startAfter, std::wstring_view prefix)
 {
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kComboSelectString, IndexParam(startAfter),
-                                 TextParam(std::wstring(prefix))));
+    return detail::SendIndexText(Handle(), msg::kComboSelectString, startAfter, prefix);
 }
 
 void ComboBox::ShowDropDown(bool show)

@@ -5,6 +5,7 @@
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
 #include "host/ui/detail/string_items.h"
+#include "host/ui/detail/string_list_calls.h"
 
 #include <algorithm>
 
@@ -138,10 +139,7 @@ struct ListBoxState {
             case msg::kListBoxGetText:
                 return list.CopyText(index, lParam);
             case msg::kListBoxGetTextLength:
-                return list.Has(index)
-                           ? static_cast<LResult>(
-                                 list.items[static_cast<std::size_t>(index)].text.size())
-                           : kControlError;
+                return list.TextLength(index);
             case msg::kListBoxGetCount:
                 return list.Count();
             case msg::kListBoxFindString:
@@ -149,13 +147,9 @@ struct ListBoxState {
             case msg::kListBoxFindStringExact:
                 return list.Find(index, textArg(), true);
             case msg::kListBoxGetItemData:
-                return list.Has(index) ? list.items[static_cast<std::size_t>(index)].data
-                                       : kControlError;
+                return list.Data(index);
             case msg::kListBoxSetItemData:
-                if (!list.Has(index))
-                    return kControlError;
-                list.items[static_cast<std::size_t>(index)].data = lParam;
-                return 1;
+                return list.SetData(index, lParam);
             case msg::kUserSelect: {
                 const auto* value = reinterpret_cast<const UserValue*>(lParam);
                 const int pick = value ? detail::PickIndex(list, *value) : -1;
@@ -184,12 +178,9 @@ struct ListBoxState {
     }
 };
 
-WParam IndexParam(int index)
-{
-    return static_cast<WParam>(static_cast<LParam>(index));
-}
-
 }  // namespace
+
+using detail::IndexParam;
 
 LResult ListBoxProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {
@@ -200,20 +191,12 @@ ListBox::~ListBox() = default;
 
 int ListBox::AddString(std::wstring_view text)
 {
-    const std::wstring copy(text);
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(
-        Send(Handle(), msg::kListBoxAddString, 0, reinterpret_cast<LParam>(copy.c_str())));
+    return detail::SendIndexText(Handle(), msg::kListBoxAddString, 0, text);
 }
 
 int ListBox::InsertString(int index, std::wstring_view text)
 {
-    const std::wstring copy(text);
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kListBoxInsertString, IndexParam(index),
-                                 reinterpret_cast<LParam>(copy.c_str())));
+    return detail::SendIndexText(Handle(), msg::kListBoxInsertString, index, text);
 }
 
 int ListBox::DeleteString(int index)
@@ -267,19 +250,13 @@ std::vector<int> ListBox::SelectedItems() const
 
 std::wstring ListBox::ItemText(int index) const
 {
-    const LResult length = Send(Handle(), msg::kListBoxGetTextLength, IndexParam(index));
-    if (length < 0 || !Handle().Exists())
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    Send(Handle(), msg::kListBoxGetText, IndexParam(index), reinterpret_cast<LParam>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    return detail::ReceiveItemText(Handle(), msg::kListBoxGetTextLength, msg::kListBoxGetText,
+                                   index);
 }
 
 LParam ListBox::ItemData(int index) const
 {
-    return Handle().Exists() ? Send(Handle(), msg::kListBoxGetItemData, IndexParam(index))
-                             : kControlError;
+    return detail::ReceiveItemData(Handle(), msg::kListBoxGetItemData, index);
 }
 
 bool ListBox::SetItemData(int index, LParam data)
@@ -289,20 +266,12 @@ bool ListBox::SetItemData(int index, LParam data)
 
 int ListBox::FindString(int startAfter, std::wstring_view prefix) const
 {
-    const std::wstring copy(prefix);
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kListBoxFindString, IndexParam(startAfter),
-                                 reinterpret_cast<LParam>(copy.c_str())));
+    return detail::SendIndexText(Handle(), msg::kListBoxFindString, startAfter, prefix);
 }
 
 int ListBox::FindStringExact(int startAfter, std::wstring_view text) const
 {
-    const std::wstring copy(text);
-    if (!Handle().Exists())
-        return static_cast<int>(kControlError);
-    return static_cast<int>(Send(Handle(), msg::kListBoxFindStringExact, IndexParam(startAfter),
-                                 reinterpret_cast<LParam>(copy.c_str())));
+    return detail::SendIndexText(Handle(), msg::kListBoxFindStringExact, startAfter, text);
 }
 
 bool ListBox::IsOwnerDrawn() const

@@ -63,6 +63,26 @@ struct StringItems {
         return kControlError;
     }
 
+    LResult TextLength(int index) const
+    {
+        return Has(index) ? static_cast<LResult>(items[static_cast<std::size_t>(index)].text.size())
+                          : kControlError;
+    }
+
+    LResult Data(int index) const
+    {
+        return Has(index) ? items[static_cast<std::size_t>(index)].data : kControlError;
+    }
+
+    // Answers 1, or kControlError for no such item.
+    LResult SetData(int index, LParam data)
+    {
+        if (!Has(index))
+            return kControlError;
+        items[static_cast<std::size_t>(index)].data = data;
+        return 1;
+    }
+
     // Copies the text into a caller's buffer the platform's way (no size given: it must fit).
     LResult CopyText(int index, LParam buffer) const
     {
