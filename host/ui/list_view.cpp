@@ -8,6 +8,7 @@
 #include "host/ui/custom_draw.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+#include "host/ui/detail/label_edit.h"
 #include "host/ui/header_bar.h"
 #include "host/ui/windows.h"
 
@@ -320,13 +321,10 @@ struct ListViewState {
     {
         if (!Has(editing))
             return;
-        ListViewLabelNotify n;
-        n.item = std::exchange(editing, -1);
-        n.cancelled = text == nullptr;
-        if (text)
-            n.text = *text;
-        if (detail::NotifyParent(w, notify::kListEndLabelEdit, n) != 0 && text != nullptr) {
-            At(n.item).texts[0] = *text;
+        const int item = std::exchange(editing, -1);
+        if (detail::ParentKeepsLabel<ListViewLabelNotify>(w, notify::kListEndLabelEdit, item,
+                                                          text)) {
+            At(item).texts[0] = *text;
             w.Invalidate();
         }
     }
@@ -630,12 +628,8 @@ struct ListViewState {
                 return Insert(w, reinterpret_cast<const ListViewItem*>(lParam));
             case msg::kListViewEditLabel: {
                 EndEdit(w, nullptr);
-                if (!Has(index))
-                    return 0;
-                ListViewLabelNotify n;
-                n.item = index;
-                n.text = Text(index, 0);
-                if (detail::NotifyParent(w, notify::kListBeginLabelEdit, n) != 0)
+                if (!Has(index) || !detail::ParentAllowsLabelEdit<ListViewLabelNotify>(
+                                       w, notify::kListBeginLabelEdit, index, Text(index, 0)))
                     return 0;
                 editing = index;
                 w.Invalidate();
@@ -644,16 +638,9 @@ struct ListViewState {
             case msg::kListViewCancelEditLabel:
                 EndEdit(w, nullptr);
                 return 0;
-            case msg::kUserSetValue: {
-                const auto* value = reinterpret_cast<const UserValue*>(lParam);
-                if (value == nullptr || !Has(editing))
-                    return 0;
-                const std::wstring text = std::holds_alternative<int>(*value)
-                                              ? std::to_wstring(std::get<int>(*value))
-                                              : std::get<std::wstring>(*value);
-                EndEdit(w, &text);
-                return 1;
-            }
+            case msg::kUserSetValue:
+                return detail::TypeLabel(lParam, Has(editing),
+                                         [&](const std::wstring* text) { EndEdit(w, text); });
             case msg::kUserSelect: {
                 const auto* value = reinterpret_cast<const UserValue*>(lParam);
                 if (value == nullptr || !w.IsEnabled())

@@ -6,6 +6,7 @@
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+#include "host/ui/detail/label_edit.h"
 
 #include <algorithm>
 #include <map>
@@ -255,14 +256,11 @@ struct TreeState {
     {
         if (!IsItem(editing))
             return;
-        TreeViewLabelNotify n;
-        n.item = std::exchange(editing, 0);
-        n.cancelled = text == nullptr;
-        if (text)
-            n.text = *text;
-        if (detail::NotifyParent(w, notify::kTreeEndLabelEdit, n) != 0 && text != nullptr &&
-            IsItem(n.item)) {
-            nodes[n.item].data.text = *text;
+        const TreeItem item = std::exchange(editing, 0);
+        if (detail::ParentKeepsLabel<TreeViewLabelNotify>(w, notify::kTreeEndLabelEdit, item,
+                                                          text) &&
+            IsItem(item)) {
+            nodes[item].data.text = *text;
             w.Invalidate();
         }
     }
@@ -400,12 +398,9 @@ struct TreeState {
             }
             case msg::kTreeEditLabel: {
                 EndEdit(w, nullptr);
-                if (!IsItem(item))
-                    return 0;
-                TreeViewLabelNotify n;
-                n.item = item;
-                n.text = nodes[item].data.text;
-                if (detail::NotifyParent(w, notify::kTreeBeginLabelEdit, n) != 0)
+                if (!IsItem(item) ||
+                    !detail::ParentAllowsLabelEdit<TreeViewLabelNotify>(
+                        w, notify::kTreeBeginLabelEdit, item, nodes[item].data.text))
                     return 0;
                 editing = item;
                 return 1;
@@ -413,16 +408,9 @@ struct TreeState {
             case msg::kTreeEndEditLabelNow:
                 EndEdit(w, nullptr);
                 return 1;
-            case msg::kUserSetValue: {
-                const auto* value = reinterpret_cast<const UserValue*>(lParam);
-                if (value == nullptr || !IsItem(editing))
-                    return 0;
-                const std::wstring text = std::holds_alternative<int>(*value)
-                                              ? std::to_wstring(std::get<int>(*value))
-                                              : std::get<std::wstring>(*value);
-                EndEdit(w, &text);
-                return 1;
-            }
+            case msg::kUserSetValue:
+                return detail::TypeLabel(lParam, IsItem(editing),
+                                         [&](const std::wstring* text) { EndEdit(w, text); });
             case msg::kUserSelect: {
                 // A user picks a visible row by its index or its text.
                 const auto* value = reinterpret_cast<const UserValue*>(lParam);
