@@ -109,9 +109,15 @@ TEST_F(CommandsTest, TextWithLineBreaksBeforeItsEndIsRefusedWithNothingQueued)
         bool queued;
     };
     const Case cases[] = {
-        {L"A\nERASE ALL\n", false}, {L"A\rERASE ALL", false}, {L"\nA", false},
-        {L"A\n\n", false},           {L"A\r\n\r\n", false},    {L"\"A\nB\"", false},
-        {L"A\n", true},               {L"A\r\n", true},           {L"A B", true},
+        {L"A\nERASE ALL\n", false},
+        {L"A\rERASE ALL", false},
+        {L"\nA", false},
+        {L"A\n\n", false},
+        {L"A\r\n\r\n", false},
+        {L"\"A\nB\"", false},
+        {L"A\n", true},
+        {L"A\r\n", true},
+        {L"A B", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));
@@ -156,7 +162,10 @@ TEST(QuoteToken, QuotesWhatTheCommandLineWouldSplitAndDoublesInnerQuotes)
         {L"say \"hi\"", L"\"say \"\"hi\"\"\""},
         {L"a\"b", L"\"a\"\"b\""},
         {L"a\tb", L"\"a\tb\""},
-        {L"a\x1b" L"b", L"\"a\x1b" L"b\""},
+        {L"a\x1b"
+         L"b",
+         L"\"a\x1b"
+         L"b\""},
         {L"", L"\"\""},
     };
     for (const auto& c : cases) {

@@ -4,7 +4,6 @@
 #include "hostutil/command_state.h"
 #include "hostutil/commands.h"
 #include "hostutil/palette_dialog.h"
-
 #include "hostutil/tests/commands_fixture.h"
 
 #include "host/editor/command_loop.h"
