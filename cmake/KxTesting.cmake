@@ -6,6 +6,8 @@ set(KX_TEST_OUTPUT_ROOT ${CMAKE_BINARY_DIR}/test-output)
 
 # Linked into every program of ours that runs under the leak checker.
 set(KX_LEAK_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tools/sanitizer/leak_suppressions.cpp)
+# Linked into every test program: its own host root below its output folder.
+set(KX_TEST_HOST_ROOT ${PROJECT_SOURCE_DIR}/tools/testing/test_host_root.cpp)
 
 # kx_add_gtest(NAME name SOURCES ... [LIBS ...] [DATA_DIR dir])
 function(kx_add_gtest)
@@ -13,7 +15,7 @@ function(kx_add_gtest)
     if(NOT KX_BUILD_TESTS)
         return()
     endif()
-    add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS})
+    add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS} ${KX_TEST_HOST_ROOT})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     set(outDir ${KX_TEST_OUTPUT_ROOT}/${ARG_NAME})
     target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_OUTPUT_DIR="${outDir}")
