@@ -8,6 +8,7 @@
 #include "host/ui/button.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
+#include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -90,8 +91,19 @@ bool DispatchFrontUiAction()
 {
     InputQueue& queue = InputQueue::Get();
     const InputEvent* front = queue.Peek();
-    if (front != nullptr && std::holds_alternative<KeyPress>(*front))
-        return DispatchDialogKey(std::get<KeyPress>(*front));
+    if (front != nullptr && std::holds_alternative<KeyPress>(*front)) {
+        if (DispatchDialogKey(std::get<KeyPress>(*front)))
+            return true;
+        // Other keys go to the focused or named window as key messages (a modeless palette's Esc).
+        if (!PostKeyPress(std::get<KeyPress>(*front)))
+            return false;
+        queue.Take();
+        return true;
+    }
+    if (front != nullptr && PostQueuedMouse(*front)) {
+        queue.Take();
+        return true;
+    }
     if (front == nullptr || !std::holds_alternative<UiAction>(*front))
         return false;
     const SourceLine where = queue.PeekWhere() ? *queue.PeekWhere() : SourceLine{};

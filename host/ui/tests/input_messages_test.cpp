@@ -1,0 +1,111 @@
+// Queued mouse and key input posted as window messages: the window under the cursor, the cursor
+// and modifiers it leaves, key messages to named or focused windows, and a modal dialog's loop
+// passing on what is not for the dialog.
+#include "host/ui/input_messages.h"
+
+#include "host/ui/dialog.h"
+#include "host/ui/tests/ui_test_support.h"
+
+namespace host::test {
+namespace {
+
+using InputMessagesTest = UiTest;
+
+TEST_F(InputMessagesTest, WindowUnderPointIsTheDeepestVisibleOne)
+{
+    const WindowHandle top = MakeTop(style::kPopup | style::kVisible, {100, 100, 300, 300});
+    const WindowHandle child = MakeChild(top, 1, style::kVisible, {10, 10, 60, 60});
+    const WindowHandle hidden = MakeChild(top, 2, 0, {100, 100, 150, 150});
+    ASSERT_TRUE(hidden.Exists());
+    struct Case {
+        PointPx at;
+        WindowHandle expected;
+    };
+    const Case cases[] = {{{115, 115}, child},
+                          {{105, 105}, top},
+                          {{220, 220}, top},
+                          {{50, 50}, {}},
+                          {{300, 300}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        EXPECT_EQ(WindowUnderPoint(c.at), c.expected);
+    }
+}
+
+TEST_F(InputMessagesTest, WithoutRoutingPointsAreScreenPixelsAndTheWindowUnderThemTakesThem)
+{
+    const WindowHandle top = MakeTop(style::kPopup | style::kVisible, {100, 100, 300, 300});
+    PumpUntilIdle();
+    MessageLog().clear();
+
+    EXPECT_TRUE(PostQueuedMouse(CursorMove{Point3d(150, 160, 0), KeyModifiers{true, true, false}}));
+    EXPECT_FALSE(PostQueuedMouse(CursorMove{Point3d(5, 5, 0)})) << "no window there";
+    EXPECT_FALSE(PostQueuedMouse(TypedText{L"x"}));
+    PumpUntilIdle();
+
+    EXPECT_EQ(MessageLog(), (std::vector<LoggedMessage>{{top, msg::kMouseMove,
+                                                         mouse_keys::kShift | mouse_keys::kControl,
+                                                         MakeLParam(50, 60)}}));
+    EXPECT_EQ(LastMessagePos(), (PointPx{150, 160}));
+    EXPECT_EQ(CursorPos(), (PointPx{150, 160}));
+    EXPECT_EQ(HeldModifiers(), (KeyModifiers{true, true, false}));
+}
+
+TEST_F(InputMessagesTest, MiddleClickPostsMiddleButtonMessages)
+{
+    const WindowHandle top = MakeTop(style::kPopup | style::kVisible, {0, 0, 50, 50});
+    PumpUntilIdle();
+    MessageLog().clear();
+
+    EXPECT_TRUE(PostMouseClick(top, {10, 10}, MouseAction{{}, MouseButton::Middle, false, {}}));
+    PumpUntilIdle();
+
+    EXPECT_EQ(LoggedIdsFor(top), (std::vector<MessageId>{msg::kMouseMove, msg::kMiddleButtonDown,
+                                                         msg::kMiddleButtonUp}));
+    EXPECT_EQ(MessageLog()[1].wParam, mouse_keys::kMiddleButton);
+    EXPECT_FALSE(PostMouseClick({}, {10, 10}, MouseAction{}));
+}
+
+TEST_F(InputMessagesTest, ModalDialogLoopPassesEscForAPaletteAndMouseInputOn)
+{
+    const WindowHandle palette = NewWindow({kRecorderClass,
+                                            L"Palette",
+                                            style::kPopup | style::kVisible,
+                                            0,
+                                            {500, 500, 600, 600},
+                                            {},
+                                            0,
+                                            0});
+    ASSERT_FALSE(palette.IsNull());
+    PumpUntilIdle();
+    MessageLog().clear();
+    auto& queue = InputQueue::Get();
+    queue.Push(KeyPress{0x1B, L"", L"Palette"});
+    queue.Push(MouseAction{Point3d(510, 520, 0), MouseButton::Left, false, {}});
+    queue.Push(UiAction{L"", 0, kIdCancel, L"", UiVerb::Click});
+    Dialog dialog({.caption = L"Ask",
+                   .style = style::kCaption,
+                   .rectDlu = {0, 0, 100, 50},
+                   .items = {{kIdCancel, L"Button", L"Cancel", {10, 10, 60, 24}, 0}}});
+
+    EXPECT_EQ(dialog.RunModal(), kIdCancel);
+
+    std::vector<MessageId> input;  // activation and focus messages aside
+    for (MessageId id : LoggedIdsFor(palette))
+        if (id >= msg::kKeyDown)
+            input.push_back(id);
+    EXPECT_EQ(input,
+              (std::vector<MessageId>{msg::kKeyDown, msg::kChar, msg::kKeyUp, msg::kMouseMove,
+                                      msg::kLeftButtonDown, msg::kLeftButtonUp}));
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST_F(InputMessagesTest, KeyForAMissingWindowIsRefused)
+{
+    EXPECT_FALSE(PostKeyPress(KeyPress{0x1B, L"", L"Nowhere"}));
+    Message posted;
+    EXPECT_FALSE(PeekNext(posted));
+}
+
+}  // namespace
+}  // namespace host::test
