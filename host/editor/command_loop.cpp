@@ -11,6 +11,7 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
 #include "host/ui/clock.h"
+#include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 
 #include <exception>
@@ -426,9 +427,21 @@ PromptStep TakeInput()
                                           e.text);
                 else if (step.status == Status::Refused)
                     step.problem = Format(L"the command \"%s\" cannot run here", e.text);
-            } else if constexpr (std::is_same_v<T, EnterKey> || std::is_same_v<T, EscapeKey> ||
-                                 std::is_same_v<T, CursorMove>) {
+            } else if constexpr (std::is_same_v<T, EnterKey> || std::is_same_v<T, EscapeKey>) {
                 // Nothing to end or cancel at the command prompt.
+            } else if constexpr (std::is_same_v<T, CursorMove> || std::is_same_v<T, MouseAction>) {
+                // No prompt takes it: it goes to the window under the cursor as mouse messages.
+                if (!PostQueuedMouse(event) && std::is_same_v<T, MouseAction>) {
+                    step.status = Status::Error;
+                    step.problem = L"no window under the click";
+                }
+            } else if constexpr (std::is_same_v<T, KeyPress>) {
+                if (!PostKeyPress(e)) {
+                    step.status = Status::Error;
+                    step.problem = e.window.empty()
+                                       ? std::wstring(L"no window has the focus for the key")
+                                       : Format(L"no window \"%s\" for the key", e.window);
+                }
             } else if constexpr (std::is_same_v<T, ClockAdvance>) {
                 AdvanceClock(e.ms);
             } else if constexpr (std::is_same_v<T, DocumentAction>) {

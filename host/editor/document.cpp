@@ -5,6 +5,7 @@
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/document_view.h"
 #include "host/editor/editor_reactors.h"
 
 #include <filesystem>
@@ -24,6 +25,7 @@ struct Document::Impl {
     ObjectIdList pickFirst;
     std::vector<PreviewRecord> previews;
     std::map<int, std::shared_ptr<void>> slots;
+    WindowHandle view;
 };
 
 bool AllowsWrite(LockMode mode)
@@ -37,12 +39,21 @@ Document::Document(std::unique_ptr<Database> database, int serial)
 {
     m_impl->database = std::move(database);
     m_impl->serial = serial;
+    m_impl->view = CreateDrawingViewWindow();
 }
 
 Document::~Document()
 {
     // Slots first: their contents may refer to the drawing.
     m_impl->slots.clear();
+    m_impl->view.Destroy();
+}
+
+WindowHandle Document::ViewHandle() const
+{
+    if (!m_impl->view.Exists())
+        m_impl->view = CreateDrawingViewWindow();
+    return m_impl->view;
 }
 
 Database& Document::GetDatabase()

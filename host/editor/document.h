@@ -7,6 +7,7 @@
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/export.h"
+#include "host/ui/window_handle.h"
 
 #include <cstdint>
 #include <deque>
@@ -105,6 +106,10 @@ public:
     // through OnPickFirstModified when it changes.
     ObjectIdList PickFirst() const;
     void SetPickFirst(const ObjectIdList& ids);
+
+    // The window the drawing is shown in (document_view.h): made with the document in the main
+    // frame's view area, destroyed with it, and made again if the main frame was rebuilt.
+    WindowHandle ViewHandle() const;
 
     const std::vector<PreviewRecord>& Previews() const;
     void AddPreview(PreviewRecord record);

@@ -1,0 +1,87 @@
+// Document view windows and the fixed drawing-to-pixel mapping.
+#include "host/editor/document_view.h"
+
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/input_messages.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/view.h"
+#include "host/ui/windows.h"
+
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+LResult DrawingViewProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    return DefaultProcedure(window, id, wParam, lParam);
+}
+
+bool EnsureClass()
+{
+    if (FindWindowClass(kDrawingViewClass))
+        return true;
+    WindowClass cls;
+    cls.name = std::wstring(kDrawingViewClass);
+    cls.proc = &DrawingViewProcedure;
+    cls.background = Rgb{255, 255, 255};
+    cls.cursor = 32512;
+    return RegisterWindowClass(cls);
+}
+
+WindowHandle ViewArea()
+{
+    FrameWindow& frame = MainFrame();
+    if (View* view = frame.ActiveView())
+        return view->Handle();
+    return frame.Handle();
+}
+
+// Queued mouse points are drawing points in the current document's view.
+PointPx CurrentViewPixels(const Point3d& point)
+{
+    Document* doc = DocumentManager::Get().Current();
+    return doc != nullptr ? DrawingToScreenPixels(doc->ViewHandle(), point)
+                          : PointPx{static_cast<int>(std::lround(point.x)),
+                                    static_cast<int>(std::lround(point.y))};
+}
+
+}  // namespace
+
+WindowHandle CreateDrawingViewWindow()
+{
+    if (!EnsureClass())
+        return {};
+    SetMouseRouting({&CurrentViewPixels, &MouseTargetAt});
+    const WindowHandle area = ViewArea();
+    WindowSpec spec;
+    spec.className = std::wstring(kDrawingViewClass);
+    spec.style = style::kChild | style::kVisible;
+    spec.rect = area.ClientRect();
+    spec.parent = area;
+    return NewWindow(spec);
+}
+
+PointPx DrawingToScreenPixels(WindowHandle view, const Point3d& point)
+{
+    const PointPx client{static_cast<int>(std::lround(point.x)),
+                         static_cast<int>(std::lround(point.y))};
+    return view.ToScreen(client);
+}
+
+WindowHandle MouseTargetAt(PointPx screen)
+{
+    Document* doc = DocumentManager::Get().Current();
+    const WindowHandle docView = doc != nullptr ? doc->ViewHandle() : WindowHandle{};
+    const WindowHandle under = WindowUnderPoint(screen);
+    if (under.IsNull() || under.ClassName() == kDrawingViewClass ||
+        (!docView.IsNull() && under == docView.Parent()))
+        return docView.IsNull() ? under : docView;
+    return under;
+}
+
+}  // namespace host
