@@ -1,4 +1,5 @@
 // The DXF writer: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES and OBJECTS from a database.
+#include "host/base/atomic_file.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -10,7 +11,6 @@
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
-#include "host/dxf/file_output.h"
 #include "host/dxf/group_writer.h"
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/record_output.h"
@@ -394,7 +394,17 @@ Status Write(const Database& db, const std::filesystem::path& path, const WriteO
         Writer writer(db, options);
         writer.WriteBody();
         writer.WriteHeader();
-        return WriteFileAtomically(path, {writer.Head(), writer.Classes(), writer.Body()});
+        AtomicFile file;
+        Status status = file.Begin(path);
+        for (std::string_view part : {writer.Head(), writer.Classes(), writer.Body()}) {
+            if (Succeeded(status))
+                status = file.Write(part);
+        }
+        if (Succeeded(status))
+            status = file.Commit();
+        if (!Succeeded(status))
+            LogLine(L"cannot write " + file.LastMessage());
+        return status;
     });
 }
 
