@@ -48,6 +48,16 @@ constexpr host::StringEntry kStrings[] = {
     {146, L"極細線線幅"},
     {147, L"区切り記号"},
     {178, L"ｼｽﾃﾑ"},
+    // View names of part drawings, by view number 1 to 7.
+    {153, L"平面"},
+    {154, L"底面"},
+    {155, L"右側面"},
+    {156, L"左側面"},
+    {157, L"正面"},
+    {158, L"背面"},
+    {159, L"その他"},
+    // File messages.
+    {179, L"ファイルの保存に失敗しました。(%d)"},
 };
 
 }  // namespace
