@@ -66,7 +66,10 @@ public:
     // Inserts whose blocks are being expanded, innermost last. Push refuses (false) an insert whose
     // block is already being expanded (a block that inserts itself, directly or through others)
     // and any nesting deeper than kMaxInsertDepth.
+    // A top-level insert expands at most kMaxInsertExpansions inserts in all, so that blocks that
+    // insert each other many times cannot multiply without end.
     static constexpr std::size_t kMaxInsertDepth = 32;
+    static constexpr std::size_t kMaxInsertExpansions = 100000;
     bool PushInsert(const CInsert& insert);
     void PopInsert();
     const std::vector<const CInsert*>& InsertStack() const { return m_insertStack; }
@@ -125,9 +128,15 @@ protected:
     std::wstring m_resolvedPath;
 
 private:
+    bool NextLine(std::string_view& line);
     bool ReadValueText();
     bool ReadValueBinary();
     void Fail(std::wstring_view what);
+    bool ReadFile(const std::wstring& path);
+    void LoadLoadedBytes(bool figure);
+    void AddFigureLine(std::wstring line);
+    // An entity's real value; a value that is not finite or beyond 1e15 ends the load.
+    bool EntityReal(double& out);
     void FinishRecord(CTable<CEnt>* list, int type);
     void FillField(CTable<CEnt>* list, int type);
 
@@ -137,7 +146,9 @@ private:
     std::string_view m_text;    // the current value's bytes (text values)
     double m_real = 0;          // binary numeric values
     std::int64_t m_int = 0;
+    int m_binaryKind = 0;       // DxfValueKind of the current binary value
     bool m_atEnd = false;
+    std::size_t m_expansions = 0;  // inserts expanded under the current top-level insert
     std::wstring m_sourceName;
     std::wstring m_loadError;
 };

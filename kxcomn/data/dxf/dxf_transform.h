@@ -26,7 +26,7 @@ struct KXCOMN_API DxfTransform {
     bool IsMirror() const { return a * d - b * c < 0; }
     // The same scale on both axes without shear (circles stay circles).
     bool IsConformal() const;
-    // this applied after inner.
+    // This map first, then outer.
     DxfTransform Then(const DxfTransform& outer) const;
     // Moves the block's base point to the insertion point, scales, then rotates (degrees).
     static DxfTransform OfInsert(const CInsert& insert, double baseX, double baseY);

@@ -1,0 +1,286 @@
+// Finding a part's drawing beside its path, reading the file and the figure-file lines.
+#include "kxcomn/data/dxf/dxf_reader.h"
+#include "kxcomn/data/dxf/dxf_values.h"
+
+#include "host/base/encoding.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace kxcomn {
+
+namespace {
+
+constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+constexpr std::size_t kBinaryHeaderSize = 22;  // the sentinel, CR, LF, SUB and a zero byte
+constexpr std::size_t kMaxLineChars = 255;
+constexpr std::uintmax_t kMaxFileBytes = 512u * 1024 * 1024;
+
+bool Exists(const std::wstring& path)
+{
+    const auto found = host::FindCaseless(path);
+    std::error_code ec;
+    return found && std::filesystem::is_regular_file(*found, ec);
+}
+
+}  // namespace
+
+DxfFileReader::DxfFileReader() = default;
+
+DxfFileReader::~DxfFileReader() = default;
+
+DxfFileReader::DxfFileReader(const std::wstring& path, int layer13, int layer15, int layer9)
+    : m_layer13(layer13), m_layer15(layer15), m_layer9(layer9)
+{
+    LoadDxf(path);
+}
+
+DxfFileReader::DxfFileReader(const host::StringList& lines, int layer13, int layer15)
+    : m_layer13(layer13), m_layer15(layer15)
+{
+    if (!lines.empty())
+        LoadDxf(lines);
+}
+
+int DxfFileReader::DxfExistOrNot(const std::wstring& path, std::wstring& resolved)
+{
+    const std::size_t dot = path.rfind(L'.');
+    const std::wstring base = dot == std::wstring::npos ? std::wstring() : path.substr(0, dot);
+    m_sourceKind = DXF_SOURCE_DXF;
+    if (Exists(base + L".dxf")) {
+        resolved = base + L".dxf";
+        return 1;
+    }
+    if (Exists(base + L".kxf")) {
+        resolved = base + L".kxf";
+        m_sourceKind = DXF_SOURCE_FIGURE;
+        return 2;
+    }
+    resolved = base + L".dwg";
+    if (Exists(resolved)) {
+        m_sourceKind = DXF_SOURCE_DRAWING;
+        return 3;
+    }
+    return 0;
+}
+
+int DxfFileReader::IsAscii(const std::wstring& path)
+{
+    const auto found = host::FindCaseless(path);
+    if (!found)
+        return 1;
+    std::ifstream in(*found, std::ios::binary);
+    char start[18] = {};
+    in.read(start, sizeof start);
+    if (in.gcount() < static_cast<std::streamsize>(sizeof start))
+        return 1;
+    return std::string_view(start, sizeof start) == kBinarySentinel ? 0 : 1;
+}
+
+bool DxfFileReader::ReadFile(const std::wstring& path)
+{
+    m_sourceName = path;
+    const auto found = host::FindCaseless(path);
+    std::error_code ec;
+    const auto size = found ? std::filesystem::file_size(*found, ec) : 0;
+    if (!found || ec) {
+        Fail(L"cannot be opened");
+        return false;
+    }
+    if (size > kMaxFileBytes) {
+        Fail(L"the file is larger than a part drawing can be (" + std::to_wstring(size) + L" bytes)");
+        return false;
+    }
+    std::ifstream in(*found, std::ios::binary);
+    m_bytes.resize(static_cast<std::size_t>(size));
+    in.read(m_bytes.data(), static_cast<std::streamsize>(size));
+    if (!in) {
+        m_bytes.clear();
+        Fail(L"cannot be read");
+        return false;
+    }
+    return true;
+}
+
+void DxfFileReader::LoadDxf(const std::wstring& path)
+{
+    switch (DxfExistOrNot(path, m_resolvedPath)) {
+    case 1:
+        if (ReadFile(m_resolvedPath))
+            LoadLoadedBytes(false);
+        break;
+    case 2:
+        m_textMode = 1;
+        if (ReadFile(m_resolvedPath))
+            LoadLoadedBytes(true);
+        break;
+    case 3:
+        m_sourceName = m_resolvedPath;
+        Fail(L"drawing (.dwg) files cannot be read; save the part as DXF beside it");
+        break;
+    default:
+        m_sourceName = path;
+        m_loadError = path + L": no part drawing (.dxf, .kxf or .dwg) of this name";
+        break;
+    }
+}
+
+void DxfFileReader::LoadDxf(const host::StringList& lines)
+{
+    m_textMode = 1;
+    m_sourceKind = DXF_SOURCE_FIGURE;
+    LoadKxfData(lines);
+}
+
+void DxfFileReader::LoadBytes(std::string_view bytes, bool figure, std::wstring_view name)
+{
+    m_sourceName = name;
+    m_bytes.assign(bytes.begin(), bytes.end());
+    LoadLoadedBytes(figure);
+}
+
+void DxfFileReader::LoadLoadedBytes(bool figure)
+{
+    m_pos = 0;
+    m_line = 0;
+    m_atEnd = false;
+    if (figure) {
+        m_textMode = 1;
+        m_sourceKind = DXF_SOURCE_FIGURE;
+        LoadKxfData();
+    } else if (std::string_view(m_bytes).substr(0, kBinarySentinel.size()) == kBinarySentinel) {
+        m_textMode = 0;
+        if (m_bytes.size() < kBinaryHeaderSize)
+            Fail(L"the binary DXF file ends inside its sentinel");
+        else {
+            m_pos = kBinaryHeaderSize;
+            LoadDxfData();
+        }
+    } else {
+        m_textMode = 1;
+        if (std::string_view(m_bytes).substr(0, 3) == "\xEF\xBB\xBF")
+            m_pos = 3;
+        LoadDxfData();
+    }
+    m_text = {};
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+}
+
+void DxfFileReader::AddFigureLine(std::wstring line)
+{
+    if (line.size() > kMaxLineChars)
+        line.resize(kMaxLineChars);
+    if (!line.empty() && line[0] == L'H') {
+        double v[4];
+        bool finite = true;
+        for (int k = 1; k <= 4; ++k) {
+            std::wstring field;
+            GetRecordMember(k, line, field);
+            v[k - 1] = host::WtoF(field);
+            finite = finite && std::isfinite(v[k - 1]);
+        }
+        if (finite) {
+            m_minX = v[0];
+            m_minY = v[1];
+            m_maxX = v[2];
+            m_maxY = v[3];
+        }
+    }
+    m_figureLines.push_back(std::move(line));
+}
+
+bool DxfFileReader::LoadKxfData()
+{
+    m_figureLines.clear();
+    std::string_view bytes(m_bytes);
+    auto decoded = host::Decode(bytes);
+    if (decoded) {
+        const std::wstring& text = decoded->text;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find(L'\n', start);
+            if (end == std::wstring::npos)
+                end = text.size();
+            std::size_t length = end - start;
+            if (length > 0 && text[end - 1] == L'\r')
+                --length;
+            AddFigureLine(text.substr(start, length));
+            start = end + 1;
+        }
+        return true;
+    }
+    // Bytes of no single encoding: each line on its own.
+    while (true) {
+        std::string_view line;
+        if (!NextLine(line))
+            break;
+        AddFigureLine(DxfDecodeText(line, kMaxLineChars));
+    }
+    return true;
+}
+
+bool DxfFileReader::LoadKxfData(const host::StringList& lines)
+{
+    m_figureLines.clear();
+    for (const auto& line : lines)
+        AddFigureLine(line);
+    return true;
+}
+
+int DxfFileReader::GetRecordMember(int k, std::wstring_view line, std::wstring& field)
+{
+    field.clear();
+    int runs = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != L' ' || (i > 0 && line[i - 1] == L' '))
+            continue;
+        if (++runs < k)
+            continue;
+        const std::size_t start = i + 1;
+        const std::size_t end = std::min(line.find(L' ', start), line.size());
+        field.assign(line.substr(start, end - start));
+        return 0;
+    }
+    return -1;
+}
+
+const CBlock* DxfFileReader::FindBlock(std::wstring_view name) const
+{
+    for (const auto& block : m_blocks) {
+        if (block->name == name)
+            return block.get();
+    }
+    return nullptr;
+}
+
+bool DxfFileReader::PushInsert(const CInsert& insert)
+{
+    if (m_insertStack.empty())
+        m_expansions = 0;
+    if (m_insertStack.size() >= kMaxInsertDepth || m_expansions >= kMaxInsertExpansions)
+        return false;
+    for (const CInsert* open : m_insertStack) {
+        if (open->blockName == insert.blockName)
+            return false;
+    }
+    const CBlock* block = FindBlock(insert.blockName);
+    const double baseX = block ? block->baseX : 0;
+    const double baseY = block ? block->baseY : 0;
+    ++m_expansions;
+    m_insertStack.push_back(&insert);
+    m_transforms.push_back(DxfTransform::OfInsert(insert, baseX, baseY).Then(m_transforms.back()));
+    return true;
+}
+
+void DxfFileReader::PopInsert()
+{
+    if (m_insertStack.empty())
+        return;
+    m_insertStack.pop_back();
+    m_transforms.pop_back();
+}
+
+}  // namespace kxcomn
