@@ -169,6 +169,11 @@ void* FindExport(ModuleHandle module, std::string_view name)
     return OwnSymbol(module, name, nullptr);
 }
 
+void* FindLoadedExport(std::wstring_view moduleFileName, std::string_view exportName)
+{
+    return FindExport(FindLoadedModule(moduleFileName), exportName);
+}
+
 Result<void*> LookUpExport(ModuleHandle module, std::string_view name)
 {
     const std::wstring exportName = FromUtf8(name);

@@ -51,6 +51,16 @@ HOST_API void* FindExport(ModuleHandle module, std::string_view name);
 // As FindExport, with an error naming the module file and the export when it is missing.
 HOST_API Result<void*> LookUpExport(ModuleHandle module, std::string_view name);
 
+// The export of the loaded module with this file name (FindLoadedModule's rules); null when no
+// such module is loaded or it lacks the export. Loads nothing.
+HOST_API void* FindLoadedExport(std::wstring_view moduleFileName, std::string_view exportName);
+
+template <class Fn>
+Fn FindLoadedExportAs(std::wstring_view moduleFileName, std::string_view exportName)
+{
+    return reinterpret_cast<Fn>(FindLoadedExport(moduleFileName, exportName));
+}
+
 // FindExport cast to the export's function type; null when missing.
 template <class Fn>
 Fn FindExportAs(ModuleHandle module, std::string_view name)

@@ -3,6 +3,7 @@
 #include "host/db/database.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <unordered_map>
 
@@ -340,6 +341,31 @@ bool Database::IsUndoRecording() const
 void Database::SetUndoRecording(bool on)
 {
     m_impl->undoRecording = on;
+}
+
+std::uint64_t Database::ChangeCount() const
+{
+    return m_impl->changeCount;
+}
+
+void* Database::FindAttachment(int key) const
+{
+    auto it = m_impl->attachments.find(key);
+    return it != m_impl->attachments.end() ? it->second.get() : nullptr;
+}
+
+void Database::SetAttachment(int key, std::shared_ptr<void> value) const
+{
+    if (value)
+        m_impl->attachments[key] = std::move(value);
+    else
+        m_impl->attachments.erase(key);
+}
+
+int Database::NewAttachmentKey()
+{
+    static std::atomic<int> next{0};
+    return ++next;
 }
 
 bool Database::IsModified() const

@@ -168,6 +168,15 @@ public:
     std::wstring FileName() const;
     void SetFileName(std::wstring path);
 
+    // A number that grows with every append, modification, erase and header variable change:
+    // caches built from the drawing compare it to know they are stale.
+    std::uint64_t ChangeCount() const;
+    // Data other parts of the host keep with the drawing (a pick index), freed with it. Keys
+    // come from NewAttachmentKey; null when nothing is kept under the key.
+    void* FindAttachment(int key) const;
+    void SetAttachment(int key, std::shared_ptr<void> value) const;
+    static int NewAttachmentKey();
+
     // Database reactors, not owned; adding one twice keeps one.
     void AddReactor(DatabaseReactor* reactor);
     void RemoveReactor(DatabaseReactor* reactor);

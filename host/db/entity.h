@@ -9,6 +9,7 @@
 #include "host/base/result.h"
 #include "host/db/color.h"
 #include "host/db/object.h"
+#include "host/db/world_draw.h"
 #include "host/export.h"
 #include "host/geom/extents.h"
 #include "host/geom/matrix.h"
@@ -62,6 +63,17 @@ public:
     virtual Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const;
     // The block record a block reference shows; null for every other kind.
     virtual ObjectId ReferencedBlockId() const;
+
+    // Drawing (world_draw.h). SetTraits writes the entity's colour, layer, linetype and line
+    // weight into traits and answers draw_flags. Draw draws the entity's primitives; false asks
+    // for DrawInViewport as well. The defaults draw every host kind: curves as chains (arcs and
+    // circles as arc primitives), texts, points as dots, solids filled, faces by their visible
+    // edges, hatches by their boundaries (solid ones filled), block references by their block's
+    // entities under the block transform plus their attributes, dimensions by their block, and
+    // other kinds through their exploded parts. DrawInViewport draws nothing by default.
+    virtual unsigned SetTraits(DrawTraits& traits) const;
+    virtual bool Draw(WorldDraw& draw) const;
+    virtual void DrawInViewport(ViewportDraw& draw) const;
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;

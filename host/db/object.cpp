@@ -72,6 +72,7 @@ Status DbObject::Erase(bool erase)
     detail::NotifyPersistentReactors(*this, erase ? ObjectEvent::Erased : ObjectEvent::Unerased);
     const Database& db = *m_db->owner;
     m_db->ForEachReactor([&](DatabaseReactor& r) { r.OnObjectErased(db, *this, erase); });
+    ++m_db->changeCount;
     return Status::Ok;
 }
 

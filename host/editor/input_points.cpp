@@ -4,6 +4,7 @@
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drawing_view.h"
 #include "host/editor/selection_pick.h"
 #include "host/ui/input_events.h"
 
@@ -58,15 +59,23 @@ ProcessedPoint InputPointManager::Process(const InputPoint& point)
     ProcessedPoint result;
     result.point = point.computedPoint;
     if (m_filter != nullptr) {
+        // The frame's context: the current view, recorded for the frame.
+        DrawRecorder frame(point.doc != nullptr ? &point.doc->GetDatabase() : nullptr);
+        frame.SetDragging(IsDragging());
+        frame.SetViewport(CurrentViewport());
+        InputPoint described = point;
+        described.draw = &frame;
         Point3d out = point.computedPoint;
         bool changed = false;
         bool glyph = false;
-        if (m_filter->Process(point, out, changed, glyph) == Status::Ok && changed) {
+        if (m_filter->Process(described, out, changed, glyph) == Status::Ok && changed) {
             result.point = out;
             result.changed = true;
         }
         result.glyph = glyph;
+        result.drawn = frame.TakeItems();
     }
+    m_lastFrame = result.drawn;
     // Monitors see the point as the filter left it.
     InputPoint seen = point;
     seen.computedPoint = result.point;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/base/status.h"
+#include "host/db/draw_context.h"
 #include "host/editor/prompts.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
@@ -34,6 +35,10 @@ struct InputPoint {
     unsigned osnapMask = 0;   // OSMODE
     std::vector<NestedPick> underCursor;  // within the pick box at raw, nearest first
     std::wstring typedText{};             // for typed points
+    // What the filter may draw into for this frame (its viewport: the current view); what it
+    // draws is kept as the frame's items (ProcessedPoint::drawn, InputPointManager::LastFrame).
+    // Null outside InputPointManager::Process.
+    ViewportDraw* draw = nullptr;
 };
 
 class HOST_API InputPointMonitor {
@@ -47,7 +52,9 @@ class HOST_API InputPointFilter {
 public:
     virtual ~InputPointFilter();
     // Sets changed and out to move the point; glyph to keep the object-snap glyph. A status
-    // other than Ok leaves the point as it was.
+    // other than Ok leaves the point as it was. point carries the computed flag, the history
+    // bits, the raw, object-snapped and computed points and the frame's draw context; out starts
+    // as the computed point, changed and glyph as false.
     virtual Status Process(const InputPoint& point, Point3d& out, bool& changed, bool& glyph) = 0;
 };
 
@@ -57,6 +64,7 @@ struct ProcessedPoint {
     bool changed = false;
     bool glyph = false;
     std::wstring tooltip{};
+    std::vector<DrawnItem> drawn{};  // what the filter drew into the frame's context
 };
 
 class HOST_API InputPointManager {
@@ -83,12 +91,15 @@ public:
     ProcessedPoint Process(const InputPoint& point);
     // The tooltip the monitors set for the last point processed.
     const std::wstring& LastTooltip() const { return m_lastTooltip; }
+    // What the filter drew for the last point processed.
+    const std::vector<DrawnItem>& LastFrame() const { return m_lastFrame; }
 
 private:
     std::vector<InputPointMonitor*> m_monitors;
     InputPointFilter* m_filter = nullptr;
     int m_dragDepth = 0;
     std::wstring m_lastTooltip;
+    std::vector<DrawnItem> m_lastFrame;
 };
 
 // The current document's manager; one of the editor's own when no document is open.

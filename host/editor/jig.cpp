@@ -213,6 +213,17 @@ DragStatus Jig::Run()
     return result;
 }
 
+Status Jig::RenderPreview(const std::filesystem::path& pngPath, const EntityPicture& picture)
+{
+    Entity* entity = PreviewEntity();
+    if (entity == nullptr)
+        return Status::InvalidInput;
+    EntityPicture frame = picture;
+    if (frame.db == nullptr)
+        frame.db = detail::InputDatabase();
+    return RenderEntityPng(*entity, frame, pngPath);
+}
+
 Result<ObjectId> Jig::AppendPreview()
 {
     Entity* entity = PreviewEntity();

@@ -7,10 +7,12 @@
 #include "host/base/result.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
+#include "host/editor/canvas_world_draw.h"
 #include "host/editor/document.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,9 @@ public:
     // What the preview looked like at each sample ("LINE 10=0,0,0 11=5,2,0"): also added to the
     // current document's previews.
     const std::vector<PreviewRecord>& Previews() const { return m_previews; }
+    // A picture of the preview entity as it draws now (a drag frame): see RenderEntityPng.
+    // InvalidInput when the jig has no preview entity.
+    Status RenderPreview(const std::filesystem::path& pngPath, const EntityPicture& picture = {});
 
 protected:
     virtual DragStatus Sample() = 0;

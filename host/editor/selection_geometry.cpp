@@ -3,7 +3,7 @@
 #include "host/db/curve.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entity.h"
-#include "host/editor/detail/curve_points.h"
+#include "host/db/detail/curve_points.h"
 #include "host/geom/extents.h"
 #include "host/geom/lines.h"
 

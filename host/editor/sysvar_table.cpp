@@ -41,6 +41,8 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"USERS4", T::String, S::Session, false, std::wstring()},
         {L"USERS5", T::String, S::Session, false, std::wstring()},
         // Per drawing, not saved with it.
+        // The current viewport's number: 2 is the model-space view the host shows.
+        {L"CVPORT", T::Int16, S::Document, false, Short(2)},
         {L"DRAGMODE", T::Int16, S::Document, false, Short(2)},
         {L"LASTPOINT", T::Point, S::Document, false, Point3d()},
         {L"SNAPANG", T::Real, S::Document, false, 0.0},

@@ -1,8 +1,10 @@
-// Get-message hooks: a chain, newest first, that sees every message the pump takes out.
+// Get-message hooks: a chain, newest first, that sees every message the pump takes out; and the
+// window-message filters, which watch the messages taken out of the queue before the hooks.
 #include <algorithm>
 #include <vector>
 
 #include "host/ui/detail/window_registry.h"
+#include "host/ui/message_filters.h"
 #include "host/ui/pump.h"
 
 namespace host {
@@ -25,7 +27,34 @@ HookChain& Chain()
     return chain;
 }
 
+std::vector<WindowMessageFilter>& Filters()
+{
+    static std::vector<WindowMessageFilter> filters;
+    return filters;
+}
+
 }  // namespace
+
+Status AddWindowMessageFilter(WindowMessageFilter filter)
+{
+    if (filter == nullptr)
+        return Status::InvalidInput;
+    auto& filters = Filters();
+    if (std::find(filters.begin(), filters.end(), filter) != filters.end())
+        return Status::DuplicateKey;
+    filters.push_back(filter);
+    return Status::Ok;
+}
+
+Status RemoveWindowMessageFilter(WindowMessageFilter filter)
+{
+    auto& filters = Filters();
+    const auto it = std::find(filters.begin(), filters.end(), filter);
+    if (it == filters.end())
+        return Status::KeyNotFound;
+    filters.erase(it);
+    return Status::Ok;
+}
 
 HookId AddGetMessageHook(GetMessageHook hook)
 {
@@ -64,6 +93,11 @@ namespace detail {
 
 void RunGetMessageHooks(WParam removeFlag, Message& message)
 {
+    if (removeFlag == kMessageRemoved) {
+        // A copy: a filter may remove itself or others.
+        for (WindowMessageFilter filter : std::vector<WindowMessageFilter>(Filters()))
+            filter(message);
+    }
     const auto& hooks = Chain().hooks;
     if (hooks.empty())
         return;

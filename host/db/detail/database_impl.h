@@ -45,6 +45,8 @@ public:
     std::vector<DatabaseReactor*> reactors;
     std::vector<std::unique_ptr<DbObject>> handedOver;  // replaced objects still held open
     std::uint64_t modifiedCount = 0;
+    std::uint64_t changeCount = 0;  // never reset, unlike modifiedCount
+    mutable std::map<int, std::shared_ptr<void>> attachments;
     std::vector<std::uint64_t> modifiedStack;
     bool undoRecording = true;
     std::wstring fileName;
@@ -72,7 +74,11 @@ public:
     void Reserve(std::size_t objectCount);
 
     Result<ObjectId> Add(std::unique_ptr<DbObject> object, ObjectId owner, Handle handle);
-    void NoteModified() { ++modifiedCount; }
+    void NoteModified()
+    {
+        ++modifiedCount;
+        ++changeCount;
+    }
 
     // The last record each root table answered by name: entities name the same layer and
     // linetype again and again, so Record checks this before the table's index.

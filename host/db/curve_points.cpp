@@ -1,5 +1,5 @@
 // Sampling curves into point chains through their parameter queries.
-#include "host/editor/detail/curve_points.h"
+#include "host/db/detail/curve_points.h"
 
 #include "host/db/curve.h"
 #include "host/db/entities/arc.h"

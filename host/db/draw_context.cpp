@@ -1,0 +1,339 @@
+// The shared drawing bookkeeping: traits, model transforms, nesting and the resolution of
+// colours and layers; and the recorder.
+#include "host/db/draw_context.h"
+
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace host {
+
+namespace {
+
+constexpr int kSamplesPerTurn = 128;
+
+}  // namespace
+
+WorldGeometry::~WorldGeometry() = default;
+SubEntityTraits::~SubEntityTraits() = default;
+WorldDraw::~WorldDraw() = default;
+
+DrawContext::DrawContext(const Database* db) : m_db(db)
+{
+    m_viewport.worldToEye = Matrix3d::Identity();
+    m_viewport.worldToPixel = Matrix3d::Identity();
+}
+
+DrawContext::~DrawContext() = default;
+
+void DrawContext::SetViewport(const ViewportInfo& viewport)
+{
+    m_viewport = viewport;
+    m_hasViewport = true;
+}
+
+int DrawContext::NestingDepth() const
+{
+    return m_nesting.empty() ? 0 : static_cast<int>(m_nesting.size()) - 1;
+}
+
+// ---- traits ----
+
+void DrawContext::SetColor(int aci)
+{
+    m_traits.color = Color::FromIndex(aci);
+}
+
+void DrawContext::SetTrueColor(std::uint32_t rgb)
+{
+    m_traits.color = Color::FromRgb(static_cast<std::uint8_t>(rgb >> 16),
+                                    static_cast<std::uint8_t>(rgb >> 8),
+                                    static_cast<std::uint8_t>(rgb));
+}
+
+void DrawContext::SetLayer(std::wstring_view name)
+{
+    m_traits.layer = name.empty() ? std::wstring(L"0") : std::wstring(name);
+}
+
+void DrawContext::SetLinetype(std::wstring_view name)
+{
+    m_traits.linetype = std::wstring(name);
+}
+
+void DrawContext::SetLineWeight(LineWeight weight)
+{
+    m_traits.lineWeight = weight;
+}
+
+const DrawContext::LayerLook& DrawContext::LookUpLayer(const std::wstring& name)
+{
+    const std::wstring key = ToUpperAscii(name);
+    auto found = m_layers.find(key);
+    if (found != m_layers.end())
+        return found->second;
+    LayerLook look;
+    if (m_db != nullptr) {
+        if (auto table = OpenForRead<LayerTable>(m_db->LayerTableId())) {
+            if (auto id = table->GetId(name)) {
+                table.Close();
+                if (auto record = OpenForRead<LayerRecord>(*id)) {
+                    look.off = record->IsOff();
+                    look.frozen = record->IsFrozen();
+                    look.color = record->GetColor();
+                }
+            }
+        }
+    }
+    return m_layers.emplace(key, look).first->second;
+}
+
+std::wstring DrawContext::EffectiveLayer(const std::wstring& layer) const
+{
+    if (!m_nesting.empty() && !m_nesting.back().insertLayer.empty() &&
+        EqualCaseless(layer, L"0"))
+        return m_nesting.back().insertLayer;
+    return layer;
+}
+
+Color DrawContext::ResolveColor(const Color& color, const LayerLook& layer) const
+{
+    Color resolved = color;
+    if (color.IsByBlock())
+        resolved = m_nesting.empty() ? Color::FromIndex(7) : m_nesting.back().byBlock;
+    else if (color.IsByLayer())
+        resolved = layer.color;
+    if (resolved.IsTrueColor())
+        return resolved;
+    if (resolved.Index() < 1 || resolved.Index() > 255)
+        return Color::FromIndex(7);
+    return resolved;
+}
+
+bool DrawContext::CurrentLook(DrawLook& look)
+{
+    look.layer = EffectiveLayer(m_traits.layer);
+    const LayerLook& layer = LookUpLayer(look.layer);
+    if (layer.off || layer.frozen)
+        return false;
+    look.color = ResolveColor(m_traits.color, layer);
+    look.linetype = m_traits.linetype;
+    look.lineWeight = m_traits.lineWeight;
+    return true;
+}
+
+// ---- transforms and nesting ----
+
+void DrawContext::PushModelTransform(const Matrix3d& m)
+{
+    m_transforms.push_back(ModelTransform() * m);
+}
+
+void DrawContext::PopModelTransform()
+{
+    if (!m_transforms.empty())
+        m_transforms.pop_back();
+}
+
+Matrix3d DrawContext::ModelTransform() const
+{
+    return m_transforms.empty() ? Matrix3d::Identity() : m_transforms.back();
+}
+
+bool DrawContext::Draw(const Entity& entity)
+{
+    if (!entity.IsVisible() || static_cast<int>(m_nesting.size()) > kMaxDrawNesting)
+        return false;
+    Nesting inner;
+    if (!m_nesting.empty()) {
+        // Inside the entity drawing now, ByBlock and layer "0" mean what it is drawn with.
+        inner.insertLayer = EffectiveLayer(m_traits.layer);
+        inner.byBlock = ResolveColor(m_traits.color, LookUpLayer(inner.insertLayer));
+    }
+    const TraitState outer = m_traits;
+    const std::size_t transforms = m_transforms.size();
+    m_traits = TraitState{};
+    m_nesting.push_back(inner);
+    bool drawn = false;
+    const unsigned flags = entity.SetTraits(*this);
+    if ((flags & draw_flags::kDrawableIsInvisible) == 0 &&
+        !LookUpLayer(EffectiveLayer(m_traits.layer)).frozen) {
+        const TraitState own = m_traits;
+        if (!entity.Draw(*this) && m_hasViewport) {
+            m_traits = own;
+            entity.DrawInViewport(*this);
+        }
+        drawn = true;
+    }
+    m_transforms.resize(std::min(transforms, m_transforms.size()));
+    m_nesting.pop_back();
+    m_traits = outer;
+    return drawn;
+}
+
+// ---- primitives ----
+
+void DrawContext::EmitChain(std::vector<Point3d>& points, bool closed)
+{
+    DrawLook look;
+    if (points.empty() || !CurrentLook(look))
+        return;
+    const Matrix3d m = ModelTransform();
+    for (Point3d& p : points)
+        p = m * p;
+    if (points.size() == 1)
+        OnDot(points.front(), look);
+    else if (closed && m_traits.fill)
+        OnFill(points, look);
+    else
+        OnPath(points, closed, look);
+}
+
+void DrawContext::Polyline(std::span<const Point3d> points, const std::optional<Vector3d>&)
+{
+    std::vector<Point3d> chain(points.begin(), points.end());
+    EmitChain(chain, false);
+}
+
+void DrawContext::Polygon(std::span<const Point3d> points)
+{
+    std::vector<Point3d> chain(points.begin(), points.end());
+    EmitChain(chain, true);
+}
+
+void DrawContext::Circle(const Point3d& center, double radius, const Vector3d& normal)
+{
+    const Matrix3d plane = Matrix3d::PlaneToWorld(normal);
+    const Vector3d x = plane * Vector3d(radius, 0.0, 0.0);
+    const Vector3d y = plane * Vector3d(0.0, radius, 0.0);
+    std::vector<Point3d> chain;
+    chain.reserve(kSamplesPerTurn);
+    for (int i = 0; i < kSamplesPerTurn; ++i) {
+        const double a = 2 * std::numbers::pi * i / kSamplesPerTurn;
+        chain.push_back(center + x * std::cos(a) + y * std::sin(a));
+    }
+    EmitChain(chain, true);
+}
+
+void DrawContext::CircularArc(const Point3d& center, double radius, const Vector3d& normal,
+                              const Vector3d& startVector, double sweepRad)
+{
+    if (startVector.IsZeroLength() || normal.IsZeroLength())
+        return;
+    const Vector3d x = startVector.Normal() * radius;
+    const Vector3d y = normal.Normal().CrossProduct(startVector.Normal()) * radius;
+    const int count = std::max(
+        4, static_cast<int>(std::ceil(std::abs(sweepRad) / (2 * std::numbers::pi) * kSamplesPerTurn)));
+    std::vector<Point3d> chain;
+    chain.reserve(count + 1);
+    for (int i = 0; i <= count; ++i) {
+        const double a = sweepRad * i / count;
+        chain.push_back(center + x * std::cos(a) + y * std::sin(a));
+    }
+    EmitChain(chain, false);
+}
+
+void DrawContext::Text(const Point3d& position, const Vector3d& normal, const Vector3d& direction,
+                       double height, std::wstring_view text, const TextLook& look)
+{
+    DrawLook resolved;
+    if (text.empty() || direction.IsZeroLength() || !CurrentLook(resolved))
+        return;
+    const Vector3d along = direction.Normal();
+    Vector3d up = normal.IsZeroLength() ? Vector3d(0, 0, 1) : normal.Normal();
+    up = up.CrossProduct(along);
+    const Matrix3d m = ModelTransform();
+    DrawnText drawn;
+    drawn.anchor = m * position;
+    drawn.xAxis = m * (along * (height * look.widthFactor));
+    drawn.yAxis = m * (up * height);
+    drawn.text = std::wstring(text);
+    drawn.look = look;
+    OnText(drawn, resolved);
+}
+
+void DrawContext::Xline(const Point3d& base, const Vector3d& direction)
+{
+    DrawLook look;
+    if (!CurrentLook(look))
+        return;
+    const Matrix3d m = ModelTransform();
+    OnUnbounded(m * base, m * direction, false, look);
+}
+
+void DrawContext::Ray(const Point3d& base, const Vector3d& direction)
+{
+    DrawLook look;
+    if (!CurrentLook(look))
+        return;
+    const Matrix3d m = ModelTransform();
+    OnUnbounded(m * base, m * direction, true, look);
+}
+
+void DrawContext::OnPath(std::span<const Point3d>, bool, const DrawLook&) {}
+void DrawContext::OnFill(std::span<const Point3d>, const DrawLook&) {}
+void DrawContext::OnDot(const Point3d&, const DrawLook&) {}
+void DrawContext::OnText(const DrawnText&, const DrawLook&) {}
+void DrawContext::OnUnbounded(const Point3d&, const Vector3d&, bool, const DrawLook&) {}
+
+// ---- recorder ----
+
+void DrawRecorder::OnPath(std::span<const Point3d> points, bool closed, const DrawLook& look)
+{
+    DrawnItem item;
+    item.kind = DrawnItem::Kind::Path;
+    item.points.assign(points.begin(), points.end());
+    item.closed = closed;
+    item.look = look;
+    m_items.push_back(std::move(item));
+}
+
+void DrawRecorder::OnFill(std::span<const Point3d> outline, const DrawLook& look)
+{
+    DrawnItem item;
+    item.kind = DrawnItem::Kind::Fill;
+    item.points.assign(outline.begin(), outline.end());
+    item.closed = true;
+    item.look = look;
+    m_items.push_back(std::move(item));
+}
+
+void DrawRecorder::OnDot(const Point3d& at, const DrawLook& look)
+{
+    DrawnItem item;
+    item.kind = DrawnItem::Kind::Dot;
+    item.points = {at};
+    item.look = look;
+    m_items.push_back(std::move(item));
+}
+
+void DrawRecorder::OnText(const DrawnText& text, const DrawLook& look)
+{
+    DrawnItem item;
+    item.kind = DrawnItem::Kind::Text;
+    item.points = {text.anchor};
+    item.text = text;
+    item.look = look;
+    m_items.push_back(std::move(item));
+}
+
+void DrawRecorder::OnUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay,
+                               const DrawLook& look)
+{
+    DrawnItem item;
+    item.kind = DrawnItem::Kind::Unbounded;
+    item.points = {base};
+    item.direction = direction;
+    item.oneWay = oneWay;
+    item.look = look;
+    m_items.push_back(std::move(item));
+}
+
+}  // namespace host

@@ -1,0 +1,264 @@
+// Painting world-drawing primitives onto a canvas, measuring them, and pictures of one entity.
+#include "host/editor/canvas_world_draw.h"
+
+#include "host/base/paths.h"
+#include "host/db/entities/text_metrics.h"
+#include "host/db/entity.h"
+#include "host/db/object.h"
+#include "host/editor/drawing_render.h"
+#include "host/ui/aci_colors.h"
+#include "host/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace host {
+
+namespace {
+
+// CAD text height is the height of the capitals; the canvas fonts (Noto) have capitals about
+// 0.73 of their em.
+constexpr double kCapHeightPerEm = 0.73;
+// Farther than this from the canvas, pixel coordinates are clamped so they stay integers.
+constexpr double kMaxPixel = 1.0e6;
+// Margin around fitted extents, as a share of their size on every side.
+constexpr double kFitMargin = 0.05;
+
+Rgb ForegroundFor(Rgb background)
+{
+    const int luminance = (background.r * 299 + background.g * 587 + background.b * 114) / 1000;
+    return luminance >= 128 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+}
+
+}  // namespace
+
+CanvasWorldDraw::CanvasWorldDraw(Canvas& canvas, const Matrix3d& worldToPixel, const Database* db,
+                                 Rgb background)
+    : DrawContext(db), m_canvas(canvas), m_toPixel(worldToPixel),
+      m_foreground(ForegroundFor(background))
+{
+    ViewportInfo viewport;
+    viewport.worldToEye = Matrix3d::Identity();
+    viewport.worldToPixel = worldToPixel;
+    const double scale = std::hypot(worldToPixel(0, 0), worldToPixel(1, 0));
+    viewport.pixelSize = scale > 0 ? 1.0 / scale : 1.0;
+    SetViewport(viewport);
+}
+
+Rgb CanvasWorldDraw::RgbOf(const DrawLook& look) const
+{
+    if (look.color.IsTrueColor()) {
+        const std::uint32_t rgb = look.color.TrueColor();
+        return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                static_cast<std::uint8_t>(rgb)};
+    }
+    // Index 7 is "the other colour than the background": black on white, white on black.
+    const int index = look.color.Index();
+    if (index == 7 || index < 1 || index > 255)
+        return m_foreground;
+    return AciToRgb(index);
+}
+
+PointPx CanvasWorldDraw::ToPixel(const Point3d& p, bool alreadyPixels) const
+{
+    const Point3d q = alreadyPixels ? p : m_toPixel * p;
+    auto clamp = [](double v) {
+        if (!std::isfinite(v))
+            return 0;
+        return static_cast<int>(std::lround(std::clamp(v, -kMaxPixel, kMaxPixel)));
+    };
+    return {clamp(q.x), clamp(q.y)};
+}
+
+// Consecutive points on the same pixel collapse into one.
+std::vector<PointPx> CanvasWorldDraw::ToPixels(std::span<const Point3d> points) const
+{
+    std::vector<PointPx> px;
+    px.reserve(points.size());
+    for (const Point3d& p : points) {
+        const PointPx q = ToPixel(p);
+        if (px.empty() || !(px.back() == q))
+            px.push_back(q);
+    }
+    return px;
+}
+
+void CanvasWorldDraw::OnPath(std::span<const Point3d> points, bool closed, const DrawLook& look)
+{
+    std::vector<PointPx> px = ToPixels(points);
+    if (px.size() == 1) {
+        OnDot(points.front(), look);
+        return;
+    }
+    if (closed && px.size() > 2)
+        px.push_back(px.front());
+    m_canvas.Use(Pen{kPenSolid, 1, RgbOf(look)});
+    m_canvas.DrawPolyline(px);
+}
+
+void CanvasWorldDraw::OnFill(std::span<const Point3d> outline, const DrawLook& look)
+{
+    const std::vector<PointPx> px = ToPixels(outline);
+    if (px.size() < 3) {
+        OnPath(outline, false, look);
+        return;
+    }
+    const Rgb color = RgbOf(look);
+    m_canvas.Use(Pen{kPenSolid, 1, color});
+    m_canvas.Use(SolidBrush(color));
+    m_canvas.DrawPolygon(px);
+}
+
+void CanvasWorldDraw::OnDot(const Point3d& at, const DrawLook& look)
+{
+    const PointPx p = ToPixel(at);
+    m_canvas.FillSolid({p.x, p.y, p.x + 1, p.y + 1}, RgbOf(look));  // one pixel, as points show
+}
+
+// Liang-Barsky clipping against the canvas, in pixels.
+void CanvasWorldDraw::OnUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay,
+                                  const DrawLook& look)
+{
+    const Point3d from = m_toPixel * base;
+    const Vector3d along = m_toPixel * direction;
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || (along.x == 0 && along.y == 0))
+        return;
+    const SizePx size = m_canvas.Size();
+    double lo = oneWay ? 0.0 : -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+    const double starts[] = {from.x, from.y};
+    const double steps[] = {along.x, along.y};
+    const double limits[] = {static_cast<double>(size.cx), static_cast<double>(size.cy)};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (steps[axis] == 0) {
+            if (starts[axis] < 0 || starts[axis] > limits[axis])
+                return;
+            continue;
+        }
+        double t0 = (0 - starts[axis]) / steps[axis];
+        double t1 = (limits[axis] - starts[axis]) / steps[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+    }
+    if (lo > hi)
+        return;
+    const Point3d ends[] = {from + along * lo, from + along * hi};
+    m_canvas.Use(Pen{kPenSolid, 1, RgbOf(look)});
+    const PointPx px[] = {ToPixel(ends[0], true), ToPixel(ends[1], true)};
+    m_canvas.DrawPolyline(px);
+}
+
+void CanvasWorldDraw::OnText(const DrawnText& text, const DrawLook& look)
+{
+    const Point3d anchor = m_toPixel * text.anchor;
+    const Vector3d along = m_toPixel * text.xAxis;
+    const Vector3d up = m_toPixel * text.yAxis;
+    const double heightPx = std::hypot(up.x, up.y);
+    const int emPx = static_cast<int>(std::lround(heightPx / kCapHeightPerEm));
+    if (emPx < 1 || !std::isfinite(heightPx))
+        return;
+    // Pixel Y runs down, so the angle seen on screen is measured against -y.
+    double angleDeg = std::atan2(-along.y, along.x) * 180.0 / std::numbers::pi;
+    if (angleDeg < 0)
+        angleDeg += 360.0;
+    FontSpec font;
+    font.height = -emPx;
+    font.escapement = static_cast<int>(std::lround(angleDeg * 10.0)) % 3600;
+
+    unsigned align = text_align::kLeft;
+    if (text.look.horz == TextLook::Horz::Center)
+        align = text_align::kCenter;
+    else if (text.look.horz == TextLook::Horz::Right)
+        align = text_align::kRight;
+    if (text.look.vert == TextLook::Vert::Baseline)
+        align |= text_align::kBaseline;
+    else if (text.look.vert == TextLook::Vert::Bottom)
+        align |= text_align::kBottom;
+    else
+        align |= text_align::kTop;
+
+    const int level = m_canvas.PushState();
+    m_canvas.Use(Font{font});
+    m_canvas.SetTextRgb(RgbOf(look));
+    m_canvas.SetBackTransparent(true);
+    m_canvas.SetTextAlign(align);
+    m_canvas.DrawTextAt(ToPixel(anchor, true), text.text);
+    m_canvas.PopState(level);
+}
+
+// ---- extents ----
+
+void ExtentsWorldDraw::OnPath(std::span<const Point3d> points, bool, const DrawLook&)
+{
+    for (const Point3d& p : points)
+        m_box.AddPoint({p.x, p.y});
+}
+
+void ExtentsWorldDraw::OnFill(std::span<const Point3d> outline, const DrawLook& look)
+{
+    OnPath(outline, true, look);
+}
+
+void ExtentsWorldDraw::OnDot(const Point3d& at, const DrawLook&)
+{
+    m_box.AddPoint({at.x, at.y});
+}
+
+// The box of the approximate glyphs the database measures texts with.
+void ExtentsWorldDraw::OnText(const DrawnText& text, const DrawLook&)
+{
+    const double width = textmetrics::ApproxWidth(text.text, 1.0, 1.0);
+    double left = 0.0;
+    if (text.look.horz == TextLook::Horz::Center)
+        left = -width / 2;
+    else if (text.look.horz == TextLook::Horz::Right)
+        left = -width;
+    double bottom = 0.0;
+    if (text.look.vert == TextLook::Vert::Bottom)
+        bottom = 0.3;
+    else if (text.look.vert == TextLook::Vert::Top)
+        bottom = -1.0;
+    for (double x : {left, left + width}) {
+        for (double y : {bottom - 0.3, bottom + 1.0}) {
+            const Point3d p = text.anchor + text.xAxis * x + text.yAxis * y;
+            m_box.AddPoint({p.x, p.y});
+        }
+    }
+}
+
+// ---- one entity as a picture ----
+
+Status RenderEntityPng(const Entity& entity, const EntityPicture& picture,
+                       const std::filesystem::path& pngPath)
+{
+    if (picture.size.cx < 1 || picture.size.cy < 1)
+        return Status::InvalidInput;
+    if (picture.window && !picture.window->IsValid())
+        return Status::InvalidInput;
+    const Database* db = picture.db != nullptr ? picture.db : entity.GetDatabase();
+    Extents2d window;
+    if (picture.window) {
+        window = *picture.window;
+    } else {
+        ExtentsWorldDraw measure(db);
+        measure.SetDragging(picture.dragging);
+        measure.Draw(entity);
+        window = measure.Box();
+        if (!window.IsValid())
+            return Status::NullExtents;
+        const double sizeWorld =
+            std::max({window.Max().x - window.Min().x, window.Max().y - window.Min().y, 1e-6});
+        window.Expand(sizeWorld * kFitMargin);
+    }
+    Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
+    CanvasWorldDraw draw(canvas, WindowToPixel(window, picture.size), db, picture.background);
+    draw.SetDragging(picture.dragging);
+    draw.Draw(entity);
+    return canvas.SavePng(PathToText(pngPath)) ? Status::Ok : Status::WriteFailed;
+}
+
+}  // namespace host

@@ -1,0 +1,82 @@
+// Drawing contexts that paint onto the recording canvas (ui/canvas.h) through a world-to-pixel
+// matrix, in call order: drawing pictures and preview frames share them. Lines are one pixel
+// wide and solid; index colour 7 (and top-level ByBlock) is black on a light background and
+// white on a dark one; texts use the canvas fonts at their cap height, rotation and
+// justification.
+#pragma once
+
+#include "host/base/status.h"
+#include "host/db/draw_context.h"
+#include "host/export.h"
+#include "host/geom/extents.h"
+#include "host/ui/geometry_px.h"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace host {
+
+class Canvas;
+
+class HOST_API CanvasWorldDraw final : public DrawContext {
+public:
+    // db: where layer names are looked up (null: all on, in the foreground colour).
+    CanvasWorldDraw(Canvas& canvas, const Matrix3d& worldToPixel, const Database* db,
+                    Rgb background = {255, 255, 255});
+    const Matrix3d& ToPixelMatrix() const { return m_toPixel; }
+
+protected:
+    void OnPath(std::span<const Point3d> points, bool closed, const DrawLook& look) override;
+    void OnFill(std::span<const Point3d> outline, const DrawLook& look) override;
+    void OnDot(const Point3d& at, const DrawLook& look) override;
+    void OnText(const DrawnText& text, const DrawLook& look) override;
+    // Clipped to the canvas in pixels, so no far-off coordinates are drawn.
+    void OnUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay,
+                     const DrawLook& look) override;
+
+private:
+    Rgb RgbOf(const DrawLook& look) const;
+    PointPx ToPixel(const Point3d& p, bool alreadyPixels = false) const;
+    std::vector<PointPx> ToPixels(std::span<const Point3d> points) const;
+
+    Canvas& m_canvas;
+    Matrix3d m_toPixel;
+    Rgb m_foreground;
+};
+
+// A context that only measures: the XY box of everything drawn (texts by the approximate
+// glyphs the database measures them with); unbounded lines add nothing.
+class HOST_API ExtentsWorldDraw final : public DrawContext {
+public:
+    explicit ExtentsWorldDraw(const Database* db) : DrawContext(db) {}
+    const Extents2d& Box() const { return m_box; }
+
+protected:
+    void OnPath(std::span<const Point3d> points, bool closed, const DrawLook& look) override;
+    void OnFill(std::span<const Point3d> outline, const DrawLook& look) override;
+    void OnDot(const Point3d& at, const DrawLook& look) override;
+    void OnText(const DrawnText& text, const DrawLook& look) override;
+
+private:
+    Extents2d m_box;
+};
+
+// A picture of one entity as drawn (a drag preview frame).
+struct EntityPicture {
+    SizePx size{400, 300};            // pixels
+    std::optional<Extents2d> window;  // world XY shown; none: what is drawn plus 5% each side
+    Rgb background{255, 255, 255};
+    const Database* db = nullptr;     // for layer look-ups; null: the entity's own database
+    bool dragging = true;             // what WorldDraw::IsDragging answers
+};
+
+// Draws the entity (traits, Draw, then DrawInViewport when Draw answers false) onto a canvas and
+// writes the PNG through a temporary file and a rename. InvalidInput for a size below one pixel
+// or an empty window; NullExtents when nothing is drawn and no window is given; WriteFailed when
+// the file cannot be written.
+HOST_API Status RenderEntityPng(const Entity& entity, const EntityPicture& picture,
+                                const std::filesystem::path& pngPath);
+
+}  // namespace host
