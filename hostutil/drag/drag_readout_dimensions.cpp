@@ -1,0 +1,134 @@
+// The two readout dimensions of the running drag and the guide lines drawn with them.
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_entity.h"
+#include "hostutil/drag/drag_shared.h"
+
+#include "hostutil/annotation.h"
+
+#include "host/db/database.h"
+#include "host/db/entities/dimension_kinds.h"
+#include "host/db/world_draw.h"
+#include "host/editor/sysvars.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+using hostutil::drag::Shared;
+
+namespace {
+
+host::Entity* NewReadoutDimension()
+{
+    dimdata description;
+    std::memset(&description, 0, sizeof description);
+    description.kind = 1;  // aligned
+    description.oblique = 0;
+    description.arrow1 = 17;
+    description.arrow2 = 17;
+    description.arrowSize = 1.0;
+    description.textGap = 0.2;
+    description.textHeight = 1.5;
+    description.textFit = 3;
+    description.defaultTextPosition = true;
+    const std::vector<host::Point3d> points(3, host::Point3d());
+    host::Entity* dimension = nullptr;
+    if (ApiComn_CreateDimension(&dimension, points, &description) != 0 || dimension == nullptr)
+        return nullptr;
+    (void)dimension->SetLinetype(L"CONTINUOUS");
+    if (auto* d = host::Cast<host::Dimension>(dimension))
+        (void)d->SetDimVar(L"DIMSCALE", 1.0);  // the readout keeps unit scale
+    return dimension;
+}
+
+host::Point3d Mid(const host::Point3d& a, const host::Point3d& b)
+{
+    return host::Point3d((a.x + b.x) / 2, (a.y + b.y) / 2, 0.0);
+}
+
+// Sets a readout dimension between two points, sized to the view so it keeps its size on
+// screen, and draws it.
+void DrawDimension(host::WorldDraw& context, host::Entity* entity, const host::Point3d& a,
+                   const host::Point3d& b, bool noFirstArrow)
+{
+    auto* dimension = host::Cast<host::AlignedDimension>(entity);
+    if (dimension == nullptr)
+        return;
+    const double viewSize = host::GetVarReal(L"VIEWSIZE");
+    (void)dimension->SetXLine1Point(a);
+    (void)dimension->SetXLine2Point(b);
+    (void)dimension->SetDimLinePoint(Mid(a, b));
+    (void)dimension->SetDimVar(L"DIMTXT", viewSize / 80);
+    (void)dimension->SetDimVar(L"DIMASZ", viewSize / 70);
+    (void)dimension->SetDimVar(L"DIMGAP", viewSize / 120);
+    (void)dimension->SetDimVar(L"DIMTIH", 0);
+    (void)dimension->SetDimVar(L"DIMTOH", 0);
+    if (noFirstArrow)
+        (void)dimension->SetDimVar(L"DIMBLK1", std::wstring(L"_NONE"));
+    context.Geometry().Draw(*dimension);
+}
+
+}  // namespace
+
+namespace hostutil::drag {
+
+void CreateReadoutDimensions()
+{
+    if (Shared().xDimension == nullptr)
+        Shared().xDimension = NewReadoutDimension();
+    if (Shared().yDimension == nullptr)
+        Shared().yDimension = NewReadoutDimension();
+}
+
+void DeleteReadoutDimensions()
+{
+    delete Shared().xDimension;
+    delete Shared().yDimension;
+    Shared().xDimension = nullptr;
+    Shared().yDimension = nullptr;
+}
+
+}  // namespace hostutil::drag
+
+void CDrag::OptionDrag(host::WorldDraw* world, host::ViewportDraw* viewport)
+{
+    if (m_lockKind != 2 && m_lockKind != 3)
+        return;
+    host::WorldDraw* context = world != nullptr ? world : viewport;
+    if (context == nullptr) {
+        // No context: the view is repainted, which shows the preview with its guide lines.
+        m_screenDrawn = 1;
+        RedrawView();
+        return;
+    }
+    m_screenDrawn = 0;
+    const host::Database* db = context->GetDatabase();
+    (void)db;
+    context->Traits().SetLinetype(L"CONTINUOUS");
+    context->Traits().SetColor(0);
+    const host::Point3d c0 = m_readoutLine[0];
+    const host::Point3d c2 = m_readoutLine[1];
+    if (m_dispMode == 1 || m_lockKind == 3) {
+        if (Shared().xDimension != nullptr) {
+            DrawDimension(*context, Shared().xDimension, c0, c2, false);
+        } else {
+            const host::Point3d line[2] = {c0, c2};
+            context->Geometry().Polyline(line);
+        }
+        return;
+    }
+    const double base = m_baseAngle * std::numbers::pi / 180.0;
+    const double ux = std::cos(base), uy = std::sin(base);
+    const double along = (c2.x - c0.x) * ux + (c2.y - c0.y) * uy;
+    const host::Point3d c1(c0.x + along * ux, c0.y + along * uy, c0.z);
+    const host::Point3d c3(c2.x - along * ux, c2.y - along * uy, c2.z);
+    if (Shared().xDimension != nullptr && Shared().yDimension != nullptr) {
+        DrawDimension(*context, Shared().xDimension, c2, c3, true);
+        DrawDimension(*context, Shared().yDimension, c3, c0, true);
+        const host::Point3d outline[3] = {c0, c1, c2};
+        context->Geometry().Polyline(outline);
+    } else {
+        const host::Point3d outline[5] = {c0, c1, c2, c3, c0};
+        context->Geometry().Polyline(outline);
+    }
+}
