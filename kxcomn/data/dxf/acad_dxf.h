@@ -47,8 +47,9 @@ public:
     // Plain forms: the drawing's own layer names.
     void AppendEntityDxf(const CTable<CEnt>* records, host::BlockRecord& target, int displayMode);
     void AppendEntityDxf2(host::BlockRecord& target, int displayMode);
-    // The first block named exactly name: appended to target (append non-zero, target given) or
-    // drawn into the preview (append 0). An unknown name does nothing.
+    // The first block named exactly name: appended to target (append non-zero, target given:
+    // AppendBlock) or drawn into the preview (append 0). An unknown name does nothing. Defined
+    // with the preview drawing.
     void DrawBlock(const std::wstring& name, int append, host::BlockRecord* target, bool flag,
                    int displayMode);
 
@@ -86,6 +87,11 @@ public:
 
 protected:
     CAcadDxf();
+
+    // The first block named exactly name appended to target as AppendEntity does (no text
+    // centring); an unknown name does nothing. The caller pushes the insert that places it.
+    void AppendBlock(const std::wstring& name, host::BlockRecord& target, bool flag,
+                     int displayMode);
 
     void MoveTo(double x, double y);
     void DrawLine(double x, double y);
