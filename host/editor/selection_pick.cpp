@@ -6,6 +6,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/editor/spatial_index.h"
 #include "host/geom/extents.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 namespace host {
 
 namespace {
+
+// Boxes are measured with the point tolerance; this keeps picks on a box's edge in.
+constexpr double kBoxSlack = 1e-6;
 
 // Ids of the block record's drawable entities, in drawing order.
 ObjectIdList EntitiesOf(ObjectId space)
@@ -46,7 +50,13 @@ std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double a
     Database* db = space.GetDatabase();
     if (db == nullptr)
         return hits;
-    for (ObjectId id : EntitiesOf(space)) {
+    // Only entities whose box comes within the aperture can be near enough.
+    SpatialIndex* index = SpatialIndexOf(space);
+    const ObjectIdList candidates =
+        index != nullptr ? index->Query(Extents2d({point.x, point.y}, {point.x, point.y}),
+                                        aperture + kBoxSlack)
+                         : EntitiesOf(space);
+    for (ObjectId id : candidates) {
         auto entity = db->OpenForRead<Entity>(id);
         if (!entity || !entity->IsVisible())
             continue;
