@@ -1,0 +1,254 @@
+// Scripted drags: the messages and callbacks the owner, the notify window and the class-wide
+// functions get, in order, and the result Dynamic returns.
+#include "drag_fixture.h"
+
+#include <functional>
+
+namespace hostutil_drag_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct WindowCase {
+    const char* name;
+    std::function<void()> script;                                  // queues the input
+    std::function<void(CDrag&, RecordingWindow&, RecordingWindow&)> setup;  // owner, notify
+    int result;
+    Lines expected;
+};
+
+// The start of every window-form drag and the end of every drag.
+Lines Framed(Lines middle)
+{
+    Lines all{"notify START 1", "owner START 0", "notify START 0"};
+    all.insert(all.end(), middle.begin(), middle.end());
+    all.push_back("notify END 0");
+    return all;
+}
+
+const Lines kMoveAfterSample = {"notify SAMPLE 0", "notify MOVE 0", "class move",
+                                "owner MOVE 0", "notify MOVE 1"};
+const Lines kAccept = {"class previous", "notify ACCEPT 0", "owner ACCEPT 0", "notify ACCEPT 1",
+                       "class ok"};
+const Lines kCancel = {"owner CANCEL 0", "notify CANCEL 0", "class cancel"};
+
+Lines Join(std::initializer_list<Lines> parts)
+{
+    Lines all;
+    for (const Lines& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+auto Reply(host::LResult value)
+{
+    return [value](dragdata&, host::WParam) { return value; };
+}
+
+TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
+{
+    const WindowCase cases[] = {
+        {"a point the owner finishes with",
+         [] { Move(5, 5); Click(10, 0); },
+         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, 0,
+         Framed(Join({kMoveAfterSample, kMoveAfterSample, kAccept}))},
+        {"Esc at once",
+         [] { Esc(); },
+         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1, Framed(kCancel)},
+        {"an unmoved cursor is no move",
+         [] { Move(5, 5); Move(5, 5); Esc(); },
+         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1,
+         Framed(Join({kMoveAfterSample, {"notify SAMPLE -6"}, kCancel}))},
+        {"Enter accepts the point where it is",
+         [] { Enter(); },
+         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, 0, Framed(kAccept)},
+        {"a refused point keeps the drag going",
+         [] { Click(1, 1); Click(2, 2); },
+         [](CDrag&, RecordingWindow& owner, RecordingWindow&) {
+             owner.replies[DRAGMSG_ACCEPT] = [n = 0](dragdata&, host::WParam) mutable {
+                 return n++ == 0 ? -1 : 0;
+             };
+         },
+         0, Framed(Join({kMoveAfterSample, kAccept, kMoveAfterSample, kAccept}))},
+        {"the notify window drops a point before the owner sees it",
+         [] { Click(1, 1); Esc(); },
+         [](CDrag&, RecordingWindow&, RecordingWindow& notify) {
+             notify.replies[DRAGMSG_ACCEPT] = [](dragdata&, host::WParam w) {
+                 return w == 0 ? -1 : 0;
+             };
+         },
+         -1, Framed(Join({kMoveAfterSample, {"class previous", "notify ACCEPT 0"}, kCancel}))},
+        {"an accepted point goes on, then the owner finishes",
+         [] { Click(1, 1); Click(2, 2); },
+         [](CDrag&, RecordingWindow& owner, RecordingWindow&) {
+             owner.replies[DRAGMSG_ACCEPT] = [n = 0](dragdata&, host::WParam) mutable {
+                 return n++ == 0 ? 1 : 0;
+             };
+         },
+         0, Framed(Join({kMoveAfterSample, kAccept, kMoveAfterSample, kAccept}))},
+        {"an option the owner finishes with",
+         [] { Type(L"Y"); },
+         [](CDrag& drag, RecordingWindow&, RecordingWindow&) {
+             drag.AddOption(L"X", L"TX");
+             drag.AddOption(L"Y", L"TY");
+         },
+         0, Framed({"owner OPTION 0", "notify OPTION 0"})},
+        {"the notify window's option reply wins over the owner's",
+         [] { Type(L"X"); Esc(); },
+         [](CDrag& drag, RecordingWindow&, RecordingWindow& notify) {
+             drag.AddOption(L"X", L"TX");
+             notify.replies[DRAGMSG_OPTION] = Reply(1);
+         },
+         -1, Framed(Join({{"owner OPTION 0", "notify OPTION 0"}, kCancel}))},
+        {"undo and free go to the owner alone",
+         [] { Type(L"U"); Type(L"F"); Esc(); },
+         [](CDrag& drag, RecordingWindow&, RecordingWindow&) { drag.EnableUndo(1); }, -1,
+         Framed(Join({{"owner UNDO 0", "owner FREE 0"}, kCancel}))},
+        {"undo is no keyword while undo is off",
+         [] { Type(L"U"); Esc(); },
+         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1, Framed(kCancel)},
+        {"cancel while picking with a reply of 1 goes on",
+         [] { Esc(); Esc(); },
+         [](CDrag&, RecordingWindow& owner, RecordingWindow&) {
+             owner.replies[DRAGMSG_START] = [](dragdata& d, host::WParam) {
+                 d.cursorType = 8;  // the owner switches to picking as the drag starts
+                 return 0;
+             };
+             owner.replies[DRAGMSG_CANCEL] = [n = 0](dragdata&, host::WParam) mutable {
+                 return n++ == 0 ? 1 : 0;
+             };
+         },
+         -1, Framed(Join({kCancel, kCancel}))},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log().clear();
+        host::InputQueue::Get().Clear();
+        RecordingWindow owner("owner");
+        RecordingWindow notify("notify");
+        CDrag::notifyWnd(&notify);
+        CDrag::notifyFunc(&LogClassMove, &LogClassOk, &LogClassCancel, &LogClassPrevious);
+        CDrag drag;
+        drag.Append(PreviewLine());
+        c.setup(drag, owner, notify);
+        c.script();
+        EXPECT_EQ(drag.Dynamic(&owner, L"P"), c.result);
+        EXPECT_EQ(Log(), c.expected);
+        EXPECT_EQ(CDrag::GetDragState(), 0);
+        EXPECT_EQ(drag.Length(), 0);
+        EXPECT_TRUE(drag.Options().empty());
+        CDrag::notifyWnd(nullptr);
+    }
+}
+
+TEST_F(DragTest, CallbackFormCallsTheCallbacksInPlaceOfTheOwner)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        bool withCallbacks;
+        int result;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"no callbacks: the first point ends with 0", [] { Click(3, 3); }, false, 0,
+         {"notify START 0", "notify SAMPLE 0", "notify MOVE 0", "notify MOVE 1",
+          "notify ACCEPT 0", "notify ACCEPT 1", "notify END 0"}},
+        {"no callbacks: Esc ends with -1", [] { Esc(); }, false, -1,
+         {"notify START 0", "notify CANCEL 0", "notify END 0"}},
+        {"callbacks: start, move, accept", [] { Move(1, 2); Click(3, 3); }, true, 0,
+         {"cb start", "notify START 0", "notify SAMPLE 0", "notify MOVE 0", "cb move",
+          "notify MOVE 1", "notify SAMPLE 0", "notify MOVE 0", "cb move", "notify MOVE 1",
+          "notify ACCEPT 0", "cb accept", "notify ACCEPT 1", "notify END 0"}},
+        {"callbacks: undo and cancel", [] { Type(L"U"); Esc(); }, true, -1,
+         {"cb start", "notify START 0", "cb undo", "cb cancel", "notify CANCEL 0",
+          "notify END 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log().clear();
+        host::InputQueue::Get().Clear();
+        RecordingWindow notify("notify");
+        CDrag::notifyWnd(&notify);
+        CDrag drag;
+        drag.EnableUndo(1);
+        drag.Append(PreviewLine());
+        c.script();
+        const int result =
+            c.withCallbacks
+                ? drag.Dynamic(L"P", &LogAccept, &LogCancel, &LogMove, &LogUndo, nullptr,
+                               &LogStart)
+                : drag.Dynamic(L"P", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(Log(), c.expected);
+        CDrag::notifyWnd(nullptr);
+    }
+}
+
+TEST_F(DragTest, AnEmptyPreviewListEndsAtOnceWithNothingSent)
+{
+    RecordingWindow owner("owner");
+    CDrag::notifyWnd(&owner);
+    CDrag drag;
+    Click(1, 1);
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u);
+}
+
+TEST_F(DragTest, DragStateCountsAcceptedPoints)
+{
+    RecordingWindow owner("owner");
+    std::vector<int> states;
+    owner.replies[DRAGMSG_ACCEPT] = [&](dragdata&, host::WParam) -> host::LResult {
+        states.push_back(CDrag::GetDragState());
+        return states.size() < 3 ? 1 : 0;
+    };
+    CDrag drag;
+    drag.Append(PreviewLine());
+    Click(1, 1);
+    Click(2, 2);
+    Click(3, 3);
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
+    EXPECT_EQ(states, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(CDrag::GetDragState(), 0);
+}
+
+TEST_F(DragTest, TheOwnerReadsThePointAndMayMoveIt)
+{
+    RecordingWindow owner("owner");
+    host::Point3d seen;
+    owner.replies[DRAGMSG_ACCEPT] = [&](dragdata& d, host::WParam) -> host::LResult {
+        seen = d.point;
+        return 0;
+    };
+    CDrag drag;
+    drag.Append(PreviewLine());
+    Click(12, 7);
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
+    EXPECT_TRUE(seen.IsEqualTo(host::Point3d(12, 7, 0)));
+    EXPECT_TRUE(host::GetVarPoint(L"LASTPOINT").IsEqualTo(host::Point3d(12, 7, 0)));
+}
+
+TEST_F(DragTest, ClassWideValuesAreOnlyStored)
+{
+    EXPECT_EQ(CDrag::scale(), 1.0);
+    CDrag::scale(2.5);
+    EXPECT_EQ(CDrag::scale(), 2.5);
+    CDrag::scale(1.0);
+    int value = 0;
+    CDrag::notify(&value);
+    EXPECT_EQ(CDrag::notify(), &value);
+    CDrag::notify(nullptr);
+
+    CDrag::GetInit(nullptr, nullptr, nullptr);  // three null pointers: nothing happens
+    CDrag::InitObjID(host::ObjectId(), host::Point3d(1, 2, 3), 4);
+    host::Point3d point;
+    int state = 0;
+    CDrag::GetInit(nullptr, &point, &state);
+    EXPECT_TRUE(point.IsEqualTo(host::Point3d(1, 2, 3)));
+    EXPECT_EQ(state, 4);
+}
+
+}  // namespace
+}  // namespace hostutil_drag_test
