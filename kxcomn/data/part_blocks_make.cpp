@@ -1,0 +1,126 @@
+// Part blocks made from part drawings (DXF or figure files) and a reference to place them.
+#include "kxcomn/data/part_blocks.h"
+
+#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/layer_names.h"
+
+#include "hostutil/blocks.h"
+#include "hostutil/entities.h"
+
+#include "host/base/paths.h"
+#include "host/base/result.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <cwchar>
+#include <filesystem>
+
+namespace {
+
+bool CanOpen(const std::wstring& path)
+{
+    const auto found = host::FindCaseless(path);
+    std::error_code ec;
+    return found && std::filesystem::is_regular_file(*found, ec);
+}
+
+// The path with the three characters after its last dot replaced by extension.
+std::wstring WithExtension(const std::wstring& path, const wchar_t* extension)
+{
+    const std::size_t dot = path.rfind(L'.');
+    if (dot == std::wstring::npos)
+        return path + L"." + extension;
+    return path.substr(0, dot + 1) + extension + path.substr(std::min(path.size(), dot + 4));
+}
+
+// Creates the layer in the working drawing when missing; true when it had to be created.
+bool CreateLayer(host::Database& db, const std::wstring& name, bool freezeNew)
+{
+    auto table = host::OpenForWrite<host::SymbolTable>(db.LayerTableId());
+    if (!table || table->Has(name))
+        return false;
+    auto layer = std::make_unique<host::LayerRecord>(name);
+    if (freezeNew)
+        layer->SetFrozen(true);
+    return static_cast<bool>(table->Add(std::move(layer)));
+}
+
+int MakeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* prefix,
+                  const host::Point3d& point, bool full, bool flag, int mode)
+{
+    if (entity == nullptr || path == nullptr || prefix == nullptr)
+        return -2;
+    *entity = nullptr;
+    wchar_t name[260] = {};
+    std::wcsncpy(name, prefix, 259);
+    if (ApiComn_SpaceBlockName(name, 4) != 0)
+        return -1;
+    std::wstring kxfPath;
+    KXComn_GetKxfNameFromDxfName(path, &kxfPath);
+    // A part found only as a drawing (.dwg) file cannot be read here.
+    const int found = KXComn_DxfOrKxfFileExistOrNot(path, kxfPath.c_str());
+    if (found != 1 && found != 2)
+        return -2;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return -2;
+    CreateLayer(*db, KXCONECT_LAYER, false);
+    CreateLayer(*db, KXHIDE_LAYER, true);
+    CreateLayer(*db, STANDPIPE_LAYER, true);
+
+    CAcadDxf dxf(std::wstring(path), 1, 0, 0);
+    const int status = full ? dxf.MakeBlock(name, flag, mode, false) : dxf.MakeBlockDxf(name, mode);
+    if (status != 0)
+        return -2;
+    host::BlockReference* reference = nullptr;
+    if (ApiComn_CreateInsert(&reference, name, point, 0.0, 1.0, 1.0, 1.0) != 0 || reference == nullptr)
+        return -3;
+    if (full)
+        reference->SetLinetype(L"CONTINUOUS");
+    *entity = reference;
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int KxComn_makeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* prefix,
+                         const host::Point3d& point, bool flag, int mode)
+{
+    return host::Guarded(-2, [&] { return MakeDxfEntity(entity, path, prefix, point, true, flag, mode); });
+}
+
+int KxComn_makeDxfEntity2(host::Entity** entity, const wchar_t* path, const wchar_t* prefix,
+                          const host::Point3d& point, int mode)
+{
+    return host::Guarded(-2, [&] { return MakeDxfEntity(entity, path, prefix, point, false, false, mode); });
+}
+
+int KXComn_DxfOrKxfFileExistOrNot(const wchar_t* dxfPath, const wchar_t* kxfPath)
+{
+    return host::Guarded(0, [&] {
+        if (dxfPath != nullptr && CanOpen(dxfPath))
+            return 1;
+        if (kxfPath != nullptr && CanOpen(kxfPath))
+            return 2;
+        if (dxfPath != nullptr && std::wcschr(dxfPath, L'.') != nullptr &&
+            CanOpen(WithExtension(dxfPath, L"dwg")))
+            return 3;
+        return 0;
+    });
+}
+
+void KXComn_GetKxfNameFromDxfName(const wchar_t* dxfPath, std::wstring* kxfPath)
+{
+    host::Guarded(0, [&] {
+        if (dxfPath != nullptr && kxfPath != nullptr)
+            *kxfPath = WithExtension(dxfPath, L"kxf");
+        return 0;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,247 @@
+// Adding part references and the part name of a block reference (KX_ELEMENT on its block).
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/detail/part_blocks_state.h"
+
+#include "hostutil/xdata.h"
+
+#include "host/base/result.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/view.h"
+
+#include <cwchar>
+
+namespace kxcomn::detail {
+
+bool RecordedPartName(const host::DbObject& block, std::wstring& name)
+{
+    const host::CodedList data = block.XData(kKxElementApp);
+    for (const auto& group : data) {
+        if (group.code == 1000) {
+            if (auto text = host::TextOf(group.value)) {
+                name = *text;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool WritePartName(host::DbObject& block, const std::wstring& name)
+{
+    if (host::Database* db = block.GetDatabase())
+        host::RegisterApp(*db, kKxElementApp);
+    host::CodedList data{{1001, std::wstring(kKxElementApp)}, {1000, name}};
+    return block.SetXData(data) == host::Status::Ok;
+}
+
+void RefreshGraphics()
+{
+    host::Document* document = host::DocumentManager::Get().Current();
+    if (document == nullptr)
+        return;
+    document->QueueGraphicsFlush();
+    document->FlushGraphics();
+    host::UpdateDisplay();
+}
+
+}  // namespace kxcomn::detail
+
+namespace {
+
+using namespace kxcomn::detail;
+
+constexpr std::size_t kPartNameChars = 260;
+
+void CopyName(wchar_t* out, const std::wstring& name)
+{
+    const std::size_t n = std::min(name.size(), kPartNameChars - 1);
+    std::wmemcpy(out, name.data(), n);
+    out[n] = L'\0';
+}
+
+// The part name of an open entity: KX_ELEMENT element 0 of its block, else the block's name.
+bool PartNameOf(const host::Entity* entity, std::wstring& name)
+{
+    const auto* reference = host::Cast<host::BlockReference>(entity);
+    if (reference == nullptr)
+        return false;
+    if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())) {
+        if (!RecordedPartName(*block, name))
+            name = block->Name();
+        return true;
+    }
+    name = reference->BlockName();
+    return true;
+}
+
+// Makes the reference's block anonymous, keeping its former name as the part name. A block that
+// already records a part name keeps it (another reference of the same part).
+void RecordPartName(host::ObjectId referenceId)
+{
+    host::ObjectId blockId;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(referenceId);
+        if (!reference)
+            return;
+        blockId = reference->BlockRecordId();
+    }
+    if (blockId.IsNull())
+        return;
+    std::wstring partName;
+    bool recorded = false;
+    {
+        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
+        if (!block)
+            return;
+        host::Database* db = block->GetDatabase();
+        std::wstring existing;
+        recorded = RecordedPartName(*block, existing);
+        partName = block->Name();
+        if (recorded && block->IsAnonymous())
+            return;
+        const bool undo = db != nullptr && db->IsUndoRecording();
+        if (db != nullptr)
+            db->SetUndoRecording(false);
+        block->SetName(L"*U");
+        if (db != nullptr)
+            db->SetUndoRecording(undo);
+        if (recorded)
+            return;
+        if (gblComn_acedUpdateDisplay == 0) {
+            WritePartName(*block, partName);
+            return;
+        }
+    }
+    const host::StringList strings{partName};
+    ApiComn_appendAttributesArray(blockId, kKxElementApp, &strings, false);
+}
+
+}  // namespace
+
+extern "C" {
+
+int KxComn_addEntity(host::Entity* entity, host::ObjectId* id)
+{
+    return host::Guarded(-3, [&]() -> int {
+        if (entity == nullptr)
+            return -3;
+        host::Database* db = host::WorkingDatabase();
+        if (db == nullptr)
+            return -1;
+        host::ObjectId added;
+        {
+            auto table = host::OpenForRead<host::SymbolTable>(db->BlockTableId());
+            if (!table)
+                return -1;
+            auto model = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
+            if (!model)
+                return -2;
+            auto result = model->AppendEntity(std::unique_ptr<host::Entity>(entity));
+            if (!result)
+                return -3;
+            added = *result;
+        }
+        RecordPartName(added);
+        if (id != nullptr)
+            *id = added;
+        if (PartBlocks().collecting != nullptr)
+            PartBlocks().collecting->push_back(added);
+        if (gblComn_acedUpdateDisplay != 0)
+            RefreshGraphics();
+        return 0;
+    });
+}
+
+int KxComn_GetEntityByBlockName(const host::Entity* entity, wchar_t* partName)
+{
+    return host::Guarded(1, [&]() -> int {
+        if (partName == nullptr)
+            return 1;
+        partName[0] = L'\0';
+        std::wstring name;
+        if (!PartNameOf(entity, name))
+            return 1;
+        CopyName(partName, name);
+        return 0;
+    });
+}
+
+int KxComn_GetIDByBlockName(host::ObjectId id, wchar_t* partName)
+{
+    return host::Guarded(1, [&]() -> int {
+        if (partName == nullptr)
+            return 1;
+        partName[0] = L'\0';
+        auto entity = host::OpenForRead<host::Entity>(id, PartBlocks().openErased);
+        if (!entity)
+            return 1;
+        return KxComn_GetEntityByBlockName(entity.get(), partName);
+    });
+}
+
+int KxComn_IsBlockRefEntity(const wchar_t* partName, host::ObjectId* id)
+{
+    return host::Guarded(-4, [&]() -> int {
+        host::Database* db = host::WorkingDatabase();
+        if (db == nullptr || partName == nullptr)
+            return -1;
+        host::ObjectIdList ids;
+        {
+            auto table = host::OpenForRead<host::SymbolTable>(db->BlockTableId());
+            if (!table)
+                return -1;
+            auto model = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+            if (!model)
+                return -2;
+            ids = model->EntityIds();
+        }
+        for (const auto& entityId : ids) {
+            auto entity = host::OpenForRead<host::Entity>(entityId);
+            std::wstring name;
+            if (entity && PartNameOf(entity.get(), name) && host::EqualCaseless(name, partName)) {
+                if (id != nullptr)
+                    *id = entityId;
+                return 0;
+            }
+        }
+        return -4;
+    });
+}
+
+int KxComn_RenBlockName(const wchar_t* oldName, const wchar_t* newName)
+{
+    return host::Guarded(3, [&]() -> int {
+        host::Database* db = host::WorkingDatabase();
+        if (db == nullptr)
+            return 1;
+        if (oldName == nullptr || newName == nullptr)
+            return 2;
+        host::ObjectId blockId;
+        {
+            auto table = host::OpenForRead<host::SymbolTable>(db->BlockTableId());
+            if (!table)
+                return 1;
+            auto found = table->GetId(oldName);
+            if (!found)
+                return 2;
+            blockId = *found;
+        }
+        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
+        if (!block)
+            return 2;
+        std::wstring recorded;
+        if (!RecordedPartName(*block, recorded))
+            return block->SetName(newName) == host::Status::Ok ? 0 : 3;
+        return WritePartName(*block, newName) ? 0 : 3;
+    });
+}
+
+}  // extern "C"
