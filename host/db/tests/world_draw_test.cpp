@@ -1,0 +1,330 @@
+// Entities drawn through the world-drawing context: the primitives each kind gives, block
+// references with their transforms and nesting, colours and layers resolved as the format
+// defines them, traits and viewport drawing of an entity that draws itself.
+#include "host/db/draw_context.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/ray.h"
+#include "host/db/entities/solid.h"
+#include "host/db/entities/text.h"
+#include "host/db/entities/xline.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/db/tests/annotation_test_support.h"
+#include "host/geom/matrix.h"
+#include "host/geom/scale3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace host {
+namespace {
+
+using test::AddBlock;
+using test::AppendTo;
+using test::Entities;
+using test::ExpectPointNear;
+using Kind = DrawnItem::Kind;
+
+std::vector<DrawnItem> Record(const Database& db, const Entity& entity)
+{
+    DrawRecorder recorder(&db);
+    recorder.Draw(entity);
+    return recorder.Items();
+}
+
+std::vector<DrawnItem> Record(const Database& db, ObjectId id)
+{
+    auto entity = OpenForRead<Entity>(id);
+    EXPECT_TRUE(entity);
+    return entity ? Record(db, *entity) : std::vector<DrawnItem>{};
+}
+
+ObjectId AddLayer(Database& db, std::wstring_view name, int aci, bool off = false,
+                  bool frozen = false)
+{
+    auto table = db.OpenForWrite<LayerTable>(db.LayerTableId());
+    auto record = std::make_unique<LayerRecord>(name);
+    EXPECT_EQ(record->SetColor(Color::FromIndex(aci)), Status::Ok);
+    EXPECT_EQ(record->SetOff(off), Status::Ok);
+    EXPECT_EQ(record->SetFrozen(frozen), Status::Ok);
+    auto id = table->Add(std::move(record));
+    EXPECT_TRUE(id);
+    return id ? *id : ObjectId{};
+}
+
+template <class T>
+std::unique_ptr<T> On(std::unique_ptr<T> entity, std::wstring_view layer, Color color)
+{
+    EXPECT_EQ(entity->SetLayer(layer), Status::Ok);
+    EXPECT_EQ(entity->SetColor(color), Status::Ok);
+    return entity;
+}
+
+TEST(WorldDraw, EachKindGivesItsPrimitive)
+{
+    Database db = Database::CreateDefault();
+    auto square = std::make_unique<Polyline>();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(square->AddVertexAt(i, Point2d(i == 1 || i == 2 ? 4 : 0, i >= 2 ? 4 : 0)),
+                  Status::Ok);
+    ASSERT_EQ(square->SetClosed(true), Status::Ok);
+
+    struct Case {
+        const char* name;
+        std::unique_ptr<Entity> entity;
+        Kind kind;
+        std::size_t points;
+        bool closed;
+        Point3d first;
+        Point3d last;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"line", std::make_unique<Line>(Point3d(1, 2, 0), Point3d(5, 6, 0)),
+                     Kind::Path, 2, false, {1, 2, 0}, {5, 6, 0}});
+    cases.push_back({"closed polyline", std::move(square), Kind::Path, 4, true, {0, 0, 0},
+                     {0, 4, 0}});
+    cases.push_back({"circle", std::make_unique<Circle>(Point3d(1, 1, 0), Vector3d::kZAxis, 2.0),
+                     Kind::Path, 128, true, {3, 1, 0}, {3, 1, 0}});
+    cases.push_back({"quarter arc",
+                     std::make_unique<Arc>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0, 0.0,
+                                           std::numbers::pi / 2),
+                     Kind::Path, 33, false, {1, 0, 0}, {0, 1, 0}});
+    cases.push_back({"point", std::make_unique<PointEntity>(Point3d(7, 8, 0)), Kind::Dot, 1,
+                     false, {7, 8, 0}, {7, 8, 0}});
+    cases.push_back({"solid",
+                     std::make_unique<Solid>(Point3d(0, 0, 0), Point3d(2, 0, 0),
+                                             Point3d(0, 2, 0), Point3d(2, 2, 0)),
+                     Kind::Fill, 4, true, {0, 0, 0}, {0, 2, 0}});
+    cases.push_back({"construction line",
+                     std::make_unique<Xline>(Point3d(1, 1, 0), Vector3d(1, 0, 0)),
+                     Kind::Unbounded, 1, false, {1, 1, 0}, {1, 1, 0}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto items = Record(db, *c.entity);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].kind, c.kind);
+        ASSERT_EQ(items[0].points.size(), c.points);
+        EXPECT_EQ(items[0].closed, c.closed);
+        ExpectPointNear(items[0].points.front(), c.first, 1e-9);
+        if (c.kind != Kind::Path || !c.closed || c.points != 128)
+            ExpectPointNear(items[0].points.back(), c.last, 1e-9);
+    }
+}
+
+TEST(WorldDraw, CirclePointsLieOnTheCircleAndRaysGoOneWay)
+{
+    Database db = Database::CreateDefault();
+    Circle circle(Point3d(1, 1, 0), Vector3d::kZAxis, 2.0);
+    const auto items = Record(db, circle);
+    ASSERT_EQ(items.size(), 1u);
+    for (const Point3d& p : items[0].points)
+        EXPECT_NEAR(p.DistanceTo(Point3d(1, 1, 0)), 2.0, 1e-9);
+
+    Ray ray(Point3d(1, 1, 0), Vector3d(0, 1, 0));
+    Xline xline(Point3d(1, 1, 0), Vector3d(0, 1, 0));
+    EXPECT_TRUE(Record(db, ray).at(0).oneWay);
+    EXPECT_FALSE(Record(db, xline).at(0).oneWay);
+}
+
+TEST(WorldDraw, TextIsPlacedByJustificationRotationAndHeight)
+{
+    Database db = Database::CreateDefault();
+    Text text(Point3d(2, 3, 0), L"A%%dB", 2.5, std::numbers::pi / 2);
+    ASSERT_EQ(text.SetHorizontalMode(TextHorzMode::Center), Status::Ok);
+    ASSERT_EQ(text.SetAlignmentPoint(Point3d(10, 20, 0)), Status::Ok);
+    const auto items = Record(db, text);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0].kind, Kind::Text);
+    const DrawnText& drawn = items[0].text;
+    EXPECT_EQ(drawn.text, L"A\u00B0B");
+    EXPECT_EQ(drawn.look.horz, TextLook::Horz::Center);
+    ExpectPointNear(drawn.anchor, Point3d(10, 20, 0), 1e-9);
+    // Turned a quarter: the baseline runs up, the up direction to the left.
+    ExpectPointNear(Point3d::kOrigin + drawn.xAxis, Point3d(0, 2.5, 0), 1e-9);
+    ExpectPointNear(Point3d::kOrigin + drawn.yAxis, Point3d(-2.5, 0, 0), 1e-9);
+}
+
+// Block "IN": a unit line along X. Block "OUT": IN at (5, 0), twice as large, turned 90
+// degrees. Model space: OUT at (100, 100), three times as large.
+TEST(WorldDraw, BlockReferencesDrawTheirBlocksThroughTheirTransforms)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId inner =
+        AddBlock(db, L"IN", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
+    auto placed = std::make_unique<BlockReference>(Point3d(5, 0, 0), inner);
+    ASSERT_EQ(placed->SetScaleFactors(Scale3d(2.0)), Status::Ok);
+    ASSERT_EQ(placed->SetRotationRad(std::numbers::pi / 2), Status::Ok);
+    const ObjectId outer = AddBlock(db, L"OUT", Entities(std::move(placed)));
+    auto top = std::make_unique<BlockReference>(Point3d(100, 100, 0), outer);
+    ASSERT_EQ(top->SetScaleFactors(Scale3d(3.0)), Status::Ok);
+    const ObjectId topId = AppendTo(db, db.ModelSpaceId(), std::move(top));
+
+    const auto items = Record(db, topId);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0].points.size(), 2u);
+    ExpectPointNear(items[0].points[0], Point3d(115, 100, 0), 1e-9);
+    ExpectPointNear(items[0].points[1], Point3d(115, 106, 0), 1e-9);
+}
+
+TEST(WorldDraw, ColoursAndLayersResolveAsTheFormatDefines)
+{
+    Database db = Database::CreateDefault();
+    AddLayer(db, L"RED", 1);
+    AddLayer(db, L"OFF", 3, /*off=*/true);
+    AddLayer(db, L"ICE", 5, /*off=*/false, /*frozen=*/true);
+    AddLayer(db, L"BLUE", 5);
+    const ObjectId block = AddBlock(
+        db, L"B",
+        Entities(On(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)), L"0",
+                    Color::ByBlock()),
+                 On(std::make_unique<Line>(Point3d(0, 1, 0), Point3d(1, 1, 0)), L"0",
+                    Color::ByLayer()),
+                 On(std::make_unique<Line>(Point3d(0, 2, 0), Point3d(1, 2, 0)), L"ICE",
+                    Color::FromIndex(6)),
+                 On(std::make_unique<Line>(Point3d(0, 3, 0), Point3d(1, 3, 0)), L"BLUE",
+                    Color::ByLayer())));
+
+    {
+        SCOPED_TRACE("a reference on layer RED");
+        const ObjectId ref = AppendTo(
+            db, db.ModelSpaceId(),
+            On(std::make_unique<BlockReference>(Point3d(0, 0, 0), block), L"RED",
+               Color::ByLayer()));
+        const auto items = Record(db, ref);
+        ASSERT_EQ(items.size(), 3u);  // the frozen layer's line is left out
+        EXPECT_EQ(items[0].look.color, Color::FromIndex(1));  // ByBlock: the reference's colour
+        EXPECT_EQ(items[0].look.layer, L"RED");               // layer 0: the reference's layer
+        EXPECT_EQ(items[1].look.color, Color::FromIndex(1));  // ByLayer on 0 inside: RED's
+        EXPECT_EQ(items[2].look.color, Color::FromIndex(5));
+        EXPECT_EQ(items[2].look.layer, L"BLUE");
+    }
+    {
+        SCOPED_TRACE("a reference on a layer that is off shows what lies on other layers");
+        const ObjectId ref = AppendTo(
+            db, db.ModelSpaceId(),
+            On(std::make_unique<BlockReference>(Point3d(0, 0, 0), block), L"OFF",
+               Color::FromIndex(2)));
+        const auto items = Record(db, ref);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].look.layer, L"BLUE");
+    }
+    {
+        SCOPED_TRACE("ByBlock at the top level is the foreground");
+        Line line(Point3d(0, 0, 0), Point3d(1, 0, 0));
+        ASSERT_EQ(line.SetColor(Color::ByBlock()), Status::Ok);
+        EXPECT_EQ(Record(db, line).at(0).look.color, Color::FromIndex(7));
+    }
+}
+
+TEST(WorldDraw, ABlockThatHoldsItselfStopsAtTheNestingLimit)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId block =
+        AddBlock(db, L"LOOP", Entities(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
+    AppendTo(db, block, std::make_unique<BlockReference>(Point3d(0, 0, 0), block));
+    const ObjectId top =
+        AppendTo(db, db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(0, 0, 0), block));
+    EXPECT_EQ(Record(db, top).size(), static_cast<std::size_t>(kMaxDrawNesting));
+}
+
+TEST(WorldDraw, ModelTransformsComposeAndPop)
+{
+    DrawRecorder recorder;
+    recorder.PushModelTransform(Matrix3d::Translation(Vector3d(10, 0, 0)));
+    recorder.PushModelTransform(Matrix3d::Scaling(2.0));
+    const Point3d one[] = {Point3d(1, 1, 0)};
+    recorder.Polyline(one);
+    recorder.PopModelTransform();
+    recorder.Polyline(one);
+    recorder.PopModelTransform();
+    recorder.PopModelTransform();  // one too many changes nothing
+    recorder.Polyline(one);
+    const auto& items = recorder.Items();
+    ASSERT_EQ(items.size(), 3u);
+    ExpectPointNear(items[0].points[0], Point3d(12, 2, 0));
+    ExpectPointNear(items[1].points[0], Point3d(11, 1, 0));
+    ExpectPointNear(items[2].points[0], Point3d(1, 1, 0));
+}
+
+// An entity that draws itself: its traits set colour 4, it answers false from Draw (asking for
+// the viewport drawing), and it can declare itself invisible.
+class SelfDrawn final : public Entity {
+public:
+    static const ClassInfo& Type()
+    {
+        static const ClassInfo& info =
+            ClassInfo::Register({L"TestSelfDrawn", L"", &Entity::Type(), nullptr});
+        return info;
+    }
+    const ClassInfo& Class() const override { return Type(); }
+    std::unique_ptr<DbObject> Clone() const override { return std::make_unique<SelfDrawn>(*this); }
+
+    unsigned SetTraits(DrawTraits& traits) const override
+    {
+        Entity::SetTraits(traits);
+        traits.SetColor(4);
+        return invisible ? draw_flags::kDrawableIsInvisible : draw_flags::kNone;
+    }
+    bool Draw(WorldDraw& draw) const override
+    {
+        worldDepth = draw.NestingDepth();
+        const Point3d at[] = {Point3d(1, 0, 0)};
+        draw.Geometry().Polyline(at);
+        return false;
+    }
+    void DrawInViewport(ViewportDraw& draw) const override
+    {
+        viewNumber = draw.Viewport().number;
+        draw.Geometry().Circle(Point3d(0, 0, 0), 1.0, Vector3d::kZAxis);
+    }
+
+    bool invisible = false;
+    mutable int worldDepth = -1;
+    mutable int viewNumber = 0;
+};
+
+TEST(WorldDraw, AnEntityDrawsItselfWithItsTraitsAndInTheViewportWhenAsked)
+{
+    SelfDrawn entity;
+    {
+        SCOPED_TRACE("a world context: Draw only");
+        DrawRecorder recorder;
+        EXPECT_TRUE(recorder.Draw(entity));
+        ASSERT_EQ(recorder.Items().size(), 1u);
+        EXPECT_EQ(recorder.Items()[0].look.color, Color::FromIndex(4));
+        EXPECT_EQ(entity.worldDepth, 0);
+    }
+    {
+        SCOPED_TRACE("a viewport context: DrawInViewport follows");
+        DrawRecorder recorder;
+        ViewportInfo viewport;
+        viewport.number = 3;
+        recorder.SetViewport(viewport);
+        EXPECT_TRUE(recorder.Draw(entity));
+        ASSERT_EQ(recorder.Items().size(), 2u);
+        EXPECT_EQ(recorder.Items()[1].points.size(), 128u);
+        EXPECT_EQ(recorder.Items()[1].look.color, Color::FromIndex(4));
+        EXPECT_EQ(entity.viewNumber, 3);
+    }
+    {
+        SCOPED_TRACE("invisible by its traits");
+        entity.invisible = true;
+        DrawRecorder recorder;
+        EXPECT_FALSE(recorder.Draw(entity));
+        EXPECT_TRUE(recorder.Items().empty());
+    }
+}
+
+}  // namespace
+}  // namespace host
