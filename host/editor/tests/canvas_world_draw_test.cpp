@@ -1,0 +1,151 @@
+// World-drawing primitives painted on the recording canvas in call order, and pictures of one
+// entity (a drag preview frame), from a plain call and from a jig.
+#include "host/editor/canvas_world_draw.h"
+
+#include "prompts_test_fixture.h"
+
+#include "host/base/paths.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
+#include "host/editor/drawing_render.h"
+#include "host/editor/jig.h"
+#include "host/ui/aci_colors.h"
+#include "host/ui/canvas.h"
+#include "host/ui/image.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+
+std::filesystem::path OutputDir(const char* test)
+{
+    auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "canvas_world_draw" / test;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TEST(CanvasWorldDraw, PaintsPrimitivesInCallOrderThroughTheMatrix)
+{
+    Canvas canvas(100, 100);
+    // World (0,0)-(10,10) fills the canvas, Y up.
+    const Matrix3d toPixel = WindowToPixel(Extents2d({0, 0}, {10, 10}), {100, 100});
+    CanvasWorldDraw draw(canvas, toPixel, nullptr);
+    draw.SetColor(1);
+    const Point3d chain[] = {Point3d(1, 1, 0), Point3d(9, 1, 0)};
+    draw.Polyline(chain);
+    draw.SetColor(7);
+    draw.Circle(Point3d(5, 5, 0), 2.0, Vector3d::kZAxis);
+    draw.Text(Point3d(1, 8, 0), Vector3d::kZAxis, Vector3d(1, 0, 0), 1.0, L"AB");
+    const Point3d dot[] = {Point3d(5, 5, 0)};
+    draw.Polyline(dot);
+
+    const auto& ops = canvas.Recording();
+    ASSERT_EQ(ops.size(), 4u);
+    EXPECT_EQ(ops[0].kind, DrawOpKind::Polyline);
+    ASSERT_EQ(ops[0].points.size(), 2u);
+    EXPECT_EQ(ops[0].points[0], (PointPx{10, 90}));
+    EXPECT_EQ(ops[0].points[1], (PointPx{90, 90}));
+    EXPECT_EQ(ops[0].pen.color, kRed);
+    EXPECT_EQ(ops[1].kind, DrawOpKind::Polyline);
+    EXPECT_EQ(ops[1].points.front(), ops[1].points.back());  // closed
+    EXPECT_EQ(ops[1].pen.color, (Rgb{0, 0, 0}));              // colour 7 on white
+    EXPECT_EQ(ops[2].text, L"AB");
+    EXPECT_EQ(ops[2].anchor, (PointPx{10, 20}));
+    EXPECT_EQ(ops[3].rect, (RectPx{50, 50, 51, 51}));  // a dot: one pixel
+}
+
+TEST(CanvasWorldDraw, FillsWhenTheTraitsSaySo)
+{
+    Canvas canvas(20, 20);
+    CanvasWorldDraw draw(canvas, Matrix3d::Identity(), nullptr, {0, 0, 0});
+    const Point3d square[] = {Point3d(2, 2, 0), Point3d(8, 2, 0), Point3d(8, 8, 0),
+                              Point3d(2, 8, 0)};
+    draw.Polygon(square);
+    draw.SetFill(true);
+    draw.Polygon(square);
+    const auto& ops = canvas.Recording();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, DrawOpKind::Polyline);
+    EXPECT_EQ(ops[0].pen.color, (Rgb{255, 255, 255}));  // colour 7 on black
+    EXPECT_EQ(ops[1].kind, DrawOpKind::Polygon);
+}
+
+TEST(RenderEntityPng, WritesThePreviewFrameFittedToWhatIsDrawn)
+{
+    Line line(Point3d(0, 0, 0), Point3d(10, 0, 0));
+    ASSERT_EQ(line.SetColorIndex(1), Status::Ok);
+    const auto png = OutputDir("fitted") / "line.png";
+    EntityPicture picture;
+    picture.size = {60, 40};
+    ASSERT_EQ(RenderEntityPng(line, picture, png), Status::Ok);
+    auto image = ReadImageFile(PathToText(png));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Size(), (SizePx{60, 40}));
+    EXPECT_EQ(image->ColorAt(30, 20), kRed);  // the line runs through the middle
+    EXPECT_EQ(image->ColorAt(30, 5), (Rgb{255, 255, 255}));
+}
+
+TEST(RenderEntityPng, RefusesWhatCannotBeShown)
+{
+    const auto dir = OutputDir("errors");
+    Line line(Point3d(0, 0, 0), Point3d(10, 0, 0));
+    EntityPicture tiny;
+    tiny.size = {0, 10};
+    EXPECT_EQ(RenderEntityPng(line, tiny, dir / "tiny.png"), Status::InvalidInput);
+
+    Text empty(Point3d(0, 0, 0), L"", 1.0);
+    EXPECT_EQ(RenderEntityPng(empty, {}, dir / "empty.png"), Status::NullExtents);
+    EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
+
+    EXPECT_EQ(RenderEntityPng(line, {}, dir / "missing" / "line.png"), Status::WriteFailed);
+}
+
+// Drags a circle's centre.
+class CircleJig : public Jig {
+public:
+    CircleJig() : m_circle(Point3d(0, 0, 0), Vector3d::kZAxis, 5.0) {}
+    DragStatus Sample() override { return ReadPoint(m_center); }
+    bool UpdatePreview() override { return m_circle.SetCenter(m_center) == Status::Ok; }
+    Entity* PreviewEntity() override { return withEntity ? &m_circle : nullptr; }
+    bool withEntity = true;
+
+private:
+    Circle m_circle;
+    Point3d m_center{};
+};
+
+using JigPreviewPicture = testing::InputFixture;
+
+TEST_F(JigPreviewPicture, ShowsThePreviewAsItIsNow)
+{
+    Push(CursorMove{{100, 0, 0}});
+    PickAt({100, 0, 0});
+    CircleJig jig;
+    ASSERT_EQ(jig.Run(), DragStatus::Normal);
+    const auto png = OutputDir("jig") / "frame.png";
+    EntityPicture picture;
+    picture.size = {50, 50};
+    picture.window = Extents2d({90, -10}, {110, 10});
+    ASSERT_EQ(jig.RenderPreview(png, picture), Status::Ok);
+    auto image = ReadImageFile(PathToText(png));
+    ASSERT_TRUE(image);
+    // The circle around (100, 0) with radius 5 passes a quarter of the picture right of its
+    // middle; the middle itself stays empty.
+    bool ringFound = false;
+    for (int x = 35; x <= 40; ++x)
+        ringFound = ringFound || image->ColorAt(x, 25) == Rgb{0, 0, 0};
+    EXPECT_TRUE(ringFound);
+    EXPECT_EQ(image->ColorAt(25, 25), (Rgb{255, 255, 255}));
+
+    jig.withEntity = false;
+    EXPECT_EQ(jig.RenderPreview(png, picture), Status::InvalidInput);
+}
+
+}  // namespace
+}  // namespace host
