@@ -1,0 +1,113 @@
+// The pick grid: the same answers as a scan over every entity, brought up to date lazily when
+// the drawing changes, kept with the drawing per block.
+#include "host/editor/spatial_index.h"
+
+#include "prompts_test_fixture.h"
+
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/xline.h"
+#include "host/editor/selection_pick.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace host {
+namespace {
+
+using SpatialIndexTest = testing::InputFixture;
+
+bool Overlaps(const Extents3d& a, const Extents2d& b)
+{
+    return a.Min().x <= b.Max().x && b.Min().x <= a.Max().x && a.Min().y <= b.Max().y &&
+           b.Min().y <= a.Max().y;
+}
+
+TEST_F(SpatialIndexTest, AnswersAsAScanOverEveryEntity)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(-500.0, 500.0);
+    std::uniform_real_distribution<double> size(0.1, 40.0);
+    for (int i = 0; i < 600; ++i) {
+        const Point3d at(coordinate(random), coordinate(random), 0);
+        if (i % 3 == 0)
+            Append(std::make_unique<Circle>(at, Vector3d::kZAxis, size(random)));
+        else
+            AddLine(at, at + Vector3d(size(random), -size(random), 0));
+    }
+    // One huge line across everything and a construction line without extents.
+    AddLine({-600, -600, 0}, {600, 600, 0});
+    const ObjectId xline = Append(std::make_unique<Xline>(Point3d(0, 0, 0), Vector3d(1, 0, 0)));
+
+    SpatialIndex index(Db().ModelSpaceId());
+    const ObjectIdList all = OpenForRead<BlockRecord>(Db().ModelSpaceId())->EntityIds();
+    for (int q = 0; q < 60; ++q) {
+        SCOPED_TRACE(q);
+        const Point2d corner(coordinate(random), coordinate(random));
+        const double extent = q % 2 == 0 ? 2.0 : 80.0;
+        const Extents2d box(corner, {corner.x + extent, corner.y + extent});
+        ObjectIdList expected;
+        for (const ObjectId& id : all) {
+            auto entity = OpenForRead<Entity>(id);
+            auto extents = entity->GeomExtents();
+            if (!extents || !extents->IsValid() || Overlaps(*extents, box))
+                expected.push_back(id);
+        }
+        EXPECT_EQ(index.Query(box), expected);
+    }
+    EXPECT_EQ(index.BuildCount(), 1);
+    const ObjectIdList far = index.Query(Extents2d({5000, 5000}, {5001, 5001}));
+    EXPECT_EQ(far, ObjectIdList{xline});
+}
+
+TEST_F(SpatialIndexTest, FollowsAppendsChangesAndErasures)
+{
+    const ObjectId first = AddLine({0, 0, 0}, {10, 0, 0});
+    SpatialIndex* index = SpatialIndexOf(Db().ModelSpaceId());
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(SpatialIndexOf(Db().ModelSpaceId()), index);
+    EXPECT_EQ(SpatialIndexOf(ObjectId{}), nullptr);
+    const Extents2d nearFirst({4, -1}, {6, 1});
+    const Extents2d farAway({100, 100}, {101, 101});
+
+    EXPECT_EQ(index->Query(nearFirst), ObjectIdList{first});
+    EXPECT_EQ(index->Query(nearFirst), ObjectIdList{first});
+    const int builds = index->BuildCount();
+
+    const ObjectId second = AddLine({100, 100, 0}, {110, 110, 0});
+    EXPECT_EQ(index->Query(farAway), ObjectIdList{second});
+    EXPECT_EQ(index->BuildCount(), builds + 1);
+
+    {
+        auto line = OpenForWrite<Line>(first);
+        ASSERT_TRUE(line);
+        ASSERT_EQ(line->SetStart({100.5, 99, 0}), Status::Ok);
+        ASSERT_EQ(line->SetEnd({100.5, 102, 0}), Status::Ok);
+    }
+    EXPECT_EQ(index->Query(farAway), (ObjectIdList{first, second}));
+    EXPECT_TRUE(index->Query(nearFirst).empty());
+
+    {
+        auto line = OpenForWrite<Line>(second);
+        ASSERT_TRUE(line);
+        ASSERT_EQ(line->Erase(), Status::Ok);
+    }
+    EXPECT_EQ(index->Query(farAway), ObjectIdList{first});
+    // A margin widens the box.
+    EXPECT_EQ(index->Query(Extents2d({103, 100}, {104, 101}), 3.0), ObjectIdList{first});
+}
+
+TEST_F(SpatialIndexTest, PicksFindTheNearestThroughTheIndex)
+{
+    const ObjectId a = AddLine({0, 0, 0}, {10, 0, 0});
+    const ObjectId b = AddLine({0, 1, 0}, {10, 1, 0});
+    AddLine({0, 50, 0}, {10, 50, 0});
+    const auto hits = EntitiesAt(Db().ModelSpaceId(), {5, 0.2, 0}, 1.0);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].entity, a);
+    EXPECT_EQ(hits[1].entity, b);
+}
+
+}  // namespace
+}  // namespace host
