@@ -1,0 +1,286 @@
+// Locks and readout: how the angle grid, the steps and the line lock shape the placement point
+// and the readout text, and how the lock keywords change the state.
+#include "drag_fixture.h"
+
+#include "hostutil/drag/drag_filter.h"
+
+#include <cmath>
+
+namespace hostutil_drag_test {
+namespace {
+
+struct Placed {
+    host::Point3d point;
+    std::wstring readout;
+    std::wstring tip;
+};
+
+// Runs a drag to one click and returns where the owner was told to place its preview. The
+// locks are set as the drag starts, as owners do (Dynamic begins without base point or lock).
+Placed PlaceAt(CDrag& drag, host::Point3d cursor, const std::function<void(CDrag&)>& setup)
+{
+    RecordingWindow owner("owner");
+    Placed placed;
+    owner.replies[DRAGMSG_START] = [&](dragdata&, host::WParam) -> host::LResult {
+        setup(drag);
+        return 0;
+    };
+    owner.replies[DRAGMSG_ACCEPT] = [&](dragdata& d, host::WParam) -> host::LResult {
+        placed.point = d.point;
+        placed.readout = drag.m_readout;
+        placed.tip = drag.m_toolInfo.text;
+        return 0;
+    };
+    drag.Append(new host::Line(host::Point3d(), host::Point3d(1, 0, 0)));
+    host::InputQueue::Get().Push(host::PickAtPoint{cursor});
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
+    return placed;
+}
+
+void ExpectNear(const host::Point3d& a, const host::Point3d& b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+    EXPECT_NEAR(a.z, b.z, 1e-9);
+}
+
+TEST_F(DragTest, LocksShapeThePlacementPointAndReadout)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CDrag&)> setup;
+        host::Point3d cursor;
+        host::Point3d expected;
+        std::wstring readout;  // empty: not checked
+    };
+    const auto distanceAngle = [](double snap, double step) {
+        return [snap, step](CDrag& d) {
+            d.DistEnabled(1, snap, 1, 0, step, 1, nullptr, 1);
+            d.SetBasePoint(host::Point3d(0, 0, 0));
+        };
+    };
+    const double r101 = std::sqrt(101.0);
+    const double a30 = 30.0 * 3.14159265358979323846 / 180.0;
+    const double a20 = 20.0 * 3.14159265358979323846 / 180.0;
+    const Case cases[] = {
+        {"snap 30: near 0 degrees", distanceAngle(30, 0), {10, 1, 0}, {r101, 0, 0}, L""},
+        {"snap 30: near 30 degrees", distanceAngle(30, 0), {10, 7, 0},
+         {std::sqrt(149.0) * std::cos(a30), std::sqrt(149.0) * std::sin(a30), 0}, L""},
+        {"snap 200: 20 degrees is a candidate", distanceAngle(200, 0),
+         {10 * std::cos(0.5), 10 * std::sin(0.5), 0}, {10 * std::cos(a20), 10 * std::sin(a20), 0},
+         L""},
+        {"snap 200: 0 degrees is not", distanceAngle(200, 0), {10, 0.1, 0},
+         {std::hypot(10, 0.1) * std::cos(a20), std::hypot(10, 0.1) * std::sin(a20), 0}, L""},
+        {"distance step 5", distanceAngle(0, 5), {12.3, 0, 0}, {10, 0, 0},
+         L"(10.00 < 0.00ﾟ)"},
+        {"coordinate steps 5 and 5",
+         [](CDrag& d) {
+             d.DistEnabled(1, 0, 2, 5, 0, 1, nullptr, 1);
+             d.SetBasePoint(host::Point3d(0, 0, 0));
+         },
+         {12, -7, 0}, {10, -5, 0}, L"(11.18 < 333.43ﾟ)  (10.00, -5.00)"},
+        {"no base point: no lock", [](CDrag& d) { d.DistEnabled(1, 30, 1, 0, 5, 0, nullptr, 1); },
+         {12.3, 1, 0}, {12.3, 1, 0}, L""},
+        {"readout hidden", [](CDrag& d) {
+             d.DistEnabled(1, 0, 1, 0, 5, 1, nullptr, 0);
+             d.SetBasePoint(host::Point3d(0, 0, 0));
+         },
+         {12.3, 0, 0}, {10, 0, 0}, L""},
+        {"line lock, step 5, no base point",
+         [](CDrag& d) {
+             d.DistEnabled(1, 0, 1, 0, 5, 0, nullptr, 1);
+             d.SetSnapAngle(90, nullptr);
+             d.lineOption(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0));
+         },
+         {30, 12, 0}, {30, 10, 0}, L"(10.00)"},
+        {"line lock, other side", [](CDrag& d) {
+             d.DistEnabled(1, 0, 1, 0, 5, 0, nullptr, 1);
+             d.SetSnapAngle(90, nullptr);
+             d.lineOption(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0));
+         },
+         {40, -7.5, 0}, {40, -5, 0}, L"(5.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDrag drag;
+        const Placed placed = PlaceAt(drag, c.cursor, c.setup);
+        ExpectNear(placed.point, c.expected);
+        if (!std::wstring(c.readout).empty()) {
+            EXPECT_EQ(placed.readout, c.readout);
+            EXPECT_EQ(placed.tip, c.readout + L"  ");
+        }
+    }
+}
+
+TEST_F(DragTest, ATypedNumberSwitchesTheDistanceStepOffForOneUpdate)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* typed;  // null: not typed
+        host::Point3d expected;
+    };
+    const host::Point3d cursor(12.3, 1, 0);
+    const Case cases[] = {
+        {"not typed: stepped and snapped", nullptr, {10, 0, 0}},
+        {"a typed number: snapped, not stepped", L"12.3", {std::hypot(12.3, 1), 0, 0}},
+        {"a leading minus", L"-12", {std::hypot(12.3, 1), 0, 0}},
+        {"typed text with a letter: as typed", L"1a2", {12.3, 1, 0}},
+        {"a minus alone is no number", L"-", {12.3, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDrag drag;
+        RecordingWindow notify("notify");
+        CDrag::notifyWnd(&notify);
+        // The host describes the typed point to the drag's filter before the sampler runs.
+        const wchar_t* typed = c.typed;
+        notify.replies[DRAGMSG_SAMPLE] = [typed](dragdata& d, host::WParam) -> host::LResult {
+            if (typed == nullptr)
+                return 0;
+            host::InputPoint point;
+            point.history = host::history::kTyped;
+            point.typedText = typed;
+            point.raw = point.osnapped = point.computedPoint = d.samplePoint;
+            CDragInputPointFilter filter;
+            host::Point3d out;
+            bool changed = false, glyph = false;
+            (void)filter.Process(point, out, changed, glyph);
+            return 0;
+        };
+        const Placed placed = PlaceAt(drag, cursor, [](CDrag& d) {
+            d.DistEnabled(1, 30, 1, 0, 5, 1, nullptr, 1);
+            d.SetBasePoint(host::Point3d(0, 0, 0));
+        });
+        CDrag::notifyWnd(nullptr);
+        ExpectNear(placed.point, c.expected);
+        EXPECT_EQ(drag.m_distance, 5.0);
+    }
+}
+
+TEST_F(DragTest, ReadoutsCutToWholeSteps)
+{
+    CDrag drag;
+    drag.SetDistance(5);
+    host::Point3d out;
+    drag.SetTooltip(out, host::Point3d(0, 0, 2), host::Point3d(0, 12.3, 2), 90.0);
+    ExpectNear(out, host::Point3d(0, 10, 2));
+    EXPECT_EQ(drag.m_readout, L"(10.00 < 90.00ﾟ)");
+
+    drag.SetDelta(5, 5);
+    drag.SetTooltip(out, host::Point3d(0, 0, 0), host::Point3d(-12, 7, 0));
+    ExpectNear(out, host::Point3d(-10, 5, 0));
+    EXPECT_EQ(drag.m_readout, L"(-10.00, 5.00)");
+
+    EXPECT_DOUBLE_EQ(CDrag::convToAngle(0.0), 0.0);
+    EXPECT_NEAR(CDrag::convToAngle(3.14159265358979323846), 180.0, 1e-12);
+    EXPECT_NEAR(CDrag::convToRadian(450.0), 3.14159265358979323846 / 2, 1e-12);
+}
+
+TEST_F(DragTest, LockKeywordsChangeTheStateAsAnswered)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CDrag&)> setup;
+        std::vector<const wchar_t*> answers;  // after the keyword
+        std::function<void(const CDrag&)> check;
+        std::wstring printed;  // expected in the transcript; empty: nothing of ours
+    };
+    const auto readout = [](int mode) {
+        return [mode](CDrag& d) { d.DistEnabled(1, 0, mode, 2, 3, 1, nullptr, 1); };
+    };
+    const Case cases[] = {
+        {"A answered 0 gives 1", readout(1), {L"A", L"0"},
+         [](const CDrag& d) {
+             EXPECT_EQ(d.m_snapAngle, 1.0);
+             EXPECT_EQ(d.m_lockOn, 1);
+         },
+         L"角度: <0.0>:"},
+        {"A answered 45", readout(1), {L"A", L"45"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_snapAngle, 45.0); }, L""},
+        {"A cancelled changes nothing", readout(1), {L"A", nullptr},
+         [](const CDrag& d) {
+             EXPECT_EQ(d.m_snapAngle, 0.0);
+             EXPECT_EQ(d.m_lockOn, 0);
+         },
+         L""},
+        {"P sets the guide point", readout(1), {L"P", L"3,4"},
+         [](const CDrag& d) {
+             EXPECT_TRUE(d.m_guidePoint1.IsEqualTo(host::Point3d(3, 4, 0)));
+             EXPECT_EQ(d.m_dispMode, 2);
+             EXPECT_TRUE(host::GetVarPoint(L"LASTPOINT").IsEqualTo(host::Point3d(3, 4, 0)));
+         },
+         L"基点:"},
+        {"L switches to relative coordinates", readout(1), {L"L"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_dispMode, 2); }, L"相対座標でﾛｯｸします。"},
+        {"L switches back", readout(2), {L"L"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_dispMode, 1); }, L"距離角度でﾛｯｸします。"},
+        {"V sets the distance step", readout(1), {L"V", L"7.5"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_distance, 7.5); }, L"距離補正値 <3.00>:"},
+        {"V keeps it on Enter", readout(1), {L"V", L""},
+         [](const CDrag& d) { EXPECT_EQ(d.m_distance, 3.0); }, L""},
+        {"V sets both coordinate steps", readout(2), {L"V", L"4"},
+         [](const CDrag& d) {
+             EXPECT_EQ(d.m_deltaX, 4.0);
+             EXPECT_EQ(d.m_deltaY, 4.0);
+         },
+         L"座標補正値 <2.00>:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::Transcript::Get().Clear();
+        host::InputQueue::Get().Clear();
+        CDrag drag;
+        c.setup(drag);
+        drag.Append(PreviewLine());
+        for (const wchar_t* answer : c.answers) {
+            if (answer == nullptr)
+                Esc();
+            else if (*answer == 0)
+                Enter();
+            else
+                Type(answer);
+        }
+        Esc();
+        EXPECT_EQ(drag.Dynamic(L"P", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), -1);
+        c.check(drag);
+        if (!c.printed.empty())
+            EXPECT_NE(host::Transcript::Get().Text().find(c.printed), std::wstring::npos)
+                << host::ToUtf8(host::Transcript::Get().Text());
+    }
+}
+
+TEST_F(DragTest, KeywordLWithoutAReadoutModeDoesNothing)
+{
+    CDrag drag;
+    drag.DistEnabled(1, 0, 1, 0, 0, 0, nullptr, 1);
+    drag.Append(PreviewLine());
+    RecordingWindow owner("owner");
+    owner.replies[DRAGMSG_START] = [&](dragdata&, host::WParam) -> host::LResult {
+        drag.SetDispMode(0);
+        return 0;
+    };
+    Type(L"L");
+    Esc();
+    host::Transcript::Get().Clear();
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
+    EXPECT_EQ(drag.m_dispMode, 0);
+    EXPECT_EQ(host::Transcript::Get().Text().find(L"ﾛｯｸします"), std::wstring::npos);
+}
+
+TEST_F(DragTest, LineKeywordTakesAPickedLineAndRefusesOtherObjects)
+{
+    const host::ObjectId line = AddLine(host::Point3d(0, 0, 0), host::Point3d(50, 0, 0));
+    CDrag drag;
+    drag.DistEnabled(1, 0, 2, 0, 0, 0, nullptr, 1);
+    drag.Append(PreviewLine());
+    Type(L"E");
+    Push(host::PickByHandle{{line.GetHandle().ToText()}});
+    Esc();
+    EXPECT_EQ(drag.Dynamic(L"P", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(drag.m_lineId, line);
+    EXPECT_TRUE(drag.m_guidePoint2.IsEqualTo(host::Point3d(50, 0, 0)));
+    EXPECT_EQ(drag.m_dispMode, 1);
+}
+
+}  // namespace
+}  // namespace hostutil_drag_test
