@@ -1,6 +1,8 @@
 // Points at a distance and angle, angles between points and the nearer of two points.
 #include "kxcomn/data/points_angles.h"
 
+#include "kxcomn/data/numeric_helpers.h"
+
 #include "host/base/result.h"
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
@@ -11,22 +13,6 @@ namespace {
 
 // The angle turns with the same value of pi the drawings were made with.
 constexpr double kPiDeg = 3.141592653589793;
-
-// Brings degrees into [0, 360) by whole turns, at most 100 of them; an angle that does not
-// arrive comes back unchanged.
-double NormalizeDegrees(double angleDeg)
-{
-    double a = angleDeg;
-    for (int step = 0; step < 100; ++step) {
-        if (a >= 360.0)
-            a -= 360.0;
-        if (a < 0.0)
-            a += 360.0;
-        if (a >= 0.0 && a < 360.0)
-            return a;
-    }
-    return angleDeg;
-}
 
 // The base moved by distance along +X and turned about the base by angleRad.
 host::Point3d PointAt(const host::Point3d& base, double distance, double angleRad)
@@ -56,7 +42,7 @@ KXCOMN_API void RootComn_PointRotation(double x, double y, double distance, doub
 {
     GuardedVoid([&] {
         const host::Point3d p =
-            PointAt({x, y, 0.0}, distance, DegreesToRadians(NormalizeDegrees(angleDeg)));
+            PointAt({x, y, 0.0}, distance, DegreesToRadians(KXComn_AngleAptitude(angleDeg)));
         outX = p.x;
         outY = p.y;
     });
@@ -68,7 +54,7 @@ KXCOMN_API void RootComn_PointRotation2(const host::Point3d& base, double distan
     GuardedVoid([&] {
         point = distance == 0.0
                     ? base
-                    : PointAt(base, distance, DegreesToRadians(NormalizeDegrees(angleDeg)));
+                    : PointAt(base, distance, DegreesToRadians(KXComn_AngleAptitude(angleDeg)));
     });
 }
 
@@ -91,7 +77,8 @@ KXCOMN_API int RootComn_2PointRotation(const host::Point3d& center, host::Point3
 {
     return host::Guarded(0, [&] {
         const double distance = std::hypot(point.x - center.x, point.y - center.y);
-        const double angle = NormalizeDegrees(RootComn_Get2PointAngle(point, center) + angleDeg);
+        const double angle =
+            KXComn_AngleAptitude(RootComn_Get2PointAngle(point, center) + angleDeg);
         host::Point3d turned;
         RootComn_PointRotation2(center, distance, angle, turned);
         point = {turned.x, turned.y, point.z};
