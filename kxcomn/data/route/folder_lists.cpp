@@ -1,0 +1,303 @@
+// Listing the parts library's folders and tables in the order of their order files.
+#include "kxcomn/data/route/folder_lists.h"
+
+#include "kxcomn/data/resources.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/result.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr wchar_t kOrderFileExtension[] = L".odr";
+constexpr wchar_t kTableExtension[] = L".csv";
+
+bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
+std::size_t LastSeparator(std::wstring_view text)
+{
+    const auto it = std::find_if(text.rbegin(), text.rend(), IsSeparator);
+    return it == text.rend() ? std::wstring_view::npos
+                             : static_cast<std::size_t>(text.rend() - it - 1);
+}
+
+std::wstring WithoutTrailingSeparators(std::wstring_view text)
+{
+    while (!text.empty() && IsSeparator(text.back()))
+        text.remove_suffix(1);
+    return std::wstring(text);
+}
+
+// The text after the last separator (all of it without one).
+std::wstring LastName(std::wstring_view path)
+{
+    const auto sep = LastSeparator(path);
+    return std::wstring(sep == std::wstring_view::npos ? path : path.substr(sep + 1));
+}
+
+// A file's name without its folder and extension.
+std::wstring BaseName(std::wstring_view path)
+{
+    std::wstring name = LastName(path);
+    if (const auto dot = name.rfind(L'.'); dot != std::wstring::npos)
+        name.resize(dot);
+    return name;
+}
+
+bool EndsWithCaseless(std::wstring_view text, std::wstring_view end)
+{
+    return text.size() >= end.size() &&
+           host::EqualCaseless(text.substr(text.size() - end.size()), end);
+}
+
+// ---- Enumeration ---------------------------------------------------------------------------
+
+struct FoundEntry {
+    std::wstring name;
+    std::wstring path;  // in the caller's form
+    bool isFolder = false;
+    bool isLink = false;
+};
+
+FoundEntry Describe(std::wstring name, std::wstring path)
+{
+    std::error_code ec;
+    const fs::path real = host::PathArg(path).Resolve();
+    FoundEntry entry{std::move(name), std::move(path)};
+    entry.isFolder = fs::is_directory(real, ec);
+    entry.isLink = fs::is_symlink(real, ec);
+    return entry;
+}
+
+// The entries pattern matches: with "*" or "?" in its last name, the matching entries of its
+// folder; otherwise the one entry it names, when that exists.
+std::vector<FoundEntry> Enumerate(std::wstring_view pattern)
+{
+    std::vector<FoundEntry> found;
+    const auto sep = LastSeparator(pattern);
+    const std::wstring_view namePattern =
+        sep == std::wstring_view::npos ? pattern : pattern.substr(sep + 1);
+    if (namePattern.find_first_of(L"*?") == std::wstring_view::npos) {
+        const std::wstring path = WithoutTrailingSeparators(pattern);
+        if (!path.empty() && host::PathExists(path))
+            found.push_back(Describe(LastName(path), path));
+        return found;
+    }
+    const std::wstring folder(sep == std::wstring_view::npos ? std::wstring_view()
+                                                             : pattern.substr(0, sep));
+    for (std::wstring& name : host::ListFiles(folder.empty() ? std::wstring(L".") : folder,
+                                              namePattern, host::ListKind::Both)) {
+        if (name == L"." || name == L"..")
+            continue;
+        std::wstring path = folder.empty() ? name : folder + L"\\" + name;
+        found.push_back(Describe(std::move(name), std::move(path)));
+    }
+    return found;
+}
+
+void FindFiles(std::wstring_view pattern, std::wstring_view extension, host::StringList& paths,
+               int& count)
+{
+    for (FoundEntry& entry : Enumerate(pattern)) {
+        if (entry.isFolder) {
+            if (!entry.isLink)
+                FindFiles(entry.path + L"\\*", extension, paths, count);
+        } else if (EndsWithCaseless(entry.name, extension)) {
+            paths.push_back(std::move(entry.path));
+            ++count;
+        }
+    }
+}
+
+// ---- Display order -------------------------------------------------------------------------
+
+// The indexes of names in display order by the order file; nullopt when it cannot be read or
+// holds no data row, so the found order stands.
+std::optional<std::vector<std::size_t>> DisplayOrder(const std::wstring& orderFile,
+                                                     const host::StringList& names)
+{
+    auto rows = kxcomn::ReadTable(orderFile, 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows || rows->empty())
+        return std::nullopt;
+    const std::size_t count = names.size();
+    std::vector<std::optional<std::size_t>> positions(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto row = std::find_if(rows->begin(), rows->end(), [&](const host::StringList& r) {
+            return r.size() >= 2 && host::EqualCaseless(r[0], names[i]);
+        });
+        if (row == rows->end())
+            continue;
+        const int position = host::WtoI((*row)[1]);
+        if (position >= 1 && static_cast<std::size_t>(position) <= count)
+            positions[static_cast<std::size_t>(position) - 1] = i;  // a later entry replaces
+    }
+    std::vector<std::size_t> order;
+    for (const auto& index : positions)
+        if (index)
+            order.push_back(*index);
+    return order;
+}
+
+host::StringList Reordered(const host::StringList& list, const std::vector<std::size_t>& order)
+{
+    host::StringList out;
+    out.reserve(order.size());
+    for (const std::size_t i : order)
+        out.push_back(list[i]);
+    return out;
+}
+
+// "<folder>\<last name of folder>.odr"
+std::wstring OrderFileOf(const std::wstring& folder)
+{
+    return host::Format(L"%s\\%s", folder, LastName(folder)) + kOrderFileExtension;
+}
+
+// The ".csv" files below folder in the display order of its order file.
+host::StringList ListTables(const wchar_t* folder)
+{
+    const std::wstring base = WithoutTrailingSeparators(folder);
+    host::StringList files;
+    int count = 0;
+    FindFiles(base, kTableExtension, files, count);
+    host::StringList baseNames;
+    for (const std::wstring& file : files)
+        baseNames.push_back(BaseName(file));
+    if (const auto order = DisplayOrder(OrderFileOf(base), baseNames))
+        return Reordered(files, *order);
+    return files;
+}
+
+// The standard-parts folder; nullopt when the setting is missing or empty.
+std::optional<std::wstring> StandardPartsFolder()
+{
+    std::wstring folder;
+    const std::wstring section = kxcomn::LoadText(kxcomn::res::kEnvironmentSection);
+    const std::wstring key = kxcomn::LoadText(kxcomn::res::kStandardPartsKey);
+    if (KxComn_GetEnv(folder, KXCE_INIFILE.c_str(), section.c_str(), key.c_str()) != 0 ||
+        folder.empty())
+        return std::nullopt;
+    return folder;
+}
+
+template <class F>
+void GuardedVoid(F&& body) noexcept
+{
+    host::Guarded(0, [&] {
+        body();
+        return 0;
+    });
+}
+
+}  // namespace
+
+void RootComn_FileFind(const wchar_t* pattern, const wchar_t* extension, host::StringList& paths,
+                       int& count) noexcept
+{
+    if (pattern == nullptr || extension == nullptr)
+        return;
+    GuardedVoid([&] { FindFiles(pattern, extension, paths, count); });
+}
+
+void RootComn_DirectoryFind(const wchar_t* pattern, host::StringList& names,
+                            host::StringList& paths, int& count) noexcept
+{
+    if (pattern == nullptr)
+        return;
+    GuardedVoid([&] {
+        for (FoundEntry& entry : Enumerate(pattern)) {
+            if (!entry.isFolder)
+                continue;
+            names.push_back(std::move(entry.name));
+            paths.push_back(std::move(entry.path));
+            ++count;
+        }
+    });
+}
+
+bool RootComn_DivisionComboboxDataSetting(const wchar_t* kindFolder, host::StringList& names,
+                                          std::wstring& firstPath) noexcept
+{
+    if (kindFolder == nullptr)
+        return false;
+    return host::Guarded(false, [&] {
+        const auto standardParts = StandardPartsFolder();
+        if (!standardParts)
+            return false;
+        const std::wstring kind = WithoutTrailingSeparators(kindFolder);
+        const std::wstring folder = *standardParts + kind;
+        host::StringList found;
+        host::StringList paths;
+        int count = 0;
+        names.clear();
+        RootComn_DirectoryFind((folder + L"\\*").c_str(), found, paths, count);
+        // The order file is named after the kind folder's own last name.
+        const std::wstring orderFile =
+            host::Format(L"%s%s\\%s", *standardParts, kind, LastName(kind)) + kOrderFileExtension;
+        if (const auto order = DisplayOrder(orderFile, found)) {
+            found = Reordered(found, *order);
+            paths = Reordered(paths, *order);
+        }
+        names = std::move(found);
+        if (paths.empty())
+            return false;
+        firstPath = paths.front();
+        return true;
+    });
+}
+
+void RootComn_KindComboboxDataSetting(const wchar_t* folder, host::StringList& files,
+                                      std::wstring& /*unused*/) noexcept
+{
+    GuardedVoid([&] {
+        files.clear();
+        if (folder != nullptr)
+            files = ListTables(folder);
+    });
+}
+
+void RootComn_MaterialComboboxDataSetting(const wchar_t* folder, host::StringList& files,
+                                          std::wstring& unused) noexcept
+{
+    RootComn_KindComboboxDataSetting(folder, files, unused);
+}
+
+void RootComn_MaterialComboboxDataChange(const host::StringList& paths,
+                                         host::StringList& names) noexcept
+{
+    GuardedVoid([&] {
+        names.clear();
+        for (std::wstring text : paths) {
+            RootComn_ChangeComboboxDataFromCsv(text);
+            names.push_back(std::move(text));
+        }
+    });
+}
+
+void RootComn_ChangeComboboxDataFromCsv(std::wstring& text) noexcept
+{
+    GuardedVoid([&] {
+        const auto sep = LastSeparator(text);
+        if (sep == std::wstring::npos) {
+            text.clear();
+            return;
+        }
+        std::wstring name = host::ToUpperWide(std::wstring_view(text).substr(sep + 1));
+        host::ReplaceAll(name, L".CSV", L"");
+        text = std::move(name);
+    });
+}
