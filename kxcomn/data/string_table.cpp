@@ -48,6 +48,9 @@ constexpr host::StringEntry kStrings[] = {
     {146, L"極細線線幅"},
     {147, L"区切り記号"},
     {178, L"ｼｽﾃﾑ"},
+    // Attribute ID tables of the standard-parts folder.
+    {136, L"属性IDタイトル.csv"},
+    {137, L"属性IDパラメータ.csv"},
     // View names of part drawings, by view number 1 to 7.
     {153, L"平面"},
     {154, L"底面"},

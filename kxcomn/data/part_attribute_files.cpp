@@ -1,0 +1,206 @@
+// Attribute files of part drawings and CAttributeData's reading of them.
+#include "kxcomn/data/part_attribute_files.h"
+
+#include "hostutil/files.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/attribute_id_tables.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/format.h"
+#include "host/base/result.h"
+
+#include <memory>
+#include <optional>
+
+namespace kxcomn {
+namespace {
+
+// An attribute file has no "END" line and no comments: every line is a data row.
+constexpr TableRules kAttributeFileRules{.endLine = false, .comments = false};
+constexpr wchar_t kAttributeFileSeparator = L'|';
+// Rows shorter than this are no attribute item.
+constexpr std::size_t kAttributeFileColumns = 8;
+
+bool EndsWithCaseless(std::wstring_view text, std::wstring_view suffix)
+{
+    return text.size() >= suffix.size() &&
+           host::EqualCaseless(text.substr(text.size() - suffix.size()), suffix);
+}
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+// A view drawing's base name ends in "-" and two digits (機器A-01).
+bool HasViewSuffix(std::wstring_view baseName)
+{
+    const auto n = baseName.size();
+    return n >= 3 && baseName[n - 3] == L'-' && IsDigit(baseName[n - 2]) &&
+           IsDigit(baseName[n - 1]);
+}
+
+std::wstring AttributeNameOf(std::wstring_view fileName)
+{
+    const auto dot = fileName.rfind(L'.');
+    std::wstring_view base = dot == std::wstring_view::npos ? fileName : fileName.substr(0, dot);
+    if (EndsWithCaseless(fileName, L".dxf") && HasViewSuffix(base))
+        base.remove_suffix(3);
+    return std::wstring(base) + L".csv";
+}
+
+// The standard-parts folder as the part-name derivation reads it: with the fixed section and key
+// names, not the library's texts.
+std::optional<std::wstring> StandardPartsFolderByFixedNames()
+{
+    return hostutil::ReadEnvText(KXCE_INIFILE, L"環境設定", L"標準部品");
+}
+
+std::wstring RoutePartName(std::wstring path)
+{
+    auto folder = StandardPartsFolderByFixedNames();
+    if (!folder)
+        return {};
+    // The path's "/" count as "\"; so do the folder's, which settings here may be written with.
+    host::ReplaceAll(*folder, L"/", L"\\");
+    host::ReplaceAll(path, *folder + L"\\" + kRoutePartsFolder + L"\\", L"");
+    const auto last = path.rfind(L'\\');
+    std::wstring name = last == std::wstring::npos ? std::wstring() : path.substr(0, last);
+    host::ReplaceAll(name, L"\\", L"/");
+    return name;
+}
+
+// The rows of an attribute file as the class's reader reads them.
+host::Result<std::vector<host::StringList>> ReadAttributeRows(const std::wstring& path,
+                                                              int skipLines, const wchar_t* columns,
+                                                              wchar_t separator)
+{
+    return ReadTable(path, skipLines, ColumnSelection(columns), separator, kAttributeFileRules);
+}
+
+}  // namespace
+
+std::wstring AttributeFileName(std::wstring_view path)
+{
+    if (EndsWithCaseless(path, L".csv") || EndsWithCaseless(path, L".csw"))
+        return std::wstring(path);
+    const auto cut = path.find_last_of(L"\\/");
+    if (cut == std::wstring_view::npos)
+        return AttributeNameOf(path);
+    return std::wstring(path.substr(0, cut + 1)) + AttributeNameOf(path.substr(cut + 1));
+}
+
+std::wstring PartNameOfAttributeFile(std::wstring_view path)
+{
+    std::wstring text(path);
+    host::ReplaceAll(text, L"/", L"\\");
+    if (text.find(kRoutePartsFolder) != std::wstring::npos)
+        return RoutePartName(std::move(text));
+    const auto last = text.rfind(L'\\');
+    if (last == std::wstring::npos)
+        return {};
+    const auto before = last == 0 ? std::wstring::npos : text.rfind(L'\\', last - 1);
+    const auto start = before == std::wstring::npos ? 0 : before + 1;
+    return text.substr(start, last - start);
+}
+
+}  // namespace kxcomn
+
+int CAttributeData::ReadData(const std::wstring& partPath, int withTitles) noexcept
+{
+    return host::Guarded(-1, [&] { return ReadAttributeFile(partPath, false, withTitles); });
+}
+
+int CAttributeData::ReadData2(const std::wstring& filePath, int withTitles) noexcept
+{
+    return host::Guarded(-1, [&] { return ReadAttributeFile(filePath, true, withTitles); });
+}
+
+int CAttributeData::ReadAttributeFile(const std::wstring& path, bool readPathItself, int withTitles)
+{
+    if (!kxcomn::StandardPartsFolder())
+        return -1;
+    std::wstring csv;
+    GetCsvFileName(path, csv);
+    std::wstring name;
+    GetPartsName(csv, name);
+    auto rows = kxcomn::ReadAttributeRows(readPathItself ? path : csv, 0, nullptr,
+                                          kxcomn::kAttributeFileSeparator);
+    if (!rows) {
+        if (rows.status() != host::Status::FileNotFound)
+            host::LogLine(rows.error().message);
+        return 0;
+    }
+    if (rows->empty())
+        return 0;
+    std::optional<kxcomn::AttributeTitles> titles;
+    if (withTitles != 0)
+        titles = kxcomn::AttributeTitles::Load();
+    const std::wstring scale = host::Format(L"%5.2f", m_dScale);
+    kxcomn::AttributePart part;
+    for (const auto& row : *rows) {
+        if (row.size() < kxcomn::kAttributeFileColumns)
+            continue;
+        const std::wstring& id = row[2];
+        part.push_back(
+            {name, scale, titles ? titles->Title(id) : std::wstring(L" "), id,
+             host::EqualCaseless(id, L"S401") ? host::Format(L"%.*g", 15, m_dHeight) : row[3],
+             row[4], row[5], row[6], row[7]});
+    }
+    m_attTable.push_back(std::move(part));
+    return 0;
+}
+
+void CAttributeData::GetCsvFileName(const std::wstring& path, std::wstring& out) const
+{
+    out = kxcomn::AttributeFileName(path);
+}
+
+void CAttributeData::GetPartsName(const std::wstring& path, std::wstring& out) const
+{
+    out = kxcomn::PartNameOfAttributeFile(path);
+}
+
+int CAttributeData::ReadConfigFile(const wchar_t* path, kxcomn::StringListArray& rows,
+                                   int skipLines, const wchar_t* columns, const wchar_t* separator,
+                                   int /*unused*/) const
+{
+    if (path == nullptr || separator == nullptr || findFile(path) == 0)
+        return -1;  // no fallback to the settings' separator here
+    auto read = kxcomn::ReadAttributeRows(path, skipLines, columns, separator[0]);
+    if (!read)
+        return host::ReportFailure(read.error(), -1);
+    KxComn_RemoveAllFree(rows);
+    for (auto& row : *read) {
+        auto owned = std::make_unique<host::StringList>(std::move(row));
+        rows.push_back(owned.get());
+        owned.release();
+    }
+    return rows.empty() ? -1 : 0;
+}
+
+int CAttributeData::GetEnv(void* value, int type, const wchar_t* file, const wchar_t* section,
+                           const wchar_t* key) const
+{
+    if (value == nullptr || file == nullptr || section == nullptr || key == nullptr)
+        return -1;
+    if (type == hostutil::kGetEnvInt || type == hostutil::kGetEnvLong ||
+        type == hostutil::kGetEnvDouble)
+        return ApiComn_GetEnv(value, type, file, section, key, 0);
+    auto text = hostutil::ReadEnvText(file, section, key);
+    if (!text)
+        return -1;
+    *static_cast<std::wstring*>(value) = std::move(*text);
+    return 0;
+}
+
+int CAttributeData::findFile(const wchar_t* path) const
+{
+    return KxComn_findFile(path);
+}
+
+bool CAttributeData::checkIndex(const wchar_t* columns, int index) const
+{
+    return kxcomn::ColumnSelection(columns).Selects(index);
+}
