@@ -27,6 +27,7 @@ struct ToolTipState {
     RectPx margin{};
     Rgb text{0, 0, 0};
     Rgb back{255, 255, 225};
+    std::optional<FontSpec> font;  // none: the canvas default
     int tracked = -1;  // the tool shown by tracking
     int hovered = -1;  // the tool the mouse is over
     PointPx at{};
@@ -43,6 +44,8 @@ struct ToolTipState {
     void Show(WindowHandle w, const ToolInfo& tool, PointPx topLeft)
     {
         Canvas measure(1, 1);
+        if (font)
+            measure.Use(Font{*font});
         RectPx box{0, 0, maxWidth > 0 ? maxWidth : 100000, 0};
         measure.DrawTextIn(box, tool.text,
                            text_flag::kCalcRect | text_flag::kNoPrefix |
@@ -119,6 +122,8 @@ struct ToolTipState {
                       r.bottom - 2 - margin.bottom};
         canvas.SetBackTransparent(true);
         canvas.SetTextRgb(text);
+        if (font)
+            canvas.Use(Font{*font});
         canvas.DrawTextIn(
             inside, detail::StoredText(w),
             text_flag::kNoPrefix | (maxWidth > 0 ? text_flag::kWordBreak : text_flag::kSingleLine));
@@ -223,6 +228,16 @@ struct ToolTipState {
                 if (auto* m = reinterpret_cast<RectPx*>(lParam))
                     *m = margin;
                 return 0;
+            case msg::kSetFont:
+                if (const auto* spec = reinterpret_cast<const FontSpec*>(wParam))
+                    font = *spec;
+                else
+                    font.reset();
+                return 0;
+            case msg::kGetFont:
+                if (auto* spec = reinterpret_cast<FontSpec*>(lParam); spec != nullptr && font)
+                    *spec = *font;
+                return font ? 1 : 0;
             case msg::kToolTipPop:
                 hovered = -1;
                 Hide(w);
@@ -366,6 +381,19 @@ void ToolTip::SetTextColor(Rgb color)
 void ToolTip::SetBackColor(Rgb color)
 {
     Send(Handle(), msg::kToolTipSetBackColor, RgbValue(color));
+}
+
+void ToolTip::SetFont(const FontSpec* font)
+{
+    Send(Handle(), msg::kSetFont, reinterpret_cast<WParam>(font));
+}
+
+std::optional<FontSpec> ToolTip::GetFont() const
+{
+    FontSpec font;
+    if (Send(Handle(), msg::kGetFont, 0, reinterpret_cast<LParam>(&font)) == 0)
+        return std::nullopt;
+    return font;
 }
 
 }  // namespace host

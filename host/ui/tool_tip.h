@@ -8,8 +8,10 @@
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/painting.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,6 +85,10 @@ public:
     Rgb BackColor() const;
     void SetTextColor(Rgb color);
     void SetBackColor(Rgb color);
+    // The font of the tip's text (msg::kSetFont, wParam: const FontSpec*, null: the default);
+    // none while the default is used (msg::kGetFont, lParam: FontSpec*, answers 1 when set).
+    void SetFont(const FontSpec* font);
+    std::optional<FontSpec> GetFont() const;
 };
 
 }  // namespace host

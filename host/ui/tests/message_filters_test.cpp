@@ -1,0 +1,65 @@
+// Window-message filters: they watch every message taken out of the queue, in nested loops too,
+// and never stop one.
+#include "host/ui/message_filters.h"
+
+#include "host/ui/tests/ui_test_support.h"
+
+namespace host::test {
+namespace {
+
+using MessageFilterTest = UiTest;
+
+std::vector<MessageId> g_seenByFirst;
+std::vector<MessageId> g_seenBySecond;
+
+void FirstFilter(const Message& m)
+{
+    g_seenByFirst.push_back(m.id);
+}
+
+void SecondFilter(const Message& m)
+{
+    g_seenBySecond.push_back(m.id);
+    // Removing itself while the filters run does not disturb the others.
+    if (m.id == msg::kUser + 2)
+        RemoveWindowMessageFilter(&SecondFilter);
+}
+
+TEST_F(MessageFilterTest, SeeEveryMessageTakenOutAndLetItThrough)
+{
+    g_seenByFirst.clear();
+    g_seenBySecond.clear();
+    const WindowHandle w = MakeTop();
+    ASSERT_EQ(AddWindowMessageFilter(&FirstFilter), Status::Ok);
+    EXPECT_EQ(AddWindowMessageFilter(&FirstFilter), Status::DuplicateKey);
+    EXPECT_EQ(AddWindowMessageFilter(nullptr), Status::InvalidInput);
+    ASSERT_EQ(AddWindowMessageFilter(&SecondFilter), Status::Ok);
+
+    Send(w, msg::kUser);  // sent, not queued: no filter sees it
+    Post(w, msg::kUser + 1);
+    Post(w, msg::kUser + 2);
+    Message peeked;
+    ASSERT_TRUE(PeekNext(peeked, w, 0, 0, false));  // looked at, left in the queue: not seen
+    MessageLog().clear();
+    PumpUntilIdle();
+    EXPECT_EQ(g_seenByFirst, (std::vector<MessageId>{msg::kUser + 1, msg::kUser + 2}));
+    EXPECT_EQ(g_seenBySecond, (std::vector<MessageId>{msg::kUser + 1, msg::kUser + 2}));
+    EXPECT_EQ(LoggedIdsFor(w), (std::vector<MessageId>{msg::kUser + 1, msg::kUser + 2}))
+        << "every message went on to its window";
+
+    // The second removed itself; a modal loop's messages reach the first.
+    EXPECT_EQ(RemoveWindowMessageFilter(&SecondFilter), Status::KeyNotFound);
+    Post(w, msg::kUser + 3);
+    int passes = 0;
+    RunModalLoop(w, [&] { return ++passes < 3; });
+    EXPECT_EQ(g_seenByFirst.back(), msg::kUser + 3);
+    EXPECT_EQ(g_seenBySecond.size(), 2u);
+
+    EXPECT_EQ(RemoveWindowMessageFilter(&FirstFilter), Status::Ok);
+    Post(w, msg::kUser + 4);
+    PumpUntilIdle();
+    EXPECT_EQ(g_seenByFirst.back(), msg::kUser + 3);
+}
+
+}  // namespace
+}  // namespace host::test
