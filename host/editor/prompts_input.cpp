@@ -2,6 +2,7 @@
 
 #include "host/base/format.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 
 namespace host::detail {
 
@@ -81,6 +82,13 @@ std::optional<PromptInput> PeekPromptInput()
 
 void TakePromptInput()
 {
+    // What a taken mouse event says of the modifier keys is what KeyState answers from now on.
+    if (const InputEvent* event = InputQueue::Get().Peek()) {
+        if (const auto* move = std::get_if<CursorMove>(event))
+            SetHeldModifiers(move->modifiers);
+        else if (const auto* click = std::get_if<MouseAction>(event))
+            SetHeldModifiers(click->modifiers);
+    }
     (void)InputQueue::Get().Take();
 }
 
