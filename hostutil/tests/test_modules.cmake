@@ -22,3 +22,22 @@ set_target_properties(hostutil_test_language_1033 PROPERTIES
 
 add_dependencies(hostutil_tests hostutil_test_language_1033)
 target_compile_definitions(hostutil_tests PRIVATE KX_TEST_LIBRARY_DIR="${hostutilLibraryDir}")
+
+# A plug-in showing a palette, for the tests that drive it from a hostcad script.
+if(TARGET hostcad)
+    add_library(KxPalettePlugin MODULE ${CMAKE_CURRENT_LIST_DIR}/modules/kx_palette_plugin.cpp)
+    set_target_properties(KxPalettePlugin PROPERTIES PREFIX "" SUFFIX ".arx")
+    target_link_libraries(KxPalettePlugin PRIVATE HostUtil host)
+    target_link_options(KxPalettePlugin PRIVATE ${KX_NO_UNDEFINED})
+    target_compile_definitions(hostutil_tests PRIVATE KX_HOSTCAD_PATH="$<TARGET_FILE:hostcad>"
+                               KX_PALETTE_PLUGIN_PATH="$<TARGET_FILE:KxPalettePlugin>")
+    add_dependencies(hostutil_tests hostcad KxPalettePlugin)
+endif()
+
+# The host's test plug-in with an entity class of its own and an exploding export, for the drag's
+# custom-object segments.
+if(TARGET host_test_kx_duct)
+    add_dependencies(hostutil_tests host_test_kx_duct)
+    target_compile_definitions(hostutil_tests PRIVATE
+        KX_TEST_DUCT_MODULE="$<TARGET_FILE:host_test_kx_duct>")
+endif()
