@@ -8,11 +8,12 @@ namespace {
 
 TEST(NearestColorIndex, StandardColoursGiveTheirOwnIndex)
 {
-    for (int index : {1, 2, 3, 5, 8, 9, 10, 42, 250}) {
+    for (int index : {1, 2, 3, 5, 8, 9, 11, 42, 250}) {
         SCOPED_TRACE(index);
         EXPECT_EQ(host::NearestColorIndex(host::AciToRgb(index)), index);
     }
     EXPECT_EQ(host::NearestColorIndex({255, 255, 255}), 7) << "the lowest of the whites";
+    EXPECT_EQ(host::NearestColorIndex(host::AciToRgb(10)), 1) << "10 is the same red as 1";
 }
 
 TEST(NearestColorIndex, OtherColoursTakeTheNearestIndex)
