@@ -182,6 +182,16 @@ TEST(DxfPreview, BlocksThatInsertThemselvesStop)
     EXPECT_TRUE(drawing->InsertStack().empty());
 }
 
+TEST(DxfPreview, DimensionBlocksDrawOnceEvenWhenTheyNameThemselves)
+{
+    const std::string dimension = "0\nDIMENSION\n8\n0\n2\n*D1\n10\n0\n20\n0\n";
+    auto drawing = LoadDxf(DxfDrawing(DxfLine(0, 0, 10, 10) + dimension,
+                                      DxfBlock("*D1", DxfLine(1, 1, 2, 1) + dimension)));
+    host::Canvas canvas(101, 101);
+    drawing->Draw({0, 0, 101, 101}, &canvas, 0, 0);
+    EXPECT_EQ(OpsOf(canvas, DrawOpKind::Line).size(), 2u);
+}
+
 TEST(DxfPreview, ClosedLightweightPolylinesCloseButFigurePolylinesDoNot)
 {
     auto lw = LoadDxf(DxfDrawing("0\nLWPOLYLINE\n8\n0\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n"
