@@ -25,7 +25,8 @@ std::wstring At(const SourceLine& where, const std::wstring& what)
 }
 
 // Input that answers a prompt, as opposed to a command word, a key that does nothing at the
-// command prompt, or a directive the command prompt carries out.
+// command prompt, or a directive the command prompt carries out (a window action goes to a
+// modeless dialog there).
 bool IsAnswer(const ScriptEvent& event)
 {
     const auto* input = std::get_if<InputEvent>(&event.action);
@@ -39,7 +40,7 @@ bool IsAnswer(const ScriptEvent& event)
             else
                 return !(std::is_same_v<T, EnterKey> || std::is_same_v<T, EscapeKey> ||
                          std::is_same_v<T, CursorMove> || std::is_same_v<T, ClockAdvance> ||
-                         std::is_same_v<T, DocumentAction>);
+                         std::is_same_v<T, DocumentAction> || std::is_same_v<T, UiAction>);
         },
         *input);
 }

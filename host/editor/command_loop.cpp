@@ -13,6 +13,7 @@
 #include "host/ui/clock.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/modeless_dialogs.h"
 
 #include <exception>
 #include <type_traits>
@@ -441,6 +442,17 @@ PromptStep TakeInput()
                     step.problem = e.window.empty()
                                        ? std::wstring(L"no window has the focus for the key")
                                        : Format(L"no window \"%s\" for the key", e.window);
+                }
+            } else if constexpr (std::is_same_v<T, UiAction>) {
+                // No modal dialog waited for it: it goes to a modeless dialog or palette shown.
+                std::wstring refused;
+                const Status acted = ActOnModelessDialog(e, &refused);
+                if (acted == Status::KeyNotFound) {
+                    step.status = Status::Error;
+                    step.problem = Format(L"no prompt waits for %s", KindName(event));
+                } else if (acted != Status::Ok) {
+                    step.status = Status::Error;
+                    step.problem = std::move(refused);
                 }
             } else if constexpr (std::is_same_v<T, ClockAdvance>) {
                 AdvanceClock(e.ms);

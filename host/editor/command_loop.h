@@ -66,9 +66,12 @@ struct PromptStep {
 // document comes first (then text of other documents sent with wrapUpInactive), then the input
 // queue: a TypedText names a command (RunCommand); Enter and Esc do nothing; a DocumentAction
 // opens, creates, saves, closes or activates a drawing; a ClockAdvance moves the host clock; a
-// cursor move is ignored. Anything else, an unknown command and a failed document action are
-// problems ("unknown command \"X\"", "no prompt waits for a point"). Idle when a command is
-// running in the current document: its prompts own the input then.
+// UiAction goes to the modeless dialog or palette it names (ActOnModelessDialog); mouse input and
+// keys go to windows as messages. Anything else, an unknown command, a window action that no
+// shown window takes or whose control refuses, and a failed document action are problems
+// ("unknown command \"X\"", "no prompt waits for a point", "no prompt waits for a window
+// action", "dialog \"Tools\": no control 1001"). Idle when a command is running in the current
+// document: its prompts own the input then.
 HOST_API PromptStep StepCommandPrompt();
 // Steps until idle; the steps that had a problem, in order.
 HOST_API std::vector<PromptStep> RunCommandPromptUntilIdle();

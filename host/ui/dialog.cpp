@@ -8,6 +8,7 @@
 #include "host/ui/button.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
+#include "host/ui/detail/dialog_actions.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
@@ -136,7 +137,10 @@ Dialog::Dialog(DialogTemplate dialogTemplate, Window* parent, std::wstring persi
 {
 }
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog()
+{
+    detail::NoteModelessDialog(*this, false);
+}
 
 bool Dialog::Make(WindowHandle parent, bool modal)
 {
@@ -173,6 +177,7 @@ bool Dialog::Make(WindowHandle parent, bool modal)
     spec.id = m_template.id;
     if (!Create(spec))
         return false;
+    detail::NoteModelessDialog(*this, !modal);
     for (const DialogItem& item : m_template.items) {
         WindowSpec itemSpec;
         itemSpec.className = item.className;
@@ -287,25 +292,33 @@ WindowHandle Dialog::Item(int id) const
 
 bool Dialog::ApplyAction(const UiAction& action, const SourceLine* where)
 {
+    const std::wstring problem = detail::CarryOutDialogAction(*this, action);
+    if (problem.empty())
+        return true;
+    const std::wstring line = Where(where) + problem;
+    Transcript::Get().AddLine(line);
+    LogLine(line);
+    return false;
+}
+
+std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action)
+{
     const auto fail = [&](const std::wstring& why) {
-        const std::wstring line = Where(where) + L"dialog \"" + m_template.caption + L"\": " + why;
-        Transcript::Get().AddLine(line);
-        LogLine(line);
-        return false;
+        return L"dialog \"" + dialog.Template().caption + L"\": " + why;
     };
     if (action.verb == UiVerb::Close) {
         const int* id = std::get_if<int>(&action.value);
         const int answer = id ? *id : kIdCancel;
-        Send(Handle(), msg::kCommand,
+        Send(dialog.Handle(), msg::kCommand,
              MakeWParam(static_cast<unsigned>(answer), notify::kButtonClicked),
-             Item(answer).AsLParam());
-        return true;
+             dialog.Item(answer).AsLParam());
+        return {};
     }
     WindowHandle control;
     if (action.controlId != 0) {
-        control = Item(action.controlId);
+        control = dialog.Item(action.controlId);
     } else {
-        for (WindowHandle c : Handle().Children()) {
+        for (WindowHandle c : dialog.Handle().Children()) {
             if (EqualCaseless(WithoutMnemonics(c.Text()), WithoutMnemonics(action.controlText))) {
                 control = c;
                 break;
@@ -340,7 +353,7 @@ bool Dialog::ApplyAction(const UiAction& action, const SourceLine* where)
         case UiVerb::Close:
             break;
     }
-    return done != 0 ? true : fail(L"control " + name + L" refused the action");
+    return done != 0 ? std::wstring() : fail(L"control " + name + L" refused the action");
 }
 
 LResult Dialog::OnMessage(Message& m)

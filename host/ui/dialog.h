@@ -29,7 +29,8 @@ public:
     // was destroyed; -1 when the window could not be created.
     int RunModal();
     // Creates the window and its controls and calls OnInit; false when the window cannot be
-    // created. parent replaces the constructor's.
+    // created. parent replaces the constructor's. While the window is up, window actions at the
+    // command prompt can reach it (modeless_dialogs.h).
     bool CreateModeless(Window* parent = nullptr);
     // Ends a modal dialog with result (after RunModal returns, the window is gone); a modeless
     // one is destroyed.

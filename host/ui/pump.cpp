@@ -160,6 +160,19 @@ void PumpUntilIdle()
     }
 }
 
+bool DispatchPosted()
+{
+    PumpState& state = State();
+    bool any = false;
+    while (!state.posted.empty()) {
+        Message m = state.posted.front();
+        state.posted.pop_front();
+        Dispatch(m);
+        any = true;
+    }
+    return any;
+}
+
 bool PeekNext(Message& out, WindowHandle filter, MessageId first, MessageId last, bool remove)
 {
     PumpState& state = State();

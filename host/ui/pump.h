@@ -25,6 +25,10 @@ namespace host {
 HOST_API bool PumpOne();
 // PumpOne until it returns false.
 HOST_API void PumpUntilIdle();
+// Dispatches the posted messages, oldest first, with those they post in turn, until none is
+// left; no paint, timers or input events. For the loop that carries out one input event at a
+// time and delivers its consequences before taking the next. False when none was posted.
+HOST_API bool DispatchPosted();
 
 // Looks for the oldest posted message, or else a due timer, for filter (null: any window; else
 // the window or its descendants) with an id in [first, last] (both 0: any). With remove it is

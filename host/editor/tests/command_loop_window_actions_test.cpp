@@ -1,0 +1,129 @@
+// Window actions at the command prompt: with no modal dialog waiting they reach the modeless
+// dialog or palette they name, whose button may queue a command that then runs before the input
+// after the action; one that no shown window takes, or whose control is missing, is a problem.
+#include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/tests/document_fixture.h"
+#include "host/ui/dialog.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
+#include "host/ui/windows.h"
+
+namespace host {
+namespace {
+
+constexpr int kRunButton = 1001;
+
+// A tool dialog whose button sends a command to the drawing, as a palette's buttons do.
+class ToolDialog : public Dialog {
+public:
+    explicit ToolDialog(const wchar_t* caption)
+        : Dialog({.id = 300,
+                  .caption = caption,
+                  .style = style::kPopup | style::kCaption,
+                  .rectDlu = {0, 0, 120, 40},
+                  .items = {{kRunButton, L"Button", L"Run", {8, 8, 60, 22}}}})
+    {
+    }
+    std::wstring sends = L"KXRUN\n";
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kCommand && LowWord(m.wParam) == kRunButton) {
+            (void)DocumentManager::Get().Current()->SendString(sends);
+            return 0;
+        }
+        return Dialog::OnMessage(m);
+    }
+};
+
+class CommandLoopWindowActionTest : public testing::DocumentFixture {
+protected:
+    void TearDown() override
+    {
+        DestroyAllWindows();
+        PumpUntilIdle();
+        DocumentFixture::TearDown();
+    }
+    static void Push(InputEvent event, int line)
+    {
+        InputQueue::Get().Push(std::move(event), SourceLine{L"job.scr", line});
+    }
+    static UiAction Click(const wchar_t* caption, int controlId = kRunButton)
+    {
+        return UiAction{.windowCaption = caption, .controlId = controlId, .verb = UiVerb::Click};
+    }
+};
+
+TEST_F(CommandLoopWindowActionTest, AClickOnAModelessDialogRunsTheCommandItSendsBeforeLaterInput)
+{
+    std::vector<std::wstring> ran;
+    AddCommand(L"KXRUN", [&] { ran.push_back(L"KXRUN"); });
+    AddCommand(L"KXAFTER", [&] { ran.push_back(L"KXAFTER"); });
+    ToolDialog tools(L"Tools");
+    ASSERT_TRUE(tools.CreateModeless());
+
+    Push(Click(L"Tools"), 1);
+    Push(TypedText{L"KXAFTER"}, 2);
+    const PromptStep click = StepCommandPrompt();
+    EXPECT_TRUE(click.problem.empty()) << ToUtf8(click.problem);
+    EXPECT_TRUE(ran.empty()) << "the sent command waits until the click has been handled";
+
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_EQ(ran, (std::vector<std::wstring>{L"KXRUN", L"KXAFTER"}));
+    EXPECT_TRUE(InputQueue::Get().IsEmpty());
+}
+
+TEST_F(CommandLoopWindowActionTest, ActionsNoShownWindowTakesAreProblemsWithTheirLine)
+{
+    ToolDialog tools(L"Tools");
+    ASSERT_TRUE(tools.CreateModeless());
+    ToolDialog hidden(L"Hidden");
+    ASSERT_TRUE(hidden.CreateModeless());
+    hidden.Handle().Show(ShowCommand::Hide);
+
+    const struct {
+        UiAction action;
+        const wchar_t* problem;
+    } cases[] = {
+        {Click(L"Layers"), L"no prompt waits for a window action"},
+        {Click(L"Hidden"), L"no prompt waits for a window action"},
+        {Click(L"Tools", 1999), L"dialog \"Tools\": no control 1999"},
+    };
+    int line = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.problem));
+        Push(c.action, ++line);
+        const auto problems = RunCommandPromptUntilIdle();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].problem, c.problem);
+        EXPECT_EQ(problems[0].status, Status::Error);
+        EXPECT_EQ(problems[0].where.line, line);
+    }
+    EXPECT_FALSE(DocumentManager::Get().Current()->HasPendingStrings()) << "nothing was clicked";
+}
+
+TEST_F(CommandLoopWindowActionTest, AModalDialogWaitingTakesTheActionFirst)
+{
+    ToolDialog palette(L"Tools");
+    palette.sends = L"KXPALETTE\n";
+    ASSERT_TRUE(palette.CreateModeless());
+    std::vector<std::wstring> ran;
+    AddCommand(L"KXPALETTE", [&] { ran.push_back(L"KXPALETTE"); });
+    AddCommand(L"KXRUN", [&] { ran.push_back(L"KXRUN"); });
+    int modalResult = 0;
+    AddCommand(L"KXMODAL", [&] {
+        ToolDialog modal(L"Tools");
+        modalResult = modal.RunModal();
+    });
+
+    Push(TypedText{L"KXMODAL"}, 1);
+    Push(Click(L"Tools"), 2);
+    Push(UiAction{.windowCaption = L"Tools", .verb = UiVerb::Close, .value = kIdOk}, 3);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_EQ(modalResult, kIdOk);
+    EXPECT_EQ(ran, (std::vector<std::wstring>{L"KXRUN"})) << "the modal dialog's button sent it";
+}
+
+}  // namespace
+}  // namespace host
