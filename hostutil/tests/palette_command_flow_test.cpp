@@ -10,6 +10,7 @@
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -119,10 +120,15 @@ protected:
         host::PumpUntilIdle();
     }
 
+    // The user clicks the palette's button at the command prompt.
     void ClickRun()
     {
-        ASSERT_TRUE(dialog.ApplyAction({.controlId = kRunButton, .verb = host::UiVerb::Click}));
-        host::PumpUntilIdle();
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = L"配管パレット",
+                                                    .controlId = kRunButton,
+                                                    .verb = host::UiVerb::Click});
+        const host::PromptStep step = host::StepCommandPrompt();
+        ASSERT_TRUE(step.problem.empty()) << host::ToUtf8(step.problem);
+        ASSERT_TRUE(host::InputQueue::Get().IsEmpty());
     }
     // What the host does once the palette's message handling has returned.
     static void RunQueuedCommands()

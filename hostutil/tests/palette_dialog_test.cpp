@@ -5,6 +5,8 @@
 #include "hostutil/tests/ui_fixture.h"
 
 #include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/button.h"
 #include "host/ui/control_bar.h"
@@ -205,7 +207,13 @@ TEST_F(PaletteDialogTest, ClosingAsksTheQueryThenCancelsTheDialog)
         g_mayClose = c.mayClose;
         CPaletteDialog& p = ShowPalette(c.destroyOnClose, c.withQuery);
         dialog.cancels = 0;
-        host::Send(p.FloatingFrame()->Handle(), host::msg::kClose);  // the close button
+        // The close button, as a script presses it at the command prompt.
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = L"配管パレット",
+                                                    .verb = host::UiVerb::Close,
+                                                    .value = host::kIdCancel});
+        const host::PromptStep step = host::StepCommandPrompt();
+        EXPECT_TRUE(step.problem.empty()) << host::ToUtf8(step.problem);
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
         host::PumpUntilIdle();
         EXPECT_EQ(p.Handle().Exists(), c.exists);
         EXPECT_EQ(c.exists && p.IsShown(), c.shown);
