@@ -119,6 +119,20 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
              };
          },
          -1, Framed(Join({kCancel, kCancel}))},
+        {"keyword-only mode: the owner alone hears the cancel and may finish",
+         [] { Click(1, 1); Esc(); Esc(); },
+         [](CDrag&, RecordingWindow& owner, RecordingWindow&) {
+             owner.replies[DRAGMSG_START] = [](dragdata& d, host::WParam) {
+                 d.cursorType = -1;
+                 return 0;
+             };
+             owner.replies[DRAGMSG_CANCEL] = [n = 0](dragdata&, host::WParam) mutable {
+                 return n++ == 0 ? 1 : 0;
+             };
+         },
+         0,
+         Framed({"notify SAMPLE 0", "notify MOVE 0", "class move", "owner MOVE 0",
+                 "notify MOVE 1", "owner CANCEL 0", "owner CANCEL 0"})},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +262,47 @@ TEST_F(DragTest, ClassWideValuesAreOnlyStored)
     CDrag::GetInit(nullptr, &point, &state);
     EXPECT_TRUE(point.IsEqualTo(host::Point3d(1, 2, 3)));
     EXPECT_EQ(state, 4);
+}
+
+}  // namespace
+}  // namespace hostutil_drag_test
+
+namespace hostutil_drag_test {
+namespace {
+
+host::Message g_seenByCallback;
+void RememberMessage(dragdata* d)
+{
+    if (d->message != nullptr)
+        g_seenByCallback = *d->message;
+}
+
+TEST_F(DragTest, WindowMessagesOfTheLoopReachTheOwnerAndTheCallback)
+{
+    RecordingWindow owner("owner");
+    owner.quiet.clear();
+    int toView = 0;
+    owner.replies[DRAGMSG_WINMSG] = [&](dragdata& d, host::WParam) -> host::LResult {
+        if (d.message != nullptr && d.message->id == 0x8123 && d.messageDocument == &Doc())
+            ++toView;
+        return 0;
+    };
+    owner.replies[DRAGMSG_START] = [&](dragdata&, host::WParam) -> host::LResult {
+        host::Post(Doc().ViewHandle(), 0x8123, 7, 0);
+        return 0;
+    };
+    g_seenByCallback = {};
+    CDrag drag;
+    drag.Append(PreviewLine());
+    drag.SetWinmsgFunc(&RememberMessage);
+    Move(1, 1);
+    Move(2, 2);
+    Esc();
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
+    host::PumpUntilIdle();
+    EXPECT_EQ(toView, 1);
+    EXPECT_EQ(g_seenByCallback.id, 0x8123u);
+    EXPECT_EQ(g_seenByCallback.wParam, 7u);
 }
 
 }  // namespace
