@@ -56,7 +56,8 @@ std::string MakeFigure(std::mt19937& random)
         f += "2 " + Num(at(random)) + " " + Num(at(random)) + " 0\n0 " + Num(at(random)) + " " +
              Num(at(random)) + " 0\n";
     for (int i = 0; i < 4; ++i)
-        f += "6 " + Num(at(random)) + " " + Num(at(random)) + " 0 " + Num(5 + at(random) / 20) + "\n";
+        f += "6 " + Num(at(random)) + " " + Num(at(random)) + " 0 " + Num(5 + at(random) / 20) +
+             "\n";
     return f;
 }
 
@@ -70,11 +71,10 @@ public:
         std::mt19937 random(7);
         for (int i = 0; i < count; ++i) {
             const bool figure = i % 5 == 4;
-            const fs::path file =
-                m_dir / ("part" + std::to_string(i) + (figure ? ".kxf" : ".dxf"));
-            m_ok = m_ok && host::ReplaceFileAtomically(file, figure ? MakeFigure(random)
-                                                                    : MakeDxf(random)) ==
-                               host::Status::Ok;
+            const fs::path file = m_dir / ("part" + std::to_string(i) + (figure ? ".kxf" : ".dxf"));
+            m_ok = m_ok &&
+                   host::ReplaceFileAtomically(
+                       file, figure ? MakeFigure(random) : MakeDxf(random)) == host::Status::Ok;
         }
     }
     ~PartsFolder() { fs::remove_all(m_dir); }

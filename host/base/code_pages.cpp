@@ -72,12 +72,14 @@ std::optional<wchar_t> DecodeCodePageChar(int realCodePage, unsigned code)
     unsigned char out[8] = {};
     char* outPtr = reinterpret_cast<char*>(out);
     std::size_t outLeft = sizeof(out);
-    if (::iconv(converter.Get(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+    if (::iconv(converter.Get(), &inPtr, &inLeft, &outPtr, &outLeft) ==
+        static_cast<std::size_t>(-1))
         return std::nullopt;
     // Exactly one character, all input taken.
     if (inLeft != 0 || sizeof(out) - outLeft != 4)
         return std::nullopt;
-    const std::uint32_t value = out[0] | (out[1] << 8) | (out[2] << 16) | (std::uint32_t{out[3]} << 24);
+    const std::uint32_t value =
+        out[0] | (out[1] << 8) | (out[2] << 16) | (std::uint32_t{out[3]} << 24);
     return static_cast<wchar_t>(value);
 }
 

@@ -11,10 +11,10 @@ namespace host {
 
 // The host's code-page identifiers of the double-byte code pages.
 namespace code_page_id {
-inline constexpr int kJapanese = 22;        // CP932
+inline constexpr int kJapanese = 22;            // CP932
 inline constexpr int kTraditionalChinese = 24;  // CP950
-inline constexpr int kKorean = 25;          // CP949
-inline constexpr int kKoreanJohab = 26;     // CP1361
+inline constexpr int kKorean = 25;              // CP949
+inline constexpr int kKoreanJohab = 26;         // CP1361
 inline constexpr int kSimplifiedChinese = 31;   // CP936
 }  // namespace code_page_id
 

@@ -67,7 +67,8 @@ Result<std::vector<std::byte>> PackDib(const DeviceBitmap& bitmap, unsigned comp
     if (compression != dib_compression::kRgb)
         return Error{Status::InvalidInput, L"bitmap: only uncompressed bitmaps are packed"};
     if (!IsSupportedDepth(bits))
-        return Error{Status::InvalidInput, L"bitmap: " + std::to_wstring(bits) + L" bits per pixel"};
+        return Error{Status::InvalidInput,
+                     L"bitmap: " + std::to_wstring(bits) + L" bits per pixel"};
     if (bitmap.image.IsEmpty())
         return Error{Status::InvalidInput, L"bitmap: empty"};
     const int entries = DibColorTableEntries(bits);
@@ -76,7 +77,8 @@ Result<std::vector<std::byte>> PackDib(const DeviceBitmap& bitmap, unsigned comp
 
     const int width = bitmap.image.Width();
     const int height = bitmap.image.Height();
-    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) & ~std::size_t{31}) / 8;
+    const std::size_t stride =
+        ((static_cast<std::size_t>(width) * bits + 31) & ~std::size_t{31}) / 8;
     const std::size_t imageSize = stride * static_cast<std::size_t>(height);
     const std::size_t tableBytes = static_cast<std::size_t>(entries) * 4;
     std::vector<std::byte> out(kDibHeaderBytes + tableBytes + imageSize);
@@ -106,29 +108,30 @@ Result<std::vector<std::byte>> PackDib(const DeviceBitmap& bitmap, unsigned comp
             const Rgba p = bitmap.image.At(x, y);
             const std::size_t ux = static_cast<std::size_t>(x);
             switch (bits) {
-            case 32:
-                out[row + ux * 4] = std::byte(p.b);
-                out[row + ux * 4 + 1] = std::byte(p.g);
-                out[row + ux * 4 + 2] = std::byte(p.r);
-                break;
-            case 24:
-                out[row + ux * 3] = std::byte(p.b);
-                out[row + ux * 3 + 1] = std::byte(p.g);
-                out[row + ux * 3 + 2] = std::byte(p.r);
-                break;
-            case 16: {  // five bits a channel
-                const auto v = static_cast<std::uint16_t>(((p.r >> 3) << 10) | ((p.g >> 3) << 5) | (p.b >> 3));
-                PutU16(out, row + ux * 2, v);
-                break;
-            }
-            default: {
-                const auto index = static_cast<unsigned>(NearestIndex(used, p));
-                const std::size_t bitPos = ux * static_cast<std::size_t>(bits);
-                const int shift = 8 - bits - static_cast<int>(bitPos % 8);
-                auto& byte = out[row + bitPos / 8];
-                byte |= std::byte((index << shift) & 0xFF);
-                break;
-            }
+                case 32:
+                    out[row + ux * 4] = std::byte(p.b);
+                    out[row + ux * 4 + 1] = std::byte(p.g);
+                    out[row + ux * 4 + 2] = std::byte(p.r);
+                    break;
+                case 24:
+                    out[row + ux * 3] = std::byte(p.b);
+                    out[row + ux * 3 + 1] = std::byte(p.g);
+                    out[row + ux * 3 + 2] = std::byte(p.r);
+                    break;
+                case 16: {  // five bits a channel
+                    const auto v = static_cast<std::uint16_t>(((p.r >> 3) << 10) |
+                                                              ((p.g >> 3) << 5) | (p.b >> 3));
+                    PutU16(out, row + ux * 2, v);
+                    break;
+                }
+                default: {
+                    const auto index = static_cast<unsigned>(NearestIndex(used, p));
+                    const std::size_t bitPos = ux * static_cast<std::size_t>(bits);
+                    const int shift = 8 - bits - static_cast<int>(bitPos % 8);
+                    auto& byte = out[row + bitPos / 8];
+                    byte |= std::byte((index << shift) & 0xFF);
+                    break;
+                }
             }
         }
     }

@@ -54,7 +54,8 @@ std::wstring Numbers(std::initializer_list<long long> values)
 }
 
 // Whole-number fields of a line after its keyword; false when one is missing or not a number.
-bool ParseInts(const StringList& fields, std::size_t first, std::size_t count, std::vector<int>& out)
+bool ParseInts(const StringList& fields, std::size_t first, std::size_t count,
+               std::vector<int>& out)
 {
     if (fields.size() < first + count)
         return false;
@@ -113,11 +114,21 @@ void Metafile::Play(DeviceContext& dc) const
     const Pen previousPen = dc.CurrentPen();
     for (const auto& record : m_records) {
         switch (record.kind) {
-        case MetafileRecord::Kind::Pen: dc.SelectPen(record.pen); break;
-        case MetafileRecord::Kind::Move: dc.MoveTo(record.points[0]); break;
-        case MetafileRecord::Kind::Line: dc.LineTo(record.points[0]); break;
-        case MetafileRecord::Kind::Arc: dc.Arc(record.box, record.points[0], record.points[1]); break;
-        case MetafileRecord::Kind::Text: dc.DrawText(record.box, record.text, record.flags); break;
+            case MetafileRecord::Kind::Pen:
+                dc.SelectPen(record.pen);
+                break;
+            case MetafileRecord::Kind::Move:
+                dc.MoveTo(record.points[0]);
+                break;
+            case MetafileRecord::Kind::Line:
+                dc.LineTo(record.points[0]);
+                break;
+            case MetafileRecord::Kind::Arc:
+                dc.Arc(record.box, record.points[0], record.points[1]);
+                break;
+            case MetafileRecord::Kind::Text:
+                dc.DrawText(record.box, record.text, record.flags);
+                break;
         }
     }
     dc.SelectPen(previousPen);
@@ -130,20 +141,26 @@ Status Metafile::Save(const std::wstring& path) const
     text += L"\ndescription " + EscapeText(m_description) + L"\n";
     for (const auto& r : m_records) {
         switch (r.kind) {
-        case MetafileRecord::Kind::Pen:
-            text += L"pen" + Numbers({r.pen.style, r.pen.widthPx, r.pen.color.r, r.pen.color.g,
-                                      r.pen.color.b});
-            break;
-        case MetafileRecord::Kind::Move: text += L"move" + Numbers({r.points[0].x, r.points[0].y}); break;
-        case MetafileRecord::Kind::Line: text += L"line" + Numbers({r.points[0].x, r.points[0].y}); break;
-        case MetafileRecord::Kind::Arc:
-            text += L"arc" + Numbers({r.box.left, r.box.top, r.box.right, r.box.bottom, r.points[0].x,
-                                      r.points[0].y, r.points[1].x, r.points[1].y});
-            break;
-        case MetafileRecord::Kind::Text:
-            text += L"text" + Numbers({r.box.left, r.box.top, r.box.right, r.box.bottom, r.flags}) +
-                    L" " + EscapeText(r.text);
-            break;
+            case MetafileRecord::Kind::Pen:
+                text += L"pen" + Numbers({r.pen.style, r.pen.widthPx, r.pen.color.r, r.pen.color.g,
+                                          r.pen.color.b});
+                break;
+            case MetafileRecord::Kind::Move:
+                text += L"move" + Numbers({r.points[0].x, r.points[0].y});
+                break;
+            case MetafileRecord::Kind::Line:
+                text += L"line" + Numbers({r.points[0].x, r.points[0].y});
+                break;
+            case MetafileRecord::Kind::Arc:
+                text +=
+                    L"arc" + Numbers({r.box.left, r.box.top, r.box.right, r.box.bottom,
+                                      r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y});
+                break;
+            case MetafileRecord::Kind::Text:
+                text += L"text" +
+                        Numbers({r.box.left, r.box.top, r.box.right, r.box.bottom, r.flags}) +
+                        L" " + EscapeText(r.text);
+                break;
         }
         text += L"\n";
     }
@@ -182,7 +199,8 @@ Result<Metafile> Metafile::Load(const std::wstring& path)
         } else if (keyword == L"pen") {
             if (!ParseInts(fields, 1, 5, v))
                 return fail(i, L"pen: five numbers expected");
-            out.SelectPen({v[0], v[1],
+            out.SelectPen({v[0],
+                           v[1],
                            {static_cast<std::uint8_t>(v[2]), static_cast<std::uint8_t>(v[3]),
                             static_cast<std::uint8_t>(v[4])}});
         } else if (keyword == L"move" || keyword == L"line") {

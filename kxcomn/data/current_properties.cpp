@@ -2,10 +2,9 @@
 // layer helpers of the working drawing.
 #include "kxcomn/data/current_properties.h"
 
+#include "hostutil/drag/drag.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
-
-#include "hostutil/drag/drag.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -30,8 +29,8 @@ namespace {
 constexpr unsigned kOptionsSection = 207;  // ｵﾌﾟｼｮﾝ
 constexpr wchar_t kToolbarRefresh[] = L"'KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES ";
 
-constexpr int kValidLineWeights[] = {0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40,  50, 53,
-                                     60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
+constexpr int kValidLineWeights[] = {0,  5,  9,  13,  15,  18,  20,  25,  30,  35,  40, 50, 53, 60,
+                                     70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
 
 // Runs change on each open document's database, locking the document for writing only while its
 // own database changes.
@@ -75,7 +74,8 @@ std::wstring LinetypeFile()
     const std::wstring prefix = host::GetVarString(L"ACADPREFIX");
     std::wstring_view entry = std::wstring_view(prefix).substr(0, prefix.find(L';'));
     const std::size_t slash = entry.rfind(L'\\');
-    std::wstring file(slash == std::wstring_view::npos ? std::wstring_view() : entry.substr(0, slash + 1));
+    std::wstring file(slash == std::wstring_view::npos ? std::wstring_view()
+                                                       : entry.substr(0, slash + 1));
     return file + L"Support\\acad.lin";
 }
 
@@ -109,7 +109,8 @@ bool IsValidLineWeight(int value)
 bool QueueToolbarRefresh(bool dragging)
 {
     std::wstring window;
-    if (KxComn_GetEnv(window, KXCE_INIFILE.c_str(), LoadText(kOptionsSection).c_str(), L"WINDOW") != 0)
+    if (KxComn_GetEnv(window, KXCE_INIFILE.c_str(), LoadText(kOptionsSection).c_str(), L"WINDOW") !=
+        0)
         return false;
     if (!host::EqualCaseless(window, L"SINGLE") || dragging)
         return false;
@@ -144,7 +145,8 @@ void KxComn_SetCurColor(int colorIndex, int /*flag*/) noexcept
         return;
     host::Guarded(0, [&] {
         kxcomn::ForEachOpenDrawing([&](host::Database& db) {
-            (void)db.SetHeaderVar(L"CECOLOR", host::CodedValue{62, static_cast<std::int16_t>(colorIndex)});
+            (void)db.SetHeaderVar(L"CECOLOR",
+                                  host::CodedValue{62, static_cast<std::int16_t>(colorIndex)});
         });
         return 0;
     });
@@ -179,7 +181,8 @@ void KxComn_SetCurLineWeight(const wchar_t* lineWeight, int /*flag*/) noexcept
         return;
     host::Guarded(0, [&] {
         kxcomn::ForEachOpenDrawing([&](host::Database& db) {
-            (void)db.SetHeaderVar(L"CELWEIGHT", host::CodedValue{370, static_cast<std::int16_t>(value)});
+            (void)db.SetHeaderVar(L"CELWEIGHT",
+                                  host::CodedValue{370, static_cast<std::int16_t>(value)});
         });
         return 0;
     });

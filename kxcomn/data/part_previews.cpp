@@ -29,8 +29,8 @@ std::wstring FolderWithSeparator(const std::wstring& folder)
 {
     if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/'))
         return folder;
-    const bool slashes = folder.find(L'/') != std::wstring::npos &&
-                         folder.find(L'\\') == std::wstring::npos;
+    const bool slashes =
+        folder.find(L'/') != std::wstring::npos && folder.find(L'\\') == std::wstring::npos;
     return folder + (slashes ? L'/' : L'\\');
 }
 
@@ -54,9 +54,9 @@ host::StringList PartDrawingsIn(const std::wstring& folder)
 
 extern "C" {
 
-int KxComn_CreateDxfImage(host::WindowHandle window, const wchar_t* folder,
-                          host::ImageList& images, host::StringList* paths, unsigned flags,
-                          std::uint32_t maskColour, host::RectPx rect, int displayMode) noexcept
+int KxComn_CreateDxfImage(host::WindowHandle window, const wchar_t* folder, host::ImageList& images,
+                          host::StringList* paths, unsigned flags, std::uint32_t maskColour,
+                          host::RectPx rect, int displayMode) noexcept
 {
     if (folder == nullptr)
         return 0;
@@ -115,7 +115,8 @@ void* KxComn_DDBToDIB(const host::DeviceBitmap& bitmap, unsigned compression,
     return host::Guarded(static_cast<void*>(nullptr), [&]() -> void* {
         if (compression == host::dib_compression::kBitFields)
             return nullptr;
-        const std::vector<host::Rgb> colours = palette != nullptr ? *palette : host::DefaultPalette();
+        const std::vector<host::Rgb> colours =
+            palette != nullptr ? *palette : host::DefaultPalette();
         auto packed = host::PackDib(bitmap, compression, colours);
         if (!packed)
             return nullptr;

@@ -16,7 +16,8 @@ KXCOMN_API std::wstring ToolTipScaleText(const std::wstring& scaleList, double d
 
 // The text after label in text up to the next blank (the rest when there is none). out is left
 // unchanged when text is empty or does not hold label.
-KXCOMN_API void ToolTipField(const std::wstring& text, const std::wstring& label, std::wstring& out);
+KXCOMN_API void ToolTipField(const std::wstring& text, const std::wstring& label,
+                             std::wstring& out);
 
 // Rebuilds tooltip with its name and view and the new scale ("%5.2f", trimmed) and height
 // (truncated, "%d").

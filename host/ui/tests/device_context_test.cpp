@@ -30,10 +30,10 @@ TEST(DeviceContext, IsotropicMappingScalesBothAxesByTheSmallerRatio)
         PointPx logical, device;
     };
     const Case cases[] = {
-        {{30000, 15000}, {200, 100}, {200, 100}, {15000, 7500}, {100, 50}},  // same ratio
+        {{30000, 15000}, {200, 100}, {200, 100}, {15000, 7500}, {100, 50}},    // same ratio
         {{30000, 30000}, {200, 100}, {100, 100}, {30000, 30000}, {100, 100}},  // x cut to y
         {{15000, 30000}, {300, 200}, {100, 200}, {15000, 30000}, {100, 200}},  // x cut to y
-        {{100, 100}, {50, -80}, {50, -50}, {100, 100}, {50, -50}},  // sign of y kept
+        {{100, 100}, {50, -80}, {50, -50}, {100, 100}, {50, -50}},             // sign of y kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window.cx);
@@ -142,8 +142,9 @@ TEST(DeviceContext, TextGoesIntoTheMappedRectangleAndClips)
     dc.SetClipRect(nullptr);
     dc.SetTextColor({0, 0, 255});
     dc.SetBackTransparent(true);
-    dc.DrawText({100, 100, 900, 300}, L"AB",
-                host::text_flag::kCenter | host::text_flag::kVCenter | host::text_flag::kSingleLine);
+    dc.DrawText(
+        {100, 100, 900, 300}, L"AB",
+        host::text_flag::kCenter | host::text_flag::kVCenter | host::text_flag::kSingleLine);
     const auto& ops = canvas.Recording();
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_EQ(ops[0].kind, DrawOpKind::Text);

@@ -1,9 +1,8 @@
 // Which records of a part drawing a preview draws, and how: DXF records by kind and figure lines
 // by code, all in the one pen of the Draw.
+#include "hostutil/files.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/dxf/preview_targets.h"
-
-#include "hostutil/files.h"
 
 #include "host/base/numbers.h"
 
@@ -43,78 +42,81 @@ void CAcadDxf::DrawEntities(const CTable<CEnt>* records, int displayMode)
         return;
     for (const auto& owned : *records) {
         const CEnt* record = owned.get();
-        if (record->space != 0 || kxcomn::preview::IsHiddenLayer(record->layer, displayMode,
-                                                                  Layer9Switch()))
+        if (record->space != 0 ||
+            kxcomn::preview::IsHiddenLayer(record->layer, displayMode, Layer9Switch()))
             continue;
         switch (record->type) {
-        case DXF_LINE: {
-            const auto* line = static_cast<const CLine*>(record);
-            DrawLine(line->x, line->y, line->endX, line->endY);
-            break;
-        }
-        case DXF_LWPOLYLINE: {
-            const auto* pline = static_cast<const CLwPline*>(record);
-            if (pline->vertices.IsEmpty())
+            case DXF_LINE: {
+                const auto* line = static_cast<const CLine*>(record);
+                DrawLine(line->x, line->y, line->endX, line->endY);
                 break;
-            const CDblPoint* first = pline->vertices.GetAt(0);
-            MoveTo(first->x, first->y);
-            for (std::size_t i = 1; i < pline->vertices.GetCount(); ++i)
-                DrawLine(pline->vertices.GetAt(i)->x, pline->vertices.GetAt(i)->y);
-            if (pline->flags & 1)
-                DrawLine(first->x, first->y);
-            break;
-        }
-        case DXF_POLYLINE: {
-            const auto* pline = static_cast<const CPline*>(record);
-            if (pline->vertices.IsEmpty())
+            }
+            case DXF_LWPOLYLINE: {
+                const auto* pline = static_cast<const CLwPline*>(record);
+                if (pline->vertices.IsEmpty())
+                    break;
+                const CDblPoint* first = pline->vertices.GetAt(0);
+                MoveTo(first->x, first->y);
+                for (std::size_t i = 1; i < pline->vertices.GetCount(); ++i)
+                    DrawLine(pline->vertices.GetAt(i)->x, pline->vertices.GetAt(i)->y);
+                if (pline->flags & 1)
+                    DrawLine(first->x, first->y);
                 break;
-            const CVertex* first = pline->vertices.GetAt(0);
-            MoveTo(first->x, first->y);
-            for (std::size_t i = 1; i < pline->vertices.GetCount(); ++i)
-                DrawLine(pline->vertices.GetAt(i)->x, pline->vertices.GetAt(i)->y);
-            if (pline->flags & 1)
-                DrawLine(first->x, first->y);
-            break;
-        }
-        case DXF_CIRCLE: {
-            const auto* circle = static_cast<const CCircle*>(record);
-            DrawCircle(circle->x, circle->y, circle->radius);
-            break;
-        }
-        case DXF_ARC: {
-            const auto* arc = static_cast<const CArc*>(record);
-            DrawArc(arc->x, arc->y, arc->radius, arc->startAngle, arc->endAngle);
-            break;
-        }
-        case DXF_ELLIPSE: {
-            const auto* e = static_cast<const CEllipse*>(record);
-            DrawEllipse(e->x, e->y, e->majorX, e->majorY, e->ratio, e->startParam, e->endParam);
-            break;
-        }
-        case DXF_INSERT: {
-            const auto* insert = static_cast<const CInsert*>(record);
-            // A block that inserts itself, directly or through others, is refused here.
-            if (!PushInsert(*insert))
+            }
+            case DXF_POLYLINE: {
+                const auto* pline = static_cast<const CPline*>(record);
+                if (pline->vertices.IsEmpty())
+                    break;
+                const CVertex* first = pline->vertices.GetAt(0);
+                MoveTo(first->x, first->y);
+                for (std::size_t i = 1; i < pline->vertices.GetCount(); ++i)
+                    DrawLine(pline->vertices.GetAt(i)->x, pline->vertices.GetAt(i)->y);
+                if (pline->flags & 1)
+                    DrawLine(first->x, first->y);
                 break;
-            DrawEntities(FindBlock(insert->blockName), 0);
-            PopInsert();
-            break;
-        }
-        case DXF_DIMENSION: {
-            const auto* dim = static_cast<const CDim*>(record);
-            auto* targets = kxcomn::preview::TargetsOf(*this);
-            if (targets == nullptr)
+            }
+            case DXF_CIRCLE: {
+                const auto* circle = static_cast<const CCircle*>(record);
+                DrawCircle(circle->x, circle->y, circle->radius);
                 break;
-            auto& open = targets->openDimensionBlocks;
-            if (std::find(open.begin(), open.end(), dim->blockName) != open.end())
+            }
+            case DXF_ARC: {
+                const auto* arc = static_cast<const CArc*>(record);
+                DrawArc(arc->x, arc->y, arc->radius, arc->startAngle, arc->endAngle);
                 break;
-            open.push_back(dim->blockName);
-            DrawEntities(FindBlock(dim->blockName), 0);
-            open.pop_back();
-            break;
-        }
-        case DXF_TEXT: DrawTextW(static_cast<const CText*>(record)); break;
-        default: break;  // VERTEX, MTEXT, POINT
+            }
+            case DXF_ELLIPSE: {
+                const auto* e = static_cast<const CEllipse*>(record);
+                DrawEllipse(e->x, e->y, e->majorX, e->majorY, e->ratio, e->startParam, e->endParam);
+                break;
+            }
+            case DXF_INSERT: {
+                const auto* insert = static_cast<const CInsert*>(record);
+                // A block that inserts itself, directly or through others, is refused here.
+                if (!PushInsert(*insert))
+                    break;
+                DrawEntities(FindBlock(insert->blockName), 0);
+                PopInsert();
+                break;
+            }
+            case DXF_DIMENSION: {
+                const auto* dim = static_cast<const CDim*>(record);
+                auto* targets = kxcomn::preview::TargetsOf(*this);
+                if (targets == nullptr)
+                    break;
+                auto& open = targets->openDimensionBlocks;
+                if (std::find(open.begin(), open.end(), dim->blockName) != open.end())
+                    break;
+                open.push_back(dim->blockName);
+                DrawEntities(FindBlock(dim->blockName), 0);
+                open.pop_back();
+                break;
+            }
+            case DXF_TEXT:
+                DrawTextW(static_cast<const CText*>(record));
+                break;
+            default:
+                break;  // VERTEX, MTEXT, POINT
         }
     }
 }
@@ -149,35 +151,43 @@ void CAcadDxf::DrawEntities2(const CTable<CEnt>* /*records*/, int displayMode)
 
         const int code = host::WtoI(line);
         switch (code) {
-        case 0: {
-            const FigurePoint end{Field(1, line), Field(2, line)};
-            if (state == 2) {
-                DrawLine(lineStart.x, lineStart.y, end.x, end.y);
-            } else if (state == 3 || state == 4) {
-                points.push_back(end);
-                for (std::size_t i = 1; i < points.size(); ++i)
-                    DrawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
-                points.clear();
+            case 0: {
+                const FigurePoint end{Field(1, line), Field(2, line)};
+                if (state == 2) {
+                    DrawLine(lineStart.x, lineStart.y, end.x, end.y);
+                } else if (state == 3 || state == 4) {
+                    points.push_back(end);
+                    for (std::size_t i = 1; i < points.size(); ++i)
+                        DrawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+                    points.clear();
+                }
+                break;
             }
-            break;
-        }
-        case 2: lineStart = {Field(1, line), Field(2, line)}; break;
-        case 3:
-        case 4: points.push_back({Field(1, line), Field(2, line)}); break;
-        case 5:
-            DrawArc(Field(1, line), Field(2, line), Field(4, line), Field(5, line), Field(6, line));
-            break;
-        case 6: DrawCircle(Field(1, line), Field(2, line), Field(4, line)); break;
-        case 7:
-            DrawEllipse2(Field(1, line), Field(2, line), Field(3, line), Field(4, line),
-                         Field(5, line), Field(6, line), Field(7, line), Field(8, line));
-            break;
-        case 8:
-            DrawText2(style[0], style[1], style[2], style[3], style[4], Field(1, line),
-                      Field(2, line), Field(3, line), Field(4, line), Field(5, line),
-                      Field(6, line), TextField(7, line));
-            break;
-        default: break;
+            case 2:
+                lineStart = {Field(1, line), Field(2, line)};
+                break;
+            case 3:
+            case 4:
+                points.push_back({Field(1, line), Field(2, line)});
+                break;
+            case 5:
+                DrawArc(Field(1, line), Field(2, line), Field(4, line), Field(5, line),
+                        Field(6, line));
+                break;
+            case 6:
+                DrawCircle(Field(1, line), Field(2, line), Field(4, line));
+                break;
+            case 7:
+                DrawEllipse2(Field(1, line), Field(2, line), Field(3, line), Field(4, line),
+                             Field(5, line), Field(6, line), Field(7, line), Field(8, line));
+                break;
+            case 8:
+                DrawText2(style[0], style[1], style[2], style[3], style[4], Field(1, line),
+                          Field(2, line), Field(3, line), Field(4, line), Field(5, line),
+                          Field(6, line), TextField(7, line));
+                break;
+            default:
+                break;
         }
         state = code;
     }

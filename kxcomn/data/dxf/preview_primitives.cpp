@@ -145,7 +145,8 @@ void CAcadDxf::DrawEllipse(double cx, double cy, double majorX, double majorY, d
 }
 
 void CAcadDxf::DrawEllipse2(double cx, double cy, double /*cz*/, double majorRadius,
-                            double minorRadius, double direction, double startAngle, double endAngle)
+                            double minorRadius, double direction, double startAngle,
+                            double endAngle)
 {
     double placedRadius = majorRadius;
     ConvIns(placedRadius);

@@ -20,10 +20,11 @@ std::vector<SamplePoint> SampleEllipse(double majorRadius, double minorRadius, d
         const double theta = (i == n ? startDeg + sweep : startDeg + sweep * i / n) * kRadPerDeg;
         const double s = std::sin(theta);
         const double c = std::cos(theta);
-        const double denominator = std::sqrt(majorRadius * majorRadius * s * s +
-                                             minorRadius * minorRadius * c * c);
+        const double denominator =
+            std::sqrt(majorRadius * majorRadius * s * s + minorRadius * minorRadius * c * c);
         const double rho = denominator > 0 ? majorRadius * minorRadius / denominator : 0.0;
-        points.push_back({cx + rho * std::cos(theta + direction), cy + rho * std::sin(theta + direction)});
+        points.push_back(
+            {cx + rho * std::cos(theta + direction), cy + rho * std::sin(theta + direction)});
     }
     return points;
 }

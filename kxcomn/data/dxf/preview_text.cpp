@@ -1,13 +1,13 @@
 // Texts of part previews: a DXF TEXT record or a figure text laid out as the box it takes in the
 // drawing, then drawn level and centred in that box in a font from the library's resources.
+#include "kxcomn/data/dxf/preview_text.h"
+
+#include "hostutil/files.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/dxf/preview_targets.h"
-#include "kxcomn/data/dxf/preview_text.h"
 #include "kxcomn/data/dxf/preview_text_escapes.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
-
-#include "hostutil/files.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
@@ -21,8 +21,8 @@ namespace {
 
 constexpr unsigned kFaceNameString = 133;
 constexpr std::size_t kMaxFaceChars = 260;
-constexpr unsigned kCentredOneLine = 37;   // centre, vertical centre, single line
-constexpr unsigned kCentredNoClip = 293;   // the same without clipping
+constexpr unsigned kCentredOneLine = 37;  // centre, vertical centre, single line
+constexpr unsigned kCentredNoClip = 293;  // the same without clipping
 
 // Puts the saved resource module back when the scope ends, by return or by exception.
 class ResourceSwitch {
@@ -87,7 +87,8 @@ TextBox DxfTextBox(const CText& text)
     const double refX = aligned ? text.alignX : text.x;
     const double refY = aligned ? text.alignY : text.y;
     const double c = NarrowTextFactor(text.widthFactor);
-    return {refX + upperLeft.x, refY + upperLeft.y * c, refX + lowerRight.x, refY + lowerRight.y * c};
+    return {refX + upperLeft.x, refY + upperLeft.y * c, refX + lowerRight.x,
+            refY + lowerRight.y * c};
 }
 
 TextBox FigureTextBox(double height, double widthFactor, int rotationDeg, int justification,
@@ -122,7 +123,8 @@ TextBox FigureTextBox(double height, double widthFactor, int rotationDeg, int ju
     const double refX = g == 5 ? x : alignX;
     const double refY = g == 5 ? y : alignY;
     const double c = NarrowTextFactor(widthFactor);
-    return {refX + upperLeft.x, refY + upperLeft.y * c, refX + lowerRight.x, refY + lowerRight.y * c};
+    return {refX + upperLeft.x, refY + upperLeft.y * c, refX + lowerRight.x,
+            refY + lowerRight.y * c};
 }
 
 }  // namespace kxcomn::preview

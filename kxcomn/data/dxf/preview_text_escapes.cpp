@@ -65,12 +65,18 @@ std::optional<std::pair<wchar_t, std::size_t>> DecodeEscape(std::wstring_view te
 int EscapeCodePageId(wchar_t digit)
 {
     switch (digit) {
-    case L'1': return host::code_page_id::kJapanese;
-    case L'2': return host::code_page_id::kTraditionalChinese;
-    case L'3': return host::code_page_id::kKorean;
-    case L'4': return host::code_page_id::kKoreanJohab;
-    case L'5': return host::code_page_id::kSimplifiedChinese;
-    default: return 0;
+        case L'1':
+            return host::code_page_id::kJapanese;
+        case L'2':
+            return host::code_page_id::kTraditionalChinese;
+        case L'3':
+            return host::code_page_id::kKorean;
+        case L'4':
+            return host::code_page_id::kKoreanJohab;
+        case L'5':
+            return host::code_page_id::kSimplifiedChinese;
+        default:
+            return 0;
     }
 }
 

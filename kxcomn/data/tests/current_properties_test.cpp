@@ -69,8 +69,8 @@ TEST_F(CurrentPropertiesTest, ValidLineWeightsBecomeCurrentInEveryDrawing)
         const wchar_t* text;
         int expected;
     };
-    const Case cases[] = {{L"25", 25}, {L"24", 25}, {L"211", 211}, {L"-3", -3}, {L"abc", -3}, {L" 35", 35}, {L"", 35},
-                          {L"212", 35}, {L"0", 0}};
+    const Case cases[] = {{L"25", 25},  {L"24", 25}, {L"211", 211}, {L"-3", -3}, {L"abc", -3},
+                          {L" 35", 35}, {L"", 35},   {L"212", 35},  {L"0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));
         KxComn_SetCurLineWeight(c.text, 0);
@@ -188,8 +188,9 @@ TEST_F(CurrentPropertiesTest, FreezingAnswersWhetherTheLayerIsOff)
     EXPECT_EQ(KxComn_layerFreez(L"F1", false), 1);
     EXPECT_FALSE(host::WorkingDatabase()->OpenForRead<host::LayerRecord>(id)->IsFrozen());
     EXPECT_EQ(KxComn_layerFreez(L"NONE", true), 0);
-    EXPECT_FALSE(host::WorkingDatabase()->OpenForRead<host::LayerTable>(
-                     host::WorkingDatabase()->LayerTableId())->Has(L"NONE"));
+    EXPECT_FALSE(host::WorkingDatabase()
+                     ->OpenForRead<host::LayerTable>(host::WorkingDatabase()->LayerTableId())
+                     ->Has(L"NONE"));
 }
 
 TEST_F(CurrentPropertiesTest, ToolbarRefreshIsQueuedOnceInSingleWindowModeOutsideDrags)
@@ -201,8 +202,10 @@ TEST_F(CurrentPropertiesTest, ToolbarRefreshIsQueuedOnceInSingleWindowModeOutsid
         bool dragging;
         bool queued;
     };
-    const Case cases[] = {{L"single", false, true}, {L"SINGLE", true, false},
-                          {L"MULTI", false, false}, {nullptr, false, false}};
+    const Case cases[] = {{L"single", false, true},
+                          {L"SINGLE", true, false},
+                          {L"MULTI", false, false},
+                          {nullptr, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window ? host::ToUtf8(c.window) : "none");
         current->PendingStrings().clear();

@@ -28,8 +28,8 @@ inline std::string DxfInsert(const char* block, double x, double y, double scale
                              double rotationDeg = 0)
 {
     return "0\nINSERT\n8\n0\n2\n" + std::string(block) + "\n10\n" + std::to_string(x) + "\n20\n" +
-           std::to_string(y) + "\n41\n" + std::to_string(scale) + "\n42\n" +
-           std::to_string(scale) + "\n50\n" + std::to_string(rotationDeg) + "\n";
+           std::to_string(y) + "\n41\n" + std::to_string(scale) + "\n42\n" + std::to_string(scale) +
+           "\n50\n" + std::to_string(rotationDeg) + "\n";
 }
 
 inline std::string DxfBlock(const char* name, const std::string& entities)

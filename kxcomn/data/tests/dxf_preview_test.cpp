@@ -84,8 +84,8 @@ TEST(DxfPreview, DrawsCentredInOneColourAndRendersToPng)
 {
     // A box with a cross, a circle and an arc, each on its own layer and colour.
     std::string entities = DxfLine(0, 0, 100, 0, "3") + DxfLine(100, 0, 100, 50, "11") +
-                           DxfLine(100, 50, 0, 50) + DxfLine(0, 50, 0, 0) +
-                           DxfLine(0, 0, 100, 50) + DxfLine(0, 50, 100, 0) +
+                           DxfLine(100, 50, 0, 50) + DxfLine(0, 50, 0, 0) + DxfLine(0, 0, 100, 50) +
+                           DxfLine(0, 50, 100, 0) +
                            "0\nCIRCLE\n8\n0\n62\n5\n10\n50\n20\n25\n40\n20\n" +
                            "0\nARC\n8\n0\n62\n3\n10\n50\n20\n25\n40\n10\n50\n0\n51\n180\n";
     auto drawing = LoadDxf(DxfDrawing(entities));
@@ -131,17 +131,17 @@ TEST(DxfPreview, CodeLayersDecideWhatIsDrawn)
         bool drawn;
     };
     const Case cases[] = {
-        {"0", false, 0, true},   {"3", false, 0, true},   {"11", false, 1, true},
-        {"6", false, 0, false},  {"6", false, 1, false},  {"4", false, 0, false},
-        {"13", false, 0, false}, {"9", false, 0, false},  {"16", false, 0, true},
-        {"16", false, 1, false}, {"1", false, 0, true},   {"1", false, 1, false},
-        {"2", false, 0, false},  {"2", false, 1, true},   {"0", true, 0, false},
+        {"0", false, 0, true},   {"3", false, 0, true},  {"11", false, 1, true},
+        {"6", false, 0, false},  {"6", false, 1, false}, {"4", false, 0, false},
+        {"13", false, 0, false}, {"9", false, 0, false}, {"16", false, 0, true},
+        {"16", false, 1, false}, {"1", false, 0, true},  {"1", false, 1, false},
+        {"2", false, 0, false},  {"2", false, 1, true},  {"0", true, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.layer) + " mode " + std::to_string(c.mode));
         // A frame on layer 0 keeps the extents; only the second line is under test.
-        auto drawing = LoadDxf(DxfDrawing(DxfLine(0, 0, 10, 10) +
-                                          DxfLine(2, 2, 8, 2, c.layer, c.paperSpace)));
+        auto drawing =
+            LoadDxf(DxfDrawing(DxfLine(0, 0, 10, 10) + DxfLine(2, 2, 8, 2, c.layer, c.paperSpace)));
         host::Canvas canvas(101, 101);
         drawing->Draw({0, 0, 101, 101}, &canvas, c.mode, 0);
         EXPECT_EQ(OpsOf(canvas, DrawOpKind::Line).size(), c.drawn ? 2u : 1u);
@@ -152,8 +152,8 @@ TEST(DxfPreview, InsertedBlocksTakeTheInsertsPlacement)
 {
     // Scaled 2 and turned 90 degrees at (50, 50): the block's (1,0)-(2,0) lies at (50,52)-(50,54).
     const std::string frame = DxfLine(0, 0, 100, 100);
-    auto inserted = LoadDxf(DxfDrawing(frame + DxfInsert("B", 50, 50, 2, 90),
-                                       DxfBlock("B", DxfLine(1, 0, 2, 0))));
+    auto inserted = LoadDxf(
+        DxfDrawing(frame + DxfInsert("B", 50, 50, 2, 90), DxfBlock("B", DxfLine(1, 0, 2, 0))));
     auto plain = LoadDxf(DxfDrawing(frame + DxfLine(50, 52, 50, 54)));
     host::Canvas a(301, 301);
     host::Canvas b(301, 301);
@@ -169,12 +169,11 @@ TEST(DxfPreview, InsertedBlocksTakeTheInsertsPlacement)
 
 TEST(DxfPreview, BlocksThatInsertThemselvesStop)
 {
-    const std::string blocks =
-        DxfBlock("SELF", DxfLine(0, 0, 1, 0) + DxfInsert("SELF", 1, 1)) +
-        DxfBlock("P", DxfLine(0, 1, 1, 1) + DxfInsert("Q", 2, 0)) +
-        DxfBlock("Q", DxfLine(0, 2, 1, 2) + DxfInsert("P", 0, 2));
-    auto drawing = LoadDxf(DxfDrawing(DxfLine(0, 0, 10, 10) + DxfInsert("SELF", 0, 0) +
-                                      DxfInsert("P", 5, 5), blocks));
+    const std::string blocks = DxfBlock("SELF", DxfLine(0, 0, 1, 0) + DxfInsert("SELF", 1, 1)) +
+                               DxfBlock("P", DxfLine(0, 1, 1, 1) + DxfInsert("Q", 2, 0)) +
+                               DxfBlock("Q", DxfLine(0, 2, 1, 2) + DxfInsert("P", 0, 2));
+    auto drawing = LoadDxf(
+        DxfDrawing(DxfLine(0, 0, 10, 10) + DxfInsert("SELF", 0, 0) + DxfInsert("P", 5, 5), blocks));
     host::Canvas canvas(101, 101);
     drawing->Draw({0, 0, 101, 101}, &canvas, 0, 0);
     // The frame, SELF's line once, P's and Q's lines once each.
@@ -194,8 +193,9 @@ TEST(DxfPreview, DimensionBlocksDrawOnceEvenWhenTheyNameThemselves)
 
 TEST(DxfPreview, ClosedLightweightPolylinesCloseButFigurePolylinesDoNot)
 {
-    auto lw = LoadDxf(DxfDrawing("0\nLWPOLYLINE\n8\n0\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n"
-                                 "10\n10\n20\n10\n"));
+    auto lw =
+        LoadDxf(DxfDrawing("0\nLWPOLYLINE\n8\n0\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n"
+                           "10\n10\n20\n10\n"));
     host::Canvas a(101, 101);
     lw->Draw({0, 0, 101, 101}, &a, 0, 0);
     EXPECT_EQ(OpsOf(a, DrawOpKind::Line).size(), 3u);
@@ -209,8 +209,7 @@ TEST(DxfPreview, ClosedLightweightPolylinesCloseButFigurePolylinesDoNot)
 TEST(DxfPreview, FigureLinesFollowTheirLayers)
 {
     auto figure = LoadFigure({L"H 0 0 10 10", L"L 6", L"2 0 0 0", L"0 10 10 0", L"6 5 5 0 2",
-                              L"L 3", L"2 0 10 0", L"0 10 0 0", L"6 5 5 0 2",
-                              L"5 5 5 0 3 0 90"});
+                              L"L 3", L"2 0 10 0", L"0 10 0 0", L"6 5 5 0 2", L"5 5 5 0 3 0 90"});
     host::Canvas canvas(101, 101);
     figure->Draw({0, 0, 101, 101}, &canvas, 0, 0);
     EXPECT_EQ(OpsOf(canvas, DrawOpKind::Line).size(), 1u + 30u);
@@ -298,9 +297,9 @@ TEST(AcadPen, ColourIndexesGiveThePreviewColours)
         int inverse;
         host::Rgb expected;
     };
-    const Case cases[] = {{1, 0, {255, 0, 0}},     {7, 0, {0, 0, 0}},     {7, 1, {255, 255, 255}},
-                          {15, 0, {127, 0, 0}},    {249, 0, {25, 0, 6}},  {10, 0, {255, 0, 0}},
-                          {19, 0, {25, 0, 0}},     {255, 0, {176, 176, 176}}};
+    const Case cases[] = {{1, 0, {255, 0, 0}},  {7, 0, {0, 0, 0}},        {7, 1, {255, 255, 255}},
+                          {15, 0, {127, 0, 0}}, {249, 0, {25, 0, 6}},     {10, 0, {255, 0, 0}},
+                          {19, 0, {25, 0, 0}},  {255, 0, {176, 176, 176}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         CAcadPen pen;

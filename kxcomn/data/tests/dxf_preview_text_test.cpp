@@ -71,19 +71,17 @@ TEST(PreviewTextEscapes, UnicodeAndMultibyteEscapesDecode)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"\\U+0041", L"A"},
-        {L"x\\u+00e9y", L"x\u00e9y"},
-        {L"\\U+004G", L"\\U+004G"},         // not hexadecimal: as typed
-        {L"\\M+18140", L"\u3000"},          // code page 1 = host 22 = 932
-        {L"\\m+182A0", L"\u3042"},
-        {L"\\M+2A440", L"\u4E00"},          // 950
-        {L"\\M+3B0A1", L"\uAC00"},          // 949
-        {L"\\M+48861", L"\uAC00"},          // 1361
-        {L"\\M+5B0A1", L"\u554A"},          // 936
-        {L"\\M+10041", L"A"},               // high byte 00: one byte
-        {L"\\M+68140", L"\\M+68140"},       // no such code page
-        {L"\\M+18100", L"\\M+18100"},       // no such character
-        {L"\\U+00", L"\\U+00"},             // cut short
+        {L"\\U+0041", L"A"},          {L"x\\u+00e9y", L"x\u00e9y"},
+        {L"\\U+004G", L"\\U+004G"},                               // not hexadecimal: as typed
+        {L"\\M+18140", L"\u3000"},                                // code page 1 = host 22 = 932
+        {L"\\m+182A0", L"\u3042"},    {L"\\M+2A440", L"\u4E00"},  // 950
+        {L"\\M+3B0A1", L"\uAC00"},                                // 949
+        {L"\\M+48861", L"\uAC00"},                                // 1361
+        {L"\\M+5B0A1", L"\u554A"},                                // 936
+        {L"\\M+10041", L"A"},                                     // high byte 00: one byte
+        {L"\\M+68140", L"\\M+68140"},                             // no such code page
+        {L"\\M+18100", L"\\M+18100"},                             // no such character
+        {L"\\U+00", L"\\U+00"},                                   // cut short
         {L"\\\\U+0041", L"\\A"},
     };
     for (const auto& c : cases) {
@@ -114,8 +112,7 @@ TEST_F(PreviewTextDrawing, TextsAreDrawnLevelAndCentredInTheirBox)
         SCOPED_TRACE(c.preview ? host::ToUtf8(c.preview) : "none");
         SetMainKey(L"ｵﾌﾟｼｮﾝ", L"PREVIEW", c.preview);
         auto drawing = kxcomn_test::LoadDxf(DxfDrawing(
-            DxfLine(0, 0, 100, 100) +
-            "0\nTEXT\n8\n0\n10\n10\n20\n10\n40\n0.1\n1\n\\U+0041B\n"));
+            DxfLine(0, 0, 100, 100) + "0\nTEXT\n8\n0\n10\n10\n20\n10\n40\n0.1\n1\n\\U+0041B\n"));
         host::Canvas canvas(301, 301);
         drawing->Draw({0, 0, 301, 301}, &canvas, 0, 0x00FF00);
         const auto texts = kxcomn_test::OpsOf(canvas, host::DrawOpKind::Text);

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 fs::path OutputDir()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = fs::path(KX_TEST_OUTPUT_DIR) /
-               (std::string(info->test_suite_name()) + "." + info->name());
+    auto dir =
+        fs::path(KX_TEST_OUTPUT_DIR) / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -104,9 +104,9 @@ TEST(PartPreviews, AFolderWithoutPartDrawingsLeavesTheListUncreated)
     Write(dir / "c.dwg", "x");
     host::ImageList images;
     host::StringList paths{L"kept"};
-    EXPECT_EQ(KxComn_CreateDxfImage({}, host::PathToText(dir).c_str(), images, &paths, 0, 0, kRect,
-                                    0),
-              0);
+    EXPECT_EQ(
+        KxComn_CreateDxfImage({}, host::PathToText(dir).c_str(), images, &paths, 0, 0, kRect, 0),
+        0);
     EXPECT_FALSE(images.IsCreated());
     EXPECT_EQ(paths, host::StringList{L"kept"});
     EXPECT_EQ(KxComn_CreateDxfImage({}, (host::PathToText(dir) + L"/missing").c_str(), images,

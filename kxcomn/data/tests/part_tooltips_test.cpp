@@ -25,15 +25,21 @@ TEST(PartToolTips, ScaleFactorFollowsTheDrawingScale)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {kList, 50, 0, false, L"1.25"},  {kList, 100, 0, false, L"1.0"},
-        {kList, 250, 0, false, L"0.8"},  {kList, 5, 0, false, L"1.0"},
-        {kList, 15, 0, false, L"5.0"},   {kList, 25, 0, false, L"2.5"},
-        {kList, 35, 0, false, L"1.5"},   {kList, 0.5, 0, false, L"0.8"},
-        {kList, 50, 0, true, L"1.0"},    {kList, 50, 1, true, L"1.0"},  // unit scale
-        {L"", 25, 0, false, L"1.0"},     {L"", 25, 1, false, L"2.5"},   // no SSCL
-        {L"1,2,3,4,5", 15, 0, false, L"1.0"},                           // four commas: absent
-        {L"1,2,3,4,5", 15, 2, false, L"5.0"},                           // the defaults then
-        {L"0.8,1.0,1.25,1.5,2.5,4.0/ABC DEF", 15, 0, false, L"4.0"},    // F6 ends at "/"
+        {kList, 50, 0, false, L"1.25"},
+        {kList, 100, 0, false, L"1.0"},
+        {kList, 250, 0, false, L"0.8"},
+        {kList, 5, 0, false, L"1.0"},
+        {kList, 15, 0, false, L"5.0"},
+        {kList, 25, 0, false, L"2.5"},
+        {kList, 35, 0, false, L"1.5"},
+        {kList, 0.5, 0, false, L"0.8"},
+        {kList, 50, 0, true, L"1.0"},
+        {kList, 50, 1, true, L"1.0"},  // unit scale
+        {L"", 25, 0, false, L"1.0"},
+        {L"", 25, 1, false, L"2.5"},                                  // no SSCL
+        {L"1,2,3,4,5", 15, 0, false, L"1.0"},                         // four commas: absent
+        {L"1,2,3,4,5", 15, 2, false, L"5.0"},                         // the defaults then
+        {L"0.8,1.0,1.25,1.5,2.5,4.0/ABC DEF", 15, 0, false, L"4.0"},  // F6 ends at "/"
         {L"7,6,5,4,3,2", 150, 1, false, L"6"},
     };
     for (const auto& c : cases) {
@@ -51,8 +57,8 @@ TEST(PartToolTips, FieldIsTheTextAfterItsLabelUpToABlank)
     };
     const Case cases[] = {
         {L"名称：ポンプ A   視方向：平面", L"名称：", L"ポンプ"},  // cut at the first blank
-        {L"名称：X   視方向：正面", L"視方向：", L"正面"},       // to the end
-        {L"名称：X", L"視方向：", L"unchanged"},                 // no label: output kept
+        {L"名称：X   視方向：正面", L"視方向：", L"正面"},         // to the end
+        {L"名称：X", L"視方向：", L"unchanged"},                   // no label: output kept
         {L"", L"名称：", L"unchanged"},
     };
     for (const auto& c : cases) {
@@ -85,9 +91,10 @@ protected:
 
 TEST_F(PartToolTipFiles, ToolTipShowsNameScaleHeightAndView)
 {
-    const std::wstring path = WritePart(L"機器A|1|高さ|S401|1200\n"
-                                        L"機器A|1|縮尺|SSCL|0.8,1.0,1.25,1.5,2.5,5.0\n"
-                                        L"機器A|1|高さ|S401|9999\n");
+    const std::wstring path = WritePart(
+        L"機器A|1|高さ|S401|1200\n"
+        L"機器A|1|縮尺|SSCL|0.8,1.0,1.25,1.5,2.5,5.0\n"
+        L"機器A|1|高さ|S401|9999\n");
     KxComn_SetScale(50);
     std::wstring tip;
     KxComn_GetToolTip(path.c_str(), tip, 0, false, nullptr);
