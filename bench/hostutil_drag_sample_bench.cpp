@@ -134,8 +134,7 @@ void BM_DragSampleFilterPreview(benchmark::State& state)
         FillPreview(drag, drawing.block);
         drag.SetDragMode(0x8);
         QueueMoves(seed++);
-        const int result =
-            drag.Dynamic(L"P", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const int result = drag.Dynamic(L"P", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * kMoves);

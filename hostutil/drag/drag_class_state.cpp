@@ -1,8 +1,7 @@
 // The class-wide drag state, its static operations and the two message channels.
+#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_shared.h"
-
-#include "hostutil/commands.h"
 
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
@@ -28,8 +27,7 @@ bool HasOwner(const CDrag& drag)
     return drag.m_pWnd != nullptr;
 }
 
-host::LResult SendOwner(const CDrag& drag, host::MessageId msg, host::WParam wParam,
-                        dragdata& data)
+host::LResult SendOwner(const CDrag& drag, host::MessageId msg, host::WParam wParam, dragdata& data)
 {
     if (drag.m_pWnd == nullptr || drag.m_pWnd->Handle().IsNull())
         return 0;

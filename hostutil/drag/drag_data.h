@@ -42,19 +42,19 @@ inline constexpr host::MessageId DRAGMSG_END = 0x140B;
 inline constexpr host::MessageId DRAGMSG_SAMPLE = 0x140C;
 
 // Callback shapes; all take the drag's record.
-using DragIntFunc = int (*)(dragdata*);   // accept, cancel, option: the reply
+using DragIntFunc = int (*)(dragdata*);    // accept, cancel, option: the reply
 using DragVoidFunc = void (*)(dragdata*);  // move, undo, free, start, window message, sampler, draw
 using DragAttributesFunc = unsigned (*)(dragdata*, host::SubEntityTraits*);  // result unused
-using DragLocateTest = int (*)(void*);     // takes the dragdata; 0 accepts the candidate
+using DragLocateTest = int (*)(void*);  // takes the dragdata; 0 accepts the candidate
 
 // Picking state of a drag.
 struct dragLocate {
-    int maxCount = 0;               // picks after which the list starts again; 0: no limit
-    std::wstring prompt;            // prompt while picking
-    host::ObjectId id;              // candidate being offered, then the last picked object
-    host::ObjectIdList ids;         // picked objects, in order
+    int maxCount = 0;                   // picks after which the list starts again; 0: no limit
+    std::wstring prompt;                // prompt while picking
+    host::ObjectId id;                  // candidate being offered, then the last picked object
+    host::ObjectIdList ids;             // picked objects, in order
     std::vector<host::Point3d> points;  // where each was picked
-    DragLocateTest test = nullptr;  // asked when the drag has no owner window
+    DragLocateTest test = nullptr;      // asked when the drag has no owner window
 };
 
 // The record of one drag. It lives inside the drag's preview entity; its address is the lParam
@@ -67,9 +67,9 @@ struct dragdata {
     double scaleY = 1.0;
     double scaleZ = 1.0;
     int mirror = 0;
-    void* userData = nullptr;   // the caller's pointer of the callback form of Dynamic
+    void* userData = nullptr;  // the caller's pointer of the callback form of Dynamic
     std::wstring prompt;
-    int cursorType = 0;         // 11 window form, 0 callback form, 8 picking, -1 keyword-only
+    int cursorType = 0;  // 11 window form, 0 callback form, 8 picking, -1 keyword-only
     std::vector<host::Entity*> entities;  // preview entities, owned
     std::vector<unsigned> entityEnabled;  // nonzero: drawn
     host::StringList entityTexts;         // the caller's tag per entity
@@ -81,11 +81,11 @@ struct dragdata {
     int status = 0;  // the host jig's last status
     double angle = 0.0;
     std::wstring optionKeyword;
-    host::Message* message = nullptr;             // during DRAGMSG_WINMSG
-    host::Document* messageDocument = nullptr;    // during DRAGMSG_WINMSG
+    host::Message* message = nullptr;           // during DRAGMSG_WINMSG
+    host::Document* messageDocument = nullptr;  // during DRAGMSG_WINMSG
     int drawMode = 0;  // 0 world, 1 viewport, 2 world with the ByBlock colour fix
-    host::WorldDraw* worldDraw = nullptr;         // during DRAGMSG_DRAW
-    host::ViewportDraw* viewportDraw = nullptr;   // during DRAGMSG_DRAW
+    host::WorldDraw* worldDraw = nullptr;        // during DRAGMSG_DRAW
+    host::ViewportDraw* viewportDraw = nullptr;  // during DRAGMSG_DRAW
 };
 
 // A caller option of a drag: what the prompt shows, and the keyword the host returns.

@@ -1,9 +1,8 @@
 // CDrag construction and teardown, the two forms of Dynamic and what a drag arms for its run.
+#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
-
-#include "hostutil/commands.h"
 #include "hostutil/module.h"
 #include "hostutil/resources.h"
 #include "hostutil/tooltip_window.h"
@@ -198,9 +197,9 @@ int CDrag::Dynamic(host::Window* owner, const wchar_t* prompt, bool subclass,
     return RunDynamic(true, hookWindow, nullptr);
 }
 
-int CDrag::Dynamic(const wchar_t* prompt, DragIntFunc accept, DragIntFunc cancel,
-                   DragVoidFunc move, DragVoidFunc undo, void* userData, DragVoidFunc start,
-                   bool subclass, double angle, double scaleX, double scaleY, double scaleZ)
+int CDrag::Dynamic(const wchar_t* prompt, DragIntFunc accept, DragIntFunc cancel, DragVoidFunc move,
+                   DragVoidFunc undo, void* userData, DragVoidFunc start, bool subclass,
+                   double angle, double scaleX, double scaleY, double scaleZ)
 {
     if (Data().entities.empty())
         return -1;

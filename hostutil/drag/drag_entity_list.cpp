@@ -1,8 +1,7 @@
 // The preview list of a drag: three parallel arrays of its record (entities, flags, texts).
+#include "hostutil/blocks.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
-
-#include "hostutil/blocks.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

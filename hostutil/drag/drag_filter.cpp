@@ -1,10 +1,9 @@
 #include "hostutil/drag/drag_filter.h"
 
+#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
-
-#include "hostutil/commands.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -40,8 +39,11 @@ void DrawPreviewFrame(CDrag& drag, host::ViewportDraw& frame)
             const host::Point3d line[2] = {a, b};
             geometry.Polyline(line);
         } else {
-            const host::Point3d outline[5] = {
-                {a.x, a.y, a.z}, {a.x, b.y, a.z}, {b.x, b.y, a.z}, {b.x, a.y, a.z}, {a.x, a.y, a.z}};
+            const host::Point3d outline[5] = {{a.x, a.y, a.z},
+                                              {a.x, b.y, a.z},
+                                              {b.x, b.y, a.z},
+                                              {b.x, a.y, a.z},
+                                              {a.x, a.y, a.z}};
             geometry.Polyline(outline);
         }
     }

@@ -1,10 +1,9 @@
 // Picking while dragging: the pick modes, objects picked at accepted points with the owner's
 // test, the initial object and the automatic points a caller replays.
+#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
-
-#include "hostutil/commands.h"
 #include "hostutil/resources.h"
 
 #include "host/base/format.h"
@@ -191,9 +190,8 @@ bool CDrag::PickAtAcceptedPoint(bool& nextPass)
     if (d.locateMode == 0 || d.terminate != 0 || host::HeldModifiers().ctrl || d.status != 0 ||
         (m_history & (host::history::kComputed | host::history::kTyped)) != 0)
         return false;
-    const host::Point3d pick = (m_history & host::history::kObjectSnap) != 0
-                                   ? Shared().lastOsnapped
-                                   : Shared().lastRaw;
+    const host::Point3d pick =
+        (m_history & host::history::kObjectSnap) != 0 ? Shared().lastOsnapped : Shared().lastRaw;
     const double at[3] = {pick.x, pick.y, pick.z};
     host::SelectionSetName set{};
     if (ApiComn_acedSSGet(L":E", at, nullptr, nullptr, &set, 0) !=

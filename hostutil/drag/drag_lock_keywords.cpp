@@ -2,7 +2,6 @@
 // current value as the default; Enter keeps it and a cancelled answer changes nothing.
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
-
 #include "hostutil/resources.h"
 
 #include "host/base/format.h"

@@ -1,10 +1,9 @@
 // The main loop of a drag: one host jig drag per pass, then the point step (initial object,
 // automatic points, picking, the accept exchange) or the keyword step.
+#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
-
-#include "hostutil/commands.h"
 #include "hostutil/module.h"
 #include "hostutil/tooltip_window.h"
 #include "hostutil/window_hook.h"

@@ -1,7 +1,6 @@
 // The prompt and the keyword list each pass of a drag shows.
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
-
 #include "hostutil/resources.h"
 
 #include "host/base/format.h"
@@ -37,8 +36,9 @@ std::wstring CDrag::BuildPrompt() const
     if (m_distEnabled != 0 && m_dispMode != 0 && m_userPrompt == 0)
         text = host::Format(promptOr, p.c_str(), options.c_str());
     else if (!picking && m_undo != 0)
-        text = host::Format(promptOr, p.c_str(),
-                            (L"[" + (undoOption.empty() ? undoOption : undoOption.substr(1))).c_str());
+        text =
+            host::Format(promptOr, p.c_str(),
+                         (L"[" + (undoOption.empty() ? undoOption : undoOption.substr(1))).c_str());
     else
         text = host::Format(L"\n%s:", p.c_str());
     if (m_options.empty())

@@ -99,8 +99,8 @@ void CDrag::lineOption(const host::Point3d& p1, const host::Point3d& p2)
     m_guidePoint2 = p2;
     m_lockKind = 3;
     m_dispMode = 1;
-    (void)host::SetVarPoint(L"LASTPOINT", host::Point3d((p1.x + p2.x) / 2, (p1.y + p2.y) / 2,
-                                                        (p1.z + p2.z) / 2));
+    (void)host::SetVarPoint(L"LASTPOINT",
+                            host::Point3d((p1.x + p2.x) / 2, (p1.y + p2.y) / 2, (p1.z + p2.z) / 2));
 }
 
 double CDrag::convToAngle(double radians)
@@ -127,8 +127,8 @@ void CDrag::SetTooltip(host::Point3d& out, const host::Point3d& from, const host
         out.y -= back * std::sin(a);
     }
     out.z = from.z;
-    m_readout = host::Format(L"(%.2lf < %.2lfﾟ)", from.DistanceTo(out),
-                             WrapDegrees(angle - m_baseAngle));
+    m_readout =
+        host::Format(L"(%.2lf < %.2lfﾟ)", from.DistanceTo(out), WrapDegrees(angle - m_baseAngle));
 }
 
 // Coordinate readout: offsets along the base angle (X) and at right angles to it (Y), each cut

@@ -1,9 +1,8 @@
 // The two readout dimensions of the running drag and the guide lines drawn with them.
+#include "hostutil/annotation.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
-
-#include "hostutil/annotation.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/dimension_kinds.h"

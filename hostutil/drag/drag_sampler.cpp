@@ -3,7 +3,6 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
-
 #include "hostutil/tooltip_window.h"
 
 #include "host/base/format.h"
@@ -103,9 +102,8 @@ host::DragStatus CDrag::sampler()
     SetKeywords(BuildKeywords());
     m_elevation = host::GetVarReal(L"ELEVATION");
     host::Point3d p;
-    host::DragStatus status = m_accepted != 0
-                                  ? ReadPoint(p, host::GetVarPoint(L"LASTPOINT"))
-                                  : ReadPoint(p);
+    host::DragStatus status =
+        m_accepted != 0 ? ReadPoint(p, host::GetVarPoint(L"LASTPOINT")) : ReadPoint(p);
     if (status != host::DragStatus::Normal && status != host::DragStatus::NoChange)
         return status;
     if (m_3dMode != 0) {

@@ -1,16 +1,14 @@
 // Segment pickers of the drag: the straight segment of a line, polyline or other object under a
 // point, and invisible temporary objects that stand for it while the drag runs.
 #include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_config_file.h"
+#include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
-
 #include "hostutil/entities.h"
 #include "hostutil/files.h"
 #include "hostutil/resources.h"
 
 #include "host/base/modules.h"
-#include "host/db/explode_export.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
@@ -19,6 +17,7 @@
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/polyline2d.h"
 #include "host/db/entities/polyline3d.h"
+#include "host/db/explode_export.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/detail/prompts_support.h"
@@ -117,8 +116,8 @@ std::optional<Segment> SegmentFromExports(host::ObjectId object, const host::Poi
         const host::ModuleHandle module = host::FindLoadedModule(row[1]);
         if (!module)
             continue;
-        auto fn = reinterpret_cast<host::ExplodeExport>(
-            ApiComn_GetProcAdrs(module, row[2].c_str()));
+        auto fn =
+            reinterpret_cast<host::ExplodeExport>(ApiComn_GetProcAdrs(module, row[2].c_str()));
         if (fn == nullptr)
             continue;
         std::vector<std::unique_ptr<host::Entity>> geometry;

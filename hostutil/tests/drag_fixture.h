@@ -52,8 +52,8 @@ class RecordingWindow : public host::Window {
 public:
     explicit RecordingWindow(std::string tag) : m_tag(std::move(tag))
     {
-        Create({.text = L"drag recorder", .style = host::style::kPopup,
-                .rect = {900, 900, 950, 950}});
+        Create(
+            {.text = L"drag recorder", .style = host::style::kPopup, .rect = {900, 900, 950, 950}});
     }
     ~RecordingWindow() override;
 
@@ -67,9 +67,9 @@ public:
             return Default(m);
         auto& data = *reinterpret_cast<dragdata*>(m.lParam);
         if (quiet.count(m.id) == 0)
-            Log().push_back(m_tag + " " + MessageName(m.id) + " " +
-                            std::to_string(static_cast<long long>(
-                                static_cast<std::intptr_t>(m.wParam))));
+            Log().push_back(
+                m_tag + " " + MessageName(m.id) + " " +
+                std::to_string(static_cast<long long>(static_cast<std::intptr_t>(m.wParam))));
         auto it = replies.find(m.id);
         return it != replies.end() ? it->second(data, m.wParam) : 0;
     }
@@ -80,15 +80,44 @@ private:
 inline RecordingWindow::~RecordingWindow() = default;
 
 // Callback forms that log like the windows do.
-inline int LogAccept(dragdata*) { Log().push_back("cb accept"); return 0; }
-inline int LogCancel(dragdata*) { Log().push_back("cb cancel"); return 0; }
-inline void LogMove(dragdata*) { Log().push_back("cb move"); }
-inline void LogUndo(dragdata*) { Log().push_back("cb undo"); }
-inline void LogStart(dragdata*) { Log().push_back("cb start"); }
-inline void LogClassMove(dragdata*) { Log().push_back("class move"); }
-inline void LogClassOk(dragdata*) { Log().push_back("class ok"); }
-inline void LogClassCancel(dragdata*) { Log().push_back("class cancel"); }
-inline void LogClassPrevious(dragdata*) { Log().push_back("class previous"); }
+inline int LogAccept(dragdata*)
+{
+    Log().push_back("cb accept");
+    return 0;
+}
+inline int LogCancel(dragdata*)
+{
+    Log().push_back("cb cancel");
+    return 0;
+}
+inline void LogMove(dragdata*)
+{
+    Log().push_back("cb move");
+}
+inline void LogUndo(dragdata*)
+{
+    Log().push_back("cb undo");
+}
+inline void LogStart(dragdata*)
+{
+    Log().push_back("cb start");
+}
+inline void LogClassMove(dragdata*)
+{
+    Log().push_back("class move");
+}
+inline void LogClassOk(dragdata*)
+{
+    Log().push_back("class ok");
+}
+inline void LogClassCancel(dragdata*)
+{
+    Log().push_back("class cancel");
+}
+inline void LogClassPrevious(dragdata*)
+{
+    Log().push_back("class previous");
+}
 
 class DragTest : public ::testing::Test {
 protected:

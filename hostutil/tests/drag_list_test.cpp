@@ -1,6 +1,5 @@
 // The preview list of a drag: appending, inserting, swapping and disposing of entities.
 #include "drag_fixture.h"
-
 #include "hostutil/blocks.h"
 
 #include "host/db/entities/block_reference.h"

@@ -1,7 +1,6 @@
 // Picking while dragging: objects at accepted points, the initial object and automatic points,
 // temporary segment objects, and the segment pickers with the custom-object file.
 #include "drag_fixture.h"
-
 #include "hostutil/drag/drag_config_file.h"
 
 #include "host/base/modules.h"
@@ -58,8 +57,13 @@ TEST_F(DragTest, PickingAtAcceptedPointsReplaysTheRouteStart)
     };
     const PickCase cases[] = {
         {"the owner takes the object: the point is not accepted",
-         [] { Click(10, 0); Esc(); },
-         [&](RecordingWindow& owner, host::ObjectId) { owner.replies[DRAGMSG_LOCATE] = answer({0}); },
+         [] {
+             Click(10, 0);
+             Esc();
+         },
+         [&](RecordingWindow& owner, host::ObjectId) {
+             owner.replies[DRAGMSG_LOCATE] = answer({0});
+         },
          -1,
          Framed(Join({kSampleMove,
                       {"owner LOCATE 0", "notify LOCATE 0", "notify MOVE 1", "owner MOVE 1"},
@@ -86,29 +90,35 @@ TEST_F(DragTest, PickingAtAcceptedPointsReplaysTheRouteStart)
                        "notify MOVE 0", "owner MOVE 0"},
                       kAccept})),
          -1},
-        {"every candidate refused with 1: the point is accepted",
-         [] { Click(10, 0); },
-         [&](RecordingWindow& owner, host::ObjectId) { owner.replies[DRAGMSG_LOCATE] = answer({1}); },
+        {"every candidate refused with 1: the point is accepted", [] { Click(10, 0); },
+         [&](RecordingWindow& owner, host::ObjectId) {
+             owner.replies[DRAGMSG_LOCATE] = answer({1});
+         },
          0,
          Framed(Join({kSampleMove,
                       {"owner LOCATE 0", "notify LOCATE 1", "owner LOCATE 0", "notify LOCATE 1"},
                       kAccept})),
          -1},
         {"refused with -1: the point is not accepted",
-         [] { Click(10, 0); Esc(); },
-         [&](RecordingWindow& owner, host::ObjectId) { owner.replies[DRAGMSG_LOCATE] = answer({-1}); },
+         [] {
+             Click(10, 0);
+             Esc();
+         },
+         [&](RecordingWindow& owner, host::ObjectId) {
+             owner.replies[DRAGMSG_LOCATE] = answer({-1});
+         },
          -1,
          Framed(Join({kSampleMove,
                       {"owner LOCATE 0", "notify LOCATE -1", "owner LOCATE 0", "notify LOCATE -1"},
                       kCancel})),
          0},
-        {"Ctrl held: no picking",
-         [] { Click(10, 0); },
+        {"Ctrl held: no picking", [] { Click(10, 0); },
          [&](RecordingWindow&, host::ObjectId) { host::SetHeldModifiers({.ctrl = true}); }, 0,
          Framed(Join({kSampleMove, kAccept})), -1},
-        {"nothing under the point: accepted",
-         [] { Click(10, 40); },
-         [&](RecordingWindow& owner, host::ObjectId) { owner.replies[DRAGMSG_LOCATE] = answer({0}); },
+        {"nothing under the point: accepted", [] { Click(10, 40); },
+         [&](RecordingWindow& owner, host::ObjectId) {
+             owner.replies[DRAGMSG_LOCATE] = answer({0});
+         },
          0, Framed(Join({kSampleMove, kAccept})), -1},
     };
     for (const PickCase& c : cases) {
@@ -267,16 +277,15 @@ TEST_F(DragTest, AutomaticPointsAreTypedThenConsumedWithTheirObjects)
     drag.Append(PreviewLine());
     CDrag::AddAuto(host::Point3d(5, 0, 0), line);
     CDrag::AddAuto(host::Point3d(8, 0, 0), host::ObjectId());
-    Move(1, 1);  // the filter types the first automatic point
+    Move(1, 1);    // the filter types the first automatic point
     Type(L"5,0");  // the host hands it to the drag
     Esc();
     EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
     EXPECT_TRUE(Doc().HasPendingStrings());
-    EXPECT_EQ(Log(),
-              Framed(Join({{"notify MOVE 0", "class move", "owner MOVE 0", "notify MOVE 1"},
-                           {"notify MOVE 0", "class move", "owner MOVE 0", "notify MOVE 1"},
-                           {"notify MOVE 0", "class move", "owner MOVE 1", "notify MOVE 1"},
-                           kCancel})));
+    EXPECT_EQ(Log(), Framed(Join({{"notify MOVE 0", "class move", "owner MOVE 0", "notify MOVE 1"},
+                                  {"notify MOVE 0", "class move", "owner MOVE 0", "notify MOVE 1"},
+                                  {"notify MOVE 0", "class move", "owner MOVE 1", "notify MOVE 1"},
+                                  kCancel})));
     EXPECT_EQ(picked, (host::ObjectIdList{line}));
     EXPECT_TRUE(CDrag::GetAutoPoints().empty());
     EXPECT_TRUE(CDrag::GetAutoObjIDs().empty());
@@ -340,8 +349,9 @@ TEST_F(DragTest, TheCustomObjectFileIsReadUpToEnd)
 #ifdef KX_TEST_DUCT_MODULE
 TEST_F(DragTest, CustomSegmentsComeFromLoadedModulesOnly)
 {
-    CDrag::customObjFile(
-        (std::filesystem::path(KX_TEST_DATA_DIR) / "drag" / "custom_objects.txt").wstring().c_str());
+    CDrag::customObjFile((std::filesystem::path(KX_TEST_DATA_DIR) / "drag" / "custom_objects.txt")
+                             .wstring()
+                             .c_str());
     const double onSide[3] = {200, 100, 0};
     host::Point3d p1, p2;
 

@@ -16,15 +16,31 @@ TEST_F(DragTest, PromptAndKeywordsFollowTheSwitchesAndOptions)
     const std::wstring base = L"ｵﾌﾟｼｮﾝ A P E L V S I U F";
     const Case cases[] = {
         {"plain", [](CDrag&) {}, L"\nP:", base, {10}},
-        {"two options", [](CDrag& d) { d.AddOption(L"X", L"TX"); d.AddOption(L"Y", L"TY"); },
-         L"\nP[TX/TY]:", base + L" X Y", {11, 12, 10}},
-        {"undo without readout", [](CDrag& d) { d.EnableUndo(1); },
-         L"\nP または [元に戻す(U)]:", base, {10, 9}},
+        {"two options",
+         [](CDrag& d) {
+             d.AddOption(L"X", L"TX");
+             d.AddOption(L"Y", L"TY");
+         },
+         L"\nP[TX/TY]:",
+         base + L" X Y",
+         {11, 12, 10}},
+        {"undo without readout",
+         [](CDrag& d) { d.EnableUndo(1); },
+         L"\nP または [元に戻す(U)]:",
+         base,
+         {10, 9}},
         {"undo and an option",
-         [](CDrag& d) { d.EnableUndo(1); d.AddOption(L"X", L"TX"); },
-         L"\nP または [元に戻す(U)/TX]:", base + L" X", {11, 10, 9}},
-        {"readout on", [](CDrag& d) { d.DistEnabled(1, 0, 1, 0, 0, 0, nullptr, 1); },
-         L"\nP または [角度(A)/基点(P)/線分(E)/ﾛｯｸ切替(L)/補正値(V)]:", base,
+         [](CDrag& d) {
+             d.EnableUndo(1);
+             d.AddOption(L"X", L"TX");
+         },
+         L"\nP または [元に戻す(U)/TX]:",
+         base + L" X",
+         {11, 10, 9}},
+        {"readout on",
+         [](CDrag& d) { d.DistEnabled(1, 0, 1, 0, 0, 0, nullptr, 1); },
+         L"\nP または [角度(A)/基点(P)/線分(E)/ﾛｯｸ切替(L)/補正値(V)]:",
+         base,
          {10, 2, 3, 4, 5, 6}},
         {"readout on with a base point and undo",
          [](CDrag& d) {
@@ -33,13 +49,16 @@ TEST_F(DragTest, PromptAndKeywordsFollowTheSwitchesAndOptions)
              d.EnableUndo(1);
          },
          L"\nP または [角度(A)/基点(P)/線分(E)/ﾛｯｸ切替(L)/補正値(V)/補正角度(S)/元に戻す(U)]:",
-         base, {10, 2, 3, 4, 5, 6, 7, 8, 9}},
+         base,
+         {10, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"readout on but the caller's own prompt",
          [](CDrag& d) {
              d.DistEnabled(1, 0, 1, 0, 0, 0, nullptr, 1);
              d.SetUserPrompt(1);
          },
-         L"\nP:", base, {10, 2, 3, 4, 5, 6}},
+         L"\nP:",
+         base,
+         {10, 2, 3, 4, 5, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

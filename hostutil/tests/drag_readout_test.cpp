@@ -1,7 +1,6 @@
 // Locks and readout: how the angle grid, the steps and the line lock shape the placement point
 // and the readout text, and how the lock keywords change the state.
 #include "drag_fixture.h"
-
 #include "hostutil/drag/drag_filter.h"
 
 #include <cmath>
@@ -64,41 +63,61 @@ TEST_F(DragTest, LocksShapeThePlacementPointAndReadout)
     const double a20 = 20.0 * 3.14159265358979323846 / 180.0;
     const Case cases[] = {
         {"snap 30: near 0 degrees", distanceAngle(30, 0), {10, 1, 0}, {r101, 0, 0}, L""},
-        {"snap 30: near 30 degrees", distanceAngle(30, 0), {10, 7, 0},
-         {std::sqrt(149.0) * std::cos(a30), std::sqrt(149.0) * std::sin(a30), 0}, L""},
-        {"snap 200: 20 degrees is a candidate", distanceAngle(200, 0),
-         {10 * std::cos(0.5), 10 * std::sin(0.5), 0}, {10 * std::cos(a20), 10 * std::sin(a20), 0},
+        {"snap 30: near 30 degrees",
+         distanceAngle(30, 0),
+         {10, 7, 0},
+         {std::sqrt(149.0) * std::cos(a30), std::sqrt(149.0) * std::sin(a30), 0},
          L""},
-        {"snap 200: 0 degrees is not", distanceAngle(200, 0), {10, 0.1, 0},
-         {std::hypot(10, 0.1) * std::cos(a20), std::hypot(10, 0.1) * std::sin(a20), 0}, L""},
-        {"distance step 5", distanceAngle(0, 5), {12.3, 0, 0}, {10, 0, 0},
-         L"(10.00 < 0.00ﾟ)"},
+        {"snap 200: 20 degrees is a candidate",
+         distanceAngle(200, 0),
+         {10 * std::cos(0.5), 10 * std::sin(0.5), 0},
+         {10 * std::cos(a20), 10 * std::sin(a20), 0},
+         L""},
+        {"snap 200: 0 degrees is not",
+         distanceAngle(200, 0),
+         {10, 0.1, 0},
+         {std::hypot(10, 0.1) * std::cos(a20), std::hypot(10, 0.1) * std::sin(a20), 0},
+         L""},
+        {"distance step 5", distanceAngle(0, 5), {12.3, 0, 0}, {10, 0, 0}, L"(10.00 < 0.00ﾟ)"},
         {"coordinate steps 5 and 5",
          [](CDrag& d) {
              d.DistEnabled(1, 0, 2, 5, 0, 1, nullptr, 1);
              d.SetBasePoint(host::Point3d(0, 0, 0));
          },
-         {12, -7, 0}, {10, -5, 0}, L"(11.18 < 333.43ﾟ)  (10.00, -5.00)"},
-        {"no base point: no lock", [](CDrag& d) { d.DistEnabled(1, 30, 1, 0, 5, 0, nullptr, 1); },
-         {12.3, 1, 0}, {12.3, 1, 0}, L""},
-        {"readout hidden", [](CDrag& d) {
+         {12, -7, 0},
+         {10, -5, 0},
+         L"(11.18 < 333.43ﾟ)  (10.00, -5.00)"},
+        {"no base point: no lock",
+         [](CDrag& d) { d.DistEnabled(1, 30, 1, 0, 5, 0, nullptr, 1); },
+         {12.3, 1, 0},
+         {12.3, 1, 0},
+         L""},
+        {"readout hidden",
+         [](CDrag& d) {
              d.DistEnabled(1, 0, 1, 0, 5, 1, nullptr, 0);
              d.SetBasePoint(host::Point3d(0, 0, 0));
          },
-         {12.3, 0, 0}, {10, 0, 0}, L""},
+         {12.3, 0, 0},
+         {10, 0, 0},
+         L""},
         {"line lock, step 5, no base point",
          [](CDrag& d) {
              d.DistEnabled(1, 0, 1, 0, 5, 0, nullptr, 1);
              d.SetSnapAngle(90, nullptr);
              d.lineOption(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0));
          },
-         {30, 12, 0}, {30, 10, 0}, L"(10.00)"},
-        {"line lock, other side", [](CDrag& d) {
+         {30, 12, 0},
+         {30, 10, 0},
+         L"(10.00)"},
+        {"line lock, other side",
+         [](CDrag& d) {
              d.DistEnabled(1, 0, 1, 0, 5, 0, nullptr, 1);
              d.SetSnapAngle(90, nullptr);
              d.lineOption(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0));
          },
-         {40, -7.5, 0}, {40, -5, 0}, L"(5.00)"},
+         {40, -7.5, 0},
+         {40, -5, 0},
+         L"(5.00)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,36 +208,59 @@ TEST_F(DragTest, LockKeywordsChangeTheStateAsAnswered)
         return [mode](CDrag& d) { d.DistEnabled(1, 0, mode, 2, 3, 1, nullptr, 1); };
     };
     const Case cases[] = {
-        {"A answered 0 gives 1", readout(1), {L"A", L"0"},
+        {"A answered 0 gives 1",
+         readout(1),
+         {L"A", L"0"},
          [](const CDrag& d) {
              EXPECT_EQ(d.m_snapAngle, 1.0);
              EXPECT_EQ(d.m_lockOn, 1);
          },
          L"角度: <0.0>:"},
-        {"A answered 45", readout(1), {L"A", L"45"},
-         [](const CDrag& d) { EXPECT_EQ(d.m_snapAngle, 45.0); }, L""},
-        {"A cancelled changes nothing", readout(1), {L"A", nullptr},
+        {"A answered 45",
+         readout(1),
+         {L"A", L"45"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_snapAngle, 45.0); },
+         L""},
+        {"A cancelled changes nothing",
+         readout(1),
+         {L"A", nullptr},
          [](const CDrag& d) {
              EXPECT_EQ(d.m_snapAngle, 0.0);
              EXPECT_EQ(d.m_lockOn, 0);
          },
          L""},
-        {"P sets the guide point", readout(1), {L"P", L"3,4"},
+        {"P sets the guide point",
+         readout(1),
+         {L"P", L"3,4"},
          [](const CDrag& d) {
              EXPECT_TRUE(d.m_guidePoint1.IsEqualTo(host::Point3d(3, 4, 0)));
              EXPECT_EQ(d.m_dispMode, 2);
              EXPECT_TRUE(host::GetVarPoint(L"LASTPOINT").IsEqualTo(host::Point3d(3, 4, 0)));
          },
          L"基点:"},
-        {"L switches to relative coordinates", readout(1), {L"L"},
-         [](const CDrag& d) { EXPECT_EQ(d.m_dispMode, 2); }, L"相対座標でﾛｯｸします。"},
-        {"L switches back", readout(2), {L"L"},
-         [](const CDrag& d) { EXPECT_EQ(d.m_dispMode, 1); }, L"距離角度でﾛｯｸします。"},
-        {"V sets the distance step", readout(1), {L"V", L"7.5"},
-         [](const CDrag& d) { EXPECT_EQ(d.m_distance, 7.5); }, L"距離補正値 <3.00>:"},
-        {"V keeps it on Enter", readout(1), {L"V", L""},
-         [](const CDrag& d) { EXPECT_EQ(d.m_distance, 3.0); }, L""},
-        {"V sets both coordinate steps", readout(2), {L"V", L"4"},
+        {"L switches to relative coordinates",
+         readout(1),
+         {L"L"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_dispMode, 2); },
+         L"相対座標でﾛｯｸします。"},
+        {"L switches back",
+         readout(2),
+         {L"L"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_dispMode, 1); },
+         L"距離角度でﾛｯｸします。"},
+        {"V sets the distance step",
+         readout(1),
+         {L"V", L"7.5"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_distance, 7.5); },
+         L"距離補正値 <3.00>:"},
+        {"V keeps it on Enter",
+         readout(1),
+         {L"V", L""},
+         [](const CDrag& d) { EXPECT_EQ(d.m_distance, 3.0); },
+         L""},
+        {"V sets both coordinate steps",
+         readout(2),
+         {L"V", L"4"},
          [](const CDrag& d) {
              EXPECT_EQ(d.m_deltaX, 4.0);
              EXPECT_EQ(d.m_deltaY, 4.0);

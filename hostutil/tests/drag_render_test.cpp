@@ -2,7 +2,6 @@
 // and block references after them; the owner's share; a picture of the frame; and block thinning
 // when the input-point filter draws the preview.
 #include "drag_fixture.h"
-
 #include "hostutil/drag/drag_entity.h"
 
 #include "host/db/draw_context.h"
@@ -35,8 +34,8 @@ protected:
         }
         auto record = host::OpenForWrite<host::BlockRecord>(id);
         for (int i = 0; i < count; ++i) {
-            auto line = std::make_unique<host::Line>(host::Point3d(i, 0, 0),
-                                                     host::Point3d(i, 1, 0));
+            auto line =
+                std::make_unique<host::Line>(host::Point3d(i, 0, 0), host::Point3d(i, 1, 0));
             (void)line->SetColorIndex(3);
             EXPECT_TRUE(record->AppendEntity(std::move(line)));
         }

@@ -2,7 +2,6 @@
 // switch it changed is back and everything it added is gone; and the user's elevation survives
 // the drag object.
 #include "drag_fixture.h"
-
 #include "hostutil/window_hook.h"
 
 #include "host/editor/input_points.h"
@@ -86,11 +85,10 @@ TEST_F(DragTest, EveryEndPutsTheSwitchesBack)
                 Esc();
             else
                 Click(4, 4);
-            const int result =
-                c.end == End::CallbackThrows
-                    ? drag.Dynamic(L"P", &ThrowingAccept, nullptr, nullptr, nullptr, nullptr,
-                                   nullptr)
-                    : drag.Dynamic(&owner, L"P", true);
+            const int result = c.end == End::CallbackThrows
+                                   ? drag.Dynamic(L"P", &ThrowingAccept, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr)
+                                   : drag.Dynamic(&owner, L"P", true);
             EXPECT_EQ(result, c.result);
             EXPECT_TRUE(drag.Options().empty());
             EXPECT_EQ(drag.Length(), 0);

@@ -11,7 +11,7 @@ using Lines = std::vector<std::string>;
 
 struct WindowCase {
     const char* name;
-    std::function<void()> script;                                  // queues the input
+    std::function<void()> script;                                           // queues the input
     std::function<void(CDrag&, RecordingWindow&, RecordingWindow&)> setup;  // owner, notify
     int result;
     Lines expected;
@@ -26,8 +26,8 @@ Lines Framed(Lines middle)
     return all;
 }
 
-const Lines kMoveAfterSample = {"notify SAMPLE 0", "notify MOVE 0", "class move",
-                                "owner MOVE 0", "notify MOVE 1"};
+const Lines kMoveAfterSample = {"notify SAMPLE 0", "notify MOVE 0", "class move", "owner MOVE 0",
+                                "notify MOVE 1"};
 const Lines kAccept = {"class previous", "notify ACCEPT 0", "owner ACCEPT 0", "notify ACCEPT 1",
                        "class ok"};
 const Lines kCancel = {"owner CANCEL 0", "notify CANCEL 0", "class cancel"};
@@ -49,21 +49,29 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
 {
     const WindowCase cases[] = {
         {"a point the owner finishes with",
-         [] { Move(5, 5); Click(10, 0); },
+         [] {
+             Move(5, 5);
+             Click(10, 0);
+         },
          [](CDrag&, RecordingWindow&, RecordingWindow&) {}, 0,
          Framed(Join({kMoveAfterSample, kMoveAfterSample, kAccept}))},
-        {"Esc at once",
-         [] { Esc(); },
-         [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1, Framed(kCancel)},
+        {"Esc at once", [] { Esc(); }, [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1,
+         Framed(kCancel)},
         {"an unmoved cursor is no move",
-         [] { Move(5, 5); Move(5, 5); Esc(); },
+         [] {
+             Move(5, 5);
+             Move(5, 5);
+             Esc();
+         },
          [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1,
          Framed(Join({kMoveAfterSample, {"notify SAMPLE -6"}, kCancel}))},
-        {"Enter accepts the point where it is",
-         [] { Enter(); },
+        {"Enter accepts the point where it is", [] { Enter(); },
          [](CDrag&, RecordingWindow&, RecordingWindow&) {}, 0, Framed(kAccept)},
         {"a refused point keeps the drag going",
-         [] { Click(1, 1); Click(2, 2); },
+         [] {
+             Click(1, 1);
+             Click(2, 2);
+         },
          [](CDrag&, RecordingWindow& owner, RecordingWindow&) {
              owner.replies[DRAGMSG_ACCEPT] = [n = 0](dragdata&, host::WParam) mutable {
                  return n++ == 0 ? -1 : 0;
@@ -71,7 +79,10 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
          },
          0, Framed(Join({kMoveAfterSample, kAccept, kMoveAfterSample, kAccept}))},
         {"the notify window drops a point before the owner sees it",
-         [] { Click(1, 1); Esc(); },
+         [] {
+             Click(1, 1);
+             Esc();
+         },
          [](CDrag&, RecordingWindow&, RecordingWindow& notify) {
              notify.replies[DRAGMSG_ACCEPT] = [](dragdata&, host::WParam w) {
                  return w == 0 ? -1 : 0;
@@ -79,36 +90,51 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
          },
          -1, Framed(Join({kMoveAfterSample, {"class previous", "notify ACCEPT 0"}, kCancel}))},
         {"an accepted point goes on, then the owner finishes",
-         [] { Click(1, 1); Click(2, 2); },
+         [] {
+             Click(1, 1);
+             Click(2, 2);
+         },
          [](CDrag&, RecordingWindow& owner, RecordingWindow&) {
              owner.replies[DRAGMSG_ACCEPT] = [n = 0](dragdata&, host::WParam) mutable {
                  return n++ == 0 ? 1 : 0;
              };
          },
          0, Framed(Join({kMoveAfterSample, kAccept, kMoveAfterSample, kAccept}))},
-        {"an option the owner finishes with",
-         [] { Type(L"Y"); },
+        {"an option the owner finishes with", [] { Type(L"Y"); },
          [](CDrag& drag, RecordingWindow&, RecordingWindow&) {
              drag.AddOption(L"X", L"TX");
              drag.AddOption(L"Y", L"TY");
          },
          0, Framed({"owner OPTION 0", "notify OPTION 0"})},
         {"the notify window's option reply wins over the owner's",
-         [] { Type(L"X"); Esc(); },
+         [] {
+             Type(L"X");
+             Esc();
+         },
          [](CDrag& drag, RecordingWindow&, RecordingWindow& notify) {
              drag.AddOption(L"X", L"TX");
              notify.replies[DRAGMSG_OPTION] = Reply(1);
          },
          -1, Framed(Join({{"owner OPTION 0", "notify OPTION 0"}, kCancel}))},
         {"undo and free go to the owner alone",
-         [] { Type(L"U"); Type(L"F"); Esc(); },
+         [] {
+             Type(L"U");
+             Type(L"F");
+             Esc();
+         },
          [](CDrag& drag, RecordingWindow&, RecordingWindow&) { drag.EnableUndo(1); }, -1,
          Framed(Join({{"owner UNDO 0", "owner FREE 0"}, kCancel}))},
         {"undo is no keyword while undo is off",
-         [] { Type(L"U"); Esc(); },
+         [] {
+             Type(L"U");
+             Esc();
+         },
          [](CDrag&, RecordingWindow&, RecordingWindow&) {}, -1, Framed(kCancel)},
         {"cancel while picking with a reply of 1 goes on",
-         [] { Esc(); Esc(); },
+         [] {
+             Esc();
+             Esc();
+         },
          [](CDrag&, RecordingWindow& owner, RecordingWindow&) {
              owner.replies[DRAGMSG_START] = [](dragdata& d, host::WParam) {
                  d.cursorType = 8;  // the owner switches to picking as the drag starts
@@ -120,7 +146,11 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
          },
          -1, Framed(Join({kCancel, kCancel}))},
         {"keyword-only mode: the owner alone hears the cancel and may finish",
-         [] { Click(1, 1); Esc(); Esc(); },
+         [] {
+             Click(1, 1);
+             Esc();
+             Esc();
+         },
          [](CDrag&, RecordingWindow& owner, RecordingWindow&) {
              owner.replies[DRAGMSG_START] = [](dragdata& d, host::WParam) {
                  d.cursorType = -1;
@@ -131,8 +161,8 @@ TEST_F(DragTest, WindowFormSendsTheTablesMessagesInOrder)
              };
          },
          0,
-         Framed({"notify SAMPLE 0", "notify MOVE 0", "class move", "owner MOVE 0",
-                 "notify MOVE 1", "owner CANCEL 0", "owner CANCEL 0"})},
+         Framed({"notify SAMPLE 0", "notify MOVE 0", "class move", "owner MOVE 0", "notify MOVE 1",
+                 "owner CANCEL 0", "owner CANCEL 0"})},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,18 +195,35 @@ TEST_F(DragTest, CallbackFormCallsTheCallbacksInPlaceOfTheOwner)
         Lines expected;
     };
     const Case cases[] = {
-        {"no callbacks: the first point ends with 0", [] { Click(3, 3); }, false, 0,
-         {"notify START 0", "notify SAMPLE 0", "notify MOVE 0", "notify MOVE 1",
-          "notify ACCEPT 0", "notify ACCEPT 1", "notify END 0"}},
-        {"no callbacks: Esc ends with -1", [] { Esc(); }, false, -1,
+        {"no callbacks: the first point ends with 0",
+         [] { Click(3, 3); },
+         false,
+         0,
+         {"notify START 0", "notify SAMPLE 0", "notify MOVE 0", "notify MOVE 1", "notify ACCEPT 0",
+          "notify ACCEPT 1", "notify END 0"}},
+        {"no callbacks: Esc ends with -1",
+         [] { Esc(); },
+         false,
+         -1,
          {"notify START 0", "notify CANCEL 0", "notify END 0"}},
-        {"callbacks: start, move, accept", [] { Move(1, 2); Click(3, 3); }, true, 0,
+        {"callbacks: start, move, accept",
+         [] {
+             Move(1, 2);
+             Click(3, 3);
+         },
+         true,
+         0,
          {"cb start", "notify START 0", "notify SAMPLE 0", "notify MOVE 0", "cb move",
           "notify MOVE 1", "notify SAMPLE 0", "notify MOVE 0", "cb move", "notify MOVE 1",
           "notify ACCEPT 0", "cb accept", "notify ACCEPT 1", "notify END 0"}},
-        {"callbacks: undo and cancel", [] { Type(L"U"); Esc(); }, true, -1,
-         {"cb start", "notify START 0", "cb undo", "cb cancel", "notify CANCEL 0",
-          "notify END 0"}},
+        {"callbacks: undo and cancel",
+         [] {
+             Type(L"U");
+             Esc();
+         },
+         true,
+         -1,
+         {"cb start", "notify START 0", "cb undo", "cb cancel", "notify CANCEL 0", "notify END 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,8 +237,7 @@ TEST_F(DragTest, CallbackFormCallsTheCallbacksInPlaceOfTheOwner)
         c.script();
         const int result =
             c.withCallbacks
-                ? drag.Dynamic(L"P", &LogAccept, &LogCancel, &LogMove, &LogUndo, nullptr,
-                               &LogStart)
+                ? drag.Dynamic(L"P", &LogAccept, &LogCancel, &LogMove, &LogUndo, nullptr, &LogStart)
                 : drag.Dynamic(L"P", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(Log(), c.expected);
