@@ -31,11 +31,11 @@ Fitting Fit(int w, int h, double dx, double dy, double minX, double minY, double
 {
     Fitting f;
     if (w > h) {
-        f.logicalHeight = h * kLogicalSpan / w;
+        f.logicalHeight = static_cast<int>(static_cast<long long>(h) * kLogicalSpan / w);
         f.logicalWidth = kLogicalSpan;
     } else {
         f.logicalHeight = kLogicalSpan;
-        f.logicalWidth = w * kLogicalSpan / h;
+        f.logicalWidth = static_cast<int>(static_cast<long long>(w) * kLogicalSpan / h);
     }
     const double width = f.logicalWidth;
     const double height = f.logicalHeight;
