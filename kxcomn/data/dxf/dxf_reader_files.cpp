@@ -1,0 +1,114 @@
+// Finding a part's drawing beside its path and reading its file.
+#include "kxcomn/data/dxf/dxf_reader.h"
+
+#include "host/base/paths.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace kxcomn {
+
+namespace {
+
+constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+constexpr std::uintmax_t kMaxFileBytes = 512u * 1024 * 1024;
+
+bool Exists(const std::wstring& path)
+{
+    const auto found = host::FindCaseless(path);
+    std::error_code ec;
+    return found && std::filesystem::is_regular_file(*found, ec);
+}
+
+}  // namespace
+
+DxfFileReader::DxfFileReader(const std::wstring& path, int layer13, int layer15, int layer9)
+    : m_layer13(layer13), m_layer15(layer15), m_layer9(layer9)
+{
+    LoadDxf(path);
+}
+
+int DxfFileReader::DxfExistOrNot(const std::wstring& path, std::wstring& resolved)
+{
+    const std::size_t dot = path.rfind(L'.');
+    const std::wstring base = dot == std::wstring::npos ? std::wstring() : path.substr(0, dot);
+    m_sourceKind = DXF_SOURCE_DXF;
+    if (Exists(base + L".dxf")) {
+        resolved = base + L".dxf";
+        return 1;
+    }
+    if (Exists(base + L".kxf")) {
+        resolved = base + L".kxf";
+        m_sourceKind = DXF_SOURCE_FIGURE;
+        return 2;
+    }
+    resolved = base + L".dwg";
+    if (Exists(resolved)) {
+        m_sourceKind = DXF_SOURCE_DRAWING;
+        return 3;
+    }
+    return 0;
+}
+
+int DxfFileReader::IsAscii(const std::wstring& path)
+{
+    const auto found = host::FindCaseless(path);
+    if (!found)
+        return 1;
+    std::ifstream in(*found, std::ios::binary);
+    char start[18] = {};
+    in.read(start, sizeof start);
+    if (in.gcount() < static_cast<std::streamsize>(sizeof start))
+        return 1;
+    return std::string_view(start, sizeof start) == kBinarySentinel ? 0 : 1;
+}
+
+bool DxfFileReader::ReadFile(const std::wstring& path)
+{
+    m_sourceName = path;
+    const auto found = host::FindCaseless(path);
+    std::error_code ec;
+    const auto size = found ? std::filesystem::file_size(*found, ec) : 0;
+    if (!found || ec) {
+        Fail(L"cannot be opened");
+        return false;
+    }
+    if (size > kMaxFileBytes) {
+        Fail(L"the file is larger than a part drawing can be (" + std::to_wstring(size) + L" bytes)");
+        return false;
+    }
+    std::ifstream in(*found, std::ios::binary);
+    m_bytes.resize(static_cast<std::size_t>(size));
+    in.read(m_bytes.data(), static_cast<std::streamsize>(size));
+    if (!in) {
+        m_bytes.clear();
+        Fail(L"cannot be read");
+        return false;
+    }
+    return true;
+}
+
+void DxfFileReader::LoadDxf(const std::wstring& path)
+{
+    switch (DxfExistOrNot(path, m_resolvedPath)) {
+    case 1:
+        if (ReadFile(m_resolvedPath))
+            LoadLoadedBytes(false);
+        break;
+    case 2:
+        m_textMode = 1;
+        if (ReadFile(m_resolvedPath))
+            LoadLoadedBytes(true);
+        break;
+    case 3:
+        m_sourceName = m_resolvedPath;
+        Fail(L"drawing (.dwg) files cannot be read; save the part as DXF beside it");
+        break;
+    default:
+        m_sourceName = path;
+        m_loadError = path + L": no part drawing (.dxf, .kxf or .dwg) of this name";
+        break;
+    }
+}
+
+}  // namespace kxcomn
