@@ -141,6 +141,14 @@ void CDrag::RedrawView() const
 // shared state, set up at the start and again after a nested drag tore it down.
 void CDrag::ArmShared(bool withFont)
 {
+    // One tooltip at a time: a nested drag's replaces the outer one's, which re-arms afterwards.
+    if (Shared().toolTip != nullptr) {
+        for (CDrag* other : {Shared().running, Shared().filterDrag})
+            if (other != nullptr && other->m_pToolTip == Shared().toolTip)
+                other->m_pToolTip = nullptr;
+        delete Shared().toolTip;
+        Shared().toolTip = nullptr;
+    }
     auto* tip = new CToolTipEx();
     const host::WindowHandle view = DrawingView();
     if (!tip->Create(view)) {

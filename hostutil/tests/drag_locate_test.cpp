@@ -8,6 +8,8 @@
 #include "host/db/entities/polyline.h"
 #include "host/editor/redraw.h"
 
+#include <algorithm>
+
 namespace hostutil_drag_test {
 namespace {
 
@@ -393,6 +395,37 @@ TEST_F(DragTest, CustomSegmentsComeFromLoadedModulesOnly)
     // The duct's code stays loaded for the drawing that holds one.
 }
 #endif
+
+}  // namespace
+}  // namespace hostutil_drag_test
+
+namespace hostutil_drag_test {
+namespace {
+
+TEST_F(DragTest, AutomaticSnapPutsThePointOnThePickedLine)
+{
+    AddLine(host::Point3d(10, -50, 0), host::Point3d(10, 50, 0));
+    CDrag drag;
+    RecordingWindow owner("owner");
+    host::Point3d accepted;
+    owner.replies[DRAGMSG_START] = [&](dragdata&, host::WParam) -> host::LResult {
+        drag.SetBasePoint(host::Point3d(0, 0, 0));
+        return 0;
+    };
+    owner.replies[DRAGMSG_ACCEPT] = [&](dragdata& d, host::WParam) -> host::LResult {
+        accepted = d.point;
+        return 0;
+    };
+    drag.Append(PreviewLine());
+    drag.SetLocate(1, 0, L"Pick", nullptr);
+    CDrag::AutoPickMode(1);
+    Click(10.5, 5);
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
+    EXPECT_NEAR(accepted.x, 10.0, 1e-9);
+    EXPECT_NEAR(accepted.y, 5.0 * 10.0 / 10.5, 1e-9);
+    EXPECT_TRUE(Log().empty() || std::find(Log().begin(), Log().end(), "owner LOCATE 0") ==
+                                     Log().end());
+}
 
 }  // namespace
 }  // namespace hostutil_drag_test

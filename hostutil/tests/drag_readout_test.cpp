@@ -3,6 +3,8 @@
 #include "drag_fixture.h"
 #include "hostutil/drag/drag_filter.h"
 
+#include "host/db/entities/circle.h"
+
 #include <cmath>
 
 namespace hostutil_drag_test {
@@ -258,6 +260,27 @@ TEST_F(DragTest, LockKeywordsChangeTheStateAsAnswered)
          {L"V", L""},
          [](const CDrag& d) { EXPECT_EQ(d.m_distance, 3.0); },
          L""},
+        {"I sets the correction angle",
+         [](CDrag& d) {
+             d.DistEnabled(1, 0, 1, 0, 0, 1, nullptr, 1);
+             d.SetBasePoint(host::Point3d(0, 0, 0));
+         },
+         {L"I", L"45"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_baseAngle, 45.0); },
+         L"補正角度: <0.0>:"},
+        {"S with R asks for the angle",
+         [](CDrag& d) {
+             d.DistEnabled(1, 0, 1, 0, 0, 1, nullptr, 1);
+             d.SetBasePoint(host::Point3d(0, 0, 0));
+         },
+         {L"S", L"R", L"30"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_baseAngle, 30.0); },
+         L"補正角度の線分を選択"},
+        {"I is no keyword without a base point",
+         readout(1),
+         {L"I", L"45"},
+         [](const CDrag& d) { EXPECT_EQ(d.m_baseAngle, 0.0); },
+         L""},
         {"V sets both coordinate steps",
          readout(2),
          {L"V", L"4"},
@@ -272,7 +295,11 @@ TEST_F(DragTest, LockKeywordsChangeTheStateAsAnswered)
         host::Transcript::Get().Clear();
         host::InputQueue::Get().Clear();
         CDrag drag;
-        c.setup(drag);
+        RecordingWindow owner("owner");
+        owner.replies[DRAGMSG_START] = [&](dragdata&, host::WParam) -> host::LResult {
+            c.setup(drag);  // as the drag starts: Dynamic begins without base point
+            return 0;
+        };
         drag.Append(PreviewLine());
         for (const wchar_t* answer : c.answers) {
             if (answer == nullptr)
@@ -283,12 +310,40 @@ TEST_F(DragTest, LockKeywordsChangeTheStateAsAnswered)
                 Type(answer);
         }
         Esc();
-        EXPECT_EQ(drag.Dynamic(L"P", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), -1);
+        EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
         c.check(drag);
         if (!c.printed.empty())
             EXPECT_NE(host::Transcript::Get().Text().find(c.printed), std::wstring::npos)
                 << host::ToUtf8(host::Transcript::Get().Text());
     }
+}
+
+TEST_F(DragTest, KeywordSTakesTheDirectionOfAPickedLine)
+{
+    const host::ObjectId line = AddLine(host::Point3d(0, 0, 0), host::Point3d(0, 20, 0));
+    const host::ObjectId circle = [&] {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto added = space->AppendEntity(
+            std::make_unique<host::Circle>(host::Point3d(50, 50, 0), host::Vector3d::kZAxis, 5));
+        return added ? *added : host::ObjectId();
+    }();
+    CDrag drag;
+    RecordingWindow owner("owner");
+    owner.replies[DRAGMSG_START] = [&](dragdata&, host::WParam) -> host::LResult {
+        drag.DistEnabled(1, 15, 1, 0, 0, 1, nullptr, 1);
+        drag.SetBasePoint(host::Point3d(1, 1, 0));
+        return 0;
+    };
+    drag.Append(PreviewLine());
+    Type(L"S");
+    Push(host::PickByHandle{{circle.GetHandle().ToText()}});  // no segment: asked again
+    Push(host::PickByHandle{{line.GetHandle().ToText()}});
+    Esc();
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
+    EXPECT_NEAR(drag.m_baseAngle, 90.0, 1e-9);
+    EXPECT_EQ(drag.m_snapAngle, 15.0);
+    EXPECT_TRUE(drag.m_basePoint.IsEqualTo(host::Point3d(1, 1, 0)));
+    EXPECT_NE(host::Transcript::Get().Text().find(L"要素は対応していません。"), std::wstring::npos);
 }
 
 TEST_F(DragTest, KeywordLWithoutAReadoutModeDoesNothing)

@@ -2,6 +2,8 @@
 // functions get, in order, and the result Dynamic returns.
 #include "drag_fixture.h"
 
+#include "host/editor/input_points.h"
+
 #include <functional>
 
 namespace hostutil_drag_test {
@@ -349,6 +351,46 @@ TEST_F(DragTest, WindowMessagesOfTheLoopReachTheOwnerAndTheCallback)
     EXPECT_EQ(toView, 1);
     EXPECT_EQ(g_seenByCallback.id, 0x8123u);
     EXPECT_EQ(g_seenByCallback.wParam, 7u);
+}
+
+}  // namespace
+}  // namespace hostutil_drag_test
+
+namespace hostutil_drag_test {
+namespace {
+
+TEST_F(DragTest, AnOptionThatRunsANestedDragReArmsTheOuterOne)
+{
+    RecordingWindow owner("owner");
+    CDrag outer;
+    bool innerTornDown = false;
+    bool outerArmed = false;
+    owner.replies[DRAGMSG_OPTION] = [&](dragdata&, host::WParam) -> host::LResult {
+        CDrag inner;
+        inner.Append(PreviewLine());
+        EXPECT_EQ(inner.Dynamic(L"Inner", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+                  0);
+        innerTornDown = CDrag::Running() == nullptr &&
+                        host::InputPoints().CurrentFilter() == nullptr &&
+                        CDrag::GetDragState() == 0;
+        return 1;
+    };
+    owner.replies[DRAGMSG_CANCEL] = [&](dragdata&, host::WParam) -> host::LResult {
+        outerArmed = CDrag::Running() == &outer && host::InputPoints().CurrentFilter() != nullptr &&
+                     outer.m_pToolTip != nullptr && CDrag::GetXDimension() != nullptr &&
+                     host::GetVarInt(L"SHORTCUTMENU") == 7 && CDrag::GetDragState() == 1;
+        return 0;
+    };
+    outer.Append(PreviewLine());
+    outer.AddOption(L"X", L"TX");
+    Type(L"X");
+    Click(1, 1);  // the inner drag's point
+    Esc();
+    EXPECT_EQ(outer.Dynamic(&owner, L"Outer"), -1);
+    EXPECT_TRUE(innerTornDown);
+    EXPECT_TRUE(outerArmed);
+    EXPECT_EQ(host::InputPoints().CurrentFilter(), nullptr);
+    EXPECT_EQ(host::GetVarInt(L"SHORTCUTMENU"), 11);
 }
 
 }  // namespace
