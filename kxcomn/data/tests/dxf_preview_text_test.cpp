@@ -6,8 +6,11 @@
 
 #include "host/base/resources.h"
 #include "host/base/text.h"
+#include "host/ui/image.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -125,6 +128,37 @@ TEST_F(PreviewTextDrawing, TextsAreDrawnLevelAndCentredInTheirBox)
         EXPECT_EQ(texts[0].textRgb, (host::Rgb{0, 255, 0}));
         EXPECT_TRUE(texts[0].backTransparent);
     }
+}
+
+TEST_F(PreviewTextDrawing, TextInkStaysInsideTheTextsBox)
+{
+    // "PUMP" 10 high at (30, 20): a box 24 wide, from (30, 30) to (54, 20).
+    auto drawing = kxcomn_test::LoadDxf(kxcomn_test::DxfDrawing(
+        kxcomn_test::DxfLine(0, 0, 100, 0) + kxcomn_test::DxfLine(0, 50, 100, 50) +
+        "0\nTEXT\n8\n0\n10\n30\n20\n20\n40\n10\n1\nPUMP\n"));
+    host::Canvas canvas(401, 201);
+    drawing->Draw({0, 0, 401, 201}, &canvas, 0, 0x000000);
+    EXPECT_TRUE(canvas.SavePng((Folder() / "preview_text.png").wstring()));
+
+    // Drawing units to pixels: the logical mapping of the drawing, then 400 / 30000.
+    const double toPx = 400.0 / 30000.0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    drawing->ConvertPoint(30, 30, left, top);
+    drawing->ConvertPoint(54, 20, right, bottom);
+    const host::Bitmap picture = canvas.RenderToBitmap();
+    int ink = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const bool frame = y < 20 || y > picture.Height() - 20;  // the two long lines
+            if (frame || picture.ColorAt(x, y) == host::Rgb{255, 255, 255})
+                continue;
+            ++ink;
+            EXPECT_GE(x, left * toPx - 1);
+            EXPECT_LE(x, right * toPx + 1);
+            EXPECT_GE(y, top * toPx - 1);
+            EXPECT_LE(y, bottom * toPx + 1);
+        }
+    EXPECT_GT(ink, 50) << "the text was drawn";
 }
 
 TEST(PreviewResources, RestoringPutsTheSavedModuleBackOnce)
