@@ -148,10 +148,12 @@ bool CDragEntity::subWorldDraw(host::WorldDraw* context)
         const auto* reference = host::Cast<host::BlockReference>(m_data.entities[i]);
         if (reference == nullptr || m_data.entityEnabled[i] == 0)
             continue;
-        if (m_data.drawMode == 2)
+        if (m_data.drawMode == 2) {
             DrawWithByBlockFix(*context, *reference);
-        else
-            reference->Draw(*context);
+        } else {
+            // Through the context, so that ByBlock entities take the reference's colour.
+            context->Geometry().Draw(*reference);
+        }
     }
     return true;
 }

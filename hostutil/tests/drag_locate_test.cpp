@@ -423,8 +423,8 @@ TEST_F(DragTest, AutomaticSnapPutsThePointOnThePickedLine)
     EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
     EXPECT_NEAR(accepted.x, 10.0, 1e-9);
     EXPECT_NEAR(accepted.y, 5.0 * 10.0 / 10.5, 1e-9);
-    EXPECT_TRUE(Log().empty() || std::find(Log().begin(), Log().end(), "owner LOCATE 0") ==
-                                     Log().end());
+    EXPECT_TRUE(Log().empty() ||
+                std::find(Log().begin(), Log().end(), "owner LOCATE 0") == Log().end());
 }
 
 }  // namespace

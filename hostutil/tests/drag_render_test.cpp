@@ -178,3 +178,78 @@ TEST_F(DragDrawTest, TheFilterDrawsLargeBlocksThinnedWithATurningStart)
 
 }  // namespace
 }  // namespace hostutil_drag_test
+
+namespace hostutil_drag_test {
+namespace {
+
+TEST_F(DragDrawTest, ViewportModeAndTheByBlockColourFix)
+{
+    // A block with one ByBlock line (colour 0) and one red line.
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"BYBLOCK"));
+    }
+    host::ObjectId byBlockLine;
+    {
+        auto record = host::OpenForWrite<host::BlockRecord>(block);
+        auto line = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(5, 0, 0));
+        (void)line->SetColorIndex(0);
+        byBlockLine = *record->AppendEntity(std::move(line));
+        auto red = std::make_unique<host::Line>(host::Point3d(0, 1, 0), host::Point3d(5, 1, 0));
+        (void)red->SetColorIndex(1);
+        (void)record->AppendEntity(std::move(red));
+    }
+    struct Case {
+        const char* name;
+        int drawMode;
+        bool viewport;
+        std::vector<int> colours;  // of the block reference's lines
+    };
+    const Case cases[] = {
+        {"world drawing: ByBlock takes the reference's colour", 0, false, {5, 1}},
+        {"ByBlock fix", 2, false, {7, 1}},
+        {"viewport drawing", 1, true, {9, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingWindow notify("notify");
+        bool sawViewport = false;
+        notify.replies[DRAGMSG_DRAW] = [&](dragdata& d, host::WParam) -> host::LResult {
+            sawViewport = d.viewportDraw != nullptr && d.worldDraw == nullptr;
+            return 0;
+        };
+        CDrag::notifyWnd(&notify);
+        CDrag drag;
+        drag.SetDrawMode(c.drawMode);
+        auto* reference = new host::BlockReference(host::Point3d(0, 0, 0), block);
+        (void)reference->SetColorIndex(5);
+        drag.Append(reference);
+        drag.Append(ColouredLine({0, 9, 0}, {5, 9, 0}, 2));
+        host::DrawRecorder recorder(&Db());
+        if (c.viewport)
+            recorder.SetViewport(host::ViewportInfo{});
+        EXPECT_EQ(drag.entity()->Draw(recorder), !c.viewport);
+        if (c.viewport)
+            drag.entity()->DrawInViewport(recorder);
+        EXPECT_EQ(sawViewport, c.viewport);
+        std::vector<int> colours = Colours(recorder.Items());
+        if (!c.viewport) {
+            ASSERT_EQ(colours.size(), 3u);
+            EXPECT_EQ(colours[0], 2);  // the plain line first
+            colours.erase(colours.begin());
+            EXPECT_EQ(colours, c.colours);
+        } else {
+            // Viewport drawing: the plain line through a clone; block references draw in
+            // the viewport only what they draw there themselves.
+            ASSERT_FALSE(colours.empty());
+            EXPECT_EQ(colours[0], 2);
+        }
+        auto line = host::OpenForRead<host::Entity>(byBlockLine);
+        EXPECT_EQ(line->ColorIndex(), 0);  // given back after the fix
+        CDrag::notifyWnd(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace hostutil_drag_test

@@ -368,8 +368,7 @@ TEST_F(DragTest, AnOptionThatRunsANestedDragReArmsTheOuterOne)
     owner.replies[DRAGMSG_OPTION] = [&](dragdata&, host::WParam) -> host::LResult {
         CDrag inner;
         inner.Append(PreviewLine());
-        EXPECT_EQ(inner.Dynamic(L"Inner", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
-                  0);
+        EXPECT_EQ(inner.Dynamic(L"Inner", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
         innerTornDown = CDrag::Running() == nullptr &&
                         host::InputPoints().CurrentFilter() == nullptr &&
                         CDrag::GetDragState() == 0;
