@@ -40,6 +40,8 @@ public:
     bool Has(ObjectId entity) const;
     // Members in order, erased ones left out.
     ObjectIdList AllEntityIds() const;
+    // Every member id as stored, erased members included (for clean-ups that drop them).
+    const ObjectIdList& StoredEntityIds() const { return m_members; }
 
     void AppendDxfFields(CodedList& out) const override;
     // Reads description, flags and the members (340) whose ids are already set.

@@ -81,8 +81,12 @@ TEST_F(GroupTest, ErasedMembersAreLeftOutButKept)
     ASSERT_EQ(OpenForWrite<Group>(group)->Append(b), Status::Ok);
     ASSERT_EQ(OpenForWrite(a)->Erase(), Status::Ok);
     EXPECT_EQ(OpenForRead<Group>(group)->AllEntityIds(), (ObjectIdList{b}));
+    EXPECT_EQ(OpenForRead<Group>(group)->StoredEntityIds(), (ObjectIdList{a, b}));
+    ASSERT_EQ(OpenForWrite<Group>(group)->Remove(a), Status::Ok);  // an erased member can leave
+    EXPECT_EQ(OpenForRead<Group>(group)->StoredEntityIds(), (ObjectIdList{b}));
+    ASSERT_EQ(OpenForWrite<Group>(group)->Append(a), Status::Ok);
     ASSERT_EQ(OpenForWrite(a, true)->Erase(false), Status::Ok);
-    EXPECT_EQ(OpenForRead<Group>(group)->AllEntityIds(), (ObjectIdList{a, b}));
+    EXPECT_EQ(OpenForRead<Group>(group)->AllEntityIds(), (ObjectIdList{b, a}));
 }
 
 TEST_F(GroupTest, GroupOutsideADrawingTakesNoMembers)
