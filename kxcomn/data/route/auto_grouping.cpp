@@ -1,0 +1,300 @@
+// Automatic grouping: parts placed or copied without their route groups are pulled into groups
+// by walking from a part through the parts that touch it.
+#include "hostutil/selection_scanner.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/route/candidate_index.h"
+#include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/on_piece_search.h"
+#include "kxcomn/data/route/part_facts.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_part_support.h"
+
+#include "host/base/result.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <unordered_map>
+
+namespace kxcomn::route {
+namespace {
+
+int HasAttributeRecord(host::ObjectId& id)
+{
+    return ApiComn_extractAttributesArrayID(id, L"KX_ATTR", nullptr, false) == 0 ? 0 : 1;
+}
+
+struct MemberLists {
+    host::ObjectIdList& ids;
+    host::ObjectIdList& groups;
+    host::StringList& names;
+    std::vector<int>& kinds;
+};
+
+struct GroupChoice {
+    host::ObjectId id;
+    std::wstring name;
+    int kind = 0;
+};
+
+class AutoGrouping {
+public:
+    AutoGrouping(MemberLists members, std::size_t entryCount)
+        : m_members(members),
+          m_grouped(m_facts, ConnectTolerance()),
+          m_ungrouped(m_facts, ConnectTolerance()),
+          m_library(m_facts, ConnectTolerance())
+    {
+        const std::size_t n = std::min({entryCount, members.ids.size(), members.groups.size(),
+                                        members.names.size(), members.kinds.size()});
+        // Entries past the count the caller names are not part of the lists.
+        members.ids.resize(n);
+        members.groups.resize(n);
+        members.names.resize(n);
+        members.kinds.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            m_grouped.Add(members.ids[i]);
+            m_entry.emplace(members.ids[i], i);
+        }
+    }
+
+    // Scans model space for the parts with attribute records.
+    void Scan()
+    {
+        CScan scan;
+        if (scan.BeginSsget(&HasAttributeRecord) != 0)
+            return;
+        for (int i = 0; i < scan.GetLength(); ++i) {
+            const host::ObjectId id = scan.GetObjectId(i);
+            if (!m_entry.contains(id))
+                m_ungrouped.Add(id);
+            if (m_facts.Kind(id) == 0)
+                m_library.Add(id);
+        }
+        m_ungroupedAtStart = m_ungrouped.Size();
+    }
+
+    // Walks from the start part with the kind; the group the walk ended with, if any.
+    std::optional<GroupChoice> Walk(host::ObjectId start, int kind, host::ObjectId startGroup);
+    // The ungrouped parts touching the part (all but equipment, of the kind or 0).
+    host::ObjectIdList UngroupedTouching(host::ObjectId part, int kind)
+    {
+        host::ObjectIdList out;
+        m_ungrouped.Touching(part, 6, kind, out);
+        return out;
+    }
+
+private:
+    GroupChoice ChooseGroup(host::ObjectId part, const host::ObjectIdList& grouped, int kind,
+                            host::ObjectId startGroup);
+    void Record(host::ObjectId part, const GroupChoice& group);
+    // Touching parts of the kind in the list, then the symbol-on-piece finds over it.
+    host::ObjectIdList Neighbours(CandidateIndex& list, host::ObjectId part, int kind);
+    void GroupAroundLibraryPart(host::ObjectId library);
+
+    PartFacts m_facts;
+    MemberLists m_members;
+    CandidateIndex m_grouped;
+    CandidateIndex m_ungrouped;
+    CandidateIndex m_library;
+    std::unordered_map<host::ObjectId, std::size_t> m_entry;  // first entry of a member
+    std::size_t m_ungroupedAtStart = 0;
+    std::size_t m_takenOff = 0;
+    int m_depth = 0;
+};
+
+host::ObjectIdList AutoGrouping::Neighbours(CandidateIndex& list, host::ObjectId part, int kind)
+{
+    host::ObjectIdList out;
+    list.Touching(part, 6, kind, out);
+    OnPieceSearch search(m_facts, 0, part, false);
+    list.OnPiece(search, out);
+    return out;
+}
+
+GroupChoice AutoGrouping::ChooseGroup(host::ObjectId part, const host::ObjectIdList& grouped,
+                                      int kind, host::ObjectId startGroup)
+{
+    GroupChoice choice;
+    std::wstring name;
+    if (!grouped.empty()) {
+        const std::size_t e = m_entry.at(grouped.front());
+        choice = {m_members.groups[e], m_members.names[e], m_members.kinds[e]};
+        RootComn_AddGroupMember(choice.id, part, name);
+    } else if (startGroup.IsNull()) {
+        std::wstring newName;
+        RootComn_GetNewGroupName(newName);
+        if (RootComn_CreateNewGroup(newName, part, choice.id, false) == 0)
+            choice.name = GroupName(choice.id).value_or(newName);
+        choice.kind = kind;
+    } else {
+        choice = {startGroup, GroupName(startGroup).value_or(L""), kind};
+        RootComn_AddGroupMember(startGroup, part, name);
+    }
+    return choice;
+}
+
+void AutoGrouping::Record(host::ObjectId part, const GroupChoice& group)
+{
+    if (m_entry.contains(part))
+        return;
+    m_entry.emplace(part, m_members.ids.size());
+    m_members.ids.push_back(part);
+    m_members.groups.push_back(group.id);
+    m_members.names.push_back(group.name);
+    m_members.kinds.push_back(group.kind);
+    m_grouped.Add(part);
+}
+
+std::optional<GroupChoice> AutoGrouping::Walk(host::ObjectId start, int kind,
+                                              host::ObjectId startGroup)
+{
+    std::optional<GroupChoice> last;
+    host::ObjectIdList metLibrary;
+    std::deque<host::ObjectId> queue;
+    host::ObjectId current = start, previous;
+    bool first = true, foundUngrouped = false, queueHeldParts = false;
+    // Each round takes a part off the ungrouped ones or the queue; the cap only guards against a
+    // drawing whose parts keep queueing one another.
+    const std::size_t roundCap = 4 * (m_ungroupedAtStart + m_grouped.Size()) + 16;
+    for (std::size_t round = 0; round < roundCap; ++round) {
+        if (!first && current == previous)
+            break;
+        const host::ObjectIdList grouped = Neighbours(m_grouped, current, kind);
+        host::ObjectIdList library;
+        m_library.Touching(current, 0, 0, library);
+        if (!(first || !grouped.empty() || !library.empty() || foundUngrouped || queueHeldParts))
+            break;
+
+        const GroupChoice group = ChooseGroup(current, grouped, kind, startGroup);
+        if (group.id.IsNull())
+            break;
+        last = group;
+        std::wstring name;
+        for (host::ObjectId part : library) {
+            RootComn_AddGroupMember(group.id, part, name);
+            if (std::find(metLibrary.begin(), metLibrary.end(), part) == metLibrary.end())
+                metLibrary.push_back(part);
+        }
+        Record(current, group);
+        if (m_ungrouped.Contains(current)) {
+            m_ungrouped.Remove(current);
+            ++m_takenOff;
+        }
+
+        const host::ObjectIdList next = Neighbours(m_ungrouped, current, kind);
+        foundUngrouped = !next.empty();
+        previous = current;
+        first = false;
+        if (!next.empty()) {
+            current = next.front();
+            queue.insert(queue.end(), next.begin() + 1, next.end());
+            queueHeldParts = !queue.empty();
+        } else if (!queue.empty()) {
+            queueHeldParts = true;
+            current = queue.front();
+            queue.pop_front();
+        } else {
+            queueHeldParts = false;
+        }
+        if (m_takenOff >= m_ungroupedAtStart)
+            break;
+    }
+    // Nested walks from library parts end when no ungrouped part is left near them; the depth
+    // bound keeps a pathological drawing from exhausting the stack.
+    if (m_depth < 64) {
+        ++m_depth;
+        for (host::ObjectId library : metLibrary)
+            GroupAroundLibraryPart(library);
+        --m_depth;
+    }
+    return last;
+}
+
+void AutoGrouping::GroupAroundLibraryPart(host::ObjectId library)
+{
+    for (int kind = 1; kind <= 4; ++kind) {
+        for (host::ObjectId part : UngroupedTouching(library, kind)) {
+            if (!RootComn_GetRootGroups2(part, kind).IsNull())
+                continue;
+            const auto group = Walk(part, kind, RootComn_GetRootGroups2(library, kind));
+            std::wstring name;
+            if (group)
+                RootComn_AddGroupMember(group->id, library, name);
+        }
+    }
+}
+
+// Appends each group of the member lists that now holds the part, once.
+void Report(host::ObjectId part, const MemberLists& members, host::ObjectIdList& groups,
+            host::StringList& names, std::vector<int>& kinds)
+{
+    std::unordered_map<host::ObjectId, bool> holds;
+    for (std::size_t i = 0; i < members.ids.size(); ++i) {
+        const host::ObjectId group = members.groups[i];
+        auto known = holds.find(group);
+        if (known == holds.end()) {
+            const auto list = GroupMembers(group).value_or(host::ObjectIdList{});
+            known =
+                holds.emplace(group, std::find(list.begin(), list.end(), part) != list.end()).first;
+        }
+        if (!known->second || std::find(groups.begin(), groups.end(), group) != groups.end())
+            continue;
+        groups.push_back(group);
+        names.push_back(members.names[i]);
+        kinds.push_back(members.kinds[i]);
+    }
+}
+
+}  // namespace
+}  // namespace kxcomn::route
+
+using namespace kxcomn::route;
+
+int RootComn_SetGroupToUnknownGroupMember(host::ObjectId part, int wantedKind, int, int entryCount,
+                                          host::ObjectIdList& memberIds,
+                                          host::ObjectIdList& memberGroups,
+                                          host::StringList& memberGroupNames,
+                                          std::vector<int>& memberGroupKinds,
+                                          host::ObjectIdList& groups, host::StringList& names,
+                                          std::vector<int>& kinds, int report) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const int partKind = PartKind(part);
+        if ((partKind != 0 && partKind != wantedKind) || (partKind == 0 && wantedKind == 0))
+            return -1;
+        MemberLists members{memberIds, memberGroups, memberGroupNames, memberGroupKinds};
+        AutoGrouping run(members, static_cast<std::size_t>(std::max(entryCount, 0)));
+        run.Scan();
+        bool reportNow = false;
+        if (partKind == wantedKind) {
+            reportNow = run.Walk(part, partKind, host::ObjectId{}).has_value();
+        } else {
+            std::vector<host::ObjectIdList> touching;
+            for (int kind = 1; kind <= 4; ++kind)
+                touching.push_back(run.UngroupedTouching(part, kind));
+            std::optional<GroupChoice> lastProduced, result;
+            for (int kind = 1; kind <= 4; ++kind) {
+                for (host::ObjectId piece : touching[static_cast<std::size_t>(kind - 1)]) {
+                    if (RootComn_GetRootGroups2(piece, kind).IsNull()) {
+                        const auto group =
+                            run.Walk(piece, kind, RootComn_GetRootGroups2(part, kind));
+                        if (group) {
+                            lastProduced = group;
+                            std::wstring name;
+                            RootComn_AddGroupMember(group->id, part, name);
+                        }
+                    }
+                    if (kind == wantedKind)
+                        result = lastProduced;
+                }
+            }
+            reportNow = result.has_value() || report != 0;
+        }
+        if (reportNow)
+            Report(part, members, groups, names, kinds);
+        return 0;
+    });
+}

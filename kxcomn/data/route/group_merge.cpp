@@ -1,0 +1,106 @@
+// Merging route groups when parts are joined into one route.
+#include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_facts.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
+
+#include "host/base/numbers.h"
+#include "host/base/result.h"
+#include "host/base/text.h"
+
+#include <optional>
+
+namespace kxcomn::route {
+namespace {
+
+constexpr int kNoNumber = 99999;
+
+struct Candidate {
+    std::wstring name;
+    int number;
+};
+
+// The number a route-group name carries: five characters after "RTGR", or what follows "*A".
+std::optional<int> RouteGroupNumber(const std::wstring& name)
+{
+    if (StartsCaseless(name, L"RTGR"))
+        return host::WtoI(host::Mid(name, 4, 5));
+    if (StartsCaseless(name, L"*A"))
+        return host::WtoI(host::Mid(name, 2));
+    return std::nullopt;
+}
+
+void MergeInto(const std::vector<Candidate>& candidates, const host::ObjectIdList& parts)
+{
+    const Candidate* target = nullptr;
+    for (const Candidate& c : candidates)
+        if (c.number < kNoNumber && (target == nullptr || c.number < target->number))
+            target = &c;
+    // Without a numbered target the groups and their members stay as they are.
+    if (target == nullptr)
+        return;
+    const std::wstring targetName = target->name;
+    for (const Candidate& c : candidates) {
+        if (host::CompareCaseless(c.name, targetName) == 0)
+            continue;
+        RootComn_GroupMemberCopy(c.name, targetName);
+        RootComn_DelGroup(c.name);
+    }
+    for (host::ObjectId part : parts)
+        RootComn_AddGroupMember(targetName, part, host::ObjectId{});
+}
+
+// A library part left in several groups of one kind keeps the first and takes the others' members.
+void MergeLibraryPartGroups(host::ObjectId part)
+{
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    RootComn_GetRootGroups(part, count, groups, names, kinds, 0, 0);
+    if (groups.size() < 2)
+        return;
+    for (int kind = 1; kind <= 4; ++kind) {
+        std::optional<host::ObjectId> keeper;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            if (kinds[i] != kind)
+                continue;
+            if (!keeper) {
+                keeper = groups[i];
+                continue;
+            }
+            RootComn_GroupMemberCopy(groups[i], *keeper);
+            RootComn_DelGroup(groups[i]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kxcomn::route
+
+using namespace kxcomn::route;
+
+int RootComn_MakeGroup(const host::ObjectIdList& parts, const host::ObjectIdList& groups) noexcept
+{
+    return host::Guarded(0, [&] {
+        std::vector<Candidate> candidates;
+        for (host::ObjectId group : groups) {
+            const std::wstring name = GroupName(group).value_or(L"");
+            if (const auto number = RouteGroupNumber(name))
+                candidates.push_back({name, *number});
+        }
+        if (!candidates.empty()) {
+            MergeInto(candidates, parts);
+        } else if (parts.size() >= 2) {
+            std::wstring name;
+            RootComn_GetNewGroupName(name);
+            host::ObjectId made;
+            RootComn_CreateNewGroup(name, parts, made, false);
+        }
+        for (host::ObjectId part : parts)
+            if (PartKind(part) == 0)
+                MergeLibraryPartGroups(part);
+        return 0;
+    });
+}

@@ -1,0 +1,85 @@
+// Reading route kinds of parts and groups.
+#include "kxcomn/data/route/link_kinds.h"
+
+#include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/route_part_support.h"
+
+#include "host/base/result.h"
+
+namespace kxcomn::route {
+namespace {
+
+enum class StopAt { NonZero, AboveZero };
+
+// Walks the members in order; an unreadable group gives nullopt.
+std::optional<int> DerivedKind(host::ObjectId group, StopAt stop)
+{
+    auto members = GroupMembers(group);
+    if (!members)
+        return std::nullopt;
+    int kind = 0;
+    for (host::ObjectId member : *members) {
+        kind = PartKind(member);
+        if (stop == StopAt::NonZero ? kind != 0 : kind > 0)
+            break;
+    }
+    return kind;
+}
+
+}  // namespace
+
+int KindOfLinkText(std::wstring_view record)
+{
+    const auto bar = record.find(L'|');
+    const std::wstring_view field =
+        bar == std::wstring_view::npos ? std::wstring_view{} : record.substr(0, bar);
+    if (field.size() == 1 && field[0] >= L'0' && field[0] <= L'6')
+        return field[0] - L'0';
+    return -1;
+}
+
+int PartKind(host::ObjectId part)
+{
+    std::wstring record;
+    if (!FirstRecordString(part, L"KX_LINK", record))
+        return -1;
+    return KindOfLinkText(record);
+}
+
+}  // namespace kxcomn::route
+
+int RootComn_GetBlockRootKind(host::ObjectId part, int& kind) noexcept
+{
+    kind = -1;
+    return host::Guarded(0, [&] {
+        kind = kxcomn::route::PartKind(part);
+        return 0;
+    });
+}
+
+int RootComn_GetRootKind(host::ObjectId group, int& kind) noexcept
+{
+    return host::Guarded(-1, [&] {
+        using namespace kxcomn::route;
+        kind = DerivedKind(group, StopAt::NonZero).value_or(0);
+        return kind >= 1 && kind <= 4 ? 0 : -1;
+    });
+}
+
+int RootComn_GetRootKind(const std::wstring& groupName, int& kind) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const auto group = kxcomn::route::GroupByName(groupName);
+        return group ? RootComn_GetRootKind(*group, kind) : -1;
+    });
+}
+
+int RootComn_GetRootKind2(host::ObjectId group, int& kind) noexcept
+{
+    return host::Guarded(-1, [&] {
+        using namespace kxcomn::route;
+        const auto derived = DerivedKind(group, StopAt::AboveZero);
+        kind = derived.value_or(0);
+        return derived && kind >= 0 && kind <= 4 ? 0 : -1;
+    });
+}

@@ -1,0 +1,51 @@
+// Facts about parts read once during one search: connection points, part name and route kind.
+// The drawing does not change while a search runs, so each part is read at most once per search;
+// nothing is kept between calls.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kxcomn::route {
+
+class PartFacts {
+public:
+    // Connection points on the connection layer; null when they cannot be read.
+    const std::vector<host::Point3d>* Points(host::ObjectId part);
+    const std::wstring& Name(host::ObjectId part);
+    int Kind(host::ObjectId part);
+
+private:
+    struct Entry {
+        std::optional<std::optional<std::vector<host::Point3d>>> points;
+        std::optional<std::wstring> name;
+        std::optional<int> kind;
+    };
+    std::unordered_map<host::ObjectId, Entry> m_entries;
+};
+
+// The first connection point of points nearest to p (a later one only when strictly nearer).
+std::pair<host::Point3d, double> NearestOf(const std::vector<host::Point3d>& points,
+                                           const host::Point3d& p);
+
+// Whether the name passes the class filter (0 all, 1 "RT", 2 "RB", 3 "RBL", 4 "RBT", 5 "KK",
+// 6 all but "KK", other values all), prefixes compared ignoring case.
+bool PassesClassFilter(std::wstring_view name, int filter);
+// Whether the name falls under the exclusion mask (1 "RT", 2 "RB", 4 "RBL", 8 "RBT", 16 "KK").
+bool ExcludedByMask(std::wstring_view name, int mask);
+bool StartsCaseless(std::wstring_view name, std::wstring_view prefix);
+
+}  // namespace kxcomn::route
+
+namespace kxcomn::route {
+
+// The value of the attribute with the ID (ignoring case) in the part's KX_ATTR record; empty
+// when there is none.
+std::wstring AttributeValue(host::ObjectId part, std::wstring_view id);
+
+}  // namespace kxcomn::route

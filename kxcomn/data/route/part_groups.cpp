@@ -1,0 +1,145 @@
+// Finding the route groups of a part by kind.
+#include "kxcomn/data/route/part_groups.h"
+
+#include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_part_support.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/result.h"
+#include "host/db/dictionary.h"
+#include "host/db/open.h"
+
+#include <algorithm>
+
+std::wstring sTarvoOptions;
+
+namespace kxcomn::route {
+
+CandidateGroups CandidateGroupsOf(host::ObjectId part)
+{
+    CandidateGroups candidates;
+    candidates.speedUp = KxComn_GetEnv(KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"GR_SPEED_UP") == L"ON";
+    if (candidates.speedUp) {
+        candidates.ids = PartGroups(part).value_or(host::ObjectIdList{});
+        return candidates;
+    }
+    if (auto dictionary = host::OpenForRead<host::Dictionary>(GroupDictionaryId()))
+        for (const auto& entry : dictionary->Entries())
+            candidates.ids.push_back(entry.second);
+    return candidates;
+}
+
+bool CandidateHolds(const CandidateGroups& candidates, const host::ObjectIdList& members,
+                    host::ObjectId part)
+{
+    if (members.empty())
+        return false;
+    return candidates.speedUp || std::find(members.begin(), members.end(), part) != members.end();
+}
+
+namespace {
+
+using KindOf = int (*)(host::ObjectId, int&) noexcept;
+
+// The candidate groups holding the part whose kind, by the given form, passes the test.
+template <class Test>
+host::ObjectIdList HoldingGroups(host::ObjectId part, KindOf kindOf, Test test, bool firstOnly)
+{
+    host::ObjectIdList found;
+    const CandidateGroups candidates = CandidateGroupsOf(part);
+    for (host::ObjectId group : candidates.ids) {
+        const auto members = GroupMembers(group);
+        if (!members || !CandidateHolds(candidates, *members, part))
+            continue;
+        int kind = 0;
+        kindOf(group, kind);
+        if (!test(kind))
+            continue;
+        found.push_back(group);
+        if (firstOnly)
+            break;
+    }
+    return found;
+}
+
+}  // namespace
+}  // namespace kxcomn::route
+
+using namespace kxcomn::route;
+
+int RootComn_GetRootGroups(host::ObjectId part, int& count, host::ObjectIdList& groups,
+                           host::StringList& names, std::vector<int>& kinds, int wantedKind,
+                           int report) noexcept
+{
+    count = 0;
+    return host::Guarded(0, [&] {
+        const int partKind = PartKind(part);
+        const CandidateGroups candidates = CandidateGroupsOf(part);
+        const int alreadyHeld = partKind == 0 ? RootComn_GetRootGroups3(part, 0) : 0;
+
+        host::ObjectIdList memberIds, memberGroups;
+        host::StringList memberNames;
+        std::vector<int> memberKinds;
+        for (host::ObjectId group : candidates.ids) {
+            int kind = 0;
+            RootComn_GetRootKind2(group, kind);
+            const std::wstring name = GroupName(group).value_or(L"");
+            const host::ObjectIdList members = GroupMembers(group).value_or(host::ObjectIdList{});
+            if (CandidateHolds(candidates, members, part) &&
+                (wantedKind == 0 || kind == wantedKind || kind == 0)) {
+                if (kind == 0)
+                    kind = wantedKind;
+                groups.push_back(group);
+                names.push_back(name);
+                kinds.push_back(kind);
+                ++count;
+            }
+            for (host::ObjectId member : members) {
+                memberIds.push_back(member);
+                memberGroups.push_back(group);
+                memberNames.push_back(name);
+                memberKinds.push_back(kind);
+            }
+        }
+        if (!WorkDatabaseIsSet() && sTarvoOptions != L"NotAutoGroup" && count == 0 &&
+            alreadyHeld == 0) {
+            RootComn_SetGroupToUnknownGroupMember(
+                part, wantedKind, 0, static_cast<int>(memberIds.size()), memberIds, memberGroups,
+                memberNames, memberKinds, groups, names, kinds, report);
+            count = static_cast<int>(groups.size());
+        }
+        return 0;
+    });
+}
+
+host::ObjectId RootComn_GetRootGroups2(host::ObjectId part, int wantedKind) noexcept
+{
+    return host::Guarded(host::ObjectId{}, [&] {
+        const auto found = HoldingGroups(
+            part, &RootComn_GetRootKind,
+            [&](int kind) { return wantedKind == 0 || kind == wantedKind; }, true);
+        return found.empty() ? host::ObjectId{} : found.front();
+    });
+}
+
+int RootComn_GetRootGroups3(host::ObjectId part, int wantedKind) noexcept
+{
+    return host::Guarded(0, [&] {
+        return static_cast<int>(HoldingGroups(
+                                    part, &RootComn_GetRootKind,
+                                    [&](int kind) { return wantedKind == 0 || kind == wantedKind; },
+                                    false)
+                                    .size());
+    });
+}
+
+int RootComn_GetRootGroups4(host::ObjectId part) noexcept
+{
+    return host::Guarded(0, [&] {
+        return static_cast<int>(HoldingGroups(
+                                    part, &RootComn_GetRootKind2,
+                                    [](int kind) { return kind >= 1 && kind <= 6; }, false)
+                                    .size());
+    });
+}

@@ -1,0 +1,326 @@
+// Creating, filling, copying and deleting route groups.
+#include "kxcomn/data/route/route_groups.h"
+
+#include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_part_support.h"
+
+#include "host/base/result.h"
+#include "host/db/dictionary.h"
+#include "host/db/entity.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+
+#include <algorithm>
+
+namespace kxcomn::route {
+namespace {
+
+bool Holds(const host::ObjectIdList& ids, host::ObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool IsEntityOf(const host::Database* db, host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    return entity && db != nullptr && entity->GetDatabase() == db;
+}
+
+// Enters a new group under the name and appends the ids; nullopt when the drawing refuses it.
+std::optional<host::ObjectId> EnterGroup(const std::wstring& name, const host::ObjectIdList& ids,
+                                         bool selectable)
+{
+    auto dictionary = host::OpenForWrite<host::Dictionary>(GroupDictionaryId());
+    if (!dictionary)
+        return std::nullopt;
+    auto added = dictionary->SetAt(name, std::make_unique<host::Group>(name, selectable));
+    dictionary.Close();
+    if (!added)
+        return std::nullopt;
+    auto group = host::OpenForWrite<host::Group>(*added);
+    if (group)
+        for (host::ObjectId id : ids)
+            group->Append(id);  // an id that is no entity of the drawing stays out
+    return *added;
+}
+
+// Removes the members one by one, the group opened for write once per member.
+void RemoveAllMembers(host::ObjectId group)
+{
+    for (host::ObjectId member : GroupMembers(group).value_or(host::ObjectIdList{})) {
+        auto opened = host::OpenForWrite<host::Group>(group);
+        if (opened)
+            opened->Remove(member);
+    }
+}
+
+void DropEntry(const std::wstring& name, host::ObjectId group)
+{
+    auto dictionary = host::OpenForWrite<host::Dictionary>(GroupDictionaryId());
+    if (!dictionary)
+        return;
+    if (!name.empty())
+        dictionary->Remove(name);
+    if (!group.IsNull())
+        dictionary->Remove(group);
+}
+
+// Step one of adding: the part leaves its groups of kind 0, which are deleted when left empty.
+// The target group is never deleted this way: a part that is its only member stays in it.
+void LeaveKindZeroGroups(host::ObjectId part, host::ObjectId target)
+{
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    RootComn_GetRootGroups5(part, count, groups, names, kinds, 0, 0);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (kinds[i] != 0)
+            continue;
+        if (groups[i] == target && GroupMembers(target).value_or(host::ObjectIdList{}).size() == 1)
+            continue;
+        std::wstring name;
+        int remaining = 0;
+        if (RootComn_DelGroupMember(groups[i], part, name, remaining) == 0 && remaining == 0)
+            RootComn_DelGroup(groups[i]);
+    }
+}
+
+int AddMember(host::ObjectId group, host::ObjectId part, std::wstring* groupName)
+{
+    LeaveKindZeroGroups(part, group);
+    if (const auto members = GroupMembers(group); members && Holds(*members, part))
+        return 0;
+    auto opened = host::OpenForWrite<host::Group>(group);
+    if (!opened)
+        return -1;
+    if (opened->Prepend(part) != host::Status::Ok)
+        return -1;
+    opened.Close();
+    if (groupName != nullptr)
+        *groupName = GroupName(group).value_or(L"");
+    return 0;
+}
+
+int CopyMembers(host::ObjectId from, host::ObjectId to)
+{
+    const auto source = GroupMembers(from);
+    const auto target = GroupMembers(to);
+    if (!source || !target)
+        return -1;
+    host::ObjectIdList missing;
+    for (host::ObjectId id : *source)
+        if (!Holds(*target, id) && !Holds(missing, id))
+            missing.push_back(id);
+    if (missing.empty())
+        return 0;
+    auto opened = host::OpenForWrite<host::Group>(to);
+    if (!opened)
+        return -1;
+    for (host::ObjectId id : missing)
+        opened->Append(id);
+    return 0;
+}
+
+}  // namespace
+}  // namespace kxcomn::route
+
+using namespace kxcomn::route;
+
+int RootComn_GetNewGroupName(std::wstring& name) noexcept
+{
+    return host::Guarded(0, [&] {
+        name = L"*";
+        return 0;
+    });
+}
+
+int RootComn_CreateNewGroup(const std::wstring& name, const host::ObjectIdList& ids,
+                            host::ObjectId& group, bool selectable) noexcept
+{
+    return host::Guarded(-1, [&] {
+        // Only entities of the work drawing can be members.
+        host::ObjectIdList unique;
+        for (host::ObjectId id : ids)
+            if (!Holds(unique, id) && IsEntityOf(WorkDatabase(), id))
+                unique.push_back(id);
+        if (unique.empty())
+            return -1;
+        const auto made = EnterGroup(name, unique, selectable);
+        if (!made)
+            return -1;
+        group = *made;
+        return 0;
+    });
+}
+
+int RootComn_CreateNewGroup(const std::wstring& name, host::ObjectId part, host::ObjectId& group,
+                            bool selectable) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const auto made = EnterGroup(name, {part}, selectable);
+        if (!made)
+            return -1;
+        group = *made;
+        return 0;
+    });
+}
+
+int RootComn_AddGroupMember(host::ObjectId group, host::ObjectId part,
+                            std::wstring& groupName) noexcept
+{
+    return host::Guarded(-1, [&] { return AddMember(group, part, &groupName); });
+}
+
+int RootComn_AddGroupMember(const std::wstring& groupName, host::ObjectId part,
+                            host::ObjectId) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const auto group = GroupByName(groupName);
+        return group ? AddMember(*group, part, nullptr) : -1;
+    });
+}
+
+int RootComn_DelGroupMember(host::ObjectId group, host::ObjectId part) noexcept
+{
+    return host::Guarded(-1, [&] {
+        auto opened = host::OpenForWrite<host::Group>(group);
+        if (!opened)
+            return -1;
+        opened->Remove(part);
+        return 0;
+    });
+}
+
+int RootComn_DelGroupMember(host::ObjectId group, host::ObjectId part, std::wstring& groupName,
+                            int& remaining) noexcept
+{
+    return host::Guarded(-1, [&] {
+        auto opened = host::OpenForWrite<host::Group>(group);
+        if (!opened)
+            return -1;
+        opened->Remove(part);
+        remaining = static_cast<int>(opened->AllEntityIds().size());
+        opened.Close();
+        groupName = GroupName(group).value_or(L"");
+        return 0;
+    });
+}
+
+int RootComn_DelGroupMember(const std::wstring& groupName, host::ObjectId part,
+                            host::ObjectId& group, int& remaining) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const auto found = GroupByName(groupName);
+        if (!found)
+            return -1;
+        group = *found;
+        std::wstring name;
+        return RootComn_DelGroupMember(group, part, name, remaining);
+    });
+}
+
+int RootComn_GroupMemberCopy(host::ObjectId from, host::ObjectId to) noexcept
+{
+    return host::Guarded(-1, [&] { return CopyMembers(from, to); });
+}
+
+int RootComn_GroupMemberCopy(const std::wstring& from, const std::wstring& to) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const auto source = GroupByName(from);
+        const auto target = GroupByName(to);
+        return source && target ? CopyMembers(*source, *target) : -1;
+    });
+}
+
+int RootComn_DelGroup(host::ObjectId group) noexcept
+{
+    return host::Guarded(-1, [&] {
+        if (group.IsNull() || !IsGroup(group))
+            return -1;
+        RemoveAllMembers(group);
+        DropEntry(GroupName(group).value_or(L""), group);
+        return 0;
+    });
+}
+
+int RootComn_DelGroup(const std::wstring& groupName) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const host::ObjectId found = GroupByName(groupName).value_or(host::ObjectId{});
+        if (!found.IsNull()) {
+            if (!IsGroup(found))
+                return -1;
+            RemoveAllMembers(found);
+        }
+        DropEntry(groupName, found);
+        return 0;
+    });
+}
+
+int RootComn_GetGroupMember(host::ObjectId group, host::ObjectIdList& ids) noexcept
+{
+    ids.clear();
+    return host::Guarded(-1, [&] {
+        auto members = GroupMembers(group);
+        if (!members)
+            return -1;
+        ids = std::move(*members);
+        return 0;
+    });
+}
+
+int RootComn_GetGroupSize(host::ObjectId group, int& count) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const auto members = GroupMembers(group);
+        if (!members)
+            return -1;
+        count = static_cast<int>(members->size());
+        return 0;
+    });
+}
+
+int RootComn_GetGroupSize(const std::wstring& groupName, int& count) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const auto group = GroupByName(groupName);
+        return group ? RootComn_GetGroupSize(*group, count) : -1;
+    });
+}
+
+int RootComn_GetGroupNameFromGroupOid(host::ObjectId group, std::wstring& name) noexcept
+{
+    return host::Guarded(-1, [&] {
+        auto found = GroupName(group);
+        if (!found)
+            return -1;
+        name = std::move(*found);
+        return 0;
+    });
+}
+
+int RootComn_GetRootGroups5(host::ObjectId part, int& count, host::ObjectIdList& groups,
+                            host::StringList& names, std::vector<int>& kinds, int wantedKind,
+                            int) noexcept
+{
+    count = 0;
+    return host::Guarded(0, [&] {
+        for (host::ObjectId group : PartGroups(part).value_or(host::ObjectIdList{})) {
+            int kind = 0;
+            RootComn_GetRootKind2(group, kind);
+            if (wantedKind != 0) {
+                if (kind != wantedKind && kind != 0)
+                    continue;
+                kind = wantedKind;
+            }
+            groups.push_back(group);
+            names.push_back(GroupName(group).value_or(L""));
+            kinds.push_back(kind);
+            ++count;
+        }
+        return 0;
+    });
+}

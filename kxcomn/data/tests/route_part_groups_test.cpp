@@ -1,0 +1,220 @@
+// Route groups of a part by kind, automatic grouping and merging, on the sample route drawing.
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tests/route_test_support.h"
+
+#include "host/base/paths.h"
+#include "host/base/profile.h"
+#include "host/db/dictionary.h"
+
+#include <filesystem>
+
+namespace kxcomn_test {
+namespace {
+
+class PartGroupsTest : public RouteFixture {
+protected:
+    struct Listed {
+        int result = -9;
+        int count = -1;
+        host::ObjectIdList groups;
+        host::StringList names;
+        std::vector<int> kinds;
+    };
+
+    static Listed GroupsOf(host::ObjectId part, int wanted, int report = 0)
+    {
+        Listed listed;
+        listed.result = RootComn_GetRootGroups(part, listed.count, listed.groups, listed.names,
+                                               listed.kinds, wanted, report);
+        return listed;
+    }
+
+    std::size_t GroupCount()
+    {
+        return host::OpenForRead<host::Dictionary>(builder.Db().GroupDictionaryId())->Count();
+    }
+
+    static std::wstring NameOf(host::ObjectId group)
+    {
+        std::wstring name;
+        RootComn_GetGroupNameFromGroupOid(group, name);
+        return name;
+    }
+};
+
+TEST_F(PartGroupsTest, GroupsOfKindZeroCountAsTheWantedKind)
+{
+    const host::ObjectId zero = builder.Group(L"ZERO", {s.pump, s.panel});
+    const struct {
+        int wanted;
+        host::ObjectIdList groups;
+        std::vector<int> kinds;
+    } cases[] = {
+        {0, {s.pipeGroup, zero}, {1, 0}},
+        {1, {s.pipeGroup, zero}, {1, 1}},
+        {2, {zero}, {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        const Listed listed = GroupsOf(s.pump, c.wanted);
+        EXPECT_EQ(listed.result, 0);
+        EXPECT_EQ(listed.count, static_cast<int>(c.groups.size()));
+        EXPECT_EQ(listed.groups, c.groups);
+        EXPECT_EQ(listed.kinds, c.kinds);
+        ASSERT_EQ(listed.names.size(), c.groups.size());
+        EXPECT_EQ(listed.names.back(), L"ZERO");
+    }
+}
+
+TEST_F(PartGroupsTest, FirstAndCountedGroupsByKind)
+{
+    builder.Group(L"ZERO", {s.pump, s.panel});
+    EXPECT_EQ(RootComn_GetRootGroups2(s.pump, 1), s.pipeGroup);
+    EXPECT_EQ(RootComn_GetRootGroups2(s.pump, 0), s.pipeGroup);
+    EXPECT_TRUE(RootComn_GetRootGroups2(s.pump, 2).IsNull());
+    EXPECT_EQ(RootComn_GetRootGroups3(s.pump, 0), 2);
+    EXPECT_EQ(RootComn_GetRootGroups3(s.pump, 1), 1);
+    EXPECT_EQ(RootComn_GetRootGroups3(s.wire1, 0), 0);
+    EXPECT_EQ(RootComn_GetRootGroups4(s.pump), 1);  // the kind-0 group is not a route group
+    EXPECT_EQ(RootComn_GetRootGroups4(s.duct), 1);
+}
+
+TEST_F(PartGroupsTest, OnlyThePartsOwnGroupsWithTheSpeedUpOption)
+{
+    const auto folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "PartGroupsTest";
+    std::filesystem::create_directories(folder);
+    const auto ini = folder / "speed_up.ini";
+    ASSERT_TRUE(host::WriteProfileString(ini, L"ｵﾌﾟｼｮﾝ", L"GR_SPEED_UP", std::wstring_view(L"ON")));
+    KxComn_SetIniFile(host::PathToText(ini).c_str());
+    const host::ObjectId zero = builder.Group(L"ZERO", {s.pump, s.panel});
+    EXPECT_EQ(GroupsOf(s.pump, 1).groups, (host::ObjectIdList{s.pipeGroup, zero}));
+    EXPECT_EQ(RootComn_GetRootGroups3(s.pump, 0), 2);
+    EXPECT_EQ(RootComn_GetRootGroups2(s.duct, 2), s.ductGroup);
+    KxComn_SetIniFile(L"");
+}
+
+TEST_F(PartGroupsTest, AnUngroupedPieceJoinsTheGroupOfTheGroupedPieceItTouches)
+{
+    const host::ObjectId extra = builder.Piece(L"RT-005", {205, 80, 0}, {255, 80, 0}, 1);
+    const std::size_t groups = GroupCount();
+    const Listed listed = GroupsOf(extra, 1);
+    EXPECT_EQ(listed.count, 1);
+    EXPECT_EQ(listed.groups, (host::ObjectIdList{s.pipeGroup}));
+    EXPECT_EQ(listed.names, (host::StringList{NameOf(s.pipeGroup)}));
+    EXPECT_EQ(listed.kinds, (std::vector<int>{1}));
+    EXPECT_EQ(Members(s.pipeGroup).front(), extra);
+    EXPECT_EQ(GroupCount(), groups);
+}
+
+TEST_F(PartGroupsTest, AChainOfUngroupedPiecesBecomesANewGroup)
+{
+    const std::size_t groups = GroupCount();
+    const Listed listed = GroupsOf(s.wire1, 3);
+    ASSERT_EQ(listed.count, 1);
+    ASSERT_EQ(GroupCount(), groups + 1);
+    const host::ObjectId made = listed.groups.front();
+    EXPECT_TRUE(listed.names.front().starts_with(L"*A")) << listed.names.front();
+    EXPECT_EQ(listed.names.front(), NameOf(made));
+    EXPECT_EQ(listed.kinds, (std::vector<int>{3}));
+    // Each piece goes in front as the walk reaches it; the panel at the end of the chain joins
+    // when the walk reaches the last piece.
+    EXPECT_EQ(Members(made), (host::ObjectIdList{s.panel, s.wire3, s.wire2, s.wire1}));
+    EXPECT_FALSE(host::OpenForRead<host::Group>(made)->IsSelectable());
+    // Asking again finds the group without making another.
+    EXPECT_EQ(GroupsOf(s.wire2, 3).groups, (host::ObjectIdList{made}));
+    EXPECT_EQ(GroupCount(), groups + 1);
+}
+
+TEST_F(PartGroupsTest, ALibraryPartGetsTheRouteThatStartsAtIt)
+{
+    const host::ObjectId unit = builder.PartAt(L"KK-NEW", {300, 0, 0}, {{300, 0, 0}}, 0);
+    const host::ObjectId first = builder.Piece(L"RT-X1", {300, 0, 0}, {350, 0, 0}, 1);
+    const host::ObjectId second = builder.Piece(L"RT-X2", {350, 0, 0}, {400, 0, 0}, 1);
+    const Listed listed = GroupsOf(unit, 1);
+    ASSERT_EQ(listed.count, 1);
+    EXPECT_EQ(listed.kinds, (std::vector<int>{1}));
+    EXPECT_EQ(Members(listed.groups.front()), (host::ObjectIdList{second, unit, first}));
+}
+
+TEST_F(PartGroupsTest, AutomaticGroupingCanBeSwitchedOff)
+{
+    const std::size_t groups = GroupCount();
+    sTarvoOptions = L"NotAutoGroup";
+    Listed listed = GroupsOf(s.wire1, 3);
+    EXPECT_EQ(listed.count, 0);
+    EXPECT_TRUE(listed.groups.empty());
+    sTarvoOptions.clear();
+
+    KxComn_workDatabase(&builder.Db());
+    listed = GroupsOf(s.wire1, 3);
+    EXPECT_EQ(listed.count, 0);
+    EXPECT_EQ(GroupCount(), groups);
+}
+
+TEST_F(PartGroupsTest, AutomaticGroupingRefusesPartsOfOtherKinds)
+{
+    host::ObjectIdList ids, groups, outGroups;
+    host::StringList names, outNames;
+    std::vector<int> kinds, outKinds;
+    const auto run = [&](host::ObjectId part, int wanted) {
+        return RootComn_SetGroupToUnknownGroupMember(part, wanted, 0, 0, ids, groups, names, kinds,
+                                                     outGroups, outNames, outKinds, 0);
+    };
+    EXPECT_EQ(run(s.wire1, 1), -1);
+    EXPECT_EQ(run(s.plainBlock, 1), -1);  // no link record
+    EXPECT_EQ(run(s.panel, 0), -1);
+    EXPECT_TRUE(outGroups.empty());
+}
+
+TEST_F(PartGroupsTest, MergingKeepsTheLowestNumberedGroup)
+{
+    const host::ObjectId seven = builder.Group(L"*A7", {s.wire1});
+    const host::ObjectId three = builder.Group(L"*A3", {s.wire2});
+    ASSERT_EQ(NameOf(seven), L"*A7");
+    EXPECT_EQ(RootComn_MakeGroup({s.wire1, s.wire3}, {seven, three}), 0);
+    EXPECT_FALSE(host::OpenForRead<host::Group>(seven));
+    EXPECT_EQ(Members(three), (host::ObjectIdList{s.wire3, s.wire2, s.wire1}));
+
+    // A legacy name competes by the number after its prefix.
+    const host::ObjectId legacy = builder.Group(L"RTGR00002", {s.airTerminal});
+    EXPECT_EQ(RootComn_MakeGroup({s.panel}, {three, legacy}), 0);
+    EXPECT_FALSE(host::OpenForRead<host::Group>(three));
+    EXPECT_EQ(Members(legacy),
+              (host::ObjectIdList{s.panel, s.airTerminal, s.wire3, s.wire2, s.wire1}));
+}
+
+TEST_F(PartGroupsTest, MergingWithoutRouteGroups)
+{
+    const std::size_t groups = GroupCount();
+    EXPECT_EQ(RootComn_MakeGroup({s.wire1}, {}), 0);
+    EXPECT_EQ(GroupCount(), groups);
+    const host::ObjectId other = builder.Group(L"OTHER", {s.wire1});
+    EXPECT_EQ(RootComn_MakeGroup({s.wire2, s.wire3}, {other}), 0);
+    ASSERT_EQ(GroupCount(), groups + 2);
+    const host::ObjectIdList made = host::GroupsOf(s.wire2);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Members(made.front()), (host::ObjectIdList{s.wire2, s.wire3}));
+    EXPECT_TRUE(NameOf(made.front()).starts_with(L"*A"));
+
+    // Numbers of 99999 and above choose no target: everything stays.
+    const host::ObjectId big = builder.Group(L"RTGR99999", {s.panel});
+    const host::ObjectId bigger = builder.Group(L"*A100000", {s.airTerminal});
+    EXPECT_EQ(RootComn_MakeGroup({s.pieceWithLengthMarks}, {big, bigger}), 0);
+    EXPECT_EQ(Members(big), (host::ObjectIdList{s.panel}));
+    EXPECT_EQ(Members(bigger), (host::ObjectIdList{s.airTerminal}));
+}
+
+TEST_F(PartGroupsTest, ALibraryPartInTwoGroupsOfOneKindHasThemMerged)
+{
+    const host::ObjectId extra = builder.Piece(L"RT-005", {0, 0, 0}, {-50, 0, 0}, 1);
+    const host::ObjectId second = builder.Group(L"SECOND", {s.pump, extra});
+    EXPECT_EQ(RootComn_MakeGroup({s.pump}, {}), 0);
+    EXPECT_FALSE(host::OpenForRead<host::Group>(second));
+    EXPECT_EQ(Members(s.pipeGroup),
+              (host::ObjectIdList{s.pump, s.pipe1, s.elbow, s.pipe2, s.tee, s.pipe3, extra}));
+}
+
+}  // namespace
+}  // namespace kxcomn_test
