@@ -6,6 +6,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dictionary.h"
+#include "host/db/write_access.h"
 
 namespace host {
 
@@ -87,7 +88,7 @@ Status DbObject::UpgradeOpen()
         return Status::NotApplicable;
     if (readers > 1)
         return Status::AlreadyOpen;
-    if (Status s = CheckWriteAccess(); s != Status::Ok)
+    if (Status s = detail::ObjectAccess::CheckWriteAccess(*this); s != Status::Ok)
         return s;
     *std::find(m_opens.begin(), m_opens.end(), OpenMode::Read) = OpenMode::Write;
     m_modifiedInOpen = false;
@@ -264,6 +265,15 @@ Status DbObject::ReadDxfFields(const DxfRecord&)
 }
 
 namespace detail {
+
+Status ObjectAccess::CheckWriteAccess(const DbObject& o)
+{
+    if (const Database* db = o.GetDatabase()) {
+        if (Status s = CheckWriteAccessRule(*db); s != Status::Ok)
+            return s;
+    }
+    return o.CheckWriteAccess();
+}
 
 void ObjectAccess::AddPersistentReactorDirect(DbObject& o, ObjectId reactor)
 {

@@ -3,6 +3,7 @@
 
 #include "host/base/paths.h"
 #include "host/db/database.h"
+#include "host/db/write_access.h"
 #include "host/editor/editor_reactors.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
@@ -73,7 +74,23 @@ DocumentManager& DocumentManager::Get()
     return *manager;
 }
 
-DocumentManager::DocumentManager() : m_impl(std::make_unique<Impl>()) {}
+namespace {
+// The editor works on the current drawing, so it may always be written; any other open drawing
+// needs a document lock that allows writing. Drawings that are no document are free.
+Status DocumentWriteRule(const Database& db)
+{
+    const DocumentManager& manager = DocumentManager::Get();
+    const Document* doc = manager.Of(db);
+    if (doc == nullptr || doc == manager.Current() || AllowsWrite(doc->CurrentLock()))
+        return Status::Ok;
+    return Status::LockViolation;
+}
+}  // namespace
+
+DocumentManager::DocumentManager() : m_impl(std::make_unique<Impl>())
+{
+    SetWriteAccessRule(&DocumentWriteRule);
+}
 DocumentManager::~DocumentManager() = default;
 
 Document* DocumentManager::Current() const

@@ -110,7 +110,8 @@ struct ObjectAccess {
     static std::vector<OpenMode>& Opens(DbObject& o) { return o.m_opens; }
     static bool& Erased(DbObject& o) { return o.m_erased; }
     static bool HandedOver(const DbObject& o) { return o.m_handedOver; }
-    static Status CheckWriteAccess(const DbObject& o) { return o.CheckWriteAccess(); }
+    // The editor's rule for the object's drawing first, then the object's own (locked layers).
+    static Status CheckWriteAccess(const DbObject& o);
     static void OnAdded(DbObject& o) { o.OnAddedToDatabase(); }
     static void AddPersistentReactorDirect(DbObject& o, ObjectId reactor);
     static void RemovePersistentReactorDirect(DbObject& o, ObjectId reactor);
