@@ -9,6 +9,7 @@
 #include "host/editor/redraw.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace hostutil_drag_test {
 namespace {
@@ -162,8 +163,9 @@ TEST_F(DragTest, PickingAtAcceptedPointsReplaysTheRouteStart)
 TEST_F(DragTest, TemporarySegmentObjectsAreErasedAtTheEndOfEveryDrag)
 {
     const host::ObjectId line = AddLine(host::Point3d(0, 0, 0), host::Point3d(50, 0, 0));
-    for (bool cancel : {false, true}) {
-        SCOPED_TRACE(cancel ? "cancelled" : "finished");
+    enum class End { Finish, Cancel, Fail };
+    for (End end : {End::Finish, End::Cancel, End::Fail}) {
+        SCOPED_TRACE(static_cast<int>(end));
         RecordingWindow owner("owner");
         std::vector<host::ObjectId> offered;
         host::ObjectId temp;
@@ -175,8 +177,14 @@ TEST_F(DragTest, TemporarySegmentObjectsAreErasedAtTheEndOfEveryDrag)
             return 0;
         };
         owner.replies[DRAGMSG_MOVE] = [&](dragdata& d, host::WParam w) -> host::LResult {
-            if (w == 1 && !cancel)
+            if (w == 1 && end != End::Cancel)
                 d.drag->Terminate();
+            return 0;
+        };
+        owner.replies[DRAGMSG_ACCEPT] = [&](dragdata& d, host::WParam) -> host::LResult {
+            EXPECT_FALSE(IsErased(d.locate.ids.back()));  // still there for the owner
+            if (end == End::Fail)
+                throw std::runtime_error("the owner failed");
             return 0;
         };
         CDrag drag;
@@ -184,7 +192,7 @@ TEST_F(DragTest, TemporarySegmentObjectsAreErasedAtTheEndOfEveryDrag)
         drag.SetLocate(2, 0, nullptr, nullptr);
         Click(20, 0);
         Esc();
-        EXPECT_EQ(drag.Dynamic(&owner, L"P"), cancel ? -1 : 0);
+        EXPECT_EQ(drag.Dynamic(&owner, L"P"), end == End::Finish ? 0 : -1);
         ASSERT_EQ(offered.size(), 2u);
         EXPECT_FALSE(temp.IsNull());
         EXPECT_TRUE(IsErased(temp));

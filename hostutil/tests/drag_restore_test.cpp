@@ -114,7 +114,9 @@ TEST_F(DragTest, EveryEndPutsTheSwitchesBack)
         const bool failed = c.end == End::OwnerThrows || c.end == End::CallbackThrows;
         const std::wstring text = host::Transcript::Get().Text();
         EXPECT_EQ(text.find(L"システム障害を起こしました") != std::wstring::npos, failed);
-        EXPECT_EQ(host::Transcript::Get().MessageBoxes().size(), failed ? 1u : 0u);
+        ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), failed ? 1u : 0u);
+        if (failed)
+            EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].icon, host::MessageBoxIcon::Error);
         (void)host::SetCurrentUcs(host::Matrix3d());
     }
 }

@@ -349,6 +349,10 @@ TEST_F(DragTest, WindowMessagesOfTheLoopReachTheOwnerAndTheCallback)
     EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
     host::PumpUntilIdle();
     EXPECT_EQ(toView, 1);
+    // The filter went with the drag: later messages reach nobody of it.
+    host::Post(Doc().ViewHandle(), 0x8123, 8, 0);
+    host::PumpUntilIdle();
+    EXPECT_EQ(toView, 1);
     EXPECT_EQ(g_seenByCallback.id, 0x8123u);
     EXPECT_EQ(g_seenByCallback.wParam, 7u);
 }
