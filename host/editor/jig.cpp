@@ -9,6 +9,7 @@
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drawing_view.h"
 #include "host/editor/input_points.h"
 #include "host/editor/keywords.h"
 #include "host/editor/prompt_parse.h"
@@ -131,6 +132,13 @@ void Jig::RecordPreview()
     Entity* entity = PreviewEntity();
     if (entity == nullptr)
         return;
+    if (detail::InputVarInt(L"DRAGMODE", 2) != 0) {
+        DrawRecorder frame(detail::InputDatabase());
+        frame.SetDragging(true);
+        frame.SetViewport(CurrentViewport());
+        frame.Draw(*entity);
+        m_lastFrame = frame.TakeItems();
+    }
     PreviewRecord record{DescribePreview(*entity), {}};
     m_previews.push_back(record);
     if (Document* doc = DocumentManager::Get().Current())

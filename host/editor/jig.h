@@ -1,7 +1,8 @@
 // Jigs: a preview entity that follows the cursor. Run takes cursor moves from the input queue,
 // asks the jig to sample each (Sample reads the point, distance or angle with ReadPoint,
-// ReadDistance or ReadAngle), lets it update its entity and records what the entity looked like,
-// until a point, a keyword, Enter or Esc ends the drag.
+// ReadDistance or ReadAngle), lets it update its entity, records what the entity looked like and,
+// unless DRAGMODE is 0, draws it as a frame (its SetTraits, Draw and DrawInViewport in the
+// current view, dragging), until a point, a keyword, Enter or Esc ends the drag.
 #pragma once
 
 #include "host/base/result.h"
@@ -65,6 +66,8 @@ public:
     // What the preview looked like at each sample ("LINE 10=0,0,0 11=5,2,0"): also added to the
     // current document's previews.
     const std::vector<PreviewRecord>& Previews() const { return m_previews; }
+    // What the preview entity drew for the last frame; empty before the first.
+    const std::vector<DrawnItem>& LastFrame() const { return m_lastFrame; }
     // A picture of the preview entity as it draws now (a drag frame): see RenderEntityPng.
     // InvalidInput when the jig has no preview entity.
     Status RenderPreview(const std::filesystem::path& pngPath, const EntityPicture& picture = {});
@@ -88,6 +91,7 @@ private:
     int m_cursorKind = 0;
     std::unique_ptr<Input> m_input;
     std::vector<PreviewRecord> m_previews;
+    std::vector<DrawnItem> m_lastFrame;
 };
 
 // The preview description of an entity: its DXF name and its point and size groups.

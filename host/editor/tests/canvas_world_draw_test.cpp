@@ -1,5 +1,5 @@
-// World-drawing primitives painted on the recording canvas in call order, and pictures of one
-// entity (a drag preview frame), from a plain call and from a jig.
+// World-drawing primitives painted on the recording canvas in call order, pictures of one entity
+// (a drag preview frame) from a plain call and from a jig, and the frames a jig draws.
 #include "host/editor/canvas_world_draw.h"
 
 #include "prompts_test_fixture.h"
@@ -10,6 +10,7 @@
 #include "host/db/entities/text.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/jig.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/aci_colors.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
@@ -145,6 +146,77 @@ TEST_F(JigPreviewPicture, ShowsThePreviewAsItIsNow)
 
     jig.withEntity = false;
     EXPECT_EQ(jig.RenderPreview(png, picture), Status::InvalidInput);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// An entity that notes how it is drawn, standing in for a drag's preview entity.
+class NotingPreview final : public Entity {
+public:
+    static const ClassInfo& Type()
+    {
+        static const ClassInfo& info =
+            ClassInfo::Register({L"TestNotingPreview", L"", &Entity::Type(), nullptr});
+        return info;
+    }
+    const ClassInfo& Class() const override { return Type(); }
+    std::unique_ptr<DbObject> Clone() const override
+    {
+        return std::make_unique<NotingPreview>(*this);
+    }
+    bool Draw(WorldDraw& draw) const override
+    {
+        ++draws;
+        dragging = draw.IsDragging();
+        const Point3d chain[] = {Point3d(0, 0, 0), at};
+        draw.Geometry().Polyline(chain);
+        return true;
+    }
+    Point3d at{};
+    mutable int draws = 0;
+    mutable bool dragging = false;
+};
+
+class NotingJig : public Jig {
+public:
+    DragStatus Sample() override { return ReadPoint(m_point); }
+    bool UpdatePreview() override
+    {
+        preview.at = m_point;
+        return true;
+    }
+    Entity* PreviewEntity() override { return &preview; }
+    NotingPreview preview;
+
+private:
+    Point3d m_point{};
+};
+
+using JigFrames = testing::InputFixture;
+
+TEST_F(JigFrames, EachSampleDrawsThePreviewUnlessDragModeIsOff)
+{
+    Push(CursorMove{{1, 0, 0}});
+    Push(CursorMove{{2, 0, 0}});
+    PickAt({3, 4, 0});
+    NotingJig jig;
+    ASSERT_EQ(jig.Run(), DragStatus::Normal);
+    EXPECT_EQ(jig.preview.draws, 3);
+    EXPECT_TRUE(jig.preview.dragging);
+    ASSERT_EQ(jig.LastFrame().size(), 1u);
+    EXPECT_TRUE(testing::SamePoint(jig.LastFrame()[0].points.back(), {3, 4, 0}));
+
+    ASSERT_EQ(SetVarInt(L"DRAGMODE", 0), Status::Normal);
+    Push(CursorMove{{5, 0, 0}});
+    PickAt({6, 0, 0});
+    NotingJig quiet;
+    ASSERT_EQ(quiet.Run(), DragStatus::Normal);
+    EXPECT_EQ(quiet.preview.draws, 0);
+    EXPECT_TRUE(quiet.LastFrame().empty());
 }
 
 }  // namespace
