@@ -181,8 +181,11 @@ void CDrag::ArmShared(bool withFont)
     m_autoSent = 0;
     Shared().filterDrag = this;
     host::InputPointManager& points = host::InputPoints();
-    if (points.CurrentFilter() != nullptr)
-        (void)points.RevokeFilter(points.CurrentFilter());
+    host::InputPointFilter* other = points.CurrentFilter();
+    if (other != nullptr && other != &hostutil::drag::Filter()) {
+        Shared().displacedFilter = other;  // given back when the drag ends
+        (void)points.RevokeFilter(other);
+    }
     (void)points.RegisterFilter(&hostutil::drag::Filter());
     m_osmode = host::GetVarInt(L"OSMODE");
 }
@@ -316,6 +319,9 @@ void CDrag::Destruct(double angbase, int shortcutMenu)
     host::InputPointManager& points = host::InputPoints();
     if (points.CurrentFilter() == &hostutil::drag::Filter())
         (void)points.RevokeFilter(&hostutil::drag::Filter());
+    if (Shared().displacedFilter != nullptr && points.CurrentFilter() == nullptr)
+        (void)points.RegisterFilter(Shared().displacedFilter);
+    Shared().displacedFilter = nullptr;
     if (m_lockActivation != 0)
         (void)host::DocumentManager::Get().EnableActivation();
     if (Shared().toolTip != nullptr) {

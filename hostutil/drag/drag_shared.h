@@ -26,9 +26,10 @@ struct ClassState {
     std::vector<host::Point3d> autoPoints;
     host::ObjectIdList autoIds;
     host::Document* activeDocument = nullptr;
-    CDrag* running = nullptr;       // the drag in its loop
-    CDrag* filterDrag = nullptr;    // the drag the input-point filter serves
-    CToolTipEx* toolTip = nullptr;  // tooltip of the running drag
+    CDrag* running = nullptr;                           // the drag in its loop
+    CDrag* filterDrag = nullptr;                        // the drag the input-point filter serves
+    host::InputPointFilter* displacedFilter = nullptr;  // registered before the drag began
+    CToolTipEx* toolTip = nullptr;                      // tooltip of the running drag
     host::Entity* xDimension = nullptr;
     host::Entity* yDimension = nullptr;
     // Points the filter kept from the host's last input point.

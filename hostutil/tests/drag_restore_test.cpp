@@ -121,6 +121,34 @@ TEST_F(DragTest, EveryEndPutsTheSwitchesBack)
     }
 }
 
+class OtherFilter : public host::InputPointFilter {
+public:
+    host::Status Process(const host::InputPoint&, host::Point3d&, bool&, bool&) override
+    {
+        return host::Status::Ok;
+    }
+};
+
+TEST_F(DragTest, AFilterRegisteredBeforeTheDragIsGivenBack)
+{
+    OtherFilter other;
+    ASSERT_EQ(host::InputPoints().RegisterFilter(&other), host::Status::Ok);
+    RecordingWindow owner("owner");
+    host::InputPointFilter* during = nullptr;
+    owner.replies[DRAGMSG_CANCEL] = [&](dragdata&, host::WParam) -> host::LResult {
+        during = host::InputPoints().CurrentFilter();
+        return 0;
+    };
+    CDrag drag;
+    drag.Append(PreviewLine());
+    Esc();
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
+    EXPECT_NE(during, nullptr);
+    EXPECT_NE(during, &other);
+    EXPECT_EQ(host::InputPoints().CurrentFilter(), &other);
+    (void)host::InputPoints().RevokeFilter(&other);
+}
+
 TEST_F(DragTest, TheUsersElevationSurvivesTheDragObject)
 {
     struct Case {
