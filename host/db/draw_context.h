@@ -21,7 +21,7 @@
 namespace host {
 
 // A primitive's resolved look: a colour index 1-255 (7 = the foreground) or a true colour, the
-// layer it ends up on, its linetype and line weight as set, and whether polygons fill.
+// layer it ends up on, its linetype and line weight as set.
 struct DrawLook {
     Color color = Color::FromIndex(7);
     std::wstring layer = L"0";

@@ -11,6 +11,7 @@
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
