@@ -15,6 +15,8 @@ namespace host {
 
 // DXF group 172.
 enum class MLeaderContent : int { None = 0, Block = 1, MText = 2 };
+// How the text lines up against the landing (DXF group 175).
+enum class MLeaderTextAlignment : int { Left = 0, Center = 1, Right = 2 };
 
 // A leader line: vertices from the arrow tip toward the landing point (which closes the line).
 struct MLeaderLine {
@@ -44,6 +46,15 @@ public:
     Result<int> AddLeaderLine(int leaderIndex, std::vector<Point3d> vertices);
     Status RemoveLeader(int leaderIndex);
     const std::vector<MLeaderBranch>& Leaders() const { return m_leaders; }
+    // Moves the end of a leader line: the leader's landing point, where its lines end. The
+    // content follows (ArrangeContent). InvalidInput for a bad leader or line index.
+    Status SetLastVertex(int leaderIndex, int lineIndex, const Point3d& point);
+    // InvalidInput for a bad index or a zero direction.
+    Status SetDoglegDirection(int leaderIndex, const Vector3d& direction);
+    // Puts the content at the first leader's landing: past the dogleg and the landing gap, the
+    // text on the side its alignment says and at the height its attachment on that side says; a
+    // block's base point at the dogleg's end. Nothing without a leader.
+    Status ArrangeContent();
 
     // Null: the default closed arrow.
     ObjectId ArrowBlockId() const { return m_arrowBlockId; }
@@ -71,6 +82,9 @@ public:
     int TextRightAttachment() const { return m_rightAttachment; }
     Status SetTextRightAttachment(int attachment);
 
+    MLeaderTextAlignment TextAlignment() const { return m_textAlignment; }
+    Status SetTextAlignment(MLeaderTextAlignment alignment);
+
     bool HasDogleg() const { return m_dogleg; }
     Status SetDogleg(bool on);
     double DoglegLength() const { return m_doglegLength; }
@@ -92,8 +106,10 @@ public:
     Result<Extents3d> GeomExtents() const override;
     // NotApplicable for a non-uniform scale.
     Status TransformBy(const Matrix3d& m) override;
-    // Leader lines (closed by the landing point) and doglegs as lines, arrowheads, and the
-    // content as an MText or a block reference.
+    // Each leader line as a light-weight polyline from the arrowhead's base (the tip when the
+    // arrow is longer than the first segment) to the landing point, doglegs as lines,
+    // arrowheads, and the content as an MText (aligned as TextAlignment says) or a block
+    // reference.
     Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     // Subclass "AcDbMLeader": 270, the context data (300 CONTEXT_DATA{ ... 302 LEADER{ ... 304
@@ -116,6 +132,7 @@ private:
     ObjectId m_blockContentId;
     int m_leftAttachment = 1;
     int m_rightAttachment = 1;
+    MLeaderTextAlignment m_textAlignment = MLeaderTextAlignment::Left;
     bool m_dogleg = true;
     double m_doglegLength = 2.5;
     double m_landingGap = 0.625;

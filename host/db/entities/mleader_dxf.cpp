@@ -56,7 +56,7 @@ void MLeader::AppendDxfFields(CodedList& out) const
     out.push_back({145, m_landingGap});
     out.push_back({174, static_cast<std::int16_t>(m_leftAttachment)});
     out.push_back({175, static_cast<std::int16_t>(m_rightAttachment)});
-    out.push_back({176, std::int16_t{0}});
+    out.push_back({176, static_cast<std::int16_t>(m_textAlignment)});
     out.push_back({177, std::int16_t{0}});
     out.push_back({290, static_cast<std::int16_t>(hasText)});
     if (hasText) {
@@ -123,7 +123,7 @@ void MLeader::AppendDxfFields(CodedList& out) const
     out.push_back({173, static_cast<std::int16_t>(m_leftAttachment)});
     out.push_back({95, static_cast<std::int32_t>(m_rightAttachment)});
     out.push_back({174, std::int16_t{1}});  // horizontal text
-    out.push_back({175, std::int16_t{1}});
+    out.push_back({175, static_cast<std::int16_t>(m_textAlignment)});
     out.push_back({92, kByBlockColor});
     out.push_back({292, std::int16_t{0}});
     if (hasBlock && !m_blockContentId.IsNull())
@@ -131,7 +131,8 @@ void MLeader::AppendDxfFields(CodedList& out) const
     out.push_back({93, kByBlockColor});
     out.push_back({10, Point3d(1, 1, 1)});  // block scale
     out.push_back({43, m_rotationRad});
-    out.push_back({176, std::int16_t{0}});
+    // Blocks connect at their base point.
+    out.push_back({176, std::int16_t{1}});
     out.push_back({293, std::int16_t{0}});
 }
 
@@ -266,6 +267,13 @@ Status MLeader::ReadDxfFields(const DxfRecord& record)
             case 95:
                 m_rightAttachment = IntOf(g.value).value_or(1);
                 break;
+            case 175: {
+                const int alignment = IntOf(g.value).value_or(0);
+                m_textAlignment = alignment >= 0 && alignment <= 2
+                                      ? static_cast<MLeaderTextAlignment>(alignment)
+                                      : MLeaderTextAlignment::Left;
+                break;
+            }
             case 344:
                 m_blockContentId = IdOf(g.value).value_or(m_blockContentId);
                 break;

@@ -5,6 +5,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/entities/solid.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/geom/angles.h"
@@ -49,14 +50,15 @@ TEST(MLeader, RefusesBadIndexesAndValues)
     EXPECT_EQ(note.RemoveLeader(1), Status::InvalidInput);
 }
 
-TEST(MLeader, ExplodesIntoLinesArrowheadsAndText)
+TEST(MLeader, ExplodesIntoLeaderPolylinesArrowheadsAndText)
 {
     auto note = MakeNote();
     std::vector<std::unique_ptr<Entity>> parts;
     ASSERT_EQ(note->Explode(parts), Status::Ok);
-    int lines = 0, arrows = 0, texts = 0;
+    int lines = 0, polylines = 0, arrows = 0, texts = 0;
     for (const auto& part : parts) {
         lines += Cast<Line>(part.get()) != nullptr;
+        polylines += Cast<Polyline>(part.get()) != nullptr;
         arrows += Cast<Solid>(part.get()) != nullptr;
         if (const auto* text = Cast<MText>(part.get())) {
             ++texts;
@@ -64,8 +66,9 @@ TEST(MLeader, ExplodesIntoLinesArrowheadsAndText)
             ExpectPointNear(text->Location(), Point3d(20, 11, 0));
         }
     }
-    // Segments: 2 + 1 + 1 (each line closed by its landing point), 2 doglegs; one arrow per line.
-    EXPECT_EQ(lines, 4 + 2);
+    // One polyline per leader line (closed by its landing point), 2 doglegs; one arrow per line.
+    EXPECT_EQ(polylines, 3);
+    EXPECT_EQ(lines, 2);
     EXPECT_EQ(arrows, 3);
     EXPECT_EQ(texts, 1);
 
@@ -73,7 +76,94 @@ TEST(MLeader, ExplodesIntoLinesArrowheadsAndText)
     ASSERT_EQ(note->SetDogleg(false), Status::Ok);
     parts.clear();
     ASSERT_EQ(note->Explode(parts), Status::Ok);
-    EXPECT_EQ(parts.size(), 4u + 3u);
+    EXPECT_EQ(parts.size(), 3u + 3u);
+}
+
+TEST(MLeader, ExplodedLeaderLineStartsWhereTheArrowheadEnds)
+{
+    MLeader note;
+    ASSERT_TRUE(note.AddLeader(Point3d(10, 0, 5), Vector3d(1, 0, 0)));
+    ASSERT_TRUE(note.AddLeaderLine(0, {Point3d(0, 0, 5)}));
+    ASSERT_EQ(note.SetArrowSize(2.5), Status::Ok);
+    ASSERT_EQ(note.SetContentKind(MLeaderContent::None), Status::Ok);
+    ASSERT_EQ(note.SetDogleg(false), Status::Ok);
+    std::vector<std::unique_ptr<Entity>> parts;
+    ASSERT_EQ(note.Explode(parts), Status::Ok);
+    const Polyline* line = nullptr;
+    for (const auto& part : parts)
+        if (const auto* p = Cast<Polyline>(part.get()))
+            line = p;
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->NumVerts(), 2);
+    ExpectPointNear(*line->PointAt(0), Point3d(2.5, 0, 5));
+    ExpectPointNear(*line->PointAt(1), Point3d(10, 0, 5));
+
+    // An arrow longer than the segment leaves the line at the tip.
+    ASSERT_EQ(note.SetArrowSize(20.0), Status::Ok);
+    parts.clear();
+    ASSERT_EQ(note.Explode(parts), Status::Ok);
+    for (const auto& part : parts)
+        if (const auto* p = Cast<Polyline>(part.get()))
+            ExpectPointNear(*p->PointAt(0), Point3d(0, 0, 5));
+}
+
+TEST(MLeader, ContentFollowsTheLandingByAlignmentAttachmentDoglegAndGap)
+{
+    // Text of height 2 meeting a landing at (10, 0); depth is how far the attachment line lies
+    // below the text's top (line pitch 5/3 of the height).
+    struct Case {
+        const char* name;
+        const wchar_t* text;
+        MLeaderTextAlignment alignment;
+        Vector3d dogleg;
+        bool doglegOn;
+        int attachment;
+        Point3d expected;
+    };
+    const double twoLines = 2.0 + 10.0 / 3.0;
+    const Case cases[] = {
+        {"left, middle of top line", L"A", MLeaderTextAlignment::Left, {1, 0, 0}, true, 1,
+         {14, 1, 0}},
+        {"left, top of top line, no dogleg", L"A", MLeaderTextAlignment::Left, {1, 0, 0}, false,
+         0, {11, 0, 0}},
+        {"right, bottom of bottom line", L"A\\PB", MLeaderTextAlignment::Right, {-1, 0, 0}, true,
+         4, {6, twoLines, 0}},
+        {"right, middle of text", L"A\\PB", MLeaderTextAlignment::Right, {-1, 0, 0}, true, 2,
+         {6, twoLines / 2.0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MLeader note;
+        ASSERT_TRUE(note.AddLeader(Point3d(0, 0, 0), c.dogleg));
+        ASSERT_TRUE(note.AddLeaderLine(0, {Point3d(-5, -5, 0)}));
+        ASSERT_EQ(note.SetMTextContents(c.text), Status::Ok);
+        ASSERT_EQ(note.SetTextHeight(2.0), Status::Ok);
+        ASSERT_EQ(note.SetDogleg(c.doglegOn), Status::Ok);
+        ASSERT_EQ(note.SetDoglegLength(3.0), Status::Ok);
+        ASSERT_EQ(note.SetLandingGap(1.0), Status::Ok);
+        ASSERT_EQ(note.SetTextAlignment(c.alignment), Status::Ok);
+        ASSERT_EQ(note.SetTextLeftAttachment(c.attachment), Status::Ok);
+        ASSERT_EQ(note.SetTextRightAttachment(c.attachment), Status::Ok);
+        ASSERT_EQ(note.SetLastVertex(0, 0, Point3d(10, 0, 0)), Status::Ok);
+        ExpectPointNear(note.Leaders()[0].landingPoint, Point3d(10, 0, 0));
+        ExpectPointNear(note.ContentLocation(), c.expected);
+    }
+}
+
+TEST(MLeader, BlockContentSitsAtTheDoglegEnd)
+{
+    MLeader note;
+    ASSERT_TRUE(note.AddLeader(Point3d(0, 0, 0), Vector3d(1, 0, 0)));
+    ASSERT_TRUE(note.AddLeaderLine(0, {Point3d(-5, -5, 0)}));
+    ASSERT_EQ(note.SetContentKind(MLeaderContent::Block), Status::Ok);
+    ASSERT_EQ(note.SetDoglegLength(4.0), Status::Ok);
+    ASSERT_EQ(note.SetDoglegDirection(0, Vector3d(0, -2, 0)), Status::Ok);
+    ASSERT_EQ(note.SetLastVertex(0, 0, Point3d(3, 3, 0)), Status::Ok);
+    ExpectPointNear(note.ContentLocation(), Point3d(3, -1, 0));
+
+    EXPECT_EQ(note.SetLastVertex(0, 1, Point3d()), Status::InvalidInput);
+    EXPECT_EQ(note.SetLastVertex(1, 0, Point3d()), Status::InvalidInput);
+    EXPECT_EQ(note.SetDoglegDirection(0, Vector3d()), Status::InvalidInput);
 }
 
 TEST(MLeader, FollowsAUniformTransformationOnly)
@@ -98,6 +188,7 @@ TEST(MLeader, WritesTheContextStructureAndReadsItBack)
     auto note = MakeNote();
     ASSERT_EQ(note->SetArrowSize(3.0), Status::Ok);
     ASSERT_EQ(note->SetTextLeftAttachment(4), Status::Ok);
+    ASSERT_EQ(note->SetTextAlignment(MLeaderTextAlignment::Right), Status::Ok);
     CodedList groups;
     note->AppendDxfFields(groups);
     // Markers nest: context { leader { line } { line } } { leader { line } }.
@@ -127,6 +218,7 @@ TEST(MLeader, WritesTheContextStructureAndReadsItBack)
     EXPECT_DOUBLE_EQ(back->ArrowSize(), 3.0);
     EXPECT_DOUBLE_EQ(back->DoglegLength(), 2.0);
     EXPECT_EQ(back->TextLeftAttachment(), 4);
+    EXPECT_EQ(back->TextAlignment(), MLeaderTextAlignment::Right);
 
     // A context without its closing brace is refused.
     CodedList cut(groups.begin(), std::find_if(groups.begin(), groups.end(),
