@@ -36,10 +36,20 @@ void WriteRecord(host::ObjectId id, const wchar_t* app, const host::StringList& 
 
 }  // namespace
 
-RouteDrawingBuilder::RouteDrawingBuilder() : m_db(host::Database::CreateDefault())
+RouteDrawingBuilder::RouteDrawingBuilder() : m_own(host::Database::CreateDefault()), m_db(&*m_own)
 {
-    host::SetWorkingDatabase(&m_db);
-    auto layers = m_db.OpenForWrite<host::LayerTable>(m_db.LayerTableId());
+    host::SetWorkingDatabase(m_db);
+    AddLayers();
+}
+
+RouteDrawingBuilder::RouteDrawingBuilder(host::Database& drawing) : m_db(&drawing)
+{
+    AddLayers();
+}
+
+void RouteDrawingBuilder::AddLayers()
+{
+    auto layers = m_db->OpenForWrite<host::LayerTable>(m_db->LayerTableId());
     for (const std::wstring& name :
          {KXCONECT_LAYER, KXLENGTH_LAYER, KXHIDE_LAYER, STANDPIPE_LAYER, std::wstring(L"1"),
           std::wstring(L"2"), std::wstring(L"PIPE")}) {
@@ -50,7 +60,7 @@ RouteDrawingBuilder::RouteDrawingBuilder() : m_db(host::Database::CreateDefault(
 
 RouteDrawingBuilder::~RouteDrawingBuilder()
 {
-    if (host::WorkingDatabase() == &m_db)
+    if (m_own && host::WorkingDatabase() == m_db)
         host::SetWorkingDatabase(nullptr);
 }
 
@@ -58,13 +68,13 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
 {
     host::ObjectId block;
     {
-        auto table = m_db.OpenForWrite<host::BlockTable>(m_db.BlockTableId());
+        auto table = m_db->OpenForWrite<host::BlockTable>(m_db->BlockTableId());
         auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
         EXPECT_TRUE(added);
         block = *added;
     }
     {
-        auto definition = m_db.OpenForWrite<host::BlockRecord>(block);
+        auto definition = m_db->OpenForWrite<host::BlockRecord>(block);
         for (const host::Point3d& p : spec.connectMarks)
             definition->AppendEntity(
                 OnLayer(std::make_unique<host::PointEntity>(p), KXCONECT_LAYER));
@@ -90,7 +100,7 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
         reference->SetLayer(spec.layer);
     host::ObjectId id;
     {
-        auto space = m_db.OpenForWrite<host::BlockRecord>(m_db.ModelSpaceId());
+        auto space = m_db->OpenForWrite<host::BlockRecord>(m_db->ModelSpaceId());
         auto added = space->AppendEntity(std::move(reference));
         EXPECT_TRUE(added);
         id = *added;
@@ -143,12 +153,12 @@ host::ObjectId RouteDrawingBuilder::Group(const std::wstring& name,
 {
     host::ObjectId id;
     {
-        auto groups = m_db.OpenForWrite<host::Dictionary>(m_db.GroupDictionaryId());
+        auto groups = m_db->OpenForWrite<host::Dictionary>(m_db->GroupDictionaryId());
         auto added = groups->SetAt(name, std::make_unique<host::Group>(name, selectable));
         EXPECT_TRUE(added);
         id = *added;
     }
-    auto group = m_db.OpenForWrite<host::Group>(id);
+    auto group = m_db->OpenForWrite<host::Group>(id);
     for (host::ObjectId member : members)
         EXPECT_EQ(group->Append(member), host::Status::Ok);
     return id;

@@ -35,12 +35,15 @@ struct PartSpec {
 
 class RouteDrawingBuilder {
 public:
+    // A drawing of its own, made the host's working drawing while the builder lives.
     RouteDrawingBuilder();
+    // Builds into a drawing someone else owns (a document's).
+    explicit RouteDrawingBuilder(host::Database& drawing);
     ~RouteDrawingBuilder();
     RouteDrawingBuilder(const RouteDrawingBuilder&) = delete;
     RouteDrawingBuilder& operator=(const RouteDrawingBuilder&) = delete;
 
-    host::Database& Db() { return m_db; }
+    host::Database& Db() { return *m_db; }
 
     host::ObjectId Place(const PartSpec& spec);
     // A straight route piece from a to b: connection marks at both ends, kind and width records.
@@ -56,7 +59,10 @@ public:
                          bool selectable = true);
 
 private:
-    host::Database m_db;
+    void AddLayers();
+
+    std::optional<host::Database> m_own;
+    host::Database* m_db;
 };
 
 // The sample route drawing (see route_drawing_builder.cpp for the layout).
