@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     FuzzReader reader(bytes, (mode & 4) != 0, mode & 3);
     std::size_t budget = 200000;
+    reader.ResetInsertBudget();
     volatile double sink = reader.Expand(reader.Entities(), budget);
     (void)sink;
     std::wstring field;

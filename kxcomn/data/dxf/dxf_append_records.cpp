@@ -24,6 +24,8 @@ void CAcadDxf::AppendEntity(const CTable<CEnt>* records, host::BlockRecord& targ
     if (records == nullptr)
         return;
     using namespace kxcomn::detail;
+    if (InsertStack().empty())
+        ResetInsertBudget();
     PartLayerRules rules;
     rules.displayMode = displayMode;
     rules.scaleLayersOn = ScaleLayersOn();

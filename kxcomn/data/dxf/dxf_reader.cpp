@@ -159,8 +159,6 @@ const CBlock* DxfFileReader::FindBlock(std::wstring_view name) const
 
 bool DxfFileReader::PushInsert(const CInsert& insert)
 {
-    if (m_insertStack.empty())
-        m_expansions = 0;
     if (m_insertStack.size() >= kMaxInsertDepth || m_expansions >= kMaxInsertExpansions)
         return false;
     for (const CInsert* open : m_insertStack) {

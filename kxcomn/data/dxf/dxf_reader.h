@@ -64,12 +64,13 @@ public:
     const CBlock* FindBlock(std::wstring_view name) const;
 
     // Inserts whose blocks are being expanded, innermost last. Push refuses (false) an insert whose
-    // block is already being expanded (a block that inserts itself, directly or through others)
-    // and any nesting deeper than kMaxInsertDepth.
-    // A top-level insert expands at most kMaxInsertExpansions inserts in all, so that blocks that
-    // insert each other many times cannot multiply without end.
+    // block is already being expanded (a block that inserts itself, directly or through others),
+    // any nesting deeper than kMaxInsertDepth, and any insert past kMaxInsertExpansions since the
+    // last ResetInsertBudget, so that blocks inserting each other many times cannot multiply
+    // without end. Callers reset the budget when they start on a whole drawing.
     static constexpr std::size_t kMaxInsertDepth = 32;
     static constexpr std::size_t kMaxInsertExpansions = 100000;
+    void ResetInsertBudget() { m_expansions = 0; }
     bool PushInsert(const CInsert& insert);
     void PopInsert();
     const std::vector<const CInsert*>& InsertStack() const { return m_insertStack; }
@@ -148,7 +149,7 @@ private:
     std::int64_t m_int = 0;
     int m_binaryKind = 0;       // DxfValueKind of the current binary value
     bool m_atEnd = false;
-    std::size_t m_expansions = 0;  // inserts expanded under the current top-level insert
+    std::size_t m_expansions = 0;  // inserts expanded since the last ResetInsertBudget
     std::wstring m_sourceName;
     std::wstring m_loadError;
 };

@@ -367,5 +367,40 @@ TEST(DxfReader, InsertStackRefusesABlockAlreadyBeingExpandedAndComposesPlacement
     EXPECT_TRUE(reader.InsertTransform().IsIdentity());
 }
 
+// Counts the inserts the stack lets through when every insert of the records is expanded.
+std::size_t ExpandAll(DxfFileReader& reader, const CTable<CEnt>& records)
+{
+    std::size_t count = 0;
+    for (const auto& r : records) {
+        if (r->type != DXF_INSERT)
+            continue;
+        const auto& insert = static_cast<const CInsert&>(*r);
+        const CBlock* block = reader.FindBlock(insert.blockName);
+        if (block == nullptr || !reader.PushInsert(insert))
+            continue;
+        count += 1 + ExpandAll(reader, *block);
+        reader.PopInsert();
+    }
+    return count;
+}
+
+TEST(DxfReader, BlocksInsertingEachOtherManyTimesStopAtTheBudget)
+{
+    // B0 inserts B1 twice, B1 inserts B2 twice ... 2^18 expansions in all without a limit.
+    std::string compact = "0 SECTION|2 BLOCKS";
+    for (int i = 0; i < 18; ++i) {
+        compact += "|0 BLOCK|2 B" + std::to_string(i) + "|0 INSERT|2 B" + std::to_string(i + 1) +
+                   "|0 INSERT|2 B" + std::to_string(i + 1) + "|0 ENDBLK";
+    }
+    compact += "|0 ENDSEC|0 SECTION|2 ENTITIES|0 INSERT|2 B0|0 ENDSEC|0 EOF";
+    BytesReader reader(Pairs(compact));
+    ASSERT_EQ(reader.Blocks().GetCount(), 18u);
+    reader.ResetInsertBudget();
+    EXPECT_EQ(ExpandAll(reader, reader.Entities()), DxfFileReader::kMaxInsertExpansions);
+    EXPECT_EQ(ExpandAll(reader, reader.Entities()), 0u);
+    reader.ResetInsertBudget();
+    EXPECT_EQ(ExpandAll(reader, reader.Entities()), DxfFileReader::kMaxInsertExpansions);
+}
+
 }  // namespace
 }  // namespace kxcomn_test
