@@ -8,6 +8,7 @@
 #include "host/base/format.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/document_view.h"
 #include "host/editor/input_points.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/angles.h"
@@ -262,19 +263,19 @@ void CDrag::UpdateTooltip()
     m_toolInfo.text = m_readout + L"  ";
     host::Send(tip->Handle(), host::msg::kToolTipUpdateTipText, 0,
                reinterpret_cast<host::LParam>(&m_toolInfo));
-    const host::PointPx cursor = host::CursorPos();
-    host::RectPx margin;
-    tip->GetMargin(margin);
-    const host::RectPx rect = tip->Handle().ScreenRect();
-    const int height = rect.bottom - rect.top;
-    const host::PointPx at{cursor.x + 5, cursor.y + height + margin.bottom - margin.top - 5};
+    // Where the cursor is: the pixel of the last raw input point in the drawing's view (the
+    // host's queued cursor moves do not move the system cursor).
+    host::Document* doc = host::DocumentManager::Get().Current();
+    const host::PointPx cursor =
+        doc != nullptr && !doc->ViewHandle().IsNull()
+            ? host::DrawingToScreenPixels(doc->ViewHandle(), Shared().lastRaw)
+            : host::CursorPos();
     bool hide = false;
     if (m_pWnd != nullptr && !m_pWnd->Handle().IsNull() && m_pWnd->Handle().IsVisible()) {
         const host::RectPx owner = m_pWnd->Handle().ScreenRect();
         hide = cursor.x >= owner.left && cursor.x < owner.right && cursor.y >= owner.top &&
                cursor.y < owner.bottom;
     }
-    host::Document* doc = host::DocumentManager::Get().Current();
     if (!hide && doc != nullptr && !doc->ViewHandle().IsNull()) {
         const host::RectPx view = doc->ViewHandle().ScreenRect();
         hide = !(cursor.x >= view.left && cursor.x < view.right && cursor.y >= view.top &&
@@ -284,7 +285,12 @@ void CDrag::UpdateTooltip()
         tip->TrackActivate(false, &m_toolInfo);
         return;
     }
-    tip->TrackPosition(at);
+    // Shown first, so that the height below is the height of the text it shows now.
     if (!tip->Handle().IsVisible())
         tip->TrackActivate(true, &m_toolInfo);
+    host::RectPx margin;
+    tip->GetMargin(margin);
+    const host::RectPx rect = tip->Handle().ScreenRect();
+    const int height = rect.bottom - rect.top;
+    tip->TrackPosition({cursor.x + 5, cursor.y + height + margin.bottom - margin.top - 5});
 }

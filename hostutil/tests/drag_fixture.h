@@ -18,6 +18,7 @@
 #include "host/ui/key_state.h"
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
+#include "host/ui/window_handle.h"
 #include "host/ui/windows.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,10 @@
 // and the readout text, and how the lock keywords change the state.
 #include "drag_fixture.h"
 #include "hostutil/drag/drag_filter.h"
+#include "hostutil/tooltip_window.h"
 
 #include "host/db/entities/circle.h"
+#include "host/editor/document_view.h"
 
 #include <cmath>
 
@@ -377,6 +379,64 @@ TEST_F(DragTest, LineKeywordTakesAPickedLineAndRefusesOtherObjects)
     EXPECT_EQ(drag.m_lineId, line);
     EXPECT_TRUE(drag.m_guidePoint2.IsEqualTo(host::Point3d(50, 0, 0)));
     EXPECT_EQ(drag.m_dispMode, 1);
+}
+
+}  // namespace
+}  // namespace hostutil_drag_test
+
+namespace hostutil_drag_test {
+namespace {
+
+TEST_F(DragTest, TheReadoutTipFollowsTheCursorInsideTheView)
+{
+    struct Case {
+        const char* name;
+        host::Point3d cursor;  // drawing units: one pixel each from the view's corner
+        bool visible;
+    };
+    const Case cases[] = {
+        {"inside the view", {100, 100, 0}, true},
+        {"outside the view", {-30, -30, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDrag drag;
+        RecordingWindow owner("owner");
+        RecordingWindow notify("notify");
+        CDrag::notifyWnd(&notify);
+        bool visible = !c.visible;
+        host::RectPx tipRect{};
+        host::RectPx margin{};
+        host::PointPx cursor{};
+        int samples = 0;
+        owner.replies[DRAGMSG_START] = [&](dragdata&, host::WParam) -> host::LResult {
+            drag.DistEnabled(1, 0, 1, 0, 5, 1, nullptr, 1);
+            drag.SetBasePoint(host::Point3d(0, 0, 0));
+            return 0;
+        };
+        // At the next sample the tip shows what the update before it left.
+        notify.replies[DRAGMSG_SAMPLE] = [&](dragdata&, host::WParam) -> host::LResult {
+            if (++samples == 2) {
+                visible = drag.m_pToolTip->Handle().IsVisible();
+                tipRect = drag.m_pToolTip->Handle().ScreenRect();
+                drag.m_pToolTip->GetMargin(margin);
+            }
+            return 0;
+        };
+        cursor = host::DrawingToScreenPixels(Doc().ViewHandle(), c.cursor);
+        drag.Append(PreviewLine());
+        Push(host::CursorMove{c.cursor});
+        Push(host::CursorMove{{c.cursor.x + 1, c.cursor.y, 0}});
+        Esc();
+        EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
+        EXPECT_EQ(visible, c.visible);
+        if (c.visible) {
+            const int height = tipRect.bottom - tipRect.top;
+            EXPECT_EQ(tipRect.left, cursor.x + 5);
+            EXPECT_EQ(tipRect.top, cursor.y + height + margin.bottom - margin.top - 5);
+        }
+        CDrag::notifyWnd(nullptr);
+    }
 }
 
 }  // namespace
