@@ -74,7 +74,8 @@ bool CandidateIndex::Touching(host::ObjectId part, int classFilter, int kindFilt
             const auto* points = m_facts.Points(candidate);
             if (points == nullptr || points->empty() || NearestOf(*points, p).second > m_tolerance)
                 continue;
-            if (!PassesClassFilter(m_facts.Name(candidate), classFilter))
+            if (classFilter >= 1 && classFilter <= 6 &&
+                !PassesClassFilter(m_facts.Name(candidate), classFilter))
                 continue;
             if (kindFilter != 0) {
                 const int kind = m_facts.Kind(candidate);

@@ -18,37 +18,70 @@ namespace {
 
 using Points = std::vector<host::Point3d>;
 
-// Positions of the marks on the layer, relative to the definition's origin in x and y.
-std::optional<Points> MarksOf(host::ObjectId block, std::wstring_view layer)
+// The marks on the layer of a block definition, in its coordinates, and its origin.
+struct Marks {
+    Points points;
+    host::Point3d origin;
+};
+
+// Fills marks; false when the definition cannot be read.
+bool ReadMarks(host::ObjectId block, std::wstring_view layer, Marks& marks)
 {
     auto definition = host::OpenForRead<host::BlockRecord>(block);
     if (!definition)
-        return std::nullopt;
-    const host::Point3d origin = definition->Origin();
+        return false;
+    marks.origin = definition->Origin();
+    marks.points.clear();
     const host::ObjectIdList ids = definition->EntityIds();
     definition.Close();
-    Points marks;
     for (host::ObjectId id : ids) {
         auto mark = host::OpenForRead<host::PointEntity>(id);
-        if (!mark || host::CompareCaseless(mark->Layer(), layer) != 0)
+        if (!mark || (mark->Layer() != layer && host::CompareCaseless(mark->Layer(), layer) != 0))
             continue;
-        host::Point3d p = mark->Position();
-        p.x -= origin.x;
-        p.y -= origin.y;
-        marks.push_back(p);
+        marks.points.push_back(mark->Position());
     }
+    return true;
+}
+
+std::optional<Marks> MarksOf(host::ObjectId block, std::wstring_view layer)
+{
+    Marks marks;
+    if (!ReadMarks(block, layer, marks))
+        return std::nullopt;
     return marks;
 }
 
-int CollectWorld(const host::BlockReference& reference, std::wstring_view layer, Points& points)
+// Marks relative to the definition's origin in x and y, z set to 0.
+Points DefinitionRelative(const Marks& marks)
 {
-    const auto marks = MarksOf(reference.BlockRecordId(), layer);
-    if (!marks)
-        return -1;
+    Points relative;
+    for (const host::Point3d& p : marks.points)
+        relative.push_back({p.x - marks.origin.x, p.y - marks.origin.y, 0.0});
+    return relative;
+}
+
+// World positions of the marks where the reference shows them (the block transform takes the
+// definition's origin to the insertion point).
+void AppendWorld(const host::BlockReference& reference, const Marks& marks, Points& points)
+{
+    const host::Vector3d& normal = reference.Normal();
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0) {
+        // The common case of a part drawn flat: insertion point, rotation about Z and scale,
+        // without building the general matrix for every part a search reads.
+        const double c = std::cos(reference.RotationRad()), s = std::sin(reference.RotationRad());
+        const host::Scale3d& scale = reference.ScaleFactors();
+        const host::Point3d& at = reference.Position();
+        for (const host::Point3d& p : marks.points) {
+            const double x = (p.x - marks.origin.x) * scale.sx;
+            const double y = (p.y - marks.origin.y) * scale.sy;
+            const double z = (p.z - marks.origin.z) * scale.sz;
+            points.push_back({at.x + c * x - s * y, at.y + s * x + c * y, at.z + z});
+        }
+        return;
+    }
     const host::Matrix3d transform = reference.BlockTransform();
-    for (host::Point3d p : *marks)
+    for (host::Point3d p : marks.points)
         points.push_back(p.TransformBy(transform));
-    return 0;
 }
 
 bool IsRoutePiece(const std::wstring& name)
@@ -62,22 +95,26 @@ int ConnectPointsOfReference(const host::Entity* entity, Points& points, const w
     const auto* reference = host::Cast<host::BlockReference>(entity);
     if (reference == nullptr || layer == nullptr)
         return -1;
-    if (!host::OpenForRead<host::BlockRecord>(reference->BlockRecordId()))
+    // Searches read thousands of parts in a row; one buffer for their marks saves an allocation
+    // per part. Everything runs on the host's main thread.
+    static thread_local Marks scratch;
+    if (!ReadMarks(reference->BlockRecordId(), layer, scratch))
         return -1;
+    const Marks* marks = &scratch;
     std::wstring name;
     const bool nameRead = partName != nullptr;
     if (nameRead) {
         name = PartNameOf(entity);
         *partName = name;
     }
-    if (CollectWorld(*reference, layer, points) != 0)
-        return -1;
+    AppendWorld(*reference, *marks, points);
     const std::size_t found = points.size();
     if (found < 2 && IsRoutePiece(nameRead ? name : PartNameOf(entity))) {
         points.clear();
         const std::wstring& other =
             host::CompareCaseless(layer, KXLENGTH_LAYER) == 0 ? KXCONECT_LAYER : KXLENGTH_LAYER;
-        CollectWorld(*reference, other, points);
+        if (ReadMarks(reference->BlockRecordId(), other, scratch))
+            AppendWorld(*reference, scratch, points);
         if (points.size() < 2) {
             points.push_back(reference->Position());
             points.push_back(reference->Position());
@@ -139,6 +176,11 @@ std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part)
     if (ConnectPointsOfId(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
         return {};
     return points;
+}
+
+int ReadConnectPoints(host::ObjectId part, std::vector<host::Point3d>& points)
+{
+    return ConnectPointsOfId(part, points, KXCONECT_LAYER.c_str(), nullptr);
 }
 
 }  // namespace kxcomn::route
@@ -222,10 +264,10 @@ int KxComn_GetDragRootAngle(host::ObjectId block, double& angle) noexcept
 {
     return host::Guarded(-1, [&] {
         const auto marks = MarksOf(block, KXCONECT_LAYER);
-        if (!marks || marks->size() < 2)
+        if (!marks || marks->points.size() < 2)
             return -1;
-        host::Point3d a = (*marks)[0], b = (*marks)[1];
-        a.z = b.z = 0;
+        const Points relative = DefinitionRelative(*marks);
+        const host::Point3d a = relative[0], b = relative[1];
         angle = RootComn_Get2PointAngle(b, a);  // from a towards b
         return 0;
     });
@@ -239,10 +281,10 @@ int KxComn_GetDragRootLengthAngle(host::ObjectId block, double& connectLength, d
         const auto length = MarksOf(block, KXLENGTH_LAYER);
         if (!connect || !length)
             return -1;
-        const auto measure = [](Points marks, double& distance, double& angle) {
+        const auto measure = [](const Marks& found, double& distance, double& angle) {
+            const Points marks = DefinitionRelative(found);
             if (marks.size() < 2)
                 return;
-            marks[0].z = marks[1].z = 0;
             distance = marks[0].DistanceTo(marks[1]);
             angle = WholeDegrees(RootComn_Get2PointAngle(marks[1], marks[0]));
         };

@@ -49,5 +49,7 @@ namespace kxcomn::route {
 // Connection points of a part on the connection layer as KxComn_GetConnectPoint gives them;
 // empty when that fails.
 std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part);
+// The same appended to points, with KxComn_GetConnectPoint's result.
+int ReadConnectPoints(host::ObjectId part, std::vector<host::Point3d>& points);
 
 }  // namespace kxcomn::route

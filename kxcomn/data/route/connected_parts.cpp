@@ -27,10 +27,13 @@ bool Holds(const host::ObjectIdList& ids, host::ObjectId id)
 
 bool Passes(PartFacts& facts, host::ObjectId candidate, const Filter& filter)
 {
-    const std::wstring& name = facts.Name(candidate);
-    if (filter.exclusionMask != 0 ? ExcludedByMask(name, filter.exclusionMask)
-                                  : !PassesClassFilter(name, filter.classFilter))
-        return false;
+    if (filter.exclusionMask != 0) {
+        if (ExcludedByMask(facts.Name(candidate), filter.exclusionMask))
+            return false;
+    } else if (filter.classFilter >= 1 && filter.classFilter <= 6) {
+        if (!PassesClassFilter(facts.Name(candidate), filter.classFilter))
+            return false;
+    }
     if (filter.kind != 0) {
         const int kind = facts.Kind(candidate);
         if (kind != filter.kind && kind != 0)
@@ -85,6 +88,7 @@ int GroupTouching(host::ObjectId group, host::ObjectId part, host::ObjectIdList&
     const auto members = GroupMembers(group);
     if (!members)
         return -1;
+    facts.Reserve(members->size() + 1);
     SetCount(count, AppendTouching(facts, part, *tested, *members, filter, out));
     return 0;
 }

@@ -9,12 +9,17 @@
 
 namespace kxcomn::route {
 
+void PartFacts::Reserve(std::size_t parts)
+{
+    m_entries.reserve(parts);
+}
+
 const std::vector<host::Point3d>* PartFacts::Points(host::ObjectId part)
 {
     Entry& entry = m_entries[part];
     if (!entry.points) {
         std::vector<host::Point3d> points;
-        if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) == 0)
+        if (ReadConnectPoints(part, points) == 0)
             entry.points.emplace(std::move(points));
         else
             entry.points.emplace(std::nullopt);

@@ -15,6 +15,7 @@ namespace kxcomn::route {
 
 class PartFacts {
 public:
+    void Reserve(std::size_t parts);
     // Connection points on the connection layer; null when they cannot be read.
     const std::vector<host::Point3d>* Points(host::ObjectId part);
     const std::wstring& Name(host::ObjectId part);

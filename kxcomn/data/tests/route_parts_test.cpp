@@ -86,6 +86,40 @@ TEST_F(ConnectPointTest, WorldPositionsOfTheMarks)
     }
 }
 
+TEST_F(ConnectPointTest, MarksLieWhereTheReferenceShowsThem)
+{
+    // A block whose base point is not its origin, placed turned and scaled: the marks are
+    // reported where they appear in the drawing.
+    PartSpec spec;
+    spec.name = L"KK-BASE";
+    spec.connectMarks = {{10, 0, 0}, {10, 5, 0}};
+    spec.at = {100, 100, 0};
+    spec.rotationDeg = 90;
+    const host::ObjectId part = builder.Place(spec);
+    ASSERT_EQ(host::OpenForWrite<host::BlockRecord>(BlockOf(part))->SetOrigin({10, 0, 0}),
+              host::Status::Ok);
+    ASSERT_EQ(host::OpenForWrite<host::BlockReference>(part)->SetScaleFactors({2, 2, 2}),
+              host::Status::Ok);
+    Points points;
+    host::ObjectId id = part;
+    ASSERT_EQ(KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr), 0);
+    EXPECT_TRUE(SamePoints(points, {{100, 100, 0}, {90, 100, 0}}));
+    // Drawn off the XY plane, the general block transform gives the same places.
+    const host::Vector3d down(0, 0, -1);
+    ASSERT_EQ(host::OpenForWrite<host::BlockReference>(part)->SetNormal(down), host::Status::Ok);
+    points.clear();
+    ASSERT_EQ(KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr), 0);
+    const host::Matrix3d transform =
+        host::OpenForRead<host::BlockReference>(part)->BlockTransform();
+    host::Point3d first(10, 0, 0), second(10, 5, 0);
+    EXPECT_TRUE(SamePoints(points, {first.TransformBy(transform), second.TransformBy(transform)}));
+    // The angle functions measure in the definition, from its origin.
+    double length = 0, angle = 0, unused1 = -1, unused2 = -1;
+    ASSERT_EQ(KxComn_GetDragRootLengthAngle(BlockOf(part), length, angle, unused1, unused2), 0);
+    EXPECT_NEAR(length, 5.0, 1e-9);
+    EXPECT_EQ(angle, 90.0);
+}
+
 TEST_F(ConnectPointTest, LayerNamesIgnoreCaseAndPointsAreAppended)
 {
     Points points{{1, 2, 3}};
