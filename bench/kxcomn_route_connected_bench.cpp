@@ -1,0 +1,30 @@
+// Connected-part search on one piece of a long route group, the query every route edit starts
+// with.
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn_route_bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_ConnectedPartsInGroup(benchmark::State& state)
+{
+    kxcomn_bench::RouteBenchDrawing drawing;
+    const int members = static_cast<int>(state.range(0));
+    host::ObjectIdList chain;
+    for (int i = 0; i < members; ++i)
+        chain.push_back(drawing.Piece(i * 10.0, i * 10.0 + 10.0, 0, 1));
+    const host::ObjectId group = drawing.Group(chain);
+    const host::ObjectId piece = chain[chain.size() / 2];
+    host::ObjectIdList out;
+    int count = 0;
+    for (auto _ : state) {
+        out.clear();
+        benchmark::DoNotOptimize(RootComn_GetConnectBlock(group, piece, out, &count, 1));
+    }
+    if (count != 2)
+        state.SkipWithError("the middle piece should touch two pieces");
+}
+BENCHMARK(BM_ConnectedPartsInGroup)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
