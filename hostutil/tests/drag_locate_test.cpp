@@ -149,8 +149,9 @@ TEST_F(DragTest, PickingAtAcceptedPointsReplaysTheRouteStart)
         c.script();
         EXPECT_EQ(drag.Dynamic(&owner, L"P"), c.result);
         EXPECT_EQ(Log(), c.expected);
-        if (c.pickedAtCancel >= 0)
+        if (c.pickedAtCancel >= 0) {
             EXPECT_EQ(pickedAtCancel, c.pickedAtCancel);
+        }
         EXPECT_TRUE(drag.Data().locate.ids.empty());
         EXPECT_TRUE(host::HighlightedEntities().empty());
         EXPECT_TRUE(drag.m_tempIds.empty());

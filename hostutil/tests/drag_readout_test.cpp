@@ -314,9 +314,10 @@ TEST_F(DragTest, LockKeywordsChangeTheStateAsAnswered)
         Esc();
         EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
         c.check(drag);
-        if (!c.printed.empty())
+        if (!c.printed.empty()) {
             EXPECT_NE(host::Transcript::Get().Text().find(c.printed), std::wstring::npos)
                 << host::ToUtf8(host::Transcript::Get().Text());
+        }
     }
 }
 

@@ -115,8 +115,9 @@ TEST_F(DragTest, EveryEndPutsTheSwitchesBack)
         const std::wstring text = host::Transcript::Get().Text();
         EXPECT_EQ(text.find(L"システム障害を起こしました") != std::wstring::npos, failed);
         ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), failed ? 1u : 0u);
-        if (failed)
+        if (failed) {
             EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].icon, host::MessageBoxIcon::Error);
+        }
         (void)host::SetCurrentUcs(host::Matrix3d());
     }
 }
