@@ -1,0 +1,398 @@
+// Stand duct symbols: the points of the square and round symbols and the symbol block.
+#include "kxcomn/data/route/stand_duct_symbols.h"
+
+#include "hostutil/blocks.h"
+#include "hostutil/entities.h"
+#include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/result.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/symbol_table.h"
+#include "host/geom/angles.h"
+#include "host/geom/point_vector.h"
+
+#include <cmath>
+#include <cwchar>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using host::Point3d;
+
+constexpr double kSquareMarkOffset = 12.5;  // type 2 lines beside the square's diagonal
+constexpr double kOuterMargin = 25.0;       // outer rectangle of the large square symbol
+constexpr double kFixedRadius = 70.0;       // round symbol without the size flag
+constexpr double kFixedOffset = 10.0;
+constexpr double kSizedOffset = 12.5;
+constexpr double kArcStartDeg = 15.0;  // the round outline's gap around 0 degrees
+constexpr double kArcEndDeg = 345.0;
+
+bool IsAbsent(const Point3d& p)
+{
+    return p.IsEqualTo(Point3d::kOrigin);
+}
+
+Point3d Offset(const Point3d& p, double dx, double dy)
+{
+    return {p.x + dx, p.y + dy, p.z};
+}
+
+Point3d Polar(const Point3d& base, double angleDeg, double distance)
+{
+    return host::PolarPoint(base, host::DegToRad(angleDeg), distance);
+}
+
+Point3d Middle(const Point3d& a, const Point3d& b)
+{
+    return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
+}
+
+// Sets mark to where the line a-b meets the line c-d (both unbounded); unchanged when parallel.
+void Cross(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, Point3d& mark)
+{
+    RootComn_IntersectionLineAndLine(a, b, c, d, mark);
+}
+
+// Sets both marks to where the line through p in the direction angleDeg crosses the circle, in
+// the order the intersection gives them; both unchanged unless there are two crossings.
+void Chord(const Point3d& center, double radius, const Point3d& p, double angleDeg, Point3d& first,
+           Point3d& second)
+{
+    std::vector<Point3d> points;
+    const int kLineExtended = 2;
+    if (RootComn_IntersectionCircleAndLine(center, radius, p, Polar(p, angleDeg, 1.0), points,
+                                           kLineExtended) != 0 ||
+        points.size() != 2)
+        return;
+    first = points[0];
+    second = points[1];
+}
+
+struct SquarePoints {
+    Point3d corner[4], copy[4], mark[4], outer[4];
+};
+
+struct RoundPoints {
+    double radius = 0, offset = 0, startDeg = kArcStartDeg, endDeg = kArcEndDeg;
+    Point3d mark[4];
+};
+
+}  // namespace
+
+extern "C" {
+
+int KxComn_KakuStandSauctPointCal(int sizeFlag, int type, double width, double depth,
+                                  double angleDeg, Point3d center, Point3d& corner1,
+                                  Point3d& corner2, Point3d& corner3, Point3d& corner4,
+                                  Point3d& copy1, Point3d& copy2, Point3d& copy3, Point3d& copy4,
+                                  Point3d& mark1, Point3d& mark2, Point3d& mark3, Point3d& mark4,
+                                  Point3d& outer1, Point3d& outer2, Point3d& outer3,
+                                  Point3d& outer4) noexcept
+{
+    return host::Guarded(0, [&] {
+        const double w = width / 2.0;
+        const double d = depth / 2.0;
+        corner1 = {corner1.x - w, corner1.y + d, 0.0};
+        corner2 = {corner2.x + w, corner2.y + d, 0.0};
+        corner3 = {corner3.x - w, corner3.y - d, 0.0};
+        corner4 = {corner4.x + w, corner4.y - d, 0.0};
+        copy1 = corner1;
+        copy2 = corner2;
+        copy3 = corner3;
+        copy4 = corner4;
+
+        switch (type) {
+            case 0:
+                mark1 = corner3, mark2 = corner2, mark3 = corner1, mark4 = corner4;
+                break;
+            case 1:
+                mark1 = corner3, mark2 = corner2;
+                break;
+            case 3:
+                mark1 = corner3, mark2 = corner2, mark3 = center, mark4 = corner4;
+                break;
+            case 2: {
+                // The two lines run beside the diagonal corner 3 - corner 2, so they are measured
+                // from the rectangle's own middle wherever the caller put it.
+                const Point3d middle = Middle(corner3, corner2);
+                const double alphaDeg = host::RadToDeg(std::atan2(depth, width));
+                const Point3d p1 = Polar(middle, alphaDeg + 90.0, kSquareMarkOffset);
+                const Point3d p2 = Polar(p1, alphaDeg, kSquareMarkOffset);
+                const Point3d p3 = Polar(middle, alphaDeg + 270.0, kSquareMarkOffset);
+                const Point3d p4 = Polar(p3, alphaDeg, kSquareMarkOffset);
+                Cross(corner3, corner1, p1, p2, mark1);  // left side
+                Cross(corner1, corner2, p1, p2, mark2);  // top side
+                Cross(corner3, corner4, p3, p4, mark3);  // bottom side
+                Cross(corner4, corner2, p3, p4, mark4);  // right side
+                break;
+            }
+            default:
+                break;
+        }
+
+        if (angleDeg != 0.0) {
+            for (Point3d* p : {&corner1, &corner2, &corner3, &corner4})
+                RootComn_2PointRotation(center, *p, angleDeg);
+            for (Point3d* p : {&mark1, &mark2, &mark3, &mark4})
+                if (!IsAbsent(*p))
+                    RootComn_2PointRotation(center, *p, angleDeg);
+            for (Point3d* p : {&copy1, &copy2, &copy3, &copy4})
+                RootComn_2PointRotation(center, *p, angleDeg);
+        }
+
+        // The margin follows the drawing axes, not the symbol's turn.
+        if (sizeFlag != 0) {
+            outer1 = Offset(corner1, -kOuterMargin, kOuterMargin);
+            outer2 = Offset(corner2, kOuterMargin, kOuterMargin);
+            outer3 = Offset(corner3, -kOuterMargin, -kOuterMargin);
+            outer4 = Offset(corner4, kOuterMargin, -kOuterMargin);
+        }
+        return 0;
+    });
+}
+
+int KxComn_MaruStandSauctPointCal(int sizeFlag, int type, double radius, double angleDeg,
+                                  Point3d center, double& radiusUsed, double& offsetUsed,
+                                  double& startAngleDeg, double& endAngleDeg, Point3d& mark1,
+                                  Point3d& mark2, Point3d& mark3, Point3d& mark4) noexcept
+{
+    return host::Guarded(0, [&] {
+        radiusUsed = sizeFlag != 0 ? radius : kFixedRadius;
+        offsetUsed = sizeFlag != 0 ? kSizedOffset : kFixedOffset;
+        const double r = radiusUsed;
+
+        switch (type) {
+            case 0:
+                Chord(center, r, center, 45.0, mark1, mark2);
+                Chord(center, r, center, 135.0, mark3, mark4);
+                break;
+            case 1:
+                Chord(center, r, center, 45.0, mark1, mark2);
+                break;
+            case 2:
+                Chord(center, r, Polar(center, 135.0, offsetUsed), 45.0, mark1, mark2);
+                Chord(center, r, Polar(center, 315.0, offsetUsed), 45.0, mark3, mark4);
+                break;
+            case 3: {
+                Chord(center, r, center, 45.0, mark1, mark2);
+                Point3d a = mark4, b = mark4;
+                Chord(center, r, center, 135.0, a, b);
+                mark4 = a.x > b.x ? a : b;  // the end at 315 degrees
+                break;
+            }
+            default:
+                break;
+        }
+
+        if (angleDeg != 0.0) {
+            for (Point3d* p : {&mark1, &mark2, &mark3, &mark4})
+                if (!IsAbsent(*p))
+                    RootComn_2PointRotation(center, *p, angleDeg);
+            for (double* a : {&startAngleDeg, &endAngleDeg}) {
+                *a += angleDeg;
+                if (*a >= 360.0)
+                    *a -= 360.0;
+            }
+        }
+        return 0;
+    });
+}
+
+}  // extern "C"
+
+namespace {
+
+// Collects the symbol's entities in drawing order; snaps gets the snap points (top, left, bottom,
+// right).
+class SymbolBuilder {
+public:
+    explicit SymbolBuilder(host::LineWeight outlineWeight) : m_outlineWeight(outlineWeight) {}
+
+    std::vector<std::unique_ptr<host::Entity>> entities;
+    Point3d snaps[4];
+
+    // Outline and marks.
+    void Outline(std::unique_ptr<host::Entity> entity)
+    {
+        Weighted(std::move(entity), m_outlineWeight);
+    }
+    void Outline(const Point3d& a, const Point3d& b) { Outline(MakeLine(a, b)); }
+    // The outer rectangle.
+    void Fine(const Point3d& a, const Point3d& b)
+    {
+        Weighted(MakeLine(a, b), host::LineWeight::W000);
+    }
+    // The copy on the hidden-line layer takes everything from its layer.
+    void Hidden(std::unique_ptr<host::Entity> entity)
+    {
+        if (entity == nullptr)
+            return;
+        (void)entity->SetLayer(KXHIDE_LAYER);
+        (void)entity->SetLineWeight(host::LineWeight::ByLayer);
+        (void)entity->SetColorIndex(256);
+        (void)entity->SetLinetype(L"ByLayer");
+        entities.push_back(std::move(entity));
+    }
+    void Hidden(const Point3d& a, const Point3d& b) { Hidden(MakeLine(a, b)); }
+
+private:
+    static std::unique_ptr<host::Entity> MakeLine(const Point3d& a, const Point3d& b)
+    {
+        host::Line* line = nullptr;
+        ApiComn_CreateLine(&line, a, b);
+        return std::unique_ptr<host::Entity>(line);
+    }
+    void Weighted(std::unique_ptr<host::Entity> entity, host::LineWeight weight)
+    {
+        if (entity == nullptr)
+            return;
+        (void)entity->SetLineWeight(weight);
+        entities.push_back(std::move(entity));
+    }
+
+    host::LineWeight m_outlineWeight;
+};
+
+void BuildSquare(SymbolBuilder& b, int type, double angleDeg, int sizeFlag, double width,
+                 double depth)
+{
+    SquarePoints p;
+    KxComn_KakuStandSauctPointCal(sizeFlag, type, width, depth, angleDeg, Point3d::kOrigin,
+                                  p.corner[0], p.corner[1], p.corner[2], p.corner[3], p.copy[0],
+                                  p.copy[1], p.copy[2], p.copy[3], p.mark[0], p.mark[1], p.mark[2],
+                                  p.mark[3], p.outer[0], p.outer[1], p.outer[2], p.outer[3]);
+    const Point3d* c = p.corner;
+    b.Outline(c[0], c[1]);
+    b.Outline(c[0], c[2]);
+    b.Outline(c[1], c[3]);
+    b.Outline(c[2], c[3]);
+    if (sizeFlag != 0) {
+        const Point3d* o = p.outer;
+        b.Fine(o[0], o[1]);
+        b.Fine(o[0], o[2]);
+        b.Fine(o[1], o[3]);
+        b.Fine(o[2], o[3]);
+    }
+    if (!IsAbsent(p.mark[0]) && !IsAbsent(p.mark[1]))
+        b.Outline(p.mark[0], p.mark[1]);
+    if (!IsAbsent(p.mark[3]))
+        b.Outline(p.mark[2], p.mark[3]);
+    const Point3d* h = p.copy;
+    b.Hidden(h[0], h[1]);
+    b.Hidden(h[1], h[3]);
+    b.Hidden(h[3], h[2]);
+    b.Hidden(h[2], h[0]);
+    b.snaps[0] = Middle(c[0], c[1]);
+    b.snaps[1] = Middle(c[0], c[2]);
+    b.snaps[2] = Middle(c[2], c[3]);
+    b.snaps[3] = Middle(c[1], c[3]);
+}
+
+void BuildRound(SymbolBuilder& b, int type, int arc, double angleDeg, int sizeFlag, double radius)
+{
+    RoundPoints p;
+    KxComn_MaruStandSauctPointCal(sizeFlag, type, radius, angleDeg, Point3d::kOrigin, p.radius,
+                                  p.offset, p.startDeg, p.endDeg, p.mark[0], p.mark[1], p.mark[2],
+                                  p.mark[3]);
+    if (arc != 0) {
+        host::Arc* outline = nullptr;
+        ApiComn_CreateArc(&outline, Point3d::kOrigin, p.radius, host::DegToRad(p.startDeg),
+                          host::DegToRad(p.endDeg));
+        b.Outline(std::unique_ptr<host::Entity>(outline));
+    } else {
+        host::Circle* outline = nullptr;
+        ApiComn_CreateCircle(&outline, Point3d::kOrigin, p.radius);
+        b.Outline(std::unique_ptr<host::Entity>(outline));
+    }
+    host::Circle* hidden = nullptr;
+    ApiComn_CreateCircle(&hidden, Point3d::kOrigin, p.radius);
+    b.Hidden(std::unique_ptr<host::Entity>(hidden));
+    if (!IsAbsent(p.mark[0]))
+        b.Outline(p.mark[0], p.mark[1]);
+    if (!IsAbsent(p.mark[3]))
+        b.Outline(p.mark[2], p.mark[3]);
+    // The snap points mark the duct's nominal size, not the drawn radius, and do not turn.
+    const double snapAngles[4] = {90.0, 180.0, 270.0, 0.0};
+    for (int i = 0; i < 4; ++i)
+        b.snaps[i] = Polar(Point3d::kOrigin, snapAngles[i], radius);
+}
+
+std::unique_ptr<host::Entity> MarkPoint(const Point3d& at, const std::wstring& layer)
+{
+    auto point = std::make_unique<host::PointEntity>(at);
+    (void)point->SetLayer(layer);
+    (void)point->SetLineWeight(host::LineWeight::W000);
+    return point;
+}
+
+int MakeStandDuctBlock(host::Entity** reference, int shape, int type, int arc,
+                       const Point3d& insertion, double angleDeg, int sizeFlag, double size1,
+                       double size2)
+{
+    *reference = nullptr;
+    wchar_t name[260] = L"RBS";
+    if (ApiComn_SpaceBlockName(name, 4) != 0)
+        return -1;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return -1;
+
+    const bool snap = KxComn_GetEnv(KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"STAND_SNAP") == L"ON";
+    SymbolBuilder builder(sizeFlag != 0 ? host::LineWeight::W000 : host::LineWeight::W005);
+    if (shape != 0)
+        BuildSquare(builder, type, angleDeg, sizeFlag, size1, size2);
+    else
+        BuildRound(builder, type, arc, angleDeg, sizeFlag, size1);
+    for (int i = 0; i < 2; ++i)
+        builder.entities.push_back(MarkPoint(Point3d::kOrigin, KXCONECT_LAYER));
+    if (snap)
+        for (const Point3d& p : builder.snaps)
+            builder.entities.push_back(MarkPoint(p, KXSNAP_LAYER));
+
+    {
+        // The record must be in the drawing before it can take entities.
+        auto table = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
+        if (!table)
+            return -1;
+        auto added = table->Add(std::make_unique<host::BlockRecord>(name));
+        if (!added)
+            return -1;
+        auto definition = db->OpenForWrite<host::BlockRecord>(*added);
+        if (!definition)
+            return -1;
+        (void)definition->SetOrigin(Point3d::kOrigin);
+        for (auto& entity : builder.entities)
+            (void)definition->AppendEntity(std::move(entity));
+    }
+
+    host::BlockReference* made = nullptr;
+    if (ApiComn_CreateInsert(&made, name, insertion, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr)
+        return -1;
+    *reference = made;
+    return 0;
+}
+
+}  // namespace
+
+extern "C" int KxComn_makeStandDuctBlock(host::Entity** reference, int shape, int type, int arc,
+                                         Point3d insertion, double angleDeg, int sizeFlag,
+                                         double size1, double size2) noexcept
+{
+    if (reference == nullptr)
+        return -1;
+    *reference = nullptr;
+    return host::Guarded(-1, [&] {
+        return MakeStandDuctBlock(reference, shape, type, arc, insertion, angleDeg, sizeFlag, size1,
+                                  size2);
+    });
+}
