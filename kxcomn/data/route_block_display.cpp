@@ -1,0 +1,157 @@
+// Single-line and double-line display of part blocks, and restyling parts with their references.
+#include "kxcomn/data/route_block_display.h"
+
+#include "hostutil/entities.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/result.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+namespace {
+
+bool Is(const std::wstring& layer, std::wstring_view code)
+{
+    return host::CompareCaseless(layer, code) == 0;
+}
+
+void Rewrite(host::Entity& member, const std::wstring& referenceLayer, bool doubleLine)
+{
+    const std::wstring layer = member.Layer();
+    if (Is(layer, L"1")) {
+        if (doubleLine) {
+            member.Erase();
+        } else {
+            member.SetLayer(referenceLayer);
+            member.SetColorIndex(0);
+            member.SetLineWeight(host::LineWeight::ByBlock);
+        }
+    } else if (Is(layer, L"2")) {
+        if (!doubleLine) {
+            member.Erase();
+        } else {
+            member.SetLayer(referenceLayer);
+            member.SetColorIndex(0);
+            member.SetLineWeight(gblComn_lineWeight);
+        }
+    } else if (Is(layer, L"3")) {
+        member.SetLayer(KXBASIS_LAYER);
+        member.SetColorIndex(20);
+        member.SetLineWeight(host::LineWeight::W000);
+    } else if (Is(layer, L"6")) {
+        member.SetLayer(KXARRANGE_LAYER);
+        member.SetLineWeight(host::LineWeight::W000);
+    } else if (Is(layer, L"10")) {
+        member.Erase();
+    } else if (Is(layer, L"11")) {
+        member.SetLayer(KXCONECT_LAYER);
+    } else if (Is(layer, L"12")) {
+        member.SetLayer(KXSNAP_LAYER);
+    } else if (Is(layer, L"13")) {
+        member.SetLayer(KXHIDE_LAYER);
+    } else if (Is(layer, L"14")) {
+        member.SetLayer(KXSUBHIDE_LAYER);
+    } else if (Is(layer, L"16")) {
+        member.SetLineWeight(host::LineWeight::W000);
+    } else if (Is(layer, KXCONECT_LAYER) || Is(layer, KXHIDE_LAYER) || Is(layer, STANDPIPE_LAYER) ||
+               Is(layer, KXSHELTER_LAYER)) {
+        return;
+    } else if (Is(layer, L"8")) {
+        member.SetColorIndex(256);
+        ApiComn_SetLayer(&member, KXMAINTE_LAYER.c_str());
+    } else if (Is(layer, L"9")) {
+        member.SetColorIndex(256);
+        ApiComn_SetLayer(&member, KXOTHERS_LAYER.c_str());
+    }
+}
+
+// Opens the reference for read and hands it, open, to the restyling, which closes it.
+void RestyleMembers(host::ObjectId reference, const wchar_t* layer, int linetypeFlag, bool variant)
+{
+    host::DbObject* object = nullptr;
+    if (host::OpenObject(object, reference, host::OpenMode::Read) != host::Status::Ok)
+        return;
+    auto* entity = host::Cast<host::Entity>(object);
+    if (entity == nullptr) {
+        object->Close();
+        return;
+    }
+    const std::wstring ownLayer = entity->Layer();
+    const wchar_t* target = layer != nullptr ? layer : ownLayer.c_str();
+    if (variant)
+        RootComn_SetRootPartsElement2(entity, target, L"ByBlock", -2, 0, linetypeFlag);
+    else
+        RootComn_SetRootPartsElement(entity, target, L"ByBlock", -2, 0, linetypeFlag);
+}
+
+// The working drawing may be one no document shows; its layers are added here.
+void EnsureLayerOutsideActiveDocument(const std::wstring& layer)
+{
+    host::Database* working = host::WorkingDatabase();
+    host::Document* active = host::DocumentManager::Get().MdiActive();
+    if (working == nullptr || (active != nullptr && &active->GetDatabase() == working))
+        return;
+    auto table = working->OpenForWrite<host::LayerTable>(working->LayerTableId());
+    if (table && !table->Has(layer))
+        table->Add(std::make_unique<host::LayerRecord>(layer));
+}
+
+}  // namespace
+
+int KxComn_UpDateSingleDoubleEntity(host::Entity*& entity, int display) noexcept
+{
+    return host::Guarded(-1, [&] {
+        const auto* reference = host::Cast<host::BlockReference>(entity);
+        if (reference == nullptr)
+            return -1;
+        const std::wstring referenceLayer =
+            reference->Layer().empty() ? std::wstring(L"ByBlock") : reference->Layer();
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        if (!block)
+            return -1;
+        for (host::ObjectId id : block->EntityIds())
+            if (auto member = host::OpenForWrite<host::Entity>(id))
+                Rewrite(*member, referenceLayer, display != 0);
+        return 0;
+    });
+}
+
+void KxComn_ExChangeProperties(host::ObjectId reference, int) noexcept
+{
+    host::Guarded(0, [&] {
+        RestyleMembers(reference, nullptr, 0, false);
+        return 0;
+    });
+}
+
+void KxComn_ExChangeProperties(host::ObjectId reference, const wchar_t* layer,
+                               const wchar_t* linetype, int lineWeight, int colour, int variant,
+                               int linetypeFlag) noexcept
+{
+    host::Guarded(0, [&] {
+        const std::wstring layerName = layer != nullptr ? layer : L"";
+        RestyleMembers(reference, layerName.c_str(), linetypeFlag, variant != 0);
+        if (!layerName.empty())
+            EnsureLayerOutsideActiveDocument(layerName);
+        auto entity = host::OpenForWrite<host::Entity>(reference);
+        if (!entity)
+            return 0;
+        if (colour != -1)
+            entity->SetColorIndex(colour);
+        if (!layerName.empty())
+            entity->SetLayer(layerName);
+        if (linetype != nullptr && *linetype != L'\0')
+            entity->SetLinetype(linetype);
+        entity->SetLineWeight(static_cast<host::LineWeight>(lineWeight));
+        return 0;
+    });
+}
