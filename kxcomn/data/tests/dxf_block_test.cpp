@@ -14,6 +14,7 @@
 #include "host/db/entities/text.h"
 
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <numbers>
 
@@ -238,6 +239,37 @@ TEST_F(DxfBlock, LookUpOfBlockDefinitionsIgnoresCase)
     EXPECT_TRUE(CAcadDxf::getBlockTableRecord(L"abc", id));
     EXPECT_EQ(id, BlockId(L"ABC"));
     EXPECT_FALSE(CAcadDxf::getBlockTableRecord(L"abd", id));
+}
+
+TEST_F(DxfBlock, DamagedAndExtremeDrawingsMakeWhatTheyCanAndSaveClean)
+{
+    const std::string whole = FileBytes(DxfFixture("part_all_kinds.dxf"));
+    const std::filesystem::path cut = Folder() / "cut.dxf";
+    for (std::size_t n = 0; n < whole.size(); n += 61) {
+        {
+            std::ofstream out(cut, std::ios::binary | std::ios::trunc);
+            out << whole.substr(0, n);
+        }
+        CAcadDxf dxf(host::PathToText(cut), 1, 0, 0);
+        EXPECT_EQ(dxf.MakeBlock(L"CUT-" + std::to_wstring(n), false, static_cast<int>(n % 2), true), 0);
+    }
+    std::filesystem::remove(cut);
+    // Zero and huge scales, a zero radius, a degenerate ellipse and huge texts.
+    const std::string extreme = Pairs(
+        "0 SECTION|2 BLOCKS|0 BLOCK|2 Z|0 LINE|8 1|11 1|0 CIRCLE|8 1|40 1|0 ARC|8 1|40 2|51 90|0 TEXT|8 1|40 1|1 t|0 ENDBLK|"
+        "0 ENDSEC|0 SECTION|2 ENTITIES|0 INSERT|2 Z|41 0|42 0|0 INSERT|2 Z|41 1e15|42 -1e-15|50 33|"
+        "0 INSERT|2 Z|41 3|42 1|0 CIRCLE|8 1|40 0|0 ELLIPSE|8 1|11 0|21 0|40 0|0 ELLIPSE|8 1|11 1|40 7|"
+        "0 TEXT|8 1|10 1e15|20 -1e15|40 1e15|41 1e15|1 big|0 LINE|8 1|10 1e15|20 1e15|11 -1e15|21 -1e15|0 ENDSEC|0 EOF");
+    {
+        std::ofstream out(Folder() / "extreme_src.dxf", std::ios::binary);
+        out << extreme;
+    }
+    CAcadDxf dxf(host::PathToText(Folder() / "extreme_src.dxf"), 1, 0, 0);
+    EXPECT_EQ(dxf.LoadError(), L"");
+    EXPECT_EQ(dxf.MakeBlock(L"EXTREME", false, 0, true), 0);
+    EXPECT_FALSE(Members(BlockId(L"EXTREME")).empty());
+    std::filesystem::remove(Folder() / "extreme_src.dxf");
+    Save("damaged.dxf");
 }
 
 TEST(DxfFigureCodes, LinetypesAndLineWeights)
