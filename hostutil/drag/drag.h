@@ -21,7 +21,6 @@
 
 namespace host {
 class Window;
-class Canvas;
 }  // namespace host
 
 class CDragEntity;
@@ -31,8 +30,8 @@ class HOSTUTIL_API CDrag : public host::Jig {
 public:
     // lockActivation nonzero: switching to another drawing is disabled for the whole drag.
     explicit CDrag(int lockActivation = 0);
-    // Deletes the preview entity object and writes m_restoreElevation back as the working
-    // database's elevation.
+    // Deletes the preview entity object and writes back the elevation the drawing had when the
+    // last drag began (or when the object was made), never a fixed 0.
     ~CDrag() override;
 
     // Host class dictionary entry "CDrag".
@@ -72,8 +71,6 @@ public:
     void SetSamplerFunc(DragVoidFunc f) { m_samplerFunc = f; }
     void SetWorldDrawFunc(DragVoidFunc f) { m_worldDrawFunc = f; }
     void SetAttributesFunc(DragAttributesFunc f) { m_attributesFunc = f; }
-    // The elevation the destructor writes back; the elevation the drag began with by default.
-    void SetRestoreElevation(double elevation) { m_restoreElevation = elevation; }
     host::WindowHandle GetDC() const;  // the drawing view window
     void RedrawView() const;
     host::Matrix3d GetVMatrix() const { return m_viewMatrix; }

@@ -101,8 +101,6 @@ void CDrag::OptionDrag(host::WorldDraw* world, host::ViewportDraw* viewport)
         return;
     }
     m_screenDrawn = 0;
-    const host::Database* db = context->GetDatabase();
-    (void)db;
     context->Traits().SetLinetype(L"CONTINUOUS");
     context->Traits().SetColor(0);
     const host::Point3d c0 = m_readoutLine[0];
