@@ -47,16 +47,20 @@ public:
           m_ungrouped(m_facts, ConnectTolerance()),
           m_library(m_facts, ConnectTolerance())
     {
+        // Only the first entryCount entries are the caller's; entries added here go after
+        // whatever the lists hold.
         const std::size_t n = std::min({entryCount, members.ids.size(), members.groups.size(),
                                         members.names.size(), members.kinds.size()});
-        // Entries past the count the caller names are not part of the lists.
-        members.ids.resize(n);
-        members.groups.resize(n);
-        members.names.resize(n);
-        members.kinds.resize(n);
+        // Lists of unequal length are evened out, so every entry added here has one index.
+        const std::size_t longest = std::max({members.ids.size(), members.groups.size(),
+                                              members.names.size(), members.kinds.size()});
+        members.ids.resize(longest);
+        members.groups.resize(longest);
+        members.names.resize(longest);
+        members.kinds.resize(longest);
         for (std::size_t i = 0; i < n; ++i) {
             m_grouped.Add(members.ids[i]);
-            m_entry.emplace(members.ids[i], i);
+            m_entry.emplace(members.ids[i], i);  // the first entry of a member counts
         }
     }
 

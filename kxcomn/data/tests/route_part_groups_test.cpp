@@ -168,6 +168,23 @@ TEST_F(PartGroupsTest, AutomaticGroupingRefusesPartsOfOtherKinds)
     EXPECT_TRUE(outGroups.empty());
 }
 
+TEST_F(PartGroupsTest, AutomaticGroupingReadsAndExtendsTheMemberLists)
+{
+    const host::ObjectId extra = builder.Piece(L"RT-005", {205, 80, 0}, {255, 80, 0}, 1);
+    host::ObjectIdList ids{s.pipe3}, groups{s.pipeGroup}, outGroups;
+    host::StringList names{L"*A1"}, outNames;
+    std::vector<int> kinds{1}, outKinds;
+    ASSERT_EQ(RootComn_SetGroupToUnknownGroupMember(extra, 1, 0, 1, ids, groups, names, kinds,
+                                                    outGroups, outNames, outKinds, 0),
+              0);
+    EXPECT_EQ(ids, (host::ObjectIdList{s.pipe3, extra}));
+    EXPECT_EQ(groups, (host::ObjectIdList{s.pipeGroup, s.pipeGroup}));
+    EXPECT_EQ(outGroups, (host::ObjectIdList{s.pipeGroup}));
+    EXPECT_EQ(outNames, (host::StringList{L"*A1"}));
+    EXPECT_EQ(outKinds, (std::vector<int>{1}));
+    EXPECT_EQ(Members(s.pipeGroup).front(), extra);
+}
+
 TEST_F(PartGroupsTest, MergingKeepsTheLowestNumberedGroup)
 {
     const host::ObjectId seven = builder.Group(L"*A7", {s.wire1});
