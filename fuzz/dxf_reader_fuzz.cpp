@@ -37,6 +37,18 @@ public:
                     sum += Expand(*block, budget);
                     PopInsert();
                 }
+            } else if (record->type == DXF_DIMENSION) {
+                const CBlock* block = FindBlock(static_cast<const CDim&>(*record).blockName);
+                CInsert inPlace;
+                if (block != nullptr) {
+                    inPlace.blockName = block->name;
+                    inPlace.x = block->baseX;
+                    inPlace.y = block->baseY;
+                }
+                if (block != nullptr && PushInsert(inPlace)) {
+                    sum += Expand(*block, budget);
+                    PopInsert();
+                }
             }
         }
         return sum;

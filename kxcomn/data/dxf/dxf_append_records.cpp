@@ -44,7 +44,19 @@ void CAcadDxf::AppendEntity(const CTable<CEnt>* records, host::BlockRecord& targ
             continue;
         }
         if (record.type == DXF_DIMENSION) {
-            AppendBlock(static_cast<const CDim&>(record).blockName, target, flag, 0);
+            // The dimension's block lies in place: an insert at its own base point, pushed so
+            // that a dimension block that holds itself is refused like an insert.
+            const CBlock* block = FindBlock(static_cast<const CDim&>(record).blockName);
+            if (block == nullptr)
+                continue;
+            CInsert inPlace;
+            inPlace.blockName = block->name;
+            inPlace.x = block->baseX;
+            inPlace.y = block->baseY;
+            if (PushInsert(inPlace)) {
+                AppendEntity(block, target, flag, 0, false);
+                PopInsert();
+            }
             continue;
         }
         sink.Add(EntityFromRecord(record, InsertTransform(), centreTexts), record.layer, nullptr,

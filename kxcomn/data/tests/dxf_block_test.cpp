@@ -196,8 +196,9 @@ TEST_F(DxfBlock, OtherLayersAreCreatedWithByLayerProperties)
 TEST_F(DxfBlock, BlocksThatInsertThemselvesAreExpandedOnce)
 {
     const auto id = Make(DxfFixture("self_insert.dxf"), L"KK-004", 0);
-    // LOOP's line once; A's and B's lines once each (B's insert of A is refused).
-    EXPECT_EQ(Kinds(Members(id)), (std::vector<std::wstring>{L"LINE", L"LINE", L"LINE"}));
+    // LOOP's line once; A's and B's lines once each (B's insert of A is refused); the dimension
+    // block's line once (its dimension of itself is refused).
+    EXPECT_EQ(Kinds(Members(id)), (std::vector<std::wstring>{L"LINE", L"LINE", L"LINE", L"LINE"}));
 }
 
 TEST_F(DxfBlock, ExistingDefinitionIsAppendedTo)
