@@ -5,6 +5,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 
+#include "hostutil/entities.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
@@ -144,26 +146,26 @@ int CAcadDxf::PropertiesUpdate(const host::ObjectId& blockId, int mapping, int d
         if (mapping >= 0) {
             const bool isPoint = host::Cast<host::PointEntity>(e.get()) != nullptr;
             if (host::EqualCaseless(layer, L"11") && isPoint) {
-                e->SetLayer(KXCONECT_LAYER);
+                ApiComn_SetLayer(e.get(), KXCONECT_LAYER.c_str());
             } else if (host::EqualCaseless(layer, L"13")) {
-                e->SetLayer(KXHIDE_LAYER);
+                ApiComn_SetLayer(e.get(), KXHIDE_LAYER.c_str());
             } else if (host::EqualCaseless(layer, L"14")) {
-                e->SetLayer(KXSUBHIDE_LAYER);
+                ApiComn_SetLayer(e.get(), KXSUBHIDE_LAYER.c_str());
             } else if (host::EqualCaseless(layer, L"8")) {
-                e->SetLayer(KXMAINTE_LAYER);
+                ApiComn_SetLayer(e.get(), KXMAINTE_LAYER.c_str());
             } else if (host::EqualCaseless(layer, L"9")) {
-                e->SetLayer(KXOTHERS_LAYER);
+                ApiComn_SetLayer(e.get(), KXOTHERS_LAYER.c_str());
             } else if (host::EqualCaseless(layer, L"6")) {
-                e->SetLayer(KXARRANGE_LAYER);
+                ApiComn_SetLayer(e.get(), KXARRANGE_LAYER.c_str());
             } else if (host::EqualCaseless(layer, L"3")) {
-                e->SetLayer(KXCENTERLINE_LAYER);
+                ApiComn_SetLayer(e.get(), KXCENTERLINE_LAYER.c_str());
             } else if (IsAnyOf(layer, {L"1_1", L"1_200", L"1_500", L"16_1", L"16_200", L"16_500"})) {
                 const std::wstring* target[] = {&KXWM_1_1_LAYER,  &KXWM_1_200_LAYER, &KXWM_1_500_LAYER,
                                                 &KXWM_16_1_LAYER, &KXWM_16_200_LAYER, &KXWM_16_500_LAYER};
                 const wchar_t* names[] = {L"1_1", L"1_200", L"1_500", L"16_1", L"16_200", L"16_500"};
                 for (int i = 0; i < 6; ++i) {
                     if (host::EqualCaseless(layer, names[i]))
-                        e->SetLayer(*target[i]);
+                        ApiComn_SetLayer(e.get(), target[i]->c_str());
                 }
             } else if (!IsAnyOf(layer, {L"1", L"2", L"4", L"5", L"7", L"8", L"9", L"10", L"12", L"14",
                                         L"15", L"16"})) {
@@ -173,7 +175,7 @@ int CAcadDxf::PropertiesUpdate(const host::ObjectId& blockId, int mapping, int d
             } else if (db != nullptr) {
                 auto current = host::OpenForRead<host::SymbolRecord>(db->CurrentLayer());
                 if (current)
-                    e->SetLayer(current->Name());
+                    ApiComn_SetLayer(e.get(), current->Name().c_str());
                 int weight = displayMode != 0 ? static_cast<int>(gblComn_lineWeight) : -1;
                 if (displayMode == 0) {
                     if (auto w = db->HeaderVar(L"CELWEIGHT"))
@@ -186,7 +188,7 @@ int CAcadDxf::PropertiesUpdate(const host::ObjectId& blockId, int mapping, int d
                 if (auto c = db->HeaderVar(L"CECOLOR"))
                     e->SetColorIndex(host::IntOf(c->value).value_or(256));
                 if (host::EqualCaseless(layer, L"16"))
-                    e->SetLayer(KXSLENDER_LAYER);
+                    ApiComn_SetLayer(e.get(), KXSLENDER_LAYER.c_str());
             }
         }
         if (clones != nullptr) {

@@ -10,6 +10,7 @@
 #include "host/db/coded_value.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/text.h"
 
@@ -271,6 +272,78 @@ TEST_F(DxfBlock, DamagedAndExtremeDrawingsMakeWhatTheyCanAndSaveClean)
     EXPECT_FALSE(Members(BlockId(L"EXTREME")).empty());
     std::filesystem::remove(Folder() / "extreme_src.dxf");
     Save("damaged.dxf");
+}
+
+TEST_F(DxfBlock, PropertiesUpdateMapsCodeLayersAndCopyBlockAppendsTheClones)
+{
+    const wchar_t* layers[] = {L"1", L"2", L"13", L"16", L"DIM", L"1_200", L"11"};
+    host::ObjectId source;
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(Db().BlockTableId());
+        source = table->Add(std::make_unique<host::BlockRecord>(L"SRC")).value();
+    }
+    {
+        auto block = host::OpenForWrite<host::BlockRecord>(source);
+        for (const wchar_t* layer : layers) {
+            std::unique_ptr<host::Entity> e;
+            if (std::wstring(layer) == L"11")
+                e = std::make_unique<host::PointEntity>(host::Point3d(1, 1, 0));
+            else
+                e = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0));
+            e->SetLayer(layer);
+            e->SetColorIndex(5);
+            ASSERT_TRUE(block->AppendEntity(std::move(e)));
+        }
+    }
+    CAcadDxf tools(host::StringList{}, 0, 0);
+    std::vector<std::unique_ptr<host::Entity>> clones;
+    ASSERT_EQ(tools.PropertiesUpdate(source, 0, 0, &clones), 0);
+    const auto members = Members(source);
+    ASSERT_EQ(members.size(), 6u);  // "2" erased in single-line mode
+    EXPECT_EQ(members[0].layer, L"0");
+    EXPECT_EQ(members[1].layer, KXHIDE_LAYER);
+    EXPECT_EQ(members[2].layer, KXSLENDER_LAYER);
+    EXPECT_EQ(members[2].lineWeight, 15);
+    EXPECT_EQ(members[3].layer, L"DIM");
+    EXPECT_EQ(members[3].colour, 256);
+    EXPECT_EQ(members[4].layer, KXWM_1_200_LAYER);
+    EXPECT_EQ(members[4].colour, 5);
+    EXPECT_EQ(members[5].layer, KXCONECT_LAYER);
+    ASSERT_EQ(clones.size(), 6u);
+
+    host::ObjectId target;
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(Db().BlockTableId());
+        target = table->Add(std::make_unique<host::BlockRecord>(L"DST")).value();
+    }
+    EXPECT_EQ(tools.CopyBlock(target, clones), 0);
+    EXPECT_TRUE(clones.empty());
+    EXPECT_EQ(Members(target).size(), 6u);
+
+    clones.push_back(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    EXPECT_EQ(tools.CopyBlock(host::ObjectId(), clones), -1);
+    EXPECT_TRUE(clones.empty());
+    EXPECT_EQ(tools.PropertiesUpdate(host::ObjectId(), 0, 0, nullptr), -1);
+
+    // Double-line mode without mapping: the "1" member goes, the "2" member stays as it is.
+    host::ObjectId twin;
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(Db().BlockTableId());
+        twin = table->Add(std::make_unique<host::BlockRecord>(L"TWIN")).value();
+    }
+    {
+        auto block = host::OpenForWrite<host::BlockRecord>(twin);
+        for (const wchar_t* layer : {L"1", L"2"}) {
+            auto e = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0));
+            e->SetLayer(layer);
+            ASSERT_TRUE(block->AppendEntity(std::move(e)));
+        }
+    }
+    ASSERT_EQ(tools.PropertiesUpdate(twin, -1, 1, nullptr), 0);
+    const auto kept = Members(twin);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].layer, L"2");
+    Save("properties.dxf");
 }
 
 TEST(DxfFigureCodes, LinetypesAndLineWeights)
