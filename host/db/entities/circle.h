@@ -35,7 +35,13 @@ public:
     Result<double> ParamAtDist(double dist) const override;
     Result<Vector3d> FirstDeriv(double param) const override;
     Result<Point3d> ClosestPointTo(const Point3d& point, bool extend = false) const override;
-    using Curve::ClosestPointTo;
+    // The point moved along the direction onto the circle's plane first (line_splits.cpp).
+    Result<Point3d> ClosestPointTo(const Point3d& point, const Vector3d& along,
+                                   bool extend = false) const override;
+    // Arcs between consecutive cuts, the circle opening at its first cut; fewer than two
+    // distinct cuts give one copy of the circle (line_splits.cpp).
+    Status SplitAtParams(const std::vector<double>& params,
+                         std::vector<std::unique_ptr<Entity>>& parts) const override;
     Result<double> Area() const override;
 
 private:

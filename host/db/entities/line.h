@@ -41,7 +41,13 @@ public:
     Result<double> ParamAtDist(double dist) const override;
     Result<Vector3d> FirstDeriv(double param) const override;
     Result<Point3d> ClosestPointTo(const Point3d& point, bool extend = false) const override;
-    using Curve::ClosestPointTo;
+    // The point of the line nearest the sight line through point along the direction
+    // (line_splits.cpp).
+    Result<Point3d> ClosestPointTo(const Point3d& point, const Vector3d& along,
+                                   bool extend = false) const override;
+    // Lines between the parameters (distances from the start) inside the line (line_splits.cpp).
+    Status SplitAtParams(const std::vector<double>& params,
+                         std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
