@@ -85,6 +85,8 @@ constexpr host::StringEntry kStrings[] = {
     {176, L"クローズ"},
     {177, L"ファイルの%sが次の理由により失敗しました。\n  ...  %s"},
     {207, L"ｵﾌﾟｼｮﾝ"},
+    // Route connection queries: the custom-variable text of a section drawing.
+    {198, L"断面図"},
     // Route annotation texts.
     {199, L"\n注記作図エラー"},
     {200, L"±"},

@@ -1,0 +1,124 @@
+// Merging a route line into a new one between new ends (RuleComn_rootMerge) and the record
+// carry-over it shares with the route replacement.
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/replace_reactors.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_part_support.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/result.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+namespace kxcomn::route {
+
+bool CopyAllXData(host::ObjectId from, host::ObjectId to)
+{
+    host::CodedList data;
+    {
+        auto source = host::OpenForRead<host::DbObject>(from, OpensErased());
+        if (!source)
+            return false;
+        data = source->XData();
+    }
+    if (data.empty())
+        return true;
+    auto target = host::OpenForWrite<host::DbObject>(to);
+    if (!target)
+        return false;
+    target->DisableUndoRecording(true);
+    const bool written = target->SetXData(data) == host::Status::Ok;
+    target->DisableUndoRecording(false);
+    return written;
+}
+
+void WriteMeasuredLength(host::ObjectId line, const host::StringList& record, double length)
+{
+    if (record.empty())
+        return;
+    host::StringList changed = record;
+    CAttributeData attributes;
+    attributes.SetAtAtt(&changed, L"S304", Digits15(length));
+    ApiComn_appendAttributesArray(line, kxcomn::kAttributeApp, &changed, false);
+}
+
+}  // namespace kxcomn::route
+
+namespace {
+
+using namespace kxcomn::route;
+
+// The measure point of a new end at x: the nearest connection point of attached equipment, the
+// insertion position of another attached part, or x itself.
+host::Point3d MeasurePointAt(host::Point3d x, host::ObjectId oldLine, int kind)
+{
+    host::ObjectIdList attached;
+    RuleComn_getGroupRootIDs(x, oldLine, attached, 0, kind);
+    if (attached.empty())
+        return x;
+    const std::wstring name = PartNameOf(attached.front());
+    if (name.starts_with(L"KK")) {
+        host::Point3d nearest = x;
+        host::ObjectId part = attached.front();
+        KxComn_GetNearConnectPoint(part, x, nearest, nullptr);
+        return nearest;
+    }
+    if (!name.starts_with(L"RT"))
+        return RuleComn_getInsertPos(attached.front());
+    return x;
+}
+
+}  // namespace
+
+host::ObjectId RuleComn_rootMerge(RouteLineMaker maker, host::ObjectId oldLine, host::Point3d a,
+                                  host::Point3d b, int type, int kind) noexcept
+{
+    if (maker == nullptr)
+        return {};
+    return host::Guarded(host::ObjectId(), [&] {
+        const ReactorSnapshot reactors;
+        host::Point3d s, e;
+        if (RuleComn_rootPoint(oldLine, s, e, false) != 0)
+            return host::ObjectId();
+        host::Point3d start = a, end = b;
+        if (type == 2) {
+            host::ObjectIdList atStart, atEnd;
+            RuleComn_getGroupRootIDs(s, oldLine, atStart, 0, kind);
+            RuleComn_getGroupRootIDs(e, oldLine, atEnd, 0, kind);
+            start = atStart.empty() && !atEnd.empty() ? e : s;
+        } else if (type == 1) {
+            start = e.DistanceTo(a) <= 0.5 ? s : e;
+        }
+        const host::Point3d measureStart = MeasurePointAt(start, oldLine, kind);
+        const host::Point3d measureEnd = MeasurePointAt(end, oldLine, kind);
+
+        host::ObjectId result;
+        double length = 0;
+        auto* line = new host::Line(start, end);
+        maker(oldLine, line, measureStart, measureEnd, &result, &length);
+        // A maker that put the line into the drawing gave it to the drawing.
+        if (line->Id().IsNull())
+            delete line;
+        if (result.IsNull()) {
+            reactors.Kept(oldLine);
+            return host::ObjectId();
+        }
+        CopyAllXData(oldLine, result);
+        const host::ObjectId group = RuleComn_getGroupID(oldLine, kind);
+        if (!group.IsNull()) {
+            std::wstring groupName;
+            RootComn_AddGroupMember(group, result, groupName);
+        }
+        RuleComn_eraseAll(oldLine);
+        host::StringList record;
+        if (ApiComn_extractAttributesArrayID(result, kxcomn::kAttributeApp, &record, false) == 0)
+            WriteMeasuredLength(result, record, length);
+        reactors.Terminated(oldLine, {result});
+        return result;
+    });
+}

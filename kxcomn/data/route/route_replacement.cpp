@@ -1,0 +1,408 @@
+// RuleComn_rootReplace: the pieces of a route line at a part, their making, and the carry-over
+// of the old line's records and memberships.
+#include "kxcomn/data/route/route_replacement.h"
+
+#include "hostutil/entities.h"
+#include "hostutil/files.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_facts.h"
+#include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/replace_reactors.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_part_support.h"
+#include "kxcomn/data/route/route_text_calls.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/result.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using namespace kxcomn::route;
+
+constexpr double kDegenerate = 0.1;
+constexpr double kSameEnd = 0.5;
+constexpr double kSameAngle = 1e-5;
+
+struct Piece {
+    host::Point3d from, to;
+    host::Point3d m1, m2;  // measure points of from and to
+};
+
+struct Style {
+    std::wstring layer, linetype;
+    int colour = 0;
+    host::LineWeight weight = host::LineWeight::ByLayer;
+};
+
+std::wstring RecordName(host::ObjectId id)
+{
+    auto record = host::OpenForRead<host::SymbolRecord>(id);
+    return record ? record->Name() : std::wstring();
+}
+
+std::optional<Style> StyleOf(host::ObjectId line)
+{
+    host::ObjectId layer, linetype;
+    Style style;
+    if (RuleComn_rootProperty(line, layer, linetype, style.colour, style.weight) != 0)
+        return std::nullopt;
+    style.layer = RecordName(layer);
+    style.linetype = RecordName(linetype);
+    return style;
+}
+
+// The extents of the part's reference (identity transform, every member).
+host::Extents3d PartExtents(host::ObjectId part)
+{
+    auto reference = host::OpenForRead<host::Entity>(part);
+    if (!reference)
+        return {};
+    auto box = reference->GeomExtents();
+    return box ? *box : host::Extents3d();
+}
+
+host::StringList Record(host::ObjectId id, const wchar_t* app)
+{
+    host::StringList strings;
+    if (ApiComn_extractAttributesArrayID(id, app, &strings, false) != 0)
+        strings.clear();
+    return strings;
+}
+
+bool HasRecord(host::ObjectId id, const wchar_t* app)
+{
+    return ApiComn_extractAttributesArrayID(id, app, nullptr, false) == 0;
+}
+
+void DropRouteLines(host::ObjectIdList& ids, bool stopAtOne)
+{
+    for (std::size_t i = ids.size(); i-- > 0;) {
+        if (KxComn_GetRootType(ids[i], nullptr) != 1)
+            continue;
+        ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
+        if (stopAtOne && ids.size() == 1)
+            break;
+    }
+}
+
+host::ObjectIdList TouchingAt(const host::Point3d& p, host::ObjectId line, int classFilter,
+                              int kind)
+{
+    host::ObjectIdList ids;
+    RuleComn_getGroupRootIDs(p, line, ids, classFilter, kind);
+    return ids;
+}
+
+class Replacement {
+public:
+    Replacement(RouteLineMaker maker, host::ObjectId r, host::ObjectId q, int kind)
+        : m_maker(maker), m_r(r), m_q(q), m_kind(kind), m_qPosition(RuleComn_getInsertPos(q))
+    {
+    }
+
+    int Run(host::ObjectIdList& newIds, host::ObjectIdList* groups, bool split,
+            bool skipAttachCheck, bool endMode);
+
+private:
+    host::Point3d FacingPoint(host::Point3d p) const
+    {
+        host::Point3d out = p;
+        RuleComn_rootReplace2(m_r, m_q, out, &p, m_kind);
+        return out;
+    }
+    host::Point3d Measure(const host::ObjectIdList& attached, const host::Point3d& p) const
+    {
+        host::Point3d out = p;
+        if (!attached.empty())
+            RuleComn_getMeasurePoint(out, attached.front(), p, m_r);
+        return out;
+    }
+    // Fills the pieces; a result other than 0 ends the call with it.
+    int MakePieces(bool split, bool skipAttachCheck, bool endMode);
+    void MakeLines(host::ObjectIdList& newIds);
+    void CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* groups);
+
+    RouteLineMaker m_maker;
+    host::ObjectId m_r, m_q;
+    int m_kind;
+    host::Point3d m_qPosition;
+    host::Point3d m_p1, m_p2;
+    int m_free = -1;  // K: R's ends with no non-route part attached
+    std::optional<Piece> m_l1, m_l2;
+    std::vector<double> m_lengths;
+    host::ObjectIdList m_collected;
+    ReactorSnapshot m_reactors;
+};
+
+int Replacement::MakePieces(bool split, bool skipAttachCheck, bool endMode)
+{
+    host::ObjectIdList a = TouchingAt(m_p1, m_r, 0, m_kind);
+    host::ObjectIdList b = TouchingAt(m_p2, m_r, 0, m_kind);
+    DropRouteLines(a, true);
+    DropRouteLines(b, true);
+    const host::Extents3d x = PartExtents(m_q);
+
+    if (endMode) {
+        std::vector<host::Point3d> lengthPoints;
+        host::ObjectId r = m_r;
+        KxComn_GetConnectPoint(r, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+        const bool firstInside = !lengthPoints.empty() && RuleComn_PtInRect(x, lengthPoints[0]);
+        const host::Point3d from = firstInside ? m_p2 : m_p1;
+        m_l1 = Piece{from, FacingPoint(from), RuleComn_getLengthPointNear(from, m_r), m_qPosition};
+        return 0;
+    }
+
+    host::Point3d o, m;
+    m_free = RuleComn_isRootParts(m_r, 0, &o, &m, m_kind, L"RT", nullptr, nullptr);
+    if (m_free == 0) {
+        m_l1 = Piece{m_p1, FacingPoint(m_p1), Measure(a, m_p1), m_qPosition};
+        m_l2 = Piece{FacingPoint(m_p2), m_p2, m_qPosition, Measure(b, m_p2)};
+        return 0;
+    }
+    if (m_free == 1) {
+        host::ObjectIdList c = TouchingAt(m, m_r, 0, m_kind);
+        if (!skipAttachCheck && std::find(c.begin(), c.end(), m_q) != c.end()) {
+            m_reactors.Kept(m_r);
+            return -2;
+        }
+        DropRouteLines(c, false);
+        if (c.empty())
+            return -4;
+        auto facing = [&](host::Point3d p) {
+            host::Point3d out = p;
+            if (RuleComn_rootReplace2(m_r, m_q, out, &p, m_kind) != 0) {
+                host::ObjectId q = m_q;
+                KxComn_GetNearConnectPoint(q, p, out, nullptr);
+            }
+            return out;
+        };
+        m_l1 = Piece{m, facing(m), Measure(c, m), m_qPosition};
+        if (split && RuleComn_PtInRect(x, o) == 0)
+            m_l2 = Piece{facing(o), o, m_qPosition, o};
+        if (m_l1 && m_l2 && m_p1.DistanceTo(m) > m_p1.DistanceTo(o))
+            std::swap(m_l1, m_l2);
+        return 0;
+    }
+    const host::Point3d t = RuleComn_IntersectPoint(x, m_p1, m_p2, m_q);
+    m_l1 = Piece{t, FacingPoint(t), t, m_qPosition};
+    if (split) {
+        const host::Point3d t2 = t.DistanceTo(m_p1) <= kSameEnd ? m_p2 : m_p1;
+        if (RuleComn_PtInRect(x, t2) == 0)
+            m_l2 = Piece{FacingPoint(t2), t2, m_qPosition, t2};
+    }
+    return 0;
+}
+
+void Replacement::MakeLines(host::ObjectIdList& newIds)
+{
+    const std::optional<Style> style = StyleOf(m_r);
+    const bool hasRotation = HasRecord(m_r, L"KX_ROTATE2D");
+    if ((m_l1 && m_l2) || (texts::Shown() && texts::Kept())) {
+        texts::SetShown(false);
+        KxComn_addObjIDs(&m_collected);
+    }
+    // The switch is on and collecting off again on every way out, a failing maker included.
+    struct Restore {
+        ~Restore()
+        {
+            if (!texts::Shown()) {
+                texts::SetShown(true);
+                KxComn_addObjIDs(nullptr);
+            }
+        }
+    } restore;
+    for (int which = 0; which < 2; ++which) {
+        std::optional<Piece>& piece = which == 0 ? m_l1 : m_l2;
+        if (!piece || piece->from.DistanceTo(piece->to) <= kDegenerate)
+            continue;
+        const host::ObjectIdList e1 = TouchingAt(piece->from, m_r, 5, m_kind);
+        const host::ObjectIdList e2 = TouchingAt(piece->to, m_r, 5, m_kind);
+        auto* line = new host::Line(piece->from, piece->to);
+        if (style) {
+            line->SetLayer(style->layer);
+            line->SetLinetype(style->linetype);
+            line->SetColorIndex(style->colour);
+            line->SetLineWeight(style->weight);
+        }
+        if (!RuleComn_isDirection(piece->from, piece->to, m_p1, m_p2, false) && !hasRotation) {
+            line->SetStart(piece->to);
+            line->SetEnd(piece->from);
+            std::swap(piece->m1, piece->m2);
+        }
+        host::ObjectId made;
+        double length = 0;
+        const int rc = m_maker(m_r, line, piece->m1, piece->m2, &made, &length);
+        if (!made.IsNull() && rc == 0) {
+            if (!e1.empty())
+                RuleComn_kikiHide(e1.front(), made);
+            if (!e2.empty())
+                RuleComn_kikiHide(e2.front(), made);
+            newIds.push_back(made);
+            if (which == 0)
+                m_lengths.insert(m_lengths.begin(), length);
+            else
+                m_lengths.push_back(length);
+        }
+        if (which == 0 && made.IsNull() && rc >= 0)
+            m_reactors.Kept(m_r);
+        // A maker that put the line into the drawing gave it to the drawing.
+        if (line->Id().IsNull())
+            delete line;
+    }
+}
+
+void JoinGroup(host::ObjectId group, host::ObjectId member)
+{
+    auto opened = host::OpenForWrite<host::Group>(group);
+    if (opened && !opened->Has(member))
+        opened->Append(member);
+}
+
+void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* groups)
+{
+    const std::size_t n = newIds.size();
+    if (n == 2 && m_free >= 2) {
+        host::Point3d s0, e0, s1, e1;
+        RuleComn_rootPoint(newIds[0], s0, e0, false);
+        RuleComn_rootPoint(newIds[1], s1, e1, false);
+        if (m_p1.DistanceTo(s0) > m_p1.DistanceTo(s1)) {
+            std::swap(newIds[0], newIds[1]);
+            std::swap(m_lengths[0], m_lengths[1]);
+        }
+    }
+    const host::StringList attributes = Record(m_r, kxcomn::kAttributeApp);
+    const host::ObjectId group = RuleComn_getGroupID(m_r, m_kind);
+    if (!group.IsNull()) {
+        RootComn_DelGroupMember(group, m_r);
+        if (groups != nullptr && std::find(groups->begin(), groups->end(), group) == groups->end())
+            groups->push_back(group);
+    }
+    host::ObjectIdList owners;
+    if (HasRecord(m_r, L"KX_TANNO_TLINK")) {
+        RuleComn_getOwnerGroupIDs(m_r, owners);
+        const host::StringList report = Record(m_r, L"KX_REPORT");
+        if (!report.empty() && report.front() == L"0")
+            ApiComn_appendAttributesArray(m_q, L"KX_REPORT", &report, false);
+    }
+    for (host::ObjectId id : newIds) {
+        if (!group.IsNull()) {
+            std::wstring name;
+            RootComn_AddGroupMember(group, id, name);
+        }
+        CopyAllXData(m_r, id);
+    }
+    for (host::ObjectId owner : owners) {
+        JoinGroup(owner, m_q);
+        for (host::ObjectId id : newIds)
+            JoinGroup(owner, id);
+    }
+    for (host::ObjectId id : m_collected)
+        texts::Show(id);
+    m_reactors.Erase(m_r);
+    for (std::size_t i = 0; i < n; ++i)
+        WriteMeasuredLength(newIds[i], attributes, m_lengths[i]);
+    m_reactors.Terminated(m_r, newIds);
+
+    host::StringList rotation = Record(m_r, L"KX_ROTATE2D");
+    if (!rotation.empty()) {
+        const double d0 = PlanarAngle(m_p1, m_p2);
+        for (host::ObjectId id : newIds) {
+            host::Point3d s, e;
+            RuleComn_rootPoint(id, s, e, false);
+            const double d = PlanarAngle(s, e);
+            if (std::abs(d0 - d) > kSameAngle) {
+                rotation[0] = Digits15(d0 - d + ApiComn_atof(rotation[0].c_str()));
+                ApiComn_appendAttributesArray(id, L"KX_ROTATE2D", &rotation, false);
+            }
+        }
+    }
+    if (n != 2)
+        return;
+    const host::StringList partRotation = Record(m_q, L"KX_ROTATE2D");
+    if (partRotation.size() >= 2) {
+        host::StringList second = Record(newIds[1], kxcomn::kAttributeApp);
+        CAttributeData data;
+        if (data.SetAtAtt(&second, L"S401", partRotation[1]) == 0)
+            ApiComn_appendAttributesArray(newIds[1], kxcomn::kAttributeApp, &second, false);
+    }
+    const host::StringList normal = Record(m_r, L"KX_ZDIR3D");
+    if (normal.empty())
+        return;
+    host::StringList v = Record(m_r, L"KX_ROTATE3D");
+    bool write = false;
+    std::vector<host::Point3d> oldLengths, newLengths;
+    host::ObjectId r = m_r, second = newIds[1];
+    KxComn_GetConnectPoint(r, oldLengths, KXLENGTH_LAYER.c_str(), nullptr);
+    KxComn_GetConnectPoint(second, newLengths, KXLENGTH_LAYER.c_str(), nullptr);
+    if (v.size() >= 7 && normal.size() >= 3 && oldLengths.size() >= 2 && !newLengths.empty()) {
+        const host::Point3d& l0 = oldLengths[0];
+        const double d = l0.DistanceTo(newLengths[0]);
+        const host::Point3d o(l0.x, l0.y, ApiComn_atof(AttributeValue(m_r, L"S401").c_str()));
+        double theta = PlanarAngle(l0, oldLengths[1]);
+        if (!rotation.empty())
+            theta += ApiComn_atof(rotation[0].c_str());
+        const host::Point3d p(o.x + d * std::cos(theta), o.y + d * std::sin(theta), o.z);
+        const host::Vector3d n3(ApiComn_atof(normal[0].c_str()), ApiComn_atof(normal[1].c_str()),
+                                ApiComn_atof(normal[2].c_str()));
+        host::Point3d projected = p;
+        if (std::abs(n3.z) > 1e-12)  // a vertical plane cannot be reached along Z
+            projected.z = p.z - (p - o).DotProduct(n3) / n3.z;
+        v[4] = Digits15(projected.x);
+        v[5] = Digits15(projected.y);
+        v[6] = Digits15(projected.z);
+        write = true;
+    }
+    if (const host::StringList own = Record(m_q, L"KX_ROTATE3D"); !own.empty()) {
+        v = own;
+        write = true;
+    }
+    if (write)
+        ApiComn_appendAttributesArray(newIds[1], L"KX_ROTATE3D", &v, false);
+}
+
+int Replacement::Run(host::ObjectIdList& newIds, host::ObjectIdList* groups, bool split,
+                     bool skipAttachCheck, bool endMode)
+{
+    newIds.clear();
+    if (RuleComn_rootPoint(m_r, m_p1, m_p2, false) != 0)
+        return -3;
+    if (const int rc = MakePieces(split, skipAttachCheck, endMode); rc != 0)
+        return rc;
+    MakeLines(newIds);
+    if (newIds.empty()) {
+        newIds.push_back(m_r);
+        m_reactors.Terminated(m_r, newIds);
+        return -1;
+    }
+    CarryOver(newIds, groups);
+    RuleComn_eraseAll(m_r);
+    return 0;
+}
+
+}  // namespace
+
+int RuleComn_rootReplace(RouteLineMaker maker, host::ObjectId routeLine, host::ObjectId part,
+                         host::ObjectIdList& newIds, host::ObjectIdList* groups, int kind,
+                         bool split, bool skipAttachCheck, bool endMode) noexcept
+{
+    if (maker == nullptr)
+        return -1;
+    return host::Guarded(-1, [&] {
+        Replacement replacement(maker, routeLine, part, kind);
+        return replacement.Run(newIds, groups, split, skipAttachCheck, endMode);
+    });
+}

@@ -1,0 +1,133 @@
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "hostutil/blocks.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
+
+#include "host/base/result.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+namespace {
+
+host::ObjectId LinetypeIdOf(const host::Entity& entity)
+{
+    host::Database* db = entity.GetDatabase();
+    if (db == nullptr)
+        return {};
+    auto table = host::OpenForRead<host::SymbolTable>(db->LinetypeTableId());
+    if (!table)
+        return {};
+    auto id = table->GetId(entity.Linetype());
+    return id ? *id : host::ObjectId();
+}
+
+// Erases an anonymous block once no reference to it is left.
+void EraseUnusedBlock(host::ObjectId block)
+{
+    auto record = host::OpenForWrite<host::BlockRecord>(block);
+    if (record && record->BlockReferenceIds(true).empty())
+        record->Erase();
+}
+
+}  // namespace
+
+int RuleComn_eraseAll(host::ObjectId id) noexcept
+{
+    return host::Guarded(0, [&] {
+        if (!host::OpenForRead<host::Entity>(id))
+            return 0;
+        const host::ObjectId group = RootComn_GetRootGroups2(id, 0);
+        if (!group.IsNull())
+            RootComn_DelGroupMember(group, id);
+        auto entity = host::OpenForWrite<host::Entity>(id);
+        if (!entity)
+            return 0;
+        auto* reference = host::Cast<host::BlockReference>(entity.get());
+        if (reference == nullptr) {
+            entity->Erase();
+            return 0;
+        }
+        wchar_t name[260] = {};
+        ApiComn_GetEntityByBlockName(reference, name);
+        const host::ObjectId block = reference->BlockRecordId();
+        const bool inWorking = entity->GetDatabase() == host::WorkingDatabase();
+        entity->Erase();
+        entity.Close();
+        if (name[0] == L'*')
+            EraseUnusedBlock(block);  // also in another drawing, where references may remain
+        else if (name[0] != 0 && inWorking)
+            ApiComn_BlockErase(name);
+        return 0;
+    });
+}
+
+int RuleComn_blockRefresh(host::ObjectId id) noexcept
+{
+    return host::Guarded(1, [&] {
+        auto object = host::OpenForWrite<host::DbObject>(id);
+        if (!object)
+            return 1;
+        if (auto* reference = host::Cast<host::BlockReference>(object.get())) {
+            // Setting the same position is a change the host records and redraws.
+            reference->DisableUndoRecording(false);
+            reference->SetPosition(reference->Position());
+        }
+        return 0;
+    });
+}
+
+int RuleComn_rootProperty(host::ObjectId id, host::ObjectId& layer, host::ObjectId& linetype,
+                          int& colourIndex, host::LineWeight& weight) noexcept
+{
+    return host::Guarded(-1, [&] {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (!entity)
+            return -1;
+        layer = entity->LayerId();
+        linetype = LinetypeIdOf(*entity);
+        colourIndex = static_cast<std::int16_t>(entity->ColorIndex());
+        weight = entity->GetLineWeight();
+        return 0;
+    });
+}
+
+int RuleComn_rootHide(host::ObjectId reference, host::Point3d startOffset,
+                      host::Point3d endOffset) noexcept
+{
+    return host::Guarded(-1, [&] {
+        host::ObjectIdList members;
+        {
+            auto opened = host::OpenForRead<host::Entity>(reference);
+            if (!opened)
+                return -1;
+            const auto* blockRef = host::Cast<host::BlockReference>(opened.get());
+            if (blockRef == nullptr)
+                return -1;
+            auto block = host::OpenForRead<host::BlockRecord>(blockRef->BlockRecordId());
+            if (!block)
+                return -1;
+            members = block->EntityIds();
+        }
+        for (host::ObjectId member : members) {
+            auto line = host::OpenForWrite<host::Line>(member);
+            if (!line)
+                continue;
+            const host::Point3d s = line->Start();
+            const host::Point3d e = line->End();
+            line->SetStart(host::Point3d(s.x + startOffset.x, s.y + startOffset.y, s.z));
+            line->SetEnd(host::Point3d(e.x + endOffset.x, e.y + endOffset.y, e.z));
+        }
+        RuleComn_blockRefresh(reference);
+        return 0;
+    });
+}
+
+bool RuleComn_kikiHide(host::ObjectId, host::ObjectId) noexcept
+{
+    return true;
+}
