@@ -51,9 +51,9 @@ namespace kxcomn::route {
 
 // The show switch (initially on): while it is off RuleComn_addEntity hides the annotation texts
 // of every route block it adds. Only the route replacement turns it off and on again.
-bool AnnotationShown() noexcept;
-void SetAnnotationShown(bool shown) noexcept;
+KXCOMN_API bool AnnotationShown() noexcept;
+KXCOMN_API void SetAnnotationShown(bool shown) noexcept;
 // The keep switch set by RuleComn_keepAnnotation.
-bool AnnotationKept() noexcept;
+KXCOMN_API bool AnnotationKept() noexcept;
 
 }  // namespace kxcomn::route

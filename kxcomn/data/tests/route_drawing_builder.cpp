@@ -9,6 +9,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/entities/text.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -91,6 +92,9 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
         for (const auto& [layer, end] : spec.codeLayerLines)
             definition->AppendEntity(
                 OnLayer(std::make_unique<host::Line>(host::Point3d{}, end), layer));
+        for (const PartSpec::TextSpec& text : spec.texts)
+            definition->AppendEntity(
+                OnLayer(std::make_unique<host::Text>(text.at, text.text, 2.5), text.layer));
     }
     WriteRecord(block, L"KX_ELEMENT", {spec.name});
 

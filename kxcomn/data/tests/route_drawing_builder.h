@@ -31,6 +31,12 @@ struct PartSpec {
     std::wstring linkRecord;      // the whole first string, when not empty
     std::vector<std::pair<std::wstring, std::wstring>> attributes;  // KX_ATTR ID and value
     std::wstring layer;  // the reference's layer, "0" when empty
+    struct TextSpec {
+        std::wstring layer;
+        host::Point3d at;  // block coordinates
+        std::wstring text;
+    };
+    std::vector<TextSpec> texts;  // texts in the block, after the other members
 };
 
 class RouteDrawingBuilder {
