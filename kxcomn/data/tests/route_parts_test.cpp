@@ -135,6 +135,18 @@ TEST_F(ConnectPointTest, LayerNamesIgnoreCaseAndPointsAreAppended)
               -1);
 }
 
+TEST_F(ConnectPointTest, ErasedPartsAreReadWhileTheLibraryOpensErasedObjects)
+{
+    ASSERT_EQ(host::OpenForWrite<host::Entity>(s.pipe1)->Erase(), host::Status::Ok);
+    Points points;
+    host::ObjectId id = s.pipe1;
+    EXPECT_EQ(KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr), -1);
+    EXPECT_TRUE(points.empty());
+    KxComn_openErased(true);
+    EXPECT_EQ(KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr), 0);
+    EXPECT_TRUE(SamePoints(points, {{5, 0, 0}, {105, 0, 0}}));
+}
+
 TEST_F(ConnectPointTest, NearFarAndCoincidingPoints)
 {
     host::ObjectId tee = s.tee;
