@@ -1,29 +1,13 @@
 #include "kxcomn/data/route/route_text_calls.h"
 
-#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_texts.h"
 
 namespace kxcomn::route::texts {
 
-namespace {
-bool g_shown = true;
-}
-
-int AddEntity(host::Entity* entity, host::ObjectId* id)
-{
-    return KxComn_addEntity(entity, id);
-}
-void Show(host::ObjectId) {}
-bool Shown()
-{
-    return g_shown;
-}
-void SetShown(bool shown)
-{
-    g_shown = shown;
-}
-bool Kept()
-{
-    return false;
-}
+int AddEntity(host::Entity* entity, host::ObjectId* id) { return RuleComn_addEntity(entity, id); }
+void Show(host::ObjectId id) { RuleComn_setAnnotationVisibilityById(id, 0); }
+bool Shown() { return AnnotationShown(); }
+void SetShown(bool shown) { SetAnnotationShown(shown); }
+bool Kept() { return AnnotationKept(); }
 
 }  // namespace kxcomn::route::texts

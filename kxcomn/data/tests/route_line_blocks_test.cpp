@@ -5,6 +5,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
 
@@ -12,6 +13,7 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/text.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 
@@ -288,6 +290,65 @@ TEST_F(RouteLineBlocksTest, MergeLeavesALineTheMakerAppendedToTheDrawing)
     for (host::ObjectId id : space->EntityIds())
         lines += host::OpenForRead<host::Line>(id) ? 1 : 0;
     EXPECT_EQ(lines, 1);
+}
+
+// A maker as the route engines write it: the new line gets its attributes, then the annotation
+// texts of the old line with wording from those attributes.
+int AnnotatingMaker(host::ObjectId oldLine, host::Line* line, host::Point3d a, host::Point3d b,
+                    host::ObjectId* id, double* length)
+{
+    if (RuleComn_rootBlock(line, a, b, id, length) != 0)
+        return -1;
+    const host::StringList attributes{L"3|RT-PIPE|1|", L"S401|1500|1|0|99|1|",
+                                      L"S120|150|1|0|99|1|", L"S303|給水|1|0|99|1|"};
+    ApiComn_appendAttributesArray(*id, L"KX_ATTR", &attributes, false);
+    host::StringList annotationLayers{KXANNOFL_LAYER, KXANNOSIZE_LAYER, KXANNOVARIOUS_LAYER};
+    host::ObjectIdList texts;
+    const host::Matrix3d from = RuleComn_annotation(0, oldLine, annotationLayers, texts, nullptr);
+    host::StringList layers;
+    for (host::ObjectId text : texts)
+        layers.push_back(host::OpenForRead<host::Entity>(text)->Layer());
+    host::Matrix3d move = host::Matrix3d::Identity();
+    {
+        auto made = host::OpenForRead<host::BlockReference>(*id);
+        move = made->BlockTransform().Inverse().value_or(host::Matrix3d::Identity()) * from;
+    }
+    RuleComn_annotation(1, *id, layers, texts, &move);
+    return 0;
+}
+
+TEST_F(RouteLineBlocksTest, MergedLineTakesTheAnnotationTextsWithNewWording)
+{
+    PartSpec spec;
+    spec.name = L"RT-A01";
+    spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+    spec.linkKind = 1;
+    spec.attributes = {{L"S401", L"1200"}, {L"S120", L"100"}, {L"S303", L"排水"}};
+    spec.texts = {{KXANNOFL_LAYER, {10, 2, 0}, L"FL+1200"},
+                  {KXANNOSIZE_LAYER, {20, 2, 0}, L"100A"},
+                  {KXANNOVARIOUS_LAYER, {30, 2, 0}, L"排水"}};
+    const host::ObjectId old = builder.Place(spec);
+
+    const host::ObjectId made =
+        RuleComn_rootMerge(&AnnotatingMaker, old, {0, 0, 0}, {150, 0, 0}, 0, 1);
+    ASSERT_FALSE(made.IsNull());
+    EXPECT_FALSE(host::OpenForRead(old));
+    std::vector<std::wstring> wording;
+    std::vector<host::Point3d> places;
+    auto ref = host::OpenForRead<host::BlockReference>(made);
+    auto block = host::OpenForRead<host::BlockRecord>(ref->BlockRecordId());
+    for (host::ObjectId id : block->EntityIds()) {
+        if (auto text = host::OpenForRead<host::Text>(id)) {
+            wording.push_back(text->TextString());
+            places.push_back(text->Position());
+            EXPECT_TRUE(text->IsVisible());
+        }
+    }
+    EXPECT_EQ(wording, (std::vector<std::wstring>{L"FL+1500", L"150A", L"給水"}));
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_TRUE(SamePoint(places[0], {10, 2, 0}));
+    // The merged line keeps the old line's records, its length recomputed.
+    EXPECT_EQ(Record(made, L"KX_ATTR").at(0), L"3|RT-A01|1|");
 }
 
 }  // namespace
