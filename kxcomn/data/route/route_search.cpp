@@ -1,17 +1,13 @@
 // The run of parts between two parts: part codes, the entry point and the straight run.
 #include "kxcomn/data/route/route_search.h"
 
-#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_facts.h"
-#include "kxcomn/data/route/part_groups.h"
-#include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/route/route_search_graph.h"
 
 #include "host/base/result.h"
-
-#include <vector>
 
 namespace kxcomn::route {
 namespace {
@@ -35,23 +31,6 @@ constexpr PrefixCode kPartCodes[] = {
     {L"RBMS", 15},    {L"RBV", 16},    {L"RB45T", 24},  {L"RBE", 99},    {L"RB-", 101},
 };
 constexpr int kUnknownCode = 100;
-
-// The route group of a part for any route kind: its only group when the part belongs to no
-// route, else the first group the route groups of the part name.
-host::ObjectId RouteGroupOf(host::ObjectId part)
-{
-    if (PartKind(part) == 0) {
-        const auto groups = PartGroups(part);
-        if (groups && groups->size() == 1)
-            return groups->front();
-    }
-    int count = 0;
-    host::ObjectIdList groups;
-    host::StringList names;
-    std::vector<int> kinds;
-    RootComn_GetRootGroups(part, count, groups, names, kinds, 0, 0);
-    return groups.empty() ? host::ObjectId{} : groups.front();
-}
 
 // The run from the equipment start along the piece `first`, equipment and pieces alternating.
 host::ObjectIdList StraightRun(const RouteGraph& graph, host::ObjectId start,
@@ -96,7 +75,7 @@ int Search(int variant, host::ObjectId start, host::ObjectId end, host::ObjectId
             return 0;
     }
     host::ObjectIdList members;
-    if (const host::ObjectId group = RouteGroupOf(start); !group.IsNull())
+    if (const host::ObjectId group = RuleComn_getGroupID(start, 0); !group.IsNull())
         RootComn_GetGroupMember(group, members);
     const RouteGraph graph(std::move(members));
     if (variant == 0) {

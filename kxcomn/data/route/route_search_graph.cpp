@@ -4,9 +4,8 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
-#include "host/db/entities/block_reference.h"
-#include "host/db/open.h"
 #include "host/geom/angles.h"
 
 #include <algorithm>
@@ -74,8 +73,7 @@ host::ObjectId RouteGraph::EquipmentAtFarEnd(host::ObjectId piece, const host::P
 
 host::Point3d RouteGraph::InsertionPoint(host::ObjectId part)
 {
-    auto reference = host::OpenForRead<host::BlockReference>(part);
-    return reference ? reference->Position() : host::Point3d{};
+    return RuleComn_getInsertPos(part);
 }
 
 int RouteGraph::PieceAngle(host::ObjectId piece)

@@ -7,6 +7,7 @@
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/route/route_texts_wording.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/resources.h"
 #include "host/base/result.h"
@@ -67,14 +68,6 @@ std::unique_ptr<host::Text> CloneText(host::ObjectId source)
     if (host::Cast<host::Text>(copy.get()) == nullptr)
         return nullptr;
     return std::unique_ptr<host::Text>(static_cast<host::Text*>(copy.release()));
-}
-
-// Marks the reference modified so that it is regenerated and redrawn.
-void RefreshBlock(host::ObjectId reference)
-{
-    auto opened = host::OpenForWrite<host::BlockReference>(reference);
-    if (opened)
-        opened->SetVisible(opened->IsVisible());
 }
 
 void UpdateScreen()
@@ -176,7 +169,7 @@ host::Matrix3d Annotate(int mode, host::ObjectId target, host::StringList& layer
         return blockTransform;
     if (!leftOver.empty())
         AppendSourceTexts(definitionId, leftOver, target, *transform, mode);
-    RefreshBlock(target);
+    RuleComn_blockRefresh(target);
     UpdateScreen();
     return blockTransform;
 }
