@@ -94,58 +94,58 @@ std::string MakeDrawing(bool binary, std::size_t targetBytes)
         const double x = (i % 997) * 1.25, y = (i % 613) * 0.75;
         const char* layer = layers[i % 5];
         switch (i % 5) {
-        case 0:
-            w.Text(0, "LINE");
-            w.Text(5, "1A2B");
-            w.Text(100, "AcDbEntity");
-            w.Text(8, layer);
-            w.Text(100, "AcDbLine");
-            w.Real(10, x);
-            w.Real(20, y);
-            w.Real(30, 0);
-            w.Real(11, x + 10);
-            w.Real(21, y + 5);
-            w.Real(31, 0);
-            break;
-        case 1:
-            w.Text(0, "LWPOLYLINE");
-            w.Text(100, "AcDbEntity");
-            w.Text(8, layer);
-            w.Text(100, "AcDbPolyline");
-            w.Int32(90, 4);
-            w.Int16(70, 1);
-            for (int k = 0; k < 4; ++k) {
-                w.Real(10, x + (k & 1) * 5);
-                w.Real(20, y + (k >> 1) * 5);
-            }
-            break;
-        case 2:
-            w.Text(0, "CIRCLE");
-            w.Text(8, layer);
-            w.Int16(62, 3);
-            w.Real(10, x);
-            w.Real(20, y);
-            w.Real(40, 2.5);
-            break;
-        case 3:
-            w.Text(0, "ARC");
-            w.Text(8, layer);
-            w.Int16(370, 25);
-            w.Real(10, x);
-            w.Real(20, y);
-            w.Real(40, 4);
-            w.Real(50, 30);
-            w.Real(51, 120);
-            break;
-        default:
-            w.Text(0, "TEXT");
-            w.Text(8, layer);
-            w.Real(10, x);
-            w.Real(20, y);
-            w.Real(40, 2.5);
-            w.Text(1, "PART-0042 label");
-            w.Int16(72, 1);
-            break;
+            case 0:
+                w.Text(0, "LINE");
+                w.Text(5, "1A2B");
+                w.Text(100, "AcDbEntity");
+                w.Text(8, layer);
+                w.Text(100, "AcDbLine");
+                w.Real(10, x);
+                w.Real(20, y);
+                w.Real(30, 0);
+                w.Real(11, x + 10);
+                w.Real(21, y + 5);
+                w.Real(31, 0);
+                break;
+            case 1:
+                w.Text(0, "LWPOLYLINE");
+                w.Text(100, "AcDbEntity");
+                w.Text(8, layer);
+                w.Text(100, "AcDbPolyline");
+                w.Int32(90, 4);
+                w.Int16(70, 1);
+                for (int k = 0; k < 4; ++k) {
+                    w.Real(10, x + (k & 1) * 5);
+                    w.Real(20, y + (k >> 1) * 5);
+                }
+                break;
+            case 2:
+                w.Text(0, "CIRCLE");
+                w.Text(8, layer);
+                w.Int16(62, 3);
+                w.Real(10, x);
+                w.Real(20, y);
+                w.Real(40, 2.5);
+                break;
+            case 3:
+                w.Text(0, "ARC");
+                w.Text(8, layer);
+                w.Int16(370, 25);
+                w.Real(10, x);
+                w.Real(20, y);
+                w.Real(40, 4);
+                w.Real(50, 30);
+                w.Real(51, 120);
+                break;
+            default:
+                w.Text(0, "TEXT");
+                w.Text(8, layer);
+                w.Real(10, x);
+                w.Real(20, y);
+                w.Real(40, 2.5);
+                w.Text(1, "PART-0042 label");
+                w.Int16(72, 1);
+                break;
         }
     }
     w.Text(0, "ENDSEC");

@@ -13,7 +13,6 @@
 
 #include <string>
 
-
 // The name of the part record on block definitions.
 inline constexpr wchar_t kKxElementApp[] = L"KX_ELEMENT";
 

@@ -1,6 +1,6 @@
 // Copying part block definitions, exploding part references and their transforms.
-#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/result.h"

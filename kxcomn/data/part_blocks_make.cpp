@@ -1,11 +1,9 @@
 // Part blocks made from part drawings (DXF or figure files) and a reference to place them.
-#include "kxcomn/data/part_blocks.h"
-
-#include "kxcomn/data/dxf/acad_dxf.h"
-#include "kxcomn/data/layer_names.h"
-
 #include "hostutil/blocks.h"
 #include "hostutil/entities.h"
+#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -76,7 +74,8 @@ int MakeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* pre
     if (status != 0)
         return -2;
     host::BlockReference* reference = nullptr;
-    if (ApiComn_CreateInsert(&reference, name, point, 0.0, 1.0, 1.0, 1.0) != 0 || reference == nullptr)
+    if (ApiComn_CreateInsert(&reference, name, point, 0.0, 1.0, 1.0, 1.0) != 0 ||
+        reference == nullptr)
         return -3;
     if (full)
         reference->SetLinetype(L"CONTINUOUS");
@@ -91,13 +90,15 @@ extern "C" {
 int KxComn_makeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* prefix,
                          const host::Point3d& point, bool flag, int mode)
 {
-    return host::Guarded(-2, [&] { return MakeDxfEntity(entity, path, prefix, point, true, flag, mode); });
+    return host::Guarded(
+        -2, [&] { return MakeDxfEntity(entity, path, prefix, point, true, flag, mode); });
 }
 
 int KxComn_makeDxfEntity2(host::Entity** entity, const wchar_t* path, const wchar_t* prefix,
                           const host::Point3d& point, int mode)
 {
-    return host::Guarded(-2, [&] { return MakeDxfEntity(entity, path, prefix, point, false, false, mode); });
+    return host::Guarded(
+        -2, [&] { return MakeDxfEntity(entity, path, prefix, point, false, false, mode); });
 }
 
 int KXComn_DxfOrKxfFileExistOrNot(const wchar_t* dxfPath, const wchar_t* kxfPath)

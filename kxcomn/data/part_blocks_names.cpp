@@ -1,8 +1,7 @@
 // Adding part references and the part name of a block reference (KX_ELEMENT on its block).
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/detail/part_blocks_state.h"
-
 #include "hostutil/xdata.h"
+#include "kxcomn/data/detail/part_blocks_state.h"
+#include "kxcomn/data/part_blocks.h"
 
 #include "host/base/result.h"
 #include "host/base/text.h"

@@ -1,6 +1,6 @@
 // Library-wide settings of the part-block and route functions.
-#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
+#include "kxcomn/data/part_blocks.h"
 
 #include "host/db/database.h"
 

@@ -32,16 +32,26 @@ const host::ClassInfo& CAcadDxf::Class() const
 std::wstring CAcadDxf::GetLinetype(const std::wstring& code)
 {
     switch (host::WtoI(code)) {
-    case 1: return L"Dot(01)";
-    case 2: return L"Dash(02)";
-    case 3: return L"Dash(01)";
-    case 4: return L"Dash-DotX1(02)";
-    case 5: return L"Hide-DotX1";
-    case 6: return L"Hide-DotX2";
-    case 7: return L"Dash-DotX1(01)";
-    case 8: return L"ByBlock";
-    case 256: return L"ByLayer";
-    default: return L"Continuous";
+        case 1:
+            return L"Dot(01)";
+        case 2:
+            return L"Dash(02)";
+        case 3:
+            return L"Dash(01)";
+        case 4:
+            return L"Dash-DotX1(02)";
+        case 5:
+            return L"Hide-DotX1";
+        case 6:
+            return L"Hide-DotX2";
+        case 7:
+            return L"Dash-DotX1(01)";
+        case 8:
+            return L"ByBlock";
+        case 256:
+            return L"ByLayer";
+        default:
+            return L"Continuous";
     }
 }
 

@@ -72,7 +72,8 @@ public:
     int PropertiesUpdate(const host::ObjectId& block, int mapping, int displayMode,
                          std::vector<std::unique_ptr<host::Entity>>* clones);
     // Appends entities to the definition; the list is emptied. 0, or -1.
-    int CopyBlock(const host::ObjectId& block, std::vector<std::unique_ptr<host::Entity>>& entities);
+    int CopyBlock(const host::ObjectId& block,
+                  std::vector<std::unique_ptr<host::Entity>>& entities);
     // Whether the working drawing has a block definition named name (ignoring case).
     static bool getBlockTableRecord(const std::wstring& name, host::ObjectId& id);
 
@@ -88,6 +89,9 @@ public:
 protected:
     CAcadDxf();
 
+    // MakeBlock (full) and MakeBlockDxf (plain).
+    int MakeBlockFrom(const std::wstring& name, bool flag, int displayMode, bool centreTexts,
+                      bool full);
     // The first block named exactly name appended to target as AppendEntity does (no text
     // centring); an unknown name does nothing. The caller pushes the insert that places it.
     void AppendBlock(const std::wstring& name, host::BlockRecord& target, bool flag,

@@ -66,10 +66,11 @@ std::unique_ptr<host::Entity> FigureText(std::wstring_view line, const FigureSty
     const double rotation = host::WtoF(style.textRotation);
     if (!(height > 0) || !Finite({x, y, z, ax, ay, az, height, rotation}))
         return nullptr;
-    auto t = std::make_unique<host::Text>(host::Point3d(x, y, z), text, height,
-                                          rotation * kPi / 180.0);
+    auto t =
+        std::make_unique<host::Text>(host::Point3d(x, y, z), text, height, rotation * kPi / 180.0);
     int horizontal = 0, vertical = 0;
-    kxcomn::detail::FigureTextModes(host::WtoI(style.textJustification), full, horizontal, vertical);
+    kxcomn::detail::FigureTextModes(host::WtoI(style.textJustification), full, horizontal,
+                                    vertical);
     t->SetHorizontalMode(static_cast<host::TextHorzMode>(horizontal));
     t->SetVerticalMode(static_cast<host::TextVertMode>(vertical));
     if (!t->IsDefaultAlignment()) {
@@ -91,61 +92,62 @@ std::unique_ptr<host::Entity> FigureEntity(std::wstring_view line, int code, Fig
     if (code != 8 && !Finite({x, y, z}))
         return nullptr;
     switch (code) {
-    case 0:
-        if (walk.state == 2)
-            return std::make_unique<host::Line>(host::Point3d(walk.lineStart.x, walk.lineStart.y, 0),
-                                                host::Point3d(x, y, 0));
-        if (walk.state == 3 || walk.state == 4) {
+        case 0:
+            if (walk.state == 2)
+                return std::make_unique<host::Line>(
+                    host::Point3d(walk.lineStart.x, walk.lineStart.y, 0), host::Point3d(x, y, 0));
+            if (walk.state == 3 || walk.state == 4) {
+                walk.points.emplace_back(x, y, z);
+                auto pl = std::make_unique<host::Polyline>();
+                for (const auto& p : walk.points)
+                    pl->AddVertexAt(pl->NumVerts(), host::Point2d(p.x, p.y));
+                walk.points.clear();
+                return pl;
+            }
+            return nullptr;
+        case 1:
+            return std::make_unique<host::PointEntity>(host::Point3d(x, y, 0));
+        case 2:
+            walk.lineStart = host::Point3d(x, y, 0);
+            return nullptr;
+        case 3:
+        case 4:
             walk.points.emplace_back(x, y, z);
-            auto pl = std::make_unique<host::Polyline>();
-            for (const auto& p : walk.points)
-                pl->AddVertexAt(pl->NumVerts(), host::Point2d(p.x, p.y));
-            walk.points.clear();
-            return pl;
+            return nullptr;
+        case 5: {
+            const double r = Field(line, 4);
+            double start = AngleIn360(Field(line, 5));
+            double end = AngleIn360(Field(line, 6));
+            if (!(r > 0) || !Finite({r, start, end}))
+                return nullptr;
+            if (start == end)
+                end -= 0.000001;
+            return std::make_unique<host::Arc>(host::Point3d(x, y, z), host::Vector3d::kZAxis, r,
+                                               kxcomn::detail::ConvToRadian(start),
+                                               kxcomn::detail::ConvToRadian(end));
         }
-        return nullptr;
-    case 1:
-        return std::make_unique<host::PointEntity>(host::Point3d(x, y, 0));
-    case 2:
-        walk.lineStart = host::Point3d(x, y, 0);
-        return nullptr;
-    case 3:
-    case 4:
-        walk.points.emplace_back(x, y, z);
-        return nullptr;
-    case 5: {
-        const double r = Field(line, 4);
-        double start = AngleIn360(Field(line, 5));
-        double end = AngleIn360(Field(line, 6));
-        if (!(r > 0) || !Finite({r, start, end}))
+        case 6: {
+            const double r = Field(line, 4);
+            if (!(r > 0) || !Finite({r}))
+                return nullptr;
+            return std::make_unique<host::Circle>(host::Point3d(x, y, z), host::Vector3d::kZAxis,
+                                                  r);
+        }
+        case 7: {
+            const double major = Field(line, 4), minor = Field(line, 5), direction = Field(line, 6);
+            const double start = Field(line, 7), end = Field(line, 8);
+            if (!Finite({major, minor, direction, start, end}))
+                return nullptr;
+            const double ratio = major == 0 ? 0 : minor / major;
+            const double d = direction * kPi / 180.0;
+            return kxcomn::detail::EllipseFromAngles(host::Point3d(x, y, z), major * std::cos(d),
+                                                     major * std::sin(d), ratio,
+                                                     start * kPi / 180.0, end * kPi / 180.0);
+        }
+        case 8:
+            return FigureText(line, walk.style, full);
+        default:
             return nullptr;
-        if (start == end)
-            end -= 0.000001;
-        return std::make_unique<host::Arc>(host::Point3d(x, y, z), host::Vector3d::kZAxis, r,
-                                           kxcomn::detail::ConvToRadian(start),
-                                           kxcomn::detail::ConvToRadian(end));
-    }
-    case 6: {
-        const double r = Field(line, 4);
-        if (!(r > 0) || !Finite({r}))
-            return nullptr;
-        return std::make_unique<host::Circle>(host::Point3d(x, y, z), host::Vector3d::kZAxis, r);
-    }
-    case 7: {
-        const double major = Field(line, 4), minor = Field(line, 5), direction = Field(line, 6);
-        const double start = Field(line, 7), end = Field(line, 8);
-        if (!Finite({major, minor, direction, start, end}))
-            return nullptr;
-        const double ratio = major == 0 ? 0 : minor / major;
-        const double d = direction * kPi / 180.0;
-        return kxcomn::detail::EllipseFromAngles(host::Point3d(x, y, z), major * std::cos(d),
-                                                 major * std::sin(d), ratio, start * kPi / 180.0,
-                                                 end * kPi / 180.0);
-    }
-    case 8:
-        return FigureText(line, walk.style, full);
-    default:
-        return nullptr;
     }
 }
 
@@ -158,34 +160,35 @@ void WalkFigure(const host::StringList& lines, bool full,
         if (line.empty())
             continue;
         const wchar_t tag = line[0];
-        const bool styleLine = tag == L'C' || tag == L'L' || tag == L'S' || tag == L'T' || tag == L'W';
+        const bool styleLine =
+            tag == L'C' || tag == L'L' || tag == L'S' || tag == L'T' || tag == L'W';
         if (walk.skip && !styleLine)
             continue;
         std::wstring field;
         switch (tag) {
-        case L'L':
-            kxcomn::DxfFileReader::GetRecordMember(1, line, field);
-            walk.skip = skipsLayer(field);
-            if (!walk.skip)
-                walk.style.layer = field;
-            continue;
-        case L'C':
-            kxcomn::DxfFileReader::GetRecordMember(1, line, walk.style.colour);
-            continue;
-        case L'S':
-            kxcomn::DxfFileReader::GetRecordMember(1, line, walk.style.linetype);
-            continue;
-        case L'W':
-            kxcomn::DxfFileReader::GetRecordMember(1, line, walk.style.lineWeight);
-            continue;
-        case L'T':
-            kxcomn::DxfFileReader::GetRecordMember(1, line, walk.style.textHeight);
-            kxcomn::DxfFileReader::GetRecordMember(2, line, walk.style.textWidth);
-            kxcomn::DxfFileReader::GetRecordMember(3, line, walk.style.textRotation);
-            kxcomn::DxfFileReader::GetRecordMember(4, line, walk.style.textJustification);
-            continue;
-        default:
-            break;
+            case L'L':
+                kxcomn::DxfFileReader::GetRecordMember(1, line, field);
+                walk.skip = skipsLayer(field);
+                if (!walk.skip)
+                    walk.style.layer = field;
+                continue;
+            case L'C':
+                kxcomn::DxfFileReader::GetRecordMember(1, line, walk.style.colour);
+                continue;
+            case L'S':
+                kxcomn::DxfFileReader::GetRecordMember(1, line, walk.style.linetype);
+                continue;
+            case L'W':
+                kxcomn::DxfFileReader::GetRecordMember(1, line, walk.style.lineWeight);
+                continue;
+            case L'T':
+                kxcomn::DxfFileReader::GetRecordMember(1, line, walk.style.textHeight);
+                kxcomn::DxfFileReader::GetRecordMember(2, line, walk.style.textWidth);
+                kxcomn::DxfFileReader::GetRecordMember(3, line, walk.style.textRotation);
+                kxcomn::DxfFileReader::GetRecordMember(4, line, walk.style.textJustification);
+                continue;
+            default:
+                break;
         }
         if (tag < L'0' || tag > L'9')
             continue;
@@ -221,11 +224,12 @@ void CAcadDxf::AppendEntity2(host::BlockRecord& target, bool flag, int displayMo
     rules.scaleLayersOn = ScaleLayersOn();
     rules.scaleSwitch = rules.scaleLayersOn && HasScaleLayerLine(m_figureLines);
     PartEntitySink sink(target, rules);
-    WalkFigure(m_figureLines, true, [](const std::wstring& layer) { return IsHiddenCodeLayer(layer); },
-               [&](std::unique_ptr<host::Entity> entity, FigureStyle& style) {
-                   const int colour = host::WtoI(style.colour);
-                   sink.Add(std::move(entity), style.layer, &style, colour);
-               });
+    WalkFigure(
+        m_figureLines, true, [](const std::wstring& layer) { return IsHiddenCodeLayer(layer); },
+        [&](std::unique_ptr<host::Entity> entity, FigureStyle& style) {
+            const int colour = host::WtoI(style.colour);
+            sink.Add(std::move(entity), style.layer, &style, colour);
+        });
     sink.Settle();
 }
 
@@ -233,9 +237,10 @@ void CAcadDxf::AppendEntityDxf2(host::BlockRecord& target, int displayMode)
 {
     using namespace kxcomn::detail;
     const wchar_t* dropped = displayMode == 0 ? L"2" : L"1";
-    WalkFigure(m_figureLines, false,
-               [&](const std::wstring& layer) { return IsHiddenCodeLayer(layer) || layer == dropped; },
-               [&](std::unique_ptr<host::Entity> entity, FigureStyle& style) {
-                   AppendPlain(target, std::move(entity), style.layer);
-               });
+    WalkFigure(
+        m_figureLines, false,
+        [&](const std::wstring& layer) { return IsHiddenCodeLayer(layer) || layer == dropped; },
+        [&](std::unique_ptr<host::Entity> entity, FigureStyle& style) {
+            AppendPlain(target, std::move(entity), style.layer);
+        });
 }

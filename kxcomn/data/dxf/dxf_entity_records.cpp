@@ -108,61 +108,61 @@ void DxfFileReader::FinishRecord(CTable<CEnt>* list, int type)
         !CheckEntities(record->layer))
         return;
     switch (type) {
-    case DXF_LINE: {
-        const auto* line = static_cast<const CLine*>(record);
-        UpDateObjExtX(line->x);
-        UpDateObjExtY(line->y);
-        UpDateObjExtX(line->endX);
-        UpDateObjExtY(line->endY);
-        break;
-    }
-    case DXF_LWPOLYLINE:
-        for (const auto& p : static_cast<const CLwPline*>(record)->vertices) {
-            UpDateObjExtX(p->x);
-            UpDateObjExtY(p->y);
+        case DXF_LINE: {
+            const auto* line = static_cast<const CLine*>(record);
+            UpDateObjExtX(line->x);
+            UpDateObjExtY(line->y);
+            UpDateObjExtX(line->endX);
+            UpDateObjExtY(line->endY);
+            break;
         }
-        break;
-    case DXF_CIRCLE: {
-        const auto* c = static_cast<const CCircle*>(record);
-        UpDateObjExtX(c->x - c->radius);
-        UpDateObjExtX(c->x + c->radius);
-        UpDateObjExtY(c->y - c->radius);
-        UpDateObjExtY(c->y + c->radius);
-        break;
-    }
-    case DXF_ARC: {
-        const auto* a = static_cast<const CArc*>(record);
-        const double k = std::numbers::pi / 180.0;
-        UpDateObjExtX(a->x + a->radius * std::cos(a->startAngle * k));
-        UpDateObjExtY(a->y + a->radius * std::sin(a->startAngle * k));
-        UpDateObjExtX(a->x + a->radius * std::cos(a->endAngle * k));
-        UpDateObjExtY(a->y + a->radius * std::sin(a->endAngle * k));
-        if (ArcPasses(a->startAngle, a->endAngle, 0))
-            UpDateObjExtX(a->x + a->radius);
-        if (ArcPasses(a->startAngle, a->endAngle, 180))
-            UpDateObjExtX(a->x - a->radius);
-        if (ArcPasses(a->startAngle, a->endAngle, 90))
-            UpDateObjExtY(a->y + a->radius);
-        if (ArcPasses(a->startAngle, a->endAngle, 270))
-            UpDateObjExtY(a->y - a->radius);
-        break;
-    }
-    case DXF_VERTEX: {
-        const CVertex* v = static_cast<const CPline*>(record)->vertices.GetTail();
-        if (v != nullptr) {
-            UpDateObjExtX(v->x);
-            UpDateObjExtY(v->y);
+        case DXF_LWPOLYLINE:
+            for (const auto& p : static_cast<const CLwPline*>(record)->vertices) {
+                UpDateObjExtX(p->x);
+                UpDateObjExtY(p->y);
+            }
+            break;
+        case DXF_CIRCLE: {
+            const auto* c = static_cast<const CCircle*>(record);
+            UpDateObjExtX(c->x - c->radius);
+            UpDateObjExtX(c->x + c->radius);
+            UpDateObjExtY(c->y - c->radius);
+            UpDateObjExtY(c->y + c->radius);
+            break;
         }
-        break;
-    }
-    case DXF_TEXT: {
-        const auto* t = static_cast<const CText*>(record);
-        UpDateObjExtX(t->x + t->widthFactor * t->height);
-        UpDateObjExtY(t->y);
-        break;
-    }
-    default:
-        break;
+        case DXF_ARC: {
+            const auto* a = static_cast<const CArc*>(record);
+            const double k = std::numbers::pi / 180.0;
+            UpDateObjExtX(a->x + a->radius * std::cos(a->startAngle * k));
+            UpDateObjExtY(a->y + a->radius * std::sin(a->startAngle * k));
+            UpDateObjExtX(a->x + a->radius * std::cos(a->endAngle * k));
+            UpDateObjExtY(a->y + a->radius * std::sin(a->endAngle * k));
+            if (ArcPasses(a->startAngle, a->endAngle, 0))
+                UpDateObjExtX(a->x + a->radius);
+            if (ArcPasses(a->startAngle, a->endAngle, 180))
+                UpDateObjExtX(a->x - a->radius);
+            if (ArcPasses(a->startAngle, a->endAngle, 90))
+                UpDateObjExtY(a->y + a->radius);
+            if (ArcPasses(a->startAngle, a->endAngle, 270))
+                UpDateObjExtY(a->y - a->radius);
+            break;
+        }
+        case DXF_VERTEX: {
+            const CVertex* v = static_cast<const CPline*>(record)->vertices.GetTail();
+            if (v != nullptr) {
+                UpDateObjExtX(v->x);
+                UpDateObjExtY(v->y);
+            }
+            break;
+        }
+        case DXF_TEXT: {
+            const auto* t = static_cast<const CText*>(record);
+            UpDateObjExtX(t->x + t->widthFactor * t->height);
+            UpDateObjExtY(t->y);
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -199,140 +199,143 @@ void DxfFileReader::FillField(CTable<CEnt>* list, int type)
 {
     CEnt* record = list->GetTail();
     // A vertex's own fields go to the polyline's last vertex, its common fields to the polyline.
-    CVertex* vertex = type == DXF_VERTEX ? static_cast<CPline*>(record)->vertices.GetTail() : nullptr;
+    CVertex* vertex =
+        type == DXF_VERTEX ? static_cast<CPline*>(record)->vertices.GetTail() : nullptr;
     double v = 0;
     switch (m_code) {
-    case 1:
-        if (type == DXF_TEXT)
-            static_cast<CText*>(record)->text = TextValue();
-        else if (type == DXF_MTEXT)
-            static_cast<CMtext*>(record)->text = TextValue();
-        break;
-    case 2:
-        if (type == DXF_INSERT)
-            static_cast<CInsert*>(record)->blockName = TextValue();
-        else if (type == DXF_DIMENSION)
-            static_cast<CDim*>(record)->blockName = TextValue();
-        break;
-    case 8:
-        record->layer = TextValue();
-        break;
-    case 10:
-        if (!EntityReal(v))
-            return;
-        if (type == DXF_LWPOLYLINE)
-            static_cast<CLwPline*>(record)->vertices.Add(std::make_unique<CDblPoint>())->x = v;
-        else if (type == DXF_VERTEX)
-            vertex->x = v;
-        else
-            record->x = v;
-        break;
-    case 20:
-        if (!EntityReal(v))
-            return;
-        if (type == DXF_LWPOLYLINE) {
-            if (CDblPoint* p = static_cast<CLwPline*>(record)->vertices.GetTail())
-                p->y = v;
-        } else if (type == DXF_VERTEX) {
-            vertex->y = v;
-        } else {
-            record->y = v;
+        case 1:
+            if (type == DXF_TEXT)
+                static_cast<CText*>(record)->text = TextValue();
+            else if (type == DXF_MTEXT)
+                static_cast<CMtext*>(record)->text = TextValue();
+            break;
+        case 2:
+            if (type == DXF_INSERT)
+                static_cast<CInsert*>(record)->blockName = TextValue();
+            else if (type == DXF_DIMENSION)
+                static_cast<CDim*>(record)->blockName = TextValue();
+            break;
+        case 8:
+            record->layer = TextValue();
+            break;
+        case 10:
+            if (!EntityReal(v))
+                return;
+            if (type == DXF_LWPOLYLINE)
+                static_cast<CLwPline*>(record)->vertices.Add(std::make_unique<CDblPoint>())->x = v;
+            else if (type == DXF_VERTEX)
+                vertex->x = v;
+            else
+                record->x = v;
+            break;
+        case 20:
+            if (!EntityReal(v))
+                return;
+            if (type == DXF_LWPOLYLINE) {
+                if (CDblPoint* p = static_cast<CLwPline*>(record)->vertices.GetTail())
+                    p->y = v;
+            } else if (type == DXF_VERTEX) {
+                vertex->y = v;
+            } else {
+                record->y = v;
+            }
+            break;
+        case 11:
+        case 21: {
+            if (!EntityReal(v))
+                return;
+            const bool isX = m_code == 11;
+            if (type == DXF_LINE)
+                (isX ? static_cast<CLine*>(record)->endX : static_cast<CLine*>(record)->endY) = v;
+            else if (type == DXF_ELLIPSE)
+                (isX ? static_cast<CEllipse*>(record)->majorX
+                     : static_cast<CEllipse*>(record)->majorY) = v;
+            else if (type == DXF_TEXT)
+                (isX ? static_cast<CText*>(record)->alignX : static_cast<CText*>(record)->alignY) =
+                    v;
+            else if (type == DXF_MTEXT)
+                (isX ? static_cast<CMtext*>(record)->dirX : static_cast<CMtext*>(record)->dirY) = v;
+            break;
         }
-        break;
-    case 11:
-    case 21: {
-        if (!EntityReal(v))
-            return;
-        const bool isX = m_code == 11;
-        if (type == DXF_LINE)
-            (isX ? static_cast<CLine*>(record)->endX : static_cast<CLine*>(record)->endY) = v;
-        else if (type == DXF_ELLIPSE)
-            (isX ? static_cast<CEllipse*>(record)->majorX : static_cast<CEllipse*>(record)->majorY) = v;
-        else if (type == DXF_TEXT)
-            (isX ? static_cast<CText*>(record)->alignX : static_cast<CText*>(record)->alignY) = v;
-        else if (type == DXF_MTEXT)
-            (isX ? static_cast<CMtext*>(record)->dirX : static_cast<CMtext*>(record)->dirY) = v;
-        break;
-    }
-    case 40:
-        if (!EntityReal(v))
-            return;
-        if (type == DXF_CIRCLE || type == DXF_ARC)
-            static_cast<CCircle*>(record)->radius = v;
-        else if (type == DXF_TEXT)
-            static_cast<CText*>(record)->height = v;
-        else if (type == DXF_MTEXT)
-            static_cast<CMtext*>(record)->height = v;
-        else if (type == DXF_ELLIPSE)
-            static_cast<CEllipse*>(record)->ratio = v;
-        break;
-    case 41:
-        if (!EntityReal(v))
-            return;
-        if (type == DXF_ELLIPSE)
-            static_cast<CEllipse*>(record)->startParam = v;
-        else if (type == DXF_INSERT)
-            static_cast<CInsert*>(record)->scaleX = v;
-        else if (type == DXF_TEXT)
-            static_cast<CText*>(record)->widthFactor = v;
-        break;
-    case 42:
-        if (!EntityReal(v))
-            return;
-        if (type == DXF_ELLIPSE)
-            static_cast<CEllipse*>(record)->endParam = v;
-        else if (type == DXF_VERTEX)
-            vertex->bulge = v;
-        else if (type == DXF_INSERT)
-            static_cast<CInsert*>(record)->scaleY = v;
-        break;
-    case 50:
-        if (!EntityReal(v))
-            return;
-        if (type == DXF_ARC)
-            static_cast<CArc*>(record)->startAngle = v;
-        else if (type == DXF_INSERT)
-            static_cast<CInsert*>(record)->rotation = v;
-        else if (type == DXF_TEXT)
-            static_cast<CText*>(record)->rotation = v;
-        break;
-    case 51:
-        if (!EntityReal(v))
-            return;
-        if (type == DXF_ARC)
-            static_cast<CArc*>(record)->endAngle = v;
-        break;
-    case 62:
-        record->colour = IntValue();
-        break;
-    case 67:
-        record->space = IntValue();
-        break;
-    case 70:
-        if (type == DXF_LWPOLYLINE)
-            static_cast<CLwPline*>(record)->flags = IntValue();
-        else if (type == DXF_POLYLINE)
-            static_cast<CPline*>(record)->flags = IntValue();
-        else if (type == DXF_VERTEX)
-            vertex->flags = IntValue();
-        break;
-    case 71:
-        if (type == DXF_MTEXT)
-            static_cast<CMtext*>(record)->attachment = IntValue();
-        break;
-    case 72:
-        if (type == DXF_TEXT)
-            static_cast<CText*>(record)->hJust = IntValue();
-        break;
-    case 73:
-        if (type == DXF_TEXT)
-            static_cast<CText*>(record)->vJust = IntValue();
-        break;
-    case 370:
-        record->lineWeight = IntValue();
-        break;
-    default:
-        break;
+        case 40:
+            if (!EntityReal(v))
+                return;
+            if (type == DXF_CIRCLE || type == DXF_ARC)
+                static_cast<CCircle*>(record)->radius = v;
+            else if (type == DXF_TEXT)
+                static_cast<CText*>(record)->height = v;
+            else if (type == DXF_MTEXT)
+                static_cast<CMtext*>(record)->height = v;
+            else if (type == DXF_ELLIPSE)
+                static_cast<CEllipse*>(record)->ratio = v;
+            break;
+        case 41:
+            if (!EntityReal(v))
+                return;
+            if (type == DXF_ELLIPSE)
+                static_cast<CEllipse*>(record)->startParam = v;
+            else if (type == DXF_INSERT)
+                static_cast<CInsert*>(record)->scaleX = v;
+            else if (type == DXF_TEXT)
+                static_cast<CText*>(record)->widthFactor = v;
+            break;
+        case 42:
+            if (!EntityReal(v))
+                return;
+            if (type == DXF_ELLIPSE)
+                static_cast<CEllipse*>(record)->endParam = v;
+            else if (type == DXF_VERTEX)
+                vertex->bulge = v;
+            else if (type == DXF_INSERT)
+                static_cast<CInsert*>(record)->scaleY = v;
+            break;
+        case 50:
+            if (!EntityReal(v))
+                return;
+            if (type == DXF_ARC)
+                static_cast<CArc*>(record)->startAngle = v;
+            else if (type == DXF_INSERT)
+                static_cast<CInsert*>(record)->rotation = v;
+            else if (type == DXF_TEXT)
+                static_cast<CText*>(record)->rotation = v;
+            break;
+        case 51:
+            if (!EntityReal(v))
+                return;
+            if (type == DXF_ARC)
+                static_cast<CArc*>(record)->endAngle = v;
+            break;
+        case 62:
+            record->colour = IntValue();
+            break;
+        case 67:
+            record->space = IntValue();
+            break;
+        case 70:
+            if (type == DXF_LWPOLYLINE)
+                static_cast<CLwPline*>(record)->flags = IntValue();
+            else if (type == DXF_POLYLINE)
+                static_cast<CPline*>(record)->flags = IntValue();
+            else if (type == DXF_VERTEX)
+                vertex->flags = IntValue();
+            break;
+        case 71:
+            if (type == DXF_MTEXT)
+                static_cast<CMtext*>(record)->attachment = IntValue();
+            break;
+        case 72:
+            if (type == DXF_TEXT)
+                static_cast<CText*>(record)->hJust = IntValue();
+            break;
+        case 73:
+            if (type == DXF_TEXT)
+                static_cast<CText*>(record)->vJust = IntValue();
+            break;
+        case 370:
+            record->lineWeight = IntValue();
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,12 +1,11 @@
 // Part blocks of the working drawing from a loaded part drawing.
+#include "hostutil/entities.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/dxf/detail/part_entities.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 
-#include "hostutil/entities.h"
-
+#include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
@@ -70,35 +69,20 @@ int CAcadDxf::MakeBlockDwg(const std::wstring& name, int mapping, int displayMod
 
 int CAcadDxf::MakeBlock(const std::wstring& name, bool flag, int displayMode, bool centreTexts)
 {
-    if (MakeBlockDwg(name, flag ? 1 : 0, displayMode) == 0)
-        return 0;
-    auto fill = [&](host::BlockRecord& block) {
-        if (m_sourceKind == kxcomn::DXF_SOURCE_FIGURE)
-            AppendEntity2(block, flag, displayMode);
-        else
-            AppendEntity(&m_entities, block, flag, displayMode, centreTexts);
-    };
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return kBlockTableNotOpen;
-    host::ObjectId id;
-    if (!getBlockTableRecord(name, id)) {
-        auto table = host::OpenForWrite<host::SymbolTable>(db->BlockTableId());
-        if (!table)
-            return kBlockTableNotOpen;
-        auto added = table->Add(std::make_unique<host::BlockRecord>(name));
-        if (!added)
-            return 0;
-        id = *added;
-    }
-    if (auto block = host::OpenForWrite<host::BlockRecord>(id))
-        fill(*block);
-    return 0;
+    return host::Guarded(kBlockTableNotOpen,
+                         [&] { return MakeBlockFrom(name, flag, displayMode, centreTexts, true); });
 }
 
 int CAcadDxf::MakeBlockDxf(const std::wstring& name, int displayMode)
 {
-    if (MakeBlockDwg(name, -1, displayMode) == 0)
+    return host::Guarded(kBlockTableNotOpen,
+                         [&] { return MakeBlockFrom(name, false, displayMode, false, false); });
+}
+
+int CAcadDxf::MakeBlockFrom(const std::wstring& name, bool flag, int displayMode, bool centreTexts,
+                            bool full)
+{
+    if (MakeBlockDwg(name, full ? (flag ? 1 : 0) : -1, displayMode) == 0)
         return 0;
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
@@ -113,12 +97,18 @@ int CAcadDxf::MakeBlockDxf(const std::wstring& name, int displayMode)
             return 0;
         id = *added;
     }
-    if (auto block = host::OpenForWrite<host::BlockRecord>(id)) {
-        if (m_sourceKind == kxcomn::DXF_SOURCE_FIGURE)
-            AppendEntityDxf2(*block, displayMode);
-        else
-            AppendEntityDxf(&m_entities, *block, displayMode);
-    }
+    auto block = host::OpenForWrite<host::BlockRecord>(id);
+    if (!block)
+        return 0;
+    const bool figure = m_sourceKind == kxcomn::DXF_SOURCE_FIGURE;
+    if (full && figure)
+        AppendEntity2(*block, flag, displayMode);
+    else if (full)
+        AppendEntity(&m_entities, *block, flag, displayMode, centreTexts);
+    else if (figure)
+        AppendEntityDxf2(*block, displayMode);
+    else
+        AppendEntityDxf(&m_entities, *block, displayMode);
     return 0;
 }
 
@@ -159,16 +149,19 @@ int CAcadDxf::PropertiesUpdate(const host::ObjectId& blockId, int mapping, int d
                 ApiComn_SetLayer(e.get(), KXARRANGE_LAYER.c_str());
             } else if (host::EqualCaseless(layer, L"3")) {
                 ApiComn_SetLayer(e.get(), KXCENTERLINE_LAYER.c_str());
-            } else if (IsAnyOf(layer, {L"1_1", L"1_200", L"1_500", L"16_1", L"16_200", L"16_500"})) {
-                const std::wstring* target[] = {&KXWM_1_1_LAYER,  &KXWM_1_200_LAYER, &KXWM_1_500_LAYER,
-                                                &KXWM_16_1_LAYER, &KXWM_16_200_LAYER, &KXWM_16_500_LAYER};
-                const wchar_t* names[] = {L"1_1", L"1_200", L"1_500", L"16_1", L"16_200", L"16_500"};
+            } else if (IsAnyOf(layer,
+                               {L"1_1", L"1_200", L"1_500", L"16_1", L"16_200", L"16_500"})) {
+                const std::wstring* target[] = {&KXWM_1_1_LAYER,    &KXWM_1_200_LAYER,
+                                                &KXWM_1_500_LAYER,  &KXWM_16_1_LAYER,
+                                                &KXWM_16_200_LAYER, &KXWM_16_500_LAYER};
+                const wchar_t* names[] = {L"1_1",  L"1_200",  L"1_500",
+                                          L"16_1", L"16_200", L"16_500"};
                 for (int i = 0; i < 6; ++i) {
                     if (host::EqualCaseless(layer, names[i]))
                         ApiComn_SetLayer(e.get(), target[i]->c_str());
                 }
-            } else if (!IsAnyOf(layer, {L"1", L"2", L"4", L"5", L"7", L"8", L"9", L"10", L"12", L"14",
-                                        L"15", L"16"})) {
+            } else if (!IsAnyOf(layer, {L"1", L"2", L"4", L"5", L"7", L"8", L"9", L"10", L"12",
+                                        L"14", L"15", L"16"})) {
                 e->SetLinetype(L"ByLayer");
                 e->SetLineWeight(host::LineWeight::ByLayer);
                 e->SetColorIndex(256);

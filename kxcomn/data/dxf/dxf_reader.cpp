@@ -1,11 +1,14 @@
 // Loading a part drawing's bytes: DXF records or figure-file lines, and the insert stack.
 #include "kxcomn/data/dxf/dxf_reader.h"
+
 #include "kxcomn/data/dxf/dxf_values.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 
 #include <cmath>
+#include <exception>
+#include <functional>
 
 namespace kxcomn {
 
@@ -25,7 +28,7 @@ DxfFileReader::DxfFileReader(const host::StringList& lines, int layer13, int lay
     : m_layer13(layer13), m_layer15(layer15)
 {
     if (!lines.empty())
-        LoadDxf(lines);
+        Guard([&] { LoadDxf(lines); });
 }
 
 void DxfFileReader::LoadDxf(const host::StringList& lines)
@@ -39,7 +42,7 @@ void DxfFileReader::LoadBytes(std::string_view bytes, bool figure, std::wstring_
 {
     m_sourceName = name;
     m_bytes.assign(bytes.begin(), bytes.end());
-    LoadLoadedBytes(figure);
+    Guard([&] { LoadLoadedBytes(figure); });
 }
 
 void DxfFileReader::LoadLoadedBytes(bool figure)
@@ -91,6 +94,18 @@ void DxfFileReader::AddFigureLine(std::wstring line)
         }
     }
     m_figureLines.push_back(std::move(line));
+}
+
+void DxfFileReader::Guard(const std::function<void()>& load)
+{
+    try {
+        load();
+    } catch (const std::exception& e) {
+        // Out of memory for a huge drawing: what was read stays, the load ends here.
+        m_atEnd = true;
+        m_loadError = m_sourceName + L": the drawing could not be read whole (" +
+                      host::FromUtf8(e.what()) + L")";
+    }
 }
 
 bool DxfFileReader::LoadKxfData()

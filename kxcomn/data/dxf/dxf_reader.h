@@ -12,6 +12,7 @@
 #include "host/base/text.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,6 +134,8 @@ private:
     bool ReadValueText();
     bool ReadValueBinary();
     void Fail(std::wstring_view what);
+    // Runs a load; an exception (memory) ends it with LoadError set instead of leaving.
+    void Guard(const std::function<void()>& load);
     bool ReadFile(const std::wstring& path);
     void LoadLoadedBytes(bool figure);
     void AddFigureLine(std::wstring line);
@@ -141,13 +144,13 @@ private:
     void FinishRecord(CTable<CEnt>* list, int type);
     void FillField(CTable<CEnt>* list, int type);
 
-    std::string m_bytes;        // the whole file
-    std::size_t m_pos = 0;      // next unread byte
-    std::size_t m_line = 0;     // lines read (text mode)
-    std::string_view m_text;    // the current value's bytes (text values)
-    double m_real = 0;          // binary numeric values
+    std::string m_bytes;      // the whole file
+    std::size_t m_pos = 0;    // next unread byte
+    std::size_t m_line = 0;   // lines read (text mode)
+    std::string_view m_text;  // the current value's bytes (text values)
+    double m_real = 0;        // binary numeric values
     std::int64_t m_int = 0;
-    int m_binaryKind = 0;       // DxfValueKind of the current binary value
+    int m_binaryKind = 0;  // DxfValueKind of the current binary value
     bool m_atEnd = false;
     std::size_t m_expansions = 0;  // inserts expanded since the last ResetInsertBudget
     std::wstring m_sourceName;

@@ -25,7 +25,7 @@ bool Exists(const std::wstring& path)
 DxfFileReader::DxfFileReader(const std::wstring& path, int layer13, int layer15, int layer9)
     : m_layer13(layer13), m_layer15(layer15), m_layer9(layer9)
 {
-    LoadDxf(path);
+    Guard([&] { LoadDxf(path); });
 }
 
 int DxfFileReader::DxfExistOrNot(const std::wstring& path, std::wstring& resolved)
@@ -74,7 +74,8 @@ bool DxfFileReader::ReadFile(const std::wstring& path)
         return false;
     }
     if (size > kMaxFileBytes) {
-        Fail(L"the file is larger than a part drawing can be (" + std::to_wstring(size) + L" bytes)");
+        Fail(L"the file is larger than a part drawing can be (" + std::to_wstring(size) +
+             L" bytes)");
         return false;
     }
     std::ifstream in(*found, std::ios::binary);
@@ -91,23 +92,23 @@ bool DxfFileReader::ReadFile(const std::wstring& path)
 void DxfFileReader::LoadDxf(const std::wstring& path)
 {
     switch (DxfExistOrNot(path, m_resolvedPath)) {
-    case 1:
-        if (ReadFile(m_resolvedPath))
-            LoadLoadedBytes(false);
-        break;
-    case 2:
-        m_textMode = 1;
-        if (ReadFile(m_resolvedPath))
-            LoadLoadedBytes(true);
-        break;
-    case 3:
-        m_sourceName = m_resolvedPath;
-        Fail(L"drawing (.dwg) files cannot be read; save the part as DXF beside it");
-        break;
-    default:
-        m_sourceName = path;
-        m_loadError = path + L": no part drawing (.dxf, .kxf or .dwg) of this name";
-        break;
+        case 1:
+            if (ReadFile(m_resolvedPath))
+                LoadLoadedBytes(false);
+            break;
+        case 2:
+            m_textMode = 1;
+            if (ReadFile(m_resolvedPath))
+                LoadLoadedBytes(true);
+            break;
+        case 3:
+            m_sourceName = m_resolvedPath;
+            Fail(L"drawing (.dwg) files cannot be read; save the part as DXF beside it");
+            break;
+        default:
+            m_sourceName = path;
+            m_loadError = path + L": no part drawing (.dxf, .kxf or .dwg) of this name";
+            break;
     }
 }
 

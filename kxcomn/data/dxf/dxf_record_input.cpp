@@ -30,8 +30,8 @@ T ReadLittleEndian(const char* p)
 void DxfFileReader::Fail(std::wstring_view what)
 {
     if (m_loadError.empty()) {
-        std::wstring where = m_textMode ? L"line " + std::to_wstring(m_line)
-                                        : L"byte " + std::to_wstring(m_pos);
+        std::wstring where =
+            m_textMode ? L"line " + std::to_wstring(m_line) : L"byte " + std::to_wstring(m_pos);
         m_loadError = (m_sourceName.empty() ? std::wstring(L"(drawing)") : m_sourceName) + L": " +
                       where + L": " + std::wstring(what);
     }
@@ -101,62 +101,62 @@ bool DxfFileReader::ReadValueBinary()
     m_real = 0;
     m_int = 0;
     switch (kind) {
-    case DxfValueKind::Text: {
-        const void* zero = std::memchr(p + m_pos, 0, size - m_pos);
-        if (zero == nullptr) {
-            Fail(L"the file ends inside the text of group code " + std::to_wstring(m_code));
-            return false;
+        case DxfValueKind::Text: {
+            const void* zero = std::memchr(p + m_pos, 0, size - m_pos);
+            if (zero == nullptr) {
+                Fail(L"the file ends inside the text of group code " + std::to_wstring(m_code));
+                return false;
+            }
+            const std::size_t length = static_cast<const char*>(zero) - (p + m_pos);
+            m_text = std::string_view(p + m_pos, length);
+            m_pos += length + 1;
+            return true;
         }
-        const std::size_t length = static_cast<const char*>(zero) - (p + m_pos);
-        m_text = std::string_view(p + m_pos, length);
-        m_pos += length + 1;
-        return true;
-    }
-    case DxfValueKind::Chunk: {
-        if (!need(1))
+        case DxfValueKind::Chunk: {
+            if (!need(1))
+                return false;
+            const std::size_t length = static_cast<unsigned char>(p[m_pos]);
+            ++m_pos;
+            if (!need(length))
+                return false;
+            m_text = std::string_view(p + m_pos, length);
+            m_pos += length;
+            return true;
+        }
+        case DxfValueKind::Real:
+            if (!need(8))
+                return false;
+            m_real = ReadLittleEndian<double>(p + m_pos);
+            m_pos += 8;
+            return true;
+        case DxfValueKind::Int16:
+            if (!need(2))
+                return false;
+            m_int = ReadLittleEndian<std::int16_t>(p + m_pos);
+            m_pos += 2;
+            break;
+        case DxfValueKind::Int32:
+            if (!need(4))
+                return false;
+            m_int = ReadLittleEndian<std::int32_t>(p + m_pos);
+            m_pos += 4;
+            break;
+        case DxfValueKind::Int64:
+            if (!need(8))
+                return false;
+            m_int = ReadLittleEndian<std::int64_t>(p + m_pos);
+            m_pos += 8;
+            break;
+        case DxfValueKind::Bool:
+            if (!need(1))
+                return false;
+            m_int = static_cast<unsigned char>(p[m_pos]);
+            m_pos += 1;
+            break;
+        case DxfValueKind::Unknown:
+            m_pos = codeAt;
+            Fail(L"unknown group code " + std::to_wstring(m_code));
             return false;
-        const std::size_t length = static_cast<unsigned char>(p[m_pos]);
-        ++m_pos;
-        if (!need(length))
-            return false;
-        m_text = std::string_view(p + m_pos, length);
-        m_pos += length;
-        return true;
-    }
-    case DxfValueKind::Real:
-        if (!need(8))
-            return false;
-        m_real = ReadLittleEndian<double>(p + m_pos);
-        m_pos += 8;
-        return true;
-    case DxfValueKind::Int16:
-        if (!need(2))
-            return false;
-        m_int = ReadLittleEndian<std::int16_t>(p + m_pos);
-        m_pos += 2;
-        break;
-    case DxfValueKind::Int32:
-        if (!need(4))
-            return false;
-        m_int = ReadLittleEndian<std::int32_t>(p + m_pos);
-        m_pos += 4;
-        break;
-    case DxfValueKind::Int64:
-        if (!need(8))
-            return false;
-        m_int = ReadLittleEndian<std::int64_t>(p + m_pos);
-        m_pos += 8;
-        break;
-    case DxfValueKind::Bool:
-        if (!need(1))
-            return false;
-        m_int = static_cast<unsigned char>(p[m_pos]);
-        m_pos += 1;
-        break;
-    case DxfValueKind::Unknown:
-        m_pos = codeAt;
-        Fail(L"unknown group code " + std::to_wstring(m_code));
-        return false;
     }
     m_real = static_cast<double>(m_int);
     return true;

@@ -64,13 +64,13 @@ private:
 // Base of every entity record.
 class KXCOMN_API CEnt : public CObject {
 public:
-    int lineWeight = 256;        // 370
-    int type = DXF_NONE;         // set by the subclass
-    std::wstring layer = L"0";   // 8
-    int colour = 256;            // 62; 256 = by layer
-    int space = 0;               // 67; 0 model space
-    double x = 0;                // 10
-    double y = 0;                // 20
+    int lineWeight = 256;       // 370
+    int type = DXF_NONE;        // set by the subclass
+    std::wstring layer = L"0";  // 8
+    int colour = 256;           // 62; 256 = by layer
+    int space = 0;              // 67; 0 model space
+    double x = 0;               // 10
+    double y = 0;               // 20
 
 protected:
     explicit CEnt(int typeCode) : type(typeCode) {}
@@ -121,16 +121,16 @@ public:
     double normalX = 0;
     double normalY = 0;
     double normalZ = 1.0;
-    double ratio = 1.0;                          // 40
-    double startParam = 0;                       // 41, radians
-    double endParam = 2 * std::numbers::pi;      // 42, radians
+    double ratio = 1.0;                      // 40
+    double startParam = 0;                   // 41, radians
+    double endParam = 2 * std::numbers::pi;  // 42, radians
 };
 
 class KXCOMN_API CVertex : public CEnt {
 public:
     CVertex() : CEnt(DXF_VERTEX) {}
-    int flags = 0;      // 70
-    double bulge = 0;   // 42
+    int flags = 0;     // 70
+    double bulge = 0;  // 42
 };
 
 class KXCOMN_API CPline : public CEnt {
@@ -158,24 +158,24 @@ public:
 class KXCOMN_API CText : public CEnt {
 public:
     CText() : CEnt(DXF_TEXT) {}
-    double height = 0;        // 40
-    std::wstring text;        // 1
-    double rotation = 0;      // 50, degrees
-    double widthFactor = 1.0; // 41
-    int hJust = 0;            // 72
-    int vJust = 0;            // 73
-    double alignX = 0;        // 11
-    double alignY = 0;        // 21
+    double height = 0;         // 40
+    std::wstring text;         // 1
+    double rotation = 0;       // 50, degrees
+    double widthFactor = 1.0;  // 41
+    int hJust = 0;             // 72
+    int vJust = 0;             // 73
+    double alignX = 0;         // 11
+    double alignY = 0;         // 21
 };
 
 class KXCOMN_API CMtext : public CEnt {
 public:
     CMtext() : CEnt(DXF_MTEXT) {}
-    double height = 0;    // 40
-    std::wstring text;    // 1
-    int attachment = 1;   // 71
-    double dirX = 1.0;    // 11
-    double dirY = 0;      // 21
+    double height = 0;   // 40
+    std::wstring text;   // 1
+    int attachment = 1;  // 71
+    double dirX = 1.0;   // 11
+    double dirY = 0;     // 21
 };
 
 class KXCOMN_API CAcPoint : public CEnt {
@@ -185,19 +185,19 @@ public:
 
 class KXCOMN_API CLayer : public CObject {
 public:
-    std::wstring name;                    // 2
-    int colour = 7;                       // 62; negative when the layer is off
+    std::wstring name;                      // 2
+    int colour = 7;                         // 62; negative when the layer is off
     std::wstring lineType = L"CONTINUOUS";  // 6
-    int flags = 0;                        // 70
+    int flags = 0;                          // 70
 };
 
 // A block definition: its entity records plus the block's own data.
 class KXCOMN_API CBlock : public CTable<CEnt> {
 public:
-    std::wstring name;    // 2
-    std::wstring name2;   // 3
-    int flags = 0;        // 70
-    double baseX = 0;     // 10
-    double baseY = 0;     // 20
-    double baseZ = 0;     // 30
+    std::wstring name;   // 2
+    std::wstring name2;  // 3
+    int flags = 0;       // 70
+    double baseX = 0;    // 10
+    double baseY = 0;    // 20
+    double baseZ = 0;    // 30
 };

@@ -111,20 +111,20 @@ void DxfFileReader::LoadLayer()
         if (layer == nullptr)
             continue;
         switch (m_code) {
-        case 2:
-            layer->name = TextValue();
-            break;
-        case 6:
-            layer->lineType = TextValue();
-            break;
-        case 62:
-            layer->colour = IntValue();
-            break;
-        case 70:
-            layer->flags = IntValue();
-            break;
-        default:
-            break;
+            case 2:
+                layer->name = TextValue();
+                break;
+            case 6:
+                layer->lineType = TextValue();
+                break;
+            case 62:
+                layer->colour = IntValue();
+                break;
+            case 70:
+                layer->flags = IntValue();
+                break;
+            default:
+                break;
         }
     } while (GetRecord());
 }
@@ -141,26 +141,26 @@ void DxfFileReader::LoadBlocks()
             if (m_code == 0)
                 break;
             switch (m_code) {
-            case 2:
-                block->name = TextValue();
-                break;
-            case 3:
-                block->name2 = TextValue();
-                break;
-            case 10:
-            case 20:
-            case 30: {
-                double v = 0;
-                if (!EntityReal(v))
-                    return;
-                (m_code == 10 ? block->baseX : m_code == 20 ? block->baseY : block->baseZ) = v;
-                break;
-            }
-            case 70:
-                block->flags = IntValue();
-                break;
-            default:
-                break;
+                case 2:
+                    block->name = TextValue();
+                    break;
+                case 3:
+                    block->name2 = TextValue();
+                    break;
+                case 10:
+                case 20:
+                case 30: {
+                    double v = 0;
+                    if (!EntityReal(v))
+                        return;
+                    (m_code == 10 ? block->baseX : m_code == 20 ? block->baseY : block->baseZ) = v;
+                    break;
+                }
+                case 70:
+                    block->flags = IntValue();
+                    break;
+                default:
+                    break;
             }
         }
         LoadEnt(block);

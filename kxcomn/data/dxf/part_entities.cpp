@@ -137,74 +137,74 @@ std::unique_ptr<host::Entity> EntityFromRecord(const CEnt& record, const DxfTran
     const bool conformal = placement.IsConformal();
     std::unique_ptr<host::Entity> entity;
     switch (record.type) {
-    case DXF_LINE: {
-        const auto& l = static_cast<const CLine&>(record);
-        entity = std::make_unique<host::Line>(host::Point3d(l.x, l.y, 0),
-                                              host::Point3d(l.endX, l.endY, 0));
-        break;
-    }
-    case DXF_LWPOLYLINE: {
-        const auto& pl = static_cast<const CLwPline&>(record);
-        std::vector<host::Point2d> points;
-        for (const auto& v : pl.vertices)
-            points.emplace_back(v->x, v->y);
-        entity = MakePolyline(points, (pl.flags & 1) != 0);
-        break;
-    }
-    case DXF_POLYLINE: {
-        const auto& pl = static_cast<const CPline&>(record);
-        std::vector<host::Point2d> points;
-        for (const auto& v : pl.vertices)
-            points.emplace_back(v->x, v->y);
-        entity = MakePolyline(points, (pl.flags & 1) != 0);
-        break;
-    }
-    case DXF_CIRCLE: {
-        const auto& c = static_cast<const CCircle&>(record);
-        if (!(c.radius > 0))
+        case DXF_LINE: {
+            const auto& l = static_cast<const CLine&>(record);
+            entity = std::make_unique<host::Line>(host::Point3d(l.x, l.y, 0),
+                                                  host::Point3d(l.endX, l.endY, 0));
+            break;
+        }
+        case DXF_LWPOLYLINE: {
+            const auto& pl = static_cast<const CLwPline&>(record);
+            std::vector<host::Point2d> points;
+            for (const auto& v : pl.vertices)
+                points.emplace_back(v->x, v->y);
+            entity = MakePolyline(points, (pl.flags & 1) != 0);
+            break;
+        }
+        case DXF_POLYLINE: {
+            const auto& pl = static_cast<const CPline&>(record);
+            std::vector<host::Point2d> points;
+            for (const auto& v : pl.vertices)
+                points.emplace_back(v->x, v->y);
+            entity = MakePolyline(points, (pl.flags & 1) != 0);
+            break;
+        }
+        case DXF_CIRCLE: {
+            const auto& c = static_cast<const CCircle&>(record);
+            if (!(c.radius > 0))
+                return nullptr;
+            if (conformal)
+                entity = std::make_unique<host::Circle>(host::Point3d(c.x, c.y, 0),
+                                                        host::Vector3d::kZAxis, c.radius);
+            else
+                entity = CircleAsEllipse(c.x, c.y, c.radius, 0, 2 * kPi);
+            break;
+        }
+        case DXF_ARC: {
+            const auto& a = static_cast<const CArc&>(record);
+            if (!(a.radius > 0))
+                return nullptr;
+            const double start = ConvToRadian(a.startAngle);
+            const double end = ConvToRadian(a.endAngle);
+            if (conformal)
+                entity = std::make_unique<host::Arc>(host::Point3d(a.x, a.y, 0),
+                                                     host::Vector3d::kZAxis, a.radius, start, end);
+            else
+                entity = CircleAsEllipse(a.x, a.y, a.radius, start, end);
+            break;
+        }
+        case DXF_ELLIPSE: {
+            const auto& e = static_cast<const CEllipse&>(record);
+            if (!(e.ratio > 0 && e.ratio <= 1))
+                return nullptr;
+            auto ellipse = std::make_unique<host::Ellipse>();
+            const double start = RecordEllipseParam(e.startParam, e.ratio);
+            const double end = RecordEllipseParam(e.endParam, e.ratio);
+            if (ellipse->Set(host::Point3d(e.x, e.y, 0), host::Vector3d::kZAxis,
+                             host::Vector3d(e.majorX, e.majorY, 0), e.ratio, start,
+                             end) != host::Status::Ok)
+                return nullptr;
+            entity = std::move(ellipse);
+            break;
+        }
+        case DXF_TEXT:
+            entity = MakeText(static_cast<const CText&>(record), centreTexts);
+            break;
+        case DXF_POINT:
+            entity = std::make_unique<host::PointEntity>(host::Point3d(record.x, record.y, 0));
+            break;
+        default:
             return nullptr;
-        if (conformal)
-            entity = std::make_unique<host::Circle>(host::Point3d(c.x, c.y, 0),
-                                                    host::Vector3d::kZAxis, c.radius);
-        else
-            entity = CircleAsEllipse(c.x, c.y, c.radius, 0, 2 * kPi);
-        break;
-    }
-    case DXF_ARC: {
-        const auto& a = static_cast<const CArc&>(record);
-        if (!(a.radius > 0))
-            return nullptr;
-        const double start = ConvToRadian(a.startAngle);
-        const double end = ConvToRadian(a.endAngle);
-        if (conformal)
-            entity = std::make_unique<host::Arc>(host::Point3d(a.x, a.y, 0),
-                                                 host::Vector3d::kZAxis, a.radius, start, end);
-        else
-            entity = CircleAsEllipse(a.x, a.y, a.radius, start, end);
-        break;
-    }
-    case DXF_ELLIPSE: {
-        const auto& e = static_cast<const CEllipse&>(record);
-        if (!(e.ratio > 0 && e.ratio <= 1))
-            return nullptr;
-        auto ellipse = std::make_unique<host::Ellipse>();
-        const double start = RecordEllipseParam(e.startParam, e.ratio);
-        const double end = RecordEllipseParam(e.endParam, e.ratio);
-        if (ellipse->Set(host::Point3d(e.x, e.y, 0), host::Vector3d::kZAxis,
-                         host::Vector3d(e.majorX, e.majorY, 0), e.ratio, start, end) !=
-            host::Status::Ok)
-            return nullptr;
-        entity = std::move(ellipse);
-        break;
-    }
-    case DXF_TEXT:
-        entity = MakeText(static_cast<const CText&>(record), centreTexts);
-        break;
-    case DXF_POINT:
-        entity = std::make_unique<host::PointEntity>(host::Point3d(record.x, record.y, 0));
-        break;
-    default:
-        return nullptr;
     }
     if (entity == nullptr || placement.IsIdentity())
         return entity;
@@ -221,7 +221,8 @@ std::unique_ptr<host::Entity> EllipseFromAngles(const host::Point3d& centre, dou
                                                 double majorY, double ratio, double startRad,
                                                 double endRad)
 {
-    if (!(ratio > 0) || !Finite({centre.x, centre.y, centre.z, majorX, majorY, ratio, startRad, endRad}))
+    if (!(ratio > 0) ||
+        !Finite({centre.x, centre.y, centre.z, majorX, majorY, ratio, startRad, endRad}))
         return nullptr;
     if (ratio > 1) {
         // The minor axis is the longer one: it becomes the major axis, angles turn with it.
@@ -250,18 +251,54 @@ void FigureTextModes(int code, bool centreBaseline, int& horizontal, int& vertic
     enum { Left = 0, Centre = 1, Right = 2, Middle = 4 };
     enum { Base = 0, Bottom = 1, Mid = 2, Top = 3 };
     switch (code) {
-    case 0: horizontal = Left; vertical = Top; break;
-    case 1: horizontal = Left; vertical = Mid; break;
-    case 6: horizontal = Centre; vertical = Top; break;
-    case 7: horizontal = Centre; vertical = Mid; break;
-    case 8: horizontal = Centre; vertical = Bottom; break;
-    case 10: horizontal = Middle; vertical = Mid; break;
-    case 11: horizontal = centreBaseline ? Centre : Left; vertical = Base; break;
-    case 12: horizontal = Right; vertical = Top; break;
-    case 13: horizontal = Right; vertical = Mid; break;
-    case 14: horizontal = Right; vertical = Bottom; break;
-    case 17: horizontal = Right; vertical = Base; break;
-    default: horizontal = Left; vertical = Base; break;
+        case 0:
+            horizontal = Left;
+            vertical = Top;
+            break;
+        case 1:
+            horizontal = Left;
+            vertical = Mid;
+            break;
+        case 6:
+            horizontal = Centre;
+            vertical = Top;
+            break;
+        case 7:
+            horizontal = Centre;
+            vertical = Mid;
+            break;
+        case 8:
+            horizontal = Centre;
+            vertical = Bottom;
+            break;
+        case 10:
+            horizontal = Middle;
+            vertical = Mid;
+            break;
+        case 11:
+            horizontal = centreBaseline ? Centre : Left;
+            vertical = Base;
+            break;
+        case 12:
+            horizontal = Right;
+            vertical = Top;
+            break;
+        case 13:
+            horizontal = Right;
+            vertical = Mid;
+            break;
+        case 14:
+            horizontal = Right;
+            vertical = Bottom;
+            break;
+        case 17:
+            horizontal = Right;
+            vertical = Base;
+            break;
+        default:
+            horizontal = Left;
+            vertical = Base;
+            break;
     }
 }
 

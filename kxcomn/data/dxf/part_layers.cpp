@@ -1,8 +1,7 @@
 // The program's layers, colours and line weights for the entities of a part drawing, and the
 // choice between its single-line and double-line representations.
-#include "kxcomn/data/dxf/detail/part_entities.h"
-
 #include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/detail/part_entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 
@@ -53,7 +52,8 @@ int HeaderInt(const host::Database& db, const wchar_t* name, int fallback)
 host::LineWeight CurrentLineWeight(const host::Database& db)
 {
     const int w = HeaderInt(db, L"CELWEIGHT", -1);
-    return host::IsValidLineWeight(w) ? static_cast<host::LineWeight>(w) : host::LineWeight::ByLayer;
+    return host::IsValidLineWeight(w) ? static_cast<host::LineWeight>(w)
+                                      : host::LineWeight::ByLayer;
 }
 
 int CurrentColourIndex(const host::Database& db)
@@ -150,14 +150,16 @@ void PartEntitySink::Add(std::unique_ptr<host::Entity> entity, std::wstring& lay
             SetLinetypeIfKnown(e, working, CAcadDxf::GetLinetype(figure->linetype));
         }
     } else if (IsAnyOf(layer, {L"1_1", L"1_200", L"1_500"})) {
-        e.SetLayer(Is(layer, L"1_1") ? KXWM_1_1_LAYER
-                   : Is(layer, L"1_200") ? KXWM_1_200_LAYER : KXWM_1_500_LAYER);
+        e.SetLayer(Is(layer, L"1_1")     ? KXWM_1_1_LAYER
+                   : Is(layer, L"1_200") ? KXWM_1_200_LAYER
+                                         : KXWM_1_500_LAYER);
         if (working != nullptr)
             SetWeight(e, CurrentLineWeight(*working));
         SetColour(e, 0);
     } else if (IsAnyOf(layer, {L"16_1", L"16_200", L"16_500"})) {
-        e.SetLayer(Is(layer, L"16_1") ? KXWM_16_1_LAYER
-                   : Is(layer, L"16_200") ? KXWM_16_200_LAYER : KXWM_16_500_LAYER);
+        e.SetLayer(Is(layer, L"16_1")     ? KXWM_16_1_LAYER
+                   : Is(layer, L"16_200") ? KXWM_16_200_LAYER
+                                          : KXWM_16_500_LAYER);
         SetWeight(e, host::LineWeight::W015);
         SetColour(e, 0);
     } else if (!IsAnyOf(layer, {L"1", L"2", L"8", L"10", L"12", L"14", L"16"}) &&
@@ -170,7 +172,8 @@ void PartEntitySink::Add(std::unique_ptr<host::Entity> entity, std::wstring& lay
         const bool riser = Is(layer, DXF_STANDPIPE_LAYER);
         if (working != nullptr) {
             e.SetLayer(riser ? STANDPIPE_LAYER : CurrentLayerName(*working));
-            SetWeight(e, m_rules.displayMode != 0 ? gblComn_lineWeight : CurrentLineWeight(*working));
+            SetWeight(e,
+                      m_rules.displayMode != 0 ? gblComn_lineWeight : CurrentLineWeight(*working));
             SetColour(e, CurrentColourIndex(*working));
         } else if (riser) {
             e.SetLayer(STANDPIPE_LAYER);

@@ -2,10 +2,9 @@
 // representation kept by display mode, scale layers by the settings, nested blocks placed by
 // their inserts, figure lines, and drawings (.dwg) that cannot be read.
 #include "dxf_test_support.h"
-#include "part_drawing_fixture.h"
-
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/layer_names.h"
+#include "part_drawing_fixture.h"
 
 #include "host/db/coded_value.h"
 #include "host/db/entities/arc.h"
@@ -15,8 +14,8 @@
 #include "host/db/entities/text.h"
 
 #include <algorithm>
-#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 namespace kxcomn_test {
@@ -30,7 +29,8 @@ protected:
         EXPECT_EQ(dxf.MakeBlock(name, false, displayMode, false), 0);
         return BlockId(name);
     }
-    host::ObjectId MakeFromLines(const host::StringList& lines, const wchar_t* name, int displayMode)
+    host::ObjectId MakeFromLines(const host::StringList& lines, const wchar_t* name,
+                                 int displayMode)
     {
         CAcadDxf dxf(lines, 1, 0);
         EXPECT_EQ(dxf.MakeBlock(name, false, displayMode, false), 0);
@@ -75,7 +75,7 @@ TEST_F(DxfBlock, SingleLineModeKeepsLayerOneExpandsNestedBlocksAndDropsTheDouble
     // "2" polylines erased; MTEXT, HATCH and the paper-space line make nothing; the dimension's
     // block and OUTER's nested INNER add one line each.
     EXPECT_EQ(Kinds(members), (std::vector<std::wstring>{L"LINE", L"CIRCLE", L"ARC", L"ELLIPSE",
-                                                          L"TEXT", L"POINT", L"LINE", L"LINE"}));
+                                                         L"TEXT", L"POINT", L"LINE", L"LINE"}));
     for (const auto& m : members) {
         SCOPED_TRACE(host::ToUtf8(m.kind));
         if (m.kind == L"POINT")
@@ -97,7 +97,7 @@ TEST_F(DxfBlock, DoubleLineModeKeepsLayerTwoAndDropsTheSingleLines)
     const auto members = Members(id);
     // The nested blocks are settled on their own (single-line) and stay.
     EXPECT_EQ(Kinds(members), (std::vector<std::wstring>{L"LWPOLYLINE", L"LWPOLYLINE", L"POINT",
-                                                          L"LINE", L"LINE"}));
+                                                         L"LINE", L"LINE"}));
     auto record = host::OpenForRead<host::BlockRecord>(id);
     auto pl = host::OpenForRead<host::Polyline>(record->EntityIds().front());
     ASSERT_TRUE(pl);
@@ -120,8 +120,8 @@ TEST_F(DxfBlock, DoubleLineOnlyPartKeepsItsLinesAndIsMarked)
 
 TEST_F(DxfBlock, ScaleLayersFollowTheSettings)
 {
-    const host::StringList lines{L"L 1_200", L"2 0 0 0", L"0 5 0 0", L"L 1", L"2 0 0 0",
-                                 L"0 9 9 0", L"L 16", L"2 1 1 0", L"0 2 2 0"};
+    const host::StringList lines{L"L 1_200", L"2 0 0 0", L"0 5 0 0", L"L 1",    L"2 0 0 0",
+                                 L"0 9 9 0", L"L 16",    L"2 1 1 0", L"0 2 2 0"};
     {
         SCOPED_TRACE("FLUX_WARDEN off: scale layers dropped");
         const auto members = Members(MakeFromLines(lines, L"P1", 0));
@@ -156,9 +156,9 @@ TEST_F(DxfBlock, FigureLinesMakeTheirEntities)
     const auto members = Members(id);
     // Point, line, polyline, arc, circle, ellipse, text on "1"; the "2" line is erased; the "11"
     // point is a connection point; "15" is skipped; "3" is the centre line.
-    EXPECT_EQ(Kinds(members), (std::vector<std::wstring>{L"POINT", L"LINE", L"LWPOLYLINE", L"ARC",
-                                                          L"CIRCLE", L"ELLIPSE", L"TEXT", L"POINT",
-                                                          L"LINE"}));
+    EXPECT_EQ(Kinds(members),
+              (std::vector<std::wstring>{L"POINT", L"LINE", L"LWPOLYLINE", L"ARC", L"CIRCLE",
+                                         L"ELLIPSE", L"TEXT", L"POINT", L"LINE"}));
     auto record = host::OpenForRead<host::BlockRecord>(id);
     const auto ids = record->EntityIds();
     record = {};
@@ -216,8 +216,9 @@ TEST_F(DxfBlock, PlainFormKeepsTheDrawingsOwnLayers)
     ASSERT_EQ(dxf.MakeBlockDxf(L"PLAIN", 0), 0);
     const auto members = Members(BlockId(L"PLAIN"));
     // No nested blocks, no dropping of a representation.
-    EXPECT_EQ(Kinds(members), (std::vector<std::wstring>{L"LINE", L"LWPOLYLINE", L"CIRCLE", L"ARC",
-                                                          L"ELLIPSE", L"LWPOLYLINE", L"TEXT", L"POINT"}));
+    EXPECT_EQ(Kinds(members),
+              (std::vector<std::wstring>{L"LINE", L"LWPOLYLINE", L"CIRCLE", L"ARC", L"ELLIPSE",
+                                         L"LWPOLYLINE", L"TEXT", L"POINT"}));
     EXPECT_EQ(members[1].layer, L"2");
     EXPECT_EQ(members[7].layer, L"11");
     EXPECT_EQ(members[7].colour, 256);
@@ -253,15 +254,19 @@ TEST_F(DxfBlock, DamagedAndExtremeDrawingsMakeWhatTheyCanAndSaveClean)
             out << whole.substr(0, n);
         }
         CAcadDxf dxf(host::PathToText(cut), 1, 0, 0);
-        EXPECT_EQ(dxf.MakeBlock(L"CUT-" + std::to_wstring(n), false, static_cast<int>(n % 2), true), 0);
+        EXPECT_EQ(dxf.MakeBlock(L"CUT-" + std::to_wstring(n), false, static_cast<int>(n % 2), true),
+                  0);
     }
     std::filesystem::remove(cut);
     // Zero and huge scales, a zero radius, a degenerate ellipse and huge texts.
     const std::string extreme = Pairs(
-        "0 SECTION|2 BLOCKS|0 BLOCK|2 Z|0 LINE|8 1|11 1|0 CIRCLE|8 1|40 1|0 ARC|8 1|40 2|51 90|0 TEXT|8 1|40 1|1 t|0 ENDBLK|"
+        "0 SECTION|2 BLOCKS|0 BLOCK|2 Z|0 LINE|8 1|11 1|0 CIRCLE|8 1|40 1|0 ARC|8 1|40 2|51 90|0 "
+        "TEXT|8 1|40 1|1 t|0 ENDBLK|"
         "0 ENDSEC|0 SECTION|2 ENTITIES|0 INSERT|2 Z|41 0|42 0|0 INSERT|2 Z|41 1e15|42 -1e-15|50 33|"
-        "0 INSERT|2 Z|41 3|42 1|0 CIRCLE|8 1|40 0|0 ELLIPSE|8 1|11 0|21 0|40 0|0 ELLIPSE|8 1|11 1|40 7|"
-        "0 TEXT|8 1|10 1e15|20 -1e15|40 1e15|41 1e15|1 big|0 LINE|8 1|10 1e15|20 1e15|11 -1e15|21 -1e15|0 ENDSEC|0 EOF");
+        "0 INSERT|2 Z|41 3|42 1|0 CIRCLE|8 1|40 0|0 ELLIPSE|8 1|11 0|21 0|40 0|0 ELLIPSE|8 1|11 "
+        "1|40 7|"
+        "0 TEXT|8 1|10 1e15|20 -1e15|40 1e15|41 1e15|1 big|0 LINE|8 1|10 1e15|20 1e15|11 -1e15|21 "
+        "-1e15|0 ENDSEC|0 EOF");
     {
         std::ofstream out(Folder() / "extreme_src.dxf", std::ios::binary);
         out << extreme;

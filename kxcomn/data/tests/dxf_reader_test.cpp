@@ -1,8 +1,8 @@
 // The part-drawing reader: ASCII and binary DXF records, extents, figure lines and which file of
 // a part is read.
-#include "dxf_test_support.h"
-
 #include "kxcomn/data/dxf/dxf_reader.h"
+
+#include "dxf_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ TEST(DxfReader, AsciiFileGivesEveryDrawableRecordInOrder)
     EXPECT_EQ(reader.SourceKind(), kxcomn::DXF_SOURCE_DXF);
 
     // HATCH is skipped with its points; SEQEND ends the polyline.
-    const std::vector<int> expected{DXF_LINE,  DXF_LWPOLYLINE, DXF_CIRCLE, DXF_ARC,
-                                    DXF_ELLIPSE, DXF_POLYLINE, DXF_TEXT, DXF_MTEXT,
-                                    DXF_POINT, DXF_DIMENSION, DXF_INSERT, DXF_LINE};
+    const std::vector<int> expected{DXF_LINE,    DXF_LWPOLYLINE, DXF_CIRCLE, DXF_ARC,
+                                    DXF_ELLIPSE, DXF_POLYLINE,   DXF_TEXT,   DXF_MTEXT,
+                                    DXF_POINT,   DXF_DIMENSION,  DXF_INSERT, DXF_LINE};
     ASSERT_EQ(Types(reader.Entities()), expected);
 
     const auto& lw = At<CLwPline>(reader, 1);
@@ -155,9 +155,14 @@ std::string Real(double v)
 
 TEST(DxfReader, BinaryUnknownGroupCodeStopsWithTheRecordsBeforeIt)
 {
-    const std::string bytes = Binary({{0, Text("SECTION")}, {2, Text("ENTITIES")},
-                                      {0, Text("LINE")}, {8, Text("1")}, {11, Real(7)},
-                                      {0, Text("POINT")}, {10, Real(3)}, {85, "xx"},
+    const std::string bytes = Binary({{0, Text("SECTION")},
+                                      {2, Text("ENTITIES")},
+                                      {0, Text("LINE")},
+                                      {8, Text("1")},
+                                      {11, Real(7)},
+                                      {0, Text("POINT")},
+                                      {10, Real(3)},
+                                      {85, "xx"},
                                       {0, Text("LINE")}});
     BytesReader reader(bytes);
     ASSERT_EQ(Types(reader.Entities()), (std::vector<int>{DXF_LINE, DXF_POINT}));
@@ -195,9 +200,11 @@ TEST(DxfReader, EveryTruncationOfAnAsciiFileEndsCleanly)
 
 TEST(DxfReader, CommentsChangeNothing)
 {
-    const std::string plain = Pairs("0 SECTION|2 ENTITIES|0 LINE|8 1|10 1|20 2|11 3|21 4|0 ENDSEC|0 EOF");
-    const std::string commented =
-        Pairs("999 first|0 SECTION|2 ENTITIES|999 x|0 LINE|999 y|8 1|10 1|20 2|999|11 3|21 4|0 ENDSEC|0 EOF");
+    const std::string plain =
+        Pairs("0 SECTION|2 ENTITIES|0 LINE|8 1|10 1|20 2|11 3|21 4|0 ENDSEC|0 EOF");
+    const std::string commented = Pairs(
+        "999 first|0 SECTION|2 ENTITIES|999 x|0 LINE|999 y|8 1|10 1|20 2|999|11 3|21 4|0 ENDSEC|0 "
+        "EOF");
     BytesReader a(plain), b(commented);
     EXPECT_EQ(Summary(b.Entities()), Summary(a.Entities()));
     EXPECT_EQ(a.Entities().GetCount(), 1u);
@@ -206,8 +213,9 @@ TEST(DxfReader, CommentsChangeNothing)
 
 TEST(DxfReader, VertexWithoutPolylineIsSkippedWithItsCodes)
 {
-    BytesReader reader(Pairs("0 SECTION|2 ENTITIES|0 VERTEX|10 5|20 6|42 1|0 LINE|10 1|20 1|"
-                             "0 VERTEX|10 9|20 9|0 SEQEND|0 ENDSEC|0 EOF"));
+    BytesReader reader(
+        Pairs("0 SECTION|2 ENTITIES|0 VERTEX|10 5|20 6|42 1|0 LINE|10 1|20 1|"
+              "0 VERTEX|10 9|20 9|0 SEQEND|0 ENDSEC|0 EOF"));
     ASSERT_EQ(Types(reader.Entities()), std::vector<int>{DXF_LINE});
     EXPECT_EQ(reader.Entities().GetAt(0)->x, 1.0);
     EXPECT_EQ(reader.LoadError(), L"");
@@ -222,10 +230,14 @@ TEST(DxfReader, UnreadableInputEndsWithAMessageNamingTheLine)
         std::size_t records;
     };
     const Case cases[] = {
-        {"group code not a number", Pairs("0 SECTION|2 ENTITIES|0 LINE|x1 5"), L"line 7: group code expected", 1},
-        {"ends after a code", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10", L"the file ends after group code 10", 1},
-        {"huge coordinate", Pairs("0 SECTION|2 ENTITIES|0 POINT|10 1|0 LINE|10 1e400"), L"number out of range", 2},
-        {"coordinate beyond 1e15", Pairs("0 SECTION|2 ENTITIES|0 LINE|11 -2e16"), L"group code 11", 1},
+        {"group code not a number", Pairs("0 SECTION|2 ENTITIES|0 LINE|x1 5"),
+         L"line 7: group code expected", 1},
+        {"ends after a code", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10",
+         L"the file ends after group code 10", 1},
+        {"huge coordinate", Pairs("0 SECTION|2 ENTITIES|0 POINT|10 1|0 LINE|10 1e400"),
+         L"number out of range", 2},
+        {"coordinate beyond 1e15", Pairs("0 SECTION|2 ENTITIES|0 LINE|11 -2e16"), L"group code 11",
+         1},
         {"no section", Pairs("0 TABLE|2 LAYER"), L"SECTION expected", 0},
     };
     for (const auto& c : cases) {
@@ -238,15 +250,17 @@ TEST(DxfReader, UnreadableInputEndsWithAMessageNamingTheLine)
 
 TEST(DxfReader, LayerSwitchesDecideWhichLayersWidenTheExtents)
 {
-    const std::string bytes =
-        Pairs("0 SECTION|2 HEADER|9 $EXTMIN|10 -1|20 -2|9 $EXTMAX|10 3|20 4|0 ENDSEC|0 SECTION|2 ENTITIES|"
-              "0 LINE|8 1|10 0|20 0|11 10|21 5|0 LINE|8 13|11 50|21 0|0 LINE|8 15|11 0|21 60|"
-              "0 LINE|8 1|67 1|11 -99|21 -99|0 ENDSEC|0 EOF");
+    const std::string bytes = Pairs(
+        "0 SECTION|2 HEADER|9 $EXTMIN|10 -1|20 -2|9 $EXTMAX|10 3|20 4|0 ENDSEC|0 SECTION|2 "
+        "ENTITIES|"
+        "0 LINE|8 1|10 0|20 0|11 10|21 5|0 LINE|8 13|11 50|21 0|0 LINE|8 15|11 0|21 60|"
+        "0 LINE|8 1|67 1|11 -99|21 -99|0 ENDSEC|0 EOF");
     struct Case {
         int layer13, layer15;
         double maxX, maxY;
     };
-    for (const Case c : {Case{0, 0, 10, 60}, Case{1, 0, 50, 60}, Case{0, 1, 10, 5}, Case{1, 1, 50, 5}}) {
+    for (const Case c :
+         {Case{0, 0, 10, 60}, Case{1, 0, 50, 60}, Case{0, 1, 10, 5}, Case{1, 1, 50, 5}}) {
         SCOPED_TRACE(testing::Message() << c.layer13 << "/" << c.layer15);
         BytesReader reader(bytes, false, c.layer13, c.layer15);
         EXPECT_EQ(reader.MinX(), 0.0);
@@ -254,15 +268,17 @@ TEST(DxfReader, LayerSwitchesDecideWhichLayersWidenTheExtents)
         EXPECT_EQ(reader.MaxX(), c.maxX);
         EXPECT_EQ(reader.MaxY(), c.maxY);
     }
-    BytesReader empty(Pairs("0 SECTION|2 HEADER|9 $EXTMIN|10 -1|20 -2|9 $EXTMAX|10 3|20 4|0 ENDSEC|"
-                            "0 SECTION|2 ENTITIES|0 ENDSEC|0 EOF"));
+    BytesReader empty(
+        Pairs("0 SECTION|2 HEADER|9 $EXTMIN|10 -1|20 -2|9 $EXTMAX|10 3|20 4|0 ENDSEC|"
+              "0 SECTION|2 ENTITIES|0 ENDSEC|0 EOF"));
     EXPECT_EQ(empty.MinX(), -1.0);
     EXPECT_EQ(empty.MaxY(), 4.0);
 }
 
 TEST(DxfReader, ArcExtentsTakeTheQuadrantPointsItPasses)
 {
-    BytesReader reader(Pairs("0 SECTION|2 ENTITIES|0 ARC|10 0|20 0|40 10|50 45|51 135|0 ENDSEC|0 EOF"));
+    BytesReader reader(
+        Pairs("0 SECTION|2 ENTITIES|0 ARC|10 0|20 0|40 10|50 45|51 135|0 ENDSEC|0 EOF"));
     EXPECT_NEAR(reader.MinX(), -7.0710678, 1e-6);
     EXPECT_NEAR(reader.MaxX(), 7.0710678, 1e-6);
     EXPECT_NEAR(reader.MinY(), 7.0710678, 1e-6);
@@ -300,8 +316,9 @@ TEST(DxfReader, FieldsOfAFigureLine)
         const wchar_t* field;
     };
     const Case cases[] = {
-        {1, L"5 1.5 2 3", 0, L"1.5"},   {3, L"5 1.5 2 3", 0, L"3"},   {4, L"5 1.5 2 3", -1, L""},
-        {2, L"5 1  2 3", 0, L""},       {3, L"5 1  2 3", 0, L"3"},    {7, L"8 0 0 0 0 0 0 AB CD", 0, L"AB"},
+        {1, L"5 1.5 2 3", 0, L"1.5"}, {3, L"5 1.5 2 3", 0, L"3"},
+        {4, L"5 1.5 2 3", -1, L""},   {2, L"5 1  2 3", 0, L""},
+        {3, L"5 1  2 3", 0, L"3"},    {7, L"8 0 0 0 0 0 0 AB CD", 0, L"AB"},
         {1, L"L", -1, L""},
     };
     for (const auto& c : cases) {

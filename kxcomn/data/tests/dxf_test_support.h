@@ -33,61 +33,61 @@ inline std::string Summary(const CTable<CEnt>& records)
         out << r.type << " " << host::ToUtf8(r.layer) << " s" << r.space << " c" << r.colour << " w"
             << r.lineWeight << " (" << r.x << "," << r.y << ")";
         switch (r.type) {
-        case DXF_LINE: {
-            const auto& l = static_cast<const CLine&>(r);
-            out << " to (" << l.endX << "," << l.endY << ")";
-            break;
-        }
-        case DXF_LWPOLYLINE: {
-            const auto& p = static_cast<const CLwPline&>(r);
-            out << " f" << p.flags;
-            for (const auto& v : p.vertices)
-                out << " (" << v->x << "," << v->y << ")";
-            break;
-        }
-        case DXF_POLYLINE: {
-            const auto& p = static_cast<const CPline&>(r);
-            out << " f" << p.flags;
-            for (const auto& v : p.vertices)
-                out << " (" << v->x << "," << v->y << " b" << v->bulge << ")";
-            break;
-        }
-        case DXF_CIRCLE:
-            out << " r" << static_cast<const CCircle&>(r).radius;
-            break;
-        case DXF_ARC: {
-            const auto& a = static_cast<const CArc&>(r);
-            out << " r" << a.radius << " " << a.startAngle << ".." << a.endAngle;
-            break;
-        }
-        case DXF_ELLIPSE: {
-            const auto& e = static_cast<const CEllipse&>(r);
-            out << " major (" << e.majorX << "," << e.majorY << ") ratio " << e.ratio << " "
-                << e.startParam << ".." << e.endParam;
-            break;
-        }
-        case DXF_INSERT: {
-            const auto& i = static_cast<const CInsert&>(r);
-            out << " " << host::ToUtf8(i.blockName) << " " << i.scaleX << "x" << i.scaleY << " rot "
-                << i.rotation;
-            break;
-        }
-        case DXF_DIMENSION:
-            out << " " << host::ToUtf8(static_cast<const CDim&>(r).blockName);
-            break;
-        case DXF_TEXT: {
-            const auto& t = static_cast<const CText&>(r);
-            out << " '" << host::ToUtf8(t.text) << "' h" << t.height << " j" << t.hJust << "/"
-                << t.vJust << " at (" << t.alignX << "," << t.alignY << ")";
-            break;
-        }
-        case DXF_MTEXT: {
-            const auto& t = static_cast<const CMtext&>(r);
-            out << " '" << host::ToUtf8(t.text) << "' h" << t.height << " a" << t.attachment;
-            break;
-        }
-        default:
-            break;
+            case DXF_LINE: {
+                const auto& l = static_cast<const CLine&>(r);
+                out << " to (" << l.endX << "," << l.endY << ")";
+                break;
+            }
+            case DXF_LWPOLYLINE: {
+                const auto& p = static_cast<const CLwPline&>(r);
+                out << " f" << p.flags;
+                for (const auto& v : p.vertices)
+                    out << " (" << v->x << "," << v->y << ")";
+                break;
+            }
+            case DXF_POLYLINE: {
+                const auto& p = static_cast<const CPline&>(r);
+                out << " f" << p.flags;
+                for (const auto& v : p.vertices)
+                    out << " (" << v->x << "," << v->y << " b" << v->bulge << ")";
+                break;
+            }
+            case DXF_CIRCLE:
+                out << " r" << static_cast<const CCircle&>(r).radius;
+                break;
+            case DXF_ARC: {
+                const auto& a = static_cast<const CArc&>(r);
+                out << " r" << a.radius << " " << a.startAngle << ".." << a.endAngle;
+                break;
+            }
+            case DXF_ELLIPSE: {
+                const auto& e = static_cast<const CEllipse&>(r);
+                out << " major (" << e.majorX << "," << e.majorY << ") ratio " << e.ratio << " "
+                    << e.startParam << ".." << e.endParam;
+                break;
+            }
+            case DXF_INSERT: {
+                const auto& i = static_cast<const CInsert&>(r);
+                out << " " << host::ToUtf8(i.blockName) << " " << i.scaleX << "x" << i.scaleY
+                    << " rot " << i.rotation;
+                break;
+            }
+            case DXF_DIMENSION:
+                out << " " << host::ToUtf8(static_cast<const CDim&>(r).blockName);
+                break;
+            case DXF_TEXT: {
+                const auto& t = static_cast<const CText&>(r);
+                out << " '" << host::ToUtf8(t.text) << "' h" << t.height << " j" << t.hJust << "/"
+                    << t.vJust << " at (" << t.alignX << "," << t.alignY << ")";
+                break;
+            }
+            case DXF_MTEXT: {
+                const auto& t = static_cast<const CMtext&>(r);
+                out << " '" << host::ToUtf8(t.text) << "' h" << t.height << " a" << t.attachment;
+                break;
+            }
+            default:
+                break;
         }
         out << "\n";
     }

@@ -1,10 +1,10 @@
 // Part blocks: part references added with their recorded part name, part names, renaming,
 // copying, exploding, part blocks from drawings and the library settings.
-#include "dxf_test_support.h"
-#include "part_drawing_fixture.h"
-
-#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+
+#include "dxf_test_support.h"
+#include "kxcomn/data/layer_names.h"
+#include "part_drawing_fixture.h"
 
 #include "host/db/coded_value.h"
 #include "host/db/entities/block_reference.h"
@@ -21,7 +21,8 @@ namespace {
 class PartBlocks : public PartDrawingTest {
 protected:
     // A part reference made from the drawing and added to model space.
-    host::ObjectId PlacePart(const char* fixture, const wchar_t* prefix, std::wstring* blockName = nullptr)
+    host::ObjectId PlacePart(const char* fixture, const wchar_t* prefix,
+                             std::wstring* blockName = nullptr)
     {
         host::Entity* entity = nullptr;
         EXPECT_EQ(KxComn_makeDxfEntity(&entity, DxfFixture(fixture).c_str(), prefix,
@@ -52,7 +53,8 @@ protected:
         auto r = host::OpenForRead<host::SymbolRecord>(record);
         return r ? r->Name() : std::wstring();
     }
-    host::ObjectId AddNamedBlock(const wchar_t* name, std::vector<std::unique_ptr<host::Entity>> entities)
+    host::ObjectId AddNamedBlock(const wchar_t* name,
+                                 std::vector<std::unique_ptr<host::Entity>> entities)
     {
         host::ObjectId id;
         {
@@ -95,7 +97,8 @@ TEST_F(PartBlocks, AnotherReferenceToAPartBlockKeepsItsNameAndRecord)
     const auto block = BlockOf(first);
     const std::wstring anonymous = NameOf(block);
     host::ObjectId second;
-    ASSERT_EQ(KxComn_addEntity(new host::BlockReference(host::Point3d(5, 5, 0), block), &second), 0);
+    ASSERT_EQ(KxComn_addEntity(new host::BlockReference(host::Point3d(5, 5, 0), block), &second),
+              0);
     EXPECT_EQ(BlockOf(second), block);
     EXPECT_EQ(NameOf(block), anonymous);
     EXPECT_EQ(PartName(second), partName);
@@ -181,8 +184,10 @@ TEST_F(PartBlocks, ExplodeCarriesMembersAndGivesNestedPartsTheirOwnBlock)
     const auto outer = AddNamedBlock(L"OUTER", {});
     {
         auto block = host::OpenForWrite<host::BlockRecord>(outer);
-        ASSERT_TRUE(block->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), partBlock)));
-        ASSERT_TRUE(block->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(2, 0, 0))));
+        ASSERT_TRUE(block->AppendEntity(
+            std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), partBlock)));
+        ASSERT_TRUE(block->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(2, 0, 0))));
     }
     const auto ref = AddReference(outer);
     EXPECT_EQ(KxComn_Explode(ref, 0, 1), 0);
@@ -222,17 +227,22 @@ TEST_F(PartBlocks, DrawingFilesOfAPart)
     for (const Case c : {Case{L"A.dxf", L"A.kxf", 1}, Case{L"b.dxf", L"b.kxf", 2},
                          Case{L"c.dxf", L"c.kxf", 3}, Case{L"d.dxf", L"d.kxf", 0}}) {
         SCOPED_TRACE(host::ToUtf8(c.dxf));
-        EXPECT_EQ(KXComn_DxfOrKxfFileExistOrNot((folder + c.dxf).c_str(), (folder + c.kxf).c_str()), c.result);
+        EXPECT_EQ(KXComn_DxfOrKxfFileExistOrNot((folder + c.dxf).c_str(), (folder + c.kxf).c_str()),
+                  c.result);
     }
     std::wstring kxf;
     KXComn_GetKxfNameFromDxfName(L"C:\\parts\\a.b\\KK-001.dxf", &kxf);
     EXPECT_EQ(kxf, L"C:\\parts\\a.b\\KK-001.kxf");
 
     host::Entity* entity = nullptr;
-    EXPECT_EQ(KxComn_makeDxfEntity(&entity, (folder + L"c.dxf").c_str(), L"KK", host::Point3d(), false, 0), -2);
-    EXPECT_EQ(KxComn_makeDxfEntity2(&entity, (folder + L"d.dxf").c_str(), L"KK", host::Point3d(), 0), -2);
+    EXPECT_EQ(KxComn_makeDxfEntity(&entity, (folder + L"c.dxf").c_str(), L"KK", host::Point3d(),
+                                   false, 0),
+              -2);
+    EXPECT_EQ(
+        KxComn_makeDxfEntity2(&entity, (folder + L"d.dxf").c_str(), L"KK", host::Point3d(), 0), -2);
     EXPECT_EQ(entity, nullptr);
-    ASSERT_EQ(KxComn_makeDxfEntity2(&entity, (folder + L"b.dxf").c_str(), L"RT", host::Point3d(), 0), 0);
+    ASSERT_EQ(
+        KxComn_makeDxfEntity2(&entity, (folder + L"b.dxf").c_str(), L"RT", host::Point3d(), 0), 0);
     ASSERT_NE(entity, nullptr);
     host::ObjectId id;
     ASSERT_EQ(KxComn_addEntity(entity, &id), 0);

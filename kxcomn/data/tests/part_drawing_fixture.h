@@ -34,7 +34,8 @@ protected:
         ASSERT_TRUE(doc);
         m_doc = *doc;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
+        m_folder =
+            std::filesystem::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         SetScaleLayers(false);
@@ -60,7 +61,8 @@ protected:
     host::ObjectId BlockId(const std::wstring& name)
     {
         auto table = host::OpenForRead<host::SymbolTable>(Db().BlockTableId());
-        auto id = table ? table->GetId(name) : host::Result<host::ObjectId>(host::Status::KeyNotFound);
+        auto id =
+            table ? table->GetId(name) : host::Result<host::ObjectId>(host::Status::KeyNotFound);
         return id ? *id : host::ObjectId();
     }
 

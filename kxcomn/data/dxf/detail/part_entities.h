@@ -46,8 +46,8 @@ void FigureTextModes(int code, bool centreBaseline, int& horizontal, int& vertic
 // The keys and switches of one full append.
 struct PartLayerRules {
     int displayMode = 0;
-    bool scaleLayersOn = false;   // "FLUX_WARDEN" of the settings contains "ON"
-    bool scaleSwitch = false;     // ... and the drawing has a "1_200" or "1_500" layer
+    bool scaleLayersOn = false;  // "FLUX_WARDEN" of the settings contains "ON"
+    bool scaleSwitch = false;    // ... and the drawing has a "1_200" or "1_500" layer
 };
 
 // Whether the settings' option "FLUX_WARDEN" contains "ON".
