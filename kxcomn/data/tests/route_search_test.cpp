@@ -166,6 +166,29 @@ TEST_F(RouteSearchTest, PathSearchThroughALoopNeverRevisitsAPart)
     EXPECT_EQ(back.branches, (Names{L"P2"}));
 }
 
+// M has connection points at (100,0) and (100,50); the end E sits on the second, so the walk
+// meets three pieces of the path at M. Coming along P1 (0 degrees) it takes P4 (180 degrees,
+// deviation 0) before P2 (343 degrees, deviation 17); coming back along P2 both P1 and P4
+// deviate by 17 and the first listed, P1, is taken. E is appended as it was not walked to.
+TEST_F(RouteSearchTest, AtThreePathPiecesTheWalkTakesTheOneAlongItsDirection)
+{
+    Equipment(L"S", {0, 0, 0});
+    Pipe(L"P1", {0, 0, 0}, {100, 0, 0});
+    Equipment(L"E", {100, 50, 0});
+    ids[L"M"] = builder.PartAt(L"KK-M", {100, 0, 0}, {{100, 0, 0}, {100, 50, 0}}, 0);
+    Pipe(L"P2", {100, 0, 0}, {200, -30, 0});
+    Equipment(L"A", {200, -30, 0});
+    Pipe(L"P3", {200, -30, 0}, {200, 50, 0});
+    Equipment(L"B", {200, 50, 0});
+    Pipe(L"P4", {200, 50, 0}, {100, 50, 0});
+    GroupInOrder({L"S", L"P1", L"E", L"M", L"P2", L"A", L"P3", L"B", L"P4"});
+    const Answer answer = Search(0, L"S", L"E");
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.chain, (Names{L"S", L"P1", L"M", L"P4", L"B", L"P3", L"A", L"P2", L"M",
+                                   L"P1", L"S", L"E"}));
+    EXPECT_EQ(answer.branches, Names{});
+}
+
 TEST_F(RouteSearchTest, StraightRunStopsAtBranchesDeadEndsAndMissingEquipment)
 {
     LayOutBranchedLine();
