@@ -23,18 +23,17 @@ struct PrefixCode {
 
 // Longer prefixes come before the shorter ones they begin with.
 constexpr PrefixCode kPartCodes[] = {
-    {L"KK", 0},       {L"RTM", 2},     {L"RT", 1},      {L"RBL", 3},     {L"RBTH", 21},
-    {L"RBTD", 22},    {L"RBT", 4},     {L"RBC", 5},     {L"RB45L", 6},   {L"RB90LU", 17},
-    {L"RB90LD", 18},  {L"RB90L", 7},   {L"RBSLU", 8},   {L"RBSLD", 9},   {L"RBSTH", 25},
-    {L"RBSTN", 26},   {L"RBSTK", 27},  {L"RBSTU", 10},  {L"RBSTD", 11},  {L"RBSTR", 23},
-    {L"RBS", 12},     {L"RBRD", 13},   {L"RBHPRR", 19}, {L"RBHPHI", 20}, {L"RBHP", 14},
-    {L"RBMS", 15},    {L"RBV", 16},    {L"RB45T", 24},  {L"RBE", 99},    {L"RB-", 101},
+    {L"KK", 0},      {L"RTM", 2},    {L"RT", 1},      {L"RBL", 3},     {L"RBTH", 21},
+    {L"RBTD", 22},   {L"RBT", 4},    {L"RBC", 5},     {L"RB45L", 6},   {L"RB90LU", 17},
+    {L"RB90LD", 18}, {L"RB90L", 7},  {L"RBSLU", 8},   {L"RBSLD", 9},   {L"RBSTH", 25},
+    {L"RBSTN", 26},  {L"RBSTK", 27}, {L"RBSTU", 10},  {L"RBSTD", 11},  {L"RBSTR", 23},
+    {L"RBS", 12},    {L"RBRD", 13},  {L"RBHPRR", 19}, {L"RBHPHI", 20}, {L"RBHP", 14},
+    {L"RBMS", 15},   {L"RBV", 16},   {L"RB45T", 24},  {L"RBE", 99},    {L"RB-", 101},
 };
 constexpr int kUnknownCode = 100;
 
 // The run from the equipment start along the piece `first`, equipment and pieces alternating.
-host::ObjectIdList StraightRun(const RouteGraph& graph, host::ObjectId start,
-                               host::ObjectId first)
+host::ObjectIdList StraightRun(const RouteGraph& graph, host::ObjectId start, host::ObjectId first)
 {
     host::ObjectIdList run;
     host::ObjectId current = start;
@@ -49,9 +48,8 @@ host::ObjectIdList StraightRun(const RouteGraph& graph, host::ObjectId start,
             }
             taken = pieces[0] != previous ? pieces[0] : pieces[1];
         }
-        const host::ObjectId next =
-            RouteGraph::EquipmentAtFarEnd(taken, RouteGraph::InsertionPoint(current),
-                                          RouteGraph::Ties::Last, graph.Members(), 0);
+        const host::ObjectId next = RouteGraph::EquipmentAtFarEnd(
+            taken, RouteGraph::InsertionPoint(current), RouteGraph::Ties::Last, graph.Members(), 0);
         if (next.IsNull()) {
             run.push_back(current);
             return run;

@@ -1,10 +1,9 @@
 // The path search between two parts of a route group: a depth-first search over equipment parts
 // joined by route pieces, then the parts found put in walking order.
-#include "kxcomn/data/route/route_search.h"
-#include "kxcomn/data/route/route_search_graph.h"
-
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_search.h"
+#include "kxcomn/data/route/route_search_graph.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -90,9 +89,8 @@ host::ObjectId PieceAtBranch(const host::ObjectIdList& pieces, host::ObjectId pr
     for (host::ObjectId piece : pieces) {
         if (piece == previous)
             continue;
-        const bool leadsOn = !RouteGraph::EquipmentAtFarEnd(piece, from, Ties::First, pathSet,
-                                                            kPipeKind)
-                                  .IsNull();
+        const bool leadsOn =
+            !RouteGraph::EquipmentAtFarEnd(piece, from, Ties::First, pathSet, kPipeKind).IsNull();
         const int slot = leadsOn ? 0 : 1;
         const int deviation = RouteGraph::Deviation(referenceDeg, RouteGraph::PieceAngle(piece));
         if (best[slot].IsNull() || deviation < bestDeviation[slot]) {

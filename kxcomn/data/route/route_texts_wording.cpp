@@ -1,11 +1,10 @@
 // Wording rules of copied annotation texts.
 #include "kxcomn/data/route/route_texts_wording.h"
 
+#include "hostutil/files.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/resources.h"
-
-#include "hostutil/files.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
@@ -61,8 +60,8 @@ std::wstring SizeWording(std::wstring_view oldText, const AnnotationAttributes& 
         return a.diameter;
     // Keeps a unit suffix such as the "A" of "100A".
     const std::size_t digits = oldText.find_first_not_of(L"0123456789.");
-    return a.diameter + std::wstring(digits == std::wstring_view::npos ? L""
-                                                                        : oldText.substr(digits));
+    return a.diameter +
+           std::wstring(digits == std::wstring_view::npos ? L"" : oldText.substr(digits));
 }
 
 // Offset that moves a height measured from level base `current` (1 centre, 2 bottom, 3 top) to
@@ -101,8 +100,8 @@ std::wstring HeightWording(std::wstring_view oldText, const AnnotationAttributes
     if (wanted != 0) {
         const int current = a.levelBase == L"BOP" ? 2 : a.levelBase == L"TOP" ? 3 : 1;
         if (wanted != current)
-            value = RoundedText(Number(value) +
-                                BaseOffset(current, wanted, Number(a.outsideHeight)));
+            value =
+                RoundedText(Number(value) + BaseOffset(current, wanted, Number(a.outsideHeight)));
     }
     const int sign = host::WtoI(value);
     return prefix + (sign == 0 ? plusMinus : sign > 0 ? L"+" : L"") + value;

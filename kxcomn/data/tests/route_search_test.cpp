@@ -15,13 +15,13 @@ TEST(RoutePartCode, PrefixesAreTestedInTheirOrderIgnoringCase)
         const wchar_t* name;
         int code;
     } cases[] = {
-        {L"KK-001", 0},  {L"kk", 0},       {L"RTM-1", 2},  {L"rt-1", 1},   {L"RBL-1", 3},
-        {L"RBTH1", 21},  {L"RBTD1", 22},   {L"RBT-1", 4},  {L"RBC", 5},    {L"RB45L", 6},
-        {L"RB90LU", 17}, {L"RB90LD", 18},  {L"RB90L", 7},  {L"RBSLU", 8},  {L"RBSLD", 9},
-        {L"RBSTH", 25},  {L"RBSTN", 26},   {L"RBSTK", 27}, {L"RBSTU", 10}, {L"RBSTD", 11},
-        {L"RBSTR", 23},  {L"RBSX", 12},    {L"RBRD", 13},  {L"RBHPRR", 19}, {L"RBHPHI", 20},
-        {L"RBHP", 14},   {L"RBMS", 15},    {L"RBV", 16},   {L"RB45T", 24}, {L"rbe1", 99},
-        {L"RB-1", 101},  {L"RB", 100},     {L"XX-1", 100}, {L"", 100},     {L"RBR", 100},
+        {L"KK-001", 0},  {L"kk", 0},      {L"RTM-1", 2},  {L"rt-1", 1},    {L"RBL-1", 3},
+        {L"RBTH1", 21},  {L"RBTD1", 22},  {L"RBT-1", 4},  {L"RBC", 5},     {L"RB45L", 6},
+        {L"RB90LU", 17}, {L"RB90LD", 18}, {L"RB90L", 7},  {L"RBSLU", 8},   {L"RBSLD", 9},
+        {L"RBSTH", 25},  {L"RBSTN", 26},  {L"RBSTK", 27}, {L"RBSTU", 10},  {L"RBSTD", 11},
+        {L"RBSTR", 23},  {L"RBSX", 12},   {L"RBRD", 13},  {L"RBHPRR", 19}, {L"RBHPHI", 20},
+        {L"RBHP", 14},   {L"RBMS", 15},   {L"RBV", 16},   {L"RB45T", 24},  {L"rbe1", 99},
+        {L"RB-1", 101},  {L"RB", 100},    {L"XX-1", 100}, {L"", 100},      {L"RBR", 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
@@ -84,8 +84,7 @@ protected:
         Equipment(L"E5", {300, 0, 0});
         Pipe(L"P8", {100, 100, 0}, {100, 200, 0});  // leads to no equipment
         Equipment(L"E9", {500, 500, 0});            // joined to nothing
-        GroupInOrder({L"E1", L"P1", L"E2", L"P3", L"E4", L"P2", L"E3", L"P4", L"E5", L"P8",
-                      L"E9"});
+        GroupInOrder({L"E1", L"P1", L"E2", L"P3", L"E4", L"P2", L"E3", L"P4", L"E5", L"P8", L"E9"});
     }
 
     // A loop E2 -P3- E4 -P5- E5 -P6- E3 -P2- E2 on the way from E1 to E6; the group lists the
@@ -104,8 +103,8 @@ protected:
         Pipe(L"P2", {100, 0, 0}, {200, 0, 0});
         Pipe(L"P4", {200, 0, 0}, {300, 0, 0});
         Equipment(L"E6", {300, 0, 0});
-        GroupInOrder({L"E1", L"P1", L"E2", L"P3", L"E4", L"P5", L"E5", L"P6", L"E3", L"P2",
-                      L"P4", L"E6"});
+        GroupInOrder(
+            {L"E1", L"P1", L"E2", L"P3", L"E4", L"P5", L"E5", L"P6", L"E3", L"P2", L"P4", L"E6"});
     }
 
     struct Answer {
@@ -156,13 +155,13 @@ TEST_F(RouteSearchTest, PathSearchThroughALoopNeverRevisitsAPart)
     LayOutLoop();
     const Answer answer = Search(0, L"E1", L"E6");
     EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.chain, (Names{L"E1", L"P1", L"E2", L"P3", L"E4", L"P5", L"E5", L"P6", L"E3",
-                                   L"P4", L"E6"}));
+    EXPECT_EQ(answer.chain,
+              (Names{L"E1", L"P1", L"E2", L"P3", L"E4", L"P5", L"E5", L"P6", L"E3", L"P4", L"E6"}));
     EXPECT_EQ(answer.branches, (Names{L"P2"}));
 
     const Answer back = Search(0, L"E6", L"E1");
-    EXPECT_EQ(back.chain, (Names{L"E6", L"P4", L"E3", L"P6", L"E5", L"P5", L"E4", L"P3", L"E2",
-                                 L"P1", L"E1"}));
+    EXPECT_EQ(back.chain,
+              (Names{L"E6", L"P4", L"E3", L"P6", L"E5", L"P5", L"E4", L"P3", L"E2", L"P1", L"E1"}));
     EXPECT_EQ(back.branches, (Names{L"P2"}));
 }
 
@@ -184,8 +183,8 @@ TEST_F(RouteSearchTest, AtThreePathPiecesTheWalkTakesTheOneAlongItsDirection)
     GroupInOrder({L"S", L"P1", L"E", L"M", L"P2", L"A", L"P3", L"B", L"P4"});
     const Answer answer = Search(0, L"S", L"E");
     EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.chain, (Names{L"S", L"P1", L"M", L"P4", L"B", L"P3", L"A", L"P2", L"M",
-                                   L"P1", L"S", L"E"}));
+    EXPECT_EQ(answer.chain,
+              (Names{L"S", L"P1", L"M", L"P4", L"B", L"P3", L"A", L"P2", L"M", L"P1", L"S", L"E"}));
     EXPECT_EQ(answer.branches, Names{});
 }
 

@@ -40,8 +40,8 @@ protected:
         for (host::ObjectId id : block->EntityIds()) {
             auto text = host::OpenForRead<host::Text>(id);
             if (text)
-                out.push_back({id, text->Layer(), text->TextString(), text->Position(),
-                               text->IsVisible()});
+                out.push_back(
+                    {id, text->Layer(), text->TextString(), text->Position(), text->IsVisible()});
         }
         return out;
     }
@@ -137,9 +137,9 @@ TEST_F(RouteTextTest, HidesAndShowsOnlyTheAnnotationTextsOfRouteBlocks)
 
 TEST_F(RouteTextTest, ExactLayerSpellingDecidesWhatIsAnAnnotation)
 {
-    const host::ObjectId line = Line(L"RT-A02", {0, 1100, 0},
-                                     {{L"_kx_高さ", {0, 0, 0}, L"FL+1"},
-                                      {KXANNOSIZE_LAYER, {0, 0, 0}, L"20A"}});
+    const host::ObjectId line =
+        Line(L"RT-A02", {0, 1100, 0},
+             {{L"_kx_高さ", {0, 0, 0}, L"FL+1"}, {KXANNOSIZE_LAYER, {0, 0, 0}, L"20A"}});
     RuleComn_setAnnotationVisibilityById(line, 1);
     const auto texts = TextsOf(line);
     ASSERT_EQ(texts.size(), 2u);
@@ -223,53 +223,129 @@ TEST_F(RouteTextTest, CopiedTextsTakeTheWordingOfTheNewLine)
         {"plus-minus sign cut", 1, fl.c_str(), L"FL±0", {{L"S401", L"40"}}, L"FL+40"},
         {"last plus wins", 1, fl.c_str(), L"A+B+5", {{L"S401", L"7"}}, L"A+B+7"},
         {"no sign: unchanged", 1, fl.c_str(), L"FL", {{L"S401", L"7"}}, L"FL"},
-        {"EL takes the level", 1, fl.c_str(), L"el+1", {{L"S401", L"1500"}, {L"SELV", L"2000"}},
+        {"EL takes the level",
+         1,
+         fl.c_str(),
+         L"el+1",
+         {{L"S401", L"1500"}, {L"SELV", L"2000"}},
          L"el+2000"},
         {"EL without a level", 1, fl.c_str(), L"EL+1", {{L"S401", L"1500"}}, L"EL+1500"},
-        {"FL ignores the level", 1, fl.c_str(), L"FL+1", {{L"S401", L"1500"}, {L"SELV", L"2000"}},
+        {"FL ignores the level",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1500"}, {L"SELV", L"2000"}},
          L"FL+1500"},
-        {"mode 99 takes the level", 99, fl.c_str(), L"FL+1",
-         {{L"S401", L"1500"}, {L"SELV", L"2000"}}, L"FL+2000"},
-        {"bottom to centre", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"BOP"}, {L"$P04", L"0"}, {L"$ANO", L"1"},
+        {"mode 99 takes the level",
+         99,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1500"}, {L"SELV", L"2000"}},
+         L"FL+2000"},
+        {"bottom to centre",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"},
+          {L"$TCB", L"BOP"},
+          {L"$P04", L"0"},
+          {L"$ANO", L"1"},
           {L"$P40", L"200"}},
          L"FL+1100"},
-        {"base offset taken off", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"TOP"}, {L"$P04", L"50"}}, L"FL+950"},
-        {"half rounds away from zero", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"X"}, {L"$P04", L"0.5"}}, L"FL+1000"},
-        {"negative half rounds away from zero", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"-10"}, {L"$TCB", L"X"}, {L"$P04", L"0.5"}}, L"FL-11"},
-        {"centre to bottom", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$ANO", L"2"}, {L"$P40", L"200"}}, L"FL+900"},
-        {"centre to top", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$ANO", L"3"}, {L"$P40", L"200"}}, L"FL+1100"},
-        {"bottom to top", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"BOP"}, {L"$P04", L"0"}, {L"$ANO", L"3"},
+        {"base offset taken off",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"}, {L"$TCB", L"TOP"}, {L"$P04", L"50"}},
+         L"FL+950"},
+        {"half rounds away from zero",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"}, {L"$TCB", L"X"}, {L"$P04", L"0.5"}},
+         L"FL+1000"},
+        {"negative half rounds away from zero",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"-10"}, {L"$TCB", L"X"}, {L"$P04", L"0.5"}},
+         L"FL-11"},
+        {"centre to bottom",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"}, {L"$ANO", L"2"}, {L"$P40", L"200"}},
+         L"FL+900"},
+        {"centre to top",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"}, {L"$ANO", L"3"}, {L"$P40", L"200"}},
+         L"FL+1100"},
+        {"bottom to top",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"},
+          {L"$TCB", L"BOP"},
+          {L"$P04", L"0"},
+          {L"$ANO", L"3"},
           {L"$P40", L"200"}},
          L"FL+1200"},
-        {"top to centre", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"TOP"}, {L"$P04", L"0"}, {L"$ANO", L"1"},
+        {"top to centre",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"},
+          {L"$TCB", L"TOP"},
+          {L"$P04", L"0"},
+          {L"$ANO", L"1"},
           {L"$P40", L"200"}},
          L"FL+900"},
-        {"top to bottom", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"TOP"}, {L"$P04", L"0"}, {L"$ANO", L"2"},
+        {"top to bottom",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"},
+          {L"$TCB", L"TOP"},
+          {L"$P04", L"0"},
+          {L"$ANO", L"2"},
           {L"$P40", L"200"}},
          L"FL+800"},
-        {"wanted base already there", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000.4"}, {L"$TCB", L"BOP"}, {L"$P04", L"0"}, {L"$ANO", L"2"},
+        {"wanted base already there",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000.4"},
+          {L"$TCB", L"BOP"},
+          {L"$P04", L"0"},
+          {L"$ANO", L"2"},
           {L"$P40", L"200"}},
          L"FL+1000"},
-        {"other wanted value", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$ANO", L"7"}, {L"$P40", L"200"}}, L"FL+1100"},
-        {"base words are case-sensitive", 1, fl.c_str(), L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"bop"}, {L"$P04", L"0"}, {L"$ANO", L"2"},
+        {"other wanted value",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"}, {L"$ANO", L"7"}, {L"$P40", L"200"}},
+         L"FL+1100"},
+        {"base words are case-sensitive",
+         1,
+         fl.c_str(),
+         L"FL+1",
+         {{L"S401", L"1000"},
+          {L"$TCB", L"bop"},
+          {L"$P04", L"0"},
+          {L"$ANO", L"2"},
           {L"$P40", L"200"}},
          L"FL+900"},
         {"size keeps its unit", 1, size.c_str(), L"100A", {{L"S120", L"150"}}, L"150A"},
         {"size with decimals", 1, size.c_str(), L"1.25sq", {{L"S120", L"2.0"}}, L"2.0sq"},
         {"size without unit", 1, size.c_str(), L"100", {{L"S120", L"150"}}, L"150"},
-        {"size of a box", 1, size.c_str(), L"100A", {{L"S121", L"300"}, {L"S122", L"200"}},
+        {"size of a box",
+         1,
+         size.c_str(),
+         L"100A",
+         {{L"S121", L"300"}, {L"S122", L"200"}},
          L"300X200"},
         {"double-byte old size", 1, size.c_str(), L"１００Ａ", {{L"S120", L"150"}}, L"150"},
         {"double-byte new size", 1, size.c_str(), L"100A", {{L"S120", L"φ150"}}, L"φ150"},
@@ -299,8 +375,8 @@ TEST_F(RouteTextTest, ATextAlreadyInTheBlockTakesTheSourcesPlaceAndKeepsItsWordi
 {
     const host::ObjectId old = OldLine();
     const host::ObjectId target =
-        Line(L"RT-N02", {0, 1300, 0}, {{KXANNOFL_LAYER, {0, 0, 0}, L"FL+9"}}, {{L"S401", L"77"},
-                                                                             {L"S120", L"65"}});
+        Line(L"RT-N02", {0, 1300, 0}, {{KXANNOFL_LAYER, {0, 0, 0}, L"FL+9"}},
+             {{L"S401", L"77"}, {L"S120", L"65"}});
     const host::ObjectId kept = TextsOf(target).at(0).id;
     const auto sources = TextsOf(old);
     host::StringList layers = AnnotationLayers();
@@ -318,15 +394,14 @@ TEST_F(RouteTextTest, ATextAlreadyInTheBlockTakesTheSourcesPlaceAndKeepsItsWordi
     EXPECT_EQ(copied[1].text, L"65A");
     EXPECT_TRUE(copied[1].at.IsEqualTo({21, 3, 0}));
     EXPECT_EQ(copied[2].text, L"");  // no S303
-    EXPECT_EQ(Strings(old),
-              (std::vector<std::wstring>{L"FL+1200", L"100A", L"排水", L"memo"}));
+    EXPECT_EQ(Strings(old), (std::vector<std::wstring>{L"FL+1200", L"100A", L"排水", L"memo"}));
 }
 
 TEST_F(RouteTextTest, ARefusedHandOverIsReportedAndTheOldTextStays)
 {
     const host::ObjectId old = OldLine();
-    const host::ObjectId target = Line(L"RT-N03", {0, 1400, 0},
-                                       {{KXANNOSIZE_LAYER, {0, 0, 0}, L"25A"}}, {{L"S120", L"32"}});
+    const host::ObjectId target =
+        Line(L"RT-N03", {0, 1400, 0}, {{KXANNOSIZE_LAYER, {0, 0, 0}, L"25A"}}, {{L"S120", L"32"}});
     {
         auto layers = host::OpenForRead<host::LayerTable>(builder.Db().LayerTableId());
         auto id = layers->GetId(KXANNOSIZE_LAYER);

@@ -1,6 +1,5 @@
 // Wiring runs that hang on a part, on small hand-laid wiring drawings (kind 3).
 #include "kxcomn/data/route/wire_routes.h"
-
 #include "kxcomn/data/tests/route_test_support.h"
 
 #include "host/db/entity.h"
@@ -164,8 +163,8 @@ TEST_F(WireRouteTest, AnErasedPartIsReadAndTheOpenErasedSettingIsRestored)
         KxComn_openErased(before);
         host::ObjectIdList found;
         EXPECT_EQ(KxComn_GetWireRoots(erased, found, 0), 7);
-        EXPECT_EQ(NamesOf(found), (Names{L"RT-W2", L"RB-J1", L"RT-W1", L"RBL-E1", L"RT-W3",
-                                         L"KK-P01", L"KK-L01"}));
+        EXPECT_EQ(NamesOf(found),
+                  (Names{L"RT-W2", L"RB-J1", L"RT-W1", L"RBL-E1", L"RT-W3", L"KK-P01", L"KK-L01"}));
         EXPECT_EQ(KxComn_GetIDByBlockName(erased, name), before ? 0 : 1);
     }
 }
