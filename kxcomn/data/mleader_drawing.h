@@ -65,7 +65,7 @@ struct ViewQuarters {
     std::array<double, 8> bounds{};
     int wrapIndex = 7;
 };
-// fold: an angle of 0..360 into the first quarter (a, 180 - a, a - 180, 360 - a).
+// An angle of 0..360 folded into the first quarter: a, 180 - a, a - 180 or 360 - a.
 KXCOMN_API double FoldToFirstQuarter(double angleDeg);
 KXCOMN_API ViewQuarters QuartersOfView(double twistDeg);
 KXCOMN_API int SectorOf(double angleDeg, const ViewQuarters& quarters);
