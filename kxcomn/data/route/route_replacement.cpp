@@ -6,6 +6,7 @@
 #include "hostutil/files.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -68,11 +69,9 @@ std::optional<Style> StyleOf(host::ObjectId line)
 // The extents of the part's reference (identity transform, every member).
 host::Extents3d PartExtents(host::ObjectId part)
 {
-    auto reference = host::OpenForRead<host::Entity>(part);
-    if (!reference)
-        return {};
-    auto box = reference->GeomExtents();
-    return box ? *box : host::Extents3d();
+    host::Extents3d box;
+    KxComn_getBlockRefGeomExtents(part, box, host::Matrix3d::Identity(), 0);
+    return box;
 }
 
 host::StringList Record(host::ObjectId id, const wchar_t* app)
