@@ -137,43 +137,58 @@ int RuleComn_isRootParts(host::ObjectId part, int classFilter, host::Point3d* fr
                          host::Point3d* ref, int* freeIndex) noexcept
 {
     return host::Guarded(0, [&] {
-        const std::vector<host::Point3d> points = ConnectPointsOf(part);
-        int n = static_cast<int>(points.size());
-        std::optional<host::Point3d> lastFree, lastConnected, nearestFree;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            host::ObjectIdList touching;
-            RuleComn_getGroupRootIDs(points[i], part, touching, classFilter, kind);
-            FilterBySkipPrefix(touching, skipPrefix);
-            if (!touching.empty()) {
-                --n;
-                lastConnected = points[i];
-                continue;
-            }
-            lastFree = points[i];
-            if (ref != nullptr &&
-                (!nearestFree || points[i].DistanceTo(*ref) < nearestFree->DistanceTo(*ref))) {
-                nearestFree = points[i];
-                if (freeIndex != nullptr)
-                    *freeIndex = static_cast<int>(i);
-            }
-        }
-        host::Point3d freePoint, connectedPoint;
-        if (lastFree && lastConnected) {
-            freePoint = *lastFree;
-            connectedPoint = *lastConnected;
-        } else if (points.size() < 2) {
-            freePoint = connectedPoint = RuleComn_getInsertPos(part);
-        } else {
-            connectedPoint = points[0];
-            freePoint = points[1];
-        }
-        if (free != nullptr)
-            *free = ref != nullptr ? nearestFree.value_or(host::Point3d()) : freePoint;
-        if (connected != nullptr)
-            *connected = connectedPoint;
-        return n;
+        const TouchingQuery touching = [&](const host::Point3d& point) {
+            host::ObjectIdList ids;
+            RuleComn_getGroupRootIDs(point, part, ids, classFilter, kind);
+            return ids;
+        };
+        return CountFreePoints(part, touching, free, connected, skipPrefix, ref, freeIndex);
     });
 }
+
+namespace kxcomn::route {
+
+int CountFreePoints(host::ObjectId part, const TouchingQuery& query, host::Point3d* free,
+                    host::Point3d* connected, const wchar_t* skipPrefix, host::Point3d* ref,
+                    int* freeIndex)
+{
+    const std::vector<host::Point3d> points = ConnectPointsOf(part);
+    int n = static_cast<int>(points.size());
+    std::optional<host::Point3d> lastFree, lastConnected, nearestFree;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        host::ObjectIdList touching = query(points[i]);
+        FilterBySkipPrefix(touching, skipPrefix);
+        if (!touching.empty()) {
+            --n;
+            lastConnected = points[i];
+            continue;
+        }
+        lastFree = points[i];
+        if (ref != nullptr &&
+            (!nearestFree || points[i].DistanceTo(*ref) < nearestFree->DistanceTo(*ref))) {
+            nearestFree = points[i];
+            if (freeIndex != nullptr)
+                *freeIndex = static_cast<int>(i);
+        }
+    }
+    host::Point3d freePoint, connectedPoint;
+    if (lastFree && lastConnected) {
+        freePoint = *lastFree;
+        connectedPoint = *lastConnected;
+    } else if (points.size() < 2) {
+        freePoint = connectedPoint = RuleComn_getInsertPos(part);
+    } else {
+        connectedPoint = points[0];
+        freePoint = points[1];
+    }
+    if (free != nullptr)
+        *free = ref != nullptr ? nearestFree.value_or(host::Point3d()) : freePoint;
+    if (connected != nullptr)
+        *connected = connectedPoint;
+    return n;
+}
+
+}  // namespace kxcomn::route
 
 int RuleComn_getConnectedAtEachPoint(host::ObjectIdList candidates, host::ObjectId part,
                                      host::ObjectIdList& out, int classFilter, int kind) noexcept

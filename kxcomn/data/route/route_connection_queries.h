@@ -50,9 +50,20 @@ extern "C" KXCOMN_API int RuleComn_getLinkedModelSpaceIDs(host::ObjectIdList& ou
 extern "C" KXCOMN_API void RuleComn_filterByHeight(host::ObjectId part,
                                                    host::ObjectIdList& ids) noexcept;
 
+#include <functional>
+
 namespace kxcomn::route {
 
 // Whether the work drawing is a section drawing (its custom-variable text is the section word).
 bool IsSectionDrawing();
+
+// The parts touching a point of the part, as RuleComn_getGroupRootIDs gives them for one class
+// and kind.
+using TouchingQuery = std::function<host::ObjectIdList(const host::Point3d&)>;
+// RuleComn_isRootParts with the touching parts from the query (callers that ask the same
+// points again keep the answers).
+int CountFreePoints(host::ObjectId part, const TouchingQuery& touching, host::Point3d* free,
+                    host::Point3d* connected, const wchar_t* skipPrefix, host::Point3d* ref,
+                    int* freeIndex);
 
 }  // namespace kxcomn::route

@@ -98,18 +98,44 @@ void DropRouteLines(host::ObjectIdList& ids, bool stopAtOne)
     }
 }
 
-host::ObjectIdList TouchingAt(const host::Point3d& p, host::ObjectId line, int classFilter,
-                              int kind)
-{
-    host::ObjectIdList ids;
-    RuleComn_getGroupRootIDs(p, line, ids, classFilter, kind);
-    return ids;
-}
+// The parts touching points of the route line (every class), each point asked once: the parts
+// of the route do not change while the rule runs, and new lines join its group only at the end.
+class TouchingParts {
+public:
+    TouchingParts(host::ObjectId line, int kind) : m_line(line), m_kind(kind) {}
+
+    const host::ObjectIdList& At(const host::Point3d& p)
+    {
+        for (const auto& [point, ids] : m_known)
+            if (point.IsEqualTo(p))
+                return ids;
+        host::ObjectIdList ids;
+        RuleComn_getGroupRootIDs(p, m_line, ids, 0, m_kind);
+        return m_known.emplace_back(p, std::move(ids)).second;
+    }
+    // The equipment among them (the class filter of equipment).
+    host::ObjectIdList EquipmentAt(const host::Point3d& p)
+    {
+        host::ObjectIdList ids = At(p);
+        std::erase_if(ids, [](host::ObjectId id) { return !PassesClassFilter(PartNameOf(id), 5); });
+        return ids;
+    }
+
+private:
+    host::ObjectId m_line;
+    int m_kind;
+    std::vector<std::pair<host::Point3d, host::ObjectIdList>> m_known;
+};
 
 class Replacement {
 public:
     Replacement(RouteLineMaker maker, host::ObjectId r, host::ObjectId q, int kind)
-        : m_maker(maker), m_r(r), m_q(q), m_kind(kind), m_qPosition(RuleComn_getInsertPos(q))
+        : m_maker(maker),
+          m_r(r),
+          m_q(q),
+          m_kind(kind),
+          m_qPosition(RuleComn_getInsertPos(q)),
+          m_touching(r, kind)
     {
     }
 
@@ -145,12 +171,13 @@ private:
     std::vector<double> m_lengths;
     host::ObjectIdList m_collected;
     ReactorSnapshot m_reactors;
+    TouchingParts m_touching;
 };
 
 int Replacement::MakePieces(bool split, bool skipAttachCheck, bool endMode)
 {
-    host::ObjectIdList a = TouchingAt(m_p1, m_r, 0, m_kind);
-    host::ObjectIdList b = TouchingAt(m_p2, m_r, 0, m_kind);
+    host::ObjectIdList a = m_touching.At(m_p1);
+    host::ObjectIdList b = m_touching.At(m_p2);
     DropRouteLines(a, true);
     DropRouteLines(b, true);
     const host::Extents3d x = PartExtents(m_q);
@@ -166,14 +193,16 @@ int Replacement::MakePieces(bool split, bool skipAttachCheck, bool endMode)
     }
 
     host::Point3d o, m;
-    m_free = RuleComn_isRootParts(m_r, 0, &o, &m, m_kind, L"RT", nullptr, nullptr);
+    m_free = CountFreePoints(
+        m_r, [&](const host::Point3d& p) { return m_touching.At(p); }, &o, &m, L"RT", nullptr,
+        nullptr);
     if (m_free == 0) {
         m_l1 = Piece{m_p1, FacingPoint(m_p1), Measure(a, m_p1), m_qPosition};
         m_l2 = Piece{FacingPoint(m_p2), m_p2, m_qPosition, Measure(b, m_p2)};
         return 0;
     }
     if (m_free == 1) {
-        host::ObjectIdList c = TouchingAt(m, m_r, 0, m_kind);
+        host::ObjectIdList c = m_touching.At(m);
         if (!skipAttachCheck && std::find(c.begin(), c.end(), m_q) != c.end()) {
             m_reactors.Kept(m_r);
             return -2;
@@ -228,8 +257,8 @@ void Replacement::MakeLines(host::ObjectIdList& newIds)
         std::optional<Piece>& piece = which == 0 ? m_l1 : m_l2;
         if (!piece || piece->from.DistanceTo(piece->to) <= kDegenerate)
             continue;
-        const host::ObjectIdList e1 = TouchingAt(piece->from, m_r, 5, m_kind);
-        const host::ObjectIdList e2 = TouchingAt(piece->to, m_r, 5, m_kind);
+        const host::ObjectIdList e1 = m_touching.EquipmentAt(piece->from);
+        const host::ObjectIdList e2 = m_touching.EquipmentAt(piece->to);
         auto* line = new host::Line(piece->from, piece->to);
         if (style) {
             line->SetLayer(style->layer);
