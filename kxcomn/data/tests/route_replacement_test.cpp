@@ -247,6 +247,37 @@ TEST_F(RouteReplacementTest, SecondLineGetsTheThreeDimensionalPoint)
     EXPECT_EQ(Record(made[0], L"KX_ROTATE3D"), placed);
 }
 
+TEST_F(RouteReplacementTest, ALineBetweenTwoPiecesOfEquipmentMeasuresAtBoth)
+{
+    host::Line geometry({0, 0, 0}, {100, 0, 0});
+    host::ObjectId line;
+    ASSERT_EQ(RuleComn_rootBlock(&geometry, {-10, 0, 0}, {110, 0, 0}, &line, nullptr), 0);
+    const host::StringList link{L"1|P|0|", L"link"};
+    const host::StringList attributes{L"1|RT-PIPE|1|", L"S401|100|1|0|99|1|"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_LINK", &link, false), 0);
+    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_ATTR", &attributes, false), 0);
+    const host::ObjectId pump = builder.PartAt(L"KK-P", {-20, 0, 0}, {{0, 0, 0}}, 0);
+    const host::ObjectId tank = builder.PartAt(L"KK-T", {120, 0, 0}, {{100, 0, 0}}, 0);
+    builder.Group(L"*", {pump, line, tank});
+    const host::ObjectId valve = Valve({50, 0, 0});
+    const host::StringList turn{L"0", L"750"};
+    ASSERT_EQ(ApiComn_appendAttributesArray(valve, L"KX_ROTATE2D", &turn, false), 0);
+
+    host::ObjectIdList made;
+    ASSERT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false), 0);
+    ASSERT_EQ(made.size(), 2u);
+    ASSERT_EQ(Calls().size(), 2u);
+    EXPECT_TRUE(SamePoint(Calls()[0].from, {0, 0, 0}));
+    EXPECT_TRUE(SamePoint(Calls()[0].to, {45, 0, 0}));
+    EXPECT_TRUE(SamePoint(Calls()[0].measureStart, {-10, 0, 0}));  // length point at the pump
+    EXPECT_TRUE(SamePoint(Calls()[0].measureEnd, {50, 0, 0}));
+    EXPECT_TRUE(SamePoint(Calls()[1].from, {55, 0, 0}));
+    EXPECT_TRUE(SamePoint(Calls()[1].measureEnd, {110, 0, 0}));  // length point at the tank
+    // The second line starts at the valve's height; the first keeps the line's.
+    EXPECT_EQ(Record(made[1], L"KX_ATTR").at(1), L"S401|750|1|0|99|1|");
+    EXPECT_EQ(Record(made[0], L"KX_ATTR").at(1), L"S401|100|1|0|99|1|");
+}
+
 TEST_F(RouteReplacementTest, ConnectionPointsForTheEndsOfARoute)
 {
     const host::ObjectId line = RouteLine({0, 0, 0}, {100, 0, 0});
