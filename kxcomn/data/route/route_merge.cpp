@@ -15,6 +15,8 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include <memory>
+
 namespace kxcomn::route {
 
 bool CopyAllXData(host::ObjectId from, host::ObjectId to)
@@ -99,11 +101,11 @@ host::ObjectId RuleComn_rootMerge(RouteLineMaker maker, host::ObjectId oldLine, 
 
         host::ObjectId result;
         double length = 0;
-        auto* line = new host::Line(start, end);
-        maker(oldLine, line, measureStart, measureEnd, &result, &length);
+        auto line = std::make_unique<host::Line>(start, end);
+        maker(oldLine, line.get(), measureStart, measureEnd, &result, &length);
         // A maker that put the line into the drawing gave it to the drawing.
-        if (line->Id().IsNull())
-            delete line;
+        if (!line->Id().IsNull())
+            line.release();
         if (result.IsNull()) {
             reactors.Kept(oldLine);
             return host::ObjectId();

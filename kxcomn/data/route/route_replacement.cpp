@@ -28,6 +28,7 @@
 #include "host/db/symbol_table.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -259,7 +260,7 @@ void Replacement::MakeLines(host::ObjectIdList& newIds)
             continue;
         const host::ObjectIdList e1 = m_touching.EquipmentAt(piece->from);
         const host::ObjectIdList e2 = m_touching.EquipmentAt(piece->to);
-        auto* line = new host::Line(piece->from, piece->to);
+        auto line = std::make_unique<host::Line>(piece->from, piece->to);
         if (style) {
             line->SetLayer(style->layer);
             line->SetLinetype(style->linetype);
@@ -273,7 +274,7 @@ void Replacement::MakeLines(host::ObjectIdList& newIds)
         }
         host::ObjectId made;
         double length = 0;
-        const int rc = m_maker(m_r, line, piece->m1, piece->m2, &made, &length);
+        const int rc = m_maker(m_r, line.get(), piece->m1, piece->m2, &made, &length);
         if (!made.IsNull() && rc == 0) {
             if (!e1.empty())
                 RuleComn_kikiHide(e1.front(), made);
@@ -288,8 +289,8 @@ void Replacement::MakeLines(host::ObjectIdList& newIds)
         if (which == 0 && made.IsNull() && rc >= 0)
             m_reactors.Kept(m_r);
         // A maker that put the line into the drawing gave it to the drawing.
-        if (line->Id().IsNull())
-            delete line;
+        if (!line->Id().IsNull())
+            line.release();
     }
 }
 

@@ -73,8 +73,7 @@ int RuleComn_blockRefresh(host::ObjectId id) noexcept
         if (!object)
             return 1;
         if (auto* reference = host::Cast<host::BlockReference>(object.get())) {
-            // Setting the same position is a change the host records and redraws.
-            reference->DisableUndoRecording(false);
+            // Setting the same position is a change the host records (with undo) and redraws.
             reference->SetPosition(reference->Position());
         }
         return 0;
