@@ -24,6 +24,40 @@ bool Is(const std::wstring& layer, std::wstring_view code)
     return host::CompareCaseless(layer, code) == 0;
 }
 
+// A property change reaches the entity's sub-entities too: the attributes of a block reference.
+// A name the drawing lacks leaves that entity's property as it was.
+template <class Change>
+void WithSubEntities(host::Entity& entity, const Change& change)
+{
+    (void)change(entity);
+    const auto* reference = host::Cast<host::BlockReference>(&entity);
+    if (reference == nullptr)
+        return;
+    for (host::ObjectId id : reference->AttributeIds())
+        if (auto attribute = host::OpenForWrite<host::Entity>(id))
+            (void)change(*attribute);
+}
+
+void SetLayer(host::Entity& entity, const std::wstring& layer)
+{
+    WithSubEntities(entity, [&](host::Entity& e) { return e.SetLayer(layer); });
+}
+
+void SetColour(host::Entity& entity, int colour)
+{
+    WithSubEntities(entity, [&](host::Entity& e) { return e.SetColorIndex(colour); });
+}
+
+void SetWeight(host::Entity& entity, host::LineWeight weight)
+{
+    WithSubEntities(entity, [&](host::Entity& e) { return e.SetLineWeight(weight); });
+}
+
+void SetLinetype(host::Entity& entity, const std::wstring& linetype)
+{
+    WithSubEntities(entity, [&](host::Entity& e) { return e.SetLinetype(linetype); });
+}
+
 void Rewrite(host::Entity& member, const std::wstring& referenceLayer, bool doubleLine)
 {
     const std::wstring layer = member.Layer();
@@ -31,45 +65,45 @@ void Rewrite(host::Entity& member, const std::wstring& referenceLayer, bool doub
         if (doubleLine) {
             member.Erase();
         } else {
-            member.SetLayer(referenceLayer);
-            member.SetColorIndex(0);
-            member.SetLineWeight(host::LineWeight::ByBlock);
+            SetLayer(member, referenceLayer);
+            SetColour(member, 0);
+            SetWeight(member, host::LineWeight::ByBlock);
         }
     } else if (Is(layer, L"2")) {
         if (!doubleLine) {
             member.Erase();
         } else {
-            member.SetLayer(referenceLayer);
-            member.SetColorIndex(0);
-            member.SetLineWeight(gblComn_lineWeight);
+            SetLayer(member, referenceLayer);
+            SetColour(member, 0);
+            SetWeight(member, gblComn_lineWeight);
         }
     } else if (Is(layer, L"3")) {
-        member.SetLayer(KXBASIS_LAYER);
-        member.SetColorIndex(20);
-        member.SetLineWeight(host::LineWeight::W000);
+        SetLayer(member, KXBASIS_LAYER);
+        SetColour(member, 20);
+        SetWeight(member, host::LineWeight::W000);
     } else if (Is(layer, L"6")) {
-        member.SetLayer(KXARRANGE_LAYER);
-        member.SetLineWeight(host::LineWeight::W000);
+        SetLayer(member, KXARRANGE_LAYER);
+        SetWeight(member, host::LineWeight::W000);
     } else if (Is(layer, L"10")) {
         member.Erase();
     } else if (Is(layer, L"11")) {
-        member.SetLayer(KXCONECT_LAYER);
+        SetLayer(member, KXCONECT_LAYER);
     } else if (Is(layer, L"12")) {
-        member.SetLayer(KXSNAP_LAYER);
+        SetLayer(member, KXSNAP_LAYER);
     } else if (Is(layer, L"13")) {
-        member.SetLayer(KXHIDE_LAYER);
+        SetLayer(member, KXHIDE_LAYER);
     } else if (Is(layer, L"14")) {
-        member.SetLayer(KXSUBHIDE_LAYER);
+        SetLayer(member, KXSUBHIDE_LAYER);
     } else if (Is(layer, L"16")) {
-        member.SetLineWeight(host::LineWeight::W000);
+        SetWeight(member, host::LineWeight::W000);
     } else if (Is(layer, KXCONECT_LAYER) || Is(layer, KXHIDE_LAYER) || Is(layer, STANDPIPE_LAYER) ||
                Is(layer, KXSHELTER_LAYER)) {
         return;
     } else if (Is(layer, L"8")) {
-        member.SetColorIndex(256);
+        SetColour(member, 256);
         ApiComn_SetLayer(&member, KXMAINTE_LAYER.c_str());
     } else if (Is(layer, L"9")) {
-        member.SetColorIndex(256);
+        SetColour(member, 256);
         ApiComn_SetLayer(&member, KXOTHERS_LAYER.c_str());
     }
 }
@@ -146,12 +180,12 @@ void KxComn_ExChangeProperties(host::ObjectId reference, const wchar_t* layer,
         if (!entity)
             return 0;
         if (colour != -1)
-            entity->SetColorIndex(colour);
+            SetColour(*entity, colour);
         if (!layerName.empty())
-            entity->SetLayer(layerName);
+            SetLayer(*entity, layerName);
         if (linetype != nullptr && *linetype != L'\0')
-            entity->SetLinetype(linetype);
-        entity->SetLineWeight(static_cast<host::LineWeight>(lineWeight));
+            SetLinetype(*entity, linetype);
+        SetWeight(*entity, static_cast<host::LineWeight>(lineWeight));
         return 0;
     });
 }

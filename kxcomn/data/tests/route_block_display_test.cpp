@@ -6,6 +6,7 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/block_record.h"
+#include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
@@ -87,6 +88,43 @@ protected:
         return shown;
     }
 
+    // A part on layer PIPE whose block holds, per code layer, a block reference with one
+    // attribute; the attribute's text is its code layer, its colour 1 and weight 13.
+    host::ObjectId AttributedPart()
+    {
+        PartSpec spec;
+        spec.name = L"RT-SUB";
+        spec.layer = L"PIPE";
+        spec.attributedInserts = kCodeLayers;
+        const host::ObjectId part = builder.Place(spec);
+        for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(BlockOf(part))->EntityIds())
+            for (host::ObjectId attributeId : AttributesOf(id)) {
+                auto attribute = host::OpenForWrite<host::Entity>(attributeId);
+                attribute->SetColorIndex(1);
+                attribute->SetLineWeight(host::LineWeight::W013);
+            }
+        return part;
+    }
+
+    static host::ObjectIdList AttributesOf(host::ObjectId reference)
+    {
+        auto opened = host::OpenForRead<host::BlockReference>(reference);
+        return opened ? opened->AttributeIds() : host::ObjectIdList{};
+    }
+
+    // What the attribute of each code layer's reference shows; erased references are missing.
+    static std::map<std::wstring, Shown> AttributesByCode(host::ObjectId part)
+    {
+        std::map<std::wstring, Shown> shown;
+        for (host::ObjectId id : host::OpenForRead<host::BlockRecord>(BlockOf(part))->EntityIds())
+            for (host::ObjectId attributeId : AttributesOf(id)) {
+                auto attribute = host::OpenForRead<host::Attribute>(attributeId);
+                shown[attribute->TextString()] = {attribute->Layer(), attribute->ColorIndex(),
+                                                  static_cast<int>(attribute->GetLineWeight())};
+            }
+        return shown;
+    }
+
     static int Switch(host::ObjectId part, int display)
     {
         host::DbObject* object = nullptr;
@@ -132,6 +170,33 @@ TEST_F(BlockDisplayTest, DoubleLineDisplayKeepsTheDoubleLineMembers)
     EXPECT_EQ(shown.at(L"4"), (Shown{L"4", 1, 13}));
 }
 
+TEST_F(BlockDisplayTest, SwitchingRestylesTheAttributesOfMembersWithTheirReferences)
+{
+    const std::map<std::wstring, Shown> shared{
+        {L"3", {KXBASIS_LAYER, 20, 0}},     {L"6", {KXARRANGE_LAYER, 1, 0}},
+        {L"11", {KXCONECT_LAYER, 1, 13}},   {L"12", {KXSNAP_LAYER, 1, 13}},
+        {L"13", {KXHIDE_LAYER, 1, 13}},     {L"14", {KXSUBHIDE_LAYER, 1, 13}},
+        {L"16", {L"16", 1, 0}},             {L"8", {KXMAINTE_LAYER, 256, 13}},
+        {L"9", {KXOTHERS_LAYER, 256, 13}},  {L"4", {L"4", 1, 13}},
+    };
+    struct Case {
+        int display;
+        std::map<std::wstring, Shown> kept;  // beside the shared rows; "10" is always erased
+    };
+    const Case cases[] = {
+        {0, {{L"1", {L"PIPE", 0, -2}}}},
+        {1, {{L"2", {L"PIPE", 0, 50}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        const host::ObjectId part = AttributedPart();
+        ASSERT_EQ(Switch(part, c.display), 0);
+        std::map<std::wstring, Shown> expected = shared;
+        expected.insert(c.kept.begin(), c.kept.end());
+        EXPECT_EQ(AttributesByCode(part), expected);
+    }
+}
+
 TEST_F(BlockDisplayTest, SwitchingRefusesWhatIsNoPart)
 {
     host::Entity* none = nullptr;
@@ -170,6 +235,44 @@ TEST_F(BlockDisplayTest, ExchangingPropertiesRestylesMembersAndTheReference)
     reference.Close();
     EXPECT_EQ(host::OpenForRead<host::Entity>(member)->Layer(), L"PIPE")
         << "the members are restyled first, while the new layer does not exist yet";
+}
+
+TEST_F(BlockDisplayTest, ExchangingPropertiesRestylesTheReferencesAttributes)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* linetype;
+        int colour;
+        const wchar_t* expectedLinetype;
+        int expectedColour;
+    };
+    const Case cases[] = {
+        {"every property", L"Continuous", 5, L"Continuous", 5},
+        {"colour -1 and no linetype keep theirs", L"", -1, L"ByLayer", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartSpec spec;
+        spec.name = L"KK-ATT";
+        spec.layer = L"PIPE";
+        spec.codeLayerLines = {{L"0", {1, 0, 0}}};
+        spec.referenceAttributes = {{L"TAG", L"value"}};
+        const host::ObjectId part = builder.Place(spec);
+        const host::ObjectIdList attributes = AttributesOf(part);
+        ASSERT_EQ(attributes.size(), 1u);
+        {
+            auto attribute = host::OpenForWrite<host::Entity>(attributes.front());
+            attribute->SetColorIndex(1);
+            attribute->SetLinetype(L"ByLayer");
+        }
+
+        KxComn_ExChangeProperties(part, L"NEWPIPE", c.linetype, 30, c.colour, 0, 0);
+        auto attribute = host::OpenForRead<host::Entity>(attributes.front());
+        EXPECT_EQ(attribute->Layer(), L"NEWPIPE");
+        EXPECT_EQ(attribute->ColorIndex(), c.expectedColour);
+        EXPECT_EQ(attribute->Linetype(), c.expectedLinetype);
+        EXPECT_EQ(static_cast<int>(attribute->GetLineWeight()), 30);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/dictionary.h"
+#include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
@@ -33,6 +34,31 @@ std::unique_ptr<host::Entity> OnLayer(std::unique_ptr<host::Entity> entity,
 void WriteRecord(host::ObjectId id, const wchar_t* app, const host::StringList& strings)
 {
     ASSERT_EQ(ApiComn_appendAttributesArray(id, app, &strings, false), 0) << "record";
+}
+
+// A small anonymous block (one line) for references inside part blocks.
+host::ObjectId AddInnerBlock(host::Database& db)
+{
+    auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+    auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+    EXPECT_TRUE(added) << "inner block";
+    if (!added)
+        return {};
+    table.Close();
+    auto block = db.OpenForWrite<host::BlockRecord>(*added);
+    EXPECT_TRUE(
+        block->AppendEntity(std::make_unique<host::Line>(host::Point3d{}, host::Point3d{1, 0, 0})));
+    return *added;
+}
+
+// Gives the reference (in a drawing, closed) an attribute on its own layer.
+void AddAttribute(host::ObjectId reference, const std::wstring& tag, const std::wstring& value)
+{
+    auto owner = host::OpenForWrite<host::BlockReference>(reference);
+    ASSERT_TRUE(owner) << "reference";
+    auto attribute = std::make_unique<host::Attribute>(owner->Position(), value, tag, 2.5);
+    EXPECT_EQ(attribute->SetLayer(owner->Layer()), host::Status::Ok) << "attribute layer";
+    EXPECT_TRUE(owner->AppendAttribute(std::move(attribute))) << "attribute";
 }
 
 }  // namespace
@@ -74,6 +100,8 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
         EXPECT_TRUE(added);
         block = *added;
     }
+    const host::ObjectId inner =
+        spec.attributedInserts.empty() ? host::ObjectId{} : AddInnerBlock(*m_db);
     {
         auto definition = m_db->OpenForWrite<host::BlockRecord>(block);
         for (const host::Point3d& p : spec.connectMarks)
@@ -95,6 +123,13 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
         for (const PartSpec::TextSpec& text : spec.texts)
             definition->AppendEntity(
                 OnLayer(std::make_unique<host::Text>(text.at, text.text, 2.5), text.layer));
+        for (const std::wstring& layer : spec.attributedInserts) {
+            auto nested = std::make_unique<host::BlockReference>(host::Point3d{}, inner);
+            auto added = definition->AppendEntity(OnLayer(std::move(nested), layer));
+            EXPECT_TRUE(added) << "inner reference";
+            if (added)
+                AddAttribute(*added, L"SUB", layer);
+        }
     }
     WriteRecord(block, L"KX_ELEMENT", {spec.name});
 
@@ -109,6 +144,8 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
         EXPECT_TRUE(added);
         id = *added;
     }
+    for (const auto& [tag, value] : spec.referenceAttributes)
+        AddAttribute(id, tag, value);
     if (!spec.linkRecord.empty())
         WriteRecord(id, L"KX_LINK", {spec.linkRecord, L"link"});
     else if (spec.linkKind)

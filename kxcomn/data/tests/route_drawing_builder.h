@@ -37,6 +37,11 @@ struct PartSpec {
         std::wstring text;
     };
     std::vector<TextSpec> texts;  // texts in the block, after the other members
+    // Block references in the block after the texts, one per layer given, each on that layer
+    // with one attribute (tag "SUB") on the same layer.
+    std::vector<std::wstring> attributedInserts;
+    // Attributes of the placed reference (tag, value), on the reference's layer.
+    std::vector<std::pair<std::wstring, std::wstring>> referenceAttributes;
 };
 
 class RouteDrawingBuilder {
