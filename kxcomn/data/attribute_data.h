@@ -154,6 +154,15 @@ public:
     int GetItemParameter2(std::wstring attributeId, std::wstring label, std::wstring& code,
                           kxcomn::StringListArray& parameterRows) noexcept;
 
+    // --- Part tooltips (part_tooltips.cpp) -----------------------------------------------------
+
+    // out = the text after label in text up to the next blank (the rest of the text when there
+    // is none); out is left unchanged when text is empty or does not hold label.
+    void GettoolTipData(std::wstring text, std::wstring label, std::wstring& out) noexcept;
+    // Rebuilds tooltip ("名称：<name>   倍率：<scale>   高さ：<height>   視方向：<view>") with its
+    // name and view and the new scale ("%5.2f", trimmed) and height (truncated, "%d").
+    void toolTipStrUpDate(std::wstring& tooltip, double scale, double height) noexcept;
+
     // --- Diagnostics -------------------------------------------------------------------------
 
     // Appends to Test.txt in the host's temporary folder (in the ANSI code page), per item of

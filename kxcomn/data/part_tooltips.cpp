@@ -1,7 +1,9 @@
 // Part tooltips: the attribute file's height (S401) and scale list (SSCL) of a part, the scale
-// factor for the drawing's scale, and the texts of the library's file-error message.
+// factor for the drawing's scale, the fields of a tooltip and its refresh, and the texts of the
+// library's file-error message.
 #include "kxcomn/data/part_tooltips.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/resources.h"
@@ -86,31 +88,6 @@ std::wstring ToolTipScaleText(const std::wstring& scaleList, double drawingScale
     return FactorFor(drawingScale, factors);
 }
 
-void ToolTipField(const std::wstring& text, const std::wstring& label, std::wstring& out)
-{
-    if (text.empty())
-        return;
-    const std::size_t at = text.find(label);
-    // Texts without the label give nothing, rather than a piece from before the text.
-    if (at == std::wstring::npos)
-        return;
-    const std::size_t start = at + label.size();
-    const std::size_t blank = text.find(L' ', start);
-    out = blank == std::wstring::npos ? text.substr(start) : text.substr(start, blank - start);
-}
-
-void UpdateToolTipText(std::wstring& tooltip, double scale, double height)
-{
-    host::ScopedResourceModule resources(ResourceModule());
-    std::wstring name;
-    std::wstring view;
-    ToolTipField(tooltip, LoadText(kNameLabel), name);
-    ToolTipField(tooltip, LoadText(kViewLabel), view);
-    const std::wstring scaleText = host::Trim(host::Format(L"%5.2f", scale), L" ");
-    const std::wstring heightText = host::Format(L"%d", static_cast<int>(height));
-    tooltip = host::Format(LoadText(kToolTipFormat), name, scaleText, heightText, view);
-}
-
 std::wstring FileErrorText(int operation, int cause)
 {
     host::ScopedResourceModule resources(ResourceModule());
@@ -120,6 +97,39 @@ std::wstring FileErrorText(int operation, int cause)
 }
 
 }  // namespace kxcomn
+
+void CAttributeData::GettoolTipData(std::wstring text, std::wstring label,
+                                    std::wstring& out) noexcept
+{
+    host::Guarded(0, [&] {
+        if (text.empty())
+            return 0;
+        const std::size_t at = text.find(label);
+        // Texts without the label give nothing, rather than a piece from before the text.
+        if (at == std::wstring::npos)
+            return 0;
+        const std::size_t start = at + label.size();
+        const std::size_t blank = text.find(L' ', start);
+        out = blank == std::wstring::npos ? text.substr(start) : text.substr(start, blank - start);
+        return 0;
+    });
+}
+
+void CAttributeData::toolTipStrUpDate(std::wstring& tooltip, double scale, double height) noexcept
+{
+    host::Guarded(0, [&] {
+        host::ScopedResourceModule resources(kxcomn::ResourceModule());
+        std::wstring name;
+        std::wstring view;
+        GettoolTipData(tooltip, kxcomn::LoadText(kxcomn::kNameLabel), name);
+        GettoolTipData(tooltip, kxcomn::LoadText(kxcomn::kViewLabel), view);
+        const std::wstring scaleText = host::Trim(host::Format(L"%5.2f", scale), L" ");
+        const std::wstring heightText = host::Format(L"%d", static_cast<int>(height));
+        tooltip =
+            host::Format(kxcomn::LoadText(kxcomn::kToolTipFormat), name, scaleText, heightText, view);
+        return 0;
+    });
+}
 
 extern "C" {
 

@@ -1,5 +1,6 @@
 // Tooltips of parts-palette entries (name, display scale in the current drawing, height, view),
 // built from a part drawing's path and its attribute file, and the library's file-error message.
+// CAttributeData::GettoolTipData and toolTipStrUpDate take a tooltip apart and refresh it.
 #pragma once
 
 #include "kxcomn/export.h"
@@ -13,15 +14,6 @@ namespace kxcomn {
 // other modes use the default factors 0.8,1.0,1.25,1.5,2.5,5.0 then; unitScale always shows "1.0".
 KXCOMN_API std::wstring ToolTipScaleText(const std::wstring& scaleList, double drawingScale,
                                          int mode, bool unitScale);
-
-// The text after label in text up to the next blank (the rest when there is none). out is left
-// unchanged when text is empty or does not hold label.
-KXCOMN_API void ToolTipField(const std::wstring& text, const std::wstring& label,
-                             std::wstring& out);
-
-// Rebuilds tooltip with its name and view and the new scale ("%5.2f", trimmed) and height
-// (truncated, "%d").
-KXCOMN_API void UpdateToolTipText(std::wstring& tooltip, double scale, double height);
 
 // The file-error message of an operation code (1 open, 2 write, 3 close) and a file-exception
 // cause code (2 to 14), as the message box shows it.

@@ -1,5 +1,6 @@
 #include "kxcomn/data/part_tooltips.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/tests/settings_fixture.h"
 
@@ -64,7 +65,8 @@ TEST(PartToolTips, FieldIsTheTextAfterItsLabelUpToABlank)
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));
         std::wstring out = L"unchanged";
-        kxcomn::ToolTipField(c.text, c.label, out);
+        CAttributeData data;
+        data.GettoolTipData(c.text, c.label, out);
         EXPECT_EQ(out, c.expected);
     }
 }
@@ -129,9 +131,10 @@ TEST_F(PartToolTipFiles, AGivenAttributeFileReplacesTheOneBesideTheDrawing)
 TEST_F(PartToolTipFiles, UpdateReplacesScaleAndHeightKeepingNameAndView)
 {
     std::wstring tip = L"名称：ポンプ A   倍率：1.0   高さ：100   視方向：正面";
-    kxcomn::UpdateToolTipText(tip, 2.5, 1234.9);
+    CAttributeData data;
+    data.toolTipStrUpDate(tip, 2.5, 1234.9);
     EXPECT_EQ(tip, L"名称：ポンプ   倍率：2.50   高さ：1234   視方向：正面");
-    kxcomn::UpdateToolTipText(tip, 12.345, -7.8);
+    data.toolTipStrUpDate(tip, 12.345, -7.8);
     EXPECT_EQ(tip, L"名称：ポンプ   倍率：12.35   高さ：-7   視方向：正面");
 }
 
