@@ -19,8 +19,11 @@ class BlockRecord;
 class Entity;
 class ObjectId;
 class Canvas;
+class DeviceContext;
+class Metafile;
 class Bitmap;
 class WindowHandle;
+struct PointPx;
 struct RectPx;
 enum class LineWeight : int;
 }  // namespace host
@@ -119,13 +122,30 @@ protected:
                      double unused1, double unused2);
     static void Rotate(double& x, double& y, double angle);
 
-    // View mapping and pens of the last Draw.
+    // View mapping and pens of the last Draw. The screen device context, and the metafile of a
+    // window Draw that records one, are set only while a Draw runs.
     int m_logicalHeight = 0;
     double m_scale = 0;
     int m_offsetX = 0;
     int m_offsetY = 0;
     double m_metafileFactor = 1.0;
     std::uint32_t m_penColour = 0;
-    host::Canvas* m_screen = nullptr;
-    host::Canvas* m_metafile = nullptr;
+    host::DeviceContext* m_screen = nullptr;
+    host::Metafile* m_metafile = nullptr;
+
+private:
+    // Fits the drawing (spans dx and dy, positive) into w by h pixels (positive): keeps the view
+    // mapping, saves dc's state and maps the logical space isotropically onto the pixels. The
+    // saved level.
+    int BeginView(host::DeviceContext& dc, int w, int h, double dx, double dy);
+    // A drawing point placed by the inserts being drawn and mapped to the view of the last Draw.
+    host::PointPx ToView(double x, double y);
+    // One drawing step on the screen and, while one is recorded, on the metafile: step (target,
+    // place) draws on target with its points passed through place (as they are for the screen,
+    // scaled by the metafile factor for the metafile). Nothing outside a Draw.
+    template <class Step>
+    void OnTargets(const Step& step);
+
+    // Dimension blocks being drawn: a dimension block that draws itself again stops there.
+    std::vector<std::wstring> m_openDimensionBlocks;
 };

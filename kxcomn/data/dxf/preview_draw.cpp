@@ -1,7 +1,7 @@
 // CAcadDxf::Draw: a part drawing fitted and centred into a rectangle, in one colour, on a canvas
 // or a window (which can also record a metafile), and the view mapping it leaves for callers.
 #include "kxcomn/data/dxf/acad_dxf.h"
-#include "kxcomn/data/dxf/preview_targets.h"
+#include "kxcomn/data/dxf/preview_rules.h"
 
 #include "host/base/result.h"
 #include "host/ui/canvas.h"
@@ -48,7 +48,34 @@ Fitting Fit(int w, int h, double dx, double dy, double minX, double minY, double
 
 constexpr host::Pen kStockBlackPen{host::kPenSolid, 0, {0, 0, 0}};
 
+// Points a drawing's target slot at a target for the scope, so no pointer outlives its target.
+template <class T>
+class ScopedTarget {
+public:
+    ScopedTarget(T*& slot, T* target) : m_slot(slot) { m_slot = target; }
+    ~ScopedTarget() { m_slot = nullptr; }
+    ScopedTarget(const ScopedTarget&) = delete;
+    ScopedTarget& operator=(const ScopedTarget&) = delete;
+
+private:
+    T*& m_slot;
+};
+
 }  // namespace
+
+int CAcadDxf::BeginView(host::DeviceContext& dc, int w, int h, double dx, double dy)
+{
+    const Fitting fit = Fit(w, h, dx, dy, MinX(), MinY(), MaxX(), MaxY());
+    m_logicalHeight = fit.logicalHeight;
+    m_scale = fit.scale;
+    m_offsetX = fit.offsetX;
+    m_offsetY = fit.offsetY;
+    const int saved = dc.Save();
+    dc.SetMapMode(host::MapMode::Isotropic);
+    dc.SetWindowExtent({fit.logicalWidth, fit.logicalHeight});
+    dc.SetViewportExtent({w, h});
+    return saved;
+}
 
 int CAcadDxf::Draw(host::RectPx rect, host::Canvas* canvas, int displayMode, std::uint32_t colour)
 {
@@ -72,24 +99,11 @@ int CAcadDxf::Draw(host::RectPx rect, host::Canvas* canvas, int displayMode, std
     if (dy == 0)
         dy = 1;
 
-    const Fitting fit = Fit(w, h, dx, dy, MinX(), MinY(), MaxX(), MaxY());
-    m_logicalHeight = fit.logicalHeight;
-    m_scale = fit.scale;
-    m_offsetX = fit.offsetX;
-    m_offsetY = fit.offsetY;
-
     host::DeviceContext dc(*canvas);
-    m_screen = canvas;
-    const int saved = dc.Save();
-    dc.SetMapMode(host::MapMode::Isotropic);
-    dc.SetWindowExtent({fit.logicalWidth, fit.logicalHeight});
-    dc.SetViewportExtent({w, h});
+    const int saved = BeginView(dc, w, h, dx, dy);
     const host::Pen previous = dc.SelectPen({host::kPenSolid, 1, host::RgbFromValue(colour)});
     {
-        kxcomn::preview::Targets targets;
-        targets.screen = &dc;
-        targets.logicalWidth = fit.logicalWidth;
-        kxcomn::preview::ScopedTargets scope(*this, targets);
+        ScopedTarget screen(m_screen, &dc);
         if (SourceKind() == kxcomn::DXF_SOURCE_FIGURE)
             DrawEntities2(&Entities(), displayMode);
         else
@@ -99,7 +113,6 @@ int CAcadDxf::Draw(host::RectPx rect, host::Canvas* canvas, int displayMode, std
     dc.SelectPen(kStockBlackPen);
     dc.SelectBrush(host::SolidBrush({0, 0, 0}));
     dc.Restore(saved);
-    m_screen = nullptr;
     return Version();
 }
 
@@ -121,18 +134,8 @@ int CAcadDxf::Draw(host::WindowHandle window, const wchar_t* metafilePath, host:
     if (canvas == nullptr || w <= 0 || h <= 0)
         return Version();
 
-    const Fitting fit = Fit(w, h, dx, dy, MinX(), MinY(), MaxX(), MaxY());
-    m_logicalHeight = fit.logicalHeight;
-    m_scale = fit.scale;
-    m_offsetX = fit.offsetX;
-    m_offsetY = fit.offsetY;
-
     host::DeviceContext dc(*canvas);
-    m_screen = canvas;
-    const int saved = dc.Save();
-    dc.SetMapMode(host::MapMode::Isotropic);
-    dc.SetWindowExtent({fit.logicalWidth, fit.logicalHeight});
-    dc.SetViewportExtent({w, h});
+    const int saved = BeginView(dc, w, h, dx, dy);
 
     // The metafile's frame is the target's size in hundredths of a millimetre on the display.
     std::optional<host::Metafile> metafile;
@@ -142,17 +145,13 @@ int CAcadDxf::Draw(host::WindowHandle window, const wchar_t* metafilePath, host:
         const host::RectPx frame{0, 0, kxcomn::preview::TruncToInt(w * 2540.0 / ppiX),
                                  kxcomn::preview::TruncToInt(h * 2540.0 / ppiY)};
         metafile.emplace(frame, kMetafileDescription);
-        m_metafileFactor = static_cast<double>(h) / fit.logicalHeight;
+        m_metafileFactor = static_cast<double>(h) / m_logicalHeight;
     }
 
     const host::Pen previous = dc.SelectPen({host::kPenSolid, 1, host::RgbFromValue(colour)});
     {
-        kxcomn::preview::Targets targets;
-        targets.screen = &dc;
-        targets.metafile = metafile ? &*metafile : nullptr;
-        targets.metafileFactor = m_metafileFactor;
-        targets.logicalWidth = fit.logicalWidth;
-        kxcomn::preview::ScopedTargets scope(*this, targets);
+        ScopedTarget screen(m_screen, &dc);
+        ScopedTarget recording(m_metafile, metafile ? &*metafile : nullptr);
         // This form always draws the DXF records.
         DrawEntities(&Entities(), displayMode);
     }
@@ -169,7 +168,6 @@ int CAcadDxf::Draw(host::WindowHandle window, const wchar_t* metafilePath, host:
             host::LogLine(L"part preview: the metafile was not written");
     }
     dc.Restore(saved);
-    m_screen = nullptr;
     return Version();
 }
 

@@ -2,7 +2,7 @@
 // by code, all in the one pen of the Draw.
 #include "hostutil/files.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
-#include "kxcomn/data/dxf/preview_targets.h"
+#include "kxcomn/data/dxf/preview_rules.h"
 
 #include "host/base/numbers.h"
 
@@ -40,6 +40,18 @@ void CAcadDxf::DrawEntities(const CTable<CEnt>* records, int displayMode)
 {
     if (records == nullptr)
         return;
+    // Light-weight and heavy polylines alike: lines through the vertices (bulges not used), back
+    // to the first vertex when the flags have bit value 1.
+    const auto drawChain = [this](const auto& vertices, auto flags) {
+        if (vertices.IsEmpty())
+            return;
+        const auto* first = vertices.GetAt(0);
+        MoveTo(first->x, first->y);
+        for (std::size_t i = 1; i < vertices.GetCount(); ++i)
+            DrawLine(vertices.GetAt(i)->x, vertices.GetAt(i)->y);
+        if (flags & 1)
+            DrawLine(first->x, first->y);
+    };
     for (const auto& owned : *records) {
         const CEnt* record = owned.get();
         if (record->space != 0 ||
@@ -53,26 +65,12 @@ void CAcadDxf::DrawEntities(const CTable<CEnt>* records, int displayMode)
             }
             case DXF_LWPOLYLINE: {
                 const auto* pline = static_cast<const CLwPline*>(record);
-                if (pline->vertices.IsEmpty())
-                    break;
-                const CDblPoint* first = pline->vertices.GetAt(0);
-                MoveTo(first->x, first->y);
-                for (std::size_t i = 1; i < pline->vertices.GetCount(); ++i)
-                    DrawLine(pline->vertices.GetAt(i)->x, pline->vertices.GetAt(i)->y);
-                if (pline->flags & 1)
-                    DrawLine(first->x, first->y);
+                drawChain(pline->vertices, pline->flags);
                 break;
             }
             case DXF_POLYLINE: {
                 const auto* pline = static_cast<const CPline*>(record);
-                if (pline->vertices.IsEmpty())
-                    break;
-                const CVertex* first = pline->vertices.GetAt(0);
-                MoveTo(first->x, first->y);
-                for (std::size_t i = 1; i < pline->vertices.GetCount(); ++i)
-                    DrawLine(pline->vertices.GetAt(i)->x, pline->vertices.GetAt(i)->y);
-                if (pline->flags & 1)
-                    DrawLine(first->x, first->y);
+                drawChain(pline->vertices, pline->flags);
                 break;
             }
             case DXF_CIRCLE: {
@@ -101,10 +99,7 @@ void CAcadDxf::DrawEntities(const CTable<CEnt>* records, int displayMode)
             }
             case DXF_DIMENSION: {
                 const auto* dim = static_cast<const CDim*>(record);
-                auto* targets = kxcomn::preview::TargetsOf(*this);
-                if (targets == nullptr)
-                    break;
-                auto& open = targets->openDimensionBlocks;
+                auto& open = m_openDimensionBlocks;
                 if (std::find(open.begin(), open.end(), dim->blockName) != open.end())
                     break;
                 open.push_back(dim->blockName);

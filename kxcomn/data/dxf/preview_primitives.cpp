@@ -2,8 +2,8 @@
 // drawn and the view mapping of the last Draw, then onto the screen device context and, while a
 // metafile is recorded, once more onto it scaled by the metafile factor.
 #include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/preview_rules.h"
 #include "kxcomn/data/dxf/preview_sampling.h"
-#include "kxcomn/data/dxf/preview_targets.h"
 #include "kxcomn/data/esg_geometry.h"
 #include "kxcomn/data/points_angles.h"
 
@@ -38,30 +38,35 @@ void CAcadDxf::ConvIns(double& length)
     length = InsertTransform().ApplyLength(length);
 }
 
+host::PointPx CAcadDxf::ToView(double x, double y)
+{
+    ConvIns(x, y);
+    return {TruncToInt(m_scale * x) + m_offsetX,
+            m_logicalHeight - TruncToInt(m_scale * y) - m_offsetY};
+}
+
+template <class Step>
+void CAcadDxf::OnTargets(const Step& step)
+{
+    if (m_screen == nullptr)
+        return;
+    step(*m_screen, [](host::PointPx p) { return p; });
+    if (m_metafile != nullptr) {
+        const double factor = m_metafileFactor;
+        step(*m_metafile, [factor](host::PointPx p) { return ScaledForMetafile(p, factor); });
+    }
+}
+
 void CAcadDxf::MoveTo(double x, double y)
 {
-    auto* targets = kxcomn::preview::TargetsOf(*this);
-    if (targets == nullptr || targets->screen == nullptr)
-        return;
-    ConvIns(x, y);
-    const host::PointPx p{TruncToInt(m_scale * x) + m_offsetX,
-                          m_logicalHeight - TruncToInt(m_scale * y) - m_offsetY};
-    targets->screen->MoveTo(p);
-    if (targets->metafile != nullptr)
-        targets->metafile->MoveTo(ScaledForMetafile(p, targets->metafileFactor));
+    const host::PointPx p = ToView(x, y);
+    OnTargets([&](auto& target, auto place) { target.MoveTo(place(p)); });
 }
 
 void CAcadDxf::DrawLine(double x, double y)
 {
-    auto* targets = kxcomn::preview::TargetsOf(*this);
-    if (targets == nullptr || targets->screen == nullptr)
-        return;
-    ConvIns(x, y);
-    const host::PointPx p{TruncToInt(m_scale * x) + m_offsetX,
-                          m_logicalHeight - TruncToInt(m_scale * y) - m_offsetY};
-    targets->screen->LineTo(p);
-    if (targets->metafile != nullptr)
-        targets->metafile->LineTo(ScaledForMetafile(p, targets->metafileFactor));
+    const host::PointPx p = ToView(x, y);
+    OnTargets([&](auto& target, auto place) { target.LineTo(place(p)); });
 }
 
 void CAcadDxf::DrawLine(double x1, double y1, double x2, double y2)
@@ -72,27 +77,18 @@ void CAcadDxf::DrawLine(double x1, double y1, double x2, double y2)
 
 void CAcadDxf::DrawCircle(double cx, double cy, double radius)
 {
-    auto* targets = kxcomn::preview::TargetsOf(*this);
-    if (targets == nullptr || targets->screen == nullptr)
-        return;
-    ConvIns(cx, cy);
     ConvIns(radius);
     const int r = TruncToInt(m_scale * radius);
     if (r <= 0)
         return;
-    const host::PointPx c{TruncToInt(m_scale * cx) + m_offsetX,
-                          m_logicalHeight - TruncToInt(m_scale * cy) - m_offsetY};
+    const host::PointPx c = ToView(cx, cy);
     // Equal start and end rays draw the whole outline.
-    const host::RectPx box{c.x - r, c.y - r, c.x + r, c.y + r};
-    const host::PointPx ray{c.x + r, c.y};
-    targets->screen->Arc(box, ray, ray);
-    if (targets->metafile != nullptr) {
-        const double f = targets->metafileFactor;
-        const host::PointPx a = ScaledForMetafile({box.left, box.top}, f);
-        const host::PointPx b = ScaledForMetafile({box.right, box.bottom}, f);
-        const host::PointPx mray = ScaledForMetafile(ray, f);
-        targets->metafile->Arc({a.x, a.y, b.x, b.y}, mray, mray);
-    }
+    OnTargets([&](auto& target, auto place) {
+        const host::PointPx topLeft = place({c.x - r, c.y - r});
+        const host::PointPx bottomRight = place({c.x + r, c.y + r});
+        const host::PointPx ray = place({c.x + r, c.y});
+        target.Arc({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, ray, ray);
+    });
 }
 
 void CAcadDxf::DrawArc(double cx, double cy, double radius, double startAngle, double endAngle)

@@ -4,7 +4,7 @@
 
 #include "hostutil/files.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
-#include "kxcomn/data/dxf/preview_targets.h"
+#include "kxcomn/data/dxf/preview_rules.h"
 #include "kxcomn/data/dxf/preview_text_escapes.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
@@ -156,21 +156,17 @@ void CAcadDxf::DrawText2(const std::wstring& height, const std::wstring& widthFa
 void CAcadDxf::DrawTextBox(const std::wstring& text, double x1, double y1, double x2, double y2,
                            double /*unused1*/, double /*unused2*/)
 {
-    auto* targets = kxcomn::preview::TargetsOf(*this);
-    if (targets == nullptr || targets->screen == nullptr)
+    if (m_screen == nullptr)
         return;
     using kxcomn::preview::TruncToInt;
-    ConvIns(x1, y1);
-    ConvIns(x2, y2);
-    const host::RectPx box{TruncToInt(m_scale * x1) + m_offsetX,
-                           m_logicalHeight - TruncToInt(m_scale * y1) - m_offsetY,
-                           TruncToInt(m_scale * x2) + m_offsetX,
-                           m_logicalHeight - TruncToInt(m_scale * y2) - m_offsetY};
+    const host::PointPx corner1 = ToView(x1, y1);
+    const host::PointPx corner2 = ToView(x2, y2);
+    const host::RectPx box{corner1.x, corner1.y, corner2.x, corner2.y};
 
     const std::wstring preview = KxComn_GetEnv(KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"PREVIEW");
     const bool noClip = preview.find(L"NOCLIP") != std::wstring::npos;
 
-    host::DeviceContext& dc = *targets->screen;
+    host::DeviceContext& dc = *m_screen;
     dc.SetTextColor(host::RgbFromValue(m_penColour));
     dc.SetTextAlign(host::text_align::kLeft);
     dc.SetBackTransparent(true);
