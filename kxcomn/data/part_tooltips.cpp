@@ -125,8 +125,8 @@ void CAttributeData::toolTipStrUpDate(std::wstring& tooltip, double scale, doubl
         GettoolTipData(tooltip, kxcomn::LoadText(kxcomn::kViewLabel), view);
         const std::wstring scaleText = host::Trim(host::Format(L"%5.2f", scale), L" ");
         const std::wstring heightText = host::Format(L"%d", static_cast<int>(height));
-        tooltip =
-            host::Format(kxcomn::LoadText(kxcomn::kToolTipFormat), name, scaleText, heightText, view);
+        tooltip = host::Format(kxcomn::LoadText(kxcomn::kToolTipFormat), name, scaleText,
+                               heightText, view);
         return 0;
     });
 }

@@ -173,11 +173,16 @@ TEST_F(BlockDisplayTest, DoubleLineDisplayKeepsTheDoubleLineMembers)
 TEST_F(BlockDisplayTest, SwitchingRestylesTheAttributesOfMembersWithTheirReferences)
 {
     const std::map<std::wstring, Shown> shared{
-        {L"3", {KXBASIS_LAYER, 20, 0}},     {L"6", {KXARRANGE_LAYER, 1, 0}},
-        {L"11", {KXCONECT_LAYER, 1, 13}},   {L"12", {KXSNAP_LAYER, 1, 13}},
-        {L"13", {KXHIDE_LAYER, 1, 13}},     {L"14", {KXSUBHIDE_LAYER, 1, 13}},
-        {L"16", {L"16", 1, 0}},             {L"8", {KXMAINTE_LAYER, 256, 13}},
-        {L"9", {KXOTHERS_LAYER, 256, 13}},  {L"4", {L"4", 1, 13}},
+        {L"3", {KXBASIS_LAYER, 20, 0}},
+        {L"6", {KXARRANGE_LAYER, 1, 0}},
+        {L"11", {KXCONECT_LAYER, 1, 13}},
+        {L"12", {KXSNAP_LAYER, 1, 13}},
+        {L"13", {KXHIDE_LAYER, 1, 13}},
+        {L"14", {KXSUBHIDE_LAYER, 1, 13}},
+        {L"16", {L"16", 1, 0}},
+        {L"8", {KXMAINTE_LAYER, 256, 13}},
+        {L"9", {KXOTHERS_LAYER, 256, 13}},
+        {L"4", {L"4", 1, 13}},
     };
     struct Case {
         int display;
