@@ -471,33 +471,25 @@ PromptStep TakeInput()
 
 }  // namespace
 
-namespace {
-void EchoSent(const Document::PendingString& sent);
-}
-
 PromptStep StepCommandPrompt()
 {
     auto& manager = DocumentManager::Get();
     Document* doc = manager.Current();
     if (doc != nullptr && !doc->Frames().empty())
         return PromptStep{true};
-    if (doc != nullptr && doc->HasPendingStrings()) {
-        const auto sent = doc->PendingStrings().front();
-        doc->PendingStrings().pop_front();
-        EchoSent(sent);
-        PushInputFront(SplitSentText(sent.text));
-        return TakeInput();
+    if (doc != nullptr) {
+        if (auto sent = TakeSentText(*doc)) {
+            PushInputFront(std::move(*sent));
+            return TakeInput();
+        }
     }
     // Text sent to a document in the background runs there without bringing it to the front.
     for (Document* other : manager.All()) {
         if (other == doc || !other->HasPendingStrings() ||
             !other->PendingStrings().front().options.wrapUpInactive)
             continue;
-        const auto sent = other->PendingStrings().front();
-        other->PendingStrings().pop_front();
         (void)manager.SetCurrent(*other, false);
-        EchoSent(sent);
-        PushInputFront(SplitSentText(sent.text));
+        PushInputFront(std::move(*TakeSentText(*other)));
         PromptStep step = TakeInput();
         if (doc != nullptr && manager.Current() == other)
             (void)manager.SetCurrent(*doc, false);
@@ -506,19 +498,23 @@ PromptStep StepCommandPrompt()
     return TakeInput();
 }
 
-namespace {
-// Sent text as the command line shows it: without the blanks and breaks that submit it.
-void EchoSent(const Document::PendingString& sent)
+std::optional<std::vector<InputEvent>> TakeSentText(Document& doc)
 {
-    if (!sent.options.echo)
-        return;
-    std::wstring_view text = sent.text;
-    while (!text.empty() && (text.back() == L' ' || text.back() == L'\n' || text.back() == L'\r'))
-        text.remove_suffix(1);
-    if (!text.empty())
-        Print(text);
+    if (!doc.HasPendingStrings())
+        return std::nullopt;
+    const Document::PendingString sent = std::move(doc.PendingStrings().front());
+    doc.PendingStrings().pop_front();
+    if (sent.options.echo) {
+        // As the command line shows it: without the blanks and breaks that submit it.
+        std::wstring_view text = sent.text;
+        while (!text.empty() &&
+               (text.back() == L' ' || text.back() == L'\n' || text.back() == L'\r'))
+            text.remove_suffix(1);
+        if (!text.empty())
+            Print(text);
+    }
+    return SplitSentText(sent.text);
 }
-}  // namespace
 
 std::vector<PromptStep> RunCommandPromptUntilIdle()
 {

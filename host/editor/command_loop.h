@@ -8,11 +8,14 @@
 #include "host/export.h"
 #include "host/ui/input_events.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace host {
+
+class Document;
 
 // Runs a command word ("LINE", "_LINE", "'ZOOM", "-LAYER") in the current document, as typed at
 // its command prompt. While it runs CMDACTIVE has bit 1, or bit 2 for a transparent command
@@ -53,6 +56,11 @@ HOST_API std::vector<InputEvent> SplitSentText(std::wstring_view text);
 
 // Puts events at the front of host::InputQueue, in order, ahead of what is queued.
 HOST_API void PushInputFront(std::vector<InputEvent> events);
+
+// Takes the oldest text queued for doc (Document::SendString), echoes it on the command line when
+// it was sent with echo, and returns it split into input events; nullopt when none is queued.
+// What the command prompt and a running jig do with queued text.
+HOST_API std::optional<std::vector<InputEvent>> TakeSentText(Document& doc);
 
 // One step at the command prompt of the current document.
 struct PromptStep {

@@ -86,11 +86,12 @@ public:
     std::vector<std::wstring> ActiveCommands() const;
 
     // Queues text for this document's command prompt; it runs when the running command and its
-    // caller have returned, as if typed: words separated by blanks or line breaks are commands
-    // or answers (a quoted "a b" is one word), and a line break or blank ends each. Text that
-    // starts with Esc (U+001B), or with "^C^C", cancels the running command first. Refused for
-    // empty text, or when the document is not current, activate is off and wrapUpInactive is
-    // off, or activation is disabled and the document would have to become current.
+    // caller have returned (a running jig takes it at once, see Jig::Run), as if typed: words
+    // separated by blanks or line breaks are commands or answers (a quoted "a b" is one word),
+    // and a line break or blank ends each. Text that starts with Esc (U+001B), or with "^C^C",
+    // cancels the running command first. Refused for empty text, or when the document is not
+    // current, activate is off and wrapUpInactive is off, or activation is disabled and the
+    // document would have to become current.
     Status SendString(std::wstring_view text, SendOptions options = {});
     bool HasPendingStrings() const;
 

@@ -6,6 +6,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document_manager.h"
@@ -14,6 +15,7 @@
 #include "host/editor/keywords.h"
 #include "host/editor/prompt_parse.h"
 #include "host/geom/angles.h"
+#include "host/ui/pump.h"
 
 #include <cmath>
 #include <optional>
@@ -32,6 +34,38 @@ AngleConvention CurrentAngles()
     return {detail::InputVarReal(L"ANGBASE", 0.0), detail::InputVarInt(L"ANGDIR", 0) == 1};
 }
 
+// A point typed at the drag: coordinates (relative ones from `from`), or a bare number, which is
+// that distance from `from` towards the cursor. nullopt when the text is neither, or for a
+// number while the cursor has not moved away from `from`.
+std::optional<Point3d> TypedPoint(const std::wstring& text, const Point3d& from,
+                                  const std::optional<Point3d>& cursor)
+{
+    if (auto p = ParsePointText(text, from, CurrentAngles()))
+        return p;
+    const auto distance = ParseRealText(text);
+    if (!distance || !cursor)
+        return std::nullopt;
+    const Vector3d towards = *cursor - from;
+    if (towards.IsZeroLength())
+        return std::nullopt;
+    return from + towards.Normal() * *distance;
+}
+
+// Moves the text queued for the current document to the front of the input queue, oldest first,
+// so that it answers the drag as if typed. Left queued when an Esc sent first asked the command
+// to stop: then it is meant for the command prompt.
+void FeedSentText()
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr || IsCommandCancelRequested())
+        return;
+    std::vector<InputEvent> events;
+    while (auto sent = TakeSentText(*doc))
+        events.insert(events.end(), sent->begin(), sent->end());
+    if (!events.empty())
+        PushInputFront(std::move(events));
+}
+
 }  // namespace
 
 // The input Sample reads: a cursor sample, a final point, typed text, Enter or a keyword.
@@ -40,7 +74,8 @@ struct Jig::Input {
     Point3d point{};
     std::wstring text{};
     int keyword = 0;
-    std::optional<Point3d> lastPoint{};  // the previous sample's point, for NoChange
+    std::optional<Point3d> typedPoint{};  // Text read as a point, after the input-point filter
+    std::optional<Point3d> lastPoint{};   // the previous sample's point, for NoChange
     std::optional<double> lastValue{};
 };
 
@@ -86,11 +121,17 @@ DragStatus Jig::Read(int wanted, Point3d& point, double& value, const Point3d* b
         else if (wanted == kAngle)
             typedValue = ParseAngleText(in.text, CurrentAngles());
         if (!typedValue) {
-            const Point3d from = base != nullptr ? *base : detail::InputVarPoint(L"LASTPOINT", {});
-            auto typed = ParsePointText(in.text, from, CurrentAngles());
-            if (!typed)
-                return DragStatus::Other;
-            p = *typed;
+            if (!in.typedPoint) {
+                const Point3d from =
+                    base != nullptr ? *base : detail::InputVarPoint(L"LASTPOINT", {});
+                const auto typed = TypedPoint(in.text, from, in.lastPoint);
+                if (!typed)
+                    return DragStatus::Other;
+                // Like a cursor point, a typed one goes through the input-point filter and the
+                // monitors, with its text and the typed history bit.
+                in.typedPoint = ProcessPoint(*typed, in.text).point;
+            }
+            p = *in.typedPoint;
             in.point = p;
         }
         if (typedValue && wanted == kDistance &&
@@ -152,6 +193,10 @@ DragStatus Jig::Run()
     const KeywordList keywords = KeywordList::Parse(m_keywords);
     DragStatus result = DragStatus::Cancel;
     for (;;) {
+        // Between samples the jig is the message loop: what was posted meanwhile is delivered
+        // (and seen by the window-message filters), and text sent to the document answers it.
+        (void)DispatchPosted();
+        FeedSentText();
         auto in = detail::PeekPromptInput();
         if (!in || in->kind == Kind::Foreign) {
             detail::EchoAnswer(m_prompt, L"*Cancel*");
@@ -164,6 +209,7 @@ DragStatus Jig::Run()
         }
         Input& current = *m_input;
         current.text.clear();
+        current.typedPoint.reset();
         bool final = true;
         switch (in->kind) {
             case Kind::Move:

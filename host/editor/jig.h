@@ -41,11 +41,17 @@ public:
 
     // Normal for a point (given or typed), Null for Enter when accepted, Cancel for Esc, an
     // empty queue or input meant for something else, a keyword's number. Input the sampler
-    // cannot read (Other) prints a message and the drag goes on.
+    // cannot read (Other) prints a message and the drag goes on. Before each input it delivers
+    // the posted window messages and takes the text sent to the current document
+    // (Document::SendString) ahead of the queue, as typed; not when an Esc sent first asked the
+    // running command to stop.
     DragStatus Run();
 
     // Reads the current input for Sample: NoChange when it equals the last sample, Normal with
-    // the value, or the status that ends the drag (Null, a keyword's number).
+    // the value, or the status that ends the drag (Null, a keyword's number). A point typed as
+    // text goes through the input-point filter and monitors (history::kTyped, with its text); a
+    // bare number typed for a point is that distance from the base (or LASTPOINT) towards the
+    // last sample.
     DragStatus ReadPoint(Point3d& point);
     DragStatus ReadPoint(Point3d& point, const Point3d& base);
     DragStatus ReadDistance(double& distance, const Point3d& base);

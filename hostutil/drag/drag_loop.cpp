@@ -18,7 +18,6 @@
 #include "host/ui/message.h"
 #include "host/ui/message_filters.h"
 #include "host/ui/messages.h"
-#include "host/ui/pump.h"
 
 #include <optional>
 
@@ -147,9 +146,6 @@ int CDrag::Draging()
         SetKeywords(BuildKeywords());
         SetInputControls(0xE2u | (m_accepted != 0 ? 0x1u : 0u));
         SetCursorKind(d.cursorType);
-        // The drag is a message loop too: what was posted meanwhile is delivered (and seen by
-        // the window-message filter) before the next input is taken.
-        (void)host::DispatchPosted();
         host::DragStatus status = host::DragStatus::Normal;
         if (Shared().initId.IsNull())
             status = Run();

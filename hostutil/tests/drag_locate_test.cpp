@@ -280,26 +280,58 @@ TEST_F(DragTest, AutomaticPointsAreTypedThenConsumedWithTheirObjects)
     CDrag::notifyWnd(&notify);
     CDrag::notifyFunc(&LogClassMove, nullptr, nullptr, nullptr);
     host::ObjectIdList picked;
-    owner.replies[DRAGMSG_CANCEL] = [&](dragdata& d, host::WParam) -> host::LResult {
-        picked = d.locate.ids;
+    host::Point3d accepted;
+    owner.replies[DRAGMSG_MOVE] = [&](dragdata& d, host::WParam wParam) -> host::LResult {
+        if (wParam == 1)
+            picked = d.locate.ids;
+        return 0;
+    };
+    owner.replies[DRAGMSG_ACCEPT] = [&](dragdata& d, host::WParam) -> host::LResult {
+        accepted = d.point;
         return 0;
     };
     CDrag drag;
     drag.Append(PreviewLine());
     CDrag::AddAuto(host::Point3d(5, 0, 0), line);
     CDrag::AddAuto(host::Point3d(8, 0, 0), host::ObjectId());
-    Move(1, 1);    // the filter types the first automatic point
-    Type(L"5,0");  // the host hands it to the drag
-    Esc();
-    EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
-    EXPECT_TRUE(Doc().HasPendingStrings());
-    EXPECT_EQ(Log(), Framed(Join({{"notify MOVE 0", "class move", "owner MOVE 0", "notify MOVE 1"},
-                                  {"notify MOVE 0", "class move", "owner MOVE 0", "notify MOVE 1"},
+    // Each cursor move lets the filter type the next automatic point; the host hands the typed
+    // text to the drag before anything queued after it.
+    Move(1, 1);
+    Move(2, 2);
+    Esc();  // never reached: the second automatic point is accepted
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
+    EXPECT_FALSE(Doc().HasPendingStrings());
+    const Lines sampleMove = {"notify MOVE 0", "class move", "owner MOVE 0", "notify MOVE 1"};
+    EXPECT_EQ(Log(), Framed(Join({sampleMove,  // the move to (1,1)
+                                  sampleMove,  // the typed first point
                                   {"notify MOVE 0", "class move", "owner MOVE 1", "notify MOVE 1"},
-                                  kCancel})));
+                                  sampleMove,  // the move to (2,2)
+                                  sampleMove,  // the typed second point
+                                  kAccept})));
     EXPECT_EQ(picked, (host::ObjectIdList{line}));
+    EXPECT_TRUE(accepted.IsEqualTo(host::Point3d(8, 0, 0)));
     EXPECT_TRUE(CDrag::GetAutoPoints().empty());
     EXPECT_TRUE(CDrag::GetAutoObjIDs().empty());
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u);  // the Esc
+}
+
+TEST_F(DragTest, APaletteButtonTriggersKeywordFOfTheRunningDrag)
+{
+    RecordingWindow owner("owner");
+    bool pressed = false;
+    owner.replies[DRAGMSG_MOVE] = [&](dragdata&, host::WParam) -> host::LResult {
+        if (!pressed)
+            CDrag::GoFreeFunc();  // as a palette button does while the drag runs
+        pressed = true;
+        return 0;
+    };
+    CDrag drag;
+    drag.Append(PreviewLine());
+    Move(1, 1);
+    Esc();
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), -1);
+    EXPECT_EQ(Log(), (Lines{"owner START 0", "owner MOVE 0", "owner FREE 0", "owner CANCEL 0"}));
+    EXPECT_FALSE(Doc().HasPendingStrings());
 }
 
 TEST_F(DragTest, PolylineSegmentUnderAPoint)

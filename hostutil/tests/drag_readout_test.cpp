@@ -1,7 +1,6 @@
 // Locks and readout: how the angle grid, the steps and the line lock shape the placement point
 // and the readout text, and how the lock keywords change the state.
 #include "drag_fixture.h"
-#include "hostutil/drag/drag_filter.h"
 #include "hostutil/tooltip_window.h"
 
 #include "host/db/entities/circle.h"
@@ -18,9 +17,11 @@ struct Placed {
     std::wstring tip;
 };
 
-// Runs a drag to one click and returns where the owner was told to place its preview. The
-// locks are set as the drag starts, as owners do (Dynamic begins without base point or lock).
-Placed PlaceAt(CDrag& drag, host::Point3d cursor, const std::function<void(CDrag&)>& setup)
+// Runs a drag on the input events up to the first accepted point and returns where the owner
+// was told to place its preview. The locks are set as the drag starts, as owners do (Dynamic
+// begins without base point or lock).
+Placed PlaceAfter(CDrag& drag, const std::vector<host::InputEvent>& events,
+                  const std::function<void(CDrag&)>& setup)
 {
     RecordingWindow owner("owner");
     Placed placed;
@@ -35,9 +36,16 @@ Placed PlaceAt(CDrag& drag, host::Point3d cursor, const std::function<void(CDrag
         return 0;
     };
     drag.Append(new host::Line(host::Point3d(), host::Point3d(1, 0, 0)));
-    host::InputQueue::Get().Push(host::PickAtPoint{cursor});
+    for (const host::InputEvent& e : events)
+        host::InputQueue::Get().Push(e);
     EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
     return placed;
+}
+
+// The same for one click.
+Placed PlaceAt(CDrag& drag, host::Point3d cursor, const std::function<void(CDrag&)>& setup)
+{
+    return PlaceAfter(drag, {host::PickAtPoint{cursor}}, setup);
 }
 
 void ExpectNear(const host::Point3d& a, const host::Point3d& b)
@@ -139,44 +147,41 @@ TEST_F(DragTest, ATypedNumberSwitchesTheDistanceStepOffForOneUpdate)
 {
     struct Case {
         const char* name;
-        const wchar_t* typed;  // null: not typed
+        const wchar_t* typed;  // null: clicked
         host::Point3d expected;
+        std::size_t left;  // events the drag did not take
     };
+    // The cursor rests at (12.3, 1) seen from the base point (0, 0); a number typed there is that
+    // distance towards the cursor, a coordinate is where it says.
     const host::Point3d cursor(12.3, 1, 0);
+    const double toCursor = std::atan2(1.0, 12.3);
     const Case cases[] = {
-        {"not typed: stepped and snapped", nullptr, {10, 0, 0}},
-        {"a typed number: snapped, not stepped", L"12.3", {std::hypot(12.3, 1), 0, 0}},
-        {"a leading minus", L"-12", {std::hypot(12.3, 1), 0, 0}},
-        {"typed text with a letter: as typed", L"1a2", {12.3, 1, 0}},
-        {"a minus alone is no number", L"-", {12.3, 1, 0}},
+        {"clicked: stepped and snapped", nullptr, {10, 0, 0}, 0},
+        {"a typed number: snapped, not stepped", L"12.3", {12.3, 0, 0}, 1},
+        {"a leading minus: the other way, not stepped", L"-12", {-12, 0, 0}, 1},
+        {"a plus sign", L"+12.3", {12.3, 0, 0}, 1},
+        {"a number with a letter: as typed",
+         L"1e1",
+         {10 * std::cos(toCursor), 10 * std::sin(toCursor), 0},
+         1},
+        {"a coordinate: as typed", L"12,2", {12, 2, 0}, 1},
+        {"a minus alone is no point: the click after it is stepped", L"-", {10, 0, 0}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDrag drag;
-        RecordingWindow notify("notify");
-        CDrag::notifyWnd(&notify);
-        // The host describes the typed point to the drag's filter before the sampler runs.
-        const wchar_t* typed = c.typed;
-        notify.replies[DRAGMSG_SAMPLE] = [typed](dragdata& d, host::WParam) -> host::LResult {
-            if (typed == nullptr)
-                return 0;
-            host::InputPoint point;
-            point.history = host::history::kTyped;
-            point.typedText = typed;
-            point.raw = point.osnapped = point.computedPoint = d.samplePoint;
-            CDragInputPointFilter filter;
-            host::Point3d out;
-            bool changed = false, glyph = false;
-            (void)filter.Process(point, out, changed, glyph);
-            return 0;
-        };
-        const Placed placed = PlaceAt(drag, cursor, [](CDrag& d) {
+        std::vector<host::InputEvent> events = {host::CursorMove{cursor}};
+        if (c.typed != nullptr)
+            events.push_back(host::TypedText{c.typed});
+        events.push_back(host::PickAtPoint{cursor});  // reached only when the text is refused
+        const Placed placed = PlaceAfter(drag, events, [](CDrag& d) {
             d.DistEnabled(1, 30, 1, 0, 5, 1, nullptr, 1);
             d.SetBasePoint(host::Point3d(0, 0, 0));
         });
-        CDrag::notifyWnd(nullptr);
         ExpectNear(placed.point, c.expected);
         EXPECT_EQ(drag.m_distance, 5.0);
+        EXPECT_EQ(host::InputQueue::Get().Size(), c.left);
+        host::InputQueue::Get().Clear();
     }
 }
 

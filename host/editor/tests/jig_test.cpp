@@ -4,8 +4,12 @@
 #include "prompts_test_fixture.h"
 
 #include "host/db/entities/line.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/input_points.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/tests/document_fixture.h"
+#include "host/ui/message.h"
+#include "host/ui/message_filters.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,8 @@ public:
     {
         ++samples;
         draggingSeen = draggingSeen || InputPoints().IsDragging();
+        if (onSample)
+            onSample();
         return ReadPoint(m_end, m_line.Start());
     }
     bool UpdatePreview() override { return m_line.SetEnd(m_end) == Status::Ok; }
@@ -29,6 +35,7 @@ public:
     const Line& GetLine() const { return m_line; }
     int samples = 0;
     bool draggingSeen = false;
+    std::function<void()> onSample;  // runs before each sample reads its input
 
 private:
     Line m_line;
@@ -124,6 +131,154 @@ TEST_F(JigTest, DistancesFromPointsOrTypedNumbers)
     EXPECT_EQ(jig.Run(), DragStatus::Normal);
     EXPECT_DOUBLE_EQ(jig.radius, 7.5);
     EXPECT_NE(TranscriptText().find(L"Invalid input."), std::wstring::npos);
+}
+
+// Moves typed points half a unit along x and keeps what it saw.
+class ShiftingFilter : public InputPointFilter {
+public:
+    Status Process(const InputPoint& p, Point3d& out, bool& changed, bool&) override
+    {
+        seen.push_back(p);
+        changed = (p.history & history::kTyped) != 0;
+        out = p.computedPoint + Vector3d(changed ? 0.5 : 0.0, 0, 0);
+        return Status::Ok;
+    }
+    std::vector<InputPoint> seen;
+};
+
+TEST_F(JigTest, TypedPointsGoThroughTheInputPointFilter)
+{
+    struct Case {
+        const char* name;
+        std::vector<InputEvent> events;
+        Point3d typed;  // what the filter is given
+    };
+    // The line starts at the origin; the cursor rests at (3, 4) before the text is typed.
+    const std::vector<Case> cases = {
+        {"coordinates", {CursorMove{{3, 4, 0}}, TypedText{L"2,5"}}, {2, 5, 0}},
+        {"relative to the base", {CursorMove{{3, 4, 0}}, TypedText{L"@1,2"}}, {1, 2, 0}},
+        {"a number: that far towards the cursor",
+         {CursorMove{{3, 4, 0}}, TypedText{L"10"}},
+         {6, 8, 0}},
+        {"a negative number: the other way",
+         {CursorMove{{3, 4, 0}}, TypedText{L"-5"}},
+         {-3, -4, 0}},
+        {"a number before the cursor moved is refused",
+         {TypedText{L"10"}, TypedText{L"2,5"}},
+         {2, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputQueue::Get().Clear();
+        Transcript::Get().Clear();
+        for (const InputEvent& e : c.events)
+            Push(e);
+        ShiftingFilter filter;
+        ASSERT_EQ(InputPoints().RegisterFilter(&filter), Status::Ok);
+        LineJig jig({0, 0, 0});
+        const DragStatus status = jig.Run();
+        EXPECT_EQ(InputPoints().RevokeFilter(&filter), Status::Ok);
+        EXPECT_EQ(status, DragStatus::Normal);
+        ASSERT_FALSE(filter.seen.empty());
+        const InputPoint& typed = filter.seen.back();
+        EXPECT_EQ(typed.history, history::kTyped);
+        EXPECT_EQ(typed.typedText, std::get<TypedText>(c.events.back()).text);
+        EXPECT_TRUE(testing::SamePoint(typed.raw, c.typed));
+        // The jig takes the point as the filter left it.
+        EXPECT_TRUE(testing::SamePoint(jig.GetLine().End(), c.typed + Vector3d(0.5, 0, 0)));
+        const bool refusedFirst = std::holds_alternative<TypedText>(c.events.front());
+        EXPECT_EQ(TranscriptText().find(L"Invalid input.") != std::wstring::npos, refusedFirst);
+    }
+}
+
+int g_postedSeen = 0;
+void CountPosted(const Message& m)
+{
+    if (m.id == 0x8123)
+        ++g_postedSeen;
+}
+
+TEST_F(JigTest, PostedMessagesAreDeliveredBeforeEachSample)
+{
+    ASSERT_FALSE(Doc().ViewHandle().IsNull());
+    g_postedSeen = 0;
+    ASSERT_EQ(AddWindowMessageFilter(&CountPosted), Status::Ok);
+    ASSERT_TRUE(Post(Doc().ViewHandle(), 0x8123));
+    Push(CursorMove{{1, 0, 0}});
+    Push(CursorMove{{2, 0, 0}});
+    PickAt({3, 0, 0});
+    LineJig jig({0, 0, 0});
+    std::vector<int> seenAtSample;
+    jig.onSample = [&] {
+        seenAtSample.push_back(g_postedSeen);
+        if (seenAtSample.size() == 1)
+            EXPECT_TRUE(Post(Doc().ViewHandle(), 0x8123));  // delivered before the next sample
+    };
+    EXPECT_EQ(jig.Run(), DragStatus::Normal);
+    EXPECT_EQ(RemoveWindowMessageFilter(&CountPosted), Status::Ok);
+    EXPECT_EQ(seenAtSample, (std::vector<int>{1, 2, 2}));
+}
+
+TEST_F(JigTest, SentTextAnswersTheJigBeforeQueuedInput)
+{
+    Push(CursorMove{{1, 0, 0}});
+    PickAt({9, 9, 0});
+    LineJig jig({0, 0, 0});
+    jig.SetKeywords(L"Close Undo");
+    jig.onSample = [&] {
+        if (jig.samples == 1)
+            EXPECT_EQ(Doc().SendString(L"5,5 "), Status::Ok);  // as a palette does meanwhile
+    };
+    EXPECT_EQ(jig.Run(), DragStatus::Normal);
+    EXPECT_TRUE(testing::SamePoint(jig.GetLine().End(), {5, 5, 0}));
+    EXPECT_FALSE(Doc().HasPendingStrings());
+    EXPECT_EQ(InputQueue::Get().Size(), 1u);  // the click waits
+
+    // A keyword sent the same way ends the drag with its number.
+    InputQueue::Get().Clear();
+    Push(CursorMove{{1, 0, 0}});
+    LineJig second({0, 0, 0});
+    second.SetKeywords(L"Close Undo");
+    second.onSample = [&] {
+        if (second.samples == 1)
+            EXPECT_EQ(Doc().SendString(L"U "), Status::Ok);
+    };
+    EXPECT_EQ(second.Run(), static_cast<DragStatus>(2));
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+using JigCommandTest = testing::DocumentFixture;
+
+TEST_F(JigCommandTest, TextSentWithEscFirstIsLeftForTheCommandPrompt)
+{
+    bool pendingAfterDrag = false;
+    Point3d end;
+    AddCommand(L"DRAGIT", [&] {
+        LineJig jig({0, 0, 0});
+        jig.onSample = [&] {
+            if (jig.samples == 1)
+                EXPECT_EQ(Doc().SendString(L"\x1b"
+                                           L"AFTER "),
+                          Status::Ok);
+        };
+        (void)jig.Run();
+        end = jig.GetLine().End();
+        pendingAfterDrag = Doc().HasPendingStrings();
+    });
+    bool afterRan = false;
+    AddCommand(L"AFTER", [&] { afterRan = true; });
+    InputQueue::Get().Push(CursorMove{{1, 0, 0}});
+    InputQueue::Get().Push(PickAtPoint{{4, 4, 0}});
+    (void)RunCommand(L"DRAGIT");
+    EXPECT_TRUE(pendingAfterDrag);
+    EXPECT_TRUE(testing::SamePoint(end, {4, 4, 0}));
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_TRUE(afterRan);
 }
 
 }  // namespace
