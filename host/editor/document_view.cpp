@@ -3,10 +3,12 @@
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/canvas.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/paint_scope.h"
 #include "host/ui/view.h"
 #include "host/ui/windows.h"
 
@@ -16,8 +18,16 @@ namespace host {
 
 namespace {
 
+constexpr Rgb kViewBackground{255, 255, 255};
+
 LResult DrawingViewProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {
+    if (id == msg::kPaint) {
+        // The view paints its background: a repaint takes away what was drawn straight on it.
+        PaintScope paint(window, wParam);
+        paint.Target().FillSolid(paint.Invalid(), kViewBackground);
+        return 0;
+    }
     return DefaultProcedure(window, id, wParam, lParam);
 }
 
@@ -28,7 +38,7 @@ bool EnsureClass()
     WindowClass cls;
     cls.name = std::wstring(kDrawingViewClass);
     cls.proc = &DrawingViewProcedure;
-    cls.background = Rgb{255, 255, 255};
+    cls.background = kViewBackground;
     cls.cursor = 32512;
     return RegisterWindowClass(cls);
 }

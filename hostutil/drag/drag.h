@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace host {
+class DeviceContext;
 class Window;
 }  // namespace host
 
@@ -71,7 +72,9 @@ public:
     void SetSamplerFunc(DragVoidFunc f) { m_samplerFunc = f; }
     void SetWorldDrawFunc(DragVoidFunc f) { m_worldDrawFunc = f; }
     void SetAttributesFunc(DragAttributesFunc f) { m_attributesFunc = f; }
-    host::WindowHandle GetDC() const;  // the drawing view window
+    // A device context over the drawing view's canvas (drag_screen.cpp); null without a view.
+    std::unique_ptr<host::DeviceContext> GetDC() const;
+    // Invalidates and repaints the drawing view at once.
     void RedrawView() const;
     host::Matrix3d GetVMatrix() const { return m_viewMatrix; }
     int TransmitedCounter() const { return m_transmitted; }
@@ -130,9 +133,12 @@ public:
     void SetTooltip(host::Point3d& out, const host::Point3d& from, const host::Point3d& to,
                     double angle);
     void SetTooltip(host::Point3d& out, const host::Point3d& from, const host::Point3d& to);
-    // Draws the guide lines and readout dimensions into a context, or into the drawing view's
-    // canvas when both are null.
+    // Draws the guide lines and readout dimensions into a context, or straight on the drawing
+    // view with a dotted red pen when both are null (after repainting the view).
     void OptionDrag(host::WorldDraw* world, host::ViewportDraw* viewport);
+    // Draws count points, as pixels of viewport, as a polyline with pen; dc keeps its own pen.
+    static void WinDrag(host::DeviceContext& dc, int count, const host::Point3d* points,
+                        int viewport, const host::Pen& pen);
 
     // The jig's virtuals (drag_sampler.cpp).
     host::DragStatus sampler();
@@ -242,6 +248,7 @@ private:
     bool HandleLockKeyword(int status);
     void UpdateTooltip();
     void UpdateLocks(host::Point3d& p, bool typed);
+    void DrawGuidesOnScreen(const host::Point3d* points, int count);
     bool PickAtAcceptedPoint(bool& nextPass);
     bool ConsumeInitialObject();
     bool ConsumeAutomaticPoint(bool& nextPass);

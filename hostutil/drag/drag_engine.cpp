@@ -20,6 +20,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+using hostutil::drag::DrawingView;
 using hostutil::drag::Shared;
 
 namespace {
@@ -28,12 +29,6 @@ constexpr const wchar_t* kOptionsWithCorrectionAngle =
     L"[角度(A)/基点(P)/線分(E)/ﾛｯｸ切替(L)/補正値(V)/補正角度(S)";
 constexpr const wchar_t* kOptions = L"[角度(A)/基点(P)/線分(E)/ﾛｯｸ切替(L)/補正値(V)";
 constexpr int kShortcutMenuWhileDragging = 7;
-
-host::WindowHandle DrawingView()
-{
-    host::Document* doc = host::DocumentManager::Get().Current();
-    return doc != nullptr ? doc->ViewHandle() : host::WindowHandle();
-}
 
 int ReadShortcutMenu()
 {
@@ -124,17 +119,6 @@ void CDrag::Terminate()
 void CDrag::SetTerminatePoint(const host::Point3d& point)
 {
     Data().terminatePoint = point;
-}
-
-host::WindowHandle CDrag::GetDC() const
-{
-    return DrawingView();
-}
-
-void CDrag::RedrawView() const
-{
-    if (const host::WindowHandle view = DrawingView(); !view.IsNull())
-        host::Send(view, host::msg::kPaint);
 }
 
 // Tooltip, point filter, OSMODE, SHORTCUTMENU and readout dimensions: what a drag needs of the

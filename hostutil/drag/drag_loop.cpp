@@ -284,7 +284,7 @@ int CDrag::KeywordStep(int status, bool& endLoop)
         const std::int16_t menu = 7;
         ApiComn_SetVariable(L"SHORTCUTMENU", kApiComnVarInt16, &menu);
         if (m_subclass && m_pWnd != nullptr) {
-            const host::WindowHandle view = GetDC();
+            const host::WindowHandle view = hostutil::drag::DrawingView();
             if (CSubClassAcad::GetHookData().watched != m_pWnd->Handle())
                 CSubClassAcad::Install(hostutil::LibraryModule(), m_pWnd, view);
         }

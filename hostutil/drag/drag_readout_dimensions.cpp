@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <span>
 
 using hostutil::drag::Shared;
 
@@ -93,39 +94,42 @@ void CDrag::OptionDrag(host::WorldDraw* world, host::ViewportDraw* viewport)
 {
     if (m_lockKind != 2 && m_lockKind != 3)
         return;
-    host::WorldDraw* context = world != nullptr ? world : viewport;
-    if (context == nullptr) {
-        // No context: the view is repainted, which shows the preview with its guide lines.
-        m_screenDrawn = 1;
-        RedrawView();
-        return;
-    }
-    m_screenDrawn = 0;
-    context->Traits().SetLinetype(L"CONTINUOUS");
-    context->Traits().SetColor(0);
+    // Line form: the readout line. Rectangle form: the rectangle with sides along the base angle
+    // and at right angles to it, the two readout points at opposite corners c0 and c2.
     const host::Point3d c0 = m_readoutLine[0];
     const host::Point3d c2 = m_readoutLine[1];
-    if (m_dispMode == 1 || m_lockKind == 3) {
-        if (Shared().xDimension != nullptr) {
-            DrawDimension(*context, Shared().xDimension, c0, c2, false);
-        } else {
-            const host::Point3d line[2] = {c0, c2};
-            context->Geometry().Polyline(line);
-        }
-        return;
-    }
+    const bool lineForm = m_dispMode == 1 || m_lockKind == 3;
     const double base = m_baseAngle * std::numbers::pi / 180.0;
     const double ux = std::cos(base), uy = std::sin(base);
     const double along = (c2.x - c0.x) * ux + (c2.y - c0.y) * uy;
     const host::Point3d c1(c0.x + along * ux, c0.y + along * uy, c0.z);
     const host::Point3d c3(c2.x - along * ux, c2.y - along * uy, c2.z);
+    const host::Point3d line[2] = {c0, c2};
+    const host::Point3d outline[5] = {c0, c1, c2, c3, c0};
+
+    host::WorldDraw* context = world != nullptr ? world : viewport;
+    if (context == nullptr) {
+        if (lineForm)
+            DrawGuidesOnScreen(line, 2);
+        else
+            DrawGuidesOnScreen(outline, 5);
+        return;
+    }
+    m_screenDrawn = 0;
+    context->Traits().SetLinetype(L"CONTINUOUS");
+    context->Traits().SetColor(0);
+    if (lineForm) {
+        if (Shared().xDimension != nullptr)
+            DrawDimension(*context, Shared().xDimension, c0, c2, false);
+        else
+            context->Geometry().Polyline(line);
+        return;
+    }
     if (Shared().xDimension != nullptr && Shared().yDimension != nullptr) {
         DrawDimension(*context, Shared().xDimension, c2, c3, true);
         DrawDimension(*context, Shared().yDimension, c3, c0, true);
-        const host::Point3d outline[3] = {c0, c1, c2};
-        context->Geometry().Polyline(outline);
+        context->Geometry().Polyline(std::span(outline, 3));
     } else {
-        const host::Point3d outline[5] = {c0, c1, c2, c3, c0};
         context->Geometry().Polyline(outline);
     }
 }

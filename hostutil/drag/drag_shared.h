@@ -60,4 +60,7 @@ void CreateReadoutDimensions();
 // The input-point filter of the module (drag_filter.cpp).
 host::InputPointFilter& Filter();
 
+// The current drawing's view window; null without one (drag_screen.cpp).
+host::WindowHandle DrawingView();
+
 }  // namespace hostutil::drag

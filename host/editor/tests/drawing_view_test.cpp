@@ -118,7 +118,10 @@ TEST_F(DrawingViewWindowTest, DrawsStraightOnTheViewUntilItRepaints)
     draw.Polyline(guide);
     ASSERT_EQ(canvas->Recording().size(), before + 1);
     EXPECT_EQ(canvas->Recording().back().points.front(), WorldToPixel(0, guide[0]));
+    const PointPx onGuide = WorldToPixel(0, Point3d(30, 10, 0));
+    EXPECT_EQ(canvas->RenderToBitmap().ColorAt(onGuide.x, onGuide.y), (Rgb{0, 0, 0}));
     EXPECT_TRUE(RepaintDrawingView());
+    EXPECT_EQ(canvas->RenderToBitmap().ColorAt(onGuide.x, onGuide.y), (Rgb{255, 255, 255}));
 
     DocumentManager::Get().CloseAll();
     EXPECT_EQ(DrawingViewCanvas(), nullptr);
