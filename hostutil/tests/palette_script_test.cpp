@@ -1,15 +1,13 @@
 // A palette driven from a hostcad script as a user drives it: the script shows the palette with
 // the plug-in's command, clicks its button through "@ui", and answers the command the button
 // queued; the watch on that command continues by how it ended.
+#include "tools/testing/hostcad_run.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <vector>
 
 namespace hostutil::testing {
 namespace {
@@ -18,19 +16,7 @@ namespace fs = std::filesystem;
 
 #if defined(KX_HOSTCAD_PATH) && defined(KX_PALETTE_PLUGIN_PATH)
 
-struct HostcadRun {
-    int exitCode = -1;
-    std::string out;  // stdout: the transcript
-    std::string err;  // stderr: the script's problems
-};
-
-std::string Quoted(const std::string& text)
-{
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using host::test::HostcadRun;
 
 // Runs hostcad with the palette plug-in and script in a folder of the test's own, which is also
 // the host root.
@@ -41,22 +27,9 @@ HostcadRun RunScript(const char* test, const std::string& script)
     fs::create_directories(dir);
     const fs::path scriptPath = dir / "job.scr";
     std::ofstream(scriptPath, std::ios::binary) << script;
-    const fs::path errPath = dir / "stderr.txt";
-    const std::string command = Quoted(KX_HOSTCAD_PATH) + " --root " + Quoted(dir.string()) +
-                                " --load " + Quoted(KX_PALETTE_PLUGIN_PATH) + " --script " +
-                                Quoted(scriptPath.string()) + " 2>" + Quoted(errPath.string());
-    HostcadRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-        run.out += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errPath, std::ios::binary);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    return run;
+    return host::test::RunHostcad(
+        {"--root", dir.string(), "--load", KX_PALETTE_PLUGIN_PATH, "--script", scriptPath.string()},
+        dir / "stderr.txt");
 }
 
 // Where the line stands in the transcript; npos when it is not there.

@@ -1,5 +1,7 @@
 // hostcad with a plug-in: a script drives the plug-in's command and the host's, the plug-in hears
 // the editor, and the saved drawing holds what it drew.
+#include "tools/testing/hostcad_run.h"
+
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -11,12 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace host {
@@ -24,45 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HostcadRun {
-    int exitCode = -1;
-    std::string out;  // stdout
-    std::string err;  // stderr
-};
-
-std::string Quoted(const std::string& text)
-{
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-HostcadRun RunHostcad(const fs::path& dir, const std::vector<std::string>& args)
-{
-    std::string command = Quoted(KX_HOSTCAD_PATH);
-    for (const auto& arg : args)
-        command += " " + Quoted(arg);
-    const fs::path err = dir / "stderr.txt";
-    command += " 2>" + Quoted(err.string());
-    HostcadRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-        run.out += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadAll(err);
-    return run;
-}
+using test::HostcadRun;
 
 fs::path OutputDir(const char* test)
 {
@@ -95,8 +56,9 @@ TEST(HostcadPlugIn, DrawsThroughThePlugInsCommandAndHearsErase)
                                         "@pick 1.5,1.5\n"
                                         "\n");
     const fs::path saved = dir / "x.dxf";
-    const HostcadRun run = RunHostcad(dir, {"--load", KX_TEST_PLUGIN_PATH, "--script", script.string(),
-                                     "--save-as", saved.string()});
+    const HostcadRun run = test::RunHostcad(
+        {"--load", KX_TEST_PLUGIN_PATH, "--script", script.string(), "--save-as", saved.string()},
+        dir / "stderr.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     for (const char* expected : {"First point:", "Second point:", "Colour [Red/Blue]:",
                                  "KX_TEST: drawing", "KX_TEST: erased 1"}) {

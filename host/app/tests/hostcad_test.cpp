@@ -1,5 +1,7 @@
 // hostcad as users run it: exit codes, messages naming the file, and the drawing and picture it
 // writes.
+#include "tools/testing/hostcad_run.h"
+
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -10,48 +12,17 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct HostcadRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-std::string Quoted(const std::string& text)
-{
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-HostcadRun RunHostcad(const std::vector<std::string>& args)
-{
-    std::string command = Quoted(KX_HOSTCAD_PATH);
-    for (const auto& arg : args)
-        command += " " + Quoted(arg);
-    command += " 2>&1";
-    HostcadRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using test::HostcadRun;
+using test::RunHostcad;  // stderr joins stdout in HostcadRun::out
 
 fs::path OutputDir(const char* test)
 {
@@ -84,7 +55,7 @@ TEST(Hostcad, RefusesABadCommandLine)
         SCOPED_TRACE(args.front());
         const HostcadRun run = RunHostcad(args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.output.find("usage: hostcad"), std::string::npos) << run.output;
+        EXPECT_NE(run.out.find("usage: hostcad"), std::string::npos) << run.out;
     }
 }
 
@@ -110,7 +81,7 @@ TEST(Hostcad, NamesTheDrawingOrModuleThatDidNotLoad)
         SCOPED_TRACE(c.named);
         const HostcadRun run = RunHostcad(c.args);
         EXPECT_EQ(run.exitCode, 3);
-        EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+        EXPECT_NE(run.out.find(c.named), std::string::npos) << run.out;
     }
 }
 
@@ -138,7 +109,7 @@ TEST(Hostcad, AcceptsCommentsAndStopsAtTheFirstScriptLineThatFails)
         const HostcadRun run = RunHostcad({"--script", quiet.string(), "--script", busy.string(),
                                            "--save-as", (dir / "not.dxf").string()});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.output.find(busy.string() + c.expected), std::string::npos) << run.output;
+        EXPECT_NE(run.out.find(busy.string() + c.expected), std::string::npos) << run.out;
         EXPECT_FALSE(fs::exists(dir / "not.dxf"));  // nothing is saved after a failed script
     }
 }
@@ -151,9 +122,9 @@ TEST(Hostcad, StopsOnAScriptThatDoesNotParse)
     const HostcadRun run =
         RunHostcad({"--script", bad.string(), "--save-as", (dir / "not.dxf").string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find(bad.string() + ":2: @move: expected a point like 10,20, got \"x\""),
+    EXPECT_NE(run.out.find(bad.string() + ":2: @move: expected a point like 10,20, got \"x\""),
               std::string::npos)
-        << run.output;
+        << run.out;
     EXPECT_FALSE(fs::exists(dir / "not.dxf"));
 }
 
@@ -164,7 +135,7 @@ TEST(Hostcad, OpensSavesAndRendersADrawing)
     const fs::path pngOut = dir / "saved.png";
     const HostcadRun run = RunHostcad({"--root", dir.string(), "--open", Fixture("one_line.dxf"),
                                        "--save-as", dxfOut.string(), "--render", pngOut.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.out;
 
     auto saved = dxf::Read(dxfOut);
     ASSERT_TRUE(saved) << ToUtf8(saved.error().message);
@@ -195,7 +166,7 @@ TEST(Hostcad, ReportsAnOutputItCannotWrite)
     const std::string png = (dir / "no folder" / "x.png").string();
     const HostcadRun run = RunHostcad({"--render", png});
     EXPECT_EQ(run.exitCode, 4);
-    EXPECT_NE(run.output.find(png), std::string::npos) << run.output;
+    EXPECT_NE(run.out.find(png), std::string::npos) << run.out;
 }
 
 }  // namespace
