@@ -69,30 +69,28 @@ MapMode DeviceContext::SetMapMode(MapMode mode)
         m_state.windowExtent = {1, 1};
         m_state.viewportExtent = {1, 1};
     }
-    ApplyPen();
-    ApplyFont();
+    ApplyPenAndFont();
     return previous;
 }
 
 SizePx DeviceContext::SetWindowExtent(SizePx extent)
 {
-    const SizePx previous = m_state.windowExtent;
-    if (!UsesExtents(m_state.mode) || extent.cx == 0 || extent.cy == 0)
-        return previous;
-    m_state.windowExtent = extent;
-    ApplyPen();
-    ApplyFont();
-    return previous;
+    return SetExtent(m_state.windowExtent, extent);
 }
 
 SizePx DeviceContext::SetViewportExtent(SizePx extent)
 {
-    const SizePx previous = m_state.viewportExtent;
+    return SetExtent(m_state.viewportExtent, extent);
+}
+
+// Extents count only in the isotropic and anisotropic modes, and a zero side would divide by zero.
+SizePx DeviceContext::SetExtent(SizePx& slot, SizePx extent)
+{
+    const SizePx previous = slot;
     if (!UsesExtents(m_state.mode) || extent.cx == 0 || extent.cy == 0)
         return previous;
-    m_state.viewportExtent = extent;
-    ApplyPen();
-    ApplyFont();
+    slot = extent;
+    ApplyPenAndFont();
     return previous;
 }
 
@@ -188,6 +186,12 @@ void DeviceContext::ApplyFont()
     device.height = KeepNonzero(m_state.font.height * std::abs(ScaleY()), m_state.font.height);
     device.width = Round(m_state.font.width * std::abs(ScaleX()));
     m_canvas->Use(Font{device});
+}
+
+void DeviceContext::ApplyPenAndFont()
+{
+    ApplyPen();
+    ApplyFont();
 }
 
 Pen DeviceContext::SelectPen(const Pen& pen)

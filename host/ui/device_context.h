@@ -111,6 +111,8 @@ private:
     double ScaleY() const;
     void ApplyPen();
     void ApplyFont();
+    void ApplyPenAndFont();  // after the scale changed
+    SizePx SetExtent(SizePx& slot, SizePx extent);
 
     Canvas* m_canvas;
     State m_state;

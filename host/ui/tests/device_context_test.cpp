@@ -13,6 +13,15 @@ using host::MapMode;
 using host::PointPx;
 using host::SizePx;
 
+// The mapping mode, then the window extent, then the viewport extent, which the isotropic mode
+// fits to the window.
+void Map(DeviceContext& dc, MapMode mode, SizePx window, SizePx viewport)
+{
+    dc.SetMapMode(mode);
+    dc.SetWindowExtent(window);
+    dc.SetViewportExtent(viewport);
+}
+
 TEST(DeviceContext, TextModeMapsOneUnitToOnePixelAndIgnoresExtents)
 {
     Canvas canvas(50, 50);
@@ -39,9 +48,7 @@ TEST(DeviceContext, IsotropicMappingScalesBothAxesByTheSmallerRatio)
         SCOPED_TRACE(c.window.cx);
         Canvas canvas(300, 300);
         DeviceContext dc(canvas);
-        dc.SetMapMode(MapMode::Isotropic);
-        dc.SetWindowExtent(c.window);
-        dc.SetViewportExtent(c.viewport);
+        Map(dc, MapMode::Isotropic, c.window, c.viewport);
         EXPECT_EQ(dc.ViewportExtent(), c.expectedViewport);
         EXPECT_EQ(dc.ToDevice(c.logical), c.device);
     }
@@ -51,9 +58,7 @@ TEST(DeviceContext, OriginsShiftTheMappingBothWays)
 {
     Canvas canvas(100, 100);
     DeviceContext dc(canvas);
-    dc.SetMapMode(MapMode::Anisotropic);
-    dc.SetWindowExtent({10, 10});
-    dc.SetViewportExtent({20, 40});
+    Map(dc, MapMode::Anisotropic, {10, 10}, {20, 40});
     dc.SetWindowOrigin({5, 5});
     dc.SetViewportOrigin({3, 4});
     EXPECT_EQ(dc.ToDevice({6, 7}), (PointPx{3 + 2, 4 + 8}));
@@ -64,9 +69,7 @@ TEST(DeviceContext, LinesAndArcsLandOnTheCanvasInPixels)
 {
     Canvas canvas(100, 100);
     DeviceContext dc(canvas);
-    dc.SetMapMode(MapMode::Isotropic);
-    dc.SetWindowExtent({1000, 1000});
-    dc.SetViewportExtent({100, 100});
+    Map(dc, MapMode::Isotropic, {1000, 1000}, {100, 100});
     dc.SelectPen({host::kPenSolid, 1, {255, 0, 0}});
     dc.MoveTo({100, 200});
     dc.LineTo({500, 200});
@@ -87,9 +90,7 @@ TEST(DeviceContext, PenWidthsAndFontHeightsScaleButKeepAPixel)
 {
     Canvas canvas(100, 100);
     DeviceContext dc(canvas);
-    dc.SetMapMode(MapMode::Isotropic);
-    dc.SetWindowExtent({30000, 30000});
-    dc.SetViewportExtent({100, 100});
+    Map(dc, MapMode::Isotropic, {30000, 30000}, {100, 100});
     dc.SelectPen({host::kPenSolid, 0, {}});
     EXPECT_EQ(canvas.CurrentPen().widthPx, 1);
     dc.SelectPen({host::kPenSolid, 900, {}});
@@ -114,9 +115,7 @@ TEST(DeviceContext, RestoreBringsBackMappingPenAndPosition)
     DeviceContext dc(canvas);
     const int level = dc.Save();
     EXPECT_EQ(level, 1);
-    dc.SetMapMode(MapMode::Isotropic);
-    dc.SetWindowExtent({10, 10});
-    dc.SetViewportExtent({100, 100});
+    Map(dc, MapMode::Isotropic, {10, 10}, {100, 100});
     dc.SelectPen({host::kPenDash, 2, {1, 2, 3}});
     dc.MoveTo({4, 4});
     EXPECT_EQ(dc.Save(), 2);
@@ -133,9 +132,7 @@ TEST(DeviceContext, TextGoesIntoTheMappedRectangleAndClips)
 {
     Canvas canvas(100, 100);
     DeviceContext dc(canvas);
-    dc.SetMapMode(MapMode::Isotropic);
-    dc.SetWindowExtent({1000, 1000});
-    dc.SetViewportExtent({100, 100});
+    Map(dc, MapMode::Isotropic, {1000, 1000}, {100, 100});
     const host::RectPx clip{0, 0, 500, 500};
     dc.SetClipRect(&clip);
     EXPECT_EQ(canvas.ClipBox(), (host::RectPx{0, 0, 50, 50}));
