@@ -1,19 +1,17 @@
 // Pick-box queries on a model space of 50,000 lines and circles: what every cursor move during a
 // drag with picking asks (the entities within the pick box at a point), through the block's grid
 // index, against a scan over every entity for comparison.
-#include "host/editor/selection_pick.h"
-#include "host/editor/spatial_index.h"
+#include "host_bench_drawing.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/entities/circle.h"
-#include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/selection_geometry.h"
+#include "host/editor/selection_pick.h"
+#include "host/editor/spatial_index.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -21,26 +19,6 @@ namespace {
 
 constexpr int kEntityCount = 50'000;
 constexpr double kAperture = 3.0;
-
-bool FillModelSpace(host::Database& db)
-{
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> place(0.0, 2000.0);
-    std::uniform_real_distribution<double> size(0.5, 20.0);
-    auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-    for (int i = 0; i < kEntityCount; ++i) {
-        const host::Point3d a{place(random), place(random), 0.0};
-        const double d = size(random);
-        std::unique_ptr<host::Entity> entity;
-        if (i % 2 == 0)
-            entity = std::make_unique<host::Line>(a, host::Point3d{a.x + d, a.y - d, 0.0});
-        else
-            entity = std::make_unique<host::Circle>(a, host::Vector3d{0, 0, 1}, d);
-        if (!space->AppendEntity(std::move(entity)))
-            return false;
-    }
-    return true;
-}
 
 std::vector<host::Point3d> PickPoints()
 {
@@ -55,7 +33,7 @@ std::vector<host::Point3d> PickPoints()
 void BM_PickBoxThroughIndex(benchmark::State& state)
 {
     host::Database db = host::Database::CreateDefault();
-    if (!FillModelSpace(db)) {
+    if (!host_bench::AddScatteredLinesAndCircles(db, kEntityCount)) {
         state.SkipWithError("the drawing was not built");
         return;
     }
@@ -75,7 +53,7 @@ BENCHMARK(BM_PickBoxThroughIndex)->Unit(benchmark::kMicrosecond);
 void BM_PickBoxByScan(benchmark::State& state)
 {
     host::Database db = host::Database::CreateDefault();
-    if (!FillModelSpace(db)) {
+    if (!host_bench::AddScatteredLinesAndCircles(db, kEntityCount)) {
         state.SkipWithError("the drawing was not built");
         return;
     }
@@ -102,7 +80,7 @@ BENCHMARK(BM_PickBoxByScan)->Unit(benchmark::kMillisecond);
 void BM_PickGridRebuild(benchmark::State& state)
 {
     host::Database db = host::Database::CreateDefault();
-    if (!FillModelSpace(db)) {
+    if (!host_bench::AddScatteredLinesAndCircles(db, kEntityCount)) {
         state.SkipWithError("the drawing was not built");
         return;
     }

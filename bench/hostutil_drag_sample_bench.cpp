@@ -2,6 +2,7 @@
 // input-point filter (with the pick-box query at the cursor), the sampler, the update with its
 // notifications, and the preview frame of 20 lines and one block reference of 500 entities.
 // Each iteration runs a drag of kMoves cursor moves; items are samples.
+#include "host_bench_drawing.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 
@@ -9,7 +10,6 @@
 #include "host/db/database.h"
 #include "host/db/draw_context.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -44,22 +44,7 @@ Drawing& TheDrawing()
             return d;
         d.doc = *doc;
         host::Database& db = d.doc->GetDatabase();
-        std::mt19937 random(5);
-        std::uniform_real_distribution<double> place(0.0, 2000.0);
-        std::uniform_real_distribution<double> size(0.5, 20.0);
-        {
-            auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-            for (int i = 0; i < kEntityCount; ++i) {
-                const host::Point3d a{place(random), place(random), 0.0};
-                const double s = size(random);
-                std::unique_ptr<host::Entity> entity;
-                if (i % 2 == 0)
-                    entity = std::make_unique<host::Line>(a, host::Point3d{a.x + s, a.y - s, 0});
-                else
-                    entity = std::make_unique<host::Circle>(a, host::Vector3d{0, 0, 1}, s);
-                (void)space->AppendEntity(std::move(entity));
-            }
-        }
+        (void)host_bench::AddScatteredLinesAndCircles(db, kEntityCount);
         auto table = db.OpenForWrite<host::SymbolTable>(db.BlockTableId());
         auto added = table->Add(std::make_unique<host::BlockRecord>(L"PART"));
         if (!added)

@@ -21,6 +21,20 @@
 
 namespace kxcomn_bench {
 
+// An anonymous, unselectable group of the members.
+inline host::ObjectId AddGroup(host::Database& db, const host::ObjectIdList& members)
+{
+    host::ObjectId id;
+    {
+        auto groups = db.OpenForWrite<host::Dictionary>(db.GroupDictionaryId());
+        id = *groups->SetAt(L"*", std::make_unique<host::Group>(L"*", false));
+    }
+    auto group = db.OpenForWrite<host::Group>(id);
+    for (host::ObjectId member : members)
+        group->Append(member);
+    return id;
+}
+
 class RouteBenchDrawing {
 public:
     RouteBenchDrawing() : m_db(host::Database::CreateDefault())
@@ -64,18 +78,7 @@ public:
         return id;
     }
 
-    host::ObjectId Group(const host::ObjectIdList& members)
-    {
-        host::ObjectId id;
-        {
-            auto groups = m_db.OpenForWrite<host::Dictionary>(m_db.GroupDictionaryId());
-            id = *groups->SetAt(L"*", std::make_unique<host::Group>(L"*", false));
-        }
-        auto group = m_db.OpenForWrite<host::Group>(id);
-        for (host::ObjectId member : members)
-            group->Append(member);
-        return id;
-    }
+    host::ObjectId Group(const host::ObjectIdList& members) { return AddGroup(m_db, members); }
 
 private:
     host::Database m_db;

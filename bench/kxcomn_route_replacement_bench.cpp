@@ -6,14 +6,13 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn_route_bench_support.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
-#include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -108,15 +107,7 @@ public:
 
     host::ObjectId Group(const host::ObjectIdList& members)
     {
-        host::ObjectId id;
-        {
-            auto groups = m_db.OpenForWrite<host::Dictionary>(m_db.GroupDictionaryId());
-            id = *groups->SetAt(L"*", std::make_unique<host::Group>(L"*", false));
-        }
-        auto group = m_db.OpenForWrite<host::Group>(id);
-        for (host::ObjectId member : members)
-            group->Append(member);
-        return id;
+        return kxcomn_bench::AddGroup(m_db, members);
     }
 
     host::Database& Db() { return m_db; }

@@ -1,0 +1,38 @@
+// Drawings for the host benchmarks: a model space of many small entities scattered at random.
+#pragma once
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <memory>
+#include <random>
+
+namespace host_bench {
+
+// Appends count entities to the model space, lines and circles in turn, up to 20 units across,
+// scattered over 2000 x 2000 from a fixed seed, so every run measures the same drawing. False
+// when an entity could not be appended.
+inline bool AddScatteredLinesAndCircles(host::Database& db, int count)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> place(0.0, 2000.0);
+    std::uniform_real_distribution<double> size(0.5, 20.0);
+    auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    for (int i = 0; i < count; ++i) {
+        const host::Point3d a{place(random), place(random), 0.0};
+        const double d = size(random);
+        std::unique_ptr<host::Entity> entity;
+        if (i % 2 == 0)
+            entity = std::make_unique<host::Line>(a, host::Point3d{a.x + d, a.y - d, 0.0});
+        else
+            entity = std::make_unique<host::Circle>(a, host::Vector3d{0, 0, 1}, d);
+        if (!space->AppendEntity(std::move(entity)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace host_bench
