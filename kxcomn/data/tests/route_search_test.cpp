@@ -2,9 +2,9 @@
 // walking order, branches, loops, dead ends) and the straight run, on small hand-laid drawings.
 #include "kxcomn/data/route/route_search.h"
 
-#include "kxcomn/data/tests/route_test_support.h"
+#include "kxcomn/data/tests/named_parts_fixture.h"
 
-#include <map>
+#include <span>
 
 namespace kxcomn_test {
 namespace {
@@ -32,7 +32,12 @@ TEST(RoutePartCode, PrefixesAreTestedInTheirOrderIgnoringCase)
 
 // Parts by short name (equipment "E.." is placed as "KK-E..", pieces as "RT-P.."), grouped in
 // the order given.
-class RouteSearchTest : public RouteFixture {
+struct SearchCase {
+    const wchar_t *start, *end;
+    Names chain, branches;
+};
+
+class RouteSearchTest : public NamedPartsFixture {
 protected:
     host::ObjectId Equipment(const std::wstring& name, host::Point3d at)
     {
@@ -41,32 +46,6 @@ protected:
     host::ObjectId Pipe(const std::wstring& name, host::Point3d a, host::Point3d b)
     {
         return ids[name] = builder.Piece(name.starts_with(L"RT") ? name : L"RT-" + name, a, b, 1);
-    }
-    void GroupInOrder(std::initializer_list<const wchar_t*> names)
-    {
-        host::ObjectIdList members;
-        for (const wchar_t* name : names)
-            members.push_back(ids.at(name));
-        builder.Group(L"*", members);
-    }
-    host::ObjectIdList Ids(std::initializer_list<const wchar_t*> names)
-    {
-        host::ObjectIdList out;
-        for (const wchar_t* name : names)
-            out.push_back(ids.at(name));
-        return out;
-    }
-    std::vector<std::wstring> NamesOf(const host::ObjectIdList& list)
-    {
-        std::vector<std::wstring> out;
-        for (host::ObjectId id : list) {
-            std::wstring name = L"?";
-            for (const auto& [n, i] : ids)
-                if (i == id)
-                    name = n;
-            out.push_back(name);
-        }
-        return out;
     }
 
     // E1 -P1- E2 -P2- E3 -P4- E5 along y = 0, and a dead-end branch E2 -P3- E4 upwards that
@@ -119,18 +98,25 @@ protected:
         return {result, NamesOf(chain), NamesOf(branches)};
     }
 
-    std::map<std::wstring, host::ObjectId> ids;
+    // Variant 0 searches the path from start to end, variant 1 the straight run from start along
+    // the piece end; each search answers 0 with the case's chain and branches.
+    void ExpectSearches(int variant, std::span<const SearchCase> cases)
+    {
+        for (const SearchCase& c : cases) {
+            SCOPED_TRACE(host::ToUtf8(std::wstring(c.start) +
+                                      (variant == 0 ? L" to " : L" along ") + c.end));
+            const Answer answer = Search(variant, c.start, c.end);
+            EXPECT_EQ(answer.result, 0);
+            EXPECT_EQ(answer.chain, c.chain);
+            EXPECT_EQ(answer.branches, c.branches);
+        }
+    }
 };
-
-using Names = std::vector<std::wstring>;
 
 TEST_F(RouteSearchTest, PathSearchOnALineWithABranch)
 {
     LayOutBranchedLine();
-    const struct {
-        const wchar_t *start, *end;
-        Names chain, branches;
-    } cases[] = {
+    const SearchCase cases[] = {
         // The dead end up P3 is tried first and left; the chain walks along y = 0.
         {L"E1", L"E5", {L"E1", L"P1", L"E2", L"P2", L"E3", L"P4", L"E5"}, {L"P3"}},
         {L"E5", L"E1", {L"E5", L"P4", L"E3", L"P2", L"E2", L"P1", L"E1"}, {L"P3"}},
@@ -141,13 +127,7 @@ TEST_F(RouteSearchTest, PathSearchOnALineWithABranch)
         // Nothing leads to E9.
         {L"E1", L"E9", {}, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(host::ToUtf8(std::wstring(c.start) + L" to " + c.end));
-        const Answer answer = Search(0, c.start, c.end);
-        EXPECT_EQ(answer.result, 0);
-        EXPECT_EQ(answer.chain, c.chain);
-        EXPECT_EQ(answer.branches, c.branches);
-    }
+    ExpectSearches(0, cases);
 }
 
 TEST_F(RouteSearchTest, PathSearchThroughALoopNeverRevisitsAPart)
@@ -191,10 +171,7 @@ TEST_F(RouteSearchTest, AtThreePathPiecesTheWalkTakesTheOneAlongItsDirection)
 TEST_F(RouteSearchTest, StraightRunStopsAtBranchesDeadEndsAndMissingEquipment)
 {
     LayOutBranchedLine();
-    const struct {
-        const wchar_t *start, *end;
-        Names chain, branches;
-    } cases[] = {
+    const SearchCase cases[] = {
         // E2 has three pieces: the run ends with it.
         {L"E1", L"P1", {L"E1", L"P1", L"E2"}, {L"P3", L"P2"}},
         // E5 has one piece: a dead end.
@@ -206,13 +183,7 @@ TEST_F(RouteSearchTest, StraightRunStopsAtBranchesDeadEndsAndMissingEquipment)
         {L"P1", L"P2", {}, {}},
         {L"E1", L"E2", {}, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(host::ToUtf8(std::wstring(c.start) + L" along " + c.end));
-        const Answer answer = Search(1, c.start, c.end);
-        EXPECT_EQ(answer.result, 0);
-        EXPECT_EQ(answer.chain, c.chain);
-        EXPECT_EQ(answer.branches, c.branches);
-    }
+    ExpectSearches(1, cases);
 }
 
 TEST_F(RouteSearchTest, StraightRunAroundARingEndsAfterAsManyPassesAsMembers)

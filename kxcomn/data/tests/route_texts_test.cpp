@@ -203,12 +203,21 @@ TEST_F(RouteTextTest, ATargetThatIsNoBlockReferenceGivesIdentity)
     }
 }
 
+using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
+
+// A line at height s401 whose texts stand at base tcb (BOP bottom, TOP top, else centre) and are
+// wanted at base ano (1 centre, 2 bottom, 3 top), 200 across, with no base offset.
+Attributes Rebased(const wchar_t* s401, const wchar_t* tcb, const wchar_t* ano)
+{
+    return {{L"S401", s401}, {L"$TCB", tcb}, {L"$P04", L"0"}, {L"$ANO", ano}, {L"$P40", L"200"}};
+}
+
 struct WordingCase {
     const char* what;
     int mode;
     const wchar_t* layer;
     const wchar_t* oldText;
-    std::vector<std::pair<std::wstring, std::wstring>> attributes;
+    Attributes attributes;
     const wchar_t* expected;
 };
 
@@ -242,16 +251,7 @@ TEST_F(RouteTextTest, CopiedTextsTakeTheWordingOfTheNewLine)
          L"FL+1",
          {{L"S401", L"1500"}, {L"SELV", L"2000"}},
          L"FL+2000"},
-        {"bottom to centre",
-         1,
-         fl.c_str(),
-         L"FL+1",
-         {{L"S401", L"1000"},
-          {L"$TCB", L"BOP"},
-          {L"$P04", L"0"},
-          {L"$ANO", L"1"},
-          {L"$P40", L"200"}},
-         L"FL+1100"},
+        {"bottom to centre", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"BOP", L"1"), L"FL+1100"},
         {"base offset taken off",
          1,
          fl.c_str(),
@@ -282,45 +282,10 @@ TEST_F(RouteTextTest, CopiedTextsTakeTheWordingOfTheNewLine)
          L"FL+1",
          {{L"S401", L"1000"}, {L"$ANO", L"3"}, {L"$P40", L"200"}},
          L"FL+1100"},
-        {"bottom to top",
-         1,
-         fl.c_str(),
-         L"FL+1",
-         {{L"S401", L"1000"},
-          {L"$TCB", L"BOP"},
-          {L"$P04", L"0"},
-          {L"$ANO", L"3"},
-          {L"$P40", L"200"}},
-         L"FL+1200"},
-        {"top to centre",
-         1,
-         fl.c_str(),
-         L"FL+1",
-         {{L"S401", L"1000"},
-          {L"$TCB", L"TOP"},
-          {L"$P04", L"0"},
-          {L"$ANO", L"1"},
-          {L"$P40", L"200"}},
-         L"FL+900"},
-        {"top to bottom",
-         1,
-         fl.c_str(),
-         L"FL+1",
-         {{L"S401", L"1000"},
-          {L"$TCB", L"TOP"},
-          {L"$P04", L"0"},
-          {L"$ANO", L"2"},
-          {L"$P40", L"200"}},
-         L"FL+800"},
-        {"wanted base already there",
-         1,
-         fl.c_str(),
-         L"FL+1",
-         {{L"S401", L"1000.4"},
-          {L"$TCB", L"BOP"},
-          {L"$P04", L"0"},
-          {L"$ANO", L"2"},
-          {L"$P40", L"200"}},
+        {"bottom to top", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"BOP", L"3"), L"FL+1200"},
+        {"top to centre", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"TOP", L"1"), L"FL+900"},
+        {"top to bottom", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"TOP", L"2"), L"FL+800"},
+        {"wanted base already there", 1, fl.c_str(), L"FL+1", Rebased(L"1000.4", L"BOP", L"2"),
          L"FL+1000"},
         {"other wanted value",
          1,
@@ -328,15 +293,7 @@ TEST_F(RouteTextTest, CopiedTextsTakeTheWordingOfTheNewLine)
          L"FL+1",
          {{L"S401", L"1000"}, {L"$ANO", L"7"}, {L"$P40", L"200"}},
          L"FL+1100"},
-        {"base words are case-sensitive",
-         1,
-         fl.c_str(),
-         L"FL+1",
-         {{L"S401", L"1000"},
-          {L"$TCB", L"bop"},
-          {L"$P04", L"0"},
-          {L"$ANO", L"2"},
-          {L"$P40", L"200"}},
+        {"base words are case-sensitive", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"bop", L"2"),
          L"FL+900"},
         {"size keeps its unit", 1, size.c_str(), L"100A", {{L"S120", L"150"}}, L"150A"},
         {"size with decimals", 1, size.c_str(), L"1.25sq", {{L"S120", L"2.0"}}, L"2.0sq"},

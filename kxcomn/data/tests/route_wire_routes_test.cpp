@@ -1,17 +1,13 @@
 // Wiring runs that hang on a part, on small hand-laid wiring drawings (kind 3).
 #include "kxcomn/data/route/wire_routes.h"
-#include "kxcomn/data/tests/route_test_support.h"
+#include "kxcomn/data/tests/named_parts_fixture.h"
 
 #include "host/db/entity.h"
-
-#include <map>
 
 namespace kxcomn_test {
 namespace {
 
-using Names = std::vector<std::wstring>;
-
-class WireRouteTest : public RouteFixture {
+class WireRouteTest : public NamedPartsFixture {
 protected:
     host::ObjectId Part(const std::wstring& name, host::Point3d at,
                         std::vector<host::Point3d> marks, int kind = 3)
@@ -21,25 +17,6 @@ protected:
     host::ObjectId Wire(const std::wstring& name, host::Point3d a, host::Point3d b)
     {
         return ids[name] = builder.Piece(name, a, b, 3);
-    }
-    void GroupOf(std::initializer_list<const wchar_t*> names)
-    {
-        host::ObjectIdList members;
-        for (const wchar_t* name : names)
-            members.push_back(ids.at(name));
-        builder.Group(L"*", members);
-    }
-    Names NamesOf(const host::ObjectIdList& list) const
-    {
-        Names out;
-        for (host::ObjectId id : list) {
-            std::wstring name = L"?";
-            for (const auto& [n, i] : ids)
-                if (i == id)
-                    name = n;
-            out.push_back(name);
-        }
-        return out;
     }
 
     // Panel KK-P01 -RT-W1- junction RB-J1 -RT-W2- elbow RBL-E1 -RT-W3- light KK-L01, and in a
@@ -53,16 +30,14 @@ protected:
         Part(L"RBL-E1", {120, 0, 0}, {{120, 0, 0}, {120, 10, 0}});
         Wire(L"RT-W3", {120, 10, 0}, {120, 60, 0});
         Part(L"KK-L01", {120, 60, 0}, {{120, 60, 0}});
-        GroupOf({L"KK-P01", L"RT-W1", L"RB-J1", L"RT-W2", L"RBL-E1", L"RT-W3", L"KK-L01"});
+        GroupInOrder({L"KK-P01", L"RT-W1", L"RB-J1", L"RT-W2", L"RBL-E1", L"RT-W3", L"KK-L01"});
 
         Part(L"KK-Z1", {0, 200, 0}, {{0, 200, 0}}, 1);  // a pipe part: never a run's end
         Wire(L"RT-T1", {0, 200, 0}, {50, 200, 0});
         Part(L"RBT-T1", {50, 200, 0}, {{50, 200, 0}, {60, 200, 0}, {55, 205, 0}});
         Wire(L"RT-T2", {60, 200, 0}, {100, 200, 0});
-        GroupOf({L"KK-Z1", L"RT-T1", L"RBT-T1", L"RT-T2"});
+        GroupInOrder({L"KK-Z1", L"RT-T1", L"RBT-T1", L"RT-T2"});
     }
-
-    std::map<std::wstring, host::ObjectId> ids;
 };
 
 TEST_F(WireRouteTest, FollowsEachRunAndPutsEquipmentAtTheEnd)
@@ -100,7 +75,7 @@ TEST_F(WireRouteTest, EquipmentWithoutTheDashStaysInItsRunsPlace)
     Part(L"KK-Q1", {0, 300, 0}, {{0, 300, 0}}, 0);
     Wire(L"RT-K1", {0, 300, 0}, {50, 300, 0});
     Part(L"KKX01", {50, 300, 0}, {{50, 300, 0}});
-    GroupOf({L"KK-Q1", L"RT-K1", L"KKX01"});
+    GroupInOrder({L"KK-Q1", L"RT-K1", L"KKX01"});
     host::ObjectIdList found;
     EXPECT_EQ(KxComn_GetWireRoots(ids.at(L"RT-K1"), found, 0), 3);
     EXPECT_EQ(NamesOf(found), (Names{L"RT-K1", L"KKX01", L"KK-Q1"}));
@@ -112,7 +87,7 @@ TEST_F(WireRouteTest, OnlyTheFirstFourConnectionPointsStartRuns)
          {{0, 500, 0}, {10, 500, 0}, {20, 500, 0}, {30, 500, 0}, {40, 500, 0}});
     Wire(L"RT-M1", {0, 500, 0}, {0, 550, 0});
     Wire(L"RT-M5", {40, 500, 0}, {40, 550, 0});
-    GroupOf({L"KK-M1", L"RT-M1", L"RT-M5"});
+    GroupInOrder({L"KK-M1", L"RT-M1", L"RT-M5"});
     host::ObjectIdList found;
     EXPECT_EQ(KxComn_GetWireRoots(ids.at(L"KK-M1"), found, 0), 2);
     EXPECT_EQ(NamesOf(found), (Names{L"KK-M1", L"RT-M1"}));
