@@ -261,20 +261,21 @@ void DrawContext::Text(const Point3d& position, const Vector3d& normal, const Ve
 
 void DrawContext::Xline(const Point3d& base, const Vector3d& direction)
 {
-    DrawLook look;
-    if (!CurrentLook(look))
-        return;
-    const Matrix3d m = ModelTransform();
-    OnUnbounded(m * base, m * direction, false, look);
+    EmitUnbounded(base, direction, false);
 }
 
 void DrawContext::Ray(const Point3d& base, const Vector3d& direction)
+{
+    EmitUnbounded(base, direction, true);
+}
+
+void DrawContext::EmitUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay)
 {
     DrawLook look;
     if (!CurrentLook(look))
         return;
     const Matrix3d m = ModelTransform();
-    OnUnbounded(m * base, m * direction, true, look);
+    OnUnbounded(m * base, m * direction, oneWay, look);
 }
 
 void DrawContext::OnPath(std::span<const Point3d>, bool, const DrawLook&) {}

@@ -129,6 +129,8 @@ private:
     // The look of the next primitive; false when its layer hides it.
     bool CurrentLook(DrawLook& look);
     void EmitChain(std::vector<Point3d>& points, bool closed);
+    // An unbounded line through base; oneWay: a ray.
+    void EmitUnbounded(const Point3d& base, const Vector3d& direction, bool oneWay);
 
     const Database* m_db;
     bool m_dragging = false;
