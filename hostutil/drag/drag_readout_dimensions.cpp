@@ -46,10 +46,10 @@ host::Point3d Mid(const host::Point3d& a, const host::Point3d& b)
     return host::Point3d((a.x + b.x) / 2, (a.y + b.y) / 2, 0.0);
 }
 
-// Sets a readout dimension between two points, sized to the view so it keeps its size on
-// screen, and draws it.
+// Sets a readout dimension between two points, in the plane at the drawing's elevation, sized
+// to the view so it keeps its size on screen, and draws it.
 void DrawDimension(host::WorldDraw& context, host::Entity* entity, const host::Point3d& a,
-                   const host::Point3d& b, bool noFirstArrow)
+                   const host::Point3d& b, double elevation, bool noFirstArrow)
 {
     auto* dimension = host::Cast<host::AlignedDimension>(entity);
     if (dimension == nullptr)
@@ -58,6 +58,7 @@ void DrawDimension(host::WorldDraw& context, host::Entity* entity, const host::P
     (void)dimension->SetXLine1Point(a);
     (void)dimension->SetXLine2Point(b);
     (void)dimension->SetDimLinePoint(Mid(a, b));
+    (void)dimension->SetElevation(elevation);
     (void)dimension->SetDimVar(L"DIMTXT", viewSize / 80);
     (void)dimension->SetDimVar(L"DIMASZ", viewSize / 70);
     (void)dimension->SetDimVar(L"DIMGAP", viewSize / 120);
@@ -120,14 +121,14 @@ void CDrag::OptionDrag(host::WorldDraw* world, host::ViewportDraw* viewport)
     context->Traits().SetColor(0);
     if (lineForm) {
         if (Shared().xDimension != nullptr)
-            DrawDimension(*context, Shared().xDimension, c0, c2, false);
+            DrawDimension(*context, Shared().xDimension, c0, c2, m_elevation, false);
         else
             context->Geometry().Polyline(line);
         return;
     }
     if (Shared().xDimension != nullptr && Shared().yDimension != nullptr) {
-        DrawDimension(*context, Shared().xDimension, c2, c3, true);
-        DrawDimension(*context, Shared().yDimension, c3, c0, true);
+        DrawDimension(*context, Shared().xDimension, c2, c3, m_elevation, true);
+        DrawDimension(*context, Shared().yDimension, c3, c0, m_elevation, true);
         context->Geometry().Polyline(std::span(outline, 3));
     } else {
         context->Geometry().Polyline(outline);

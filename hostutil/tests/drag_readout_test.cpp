@@ -4,6 +4,7 @@
 #include "hostutil/tooltip_window.h"
 
 #include "host/db/entities/circle.h"
+#include "host/db/entities/dimension_kinds.h"
 #include "host/editor/document_view.h"
 
 #include <cmath>
@@ -443,6 +444,43 @@ TEST_F(DragTest, TheReadoutTipFollowsTheCursorInsideTheView)
         }
         CDrag::notifyWnd(nullptr);
     }
+}
+
+}  // namespace
+}  // namespace hostutil_drag_test
+
+namespace hostutil_drag_test {
+namespace {
+
+TEST_F(DragTest, ReadoutDimensionsLieAtTheDrawingsElevation)
+{
+    ASSERT_EQ(host::SetVarReal(L"ELEVATION", 4.0), host::Status::Normal);
+    RecordingWindow owner("owner");
+    double elevation = -1.0;
+    std::vector<host::Point3d> points;
+    owner.replies[DRAGMSG_START] = [](dragdata& d, host::WParam) -> host::LResult {
+        d.drag->DistEnabled(1, 0, 1, 0, 0, 0, nullptr, 1);
+        d.drag->SetSnapAngle(90, nullptr);
+        d.drag->lineOption(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0));
+        return 0;
+    };
+    owner.replies[DRAGMSG_ACCEPT] = [&](dragdata&, host::WParam) -> host::LResult {
+        // The frame of the accepted point has drawn the line lock's readout dimension.
+        if (auto* dim = host::Cast<host::AlignedDimension>(CDrag::GetXDimension())) {
+            elevation = dim->Elevation();
+            points = {dim->XLine1Point(), dim->XLine2Point(), dim->DimLinePoint()};
+        }
+        return 0;
+    };
+    CDrag drag;
+    drag.Append(PreviewLine());
+    Click(30, 12);
+    EXPECT_EQ(drag.Dynamic(&owner, L"P"), 0);
+    EXPECT_NEAR(elevation, 4.0, 1e-9);
+    ASSERT_EQ(points.size(), 3u);
+    ExpectNear(points[0], host::Point3d(30, 0, 4));   // the foot on the guide line
+    ExpectNear(points[1], host::Point3d(30, 12, 4));  // the placement point
+    ExpectNear(points[2], host::Point3d(30, 6, 4));   // their midpoint
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ public:
     const Vector3d& Normal() const { return m_normal; }
     // A zero vector is InvalidInput.
     Status SetNormal(const Vector3d& normal);
+    // The height of the dimension's plane along its normal: that of its definition point
+    // (DXF group 10). SetElevation moves every defining point and the text position along the
+    // normal into the plane at that height, each keeping its place in the plane; a built block
+    // is built again (dimension_elevation.cpp).
+    double Elevation() const;
+    Status SetElevation(double elevation);
 
     // The measured value: a length in drawing units, an angle in radians for angular kinds.
     virtual double Measurement() const = 0;
