@@ -85,7 +85,9 @@ void DrawPreview(dragdata* data)
     benchmark::DoNotOptimize(frame.Items().size());
 }
 
-void BM_DragSampleEntityPreview(benchmark::State& state)
+// One drag of kMoves samples per iteration, its preview drawn as dragMode says: 0 by the preview
+// entity (through move, as the host redraws the drag), 0x8 by the input-point filter.
+void RunDrags(benchmark::State& state, int dragMode, DragVoidFunc move)
 {
     Drawing& drawing = TheDrawing();
     if (drawing.doc == nullptr || drawing.block.IsNull()) {
@@ -96,33 +98,24 @@ void BM_DragSampleEntityPreview(benchmark::State& state)
     for (auto _ : state) {
         CDrag drag;
         FillPreview(drag, drawing.block);
+        drag.SetDragMode(dragMode);
         QueueMoves(seed++);
-        const int result =
-            drag.Dynamic(L"P", nullptr, nullptr, &DrawPreview, nullptr, nullptr, nullptr);
+        const int result = drag.Dynamic(L"P", nullptr, nullptr, move, nullptr, nullptr, nullptr);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * kMoves);
+}
+
+void BM_DragSampleEntityPreview(benchmark::State& state)
+{
+    RunDrags(state, 0, &DrawPreview);
 }
 BENCHMARK(BM_DragSampleEntityPreview)->Unit(benchmark::kMillisecond);
 
 // The same with the preview drawn by the input-point filter, the block thinned.
 void BM_DragSampleFilterPreview(benchmark::State& state)
 {
-    Drawing& drawing = TheDrawing();
-    if (drawing.doc == nullptr || drawing.block.IsNull()) {
-        state.SkipWithError("the drawing was not built");
-        return;
-    }
-    int seed = 1;
-    for (auto _ : state) {
-        CDrag drag;
-        FillPreview(drag, drawing.block);
-        drag.SetDragMode(0x8);
-        QueueMoves(seed++);
-        const int result = drag.Dynamic(L"P", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        benchmark::DoNotOptimize(result);
-    }
-    state.SetItemsProcessed(state.iterations() * kMoves);
+    RunDrags(state, 0x8, nullptr);
 }
 BENCHMARK(BM_DragSampleFilterPreview)->Unit(benchmark::kMillisecond);
 

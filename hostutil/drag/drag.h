@@ -241,6 +241,9 @@ protected:
 private:
     friend class CDragInputPointFilter;
     struct RunState;  // what one Dynamic changed and must restore
+    // The arguments both forms of Dynamic share; false, nothing set, for an empty preview list.
+    bool TakeArguments(const wchar_t* prompt, bool subclass, double angle, double scaleX,
+                       double scaleY, double scaleZ);
     int RunDynamic(bool windowForm, host::Window* hookWindow, DragVoidFunc start);
     void ArmShared(bool withFont);  // tooltip, filter, OSMODE, SHORTCUTMENU, readout dimensions
     int PointStep(host::DragStatus status, bool& endLoop);

@@ -174,21 +174,29 @@ void CDrag::ArmShared(bool withFont)
     m_osmode = host::GetVarInt(L"OSMODE");
 }
 
-int CDrag::Dynamic(host::Window* owner, const wchar_t* prompt, bool subclass,
-                   host::Window* hookWindow, double angle, double scaleX, double scaleY,
-                   double scaleZ)
+bool CDrag::TakeArguments(const wchar_t* prompt, bool subclass, double angle, double scaleX,
+                          double scaleY, double scaleZ)
 {
-    if (Data().entities.empty())
-        return -1;
     dragdata& d = Data();
+    if (d.entities.empty())
+        return false;
     d.prompt = prompt != nullptr ? prompt : L"";
     d.angle = angle;
     d.scaleX = scaleX;
     d.scaleY = scaleY;
     d.scaleZ = scaleZ;
-    m_pWnd = owner;
-    d.cursorType = 11;
     m_subclass = subclass;
+    return true;
+}
+
+int CDrag::Dynamic(host::Window* owner, const wchar_t* prompt, bool subclass,
+                   host::Window* hookWindow, double angle, double scaleX, double scaleY,
+                   double scaleZ)
+{
+    if (!TakeArguments(prompt, subclass, angle, scaleX, scaleY, scaleZ))
+        return -1;
+    m_pWnd = owner;
+    Data().cursorType = 11;
     return RunDynamic(true, hookWindow, nullptr);
 }
 
@@ -196,22 +204,15 @@ int CDrag::Dynamic(const wchar_t* prompt, DragIntFunc accept, DragIntFunc cancel
                    DragVoidFunc undo, void* userData, DragVoidFunc start, bool subclass,
                    double angle, double scaleX, double scaleY, double scaleZ)
 {
-    if (Data().entities.empty())
+    if (!TakeArguments(prompt, subclass, angle, scaleX, scaleY, scaleZ))
         return -1;
-    dragdata& d = Data();
-    d.prompt = prompt != nullptr ? prompt : L"";
-    d.angle = angle;
-    d.scaleX = scaleX;
-    d.scaleY = scaleY;
-    d.scaleZ = scaleZ;
     m_pWnd = nullptr;
     m_acceptFunc = accept;
     m_cancelFunc = cancel;
     m_moveFunc = move;
     m_undoFunc = undo;
-    d.userData = userData;
-    d.cursorType = 0;
-    m_subclass = subclass;
+    Data().userData = userData;
+    Data().cursorType = 0;
     return RunDynamic(false, nullptr, start);
 }
 

@@ -83,6 +83,24 @@ void DrawWithByBlockFix(host::WorldDraw& context, const host::BlockReference& re
             (void)entity->SetColorIndex(0);
 }
 
+// What a frame draws alike in both contexts: DRAGMSG_DRAW to the notify window (a nonzero reply
+// means nothing more this time: false) and to the owner, the preview-draw callback, then the
+// plain entities last to first (ownDrawing: the simple kinds through their own drawing).
+bool DrawSharedPart(dragdata& data, CDrag& drag, host::WorldDraw& context, bool ownDrawing)
+{
+    if (SendNotify(DRAGMSG_DRAW, 0, data) != 0)
+        return false;
+    SendOwner(drag, DRAGMSG_DRAW, 0, data);
+    if (drag.m_worldDrawFunc != nullptr)
+        drag.m_worldDrawFunc(&data);
+    for (std::size_t i = data.entities.size(); i-- > 0;) {
+        const host::Entity* entity = data.entities[i];
+        if (entity != nullptr && data.entityEnabled[i] != 0 && !IsBlockReference(entity))
+            DrawPlain(context, *entity, ownDrawing);
+    }
+    return true;
+}
+
 }  // namespace
 
 CDragEntity::CDragEntity() = default;
@@ -133,16 +151,8 @@ bool CDragEntity::subWorldDraw(host::WorldDraw* context)
         return false;
     m_data.worldDraw = context;
     m_data.viewportDraw = nullptr;
-    if (SendNotify(DRAGMSG_DRAW, 0, m_data) != 0)
+    if (!DrawSharedPart(m_data, *drag, *context, true))
         return true;
-    SendOwner(*drag, DRAGMSG_DRAW, 0, m_data);
-    if (drag->m_worldDrawFunc != nullptr)
-        drag->m_worldDrawFunc(&m_data);
-    for (std::size_t i = m_data.entities.size(); i-- > 0;) {
-        const host::Entity* entity = m_data.entities[i];
-        if (entity != nullptr && m_data.entityEnabled[i] != 0 && !IsBlockReference(entity))
-            DrawPlain(*context, *entity, true);
-    }
     drag->OptionDrag(context, nullptr);
     for (std::size_t i = m_data.entities.size(); i-- > 0;) {
         const auto* reference = host::Cast<host::BlockReference>(m_data.entities[i]);
@@ -167,16 +177,8 @@ void CDragEntity::subViewportDraw(host::ViewportDraw* context)
         return;  // a transparent command is active
     m_data.viewportDraw = context;
     m_data.worldDraw = nullptr;
-    if (SendNotify(DRAGMSG_DRAW, 0, m_data) != 0)
+    if (!DrawSharedPart(m_data, *drag, *context, false))
         return;
-    SendOwner(*drag, DRAGMSG_DRAW, 0, m_data);
-    if (drag->m_worldDrawFunc != nullptr)
-        drag->m_worldDrawFunc(&m_data);
-    for (std::size_t i = m_data.entities.size(); i-- > 0;) {
-        const host::Entity* entity = m_data.entities[i];
-        if (entity != nullptr && m_data.entityEnabled[i] != 0 && !IsBlockReference(entity))
-            DrawPlain(*context, *entity, false);
-    }
     drag->OptionDrag(nullptr, context);
     for (std::size_t i = m_data.entities.size(); i-- > 0;) {
         const auto* reference = host::Cast<host::BlockReference>(m_data.entities[i]);
