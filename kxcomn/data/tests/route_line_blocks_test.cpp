@@ -78,7 +78,10 @@ protected:
 
     void WriteSettings(const std::string& hideRange)
     {
-        const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "RouteLineBlocksTest";
+        // One folder per test: the tests run side by side in separate processes.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const fs::path folder =
+            fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
         fs::create_directories(folder);
         const fs::path file = folder / "settings.ini";
         std::ofstream(file) << "[ｵﾌﾟｼｮﾝ]\n" << hideRange << "\n";

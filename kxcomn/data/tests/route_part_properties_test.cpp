@@ -61,7 +61,10 @@ protected:
     // Settings with the route line weight 50 and, when given, the fine-line style.
     void UseSettings(const wchar_t* fineLines)
     {
-        const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "PartPropertiesTest";
+        // One folder per test: the tests run side by side in separate processes.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const fs::path folder =
+            fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
         fs::create_directories(folder);
         const fs::path ini = folder / "settings.ini";
         fs::remove(ini);
