@@ -1,6 +1,7 @@
 // Layer, colour and linetype of entities (their attributes too), layers on and off, and layer
 // look-up or creation in any drawing.
 #include "hostutil/entities.h"
+#include "hostutil/files.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -44,30 +45,7 @@ void ApplyToEntity(host::Entity& entity, const std::function<void(host::Entity&)
     }
 }
 
-// The layer's id in db, added with default properties when missing.
-host::Result<host::ObjectId> FindOrAddLayer(host::Database& db, std::wstring_view name)
-{
-    auto table = db.OpenForRead<host::LayerTable>(db.LayerTableId());
-    if (!table)
-        return table.status();
-    if (auto id = table->GetId(name))
-        return *id;
-    if (host::Status s = table.UpgradeToWrite(); s != host::Status::Ok)
-        return s;
-    return table->Add(std::make_unique<host::LayerRecord>(name));
-}
 
-// The linetype file beside the first support folder: the text of ACADPREFIX up to its first
-// semicolon (all of it when there is none), cut after its last backslash, plus
-// "Support\acad.lin".
-std::wstring LinetypeFileFor(std::wstring_view supportPath)
-{
-    std::wstring_view entry = supportPath.substr(0, supportPath.find(L';'));
-    const std::size_t slash = entry.rfind(L'\\');
-    std::wstring file(slash == std::wstring_view::npos ? std::wstring_view()
-                                                       : entry.substr(0, slash + 1));
-    return file + L"Support\\acad.lin";
-}
 
 }  // namespace
 
@@ -79,7 +57,7 @@ HOSTUTIL_API int ApiComn_SetLayer(host::Entity* entity, const wchar_t* layerName
         return 0;
     return host::Guarded(0, [&] {
         if (host::Database* db = DrawingOf(*entity))
-            (void)FindOrAddLayer(*db, layerName);
+            (void)host::FindOrAddLayer(*db, layerName);
         ApplyToEntity(*entity, [&](host::Entity& e) { (void)e.SetLayer(layerName); });
         return 0;
     });
@@ -107,7 +85,7 @@ HOSTUTIL_API int ApiComn_SetLineType(host::Entity* entity, const wchar_t* linety
         if (auto table = db->OpenForRead<host::LinetypeTable>(db->LinetypeTableId()))
             known = table->Has(linetypeName);
         if (!known) {
-            const std::wstring file = LinetypeFileFor(host::GetVarString(L"ACADPREFIX"));
+            const std::wstring file = hostutil::StandardLinetypeFile();
             if (host::Status s = db->LoadLinetypes(linetypeName, host::NormalizePath(file));
                 s != host::Status::Ok)
                 host::LogLine(L"linetype " + std::wstring(linetypeName) + L" not loaded from " +

@@ -5,6 +5,7 @@
 #include "host/base/profile.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
+#include "host/editor/sysvars.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,6 +31,16 @@ std::optional<std::wstring> ReadEnvText(std::wstring_view file, std::wstring_vie
     if (host::ReadProfileString(file, section, key, L"?", kProfileBufferChars) == L"?")
         return std::nullopt;
     return text;
+}
+
+std::wstring StandardLinetypeFile()
+{
+    const std::wstring prefix = host::GetVarString(L"ACADPREFIX");
+    const std::wstring_view entry = std::wstring_view(prefix).substr(0, prefix.find(L';'));
+    const std::size_t slash = entry.rfind(L'\\');
+    std::wstring file(slash == std::wstring_view::npos ? std::wstring_view()
+                                                       : entry.substr(0, slash + 1));
+    return file + L"Support\\acad.lin";
 }
 
 }  // namespace hostutil

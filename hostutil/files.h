@@ -47,4 +47,9 @@ HOSTUTIL_API std::optional<std::wstring> ReadEnvText(std::wstring_view file,
                                                      std::wstring_view section,
                                                      std::wstring_view key);
 
+// The linetype file beside the first support folder: the text of ACADPREFIX up to its first
+// semicolon (all of it when there is none), cut after its last backslash, plus
+// "Support\acad.lin".
+HOSTUTIL_API std::wstring StandardLinetypeFile();
+
 }  // namespace hostutil

@@ -4,6 +4,9 @@
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dxf_record.h"
+#include "host/db/symbol_table.h"
+
+#include <memory>
 
 namespace host {
 
@@ -154,6 +157,23 @@ Status LayerRecord::ReadDxfFields(const DxfRecord& record)
             m_lineWeight = static_cast<LineWeight>(*weight);
     }
     return Status::Ok;
+}
+
+Result<ObjectId> FindOrAddLayer(Database& db, std::wstring_view name, bool* created)
+{
+    if (created != nullptr)
+        *created = false;
+    auto table = db.OpenForRead<LayerTable>(db.LayerTableId());
+    if (!table)
+        return table.status();
+    if (auto id = table->GetId(name))
+        return *id;
+    if (Status s = table.UpgradeToWrite(); s != Status::Ok)
+        return s;
+    auto added = table->Add(std::make_unique<LayerRecord>(name));
+    if (added && created != nullptr)
+        *created = true;
+    return added;
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/db/color.h"
+#include "host/db/fwd.h"
 #include "host/db/symbol_table.h"
 #include "host/export.h"
 
@@ -54,5 +55,10 @@ private:
     LineWeight m_lineWeight = LineWeight::Default;
     bool m_plottable = true;
 };
+
+// The layer's id in db, adding it with default properties when the table lacks it; created
+// (may be null) tells which.
+HOST_API Result<ObjectId> FindOrAddLayer(Database& db, std::wstring_view name,
+                                         bool* created = nullptr);
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include "kxcomn/data/current_properties.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/files.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
 
@@ -48,36 +49,7 @@ void ForEachOpenDrawing(const std::function<void(host::Database&)>& change)
     }
 }
 
-// The layer's id, adding it with default properties when the table lacks it; created tells which.
-host::Result<host::ObjectId> FindOrAddLayer(host::Database& db, const std::wstring& name,
-                                            bool* created = nullptr)
-{
-    auto table = db.OpenForRead<host::LayerTable>(db.LayerTableId());
-    if (!table)
-        return table.status();
-    if (auto id = table->GetId(name)) {
-        if (created != nullptr)
-            *created = false;
-        return *id;
-    }
-    if (host::Status s = table.UpgradeToWrite(); s != host::Status::Ok)
-        return s;
-    auto added = table->Add(std::make_unique<host::LayerRecord>(name));
-    if (added && created != nullptr)
-        *created = true;
-    return added;
-}
 
-// The linetype file beside the first support folder (ACADPREFIX), as the host keeps it.
-std::wstring LinetypeFile()
-{
-    const std::wstring prefix = host::GetVarString(L"ACADPREFIX");
-    std::wstring_view entry = std::wstring_view(prefix).substr(0, prefix.find(L';'));
-    const std::size_t slash = entry.rfind(L'\\');
-    std::wstring file(slash == std::wstring_view::npos ? std::wstring_view()
-                                                       : entry.substr(0, slash + 1));
-    return file + L"Support\\acad.lin";
-}
 
 void SetCurrentLinetype(host::Database& db, const std::wstring& name)
 {
@@ -90,7 +62,7 @@ void SetCurrentLinetype(host::Database& db, const std::wstring& name)
     };
     auto id = lookUp();
     if (!id) {
-        const std::wstring file = LinetypeFile();
+        const std::wstring file = hostutil::StandardLinetypeFile();
         (void)db.LoadLinetypes(name, host::NormalizePath(file));
         id = lookUp();
     }
@@ -132,7 +104,7 @@ void KxComn_SetCurLayer(const wchar_t* layerName, int /*flag*/) noexcept
         return;
     host::Guarded(0, [&] {
         kxcomn::ForEachOpenDrawing([&](host::Database& db) {
-            if (auto id = kxcomn::FindOrAddLayer(db, layerName))
+            if (auto id = host::FindOrAddLayer(db, layerName))
                 (void)db.SetCurrentLayer(*id);
         });
         return 0;
@@ -197,7 +169,7 @@ int KxComn_createLayer(const wchar_t* layerName, host::ObjectId* id) noexcept
         if (db == nullptr)
             return -1;
         bool created = false;
-        auto layer = kxcomn::FindOrAddLayer(*db, layerName, &created);
+        auto layer = host::FindOrAddLayer(*db, layerName, &created);
         if (!layer)
             return -1;
         if (id != nullptr)

@@ -277,24 +277,12 @@ bool OverlapsAny(const host::ObjectIdList& ids, const Candidate& candidate)
     return false;
 }
 
-// The layer's id in db, added with default properties when missing.
-host::Result<host::ObjectId> LayerOf(host::Database& db, const std::wstring& name)
-{
-    auto table = db.OpenForRead<host::LayerTable>(db.LayerTableId());
-    if (!table)
-        return table.status();
-    if (auto id = table->GetId(name))
-        return *id;
-    if (host::Status s = table.UpgradeToWrite(); s != host::Status::Ok)
-        return s;
-    return table->Add(std::make_unique<host::LayerRecord>(name));
-}
 
 host::ObjectId Finish(std::unique_ptr<host::MLeader> leader, const st_mleaderinfo& info,
                       host::Database& db, ViewportTwist& twist)
 {
     twist.Restore();
-    if (auto layer = LayerOf(db, info.strLayer))
+    if (auto layer = host::FindOrAddLayer(db, info.strLayer))
         (void)leader->SetLayer(info.strLayer);
     auto space = db.OpenForWrite<host::BlockRecord>(db.CurrentSpaceId());
     if (!space)

@@ -34,16 +34,15 @@ std::wstring WithExtension(const std::wstring& path, const wchar_t* extension)
     return path.substr(0, dot + 1) + extension + path.substr(std::min(path.size(), dot + 4));
 }
 
-// Creates the layer in the working drawing when missing; true when it had to be created.
-bool CreateLayer(host::Database& db, const std::wstring& name, bool freezeNew)
+// Adds the layer to the drawing when missing, frozen when freezeNew says so.
+void CreateLayer(host::Database& db, const std::wstring& name, bool freezeNew)
 {
-    auto table = host::OpenForWrite<host::SymbolTable>(db.LayerTableId());
-    if (!table || table->Has(name))
-        return false;
-    auto layer = std::make_unique<host::LayerRecord>(name);
-    if (freezeNew)
-        layer->SetFrozen(true);
-    return static_cast<bool>(table->Add(std::move(layer)));
+    bool created = false;
+    auto layer = host::FindOrAddLayer(db, name, &created);
+    if (!layer || !created || !freezeNew)
+        return;
+    if (auto record = host::OpenForWrite<host::LayerRecord>(*layer))
+        (void)record->SetFrozen(true);
 }
 
 int MakeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* prefix,

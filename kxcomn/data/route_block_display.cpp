@@ -134,9 +134,7 @@ void EnsureLayerOutsideActiveDocument(const std::wstring& layer)
     host::Document* active = host::DocumentManager::Get().MdiActive();
     if (working == nullptr || (active != nullptr && &active->GetDatabase() == working))
         return;
-    auto table = working->OpenForWrite<host::LayerTable>(working->LayerTableId());
-    if (table && !table->Has(layer))
-        table->Add(std::make_unique<host::LayerRecord>(layer));
+    (void)host::FindOrAddLayer(*working, layer);
 }
 
 }  // namespace
