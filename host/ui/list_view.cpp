@@ -454,7 +454,7 @@ struct ListViewState {
             const RectPx box = ItemBox(w, i);
             if (report && box.top >= client.bottom)
                 break;
-            if (!Intersect(box, client).IsEmpty())
+            if (!IntersectionOf(box, client).IsEmpty())
                 PaintItem(w, canvas, i, box, (pre & custom_draw::kNotifyItemDraw) != 0);
         }
         if (Has(editing))

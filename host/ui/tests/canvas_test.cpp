@@ -170,7 +170,7 @@ TEST(CanvasClip, ExcludedBoxIsNotPartOfTheRecordedClip)
     const std::vector<RectPx>& clip = canvas.Recording().back().clip;
     int area = 0;
     for (const RectPx& box : clip) {
-        EXPECT_TRUE(Intersect(box, {40, 30, 60, 50}).IsEmpty());
+        EXPECT_TRUE(IntersectionOf(box, {40, 30, 60, 50}).IsEmpty());
         area += box.Width() * box.Height();
     }
     EXPECT_EQ(area, 100 * 80 - 20 * 20);
