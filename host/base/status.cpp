@@ -1,6 +1,8 @@
 // Status names and the host log.
 #include "host/base/result.h"
 
+#include "host/base/text.h"
+
 #include <cstdio>
 #include <string>
 
@@ -47,31 +49,6 @@ const wchar_t* StatusName(Status s) noexcept
 namespace {
 // The one piece of module-wide state here: where log lines go. Set by hostcad and tests.
 LogSink g_logSink = nullptr;
-
-std::string NarrowForLog(const std::wstring& text)
-{
-    // Plain UTF-8 encoding; kept local so the log works before anything else is set up.
-    std::string out;
-    for (wchar_t wc : text) {
-        auto c = static_cast<char32_t>(wc);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 }  // namespace
 
 void SetLogSink(LogSink sink)
@@ -85,7 +62,7 @@ void LogLine(const std::wstring& line)
         g_logSink(line);
         return;
     }
-    std::fprintf(stderr, "%s\n", NarrowForLog(line).c_str());
+    std::fprintf(stderr, "%s\n", ToUtf8(line).c_str());
 }
 
 int ReportFailure(const Error& e, int code)

@@ -157,7 +157,7 @@ struct ButtonState {
                 return 0;
             case msg::kPaint:
                 if (wParam != 0)
-                    Paint(w, *reinterpret_cast<Canvas*>(wParam));
+                    Paint(w, *PointerFromParam<Canvas>(wParam));
                 w.Validate();
                 return 0;
             default:

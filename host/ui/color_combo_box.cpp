@@ -106,7 +106,7 @@ bool ColorComboBox::OnReflected(Message& m, LResult& result)
 {
     if (m.id != msg::kDrawItem || m.lParam == 0)
         return ComboBox::OnReflected(m, result);
-    const auto& record = *reinterpret_cast<const DrawItemRecord*>(m.lParam);
+    const auto& record = *PointerFromParam<const DrawItemRecord>(m.lParam);
     if (record.control != Handle() || record.canvas == nullptr)
         return false;
     DrawRow(record);

@@ -132,7 +132,7 @@ struct ComboState {
         const int index = static_cast<int>(static_cast<LParam>(wParam));
         // Only the messages that carry a text may read lParam as one.
         const auto textArg = [lParam] {
-            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            const auto* text = PointerFromParam<const wchar_t>(lParam);
             return std::wstring(text ? text : L"");
         };
         switch (id) {
@@ -205,10 +205,10 @@ struct ComboState {
                 droppedWidth = index;
                 return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
             case msg::kComboExInsertItem:
-                return InsertEx(reinterpret_cast<const ComboExItem*>(lParam));
+                return InsertEx(PointerFromParam<const ComboExItem>(lParam));
             case msg::kComboExSetItem:
             case msg::kComboExGetItem: {
-                auto* item = reinterpret_cast<ComboExItem*>(lParam);
+                auto* item = PointerFromParam<ComboExItem>(lParam);
                 if (item == nullptr || !list.Has(item->index))
                     return 0;
                 auto& held = list.items[static_cast<std::size_t>(item->index)];
@@ -224,7 +224,7 @@ struct ComboState {
                 return 1;
             }
             case msg::kUserSelect: {
-                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                const auto* value = PointerFromParam<const UserValue>(lParam);
                 const int pick = value ? detail::PickIndex(list, *value) : -1;
                 if (pick < 0 || !w.IsEnabled())
                     return 0;
@@ -233,7 +233,7 @@ struct ComboState {
                 return 1;
             }
             case msg::kUserSetValue: {
-                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                const auto* value = PointerFromParam<const UserValue>(lParam);
                 if (value == nullptr || !w.IsEnabled())
                     return 0;
                 if (!Editable(w))  // a drop list only picks
@@ -364,14 +364,14 @@ int ComboBoxEx::InsertItem(const ComboExItem& item)
     if (!Handle().Exists())
         return static_cast<int>(kControlError);
     return static_cast<int>(
-        Send(Handle(), msg::kComboExInsertItem, 0, reinterpret_cast<LParam>(&item)));
+        Send(Handle(), msg::kComboExInsertItem, 0, LParamFromPointer(&item)));
 }
 
 std::optional<ComboExItem> ComboBoxEx::Item(int index) const
 {
     ComboExItem item;
     item.index = index;
-    if (Send(Handle(), msg::kComboExGetItem, 0, reinterpret_cast<LParam>(&item)) != 1)
+    if (Send(Handle(), msg::kComboExGetItem, 0, LParamFromPointer(&item)) != 1)
         return std::nullopt;
     return item;
 }

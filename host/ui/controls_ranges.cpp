@@ -139,9 +139,9 @@ struct RangeState {
         const int wInt = static_cast<int>(static_cast<LParam>(wParam));
         const int lInt = static_cast<int>(lParam);
         const auto outRange = [&] {
-            if (auto* lo = reinterpret_cast<int*>(wParam))
+            if (auto* lo = PointerFromParam<int>(wParam))
                 *lo = range.min;
-            if (auto* hi = reinterpret_cast<int*>(lParam))
+            if (auto* hi = PointerFromParam<int>(lParam))
                 *hi = range.max;
             return 0;
         };
@@ -152,7 +152,7 @@ struct RangeState {
             return 0;
         }
         if (id == msg::kUserSetValue || id == msg::kUserSelect) {
-            const auto* value = reinterpret_cast<const UserValue*>(lParam);
+            const auto* value = PointerFromParam<const UserValue>(lParam);
             const int* number = value ? std::get_if<int>(value) : nullptr;
             if (number == nullptr || Kind == RangeKind::Progress || !w.IsEnabled() ||
                 Clamp(*number) != *number)
@@ -291,8 +291,8 @@ ScrollBar::~ScrollBar() = default;
 RangeInt ScrollBar::Range() const
 {
     RangeInt r{0, 0};
-    Send(Handle(), msg::kScrollBarGetRange, reinterpret_cast<WParam>(IntOut(r.min)),
-         reinterpret_cast<LParam>(IntOut(r.max)));
+    Send(Handle(), msg::kScrollBarGetRange, WParamFromPointer(IntOut(r.min)),
+         LParamFromPointer(IntOut(r.max)));
     return r;
 }
 
@@ -326,8 +326,8 @@ SpinButton::~SpinButton() = default;
 RangeInt SpinButton::Range() const
 {
     RangeInt r{0, 0};
-    Send(Handle(), msg::kSpinGetRange32, reinterpret_cast<WParam>(IntOut(r.min)),
-         reinterpret_cast<LParam>(IntOut(r.max)));
+    Send(Handle(), msg::kSpinGetRange32, WParamFromPointer(IntOut(r.min)),
+         LParamFromPointer(IntOut(r.max)));
     return r;
 }
 

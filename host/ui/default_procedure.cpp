@@ -11,7 +11,7 @@ namespace {
 
 LResult CopyTextOut(const std::wstring& text, WParam bufferSize, LParam buffer)
 {
-    auto* out = reinterpret_cast<wchar_t*>(buffer);
+    auto* out = PointerFromParam<wchar_t>(buffer);
     if (out == nullptr || bufferSize == 0)
         return 0;
     const std::size_t count = std::min<std::size_t>(text.size(), bufferSize - 1);
@@ -35,7 +35,7 @@ LResult DefaultProcedure(WindowHandle window, MessageId id, WParam wParam, LPara
         return 0;
     switch (id) {
     case msg::kSetText: {
-        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        const auto* text = PointerFromParam<const wchar_t>(lParam);
         record->text = text == nullptr ? std::wstring() : std::wstring(text);
         return 1;
     }

@@ -337,7 +337,7 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
     LResult done = 0;
     switch (action.verb) {
         case UiVerb::Set:
-            done = Send(control, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&value));
+            done = Send(control, msg::kUserSetValue, 0, LParamFromPointer(&value));
             break;
         case UiVerb::Click:
             done = Send(control, msg::kUserClick);
@@ -348,7 +348,7 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
             break;
         }
         case UiVerb::Select:
-            done = Send(control, msg::kUserSelect, 0, reinterpret_cast<LParam>(&value));
+            done = Send(control, msg::kUserSelect, 0, LParamFromPointer(&value));
             break;
         case UiVerb::Close:
             break;

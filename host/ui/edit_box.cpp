@@ -61,7 +61,7 @@ struct EditState {
     {
         switch (id) {
             case msg::kSetText: {
-                const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+                const auto* text = PointerFromParam<const wchar_t>(lParam);
                 std::wstring value = text ? text : L"";
                 if (static_cast<int>(value.size()) > limit)
                     value.resize(static_cast<std::size_t>(limit));
@@ -71,9 +71,9 @@ struct EditState {
                 return 1;
             }
             case msg::kEditGetSel: {
-                if (auto* start = reinterpret_cast<int*>(wParam))
+                if (auto* start = PointerFromParam<int>(wParam))
                     *start = sel.start;
-                if (auto* end = reinterpret_cast<int*>(lParam))
+                if (auto* end = PointerFromParam<int>(lParam))
                     *end = sel.end;
                 return MakeLParam(sel.start, sel.end);
             }
@@ -93,7 +93,7 @@ struct EditState {
             case msg::kEditReplaceSel:
                 if ((w.Style() & style::kEditReadOnly) != 0)
                     return 0;
-                Replace(w, lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
+                Replace(w, lParam ? PointerFromParam<const wchar_t>(lParam) : L"");
                 return 0;
             case msg::kEditLimitText:
                 limit = wParam == 0 ? kDefaultLimit : static_cast<int>(wParam);
@@ -108,7 +108,7 @@ struct EditState {
                 return 1 + std::count(text.begin(), text.end(), L'\n');
             }
             case msg::kUserSetValue: {
-                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                const auto* value = PointerFromParam<const UserValue>(lParam);
                 if (value == nullptr || (w.Style() & style::kEditReadOnly) != 0 || !w.IsEnabled())
                     return 0;
                 const std::wstring text = detail::UserValueText(*value);
@@ -139,8 +139,8 @@ EditBox::~EditBox() = default;
 TextSelection EditBox::Selection() const
 {
     TextSelection sel;
-    Send(Handle(), msg::kEditGetSel, reinterpret_cast<WParam>(&sel.start),
-         reinterpret_cast<LParam>(&sel.end));
+    Send(Handle(), msg::kEditGetSel, WParamFromPointer(&sel.start),
+         LParamFromPointer(&sel.end));
     return sel;
 }
 
@@ -152,7 +152,7 @@ void EditBox::SetSel(int start, int end)
 void EditBox::ReplaceSel(std::wstring_view text)
 {
     const std::wstring copy(text);
-    Send(Handle(), msg::kEditReplaceSel, 0, reinterpret_cast<LParam>(copy.c_str()));
+    Send(Handle(), msg::kEditReplaceSel, 0, LParamFromPointer(copy.c_str()));
 }
 
 void EditBox::LimitText(int maxChars)

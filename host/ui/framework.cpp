@@ -21,7 +21,7 @@ WindowHandle ReflectionSource(MessageId id, LParam lParam)
     if (id == msg::kCommand)
         return WindowHandle::FromValue(static_cast<std::uintptr_t>(lParam));
     if (id == msg::kNotify)
-        return reinterpret_cast<const NotifyHeader*>(lParam)->from;
+        return PointerFromParam<const NotifyHeader>(lParam)->from;
     return {};
 }
 

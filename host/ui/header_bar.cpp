@@ -130,7 +130,7 @@ struct HeaderBarState {
             case msg::kHeaderGetItemCount:
                 return static_cast<LResult>(items.size());
             case msg::kHeaderInsertItem: {
-                const auto* item = reinterpret_cast<const HeaderItem*>(lParam);
+                const auto* item = PointerFromParam<const HeaderItem>(lParam);
                 if (item == nullptr)
                     return kControlError;
                 const int count = static_cast<int>(items.size());
@@ -146,14 +146,14 @@ struct HeaderBarState {
                 w.Invalidate();
                 return 1;
             case msg::kHeaderGetItem: {
-                auto* item = reinterpret_cast<HeaderItem*>(lParam);
+                auto* item = PointerFromParam<HeaderItem>(lParam);
                 if (item == nullptr || !Has(index))
                     return 0;
                 *item = items[static_cast<std::size_t>(index)];
                 return 1;
             }
             case msg::kHeaderSetItem: {
-                const auto* item = reinterpret_cast<const HeaderItem*>(lParam);
+                const auto* item = PointerFromParam<const HeaderItem>(lParam);
                 if (item == nullptr || !Has(index))
                     return 0;
                 items[static_cast<std::size_t>(index)] = *item;
@@ -161,7 +161,7 @@ struct HeaderBarState {
                 return 1;
             }
             case msg::kHeaderGetItemRect: {
-                auto* rect = reinterpret_cast<RectPx*>(lParam);
+                auto* rect = PointerFromParam<RectPx>(lParam);
                 if (rect == nullptr || !Has(index))
                     return 0;
                 *rect = ItemRect(w, index);
@@ -210,7 +210,7 @@ int HeaderBar::InsertItem(int index, const HeaderItem& item)
     if (!Handle().Exists())
         return static_cast<int>(kControlError);
     return static_cast<int>(
-        Send(Handle(), msg::kHeaderInsertItem, IndexParam(index), reinterpret_cast<LParam>(&item)));
+        Send(Handle(), msg::kHeaderInsertItem, IndexParam(index), LParamFromPointer(&item)));
 }
 
 bool HeaderBar::DeleteItem(int index)
@@ -221,13 +221,13 @@ bool HeaderBar::DeleteItem(int index)
 bool HeaderBar::SetItem(int index, const HeaderItem& item)
 {
     return Send(Handle(), msg::kHeaderSetItem, IndexParam(index),
-                reinterpret_cast<LParam>(&item)) != 0;
+                LParamFromPointer(&item)) != 0;
 }
 
 std::optional<HeaderItem> HeaderBar::Item(int index) const
 {
     HeaderItem item;
-    if (Send(Handle(), msg::kHeaderGetItem, IndexParam(index), reinterpret_cast<LParam>(&item)) ==
+    if (Send(Handle(), msg::kHeaderGetItem, IndexParam(index), LParamFromPointer(&item)) ==
         0)
         return std::nullopt;
     return item;
@@ -242,7 +242,7 @@ std::optional<RectPx> HeaderBar::ItemRect(int index) const
 {
     RectPx rect;
     if (Send(Handle(), msg::kHeaderGetItemRect, IndexParam(index),
-             reinterpret_cast<LParam>(&rect)) == 0)
+             LParamFromPointer(&rect)) == 0)
         return std::nullopt;
     return rect;
 }

@@ -67,7 +67,7 @@ struct ListBoxState {
         const int index = static_cast<int>(static_cast<LParam>(wParam));
         // Only the messages that carry a text may read lParam as one.
         const auto textArg = [lParam] {
-            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            const auto* text = PointerFromParam<const wchar_t>(lParam);
             return std::wstring(text ? text : L"");
         };
         switch (id) {
@@ -128,7 +128,7 @@ struct ListBoxState {
                 return std::count_if(list.items.begin(), list.items.end(),
                                      [](const detail::StringItem& i) { return i.selected; });
             case msg::kListBoxGetSelItems: {
-                auto* out = reinterpret_cast<int*>(lParam);
+                auto* out = PointerFromParam<int>(lParam);
                 int count = 0;
                 for (int i = 0; i < list.Count() && count < index && out; ++i) {
                     if (list.items[static_cast<std::size_t>(i)].selected)
@@ -151,7 +151,7 @@ struct ListBoxState {
             case msg::kListBoxSetItemData:
                 return list.SetData(index, lParam);
             case msg::kUserSelect: {
-                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                const auto* value = PointerFromParam<const UserValue>(lParam);
                 const int pick = value ? detail::PickIndex(list, *value) : -1;
                 if (pick < 0 || !w.IsEnabled())
                     return 0;
@@ -243,7 +243,7 @@ std::vector<int> ListBox::SelectedItems() const
 {
     std::vector<int> items(static_cast<std::size_t>(std::max(0, Count())));
     const auto n = Send(Handle(), msg::kListBoxGetSelItems, items.size(),
-                        reinterpret_cast<LParam>(items.data()));
+                        LParamFromPointer(items.data()));
     items.resize(static_cast<std::size_t>(std::max<LResult>(0, n)));
     return items;
 }

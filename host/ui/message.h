@@ -57,6 +57,25 @@ constexpr PointPx PointFromLParam(LParam v)
     return {static_cast<std::int16_t>(LowWord(v)), static_cast<std::int16_t>(HighWord(v))};
 }
 
+// A pointer carried in a message parameter: the sender packs it with LParamFromPointer or
+// WParamFromPointer, the receiver reads it back with PointerFromParam<T>, naming the type it
+// expects (const T for read-only records). Null travels as 0.
+template <class T>
+LParam LParamFromPointer(T* pointer)
+{
+    return reinterpret_cast<LParam>(pointer);
+}
+template <class T>
+WParam WParamFromPointer(T* pointer)
+{
+    return reinterpret_cast<WParam>(pointer);
+}
+template <class T>
+T* PointerFromParam(std::integral auto param)
+{
+    return reinterpret_cast<T*>(param);
+}
+
 // Calls the window's procedure and returns its answer; 0 for a null or dead window.
 HOST_API LResult Send(WindowHandle window, MessageId id, WParam wParam = 0, LParam lParam = 0);
 // Queues the message for the pump. False for a dead window. A null window queues a message for

@@ -51,7 +51,7 @@ PaintScope::PaintScope(WindowHandle window, WParam paintWParam) : m_window(windo
     m_invalid = window.NeedsPaint() ? IntersectionOf(window.InvalidRect(), client) : RectPx{};
     if (m_invalid.IsEmpty())
         m_invalid = client;
-    m_canvas = reinterpret_cast<Canvas*>(paintWParam);
+    m_canvas = PointerFromParam<Canvas>(paintWParam);
     if (m_canvas != nullptr) {
         m_invalid = client;  // a render wants everything
         m_stateLevel = m_canvas->PushState();

@@ -47,7 +47,7 @@ struct TabState {
             case msg::kTabGetItemCount:
                 return static_cast<LResult>(tabs.size());
             case msg::kTabInsertItem: {
-                const auto* item = reinterpret_cast<const TabItem*>(lParam);
+                const auto* item = PointerFromParam<const TabItem>(lParam);
                 if (item == nullptr || index < 0)
                     return -1;
                 const int at = std::min(index, static_cast<int>(tabs.size()));
@@ -83,7 +83,7 @@ struct TabState {
                 return std::exchange(current, index);
             case msg::kTabGetItem:
             case msg::kTabSetItem: {
-                auto* item = reinterpret_cast<TabItem*>(lParam);
+                auto* item = PointerFromParam<TabItem>(lParam);
                 if (item == nullptr || !Has(index))
                     return 0;
                 if (id == msg::kTabGetItem)
@@ -93,7 +93,7 @@ struct TabState {
                 return 1;
             }
             case msg::kUserSelect: {
-                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                const auto* value = PointerFromParam<const UserValue>(lParam);
                 if (value == nullptr || !w.IsEnabled())
                     return 0;
                 int pick = -1;
@@ -147,7 +147,7 @@ int TabStrip::InsertItem(int index, std::wstring_view text, int image, LParam da
         return -1;
     return static_cast<int>(Send(Handle(), msg::kTabInsertItem,
                                  static_cast<WParam>(static_cast<LParam>(index)),
-                                 reinterpret_cast<LParam>(&item)));
+                                 LParamFromPointer(&item)));
 }
 
 bool TabStrip::DeleteItem(int index)
@@ -170,7 +170,7 @@ std::optional<TabItem> TabStrip::Item(int index) const
 {
     TabItem item;
     if (Send(Handle(), msg::kTabGetItem, static_cast<WParam>(static_cast<LParam>(index)),
-             reinterpret_cast<LParam>(&item)) == 0)
+             LParamFromPointer(&item)) == 0)
         return std::nullopt;
     return item;
 }

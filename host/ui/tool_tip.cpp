@@ -131,7 +131,7 @@ struct ToolTipState {
 
     std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
     {
-        const auto* tool = reinterpret_cast<const ToolInfo*>(lParam);
+        const auto* tool = PointerFromParam<const ToolInfo>(lParam);
         switch (id) {
             case msg::kToolTipActivate:
                 active = wParam != 0;
@@ -156,7 +156,7 @@ struct ToolTipState {
             case msg::kToolTipGetDelayTime:
                 return Delay(static_cast<int>(wParam));
             case msg::kToolTipRelayEvent:
-                Relay(w, reinterpret_cast<const Message*>(lParam));
+                Relay(w, PointerFromParam<const Message>(lParam));
                 return 0;
             case msg::kToolTipGetToolCount:
                 return static_cast<LResult>(tools.size());
@@ -221,21 +221,21 @@ struct ToolTipState {
             case msg::kToolTipGetMaxTipWidth:
                 return maxWidth;
             case msg::kToolTipSetMargin:
-                if (const auto* m = reinterpret_cast<const RectPx*>(lParam))
+                if (const auto* m = PointerFromParam<const RectPx>(lParam))
                     margin = *m;
                 return 0;
             case msg::kToolTipGetMargin:
-                if (auto* m = reinterpret_cast<RectPx*>(lParam))
+                if (auto* m = PointerFromParam<RectPx>(lParam))
                     *m = margin;
                 return 0;
             case msg::kSetFont:
-                if (const auto* spec = reinterpret_cast<const FontSpec*>(wParam))
+                if (const auto* spec = PointerFromParam<const FontSpec>(wParam))
                     font = *spec;
                 else
                     font.reset();
                 return 0;
             case msg::kGetFont:
-                if (auto* spec = reinterpret_cast<FontSpec*>(lParam); spec != nullptr && font)
+                if (auto* spec = PointerFromParam<FontSpec>(lParam); spec != nullptr && font)
                     *spec = *font;
                 return font ? 1 : 0;
             case msg::kToolTipPop:
@@ -283,19 +283,19 @@ bool ToolTip::Create(WindowHandle owner)
 
 bool ToolTip::AddTool(const ToolInfo& tool)
 {
-    return Send(Handle(), msg::kToolTipAddTool, 0, reinterpret_cast<LParam>(&tool)) != 0;
+    return Send(Handle(), msg::kToolTipAddTool, 0, LParamFromPointer(&tool)) != 0;
 }
 
 void ToolTip::DeleteTool(WindowHandle window, std::uintptr_t id)
 {
     const ToolInfo tool{0, window, id};
-    Send(Handle(), msg::kToolTipDelTool, 0, reinterpret_cast<LParam>(&tool));
+    Send(Handle(), msg::kToolTipDelTool, 0, LParamFromPointer(&tool));
 }
 
 void ToolTip::UpdateTipText(WindowHandle window, std::uintptr_t id, std::wstring_view text)
 {
     const ToolInfo tool{0, window, id, {}, std::wstring(text)};
-    Send(Handle(), msg::kToolTipUpdateTipText, 0, reinterpret_cast<LParam>(&tool));
+    Send(Handle(), msg::kToolTipUpdateTipText, 0, LParamFromPointer(&tool));
 }
 
 int ToolTip::ToolCount() const
@@ -311,7 +311,7 @@ void ToolTip::Activate(bool active)
 void ToolTip::TrackActivate(bool show, WindowHandle window, std::uintptr_t id)
 {
     const ToolInfo tool{0, window, id};
-    Send(Handle(), msg::kToolTipTrackActivate, show ? 1 : 0, reinterpret_cast<LParam>(&tool));
+    Send(Handle(), msg::kToolTipTrackActivate, show ? 1 : 0, LParamFromPointer(&tool));
 }
 
 void ToolTip::TrackPosition(PointPx screen)
@@ -321,7 +321,7 @@ void ToolTip::TrackPosition(PointPx screen)
 
 void ToolTip::RelayEvent(const Message& m)
 {
-    Send(Handle(), msg::kToolTipRelayEvent, 0, reinterpret_cast<LParam>(&m));
+    Send(Handle(), msg::kToolTipRelayEvent, 0, LParamFromPointer(&m));
 }
 
 void ToolTip::Pop()
@@ -342,13 +342,13 @@ int ToolTip::SetMaxTipWidth(int widthPx)
 RectPx ToolTip::Margin() const
 {
     RectPx margin{};
-    Send(Handle(), msg::kToolTipGetMargin, 0, reinterpret_cast<LParam>(&margin));
+    Send(Handle(), msg::kToolTipGetMargin, 0, LParamFromPointer(&margin));
     return margin;
 }
 
 void ToolTip::SetMargin(const RectPx& margin)
 {
-    Send(Handle(), msg::kToolTipSetMargin, 0, reinterpret_cast<LParam>(&margin));
+    Send(Handle(), msg::kToolTipSetMargin, 0, LParamFromPointer(&margin));
 }
 
 int ToolTip::DelayTime(int kind) const
@@ -385,13 +385,13 @@ void ToolTip::SetBackColor(Rgb color)
 
 void ToolTip::SetFont(const FontSpec* font)
 {
-    Send(Handle(), msg::kSetFont, reinterpret_cast<WParam>(font));
+    Send(Handle(), msg::kSetFont, WParamFromPointer(font));
 }
 
 std::optional<FontSpec> ToolTip::GetFont() const
 {
     FontSpec font;
-    if (Send(Handle(), msg::kGetFont, 0, reinterpret_cast<LParam>(&font)) == 0)
+    if (Send(Handle(), msg::kGetFont, 0, LParamFromPointer(&font)) == 0)
         return std::nullopt;
     return font;
 }

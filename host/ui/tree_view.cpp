@@ -318,7 +318,7 @@ struct TreeState {
         switch (id) {
             case msg::kTreeInsertItem:
                 return static_cast<LResult>(
-                    Insert(w, reinterpret_cast<const TreeViewInsert*>(lParam)));
+                    Insert(w, PointerFromParam<const TreeViewInsert>(lParam)));
             case msg::kTreeDeleteItem:
                 if (Find(item) == nullptr)
                     return 0;
@@ -327,7 +327,7 @@ struct TreeState {
             case msg::kTreeExpand:
                 return Expand(w, item, static_cast<unsigned>(wParam)) ? 1 : 0;
             case msg::kTreeGetItemRect: {
-                auto* rect = reinterpret_cast<RectPx*>(lParam);
+                auto* rect = PointerFromParam<RectPx>(lParam);
                 if (rect == nullptr)
                     return 0;
                 const TreeItem asked = ItemFromRect(*rect);
@@ -344,7 +344,7 @@ struct TreeState {
             case msg::kTreeSelectItem:
                 return Select(w, item) ? 1 : 0;
             case msg::kTreeHitTest: {
-                auto* hit = reinterpret_cast<TreeViewHitTest*>(lParam);
+                auto* hit = PointerFromParam<TreeViewHitTest>(lParam);
                 if (hit == nullptr)
                     return 0;
                 hit->item = 0;
@@ -381,7 +381,7 @@ struct TreeState {
             }
             case msg::kTreeGetItem:
             case msg::kTreeSetItem: {
-                auto* data = reinterpret_cast<TreeViewItem*>(lParam);
+                auto* data = PointerFromParam<TreeViewItem>(lParam);
                 if (data == nullptr || !IsItem(data->item))
                     return 0;
                 if (id == msg::kTreeGetItem) {
@@ -413,7 +413,7 @@ struct TreeState {
                                          [&](const std::wstring* text) { EndEdit(w, text); });
             case msg::kUserSelect: {
                 // A user picks a visible row by its index or its text.
-                const auto* value = reinterpret_cast<const UserValue*>(lParam);
+                const auto* value = PointerFromParam<const UserValue>(lParam);
                 if (value == nullptr || !w.IsEnabled())
                     return 0;
                 const auto rows = VisibleRows();
@@ -466,7 +466,7 @@ TreeItem TreeView::InsertItem(std::wstring_view text, TreeItem parent, TreeItem 
     insert.item.selectedImage = selectedImage;
     insert.item.param = data;
     return static_cast<TreeItem>(
-        Send(Handle(), msg::kTreeInsertItem, 0, reinterpret_cast<LParam>(&insert)));
+        Send(Handle(), msg::kTreeInsertItem, 0, LParamFromPointer(&insert)));
 }
 
 bool TreeView::DeleteItem(TreeItem item)
@@ -483,7 +483,7 @@ std::optional<TreeViewItem> TreeView::Item(TreeItem item) const
 {
     TreeViewItem data;
     data.item = item;
-    if (Send(Handle(), msg::kTreeGetItem, 0, reinterpret_cast<LParam>(&data)) == 0)
+    if (Send(Handle(), msg::kTreeGetItem, 0, LParamFromPointer(&data)) == 0)
         return std::nullopt;
     return data;
 }
@@ -500,7 +500,7 @@ bool TreeView::SetItemText(TreeItem item, std::wstring_view text)
     if (!data)
         return false;
     data->text = text;
-    return Send(Handle(), msg::kTreeSetItem, 0, reinterpret_cast<LParam>(&*data)) != 0;
+    return Send(Handle(), msg::kTreeSetItem, 0, LParamFromPointer(&*data)) != 0;
 }
 
 LParam TreeView::ItemData(TreeItem item) const
@@ -515,7 +515,7 @@ bool TreeView::SetItemData(TreeItem item, LParam value)
     if (!data)
         return false;
     data->param = value;
-    return Send(Handle(), msg::kTreeSetItem, 0, reinterpret_cast<LParam>(&*data)) != 0;
+    return Send(Handle(), msg::kTreeSetItem, 0, LParamFromPointer(&*data)) != 0;
 }
 
 TreeItem TreeView::Root() const
@@ -593,7 +593,7 @@ TreeItem TreeView::HitTest(PointPx client) const
     TreeViewHitTest hit;
     hit.point = client;
     return static_cast<TreeItem>(
-        Send(Handle(), msg::kTreeHitTest, 0, reinterpret_cast<LParam>(&hit)));
+        Send(Handle(), msg::kTreeHitTest, 0, LParamFromPointer(&hit)));
 }
 
 std::optional<RectPx> TreeView::ItemRect(TreeItem item, bool textOnly) const
@@ -601,7 +601,7 @@ std::optional<RectPx> TreeView::ItemRect(TreeItem item, bool textOnly) const
     RectPx rect{};
     rect.left = static_cast<int>(static_cast<std::uint32_t>(item & 0xFFFFFFFFu));
     rect.top = static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(item) >> 32));
-    if (Send(Handle(), msg::kTreeGetItemRect, textOnly ? 1 : 0, reinterpret_cast<LParam>(&rect)) ==
+    if (Send(Handle(), msg::kTreeGetItemRect, textOnly ? 1 : 0, LParamFromPointer(&rect)) ==
         0)
         return std::nullopt;
     return rect;

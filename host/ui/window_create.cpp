@@ -52,7 +52,7 @@ WindowHandle NewWindow(const WindowSpec& spec)
     if (pendingObject != nullptr)
         detail::WindowBinding::BindPending(pendingObject, window);
 
-    if (Send(window, msg::kCreate, 0, reinterpret_cast<LParam>(&created)) == -1) {
+    if (Send(window, msg::kCreate, 0, LParamFromPointer(&created)) == -1) {
         window.Destroy();
         return {};
     }

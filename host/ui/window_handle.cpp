@@ -87,7 +87,7 @@ std::wstring WindowHandle::Text() const
         return {};
     std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
     const LResult copied =
-        Send(*this, msg::kGetText, buffer.size(), reinterpret_cast<LParam>(buffer.data()));
+        Send(*this, msg::kGetText, buffer.size(), LParamFromPointer(buffer.data()));
     buffer.resize(static_cast<std::size_t>(std::clamp<LResult>(copied, 0, length)));
     return buffer;
 }
@@ -97,7 +97,7 @@ bool WindowHandle::SetText(std::wstring_view text) const
     if (!Exists())
         return false;
     const std::wstring terminated(text);
-    return Send(*this, msg::kSetText, 0, reinterpret_cast<LParam>(terminated.c_str())) != 0;
+    return Send(*this, msg::kSetText, 0, LParamFromPointer(terminated.c_str())) != 0;
 }
 
 int WindowHandle::Id() const

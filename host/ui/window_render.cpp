@@ -33,11 +33,11 @@ Canvas RenderTree(WindowHandle window)
     const RectPx outer = window.ScreenRect();
     Canvas whole(outer.Width(), outer.Height(), classic_color::kFace);
     DrawWindowFrame(window, whole);
-    Send(window, msg::kNcPaint, reinterpret_cast<WParam>(&whole));
+    Send(window, msg::kNcPaint, WParamFromPointer(&whole));
 
     const RectPx client = window.ClientRect();
     Canvas inside(client.Width(), client.Height(), classic_color::kFace);
-    Send(window, msg::kPaint, reinterpret_cast<WParam>(&inside));
+    Send(window, msg::kPaint, WParamFromPointer(&inside));
     const auto children = window.Children();  // topmost first
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((it->Style() & style::kVisible) == 0)

@@ -65,7 +65,7 @@ TEST_F(BuiltinClassesTest, ControlsAnswerTheirMessagesWithoutAStartUpCall)
 
     const WindowHandle combo = Make(kComboBoxClass, 11, style::kComboDropList);
     const std::wstring item = L"first";
-    EXPECT_EQ(Send(combo, msg::kComboAddString, 0, reinterpret_cast<LParam>(item.c_str())), 0);
+    EXPECT_EQ(Send(combo, msg::kComboAddString, 0, LParamFromPointer(item.c_str())), 0);
     EXPECT_EQ(Send(combo, msg::kComboGetCount), 1);
 }
 

@@ -74,7 +74,7 @@ TEST_F(ColorComboBoxTest, UserPickByNameNotifiesTheParent)
     ColorComboBox combo;
     ASSERT_TRUE(combo.Create(m_parent, 21, {10, 10, 160, 200}));
     const UserValue pick = std::wstring(L"Magenta");
-    EXPECT_EQ(Send(combo.Handle(), msg::kUserSelect, 0, reinterpret_cast<LParam>(&pick)), 1);
+    EXPECT_EQ(Send(combo.Handle(), msg::kUserSelect, 0, LParamFromPointer(&pick)), 1);
     EXPECT_EQ(combo.SelectedColorIndex(), 6);
     EXPECT_EQ(Commands(), (std::vector<CommandSeen>{{21, notify::kComboSelChange}}));
 }
@@ -96,7 +96,7 @@ TEST_F(ColorComboBoxTest, DrawsSwatchesItselfInTheFieldAndTheDroppedList)
         ASSERT_TRUE(combo.SelectColorIndex(c.colorIndex));
         const RectPx client = combo.Handle().ClientRect();
         Canvas canvas(client.Width(), client.Height());
-        Send(combo.Handle(), msg::kPaint, reinterpret_cast<WParam>(&canvas));
+        Send(combo.Handle(), msg::kPaint, WParamFromPointer(&canvas));
         const Bitmap picture = canvas.RenderToBitmap();
         EXPECT_EQ(picture.ColorAt(10, 10), c.inside);
         EXPECT_EQ(picture.ColorAt(4, 10), kBlack) << "the swatch's frame";
@@ -107,7 +107,7 @@ TEST_F(ColorComboBoxTest, DrawsSwatchesItselfInTheFieldAndTheDroppedList)
     combo.ShowDropDown(true);
     const RectPx client = combo.Handle().ClientRect();
     Canvas canvas(client.Width(), client.Height());
-    Send(combo.Handle(), msg::kPaint, reinterpret_cast<WParam>(&canvas));
+    Send(combo.Handle(), msg::kPaint, WParamFromPointer(&canvas));
     const Bitmap picture = canvas.RenderToBitmap();
     EXPECT_EQ(picture.ColorAt(10, 24 + 2 * 16 + 8), AciToRgb(1));
     EXPECT_EQ(picture.ColorAt(10, 24 + 3 * 16 + 8), AciToRgb(2));

@@ -71,17 +71,17 @@ TEST_F(ComboBoxTest, UserSelectionNotifiesSelChangeAndTypingNotifiesEditChange)
     const WindowHandle list = Make(kComboBoxClass, 11, style::kComboDropList);
     const WindowHandle edit = Make(kComboBoxClass, 12, style::kComboDropDown);
     for (WindowHandle w : {list, edit}) {
-        Send(w, msg::kComboAddString, 0, reinterpret_cast<LParam>(L"one"));
-        Send(w, msg::kComboAddString, 0, reinterpret_cast<LParam>(L"two"));
+        Send(w, msg::kComboAddString, 0, LParamFromPointer(L"one"));
+        Send(w, msg::kComboAddString, 0, LParamFromPointer(L"two"));
     }
     UserValue byText = std::wstring(L"TWO");
-    EXPECT_EQ(Send(list, msg::kUserSelect, 0, reinterpret_cast<LParam>(&byText)), 1);
+    EXPECT_EQ(Send(list, msg::kUserSelect, 0, LParamFromPointer(&byText)), 1);
     EXPECT_EQ(Send(list, msg::kComboGetCurSel), 1);
     UserValue missing = std::wstring(L"three");
-    EXPECT_EQ(Send(list, msg::kUserSelect, 0, reinterpret_cast<LParam>(&missing)), 0);
-    EXPECT_EQ(Send(list, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&missing)),
+    EXPECT_EQ(Send(list, msg::kUserSelect, 0, LParamFromPointer(&missing)), 0);
+    EXPECT_EQ(Send(list, msg::kUserSetValue, 0, LParamFromPointer(&missing)),
               0);  // drop list
-    EXPECT_EQ(Send(edit, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&missing)), 1);
+    EXPECT_EQ(Send(edit, msg::kUserSetValue, 0, LParamFromPointer(&missing)), 1);
     EXPECT_EQ(edit.Text(), L"three");
     EXPECT_EQ(Send(edit, msg::kComboGetCurSel), -1);
     EXPECT_EQ(Commands(), (std::vector<CommandSeen>{{11, notify::kComboSelChange},

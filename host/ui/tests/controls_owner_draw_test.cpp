@@ -17,7 +17,7 @@ std::vector<DrawItemRecord>& DrawRequests()
 LResult OwnerProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {
     if (id == msg::kDrawItem) {
-        const auto* record = reinterpret_cast<const DrawItemRecord*>(lParam);
+        const auto* record = PointerFromParam<const DrawItemRecord>(lParam);
         DrawRequests().push_back(*record);
         record->canvas->FillSolid(record->rect, Rgb{255, 0, 0});
         return 1;
@@ -51,14 +51,14 @@ TEST_F(OwnerDrawTest, OwnerDrawnButtonsAndListRowsAreDrawnByTheParent)
                    parent,
                    6,
                    0});
-    Send(list, msg::kListBoxAddString, 0, reinterpret_cast<LParam>(L"a"));
-    Send(list, msg::kListBoxAddString, 0, reinterpret_cast<LParam>(L"b"));
+    Send(list, msg::kListBoxAddString, 0, LParamFromPointer(L"a"));
+    Send(list, msg::kListBoxAddString, 0, LParamFromPointer(L"b"));
     Send(list, msg::kListBoxSetItemData, 1, 55);
     Send(list, msg::kListBoxSetCurSel, 1);
     Canvas buttonCanvas(40, 20);
-    Send(button, msg::kPaint, reinterpret_cast<WParam>(&buttonCanvas));
+    Send(button, msg::kPaint, WParamFromPointer(&buttonCanvas));
     Canvas listCanvas(100, 70);
-    Send(list, msg::kPaint, reinterpret_cast<WParam>(&listCanvas));
+    Send(list, msg::kPaint, WParamFromPointer(&listCanvas));
     const WindowHandle combo = NewWindow(
         {L"ComboBox",
          L"",
@@ -68,11 +68,11 @@ TEST_F(OwnerDrawTest, OwnerDrawnButtonsAndListRowsAreDrawnByTheParent)
          parent,
          7,
          0});
-    Send(combo, msg::kComboAddString, 0, reinterpret_cast<LParam>(L"x"));
+    Send(combo, msg::kComboAddString, 0, LParamFromPointer(L"x"));
     Send(combo, msg::kComboSetItemData, 0, 66);
     Send(combo, msg::kComboSetCurSel, 0);
     Canvas comboCanvas(80, 22);
-    Send(combo, msg::kPaint, reinterpret_cast<WParam>(&comboCanvas));
+    Send(combo, msg::kPaint, WParamFromPointer(&comboCanvas));
     ASSERT_EQ(DrawRequests().size(), 4u);
     EXPECT_EQ(DrawRequests()[3].controlType, kOwnerDrawComboBox);
     EXPECT_EQ(DrawRequests()[3].itemId, 0);

@@ -20,9 +20,9 @@ TEST_F(RangeControlsTest, ScrollBarKeepsThePositionWithinRangeLessPage)
     EXPECT_EQ(bar.SetPosition(-4), 90);
     EXPECT_EQ(bar.Position(), 0);
     UserValue value = 40;
-    EXPECT_EQ(Send(bar.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&value)), 1);
+    EXPECT_EQ(Send(bar.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&value)), 1);
     value = 95;  // out of reach: refused
-    EXPECT_EQ(Send(bar.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&value)), 0);
+    EXPECT_EQ(Send(bar.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&value)), 0);
     const auto scrolls = LoggedWithout({msg::kCommand});
     const auto it = std::find_if(scrolls.begin(), scrolls.end(),
                                  [](const LoggedMessage& m) { return m.id == msg::kVScroll; });

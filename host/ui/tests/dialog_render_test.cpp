@@ -113,7 +113,7 @@ TEST_F(DialogRenderTest, SampleDialogRendersToAPngOfItsSize)
     const PointPx client = dialog.Handle().ToScreen({0, 0});
     const WindowHandle list = dialog.Item(kList);
     RectPx row{kListRectLabel, 0, 0, 0};
-    ASSERT_EQ(Send(list, msg::kListViewGetItemRect, 1, reinterpret_cast<LParam>(&row)), 1);
+    ASSERT_EQ(Send(list, msg::kListViewGetItemRect, 1, LParamFromPointer(&row)), 1);
     const PointPx listAt = list.ToScreen({0, 0});
     const int x = listAt.x - outer.left + row.left + 1;
     const int y = listAt.y - outer.top + row.top + 1;

@@ -26,7 +26,7 @@ TEST_F(EditBoxTest, SettingTextFromCodeDoesNotNotifyButTheUserDoes)
     edit.SetText(L"from code");
     EXPECT_TRUE(Commands().empty());
     UserValue typed = 250;
-    EXPECT_EQ(Send(edit, msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)), 1);
+    EXPECT_EQ(Send(edit, msg::kUserSetValue, 0, LParamFromPointer(&typed)), 1);
     EXPECT_EQ(edit.Text(), L"250");
     EXPECT_EQ(Commands(), (std::vector<CommandSeen>{{21, notify::kEditChange}}));
 }
@@ -39,7 +39,7 @@ TEST_F(EditBoxTest, ReadOnlyRefusesUserChanges)
     EXPECT_TRUE(edit.IsReadOnly());
     edit.ReplaceSel(L"x");
     UserValue typed = std::wstring(L"other");
-    EXPECT_EQ(Send(edit.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)), 0);
+    EXPECT_EQ(Send(edit.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&typed)), 0);
     EXPECT_EQ(edit.Handle().Text(), L"fixed");
     EXPECT_TRUE(Commands().empty());
 }

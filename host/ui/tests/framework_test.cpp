@@ -161,7 +161,7 @@ TEST_F(FrameworkTest, CommandsAndNotificationsAreOfferedToTheBoundChildFirst)
         {
             const int code = m.id == msg::kCommand
                                  ? static_cast<int>(HighWord(m.wParam))
-                                 : reinterpret_cast<const NotifyHeader*>(m.lParam)->code;
+                                 : PointerFromParam<const NotifyHeader>(m.lParam)->code;
             reflectedCodes.push_back(code);
             result = 9;
             return code != notify::kClick;  // clicks stay with the parent
@@ -181,7 +181,7 @@ TEST_F(FrameworkTest, CommandsAndNotificationsAreOfferedToTheBoundChildFirst)
                    button.Handle().AsLParam()),
               9);
     NotifyHeader click{button.Handle(), kIdOk, notify::kClick};
-    Send(parent.Handle(), msg::kNotify, kIdOk, reinterpret_cast<LParam>(&click));
+    Send(parent.Handle(), msg::kNotify, kIdOk, LParamFromPointer(&click));
     Send(parent.Handle(), msg::kCommand, MakeWParam(100, 0), 0);  // a menu command: nobody to ask
     EXPECT_EQ(button.reflectedCodes, (std::vector<int>{notify::kButtonClicked, notify::kClick}));
     EXPECT_EQ(parent.seen, (std::vector<MessageId>{msg::kNotify, msg::kCommand}));

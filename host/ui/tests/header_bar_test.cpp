@@ -29,7 +29,7 @@ std::map<int, LResult>& Answers()
 LResult HeaderParentProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {
     if (id == msg::kNotify) {
-        const auto* n = reinterpret_cast<const HeaderNotify*>(lParam);
+        const auto* n = PointerFromParam<const HeaderNotify>(lParam);
         HeaderLog().push_back({n->header.code, n->item, n->value.widthPx});
         const auto it = Answers().find(n->header.code);
         return it == Answers().end() ? 0 : it->second;

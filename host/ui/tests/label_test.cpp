@@ -31,7 +31,7 @@ TEST_F(LabelTest, PaintsItsTextAlignedByStyle)
         SCOPED_TRACE(c.align);
         const WindowHandle label = Make(kStaticClass, 81, c.align, L"Text", {0, 0, 200, 20});
         Canvas canvas(200, 20);
-        Send(label, msg::kPaint, reinterpret_cast<WParam>(&canvas));
+        Send(label, msg::kPaint, WParamFromPointer(&canvas));
         const Bitmap picture = canvas.RenderToBitmap();
         bool inkLeft = false;
         for (int y = 0; y < 20; ++y) {

@@ -17,7 +17,7 @@ TEST_F(ListBoxTest, SingleSelectionWithDataAndNotifyStyle)
     EXPECT_EQ(list.SetSelection(1), 1);
     EXPECT_TRUE(Commands().empty());
     UserValue pick = 0;
-    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, reinterpret_cast<LParam>(&pick)), 1);
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&pick)), 1);
     EXPECT_EQ(list.Selection(), 0);
     EXPECT_FALSE(list.IsSelected(1));
     EXPECT_EQ(list.ItemData(1), 77);

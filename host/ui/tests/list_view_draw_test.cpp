@@ -54,16 +54,16 @@ LResult DrawParentProc(WindowHandle window, MessageId id, WParam wParam, LParam 
 {
     if (id != msg::kNotify)
         return DefaultProcedure(window, id, wParam, lParam);
-    const auto* header = reinterpret_cast<const NotifyHeader*>(lParam);
+    const auto* header = PointerFromParam<const NotifyHeader>(lParam);
     if (header->code == notify::kListColumnClick) {
-        Log().columnClicks.push_back(reinterpret_cast<const ListViewNotify*>(lParam)->subItem);
+        Log().columnClicks.push_back(PointerFromParam<const ListViewNotify>(lParam)->subItem);
         return 0;
     }
     if (header->code != notify::kCustomDraw) {
         const auto it = Log().headerAnswers.find(header->code);
         return it == Log().headerAnswers.end() ? 0 : it->second;
     }
-    auto* n = reinterpret_cast<NotifyCustomDraw*>(lParam);
+    auto* n = PointerFromParam<NotifyCustomDraw>(lParam);
     Log().stages.push_back({n->drawStage, n->item, n->subItem});
     const DrawPlan& plan = Log().plan;
     switch (n->drawStage) {
@@ -122,7 +122,7 @@ protected:
         Log().stages.clear();
         const RectPx client = list.Handle().ClientRect();
         Canvas canvas(client.Width(), client.Height());
-        Send(list.Handle(), msg::kPaint, reinterpret_cast<WParam>(&canvas));
+        Send(list.Handle(), msg::kPaint, WParamFromPointer(&canvas));
         m_picture = canvas.RenderToBitmap();
         std::vector<DrawOp> texts;
         for (const DrawOp& op : canvas.Recording()) {

@@ -25,15 +25,15 @@ std::vector<ListSeen>& Seen()
 LResult ParentProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {
     if (id == msg::kNotify) {
-        const auto* header = reinterpret_cast<const NotifyHeader*>(lParam);
+        const auto* header = PointerFromParam<const NotifyHeader>(lParam);
         if (header->code == notify::kListBeginLabelEdit)
-            return reinterpret_cast<const ListViewLabelNotify*>(lParam)->item == 3 ? 1 : 0;
+            return PointerFromParam<const ListViewLabelNotify>(lParam)->item == 3 ? 1 : 0;
         if (header->code == notify::kListEndLabelEdit) {
-            const auto* n = reinterpret_cast<const ListViewLabelNotify*>(lParam);
+            const auto* n = PointerFromParam<const ListViewLabelNotify>(lParam);
             Seen().push_back({header->code, n->item, 0, 0});
             return n->cancelled || n->text.empty() ? 0 : 1;
         }
-        const auto* n = reinterpret_cast<const ListViewNotify*>(lParam);
+        const auto* n = PointerFromParam<const ListViewNotify>(lParam);
         Seen().push_back({header->code, n->item, n->oldState, n->newState});
         return 0;
     }
@@ -96,7 +96,7 @@ TEST_F(ListViewTest, SelectionChangesNotifyAndGetNextItemFindsThem)
     EXPECT_EQ(list.GetNextItem(-1, kListNextFocused), 4);
     EXPECT_EQ(list.SelectedCount(), 2);
     UserValue pick = std::wstring(L"r-1");  // a user's click on one item
-    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, reinterpret_cast<LParam>(&pick)), 1);
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&pick)), 1);
     EXPECT_EQ(list.SelectedCount(), 1);
     EXPECT_EQ(list.GetNextItem(-1, kListNextSelected | kListNextFocused), 2);
     const unsigned sf = kListStateSelected | kListStateFocused;
@@ -155,13 +155,13 @@ TEST_F(ListViewTest, LabelEditAsksTheParentAndTakesTheTypedText)
     EXPECT_FALSE(list.EditLabel(3));  // the parent refuses
     ASSERT_TRUE(list.EditLabel(0));
     UserValue typed = std::wstring(L"S-10");
-    EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)), 1);
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&typed)), 1);
     EXPECT_EQ(list.ItemText(0), L"S-10");
     ASSERT_TRUE(list.EditLabel(1));
     typed = std::wstring();  // the parent refuses an empty name
-    Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed));
+    Send(list.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&typed));
     EXPECT_EQ(list.ItemText(1), L"S-2");
-    EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)),
+    EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&typed)),
               0);  // not editing
     EXPECT_EQ(Seen().size(), 2u);
 }

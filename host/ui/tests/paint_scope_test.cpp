@@ -57,7 +57,7 @@ TEST_F(PaintScopeTest, CanvasInTheMessageWinsAndGetsEverything)
     const RectPx part{1, 1, 2, 2};
     painter.Handle().Invalidate(&part);
     Canvas mine(40, 30);
-    Send(painter.Handle(), msg::kPaint, reinterpret_cast<WParam>(&mine));
+    Send(painter.Handle(), msg::kPaint, WParamFromPointer(&mine));
     ASSERT_EQ(painter.targets.size(), 1u);
     EXPECT_EQ(painter.targets[0], &mine);
     EXPECT_EQ(painter.invalid[0], (RectPx{0, 0, 40, 30}));
@@ -107,7 +107,7 @@ TEST_F(PaintScopeTest, ViewFillsWhiteAndDrawsItsContentOnFirstShow)
     view.Handle().Show(ShowCommand::Show);
     EXPECT_EQ(view.firstShows, 1);
     Canvas canvas(10, 10, {0, 0, 0});
-    Send(view.Handle(), msg::kPaint, reinterpret_cast<WParam>(&canvas));
+    Send(view.Handle(), msg::kPaint, WParamFromPointer(&canvas));
     const Bitmap picture = canvas.RenderToBitmap();
     EXPECT_EQ(picture.ColorAt(0, 0), (Rgb{255, 255, 255}));
     EXPECT_EQ(picture.ColorAt(3, 3), (Rgb{0, 0, 255}));

@@ -20,7 +20,7 @@ bool& RefuseChange()
 LResult TabParentProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {
     if (id == msg::kNotify) {
-        const int code = reinterpret_cast<const NotifyHeader*>(lParam)->code;
+        const int code = PointerFromParam<const NotifyHeader>(lParam)->code;
         TabCodes().push_back(code);
         return code == notify::kTabSelChanging && RefuseChange() ? 1 : 0;
     }
@@ -69,15 +69,15 @@ TEST_F(TabStripTest, ItemsAndSelectionFromCodeDoNotNotify)
 TEST_F(TabStripTest, UserPickAsksThenTellsTheParent)
 {
     UserValue pick = std::wstring(L"pipe");
-    EXPECT_EQ(Send(tabs.Handle(), msg::kUserSelect, 0, reinterpret_cast<LParam>(&pick)), 1);
+    EXPECT_EQ(Send(tabs.Handle(), msg::kUserSelect, 0, LParamFromPointer(&pick)), 1);
     EXPECT_EQ(tabs.Selection(), 2);
     EXPECT_EQ(TabCodes(), (std::vector<int>{notify::kTabSelChanging, notify::kTabSelChange}));
     RefuseChange() = true;
     pick = 1;
-    EXPECT_EQ(Send(tabs.Handle(), msg::kUserSelect, 0, reinterpret_cast<LParam>(&pick)), 1);
+    EXPECT_EQ(Send(tabs.Handle(), msg::kUserSelect, 0, LParamFromPointer(&pick)), 1);
     EXPECT_EQ(tabs.Selection(), 2);
     pick = 5;
-    EXPECT_EQ(Send(tabs.Handle(), msg::kUserSelect, 0, reinterpret_cast<LParam>(&pick)), 0);
+    EXPECT_EQ(Send(tabs.Handle(), msg::kUserSelect, 0, LParamFromPointer(&pick)), 0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(ToolTipFontTest, SizesAndPaintsTheTextInItsFont)
     EXPECT_GT(bigger.Width(), plain.Width());
 
     Canvas painted(bigger.Width(), bigger.Height());
-    Send(tip.Handle(), msg::kPaint, reinterpret_cast<WParam>(&painted));
+    Send(tip.Handle(), msg::kPaint, WParamFromPointer(&painted));
     bool textInFont = false;
     for (const DrawOp& op : painted.Recording())
         textInFont = textInFont || (op.text.find(L"12.30") != std::wstring::npos &&

@@ -24,7 +24,7 @@ std::vector<TreeSeen>& Seen()
 LResult TreeParentProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {
     if (id == msg::kNotify) {
-        const auto* n = reinterpret_cast<const TreeViewNotify*>(lParam);
+        const auto* n = PointerFromParam<const TreeViewNotify>(lParam);
         if (n->header.code == notify::kTreeBeginLabelEdit)
             return 0;  // may edit
         if (n->header.code == notify::kTreeEndLabelEdit)
@@ -168,7 +168,7 @@ TEST_F(TreeViewTest, DataAndLabelEdit)
     EXPECT_EQ(tree.ItemData(bend), 77);
     ASSERT_TRUE(tree.EditLabel(bend));
     UserValue typed = std::wstring(L"Bend 90");
-    EXPECT_EQ(Send(tree.Handle(), msg::kUserSetValue, 0, reinterpret_cast<LParam>(&typed)), 1);
+    EXPECT_EQ(Send(tree.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&typed)), 1);
     EXPECT_EQ(tree.ItemText(bend), L"Bend 90");
     EXPECT_EQ(tree.ItemData(bend), 77);
 }

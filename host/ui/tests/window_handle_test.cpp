@@ -37,9 +37,9 @@ TEST_F(WindowHandleTest, TextTravelsThroughSetAndGetTextMessages)
               (std::vector<MessageId>{msg::kSetText, msg::kGetTextLength, msg::kGetText}));
 
     wchar_t small[4] = {L'#', L'#', L'#', L'#'};
-    EXPECT_EQ(Send(window, msg::kGetText, 4, reinterpret_cast<LParam>(small)), 3);
+    EXPECT_EQ(Send(window, msg::kGetText, 4, LParamFromPointer(small)), 3);
     EXPECT_EQ(std::wstring(small), L"配管 ") << "cut to the buffer, terminator included";
-    EXPECT_EQ(Send(window, msg::kGetText, 0, reinterpret_cast<LParam>(small)), 0);
+    EXPECT_EQ(Send(window, msg::kGetText, 0, LParamFromPointer(small)), 0);
 }
 
 TEST_F(WindowHandleTest, FamilyAndChildOrder)

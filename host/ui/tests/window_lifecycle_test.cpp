@@ -46,7 +46,7 @@ TEST_F(LifecycleTest, CreateMessageCarriesTheSpecAndSizeAndMoveTheClientArea)
     RegisterWindowClass({.name = L"SpecReader",
                          .proc = [](WindowHandle w, MessageId id, WParam wp, LParam lp) -> LResult {
                              if (id == msg::kCreate) {
-                                 const auto* spec = reinterpret_cast<const WindowSpec*>(lp);
+                                 const auto* spec = PointerFromParam<const WindowSpec>(lp);
                                  seenParam = spec->param;
                                  seenParent = spec->parent;
                                  seenStyleDuringCreate = w.Style();

@@ -1,0 +1,133 @@
+// The state a list view keeps per window: columns, rows, layout and hit tests. Shared by its
+// message handling (list_view.cpp) and its painting (list_view_paint.cpp); only those include it.
+#pragma once
+
+#include "host/ui/controls.h"
+#include "host/ui/custom_draw.h"
+#include "host/ui/detail/control_paint.h"
+#include "host/ui/detail/control_state.h"
+#include "host/ui/detail/label_edit.h"
+#include "host/ui/header_bar.h"
+#include "host/ui/list_view.h"
+#include "host/ui/windows.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host::list_view_detail {
+
+constexpr int kHeaderPx = detail::kRowHeightPx + 4;
+constexpr int kCheckBoxPx = 13;
+constexpr int kImagePx = 16;
+constexpr int kLargeImagePx = 32;
+constexpr SizePx kIconCellPx{76, 64};  // icon view: a large image over a centred label
+constexpr int kSmallIconCellWidthPx = 120;
+constexpr int kListColumnWidthPx = 120;  // list view columns without a width set
+
+// The colours an item or cell is drawn in.
+struct Colours {
+    Rgb text;
+    Rgb back;
+};
+
+inline Colours DefaultColours(bool highlighted)
+{
+    return highlighted ? Colours{classic_color::kWindow, Rgb{0, 0, 128}}
+                       : Colours{classic_color::kWindowText, classic_color::kWindow};
+}
+
+struct Row {
+    std::vector<std::wstring> texts;  // column 0 first
+    int image = -1;
+    LParam param = 0;
+    unsigned state = 0;
+};
+
+struct ListViewState {
+    std::vector<ListViewColumn> columns;
+    std::vector<Row> rows;
+    unsigned exStyle = 0;
+    int top = 0;
+    int editing = -1;
+    WindowHandle header;  // report view's column titles
+
+    static unsigned View(WindowHandle w) { return w.Style() & style::kListViewTypeMask; }
+    static bool IsReport(WindowHandle w) { return View(w) == style::kListViewReport; }
+
+    bool Has(int i) const { return i >= 0 && i < static_cast<int>(rows.size()); }
+    Row& At(int i) { return rows[static_cast<std::size_t>(i)]; }
+    int HeaderHeight(WindowHandle w) const
+    {
+        return !IsReport(w) || (w.Style() & style::kListViewNoColumnHeader) != 0 ? 0 : kHeaderPx;
+    }
+    int VisibleRows(WindowHandle w) const
+    {
+        return std::max(1, (w.ClientRect().Height() - HeaderHeight(w)) / detail::kRowHeightPx);
+    }
+
+    // The header bar mirrors the columns; made with the first column of a report view.
+    void SyncHeader(WindowHandle w);
+
+    // Header notifications: clicks become column clicks, width tracking goes to the parent
+    // (which may refuse it) and moves the column's edge.
+    std::optional<LResult> FromHeader(WindowHandle w, LParam lParam);
+
+    // Where item sits in the icon, small-icon and list views.
+    RectPx ItemBox(WindowHandle w, int item) const;
+
+    // The image and label parts of an item in the icon, small-icon and list views.
+    static RectPx IconPart(WindowHandle w, const RectPx& box);
+    static RectPx LabelPart(WindowHandle w, const RectPx& box);
+
+    std::wstring Text(int item, int sub);
+
+    // Changes the states of one item and tells the parent when anything changed.
+    void ChangeState(WindowHandle w, int item, unsigned state, unsigned mask);
+
+    void SetState(WindowHandle w, int item, unsigned state, unsigned mask);
+
+    RectPx RowRect(WindowHandle w, int item) const;
+
+    int LabelLeft() const;
+
+    LResult HitTest(WindowHandle w, ListViewHitTest* hit) const;
+
+    LResult Insert(WindowHandle w, const ListViewItem* item);
+
+    bool SetItem(WindowHandle w, const ListViewItem* item);
+
+    bool GetItem(ListViewItem* item);
+
+    LResult NextItem(int start, unsigned flags) const;
+
+    void EndEdit(WindowHandle w, const std::wstring* text);
+
+    // Asks the parent at one custom-draw stage; colours go in filled and come back as left.
+    static LResult AskCustomDraw(WindowHandle w, Canvas& canvas, unsigned stage, const RectPx& rect,
+                                 int item, int subItem, const Row* row, Colours& colours);
+
+    // A custom-draw question inside its own canvas state: the parent's font stays only when it
+    // answers kNewFont.
+    static LResult AskKeepingFont(WindowHandle w, Canvas& canvas, int& level, unsigned stage,
+                                  const RectPx& rect, int item, int subItem, const Row* row,
+                                  Colours& colours);
+
+    void DrawLabel(Canvas& canvas, RectPx cell, const std::wstring& text, const Colours& colours,
+                   unsigned align = 0) const;
+
+    void PaintReportRow(WindowHandle w, Canvas& canvas, int i, const RectPx& row,
+                        LResult itemAnswer, const Colours* itemColours);
+
+    void PaintIconItem(WindowHandle w, Canvas& canvas, int i, const RectPx& box,
+                       const Colours& colours);
+
+    void Paint(WindowHandle w, Canvas& canvas);
+
+    void PaintItem(WindowHandle w, Canvas& canvas, int i, const RectPx& box, bool askItem);
+
+    std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam);
+};
+
+}  // namespace host::list_view_detail
