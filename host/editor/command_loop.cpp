@@ -56,7 +56,7 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
     }
     const bool nested = doc != nullptr && !doc->Frames().empty();
     if (nested && !nestedByCaller && !transparentOk) {
-        Print(L"** That command may not be invoked transparently **");
+        Print(L"That command cannot run inside another command.");
         return Status::Refused;
     }
     const int bits = nested && transparentOk ? cmdactive::kTransparent : cmdactive::kCommand;

@@ -246,7 +246,7 @@ DragStatus Jig::Run()
             detail::EchoAnswer(m_prompt,
                                in->kind == Kind::Point ? detail::PointText(in->point) : in->text);
         if (current.what == Input::What::Null && (m_controls & jig_input::kNullAccepted) == 0) {
-            Print(L"Requires a point.");
+            Print(L"Type or pick a point.");
             continue;
         }
         const DragStatus status = Sample();
@@ -255,7 +255,7 @@ DragStatus Jig::Run()
         if (!final)
             continue;
         if (status == DragStatus::Other) {
-            Print(L"Invalid input.");
+            Print(L"That input is not understood.");
             continue;
         }
         result = status == DragStatus::NoChange ? DragStatus::Normal : status;

@@ -192,7 +192,7 @@ Answer<Point3d> PointPrompt(const PromptOptions& options)
                 return *k;
         if (in.kind == Kind::Enter)
             return EnterAnswer<Point3d>(options, L"Point or option keyword required.");
-        return Invalid<Point3d>(L"Invalid point.");
+        return Invalid<Point3d>(L"That is not a point.");
     });
     if (answer.status == Status::Normal)
         detail::SetInputVarPoint(L"LASTPOINT", answer.value);
@@ -203,7 +203,7 @@ Answer<Point3d> PointPrompt(const PromptOptions& options)
 std::optional<Answer<double>> SecondPoint(const Point3d& first, Point3d& second)
 {
     PromptOptions next;
-    next.prompt = L"Specify second point: ";
+    next.prompt = L"Second point: ";
     next.flags = kNoNull;
     next.basePoint = first;
     auto answer = PointPrompt(next);
@@ -308,7 +308,7 @@ Answer<int> PromptInt(const PromptOptions& options)
         if (in.kind == Kind::Text)
             value = ParseIntText(in.text);
         if (value && (*value < -32768 || *value > 32767))
-            return Invalid<int>(L"Requires an integer between -32768 and 32767.");
+            return Invalid<int>(L"Type a whole number from -32768 to 32767.");
         return NumberAnswer<int>(value, in, options, required);
     });
 }
@@ -330,7 +330,7 @@ Answer<std::wstring> PromptString(const PromptOptions& options)
         if (in.kind == Kind::Enter)
             return Answered<std::wstring>(Status::Normal);
         if (in.kind != Kind::Text)
-            return Invalid<std::wstring>(L"Requires a text.");
+            return Invalid<std::wstring>(L"Type some text.");
         std::wstring text = in.text;
         if (!options.allowSpaces)
             text = text.substr(0, text.find(L' '));
@@ -343,14 +343,14 @@ Answer<std::wstring> PromptKeyword(const PromptOptions& options)
     auto answer =
         RunPrompt<std::wstring>(options, [&](const PromptInput& in) -> Outcome<std::wstring> {
             if (in.kind == Kind::Enter)
-                return EnterAnswer<std::wstring>(options, L"Invalid option keyword.");
+                return EnterAnswer<std::wstring>(options, L"That is not one of the options.");
             if (in.kind == Kind::Text) {
                 if (auto global = KeywordList::Parse(options.keywords).Match(in.text))
                     return Answered(Status::Normal, *global, *global);
                 if ((options.flags & kAnyText) != 0)
                     return Answered(Status::Normal, in.text, in.text);
             }
-            return Invalid<std::wstring>(L"Invalid option keyword.");
+            return Invalid<std::wstring>(L"That is not one of the options.");
         });
     if (answer.status == Status::Normal)
         Memory().lastKeyword = answer.keyword;
@@ -379,7 +379,7 @@ Answer<T> RunSinglePick(const PromptOptions& options, ByHandles byHandles, AtPoi
             at = ParsePointText(in.text, RelativeBase(options), CurrentAngles());
         }
         if (!at)
-            return Invalid<T>(L"Invalid selection.");
+            return Invalid<T>(L"Nothing usable was picked.");
         if (db == nullptr)
             return PickError<T>(kErrnoMissed);
         return atPoint(*db, *at, aperture.value_or(detail::DefaultAperture()));

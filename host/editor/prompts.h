@@ -64,7 +64,7 @@ HOST_API Answer<Point3d> PromptPoint(const PromptOptions& options);
 // The other corner of a rectangle from the base point; without one, Error.
 HOST_API Answer<Point3d> PromptCorner(const PromptOptions& options);
 // A typed number, or a point whose distance from the base point is the answer; without a base
-// point a first point is followed by a "Specify second point: " prompt.
+// point a first point is followed by a "Second point: " prompt.
 HOST_API Answer<double> PromptDistance(const PromptOptions& options);
 // Radians counter-clockwise from the X axis: typed degrees by ANGBASE and ANGDIR, or the
 // direction from the base point to a point (a second point is asked for without one).

@@ -303,9 +303,9 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
                        Builder& builder)
 {
     const std::wstring selectPrompt =
-        prompts != nullptr && !prompts->select.empty() ? prompts->select : L"Select objects: ";
+        prompts != nullptr && !prompts->select.empty() ? prompts->select : L"Pick objects: ";
     const std::wstring removePrompt =
-        prompts != nullptr && !prompts->remove.empty() ? prompts->remove : L"Remove objects: ";
+        prompts != nullptr && !prompts->remove.empty() ? prompts->remove : L"Pick objects to leave out: ";
     const KeywordList words = KeywordList::Parse(L"ALL Last Previous Remove Add");
     bool removing = false;
     for (;;) {
@@ -351,7 +351,7 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
             else if (typedPoint)
                 batch = PointItems(db, *typedPoint, detail::DefaultAperture(), mode.aperture);
             else {
-                Print(L"*Invalid selection*");
+                Print(L"That is no way to pick objects.");
                 continue;
             }
         } else if (in->kind == Kind::Handles) {
@@ -375,9 +375,9 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
         const std::size_t found = batch.size();
         const int changed = builder.Apply(std::move(batch), points, removing);
         if (removing)
-            Print(Format(L"%d found, %d removed", static_cast<int>(found), changed));
+            Print(Format(L"%d picked, %d left out", static_cast<int>(found), changed));
         else
-            Print(Format(L"%d found", static_cast<int>(found)));
+            Print(Format(L"%d picked", static_cast<int>(found)));
         if (mode.single && builder.Count() > 0)
             return Status::Normal;
     }

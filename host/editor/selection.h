@@ -1,6 +1,6 @@
 // Selection sets: built from the input queue or from points and filters, kept in the editor's
 // registry under a name until freed. Modes as callers pass them, "_" for the global form:
-//   ""   picks and area selections from the queue until Enter ("Select objects: "); typed
+//   ""   picks and area selections from the queue until Enter ("Pick objects: "); typed
 //        "ALL", "Last", "Previous", "Remove" and "Add" work as their words say
 //   "X", "A"  every entity of the drawing's spaces      "W", "C"  window, crossing of p1 p2
 //   "F"  fence p1 p2 (SelectionGetFence for more points)   "B"  box: window when p2 lies right
@@ -38,8 +38,8 @@ inline constexpr int kFence = 4;
 }  // namespace pick_method
 
 struct SelectionPrompts {
-    std::wstring select{};  // empty: "Select objects: "
-    std::wstring remove{};  // empty: "Remove objects: "
+    std::wstring select{};  // empty: "Pick objects: "
+    std::wstring remove{};  // empty: "Pick objects to leave out: "
 };
 
 HOST_API Status SelectionGet(std::wstring_view mode, const Point3d* p1, const Point3d* p2,

@@ -59,7 +59,7 @@ void RunPasteClip()
         Print(L"The clipboard is empty.");
         return;
     }
-    auto at = AskPoint(L"Specify insertion point: ", {}, {}, kNoNull);
+    auto at = AskPoint(L"Insertion point: ", {}, {}, kNoNull);
     if (Ended(at.status))
         return;
     if (db->Insert(Matrix3d::Translation(at.value - Point3d::kOrigin), *Clipboard()) !=

@@ -69,7 +69,7 @@ std::optional<ObjectIdList> SelectObjects(const std::wstring& prompt)
     ObjectIdList ids = set.Ids();
     if (ids.empty())
         return std::nullopt;
-    Print(Format(L"%d found", static_cast<int>(ids.size())));
+    Print(Format(L"%d picked", static_cast<int>(ids.size())));
     return ids;
 }
 
@@ -129,19 +129,19 @@ ObjectIdList CopyEntities(Database& db, const ObjectIdList& ids, const Matrix3d&
 std::optional<Vector3d> AskDisplacement()
 {
     auto base =
-        AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {}, L"Displacement");
+        AskPoint(L"Base point [Displacement] <Displacement>: ", {}, L"Displacement");
     if (Ended(base.status))
         return std::nullopt;
     if (base.status == Status::Normal) {
         auto second =
-            AskPoint(L"Specify second point or <use first point as displacement>: ", base.value);
+            AskPoint(L"Second point <the first point is the displacement>: ", base.value);
         if (Ended(second.status))
             return std::nullopt;
         if (second.status == Status::Normal)
             return second.value - base.value;
         return base.value - Point3d::kOrigin;
     }
-    auto displacement = AskPoint(L"Specify displacement <0,0,0>: ");
+    auto displacement = AskPoint(L"Displacement <0,0,0>: ");
     if (Ended(displacement.status))
         return std::nullopt;
     if (displacement.status == Status::None)

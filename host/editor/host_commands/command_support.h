@@ -30,7 +30,7 @@ Database* WritableDrawing();
 // cancelled.
 bool Ended(Status status);
 
-// The pick-first set when there is one, else "Select objects: " until Enter. nullopt when the
+// The pick-first set when there is one, else "Pick objects: " until Enter. nullopt when the
 // command should end: Esc (the command is marked cancelled) or nothing selected.
 std::optional<ObjectIdList> SelectObjects(const std::wstring& prompt = {});
 

@@ -23,7 +23,7 @@ void RunLine()
     Database* db = WritableDrawing();
     if (db == nullptr)
         return;
-    auto first = AskPoint(L"Specify first point: ", {}, {}, kNoNull);
+    auto first = AskPoint(L"From point: ", {}, {}, kNoNull);
     if (Ended(first.status))
         return;
     std::vector<Point3d> points{first.value};
@@ -31,13 +31,13 @@ void RunLine()
     for (;;) {
         const bool canClose = segments.size() >= 2;
         auto next = AskPoint(
-            canClose ? L"Specify next point or [Close/Undo]: " : L"Specify next point or [Undo]: ",
+            canClose ? L"To point [Close/Undo]: " : L"To point [Undo]: ",
             points.back(), canClose ? L"Close Undo" : L"Undo");
         if (Ended(next.status) || next.status == Status::None)
             return;
         if (next.status == Status::Keyword && next.keyword == L"Undo") {
             if (segments.empty()) {
-                Print(L"All segments already undone.");
+                Print(L"No segment is left to undo.");
                 continue;
             }
             if (auto line = OpenForWrite<Line>(segments.back()))
@@ -59,11 +59,11 @@ void RunCircle()
     Database* db = WritableDrawing();
     if (db == nullptr)
         return;
-    auto center = AskPoint(L"Specify center point for circle: ", {}, {}, kNoNull);
+    auto center = AskPoint(L"Circle centre: ", {}, {}, kNoNull);
     if (Ended(center.status))
         return;
     PromptOptions options;
-    options.prompt = L"Specify radius of circle or [Diameter]: ";
+    options.prompt = L"Radius [Diameter]: ";
     options.keywords = L"Diameter";
     options.basePoint = center.value;
     options.flags = kNoNull | kNoZero | kNoNegative;
@@ -72,7 +72,7 @@ void RunCircle()
         return;
     double radius = size.value;
     if (size.status == Status::Keyword) {
-        options.prompt = L"Specify diameter of circle: ";
+        options.prompt = L"Diameter: ";
         options.keywords.clear();
         auto diameter = PromptDistance(options);
         if (Ended(diameter.status))
@@ -89,7 +89,7 @@ void RunText()
     Database* db = WritableDrawing();
     if (db == nullptr)
         return;
-    auto start = AskPoint(L"Specify start point of text: ", {}, {}, kNoNull);
+    auto start = AskPoint(L"Text start point: ", {}, {}, kNoNull);
     if (Ended(start.status))
         return;
     double height = 2.5;
@@ -97,7 +97,7 @@ void RunText()
         if (auto value = RealOf(size->value))
             height = *value;
     PromptOptions heightOptions;
-    heightOptions.prompt = Format(L"Specify height <%.4f>: ", height);
+    heightOptions.prompt = Format(L"Text height <%.4f>: ", height);
     heightOptions.basePoint = start.value;
     heightOptions.flags = kNoZero | kNoNegative;
     auto typedHeight = PromptDistance(heightOptions);
@@ -108,13 +108,13 @@ void RunText()
         (void)db->SetHeaderVar(L"TEXTSIZE", {40, height});
     }
     PromptOptions angleOptions;
-    angleOptions.prompt = L"Specify rotation angle of text <0>: ";
+    angleOptions.prompt = L"Text angle <0>: ";
     angleOptions.basePoint = start.value;
     auto angle = PromptAngle(angleOptions);
     if (Ended(angle.status))
         return;
     PromptOptions textOptions;
-    textOptions.prompt = L"Enter text: ";
+    textOptions.prompt = L"Text: ";
     textOptions.allowSpaces = true;
     auto text = PromptString(textOptions);
     if (Ended(text.status) || text.value.empty())

@@ -80,7 +80,7 @@ void ReplaceWhenIdle(Document* old, Document& replacement)
 void RunOpen()
 {
     Document* old = DocumentManager::Get().Current();
-    auto name = AskFileName(false, L"Enter name of drawing to open: ", L"Select File", {});
+    auto name = AskFileName(false, L"Drawing to open: ", L"Open a drawing", {});
     if (!name)
         return;
     auto opened = DocumentManager::Get().Open(NormalizePath(*name));
@@ -97,13 +97,13 @@ void RunNew()
     Document* old = DocumentManager::Get().Current();
     std::filesystem::path templatePath;
     if (GetVarInt(L"FILEDIA") == 1) {
-        auto name = AskFileName(false, {}, L"Select template", {});
+        auto name = AskFileName(false, {}, L"Template for the new drawing", {});
         if (!name)
             return;
         templatePath = NormalizePath(*name);
     } else {
         PromptOptions options;
-        options.prompt = L"Enter template file name or [. (for none)] <.>: ";
+        options.prompt = L"Template drawing (. for none) <.>: ";
         options.allowSpaces = true;
         auto typed = PromptString(options);
         if (Ended(typed.status))
@@ -124,7 +124,7 @@ void RunNew()
 void SaveAs(Document& doc)
 {
     const std::wstring proposed = doc.FileName().empty() ? doc.Title() : doc.FileName();
-    auto name = AskFileName(true, Format(L"Save drawing as <%s>: ", proposed), L"Save Drawing As",
+    auto name = AskFileName(true, Format(L"Save as <%s>: ", proposed), L"Save Drawing As",
                             proposed);
     if (!name)
         return;

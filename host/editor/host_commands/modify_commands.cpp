@@ -58,11 +58,11 @@ void RunCopy()
         return;
     auto& [db, ids] = *chosen;
     auto base =
-        AskPoint(L"Specify base point or [Displacement] <Displacement>: ", {}, L"Displacement");
+        AskPoint(L"Base point [Displacement] <Displacement>: ", {}, L"Displacement");
     if (Ended(base.status))
         return;
     if (base.status != Status::Normal) {
-        auto displacement = AskPoint(L"Specify displacement <0,0,0>: ");
+        auto displacement = AskPoint(L"Displacement <0,0,0>: ");
         if (Ended(displacement.status))
             return;
         const Vector3d by = displacement.status == Status::Normal
@@ -73,8 +73,8 @@ void RunCopy()
     }
     for (bool first = true;; first = false) {
         auto second =
-            AskPoint(first ? L"Specify second point or <use first point as displacement>: "
-                           : L"Specify second point or [Exit] <Exit>: ",
+            AskPoint(first ? L"Second point <the first point is the displacement>: "
+                           : L"Second point [Exit] <Exit>: ",
                      base.value, first ? L"" : L"Exit");
         if (Ended(second.status))
             return;
@@ -106,7 +106,7 @@ void RunAboutBasePoint(const wchar_t* prompt, unsigned flags, const wchar_t* cop
     if (!chosen)
         return;
     auto& [db, ids] = *chosen;
-    auto base = AskPoint(L"Specify base point: ", {}, {}, kNoNull);
+    auto base = AskPoint(L"Base point: ", {}, {}, kNoNull);
     if (Ended(base.status))
         return;
     PromptOptions options;
@@ -131,7 +131,7 @@ void RunAboutBasePoint(const wchar_t* prompt, unsigned flags, const wchar_t* cop
 
 void RunRotate()
 {
-    RunAboutBasePoint(L"Specify rotation angle or [Copy] <0>: ", 0,
+    RunAboutBasePoint(L"Angle [Copy] <0>: ", 0,
                       L"Rotating a copy of the selected objects.", PromptAngle,
                       [](const Answer<double>& angle, const Point3d& base) {
                           const double radians = angle.status == Status::Normal ? angle.value : 0.0;
@@ -141,7 +141,7 @@ void RunRotate()
 
 void RunScale()
 {
-    RunAboutBasePoint(L"Specify scale factor or [Copy]: ", kNoNull | kNoZero | kNoNegative,
+    RunAboutBasePoint(L"Scale factor [Copy]: ", kNoNull | kNoZero | kNoNegative,
                       L"Scaling a copy of the selected objects.", PromptDistance,
                       [](const Answer<double>& factor, const Point3d& base) {
                           return Matrix3d::Scaling(factor.value, base);
@@ -154,14 +154,14 @@ void RunMirror()
     if (!chosen)
         return;
     auto& [db, ids] = *chosen;
-    auto first = AskPoint(L"Specify first point of mirror line: ", {}, {}, kNoNull);
+    auto first = AskPoint(L"Mirror axis, first point: ", {}, {}, kNoNull);
     if (Ended(first.status))
         return;
-    auto second = AskPoint(L"Specify second point of mirror line: ", first.value, {}, kNoNull);
+    auto second = AskPoint(L"Mirror axis, second point: ", first.value, {}, kNoNull);
     if (Ended(second.status))
         return;
     PromptOptions options;
-    options.prompt = L"Erase source objects? [Yes/No] <No>: ";
+    options.prompt = L"Remove the originals? [Yes/No] <No>: ";
     options.keywords = L"Yes No";
     auto erase = PromptKeyword(options);
     if (Ended(erase.status))
@@ -200,26 +200,26 @@ void RunArray()
         return;
     auto& [db, ids] = *chosen;
     PromptOptions kind;
-    kind.prompt = L"Enter the type of array [Rectangular] <R>: ";
+    kind.prompt = L"Array kind [Rectangular] <R>: ";
     kind.keywords = L"Rectangular";
     if (Ended(PromptKeyword(kind).status))
         return;
-    const auto rows = AskCount(L"Enter the number of rows (---) <1>: ");
+    const auto rows = AskCount(L"Rows <1>: ");
     if (!rows)
         return;
-    const auto columns = AskCount(L"Enter the number of columns (|||) <1>: ");
+    const auto columns = AskCount(L"Columns <1>: ");
     if (!columns)
         return;
     double rowSpacing = 0.0;
     double columnSpacing = 0.0;
     if (*rows > 1) {
-        const auto spacing = AskSpacing(L"Enter the distance between rows (---): ");
+        const auto spacing = AskSpacing(L"Row spacing: ");
         if (!spacing)
             return;
         rowSpacing = *spacing;
     }
     if (*columns > 1) {
-        const auto spacing = AskSpacing(L"Specify the distance between columns (|||): ");
+        const auto spacing = AskSpacing(L"Column spacing: ");
         if (!spacing)
             return;
         columnSpacing = *spacing;
@@ -282,7 +282,7 @@ void RunStretch()
 {
     if (WritableDrawing() == nullptr)
         return;
-    Print(L"Select objects to stretch by crossing-window...");
+    Print(L"Pick with a crossing window what is to stretch.");
     auto window = SelectCrossingWindow();
     if (!window)
         return;

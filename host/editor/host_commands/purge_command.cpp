@@ -143,7 +143,7 @@ std::optional<int> PurgeKind(Database& db, Kind kind, const std::vector<std::wst
         record.Close();
         if (verify) {
             PromptOptions ask;
-            ask.prompt = Format(L"Purge %s \"%s\"? <N>: ", NounOf(kind), name);
+            ask.prompt = Format(L"Remove %s \"%s\"? <N>: ", NounOf(kind), name);
             ask.keywords = L"Yes No";
             auto answer = PromptKeyword(ask);
             if (Ended(answer.status))
@@ -153,7 +153,7 @@ std::optional<int> PurgeKind(Database& db, Kind kind, const std::vector<std::wst
         }
         auto writable = OpenForWrite<SymbolRecord>(id);
         if (writable && writable->Erase() == Status::Ok) {
-            Print(Format(L"Deleting %s \"%s\".", NounOf(kind), name));
+            Print(Format(L"Removed %s \"%s\".", NounOf(kind), name));
             ++erased;
         }
     }
@@ -184,20 +184,20 @@ void RunPurge()
     if (db == nullptr)
         return;
     PromptOptions type;
-    type.prompt = L"Enter type of unused objects to purge [Blocks/LAyers/LTypes/STyles/All]: ";
+    type.prompt = L"Unused entries to remove [Blocks/LAyers/LTypes/STyles/All]: ";
     type.keywords = L"Blocks LAyers LTypes STyles All";
     type.flags = kNoNull;
     auto chosen = PromptKeyword(type);
     if (Ended(chosen.status))
         return;
     PromptOptions names;
-    names.prompt = L"Enter name(s) to purge <*>: ";
+    names.prompt = L"Names to remove <*>: ";
     names.allowSpaces = true;
     auto typed = PromptString(names);
     if (Ended(typed.status))
         return;
     PromptOptions verifyPrompt;
-    verifyPrompt.prompt = L"Verify each name to be purged? [Yes/No] <Y>: ";
+    verifyPrompt.prompt = L"Ask before each removal? [Yes/No] <Y>: ";
     verifyPrompt.keywords = L"Yes No";
     auto verify = PromptKeyword(verifyPrompt);
     if (Ended(verify.status))
@@ -229,7 +229,7 @@ void RunPurge()
         if (erased == 0 || word != L"All")
             break;
     }
-    Print(total == 0 ? std::wstring(L"No unreferenced objects found.")
+    Print(total == 0 ? std::wstring(L"Nothing unused to remove.")
                      : Format(L"%d object(s) deleted.", total));
 }
 

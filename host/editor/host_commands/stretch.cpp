@@ -110,7 +110,7 @@ std::optional<StretchSelection> SelectCrossingWindow()
                 selection.windows.push_back(*window);
     }
     if (selection.windows.empty()) {
-        Print(L"You must select with a crossing window to stretch.");
+        Print(L"Only a crossing window picks what STRETCH moves.");
         return std::nullopt;
     }
     return selection;

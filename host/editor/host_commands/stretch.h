@@ -21,7 +21,7 @@ struct StretchSelection {
     std::vector<CrossingWindow> windows;  // the crossing windows the objects were chosen with
 };
 
-// "Select objects: " until Enter; nullopt when cancelled (marked) or when nothing was chosen
+// "Pick objects: " until Enter; nullopt when cancelled (marked) or when nothing was chosen
 // with a crossing window (printed).
 std::optional<StretchSelection> SelectCrossingWindow();
 

@@ -27,12 +27,12 @@ namespace {
 constexpr int kErrnoNullInput = 52;
 constexpr double kParamTolerance = 1e-9;
 
-// "Select objects or <select all>: "; Enter alone takes every entity of the current space.
+// "Pick edges <all>: "; Enter alone takes every entity of the current space.
 std::optional<ObjectIdList> SelectBoundaries(Database& db, const wchar_t* heading)
 {
     Print(heading);
     SelectionPrompts prompts;
-    prompts.select = L"Select objects or <select all>: ";
+    prompts.select = L"Pick edges <all>: ";
     SelectionSetName name{};
     const Status status = SelectionGet(L"", nullptr, nullptr, nullptr, name, &prompts);
     if (status == Status::Cancel) {
@@ -162,18 +162,18 @@ void Trim(const Pick& pick, const ObjectIdList& edges)
 {
     auto curve = OpenForWrite<Curve>(pick.entity);
     if (!curve || (!Cast<Line>(curve.get()) && !Cast<Polyline>(curve.get())) || curve->IsClosed()) {
-        Print(L"Cannot TRIM this object.");
+        Print(L"TRIM does not work on this kind of object.");
         return;
     }
     const auto near = curve->ClosestPointTo(pick.point);
     const auto pickParam = near ? curve->ParamAtPoint(*near) : Result<double>(Status::Error);
     if (!pickParam) {
-        Print(L"Cannot TRIM this object.");
+        Print(L"TRIM does not work on this kind of object.");
         return;
     }
     const auto plan = PlanTrim(*curve, CrossingParams(*curve, pick.entity, edges), *pickParam);
     if (!plan) {
-        Print(L"Object does not intersect a cutting edge.");
+        Print(L"No cutting edge crosses this object.");
         return;
     }
     if (auto* line = Cast<Line>(curve.get()))
@@ -257,12 +257,12 @@ void Extend(const Pick& pick, const ObjectIdList& edges)
         else if (auto* polyline = Cast<Polyline>(curve.get()); polyline && !polyline->Closed())
             extended = ExtendPolyline(*polyline, pick.point, pick.entity, edges);
         else {
-            Print(L"Cannot EXTEND this object.");
+            Print(L"EXTEND does not work on this kind of object.");
             return;
         }
     }
     if (!extended)
-        Print(L"Object does not intersect an edge.");
+        Print(L"No edge lies ahead of this end.");
 }
 
 void RunTrim()
@@ -270,10 +270,10 @@ void RunTrim()
     Database* db = WritableDrawing();
     if (db == nullptr)
         return;
-    auto edges = SelectBoundaries(*db, L"Select cutting edges ...");
+    auto edges = SelectBoundaries(*db, L"Cutting edges:");
     if (!edges)
         return;
-    PickAndEdit(L"Select object to trim: ", [&](const Pick& pick) { Trim(pick, *edges); });
+    PickAndEdit(L"Pick the part to cut off: ", [&](const Pick& pick) { Trim(pick, *edges); });
 }
 
 void RunExtend()
@@ -281,10 +281,10 @@ void RunExtend()
     Database* db = WritableDrawing();
     if (db == nullptr)
         return;
-    auto edges = SelectBoundaries(*db, L"Select boundary edges ...");
+    auto edges = SelectBoundaries(*db, L"Edges to extend to:");
     if (!edges)
         return;
-    PickAndEdit(L"Select object to extend: ", [&](const Pick& pick) { Extend(pick, *edges); });
+    PickAndEdit(L"Pick the end to lengthen: ", [&](const Pick& pick) { Extend(pick, *edges); });
 }
 
 }  // namespace

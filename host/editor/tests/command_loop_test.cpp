@@ -63,7 +63,7 @@ TEST_F(CommandLoopTest, ModalCommandCannotInterruptButACallerMayNestIt)
     EXPECT_EQ(RunCommand(L"OUTER"), Status::Ok);
 
     EXPECT_EQ(bits, (std::vector<int>{1})) << "nested by its caller: bit 1, not 2";
-    EXPECT_TRUE(TranscriptHas(L"** That command may not be invoked transparently **"));
+    EXPECT_TRUE(TranscriptHas(L"That command cannot run inside another command."));
     EXPECT_EQ(reactor.heard, (Lines{L"start:OUTER", L"start:MODAL", L"end:MODAL", L"end:OUTER"}));
 }
 

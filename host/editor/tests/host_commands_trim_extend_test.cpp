@@ -55,7 +55,7 @@ TEST_F(TrimExtendTest, TrimWithoutCrossingChangesNothing)
     Push(EnterKey{});
     RunQueued();
     EXPECT_TRUE(SameSegments(Lines(), {{{3, 1, 0}, {3, 5, 0}}, {{0, 0, 0}, {10, 0, 0}}}));
-    EXPECT_TRUE(TranscriptHas(L"Object does not intersect a cutting edge."));
+    EXPECT_TRUE(TranscriptHas(L"No cutting edge crosses this object."));
 }
 
 TEST_F(TrimExtendTest, TrimSplitsAPolyline)
@@ -133,7 +133,7 @@ TEST_F(TrimExtendTest, ExtendWithNothingAheadLeavesTheLine)
     auto same = OpenForRead<Line>(line);
     ASSERT_TRUE(same);
     EXPECT_TRUE(SamePoint(same->End(), {4, 0, 0}));
-    EXPECT_TRUE(TranscriptHas(L"Object does not intersect an edge."));
+    EXPECT_TRUE(TranscriptHas(L"No edge lies ahead of this end."));
 }
 
 TEST_F(TrimExtendTest, ExtendMovesAPolylinesLastVertex)

@@ -130,7 +130,7 @@ TEST_F(JigTest, DistancesFromPointsOrTypedNumbers)
     jig.SetInputControls(jig_input::kNoNegative);
     EXPECT_EQ(jig.Run(), DragStatus::Normal);
     EXPECT_DOUBLE_EQ(jig.radius, 7.5);
-    EXPECT_NE(TranscriptText().find(L"Invalid input."), std::wstring::npos);
+    EXPECT_NE(TranscriptText().find(L"That input is not understood."), std::wstring::npos);
 }
 
 // Moves typed points half a unit along x and keeps what it saw.
@@ -187,7 +187,7 @@ TEST_F(JigTest, TypedPointsGoThroughTheInputPointFilter)
         // The jig takes the point as the filter left it.
         EXPECT_TRUE(testing::SamePoint(jig.GetLine().End(), c.typed + Vector3d(0.5, 0, 0)));
         const bool refusedFirst = std::holds_alternative<TypedText>(c.events.front());
-        EXPECT_EQ(TranscriptText().find(L"Invalid input.") != std::wstring::npos, refusedFirst);
+        EXPECT_EQ(TranscriptText().find(L"That input is not understood.") != std::wstring::npos, refusedFirst);
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(PromptsTest, InvalidInputRepromptsWithAMessage)
     auto a = PromptPoint(Ask(L"Point: "));
     EXPECT_EQ(a.status, Status::Normal);
     EXPECT_TRUE(testing::SamePoint(a.value, Point3d(5, 5, 0)));
-    EXPECT_EQ(TranscriptText(), L"Point: nonsense\nInvalid point.\nPoint: 5,5\n");
+    EXPECT_EQ(TranscriptText(), L"Point: nonsense\nThat is not a point.\nPoint: 5,5\n");
     EXPECT_TRUE(InputQueue::Get().IsEmpty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(PromptsTest, KeywordsAnswerWithTheirGlobalWord)
     auto k = PromptKeyword(Ask(L"Sure? [Yes/No]: ", 0, L"Yes No"));
     EXPECT_EQ(k.status, Status::Normal);
     EXPECT_EQ(k.value, L"No");
-    EXPECT_NE(TranscriptText().find(L"Invalid option keyword."), std::wstring::npos);
+    EXPECT_NE(TranscriptText().find(L"That is not one of the options."), std::wstring::npos);
 }
 
 TEST_F(PromptsTest, DistanceAndAngleFromNumbersOrPoints)
@@ -136,7 +136,7 @@ TEST_F(PromptsTest, DistanceAndAngleFromNumbersOrPoints)
     Type(L"1,1");
     Type(L"@0,6");
     EXPECT_DOUBLE_EQ(PromptDistance(Ask(L"Distance: ")).value, 6.0);
-    EXPECT_NE(TranscriptText().find(L"Specify second point: @0,6"), std::wstring::npos);
+    EXPECT_NE(TranscriptText().find(L"Second point: @0,6"), std::wstring::npos);
 
     Type(L"90");
     EXPECT_NEAR(PromptAngle(Ask(L"Angle: ")).value, std::numbers::pi / 2, 1e-12);

@@ -106,9 +106,9 @@ TEST_F(SelectionTest, InteractivePicksAndAreasUntilEnter)
     ASSERT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Normal);
     EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing}));
     EXPECT_EQ(TranscriptText(),
-              L"Select objects: 2,1.1,0\n1 found\nSelect objects: (crossing)\n1 found\n"
-              L"Select objects: " +
-                  m_inside.GetHandle().ToText() + L"\n1 found\nSelect objects: \n");
+              L"Pick objects: 2,1.1,0\n1 picked\nPick objects: (crossing)\n1 picked\n"
+              L"Pick objects: " +
+                  m_inside.GetHandle().ToText() + L"\n1 picked\nPick objects: \n");
 
     // Pick data: a pick keeps its point, a crossing its corners.
     auto pick = SelectionPickData(set, 0);
@@ -165,7 +165,7 @@ TEST_F(SelectionTest, PromptModeShowsTheCallersPrompts)
     SelectionSetName set;
     ASSERT_EQ(SelectionGet(L":$", nullptr, nullptr, nullptr, set, &prompts), Status::Normal);
     EXPECT_EQ(TranscriptText(),
-              L"Select pipes: " + m_inside.GetHandle().ToText() + L"\n1 found\nSelect pipes: \n");
+              L"Select pipes: " + m_inside.GetHandle().ToText() + L"\n1 picked\nSelect pipes: \n");
     (void)SelectionFree(set);
 }
 
@@ -192,7 +192,7 @@ TEST_F(SelectionTest, RemoveAndAddWordsAndFences)
     SelectionSetName set;
     ASSERT_EQ(SelectionGet(L"", nullptr, nullptr, nullptr, set), Status::Normal);
     EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing}));
-    EXPECT_NE(TranscriptText().find(L"Remove objects: "), std::wstring::npos);
+    EXPECT_NE(TranscriptText().find(L"Pick objects to leave out: "), std::wstring::npos);
     (void)SelectionFree(set);
 
     ASSERT_EQ(SelectionGetFence({{5, 0, 0}, {5, 5, 0}, {21, 22, 0}}, nullptr, set), Status::Normal);
