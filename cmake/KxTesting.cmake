@@ -1,5 +1,7 @@
-# Test helpers: one GoogleTest executable per module folder, discovered by CTest
-# before the tests run (the build itself never runs them).
+# Test helpers: one GoogleTest executable per module folder, run by CTest as a few shards each.
+# A shard is one process that runs every case of its slice in turn, so the run does not start one
+# sanitized process per case; the cases of a program therefore must not depend on their order
+# (each one starts from the libraries' reset state, see tools/testing/process_state_reset.cpp).
 
 # Every test writes only below this folder, one subfolder per test program.
 set(KX_TEST_OUTPUT_ROOT ${CMAKE_BINARY_DIR}/test-output)
@@ -8,6 +10,17 @@ set(KX_TEST_OUTPUT_ROOT ${CMAKE_BINARY_DIR}/test-output)
 set(KX_LEAK_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tools/sanitizer/leak_suppressions.cpp)
 # Linked into every test program: its own host root below its output folder.
 set(KX_TEST_HOST_ROOT ${PROJECT_SOURCE_DIR}/tools/testing/test_host_root.cpp)
+# Linked into every test program: the libraries' process-wide state reset before each case.
+set(KX_TEST_STATE_RESET ${PROJECT_SOURCE_DIR}/tools/testing/process_state_reset.cpp)
+
+# Shards per test program: enough that the biggest programs keep every core busy.
+cmake_host_system_information(RESULT kxLogicalCores QUERY NUMBER_OF_LOGICAL_CORES)
+if(kxLogicalCores LESS 2)
+    set(kxLogicalCores 2)
+endif()
+set(KX_TEST_SHARDS ${kxLogicalCores} CACHE STRING "CTest entries per test program")
+# Seconds one shard may run before CTest stops it and reports it as failed.
+set(KX_TEST_TIMEOUT 600 CACHE STRING "Timeout of one test shard, in seconds")
 
 # kx_add_gtest(NAME name SOURCES ... [LIBS ...] [DATA_DIR dir])
 function(kx_add_gtest)
@@ -15,21 +28,35 @@ function(kx_add_gtest)
     if(NOT KX_BUILD_TESTS)
         return()
     endif()
-    add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS} ${KX_TEST_HOST_ROOT})
+    add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS} ${KX_TEST_HOST_ROOT}
+                               ${KX_TEST_STATE_RESET})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    # The reset before each case covers every library of ours the program links.
+    foreach(lib host HostUtil KxComn)
+        if(lib IN_LIST ARG_LIBS)
+            string(TOUPPER ${lib} upper)
+            target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_LINKS_${upper})
+        endif()
+    endforeach()
     set(outDir ${KX_TEST_OUTPUT_ROOT}/${ARG_NAME})
     target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_OUTPUT_DIR="${outDir}")
     if(ARG_DATA_DIR)
         target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_DATA_DIR="${ARG_DATA_DIR}")
     endif()
     target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
-    gtest_discover_tests(${ARG_NAME}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir}" LABELS ${ARG_NAME}
-                   FIXTURES_REQUIRED kx_test_outputs)
+    # GoogleTest splits the cases by GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX. The whole output of a
+    # failing shard goes to the log (--output-on-failure), with "[  FAILED  ] Suite.Case" lines.
+    math(EXPR lastShard "${KX_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${lastShard})
+        set(entry ${ARG_NAME}/${shard})
+        add_test(NAME ${entry} COMMAND ${ARG_NAME} --gtest_color=no)
+        set_tests_properties(${entry} PROPERTIES
+            ENVIRONMENT "KX_TEST_OUTPUT_DIR=${outDir};GTEST_TOTAL_SHARDS=${KX_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}"
+            LABELS ${ARG_NAME}
+            TIMEOUT ${KX_TEST_TIMEOUT}
+            FIXTURES_REQUIRED kx_test_outputs)
+    endforeach()
 endfunction()
-
-include(GoogleTest)
 
 # Every test writes its drawings below KX_TEST_OUTPUT_ROOT. The setup empties it; the cleanup
 # audits every DXF left there with an independent reader, once for the whole run.

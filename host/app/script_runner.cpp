@@ -69,6 +69,31 @@ std::wstring WrittenOnLine(const std::vector<ScriptEvent>& events, const SourceL
     return written;
 }
 
+bool IsSameSourceLine(const SourceLine& a, const SourceLine& b)
+{
+    return a.line == b.line && a.file == b.file;
+}
+
+// The index of the script event the command loop took from where: every event carries its
+// source line, and the events of one line are queued in order, so the one taken is the last of
+// that line's events before those still queued. Nullopt when the input did not come from the
+// script (text a command sent, answers a command gave itself).
+std::optional<std::size_t> ScriptEventTakenAt(const std::vector<ScriptEvent>& events,
+                                              std::size_t stop, const SourceLine& where)
+{
+    const std::vector<SourceLine> queued = InputQueue::Get().Unconsumed();
+    const auto stillQueued = static_cast<std::size_t>(
+        std::count_if(queued.begin(), queued.end(),
+                      [&](const SourceLine& q) { return IsSameSourceLine(q, where); }));
+    std::vector<std::size_t> onLine;
+    for (std::size_t i = 0; i < stop && i < events.size(); ++i)
+        if (IsSameSourceLine(events[i].where, where))
+            onLine.push_back(i);
+    if (onLine.size() <= stillQueued)
+        return std::nullopt;
+    return onLine[onLine.size() - stillQueued - 1];
+}
+
 // Lets the command loop take the queued input, events[..stop) of the script. An answer left at
 // the command prompt when only answers follow it is input left over.
 std::wstring RunQueued(const std::vector<ScriptEvent>& events, std::size_t stop,
@@ -76,12 +101,6 @@ std::wstring RunQueued(const std::vector<ScriptEvent>& events, std::size_t stop,
 {
     auto& queue = InputQueue::Get();
     for (;;) {
-        // While the queue holds nothing but the script's input, its front is a known event.
-        std::optional<std::size_t> front;
-        Document* doc = DocumentManager::Get().Current();
-        if (!queue.IsEmpty() && (doc == nullptr || !doc->HasPendingStrings()) &&
-            queue.Size() <= stop)
-            front = stop - queue.Size();
         const PromptStep step = StepCommandPrompt();
         echo.Flush();
         if (step.idle) {
@@ -92,9 +111,9 @@ std::wstring RunQueued(const std::vector<ScriptEvent>& events, std::size_t stop,
         }
         if (step.problem.empty())
             continue;
-        if (front && events[*front].where.line == step.where.line && IsAnswer(events[*front]) &&
-            OnlyAnswersFrom(events, *front))
-            return At(step.where, L"input left over: " + events[*front].written);
+        const std::optional<std::size_t> taken = ScriptEventTakenAt(events, stop, step.where);
+        if (taken && IsAnswer(events[*taken]) && OnlyAnswersFrom(events, *taken))
+            return At(step.where, L"input left over: " + events[*taken].written);
         return At(step.where, step.problem);
     }
 }

@@ -5,6 +5,7 @@
 #include "host/base/detail/key_store_file.h"
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
+#include "host/base/process_state.h"
 
 #include <algorithm>
 #include <array>
@@ -385,3 +386,8 @@ Status KeyStore::DeleteValue(KeyHive hive, std::wstring_view path, std::wstring_
 }
 
 }  // namespace host
+
+void host::state::ResetKeyStore()
+{
+    g_store.reset();
+}

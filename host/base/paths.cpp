@@ -3,6 +3,7 @@
 #include "host/base/paths.h"
 
 #include "host/base/atomic_file.h"
+#include "host/base/process_state.h"
 #include "host/base/result.h"
 
 #include <algorithm>
@@ -364,3 +365,9 @@ void SetLastSystemError(int error)
 }
 
 }  // namespace host
+
+void host::state::ResetPaths()
+{
+    g_hostRoot.reset();
+    g_lastSystemError = 0;
+}

@@ -1,6 +1,7 @@
 // Command-line windows: hidden windows whose character messages become text at the command prompt.
 #include "host/editor/command_line_window.h"
 
+#include "host/base/process_state.h"
 #include "host/editor/command_loop.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
@@ -99,3 +100,8 @@ std::wstring CommandLinePendingText(CommandLineKind kind)
 }
 
 }  // namespace host
+
+void host::state::ResetCommandLineWindows()
+{
+    Lines() = {};
+}

@@ -22,9 +22,6 @@ namespace host {
 
 namespace {
 
-// Puts events at the front of the input queue, each marked as coming from there.
-void PushInputFrontFrom(std::vector<InputEvent> events, const SourceLine& from);
-
 template <class F>
 void Tell(F&& f)
 {
@@ -111,23 +108,14 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
 
 Status RunWithAnswers(std::wstring_view command, std::vector<InputEvent> answers)
 {
-    // The answers carry a mark of their own, so that those the command did not take can be told
-    // apart from input the command itself put at the front (OPEN's drawing switch, say).
-    static int runs = 0;
-    const SourceLine mark{std::wstring(), -(++runs)};
-    PushInputFrontFrom(std::move(answers), mark);
+    // The answers carry an owner token of their own, so that those the command did not take can
+    // be told apart from input the command itself put at the front (OPEN's drawing switch, say).
+    auto& queue = InputQueue::Get();
+    const InputQueue::Owner owner = queue.NewOwner();
+    queue.PushFront(std::move(answers), SourceLine{}, owner);
     const Status status = RunWord(ParseCommandWord(command), true);
     // Answers the command did not take were meant for it only.
-    auto& queue = InputQueue::Get();
-    std::vector<std::pair<InputEvent, SourceLine>> kept;
-    while (!queue.IsEmpty()) {
-        SourceLine where = *queue.PeekWhere();
-        InputEvent event = *queue.Take();
-        if (where.line != mark.line || where.file != mark.file)
-            kept.emplace_back(std::move(event), std::move(where));
-    }
-    for (auto& k : kept)
-        queue.Push(std::move(k.first), std::move(k.second));
+    (void)queue.DropOwnedBy(owner);
     return status;
 }
 
@@ -280,30 +268,8 @@ std::vector<InputEvent> SplitSentText(std::wstring_view text)
 
 void PushInputFront(std::vector<InputEvent> events)
 {
-    PushInputFrontFrom(std::move(events), SourceLine{});
+    InputQueue::Get().PushFront(std::move(events), SourceLine{});
 }
-
-namespace {
-
-void PushInputFrontFrom(std::vector<InputEvent> events, const SourceLine& from)
-{
-    auto& queue = InputQueue::Get();
-    struct Kept {
-        InputEvent event;
-        SourceLine where;
-    };
-    std::vector<Kept> kept;
-    while (!queue.IsEmpty()) {
-        SourceLine where = *queue.PeekWhere();
-        kept.push_back(Kept{*queue.Take(), std::move(where)});
-    }
-    for (auto& event : events)
-        queue.Push(std::move(event), from);
-    for (auto& k : kept)
-        queue.Push(std::move(k.event), std::move(k.where));
-}
-
-}  // namespace
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The list of editor reactors and their empty default callbacks.
 #include "host/editor/editor_reactors.h"
 
+#include "host/base/process_state.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -65,3 +67,8 @@ void ForEachEditorReactorImpl(void (*call)(EditorReactor&, void*), void* context
 }  // namespace detail
 
 }  // namespace host
+
+void host::state::ResetEditorReactors()
+{
+    Reactors().clear();
+}

@@ -1,5 +1,6 @@
 #include "host/editor/prompts.h"
 
+#include "host/base/process_state.h"
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
@@ -442,3 +443,8 @@ std::wstring LastTypedText()
 }
 
 }  // namespace host
+
+void host::state::ResetPromptMemory()
+{
+    Memory() = PromptMemory{};
+}

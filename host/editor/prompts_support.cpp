@@ -1,5 +1,6 @@
 #include "host/editor/detail/prompts_support.h"
 
+#include "host/base/process_state.h"
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
@@ -82,3 +83,8 @@ double DefaultAperture()
 }
 
 }  // namespace host::detail
+
+void host::state::ResetStandInVars()
+{
+    detail::Vars() = detail::StandInVars{};
+}

@@ -1,6 +1,7 @@
 // Redrawing one entity: the host paints whole pictures, so a redraw is counted on the document.
 #include "host/editor/redraw.h"
 
+#include "host/base/process_state.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/editor/document.h"
@@ -71,3 +72,8 @@ ObjectIdList HighlightedEntities()
 }
 
 }  // namespace host
+
+void host::state::ResetRedrawMarks()
+{
+    Highlighted().clear();
+}

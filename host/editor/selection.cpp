@@ -1,6 +1,7 @@
 #include "host/editor/selection.h"
 
 #include "host/base/format.h"
+#include "host/base/process_state.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -536,3 +537,8 @@ SelectionSetName SelectionSet::Release()
 }
 
 }  // namespace host
+
+void host::state::ResetSelection()
+{
+    Sets() = Registry{};
+}

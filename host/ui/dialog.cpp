@@ -58,8 +58,9 @@ constexpr int kKeyEnter = 0x0D;
 constexpr int kKeyEscape = 0x1B;
 
 // Enter presses the default push button (OK when there is none), Escape cancels; for keys
-// without typed text aimed at the innermost modal dialog or at it by caption.
-bool DispatchDialogKey(const KeyPress& key)
+// without typed text aimed at the innermost modal dialog or at it by caption. The key is a copy:
+// the queue's front event it comes from is taken here.
+bool DispatchDialogKey(KeyPress key)
 {
     if (!key.text.empty() || (key.virtualKey != kKeyEnter && key.virtualKey != kKeyEscape))
         return false;

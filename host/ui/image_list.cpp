@@ -1,6 +1,7 @@
 // Image lists: strips cut into images, mask colours made transparent, drawing and drag steps.
 #include "host/ui/image_list.h"
 
+#include "host/base/process_state.h"
 #include "host/ui/canvas.h"
 
 namespace host {
@@ -157,3 +158,8 @@ void ImageList::ClearDragSteps()
 }
 
 }  // namespace host
+
+void host::state::ResetImageDrag()
+{
+    Drag() = DragState{};
+}

@@ -1,6 +1,7 @@
 // The host's input queue.
 #include "host/ui/input_queue.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace host {
@@ -14,6 +15,21 @@ InputQueue& InputQueue::Get()
 void InputQueue::Push(InputEvent event, SourceLine where)
 {
     m_entries.push_back(Entry{std::move(event), std::move(where)});
+}
+
+void InputQueue::PushFront(std::vector<InputEvent> events, const SourceLine& where, Owner owner)
+{
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+        m_entries.push_front(Entry{std::move(*it), where, owner});
+}
+
+std::size_t InputQueue::DropOwnedBy(Owner owner)
+{
+    const auto gone = std::remove_if(m_entries.begin(), m_entries.end(),
+                                     [owner](const Entry& e) { return e.owner == owner; });
+    const auto count = static_cast<std::size_t>(m_entries.end() - gone);
+    m_entries.erase(gone, m_entries.end());
+    return count;
 }
 
 const InputEvent* InputQueue::Peek() const

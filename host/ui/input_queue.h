@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -20,8 +21,19 @@ public:
     InputQueue(const InputQueue&) = delete;
     InputQueue& operator=(const InputQueue&) = delete;
 
+    // Marks the events one caller queues, so that it can take back those left untaken
+    // (DropOwnedBy) without touching anyone else's. 0 is nobody's.
+    using Owner = std::uint64_t;
+
     // Adds at the back; where names the script line (or test) it came from.
     void Push(InputEvent event, SourceLine where = {});
+    // Puts events at the front, in their order, each from where and owned by owner.
+    void PushFront(std::vector<InputEvent> events, const SourceLine& where, Owner owner = 0);
+    // A token no events have carried before; never 0.
+    Owner NewOwner() { return ++m_lastOwner; }
+    // Removes the events owner queued that are still there, keeping the order of the rest.
+    // Returns how many went.
+    std::size_t DropOwnedBy(Owner owner);
     // The front event, or null when the queue is empty. Valid until the queue changes.
     const InputEvent* Peek() const;
     // Where the front event came from; null when the queue is empty.
@@ -39,8 +51,10 @@ private:
     struct Entry {
         InputEvent event;
         SourceLine where;
+        Owner owner = 0;
     };
     std::deque<Entry> m_entries;
+    Owner m_lastOwner = 0;  // only grows, so an old token never names new events
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/base/process_state.h"
 #include "host/ui/detail/window_registry.h"
 #include "host/ui/message_filters.h"
 #include "host/ui/pump.h"
@@ -108,3 +109,9 @@ void RunGetMessageHooks(WParam removeFlag, Message& message)
 }  // namespace detail
 
 }  // namespace host
+
+void host::state::ResetMessageHooks()
+{
+    Chain().hooks.clear();  // ids go on counting: an old id never names a new hook
+    Filters().clear();
+}

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/base/process_state.h"
 #include "host/ui/accelerators.h"
 #include "host/ui/clock.h"
 #include "host/ui/detail/window_registry.h"
@@ -293,3 +294,8 @@ void ForgetQueuedFor(WindowHandle window)
 }  // namespace detail
 
 }  // namespace host
+
+void host::state::ResetPump()
+{
+    State() = PumpState{};
+}

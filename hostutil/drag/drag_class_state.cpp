@@ -2,6 +2,7 @@
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_shared.h"
+#include "hostutil/process_state.h"
 
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
@@ -173,4 +174,10 @@ host::Entity* CDrag::GetXDimension()
 host::Entity* CDrag::GetYDimension()
 {
     return Shared().yDimension;
+}
+
+void hostutil::state::ResetDragClassState()
+{
+    drag::DeleteReadoutDimensions();
+    drag::Shared() = drag::ClassState{};
 }

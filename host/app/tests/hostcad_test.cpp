@@ -101,6 +101,8 @@ TEST(Hostcad, AcceptsCommentsAndStopsAtTheFirstScriptLineThatFails)
         {"LINE 0,0 10,0\n\n5,5\nLINE 0,0 1,1\n\n", ":3: no prompt waits for \"5,5\""},
         {"LINE 0,0 10,0\n\n; the end\n5,5 7\n", ":4: input left over: 5,5"},
         {"LINE 0,0 10,0\n\n@pick 5,0\n", ":3: input left over: @pick 5,0"},
+        // The answer left over is told by its place on its line, not by the first answer there.
+        {"CIRCLE 0,0 5 7\n", ":1: input left over: 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -1,5 +1,6 @@
 // COPYCLIP and PASTECLIP: the selection is written to a clipboard drawing, based at the lower
 // left corner of its extents; pasting inserts that drawing with its base at the chosen point.
+#include "host/base/process_state.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -78,3 +79,8 @@ void AddClipboardCommands(CommandStack& stack)
 }
 
 }  // namespace host::commands
+
+void host::state::ResetClipboard()
+{
+    commands::Clipboard().reset();
+}

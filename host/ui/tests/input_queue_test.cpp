@@ -52,5 +52,40 @@ TEST_F(InputQueueTest, UnconsumedListsEveryLeftoverFrontFirst)
     EXPECT_EQ(left[1].file, L"b.scr");
 }
 
+TEST_F(InputQueueTest, OwnedEventsGoInFrontAndOnlyTheirOwnerTakesThemBack)
+{
+    InputQueue& queue = InputQueue::Get();
+    queue.Push(TypedText{L"queued"}, {L"c.scr", 3});
+    const InputQueue::Owner outer = queue.NewOwner();
+    const InputQueue::Owner inner = queue.NewOwner();
+    EXPECT_NE(outer, 0u);
+    EXPECT_NE(outer, inner);
+    queue.PushFront({TypedText{L"a1"}, TypedText{L"a2"}}, {}, outer);
+    queue.PushFront({TypedText{L"b1"}, TypedText{L"b2"}}, {}, inner);  // a nested caller's
+    queue.PushFront({EnterKey{}}, {L"c.scr", 2});                      // input of no owner
+
+    const auto front = [&queue] {
+        const InputEvent* e = queue.Peek();
+        return e == nullptr                            ? std::wstring(L"(empty)")
+               : std::holds_alternative<TypedText>(*e) ? std::get<TypedText>(*e).text
+                                                       : std::wstring(L"(key)");
+    };
+    ASSERT_EQ(queue.Size(), 6u);
+    EXPECT_EQ(front(), L"(key)");
+    (void)queue.Take();
+    EXPECT_EQ(front(), L"b1");
+    (void)queue.Take();
+    EXPECT_EQ(front(), L"b2") << "a group pushed in front keeps its order";
+
+    EXPECT_EQ(queue.DropOwnedBy(outer), 2u);
+    EXPECT_EQ(queue.DropOwnedBy(outer), 0u) << "nothing of the owner is left";
+    EXPECT_EQ(front(), L"b2") << "the other owner's answer stays";
+    EXPECT_EQ(queue.DropOwnedBy(inner), 1u);
+    const auto left = queue.Unconsumed();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].line, 3);
+    EXPECT_EQ(front(), L"queued") << "input of no owner stays";
+}
+
 }  // namespace
 }  // namespace host::test

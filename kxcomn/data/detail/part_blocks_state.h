@@ -4,6 +4,7 @@
 #include "host/db/fwd.h"
 
 #include <string>
+#include <utility>
 
 namespace kxcomn::detail {
 
@@ -17,6 +18,22 @@ struct PartBlockState {
 };
 
 PartBlockState& PartBlocks();
+
+// While it lives, the part-block functions append the id of each entity they add to ids (the
+// switch KxComn_addObjIDs sets); the collector before it comes back on every way out.
+class ScopedObjIdCollector {
+public:
+    explicit ScopedObjIdCollector(host::ObjectIdList* ids)
+        : m_previous(std::exchange(PartBlocks().collecting, ids))
+    {
+    }
+    ~ScopedObjIdCollector() { PartBlocks().collecting = m_previous; }
+    ScopedObjIdCollector(const ScopedObjIdCollector&) = delete;
+    ScopedObjIdCollector& operator=(const ScopedObjIdCollector&) = delete;
+
+private:
+    host::ObjectIdList* m_previous;
+};
 
 // The part name recorded on a block definition (KX_ELEMENT element 0); false when none.
 bool RecordedPartName(const host::DbObject& block, std::wstring& name);

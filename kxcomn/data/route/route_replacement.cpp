@@ -7,6 +7,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/detail/part_blocks_state.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -240,20 +241,14 @@ void Replacement::MakeLines(host::ObjectIdList& newIds)
 {
     const std::optional<Style> style = StyleOf(m_r);
     const bool hasRotation = HasRecord(m_r, L"KX_ROTATE2D");
+    // The new lines' texts stay hidden, and their ids collected, until the lines are in place;
+    // the switch and the collector come back on every way out, a failing maker included.
+    std::optional<texts::ScopedShown> hiddenTexts;
+    std::optional<kxcomn::detail::ScopedObjIdCollector> collector;
     if ((m_l1 && m_l2) || (texts::Shown() && texts::Kept())) {
-        texts::SetShown(false);
-        KxComn_addObjIDs(&m_collected);
+        hiddenTexts.emplace(false);
+        collector.emplace(&m_collected);
     }
-    // The switch is on and collecting off again on every way out, a failing maker included.
-    struct Restore {
-        ~Restore()
-        {
-            if (!texts::Shown()) {
-                texts::SetShown(true);
-                KxComn_addObjIDs(nullptr);
-            }
-        }
-    } restore;
     for (int which = 0; which < 2; ++which) {
         std::optional<Piece>& piece = which == 0 ? m_l1 : m_l2;
         if (!piece || piece->from.DistanceTo(piece->to) <= kDegenerate)

@@ -14,4 +14,16 @@ bool Shown();
 void SetShown(bool shown);
 bool Kept();
 
+// Sets the show switch while it lives; the setting before it comes back on every way out.
+class ScopedShown {
+public:
+    explicit ScopedShown(bool shown) : m_previous(Shown()) { SetShown(shown); }
+    ~ScopedShown() { SetShown(m_previous); }
+    ScopedShown(const ScopedShown&) = delete;
+    ScopedShown& operator=(const ScopedShown&) = delete;
+
+private:
+    bool m_previous;
+};
+
 }  // namespace kxcomn::route::texts

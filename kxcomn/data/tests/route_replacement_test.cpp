@@ -2,6 +2,7 @@
 // pieces, directions, measure points, carried records and memberships, reactor order.
 #include "kxcomn/data/route/route_replacement.h"
 
+#include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
 
@@ -111,6 +112,48 @@ TEST_F(RouteReplacementTest, AValveOnAFreeLineSplitsItInTwo)
     EXPECT_FALSE(host::OpenForRead(line));
     EXPECT_FALSE(host::OpenForRead(oldBlock));
     Save("valve_on_free_line.dxf");
+}
+
+TEST_F(RouteReplacementTest, TheTextSwitchAndTheIdCollectorComeBackAsTheCallerHadThem)
+{
+    struct Case {
+        const char* name;
+        bool shownBefore;
+        bool callerCollects;
+    };
+    const Case cases[] = {
+        {"texts shown, nobody collecting", true, false},
+        {"texts already hidden by the caller", false, false},
+        {"the caller collecting the ids of what is added", true, true},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 500;  // each case on a drawing area of its own
+        const host::ObjectId line = RouteLine({0, y, 0}, {100, y, 0});
+        const host::ObjectId valve = Valve({40, y, 0});
+        host::ObjectIdList callersIds;
+        kxcomn::route::SetAnnotationShown(c.shownBefore);
+        KxComn_addObjIDs(c.callerCollects ? &callersIds : nullptr);
+
+        host::ObjectIdList made{host::ObjectId()};
+        EXPECT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false),
+                  0);
+        EXPECT_EQ(made.size(), 2u) << "a split hides the texts while the pieces are made";
+        EXPECT_EQ(kxcomn::route::AnnotationShown(), c.shownBefore);
+        // The caller's collector is back: what is added now is collected there, and only that.
+        const std::size_t before = callersIds.size();
+        host::ObjectId added;
+        ASSERT_EQ(KxComn_addEntity(new host::Line({0, y + 200, 0}, {1, y + 200, 0}), &added), 0);
+        if (c.callerCollects) {
+            ASSERT_EQ(callersIds.size(), before + 1);
+            EXPECT_EQ(callersIds.back(), added);
+        } else {
+            EXPECT_TRUE(callersIds.empty());
+        }
+        KxComn_addObjIDs(nullptr);
+        kxcomn::route::SetAnnotationShown(true);
+    }
 }
 
 TEST_F(RouteReplacementTest, WithoutSplitOneLineFromTheFartherEnd)
