@@ -1,6 +1,7 @@
 // Block definitions of the working drawing: look-up, adding, erasing, renaming, free names and
 // the walk over a definition's entities.
 #include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
 
 #include "host/base/format.h"
 #include "host/base/result.h"
@@ -110,10 +111,10 @@ host::Result<std::wstring> NextAnonymousNumber(host::Database& db)
     return number;
 }
 
-void AppendNestedNames(host::ObjectId block, const std::wstring& name, host::StringList& names,
+void AppendNestedNames(host::ObjectId block, std::wstring_view name, host::StringList& names,
                        host::ObjectIdList& path, int& result)
 {
-    names.push_back(name);
+    names.emplace_back(name);
     host::ObjectIdList ids;
     if (!hostutil::detail::ReadBlockEntities(block, ids)) {
         result = 3;
@@ -138,7 +139,7 @@ void AppendNestedNames(host::ObjectId block, const std::wstring& name, host::Str
 // Finds the named block in the working drawing and hands it to onFound. No drawing or no block
 // table answers noDrawing, an unknown name noBlock: each caller keeps its own codes.
 template <class OnFound>
-int WithNamedBlock(const wchar_t* name, int noDrawing, int noBlock, OnFound onFound)
+int WithNamedBlock(std::wstring_view name, int noDrawing, int noBlock, OnFound onFound)
 {
     host::Database* db = hostutil::detail::WorkingDb();
     if (db == nullptr)
@@ -157,43 +158,34 @@ int WithNamedBlock(const wchar_t* name, int noDrawing, int noBlock, OnFound onFo
 
 }  // namespace
 
-extern "C" {
+namespace hostutil {
 
-HOSTUTIL_API int ApiComn_FindBlock(const wchar_t* blockName)
+bool BlockExists(std::wstring_view blockName)
 {
-    if (blockName == nullptr)
-        return 0;
-    return host::Guarded(0, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        return db != nullptr && HasBlock(*db, blockName) ? 1 : 0;
-    });
+    host::Database* db = detail::WorkingDb();
+    return db != nullptr && HasBlock(*db, blockName);
 }
 
-HOSTUTIL_API int ApiComn_BlockAdd(host::BlockRecord* record)
+BlockAdding AddBlockRecord(std::unique_ptr<host::BlockRecord> record)
 {
-    if (record == nullptr)
-        return 2;
-    std::unique_ptr<host::BlockRecord> owned(record);
-    return host::Guarded(2, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        if (db == nullptr)
-            return 1;
-        auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!table)
-            return 1;
-        auto added = table->Add(std::move(owned));
-        if (!added)
-            return host::ReportFailure(added.error(), 2);
-        return 0;
-    });
+    host::Database* db = detail::WorkingDb();
+    if (db == nullptr)
+        return BlockAdding::NoBlockTable;
+    auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
+    if (!table)
+        return BlockAdding::NoBlockTable;
+    auto added = table->Add(std::move(record));
+    if (!added) {
+        (void)host::ReportFailure(added.error(), 0);
+        return BlockAdding::Refused;
+    }
+    return BlockAdding::Added;
 }
 
-HOSTUTIL_API int ApiComn_BlockErase(const wchar_t* blockName)
+BlockErasing EraseBlockIfUnused(std::wstring_view blockName)
 {
-    if (blockName == nullptr)
-        return 2;
-    return host::Guarded(1, [&] {
-        return WithNamedBlock(blockName, 1, 2, [](host::Database&, host::ObjectId block) {
+    return static_cast<BlockErasing>(
+        WithNamedBlock(blockName, 1, 2, [](host::Database&, host::ObjectId block) {
             auto record = host::OpenForRead<host::BlockRecord>(block);
             if (!record)
                 return 0;
@@ -205,21 +197,171 @@ HOSTUTIL_API int ApiComn_BlockErase(const wchar_t* blockName)
             if (record.UpgradeToWrite() == host::Status::Ok)
                 (void)record->Erase();
             return 0;
-        });
-    });
+        }));
+}
+
+BlockUse FindBlockUse(std::wstring_view blockName)
+{
+    return static_cast<BlockUse>(
+        WithNamedBlock(blockName, -1, -2, [](host::Database& db, host::ObjectId block) {
+            if (SpaceHoldsDirectReference(db.ModelSpaceId(), block))
+                return 1;
+            return SpaceHoldsDirectReference(db.PaperSpaceId(), block) ? 1 : 0;
+        }));
+}
+
+BlockRenaming RenameBlock(std::wstring_view oldName, std::wstring_view newName)
+{
+    return static_cast<BlockRenaming>(
+        WithNamedBlock(oldName, 1, 2, [&](host::Database&, host::ObjectId block) {
+            auto record = host::OpenForWrite<host::BlockRecord>(block);
+            if (!record)
+                return 3;
+            return record->SetName(newName) == host::Status::Ok ? 0 : 3;
+        }));
+}
+
+BlockNameSearch SearchFreeBlockName(std::wstring_view prefix, int width)
+{
+    BlockNameSearch search;
+    host::Database* db = detail::WorkingDb();
+    if (db == nullptr)
+        return search;
+    auto number = NextAnonymousNumber(*db);
+    if (!number) {
+        (void)host::ReportFailure(number.error(), 0);
+        return search;
+    }
+    search.firstCandidate = host::Format(L"%s-%s", std::wstring(prefix), *number);
+    const std::wstring& first = search.firstCandidate;
+    if (first.size() >= detail::kBlockNameCapacity)
+        return search;
+    if (!HasBlock(*db, first)) {
+        search.freeName = first;
+        return search;
+    }
+    host::Print(LoadText(res::kDuplicateBlock));
+    // The counter runs to the number written with width + 1 nines; 19 digits is as far as a
+    // 64-bit counter goes.
+    const int digits = std::clamp(width, 0, 18);
+    std::uint64_t limit = 0;
+    for (int i = 0; i <= digits; ++i)
+        limit = limit * 10 + 9;
+    const std::wstring format = host::Format(L"%%s%%0%dd", digits);
+    for (std::uint64_t i = 1; i <= limit; ++i) {
+        std::wstring candidate = host::Format(format, first, static_cast<long long>(i));
+        if (candidate.size() >= detail::kBlockNameCapacity)
+            return search;
+        if (!HasBlock(*db, candidate)) {
+            search.freeName = std::move(candidate);
+            return search;
+        }
+    }
+    return search;
+}
+
+std::optional<std::wstring> FreeBlockName(std::wstring_view prefix, int width)
+{
+    return SearchFreeBlockName(prefix, width).freeName;
+}
+
+NestedNaming AppendNestedBlockNames(std::wstring_view blockName, host::StringList& names)
+{
+    host::Database* db = detail::WorkingDb();
+    host::ObjectId block;
+    if (db == nullptr || FindBlockId(*db, blockName, block) != BlockLookup::Found)
+        return NestedNaming::NoBlock;
+    int result = 0;
+    host::ObjectIdList path;
+    AppendNestedNames(block, blockName, names, path, result);
+    return static_cast<NestedNaming>(result);
+}
+
+host::Result<host::ObjectIdList> BlockEntityIds(std::wstring_view blockName)
+{
+    host::Database* db = detail::WorkingDb();
+    host::ObjectId block;
+    if (db == nullptr || FindBlockId(*db, blockName, block) != BlockLookup::Found)
+        return host::Error{host::Status::KeyNotFound, L"no block " + std::wstring(blockName)};
+    host::ObjectIdList ids;
+    if (!detail::ReadBlockEntities(block, ids))
+        return host::Error{host::Status::ReadFailed,
+                           L"block " + std::wstring(blockName) + L" cannot be read"};
+    return ids;
+}
+
+BlockEntityCopying CopyBlockEntity(std::unique_ptr<host::Entity>& copy, std::wstring_view blockName,
+                                   host::ObjectId entityId)
+{
+    copy.reset();
+    const auto ids = BlockEntityIds(blockName);
+    if (!ids)
+        return ids.status() == host::Status::KeyNotFound ? BlockEntityCopying::NoBlock
+                                                         : BlockEntityCopying::Unreadable;
+    if (std::find(ids->begin(), ids->end(), entityId) == ids->end())
+        return BlockEntityCopying::NoEntity;
+    auto source = host::OpenForRead<host::Entity>(entityId);
+    if (!source)
+        return BlockEntityCopying::NoEntity;
+    std::unique_ptr<host::DbObject> clone = source->Clone();
+    auto* copied = host::Cast<host::Entity>(static_cast<host::TypedObject*>(clone.get()));
+    if (copied == nullptr)
+        return BlockEntityCopying::NoEntity;
+    clone.release();
+    copy.reset(copied);
+    return BlockEntityCopying::Copied;
+}
+
+bool AppendBlockEntities(const host::Entity& blockReference,
+                         const std::function<bool(host::Entity&)>& test, host::ObjectIdList& ids)
+{
+    const auto* reference = host::Cast<host::BlockReference>(&blockReference);
+    if (reference == nullptr)
+        return true;
+    host::ObjectIdList entities;
+    if (!detail::ReadBlockEntities(reference->BlockRecordId(), entities))
+        return false;
+    for (host::ObjectId id : entities) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (entity && test(*entity))
+            ids.push_back(id);
+    }
+    return true;
+}
+
+}  // namespace hostutil
+
+extern "C" {
+
+HOSTUTIL_API int ApiComn_FindBlock(const wchar_t* blockName)
+{
+    if (blockName == nullptr)
+        return 0;
+    return host::Guarded(0, [&] { return hostutil::BlockExists(blockName) ? 1 : 0; });
+}
+
+HOSTUTIL_API int ApiComn_BlockAdd(host::BlockRecord* record)
+{
+    if (record == nullptr)
+        return 2;
+    std::unique_ptr<host::BlockRecord> owned(record);
+    return host::Guarded(
+        2, [&] { return static_cast<int>(hostutil::AddBlockRecord(std::move(owned))); });
+}
+
+HOSTUTIL_API int ApiComn_BlockErase(const wchar_t* blockName)
+{
+    if (blockName == nullptr)
+        return 2;
+    return host::Guarded(1,
+                         [&] { return static_cast<int>(hostutil::EraseBlockIfUnused(blockName)); });
 }
 
 HOSTUTIL_API int ApiComn_GetReferenceByBlock(const wchar_t* blockName)
 {
     if (blockName == nullptr)
         return -2;
-    return host::Guarded(-1, [&] {
-        return WithNamedBlock(blockName, -1, -2, [](host::Database& db, host::ObjectId block) {
-            if (SpaceHoldsDirectReference(db.ModelSpaceId(), block))
-                return 1;
-            return SpaceHoldsDirectReference(db.PaperSpaceId(), block) ? 1 : 0;
-        });
-    });
+    return host::Guarded(-1, [&] { return static_cast<int>(hostutil::FindBlockUse(blockName)); });
 }
 
 HOSTUTIL_API int ApiComn_RenBlockName(const wchar_t* oldName, const wchar_t* newName)
@@ -228,14 +370,8 @@ HOSTUTIL_API int ApiComn_RenBlockName(const wchar_t* oldName, const wchar_t* new
         return 2;
     if (newName == nullptr)
         return 3;
-    return host::Guarded(1, [&] {
-        return WithNamedBlock(oldName, 1, 2, [&](host::Database&, host::ObjectId block) {
-            auto record = host::OpenForWrite<host::BlockRecord>(block);
-            if (!record)
-                return 3;
-            return record->SetName(newName) == host::Status::Ok ? 0 : 3;
-        });
-    });
+    return host::Guarded(1,
+                         [&] { return static_cast<int>(hostutil::RenameBlock(oldName, newName)); });
 }
 
 HOSTUTIL_API int ApiComn_SpaceBlockName(wchar_t* name, int width)
@@ -243,37 +379,12 @@ HOSTUTIL_API int ApiComn_SpaceBlockName(wchar_t* name, int width)
     if (name == nullptr)
         return 1;
     return host::Guarded(1, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        if (db == nullptr)
+        const hostutil::BlockNameSearch search = hostutil::SearchFreeBlockName(name, width);
+        // The first candidate stays in the buffer when no free name is found.
+        if (search.firstCandidate.empty() ||
+            !hostutil::detail::CopyNameToBuffer(search.firstCandidate, name) || !search.freeName)
             return 1;
-        const std::wstring prefix(name);
-        auto number = NextAnonymousNumber(*db);
-        if (!number)
-            return host::ReportFailure(number.error(), 1);
-        const std::wstring first = host::Format(L"%s-%s", prefix, *number);
-        if (!hostutil::detail::CopyNameToBuffer(first, name))
-            return 1;
-        if (!HasBlock(*db, first))
-            return 0;
-        host::Print(hostutil::LoadText(hostutil::res::kDuplicateBlock));
-        // The counter runs to the number written with width + 1 nines; 19 digits is as far as a
-        // 64-bit counter goes.
-        const int digits = std::clamp(width, 0, 18);
-        std::uint64_t limit = 0;
-        for (int i = 0; i <= digits; ++i)
-            limit = limit * 10 + 9;
-        const std::wstring format = host::Format(L"%%s%%0%dd", digits);
-        for (std::uint64_t i = 1; i <= limit; ++i) {
-            const std::wstring candidate =
-                host::Format(format, first, static_cast<long long>(i));
-            if (candidate.size() >= hostutil::detail::kBlockNameCapacity)
-                return 1;
-            if (!HasBlock(*db, candidate)) {
-                (void)hostutil::detail::CopyNameToBuffer(candidate, name);
-                return 0;
-            }
-        }
-        return 1;
+        return hostutil::detail::CopyNameToBuffer(*search.freeName, name) ? 0 : 1;
     });
 }
 
@@ -281,16 +392,8 @@ HOSTUTIL_API int ApiComn_GetNestBlockName(const wchar_t* blockName, host::String
 {
     if (blockName == nullptr)
         return 2;
-    return host::Guarded(3, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        host::ObjectId block;
-        if (db == nullptr || FindBlockId(*db, blockName, block) != BlockLookup::Found)
-            return 2;
-        int result = 0;
-        host::ObjectIdList path;
-        AppendNestedNames(block, blockName, names, path, result);
-        return result;
-    });
+    return host::Guarded(
+        3, [&] { return static_cast<int>(hostutil::AppendNestedBlockNames(blockName, names)); });
 }
 
 HOSTUTIL_API int ApiComn_GetBlockNumber(const wchar_t* blockName)
@@ -298,14 +401,10 @@ HOSTUTIL_API int ApiComn_GetBlockNumber(const wchar_t* blockName)
     if (blockName == nullptr)
         return -1;
     return host::Guarded(-2, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        host::ObjectId block;
-        if (db == nullptr || FindBlockId(*db, blockName, block) != BlockLookup::Found)
-            return -1;
-        host::ObjectIdList ids;
-        if (!hostutil::detail::ReadBlockEntities(block, ids))
-            return -2;
-        return static_cast<int>(ids.size());
+        const auto ids = hostutil::BlockEntityIds(blockName);
+        if (!ids)
+            return ids.status() == host::Status::KeyNotFound ? -1 : -2;
+        return static_cast<int>(ids->size());
     });
 }
 
@@ -315,25 +414,11 @@ HOSTUTIL_API int ApiComn_GetEntityByBlock(host::Entity** entity, const wchar_t* 
     if (entity == nullptr || blockName == nullptr)
         return 1;
     return host::Guarded(2, [&] {
-        host::Database* db = hostutil::detail::WorkingDb();
-        host::ObjectId block;
-        if (db == nullptr || FindBlockId(*db, blockName, block) != BlockLookup::Found)
-            return 1;
-        host::ObjectIdList ids;
-        if (!hostutil::detail::ReadBlockEntities(block, ids))
-            return 2;
-        if (std::find(ids.begin(), ids.end(), entityId) == ids.end())
-            return 3;
-        auto source = host::OpenForRead<host::Entity>(entityId);
-        if (!source)
-            return 3;
-        std::unique_ptr<host::DbObject> copy = source->Clone();
-        auto* copied = host::Cast<host::Entity>(static_cast<host::TypedObject*>(copy.get()));
-        if (copied == nullptr)
-            return 3;
-        copy.release();
-        *entity = copied;
-        return 0;
+        std::unique_ptr<host::Entity> copy;
+        const auto copied = hostutil::CopyBlockEntity(copy, blockName, entityId);
+        if (copied == hostutil::BlockEntityCopying::Copied)
+            *entity = copy.release();
+        return static_cast<int>(copied);
     });
 }
 
@@ -343,19 +428,9 @@ HOSTUTIL_API int ApiComn_FindBlockEntity(host::Entity* blockReference,
     if (blockReference == nullptr || test == nullptr)
         return 0;
     return host::Guarded(3, [&] {
-        auto* reference = host::Cast<host::BlockReference>(
-            static_cast<host::TypedObject*>(blockReference));
-        if (reference == nullptr)
-            return 0;
-        host::ObjectIdList entities;
-        if (!hostutil::detail::ReadBlockEntities(reference->BlockRecordId(), entities))
-            return 3;
-        for (host::ObjectId id : entities) {
-            auto entity = host::OpenForRead<host::Entity>(id);
-            if (entity && test(entity.get()) != 0)
-                ids.push_back(id);
-        }
-        return 0;
+        const bool read = hostutil::AppendBlockEntities(
+            *blockReference, [test](host::Entity& entity) { return test(&entity) != 0; }, ids);
+        return read ? 0 : 3;
     });
 }
 

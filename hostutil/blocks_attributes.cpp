@@ -1,6 +1,7 @@
 // Attributes of block references: reading one by tag, and giving a reference the attributes its
 // block defines, with texts from another reference or from tag lists.
 #include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
 
 #include "host/base/numbers.h"
 #include "host/base/result.h"
@@ -129,65 +130,53 @@ int AddAttributes(host::ObjectId id, Placement placement, ValuesFor valuesFor)
     return 0;
 }
 
-// The entry of list as a number; nothing when the list is missing or too short.
-std::optional<double> NumberAt(const host::StringList* list, std::size_t index)
+// The entry of list as a number; nothing when the list is too short.
+std::optional<double> NumberAt(const host::StringList& list, std::size_t index)
 {
-    if (list == nullptr || index >= list->size())
+    if (index >= list.size())
         return std::nullopt;
-    return host::WtoF((*list)[index]);
+    return host::WtoF(list[index]);
 }
 
 }  // namespace
 
-extern "C" {
+namespace hostutil {
 
-HOSTUTIL_API int ApiComn_GetAttributeByInsert(host::Entity* blockReference, const wchar_t* tag,
-                                              std::wstring& text)
+std::optional<std::wstring> AttributeTextOf(const host::Entity& blockReference,
+                                            std::wstring_view tag)
 {
-    if (blockReference == nullptr || tag == nullptr)
-        return -1;
-    return host::Guarded(-1, [&] {
-        auto* reference = host::Cast<host::BlockReference>(
-            static_cast<host::TypedObject*>(blockReference));
-        if (reference == nullptr)
-            return -1;
-        auto found = AttributeText(*reference, tag);
-        if (!found)
-            return -1;
-        text = std::move(*found);
-        return 0;
-    });
+    const auto* reference = host::Cast<host::BlockReference>(&blockReference);
+    if (reference == nullptr)
+        return std::nullopt;
+    return AttributeText(*reference, tag);
 }
 
-HOSTUTIL_API int ApiComn_AddBlockWithAttribute(host::ObjectId blockReference,
-                                               host::ObjectId sourceReference)
+AttributeAdding AddAttributesFrom(host::ObjectId blockReference, host::ObjectId sourceReference)
 {
-    return host::Guarded(1, [&] {
-        const auto sourceTexts = sourceReference.IsNull()
-                                     ? std::vector<std::pair<std::wstring, std::wstring>>{}
-                                     : SourceTexts(sourceReference);
-        return AddAttributes(blockReference, Placement::TransformAfterAppend,
-                             [&](const std::wstring& tag) {
-                                 AttributeValues values;
-                                 for (const auto& [sourceTag, text] : sourceTexts) {
-                                     if (host::EqualCaseless(sourceTag, tag)) {
-                                         values.text = text;
-                                         break;
-                                     }
-                                 }
-                                 return values;
-                             });
-    });
+    const auto sourceTexts = sourceReference.IsNull()
+                                 ? std::vector<std::pair<std::wstring, std::wstring>>{}
+                                 : SourceTexts(sourceReference);
+    return static_cast<AttributeAdding>(AddAttributes(
+        blockReference, Placement::TransformAfterAppend, [&](const std::wstring& tag) {
+            AttributeValues values;
+            for (const auto& [sourceTag, text] : sourceTexts) {
+                if (host::EqualCaseless(sourceTag, tag)) {
+                    values.text = text;
+                    break;
+                }
+            }
+            return values;
+        }));
 }
 
-HOSTUTIL_API int ApiComn_AddAttribute(host::ObjectId blockReference, const host::StringList& tags,
-                                      const host::StringList& texts,
-                                      const host::StringList* heights,
-                                      const host::StringList* widths)
+AttributeAdding AddAttributesFromLists(host::ObjectId blockReference, const host::StringList& tags,
+                                       const host::StringList& texts,
+                                       const host::StringList& heights,
+                                       const host::StringList& widths)
 {
-    return host::Guarded(1, [&] {
-        const bool useLists = !tags.empty() && tags.size() == texts.size();
-        return AddAttributes(blockReference, Placement::PointsOnly, [&](const std::wstring& tag) {
+    const bool useLists = !tags.empty() && tags.size() == texts.size();
+    return static_cast<AttributeAdding>(
+        AddAttributes(blockReference, Placement::PointsOnly, [&](const std::wstring& tag) {
             AttributeValues values;
             if (!useLists)
                 return values;
@@ -202,7 +191,46 @@ HOSTUTIL_API int ApiComn_AddAttribute(host::ObjectId blockReference, const host:
                 break;
             }
             return values;
-        });
+        }));
+}
+
+}  // namespace hostutil
+
+extern "C" {
+
+HOSTUTIL_API int ApiComn_GetAttributeByInsert(host::Entity* blockReference, const wchar_t* tag,
+                                              std::wstring& text)
+{
+    if (blockReference == nullptr || tag == nullptr)
+        return -1;
+    return host::Guarded(-1, [&] {
+        auto found = hostutil::AttributeTextOf(*blockReference, tag);
+        if (!found)
+            return -1;
+        text = std::move(*found);
+        return 0;
+    });
+}
+
+HOSTUTIL_API int ApiComn_AddBlockWithAttribute(host::ObjectId blockReference,
+                                               host::ObjectId sourceReference)
+{
+    return host::Guarded(1, [&] {
+        return static_cast<int>(hostutil::AddAttributesFrom(blockReference, sourceReference));
+    });
+}
+
+HOSTUTIL_API int ApiComn_AddAttribute(host::ObjectId blockReference, const host::StringList& tags,
+                                      const host::StringList& texts,
+                                      const host::StringList* heights,
+                                      const host::StringList* widths)
+{
+    return host::Guarded(1, [&] {
+        // A missing list sets nothing, as an empty one does.
+        const host::StringList none;
+        return static_cast<int>(hostutil::AddAttributesFromLists(
+            blockReference, tags, texts, heights != nullptr ? *heights : none,
+            widths != nullptr ? *widths : none));
     });
 }
 

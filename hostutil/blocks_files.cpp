@@ -2,6 +2,7 @@
 // flattened into a record, and a file's preview image. The working drawing's own blocks always
 // win: a file never redefines a block the drawing has.
 #include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -20,6 +21,7 @@
 #include "hostutil/detail/block_support.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -33,7 +35,7 @@ bool WorkingDrawingHas(const host::Database& db, std::wstring_view name)
     return FindBlockId(db, name, id) == BlockLookup::Found;
 }
 
-host::Result<host::Database> ReadSideDatabase(const wchar_t* path)
+host::Result<host::Database> ReadSideDatabase(std::wstring_view path)
 {
     return host::Database::Read(host::NormalizePath(path), true);
 }
@@ -52,10 +54,10 @@ void TreatExtensionDictionariesAsHard(const host::ObjectIdList& ids)
     }
 }
 
-int CopyBlockFromFile(host::Database& working, const wchar_t* path, const wchar_t* blockName,
-                      const wchar_t* newName)
+int CopyFileBlockInto(host::Database& working, std::wstring_view path, std::wstring_view blockName,
+                      std::optional<std::wstring_view> newName)
 {
-    const std::wstring targetName = newName != nullptr ? newName : blockName;
+    const std::wstring targetName(newName.value_or(blockName));
     if (WorkingDrawingHas(working, blockName) || WorkingDrawingHas(working, targetName))
         return 4;
     auto side = ReadSideDatabase(path);
@@ -120,6 +122,77 @@ void AppendFlattened(host::ObjectId block, const host::Matrix3d& transform,
 
 }  // namespace
 
+namespace hostutil {
+
+FileBlockCopying CopyBlockFromFile(std::wstring_view path, std::wstring_view blockName,
+                                   std::optional<std::wstring_view> newName)
+{
+    host::Database* working = detail::WorkingDb();
+    if (working == nullptr)
+        return FileBlockCopying::FileUnreadable;
+    return static_cast<FileBlockCopying>(CopyFileBlockInto(*working, path, blockName, newName));
+}
+
+FileBlockMaking MakeBlockFromFile(std::wstring_view path, std::wstring_view blockName)
+{
+    host::Database* working = detail::WorkingDb();
+    if (working == nullptr)
+        return FileBlockMaking::NotInserted;
+    auto side = ReadSideDatabase(path);
+    if (!side) {
+        (void)host::ReportFailure(side.error(), 0);
+        return FileBlockMaking::FileUnreadable;
+    }
+    if (WorkingDrawingHas(*working, blockName))
+        return FileBlockMaking::NotInserted;
+    auto inserted = working->Insert(blockName, *side);
+    if (!inserted) {
+        (void)host::ReportFailure(inserted.error(), 0);
+        return FileBlockMaking::NotInserted;
+    }
+    return FileBlockMaking::Made;
+}
+
+std::optional<BlockErasing> AppendBlockFromFile(host::BlockRecord& target, std::wstring_view path,
+                                                std::wstring_view blockName,
+                                                const std::optional<host::Point3d>& point)
+{
+    if (CopyBlockFromFile(path, blockName) != FileBlockCopying::Copied)
+        return std::nullopt;
+    host::Database* working = detail::WorkingDb();
+    host::ObjectId block;
+    if (working == nullptr || FindBlockId(*working, blockName, block) != BlockLookup::Found)
+        return std::nullopt;
+    host::Matrix3d transform;
+    if (point) {
+        auto record = host::OpenForRead<host::BlockRecord>(block);
+        if (record)
+            transform = host::Matrix3d::Translation(*point - record->Origin());
+    }
+    host::ObjectIdList visiting;
+    AppendFlattened(block, transform, target, visiting);
+    return EraseBlockIfUnused(blockName);
+}
+
+bool ShowFilePreview(host::WindowHandle window, std::wstring_view path)
+{
+    auto bytes = host::dxf::ReadDrawingPreview(host::NormalizePath(path));
+    if (!bytes || !bytes->has_value())
+        return false;
+    auto image = host::DecodeImage(**bytes);
+    if (!image) {
+        (void)host::ReportFailure(image.error(), 0);
+        return false;
+    }
+    host::Canvas* canvas = host::BackingCanvas(window);
+    if (canvas == nullptr)
+        return false;
+    canvas->DrawBitmap(window.ClientRect(), *image);
+    return true;
+}
+
+}  // namespace hostutil
+
 extern "C" {
 
 HOSTUTIL_API int ApiComn_GetDwgByBlock(const wchar_t* path, const wchar_t* blockName,
@@ -130,10 +203,10 @@ HOSTUTIL_API int ApiComn_GetDwgByBlock(const wchar_t* path, const wchar_t* block
     if (blockName == nullptr)
         return 2;
     return host::Guarded(1, [&] {
-        host::Database* working = hostutil::detail::WorkingDb();
-        if (working == nullptr)
-            return 1;
-        return CopyBlockFromFile(*working, path, blockName, newName);
+        // No new name keeps the block's own.
+        return static_cast<int>(hostutil::CopyBlockFromFile(
+            path, blockName,
+            newName != nullptr ? std::optional<std::wstring_view>(newName) : std::nullopt));
     });
 }
 
@@ -143,20 +216,8 @@ HOSTUTIL_API int ApiComn_MakeDwgBlock(const wchar_t* path, const wchar_t* blockN
         return 1;
     if (blockName == nullptr)
         return 2;
-    return host::Guarded(2, [&] {
-        host::Database* working = hostutil::detail::WorkingDb();
-        if (working == nullptr)
-            return 2;
-        auto side = ReadSideDatabase(path);
-        if (!side)
-            return host::ReportFailure(side.error(), 1);
-        if (WorkingDrawingHas(*working, blockName))
-            return 2;
-        auto inserted = working->Insert(blockName, *side);
-        if (!inserted)
-            return host::ReportFailure(inserted.error(), 2);
-        return 0;
-    });
+    return host::Guarded(
+        2, [&] { return static_cast<int>(hostutil::MakeBlockFromFile(path, blockName)); });
 }
 
 HOSTUTIL_API int ApiComn_AppendDwgByBlock(host::BlockRecord* target, const wchar_t* path,
@@ -165,21 +226,10 @@ HOSTUTIL_API int ApiComn_AppendDwgByBlock(host::BlockRecord* target, const wchar
     if (target == nullptr || path == nullptr || blockName == nullptr)
         return 1;
     return host::Guarded(1, [&] {
-        if (ApiComn_GetDwgByBlock(path, blockName, nullptr) != 0)
-            return 1;
-        host::Database* working = hostutil::detail::WorkingDb();
-        host::ObjectId block;
-        if (working == nullptr || FindBlockId(*working, blockName, block) != BlockLookup::Found)
-            return 1;
-        host::Matrix3d transform;
-        if (point != nullptr) {
-            auto record = host::OpenForRead<host::BlockRecord>(block);
-            if (record)
-                transform = host::Matrix3d::Translation(*point - record->Origin());
-        }
-        host::ObjectIdList visiting;
-        AppendFlattened(block, transform, *target, visiting);
-        return ApiComn_BlockErase(blockName);
+        const auto erased = hostutil::AppendBlockFromFile(
+            *target, path, blockName,
+            point != nullptr ? std::optional<host::Point3d>(*point) : std::nullopt);
+        return erased ? static_cast<int>(*erased) : 1;
     });
 }
 
@@ -187,19 +237,7 @@ HOSTUTIL_API int ApiComn_DwgPreView(host::WindowHandle window, const wchar_t* pa
 {
     if (path == nullptr)
         return -1;
-    return host::Guarded(-1, [&] {
-        auto bytes = host::dxf::ReadDrawingPreview(host::NormalizePath(path));
-        if (!bytes || !bytes->has_value())
-            return -1;
-        auto image = host::DecodeImage(**bytes);
-        if (!image)
-            return host::ReportFailure(image.error(), -1);
-        host::Canvas* canvas = host::BackingCanvas(window);
-        if (canvas == nullptr)
-            return -1;
-        canvas->DrawBitmap(window.ClientRect(), *image);
-        return 0;
-    });
+    return host::Guarded(-1, [&] { return hostutil::ShowFilePreview(window, path) ? 0 : -1; });
 }
 
 }  // extern "C"

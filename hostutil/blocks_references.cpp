@@ -1,6 +1,7 @@
 // Block references: the block they show, their rotation, and exploding them into the entities of
 // their block.
 #include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
@@ -14,25 +15,20 @@
 #include "host/editor/document_manager.h"
 #include "host/geom/matrix.h"
 #include "hostutil/detail/block_support.h"
-#include "hostutil/entities.h"
+#include "hostutil/entities_core.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
-host::BlockReference* AsBlockReference(host::Entity* entity)
-{
-    return entity == nullptr
-               ? nullptr
-               : host::Cast<host::BlockReference>(static_cast<host::TypedObject*>(entity));
-}
-
-int CopyBlockName(const host::BlockReference& reference, wchar_t* blockName)
+std::optional<std::wstring> ReferencedBlockName(const host::BlockReference& reference)
 {
     auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
     if (!block)
-        return 1;
-    return hostutil::detail::CopyNameToBuffer(block->Name(), blockName) ? 0 : 1;
+        return std::nullopt;
+    return block->Name();
 }
 
 // Erases a copy; one on a locked layer has its layer unlocked for the moment, as a copy that
@@ -69,8 +65,8 @@ void EraseCopies(const host::ObjectIdList& created)
 // Explodes one reference; every entity made (also ones exploded further) goes into created.
 // The reference is erased last, so a failure leaves it in place. path holds the blocks being
 // exploded: a copy that shows one of them (a block inside itself) stays a reference.
-int ExplodeReference(host::ObjectId id, bool recursive, host::ObjectIdList& path,
-                     host::ObjectIdList& created)
+int ExplodeOneReference(host::ObjectId id, bool recursive, host::ObjectIdList& path,
+                        host::ObjectIdList& created)
 {
     host::ObjectId block;
     host::ObjectId owner;
@@ -127,7 +123,7 @@ int ExplodeReference(host::ObjectId id, bool recursive, host::ObjectIdList& path
         if (nestedBlock.IsNull() ||
             std::find(path.begin(), path.end(), nestedBlock) != path.end())
             continue;
-        if (int result = ExplodeReference(copyId, true, path, created); result != 0)
+        if (int result = ExplodeOneReference(copyId, true, path, created); result != 0)
             return result;
     }
     path.pop_back();
@@ -149,15 +145,83 @@ void RefreshScreen()
 
 }  // namespace
 
+namespace hostutil {
+
+std::optional<std::wstring> BlockNameOf(const host::Entity& entity)
+{
+    const auto* reference = host::Cast<host::BlockReference>(&entity);
+    if (reference == nullptr)
+        return std::nullopt;
+    return ReferencedBlockName(*reference);
+}
+
+std::optional<std::wstring> BlockNameOf(host::ObjectId reference)
+{
+    auto opened = host::OpenForRead<host::BlockReference>(reference);
+    if (!opened)
+        return std::nullopt;
+    return ReferencedBlockName(*opened);
+}
+
+std::optional<double> BlockRotationRad(const host::Entity& entity)
+{
+    const auto* reference = host::Cast<host::BlockReference>(&entity);
+    if (reference == nullptr)
+        return std::nullopt;
+    return reference->RotationRad();
+}
+
+bool TurnBlockReference(host::Entity& entity, double angleRad)
+{
+    auto* reference = host::Cast<host::BlockReference>(&entity);
+    if (reference == nullptr)
+        return false;
+    const host::Matrix3d turn =
+        host::Matrix3d::Rotation(angleRad, reference->Normal(), reference->Position());
+    (void)reference->TransformBy(turn);
+    return true;
+}
+
+ReferenceExploding ExplodeReference(host::ObjectId reference, bool recursive, bool refresh)
+{
+    host::ObjectIdList path;
+    host::ObjectIdList created;
+    const int result = ExplodeOneReference(reference, recursive, path, created);
+    if (result != 0) {
+        EraseCopies(created);
+        return static_cast<ReferenceExploding>(result);
+    }
+    if (refresh)
+        RefreshScreen();
+    return ReferenceExploding::Exploded;
+}
+
+bool AddTransformedBlockCopies(host::ObjectId blockRecord, const host::Matrix3d& transform)
+{
+    host::ObjectIdList ids;
+    if (!detail::ReadBlockEntities(blockRecord, ids))
+        return false;
+    for (host::ObjectId id : ids) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (entity)
+            (void)AddTransformedCopy(*entity, transform);
+    }
+    return true;
+}
+
+}  // namespace hostutil
+
 extern "C" {
 
 HOSTUTIL_API int ApiComn_GetEntityByBlockName(host::Entity* entity, wchar_t* blockName)
 {
     if (blockName == nullptr)
         return 1;
+    if (entity == nullptr)
+        return 1;
     return host::Guarded(1, [&] {
-        host::BlockReference* reference = AsBlockReference(entity);
-        return reference == nullptr ? 1 : CopyBlockName(*reference, blockName);
+        const auto name = hostutil::BlockNameOf(*entity);
+        return name && hostutil::detail::CopyNameToBuffer(*name, blockName) ? 0 : 1;
     });
 }
 
@@ -166,35 +230,36 @@ HOSTUTIL_API int ApiComn_GetIDByBlockName(host::ObjectId id, wchar_t* blockName)
     if (blockName == nullptr)
         return 1;
     return host::Guarded(1, [&] {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        return reference ? CopyBlockName(*reference, blockName) : 1;
+        const auto name = hostutil::BlockNameOf(id);
+        return name && hostutil::detail::CopyNameToBuffer(*name, blockName) ? 0 : 1;
     });
 }
 
 HOSTUTIL_API double ApiComn_GetBlockAngle(host::Entity* entity)
 {
+    if (entity == nullptr)
+        return -1.0;
     return host::Guarded(-1.0, [&] {
-        host::BlockReference* reference = AsBlockReference(entity);
-        if (reference == nullptr)
+        const std::optional<double> angleRad = hostutil::BlockRotationRad(*entity);
+        if (!angleRad)
             return -1.0;
-        const double angleRad = reference->RotationRad();
-        if (reference->IsDatabaseResident())
-            (void)reference->Close();
-        return angleRad;
+        // The caller's open ends here, as callers have always had it.
+        if (entity->IsDatabaseResident())
+            (void)entity->Close();
+        return *angleRad;
     });
 }
 
 HOSTUTIL_API int ApiComn_SetBlockAngle(host::Entity* entity, double angleRad)
 {
+    if (entity == nullptr)
+        return -1;
     return host::Guarded(-1, [&] {
-        host::BlockReference* reference = AsBlockReference(entity);
-        if (reference == nullptr)
+        if (!hostutil::TurnBlockReference(*entity, angleRad))
             return -1;
-        const host::Matrix3d turn =
-            host::Matrix3d::Rotation(angleRad, reference->Normal(), reference->Position());
-        (void)reference->TransformBy(turn);
-        if (reference->IsDatabaseResident())
-            (void)reference->Close();
+        // The caller's open ends here, as callers have always had it.
+        if (entity->IsDatabaseResident())
+            (void)entity->Close();
         return 0;
     });
 }
@@ -202,32 +267,14 @@ HOSTUTIL_API int ApiComn_SetBlockAngle(host::Entity* entity, double angleRad)
 HOSTUTIL_API int ApiComn_ExplodeBlock(host::ObjectId id, int recursive, int refresh)
 {
     return host::Guarded(-7, [&] {
-        host::ObjectIdList path;
-        host::ObjectIdList created;
-        const int result = ExplodeReference(id, recursive != 0, path, created);
-        if (result != 0) {
-            EraseCopies(created);
-            return result;
-        }
-        if (refresh != 0)
-            RefreshScreen();
-        return 0;
+        return static_cast<int>(hostutil::ExplodeReference(id, recursive != 0, refresh != 0));
     });
 }
 
 HOSTUTIL_API int ApiComn_Explode(host::ObjectId blockRecord, const host::Matrix3d& transform)
 {
-    return host::Guarded(-1, [&] {
-        host::ObjectIdList ids;
-        if (!hostutil::detail::ReadBlockEntities(blockRecord, ids))
-            return -1;
-        for (host::ObjectId id : ids) {
-            auto entity = host::OpenForRead<host::Entity>(id);
-            if (entity)
-                (void)ApiComn_Clone(entity.get(), transform);
-        }
-        return 0;
-    });
+    return host::Guarded(
+        -1, [&] { return hostutil::AddTransformedBlockCopies(blockRecord, transform) ? 0 : -1; });
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 // Copying, transformed copies into model space, moving and mirroring, redrawing and refreshing
 // entities.
 #include "hostutil/entities.h"
+#include "hostutil/entities_core.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
@@ -74,10 +75,11 @@ std::unique_ptr<host::Entity> TransformedCopyOf(const host::Entity& entity,
     return copy ? std::move(*copy) : nullptr;
 }
 
-// The mirror line along one edge of the entity's extents: 1 top, 2 bottom, 3 right, 4 left, at
-// the height of the lower corner. Host entities keep their geometry in world coordinates, so the
-// extents need no further transformation. False for another kind or no extents.
-bool ExtentsEdge(const host::Entity& entity, int kind, host::Point3d& a, host::Point3d& b)
+// The mirror line along one edge of the entity's extents, at the height of the lower corner.
+// Host entities keep their geometry in world coordinates, so the extents need no further
+// transformation. False for another edge or no extents.
+bool ExtentsEdgeLine(const host::Entity& entity, hostutil::ExtentsEdge edge, host::Point3d& a,
+                     host::Point3d& b)
 {
     auto extents = entity.GeomExtents();
     if (!extents)
@@ -85,20 +87,20 @@ bool ExtentsEdge(const host::Entity& entity, int kind, host::Point3d& a, host::P
     const host::Point3d lo = extents->Min();
     const host::Point3d hi = extents->Max();
     const double z = lo.z;
-    switch (kind) {
-        case 1:
+    switch (edge) {
+        case hostutil::ExtentsEdge::Top:
             a = {lo.x, hi.y, z};
             b = {hi.x, hi.y, z};
             return true;
-        case 2:
+        case hostutil::ExtentsEdge::Bottom:
             a = {lo.x, lo.y, z};
             b = {hi.x, lo.y, z};
             return true;
-        case 3:
+        case hostutil::ExtentsEdge::Right:
             a = {hi.x, lo.y, z};
             b = {hi.x, hi.y, z};
             return true;
-        case 4:
+        case hostutil::ExtentsEdge::Left:
             a = {lo.x, lo.y, z};
             b = {lo.x, hi.y, z};
             return true;
@@ -109,6 +111,80 @@ bool ExtentsEdge(const host::Entity& entity, int kind, host::Point3d& a, host::P
 
 }  // namespace
 
+namespace hostutil {
+
+std::unique_ptr<host::Entity> CopyOfEntity(const host::DbObject& object)
+{
+    std::unique_ptr<host::DbObject> clone = object.Clone();
+    if (host::Cast<host::Entity>(clone.get()) == nullptr)
+        return nullptr;
+    return std::unique_ptr<host::Entity>(static_cast<host::Entity*>(clone.release()));
+}
+
+bool AddTransformedCopy(const host::Entity& entity, const host::Matrix3d& transform)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    if (!db->OpenForRead<host::BlockTable>(db->BlockTableId()))
+        return false;
+    auto space = db->OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
+    if (!space)
+        return false;
+    std::unique_ptr<host::Entity> copy = TransformedCopyOf(entity, transform);
+    if (copy == nullptr) {
+        (void)host::ReportFailure(
+            {host::Status::NotApplicable, L"the entity cannot be copied with this transformation"},
+            0);
+        return false;
+    }
+    auto added = space->AppendEntity(std::move(copy));
+    if (!added) {
+        (void)host::ReportFailure({added.status(), L"the copy could not be added to model space"},
+                                  0);
+        return false;
+    }
+    return true;
+}
+
+// A refusal (not open for write, a transformation the kind cannot follow) is a failure, not a
+// silent success.
+bool MoveEntityBy(host::Entity& entity, const host::Vector3d& offset)
+{
+    return entity.TransformBy(host::Matrix3d::Translation(offset)) == host::Status::Ok;
+}
+
+bool MirrorEntity(host::Entity& entity, const host::Point3d& a, const host::Point3d& b)
+{
+    return entity.TransformBy(host::Matrix3d::Mirroring(a, b)) == host::Status::Ok;
+}
+
+bool MirrorAboutExtentsEdge(host::Entity& entity, ExtentsEdge edge)
+{
+    host::Point3d a, b;
+    return ExtentsEdgeLine(entity, edge, a, b) && MirrorEntity(entity, a, b);
+}
+
+bool RedrawObject(host::ObjectId id, bool show)
+{
+    const auto mode = show ? host::RedrawMode::Show : host::RedrawMode::Blank;
+    return host::Redraw(id, static_cast<int>(mode)) == host::Status::Ok;
+}
+
+bool RefreshGraphics(host::ObjectId id)
+{
+    auto object = host::OpenForWrite<host::DbObject>(id);
+    if (!object)
+        return false;
+    // Setting an entity's colour to itself is a change: the entity is marked modified and its
+    // graphics are made again when it closes.
+    if (auto* entity = host::Cast<host::Entity>(object.get()))
+        (void)entity->SetColor(entity->GetColor());
+    return true;
+}
+
+}  // namespace hostutil
+
 extern "C" {
 
 HOSTUTIL_API int ApiComn_CopyEntity(host::DbObject* object, host::Entity** copy)
@@ -117,9 +193,7 @@ HOSTUTIL_API int ApiComn_CopyEntity(host::DbObject* object, host::Entity** copy)
         return -1;
     *copy = nullptr;
     return host::Guarded(-1, [&] {
-        std::unique_ptr<host::DbObject> clone = object->Clone();
-        if (host::Cast<host::Entity>(clone.get()) != nullptr)
-            *copy = static_cast<host::Entity*>(clone.release());
+        *copy = hostutil::CopyOfEntity(*object).release();
         return 0;
     });
 }
@@ -128,26 +202,8 @@ HOSTUTIL_API int ApiComn_Clone(host::Entity* entity, const host::Matrix3d& trans
 {
     if (entity == nullptr)
         return -1;
-    return host::Guarded(-1, [&] {
-        host::Database* db = host::WorkingDatabase();
-        if (db == nullptr)
-            return -1;
-        if (!db->OpenForRead<host::BlockTable>(db->BlockTableId()))
-            return -1;
-        auto space = db->OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
-        if (!space)
-            return -1;
-        std::unique_ptr<host::Entity> copy = TransformedCopyOf(*entity, transform);
-        if (copy == nullptr)
-            return host::ReportFailure({host::Status::NotApplicable,
-                                        L"the entity cannot be copied with this transformation"},
-                                       -1);
-        auto added = space->AppendEntity(std::move(copy));
-        if (!added)
-            return host::ReportFailure(
-                {added.status(), L"the copy could not be added to model space"}, -1);
-        return 0;
-    });
+    return host::Guarded(-1,
+                         [&] { return hostutil::AddTransformedCopy(*entity, transform) ? 0 : -1; });
 }
 
 HOSTUTIL_API int ApiComn_MoveEntity(host::Entity* entity, const host::Point3d* points, int type,
@@ -155,33 +211,24 @@ HOSTUTIL_API int ApiComn_MoveEntity(host::Entity* entity, const host::Point3d* p
 {
     if (entity == nullptr)
         return -1;
+    if (type == 0 && points == nullptr)
+        return -1;
     return host::Guarded(-1, [&] {
-        host::Matrix3d transform;
         switch (type) {
             case 0:
-                if (points == nullptr)
-                    return -1;
-                transform = host::Matrix3d::Translation(points[0] - host::Point3d::kOrigin);
-                break;
+                return hostutil::MoveEntityBy(*entity, points[0] - host::Point3d::kOrigin) ? 0 : -1;
             case 1:
                 return 0;
-            case 2: {
-                host::Point3d a, b;
-                if (points != nullptr) {
-                    a = points[0];
-                    b = points[1];
-                } else if (!ExtentsEdge(*entity, kind, a, b)) {
-                    return -1;
-                }
-                transform = host::Matrix3d::Mirroring(a, b);
-                break;
-            }
+            case 2:
+                if (points != nullptr)
+                    return hostutil::MirrorEntity(*entity, points[0], points[1]) ? 0 : -1;
+                return hostutil::MirrorAboutExtentsEdge(*entity,
+                                                        static_cast<hostutil::ExtentsEdge>(kind))
+                           ? 0
+                           : -1;
             default:
                 return -1;
         }
-        // A refusal (not open for write, a transformation the kind cannot follow) is a failure,
-        // not a silent success.
-        return entity->TransformBy(transform) == host::Status::Ok ? 0 : -1;
     });
 }
 
@@ -189,24 +236,12 @@ HOSTUTIL_API int ApiComn_DrawEntity(host::DbObject* object, bool show)
 {
     if (object == nullptr || !object->IsDatabaseResident())
         return -1;
-    return host::Guarded(-1, [&] {
-        const auto mode = show ? host::RedrawMode::Show : host::RedrawMode::Blank;
-        return host::Redraw(object->Id(), static_cast<int>(mode)) == host::Status::Ok ? 0 : -1;
-    });
+    return host::Guarded(-1, [&] { return hostutil::RedrawObject(object->Id(), show) ? 0 : -1; });
 }
 
 HOSTUTIL_API int ApiComn_BlockRefresh(host::ObjectId id)
 {
-    return host::Guarded(1, [&] {
-        auto object = host::OpenForWrite<host::DbObject>(id);
-        if (!object)
-            return 1;
-        // Setting an entity's colour to itself is a change: the entity is marked modified and
-        // its graphics are made again when it closes.
-        if (auto* entity = host::Cast<host::Entity>(object.get()))
-            (void)entity->SetColor(entity->GetColor());
-        return 0;
-    });
+    return host::Guarded(1, [&] { return hostutil::RefreshGraphics(id) ? 0 : 1; });
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 // Layer, colour and linetype of entities (their attributes too), layers on and off, and layer
 // look-up or creation in any drawing.
 #include "hostutil/entities.h"
+#include "hostutil/entities_core.h"
 #include "hostutil/files.h"
 
 #include "host/base/paths.h"
@@ -14,7 +15,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,10 +47,101 @@ void ApplyToEntity(host::Entity& entity, const std::function<void(host::Entity&)
             set(*attribute);
     }
 }
-
-
-
 }  // namespace
+
+namespace hostutil {
+
+void SetEntityLayer(host::Entity& entity, std::wstring_view layerName)
+{
+    if (host::Database* db = DrawingOf(entity))
+        (void)host::FindOrAddLayer(*db, layerName);
+    ApplyToEntity(entity, [&](host::Entity& e) { (void)e.SetLayer(layerName); });
+}
+
+void SetEntityColor(host::Entity& entity, int colorIndex)
+{
+    ApplyToEntity(entity, [&](host::Entity& e) { (void)e.SetColorIndex(colorIndex); });
+}
+
+void SetEntityLinetype(host::Entity& entity, std::wstring_view linetypeName)
+{
+    host::Database* db = DrawingOf(entity);
+    if (db == nullptr)
+        return;
+    bool known = false;
+    if (auto table = db->OpenForRead<host::LinetypeTable>(db->LinetypeTableId()))
+        known = table->Has(linetypeName);
+    if (!known) {
+        const std::wstring file = StandardLinetypeFile();
+        if (host::Status s = db->LoadLinetypes(linetypeName, host::NormalizePath(file));
+            s != host::Status::Ok)
+            host::LogLine(L"linetype " + std::wstring(linetypeName) + L" not loaded from " + file +
+                          L": " + host::StatusName(s));
+    }
+    ApplyToEntity(entity, [&](host::Entity& e) { (void)e.SetLinetype(linetypeName); });
+}
+
+std::optional<bool> SwitchLayerOff(std::wstring_view layerName, bool off)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return std::nullopt;
+    auto table = db->OpenForRead<host::LayerTable>(db->LayerTableId());
+    if (!table)
+        return std::nullopt;
+    auto id = table->GetId(layerName);
+    table.Close();
+    if (!id)
+        return false;
+    auto layer = host::OpenForWrite<host::LayerRecord>(*id);
+    if (!layer)
+        return false;
+    const bool wasOff = layer->IsOff();
+    (void)layer->SetOff(off);
+    return wasOff;
+}
+
+LayerFinding FindOrCopyLayer(host::Database& db, std::wstring_view layerName, host::ObjectId& id)
+{
+    auto table = db.OpenForWrite<host::LayerTable>(db.LayerTableId());
+    if (!table)
+        return LayerFinding::NoLayerTable;
+    if (auto found = table->GetId(layerName)) {
+        id = *found;
+        return LayerFinding::Found;
+    }
+    // A layer the working drawing has comes over with its properties.
+    std::unique_ptr<host::LayerRecord> record;
+    host::Database* working = host::WorkingDatabase();
+    if (working != nullptr && working != &db) {
+        auto workingTable = working->OpenForRead<host::LayerTable>(working->LayerTableId());
+        auto source = workingTable ? workingTable->GetId(layerName)
+                                   : host::Result<host::ObjectId>(host::Status::KeyNotFound);
+        if (source) {
+            if (auto layer = host::OpenForRead<host::LayerRecord>(*source)) {
+                std::unique_ptr<host::DbObject> copy = layer->Clone();
+                record.reset(static_cast<host::LayerRecord*>(copy.release()));
+            }
+        }
+    }
+    if (record == nullptr)
+        record = std::make_unique<host::LayerRecord>(layerName);
+    // A linetype the drawing lacks cannot go with the copy.
+    auto linetypes = db.OpenForRead<host::LinetypeTable>(db.LinetypeTableId());
+    if (!linetypes || !linetypes->Has(record->Linetype()))
+        (void)record->SetLinetype(L"Continuous");
+    linetypes.Close();
+    auto added = table->Add(std::move(record));
+    if (!added) {
+        (void)host::ReportFailure(
+            {added.status(), L"layer " + std::wstring(layerName) + L" could not be added"}, 0);
+        return LayerFinding::NotAdded;
+    }
+    id = *added;
+    return LayerFinding::Found;
+}
+
+}  // namespace hostutil
 
 extern "C" {
 
@@ -56,9 +150,7 @@ HOSTUTIL_API int ApiComn_SetLayer(host::Entity* entity, const wchar_t* layerName
     if (entity == nullptr || layerName == nullptr)
         return 0;
     return host::Guarded(0, [&] {
-        if (host::Database* db = DrawingOf(*entity))
-            (void)host::FindOrAddLayer(*db, layerName);
-        ApplyToEntity(*entity, [&](host::Entity& e) { (void)e.SetLayer(layerName); });
+        hostutil::SetEntityLayer(*entity, layerName);
         return 0;
     });
 }
@@ -68,7 +160,7 @@ HOSTUTIL_API int ApiComn_SetColor(host::Entity* entity, int colorIndex)
     if (entity == nullptr)
         return 0;
     return host::Guarded(0, [&] {
-        ApplyToEntity(*entity, [&](host::Entity& e) { (void)e.SetColorIndex(colorIndex); });
+        hostutil::SetEntityColor(*entity, colorIndex);
         return 0;
     });
 }
@@ -78,20 +170,7 @@ HOSTUTIL_API int ApiComn_SetLineType(host::Entity* entity, const wchar_t* linety
     if (entity == nullptr || linetypeName == nullptr)
         return 0;
     return host::Guarded(0, [&] {
-        host::Database* db = DrawingOf(*entity);
-        if (db == nullptr)
-            return 0;
-        bool known = false;
-        if (auto table = db->OpenForRead<host::LinetypeTable>(db->LinetypeTableId()))
-            known = table->Has(linetypeName);
-        if (!known) {
-            const std::wstring file = hostutil::StandardLinetypeFile();
-            if (host::Status s = db->LoadLinetypes(linetypeName, host::NormalizePath(file));
-                s != host::Status::Ok)
-                host::LogLine(L"linetype " + std::wstring(linetypeName) + L" not loaded from " +
-                              file + L": " + host::StatusName(s));
-        }
-        ApplyToEntity(*entity, [&](host::Entity& e) { (void)e.SetLinetype(linetypeName); });
+        hostutil::SetEntityLinetype(*entity, linetypeName);
         return 0;
     });
 }
@@ -99,24 +178,12 @@ HOSTUTIL_API int ApiComn_SetLineType(host::Entity* entity, const wchar_t* linety
 HOSTUTIL_API int ApiComn_SetLayerOnOff(const wchar_t* layerName, bool off)
 {
     return host::Guarded(-1, [&] {
-        host::Database* db = host::WorkingDatabase();
-        if (db == nullptr)
+        // A null name finds no layer; the layer table is still looked at first.
+        const std::optional<bool> wasOff = hostutil::SwitchLayerOff(
+            layerName != nullptr ? std::wstring_view(layerName) : std::wstring_view(), off);
+        if (!wasOff)
             return -1;
-        auto table = db->OpenForRead<host::LayerTable>(db->LayerTableId());
-        if (!table)
-            return -1;
-        if (layerName == nullptr)
-            return 0;
-        auto id = table->GetId(layerName);
-        table.Close();
-        if (!id)
-            return 0;
-        auto layer = host::OpenForWrite<host::LayerRecord>(*id);
-        if (!layer)
-            return 0;
-        const int wasOff = layer->IsOff() ? 1 : 0;
-        (void)layer->SetOff(off);
-        return wasOff;
+        return *wasOff ? 1 : 0;
     });
 }
 
@@ -125,42 +192,8 @@ HOSTUTIL_API int ApiComn_GetLayerID(host::Database* db, const wchar_t* layerName
 {
     if (db == nullptr || layerName == nullptr || id == nullptr)
         return 1;
-    return host::Guarded(1, [&] {
-        auto table = db->OpenForWrite<host::LayerTable>(db->LayerTableId());
-        if (!table)
-            return 1;
-        if (auto found = table->GetId(layerName)) {
-            *id = *found;
-            return 0;
-        }
-        // A layer the working drawing has comes over with its properties.
-        std::unique_ptr<host::LayerRecord> record;
-        host::Database* working = host::WorkingDatabase();
-        if (working != nullptr && working != db) {
-            auto workingTable = working->OpenForRead<host::LayerTable>(working->LayerTableId());
-            auto source = workingTable ? workingTable->GetId(layerName)
-                                       : host::Result<host::ObjectId>(host::Status::KeyNotFound);
-            if (source) {
-                if (auto layer = host::OpenForRead<host::LayerRecord>(*source)) {
-                    std::unique_ptr<host::DbObject> copy = layer->Clone();
-                    record.reset(static_cast<host::LayerRecord*>(copy.release()));
-                }
-            }
-        }
-        if (record == nullptr)
-            record = std::make_unique<host::LayerRecord>(layerName);
-        // A linetype the drawing lacks cannot go with the copy.
-        auto linetypes = db->OpenForRead<host::LinetypeTable>(db->LinetypeTableId());
-        if (!linetypes || !linetypes->Has(record->Linetype()))
-            (void)record->SetLinetype(L"Continuous");
-        linetypes.Close();
-        auto added = table->Add(std::move(record));
-        if (!added)
-            return host::ReportFailure(
-                {added.status(), L"layer " + std::wstring(layerName) + L" could not be added"}, 2);
-        *id = *added;
-        return 0;
-    });
+    return host::Guarded(
+        1, [&] { return static_cast<int>(hostutil::FindOrCopyLayer(*db, layerName, *id)); });
 }
 
 }  // extern "C"

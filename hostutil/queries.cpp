@@ -1,5 +1,6 @@
 // Nearest defining points, extents corners and the flat description of an entity.
 #include "hostutil/queries.h"
+#include "hostutil/queries_core.h"
 
 #include "host/base/result.h"
 #include "host/db/entities/arc.h"
@@ -118,6 +119,58 @@ bool DescribeKind(const host::Entity& entity, entdata& record)
 
 }  // namespace
 
+namespace hostutil {
+
+NearPointFinding NearestDefiningPoint(const host::Entity& entity, const host::Point3d& point,
+                                      host::Point3d& nearest)
+{
+    if (const auto* line = host::Cast<host::Line>(&entity)) {
+        nearest = NearerEnd(line->Start(), line->End(), point);
+    } else if (const auto* arc = host::Cast<host::Arc>(&entity)) {
+        nearest = NearerEnd(ArcPointAt(*arc, arc->StartAngleRad()),
+                            ArcPointAt(*arc, arc->EndAngleRad()), point);
+    } else if (const auto* polyline = host::Cast<host::Polyline>(&entity)) {
+        auto vertex = NearestVertex(*polyline, point);
+        if (!vertex)
+            return NearPointFinding::NoPoint;
+        nearest = *vertex;
+    } else if (const auto* circle = host::Cast<host::Circle>(&entity)) {
+        auto onCircle = CirclePointTowards(*circle, point);
+        if (!onCircle)
+            return NearPointFinding::NoPoint;
+        nearest = *onCircle;
+    } else {
+        return NearPointFinding::OtherKind;
+    }
+    return NearPointFinding::Found;
+}
+
+std::pair<host::Point3d, host::Point3d> ExtentsCorners(const host::Entity& entity)
+{
+    // Host entities keep their geometry in world coordinates: no entity coordinate system
+    // applies on top of the extents.
+    auto extents = IsEmptyText(entity) ? host::Result<host::Extents3d>(host::Status::NullExtents)
+                                       : entity.GeomExtents();
+    // Two corners all the same, so callers reading both never run off the array.
+    if (!extents)
+        return {host::Point3d::kOrigin, host::Point3d::kOrigin};
+    return {extents->Min(), extents->Max()};
+}
+
+bool DescribeEntity(const host::Entity& entity, entdata& record)
+{
+    record.points.clear();
+    record.layer = entity.Layer();
+    record.linetype = entity.Linetype();
+    record.colorIndex = entity.ColorIndex();
+    if (!DescribeKind(entity, record))
+        return false;
+    record.ownerBlock = entity.BlockId();
+    return true;
+}
+
+}  // namespace hostutil
+
 extern "C" {
 
 HOSTUTIL_API int ApiComn_GetNearPoint(host::Entity* entity, const host::Point3d& point,
@@ -126,23 +179,11 @@ HOSTUTIL_API int ApiComn_GetNearPoint(host::Entity* entity, const host::Point3d&
     if (entity == nullptr || nearest == nullptr)
         return -1;
     return host::Guarded(-1, [&] {
-        if (const auto* line = host::Cast<host::Line>(entity)) {
-            *nearest = NearerEnd(line->Start(), line->End(), point);
-        } else if (const auto* arc = host::Cast<host::Arc>(entity)) {
-            *nearest = NearerEnd(ArcPointAt(*arc, arc->StartAngleRad()),
-                                 ArcPointAt(*arc, arc->EndAngleRad()), point);
-        } else if (const auto* polyline = host::Cast<host::Polyline>(entity)) {
-            auto vertex = NearestVertex(*polyline, point);
-            if (!vertex)
-                return 1;
-            *nearest = *vertex;
-        } else if (const auto* circle = host::Cast<host::Circle>(entity)) {
-            auto onCircle = CirclePointTowards(*circle, point);
-            if (!onCircle)
-                return 1;
-            *nearest = *onCircle;
-        }
-        return 0;
+        // Another kind leaves *nearest untouched and is no failure.
+        return hostutil::NearestDefiningPoint(*entity, point, *nearest) ==
+                       hostutil::NearPointFinding::NoPoint
+                   ? 1
+                   : 0;
     });
 }
 
@@ -151,19 +192,9 @@ HOSTUTIL_API int ApiComn_GetEntityRang(host::Entity* entity, std::vector<host::P
     if (entity == nullptr)
         return -1;
     return host::Guarded(-1, [&] {
-        // Host entities keep their geometry in world coordinates: no entity coordinate system
-        // applies on top of the extents.
-        auto extents = IsEmptyText(*entity)
-                           ? host::Result<host::Extents3d>(host::Status::NullExtents)
-                           : entity->GeomExtents();
-        if (!extents) {
-            // Two corners all the same, so callers reading both never run off the array.
-            corners.push_back(host::Point3d::kOrigin);
-            corners.push_back(host::Point3d::kOrigin);
-            return 0;
-        }
-        corners.push_back(extents->Min());
-        corners.push_back(extents->Max());
+        const auto [min, max] = hostutil::ExtentsCorners(*entity);
+        corners.push_back(min);
+        corners.push_back(max);
         return 0;
     });
 }
@@ -172,16 +203,7 @@ HOSTUTIL_API int ApiComn_GetEntityInfo(host::Entity* entity, entdata& record)
 {
     if (entity == nullptr)
         return -1;
-    return host::Guarded(-1, [&] {
-        record.points.clear();
-        record.layer = entity->Layer();
-        record.linetype = entity->Linetype();
-        record.colorIndex = entity->ColorIndex();
-        if (!DescribeKind(*entity, record))
-            return -1;
-        record.ownerBlock = entity->BlockId();
-        return 0;
-    });
+    return host::Guarded(-1, [&] { return hostutil::DescribeEntity(*entity, record) ? 0 : -1; });
 }
 
 }  // extern "C"

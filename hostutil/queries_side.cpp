@@ -1,5 +1,6 @@
 // Which side of a line, circle or light-weight polyline a point lies on.
 #include "hostutil/queries.h"
+#include "hostutil/queries_core.h"
 
 #include "host/base/result.h"
 #include "host/db/entities/circle.h"
@@ -126,21 +127,28 @@ int SideOfPolyline(const host::Polyline& polyline, const host::Point3d& p)
 
 }  // namespace
 
+namespace hostutil {
+
+int PointSideCode(const host::Entity& entity, const host::Point3d& point)
+{
+    if (const auto* line = host::Cast<host::Line>(&entity))
+        return SideOfLine(line->Start(), line->End(), point);
+    if (const auto* circle = host::Cast<host::Circle>(&entity))
+        return SideOfCircle(*circle, point);
+    if (const auto* polyline = host::Cast<host::Polyline>(&entity))
+        return SideOfPolyline(*polyline, point);
+    return kOn;
+}
+
+}  // namespace hostutil
+
 extern "C" {
 
 HOSTUTIL_API int ApiComn_isPointLeftside(host::Entity* entity, const host::Point3d& point)
 {
     if (entity == nullptr)
         return kOn;
-    return host::Guarded(kOn, [&] {
-        if (const auto* line = host::Cast<host::Line>(entity))
-            return SideOfLine(line->Start(), line->End(), point);
-        if (const auto* circle = host::Cast<host::Circle>(entity))
-            return SideOfCircle(*circle, point);
-        if (const auto* polyline = host::Cast<host::Polyline>(entity))
-            return SideOfPolyline(*polyline, point);
-        return kOn;
-    });
+    return host::Guarded(kOn, [&] { return hostutil::PointSideCode(*entity, point); });
 }
 
 }  // extern "C"

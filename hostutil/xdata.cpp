@@ -1,6 +1,7 @@
 // Extended data of one application as ordered texts or typed values: the writers, the readers
 // and removal behind the ApiComn_ exports.
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/base/result.h"
@@ -12,9 +13,12 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/view.h"
 
+#include <cassert>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +40,7 @@ int ReportBadInput(const char* function, const wchar_t* what)
 
 // Adds the name to the drawing's application table when it is missing. A failure shows later,
 // when the host refuses data of an unregistered application.
-void RegisterIn(host::Database* db, const wchar_t* appName)
+void RegisterIn(host::Database* db, std::wstring_view appName)
 {
     if (db != nullptr)
         (void)host::RegisterApp(*db, appName);
@@ -48,25 +52,34 @@ host::Opened<host::DbObject> OpenToCheck(host::ObjectId id)
     return host::OpenForRead<host::DbObject>(id);
 }
 
-// Writes list to the object as the application's data. 0, or the writers' refusal codes.
-int WriteList(host::ObjectId id, const host::CodedList& list)
+// Writes list to the object as the application's data.
+XDataWrite WriteList(host::ObjectId id, const host::CodedList& list)
 {
     auto object = host::OpenForRead<host::DbObject>(id);
     if (!object)
-        return 1;  // gone since the first open
+        return XDataWrite::Unreadable;  // gone since the first open
     // A refused write is reported, not dropped: callers must not take it for stored data.
     if (object.UpgradeToWrite() != host::Status::Ok)
-        return kApiComnXDataNoWriteAccess;
+        return XDataWrite::NoWriteAccess;
     const host::Status written = object->SetXData(list);
     if (written == host::Status::NotOpenForWrite)
-        return kApiComnXDataNoWriteAccess;
+        return XDataWrite::NoWriteAccess;
     if (written != host::Status::Ok) {
         host::LogLine(L"extended data of application " +
                       std::get<std::wstring>(list.front().value) + L": refused by the drawing: " +
                       host::StatusName(written));
-        return kApiComnXDataRefused;
+        return XDataWrite::Refused;
     }
-    return 0;
+    return XDataWrite::Written;
+}
+
+// The list a writer stores: the application's 1001 group, then the values.
+host::CodedList WithAppGroup(std::wstring_view app, std::size_t valueCount)
+{
+    host::CodedList list;
+    list.reserve(valueCount + 1);
+    list.push_back({1001, std::wstring(app)});
+    return list;
 }
 
 // The screen update the string-array writer asks for: only while the active document shows
@@ -122,29 +135,6 @@ bool AppendText(const host::CodedValue& group, std::wstring& out)
 bool IsValueGroup(int code)
 {
     return code == 1000 || code == 1010 || code == 1040 || code == 1070 || code == 1071;
-}
-
-int ExtractStrings(const host::DbObject& object, const wchar_t* appName, host::StringList* strings)
-{
-    const host::CodedList data = object.XData(appName);
-    if (data.empty())
-        return 1;
-    if (strings == nullptr)
-        return 0;
-    // Reuses the caller's strings in place, so a list read again and again keeps its storage.
-    std::size_t count = 0;
-    std::wstring text;
-    for (std::size_t i = 1; i < data.size(); ++i) {
-        if (!AppendText(data[i], text))
-            continue;
-        if (count < strings->size())
-            (*strings)[count].swap(text);
-        else
-            strings->push_back(std::move(text));
-        ++count;
-    }
-    strings->resize(count);
-    return 0;
 }
 
 // Reads one (type code, pointer) pair of a writer into a group; false for a null pointer of a
@@ -233,6 +223,134 @@ void TakeReadPair(std::va_list& args, const host::CodedValue* group)
 }
 
 }  // namespace
+
+XDataWrite WriteXDataStrings(host::ObjectId id, std::wstring_view app,
+                             const host::StringList& strings, bool refresh)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    host::Database* db = nullptr;
+    {
+        auto object = OpenToCheck(id);
+        if (!object)
+            return XDataWrite::Unreadable;
+        db = object->GetDatabase();
+    }
+    RegisterIn(db, app);
+    RegisterIn(host::WorkingDatabase(), app);
+
+    host::CodedList list = WithAppGroup(app, strings.size());
+    for (const std::wstring& text : strings)
+        list.push_back({1000, text});
+    const XDataWrite written = WriteList(id, list);
+    if (written == XDataWrite::Written && refresh)
+        RefreshDisplay();
+    return written;
+}
+
+XDataWrite WriteXDataValues(host::ObjectId id, std::wstring_view app, const host::CodedList& values)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    {
+        auto object = OpenToCheck(id);
+        if (!object)
+            return XDataWrite::Unreadable;
+    }
+    RegisterIn(host::WorkingDatabase(), app);
+    host::CodedList list = WithAppGroup(app, values.size());
+    list.insert(list.end(), values.begin(), values.end());
+    return WriteList(id, list);
+}
+
+bool ReadXDataStrings(const host::DbObject& object, std::wstring_view app,
+                      host::StringList& strings)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    const host::CodedList data = object.XData(app);
+    if (data.empty())
+        return false;
+    // Reuses the caller's strings in place, so a list read again and again keeps its storage.
+    std::size_t count = 0;
+    std::wstring text;
+    for (std::size_t i = 1; i < data.size(); ++i) {
+        if (!AppendText(data[i], text))
+            continue;
+        if (count < strings.size())
+            strings[count].swap(text);
+        else
+            strings.push_back(std::move(text));
+        ++count;
+    }
+    strings.resize(count);
+    return true;
+}
+
+XDataRead ReadXDataStrings(host::ObjectId id, std::wstring_view app, host::StringList& strings,
+                           bool openErased)
+{
+    auto object = host::OpenForRead<host::DbObject>(id, openErased);
+    if (!object)
+        return XDataRead::Unreadable;
+    return ReadXDataStrings(*object, app, strings) ? XDataRead::Found : XDataRead::None;
+}
+
+bool HasXData(const host::DbObject& object, std::wstring_view app)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    return !object.XData(app).empty();
+}
+
+XDataRead ProbeXData(host::ObjectId id, std::wstring_view app, bool openErased)
+{
+    auto object = host::OpenForRead<host::DbObject>(id, openErased);
+    if (!object)
+        return XDataRead::Unreadable;
+    return HasXData(*object, app) ? XDataRead::Found : XDataRead::None;
+}
+
+std::optional<host::StringList> XDataStrings(const host::DbObject& object, std::wstring_view app)
+{
+    host::StringList strings;
+    if (!ReadXDataStrings(object, app, strings))
+        return std::nullopt;
+    return strings;
+}
+
+std::optional<host::StringList> XDataStrings(host::ObjectId id, std::wstring_view app)
+{
+    host::StringList strings;
+    if (ReadXDataStrings(id, app, strings) != XDataRead::Found)
+        return std::nullopt;
+    return strings;
+}
+
+std::optional<host::CodedList> XDataValues(const host::DbObject& object, std::wstring_view app)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    host::CodedList data = object.XData(app);
+    if (data.empty())
+        return std::nullopt;
+    std::size_t first = 1;
+    while (first < data.size() && !IsValueGroup(data[first].code))
+        ++first;
+    data.erase(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(first));
+    return data;
+}
+
+XDataWrite RemoveXData(host::ObjectId id, std::wstring_view app)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    auto object = host::OpenForRead<host::DbObject>(id);
+    if (!object)
+        return XDataWrite::Unreadable;
+    if (object->XData(app).empty())
+        return XDataWrite::Written;
+    if (object.UpgradeToWrite() != host::Status::Ok)
+        return XDataWrite::NoWriteAccess;
+    if (object->SetXData({{1001, std::wstring(app)}}) != host::Status::Ok)
+        return XDataWrite::NoWriteAccess;
+    return XDataWrite::Written;
+}
+
 }  // namespace hostutil
 
 using namespace hostutil;
@@ -246,25 +364,7 @@ extern "C" HOSTUTIL_API int ApiComn_appendAttributesArray(host::ObjectId id, con
     if (strings == nullptr)
         return ReportBadInput(__func__, L"no string list");
     return host::Guarded(kBadInput, [&] {
-        host::Database* db = nullptr;
-        {
-            auto object = OpenToCheck(id);
-            if (!object)
-                return 1;
-            db = object->GetDatabase();
-        }
-        RegisterIn(db, appName);
-        RegisterIn(host::WorkingDatabase(), appName);
-
-        host::CodedList list;
-        list.reserve(strings->size() + 1);
-        list.push_back({1001, std::wstring(appName)});
-        for (const std::wstring& text : *strings)
-            list.push_back({1000, text});
-        const int written = WriteList(id, list);
-        if (written == 0 && refresh)
-            RefreshDisplay();
-        return written;
+        return static_cast<int>(WriteXDataStrings(id, appName, *strings, refresh));
     });
 }
 
@@ -276,15 +376,14 @@ extern "C" HOSTUTIL_API int ApiComn_appendAttributes(host::ObjectId id, const wc
     if (count < 0)
         return ReportBadInput(__func__, L"negative count");
     // The pairs are read before anything else, so a bad one writes nothing.
-    host::CodedList list;
+    host::CodedList values;
     bool pairsGood = true;
     {
         std::va_list args;
         va_start(args, count);
         const int failed = host::Guarded(1, [&] {
-            list.push_back({1001, std::wstring(appName)});
             for (int i = 0; i < count; ++i)
-                pairsGood = TakeWritePair(args, list) && pairsGood;
+                pairsGood = TakeWritePair(args, values) && pairsGood;
             return 0;
         });
         va_end(args);
@@ -293,15 +392,8 @@ extern "C" HOSTUTIL_API int ApiComn_appendAttributes(host::ObjectId id, const wc
     }
     if (!pairsGood)
         return ReportBadInput(__func__, L"a value pointer is null");
-    return host::Guarded(kBadInput, [&] {
-        {
-            auto object = OpenToCheck(id);
-            if (!object)
-                return 1;
-        }
-        RegisterIn(host::WorkingDatabase(), appName);
-        return WriteList(id, list);
-    });
+    return host::Guarded(kBadInput,
+                         [&] { return static_cast<int>(WriteXDataValues(id, appName, values)); });
 }
 
 extern "C" HOSTUTIL_API int ApiComn_extractAttributesArray(const host::DbObject* object,
@@ -312,7 +404,11 @@ extern "C" HOSTUTIL_API int ApiComn_extractAttributesArray(const host::DbObject*
         return 1;
     if (!IsAppName(appName))
         return ReportBadInput(__func__, L"no application name");
-    return host::Guarded(kBadInput, [&] { return ExtractStrings(*object, appName, strings); });
+    return host::Guarded(kBadInput, [&] {
+        const bool found = strings != nullptr ? ReadXDataStrings(*object, appName, *strings)
+                                              : HasXData(*object, appName);
+        return found ? 0 : 1;
+    });
 }
 
 extern "C" HOSTUTIL_API int ApiComn_extractAttributesArrayID(host::ObjectId id,
@@ -323,10 +419,10 @@ extern "C" HOSTUTIL_API int ApiComn_extractAttributesArrayID(host::ObjectId id,
     if (!IsAppName(appName))
         return ReportBadInput(__func__, L"no application name");
     return host::Guarded(kBadInput, [&] {
-        auto object = host::OpenForRead<host::DbObject>(id, openErased);
-        if (!object)
-            return -1;
-        return ExtractStrings(*object, appName, strings);
+        const XDataRead read = strings != nullptr
+                                   ? ReadXDataStrings(id, appName, *strings, openErased)
+                                   : ProbeXData(id, appName, openErased);
+        return static_cast<int>(read);
     });
 }
 
@@ -338,22 +434,20 @@ extern "C" HOSTUTIL_API int ApiComn_extractAttributes(const host::DbObject* obje
         return 0;
     if (!IsAppName(appName))
         return ReportBadInput(__func__, L"no application name");
-    host::CodedList data;
+    std::optional<host::CodedList> values;
     if (host::Guarded(1, [&] {
-            data = object->XData(appName);
+            values = XDataValues(*object, appName);
             return 0;
         }) != 0)
         return kBadInput;
-    if (data.empty())
+    if (!values)
         return 1;
 
-    std::size_t next = 1;
-    while (next < data.size() && !IsValueGroup(data[next].code))
-        ++next;
+    std::size_t next = 0;
     std::va_list args;
     va_start(args, count);
     for (int i = 0; i < count; ++i) {
-        const host::CodedValue* group = next < data.size() ? &data[next++] : nullptr;
+        const host::CodedValue* group = next < values->size() ? &(*values)[next++] : nullptr;
         TakeReadPair(args, group);
     }
     va_end(args);
@@ -365,15 +459,15 @@ extern "C" HOSTUTIL_API int ApiComn_removeXData(host::ObjectId id, const wchar_t
     if (!IsAppName(appName))
         return 0;
     return host::Guarded(0, [&] {
-        auto object = host::OpenForRead<host::DbObject>(id);
-        if (!object)
-            return 0;
-        if (object->XData(appName).empty())
-            return static_cast<int>(host::Status::Normal);
-        if (object.UpgradeToWrite() != host::Status::Ok)
-            return kApiComnXDataNoWriteAccess;
-        if (object->SetXData({{1001, std::wstring(appName)}}) != host::Status::Ok)
-            return kApiComnXDataNoWriteAccess;
-        return static_cast<int>(host::Status::Normal);
+        switch (RemoveXData(id, appName)) {
+            case XDataWrite::Written:
+                return static_cast<int>(host::Status::Normal);
+            case XDataWrite::NoWriteAccess:
+            case XDataWrite::Refused:
+                return kApiComnXDataNoWriteAccess;
+            case XDataWrite::Unreadable:
+                break;
+        }
+        return 0;
     });
 }

@@ -1,5 +1,5 @@
 // The preview list of a drag: three parallel arrays of its record (entities, flags, texts).
-#include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 
@@ -8,6 +8,7 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 
+#include <string>
 #include <utility>
 
 namespace hostutil::drag {
@@ -38,9 +39,7 @@ void DisposePreviewEntity(host::Entity* entity, int eraseBlock)
     std::wstring blockName;
     if (auto* reference = host::Cast<host::BlockReference>(entity)) {
         blockId = reference->BlockRecordId();
-        wchar_t name[512] = {};
-        if (ApiComn_GetEntityByBlockName(entity, name) == 0)
-            blockName = name;
+        blockName = hostutil::BlockNameOf(*entity).value_or(std::wstring());
     }
     delete entity;
     if (eraseBlock == 0 || blockName.empty())
@@ -48,7 +47,7 @@ void DisposePreviewEntity(host::Entity* entity, int eraseBlock)
     if (blockName[0] == L'*')
         EraseUnusedAnonymousBlock(blockId);
     else
-        ApiComn_BlockErase(blockName.c_str());
+        (void)hostutil::EraseBlockIfUnused(blockName);
 }
 
 }  // namespace hostutil::drag

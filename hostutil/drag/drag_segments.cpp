@@ -4,11 +4,11 @@
 #include "hostutil/drag/drag_config_file.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
-#include "hostutil/entities.h"
-#include "hostutil/files.h"
+#include "hostutil/entities_core.h"
 #include "hostutil/resources.h"
 
 #include "host/base/modules.h"
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
@@ -116,8 +116,7 @@ std::optional<Segment> SegmentFromExports(host::ObjectId object, const host::Poi
         const host::ModuleHandle module = host::FindLoadedModule(row[1]);
         if (!module)
             continue;
-        auto fn =
-            reinterpret_cast<host::ExplodeExport>(ApiComn_GetProcAdrs(module, row[2].c_str()));
+        auto fn = host::FindExportAs<host::ExplodeExport>(module, host::ToUtf8(row[2]));
         if (fn == nullptr)
             continue;
         std::vector<std::unique_ptr<host::Entity>> geometry;
@@ -240,13 +239,10 @@ int CDrag::GetPLinePoint(const double point[3], host::ObjectId& newObject)
     (void)made->SetLayer(L"0");
     (void)made->SetVisible(false);
     host::ObjectId id;
-    host::Entity* raw = made.release();
-    const int added = ApiComn_AddEntity(raw, &id);
-    if (id.IsNull()) {
-        if (added == -1 || added == 1 || added == 2)
-            delete raw;  // still ours; after 3 the drawing has freed it
+    // What the drawing does not take is freed with made.
+    const hostutil::EntityAdding added = hostutil::AddToModelSpace(made, id);
+    if (added != hostutil::EntityAdding::Added && added != hostutil::EntityAdding::NotRedrawn)
         return -1;
-    }
     newObject = id;
     return 0;
 }

@@ -1,7 +1,7 @@
 // Annotation scaling of route-piece texts: the "KXANNO" switch and attaching scales to objects.
 #include "kxcomn/data/annotation_scaling.h"
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/settings.h"
@@ -59,11 +59,10 @@ std::optional<host::AnnotationScaleCollection> UsableScales(host::Database& db)
 // Whether the entity belongs to a route piece: its block's part name begins "RT" (any case).
 bool InRoutePiece(const host::Entity& entity)
 {
-    host::StringList record;
-    if (ApiComn_extractAttributesArrayID(entity.BlockId(), kKxElementApp, &record, false) != 0 ||
-        record.empty())
+    const auto record = hostutil::XDataStrings(entity.BlockId(), kKxElementApp);
+    if (!record || record->empty())
         return false;
-    return host::EqualCaseless(host::Left(record.front(), 2), L"RT");
+    return host::EqualCaseless(host::Left(record->front(), 2), L"RT");
 }
 
 void AttachScales(host::Entity& entity, host::AnnotationScaleCollection& scales,

@@ -2,7 +2,7 @@
 // records.
 #include "kxcomn/data/attribute_data.h"
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_id_tables.h"
 #include "kxcomn/data/detail/attribute_fields.h"
 
@@ -92,8 +92,7 @@ int CAttributeData::ReadData3(const host::ObjectId& id, kxcomn::StringListArray*
 int CAttributeData::GetExtensionElementData(host::ObjectId id, host::StringList& out) noexcept
 {
     return host::Guarded(-1, [&] {
-        const int result = ApiComn_extractAttributesArrayID(id, kxcomn::kAttributeApp, &out, true);
-        return result < 0 ? -1 : result;
+        return static_cast<int>(hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, out, true));
     });
 }
 

@@ -1,7 +1,7 @@
 // Whether an obstacle overlaps a multileader being placed: another multileader (its pieces, its
 // content, its leader line), a route piece (its outline along its length, its texts) or any other
 // entity (its outline, and whether the content lies wholly inside it).
-#include "hostutil/entities.h"
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/detail/mleader_outline.h"
 #include "kxcomn/data/layer_names.h"
@@ -95,7 +95,8 @@ std::optional<double> RoutePieceAngle(host::Entity& entity, host::ObjectId id)
     if (marks.size() != 2)
         return std::nullopt;
     // The direction is taken in 0 to 2 pi first, so a piece pointing down rounds to 270.
-    return KXComn_AngleAptitude(ApiComn_ConvToAngle(RootComn_Get2PointRadian(marks[1], marks[0])));
+    return KXComn_AngleAptitude(
+        hostutil::RadiansToDialogDegrees(RootComn_Get2PointRadian(marks[1], marks[0])));
 }
 
 void AddTextCorners(const host::Entity& piece, const host::Matrix3d& toWorld, Outline& texts)

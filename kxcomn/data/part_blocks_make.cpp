@@ -1,6 +1,6 @@
 // Part blocks made from part drawings (DXF or figure files) and a reference to place them.
-#include "hostutil/blocks.h"
-#include "hostutil/entities.h"
+#include "hostutil/blocks_core.h"
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
@@ -12,9 +12,11 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/geom/scale3d.h"
 
 #include <cwchar>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -51,9 +53,8 @@ int MakeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* pre
     if (entity == nullptr || path == nullptr || prefix == nullptr)
         return -2;
     *entity = nullptr;
-    wchar_t name[260] = {};
-    std::wcsncpy(name, prefix, 259);
-    if (ApiComn_SpaceBlockName(name, 4) != 0)
+    const std::optional<std::wstring> name = hostutil::FreeBlockName(prefix, 4);
+    if (!name)
         return -1;
     std::wstring kxfPath;
     KXComn_GetKxfNameFromDxfName(path, &kxfPath);
@@ -69,16 +70,17 @@ int MakeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* pre
     CreateLayer(*db, STANDPIPE_LAYER, true);
 
     CAcadDxf dxf(std::wstring(path), 1, 0, 0);
-    const int status = full ? dxf.MakeBlock(name, flag, mode, false) : dxf.MakeBlockDxf(name, mode);
+    const int status =
+        full ? dxf.MakeBlock(*name, flag, mode, false) : dxf.MakeBlockDxf(*name, mode);
     if (status != 0)
         return -2;
-    host::BlockReference* reference = nullptr;
-    if (ApiComn_CreateInsert(&reference, name, point, 0.0, 1.0, 1.0, 1.0) != 0 ||
-        reference == nullptr)
+    std::unique_ptr<host::BlockReference> reference;
+    if (hostutil::MakeInsert(reference, *name, point, 0.0, host::Scale3d(1.0, 1.0, 1.0)) !=
+        hostutil::InsertMaking::Made)
         return -3;
     if (full)
         reference->SetLinetype(L"CONTINUOUS");
-    *entity = reference;
+    *entity = reference.release();
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // Adding part references and the part name of a block reference (KX_ELEMENT on its block).
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
 #include "kxcomn/data/part_blocks.h"
 
@@ -120,7 +120,7 @@ void RecordPartName(host::ObjectId referenceId)
         }
     }
     const host::StringList strings{partName};
-    ApiComn_appendAttributesArray(blockId, kKxElementApp, &strings, false);
+    (void)hostutil::WriteXDataStrings(blockId, kKxElementApp, strings);
 }
 
 }  // namespace

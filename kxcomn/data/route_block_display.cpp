@@ -1,7 +1,7 @@
 // Single-line and double-line display of part blocks, and restyling parts with their references.
 #include "kxcomn/data/route_block_display.h"
 
-#include "hostutil/entities.h"
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/settings.h"
@@ -101,10 +101,10 @@ void Rewrite(host::Entity& member, const std::wstring& referenceLayer, bool doub
         return;
     } else if (Is(layer, L"8")) {
         SetColour(member, 256);
-        ApiComn_SetLayer(&member, KXMAINTE_LAYER.c_str());
+        hostutil::SetEntityLayer(member, KXMAINTE_LAYER);
     } else if (Is(layer, L"9")) {
         SetColour(member, 256);
-        ApiComn_SetLayer(&member, KXOTHERS_LAYER.c_str());
+        hostutil::SetEntityLayer(member, KXOTHERS_LAYER);
     }
 }
 

@@ -1,5 +1,5 @@
 // Part blocks of the working drawing from a loaded part drawing.
-#include "hostutil/entities.h"
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/dxf/detail/part_entities.h"
 #include "kxcomn/data/layer_names.h"
@@ -136,19 +136,19 @@ int CAcadDxf::PropertiesUpdate(const host::ObjectId& blockId, int mapping, int d
         if (mapping >= 0) {
             const bool isPoint = host::Cast<host::PointEntity>(e.get()) != nullptr;
             if (host::EqualCaseless(layer, L"11") && isPoint) {
-                ApiComn_SetLayer(e.get(), KXCONECT_LAYER.c_str());
+                hostutil::SetEntityLayer(*e, KXCONECT_LAYER);
             } else if (host::EqualCaseless(layer, L"13")) {
-                ApiComn_SetLayer(e.get(), KXHIDE_LAYER.c_str());
+                hostutil::SetEntityLayer(*e, KXHIDE_LAYER);
             } else if (host::EqualCaseless(layer, L"14")) {
-                ApiComn_SetLayer(e.get(), KXSUBHIDE_LAYER.c_str());
+                hostutil::SetEntityLayer(*e, KXSUBHIDE_LAYER);
             } else if (host::EqualCaseless(layer, L"8")) {
-                ApiComn_SetLayer(e.get(), KXMAINTE_LAYER.c_str());
+                hostutil::SetEntityLayer(*e, KXMAINTE_LAYER);
             } else if (host::EqualCaseless(layer, L"9")) {
-                ApiComn_SetLayer(e.get(), KXOTHERS_LAYER.c_str());
+                hostutil::SetEntityLayer(*e, KXOTHERS_LAYER);
             } else if (host::EqualCaseless(layer, L"6")) {
-                ApiComn_SetLayer(e.get(), KXARRANGE_LAYER.c_str());
+                hostutil::SetEntityLayer(*e, KXARRANGE_LAYER);
             } else if (host::EqualCaseless(layer, L"3")) {
-                ApiComn_SetLayer(e.get(), KXCENTERLINE_LAYER.c_str());
+                hostutil::SetEntityLayer(*e, KXCENTERLINE_LAYER);
             } else if (IsAnyOf(layer,
                                {L"1_1", L"1_200", L"1_500", L"16_1", L"16_200", L"16_500"})) {
                 const std::wstring* target[] = {&KXWM_1_1_LAYER,    &KXWM_1_200_LAYER,
@@ -158,7 +158,7 @@ int CAcadDxf::PropertiesUpdate(const host::ObjectId& blockId, int mapping, int d
                                           L"16_1", L"16_200", L"16_500"};
                 for (int i = 0; i < 6; ++i) {
                     if (host::EqualCaseless(layer, names[i]))
-                        ApiComn_SetLayer(e.get(), target[i]->c_str());
+                        hostutil::SetEntityLayer(*e, *target[i]);
                 }
             } else if (!IsAnyOf(layer, {L"1", L"2", L"4", L"5", L"7", L"8", L"9", L"10", L"12",
                                         L"14", L"15", L"16"})) {
@@ -168,7 +168,7 @@ int CAcadDxf::PropertiesUpdate(const host::ObjectId& blockId, int mapping, int d
             } else if (db != nullptr) {
                 auto current = host::OpenForRead<host::SymbolRecord>(db->CurrentLayer());
                 if (current)
-                    ApiComn_SetLayer(e.get(), current->Name().c_str());
+                    hostutil::SetEntityLayer(*e, current->Name());
                 int weight = displayMode != 0 ? static_cast<int>(gblComn_lineWeight) : -1;
                 if (displayMode == 0) {
                     if (auto w = db->HeaderVar(L"CELWEIGHT"))
@@ -181,7 +181,7 @@ int CAcadDxf::PropertiesUpdate(const host::ObjectId& blockId, int mapping, int d
                 if (auto c = db->HeaderVar(L"CECOLOR"))
                     e->SetColorIndex(host::IntOf(c->value).value_or(256));
                 if (host::EqualCaseless(layer, L"16"))
-                    ApiComn_SetLayer(e.get(), KXSLENDER_LAYER.c_str());
+                    hostutil::SetEntityLayer(*e, KXSLENDER_LAYER);
             }
         }
         if (clones != nullptr) {

@@ -1,7 +1,7 @@
 // Automatic grouping: parts placed or copied without their route groups are pulled into groups
 // by walking from a part through the parts that touch it.
 #include "hostutil/selection_scanner.h"
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/candidate_index.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -23,7 +23,7 @@ namespace {
 
 int HasAttributeRecord(host::ObjectId& id)
 {
-    return ApiComn_extractAttributesArrayID(id, L"KX_ATTR", nullptr, false) == 0 ? 0 : 1;
+    return hostutil::HasXData(id, L"KX_ATTR") ? 0 : 1;
 }
 
 struct MemberLists {

@@ -96,7 +96,7 @@ bool ExcludedByMask(std::wstring_view name, int mask)
 
 }  // namespace kxcomn::route
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
 
@@ -104,9 +104,10 @@ namespace kxcomn::route {
 
 std::wstring AttributeValue(host::ObjectId part, std::wstring_view id)
 {
-    host::StringList record;
-    if (ApiComn_extractAttributesArrayID(part, L"KX_ATTR", &record, false) != 0)
+    const auto found = hostutil::XDataStrings(part, L"KX_ATTR");
+    if (!found)
         return {};
+    const host::StringList& record = *found;
     for (std::size_t i = 1; i < record.size(); ++i) {
         const std::wstring& item = record[i];
         const auto bar = item.find(L'|');

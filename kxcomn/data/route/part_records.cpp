@@ -1,5 +1,5 @@
 // The route groups of an entity and the entities of a drawing that carry the system's records.
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -61,7 +61,7 @@ int KxComn_GetRootEntity(host::ObjectIdList& ids, int kind) noexcept
         host::StringList record;
         for (host::ObjectId id : entities) {
             auto entity = host::OpenForRead<host::DbObject>(id);
-            if (!entity || ApiComn_extractAttributesArray(entity.get(), L"KX_LINK", &record) != 0)
+            if (!entity || !hostutil::ReadXDataStrings(*entity, L"KX_LINK", record))
                 continue;
             if (kind == -1 || (!record.empty() && host::WtoI(record.front()) == kind))
                 ids.push_back(id);
@@ -87,8 +87,7 @@ int KxComn_getKxElemAndDefLayerObjectId(const host::StringList& layers, host::Ob
             auto entity = host::OpenForRead<host::Entity>(id);
             if (!entity)
                 continue;
-            if (withRecords &&
-                ApiComn_extractAttributesArray(entity.get(), L"KX_ATTR", nullptr) == 0) {
+            if (withRecords && hostutil::HasXData(*entity, L"KX_ATTR")) {
                 ids.push_back(id);
                 continue;
             }

@@ -1,7 +1,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 
-#include "hostutil/entities.h"
-#include "hostutil/queries.h"
+#include "hostutil/entities_core.h"
+#include "hostutil/queries_core.h"
 #include "kxcomn/data/layer_names.h"
 
 #include "host/base/result.h"
@@ -97,7 +97,7 @@ const host::Point3d* NearestTo(const std::vector<host::Point3d>& points, const h
 int RuleComn_getIntAngle(host::Point3d a, host::Point3d b) noexcept
 {
     return host::Guarded(0, [&] {
-        const int d = static_cast<int>(ApiComn_ConvToAngle(PlanarAngle(a, b)) + 0.5);
+        const int d = static_cast<int>(hostutil::RadiansToDialogDegrees(PlanarAngle(a, b)) + 0.5);
         return d >= 360 ? d - 360 : d;
     });
 }
@@ -135,7 +135,7 @@ int RuleComn_isSide(host::Point3d a, host::Point3d b, host::Point3d p) noexcept
 int RuleComn_isSide1(host::Point3d a, host::Point3d b, host::Point3d p) noexcept
 {
     return host::Guarded(-1, [&] {
-        double t = ApiComn_ConvToAngle(PlanarAngle(a, b));
+        double t = hostutil::RadiansToDialogDegrees(PlanarAngle(a, b));
         if (t >= 360)
             t -= 360;
         if (Near(t, 0) || Near(t, 180)) {
@@ -235,7 +235,7 @@ int RuleComn_IsinSide(host::ObjectId part, host::Point3d p) noexcept
         double reach = 0.0;
         if (host::Database* extentsOf = working != nullptr ? working : db)
             reach = host::DrawingExtentsMax(*extentsOf).x;
-        const double theta = ApiComn_ConvToRadian(30.125);
+        const double theta = hostutil::DialogDegreesToRadians(30.125);
         const host::Line ray(
             p, host::Point3d(p.x + reach * std::cos(theta), p.y + reach * std::sin(theta), p.z));
         std::vector<host::Point3d> crossings;
@@ -313,8 +313,12 @@ void RuleComn_getRang(host::Entity* entity, std::vector<host::Point3d>* corners)
     if (entity == nullptr)
         return;
     host::Guarded(0, [&] {
-        if (!entity->BlockId().IsNull())
-            return ApiComn_GetEntityRang(entity, *corners);
+        if (!entity->BlockId().IsNull()) {
+            const auto [min, max] = hostutil::ExtentsCorners(*entity);
+            corners->push_back(min);
+            corners->push_back(max);
+            return 0;
+        }
         auto box = entity->GeomExtents();
         if (!box)
             return 0;

@@ -1,9 +1,8 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 
-#include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag_data.h"
-#include "hostutil/entities.h"
-#include "hostutil/files.h"
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -11,6 +10,7 @@
 #include "kxcomn/data/route/route_text_calls.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/numbers.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -22,10 +22,11 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/geom/scale3d.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cwchar>
+#include <optional>
 
 namespace {
 
@@ -37,14 +38,6 @@ std::unique_ptr<host::Entity> PointOn(const host::Point3d& p, const std::wstring
     auto point = std::make_unique<host::PointEntity>(p);
     point->SetLayer(layer);
     return point;
-}
-
-// A free block name from the prefix; empty when there is none.
-std::wstring FreeBlockName(const wchar_t* prefix)
-{
-    wchar_t name[260] = {};
-    std::wcsncpy(name, prefix, 259);
-    return ApiComn_SpaceBlockName(name, 4) == 0 ? std::wstring(name) : std::wstring();
 }
 
 // Adds an empty definition under the name to the working drawing and fills it.
@@ -75,12 +68,12 @@ host::ObjectId AddDefinition(const std::wstring& name,
 // A reference to the named block at p, added to model space as a route block.
 int AddReference(const std::wstring& name, const host::Point3d& p, host::ObjectId* id)
 {
-    host::BlockReference* reference = nullptr;
-    if (ApiComn_CreateInsert(&reference, name.c_str(), p, 0.0, 1.0, 1.0, 1.0) != 0 ||
-        reference == nullptr)
+    std::unique_ptr<host::BlockReference> reference;
+    if (hostutil::MakeInsert(reference, name, p, 0.0, host::Scale3d(1.0, 1.0, 1.0)) !=
+        hostutil::InsertMaking::Made)
         return -1;
     host::ObjectId added;
-    if (kxcomn::route::texts::AddEntity(reference, &added) != 0)
+    if (kxcomn::route::texts::AddEntity(reference.release(), &added) != 0)
         return -1;
     if (id != nullptr)
         *id = added;
@@ -102,7 +95,7 @@ double HiddenLineHalfWidth(double radius)
         KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadText(kOptionSection).c_str(), L"HIDE_RANGE");
     if (value.starts_with(L"ON")) {
         const auto w = value.find(L",W=");
-        return w == std::wstring::npos ? 0.05 : ApiComn_atof(value.c_str() + w + 3);
+        return w == std::wstring::npos ? 0.05 : host::WtoF(value.c_str() + w + 3);
     }
     return (radius >= 120 ? 50.0 : radius * 0.4166666666666667) * g_hiddenLineScale;
 }
@@ -122,8 +115,8 @@ int RuleComn_rootBlock(host::Line* line, host::Point3d a, host::Point3d b, host:
     if (line == nullptr)
         return -1;
     return host::Guarded(-1, [&] {
-        const std::wstring name = FreeBlockName(L"RT");
-        if (name.empty())
+        const std::optional<std::wstring> name = hostutil::FreeBlockName(L"RT", 4);
+        if (!name)
             return -1;
         const host::Point3d s = line->Start();
         const host::Point3d t = line->End();
@@ -139,9 +132,9 @@ int RuleComn_rootBlock(host::Line* line, host::Point3d a, host::Point3d b, host:
         entities.push_back(PointOn(host::Point3d(a.x - s.x, a.y - s.y, a.z - s.z), KXLENGTH_LAYER));
         entities.push_back(
             PointOn(host::Point3d(b.x - s.x, b.y - s.y, b.z + a.z - s.z), KXLENGTH_LAYER));
-        if (AddDefinition(name, std::move(entities)).IsNull())
+        if (AddDefinition(*name, std::move(entities)).IsNull())
             return -1;
-        if (AddReference(name, s, id) != 0)
+        if (AddReference(*name, s, id) != 0)
             return -1;
         if (length != nullptr)
             *length = static_cast<double>(static_cast<long long>(a.DistanceTo(b) + 0.5));
@@ -213,8 +206,8 @@ int RuleComn_createArcBlock(host::Arc* arc, host::Point3d p, host::ObjectId* id)
     if (arc == nullptr)
         return -1;
     return host::Guarded(-1, [&] {
-        const std::wstring name = FreeBlockName(L"RB");
-        if (name.empty())
+        const std::optional<std::wstring> name = hostutil::FreeBlockName(L"RB", 4);
+        if (!name)
             return -1;
         auto moved = std::unique_ptr<host::Arc>(static_cast<host::Arc*>(arc->Clone().release()));
         moved->TransformBy(host::Matrix3d::Translation(host::Point3d() - p));
@@ -241,9 +234,9 @@ int RuleComn_createArcBlock(host::Arc* arc, host::Point3d p, host::ObjectId* id)
             entity->SetLinetype(L"CONTINUOUS");
             entities.push_back(std::move(entity));
         }
-        if (AddDefinition(name, std::move(entities)).IsNull())
+        if (AddDefinition(*name, std::move(entities)).IsNull())
             return -1;
-        return AddReference(name, p, id);
+        return AddReference(*name, p, id);
     });
 }
 

@@ -1,6 +1,6 @@
 // Merging a route line into a new one between new ends (RuleComn_rootMerge) and the record
 // carry-over it shares with the route replacement.
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/replace_reactors.h"
@@ -46,7 +46,7 @@ void WriteMeasuredLength(host::ObjectId line, const host::StringList& record, do
     host::StringList changed = record;
     CAttributeData attributes;
     attributes.SetAtAtt(&changed, L"S304", Digits15(length));
-    ApiComn_appendAttributesArray(line, kxcomn::kAttributeApp, &changed, false);
+    (void)hostutil::WriteXDataStrings(line, kxcomn::kAttributeApp, changed);
 }
 
 }  // namespace kxcomn::route
@@ -117,9 +117,8 @@ host::ObjectId RuleComn_rootMerge(RouteLineMaker maker, host::ObjectId oldLine, 
             RootComn_AddGroupMember(group, result, groupName);
         }
         RuleComn_eraseAll(oldLine);
-        host::StringList record;
-        if (ApiComn_extractAttributesArrayID(result, kxcomn::kAttributeApp, &record, false) == 0)
-            WriteMeasuredLength(result, record, length);
+        if (const auto record = hostutil::XDataStrings(result, kxcomn::kAttributeApp))
+            WriteMeasuredLength(result, *record, length);
         reactors.Terminated(oldLine, {result});
         return result;
     });

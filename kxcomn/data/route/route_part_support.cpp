@@ -1,7 +1,7 @@
 // Part names, the work drawing and the tolerances as the route functions read them.
 #include "kxcomn/data/route/route_part_support.h"
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
 #include "kxcomn/data/part_blocks.h"
 
@@ -69,11 +69,12 @@ bool OpensErased() noexcept
 
 bool FirstRecordString(const host::DbObject* object, const wchar_t* app, std::wstring& out)
 {
-    host::StringList record;
-    if (object == nullptr || ApiComn_extractAttributesArray(object, app, &record) != 0 ||
-        record.empty())
+    if (object == nullptr)
         return false;
-    out = std::move(record.front());
+    auto record = hostutil::XDataStrings(*object, app);
+    if (!record || record->empty())
+        return false;
+    out = std::move(record->front());
     return true;
 }
 

@@ -1,5 +1,5 @@
 // Where a rebuilt route line ends at a part, and its measure points.
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -85,8 +85,7 @@ int RuleComn_rootReplace3(std::vector<host::Point3d> pts, host::ObjectId part,
             out = Pick(candidates, pts[0], true);
             return 0;
         }
-        if (pts.size() > 1 &&
-            ApiComn_extractAttributesArrayID(part, L"KX_ROTATE3D", nullptr, false) == 0) {
+        if (pts.size() > 1 && hostutil::HasXData(part, L"KX_ROTATE3D")) {
             host::ObjectId id = part;
             return KxComn_GetNearConnectPoint(id, pts[1], out, nullptr);
         }

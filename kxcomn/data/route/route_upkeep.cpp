@@ -1,6 +1,6 @@
 #include "kxcomn/data/route/route_upkeep.h"
 
-#include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 
@@ -11,6 +11,8 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+
+#include <string>
 
 namespace {
 
@@ -52,16 +54,15 @@ int RuleComn_eraseAll(host::ObjectId id) noexcept
             entity->Erase();
             return 0;
         }
-        wchar_t name[260] = {};
-        ApiComn_GetEntityByBlockName(reference, name);
+        const std::wstring name = hostutil::BlockNameOf(*reference).value_or(std::wstring());
         const host::ObjectId block = reference->BlockRecordId();
         const bool inWorking = entity->GetDatabase() == host::WorkingDatabase();
         entity->Erase();
         entity.Close();
-        if (name[0] == L'*')
+        if (!name.empty() && name.front() == L'*')
             EraseUnusedBlock(block);  // also in another drawing, where references may remain
-        else if (name[0] != 0 && inWorking)
-            ApiComn_BlockErase(name);
+        else if (!name.empty() && inWorking)
+            (void)hostutil::EraseBlockIfUnused(name);
         return 0;
     });
 }

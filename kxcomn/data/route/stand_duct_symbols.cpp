@@ -1,8 +1,8 @@
 // Stand duct symbols: the points of the square and round symbols and the symbol block.
 #include "kxcomn/data/route/stand_duct_symbols.h"
 
-#include "hostutil/blocks.h"
-#include "hostutil/entities.h"
+#include "hostutil/blocks_core.h"
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
@@ -19,10 +19,11 @@
 #include "host/db/symbol_table.h"
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
+#include "host/geom/scale3d.h"
 
 #include <cmath>
-#include <cwchar>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -248,9 +249,7 @@ public:
 private:
     static std::unique_ptr<host::Entity> MakeLine(const Point3d& a, const Point3d& b)
     {
-        host::Line* line = nullptr;
-        ApiComn_CreateLine(&line, a, b);
-        return std::unique_ptr<host::Entity>(line);
+        return hostutil::MakeLine(a, b);
     }
     void Weighted(std::unique_ptr<host::Entity> entity, host::LineWeight weight)
     {
@@ -305,18 +304,12 @@ void BuildRound(SymbolBuilder& b, int type, int arc, double angleDeg, int sizeFl
                                   p.offset, p.startDeg, p.endDeg, p.mark[0], p.mark[1], p.mark[2],
                                   p.mark[3]);
     if (arc != 0) {
-        host::Arc* outline = nullptr;
-        ApiComn_CreateArc(&outline, Point3d::kOrigin, p.radius, host::DegToRad(p.startDeg),
-                          host::DegToRad(p.endDeg));
-        b.Outline(std::unique_ptr<host::Entity>(outline));
+        b.Outline(hostutil::MakeArc(Point3d::kOrigin, p.radius, host::DegToRad(p.startDeg),
+                                    host::DegToRad(p.endDeg)));
     } else {
-        host::Circle* outline = nullptr;
-        ApiComn_CreateCircle(&outline, Point3d::kOrigin, p.radius);
-        b.Outline(std::unique_ptr<host::Entity>(outline));
+        b.Outline(hostutil::MakeCircle(Point3d::kOrigin, p.radius));
     }
-    host::Circle* hidden = nullptr;
-    ApiComn_CreateCircle(&hidden, Point3d::kOrigin, p.radius);
-    b.Hidden(std::unique_ptr<host::Entity>(hidden));
+    b.Hidden(hostutil::MakeCircle(Point3d::kOrigin, p.radius));
     if (!IsAbsent(p.mark[0]))
         b.Outline(p.mark[0], p.mark[1]);
     if (!IsAbsent(p.mark[3]))
@@ -340,8 +333,8 @@ int MakeStandDuctBlock(host::Entity** reference, int shape, int type, int arc,
                        double size2)
 {
     *reference = nullptr;
-    wchar_t name[260] = L"RBS";
-    if (ApiComn_SpaceBlockName(name, 4) != 0)
+    const std::optional<std::wstring> name = hostutil::FreeBlockName(L"RBS", 4);
+    if (!name)
         return -1;
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
@@ -364,7 +357,7 @@ int MakeStandDuctBlock(host::Entity** reference, int shape, int type, int arc,
         auto table = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
         if (!table)
             return -1;
-        auto added = table->Add(std::make_unique<host::BlockRecord>(name));
+        auto added = table->Add(std::make_unique<host::BlockRecord>(*name));
         if (!added)
             return -1;
         auto definition = db->OpenForWrite<host::BlockRecord>(*added);
@@ -375,10 +368,11 @@ int MakeStandDuctBlock(host::Entity** reference, int shape, int type, int arc,
             (void)definition->AppendEntity(std::move(entity));
     }
 
-    host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, name, insertion, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr)
+    std::unique_ptr<host::BlockReference> made;
+    if (hostutil::MakeInsert(made, *name, insertion, 0.0, host::Scale3d(1.0, 1.0, 1.0)) !=
+        hostutil::InsertMaking::Made)
         return -1;
-    *reference = made;
+    *reference = made.release();
     return 0;
 }
 

@@ -2,7 +2,7 @@
 // (tests/data/attributes/Parts) in the test's own folder, and a working drawing for records.
 #pragma once
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 #include "settings_fixture.h"
@@ -59,7 +59,8 @@ protected:
             id = *added;
         }
         if (!record.empty()) {
-            EXPECT_EQ(ApiComn_appendAttributesArray(id, kxcomn::kAttributeApp, &record, false), 0);
+            EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record),
+                      hostutil::XDataWrite::Written);
         }
         return id;
     }
@@ -67,7 +68,7 @@ protected:
     host::StringList Record(host::ObjectId id)
     {
         host::StringList record;
-        ApiComn_extractAttributesArrayID(id, kxcomn::kAttributeApp, &record, true);
+        (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, record, true);
         return record;
     }
 

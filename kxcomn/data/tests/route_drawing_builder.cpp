@@ -1,6 +1,6 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
@@ -33,7 +33,8 @@ std::unique_ptr<host::Entity> OnLayer(std::unique_ptr<host::Entity> entity,
 
 void WriteRecord(host::ObjectId id, const wchar_t* app, const host::StringList& strings)
 {
-    ASSERT_EQ(ApiComn_appendAttributesArray(id, app, &strings, false), 0) << "record";
+    ASSERT_EQ(hostutil::WriteXDataStrings(id, app, strings), hostutil::XDataWrite::Written)
+        << "record";
 }
 
 // A small anonymous block (one line) for references inside part blocks.

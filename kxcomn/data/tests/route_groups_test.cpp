@@ -1,7 +1,7 @@
 // Route kinds of parts and groups, and the route-group primitives.
 #include "kxcomn/data/route/route_groups.h"
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/tests/route_test_support.h"
 
@@ -17,7 +17,8 @@ protected:
     {
         const host::ObjectId id = builder.PartAt(L"KK-900", {0, 900, 0}, {}, std::nullopt);
         if (record)
-            EXPECT_EQ(ApiComn_appendAttributesArray(id, L"KX_LINK", &*record, false), 0);
+            EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", *record),
+                      hostutil::XDataWrite::Written);
         return id;
     }
 };

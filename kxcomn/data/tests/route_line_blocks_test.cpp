@@ -217,7 +217,7 @@ TEST_F(RouteLineBlocksTest, MergeRebuildsBetweenTheOldStartAndTheNewEnd)
 {
     const host::ObjectId old = RouteLine({0, 0, 0}, {100, 0, 0}, {{L"S304", L"100"}});
     const host::StringList extra{L"note"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(old, L"KX_NOTE", &extra, false), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(old, L"KX_NOTE", extra), hostutil::XDataWrite::Written);
     const host::ObjectId other = RouteLine({300, 0, 0}, {400, 0, 0});
     const host::ObjectId group = builder.Group(L"*", {old, other});
     const host::ObjectId oldBlock = [&] {
@@ -304,7 +304,7 @@ int AnnotatingMaker(host::ObjectId oldLine, host::Line* line, host::Point3d a, h
         return -1;
     const host::StringList attributes{L"3|RT-PIPE|1|", L"S401|1500|1|0|99|1|",
                                       L"S120|150|1|0|99|1|", L"S303|給水|1|0|99|1|"};
-    ApiComn_appendAttributesArray(*id, L"KX_ATTR", &attributes, false);
+    (void)hostutil::WriteXDataStrings(*id, L"KX_ATTR", attributes);
     host::StringList annotationLayers{KXANNOFL_LAYER, KXANNOSIZE_LAYER, KXANNOVARIOUS_LAYER};
     host::ObjectIdList texts;
     const host::Matrix3d from = RuleComn_annotation(0, oldLine, annotationLayers, texts, nullptr);

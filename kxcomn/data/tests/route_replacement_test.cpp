@@ -52,9 +52,11 @@ TEST_F(RouteReplacementTest, AValveOnAFreeLineSplitsItInTwo)
     const host::ObjectId line =
         RouteLine({0, 0, 0}, {100, 0, 0}, {{L"S304", L"100"}, {L"S120", L"20"}});
     const host::StringList tlink{L"T1"}, report{L"0", L"r"}, other{L"x", L"y"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_TANNO_TLINK", &tlink, false), 0);
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_REPORT", &report, false), 0);
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_OTHER", &other, false), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_TANNO_TLINK", tlink),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_REPORT", report),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_OTHER", other), hostutil::XDataWrite::Written);
     const host::ObjectId neighbour = RouteLine({300, 0, 0}, {400, 0, 0});
     const host::ObjectId route = builder.Group(L"*", {line, neighbour});
     // An annotation group; its first member, a duct, keeps it from being a pipe route group.
@@ -175,7 +177,8 @@ TEST_F(RouteReplacementTest, RotatedLinesKeepTheirDirectionAndCarryTheTurn)
 {
     const host::ObjectId line = RouteLine({0, 0, 0}, {100, 0, 0});
     const host::StringList turn{L"0.5"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_ROTATE2D", &turn, false), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ROTATE2D", turn),
+              hostutil::XDataWrite::Written);
     const host::ObjectId valve = Valve({30, 0, 0});
     host::ObjectIdList made;
     ASSERT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false), 0);
@@ -200,7 +203,7 @@ TEST_F(RouteReplacementTest, APartAtTheFreeEndOfALineFromEquipment)
     host::ObjectId line;
     ASSERT_EQ(RuleComn_rootBlock(&geometry, {-10, 0, 0}, {100, 0, 0}, &line, nullptr), 0);
     const host::StringList link{L"1|P|0|", L"link"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_LINK", &link, false), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_LINK", link), hostutil::XDataWrite::Written);
     const host::ObjectId pump = builder.PartAt(L"KK-P", {-20, 0, 0}, {{0, 0, 0}}, 0);
     builder.Group(L"*", {pump, line});
     const host::ObjectId cap = Valve({100, 0, 0}, 5, L"RBE-001");
@@ -276,8 +279,10 @@ TEST_F(RouteReplacementTest, SecondLineGetsTheThreeDimensionalPoint)
     const host::ObjectId line = RouteLine({0, 0, 0}, {100, 0, 0}, {{L"S401", L"500"}});
     const host::StringList normal{L"0", L"0", L"1"};
     const host::StringList placed{L"a", L"b", L"c", L"d", L"0", L"0", L"0", L"tail"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_ZDIR3D", &normal, false), 0);
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_ROTATE3D", &placed, false), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ZDIR3D", normal),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ROTATE3D", placed),
+              hostutil::XDataWrite::Written);
     const host::ObjectId valve = Valve({50, 0, 0});
     host::ObjectIdList made;
     ASSERT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false), 0);
@@ -297,14 +302,16 @@ TEST_F(RouteReplacementTest, ALineBetweenTwoPiecesOfEquipmentMeasuresAtBoth)
     ASSERT_EQ(RuleComn_rootBlock(&geometry, {-10, 0, 0}, {110, 0, 0}, &line, nullptr), 0);
     const host::StringList link{L"1|P|0|", L"link"};
     const host::StringList attributes{L"1|RT-PIPE|1|", L"S401|100|1|0|99|1|"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_LINK", &link, false), 0);
-    ASSERT_EQ(ApiComn_appendAttributesArray(line, L"KX_ATTR", &attributes, false), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_LINK", link), hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ATTR", attributes),
+              hostutil::XDataWrite::Written);
     const host::ObjectId pump = builder.PartAt(L"KK-P", {-20, 0, 0}, {{0, 0, 0}}, 0);
     const host::ObjectId tank = builder.PartAt(L"KK-T", {120, 0, 0}, {{100, 0, 0}}, 0);
     builder.Group(L"*", {pump, line, tank});
     const host::ObjectId valve = Valve({50, 0, 0});
     const host::StringList turn{L"0", L"750"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(valve, L"KX_ROTATE2D", &turn, false), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(valve, L"KX_ROTATE2D", turn),
+              hostutil::XDataWrite::Written);
 
     host::ObjectIdList made;
     ASSERT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false), 0);

@@ -3,7 +3,7 @@
 // hears.
 #pragma once
 
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/replace_reactors.h"
@@ -97,7 +97,7 @@ protected:
         if (RuleComn_rootBlock(line, ms, me, id, length) != 0)
             return -1;
         const host::StringList link{L"1|P|0|", L"link"};
-        ApiComn_appendAttributesArray(*id, L"KX_LINK", &link, false);
+        (void)hostutil::WriteXDataStrings(*id, L"KX_LINK", link);
         return 0;
     }
 
@@ -110,11 +110,12 @@ protected:
         double length = 0;
         EXPECT_EQ(RuleComn_rootBlock(&line, a, b, &id, &length), 0);
         const host::StringList link{L"1|P|0|", L"link"};
-        EXPECT_EQ(ApiComn_appendAttributesArray(id, L"KX_LINK", &link, false), 0);
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", link), hostutil::XDataWrite::Written);
         host::StringList record{std::to_wstring(attributes.size()) + L"|RT-PIPE|1|"};
         for (const auto& [key, value] : attributes)
             record.push_back(key + L"|" + value + L"|1|0|99|1|");
-        EXPECT_EQ(ApiComn_appendAttributesArray(id, L"KX_ATTR", &record, false), 0);
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", record),
+                  hostutil::XDataWrite::Written);
         return id;
     }
 
@@ -133,7 +134,7 @@ protected:
     static host::StringList Record(host::ObjectId id, const wchar_t* app)
     {
         host::StringList strings;
-        ApiComn_extractAttributesArrayID(id, app, &strings, false);
+        (void)hostutil::ReadXDataStrings(id, app, strings, false);
         return strings;
     }
 

@@ -171,7 +171,7 @@ TEST_F(RouteUpkeepTest, BreakingALineKeepsItsIdForThePieceAtTheStart)
     const host::ObjectId id =
         Add(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0)));
     const host::StringList data{L"kept"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(id, L"KX_TEST", &data, false), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_TEST", data), hostutil::XDataWrite::Written);
 
     EXPECT_FALSE(RuleComn_rtbhide(id, {0, 5, 0}, {0, -5, 0}));     // both at the start
     EXPECT_FALSE(RuleComn_rtbhide(id, {100, 5, 0}, {120, 0, 0}));  // both at the end
