@@ -64,6 +64,7 @@ Points DefinitionRelative(const Marks& marks)
 // definition's origin to the insertion point).
 void AppendWorld(const host::BlockReference& reference, const Marks& marks, Points& points)
 {
+    points.reserve(points.size() + marks.points.size());  // one allocation, not one per mark
     const host::Vector3d& normal = reference.Normal();
     if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0) {
         // The common case of a part drawn flat: insertion point, rotation about Z and scale,
