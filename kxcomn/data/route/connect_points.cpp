@@ -32,7 +32,9 @@ bool ReadMarks(host::ObjectId block, std::wstring_view layer, Marks& marks)
         return false;
     marks.origin = definition->Origin();
     marks.points.clear();
-    const host::ObjectIdList ids = definition->EntityIds();
+    // Erased entities among them fail to open below, so the list need not be filtered first
+    // (which looks every entity up once more and grows the list one id at a time).
+    const host::ObjectIdList ids = definition->EntityIds(true);
     definition.Close();
     for (host::ObjectId id : ids) {
         auto mark = host::OpenForRead<host::PointEntity>(id);
