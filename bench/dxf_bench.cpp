@@ -23,6 +23,8 @@
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_reader.h"
 
+#include "bench_targets.h"
+
 namespace {
 
 host::Database MakeDrawing(std::int64_t entities, unsigned seed)
@@ -172,6 +174,11 @@ void BM_ReadDxfFile(benchmark::State& state)
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ReadDxfFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Reading a large drawing into the database keeps pace with the disk, from memory or from a
+// file.
+const kx_bench::Targets kTargets{kx_bench::AtLeastMBps("BM_ReadDxf/1000000", 100.0),
+                                 kx_bench::AtLeastMBps("BM_ReadDxfFile/1000000", 100.0)};
 
 void BM_WriteDxf(benchmark::State& state)
 {

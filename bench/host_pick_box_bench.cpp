@@ -1,6 +1,7 @@
 // Pick-box queries on a model space of 50,000 lines and circles: what every cursor move during a
 // drag with picking asks (the entities within the pick box at a point), through the block's grid
 // index, against a scan over every entity for comparison.
+#include "bench_targets.h"
 #include "host_bench_drawing.h"
 
 #include "host/db/block_record.h"
@@ -75,6 +76,9 @@ void BM_PickBoxByScan(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PickBoxByScan)->Unit(benchmark::kMillisecond);
+
+// The index against the scan it replaced, measured in the same run.
+const kx_bench::Targets kTargets{kx_bench::Against("BM_PickBoxThroughIndex", "BM_PickBoxByScan")};
 
 // Building the grid from scratch, as the first query after a change does.
 void BM_PickGridRebuild(benchmark::State& state)

@@ -1,5 +1,6 @@
 // One CScan over a model space of 100,000 lines and circles on a few layers, with a range
 // condition: the scan the suite runs to gather the parts inside a drawn window.
+#include "bench_targets.h"
 #include "hostutil/selection_scanner.h"
 
 #include "host/db/block_record.h"
@@ -77,5 +78,8 @@ void BM_ScanModelSpaceWithRange(benchmark::State& state)
     host::SetWorkingDatabase(nullptr);
 }
 BENCHMARK(BM_ScanModelSpaceWithRange)->Unit(benchmark::kMillisecond);
+
+// Gathering the parts inside a drawn window answers at once.
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ScanModelSpaceWithRange", 50.0)};
 
 }  // namespace

@@ -41,7 +41,7 @@ public:
     {
         host::SetWorkingDatabase(&m_db);
         auto layers = m_db.OpenForWrite<host::LayerTable>(m_db.LayerTableId());
-        layers->Add(std::make_unique<host::LayerRecord>(KXCONECT_LAYER));
+        (void)layers->Add(std::make_unique<host::LayerRecord>(KXCONECT_LAYER));
     }
     ~RouteBenchDrawing() { host::SetWorkingDatabase(nullptr); }
     RouteBenchDrawing(const RouteBenchDrawing&) = delete;
@@ -60,7 +60,7 @@ public:
             for (double x : {0.0, x1 - x0}) {
                 auto mark = std::make_unique<host::PointEntity>(host::Point3d(x, 0, 0));
                 mark->SetLayer(KXCONECT_LAYER);
-                definition->AppendEntity(std::move(mark));
+                (void)definition->AppendEntity(std::move(mark));
             }
         }
         const host::StringList element{L"RT-" + std::to_wstring(++m_count)};

@@ -1,5 +1,6 @@
 // Connected-part search on one piece of a long route group, the query every route edit starts
 // with.
+#include "bench_targets.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn_route_bench_support.h"
 
@@ -26,5 +27,8 @@ void BM_ConnectedPartsInGroup(benchmark::State& state)
         state.SkipWithError("the middle piece should touch two pieces");
 }
 BENCHMARK(BM_ConnectedPartsInGroup)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Every route edit starts with this search; it stays well inside an interactive response.
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ConnectedPartsInGroup/5000", 2.0)};
 
 }  // namespace

@@ -46,7 +46,7 @@ public:
         gblComn_acedUpdateDisplay = 0;
         auto layers = m_db.OpenForWrite<host::LayerTable>(m_db.LayerTableId());
         for (const std::wstring& name : {KXCONECT_LAYER, KXLENGTH_LAYER, KXHIDE_LAYER})
-            layers->Add(std::make_unique<host::LayerRecord>(name));
+            (void)layers->Add(std::make_unique<host::LayerRecord>(name));
     }
     ~Drawing()
     {
@@ -78,12 +78,12 @@ public:
             for (double dx : {-5.0, 5.0}) {
                 auto mark = std::make_unique<host::PointEntity>(host::Point3d(dx, 0, 0));
                 mark->SetLayer(KXCONECT_LAYER);
-                definition->AppendEntity(std::move(mark));
+                (void)definition->AppendEntity(std::move(mark));
             }
             auto outline =
                 std::make_unique<host::Line>(host::Point3d(-5, -5, 0), host::Point3d(5, 5, 0));
             outline->SetLayer(KXHIDE_LAYER);
-            definition->AppendEntity(std::move(outline));
+            (void)definition->AppendEntity(std::move(outline));
         }
         const host::StringList element{L"RBV-001"};
         ApiComn_appendAttributesArray(block, L"KX_ELEMENT", &element, false);
@@ -100,7 +100,7 @@ public:
         auto space = m_db.OpenForWrite<host::BlockRecord>(m_db.ModelSpaceId());
         for (int i = 0; i < count; ++i) {
             const double x = (i % 500) * 20.0, y = 10000.0 + (i / 500) * 20.0;
-            space->AppendEntity(
+            (void)space->AppendEntity(
                 std::make_unique<host::Line>(host::Point3d(x, y, 0), host::Point3d(x + 5, y, 0)));
         }
     }

@@ -16,7 +16,7 @@ void BM_ModelSpaceLinkWalk(benchmark::State& state)
     {
         auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         for (int i = 0; i < entities; ++i)
-            space->AppendEntity(
+            (void)space->AppendEntity(
                 std::make_unique<host::Line>(host::Point3d(i, 0, 0), host::Point3d(i, 1, 0)));
     }
     // Every fourth entity carries a link record, kinds 0 to 3 in turn.

@@ -1,6 +1,8 @@
 // Coded values: comparison, typed reading and the DXF group-code ranges.
 #include "host/db/coded_value.h"
 
+#include <array>
+
 namespace host {
 
 namespace {
@@ -88,7 +90,10 @@ const CodedValue* FindCode(const CodedList& list, int code)
     return nullptr;
 }
 
-GroupKind KindOfGroupCode(int code)
+namespace {
+
+// The group-code ranges of the DXF reference.
+constexpr GroupKind KindByRange(int code)
 {
     auto in = [code](int first, int last) { return code >= first && code <= last; };
     if (code == 5 || code == 105 || in(320, 329) || code == 1005)
@@ -112,6 +117,29 @@ GroupKind KindOfGroupCode(int code)
     if (in(310, 319) || code == 1004)
         return GroupKind::Binary;
     return GroupKind::Unknown;
+}
+
+// Reading a drawing asks the kind of every group twice; a table of the ranges answers in one
+// load instead of a chain of comparisons.
+constexpr int kTabledCodes = 1072;
+
+constexpr std::array<GroupKind, kTabledCodes> MakeKindTable()
+{
+    std::array<GroupKind, kTabledCodes> table{};
+    for (int code = 0; code < kTabledCodes; ++code)
+        table[static_cast<std::size_t>(code)] = KindByRange(code);
+    return table;
+}
+
+constexpr std::array<GroupKind, kTabledCodes> kKindTable = MakeKindTable();
+
+}  // namespace
+
+GroupKind KindOfGroupCode(int code)
+{
+    if (code >= 0 && code < kTabledCodes)
+        return kKindTable[static_cast<std::size_t>(code)];
+    return KindByRange(code);
 }
 
 }  // namespace host

@@ -63,8 +63,9 @@ DxfSection DxfRecord::Section(std::wstring_view marker) const
         if (m_groups[i].code != 100)
             continue;
         anyMarker = true;
-        auto name = TextOf(m_groups[i].value);
-        if (!name || *name != marker)
+        // Every entity read asks for its subclasses by marker; compare in place, not a copy.
+        const auto* name = std::get_if<std::wstring>(&m_groups[i].value);
+        if (name == nullptr || *name != marker)
             continue;
         std::size_t last = i + 1;
         while (last < m_groups.size() && m_groups[last].code != 100)

@@ -19,7 +19,8 @@ TEST(CodedValue, GroupCodesMapToTheirKinds)
         {40, GroupKind::Real},    {149, GroupKind::Real},     {160, GroupKind::Int64},
         {164, GroupKind::Int64},  {169, GroupKind::Int64},    {170, GroupKind::Int16},
         {90, GroupKind::Int32},   {330, GroupKind::Id},       {310, GroupKind::Binary},
-        {1071, GroupKind::Int32},
+        {1071, GroupKind::Int32},  {1072, GroupKind::Unknown}, {-1, GroupKind::Unknown},
+        {0, GroupKind::Text},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

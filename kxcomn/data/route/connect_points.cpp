@@ -32,7 +32,9 @@ bool ReadMarks(host::ObjectId block, std::wstring_view layer, Marks& marks)
         return false;
     marks.origin = definition->Origin();
     marks.points.clear();
-    const host::ObjectIdList ids = definition->EntityIds();
+    // Erased entities among them fail to open below, so the list need not be filtered first
+    // (which looks every entity up once more and grows the list one id at a time).
+    const host::ObjectIdList ids = definition->EntityIds(true);
     definition.Close();
     for (host::ObjectId id : ids) {
         auto mark = host::OpenForRead<host::PointEntity>(id);
@@ -64,6 +66,7 @@ Points DefinitionRelative(const Marks& marks)
 // definition's origin to the insertion point).
 void AppendWorld(const host::BlockReference& reference, const Marks& marks, Points& points)
 {
+    points.reserve(points.size() + marks.points.size());  // one allocation, not one per mark
     const host::Vector3d& normal = reference.Normal();
     if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0) {
         // The common case of a part drawn flat: insertion point, rotation about Z and scale,

@@ -6,6 +6,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -27,7 +28,10 @@ private:
         std::optional<std::wstring> name;
         std::optional<int> kind;
     };
-    std::unordered_map<host::ObjectId, Entry> m_entries;
+    // Entries live as long as the search and are never erased: their nodes come from one pool
+    // instead of an allocation each, which a search over thousands of parts notices.
+    std::pmr::monotonic_buffer_resource m_pool;
+    std::pmr::unordered_map<host::ObjectId, Entry> m_entries{&m_pool};
 };
 
 // The first connection point of points nearest to p (a later one only when strictly nearer).

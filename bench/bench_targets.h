@@ -1,0 +1,54 @@
+// The targets a benchmark program's runs must keep, declared as data beside the runs. They go
+// into the context of the program's report, where the results table (bench/results.py) reads
+// them to mark each figure pass or miss.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace kx_bench {
+
+// One run's figure and, when it has one, the bound the figure must keep.
+struct Target {
+    std::string run;     // the run's name in the report, such as "BM_ReadDxf/1000000"
+    std::string figure;  // "ms": wall-clock time per iteration; "MB/s": 10^6 bytes a wall-clock
+                         // second; "x": the reference run's time over this run's
+    std::string bound;   // "<=" or ">="; empty when the figure has no target
+    double value = 0.0;
+    std::string reference;  // the run an "x" figure compares against
+};
+
+inline Target AtMostMs(std::string run, double ms)
+{
+    return {std::move(run), "ms", "<=", ms, {}};
+}
+
+inline Target AtLeastMBps(std::string run, double rate)
+{
+    return {std::move(run), "MB/s", ">=", rate, {}};
+}
+
+// How many times faster the run is than a reference run of the same program; a target only
+// when atLeast is given.
+inline Target Against(std::string run, std::string reference, double atLeast = 0.0)
+{
+    return {std::move(run), "x", atLeast > 0.0 ? ">=" : "", atLeast, std::move(reference)};
+}
+
+// Declared once at namespace scope in a benchmark source; the report's context then holds
+// "kx_target <run>" = "figure|bound|value|reference" for each target.
+class Targets {
+public:
+    Targets(std::initializer_list<Target> targets)
+    {
+        for (const Target& t : targets)
+            benchmark::AddCustomContext(
+                "kx_target " + t.run,
+                t.figure + '|' + t.bound + '|' + std::to_string(t.value) + '|' + t.reference);
+    }
+};
+
+}  // namespace kx_bench

@@ -1,0 +1,207 @@
+#!/usr/bin/python3
+"""Runs every benchmark program and writes one table of their figures: bench/RESULTS.md.
+
+usage: results.py BENCH_DIR OUTPUT [benchmark arguments...]
+
+Each figure is checked against the target its program declares (bench/bench_targets.h); the
+table names the commit, the CPU, the core count and the load average at the start, because a
+figure is only true of the code and the machine that produced it.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+TIME_UNITS_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+UNIT_NAMES = {"ns": "ns", "us": "µs", "ms": "ms", "s": "s"}
+
+
+def git(*args):
+    try:
+        return subprocess.run(["git", *args], capture_output=True, text=True,
+                              check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return ""
+
+
+def commit_name():
+    commit = git("rev-parse", "--short=10", "HEAD") or "unknown"
+    if git("status", "--porcelain", "--untracked-files=no", "--", ".", ":!bench/RESULTS.md"):
+        commit += " with uncommitted changes"
+    return commit
+
+
+def cpu_model():
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return "unknown"
+
+
+def run_program(path, extra):
+    """The program's report (the JSON of Google Benchmark); its console output goes through."""
+    with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as out:
+        report = out.name
+    try:
+        status = subprocess.run([path, f"--benchmark_out={report}",
+                                 "--benchmark_out_format=json", *extra]).returncode
+        with open(report, encoding="utf-8") as f:
+            text = f.read()
+        if not text.strip():
+            if status == 0:  # a filter that matched none of its runs
+                return {"context": {}, "benchmarks": []}
+            raise RuntimeError(f"{path}: no report (exit status {status})")
+        return json.loads(text)
+    finally:
+        os.unlink(report)
+
+
+def targets_of(report):
+    """run name -> (figure, bound, value, reference) from the program's context."""
+    targets = {}
+    for key, value in report.get("context", {}).items():
+        if not key.startswith("kx_target "):
+            continue
+        parts = value.split("|")
+        if len(parts) != 4:
+            raise RuntimeError(f"{report['context'].get('executable')}: bad target {key}: {value}")
+        figure, bound, number, reference = parts
+        targets[key[len("kx_target "):]] = (figure, bound, float(number), reference)
+    return targets
+
+
+def runs_of(report):
+    """run name -> run; the median of repetitions where a run was repeated."""
+    runs, medians = {}, {}
+    for b in report.get("benchmarks", []):
+        name = b.get("run_name", b["name"])
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") == "median":
+                medians[name] = b
+        else:
+            runs.setdefault(name, b)
+    runs.update(medians)
+    return runs
+
+
+def wall_ms(run):
+    return run["real_time"] * TIME_UNITS_MS[run.get("time_unit", "ns")]
+
+
+def rate_mbps(run):
+    # The library's rate is per CPU second; the table's is per wall-clock second.
+    bytes_per_second = run.get("bytes_per_second")
+    if not bytes_per_second or not run.get("real_time"):
+        return None
+    return bytes_per_second * run["cpu_time"] / run["real_time"] / 1e6
+
+
+def number(v):
+    if v >= 100:
+        return f"{v:,.0f}"
+    if v >= 10:
+        return f"{v:.1f}"
+    return f"{v:.3g}"
+
+
+def time_text(run):
+    unit = run.get("time_unit", "ns")
+    return f"{number(run['real_time'])} {UNIT_NAMES.get(unit, unit)}"
+
+
+def target_text(figure, bound, value):
+    if not bound:
+        return "-"
+    sign = "≤" if bound == "<=" else "≥"
+    unit = {"ms": " ms", "MB/s": " MB/s", "x": "×"}[figure]
+    return f"{sign} {value:g}{unit}"
+
+
+def row(program, name, run, target, runs):
+    """(program, benchmark, figure, target, result) for one run."""
+    if run.get("error_occurred"):
+        return (program, name, "error: " + run.get("error_message", ""),
+                target_text(*target[:3]) if target else "-", "miss" if target else "-")
+    figure_kind, bound, value, reference = target if target else ("", "", 0.0, "")
+    shown = time_text(run)
+    measured = wall_ms(run)
+    if figure_kind == "MB/s" or (not figure_kind and rate_mbps(run) is not None):
+        rate = rate_mbps(run)
+        if rate is None:
+            raise RuntimeError(f"{program} {name}: a rate target but no bytes processed")
+        shown = f"{number(rate)} MB/s ({shown})"
+        measured = rate
+    elif figure_kind == "x":
+        other = runs.get(reference)
+        if other is None or other.get("error_occurred"):
+            return (program, name, f"no reference run {reference}", target_text(figure_kind, bound, value),
+                    "miss" if bound else "-")
+        measured = wall_ms(other) / wall_ms(run)
+        shown = f"{number(measured)}× faster than {reference} ({shown} against {time_text(other)})"
+    peak = run.get("peak_over_file")
+    if peak:
+        shown += f", peak {peak:.2g} × the file"
+    if not bound:
+        return (program, name, shown, "-", "-")
+    passed = measured <= value if bound == "<=" else measured >= value
+    return (program, name, shown, target_text(figure_kind, bound, value), "pass" if passed else "miss")
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    bench_dir, output, extra = argv[1], argv[2], argv[3:]
+    load = os.getloadavg()
+    header = [
+        "# Benchmark results",
+        "",
+        "Written by `./kx bench` (Release build); regenerate it in the commit that changes a measured path.",
+        "Times are wall-clock per iteration; rates are 10^6 bytes per wall-clock second.",
+        "",
+        f"- commit: {commit_name()}",
+        f"- CPU: {cpu_model()}, {os.cpu_count()} cores",
+        f"- load average at the start: {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}",
+    ]
+    if extra:
+        header.append(f"- arguments: `{' '.join(extra)}` (not every run may be here)")
+    rows, missing = [], []
+    programs = sorted(p for p in os.listdir(bench_dir)
+                      if p.startswith("bench_") and os.access(os.path.join(bench_dir, p), os.X_OK))
+    if not programs:
+        print(f"results.py: no benchmark programs in {bench_dir}", file=sys.stderr)
+        return 1
+    for program in programs:
+        print(f"== {program}", flush=True)
+        try:
+            report = run_program(os.path.join(bench_dir, program), extra)
+            targets, runs = targets_of(report), runs_of(report)
+            for name, run in runs.items():
+                rows.append(row(program, name, run, targets.get(name), runs))
+        except (RuntimeError, ValueError, KeyError) as e:
+            # The table stays as it was rather than lose a program's figures.
+            print(f"results.py: {program}: {e}", file=sys.stderr)
+            return 1
+        missing += [f"{program} {name}" for name in targets if name not in runs]
+    lines = header + ["", "| program | benchmark | figure | target | result |", "|---|---|---|---|---|"]
+    lines += ["| " + " | ".join(cell.replace("|", "\\|") for cell in r) + " |" for r in rows]
+    if missing and not extra:
+        lines += ["", "Targets without a run: " + ", ".join(missing)]
+    # Written beside the table and renamed over it, so a failed run never leaves half a table.
+    temporary = output + ".tmp"
+    with open(temporary, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    os.replace(temporary, output)
+    misses = sum(1 for r in rows if r[4] == "miss")
+    print(f"{output}: {len(rows)} figures, {misses} targets missed")
+    return 1 if missing and not extra else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
