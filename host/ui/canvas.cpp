@@ -29,7 +29,7 @@ struct DrawState {
 // a minus b as up to four disjoint boxes.
 void AppendDifference(const RectPx& a, const RectPx& b, std::vector<RectPx>& out)
 {
-    const RectPx common = Intersect(a, b);
+    const RectPx common = IntersectRects(a, b);
     if (common.IsEmpty()) {
         out.push_back(a);
         return;
@@ -393,7 +393,7 @@ void Canvas::SetClip(const RectPx* rect)
 {
     std::vector<RectPx>& clip = m_impl->state.clip;
     clip.clear();
-    const RectPx allowed = rect != nullptr ? Intersect(*rect, Bounds()) : Bounds();
+    const RectPx allowed = rect != nullptr ? IntersectRects(*rect, Bounds()) : Bounds();
     if (!allowed.IsEmpty())
         clip.push_back(allowed);
 }

@@ -54,7 +54,7 @@ constexpr RectPx MakeRectPx(PointPx topLeft, SizePx size)
 }
 
 // The common part of two boxes; an all-zero box when they do not overlap.
-constexpr RectPx Intersect(const RectPx& a, const RectPx& b)
+constexpr RectPx IntersectRects(const RectPx& a, const RectPx& b)
 {
     RectPx r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
              std::min(a.bottom, b.bottom)};

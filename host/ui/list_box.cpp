@@ -48,13 +48,13 @@ struct ListBoxState {
                 record.itemId = i;
                 record.state = selected ? kOwnerDrawSelected : 0u;
                 record.canvas = &canvas;
-                record.rect = Intersect(row, rows);
+                record.rect = IntersectRects(row, rows);
                 record.itemData = list.items[static_cast<std::size_t>(i)].data;
                 detail::AskParentToDraw(w, record);
                 continue;
             }
             if (selected)
-                canvas.FillSolid(Intersect(row, rows), Rgb{0, 0, 128});
+                canvas.FillSolid(IntersectRects(row, rows), Rgb{0, 0, 128});
             canvas.SetTextRgb(selected ? classic_color::kWindow : classic_color::kWindowText);
             row.left += 2;
             canvas.DrawTextIn(row, list.items[static_cast<std::size_t>(i)].text,

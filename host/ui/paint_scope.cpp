@@ -48,7 +48,7 @@ PaintScope::PaintScope(const Message& paint) : PaintScope(paint.window, paint.wP
 PaintScope::PaintScope(WindowHandle window, WParam paintWParam) : m_window(window)
 {
     const RectPx client = window.ClientRect();
-    m_invalid = window.NeedsPaint() ? Intersect(window.InvalidRect(), client) : RectPx{};
+    m_invalid = window.NeedsPaint() ? IntersectRects(window.InvalidRect(), client) : RectPx{};
     if (m_invalid.IsEmpty())
         m_invalid = client;
     m_canvas = reinterpret_cast<Canvas*>(paintWParam);

@@ -363,7 +363,7 @@ void WindowHandle::Invalidate(const RectPx* rect, bool erase) const
     if (record == nullptr)
         return;
     const RectPx client = ClientRect();
-    const RectPx area = rect == nullptr ? client : Intersect(*rect, client);
+    const RectPx area = rect == nullptr ? client : IntersectRects(*rect, client);
     if (area.IsEmpty())
         return;
     record->needsPaint = true;

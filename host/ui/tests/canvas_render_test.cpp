@@ -100,7 +100,7 @@ TEST(CanvasRender, ShapesStayInsideTheirBoxes)
         const Bitmap p = one.RenderToBitmap();
         const RectPx ink = paint_test::InkBounds(p, kWhite);
         ASSERT_FALSE(ink.IsEmpty());
-        EXPECT_EQ(Intersect(ink, box), ink)
+        EXPECT_EQ(IntersectRects(ink, box), ink)
             << "ink " << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
     }
     // The arc from the right radial to the left one, counter-clockwise, is the upper half.
@@ -159,7 +159,7 @@ TEST(CanvasRender, TextInARectIsClippedToItUnlessNoClip)
         if (noClip)
             EXPECT_GT(ink.right, 60);
         else
-            EXPECT_EQ(Intersect(ink, small), ink);
+            EXPECT_EQ(IntersectRects(ink, small), ink);
     }
 }
 
