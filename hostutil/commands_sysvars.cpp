@@ -10,7 +10,7 @@
 
 namespace {
 
-int StatusCode(host::Status s)
+int SysVarStatusCode(host::Status s)
 {
     return static_cast<int>(s);
 }
@@ -78,23 +78,23 @@ int GetVariable(const wchar_t* name, int type, void* value)
 {
     const auto read = host::GetVar(name);
     if (!read)
-        return StatusCode(read.status());
+        return SysVarStatusCode(read.status());
     StoreValue(read->value, type, value);
-    return StatusCode(host::Status::Normal);
+    return SysVarStatusCode(host::Status::Normal);
 }
 
 int SetVariable(const wchar_t* name, int type, const void* value)
 {
     auto read = host::GetVar(name);
     if (!read)
-        return StatusCode(read.status());
+        return SysVarStatusCode(read.status());
     auto replacement = CallerValue(type, value);
     if (!replacement)
-        return StatusCode(host::Status::Normal);
+        return SysVarStatusCode(host::Status::Normal);
     // The read's result-type code stays: the host converts to the variable's own type or
     // refuses a value of another kind.
     read->value = std::move(*replacement);
-    return StatusCode(host::SetVar(name, *read));
+    return SysVarStatusCode(host::SetVar(name, *read));
 }
 
 }  // namespace
@@ -102,15 +102,15 @@ int SetVariable(const wchar_t* name, int type, const void* value)
 extern "C" HOSTUTIL_API int ApiComn_GetVariable(const wchar_t* name, int type, void* value)
 {
     if (name == nullptr || value == nullptr)
-        return StatusCode(host::Status::Error);
-    return host::Guarded(StatusCode(host::Status::Error),
+        return SysVarStatusCode(host::Status::Error);
+    return host::Guarded(SysVarStatusCode(host::Status::Error),
                          [&] { return GetVariable(name, type, value); });
 }
 
 extern "C" HOSTUTIL_API int ApiComn_SetVariable(const wchar_t* name, int type, const void* value)
 {
     if (name == nullptr || value == nullptr)
-        return StatusCode(host::Status::Error);
-    return host::Guarded(StatusCode(host::Status::Error),
+        return SysVarStatusCode(host::Status::Error);
+    return host::Guarded(SysVarStatusCode(host::Status::Error),
                          [&] { return SetVariable(name, type, value); });
 }

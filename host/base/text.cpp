@@ -37,7 +37,7 @@ bool IsLetter(wchar_t c)
     return IsAsciiUpper(c) || IsAsciiLower(c) || IsWideUpper(c) || IsWideLower(c);
 }
 
-bool IsDigit(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= 0xFF10 && c <= 0xFF19); }
+bool IsAnyWidthDigit(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= 0xFF10 && c <= 0xFF19); }
 
 // Positions are int in this API, as in the old string class; longer texts are not expected.
 int ToIndex(std::size_t pos) { return pos == std::wstring_view::npos ? -1 : static_cast<int>(pos); }
@@ -253,9 +253,9 @@ bool TokenMatches(const WildToken& token, wchar_t c)
     switch (token.kind) {
     case WildToken::Kind::Literal: return FoldCase(token.literal) == FoldCase(c);
     case WildToken::Kind::AnyChar: return true;
-    case WildToken::Kind::Digit: return IsDigit(c);
+    case WildToken::Kind::Digit: return IsAnyWidthDigit(c);
     case WildToken::Kind::Letter: return IsLetter(c);
-    case WildToken::Kind::Other: return !IsDigit(c) && !IsLetter(c);
+    case WildToken::Kind::Other: return !IsAnyWidthDigit(c) && !IsLetter(c);
     case WildToken::Kind::Set: {
         const bool listed = std::any_of(token.ranges.begin(), token.ranges.end(),
                                         [c](const auto& r) { return InRange(c, r); });

@@ -10,7 +10,7 @@ namespace host::dxf {
 
 namespace {
 
-bool IsDwgName(const std::filesystem::path& path)
+bool IsDwgFileName(const std::filesystem::path& path)
 {
     const std::wstring ext = path.extension().wstring();
     return EqualCaseless(ext, L".dwg") || EqualCaseless(ext, L".dwt");
@@ -25,7 +25,7 @@ bool Exists(const std::filesystem::path& path)
 // The file a drawing path stands for: itself, or for a DWG name the DXF beside it.
 std::optional<std::filesystem::path> DrawingFile(const std::filesystem::path& path)
 {
-    if (!IsDwgName(path))
+    if (!IsDwgFileName(path))
         return Exists(path) ? std::optional(path) : std::nullopt;
     for (const char* ext : {".dxf", ".DXF"}) {
         std::filesystem::path beside = path;

@@ -31,18 +31,18 @@ namespace {
 using detail::PromptInput;
 using Kind = PromptInput::Kind;
 
-constexpr int kErrnoNullInput = 52;
+constexpr int kSelectionErrnoNullInput = 52;
 
-struct Registry {
+struct SelectionRegistry {
     std::map<std::uint64_t, std::vector<SelectionItem>> sets;
     std::uint64_t nextSlot = 1;
     ObjectIdList previous;
     SelectionFunction replacement;
 };
 
-Registry& Sets()
+SelectionRegistry& Sets()
 {
-    static Registry registry;
+    static SelectionRegistry registry;
     return registry;
 }
 
@@ -328,7 +328,7 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
         if (in->kind == Kind::Enter) {
             detail::EchoAnswer(prompt, L"");
             if (builder.Count() == 0)
-                detail::SetInputVarInt(L"ERRNO", kErrnoNullInput);
+                detail::SetInputVarInt(L"ERRNO", kSelectionErrnoNullInput);
             return Status::Normal;
         }
         std::vector<SelectionItem> batch;

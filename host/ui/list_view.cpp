@@ -473,7 +473,7 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
 
 namespace {
 
-WParam IndexParam(int index)
+WParam ItemParam(int index)
 {
     return static_cast<WParam>(static_cast<LParam>(index));
 }
@@ -493,19 +493,19 @@ int ListView::InsertColumn(int index, std::wstring_view title, int widthPx)
     if (!Handle().Exists())
         return static_cast<int>(kControlError);
     return static_cast<int>(
-        Send(Handle(), msg::kListViewInsertColumn, IndexParam(index), LParamFromPointer(&column)));
+        Send(Handle(), msg::kListViewInsertColumn, ItemParam(index), LParamFromPointer(&column)));
 }
 
 bool ListView::DeleteColumn(int index)
 {
-    return Send(Handle(), msg::kListViewDeleteColumn, IndexParam(index)) != 0;
+    return Send(Handle(), msg::kListViewDeleteColumn, ItemParam(index)) != 0;
 }
 
 int ListView::ColumnCount() const
 {
     int count = 0;
     ListViewColumn column;
-    while (Send(Handle(), msg::kListViewGetColumn, IndexParam(count), LParamFromPointer(&column)) !=
+    while (Send(Handle(), msg::kListViewGetColumn, ItemParam(count), LParamFromPointer(&column)) !=
            0)
         ++count;
     return count;
@@ -514,19 +514,19 @@ int ListView::ColumnCount() const
 std::optional<ListViewColumn> ListView::Column(int index) const
 {
     ListViewColumn column;
-    if (Send(Handle(), msg::kListViewGetColumn, IndexParam(index), LParamFromPointer(&column)) == 0)
+    if (Send(Handle(), msg::kListViewGetColumn, ItemParam(index), LParamFromPointer(&column)) == 0)
         return std::nullopt;
     return column;
 }
 
 int ListView::ColumnWidth(int index) const
 {
-    return static_cast<int>(Send(Handle(), msg::kListViewGetColumnWidth, IndexParam(index)));
+    return static_cast<int>(Send(Handle(), msg::kListViewGetColumnWidth, ItemParam(index)));
 }
 
 bool ListView::SetColumnWidth(int index, int widthPx)
 {
-    return Send(Handle(), msg::kListViewSetColumnWidth, IndexParam(index), widthPx) != 0;
+    return Send(Handle(), msg::kListViewSetColumnWidth, ItemParam(index), widthPx) != 0;
 }
 
 int ListView::InsertItem(int index, std::wstring_view text, int image, LParam data)
@@ -544,7 +544,7 @@ int ListView::InsertItem(int index, std::wstring_view text, int image, LParam da
 
 bool ListView::DeleteItem(int index)
 {
-    return Send(Handle(), msg::kListViewDeleteItem, IndexParam(index)) != 0;
+    return Send(Handle(), msg::kListViewDeleteItem, ItemParam(index)) != 0;
 }
 
 bool ListView::DeleteAllItems()
@@ -613,7 +613,7 @@ bool ListView::SetItemImage(int item, int image)
 unsigned ListView::ItemState(int item, unsigned mask) const
 {
     return static_cast<unsigned>(
-        Send(Handle(), msg::kListViewGetItemState, IndexParam(item), mask));
+        Send(Handle(), msg::kListViewGetItemState, ItemParam(item), mask));
 }
 
 bool ListView::SetItemState(int item, unsigned state, unsigned mask)
@@ -621,7 +621,7 @@ bool ListView::SetItemState(int item, unsigned state, unsigned mask)
     ListViewItem change;
     change.state = state;
     change.stateMask = mask;
-    return Send(Handle(), msg::kListViewSetItemState, IndexParam(item),
+    return Send(Handle(), msg::kListViewSetItemState, ItemParam(item),
                 LParamFromPointer(&change)) != 0;
 }
 
@@ -637,7 +637,7 @@ bool ListView::SetCheck(int item, bool checked)
 
 int ListView::GetNextItem(int start, unsigned flags) const
 {
-    return static_cast<int>(Send(Handle(), msg::kListViewGetNextItem, IndexParam(start), flags));
+    return static_cast<int>(Send(Handle(), msg::kListViewGetNextItem, ItemParam(start), flags));
 }
 
 int ListView::SelectedCount() const
@@ -662,7 +662,7 @@ int ListView::TopIndex() const
 
 bool ListView::EnsureVisible(int item)
 {
-    return Send(Handle(), msg::kListViewEnsureVisible, IndexParam(item)) != 0;
+    return Send(Handle(), msg::kListViewEnsureVisible, ItemParam(item)) != 0;
 }
 
 int ListView::HitTest(PointPx client, int* subItem) const
@@ -681,14 +681,14 @@ int ListView::HitTest(PointPx client, int* subItem) const
 std::optional<RectPx> ListView::ItemRect(int item, int kind) const
 {
     RectPx rect{kind, 0, 0, 0};
-    if (Send(Handle(), msg::kListViewGetItemRect, IndexParam(item), LParamFromPointer(&rect)) == 0)
+    if (Send(Handle(), msg::kListViewGetItemRect, ItemParam(item), LParamFromPointer(&rect)) == 0)
         return std::nullopt;
     return rect;
 }
 
 bool ListView::EditLabel(int item)
 {
-    return Send(Handle(), msg::kListViewEditLabel, IndexParam(item)) != 0;
+    return Send(Handle(), msg::kListViewEditLabel, ItemParam(item)) != 0;
 }
 
 void ListView::CancelEditLabel()

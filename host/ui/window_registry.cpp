@@ -8,7 +8,7 @@
 
 namespace host::detail {
 
-bool CaselessLess::operator()(const std::wstring& a, const std::wstring& b) const
+bool ClassNameLess::operator()(const std::wstring& a, const std::wstring& b) const
 {
     return CompareCaseless(a, b) < 0;
 }
@@ -96,7 +96,7 @@ std::size_t WindowRegistry::CountOfClass(std::wstring_view className) const
         }));
 }
 
-std::map<std::wstring, RegisteredClass, CaselessLess>& WindowRegistry::Classes()
+std::map<std::wstring, RegisteredClass, ClassNameLess>& WindowRegistry::Classes()
 {
     // Filled on first use rather than in a global constructor, so that nothing runs at load.
     if (!m_builtInsAdded) {

@@ -8,8 +8,8 @@
 namespace hostutil::testing {
 namespace {
 
-constexpr int kNormal = 5100;
-constexpr int kError = -5001;
+constexpr int kStatusNormal = 5100;
+constexpr int kStatusError = -5001;
 
 TEST_F(CommandsTest, GetVariableStoresByTypeCode)
 {
@@ -19,19 +19,19 @@ TEST_F(CommandsTest, GetVariableStoresByTypeCode)
     ASSERT_EQ(host::SetVarPoint(L"LASTPOINT", {1, 2, 3}), host::Status::Normal);
 
     std::int32_t i16 = 99;
-    EXPECT_EQ(ApiComn_GetVariable(L"OSMODE", kApiComnVarInt16, &i16), kNormal);
+    EXPECT_EQ(ApiComn_GetVariable(L"OSMODE", kApiComnVarInt16, &i16), kStatusNormal);
     EXPECT_EQ(i16, -3);  // sign-extended
     std::int32_t i32 = 99;
-    EXPECT_EQ(ApiComn_GetVariable(L"osmode", kApiComnVarInt32, &i32), kNormal);
+    EXPECT_EQ(ApiComn_GetVariable(L"osmode", kApiComnVarInt32, &i32), kStatusNormal);
     EXPECT_EQ(i32, -3);
     double real = 0;
-    EXPECT_EQ(ApiComn_GetVariable(L"LTSCALE", kApiComnVarReal, &real), kNormal);
+    EXPECT_EQ(ApiComn_GetVariable(L"LTSCALE", kApiComnVarReal, &real), kStatusNormal);
     EXPECT_EQ(real, 2.5);
     wchar_t text[kApiComnVariableTextCapacity] = L"old";
-    EXPECT_EQ(ApiComn_GetVariable(L"USERS1", kApiComnVarString, text), kNormal);
+    EXPECT_EQ(ApiComn_GetVariable(L"USERS1", kApiComnVarString, text), kStatusNormal);
     EXPECT_EQ(std::wstring(text), L"riser 3");
     double xyz[3] = {};
-    EXPECT_EQ(ApiComn_GetVariable(L"LASTPOINT", kApiComnVarPoint, xyz), kNormal);
+    EXPECT_EQ(ApiComn_GetVariable(L"LASTPOINT", kApiComnVarPoint, xyz), kStatusNormal);
     EXPECT_EQ(xyz[0], 1.0);
     EXPECT_EQ(xyz[1], 2.0);
     EXPECT_EQ(xyz[2], 3.0);
@@ -45,9 +45,9 @@ TEST_F(CommandsTest, GetVariableStoresNothingItCannotRead)
         int status;
     };
     const Case cases[] = {
-        {L"OSMODE", 7, kNormal},                   // unknown code
-        {L"USERS1", kApiComnVarInt32, kNormal},    // a string is no integer
-        {L"NOSUCHVAR", kApiComnVarInt32, kError},  // unknown name
+        {L"OSMODE", 7, kStatusNormal},                   // unknown code
+        {L"USERS1", kApiComnVarInt32, kStatusNormal},    // a string is no integer
+        {L"NOSUCHVAR", kApiComnVarInt32, kStatusError},  // unknown name
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
@@ -55,7 +55,7 @@ TEST_F(CommandsTest, GetVariableStoresNothingItCannotRead)
         EXPECT_EQ(ApiComn_GetVariable(c.name, c.type, &value), c.status);
         EXPECT_EQ(value, 1234);
     }
-    EXPECT_EQ(ApiComn_GetVariable(nullptr, 0, nullptr), kError);
+    EXPECT_EQ(ApiComn_GetVariable(nullptr, 0, nullptr), kStatusError);
 }
 
 TEST_F(CommandsTest, LongStringsAreCutToTheBufferCapacity)
@@ -63,7 +63,7 @@ TEST_F(CommandsTest, LongStringsAreCutToTheBufferCapacity)
     const std::wstring longText(kApiComnVariableTextCapacity + 50, L'x');
     ASSERT_EQ(host::SetVarString(L"USERS2", longText), host::Status::Normal);
     std::wstring buffer(kApiComnVariableTextCapacity + 100, L'#');
-    EXPECT_EQ(ApiComn_GetVariable(L"USERS2", kApiComnVarString, buffer.data()), kNormal);
+    EXPECT_EQ(ApiComn_GetVariable(L"USERS2", kApiComnVarString, buffer.data()), kStatusNormal);
     EXPECT_EQ(std::wstring(buffer.c_str()), longText.substr(0, kApiComnVariableTextCapacity - 1));
     EXPECT_EQ(buffer[kApiComnVariableTextCapacity], L'#');  // nothing written past the capacity
 }
@@ -71,21 +71,21 @@ TEST_F(CommandsTest, LongStringsAreCutToTheBufferCapacity)
 TEST_F(CommandsTest, SetVariableWritesByTypeCode)
 {
     const std::int32_t wide = 0x10005;  // code 0 takes the low 16 bits of the caller's value
-    EXPECT_EQ(ApiComn_SetVariable(L"OSMODE", kApiComnVarInt16, &wide), kNormal);
+    EXPECT_EQ(ApiComn_SetVariable(L"OSMODE", kApiComnVarInt16, &wide), kStatusNormal);
     EXPECT_EQ(host::GetVarInt(L"OSMODE"), 5);
     const std::int32_t i32 = 7;
-    EXPECT_EQ(ApiComn_SetVariable(L"OSMODE", kApiComnVarInt32, &i32), kNormal);
+    EXPECT_EQ(ApiComn_SetVariable(L"OSMODE", kApiComnVarInt32, &i32), kStatusNormal);
     EXPECT_EQ(host::GetVarInt(L"OSMODE"), 7);
     const double real = 0.75;
-    EXPECT_EQ(ApiComn_SetVariable(L"LTSCALE", kApiComnVarReal, &real), kNormal);
+    EXPECT_EQ(ApiComn_SetVariable(L"LTSCALE", kApiComnVarReal, &real), kStatusNormal);
     EXPECT_EQ(host::GetVarReal(L"LTSCALE"), 0.75);
-    EXPECT_EQ(ApiComn_SetVariable(L"USERS3", kApiComnVarString, L"duct A"), kNormal);
+    EXPECT_EQ(ApiComn_SetVariable(L"USERS3", kApiComnVarString, L"duct A"), kStatusNormal);
     EXPECT_EQ(host::GetVarString(L"USERS3"), L"duct A");
     const double xyz[3] = {4, 5, 6};
-    EXPECT_EQ(ApiComn_SetVariable(L"LASTPOINT", kApiComnVarPoint, xyz), kNormal);
+    EXPECT_EQ(ApiComn_SetVariable(L"LASTPOINT", kApiComnVarPoint, xyz), kStatusNormal);
     EXPECT_TRUE(host::GetVarPoint(L"LASTPOINT").IsEqualTo(host::Point3d(4, 5, 6)));
     // An integer onto a real variable widens.
-    EXPECT_EQ(ApiComn_SetVariable(L"LTSCALE", kApiComnVarInt32, &i32), kNormal);
+    EXPECT_EQ(ApiComn_SetVariable(L"LTSCALE", kApiComnVarInt32, &i32), kStatusNormal);
     EXPECT_EQ(host::GetVarReal(L"LTSCALE"), 7.0);
 }
 
@@ -101,11 +101,11 @@ TEST_F(CommandsTest, SetVariableRefusalsLeaveTheValue)
         int status;
     };
     const Case cases[] = {
-        {L"OSMODE", 7, &i, kNormal},                  // unknown code: the read's status only
-        {L"OSMODE", kApiComnVarReal, &real, kError},  // a real for an integer
-        {L"OSMODE", kApiComnVarString, L"3", kError},
-        {L"ACADVER", kApiComnVarString, L"1.0", kError},  // read-only
-        {L"NOSUCHVAR", kApiComnVarInt32, &i, kError},
+        {L"OSMODE", 7, &i, kStatusNormal},                  // unknown code: the read's status only
+        {L"OSMODE", kApiComnVarReal, &real, kStatusError},  // a real for an integer
+        {L"OSMODE", kApiComnVarString, L"3", kStatusError},
+        {L"ACADVER", kApiComnVarString, L"1.0", kStatusError},  // read-only
+        {L"NOSUCHVAR", kApiComnVarInt32, &i, kStatusError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << host::ToUtf8(c.name) << " code " << c.type);
@@ -113,7 +113,7 @@ TEST_F(CommandsTest, SetVariableRefusalsLeaveTheValue)
         EXPECT_EQ(host::GetVarInt(L"OSMODE"), 33);
     }
     EXPECT_EQ(host::GetVarString(L"ACADVER"), L"24.0");
-    EXPECT_EQ(ApiComn_SetVariable(L"OSMODE", kApiComnVarInt32, nullptr), kError);
+    EXPECT_EQ(ApiComn_SetVariable(L"OSMODE", kApiComnVarInt32, nullptr), kStatusError);
 }
 
 }  // namespace

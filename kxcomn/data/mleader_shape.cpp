@@ -19,7 +19,7 @@ namespace {
 constexpr double kMatchTolerance = 0.001;
 
 // Placement is judged in plan: every point is taken at z 0.
-host::Point3d Flat(const host::Point3d& p)
+host::Point3d Flatten(const host::Point3d& p)
 {
     return {p.x, p.y, 0.0};
 }
@@ -33,8 +33,8 @@ Outline TextBox(const host::MText& text, double margin)
         return {};
     const host::Vector3d along = text.Direction() * margin;
     const host::Vector3d up = text.Normal().CrossProduct(text.Direction()) * margin;
-    return {Flat(corners->topLeft - along + up), Flat(corners->bottomLeft - along - up),
-            Flat(corners->bottomRight + along - up), Flat(corners->topRight + along + up)};
+    return {Flatten(corners->topLeft - along + up), Flatten(corners->bottomLeft - along - up),
+            Flatten(corners->bottomRight + along - up), Flatten(corners->topRight + along + up)};
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ LeaderShape ReadLeaderShape(const host::MLeader& leader, const Pieces& pieces, d
             if (line->NumVerts() == 2 && start && end &&
                 std::abs(RootComn_Get2PointAngle(*start, *end) - a3) <= kMatchTolerance &&
                 std::abs(start->DistanceTo(*end) + arrowSize - d3) <= kMatchTolerance) {
-                shape.p = Flat(*start);
-                shape.s = Flat(*end);
+                shape.p = Flatten(*start);
+                shape.s = Flatten(*end);
                 leaderFound = true;
             }
             continue;
@@ -107,7 +107,7 @@ LeaderShape ReadLeaderShape(const host::MLeader& leader, const Pieces& pieces, d
 bool SegmentsMeet(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
                   const host::Point3d& d, host::Point3d* first)
 {
-    const host::Point3d fa = Flat(a), fb = Flat(b), fc = Flat(c), fd = Flat(d);
+    const host::Point3d fa = Flatten(a), fb = Flatten(b), fc = Flatten(c), fd = Flatten(d);
     // A point-long edge (a flat box's side) crosses nothing its neighbours do not.
     if (fa.IsEqualTo(fb) || fc.IsEqualTo(fd))
         return false;

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 using test::HostcadRun;
 
-fs::path OutputDir(const char* test)
+fs::path PluginOutputDir(const char* test)
 {
     const fs::path dir = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad_plugin" / test;
     fs::remove_all(dir);
@@ -47,7 +47,7 @@ bool Contains(const std::string& text, const std::string& part)
 
 TEST(HostcadPlugIn, DrawsThroughThePlugInsCommandAndHearsErase)
 {
-    const fs::path dir = OutputDir("draw_and_erase");
+    const fs::path dir = PluginOutputDir("draw_and_erase");
     const fs::path script = WriteScript(dir,
                                         "; two lines from the plug-in, then the blue one erased\n"
                                         "KXTESTLINE 0,0 10,5 Red\n"

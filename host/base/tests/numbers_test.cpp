@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kPositiveInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -51,7 +51,7 @@ TEST(WtoF, ParsesLikeTheOldRuntime)
         {L"1e", 1.0},        {L"1e+", 1.0},     {L"2e-x", 2.0},            // incomplete exponent
         {L"", 0.0}, {L"abc", 0.0}, {L"- 1", 0.0}, {L".", 0.0}, {L"-.e1", 0.0},
         {L"inf", 0.0}, {L"nan", 0.0}, {L"infinity", 0.0}, {L"0x10", 0.0},  // not numbers here
-        {L"1e999", kInfinity}, {L"-1e999", -kInfinity}, {L"1e-999", 0.0},
+        {L"1e999", kPositiveInfinity}, {L"-1e999", -kPositiveInfinity}, {L"1e-999", 0.0},
         {L"0.1", 0.1}, {L"123456789012345678901234567890", 1.2345678901234568e29},
     };
     for (const auto& c : cases) {

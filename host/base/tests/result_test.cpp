@@ -5,11 +5,11 @@
 namespace {
 
 std::vector<std::wstring> g_captured;
-void Capture(const std::wstring& line) { g_captured.push_back(line); }
+void CaptureResultLog(const std::wstring& line) { g_captured.push_back(line); }
 
-struct CapturedLog {
-    CapturedLog() { g_captured.clear(); host::SetLogSink(&Capture); }
-    ~CapturedLog() { host::SetLogSink(nullptr); }
+struct ResultLog {
+    ResultLog() { g_captured.clear(); host::SetLogSink(&CaptureResultLog); }
+    ~ResultLog() { host::SetLogSink(nullptr); }
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ TEST(Result, HoldsAValueOrAnError)
 
 TEST(Guarded, TurnsAnExceptionIntoTheFailureCodeAndLogsIt)
 {
-    CapturedLog log;
+    ResultLog log;
     const int code = host::Guarded(-1, []() -> int { throw std::runtime_error("boom"); });
     EXPECT_EQ(code, -1);
     ASSERT_EQ(g_captured.size(), 1u);
@@ -52,7 +52,7 @@ TEST(Guarded, TurnsAnExceptionIntoTheFailureCodeAndLogsIt)
 
 TEST(ReportFailure, LogsOnceAndReturnsTheCode)
 {
-    CapturedLog log;
+    ResultLog log;
     EXPECT_EQ(host::ReportFailure({host::Status::ReadFailed, L"x.dxf:12: group 10: not a number"}, -2), -2);
     ASSERT_EQ(g_captured.size(), 1u);
     EXPECT_EQ(g_captured[0], L"ReadFailed: x.dxf:12: group 10: not a number");

@@ -13,7 +13,7 @@ namespace {
 constexpr int kClosedM = 1;
 constexpr int kMesh = 16;
 constexpr int kClosedN = 32;
-constexpr int kMeshVertex = 64;
+constexpr int kPolygonMeshVertex = 64;
 
 }  // namespace
 
@@ -178,7 +178,7 @@ Status PolygonMesh::AppendVertexDxfFields(int index, CodedList& out) const
     out.push_back({100, std::wstring(L"AcDbVertex")});
     out.push_back({100, std::wstring(L"AcDbPolygonMeshVertex")});
     out.push_back({10, m_points[index]});
-    out.push_back({70, static_cast<std::int16_t>(kMeshVertex)});
+    out.push_back({70, static_cast<std::int16_t>(kPolygonMeshVertex)});
     return Status::Ok;
 }
 

@@ -14,11 +14,11 @@ namespace host {
 
 namespace {
 
-constexpr int kPolyClosed = 1;
-constexpr int kPolySplineFit = 4;
+constexpr int kPoly3dClosed = 1;
+constexpr int kPoly3dSplineFit = 4;
 constexpr int kPoly3d = 8;
-constexpr int kVertexSplineFit = 8;
-constexpr int kVertexSplineControl = 16;
+constexpr int kVertex3dSplineFit = 8;
+constexpr int kVertex3dSplineControl = 16;
 constexpr int kVertex3d = 32;
 
 // The nearest point of segment a-b to p, as a fraction of the segment.
@@ -291,9 +291,9 @@ void Polyline3d::AppendDxfFields(CodedList& out) const
     out.push_back({100, std::wstring(L"AcDb3dPolyline")});
     out.push_back({66, std::int16_t{1}});
     out.push_back({10, Point3d()});
-    int flags = kPoly3d | (m_closed ? kPolyClosed : 0);
+    int flags = kPoly3d | (m_closed ? kPoly3dClosed : 0);
     if (m_polyType != PolyType3d::Simple)
-        flags |= kPolySplineFit;
+        flags |= kPoly3dSplineFit;
     out.push_back({70, static_cast<std::int16_t>(flags)});
     if (m_polyType != PolyType3d::Simple)
         out.push_back({75, std::int16_t(m_polyType == PolyType3d::QuadSpline ? 5 : 6)});
@@ -305,9 +305,9 @@ Status Polyline3d::ReadDxfFields(const DxfRecord& record)
         return s;
     DxfSection section = record.Section(L"AcDb3dPolyline");
     if (auto flags = section.Int(70)) {
-        m_closed = (*flags & kPolyClosed) != 0;
+        m_closed = (*flags & kPoly3dClosed) != 0;
         m_polyType = PolyType3d::Simple;
-        if (*flags & kPolySplineFit)
+        if (*flags & kPoly3dSplineFit)
             m_polyType = section.Int(75).value_or(6) == 5 ? PolyType3d::QuadSpline
                                                           : PolyType3d::CubicSpline;
     }
@@ -324,9 +324,9 @@ Status Polyline3d::AppendVertexDxfFields(int index, CodedList& out) const
     out.push_back({10, v.position});
     int flags = kVertex3d;
     if (v.kind == Vertex3dKind::Fit)
-        flags |= kVertexSplineFit;
+        flags |= kVertex3dSplineFit;
     if (v.kind == Vertex3dKind::Control)
-        flags |= kVertexSplineControl;
+        flags |= kVertex3dSplineControl;
     out.push_back({70, static_cast<std::int16_t>(flags)});
     return Status::Ok;
 }
@@ -340,9 +340,9 @@ Status Polyline3d::ReadVertexDxfFields(const DxfRecord& record)
     if (auto p = section.Point(10))
         v.position = *p;
     const int flags = section.Int(70).value_or(kVertex3d);
-    if (flags & kVertexSplineControl)
+    if (flags & kVertex3dSplineControl)
         v.kind = Vertex3dKind::Control;
-    else if (flags & kVertexSplineFit)
+    else if (flags & kVertex3dSplineFit)
         v.kind = Vertex3dKind::Fit;
     return AppendReadVertex(v, record);
 }

@@ -7,6 +7,7 @@
 #include "host/db/dxf_record.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
+#include "host/db/tests/curve_kinds_test_support.h"  // RoundTrip
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@
 #include <memory>
 
 namespace host::test {
-
-// The entity's DXF fields read into a new entity of the same kind, as a file round trip does.
-template <class T>
-std::unique_ptr<T> RoundTrip(const T& entity)
-{
-    CodedList groups;
-    entity.AppendDxfFields(groups);
-    auto copy = std::make_unique<T>();
-    EXPECT_EQ(copy->ReadDxfFields(DxfRecord(groups)), Status::Ok);
-    return copy;
-}
 
 // Every group of this code in the list, in order.
 inline std::vector<const CodedValue*> GroupsWithCode(const CodedList& groups, int code)

@@ -25,7 +25,7 @@
 namespace host::dxf {
 namespace {
 
-ObjectId AppendTo(Database& db, ObjectId block, std::unique_ptr<Entity> entity)
+ObjectId AppendIn(Database& db, ObjectId block, std::unique_ptr<Entity> entity)
 {
     auto record = db.OpenForWrite<BlockRecord>(block);
     EXPECT_TRUE(record);
@@ -121,7 +121,7 @@ TEST(DxfPolylineRecords, EveryKindRoundTripsWithItsVertexRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Database db = Database::CreateDefault();
-        const ObjectId id = AppendTo(db, db.ModelSpaceId(), c.make());
+        const ObjectId id = AppendIn(db, db.ModelSpaceId(), c.make());
         const auto path = testing::OutputDir() / (std::string(c.name) + ".dxf");
         ASSERT_EQ(Write(db, path), Status::Ok);
 
@@ -196,18 +196,18 @@ TEST(DxfRecordHandles, StayTheSameFromSaveToSave)
     auto valve = blocks->Add(std::make_unique<BlockRecord>(L"VALVE"));
     ASSERT_TRUE(valve);
     blocks.Close();
-    AppendTo(db, *valve, std::make_unique<Line>(Point3d(-1, 0, 0), Point3d(1, 0, 0)));
-    AppendTo(db, *valve, MakePolyline3d());
+    AppendIn(db, *valve, std::make_unique<Line>(Point3d(-1, 0, 0), Point3d(1, 0, 0)));
+    AppendIn(db, *valve, MakePolyline3d());
     const ObjectId reference =
-        AppendTo(db, db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(5, 5, 0), *valve));
+        AppendIn(db, db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(5, 5, 0), *valve));
     {
         auto opened = db.OpenForWrite<BlockReference>(reference);
         ASSERT_TRUE(opened->AppendAttribute(
             std::make_unique<Attribute>(Point3d(5, 6, 0), L"V-1", L"TAG", 2.5)));
     }
-    AppendTo(db, db.ModelSpaceId(), MakePolyline2d());
-    AppendTo(db, db.ModelSpaceId(), MakePolygonMesh());
-    AppendTo(db, db.PaperSpaceId(), MakePolyfaceMesh());
+    AppendIn(db, db.ModelSpaceId(), MakePolyline2d());
+    AppendIn(db, db.ModelSpaceId(), MakePolygonMesh());
+    AppendIn(db, db.PaperSpaceId(), MakePolyfaceMesh());
     SummaryInfo summary;
     summary.title = L"Plant room";
     ASSERT_EQ(db.SetSummaryInfo(summary), Status::Ok);
@@ -230,7 +230,7 @@ TEST(DxfRecordHandles, StayTheSameFromSaveToSave)
 
     // An object added after the read takes a handle no kept record writes.
     const ObjectId added =
-        AppendTo(*read, read->ModelSpaceId(), std::make_unique<Line>(Point3d(), Point3d(1, 1, 0)));
+        AppendIn(*read, read->ModelSpaceId(), std::make_unique<Line>(Point3d(), Point3d(1, 1, 0)));
     EXPECT_EQ(handles.count(ToUtf8(added.GetHandle().ToText())), 0u);
 }
 

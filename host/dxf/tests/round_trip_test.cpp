@@ -108,12 +108,12 @@ void Build(Built& b)
     }
     {
         auto groups = db.OpenForWrite<Dictionary>(db.GroupDictionaryId());
-        auto added = groups->SetAt(L"RUN1", std::make_unique<Group>(L"first run"));
+        auto added = groups->SetAt(L"RUN1", std::make_unique<host::Group>(L"first run"));
         ASSERT_TRUE(added);
         b.group = *added;
     }
     {
-        auto group = db.OpenForWrite<Group>(b.group);
+        auto group = db.OpenForWrite<host::Group>(b.group);
         ASSERT_EQ(group->Append(b.line), Status::Ok);
         ASSERT_EQ(group->Append(b.reference), Status::Ok);
     }
@@ -213,7 +213,7 @@ TEST(DxfRoundTrip, KeepsEveryObjectWithItsHandleAndData)
     EXPECT_EQ(copy.GetSummaryInfo(), b.db.GetSummaryInfo());
     EXPECT_GE(copy.HandleSeed(), b.db.HandleSeed());
 
-    auto group = copy.OpenForRead<Group>(*copy.IdFromHandle(b.group.GetHandle()));
+    auto group = copy.OpenForRead<host::Group>(*copy.IdFromHandle(b.group.GetHandle()));
     ASSERT_TRUE(group);
     ASSERT_EQ(group->AllEntityIds().size(), 2u);
     EXPECT_EQ(group->AllEntityIds()[0].GetHandle(), b.line.GetHandle());

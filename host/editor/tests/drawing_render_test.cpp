@@ -36,7 +36,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
-std::filesystem::path OutputDir(const char* test)
+std::filesystem::path RenderOutputDir(const char* test)
 {
     auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "drawing_render" / test;
     std::filesystem::create_directories(dir);
@@ -159,7 +159,7 @@ TEST(PaintEntities, ResolvesColoursAndSkipsHiddenLayers)
 
 // Block "B" holds a line on layer 0 with ByBlock colour, one on layer 0 ByLayer and one on
 // layer GREEN ByLayer, each from (0,0) to (10,0).
-class BlockPicture : public testing::Test {
+class BlockPicture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -317,7 +317,7 @@ TEST(RenderDrawing, FitsTheDrawingAndWritesThePng)
 {
     Database db = Database::CreateDefault();
     AppendTo(db.ModelSpaceId(), MakeLine({0, 0, 0}, {100, 100, 0}, L"0", Color::FromIndex(1)));
-    const auto png = OutputDir("fit") / "line.png";
+    const auto png = RenderOutputDir("fit") / "line.png";
     DrawingPicture picture;
     picture.size = {220, 110};
     ASSERT_EQ(RenderDrawing(db, picture, png), Status::Ok);
@@ -332,7 +332,7 @@ TEST(RenderDrawing, FitsTheDrawingAndWritesThePng)
     EXPECT_EQ(image->ColorAt(10, 55), kWhite);
 
     // The same drawing gives the same bytes.
-    const auto again = OutputDir("fit") / "again.png";
+    const auto again = RenderOutputDir("fit") / "again.png";
     ASSERT_EQ(RenderDrawing(db, picture, again), Status::Ok);
     auto bytes = [](const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -345,7 +345,7 @@ TEST(RenderDrawing, WritesTheSameDrawingAsAnSvgWithAPathForTheLine)
 {
     Database db = Database::CreateDefault();
     AppendTo(db.ModelSpaceId(), MakeLine({0, 0, 0}, {100, 100, 0}, L"0", Color::FromIndex(1)));
-    const auto dir = OutputDir("svg");
+    const auto dir = RenderOutputDir("svg");
     DrawingPicture picture;
     picture.size = {220, 110};
     ASSERT_EQ(RenderDrawingSvg(db, picture, dir / "line.svg"), Status::Ok);
@@ -376,7 +376,7 @@ TEST(RenderDrawing, WritesTheSameDrawingAsAnSvgWithAPathForTheLine)
 TEST(RenderDrawing, RefusesBadPicturesAndUnwritablePaths)
 {
     Database db = Database::CreateDefault();
-    const auto dir = OutputDir("errors");
+    const auto dir = RenderOutputDir("errors");
     DrawingPicture empty;
     empty.size = {0, 10};
     EXPECT_EQ(RenderDrawing(db, empty, dir / "a.png"), Status::InvalidInput);

@@ -21,7 +21,7 @@
 namespace host {
 namespace {
 
-ObjectId AppendTo(ObjectId block, std::unique_ptr<Entity> entity)
+ObjectId AppendIn(ObjectId block, std::unique_ptr<Entity> entity)
 {
     auto record = OpenForWrite<BlockRecord>(block);
     EXPECT_TRUE(record);
@@ -52,7 +52,7 @@ bool Contains(const std::vector<std::wstring>& texts, std::wstring_view text)
 TEST(PaintEntities, ShowsTextCodesAsTheirCharacters)
 {
     Database db = Database::CreateDefault();
-    AppendTo(db.ModelSpaceId(),
+    AppendIn(db.ModelSpaceId(),
              std::make_unique<Text>(Point3d(0, 0, 0), L"%%uPIPE%%u %%c50 90%%d %%p1 5%%%", 2.5));
 
     ObjectId tag;
@@ -63,7 +63,7 @@ TEST(PaintEntities, ShowsTextCodesAsTheirCharacters)
         tag = *added;
     }
     const ObjectId reference =
-        AppendTo(db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(0, 50, 0), tag));
+        AppendIn(db.ModelSpaceId(), std::make_unique<BlockReference>(Point3d(0, 50, 0), tag));
     {
         auto open = OpenForWrite<BlockReference>(reference);
         ASSERT_TRUE(open->AppendAttribute(
@@ -73,7 +73,7 @@ TEST(PaintEntities, ShowsTextCodesAsTheirCharacters)
     auto diameter =
         std::make_unique<DiametricDimension>(Point3d(100, 100, 0), Point3d(160, 100, 0), 0.0);
     ASSERT_EQ(diameter->SetDimVar(L"DIMDEC", std::int16_t{0}), Status::Ok);
-    const ObjectId dim = AppendTo(db.ModelSpaceId(), std::move(diameter));
+    const ObjectId dim = AppendIn(db.ModelSpaceId(), std::move(diameter));
     {
         auto open = OpenForWrite<Dimension>(dim);
         ASSERT_EQ(open->RecomputeBlock(), Status::Ok);

@@ -45,7 +45,7 @@ struct FrameInsets {
 };
 FrameInsets InsetsFor(unsigned style, unsigned exStyle);
 
-struct CaselessLess {
+struct ClassNameLess {
     bool operator()(const std::wstring& a, const std::wstring& b) const;
 };
 
@@ -77,7 +77,7 @@ public:
 
     std::size_t CountOfClass(std::wstring_view className) const;
 
-    std::map<std::wstring, RegisteredClass, CaselessLess>& Classes();
+    std::map<std::wstring, RegisteredClass, ClassNameLess>& Classes();
 
     WindowHandle focus;
     WindowHandle capture;
@@ -90,7 +90,7 @@ private:
     std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> m_records;
     std::vector<WindowHandle> m_topLevel;
     std::set<std::uintptr_t> m_needPaint;  // handle values grow, so this is creation order
-    std::map<std::wstring, RegisteredClass, CaselessLess> m_classes;
+    std::map<std::wstring, RegisteredClass, ClassNameLess> m_classes;
     bool m_builtInsAdded = false;
     // Real handles start above the z-order position values of PlaceEx.
     std::uintptr_t m_nextValue = 0x10;

@@ -15,8 +15,8 @@ namespace {
 using paint_test::OutputDir;
 using paint_test::Wide;
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kSvgWhite{255, 255, 255};
+constexpr Rgb kSvgRed{255, 0, 0};
 
 std::string ReadAll(const std::filesystem::path& path)
 {
@@ -27,7 +27,7 @@ std::string ReadAll(const std::filesystem::path& path)
 // A red line, a filled box and a small pasted picture: strokes, fills and an embedded image.
 void DrawSample(Canvas& canvas)
 {
-    canvas.Use(Pen{kPenSolid, 1, kRed});
+    canvas.Use(Pen{kPenSolid, 1, kSvgRed});
     canvas.DrawLine({2, 3}, {35, 3});
     canvas.FillSolid({5, 10, 15, 20}, Rgb{0, 0, 255});
     Canvas stamp(4, 4, Rgb{0, 160, 0});
@@ -37,7 +37,7 @@ void DrawSample(Canvas& canvas)
 
 TEST(CanvasSvg, WritesADocumentOfTheCanvasSizeWithAPathForTheLine)
 {
-    Canvas canvas(40, 30, kWhite);
+    Canvas canvas(40, 30, kSvgWhite);
     DrawSample(canvas);
     const auto path = OutputDir() / "sample.svg";
     ASSERT_TRUE(canvas.SaveSvg(Wide(path)));
@@ -61,15 +61,15 @@ TEST(CanvasSvg, WritesADocumentOfTheCanvasSizeWithAPathForTheLine)
 TEST(CanvasSvg, SameRecordingGivesTheSameBytes)
 {
     const auto dir = OutputDir();
-    Canvas first(40, 30, kWhite);
+    Canvas first(40, 30, kSvgWhite);
     DrawSample(first);
     ASSERT_TRUE(first.SaveSvg(Wide(dir / "first.svg")));
     // Other canvases in between move cairo's own counters on.
-    Canvas other(10, 10, kWhite);
+    Canvas other(10, 10, kSvgWhite);
     DrawSample(other);
     ASSERT_TRUE(other.SaveSvg(Wide(dir / "other.svg")));
     ASSERT_TRUE(first.SaveSvg(Wide(dir / "again.svg")));
-    Canvas second(40, 30, kWhite);
+    Canvas second(40, 30, kSvgWhite);
     DrawSample(second);
     ASSERT_TRUE(second.SaveSvg(Wide(dir / "second.svg")));
 
@@ -83,7 +83,7 @@ TEST(CanvasSvg, SameRecordingGivesTheSameBytes)
 TEST(CanvasSvg, BlankCanvasHasNoStrokesAndBadPathsFailWithoutAFile)
 {
     const auto dir = OutputDir();
-    Canvas blank(20, 10, kWhite);
+    Canvas blank(20, 10, kSvgWhite);
     ASSERT_TRUE(blank.SaveSvg(Wide(dir / "blank.svg")));
     const std::string svg = ReadAll(dir / "blank.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);

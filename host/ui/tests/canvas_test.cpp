@@ -10,14 +10,14 @@
 namespace host {
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kRedInk{255, 0, 0};
+constexpr Rgb kBlueInk{0, 0, 255};
 
 TEST(CanvasRecording, DrawRectRecordsThePenTheBrushAndTheRect)
 {
     Canvas canvas(100, 50);
-    const Pen red{kPenDash, 1, kRed};
-    const Brush hatch = HatchBrush(kHatchCross, kBlue);
+    const Pen red{kPenDash, 1, kRedInk};
+    const Brush hatch = HatchBrush(kHatchCross, kBlueInk);
     const Pen previousPen = canvas.Use(red);
     const Brush previousBrush = canvas.Use(hatch);
     EXPECT_EQ(previousPen, (Pen{kPenSolid, 1, {0, 0, 0}}));
@@ -45,8 +45,8 @@ TEST(CanvasRecording, EachShapeCallRecordsItsGeometry)
     canvas.DrawRoundRect({0, 0, 40, 20}, {6, 4});
     canvas.DrawOval({5, 5, 25, 15});
     canvas.DrawArc({0, 0, 20, 20}, {20, 10}, {10, 0});
-    canvas.FillSolid({0, 0, 5, 5}, kRed);
-    canvas.FrameBox({0, 0, 8, 8}, SolidBrush(kBlue));
+    canvas.FillSolid({0, 0, 5, 5}, kRedInk);
+    canvas.FrameBox({0, 0, 8, 8}, SolidBrush(kBlueInk));
     canvas.DrawFocusBox({2, 2, 9, 9});
 
     const auto& ops = canvas.Recording();
@@ -62,10 +62,10 @@ TEST(CanvasRecording, EachShapeCallRecordsItsGeometry)
     EXPECT_EQ(ops[5].kind, DrawOpKind::Arc);
     EXPECT_EQ(ops[5].points, (std::vector<PointPx>{{20, 10}, {10, 0}}));
     EXPECT_EQ(ops[6].kind, DrawOpKind::FillBox);
-    EXPECT_EQ(ops[6].brush, SolidBrush(kRed));  // FillSolid does not change the selected brush
+    EXPECT_EQ(ops[6].brush, SolidBrush(kRedInk));  // FillSolid does not change the selected brush
     EXPECT_EQ(canvas.CurrentBrush(), SolidBrush({255, 255, 255}));
     EXPECT_EQ(ops[7].kind, DrawOpKind::FrameBox);
-    EXPECT_EQ(ops[7].brush, SolidBrush(kBlue));
+    EXPECT_EQ(ops[7].brush, SolidBrush(kBlueInk));
     EXPECT_EQ(ops[8].kind, DrawOpKind::FocusBox);
 }
 
@@ -84,9 +84,9 @@ TEST(CanvasRecording, LineFromCurrentDrawsFromTheCurrentPointAndMovesIt)
 TEST(CanvasState, SettersReturnWhatTheyReplace)
 {
     Canvas canvas(10, 10);
-    EXPECT_EQ(canvas.SetTextRgb(kRed), (Rgb{0, 0, 0}));
-    EXPECT_EQ(canvas.SetTextRgb(kBlue), kRed);
-    EXPECT_EQ(canvas.SetBackRgb(kBlue), (Rgb{255, 255, 255}));
+    EXPECT_EQ(canvas.SetTextRgb(kRedInk), (Rgb{0, 0, 0}));
+    EXPECT_EQ(canvas.SetTextRgb(kBlueInk), kRedInk);
+    EXPECT_EQ(canvas.SetBackRgb(kBlueInk), (Rgb{255, 255, 255}));
     EXPECT_FALSE(canvas.SetBackTransparent(true));
     EXPECT_TRUE(canvas.SetBackTransparent(false));
     EXPECT_EQ(canvas.SetTextAlign(text_align::kCenter | text_align::kBaseline), 0u);
@@ -101,13 +101,13 @@ TEST(CanvasState, PopStateRestoresToolsColoursClipAndCurrentPoint)
     Canvas canvas(100, 100);
     const int level = canvas.PushState();
     EXPECT_EQ(level, 1);
-    canvas.Use(Pen{kPenSolid, 3, kRed});
-    canvas.SetTextRgb(kBlue);
+    canvas.Use(Pen{kPenSolid, 3, kRedInk});
+    canvas.SetTextRgb(kBlueInk);
     const RectPx small{10, 10, 20, 20};
     canvas.SetClip(&small);
     canvas.MoveCurrent({7, 7});
     EXPECT_EQ(canvas.PushState(), 2);
-    canvas.Use(Pen{kPenDot, 1, kBlue});
+    canvas.Use(Pen{kPenDot, 1, kBlueInk});
 
     EXPECT_TRUE(canvas.PopState(level));  // drops level 2 as well
     canvas.DrawLine({0, 0}, {5, 5});
@@ -124,11 +124,11 @@ TEST(CanvasState, PopStateWithoutALevelRestoresTheLastSaved)
 {
     Canvas canvas(10, 10);
     canvas.PushState();
-    canvas.SetTextRgb(kRed);
+    canvas.SetTextRgb(kRedInk);
     canvas.PushState();
-    canvas.SetTextRgb(kBlue);
+    canvas.SetTextRgb(kBlueInk);
     EXPECT_TRUE(canvas.PopState());
-    EXPECT_EQ(canvas.SetTextRgb({}), kRed);
+    EXPECT_EQ(canvas.SetTextRgb({}), kRedInk);
 }
 
 TEST(CanvasClip, SetAndExcludeNarrowTheClipBox)
@@ -166,7 +166,7 @@ TEST(CanvasClip, ExcludedBoxIsNotPartOfTheRecordedClip)
 {
     Canvas canvas(100, 80);
     canvas.ExcludeClip({40, 30, 60, 50});
-    canvas.FillSolid({0, 0, 100, 80}, kRed);
+    canvas.FillSolid({0, 0, 100, 80}, kRedInk);
     const std::vector<RectPx>& clip = canvas.Recording().back().clip;
     int area = 0;
     for (const RectPx& box : clip) {
@@ -235,11 +235,11 @@ TEST(CanvasDevice, ReportsNinetySixPixelsPerInchAndItsSize)
 TEST(CanvasBlit, RecordsTheSourcePixelsAtTheTimeOfTheCall)
 {
     Canvas source(20, 20);
-    source.FillSolid({0, 0, 20, 20}, kRed);
+    source.FillSolid({0, 0, 20, 20}, kRedInk);
     Canvas target(50, 50);
     EXPECT_TRUE(target.Blit({5, 5, 15, 15}, source, {2, 2}));
     source.FillSolid({0, 0, 20, 20},
-                     kBlue);  // later drawing on the source does not change the copy
+                     kBlueInk);  // later drawing on the source does not change the copy
 
     ASSERT_EQ(target.Recording().size(), 1u);
     const DrawOp& op = target.Recording()[0];
@@ -248,7 +248,7 @@ TEST(CanvasBlit, RecordsTheSourcePixelsAtTheTimeOfTheCall)
     EXPECT_EQ(op.rop, kRopSourceCopy);
     ASSERT_TRUE(op.image);
     EXPECT_EQ(op.image->Size(), (SizePx{10, 10}));
-    EXPECT_EQ(op.image->ColorAt(3, 3), kRed);
+    EXPECT_EQ(op.image->ColorAt(3, 3), kRedInk);
 }
 
 TEST(CanvasBlit, OtherRasterOperationsAreRefused)

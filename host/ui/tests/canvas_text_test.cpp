@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kTextWhite{255, 255, 255};
 
 TEST(FontFallback, JapaneseSystemAndUnknownFacesDrawWithNotoSansCjk)
 {
@@ -128,7 +128,7 @@ TEST(CanvasTextIn, CentredSingleLineTextSitsInTheMiddleOfTheRect)
     EXPECT_EQ(returned, (40 - lineHeight) / 2 + lineHeight);
 
     const Bitmap picture = canvas.RenderToBitmap();
-    const RectPx ink = paint_test::InkBounds(picture, kWhite);
+    const RectPx ink = paint_test::InkBounds(picture, kTextWhite);
     ASSERT_FALSE(ink.IsEmpty());
     const double inkCentreX = (ink.left + ink.right) / 2.0,
                  inkCentreY = (ink.top + ink.bottom) / 2.0;

@@ -10,7 +10,7 @@ namespace kxcomn {
 
 namespace {
 
-constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+constexpr std::string_view kBinaryFileSentinel = "AutoCAD Binary DXF";
 constexpr std::uintmax_t kMaxFileBytes = 512u * 1024 * 1024;
 
 bool Exists(const std::wstring& path)
@@ -60,7 +60,7 @@ int DxfFileReader::IsAscii(const std::wstring& path)
     in.read(start, sizeof start);
     if (in.gcount() < static_cast<std::streamsize>(sizeof start))
         return 1;
-    return std::string_view(start, sizeof start) == kBinarySentinel ? 0 : 1;
+    return std::string_view(start, sizeof start) == kBinaryFileSentinel ? 0 : 1;
 }
 
 bool DxfFileReader::ReadFile(const std::wstring& path)

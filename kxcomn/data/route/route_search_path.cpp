@@ -14,8 +14,8 @@
 namespace kxcomn::route {
 namespace {
 
-constexpr int kEquipmentCode = 0;
-constexpr int kPipeKind = 1;
+constexpr int kCodeEquipment = 0;
+constexpr int kKindPipe = 1;
 
 using Ties = RouteGraph::Ties;
 
@@ -90,7 +90,7 @@ host::ObjectId PieceAtBranch(const host::ObjectIdList& pieces, host::ObjectId pr
         if (piece == previous)
             continue;
         const bool leadsOn =
-            !RouteGraph::EquipmentAtFarEnd(piece, from, Ties::First, pathSet, kPipeKind).IsNull();
+            !RouteGraph::EquipmentAtFarEnd(piece, from, Ties::First, pathSet, kKindPipe).IsNull();
         const int slot = leadsOn ? 0 : 1;
         const int deviation = RouteGraph::Deviation(referenceDeg, RouteGraph::PieceAngle(piece));
         if (best[slot].IsNull() || deviation < bestDeviation[slot]) {
@@ -129,7 +129,7 @@ host::ObjectIdList WalkingOrder(host::ObjectId start, const host::ObjectIdList& 
             break;
         order.push_back(taken);
         const host::ObjectId next =
-            RouteGraph::EquipmentAtFarEnd(taken, from, Ties::First, pathSet, kPipeKind);
+            RouteGraph::EquipmentAtFarEnd(taken, from, Ties::First, pathSet, kKindPipe);
         if (next.IsNull())
             break;
         order.push_back(next);
@@ -163,7 +163,7 @@ void SearchPath(const RouteGraph& graph, host::ObjectId start, host::ObjectId en
     chain = WalkingOrder(start, pathSet);
     RouteGraph::AppendOnce(chain, end);
     for (host::ObjectId part : chain) {
-        if (GetRootPartCode(part) != kEquipmentCode)
+        if (GetRootPartCode(part) != kCodeEquipment)
             continue;
         for (host::ObjectId piece : graph.PiecesOf(part))
             if (!RouteGraph::Holds(chain, piece))

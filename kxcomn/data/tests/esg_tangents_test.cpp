@@ -11,16 +11,16 @@ using esgtest::Near;
 using esgtest::NearLine;
 
 namespace {
-const double kPi = 3.14159265358979323846;
+const double kPI = 3.14159265358979323846;
 Point Dir(double angleDeg, double length)
 {
-    return {length * std::cos(angleDeg * kPi / 180), length * std::sin(angleDeg * kPi / 180)};
+    return {length * std::cos(angleDeg * kPI / 180), length * std::sin(angleDeg * kPI / 180)};
 }
 }  // namespace
 
 TEST(EsgFilletL2l, RoundsTheCornerHoldingThePickAndTrimsBothLines)
 {
-    const double e = 1.0 / std::tan(67.5 * kPi / 180);  // corner to tangent point at 135 degrees
+    const double e = 1.0 / std::tan(67.5 * kPI / 180);  // corner to tangent point at 135 degrees
     const Point t2Obtuse = Dir(135, e);
     struct Case {
         const char* name; Point pick; Line first; Line second; double radius;
@@ -75,8 +75,8 @@ TEST(EsgFilletL2l, NamesTheFailingStep)
 TEST(EsgTangentArcL2l, FindsTheFourCirclesTouchingBothLines)
 {
     struct Case { const char* name; Line first; Line second; double radius; Point centers[4]; };
-    const double far = 1.0 / std::sin(30 * kPi / 180);   // on the bisector of the 60-degree angle
-    const double near = 1.0 / std::sin(60 * kPi / 180);  // on the bisector of its supplement
+    const double far = 1.0 / std::sin(30 * kPI / 180);   // on the bisector of the 60-degree angle
+    const double near = 1.0 / std::sin(60 * kPI / 180);  // on the bisector of its supplement
     const Case cases[] = {
         {"right angle", {{-10, 0}, {10, 0}}, {{0, -10}, {0, 10}}, 2,
          {{2, 2}, {2, -2}, {-2, 2}, {-2, -2}}},
