@@ -87,8 +87,11 @@ int RuleComn_rootReplace3(std::vector<host::Point3d> pts, host::ObjectId part,
         }
         if (pts.size() > 1 &&
             ApiComn_extractAttributesArrayID(part, L"KX_ROTATE3D", nullptr, false) == 0) {
-            host::ObjectId id = part;
-            return KxComn_GetNearConnectPoint(id, pts[1], out, nullptr);
+            const auto nearest = kxcomn::route::NearestConnectPoint(part, pts[1]);
+            if (!nearest)
+                return -1;
+            out = nearest->point;
+            return 0;
         }
         return -1;
     });
