@@ -5,6 +5,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/numbers.h"
 #include "host/base/result.h"
@@ -163,7 +164,7 @@ host::ObjectIdList RoutePieces(const host::Database& db)
     if (!space)
         return pieces;
     for (host::ObjectId id : space->EntityIds())
-        if (KxComn_GetRootType(id, nullptr) == 1)
+        if (kxcomn::route::PartClass(id) == 1)
             pieces.push_back(id);
     return pieces;
 }
@@ -206,7 +207,7 @@ int SetEnableAnnoScale(int n)
         return 0;
 
     const host::ObjectIdList pieces = RoutePieces(*db);
-    if (KxComn_SetCustomVar(kStateVariable, std::to_wstring(wanted).c_str()) != 0)
+    if (kxcomn::WriteCustomVariable(kStateVariable, std::to_wstring(wanted)) != 0)
         host::LogLine(L"annotation scaling: the state could not be stored in the drawing");
 
     host::ObjectIdList noted;
@@ -239,7 +240,7 @@ int KxComn_GetEnableAnnoScale() noexcept
 {
     return host::Guarded(0, [] {
         std::wstring value;
-        return KxComn_GetCustomVar(kStateVariable, value) == 0 ? host::WtoI(value) : 0;
+        return kxcomn::ReadCustomVariable(kStateVariable, value) == 0 ? host::WtoI(value) : 0;
     });
 }
 

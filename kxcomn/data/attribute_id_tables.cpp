@@ -42,7 +42,7 @@ std::wstring FindTitle(const Rows& rows, std::wstring_view attributeId)
 // The parameter rows of the standard-parts folder, owned for one look-up.
 class OwnedRows {
 public:
-    ~OwnedRows() { KxComn_RemoveAllFree(m_rows); }
+    ~OwnedRows() { FreeRows(m_rows); }
     StringListArray& Rows() { return m_rows; }
 
 private:
@@ -56,7 +56,10 @@ bool ReadParameterRows(StringListArray& rows)
     const auto path = StandardPartsFile(kAttributeParameterTableName);
     if (!path)
         return false;
-    KxComn_ReadConfigFile(path->c_str(), rows, 0, nullptr, L"|", 0);
+    if (auto read = ReadTable(*path, 0, ColumnSelection(), L'|')) {
+        FreeRows(rows);
+        AppendOwnedRows(std::move(*read), rows);
+    }
     return true;
 }
 

@@ -77,7 +77,7 @@ int Walk(const host::BlockReference& reference, host::Extents3d& accumulator,
          const host::Matrix3d& extra, int mode)
 {
     const bool leaveTextsOut =
-        mode == 2 || (mode == 1 && KxComn_GetRootType(host::ObjectId{}, &reference) == kRoutePiece);
+        mode == 2 || (mode == 1 && kxcomn::route::PartClass(reference) == kRoutePiece);
     const host::Matrix3d transform = extra * reference.BlockTransform();
     const bool inDrawing = !reference.Id().IsNull();
 

@@ -6,6 +6,7 @@
 #include "hostutil/files.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -80,11 +81,10 @@ bool IsValidLineWeight(int value)
 
 bool QueueToolbarRefresh(bool dragging)
 {
-    std::wstring window;
-    if (KxComn_GetEnv(window, KXCE_INIFILE.c_str(), LoadText(kOptionsSection).c_str(), L"WINDOW") !=
-        0)
+    const auto window = ReadMainSetting(LoadText(kOptionsSection), L"WINDOW");
+    if (!window)
         return false;
-    if (!host::EqualCaseless(window, L"SINGLE") || dragging)
+    if (!host::EqualCaseless(*window, L"SINGLE") || dragging)
         return false;
     host::Document* doc = host::DocumentManager::Get().Current();
     if (doc == nullptr || !doc->IsQuiescent())

@@ -2,6 +2,8 @@
 // drawing's summary information.
 #include "kxcomn/data/settings.h"
 
+#include "kxcomn/data/settings_values.h"
+
 #include "host/base/result.h"
 #include "host/db/database.h"
 #include "host/db/summary_info.h"
@@ -42,52 +44,66 @@ bool IsValidName(std::wstring_view name)
 
 }  // namespace
 
+namespace kxcomn {
+
+int ReadCustomVariable(std::wstring_view name, std::wstring& value)
+{
+    value.clear();
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return -2;
+    if (!IsValidName(name))
+        return -1;
+    const std::wstring text = db->GetSummaryInfo().revisionNumber;
+    const std::optional<Entry> entry = FindEntry(text, name);
+    if (!entry)
+        return -1;
+    // Callers keep one-character values.
+    if (entry->valueAt < entry->valueEnd)
+        value.assign(1, text[entry->valueAt]);
+    return 0;
+}
+
+int WriteCustomVariable(std::wstring_view name, std::wstring_view value)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return -2;
+    if (!IsValidName(name))
+        return -1;
+    // A blank would end the value early and start a stray entry.
+    if (value.find(kBlank) != std::wstring_view::npos) {
+        host::LogLine(L"KxComn: custom drawing variable " + std::wstring(name) +
+                      L": a value with a blank is refused");
+        return -1;
+    }
+    host::SummaryInfo info = db->GetSummaryInfo();
+    std::wstring& text = info.revisionNumber;
+    const std::optional<Entry> entry = FindEntry(text, name);
+    if (entry) {
+        text.replace(entry->valueAt, entry->valueEnd - entry->valueAt, value);
+    } else {
+        text += kBlank;
+        text += name;
+        text += kColon;
+        text += value;
+    }
+    return db->SetSummaryInfo(info) == host::Status::Ok ? 0 : -1;
+}
+
+}  // namespace kxcomn
+
 int KxComn_GetCustomVar(const wchar_t* name, std::wstring& out) noexcept
 {
-    return host::Guarded(-1, [&] {
-        out.clear();
-        const host::Database* db = host::WorkingDatabase();
-        if (db == nullptr)
-            return -2;
-        if (name == nullptr || !IsValidName(name))
-            return -1;
-        const std::wstring text = db->GetSummaryInfo().revisionNumber;
-        const std::optional<Entry> entry = FindEntry(text, name);
-        if (!entry)
-            return -1;
-        // Callers keep one-character values.
-        if (entry->valueAt < entry->valueEnd)
-            out.assign(1, text[entry->valueAt]);
-        return 0;
-    });
+    // A null name is a bad name, but the missing drawing is reported first, as ever.
+    return host::Guarded(
+        -1, [&] { return kxcomn::ReadCustomVariable(name != nullptr ? name : L"", out); });
 }
 
 int KxComn_SetCustomVar(const wchar_t* name, const wchar_t* value) noexcept
 {
     return host::Guarded(-1, [&] {
-        host::Database* db = host::WorkingDatabase();
-        if (db == nullptr)
-            return -2;
-        if (name == nullptr || !IsValidName(name))
-            return -1;
-        // A blank would end the value early and start a stray entry.
-        const std::wstring_view newValue = value != nullptr ? value : L"";
-        if (newValue.find(kBlank) != std::wstring_view::npos) {
-            host::LogLine(L"KxComn: custom drawing variable " + std::wstring(name) +
-                          L": a value with a blank is refused");
-            return -1;
-        }
-        host::SummaryInfo info = db->GetSummaryInfo();
-        std::wstring& text = info.revisionNumber;
-        const std::optional<Entry> entry = FindEntry(text, name);
-        if (entry) {
-            text.replace(entry->valueAt, entry->valueEnd - entry->valueAt, newValue);
-        } else {
-            text += kBlank;
-            text += name;
-            text += kColon;
-            text += newValue;
-        }
-        return db->SetSummaryInfo(info) == host::Status::Ok ? 0 : -1;
+        return kxcomn::WriteCustomVariable(name != nullptr ? name : L"",
+                                           value != nullptr ? value : L"");
     });
 }

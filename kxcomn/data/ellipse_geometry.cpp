@@ -4,8 +4,9 @@
 
 #include "host/base/result.h"
 #include "host/db/entities/ellipse.h"
-#include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/detail/ellipse_axis.h"
+#include "kxcomn/data/line_crossings.h"
+#include "kxcomn/data/plane_points.h"
 #include "kxcomn/data/points_angles.h"
 
 #include <memory>
@@ -20,13 +21,11 @@ std::optional<host::Vector3d> EllipseMajorAxis(const host::Point3d& center, doub
         return std::nullopt;
     // Found as the crossing of the circle of radius a with a ray twice as long, so the axis
     // lands where the host's own intersection puts points on that circle.
-    host::Point3d far;
-    RootComn_PointRotation2(center, 2.0 * a, angleDeg, far);
-    std::vector<host::Point3d> found;
-    if (RootComn_IntersectionCircleAndLine(center, a, center, far, found, 0) != 0 ||
-        found.empty())
+    const host::Point3d far = PointAtDeg(center, 2.0 * a, angleDeg);
+    const auto found = CrossCircleWithLine(center, a, center, far, 0);
+    if (!found || found->empty())
         return std::nullopt;
-    const host::Point3d& onCircle = found.front();
+    const host::Point3d& onCircle = found->front();
     return host::Vector3d(onCircle.x - center.x, onCircle.y - center.y, 0.0);
 }
 

@@ -3,7 +3,7 @@
 #include "kxcomn/data/mleader_drawing.h"
 
 #include "kxcomn/data/detail/mleader_outline.h"
-#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/numeric.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -110,7 +110,7 @@ View SetUpView(const st_mleaderinfo& info)
     view.twistDeg = host::GetVarReal(L"VIEWTWIST") * kRadToDeg;
     view.quarters = QuartersOfView(view.twistDeg);
     view.mirrorFree = FoldToFirstQuarter(
-        KXComn_AngleAptitude(info.dAngle - view.twistDeg - view.quarters.bounds[0]));
+        kxcomn::AngleInTurnDeg(info.dAngle - view.twistDeg - view.quarters.bounds[0]));
     return view;
 }
 
@@ -161,7 +161,7 @@ std::unique_ptr<host::MLeader> Build(const st_mleaderinfo& info, host::Database&
     auto leader = std::make_unique<host::MLeader>();
     leader->SetDatabaseDefaults(db);
     const Heading heading =
-        HeadingOf(SectorOf(KXComn_AngleAptitude(info.dAngle - view.twistDeg), view.quarters));
+        HeadingOf(SectorOf(kxcomn::AngleInTurnDeg(info.dAngle - view.twistDeg), view.quarters));
     const host::Point3d end = LeaderEnd(info.ptBase, info.dLength, info.dAngle);
     if (!leader->AddLeader(end, DoglegDirection(info, heading)) ||
         !leader->AddLeaderLine(0, {info.ptBase}))
@@ -223,7 +223,7 @@ struct Search {
 void NextPlacement(Search& search, const st_mleaderinfo& info, const View& view, double height)
 {
     const auto& b = view.quarters.bounds;
-    const double u = KXComn_AngleAptitude(search.angle - info.dRotation);
+    const double u = kxcomn::AngleInTurnDeg(search.angle - info.dRotation);
     const double m = info.dMirrorAngle;
     const double v = view.mirrorFree;
     double x = 0;
@@ -235,14 +235,14 @@ void NextPlacement(Search& search, const st_mleaderinfo& info, const View& view,
         x = b[0] + 360.0 + m - (v - m);
     else
         x = (v - m) + b[0] + m;
-    search.angle = KXComn_AngleAptitude(info.dRotation + x);
+    search.angle = kxcomn::AngleInTurnDeg(info.dRotation + x);
     if (search.quarter == 3)
         search.length +=
             LengtheningStep(info.dLengthStep > 0.0 ? info.dLengthStep : 3.0 * height, v);
     if (search.tries == kLastAlternative) {
         // Back to the placement asked for, rotation included, and taken whatever it meets.
         search.length = info.dLength;
-        search.angle = KXComn_AngleAptitude(info.dRotation + info.dAngle);
+        search.angle = kxcomn::AngleInTurnDeg(info.dRotation + info.dAngle);
         search.accept = true;
     }
     search.quarter = search.quarter == 3 ? 0 : search.quarter + 1;
@@ -253,7 +253,7 @@ void Apply(host::MLeader& leader, const Search& search, const st_mleaderinfo& in
            const View& view)
 {
     const Heading heading =
-        HeadingOf(SectorOf(KXComn_AngleAptitude(search.angle - view.twistDeg), view.quarters));
+        HeadingOf(SectorOf(kxcomn::AngleInTurnDeg(search.angle - view.twistDeg), view.quarters));
     if (info.nContent == 1)
         (void)leader.SetTextAlignment(IsRightSector(SectorOf(search.angle, view.quarters))
                                           ? host::MLeaderTextAlignment::Left
@@ -309,7 +309,7 @@ host::ObjectId DrawMLeader(const host::ObjectIdList& ids, st_mleaderinfo info, h
         return {};
 
     Search search;
-    search.angle = KXComn_AngleAptitude(info.dRotation + info.dAngle);
+    search.angle = kxcomn::AngleInTurnDeg(info.dRotation + info.dAngle);
     search.length = info.dLength;
     while (true) {
         if (onTry)

@@ -6,8 +6,8 @@
 #include "kxcomn/data/detail/mleader_outline.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/mleader_drawing.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/numeric.h"
+#include "kxcomn/data/plane_points.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_lookups.h"
 
@@ -88,15 +88,14 @@ struct PieceOutline {
 
 std::optional<double> RoutePieceAngle(host::Entity& entity, host::ObjectId id)
 {
-    if (entity.XData(kAttributeApp).empty() || KxComn_GetRootType(id, &entity) != kRoutePieceClass)
+    if (entity.XData(kAttributeApp).empty() || route::PartClass(entity) != kRoutePieceClass)
         return std::nullopt;
-    std::vector<host::Point3d> marks;
-    (void)KxComn_GetConnectPoint(&entity, marks, KXLENGTH_LAYER.c_str(), nullptr);
+    const std::vector<host::Point3d> marks = route::MarksOfPart(entity, KXLENGTH_LAYER);
     if (marks.size() != 2)
         return std::nullopt;
     // The direction is taken in 0 to 2 pi first, so a piece pointing down rounds to 270.
-    return KXComn_AngleAptitude(
-        hostutil::RadiansToDialogDegrees(RootComn_Get2PointRadian(marks[1], marks[0])));
+    return kxcomn::AngleInTurnDeg(
+        hostutil::RadiansToDialogDegrees(kxcomn::DirectionRad(marks[1], marks[0])));
 }
 
 void AddTextCorners(const host::Entity& piece, const host::Matrix3d& toWorld, Outline& texts)

@@ -1,7 +1,7 @@
 // The shape of an exploded multileader (leader segment, content outline) and the segment and
 // outline tests of its placement, through the host's intersection of temporary lines.
 #include "kxcomn/data/detail/mleader_outline.h"
-#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/plane_points.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/intersections.h"
@@ -60,7 +60,7 @@ LeaderShape ReadLeaderShape(const host::MLeader& leader, const Pieces& pieces, d
         first = leaders.front().lines.front().vertices.front();
         last = leaders.front().landingPoint;
     }
-    const double a3 = RootComn_Get2PointAngle(first, last);
+    const double a3 = kxcomn::DirectionDeg(first, last);
     const double d3 = first.DistanceTo(last);
     const host::ObjectId arrowBlock = leader.ArrowBlockId();
     const bool text = leader.ContentKind() == host::MLeaderContent::MText;
@@ -71,7 +71,7 @@ LeaderShape ReadLeaderShape(const host::MLeader& leader, const Pieces& pieces, d
             auto start = line->PointAt(0);
             auto end = line->PointAt(1);
             if (line->NumVerts() == 2 && start && end &&
-                std::abs(RootComn_Get2PointAngle(*start, *end) - a3) <= kMatchTolerance &&
+                std::abs(kxcomn::DirectionDeg(*start, *end) - a3) <= kMatchTolerance &&
                 std::abs(start->DistanceTo(*end) + arrowSize - d3) <= kMatchTolerance) {
                 shape.p = Flatten(*start);
                 shape.s = Flatten(*end);

@@ -1,7 +1,7 @@
 // The quarters of the view that multileader placement turns its leader through, the names of
 // text attachments and the lengthening step.
 #include "kxcomn/data/mleader_drawing.h"
-#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/numeric.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,14 +25,14 @@ ViewQuarters QuartersOfView(double twistDeg)
     const double u = FoldToFirstQuarter(twistDeg);
     ViewQuarters q;
     auto& b = q.bounds;
-    b[0] = KXComn_AngleAptitude(-twistDeg);
-    b[1] = KXComn_AngleAptitude(b[0] + u);
-    b[2] = KXComn_AngleAptitude(b[0] + 90.0);
-    b[3] = KXComn_AngleAptitude(b[2] + u);
-    b[4] = KXComn_AngleAptitude(b[0] + 180.0);
-    b[5] = KXComn_AngleAptitude(b[4] + u);
-    b[6] = KXComn_AngleAptitude(b[0] + 270.0);
-    b[7] = KXComn_AngleAptitude(b[6] + u);
+    b[0] = kxcomn::AngleInTurnDeg(-twistDeg);
+    b[1] = kxcomn::AngleInTurnDeg(b[0] + u);
+    b[2] = kxcomn::AngleInTurnDeg(b[0] + 90.0);
+    b[3] = kxcomn::AngleInTurnDeg(b[2] + u);
+    b[4] = kxcomn::AngleInTurnDeg(b[0] + 180.0);
+    b[5] = kxcomn::AngleInTurnDeg(b[4] + u);
+    b[6] = kxcomn::AngleInTurnDeg(b[0] + 270.0);
+    b[7] = kxcomn::AngleInTurnDeg(b[6] + u);
     // The boundaries climb until they pass 360 and start again near 0.
     double previous = -99999.99999;
     q.wrapIndex = 7;

@@ -1,10 +1,13 @@
 // Rounding to a whole number and bringing an angle into one turn.
 #include "kxcomn/data/numeric_helpers.h"
 
+#include "kxcomn/data/numeric.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+namespace kxcomn {
 namespace {
 
 // The integer part of value as a 32-bit integer, held to that range (a plain conversion of an
@@ -24,14 +27,14 @@ double TruncateToInt32(double value)
 
 }  // namespace
 
-double KxComn_C4O5I(double value) noexcept
+double RoundWhole(double value)
 {
     // Negative values take 0.4, not 0.5: every module of the suite rounds this way, and their
     // figures must agree.
     return TruncateToInt32(value >= 0.0 ? value + 0.5 : value - 0.4);
 }
 
-double KXComn_AngleAptitude(double angleDeg) noexcept
+double AngleInTurnDeg(double angleDeg)
 {
     double a = angleDeg;
     for (int step = 0; step < 100; ++step) {
@@ -43,4 +46,17 @@ double KXComn_AngleAptitude(double angleDeg) noexcept
             return a;
     }
     return angleDeg;
+}
+
+}  // namespace kxcomn
+
+// Plain arithmetic that cannot throw: no guard needed.
+double KxComn_C4O5I(double value) noexcept
+{
+    return kxcomn::RoundWhole(value);
+}
+
+double KXComn_AngleAptitude(double angleDeg) noexcept
+{
+    return kxcomn::AngleInTurnDeg(angleDeg);
 }

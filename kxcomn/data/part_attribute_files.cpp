@@ -171,12 +171,8 @@ int CAttributeData::ReadConfigFile(const wchar_t* path, kxcomn::StringListArray&
     auto read = kxcomn::ReadAttributeRows(path, skipLines, columns, separator[0]);
     if (!read)
         return host::ReportFailure(read.error(), -1);
-    KxComn_RemoveAllFree(rows);
-    for (auto& row : *read) {
-        auto owned = std::make_unique<host::StringList>(std::move(row));
-        rows.push_back(owned.get());
-        owned.release();
-    }
+    kxcomn::FreeRows(rows);
+    kxcomn::AppendOwnedRows(std::move(*read), rows);
     return rows.empty() ? -1 : 0;
 }
 
@@ -197,7 +193,7 @@ int CAttributeData::GetEnv(void* value, int type, const wchar_t* file, const wch
 
 int CAttributeData::findFile(const wchar_t* path) const
 {
-    return KxComn_findFile(path);
+    return path != nullptr && kxcomn::CanReadFile(path) ? 1 : 0;
 }
 
 bool CAttributeData::checkIndex(const wchar_t* columns, int index) const

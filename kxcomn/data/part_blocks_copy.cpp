@@ -163,7 +163,7 @@ int Explode(host::ObjectId referenceId, int explodeNested, int depth)
                 if (auto innerBlock = host::OpenForRead<host::BlockRecord>(inner->BlockRecordId()))
                     recorded = RecordedPartName(*innerBlock, partName);
                 host::ObjectId copyId;
-                if (recorded && KxComn_Copy_Block(inner->BlockRecordId(), L"*U", &copyId, 0) == 0) {
+                if (recorded && CopyBlock(inner->BlockRecordId(), L"*U", &copyId, 0, false) == 0) {
                     if (auto copy = host::OpenForWrite<host::BlockRecord>(copyId))
                         WritePartName(*copy, partName);
                     inner->SetBlockRecordId(copyId);

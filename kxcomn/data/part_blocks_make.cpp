@@ -4,6 +4,7 @@
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/part_drawing_files.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -56,10 +57,8 @@ int MakeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* pre
     const std::optional<std::wstring> name = hostutil::FreeBlockName(prefix, 4);
     if (!name)
         return -1;
-    std::wstring kxfPath;
-    KXComn_GetKxfNameFromDxfName(path, &kxfPath);
     // A part found only as a drawing (.dwg) file cannot be read here.
-    const int found = KXComn_DxfOrKxfFileExistOrNot(path, kxfPath.c_str());
+    const int found = kxcomn::PartDrawingFileKind(path, kxcomn::FigureFileOf(path));
     if (found != 1 && found != 2)
         return -2;
     host::Database* db = host::WorkingDatabase();
@@ -86,6 +85,27 @@ int MakeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* pre
 
 }  // namespace
 
+namespace kxcomn {
+
+std::wstring FigureFileOf(std::wstring_view dxfPath)
+{
+    return WithExtension(std::wstring(dxfPath), L"kxf");
+}
+
+int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath)
+{
+    if (!dxfPath.empty() && CanOpen(std::wstring(dxfPath)))
+        return 1;
+    if (!figurePath.empty() && CanOpen(std::wstring(figurePath)))
+        return 2;
+    if (dxfPath.find(L'.') != std::wstring_view::npos &&
+        CanOpen(WithExtension(std::wstring(dxfPath), L"dwg")))
+        return 3;
+    return 0;
+}
+
+}  // namespace kxcomn
+
 extern "C" {
 
 int KxComn_makeDxfEntity(host::Entity** entity, const wchar_t* path, const wchar_t* prefix,
@@ -105,22 +125,17 @@ int KxComn_makeDxfEntity2(host::Entity** entity, const wchar_t* path, const wcha
 int KXComn_DxfOrKxfFileExistOrNot(const wchar_t* dxfPath, const wchar_t* kxfPath)
 {
     return host::Guarded(0, [&] {
-        if (dxfPath != nullptr && CanOpen(dxfPath))
-            return 1;
-        if (kxfPath != nullptr && CanOpen(kxfPath))
-            return 2;
-        if (dxfPath != nullptr && std::wcschr(dxfPath, L'.') != nullptr &&
-            CanOpen(WithExtension(dxfPath, L"dwg")))
-            return 3;
-        return 0;
+        return kxcomn::PartDrawingFileKind(dxfPath != nullptr ? dxfPath : L"",
+                                           kxfPath != nullptr ? kxfPath : L"");
     });
 }
 
 void KXComn_GetKxfNameFromDxfName(const wchar_t* dxfPath, std::wstring* kxfPath)
 {
+    if (dxfPath == nullptr || kxfPath == nullptr)
+        return;
     host::Guarded(0, [&] {
-        if (dxfPath != nullptr && kxfPath != nullptr)
-            *kxfPath = WithExtension(dxfPath, L"kxf");
+        *kxfPath = kxcomn::FigureFileOf(dxfPath);
         return 0;
     });
 }

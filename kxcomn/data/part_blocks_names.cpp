@@ -2,6 +2,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/part_names.h"
+#include "kxcomn/data/part_placing.h"
 
 #include "host/base/result.h"
 #include "host/base/text.h"
@@ -53,6 +55,30 @@ void RefreshGraphics()
 
 }  // namespace kxcomn::detail
 
+namespace kxcomn {
+
+std::wstring PartNameOf(const host::Entity* entity)
+{
+    const auto* reference = host::Cast<host::BlockReference>(entity);
+    if (reference == nullptr)
+        return {};
+    if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())) {
+        std::wstring name;
+        if (!detail::RecordedPartName(*block, name))
+            name = block->Name();
+        return name;
+    }
+    return reference->BlockName();
+}
+
+std::wstring PartNameOf(host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id, detail::PartBlocks().openErased);
+    return entity ? PartNameOf(entity.get()) : std::wstring();
+}
+
+}  // namespace kxcomn
+
 namespace {
 
 using namespace kxcomn::detail;
@@ -64,21 +90,6 @@ void CopyName(wchar_t* out, const std::wstring& name)
     const std::size_t n = std::min(name.size(), kPartNameChars - 1);
     std::wmemcpy(out, name.data(), n);
     out[n] = L'\0';
-}
-
-// The part name of an open entity: KX_ELEMENT element 0 of its block, else the block's name.
-bool PartNameOf(const host::Entity* entity, std::wstring& name)
-{
-    const auto* reference = host::Cast<host::BlockReference>(entity);
-    if (reference == nullptr)
-        return false;
-    if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())) {
-        if (!RecordedPartName(*block, name))
-            name = block->Name();
-        return true;
-    }
-    name = reference->BlockName();
-    return true;
 }
 
 // Makes the reference's block anonymous, keeping its former name as the part name. A block that
@@ -125,64 +136,74 @@ void RecordPartName(host::ObjectId referenceId)
 
 }  // namespace
 
+namespace kxcomn {
+
+int AddPartEntity(host::Entity* entity, host::ObjectId& added)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return -1;
+    {
+        auto table = host::OpenForRead<host::SymbolTable>(db->BlockTableId());
+        if (!table)
+            return -1;
+        auto model = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
+        if (!model)
+            return -2;
+        auto result = model->AppendEntity(std::unique_ptr<host::Entity>(entity));
+        if (!result)
+            return -3;
+        added = *result;
+    }
+    RecordPartName(added);
+    if (PartBlocks().collecting != nullptr)
+        PartBlocks().collecting->push_back(added);
+    if (gblComn_acedUpdateDisplay != 0)
+        RefreshGraphics();
+    return 0;
+}
+
+}  // namespace kxcomn
+
 extern "C" {
 
 int KxComn_addEntity(host::Entity* entity, host::ObjectId* id)
 {
-    return host::Guarded(-3, [&]() -> int {
-        if (entity == nullptr)
-            return -3;
-        host::Database* db = host::WorkingDatabase();
-        if (db == nullptr)
-            return -1;
+    if (entity == nullptr)
+        return -3;
+    return host::Guarded(-3, [&] {
         host::ObjectId added;
-        {
-            auto table = host::OpenForRead<host::SymbolTable>(db->BlockTableId());
-            if (!table)
-                return -1;
-            auto model = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
-            if (!model)
-                return -2;
-            auto result = model->AppendEntity(std::unique_ptr<host::Entity>(entity));
-            if (!result)
-                return -3;
-            added = *result;
-        }
-        RecordPartName(added);
-        if (id != nullptr)
+        const int status = kxcomn::AddPartEntity(entity, added);
+        if (status == 0 && id != nullptr)
             *id = added;
-        if (PartBlocks().collecting != nullptr)
-            PartBlocks().collecting->push_back(added);
-        if (gblComn_acedUpdateDisplay != 0)
-            RefreshGraphics();
-        return 0;
+        return status;
     });
 }
 
 int KxComn_GetEntityByBlockName(const host::Entity* entity, wchar_t* partName)
 {
-    return host::Guarded(1, [&]() -> int {
-        if (partName == nullptr)
-            return 1;
-        partName[0] = L'\0';
-        std::wstring name;
-        if (!PartNameOf(entity, name))
-            return 1;
-        CopyName(partName, name);
+    if (partName == nullptr)
+        return 1;
+    partName[0] = L'\0';
+    if (host::Cast<host::BlockReference>(entity) == nullptr)
+        return 1;
+    return host::Guarded(1, [&] {
+        CopyName(partName, kxcomn::PartNameOf(entity));
         return 0;
     });
 }
 
 int KxComn_GetIDByBlockName(host::ObjectId id, wchar_t* partName)
 {
-    return host::Guarded(1, [&]() -> int {
-        if (partName == nullptr)
-            return 1;
-        partName[0] = L'\0';
+    if (partName == nullptr)
+        return 1;
+    partName[0] = L'\0';
+    return host::Guarded(1, [&] {
         auto entity = host::OpenForRead<host::Entity>(id, PartBlocks().openErased);
-        if (!entity)
+        if (!entity || host::Cast<host::BlockReference>(entity.get()) == nullptr)
             return 1;
-        return KxComn_GetEntityByBlockName(entity.get(), partName);
+        CopyName(partName, kxcomn::PartNameOf(entity.get()));
+        return 0;
     });
 }
 
@@ -204,8 +225,8 @@ int KxComn_IsBlockRefEntity(const wchar_t* partName, host::ObjectId* id)
         }
         for (const auto& entityId : ids) {
             auto entity = host::OpenForRead<host::Entity>(entityId);
-            std::wstring name;
-            if (entity && PartNameOf(entity.get(), name) && host::EqualCaseless(name, partName)) {
+            if (entity && host::Cast<host::BlockReference>(entity.get()) != nullptr &&
+                host::EqualCaseless(kxcomn::PartNameOf(entity.get()), partName)) {
                 if (id != nullptr)
                     *id = entityId;
                 return 0;

@@ -1,6 +1,7 @@
 // Library-wide settings of the part-block and route functions.
 #include "kxcomn/data/detail/part_blocks_state.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_part_support.h"
 
 #include "host/db/database.h"
 
@@ -27,13 +28,12 @@ void KxComn_workDatabase(host::Database* db)
 
 host::Database* KxComn_getWorkDatabase()
 {
-    host::Database* db = PartBlocks().workDatabase;
-    return db != nullptr ? db : host::WorkingDatabase();
+    return kxcomn::route::WorkDatabase();
 }
 
 void KxComn_openErased(bool on)
 {
-    PartBlocks().openErased = on;
+    kxcomn::route::SetOpensErased(on);
 }
 
 void KxComn_setTolerance(double aboveOne, double otherwise)
@@ -47,9 +47,9 @@ void KxComn_setTolerance(double aboveOne, double otherwise)
 void KxComn_getTolerance(double* aboveOne, double* otherwise)
 {
     if (aboveOne != nullptr)
-        *aboveOne = PartBlocks().toleranceAboveOne;
+        *aboveOne = kxcomn::route::FirstTolerance();
     if (otherwise != nullptr)
-        *otherwise = PartBlocks().tolerance;
+        *otherwise = kxcomn::route::SecondTolerance();
 }
 
 void KxComn_SetScale(double scale)
@@ -59,19 +59,19 @@ void KxComn_SetScale(double scale)
 
 double KxComn_GetGlobalScale()
 {
-    return PartBlocks().globalScale;
+    return kxcomn::route::DrawingScale();
 }
 
 int KxComn_GetScale(double* scale)
 {
     if (scale != nullptr)
-        *scale = PartBlocks().globalScale;
+        *scale = kxcomn::route::DrawingScale();
     return 0;
 }
 
 void KxComn_addObjIDs(host::ObjectIdList* ids)
 {
-    PartBlocks().collecting = ids;
+    kxcomn::route::CollectAddedIds(ids);
 }
 
 }  // extern "C"

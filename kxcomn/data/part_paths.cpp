@@ -71,10 +71,13 @@ std::wstring ReadProduct(std::wstring_view path)
     proPath += L"pro";
     if (dot + 4 < path.size())
         proPath += path.substr(dot + 4);
-    host::StringList fields;
-    if (KxComn_ReadConfigFile(proPath.c_str(), fields, 2, nullptr, L"|", 0) != 0)
+    const auto rows = kxcomn::ReadTable(proPath, 2, kxcomn::ColumnSelection(), L'|');
+    if (!rows)
         return {};
-    return fields.front();
+    for (const host::StringList& row : *rows)
+        if (!row.empty())
+            return row.front();
+    return {};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/resources.h"
+#include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -150,27 +151,26 @@ void KxComn_GetToolTip(const wchar_t* path, std::wstring& tooltip, int mode, boo
         std::wstring scaleList;
         bool haveHeight = false;
         bool haveScale = false;
-        std::vector<host::StringList*> rows;
-        if (!file.empty() && KxComn_ReadConfigFile(file.c_str(), rows, 0, nullptr, L"|", 0) == 0) {
-            for (const host::StringList* row : rows) {
-                if (haveHeight && haveScale)
-                    break;
-                if (row == nullptr || row->size() < 4)
-                    continue;
-                const std::wstring value = row->size() > 4 ? (*row)[4] : std::wstring();
-                if (!haveHeight && host::EqualCaseless((*row)[3], L"S401")) {
-                    height = value;
-                    haveHeight = true;
-                } else if (!haveScale && host::EqualCaseless((*row)[3], L"SSCL")) {
-                    scaleList = value;
-                    haveScale = true;
-                }
+        std::vector<host::StringList> rows;
+        if (!file.empty())
+            if (auto read = kxcomn::ReadTable(file, 0, kxcomn::ColumnSelection(), L'|'))
+                rows = std::move(*read);
+        for (const host::StringList& row : rows) {
+            if (haveHeight && haveScale)
+                break;
+            if (row.size() < 4)
+                continue;
+            const std::wstring value = row.size() > 4 ? row[4] : std::wstring();
+            if (!haveHeight && host::EqualCaseless(row[3], L"S401")) {
+                height = value;
+                haveHeight = true;
+            } else if (!haveScale && host::EqualCaseless(row[3], L"SSCL")) {
+                scaleList = value;
+                haveScale = true;
             }
         }
-        KxComn_RemoveAllFree(rows);
 
-        double drawingScale = 1.0;
-        KxComn_GetScale(&drawingScale);
+        const double drawingScale = kxcomn::route::DrawingScale();
         const std::wstring scaleText =
             kxcomn::ToolTipScaleText(scaleList, drawingScale, mode, unitScale);
         tooltip = host::Format(kxcomn::LoadText(140), name, scaleText, height, view);

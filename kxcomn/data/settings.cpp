@@ -3,6 +3,7 @@
 
 #include "hostutil/files.h"
 #include "kxcomn/data/resources.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr wchar_t kMissing[] = L"error";
 constexpr std::size_t kValueChars = 512;
 
-// The value of key, or nullopt when the read gives the missing marker (in any letter case).
-std::optional<std::wstring> ReadOrMissing(const wchar_t* file, const wchar_t* section,
-                                          const wchar_t* key)
-{
-    if (file == nullptr || *file == L'\0' || section == nullptr || key == nullptr)
-        return std::nullopt;
-    std::wstring value = host::ReadProfileString(file, section, key, kMissing, kValueChars);
-    if (host::EqualCaseless(value, kMissing))
-        return std::nullopt;
-    return value;
-}
-
 host::LineWeight ReadLineWeight(const std::wstring& section, unsigned keyId)
 {
     const std::wstring key = kxcomn::LoadText(keyId);
@@ -43,6 +32,26 @@ host::LineWeight ReadLineWeight(const std::wstring& section, unsigned keyId)
 }
 
 }  // namespace
+
+namespace kxcomn {
+
+std::optional<std::wstring> ReadSetting(std::wstring_view file, std::wstring_view section,
+                                        std::wstring_view key)
+{
+    if (file.empty())
+        return std::nullopt;
+    std::wstring value = host::ReadProfileString(file, section, key, kMissing, kValueChars);
+    if (host::EqualCaseless(value, kMissing))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::wstring> ReadMainSetting(std::wstring_view section, std::wstring_view key)
+{
+    return ReadSetting(KXCE_INIFILE, section, key);
+}
+
+}  // namespace kxcomn
 
 void KxComn_SetIniFile(const wchar_t* fileName) noexcept
 {
@@ -60,15 +69,20 @@ void KxComn_SetIniFile(const wchar_t* fileName) noexcept
 
 std::wstring KxComn_GetEnv(const wchar_t* file, const wchar_t* section, const wchar_t* key) noexcept
 {
-    return host::Guarded(
-        std::wstring(), [&] { return ReadOrMissing(file, section, key).value_or(std::wstring()); });
+    if (file == nullptr || section == nullptr || key == nullptr)
+        return {};
+    return host::Guarded(std::wstring(), [&] {
+        return kxcomn::ReadSetting(file, section, key).value_or(std::wstring());
+    });
 }
 
 int KxComn_GetEnv(std::wstring& out, const wchar_t* file, const wchar_t* section,
                   const wchar_t* key) noexcept
 {
+    if (file == nullptr || section == nullptr || key == nullptr)
+        return -1;
     return host::Guarded(-1, [&] {
-        std::optional<std::wstring> value = ReadOrMissing(file, section, key);
+        std::optional<std::wstring> value = kxcomn::ReadSetting(file, section, key);
         if (!value)
             return -1;
         out = std::move(*value);

@@ -2,6 +2,7 @@
 // the main settings file.
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/profile.h"
 #include "host/base/resources.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr wchar_t kMissing[] = L"error";
 constexpr std::size_t kValueChars = 512;
 constexpr wchar_t kConfigFileName[] = L"KxConfig.ini";
 constexpr wchar_t kEnvironmentSection[] = L"環境設定";
@@ -104,14 +104,43 @@ std::wstring ConfigFilePath()
     return folder + kConfigFileName;
 }
 
+std::optional<std::wstring> ReadConfigValue(std::wstring_view section, std::wstring_view key)
+{
+    const std::wstring file = ConfigFilePath();
+    if (file.empty())
+        return std::nullopt;
+    return ReadSetting(file, section, key);
+}
+
+std::optional<std::wstring> ReadEnvConfigValue(std::wstring_view key)
+{
+    std::wstring value = ReadOrEmpty(ConfigFilePath(), kEnvironmentSection, key);
+    std::wstring out;
+    if (key == kAttributeSeparatorKey) {
+        if (ReadAttributeSeparator(std::move(value), out) != 0)
+            return std::nullopt;
+        return out;
+    }
+    const auto fallback = std::find_if(kEnvFallbacks.begin(), kEnvFallbacks.end(),
+                                       [key](const EnvFallback& f) { return f.key == key; });
+    if (fallback != kEnvFallbacks.end() && value.empty()) {
+        value = ReadMainOption(kOptionSection, fallback->optionKey);
+        if (value.empty())
+            return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace kxcomn
 
-std::wstring KxComn_readConfig(const wchar_t* fileName, const wchar_t* section,
+std::wstring KxComn_readConfig(const wchar_t* /*fileName*/, const wchar_t* section,
                                const wchar_t* key) noexcept
 {
-    std::wstring value;
-    (void)KxComn_readConfig(value, fileName, section, key);
-    return value;
+    if (section == nullptr || key == nullptr)
+        return {};
+    return host::Guarded(std::wstring(), [&] {
+        return kxcomn::ReadConfigValue(section, key).value_or(std::wstring());
+    });
 }
 
 int KxComn_readConfig(std::wstring& out, const wchar_t* /*fileName*/, const wchar_t* section,
@@ -120,28 +149,33 @@ int KxComn_readConfig(std::wstring& out, const wchar_t* /*fileName*/, const wcha
     if (section == nullptr || key == nullptr)
         return -1;
     return host::Guarded(-1, [&] {
-        const std::wstring file = kxcomn::ConfigFilePath();
-        if (file.empty())
+        auto value = kxcomn::ReadConfigValue(section, key);
+        if (!value)
             return -1;
-        std::wstring value = host::ReadProfileString(file, section, key, kMissing, kValueChars);
-        if (host::EqualCaseless(value, kMissing))
-            return -1;
-        out = std::move(value);
+        out = std::move(*value);
         return 0;
     });
 }
 
-int KxComn_readConfig(wchar_t* out, const wchar_t* fileName, const wchar_t* section,
+int KxComn_readConfig(wchar_t* out, const wchar_t* /*fileName*/, const wchar_t* section,
                       const wchar_t* key) noexcept
 {
-    std::wstring value;
-    const int status = KxComn_readConfig(value, fileName, section, key);
-    if (out != nullptr) {
-        const std::size_t count = std::min(value.size(), kValueChars - 1);
-        std::copy_n(value.data(), count, out);
-        out[count] = L'\0';
+    if (section == nullptr || key == nullptr) {
+        if (out != nullptr)
+            *out = L'\0';
+        return -1;
     }
-    return status;
+    return host::Guarded(-1, [&] {
+        const auto value = kxcomn::ReadConfigValue(section, key);
+        if (out != nullptr) {
+            // The caller's buffer holds kValueChars characters, as the profile read does.
+            const std::wstring_view text = value ? std::wstring_view(*value) : std::wstring_view();
+            const std::size_t count = std::min(text.size(), kValueChars - 1);
+            std::copy_n(text.data(), count, out);
+            out[count] = L'\0';
+        }
+        return value ? 0 : -1;
+    });
 }
 
 int KxComn_writeConfig(const wchar_t* section, const wchar_t* key, const wchar_t* value,
@@ -173,18 +207,10 @@ int KxComn_readEnvConfig(std::wstring& out, const wchar_t* key) noexcept
         out.clear();
         if (key == nullptr)
             return -1;
-        const std::wstring_view name(key);
-        std::wstring value = ReadOrEmpty(kxcomn::ConfigFilePath(), kEnvironmentSection, name);
-        if (name == kAttributeSeparatorKey)
-            return ReadAttributeSeparator(std::move(value), out);
-        const auto fallback = std::find_if(kEnvFallbacks.begin(), kEnvFallbacks.end(),
-                                           [name](const EnvFallback& f) { return f.key == name; });
-        if (fallback != kEnvFallbacks.end() && value.empty()) {
-            value = ReadMainOption(kOptionSection, fallback->optionKey);
-            if (value.empty())
-                return -1;
-        }
-        out = std::move(value);
+        auto value = kxcomn::ReadEnvConfigValue(key);
+        if (!value)
+            return -1;
+        out = std::move(*value);
         return 0;
     });
 }

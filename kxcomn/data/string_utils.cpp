@@ -2,6 +2,7 @@
 #include "kxcomn/data/string_utils.h"
 
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -57,10 +58,10 @@ int TinyValueDecimals(double value, int digits)
 // The digits setting 実数精度桁数; 0 when it gives nothing.
 int DigitsFromSettings()
 {
-    std::wstring text;
-    if (KxComn_readEnvConfig(text, L"実数精度桁数") != 0)
+    const auto text = ReadEnvConfigValue(L"実数精度桁数");
+    if (!text)
         return 0;
-    return std::max(0, host::WtoI(text));
+    return std::max(0, host::WtoI(*text));
 }
 
 }  // namespace

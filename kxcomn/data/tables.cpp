@@ -103,14 +103,6 @@ host::Result<std::wstring> ReadTableText(const host::PathArg& path)
     return std::move(decoded->text);
 }
 
-// The separator the exports cut at: the caller's first character, else the settings' one.
-std::optional<wchar_t> ChooseSeparator(const wchar_t* separator)
-{
-    if (separator != nullptr)
-        return separator[0];
-    return DefaultTableSeparator();
-}
-
 }  // namespace
 
 ColumnSelection::ColumnSelection(const wchar_t* columns)
@@ -202,7 +194,56 @@ std::optional<wchar_t> DefaultTableSeparator()
     return value->empty() ? L'\0' : value->front();  // an empty setting cuts nowhere
 }
 
+host::Result<std::vector<host::StringList>> ReadConfigTable(const host::PathArg& path,
+                                                            int skipLines,
+                                                            const ColumnSelection& columns,
+                                                            std::optional<wchar_t> separator)
+{
+    if (!separator)
+        separator = DefaultTableSeparator();
+    if (!separator)
+        return host::Error{host::Status::Error, L"no table separator in the main settings file"};
+    return ReadTable(path, skipLines, columns, *separator);
+}
+
+void AppendOwnedRows(std::vector<host::StringList>&& rows, std::vector<host::StringList*>& owned)
+{
+    owned.reserve(owned.size() + rows.size());
+    for (auto& row : rows)
+        owned.push_back(std::make_unique<host::StringList>(std::move(row)).release());
+}
+
+void FreeRows(std::vector<host::StringList*>& rows)
+{
+    for (auto* row : rows)
+        delete row;
+    rows.clear();
+}
+
+bool CanReadFile(const host::PathArg& path)
+{
+    const auto resolved = path.Resolve();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(resolved, error))
+        return false;
+    std::FILE* file = std::fopen(resolved.c_str(), "r");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
 }  // namespace kxcomn
+
+namespace {
+
+// The caller's separator: its first character; none hands the choice to the settings.
+std::optional<wchar_t> CallerSeparator(const wchar_t* separator)
+{
+    return separator != nullptr ? std::optional<wchar_t>(separator[0]) : std::nullopt;
+}
+
+}  // namespace
 
 int KxComn_ReadConfigFile(const wchar_t* path, std::vector<host::StringList*>& rows, int skipLines,
                           const wchar_t* columns, const wchar_t* separator, int /*unused*/) noexcept
@@ -210,19 +251,12 @@ int KxComn_ReadConfigFile(const wchar_t* path, std::vector<host::StringList*>& r
     if (path == nullptr)
         return -1;
     return host::Guarded(-1, [&] {
-        const auto cut = kxcomn::ChooseSeparator(separator);
-        if (!cut)
-            return -1;  // no separator setting: the file is not looked at
-        auto text = kxcomn::ReadTableText(path);
-        if (!text)
+        auto read = kxcomn::ReadConfigTable(path, skipLines, kxcomn::ColumnSelection(columns),
+                                            CallerSeparator(separator));
+        if (!read)
             return -1;  // rows stay as they were; the callers decide what to tell
-        KxComn_RemoveAllFree(rows);
-        const kxcomn::ColumnSelection selection(columns);
-        kxcomn::ForEachDataLine(*text, skipLines, {}, [&](std::wstring_view line) {
-            auto row = std::make_unique<host::StringList>();
-            kxcomn::AppendFields(line, *cut, selection, *row);
-            rows.push_back(row.release());
-        });
+        kxcomn::FreeRows(rows);
+        kxcomn::AppendOwnedRows(std::move(*read), rows);
         return rows.empty() ? -1 : 0;
     });
 }
@@ -233,41 +267,25 @@ int KxComn_ReadConfigFile(const wchar_t* path, host::StringList& fields, int ski
     if (path == nullptr)
         return -1;
     return host::Guarded(-1, [&] {
-        const auto cut = kxcomn::ChooseSeparator(separator);
-        if (!cut)
-            return -1;
-        auto text = kxcomn::ReadTableText(path);
-        if (!text)
+        const auto read = kxcomn::ReadConfigTable(path, skipLines, kxcomn::ColumnSelection(columns),
+                                                  CallerSeparator(separator));
+        if (!read)
             return -1;
         fields.clear();
-        const kxcomn::ColumnSelection selection(columns);
-        kxcomn::ForEachDataLine(*text, skipLines, {}, [&](std::wstring_view line) {
-            kxcomn::AppendFields(line, *cut, selection, fields);
-        });
+        for (const host::StringList& row : *read)
+            fields.insert(fields.end(), row.begin(), row.end());
         return fields.empty() ? -1 : 0;
     });
 }
 
 void KxComn_RemoveAllFree(std::vector<host::StringList*>& rows) noexcept
 {
-    for (auto* row : rows)
-        delete row;
-    rows.clear();
+    kxcomn::FreeRows(rows);
 }
 
 int KxComn_findFile(const wchar_t* path) noexcept
 {
     if (path == nullptr)
         return 0;
-    return host::Guarded(0, [&] {
-        const auto resolved = host::PathArg(path).Resolve();
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(resolved, error))
-            return 0;
-        std::FILE* file = std::fopen(resolved.c_str(), "r");
-        if (file == nullptr)
-            return 0;
-        std::fclose(file);
-        return 1;
-    });
+    return host::Guarded(0, [&] { return kxcomn::CanReadFile(path) ? 1 : 0; });
 }

@@ -75,6 +75,19 @@ KXCOMN_API std::vector<host::StringList> ParseTable(std::wstring_view text, int 
 // settings file (L'\0', which cuts nowhere, when it is empty); nullopt when the key is missing.
 KXCOMN_API std::optional<wchar_t> DefaultTableSeparator();
 
+// What KxComn_ReadConfigFile reads: the table at path cut at separator or, without one, at the
+// default separator. Errors: no separator setting (the file is not looked at), and ReadTable's.
+host::Result<std::vector<host::StringList>> ReadConfigTable(const host::PathArg& path,
+                                                            int skipLines,
+                                                            const ColumnSelection& columns,
+                                                            std::optional<wchar_t> separator);
+// Appends the rows to owned as new heap lists, which owned's holder frees with FreeRows.
+void AppendOwnedRows(std::vector<host::StringList>&& rows, std::vector<host::StringList*>& owned);
+// Deletes every non-null row and empties the array.
+void FreeRows(std::vector<host::StringList*>& rows);
+// Whether the file exists and can be opened for reading.
+bool CanReadFile(const host::PathArg& path);
+
 }  // namespace kxcomn
 
 // Rows form: reads the table at path into rows, one new string list per data line, owned by the

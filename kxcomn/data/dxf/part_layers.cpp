@@ -4,6 +4,7 @@
 #include "kxcomn/data/dxf/detail/part_entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -93,7 +94,7 @@ bool IsHiddenCodeLayer(std::wstring_view layer)
 
 bool ScaleLayersOn()
 {
-    const std::wstring value = KxComn_GetEnv(KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"FLUX_WARDEN");
+    const std::wstring value = kxcomn::ReadMainSetting(L"ｵﾌﾟｼｮﾝ", L"FLUX_WARDEN").value_or(L"");
     return value.find(L"ON") != std::wstring::npos;
 }
 

@@ -4,8 +4,8 @@
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/dxf/preview_rules.h"
 #include "kxcomn/data/dxf/preview_sampling.h"
-#include "kxcomn/data/esg_geometry.h"
-#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/esg_kernel.h"
+#include "kxcomn/data/plane_points.h"
 
 #include "host/geom/point_vector.h"
 #include "host/ui/device_context.h"
@@ -111,7 +111,7 @@ void CAcadDxf::DrawEllipse(double cx, double cy, double majorX, double majorY, d
     const double majorRadius = std::hypot(majorX, majorY);
     const double minorRadius = majorRadius * ratio;
     const double direction =
-        RootComn_Get2PointRadian(host::Point3d{majorX, majorY, 0}, host::Point3d{0, 0, 0}) * 180.0 /
+        kxcomn::DirectionRad(host::Point3d{majorX, majorY, 0}, host::Point3d{0, 0, 0}) * 180.0 /
         std::numbers::pi;
 
     // A parameter on a quadrant is its own angle; any other becomes the direction of its point
@@ -119,11 +119,9 @@ void CAcadDxf::DrawEllipse(double cx, double cy, double majorX, double majorY, d
     auto angleOf = [&](double param) {
         int a = TruncToInt(param * 180.0 / std::numbers::pi + 0.5);
         if (a != 0 && a != 90 && a != 180 && a != 270 && a != 360) {
-            Point centre{cx, cy};
-            Point at{cx + majorRadius * std::cos(param), cy + minorRadius * std::sin(param)};
-            double g = 0;
-            Esg_get_angle(&centre, &at, &g);
-            a = TruncToInt(g + 0.5);
+            const Point centre{cx, cy};
+            const Point at{cx + majorRadius * std::cos(param), cy + minorRadius * std::sin(param)};
+            a = TruncToInt(kxcomn::esg::AngleDeg(centre, at).value_or(0.0) + 0.5);
         }
         return a;
     };

@@ -8,6 +8,7 @@
 #include "kxcomn/data/dxf/preview_text_escapes.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
@@ -163,7 +164,7 @@ void CAcadDxf::DrawTextBox(const std::wstring& text, double x1, double y1, doubl
     const host::PointPx corner2 = ToView(x2, y2);
     const host::RectPx box{corner1.x, corner1.y, corner2.x, corner2.y};
 
-    const std::wstring preview = KxComn_GetEnv(KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"PREVIEW");
+    const std::wstring preview = kxcomn::ReadMainSetting(L"ｵﾌﾟｼｮﾝ", L"PREVIEW").value_or(L"");
     const bool noClip = preview.find(L"NOCLIP") != std::wstring::npos;
 
     host::DeviceContext& dc = *m_screen;

@@ -4,6 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/candidate_index.h"
 #include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/group_edits.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/on_piece_search.h"
 #include "kxcomn/data/route/part_facts.h"
@@ -122,20 +123,20 @@ GroupChoice AutoGrouping::ChooseGroup(host::ObjectId part, const host::ObjectIdL
                                       int kind, host::ObjectId startGroup)
 {
     GroupChoice choice;
-    std::wstring name;
     if (!grouped.empty()) {
         const std::size_t e = m_entry.at(grouped.front());
         choice = {m_members.groups[e], m_members.names[e], m_members.kinds[e]};
-        RootComn_AddGroupMember(choice.id, part, name);
+        AddToGroup(choice.id, part);
     } else if (startGroup.IsNull()) {
-        std::wstring newName;
-        RootComn_GetNewGroupName(newName);
-        if (RootComn_CreateNewGroup(newName, part, choice.id, false) == 0)
+        const std::wstring newName(kNewGroupName);
+        if (const auto made = CreateGroup(newName, part, false)) {
+            choice.id = *made;
             choice.name = GroupName(choice.id).value_or(newName);
+        }
         choice.kind = kind;
     } else {
         choice = {startGroup, GroupName(startGroup).value_or(L""), kind};
-        RootComn_AddGroupMember(startGroup, part, name);
+        AddToGroup(startGroup, part);
     }
     return choice;
 }
@@ -176,9 +177,8 @@ std::optional<GroupChoice> AutoGrouping::Walk(host::ObjectId start, int kind,
         if (group.id.IsNull())
             break;
         last = group;
-        std::wstring name;
         for (host::ObjectId part : library) {
-            RootComn_AddGroupMember(group.id, part, name);
+            AddToGroup(group.id, part);
             if (std::find(metLibrary.begin(), metLibrary.end(), part) == metLibrary.end())
                 metLibrary.push_back(part);
         }
@@ -224,9 +224,8 @@ void AutoGrouping::GroupAroundLibraryPart(host::ObjectId library)
             if (!RootComn_GetRootGroups2(part, kind).IsNull())
                 continue;
             const auto group = Walk(part, kind, RootComn_GetRootGroups2(library, kind));
-            std::wstring name;
             if (group)
-                RootComn_AddGroupMember(group->id, library, name);
+                AddToGroup(group->id, library);
         }
     }
 }
@@ -287,8 +286,7 @@ int RootComn_SetGroupToUnknownGroupMember(host::ObjectId part, int wantedKind, i
                             run.Walk(piece, kind, RootComn_GetRootGroups2(part, kind));
                         if (group) {
                             lastProduced = group;
-                            std::wstring name;
-                            RootComn_AddGroupMember(group->id, part, name);
+                            AddToGroup(group->id, part);
                         }
                     }
                     if (kind == wantedKind)

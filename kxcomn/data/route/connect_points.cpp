@@ -2,7 +2,7 @@
 #include "kxcomn/data/route/connect_points.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/plane_points.h"
 #include "kxcomn/data/route/route_part_support.h"
 
 #include "host/base/result.h"
@@ -151,18 +151,14 @@ std::optional<std::size_t> Extreme(const Points& points, const host::Point3d& fr
     return best;
 }
 
-int NearOf(int read, const Points& points, const host::Point3d& point, host::Point3d& result,
-           int* number)
+std::optional<NumberedPoint> NearestOf(int read, const Points& points, const host::Point3d& point)
 {
     if (read != 0)
-        return -1;
+        return std::nullopt;
     const auto best = Extreme(points, point, true);
     if (!best)
-        return -1;
-    result = points[*best];
-    if (number != nullptr)
-        *number = static_cast<int>(*best) + 1;
-    return 0;
+        return std::nullopt;
+    return NumberedPoint{points[*best], static_cast<int>(*best) + 1};
 }
 
 double WholeDegrees(double degrees)
@@ -186,6 +182,46 @@ int ReadConnectPoints(host::ObjectId part, std::vector<host::Point3d>& points)
     return ConnectPointsOfId(part, points, KXCONECT_LAYER.c_str(), nullptr);
 }
 
+std::vector<host::Point3d> MarksOfPart(host::ObjectId part, std::wstring_view layer)
+{
+    Points points;
+    (void)ConnectPointsOfId(part, points, std::wstring(layer).c_str(), nullptr);
+    return points;
+}
+
+std::vector<host::Point3d> MarksOfPart(const host::Entity& part, std::wstring_view layer)
+{
+    Points points;
+    (void)ConnectPointsOfReference(&part, points, std::wstring(layer).c_str(), nullptr);
+    return points;
+}
+
+std::optional<NumberedPoint> NearestConnectPoint(host::ObjectId part, const host::Point3d& point)
+{
+    Points points;
+    const int read = ConnectPointsOfId(part, points, KXCONECT_LAYER.c_str(), nullptr);
+    return NearestOf(read, points, point);
+}
+
+std::optional<NumberedPoint> NearestConnectPoint(const host::Entity& part,
+                                                 const host::Point3d& point)
+{
+    Points points;
+    const int read = ConnectPointsOfReference(&part, points, KXCONECT_LAYER.c_str(), nullptr);
+    return NearestOf(read, points, point);
+}
+
+std::optional<host::Point3d> FarthestConnectPoint(host::ObjectId part, const host::Point3d& point)
+{
+    Points points;
+    if (ConnectPointsOfId(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        return std::nullopt;
+    const auto best = Extreme(points, point, false);
+    if (!best)
+        return std::nullopt;
+    return points[*best];
+}
+
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;
@@ -207,19 +243,29 @@ int KxComn_GetNearConnectPoint(host::ObjectId& part, host::Point3d& point, host:
                                int* number) noexcept
 {
     return host::Guarded(-1, [&] {
-        Points points;
-        const int read = ConnectPointsOfId(part, points, KXCONECT_LAYER.c_str(), nullptr);
-        return NearOf(read, points, point, result, number);
+        const auto nearest = NearestConnectPoint(part, point);
+        if (!nearest)
+            return -1;
+        result = nearest->point;
+        if (number != nullptr)
+            *number = nearest->number;
+        return 0;
     });
 }
 
 int KxComn_GetNearConnectPoint(host::Entity* part, host::Point3d& point, host::Point3d& result,
                                int* number) noexcept
 {
+    if (part == nullptr)
+        return -1;
     return host::Guarded(-1, [&] {
-        Points points;
-        const int read = ConnectPointsOfReference(part, points, KXCONECT_LAYER.c_str(), nullptr);
-        return NearOf(read, points, point, result, number);
+        const auto nearest = NearestConnectPoint(*part, point);
+        if (!nearest)
+            return -1;
+        result = nearest->point;
+        if (number != nullptr)
+            *number = nearest->number;
+        return 0;
     });
 }
 
@@ -227,13 +273,10 @@ int KxComn_GetFarConnectPoint(host::ObjectId part, host::Point3d point,
                               host::Point3d& result) noexcept
 {
     return host::Guarded(-1, [&] {
-        Points points;
-        if (ConnectPointsOfId(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        const auto farthest = FarthestConnectPoint(part, point);
+        if (!farthest)
             return -1;
-        const auto best = Extreme(points, point, false);
-        if (!best)
-            return -1;
-        result = points[*best];
+        result = *farthest;
         return 0;
     });
 }
@@ -271,7 +314,7 @@ int KxComn_GetDragRootAngle(host::ObjectId block, double& angle) noexcept
             return -1;
         const Points relative = DefinitionRelative(*marks);
         const host::Point3d a = relative[0], b = relative[1];
-        angle = RootComn_Get2PointAngle(b, a);  // from a towards b
+        angle = kxcomn::DirectionDeg(b, a);  // from a towards b
         return 0;
     });
 }
@@ -289,7 +332,7 @@ int KxComn_GetDragRootLengthAngle(host::ObjectId block, double& connectLength, d
             if (marks.size() < 2)
                 return;
             distance = marks[0].DistanceTo(marks[1]);
-            angle = WholeDegrees(RootComn_Get2PointAngle(marks[1], marks[0]));
+            angle = WholeDegrees(kxcomn::DirectionDeg(marks[1], marks[0]));
         };
         measure(*connect, connectLength, connectAngle);
         measure(*length, lengthMarkLength, lengthMarkAngle);

@@ -8,7 +8,9 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Appends the world positions of the marks on the layer (compared ignoring case) and fills the
@@ -51,5 +53,21 @@ namespace kxcomn::route {
 std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part);
 // The same appended to points, with KxComn_GetConnectPoint's result.
 int ReadConnectPoints(host::ObjectId part, std::vector<host::Point3d>& points);
+// What KxComn_GetConnectPoint appends for the layer, whatever its result: the marks there, or a
+// route piece's stand-ins for them; empty when the part is no readable block reference.
+std::vector<host::Point3d> MarksOfPart(host::ObjectId part, std::wstring_view layer);
+std::vector<host::Point3d> MarksOfPart(const host::Entity& part, std::wstring_view layer);
+
+// A connection point with its 1-based number in the part's order.
+struct NumberedPoint {
+    host::Point3d point;
+    int number = 0;
+};
+// The connection point nearest to point (the first of equals); none when the part has none.
+std::optional<NumberedPoint> NearestConnectPoint(host::ObjectId part, const host::Point3d& point);
+std::optional<NumberedPoint> NearestConnectPoint(const host::Entity& part,
+                                                 const host::Point3d& point);
+// The connection point farthest from point (the first of equals); none when the part has none.
+std::optional<host::Point3d> FarthestConnectPoint(host::ObjectId part, const host::Point3d& point);
 
 }  // namespace kxcomn::route

@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -185,11 +186,10 @@ host::StringList ListTables(const wchar_t* folder)
 // The standard-parts folder; nullopt when the setting is missing or empty.
 std::optional<std::wstring> StandardPartsFolder()
 {
-    std::wstring folder;
     const std::wstring section = kxcomn::LoadText(kxcomn::res::kEnvironmentSection);
     const std::wstring key = kxcomn::LoadText(kxcomn::res::kStandardPartsKey);
-    if (KxComn_GetEnv(folder, KXCE_INIFILE.c_str(), section.c_str(), key.c_str()) != 0 ||
-        folder.empty())
+    auto folder = kxcomn::ReadMainSetting(section, key);
+    if (!folder || folder->empty())
         return std::nullopt;
     return folder;
 }

@@ -1,5 +1,6 @@
 // Merging route groups when parts are joined into one route.
 #include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/group_edits.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/part_groups.h"
@@ -44,11 +45,11 @@ void MergeInto(const std::vector<Candidate>& candidates, const host::ObjectIdLis
     for (const Candidate& c : candidates) {
         if (host::CompareCaseless(c.name, targetName) == 0)
             continue;
-        RootComn_GroupMemberCopy(c.name, targetName);
-        RootComn_DelGroup(c.name);
+        CopyGroupMembers(std::wstring_view(c.name), targetName);
+        DeleteGroup(c.name);
     }
     for (host::ObjectId part : parts)
-        RootComn_AddGroupMember(targetName, part, host::ObjectId{});
+        AddToGroup(std::wstring_view(targetName), part);
 }
 
 // A library part left in several groups of one kind keeps the first and takes the others' members.
@@ -70,37 +71,37 @@ void MergeLibraryPartGroups(host::ObjectId part)
                 keeper = groups[i];
                 continue;
             }
-            RootComn_GroupMemberCopy(groups[i], *keeper);
-            RootComn_DelGroup(groups[i]);
+            CopyGroupMembers(groups[i], *keeper);
+            DeleteGroup(groups[i]);
         }
     }
 }
 
 }  // namespace
-}  // namespace kxcomn::route
 
-using namespace kxcomn::route;
+void MakeRouteGroup(const host::ObjectIdList& parts, const host::ObjectIdList& groups)
+{
+    std::vector<Candidate> candidates;
+    for (host::ObjectId group : groups) {
+        const std::wstring name = GroupName(group).value_or(L"");
+        if (const auto number = RouteGroupNumber(name))
+            candidates.push_back({name, *number});
+    }
+    if (!candidates.empty())
+        MergeInto(candidates, parts);
+    else if (parts.size() >= 2)
+        CreateGroup(std::wstring(kNewGroupName), parts, false);
+    for (host::ObjectId part : parts)
+        if (PartKind(part) == 0)
+            MergeLibraryPartGroups(part);
+}
+
+}  // namespace kxcomn::route
 
 int RootComn_MakeGroup(const host::ObjectIdList& parts, const host::ObjectIdList& groups) noexcept
 {
     return host::Guarded(0, [&] {
-        std::vector<Candidate> candidates;
-        for (host::ObjectId group : groups) {
-            const std::wstring name = GroupName(group).value_or(L"");
-            if (const auto number = RouteGroupNumber(name))
-                candidates.push_back({name, *number});
-        }
-        if (!candidates.empty()) {
-            MergeInto(candidates, parts);
-        } else if (parts.size() >= 2) {
-            std::wstring name;
-            RootComn_GetNewGroupName(name);
-            host::ObjectId made;
-            RootComn_CreateNewGroup(name, parts, made, false);
-        }
-        for (host::ObjectId part : parts)
-            if (PartKind(part) == 0)
-                MergeLibraryPartGroups(part);
+        kxcomn::route::MakeRouteGroup(parts, groups);
         return 0;
     });
 }

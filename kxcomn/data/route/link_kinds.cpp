@@ -46,6 +46,16 @@ int PartKind(host::ObjectId part)
     return KindOfLinkText(record);
 }
 
+int GroupKind(host::ObjectId group)
+{
+    return DerivedKind(group, StopAt::NonZero).value_or(0);
+}
+
+std::optional<int> GroupKindAboveZero(host::ObjectId group)
+{
+    return DerivedKind(group, StopAt::AboveZero);
+}
+
 }  // namespace kxcomn::route
 
 int RootComn_GetBlockRootKind(host::ObjectId part, int& kind) noexcept
@@ -60,8 +70,7 @@ int RootComn_GetBlockRootKind(host::ObjectId part, int& kind) noexcept
 int RootComn_GetRootKind(host::ObjectId group, int& kind) noexcept
 {
     return host::Guarded(-1, [&] {
-        using namespace kxcomn::route;
-        kind = DerivedKind(group, StopAt::NonZero).value_or(0);
+        kind = kxcomn::route::GroupKind(group);
         return kind >= 1 && kind <= 4 ? 0 : -1;
     });
 }
@@ -70,15 +79,17 @@ int RootComn_GetRootKind(const std::wstring& groupName, int& kind) noexcept
 {
     return host::Guarded(-1, [&] {
         const auto group = kxcomn::route::GroupByName(groupName);
-        return group ? RootComn_GetRootKind(*group, kind) : -1;
+        if (!group)
+            return -1;
+        kind = kxcomn::route::GroupKind(*group);
+        return kind >= 1 && kind <= 4 ? 0 : -1;
     });
 }
 
 int RootComn_GetRootKind2(host::ObjectId group, int& kind) noexcept
 {
     return host::Guarded(-1, [&] {
-        using namespace kxcomn::route;
-        const auto derived = DerivedKind(group, StopAt::AboveZero);
+        const auto derived = kxcomn::route::GroupKindAboveZero(group);
         kind = derived.value_or(0);
         return derived && kind >= 0 && kind <= 4 ? 0 : -1;
     });

@@ -6,6 +6,7 @@
 
 #include "host/db/ids.h"
 
+#include <optional>
 #include <string>
 
 // Kind -1 first, then 0 to 6 when the part's KX_LINK record says so; always 0.
@@ -27,5 +28,11 @@ namespace kxcomn::route {
 int PartKind(host::ObjectId part);
 // The same from the first string of a KX_LINK record.
 int KindOfLinkText(std::wstring_view record);
+// Kind of a group from its members in order, stopping at the first member whose kind is not 0
+// (RootComn_GetRootKind); 0 for an unreadable or empty group.
+int GroupKind(host::ObjectId group);
+// The same stopping at the first member whose kind is above 0 (RootComn_GetRootKind2); none for
+// an unreadable group, 0 for an empty one.
+std::optional<int> GroupKindAboveZero(host::ObjectId group);
 
 }  // namespace kxcomn::route

@@ -5,6 +5,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/result.h"
 #include "host/db/dictionary.h"
@@ -19,7 +20,7 @@ namespace kxcomn::route {
 CandidateGroups CandidateGroupsOf(host::ObjectId part)
 {
     CandidateGroups candidates;
-    candidates.speedUp = KxComn_GetEnv(KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"GR_SPEED_UP") == L"ON";
+    candidates.speedUp = ReadMainSetting(L"ｵﾌﾟｼｮﾝ", L"GR_SPEED_UP") == L"ON";
     if (candidates.speedUp) {
         candidates.ids = PartGroups(part).value_or(host::ObjectIdList{});
         return candidates;

@@ -1,6 +1,7 @@
 // Part classes, 3D view blocks, handles and existence checks.
 #include "kxcomn/data/route/part_lookups.h"
 
+#include "kxcomn/data/route/group_edits.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_part_support.h"
 
@@ -67,15 +68,71 @@ void RemoveFirst(host::ObjectIdList& ids, host::ObjectId id)
 }
 
 }  // namespace
+
+int PartClass(host::ObjectId part)
+{
+    return PartClassOfName(PartNameOf(part));
+}
+
+int PartClass(const host::Entity& part)
+{
+    return PartClassOfName(PartNameOf(&part));
+}
+
+std::wstring HandleText(host::ObjectId id)
+{
+    auto object = host::OpenForRead<host::DbObject>(id);
+    return object ? object->Id().GetHandle().ToText() : std::wstring();
+}
+
+bool Exists(host::ObjectId id)
+{
+    return static_cast<bool>(host::OpenForRead<host::DbObject>(id));
+}
+
+void DropMissing(host::ObjectIdList& ids)
+{
+    const host::ObjectIdList copy = ids;
+    for (host::ObjectId id : copy)
+        if (!Exists(id))
+            RemoveFirst(ids, id);
+}
+
+void DropMissingMember(host::ObjectId group, host::ObjectId member)
+{
+    if (!Exists(member))
+        RemoveFromGroup(group, member);
+}
+
+void DropMissingMembers(host::ObjectId group)
+{
+    // The group's own list leaves erased members out, so the stored ids are read here.
+    host::ObjectIdList members;
+    if (auto opened = host::OpenForRead<host::Group>(group))
+        members = opened->StoredEntityIds();
+    for (host::ObjectId member : members)
+        DropMissingMember(group, member);
+}
+
+void DropMissingMembers(host::ObjectId group, host::ObjectIdList& ids)
+{
+    const host::ObjectIdList copy = ids;
+    for (host::ObjectId id : copy) {
+        if (Exists(id))
+            continue;
+        RemoveFirst(ids, id);
+        RemoveFromGroup(group, id);
+    }
+}
+
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;
 
 int KxComn_GetRootType(host::ObjectId part, const host::Entity* entity) noexcept
 {
-    return host::Guarded(-1, [&] {
-        return PartClassOfName(entity != nullptr ? PartNameOf(entity) : PartNameOf(part));
-    });
+    return host::Guarded(-1,
+                         [&] { return entity != nullptr ? PartClass(*entity) : PartClass(part); });
 }
 
 int KXComn_isKX3DID(host::ObjectId entity, host::ObjectId* object2d, host::Database* db) noexcept
@@ -119,24 +176,18 @@ std::wstring KXComn_GetHandleName(const host::DbObject* object) noexcept
 
 std::wstring KXComn_GetHandleName(host::ObjectId id) noexcept
 {
-    return host::Guarded(std::wstring(), [&] {
-        auto object = host::OpenForRead<host::DbObject>(id);
-        return object ? KXComn_GetHandleName(object.get()) : std::wstring();
-    });
+    return host::Guarded(std::wstring(), [&] { return HandleText(id); });
 }
 
 int KxComn_ExistenceIdCheck(host::ObjectId id) noexcept
 {
-    return host::Guarded(1, [&] { return host::OpenForRead<host::DbObject>(id) ? 0 : 1; });
+    return host::Guarded(1, [&] { return Exists(id) ? 0 : 1; });
 }
 
 void KxComn_ExistenceIdChecks(host::ObjectIdList& ids) noexcept
 {
     host::Guarded(0, [&] {
-        const host::ObjectIdList copy = ids;
-        for (host::ObjectId id : copy)
-            if (KxComn_ExistenceIdCheck(id) != 0)
-                RemoveFirst(ids, id);
+        DropMissing(ids);
         return 0;
     });
 }
@@ -144,8 +195,7 @@ void KxComn_ExistenceIdChecks(host::ObjectIdList& ids) noexcept
 void KxComn_ExistenceGroupIdCheck(host::ObjectId group, host::ObjectId member) noexcept
 {
     host::Guarded(0, [&] {
-        if (KxComn_ExistenceIdCheck(member) != 0)
-            RootComn_DelGroupMember(group, member);
+        DropMissingMember(group, member);
         return 0;
     });
 }
@@ -153,12 +203,7 @@ void KxComn_ExistenceGroupIdCheck(host::ObjectId group, host::ObjectId member) n
 void KxComn_ExistenceGroupIdChecks(host::ObjectId group) noexcept
 {
     host::Guarded(0, [&] {
-        // The group's own list leaves erased members out, so the stored ids are read here.
-        host::ObjectIdList members;
-        if (auto opened = host::OpenForRead<host::Group>(group))
-            members = opened->StoredEntityIds();
-        for (host::ObjectId member : members)
-            KxComn_ExistenceGroupIdCheck(group, member);
+        DropMissingMembers(group);
         return 0;
     });
 }
@@ -166,13 +211,7 @@ void KxComn_ExistenceGroupIdChecks(host::ObjectId group) noexcept
 void KxComn_ExistenceGroupIdChecks(host::ObjectId group, host::ObjectIdList& ids) noexcept
 {
     host::Guarded(0, [&] {
-        const host::ObjectIdList copy = ids;
-        for (host::ObjectId id : copy) {
-            if (KxComn_ExistenceIdCheck(id) == 0)
-                continue;
-            RemoveFirst(ids, id);
-            RootComn_DelGroupMember(group, id);
-        }
+        DropMissingMembers(group, ids);
         return 0;
     });
 }

@@ -58,5 +58,25 @@ namespace kxcomn::route {
 
 // Class of a part name as KxComn_GetRootType gives it.
 int PartClassOfName(std::wstring_view name);
+// Class of a part by its part name, read by id or from the entity.
+int PartClass(host::ObjectId part);
+int PartClass(const host::Entity& part);
+
+// The object's handle as hexadecimal text; empty when it cannot be opened.
+std::wstring HandleText(host::ObjectId id);
+
+// Whether the object opens for read (not erased, invalid or null).
+bool Exists(host::ObjectId id);
+// Removes the ids whose object does not exist (each once per time it is met).
+void DropMissing(host::ObjectIdList& ids);
+// Removes the member from the group when it does not exist.
+void DropMissingMember(host::ObjectId group, host::ObjectId member);
+// Removes every member of the group that does not exist.
+void DropMissingMembers(host::ObjectId group);
+// Each id of the list that does not exist leaves the list and the group.
+void DropMissingMembers(host::ObjectId group, host::ObjectIdList& ids);
+
+// The entity's only group; with several, the first whose first member is of the kind; else null.
+host::ObjectId GroupOfKind(host::ObjectId entity, int kind);
 
 }  // namespace kxcomn::route

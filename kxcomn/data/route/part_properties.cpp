@@ -6,6 +6,7 @@
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/numbers.h"
 #include "host/base/result.h"
@@ -63,9 +64,10 @@ std::wstring CurrentLayerName()
 // leave that property alone.
 void ApplyFineLineStyle(host::Entity& entity)
 {
-    std::wstring option;
-    if (KxComn_GetEnv(option, KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"HIGE_LAYER") != 0)
+    const auto found = ReadMainSetting(L"ｵﾌﾟｼｮﾝ", L"HIGE_LAYER");
+    if (!found)
         return;
+    const std::wstring& option = *found;
     host::StringList fields;
     std::size_t start = 0;
     while (fields.size() < 3) {

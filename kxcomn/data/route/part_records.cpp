@@ -12,6 +12,30 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 
+namespace kxcomn::route {
+
+host::ObjectId GroupOfKind(host::ObjectId entity, int kind)
+{
+    const auto groups = PartGroups(entity);
+    if (!groups || groups->empty())
+        return host::ObjectId{};
+    if (groups->size() == 1)
+        return groups->front();
+    for (host::ObjectId group : *groups) {
+        const auto members = GroupMembers(group);
+        if (!members || members->empty())
+            continue;
+        std::wstring record;
+        if (!FirstRecordString(members->front(), L"KX_LINK", record))
+            continue;
+        if (host::WtoI(record) == kind)  // the number before the first "|"
+            return group;
+    }
+    return host::ObjectId{};
+}
+
+}  // namespace kxcomn::route
+
 using namespace kxcomn::route;
 
 int KxComn_GetGroupID(host::ObjectId entity, host::ObjectIdList& groups) noexcept
@@ -27,24 +51,7 @@ int KxComn_GetGroupID(host::ObjectId entity, host::ObjectIdList& groups) noexcep
 
 host::ObjectId KxComn_GetGroupID(host::ObjectId entity, int kind) noexcept
 {
-    return host::Guarded(host::ObjectId{}, [&] {
-        const auto groups = PartGroups(entity);
-        if (!groups || groups->empty())
-            return host::ObjectId{};
-        if (groups->size() == 1)
-            return groups->front();
-        for (host::ObjectId group : *groups) {
-            const auto members = GroupMembers(group);
-            if (!members || members->empty())
-                continue;
-            std::wstring record;
-            if (!FirstRecordString(members->front(), L"KX_LINK", record))
-                continue;
-            if (host::WtoI(record) == kind)  // the number before the first "|"
-                return group;
-        }
-        return host::ObjectId{};
-    });
+    return host::Guarded(host::ObjectId{}, [&] { return GroupOfKind(entity, kind); });
 }
 
 int KxComn_GetRootEntity(host::ObjectIdList& ids, int kind) noexcept

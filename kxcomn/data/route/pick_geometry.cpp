@@ -1,5 +1,5 @@
 // Defining points of picked curves and the point-in-polygon test.
-#include "kxcomn/data/esg_geometry.h"
+#include "kxcomn/data/esg_kernel.h"
 #include "kxcomn/data/route/picking.h"
 
 #include "host/base/result.h"
@@ -45,8 +45,7 @@ int SegmentPoints(const host::Polyline& polyline, const host::Point3d& pick,
         Line segment{{vertices[i].x, vertices[i].y}, {vertices[i + 1].x, vertices[i + 1].y}};
         if (segment.start.x == segment.end.x && segment.start.y == segment.end.y)
             continue;
-        Point at{pick.x, pick.y}, foot{};
-        Esg_project_p2l(&at, &segment, &foot);
+        const Point foot = kxcomn::esg::FootOnLine(Point{pick.x, pick.y}, segment);
         const double distance = std::hypot(foot.x - pick.x, foot.y - pick.y);
         if (distance < bestDistance) {
             best = i;
@@ -122,7 +121,7 @@ int KxComn_checkInsidePnt(host::Point3d point, std::vector<host::Point3d> polygo
             const host::Point3d& b = polygon[(i + 1) % polygon.size()];
             Line edge{{a.x, a.y}, {b.x, b.y}};
             Point at{};
-            if (Esg_inter_i2i(&edge, &ray, &at) != 1)
+            if (kxcomn::esg::CrossSegments(edge, ray, at) != 1)
                 continue;
             const auto near = [&](const Point& p) {
                 return std::abs(p.x - at.x) <= kSame && std::abs(p.y - at.y) <= kSame;

@@ -1,5 +1,6 @@
 // Selections and pick loops over placed parts.
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/part_names.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/picking.h"
 #include "kxcomn/data/route/route_part_support.h"
@@ -74,10 +75,11 @@ int KxComn_GetSelectOidFromRootEdit(host::ObjectIdList& ids, std::wstring& partN
             host::ObjectId id;
             if (host::SelectionMember(set, i, id) != host::Status::Normal || id.IsNull())
                 continue;
-            wchar_t name[260] = {};
-            if (KxComn_GetIDByBlockName(id, name) != 0)
+            // Anything that is no part reference has no name and leaves the last one read.
+            std::wstring name = PartNameOf(id);
+            if (name.empty())
                 continue;
-            partName = name;
+            partName = std::move(name);
             if (IsPlacedPartName(partName)) {
                 ids.push_back(id);
                 result = 1;

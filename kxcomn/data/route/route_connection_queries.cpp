@@ -194,9 +194,8 @@ int RuleComn_getConnectedAtEachPoint(host::ObjectIdList candidates, host::Object
                                      host::ObjectIdList& out, int classFilter, int kind) noexcept
 {
     return host::Guarded(-1, [&] {
-        std::vector<host::Point3d> points;
-        host::ObjectId id = part;
-        if (KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        const std::vector<host::Point3d> points = ConnectPointsOf(part);
+        if (points.empty())
             return -1;
         for (const host::Point3d& point : points) {
             host::ObjectIdList touching;
@@ -241,9 +240,9 @@ void RuleComn_filterByHeight(host::ObjectId part, host::ObjectIdList& ids) noexc
     host::Guarded(0, [&] {
         if (ids.empty() || IsSectionDrawing())
             return 0;
-        const int partType = KxComn_GetRootType(part, nullptr);
+        const int partType = PartClass(part);
         const std::wstring h = AttributeValue(part, L"S401");
-        auto typeOf = [](host::ObjectId id) { return KxComn_GetRootType(id, nullptr); };
+        auto typeOf = [](host::ObjectId id) { return PartClass(id); };
         if (partType == 7) {
             if (h.empty() || h == L"-")
                 return 0;

@@ -2,6 +2,7 @@
 #include "kxcomn/data/route/route_groups.h"
 
 #include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/group_edits.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_part_support.h"
 
@@ -70,68 +71,159 @@ void DropEntry(const std::wstring& name, host::ObjectId group)
 // The target group is never deleted this way: a part that is its only member stays in it.
 void LeaveKindZeroGroups(host::ObjectId part, host::ObjectId target)
 {
-    int count = 0;
-    host::ObjectIdList groups;
-    host::StringList names;
-    std::vector<int> kinds;
-    RootComn_GetRootGroups5(part, count, groups, names, kinds, 0, 0);
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (kinds[i] != 0)
+    for (const PartGroup& group : GroupsOfPart(part, 0)) {
+        if (group.kind != 0)
             continue;
-        if (groups[i] == target && GroupMembers(target).value_or(host::ObjectIdList{}).size() == 1)
+        if (group.id == target && GroupMembers(target).value_or(host::ObjectIdList{}).size() == 1)
             continue;
-        std::wstring name;
-        int remaining = 0;
-        if (RootComn_DelGroupMember(groups[i], part, name, remaining) == 0 && remaining == 0)
-            RootComn_DelGroup(groups[i]);
+        if (RemoveFromGroupCounted(group.id, part) == 0)
+            DeleteGroup(group.id);
     }
 }
 
-int AddMember(host::ObjectId group, host::ObjectId part, std::wstring* groupName)
+}  // namespace
+
+std::optional<host::ObjectId> CreateGroup(const std::wstring& name, const host::ObjectIdList& ids,
+                                          bool selectable)
+{
+    // Only entities of the work drawing can be members.
+    host::ObjectIdList unique;
+    for (host::ObjectId id : ids)
+        if (!Holds(unique, id) && IsEntityOf(WorkDatabase(), id))
+            unique.push_back(id);
+    if (unique.empty())
+        return std::nullopt;
+    return EnterGroup(name, unique, selectable);
+}
+
+std::optional<host::ObjectId> CreateGroup(const std::wstring& name, host::ObjectId part,
+                                          bool selectable)
+{
+    return EnterGroup(name, {part}, selectable);
+}
+
+GroupJoin AddToGroup(host::ObjectId group, host::ObjectId part)
 {
     LeaveKindZeroGroups(part, group);
     if (const auto members = GroupMembers(group); members && Holds(*members, part))
-        return 0;
+        return GroupJoin::AlreadyMember;
     auto opened = host::OpenForWrite<host::Group>(group);
     if (!opened)
-        return -1;
+        return GroupJoin::Refused;
     if (opened->Prepend(part) != host::Status::Ok)
-        return -1;
-    opened.Close();
-    if (groupName != nullptr)
-        *groupName = GroupName(group).value_or(L"");
-    return 0;
+        return GroupJoin::Refused;
+    return GroupJoin::Added;
 }
 
-int CopyMembers(host::ObjectId from, host::ObjectId to)
+GroupJoin AddToGroup(std::wstring_view groupName, host::ObjectId part)
+{
+    const auto group = GroupByName(groupName);
+    return group ? AddToGroup(*group, part) : GroupJoin::Refused;
+}
+
+bool RemoveFromGroup(host::ObjectId group, host::ObjectId part)
+{
+    auto opened = host::OpenForWrite<host::Group>(group);
+    if (!opened)
+        return false;
+    opened->Remove(part);
+    return true;
+}
+
+std::optional<int> RemoveFromGroupCounted(host::ObjectId group, host::ObjectId part)
+{
+    auto opened = host::OpenForWrite<host::Group>(group);
+    if (!opened)
+        return std::nullopt;
+    opened->Remove(part);
+    return static_cast<int>(opened->AllEntityIds().size());
+}
+
+bool CopyGroupMembers(host::ObjectId from, host::ObjectId to)
 {
     const auto source = GroupMembers(from);
     const auto target = GroupMembers(to);
     if (!source || !target)
-        return -1;
+        return false;
     host::ObjectIdList missing;
     for (host::ObjectId id : *source)
         if (!Holds(*target, id) && !Holds(missing, id))
             missing.push_back(id);
     if (missing.empty())
-        return 0;
+        return true;
     auto opened = host::OpenForWrite<host::Group>(to);
     if (!opened)
-        return -1;
+        return false;
     for (host::ObjectId id : missing)
         opened->Append(id);
-    return 0;
+    return true;
 }
 
-}  // namespace
+bool CopyGroupMembers(std::wstring_view from, std::wstring_view to)
+{
+    const auto source = GroupByName(from);
+    const auto target = GroupByName(to);
+    return source && target && CopyGroupMembers(*source, *target);
+}
+
+bool DeleteGroup(host::ObjectId group)
+{
+    if (group.IsNull() || !IsGroup(group))
+        return false;
+    RemoveAllMembers(group);
+    DropEntry(GroupName(group).value_or(L""), group);
+    return true;
+}
+
+bool DeleteGroup(const std::wstring& groupName)
+{
+    const host::ObjectId found = GroupByName(groupName).value_or(host::ObjectId{});
+    if (!found.IsNull()) {
+        if (!IsGroup(found))
+            return false;
+        RemoveAllMembers(found);
+    }
+    DropEntry(groupName, found);
+    return true;
+}
+
+std::vector<PartGroup> GroupsOfPart(host::ObjectId part, int wantedKind)
+{
+    std::vector<PartGroup> found;
+    for (host::ObjectId group : PartGroups(part).value_or(host::ObjectIdList{})) {
+        int kind = GroupKindAboveZero(group).value_or(0);
+        if (wantedKind != 0) {
+            if (kind != wantedKind && kind != 0)
+                continue;
+            kind = wantedKind;
+        }
+        found.push_back({group, GroupName(group).value_or(L""), kind});
+    }
+    return found;
+}
+
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;
 
+namespace {
+
+// The export's form of a join: 0 unless refused; the name is set when the part was added.
+int JoinResult(GroupJoin join, host::ObjectId group, std::wstring* groupName)
+{
+    if (join == GroupJoin::Refused)
+        return -1;
+    if (join == GroupJoin::Added && groupName != nullptr)
+        *groupName = GroupName(group).value_or(L"");
+    return 0;
+}
+
+}  // namespace
+
 int RootComn_GetNewGroupName(std::wstring& name) noexcept
 {
     return host::Guarded(0, [&] {
-        name = L"*";
+        name = kNewGroupName;
         return 0;
     });
 }
@@ -140,14 +232,7 @@ int RootComn_CreateNewGroup(const std::wstring& name, const host::ObjectIdList& 
                             host::ObjectId& group, bool selectable) noexcept
 {
     return host::Guarded(-1, [&] {
-        // Only entities of the work drawing can be members.
-        host::ObjectIdList unique;
-        for (host::ObjectId id : ids)
-            if (!Holds(unique, id) && IsEntityOf(WorkDatabase(), id))
-                unique.push_back(id);
-        if (unique.empty())
-            return -1;
-        const auto made = EnterGroup(name, unique, selectable);
+        const auto made = CreateGroup(name, ids, selectable);
         if (!made)
             return -1;
         group = *made;
@@ -159,7 +244,7 @@ int RootComn_CreateNewGroup(const std::wstring& name, host::ObjectId part, host:
                             bool selectable) noexcept
 {
     return host::Guarded(-1, [&] {
-        const auto made = EnterGroup(name, {part}, selectable);
+        const auto made = CreateGroup(name, part, selectable);
         if (!made)
             return -1;
         group = *made;
@@ -170,39 +255,31 @@ int RootComn_CreateNewGroup(const std::wstring& name, host::ObjectId part, host:
 int RootComn_AddGroupMember(host::ObjectId group, host::ObjectId part,
                             std::wstring& groupName) noexcept
 {
-    return host::Guarded(-1, [&] { return AddMember(group, part, &groupName); });
+    return host::Guarded(-1,
+                         [&] { return JoinResult(AddToGroup(group, part), group, &groupName); });
 }
 
 int RootComn_AddGroupMember(const std::wstring& groupName, host::ObjectId part,
                             host::ObjectId) noexcept
 {
     return host::Guarded(-1, [&] {
-        const auto group = GroupByName(groupName);
-        return group ? AddMember(*group, part, nullptr) : -1;
+        return JoinResult(AddToGroup(std::wstring_view(groupName), part), {}, nullptr);
     });
 }
 
 int RootComn_DelGroupMember(host::ObjectId group, host::ObjectId part) noexcept
 {
-    return host::Guarded(-1, [&] {
-        auto opened = host::OpenForWrite<host::Group>(group);
-        if (!opened)
-            return -1;
-        opened->Remove(part);
-        return 0;
-    });
+    return host::Guarded(-1, [&] { return RemoveFromGroup(group, part) ? 0 : -1; });
 }
 
 int RootComn_DelGroupMember(host::ObjectId group, host::ObjectId part, std::wstring& groupName,
                             int& remaining) noexcept
 {
     return host::Guarded(-1, [&] {
-        auto opened = host::OpenForWrite<host::Group>(group);
-        if (!opened)
+        const auto left = RemoveFromGroupCounted(group, part);
+        if (!left)
             return -1;
-        opened->Remove(part);
-        remaining = static_cast<int>(opened->AllEntityIds().size());
-        opened.Close();
+        remaining = *left;
         groupName = GroupName(group).value_or(L"");
         return 0;
     });
@@ -216,48 +293,34 @@ int RootComn_DelGroupMember(const std::wstring& groupName, host::ObjectId part,
         if (!found)
             return -1;
         group = *found;
-        std::wstring name;
-        return RootComn_DelGroupMember(group, part, name, remaining);
+        const auto left = RemoveFromGroupCounted(group, part);
+        if (!left)
+            return -1;
+        remaining = *left;
+        return 0;
     });
 }
 
 int RootComn_GroupMemberCopy(host::ObjectId from, host::ObjectId to) noexcept
 {
-    return host::Guarded(-1, [&] { return CopyMembers(from, to); });
+    return host::Guarded(-1, [&] { return CopyGroupMembers(from, to) ? 0 : -1; });
 }
 
 int RootComn_GroupMemberCopy(const std::wstring& from, const std::wstring& to) noexcept
 {
     return host::Guarded(-1, [&] {
-        const auto source = GroupByName(from);
-        const auto target = GroupByName(to);
-        return source && target ? CopyMembers(*source, *target) : -1;
+        return CopyGroupMembers(std::wstring_view(from), std::wstring_view(to)) ? 0 : -1;
     });
 }
 
 int RootComn_DelGroup(host::ObjectId group) noexcept
 {
-    return host::Guarded(-1, [&] {
-        if (group.IsNull() || !IsGroup(group))
-            return -1;
-        RemoveAllMembers(group);
-        DropEntry(GroupName(group).value_or(L""), group);
-        return 0;
-    });
+    return host::Guarded(-1, [&] { return DeleteGroup(group) ? 0 : -1; });
 }
 
 int RootComn_DelGroup(const std::wstring& groupName) noexcept
 {
-    return host::Guarded(-1, [&] {
-        const host::ObjectId found = GroupByName(groupName).value_or(host::ObjectId{});
-        if (!found.IsNull()) {
-            if (!IsGroup(found))
-                return -1;
-            RemoveAllMembers(found);
-        }
-        DropEntry(groupName, found);
-        return 0;
-    });
+    return host::Guarded(-1, [&] { return DeleteGroup(groupName) ? 0 : -1; });
 }
 
 int RootComn_GetGroupMember(host::ObjectId group, host::ObjectIdList& ids) noexcept
@@ -287,7 +350,13 @@ int RootComn_GetGroupSize(const std::wstring& groupName, int& count) noexcept
 {
     return host::Guarded(-1, [&] {
         const auto group = GroupByName(groupName);
-        return group ? RootComn_GetGroupSize(*group, count) : -1;
+        if (!group)
+            return -1;
+        const auto members = GroupMembers(*group);
+        if (!members)
+            return -1;
+        count = static_cast<int>(members->size());
+        return 0;
     });
 }
 
@@ -308,17 +377,10 @@ int RootComn_GetRootGroups5(host::ObjectId part, int& count, host::ObjectIdList&
 {
     count = 0;
     return host::Guarded(0, [&] {
-        for (host::ObjectId group : PartGroups(part).value_or(host::ObjectIdList{})) {
-            int kind = 0;
-            RootComn_GetRootKind2(group, kind);
-            if (wantedKind != 0) {
-                if (kind != wantedKind && kind != 0)
-                    continue;
-                kind = wantedKind;
-            }
-            groups.push_back(group);
-            names.push_back(GroupName(group).value_or(L""));
-            kinds.push_back(kind);
+        for (PartGroup& group : GroupsOfPart(part, wantedKind)) {
+            groups.push_back(group.id);
+            names.push_back(std::move(group.name));
+            kinds.push_back(group.kind);
             ++count;
         }
         return 0;

@@ -9,6 +9,7 @@
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/route/route_text_calls.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/numbers.h"
 #include "host/base/result.h"
@@ -92,7 +93,7 @@ namespace kxcomn::route {
 double HiddenLineHalfWidth(double radius)
 {
     const std::wstring value =
-        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadText(kOptionSection).c_str(), L"HIDE_RANGE");
+        ReadMainSetting(LoadText(kOptionSection), L"HIDE_RANGE").value_or(L"");
     if (value.starts_with(L"ON")) {
         const auto w = value.find(L",W=");
         return w == std::wstring::npos ? 0.05 : host::WtoF(value.c_str() + w + 3);
@@ -248,10 +249,10 @@ void RuleComn_SetScale(double scale) noexcept
 host::Point3d RuleComn_getLengthPointNear(host::Point3d point, host::ObjectId routeLine) noexcept
 {
     return host::Guarded(point, [&] {
-        std::vector<host::Point3d> ends, lengths;
-        host::ObjectId id = routeLine;
-        KxComn_GetConnectPoint(id, ends, KXCONECT_LAYER.c_str(), nullptr);
-        KxComn_GetConnectPoint(id, lengths, KXLENGTH_LAYER.c_str(), nullptr);
+        const std::vector<host::Point3d> ends =
+            kxcomn::route::MarksOfPart(routeLine, KXCONECT_LAYER);
+        const std::vector<host::Point3d> lengths =
+            kxcomn::route::MarksOfPart(routeLine, KXLENGTH_LAYER);
         if (ends.size() < 2 || lengths.size() < 2)
             return point;
         return point.DistanceTo(ends[0]) < point.DistanceTo(ends[1]) ? lengths[0] : lengths[1];

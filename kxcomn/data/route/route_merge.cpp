@@ -3,6 +3,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/group_edits.h"
 #include "kxcomn/data/route/replace_reactors.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -65,10 +66,8 @@ host::Point3d MeasurePointAt(host::Point3d x, host::ObjectId oldLine, int kind)
         return x;
     const std::wstring name = PartNameOf(attached.front());
     if (name.starts_with(L"KK")) {
-        host::Point3d nearest = x;
-        host::ObjectId part = attached.front();
-        KxComn_GetNearConnectPoint(part, x, nearest, nullptr);
-        return nearest;
+        const auto nearest = NearestConnectPoint(attached.front(), x);
+        return nearest ? nearest->point : x;
     }
     if (!name.starts_with(L"RT"))
         return RuleComn_getInsertPos(attached.front());
@@ -113,8 +112,7 @@ host::ObjectId RuleComn_rootMerge(RouteLineMaker maker, host::ObjectId oldLine, 
         CopyAllXData(oldLine, result);
         const host::ObjectId group = RuleComn_getGroupID(oldLine, kind);
         if (!group.IsNull()) {
-            std::wstring groupName;
-            RootComn_AddGroupMember(group, result, groupName);
+            AddToGroup(group, result);
         }
         RuleComn_eraseAll(oldLine);
         if (const auto record = hostutil::XDataStrings(result, kxcomn::kAttributeApp))

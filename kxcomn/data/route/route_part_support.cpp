@@ -3,7 +3,6 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/db/database.h"
 #include "host/db/open.h"
@@ -12,7 +11,8 @@ namespace kxcomn::route {
 
 host::Database* WorkDatabase() noexcept
 {
-    return KxComn_getWorkDatabase();
+    host::Database* db = detail::PartBlocks().workDatabase;
+    return db != nullptr ? db : host::WorkingDatabase();
 }
 
 bool WorkDatabaseIsSet() noexcept
@@ -26,18 +26,6 @@ host::ObjectId GroupDictionaryId() noexcept
     return db != nullptr ? db->GroupDictionaryId() : host::ObjectId{};
 }
 
-std::wstring PartNameOf(const host::Entity* entity)
-{
-    wchar_t name[260] = {};
-    return KxComn_GetEntityByBlockName(entity, name) == 0 ? std::wstring(name) : std::wstring();
-}
-
-std::wstring PartNameOf(host::ObjectId id)
-{
-    wchar_t name[260] = {};
-    return KxComn_GetIDByBlockName(id, name) == 0 ? std::wstring(name) : std::wstring();
-}
-
 double ConnectTolerance() noexcept
 {
     return DrawingScale() > 1.0 ? FirstTolerance() : SecondTolerance();
@@ -45,26 +33,32 @@ double ConnectTolerance() noexcept
 
 double FirstTolerance() noexcept
 {
-    double aboveOne = 0;
-    KxComn_getTolerance(&aboveOne, nullptr);
-    return aboveOne;
+    return detail::PartBlocks().toleranceAboveOne;
 }
 
 double SecondTolerance() noexcept
 {
-    double otherwise = 0;
-    KxComn_getTolerance(nullptr, &otherwise);
-    return otherwise;
+    return detail::PartBlocks().tolerance;
 }
 
 double DrawingScale() noexcept
 {
-    return KxComn_GetGlobalScale();
+    return detail::PartBlocks().globalScale;
 }
 
 bool OpensErased() noexcept
 {
     return detail::PartBlocks().openErased;
+}
+
+void SetOpensErased(bool on) noexcept
+{
+    detail::PartBlocks().openErased = on;
+}
+
+void CollectAddedIds(host::ObjectIdList* ids) noexcept
+{
+    detail::PartBlocks().collecting = ids;
 }
 
 bool FirstRecordString(const host::DbObject* object, const wchar_t* app, std::wstring& out)

@@ -2,6 +2,8 @@
 // name kept on its block, the connection tolerances and the drawing scale.
 #pragma once
 
+#include "kxcomn/data/part_names.h"
+
 #include "host/base/text.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
@@ -18,12 +20,8 @@ bool WorkDatabaseIsSet() noexcept;
 // The id of the group dictionary of WorkDatabase(); null when there is none.
 host::ObjectId GroupDictionaryId() noexcept;
 
-// Part name of an open entity: element 0 of the KX_ELEMENT record of a block reference's block,
-// else the block's name; empty for anything that is no block reference.
-std::wstring PartNameOf(const host::Entity* entity);
-// The same by id; empty when the object cannot be opened (erased ones too while the library
-// opens erased objects).
-std::wstring PartNameOf(host::ObjectId id);
+// The part name of a placed part (part_names.h).
+using kxcomn::PartNameOf;
 
 // The connection tolerance for the drawing scale in force: the first tolerance when the scale is
 // greater than 1, else the second.
@@ -33,6 +31,10 @@ double FirstTolerance() noexcept;
 double SecondTolerance() noexcept;
 double DrawingScale() noexcept;
 bool OpensErased() noexcept;
+// While on, objects are opened for reading even when erased (part names, connection points).
+void SetOpensErased(bool on) noexcept;
+// From now on the id of every entity KxComn_addEntity adds is appended to ids; null stops.
+void CollectAddedIds(host::ObjectIdList* ids) noexcept;
 
 // The first string of the application's record on the object, when there is one.
 bool FirstRecordString(host::ObjectId id, const wchar_t* app, std::wstring& out);

@@ -11,6 +11,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/group_edits.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/replace_reactors.h"
@@ -92,7 +93,7 @@ bool HasRecord(host::ObjectId id, const wchar_t* app)
 void DropRouteLines(host::ObjectIdList& ids, bool stopAtOne)
 {
     for (std::size_t i = ids.size(); i-- > 0;) {
-        if (KxComn_GetRootType(ids[i], nullptr) != 1)
+        if (PartClass(ids[i]) != 1)
             continue;
         ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
         if (stopAtOne && ids.size() == 1)
@@ -185,9 +186,7 @@ int Replacement::MakePieces(bool split, bool skipAttachCheck, bool endMode)
     const host::Extents3d x = PartExtents(m_q);
 
     if (endMode) {
-        std::vector<host::Point3d> lengthPoints;
-        host::ObjectId r = m_r;
-        KxComn_GetConnectPoint(r, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr);
+        const std::vector<host::Point3d> lengthPoints = MarksOfPart(m_r, KXLENGTH_LAYER);
         const bool firstInside = !lengthPoints.empty() && RuleComn_PtInRect(x, lengthPoints[0]);
         const host::Point3d from = firstInside ? m_p2 : m_p1;
         m_l1 = Piece{from, FacingPoint(from), RuleComn_getLengthPointNear(from, m_r), m_qPosition};
@@ -215,8 +214,8 @@ int Replacement::MakePieces(bool split, bool skipAttachCheck, bool endMode)
         auto facing = [&](host::Point3d p) {
             host::Point3d out = p;
             if (RuleComn_rootReplace2(m_r, m_q, out, &p, m_kind) != 0) {
-                host::ObjectId q = m_q;
-                KxComn_GetNearConnectPoint(q, p, out, nullptr);
+                if (const auto nearest = NearestConnectPoint(m_q, p))
+                    out = nearest->point;
             }
             return out;
         };
@@ -311,7 +310,7 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
     const host::StringList attributes = Record(m_r, kxcomn::kAttributeApp);
     const host::ObjectId group = RuleComn_getGroupID(m_r, m_kind);
     if (!group.IsNull()) {
-        RootComn_DelGroupMember(group, m_r);
+        RemoveFromGroup(group, m_r);
         if (groups != nullptr && std::find(groups->begin(), groups->end(), group) == groups->end())
             groups->push_back(group);
     }
@@ -324,8 +323,7 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
     }
     for (host::ObjectId id : newIds) {
         if (!group.IsNull()) {
-            std::wstring name;
-            RootComn_AddGroupMember(group, id, name);
+            AddToGroup(group, id);
         }
         CopyAllXData(m_r, id);
     }
@@ -368,10 +366,8 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
         return;
     host::StringList v = Record(m_r, L"KX_ROTATE3D");
     bool write = false;
-    std::vector<host::Point3d> oldLengths, newLengths;
-    host::ObjectId r = m_r, second = newIds[1];
-    KxComn_GetConnectPoint(r, oldLengths, KXLENGTH_LAYER.c_str(), nullptr);
-    KxComn_GetConnectPoint(second, newLengths, KXLENGTH_LAYER.c_str(), nullptr);
+    const std::vector<host::Point3d> oldLengths = MarksOfPart(m_r, KXLENGTH_LAYER);
+    const std::vector<host::Point3d> newLengths = MarksOfPart(newIds[1], KXLENGTH_LAYER);
     if (v.size() >= 7 && normal.size() >= 3 && oldLengths.size() >= 2 && !newLengths.empty()) {
         const host::Point3d& l0 = oldLengths[0];
         const double d = l0.DistanceTo(newLengths[0]);

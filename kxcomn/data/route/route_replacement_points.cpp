@@ -86,8 +86,11 @@ int RuleComn_rootReplace3(std::vector<host::Point3d> pts, host::ObjectId part,
             return 0;
         }
         if (pts.size() > 1 && hostutil::HasXData(part, L"KX_ROTATE3D")) {
-            host::ObjectId id = part;
-            return KxComn_GetNearConnectPoint(id, pts[1], out, nullptr);
+            const auto nearest = kxcomn::route::NearestConnectPoint(part, pts[1]);
+            if (!nearest)
+                return -1;
+            out = nearest->point;
+            return 0;
         }
         return -1;
     });

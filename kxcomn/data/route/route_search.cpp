@@ -1,6 +1,7 @@
 // The run of parts between two parts: part codes, the entry point and the straight run.
 #include "kxcomn/data/route/route_search.h"
 
+#include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -74,7 +75,7 @@ int Search(int variant, host::ObjectId start, host::ObjectId end, host::ObjectId
     }
     host::ObjectIdList members;
     if (const host::ObjectId group = RuleComn_getGroupID(start, 0); !group.IsNull())
-        RootComn_GetGroupMember(group, members);
+        members = GroupMembers(group).value_or(host::ObjectIdList{});
     const RouteGraph graph(std::move(members));
     if (variant == 0) {
         SearchPath(graph, start, end, chain, branches);

@@ -1,7 +1,7 @@
 // Pieces, far ends and angles of the parts of a route group.
 #include "kxcomn/data/route/route_search_graph.h"
 
-#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/numeric.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -23,7 +23,7 @@ constexpr int kPipeKind = 1;
 // Half up to a whole degree, then into 0 to below 360.
 int WholeDegrees(double angleDeg)
 {
-    return static_cast<int>(KXComn_AngleAptitude(std::trunc(angleDeg + 0.5)));
+    return static_cast<int>(kxcomn::AngleInTurnDeg(std::trunc(angleDeg + 0.5)));
 }
 
 // The shorter way between two angles in whole degrees, 0 to 180.

@@ -1,6 +1,6 @@
 // The path search between two parts of a route group: a depth-first search over equipment parts
 // joined by route pieces, then the parts found put in walking order.
-#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/numeric.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_search.h"
 #include "kxcomn/data/route/route_search_graph.h"
@@ -74,7 +74,7 @@ int RotationDegrees(host::ObjectId part)
 {
     auto reference = host::OpenForRead<host::BlockReference>(part);
     const double degrees = reference ? reference->RotationRad() * 180.0 / std::numbers::pi : 0.0;
-    return static_cast<int>(std::trunc(KXComn_AngleAptitude(degrees) + 0.5));
+    return static_cast<int>(std::trunc(kxcomn::AngleInTurnDeg(degrees) + 0.5));
 }
 
 // Of the pieces at a branch (the previous one left out), the one that leads on: pieces with an

@@ -4,6 +4,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/part_placing.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/route/route_texts_wording.h"
@@ -220,7 +221,11 @@ int RuleComn_addEntity(host::Entity* entity, host::ObjectId* id) noexcept
     return host::Guarded(-1, [&] {
         if (!AnnotationShown())
             SetAnnotationVisibility(entity, true);
-        return KxComn_addEntity(entity, id);
+        host::ObjectId added;
+        const int status = kxcomn::AddPartEntity(entity, added);
+        if (status == 0 && id != nullptr)
+            *id = added;
+        return status;
     });
 }
 

@@ -1,6 +1,8 @@
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "hostutil/blocks.h"
 #include "hostutil/blocks_core.h"
+#include "kxcomn/data/route/group_edits.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 
@@ -45,7 +47,7 @@ int RuleComn_eraseAll(host::ObjectId id) noexcept
             return 0;
         const host::ObjectId group = RootComn_GetRootGroups2(id, 0);
         if (!group.IsNull())
-            RootComn_DelGroupMember(group, id);
+            kxcomn::route::RemoveFromGroup(group, id);
         auto entity = host::OpenForWrite<host::Entity>(id);
         if (!entity)
             return 0;

@@ -1,12 +1,16 @@
 // Stand duct symbols: the points of the square and round symbols and the symbol block.
 #include "kxcomn/data/route/stand_duct_symbols.h"
 
+#include "hostutil/blocks.h"
 #include "hostutil/blocks_core.h"
+#include "hostutil/entities.h"
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/line_crossings.h"
+#include "kxcomn/data/plane_points.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/settings_values.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
@@ -61,7 +65,7 @@ Point3d Middle(const Point3d& a, const Point3d& b)
 // Sets mark to where the line a-b meets the line c-d (both unbounded); unchanged when parallel.
 void Cross(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, Point3d& mark)
 {
-    RootComn_IntersectionLineAndLine(a, b, c, d, mark);
+    kxcomn::CrossLineWithLine(a, b, c, d, mark);
 }
 
 // Sets both marks to where the line through p in the direction angleDeg crosses the circle, in
@@ -69,14 +73,13 @@ void Cross(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& 
 void Chord(const Point3d& center, double radius, const Point3d& p, double angleDeg, Point3d& first,
            Point3d& second)
 {
-    std::vector<Point3d> points;
     const int kLineExtended = 2;
-    if (RootComn_IntersectionCircleAndLine(center, radius, p, Polar(p, angleDeg, 1.0), points,
-                                           kLineExtended) != 0 ||
-        points.size() != 2)
+    const auto points =
+        kxcomn::CrossCircleWithLine(center, radius, p, Polar(p, angleDeg, 1.0), kLineExtended);
+    if (!points || points->size() != 2)
         return;
-    first = points[0];
-    second = points[1];
+    first = (*points)[0];
+    second = (*points)[1];
 }
 
 struct SquarePoints {
@@ -143,12 +146,12 @@ int KxComn_KakuStandSauctPointCal(int sizeFlag, int type, double width, double d
 
         if (angleDeg != 0.0) {
             for (Point3d* p : {&corner1, &corner2, &corner3, &corner4})
-                RootComn_2PointRotation(center, *p, angleDeg);
+                *p = kxcomn::TurnedAbout(center, *p, angleDeg);
             for (Point3d* p : {&mark1, &mark2, &mark3, &mark4})
                 if (!IsAbsent(*p))
-                    RootComn_2PointRotation(center, *p, angleDeg);
+                    *p = kxcomn::TurnedAbout(center, *p, angleDeg);
             for (Point3d* p : {&copy1, &copy2, &copy3, &copy4})
-                RootComn_2PointRotation(center, *p, angleDeg);
+                *p = kxcomn::TurnedAbout(center, *p, angleDeg);
         }
 
         // The margin follows the drawing axes, not the symbol's turn.
@@ -198,7 +201,7 @@ int KxComn_MaruStandSauctPointCal(int sizeFlag, int type, double radius, double 
         if (angleDeg != 0.0) {
             for (Point3d* p : {&mark1, &mark2, &mark3, &mark4})
                 if (!IsAbsent(*p))
-                    RootComn_2PointRotation(center, *p, angleDeg);
+                    *p = kxcomn::TurnedAbout(center, *p, angleDeg);
             for (double* a : {&startAngleDeg, &endAngleDeg}) {
                 *a += angleDeg;
                 if (*a >= 360.0)
@@ -340,7 +343,7 @@ int MakeStandDuctBlock(host::Entity** reference, int shape, int type, int arc,
     if (db == nullptr)
         return -1;
 
-    const bool snap = KxComn_GetEnv(KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", L"STAND_SNAP") == L"ON";
+    const bool snap = kxcomn::ReadMainSetting(L"ｵﾌﾟｼｮﾝ", L"STAND_SNAP") == L"ON";
     SymbolBuilder builder(sizeFlag != 0 ? host::LineWeight::W000 : host::LineWeight::W005);
     if (shape != 0)
         BuildSquare(builder, type, angleDeg, sizeFlag, size1, size2);

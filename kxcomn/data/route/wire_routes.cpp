@@ -5,6 +5,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -27,8 +28,8 @@ constexpr int kEquipmentClass = 5;  // "KK"
 // Keeps the open-erased setting on for a scope and gives the earlier value back on every exit.
 class OpenErasedScope {
 public:
-    OpenErasedScope() : m_previous(OpensErased()) { KxComn_openErased(true); }
-    ~OpenErasedScope() { KxComn_openErased(m_previous); }
+    OpenErasedScope() : m_previous(OpensErased()) { SetOpensErased(true); }
+    ~OpenErasedScope() { SetOpensErased(m_previous); }
     OpenErasedScope(const OpenErasedScope&) = delete;
     OpenErasedScope& operator=(const OpenErasedScope&) = delete;
 
@@ -84,9 +85,7 @@ host::ObjectIdList FollowRun(const host::ObjectIdList& candidates, host::ObjectI
         }
         run.push_back(found);
         current = found;
-        host::Point3d far = point;
-        KxComn_GetFarConnectPoint(found, point, far);
-        point = far;
+        point = FarthestConnectPoint(found, point).value_or(point);
         lookingForSymbols = !lookingForSymbols;
     }
     return run;
@@ -96,14 +95,12 @@ int CollectWireRoots(host::ObjectId part, host::ObjectIdList& ids, int teeFlag)
 {
     OpenErasedScope openErased;
     host::ObjectIdList candidates;
-    const host::ObjectId group = KxComn_GetGroupID(part, kWiringKind);
+    const host::ObjectId group = GroupOfKind(part, kWiringKind);
     if (!group.IsNull())
-        RootComn_GetGroupMember(group, candidates);
+        candidates = GroupMembers(group).value_or(host::ObjectIdList{});
 
-    host::ObjectId readable = part;
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(readable, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
-        points.empty())
+    std::vector<host::Point3d> points = ConnectPointsOf(part);
+    if (points.empty())
         return -1;
     if (points.size() > 4)
         points.resize(4);

@@ -1,0 +1,18 @@
+// The files a part drawing may come as: its DXF, its figure file (".kxf") or a drawing file
+// (".dwg") that cannot be read here. C++ for the library's own code; KXComn_GetKxfNameFromDxfName
+// and KXComn_DxfOrKxfFileExistOrNot of part_blocks.h are firewalls over these.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kxcomn {
+
+// The figure-file name of a DXF path: the three characters after the last dot become "kxf" (a
+// path without a dot gets ".kxf").
+std::wstring FigureFileOf(std::wstring_view dxfPath);
+// 1 the DXF path exists, 2 the figure path, 3 a DWG named like the DXF path, 0 none. An empty path
+// is not looked for.
+int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath);
+
+}  // namespace kxcomn

@@ -1,0 +1,17 @@
+// Placing an entity made outside any drawing into the working drawing's model space the way every
+// part is placed. C++ for the library's own code; KxComn_addEntity of part_blocks.h is a firewall
+// over it.
+#pragma once
+
+#include "host/db/fwd.h"
+
+namespace kxcomn {
+
+// Appends entity to model space of the working drawing; a block reference's block becomes
+// anonymous and records its former name as the part name, unless it already carries a KX_ELEMENT
+// record. added gets the new id, which also goes to the collecting array (KxComn_addObjIDs).
+// 0; -1 no working drawing or no block table, -2 model space not available (the entity stays the
+// caller's), -3 append refused (the drawing frees the entity).
+int AddPartEntity(host::Entity* entity, host::ObjectId& added);
+
+}  // namespace kxcomn
