@@ -540,5 +540,5 @@ SelectionSetName SelectionSet::Release()
 
 void host::state::ResetSelection()
 {
-    Sets() = Registry{};
+    Sets() = SelectionRegistry{};
 }

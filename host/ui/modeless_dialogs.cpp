@@ -30,7 +30,7 @@ bool IsUp(const Dialog& dialog)
     return dialog.Handle().Exists();
 }
 
-bool IsFrame(WindowHandle window)
+bool IsFrameWindow(WindowHandle window)
 {
     return dynamic_cast<FrameWindow*>(Window::FromHandle(window)) != nullptr;
 }
@@ -42,7 +42,7 @@ bool CaptionMatches(const Dialog& dialog, const std::wstring& caption)
     if (EqualCaseless(dialog.Template().caption, caption) ||
         EqualCaseless(dialog.Handle().Text(), caption))
         return true;
-    for (WindowHandle w = dialog.Handle().Parent(); w.Exists() && !IsFrame(w); w = w.Parent())
+    for (WindowHandle w = dialog.Handle().Parent(); w.Exists() && !IsFrameWindow(w); w = w.Parent())
         if (EqualCaseless(w.Text(), caption))
             return true;
     return false;
@@ -53,7 +53,7 @@ bool CaptionMatches(const Dialog& dialog, const std::wstring& caption)
 WindowHandle CloseBoxWindow(const Dialog& dialog)
 {
     WindowHandle closing = dialog.Handle();
-    for (WindowHandle w = closing.Parent(); w.Exists() && !IsFrame(w); w = w.Parent()) {
+    for (WindowHandle w = closing.Parent(); w.Exists() && !IsFrameWindow(w); w = w.Parent()) {
         Window* object = Window::FromHandle(w);
         if (dynamic_cast<ControlBar*>(object) != nullptr ||
             dynamic_cast<MiniFrame*>(object) != nullptr)

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::size_t kValueChars = 512;
+constexpr std::size_t kConfigValueChars = 512;
 constexpr wchar_t kConfigFileName[] = L"KxConfig.ini";
 constexpr wchar_t kEnvironmentSection[] = L"環境設定";
 constexpr wchar_t kOptionSection[] = L"ｵﾌﾟｼｮﾝ";
@@ -46,7 +46,7 @@ std::wstring ReadOrEmpty(const std::wstring& file, std::wstring_view section, st
 {
     if (file.empty())
         return {};
-    return host::ReadProfileString(file, section, key, L"", kValueChars);
+    return host::ReadProfileString(file, section, key, L"", kConfigValueChars);
 }
 
 std::wstring ReadMainOption(std::wstring_view section, std::wstring_view key)
@@ -168,9 +168,9 @@ int KxComn_readConfig(wchar_t* out, const wchar_t* /*fileName*/, const wchar_t* 
     return host::Guarded(-1, [&] {
         const auto value = kxcomn::ReadConfigValue(section, key);
         if (out != nullptr) {
-            // The caller's buffer holds kValueChars characters, as the profile read does.
+            // The caller's buffer holds kConfigValueChars characters, as the profile read does.
             const std::wstring_view text = value ? std::wstring_view(*value) : std::wstring_view();
-            const std::size_t count = std::min(text.size(), kValueChars - 1);
+            const std::size_t count = std::min(text.size(), kConfigValueChars - 1);
             std::copy_n(text.data(), count, out);
             out[count] = L'\0';
         }

@@ -2,6 +2,7 @@
 // groups are in mleader_dxf.cpp.
 #include "host/db/entities/mleader.h"
 
+#include "host/db/detail/assign_member.h"
 #include "host/db/entities/arrowhead.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/entity_geometry.h"
@@ -147,66 +148,58 @@ Status MLeader::ArrangeContent()
     return Status::Ok;
 }
 
-template <class T>
-static Status Assign(T& member, const T& value, Status ready)
-{
-    if (ready == Status::Ok)
-        member = value;
-    return ready;
-}
-
 Status MLeader::SetArrowBlockId(ObjectId block)
 {
-    return Assign(m_arrowBlockId, block, PrepareToModify());
+    return detail::AssignIfReady(m_arrowBlockId, block, PrepareToModify());
 }
 
 Status MLeader::SetArrowSize(double size)
 {
     if (!(size > 0.0))
         return Status::InvalidInput;
-    return Assign(m_arrowSize, size, PrepareToModify());
+    return detail::AssignIfReady(m_arrowSize, size, PrepareToModify());
 }
 
 Status MLeader::SetContentKind(MLeaderContent kind)
 {
     if (static_cast<int>(kind) < 0 || static_cast<int>(kind) > 2)
         return Status::InvalidInput;
-    return Assign(m_contentKind, kind, PrepareToModify());
+    return detail::AssignIfReady(m_contentKind, kind, PrepareToModify());
 }
 
 Status MLeader::SetMTextContents(std::wstring_view contents)
 {
-    return Assign(m_mtextContents, std::wstring(contents), PrepareToModify());
+    return detail::AssignIfReady(m_mtextContents, std::wstring(contents), PrepareToModify());
 }
 
 Status MLeader::SetTextHeight(double height)
 {
     if (!(height > 0.0))
         return Status::InvalidInput;
-    return Assign(m_textHeight, height, PrepareToModify());
+    return detail::AssignIfReady(m_textHeight, height, PrepareToModify());
 }
 
 Status MLeader::SetTextStyleId(ObjectId style)
 {
-    return Assign(m_textStyleId, style, PrepareToModify());
+    return detail::AssignIfReady(m_textStyleId, style, PrepareToModify());
 }
 Status MLeader::SetBlockContentId(ObjectId block)
 {
-    return Assign(m_blockContentId, block, PrepareToModify());
+    return detail::AssignIfReady(m_blockContentId, block, PrepareToModify());
 }
 
 Status MLeader::SetTextLeftAttachment(int attachment)
 {
     if (attachment < 0 || attachment > 8)
         return Status::InvalidInput;
-    return Assign(m_leftAttachment, attachment, PrepareToModify());
+    return detail::AssignIfReady(m_leftAttachment, attachment, PrepareToModify());
 }
 
 Status MLeader::SetTextRightAttachment(int attachment)
 {
     if (attachment < 0 || attachment > 8)
         return Status::InvalidInput;
-    return Assign(m_rightAttachment, attachment, PrepareToModify());
+    return detail::AssignIfReady(m_rightAttachment, attachment, PrepareToModify());
 }
 
 Status MLeader::SetTextAlignment(MLeaderTextAlignment alignment)
@@ -214,42 +207,42 @@ Status MLeader::SetTextAlignment(MLeaderTextAlignment alignment)
     const int value = static_cast<int>(alignment);
     if (value < 0 || value > 2)
         return Status::InvalidInput;
-    return Assign(m_textAlignment, alignment, PrepareToModify());
+    return detail::AssignIfReady(m_textAlignment, alignment, PrepareToModify());
 }
 
 Status MLeader::SetDogleg(bool on)
 {
-    return Assign(m_dogleg, on, PrepareToModify());
+    return detail::AssignIfReady(m_dogleg, on, PrepareToModify());
 }
 
 Status MLeader::SetDoglegLength(double length)
 {
     if (!(length >= 0.0))
         return Status::InvalidInput;
-    return Assign(m_doglegLength, length, PrepareToModify());
+    return detail::AssignIfReady(m_doglegLength, length, PrepareToModify());
 }
 
 Status MLeader::SetLandingGap(double gap)
 {
     if (!(gap >= 0.0))
         return Status::InvalidInput;
-    return Assign(m_landingGap, gap, PrepareToModify());
+    return detail::AssignIfReady(m_landingGap, gap, PrepareToModify());
 }
 
 Status MLeader::SetContentLocation(const Point3d& p)
 {
-    return Assign(m_contentLocation, p, PrepareToModify());
+    return detail::AssignIfReady(m_contentLocation, p, PrepareToModify());
 }
 Status MLeader::SetRotationRad(double angleRad)
 {
-    return Assign(m_rotationRad, angleRad, PrepareToModify());
+    return detail::AssignIfReady(m_rotationRad, angleRad, PrepareToModify());
 }
 
 Status MLeader::SetNormal(const Vector3d& normal)
 {
     if (normal.IsZeroLength())
         return Status::InvalidInput;
-    return Assign(m_normal, normal.Normal(), PrepareToModify());
+    return detail::AssignIfReady(m_normal, normal.Normal(), PrepareToModify());
 }
 
 Result<Extents3d> MLeader::GeomExtents() const

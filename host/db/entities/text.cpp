@@ -1,6 +1,7 @@
 // Text: properties, glyph-box extents, transformation and the TEXT groups.
 #include "host/db/entities/text.h"
 
+#include "host/db/detail/assign_member.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
 #include "host/db/entities/text_metrics.h"
@@ -51,22 +52,14 @@ std::unique_ptr<Text> Text::CopyAsText() const
     return std::unique_ptr<Text>(new Text(*this));
 }
 
-template <class T>
-static Status Assign(T& member, const T& value, Status ready)
-{
-    if (ready == Status::Ok)
-        member = value;
-    return ready;
-}
-
 Status Text::SetPosition(const Point3d& p)
 {
-    return Assign(m_position, p, PrepareToModify());
+    return detail::AssignIfReady(m_position, p, PrepareToModify());
 }
 
 Status Text::SetAlignmentPoint(const Point3d& p)
 {
-    return Assign(m_alignmentPoint, p, PrepareToModify());
+    return detail::AssignIfReady(m_alignmentPoint, p, PrepareToModify());
 }
 
 bool Text::IsDefaultAlignment() const
@@ -78,29 +71,29 @@ Status Text::SetHeight(double height)
 {
     if (!(height > 0.0))
         return Status::InvalidInput;
-    return Assign(m_height, height, PrepareToModify());
+    return detail::AssignIfReady(m_height, height, PrepareToModify());
 }
 
 Status Text::SetWidthFactor(double factor)
 {
     if (!(factor > 0.0))
         return Status::InvalidInput;
-    return Assign(m_widthFactor, factor, PrepareToModify());
+    return detail::AssignIfReady(m_widthFactor, factor, PrepareToModify());
 }
 
 Status Text::SetRotationRad(double angleRad)
 {
-    return Assign(m_rotationRad, angleRad, PrepareToModify());
+    return detail::AssignIfReady(m_rotationRad, angleRad, PrepareToModify());
 }
 
 Status Text::SetObliqueRad(double angleRad)
 {
-    return Assign(m_obliqueRad, angleRad, PrepareToModify());
+    return detail::AssignIfReady(m_obliqueRad, angleRad, PrepareToModify());
 }
 
 Status Text::SetTextString(std::wstring_view text)
 {
-    return Assign(m_text, std::wstring(text), PrepareToModify());
+    return detail::AssignIfReady(m_text, std::wstring(text), PrepareToModify());
 }
 
 Status Text::SetTextStyleId(ObjectId style)
@@ -121,35 +114,35 @@ Status Text::SetHorizontalMode(TextHorzMode mode)
 {
     if (static_cast<int>(mode) < 0 || static_cast<int>(mode) > 5)
         return Status::InvalidInput;
-    return Assign(m_horzMode, mode, PrepareToModify());
+    return detail::AssignIfReady(m_horzMode, mode, PrepareToModify());
 }
 
 Status Text::SetVerticalMode(TextVertMode mode)
 {
     if (static_cast<int>(mode) < 0 || static_cast<int>(mode) > 3)
         return Status::InvalidInput;
-    return Assign(m_vertMode, mode, PrepareToModify());
+    return detail::AssignIfReady(m_vertMode, mode, PrepareToModify());
 }
 
 Status Text::SetMirroredInX(bool on)
 {
-    return Assign(m_mirrorX, on, PrepareToModify());
+    return detail::AssignIfReady(m_mirrorX, on, PrepareToModify());
 }
 Status Text::SetMirroredInY(bool on)
 {
-    return Assign(m_mirrorY, on, PrepareToModify());
+    return detail::AssignIfReady(m_mirrorY, on, PrepareToModify());
 }
 
 Status Text::SetThickness(double thickness)
 {
-    return Assign(m_thickness, thickness, PrepareToModify());
+    return detail::AssignIfReady(m_thickness, thickness, PrepareToModify());
 }
 
 Status Text::SetNormal(const Vector3d& normal)
 {
     if (normal.IsZeroLength())
         return Status::InvalidInput;
-    return Assign(m_normal, normal.Normal(), PrepareToModify());
+    return detail::AssignIfReady(m_normal, normal.Normal(), PrepareToModify());
 }
 
 Result<Extents3d> Text::GeomExtents() const

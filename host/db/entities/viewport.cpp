@@ -1,6 +1,7 @@
 // Viewport: window, view, frozen layers and the VIEWPORT groups.
 #include "host/db/entities/viewport.h"
 
+#include "host/db/detail/assign_member.h"
 #include "host/db/dxf_record.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
@@ -12,15 +13,6 @@ namespace host {
 namespace {
 
 constexpr std::int32_t kClippedFlag = 0x10000;  // DXF group 90: non-rectangular clipping
-
-template <class T>
-Status Assign(T& member, const T& value, Status ready)
-{
-    if (ready == Status::Ok)
-        member = value;
-    return ready;
-}
-
 }  // namespace
 
 Viewport::Viewport(const Point3d& centerPoint, double width, double height)
@@ -47,68 +39,68 @@ std::unique_ptr<DbObject> Viewport::Clone() const
 
 Status Viewport::SetCenterPoint(const Point3d& p)
 {
-    return Assign(m_center, p, PrepareToModify());
+    return detail::AssignIfReady(m_center, p, PrepareToModify());
 }
 
 Status Viewport::SetWidth(double width)
 {
     if (!(width > 0.0))
         return Status::InvalidInput;
-    return Assign(m_width, width, PrepareToModify());
+    return detail::AssignIfReady(m_width, width, PrepareToModify());
 }
 
 Status Viewport::SetHeight(double height)
 {
     if (!(height > 0.0))
         return Status::InvalidInput;
-    return Assign(m_height, height, PrepareToModify());
+    return detail::AssignIfReady(m_height, height, PrepareToModify());
 }
 
 Status Viewport::SetViewCenter(const Point2d& p)
 {
-    return Assign(m_viewCenter, p, PrepareToModify());
+    return detail::AssignIfReady(m_viewCenter, p, PrepareToModify());
 }
 
 Status Viewport::SetViewHeight(double height)
 {
     if (!(height > 0.0))
         return Status::InvalidInput;
-    return Assign(m_viewHeight, height, PrepareToModify());
+    return detail::AssignIfReady(m_viewHeight, height, PrepareToModify());
 }
 
 Status Viewport::SetViewDirection(const Vector3d& direction)
 {
     if (direction.IsZeroLength())
         return Status::InvalidInput;
-    return Assign(m_viewDirection, direction, PrepareToModify());
+    return detail::AssignIfReady(m_viewDirection, direction, PrepareToModify());
 }
 
 Status Viewport::SetViewTarget(const Point3d& target)
 {
-    return Assign(m_viewTarget, target, PrepareToModify());
+    return detail::AssignIfReady(m_viewTarget, target, PrepareToModify());
 }
 Status Viewport::SetTwistRad(double angleRad)
 {
-    return Assign(m_twistRad, angleRad, PrepareToModify());
+    return detail::AssignIfReady(m_twistRad, angleRad, PrepareToModify());
 }
 
 Status Viewport::SetLensLength(double length)
 {
     if (!(length > 0.0))
         return Status::InvalidInput;
-    return Assign(m_lensLength, length, PrepareToModify());
+    return detail::AssignIfReady(m_lensLength, length, PrepareToModify());
 }
 
 Status Viewport::SetNumber(std::int16_t number)
 {
     if (number < 0)
         return Status::InvalidInput;
-    return Assign(m_number, number, PrepareToModify());
+    return detail::AssignIfReady(m_number, number, PrepareToModify());
 }
 
 Status Viewport::SetOn(bool on)
 {
-    return Assign(m_on, on, PrepareToModify());
+    return detail::AssignIfReady(m_on, on, PrepareToModify());
 }
 
 bool Viewport::IsLayerFrozen(ObjectId layer) const
@@ -139,7 +131,7 @@ Status Viewport::ThawLayers(const ObjectIdList& layers)
 
 Status Viewport::ThawAllLayers()
 {
-    return Assign(m_frozenLayers, ObjectIdList{}, PrepareToModify());
+    return detail::AssignIfReady(m_frozenLayers, ObjectIdList{}, PrepareToModify());
 }
 
 Status Viewport::SetClipEntityId(ObjectId entity)

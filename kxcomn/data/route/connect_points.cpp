@@ -151,7 +151,7 @@ std::optional<std::size_t> Extreme(const Points& points, const host::Point3d& fr
     return best;
 }
 
-std::optional<NumberedPoint> NearestOf(int read, const Points& points, const host::Point3d& point)
+std::optional<NumberedPoint> NearestNumbered(int read, const Points& points, const host::Point3d& point)
 {
     if (read != 0)
         return std::nullopt;
@@ -200,7 +200,7 @@ std::optional<NumberedPoint> NearestConnectPoint(host::ObjectId part, const host
 {
     Points points;
     const int read = ConnectPointsOfId(part, points, KXCONECT_LAYER.c_str(), nullptr);
-    return NearestOf(read, points, point);
+    return NearestNumbered(read, points, point);
 }
 
 std::optional<NumberedPoint> NearestConnectPoint(const host::Entity& part,
@@ -208,7 +208,7 @@ std::optional<NumberedPoint> NearestConnectPoint(const host::Entity& part,
 {
     Points points;
     const int read = ConnectPointsOfReference(&part, points, KXCONECT_LAYER.c_str(), nullptr);
-    return NearestOf(read, points, point);
+    return NearestNumbered(read, points, point);
 }
 
 std::optional<host::Point3d> FarthestConnectPoint(host::ObjectId part, const host::Point3d& point)
