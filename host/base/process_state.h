@@ -33,6 +33,10 @@ void ResetEditorReactors();
 void ResetPromptMemory();
 // editor/prompts_support.cpp: the stand-in variables (LASTPOINT and the like).
 void ResetStandInVars();
+// editor/selection_filter.cpp: selection filters added while no drawing was open.
+void ResetSelectionFilters();
+// editor/input_points.cpp: input-point monitors and filter added while no drawing was open.
+void ResetInputPointsWithoutDocument();
 // editor/selection.cpp: selection sets, the previous selection and the selection replacement.
 void ResetSelection();
 // editor/redraw.cpp: highlight marks.

@@ -5,7 +5,9 @@
 #include "host/base/paths.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
+#include "host/editor/input_points.h"
 #include "host/editor/selection.h"
+#include "host/editor/selection_filter.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/tolerance.h"
 #include "host/ui/clock.h"
@@ -28,6 +30,25 @@ public:
     int heard = 0;
     void OnSysVarChanged(std::wstring_view, bool) override { ++heard; }
 };
+
+class ResetProbeMonitor : public InputPointMonitor {
+public:
+    void Monitor(const InputPoint&, std::wstring&) override {}
+};
+
+TEST(ProcessStateReset, ForgetsWhatWasAddedWhileNoDrawingWasOpen)
+{
+    ASSERT_EQ(DocumentManager::Get().Current(), nullptr);
+    SelectionFilter filter;
+    ResetProbeMonitor monitor;
+    ASSERT_EQ(AddSelectionFilter(&filter), Status::Ok);
+    ASSERT_EQ(InputPoints().AddMonitor(&monitor), Status::Ok);
+
+    ResetProcessState();
+
+    EXPECT_EQ(RemoveSelectionFilter(&filter), Status::KeyNotFound);
+    EXPECT_EQ(InputPoints().RemoveMonitor(&monitor), Status::KeyNotFound);
+}
 
 TEST(ProcessStateReset, LeavesNoDrawingWindowTimerInputOrTranscript)
 {
