@@ -17,7 +17,7 @@
 
 namespace host {
 
-// Kept on purpose, as they belong to what is loaded or registered, not to a session:
+// Kept on purpose: they belong to what is loaded or registered, not to what a run did with it.
 // - the plug-in registry (editor/plugin.cpp) and resource string tables (base/resources.cpp):
 //   modules stay loaded and keep their tables;
 // - commands (editor/command_stack.cpp) and context menus (editor/context_menus.cpp): added by

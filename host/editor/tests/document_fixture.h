@@ -1,6 +1,6 @@
 // An editor for each test: one new drawing open, a reactor that writes down what it hears, and a
 // "TEST" command group removed afterwards. Every test program resets the host before and after
-// each case (tools/testing), so no drawing, input, transcript line or session variable of another
+// each case (tools/testing), so no drawing, input, transcript line or system variable of another
 // case is left.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The host's one reset of its process-wide state: what a case or a session changed is back to
+// The host's one reset of its process-wide state: what a case or a run changed is back to
 // how a process starts.
 #include "host/base/process_state.h"
 
@@ -74,7 +74,7 @@ TEST(ProcessStateReset, LeavesNoDrawingWindowTimerInputOrTranscript)
     EXPECT_FALSE(StatusProgress().IsShown());
 }
 
-TEST(ProcessStateReset, PutsSessionSettingsBack)
+TEST(ProcessStateReset, PutsRunWideSettingsBack)
 {
     ASSERT_TRUE(DocumentManager::Get().New());
     const std::filesystem::path startRoot = HostRoot();
