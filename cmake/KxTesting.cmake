@@ -20,7 +20,7 @@ if(kxLogicalCores LESS 2)
 endif()
 set(KX_TEST_SHARDS ${kxLogicalCores} CACHE STRING "CTest entries per test program")
 # Seconds one shard may run before CTest stops it and reports it as failed.
-set(KX_TEST_TIMEOUT 600 CACHE STRING "Timeout of one test shard, in seconds")
+set(KX_TEST_TIMEOUT 300 CACHE STRING "Timeout of one test shard, in seconds")
 
 # kx_add_gtest(NAME name SOURCES ... [LIBS ...] [DATA_DIR dir])
 function(kx_add_gtest)

@@ -1,5 +1,7 @@
-// The host library's process-wide state, in one list: what each piece is, where it lives and how
-// ResetProcessState puts it back. All of it is main thread only, like every host call.
+// The host library's process-wide state: its one reset, and the pieces that reset reaches beside
+// the public ones. The whole list, in reset order and with what is kept and why, is
+// ResetProcessState in host/editor/process_state.cpp. All of it is main thread only, like every
+// host call.
 #pragma once
 
 #include "host/export.h"
@@ -7,7 +9,7 @@
 namespace host {
 
 // Puts the host's process-wide state back to how a process starts: no drawing open, no window,
-// nothing queued, session variables, prompts, selection sets and the clipboard as new. Modules
+// nothing queued, system variables, prompts, selection sets and the clipboard as new. Modules
 // stay loaded, and what they registered stays (commands, context menus, string tables, classes,
 // window-gone listeners). Main thread only; never while a command, prompt or dialog runs. Test
 // programs call it before each case; defined at the top of the library
@@ -33,6 +35,10 @@ void ResetEditorReactors();
 void ResetPromptMemory();
 // editor/prompts_support.cpp: the stand-in variables (LASTPOINT and the like).
 void ResetStandInVars();
+// editor/selection_filter.cpp: selection filters added while no drawing was open.
+void ResetSelectionFilters();
+// editor/input_points.cpp: input-point monitors and filter added while no drawing was open.
+void ResetInputPointsWithoutDocument();
 // editor/selection.cpp: selection sets, the previous selection and the selection replacement.
 void ResetSelection();
 // editor/redraw.cpp: highlight marks.

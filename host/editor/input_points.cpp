@@ -1,5 +1,6 @@
 #include "host/editor/input_points.h"
 
+#include "host/base/process_state.h"
 #include "host/db/database.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document.h"
@@ -9,6 +10,7 @@
 #include "host/ui/input_events.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace host {
 
@@ -93,6 +95,13 @@ PerDocument<InputPointManager>& Managers()
     return managers;
 }
 
+// The manager used while no drawing is open; made on first use, and again after a reset.
+std::optional<InputPointManager>& InputPointsWithoutDocument()
+{
+    static std::optional<InputPointManager> withoutDocument;
+    return withoutDocument;
+}
+
 InputPoint Describe(const Point3d& raw, const std::optional<Point3d>& osnapped, unsigned history)
 {
     InputPoint p;
@@ -124,8 +133,10 @@ InputPointManager& InputPoints()
 {
     if (Document* doc = DocumentManager::Get().Current())
         return InputPointsOf(*doc);
-    static InputPointManager withoutDocument;
-    return withoutDocument;
+    std::optional<InputPointManager>& withoutDocument = InputPointsWithoutDocument();
+    if (!withoutDocument)
+        withoutDocument.emplace();
+    return *withoutDocument;
 }
 
 InputPointManager& InputPointsOf(Document& doc)
@@ -156,3 +167,8 @@ ProcessedPoint ProcessPoint(const Point3d& point, const std::wstring& typedText)
 }
 
 }  // namespace host
+
+void host::state::ResetInputPointsWithoutDocument()
+{
+    InputPointsWithoutDocument().reset();
+}

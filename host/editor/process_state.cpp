@@ -17,7 +17,7 @@
 
 namespace host {
 
-// Kept on purpose, as they belong to what is loaded or registered, not to a session:
+// Kept on purpose: they belong to what is loaded or registered, not to what a run did with it.
 // - the plug-in registry (editor/plugin.cpp) and resource string tables (base/resources.cpp):
 //   modules stay loaded and keep their tables;
 // - commands (editor/command_stack.cpp) and context menus (editor/context_menus.cpp): added by
@@ -33,6 +33,8 @@ namespace host {
 //   their dialog objects;
 // - the clock's time (ui/clock.cpp): virtual time only moves on, and every reader takes
 //   differences; its mode is reset below;
+// - the program's own module handle (base/modules.cpp) and the DXF reader's warnings
+//   (dxf/reader.cpp): the one never changes, the others are emptied by every read;
 // - counters that hand out keys (document slots, database attachments, hook ids): a key never
 //   comes back, so nothing stale can name a new owner.
 void ResetProcessState()
@@ -40,6 +42,8 @@ void ResetProcessState()
     // Documents first: their per-document state (variables, views, selection filters, input
     // points, locks) goes with them.
     DocumentManager::Get().CloseAll();
+    state::ResetSelectionFilters();
+    state::ResetInputPointsWithoutDocument();
     state::ResetCommandLineWindows();
     state::ResetSelection();
     state::ResetRedrawMarks();

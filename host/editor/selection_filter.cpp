@@ -1,5 +1,6 @@
 #include "host/editor/selection_filter.h"
 
+#include "host/base/process_state.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
@@ -54,13 +55,19 @@ namespace {
 
 using FilterList = std::vector<SelectionFilter*>;
 
+// Filters added while no drawing is open.
+FilterList& FiltersWithoutDocument()
+{
+    static FilterList withoutDocument;
+    return withoutDocument;
+}
+
 FilterList& FiltersOf(Document* doc)
 {
     static PerDocument<FilterList> perDocument;
-    static FilterList withoutDocument;
     if (doc == nullptr)
         doc = DocumentManager::Get().Current();
-    return doc != nullptr ? perDocument.Get(*doc) : withoutDocument;
+    return doc != nullptr ? perDocument.Get(*doc) : FiltersWithoutDocument();
 }
 
 }  // namespace
@@ -108,3 +115,8 @@ CodedList PickDataOf(const SelectionItem& item)
 }
 
 }  // namespace host
+
+void host::state::ResetSelectionFilters()
+{
+    FiltersWithoutDocument().clear();
+}

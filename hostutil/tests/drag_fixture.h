@@ -1,6 +1,7 @@
 // Shared by the drag tests: a drawing with a view, an event log that the owner window, the
 // notify window, the callbacks and the class-wide functions all write to in the order things
-// happen, and a clean class-wide drag state before and after each test.
+// happen. Every test program resets HostUtil and the host before and after each case
+// (tools/testing): the class-wide drag state, windows, input and drawings start clean.
 #pragma once
 
 #include "hostutil/commands.h"
@@ -124,33 +125,10 @@ class DragTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Reset();
+        Log().clear();
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;
-        host::ResetSysVars();
-    }
-    void TearDown() override
-    {
-        Reset();
-        host::ResetSysVars();
-    }
-
-    static void Reset()
-    {
-        host::DocumentManager::Get().CloseAll();
-        host::DestroyAllWindows();
-        host::PumpUntilIdle();
-        host::InputQueue::Get().Clear();
-        host::Transcript::Get().Clear();
-        host::SetHeldModifiers({});
-        ApiComn_enableCommand(1);
-        CDrag::notifyWnd(nullptr);
-        CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
-        CDrag::InitObjID(host::ObjectId(), host::Point3d(), 0);
-        CDrag::AutoPickMode(0);
-        CDrag::customObjFile(nullptr);
-        Log().clear();
     }
 
     host::Document& Doc() { return *m_doc; }

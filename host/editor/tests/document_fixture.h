@@ -1,6 +1,7 @@
-// A clean editor for each test: one new drawing open, empty input queue and transcript, session
-// variables at their defaults, a reactor that writes down what it hears, and a "TEST" command
-// group removed afterwards.
+// An editor for each test: one new drawing open, a reactor that writes down what it hears, and a
+// "TEST" command group removed afterwards. Every test program resets the host before and after
+// each case (tools/testing), so no drawing, input, transcript line or system variable of another
+// case is left.
 #pragma once
 
 #include "host/base/text.h"
@@ -53,14 +54,11 @@ class DocumentFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DocumentManager::Get().CloseAll();
+        // Commands belong to whoever added them and outlive the reset.
         (void)CommandStack::Get().RemoveGroup(L"TEST");
-        InputQueue::Get().Clear();
-        Transcript::Get().Clear();
         auto doc = DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;
-        ResetSysVars();
         AddEditorReactor(&reactor);
     }
     void TearDown() override
@@ -68,8 +66,6 @@ protected:
         RemoveEditorReactor(&reactor);
         DocumentManager::Get().CloseAll();
         (void)CommandStack::Get().RemoveGroup(L"TEST");
-        InputQueue::Get().Clear();
-        ResetSysVars();
     }
 
     Document& Doc() { return *m_doc; }

@@ -1,11 +1,13 @@
-// The host's one reset of its process-wide state: what a case or a session changed is back to
+// The host's one reset of its process-wide state: what a case or a run changed is back to
 // how a process starts.
 #include "host/base/process_state.h"
 
 #include "host/base/paths.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
+#include "host/editor/input_points.h"
 #include "host/editor/selection.h"
+#include "host/editor/selection_filter.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/tolerance.h"
 #include "host/ui/clock.h"
@@ -28,6 +30,25 @@ public:
     int heard = 0;
     void OnSysVarChanged(std::wstring_view, bool) override { ++heard; }
 };
+
+class ResetProbeMonitor : public InputPointMonitor {
+public:
+    void Monitor(const InputPoint&, std::wstring&) override {}
+};
+
+TEST(ProcessStateReset, ForgetsWhatWasAddedWhileNoDrawingWasOpen)
+{
+    ASSERT_EQ(DocumentManager::Get().Current(), nullptr);
+    SelectionFilter filter;
+    ResetProbeMonitor monitor;
+    ASSERT_EQ(AddSelectionFilter(&filter), Status::Ok);
+    ASSERT_EQ(InputPoints().AddMonitor(&monitor), Status::Ok);
+
+    ResetProcessState();
+
+    EXPECT_EQ(RemoveSelectionFilter(&filter), Status::KeyNotFound);
+    EXPECT_EQ(InputPoints().RemoveMonitor(&monitor), Status::KeyNotFound);
+}
 
 TEST(ProcessStateReset, LeavesNoDrawingWindowTimerInputOrTranscript)
 {
@@ -53,7 +74,7 @@ TEST(ProcessStateReset, LeavesNoDrawingWindowTimerInputOrTranscript)
     EXPECT_FALSE(StatusProgress().IsShown());
 }
 
-TEST(ProcessStateReset, PutsSessionSettingsBack)
+TEST(ProcessStateReset, PutsRunWideSettingsBack)
 {
     ASSERT_TRUE(DocumentManager::Get().New());
     const std::filesystem::path startRoot = HostRoot();

@@ -1,5 +1,6 @@
 // Shared by the windowing tests: a procedure that writes down every message it gets, and a fixture
-// that leaves no window, queued message, input or transcript line behind.
+// with an empty log of them. Every test program resets the host before and after each case
+// (tools/testing), so no window, queued message, input or transcript line of another is left.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -68,22 +69,7 @@ protected:
     {
         RegisterWindowClass(
             {.name = kRecorderClass, .proc = &RecordingProc});  // false after the first test
-        Reset();
-    }
-    void TearDown() override { Reset(); }
-
-    static void Reset()
-    {
-        DestroyAllWindows();
-        PumpUntilIdle();
-        TakeQuit();
-        PumpUntilIdle();
-        SetFrontEventHandler({});
-        InputQueue::Get().Clear();
-        Transcript::Get().Clear();
         MessageLog().clear();
-        MoveCursorTo({0, 0});
-        SetHeldModifiers({});
     }
 
     static WindowHandle MakeTop(unsigned windowStyle = style::kPopup, RectPx rect = {0, 0, 100, 80})
