@@ -14,8 +14,8 @@ namespace kx_bench {
 // One run's figure and, when it has one, the bound the figure must keep.
 struct Target {
     std::string run;     // the run's name in the report, such as "BM_ReadDxf/1000000"
-    std::string figure;  // "ms": wall-clock time per iteration; "MB/s": 10^6 bytes a wall-clock
-                         // second; "x": the reference run's time over this run's
+    std::string figure;  // "ms": time per iteration; "MB/s": 10^6 bytes a second; "x": the
+                         // reference run's time over this run's (times as the report gives them)
     std::string bound;   // "<=" or ">="; empty when the figure has no target
     double value = 0.0;
     std::string reference;  // the run an "x" figure compares against

@@ -90,16 +90,13 @@ def runs_of(report):
     return runs
 
 
-def wall_ms(run):
-    return run["real_time"] * TIME_UNITS_MS[run.get("time_unit", "ns")]
+def time_ms(run):
+    return run["cpu_time"] * TIME_UNITS_MS[run.get("time_unit", "ns")]
 
 
 def rate_mbps(run):
-    # The library's rate is per CPU second; the table's is per wall-clock second.
     bytes_per_second = run.get("bytes_per_second")
-    if not bytes_per_second or not run.get("real_time"):
-        return None
-    return bytes_per_second * run["cpu_time"] / run["real_time"] / 1e6
+    return bytes_per_second / 1e6 if bytes_per_second else None
 
 
 def number(v):
@@ -112,7 +109,7 @@ def number(v):
 
 def time_text(run):
     unit = run.get("time_unit", "ns")
-    return f"{number(run['real_time'])} {UNIT_NAMES.get(unit, unit)}"
+    return f"{number(run['cpu_time'])} {UNIT_NAMES.get(unit, unit)}"
 
 
 def target_text(figure, bound, value):
@@ -130,7 +127,7 @@ def row(program, name, run, target, runs):
                 target_text(*target[:3]) if target else "-", "miss" if target else "-")
     figure_kind, bound, value, reference = target if target else ("", "", 0.0, "")
     shown = time_text(run)
-    measured = wall_ms(run)
+    measured = time_ms(run)
     if figure_kind == "MB/s" or (not figure_kind and rate_mbps(run) is not None):
         rate = rate_mbps(run)
         if rate is None:
@@ -142,7 +139,7 @@ def row(program, name, run, target, runs):
         if other is None or other.get("error_occurred"):
             return (program, name, f"no reference run {reference}", target_text(figure_kind, bound, value),
                     "miss" if bound else "-")
-        measured = wall_ms(other) / wall_ms(run)
+        measured = time_ms(other) / time_ms(run)
         shown = f"{number(measured)}× faster than {reference} ({shown} against {time_text(other)})"
     peak = run.get("peak_over_file")
     if peak:
@@ -163,7 +160,9 @@ def main(argv):
         "# Benchmark results",
         "",
         "Written by `./kx bench` (Release build); regenerate it in the commit that changes a measured path.",
-        "Times are wall-clock per iteration; rates are 10^6 bytes per wall-clock second.",
+        "Times are the CPU time of the benchmark's thread per iteration, rates 10^6 bytes per such",
+        "second: the wall-clock time of these single-threaded runs on an idle machine, and less",
+        "disturbed than wall-clock time by other work on a busy one (though not untouched).",
         "",
         f"- commit: {commit_name()}",
         f"- CPU: {cpu_model()}, {os.cpu_count()} cores",
