@@ -15,6 +15,19 @@ namespace host {
 
 namespace {
 
+// The grid cell an offset from the grid's corner falls in, clamped to the grid. The clamp is
+// taken before the conversion: a box far outside the drawing (or not finite) would otherwise
+// overflow the integer.
+int GridCell(double offset, double cellSize, int count)
+{
+    const double cell = offset / cellSize;
+    if (!(cell > 0.0))
+        return 0;
+    if (cell >= static_cast<double>(count - 1))
+        return count - 1;
+    return static_cast<int>(cell);
+}
+
 // About this many entries per cell; the grid never grows beyond kMaxSide cells a side.
 constexpr double kEntriesPerCell = 2.0;
 constexpr int kMaxSide = 1024;
@@ -91,10 +104,10 @@ void SpatialIndex::Rebuild()
             continue;
         }
         const Extents2d& box = m_entries[i].box;
-        const int c0 = std::clamp(static_cast<int>((box.Min().x - m_bounds.Min().x) / m_cellWidth), 0, m_columns - 1);
-        const int c1 = std::clamp(static_cast<int>((box.Max().x - m_bounds.Min().x) / m_cellWidth), 0, m_columns - 1);
-        const int r0 = std::clamp(static_cast<int>((box.Min().y - m_bounds.Min().y) / m_cellHeight), 0, m_rows - 1);
-        const int r1 = std::clamp(static_cast<int>((box.Max().y - m_bounds.Min().y) / m_cellHeight), 0, m_rows - 1);
+        const int c0 = GridCell(box.Min().x - m_bounds.Min().x, m_cellWidth, m_columns);
+        const int c1 = GridCell(box.Max().x - m_bounds.Min().x, m_cellWidth, m_columns);
+        const int r0 = GridCell(box.Min().y - m_bounds.Min().y, m_cellHeight, m_rows);
+        const int r1 = GridCell(box.Max().y - m_bounds.Min().y, m_cellHeight, m_rows);
         if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCellsPerEntry) {
             m_unbounded.push_back(i);
             continue;
@@ -128,10 +141,10 @@ ObjectIdList SpatialIndex::Query(const Extents2d& box, double margin)
             found.push_back(i);
     }
     if (!m_cells.empty() && Overlaps(wanted, m_bounds)) {
-        const int c0 = std::clamp(static_cast<int>((wanted.Min().x - m_bounds.Min().x) / m_cellWidth), 0, m_columns - 1);
-        const int c1 = std::clamp(static_cast<int>((wanted.Max().x - m_bounds.Min().x) / m_cellWidth), 0, m_columns - 1);
-        const int r0 = std::clamp(static_cast<int>((wanted.Min().y - m_bounds.Min().y) / m_cellHeight), 0, m_rows - 1);
-        const int r1 = std::clamp(static_cast<int>((wanted.Max().y - m_bounds.Min().y) / m_cellHeight), 0, m_rows - 1);
+        const int c0 = GridCell(wanted.Min().x - m_bounds.Min().x, m_cellWidth, m_columns);
+        const int c1 = GridCell(wanted.Max().x - m_bounds.Min().x, m_cellWidth, m_columns);
+        const int r0 = GridCell(wanted.Min().y - m_bounds.Min().y, m_cellHeight, m_rows);
+        const int r1 = GridCell(wanted.Max().y - m_bounds.Min().y, m_cellHeight, m_rows);
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c) {
                 for (std::uint32_t i : m_cells[static_cast<std::size_t>(r) * m_columns + c].entries) {

@@ -61,6 +61,31 @@ TEST_F(SpatialIndexTest, AnswersAsAScanOverEveryEntity)
     EXPECT_EQ(far, ObjectIdList{xline});
 }
 
+TEST_F(SpatialIndexTest, BoxesFarBeyondTheGridMeetOnlyTheEdgeCells)
+{
+    // A grid over a small drawing, asked about boxes whose cell numbers would not fit an int.
+    const ObjectId corner = AddLine({0, 0, 0}, {1, 1, 0});
+    const ObjectId opposite = AddLine({99, 99, 0}, {100, 100, 0});
+    for (int i = 0; i < 50; ++i)
+        AddLine({i * 2.0, 50, 0}, {i * 2.0 + 1, 51, 0});
+    SpatialIndex index(Db().ModelSpaceId());
+    struct Case {
+        const char* name;
+        Extents2d box;
+        ObjectIdList expected;
+    };
+    const Case cases[] = {
+        {"far below and left", Extents2d({-1e12, -1e12}, {-1e11, -1e11}), {}},
+        {"far above and right", Extents2d({1e12, 1e12}, {1e13, 1e13}), {}},
+        {"from far below to the first corner", Extents2d({-1e12, -1e12}, {0.5, 0.5}), {corner}},
+        {"from the last corner to far above", Extents2d({99.5, 99.5}, {1e12, 1e12}), {opposite}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(index.Query(c.box), c.expected);
+    }
+}
+
 TEST_F(SpatialIndexTest, FollowsAppendsChangesAndErasures)
 {
     const ObjectId first = AddLine({0, 0, 0}, {10, 0, 0});
