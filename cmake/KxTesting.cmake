@@ -3,8 +3,10 @@
 # sanitized process per case; the cases of a program therefore must not depend on their order
 # (each one starts from the libraries' reset state, see tools/testing/process_state_reset.cpp).
 
-# Every test writes only below this folder, one subfolder per test program.
-set(KX_TEST_OUTPUT_ROOT ${CMAKE_BINARY_DIR}/test-output)
+# Every test writes only below this folder, one subfolder per test program. Its name holds a dot,
+# a blank and Japanese characters, as users' folders do, so code that splits a path at its last dot
+# or passes it unquoted fails in every run.
+set(KX_TEST_OUTPUT_ROOT "${CMAKE_BINARY_DIR}/test-output/run.1 試験")
 
 # Linked into every program of ours that runs under the leak checker.
 set(KX_LEAK_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tools/sanitizer/leak_suppressions.cpp)
@@ -38,7 +40,7 @@ function(kx_add_gtest)
             target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_LINKS_${upper})
         endif()
     endforeach()
-    set(outDir ${KX_TEST_OUTPUT_ROOT}/${ARG_NAME})
+    set(outDir "${KX_TEST_OUTPUT_ROOT}/${ARG_NAME}")
     target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_OUTPUT_DIR="${outDir}")
     if(ARG_DATA_DIR)
         target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_DATA_DIR="${ARG_DATA_DIR}")
@@ -62,9 +64,9 @@ endfunction()
 # audits every DXF left there with an independent reader, once for the whole run.
 if(KX_BUILD_TESTS)
     add_test(NAME kx_clear_test_outputs
-        COMMAND ${CMAKE_COMMAND} -E rm -rf ${KX_TEST_OUTPUT_ROOT})
+        COMMAND ${CMAKE_COMMAND} -E rm -rf "${KX_TEST_OUTPUT_ROOT}")
     set_tests_properties(kx_clear_test_outputs PROPERTIES FIXTURES_SETUP kx_test_outputs)
     add_test(NAME kx_audit_written_dxf
-        COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/audit_dxf.py ${KX_TEST_OUTPUT_ROOT})
+        COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/audit_dxf.py "${KX_TEST_OUTPUT_ROOT}")
     set_tests_properties(kx_audit_written_dxf PROPERTIES FIXTURES_CLEANUP kx_test_outputs)
 endif()

@@ -1,9 +1,12 @@
 // Parsing hostcad's options.
 #include "host/app/command_line.h"
 
+#include "host/base/paths.h"
 #include "host/base/text.h"
 
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace host {
 namespace {
@@ -28,14 +31,53 @@ const char* HostUsage()
 {
     return "usage: hostcad [--root DIR] [--open FILE.dxf | --new TEMPLATE.dxf] [--load MODULE]...\n"
            "               [--loader-list FILE] [--script FILE.scr]... [--save-as FILE.dxf]\n"
-           "               [--render FILE.png] [--quiet]\n";
+           "               [--render FILE.png|FILE.svg] [--quiet] [--help]\n"
+           "  --root DIR            the host root (settings, key store, temporary folder);\n"
+           "                        else $KX_HOST_ROOT, else the current folder\n"
+           "  --open FILE.dxf       the drawing to start from\n"
+           "  --new TEMPLATE.dxf    a new drawing from a template (saved only by --save-as)\n"
+           "  --load MODULE         load a plug-in module (repeatable, in order)\n"
+           "  --loader-list FILE    load the modules the file lists, one a line\n"
+           "  --script FILE.scr     run a script of commands and input (repeatable, in order)\n"
+           "  --save-as FILE.dxf    save the drawing after the scripts\n"
+           "  --render FILE         picture of the model space after the scripts, PNG or SVG\n"
+           "                        by the name's extension\n"
+           "  --quiet               do not print the command line's transcript\n"
+           "  --help                print this text and exit\n"
+           "exit codes: 0 done; 1 a script line bad, failed or left over; 2 bad command line;\n"
+           "            3 a drawing or module did not load; 4 save or render failed\n";
 }
+
+namespace {
+
+// The checks that look at the options' values once all are known.
+std::optional<Error> CheckValues(const HostCommandLine& line)
+{
+    if (line.openPath && line.templatePath)
+        return Bad("--open and --new exclude each other");
+    std::error_code ec;
+    if (line.root && !std::filesystem::is_directory(*line.root, ec))
+        return Bad("--root " + line.root->string() + ": no such folder");
+    if (line.render) {
+        const std::string extension = ToUtf8(ToLowerAscii(PathToText(line.render->extension())));
+        if (extension != ".png" && extension != ".svg")
+            return Bad("--render " + line.render->string() + ": the name must end in .png or .svg");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 Result<HostCommandLine> ParseHostCommandLine(const std::vector<std::string>& args)
 {
     HostCommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            HostCommandLine help;
+            help.help = true;
+            return help;
+        }
         if (option == "--quiet") {
             line.quiet = true;
             continue;
@@ -69,8 +111,8 @@ Result<HostCommandLine> ParseHostCommandLine(const std::vector<std::string>& arg
         else if (!SetOnce(*single, value))
             return Bad(option + ": given twice");
     }
-    if (line.openPath && line.templatePath)
-        return Bad("--open and --new exclude each other");
+    if (auto bad = CheckValues(line))
+        return *bad;
     return line;
 }
 

@@ -19,14 +19,17 @@ struct HostCommandLine {
     std::optional<std::filesystem::path> saveAs;        // --save-as
     std::optional<std::filesystem::path> render;        // --render
     bool quiet = false;                                 // --quiet
+    bool help = false;                                  // --help: the usage, nothing else
 };
 
 // The options after the program name. InvalidInput, with a message naming the option, for an
-// unknown option, a missing value, an option given twice that takes one value, or --open with
-// --new.
+// unknown option, a missing value, an option given twice that takes one value, --open with
+// --new, a --root that names no folder, or a --render name that is neither .png nor .svg.
+// --help (or -h) where an option may stand asks for the usage alone; what follows is not
+// checked then.
 Result<HostCommandLine> ParseHostCommandLine(const std::vector<std::string>& args);
 
-// The usage text, one option group a line.
+// The usage text: the synopsis, then every option with what it does and the exit codes.
 const char* HostUsage();
 
 }  // namespace host

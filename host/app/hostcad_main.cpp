@@ -16,5 +16,9 @@ int main(int argc, char** argv)
                      host::HostUsage());
         return static_cast<int>(host::JobExit::BadCommandLine);
     }
+    if (line->help) {
+        std::fputs(host::HostUsage(), stdout);
+        return static_cast<int>(host::JobExit::Ok);
+    }
     return static_cast<int>(host::RunHostJob(*line));
 }

@@ -28,14 +28,18 @@ void Complain(const std::wstring& message)
     std::fprintf(stderr, "hostcad: %s\n", ToUtf8(message).c_str());
 }
 
-// "cannot load the module: x.so: not found": the file named once, whether or not the reason
-// names it already.
+// "cannot load the module: x.so: not found": the file named once, whether the reason names it by
+// its path, starts with its name alone ("x.dxf:10: ...", as the drawing reader says) or does not
+// name it.
 std::wstring About(const std::filesystem::path& file, const std::wstring& what,
                    const std::wstring& reason)
 {
     const std::wstring name = PathToText(file);
     if (reason.find(name) != std::wstring::npos)
         return what + L": " + reason;
+    const std::wstring leaf = PathToText(file.filename());
+    if (!leaf.empty() && reason.starts_with(leaf + L":"))
+        return what + L": " + name + reason.substr(leaf.size());
     return what + L": " + name + L": " + reason;
 }
 
@@ -139,19 +143,17 @@ bool WriteResults(const HostCommandLine& line)
     }
     const Database& db = doc->GetDatabase();
     if (line.saveAs) {
-        const Status s = dxf::Write(db, *line.saveAs);
-        if (s != Status::Ok) {
-            Complain(PathToText(*line.saveAs) + L": cannot save the drawing (" + StatusName(s) +
-                     L")");
+        auto saved = dxf::WriteFile(db, *line.saveAs);
+        if (!saved) {
+            Complain(About(*line.saveAs, L"cannot save the drawing", saved.error().message));
             return false;
         }
         Tell(line, L"saved " + PathToText(*line.saveAs));
     }
     if (line.render) {
-        const Status s = RenderDrawing(db, DrawingPicture{}, *line.render);
-        if (s != Status::Ok) {
-            Complain(PathToText(*line.render) + L": cannot render the drawing (" + StatusName(s) +
-                     L")");
+        auto rendered = WriteDrawingPicture(db, DrawingPicture{}, *line.render);
+        if (!rendered) {
+            Complain(About(*line.render, L"cannot render the drawing", rendered.error().message));
             return false;
         }
         Tell(line, L"rendered " + PathToText(*line.render));

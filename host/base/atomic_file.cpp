@@ -4,6 +4,7 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -47,6 +48,35 @@ std::wstring ErrnoText(int err)
 }
 
 }  // namespace detail
+
+namespace {
+
+bool InGroup(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// Whether the file's mode lets this user write it, decided by its owner, group and others' bits
+// as the system decides for an ordinary user. Replacing goes through a rename, which the system
+// checks against the folder only, and root passes every check; so without this a save would
+// replace a file its owner made read-only.
+bool ModeLetsUserWrite(const struct stat& file)
+{
+    if (file.st_uid == ::geteuid())
+        return (file.st_mode & S_IWUSR) != 0;
+    if (InGroup(file.st_gid))
+        return (file.st_mode & S_IWGRP) != 0;
+    return (file.st_mode & S_IWOTH) != 0;
+}
+
+}  // namespace
 
 using detail::ErrnoText;
 using detail::SystemErrorFromErrno;
@@ -118,6 +148,12 @@ Status AtomicFile::Begin(const std::filesystem::path& target)
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec))
         return Fail(EISDIR, Status::WriteFailed, L"cannot replace");
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && !ModeLetsUserWrite(existing)) {
+        SetLastSystemError(syserr::kAccessDenied);
+        m_message = PathToText(target) + L": read-only";
+        return Status::WriteFailed;
+    }
 
     // The temporary file must live in the target's folder: rename is atomic only within one file
     // system. The leading dot keeps it out of the way of folder listings by people.

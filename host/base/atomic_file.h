@@ -40,7 +40,10 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Creates the temporary file for target, which must be a real (normalised) path. A target
-    // that is a folder is refused with kAccessDenied, a missing folder with kPathNotFound.
+    // that is a folder is refused with kAccessDenied, a missing folder with kPathNotFound. An
+    // existing target the user may not write by its mode bits (a read-only file) is refused
+    // with kAccessDenied and the message "<path>: read-only", before anything is written; the
+    // bits decide for root too.
     Status Begin(const std::filesystem::path& target);
     Status Write(std::span<const std::byte> bytes);
     Status Write(std::string_view bytes);

@@ -122,7 +122,7 @@ void AnnotationScale::AppendDxfFields(CodedList& out) const
     out.push_back({300, m_name});
     out.push_back({140, m_paperUnits});
     out.push_back({141, m_drawingUnits});
-    out.push_back({290, std::int16_t{m_paperUnits == m_drawingUnits ? 1 : 0}});
+    out.push_back({290, static_cast<std::int16_t>(m_paperUnits == m_drawingUnits ? 1 : 0)});
 }
 
 Status AnnotationScale::ReadDxfFields(const DxfRecord& record)
@@ -251,7 +251,7 @@ Status SetAnnotative(DbObject& object, bool annotative)
                             {1000, std::wstring(L"AnnotativeData")},
                             {1002, std::wstring(L"{")},
                             {1070, std::int16_t{1}},
-                            {1070, std::int16_t{annotative ? 1 : 0}},
+                            {1070, static_cast<std::int16_t>(annotative ? 1 : 0)},
                             {1002, std::wstring(L"}")}});
 }
 
@@ -349,7 +349,7 @@ Status SetAllScalesVisible(DbObject& object, bool visible)
     if (!dict)
         return dict.status();
     auto added = dict->SetAt(
-        kAllScales, std::make_unique<XRecord>(CodedList{{290, std::int16_t{visible ? 1 : 0}}}));
+        kAllScales, std::make_unique<XRecord>(CodedList{{290, static_cast<std::int16_t>(visible ? 1 : 0)}}));
     return added.status();
 }
 

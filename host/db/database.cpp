@@ -88,14 +88,15 @@ SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) co
     return record;
 }
 
-Result<const SymbolRecord*> DatabaseImpl::EnsureLayerRecord(std::wstring_view name)
+Result<const SymbolRecord*> DatabaseImpl::EnsureLayerRecord(std::wstring_view name,
+                                                            NameSource source)
 {
     if (const SymbolRecord* layer = Record(DatabaseRoot::LayerTable, name))
         return layer;
     auto table = OpenForWrite<LayerTable>(roots[static_cast<int>(DatabaseRoot::LayerTable)]);
     if (!table)
         return Error{table.status(), L"cannot add layer \"" + std::wstring(name) + L"\""};
-    auto added = table->Add(std::make_unique<LayerRecord>(name));
+    auto added = table->Add(std::make_unique<LayerRecord>(name), {}, source);
     if (!added)
         return added.error();
     if (const auto* layer = PeekAs<SymbolRecord>(*added))

@@ -10,6 +10,12 @@
 namespace host {
 
 namespace {
+// The common groups an entity keeps as read (see m_keptCommon).
+bool IsKeptCommonEntityCode(int code)
+{
+    return code == 284 || code == 347 || code == 390 || code == 430 || code == 440;
+}
+
 const std::wstring& DefaultLayerName()
 {
     static const std::wstring& name = detail::InternName(L"0");
@@ -61,6 +67,8 @@ Status Entity::SetColor(const Color& color)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_color = color;
+    // A colour name belongs to the colour it was read with.
+    std::erase_if(m_keptCommon, [](const CodedValue& g) { return g.code == 430; });
     return Status::Ok;
 }
 
@@ -206,6 +214,7 @@ void Entity::AppendDxfFields(CodedList& out) const
         out.push_back({48, m_linetypeScale});
     if (!m_visible)
         out.push_back({60, std::int16_t{1}});
+    out.insert(out.end(), m_keptCommon.begin(), m_keptCommon.end());
 }
 
 Status Entity::ReadDxfFields(const DxfRecord& record)
@@ -215,7 +224,7 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     DxfSection section = record.Section(L"AcDbEntity");
     if (auto layer = section.Text(8)) {
         if (detail::DatabaseImpl* db = DatabaseInternals()) {
-            auto ensured = db->EnsureLayerRecord(*layer);
+            auto ensured = db->EnsureLayerRecord(*layer, NameSource::File);
             if (!ensured)
                 return ensured.status();
             m_layer = &detail::InternName((*ensured)->Name());
@@ -250,7 +259,24 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     }
     if (auto invisible = section.Int(60))
         m_visible = *invisible == 0;
+    m_keptCommon.clear();
+    for (const CodedValue& group : section) {
+        if (IsKeptCommonEntityCode(group.code) && FindCode(m_keptCommon, group.code) == nullptr)
+            m_keptCommon.push_back(group);
+    }
     return Status::Ok;
+}
+
+bool IsCommonEntityCode(int code)
+{
+    // Asked for every group of every entity a file holds: a switch, not a search.
+    switch (code) {
+    case 6: case 8: case 48: case 60: case 62: case 67: case 284: case 347: case 370: case 390:
+    case 420: case 430: case 440:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace host

@@ -92,6 +92,15 @@ private:
     LineWeight m_lineWeight = LineWeight::ByLayer;
     double m_linetypeScale = 1.0;
     bool m_visible = true;
+    // Common groups the host keeps without using them, as read, so a save writes them again:
+    // colour name (430), transparency (440), material (347), plot style (390), shadow mode (284).
+    // Empty for most entities.
+    CodedList m_keptCommon;
 };
+
+// Whether code is a group of the common entity section ("AcDbEntity") that every entity reads
+// and writes: layer, linetype, colours, line weight, linetype scale, visibility, paper space,
+// material, plot style, shadow mode.
+HOST_API bool IsCommonEntityCode(int code);
 
 }  // namespace host

@@ -136,9 +136,10 @@ Status LayerRecord::ReadDxfFields(const DxfRecord& record)
     }
     if (auto aci = section.Int(62)) {
         m_off = *aci < 0;
-        const int index = *aci < 0 ? -*aci : *aci;
-        if (index >= 1 && index <= 255)
-            m_color = Color::FromIndex(index);
+        // Only -255..255 name a colour; checked before the sign is dropped, which the lowest
+        // 32-bit value could not survive.
+        if (*aci >= -255 && *aci <= 255 && *aci != 0)
+            m_color = Color::FromIndex(*aci < 0 ? -*aci : *aci);
     }
     if (auto rgb = section.Int(420)) {
         const auto value = static_cast<std::uint32_t>(*rgb);

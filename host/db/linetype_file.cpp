@@ -3,6 +3,7 @@
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
@@ -95,7 +96,7 @@ Status Database::LoadLinetypes(std::wstring_view namePattern, const std::filesys
         LogLine(decoded.error().message);
         return decoded.status();
     }
-    auto definitions = ParseLinetypeFile(decoded->text, linFile.filename().wstring());
+    auto definitions = ParseLinetypeFile(decoded->text, PathToText(linFile.filename()));
     if (!definitions) {
         LogLine(definitions.error().message);
         return definitions.status();
@@ -115,7 +116,7 @@ Status Database::LoadLinetypes(std::wstring_view namePattern, const std::filesys
         (void)record->SetDashes(std::move(def.dashes));
         auto added = table->Add(std::move(record));
         if (!added) {
-            LogLine(linFile.filename().wstring() + L": " + added.error().message);
+            LogLine(PathToText(linFile.filename()) + L": " + added.error().message);
             return added.status();
         }
     }

@@ -134,7 +134,8 @@ Result<ObjectId> SymbolTable::GetId(std::wstring_view name, bool includeErased) 
                                           std::wstring(name) + L"\""};
 }
 
-Result<ObjectId> SymbolTable::Add(std::unique_ptr<SymbolRecord> record, Handle handle)
+Result<ObjectId> SymbolTable::Add(std::unique_ptr<SymbolRecord> record, Handle handle,
+                                  NameSource source)
 {
     detail::DatabaseImpl* db = DatabaseInternals();
     if (record == nullptr || record->IsDatabaseResident())
@@ -148,7 +149,7 @@ Result<ObjectId> SymbolTable::Add(std::unique_ptr<SymbolRecord> record, Handle h
     auto name = NameForNewRecord(record->Name());
     if (!name)
         return name.error();
-    if (!IsValidName(*name))
+    if (source == NameSource::File ? !IsWritableName(*name) : !IsValidName(*name))
         return Error{Status::InvalidInput, L"bad " + std::wstring(TableName()) + L" name \"" +
                                                *name + L"\""};
     if (Has(*name))
@@ -203,6 +204,13 @@ bool SymbolTable::IsValidName(std::wstring_view name) const
     return std::none_of(name.begin(), name.end(), [](wchar_t c) {
         return c < 0x20 || std::wstring_view(L"<>/\\\":;?*|,=`").find(c) != std::wstring_view::npos;
     });
+}
+
+bool SymbolTable::IsWritableName(std::wstring_view name)
+{
+    // A name stands on a line of its own in a DXF file.
+    return !name.empty() &&
+           std::none_of(name.begin(), name.end(), [](wchar_t c) { return c < 0x20; });
 }
 
 std::size_t SymbolTable::NameHash::operator()(std::wstring_view name) const noexcept

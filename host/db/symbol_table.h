@@ -15,6 +15,11 @@
 
 namespace host {
 
+// Where a record's name comes from. Names that commands and programs create or rename keep to the
+// host's name rules; a name read from a drawing file is kept as the file spells it, so that no
+// record of a drawing is lost or renamed by opening and saving it.
+enum class NameSource { Command, File };
+
 class HOST_API SymbolRecord : public DbObject {
 public:
     ~SymbolRecord() override;
@@ -56,8 +61,10 @@ public:
     Result<ObjectId> GetId(std::wstring_view name, bool includeErased = false) const;
     // Adds the record, which the database then owns, closed. Needs the table open for write and
     // in a database. WrongKind for another table's record, InvalidInput for a bad name,
-    // DuplicateKey for a name in use. A file reader passes the stored handle.
-    Result<ObjectId> Add(std::unique_ptr<SymbolRecord> record, Handle handle = {});
+    // DuplicateKey for a name in use. A file reader passes the stored handle and NameSource::File,
+    // under which only an empty name or one with control characters is bad.
+    Result<ObjectId> Add(std::unique_ptr<SymbolRecord> record, Handle handle = {},
+                         NameSource source = NameSource::Command);
     // Records in the order they were added.
     ObjectIdList Records(bool includeErased = false) const;
 
@@ -76,6 +83,8 @@ protected:
     virtual Result<std::wstring> NameForNewRecord(std::wstring_view requested);
     // Whether name is allowed for a record of this table.
     virtual bool IsValidName(std::wstring_view name) const;
+    // Whether a name read from a file can be kept: not empty, no control characters.
+    static bool IsWritableName(std::wstring_view name);
 
 private:
     friend class SymbolRecord;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
@@ -64,7 +65,7 @@ private:
 
 bool IsDwgName(const std::filesystem::path& path)
 {
-    const std::wstring ext = path.extension().wstring();
+    const std::wstring ext = PathToText(path.extension());
     return EqualCaseless(ext, L".dwg") || EqualCaseless(ext, L".dwt");
 }
 
@@ -72,7 +73,7 @@ bool IsDwgName(const std::filesystem::path& path)
 
 Result<Database> Read(const std::filesystem::path& requested)
 {
-    return Guarded(Result<Database>(Status::ReadFailed, requested.wstring() + L": cannot be read"),
+    return Guarded(Result<Database>(Status::ReadFailed, PathToText(requested) + L": cannot be read"),
                    [&]() -> Result<Database> {
         std::filesystem::path path = requested;
         std::error_code ec;
@@ -83,18 +84,18 @@ Result<Database> Read(const std::filesystem::path& requested)
                 upper.replace_extension(".DXF");
                 if (!std::filesystem::exists(upper, ec))
                     return Error{Status::FileNotFound,
-                                 requested.wstring() + L": DWG drawings cannot be read, and no " +
-                                     path.filename().wstring() + L" is beside it"};
+                                 PathToText(requested) + L": DWG drawings cannot be read, and no " +
+                                     PathToText(path.filename()) + L" is beside it"};
                 path = upper;
             }
         }
         MappedFile file;
         if (Status s = file.Open(path); s != Status::Ok)
-            return Error{s, path.wstring() + L": cannot be " +
+            return Error{s, PathToText(path) + L": cannot be " +
                                 (s == Status::FileNotFound ? L"found" : L"read")};
-        auto db = ReadMappedText(file.Bytes(), path.filename().wstring());
+        auto db = ReadMappedText(file.Bytes(), PathToText(path.filename()));
         if (db)
-            db->SetFileName(path.wstring());
+            db->SetFileName(PathToText(path));
         return db;
     });
 }

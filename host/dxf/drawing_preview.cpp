@@ -2,6 +2,7 @@
 // preview image in them, so a drawing that exists has no preview.
 #include "host/dxf/drawing_preview.h"
 
+#include "host/base/paths.h"
 #include "host/base/text.h"
 
 #include <system_error>
@@ -12,7 +13,7 @@ namespace {
 
 bool IsDwgFileName(const std::filesystem::path& path)
 {
-    const std::wstring ext = path.extension().wstring();
+    const std::wstring ext = PathToText(path.extension());
     return EqualCaseless(ext, L".dwg") || EqualCaseless(ext, L".dwt");
 }
 
@@ -42,11 +43,11 @@ Result<std::optional<std::vector<std::byte>>> ReadDrawingPreview(
     const std::filesystem::path& path)
 {
     return Guarded(Result<std::optional<std::vector<std::byte>>>(
-                       Status::ReadFailed, path.wstring() + L": cannot be read"),
+                       Status::ReadFailed, PathToText(path) + L": cannot be read"),
                    [&]() -> Result<std::optional<std::vector<std::byte>>> {
                        if (!DrawingFile(path))
                            return Error{Status::FileNotFound,
-                                        path.wstring() + L": no such drawing"};
+                                        PathToText(path) + L": no such drawing"};
                        return std::optional<std::vector<std::byte>>();
                    });
 }

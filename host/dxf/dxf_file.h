@@ -40,6 +40,10 @@ HOST_API Result<Database> ReadText(std::string_view dxf, std::wstring_view name)
 // other than AC1027 and AC1032 (Unsupported). WriteFailed on I/O errors, logged with the reason.
 HOST_API Status Write(const Database& db, const std::filesystem::path& path,
                       const WriteOptions& options = {});
+// The same, answering the bytes written, or the error naming the path and the reason
+// ("a.dxf: read-only"); nothing is logged.
+HOST_API Result<std::size_t> WriteFile(const Database& db, const std::filesystem::path& path,
+                                       const WriteOptions& options = {});
 // The file's bytes.
 HOST_API Result<std::string> WriteText(const Database& db, const WriteOptions& options = {});
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "host/base/text.h"
 
@@ -25,6 +27,50 @@ std::string_view TrimBlanks(std::string_view s)
     while (!s.empty() && (IsBlank(s.back()) || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
+}
+
+// The length of the valid UTF-8 sequence at the start of bytes; 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view bytes)
+{
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                              : 0;
+    if (length == 0 || bytes.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+// Input text for a message: printable characters as they are, other bytes as \xNN, cut short
+// after a few dozen characters, so a binary or foreign file cannot flood or garble the message.
+std::string Printable(std::string_view bytes)
+{
+    constexpr std::size_t kShown = 40;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    std::size_t shown = 0;
+    while (!bytes.empty() && shown < kShown) {
+        const auto c = static_cast<unsigned char>(bytes.front());
+        std::size_t length = c >= 0x20 && c < 0x7F ? 1 : c >= 0x80 ? Utf8SequenceLength(bytes) : 0;
+        if (length > 0) {
+            out.append(bytes.substr(0, length));
+        } else {
+            length = 1;
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+        bytes.remove_prefix(length);
+        ++shown;
+    }
+    if (!bytes.empty())
+        out += "...";
+    return out;
 }
 
 template <class T>
@@ -126,7 +172,7 @@ bool GroupReader::NextAscii(Group& group)
     if (!hasDigits || (p != end && *p != '\n')) {
         std::string_view codeLine;
         ReadLine(codeLine);
-        FailAt(m_line, "not a group code: \"" + std::string(TrimBlanks(codeLine).substr(0, 40)) + "\"");
+        FailAt(m_line, "not a group code: \"" + Printable(TrimBlanks(codeLine)) + "\"");
         return false;
     }
     m_pos = static_cast<std::size_t>(p - m_data.data()) + (p != end ? 1 : 0);
@@ -259,10 +305,10 @@ bool GroupReader::ReadReal(const Group& group, double& out)
 bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
 {
     if (group.isBinaryNumber) {
-        out = TypeOfGroupCode(group.code) == GroupType::Real
-                  ? static_cast<std::int64_t>(group.real)
-                  : group.integer;
-        return true;
+        if (TypeOfGroupCode(group.code) == GroupType::Real)
+            return ReadWholeReal(group, group.real, out);
+        out = group.integer;
+        return CheckIntRange(group, out);
     }
     const std::string_view t = TrimBlanks(group.text);
     const char* first = t.data();
@@ -270,19 +316,66 @@ bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
     if (first != last && *first == '+')
         ++first;
     auto [end, ec] = std::from_chars(first, last, out);
-    if (t.empty() || ec != std::errc() || end != last) {
-        // Some writers put reals where integers belong ("1.0"); take them when they are whole.
-        double real = 0.0;
-        auto [rend, rec] = std::from_chars(first, last, real);
-        if (!t.empty() && rec == std::errc() && rend == last && real == static_cast<double>(
-                                                                          static_cast<std::int64_t>(real))) {
-            out = static_cast<std::int64_t>(real);
-            return true;
-        }
+    if (!t.empty() && ec == std::errc() && end == last)
+        return CheckIntRange(group, out);
+    if (!t.empty() && ec == std::errc::result_out_of_range && end == last) {
+        Fail(group, "out of range");
+        return false;
+    }
+    // Some writers put reals where integers belong ("1.0"); take them when they are whole.
+    double real = 0.0;
+    auto [rend, rec] = std::from_chars(first, last, real);
+    if (!t.empty() && rec == std::errc() && rend == last)
+        return ReadWholeReal(group, real, out);
+    if (!t.empty() && rec == std::errc::result_out_of_range && rend == last) {
+        Fail(group, "out of range");
+        return false;
+    }
+    Fail(group, "not an integer");
+    return false;
+}
+
+bool GroupReader::ReadWholeReal(const Group& group, double real, std::int64_t& out)
+{
+    // -2^63 and 2^63 are exact doubles; only reals between them convert to 64 bits.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::isnan(real) || real != std::trunc(real)) {
         Fail(group, "not an integer");
         return false;
     }
-    return true;
+    if (!(real >= -kLimit && real < kLimit)) {
+        Fail(group, "out of range");
+        return false;
+    }
+    out = static_cast<std::int64_t>(real);
+    return CheckIntRange(group, out);
+}
+
+bool GroupReader::CheckIntRange(const Group& group, std::int64_t value)
+{
+    std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    switch (TypeOfGroupCode(group.code)) {
+    case GroupType::Int16:
+        lowest = std::numeric_limits<std::int16_t>::min();
+        highest = std::numeric_limits<std::int16_t>::max();
+        break;
+    case GroupType::Int32:
+        lowest = std::numeric_limits<std::int32_t>::min();
+        highest = std::numeric_limits<std::int32_t>::max();
+        break;
+    case GroupType::Bool:
+        // One unsigned byte in binary files, so the same in text.
+        lowest = 0;
+        highest = 255;
+        break;
+    default:
+        break;
+    }
+    if (value >= lowest && value <= highest)
+        return true;
+    Fail(group, "out of range");
+    return false;
 }
 
 const Error& GroupReader::Fail(const Group& group, std::string_view message)
@@ -299,8 +392,9 @@ const Error& GroupReader::Fail(const Group& group, std::string_view message)
 const Error& GroupReader::FailAt(std::size_t line, std::string_view message)
 {
     m_failed = true;
-    m_error = Error{Status::ReadFailed,
-                    m_name + L":" + std::to_wstring(line) + L": " + FromUtf8(message)};
+    // Line 0 is before the first line: the message is about the whole file.
+    const std::wstring where = line > 0 ? L":" + std::to_wstring(line) : std::wstring();
+    m_error = Error{Status::ReadFailed, m_name + where + L": " + FromUtf8(message)};
     return m_error;
 }
 

@@ -49,6 +49,8 @@ public:
     const Error& LastError() const { return m_error; }
 
     // The value as a number; false (with the error set) when it is not one of the right kind.
+    // An integer must fit the code's type (16, 32 or 64 bits, a byte for 290-299): else
+    // "group N: out of range". A whole real ("1.0") is taken as an integer.
     bool ReadReal(const Group& group, double& out);
     bool ReadInt(const Group& group, std::int64_t& out);
 
@@ -62,6 +64,8 @@ private:
     // The next line without its line end; false at the end of the data.
     bool ReadLine(std::string_view& line);
     void ReleaseReadPages();
+    bool ReadWholeReal(const Group& group, double real, std::int64_t& out);
+    bool CheckIntRange(const Group& group, std::int64_t value);
 
     std::string_view m_data;
     std::wstring m_name;

@@ -11,6 +11,7 @@
 #include "host/db/entities/vertex_records.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
+#include "host/dxf/common_groups.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/mapped_read.h"
 #include "host/dxf/opaque_objects.h"
@@ -55,7 +56,10 @@ struct Pending {
 class Reader {
 public:
     Reader(std::string_view data, std::wstring name, bool mapped)
-        : m_groups(data, std::move(name)), m_input(m_groups), m_db(Database::CreateEmpty())
+        : m_groups(data, std::move(name)),
+          m_input(m_groups),
+          m_db(Database::CreateEmpty()),
+          m_blank(data.find_first_not_of(" \t\r\n") == std::string_view::npos)
     {
         m_groups.SetReleasingReadPages(mapped);
         // A record takes a few hundred bytes of text: room for that many objects up front, so a
@@ -70,6 +74,8 @@ public:
     Result<Database> Run()
     {
         t_warnings.clear();
+        if (m_blank)
+            return m_groups.FailAt(0, "empty file");
         Group g;
         bool sawEof = false;
         while (m_input.NextType(g)) {
@@ -360,7 +366,8 @@ private:
             Warn(record, L"bad record name \"" + name + L"\": skipped");
             return;
         }
-        auto added = table->Add(std::move(owned), HandleFor(record));
+        GatherTableRecordGroups(record.fields, owned->Class().Name());
+        auto added = table->Add(std::move(owned), HandleFor(record), NameSource::File);
         if (!added) {
             Warn(record, L"record \"" + name + L"\" not added (" +
                              std::wstring(StatusName(added.status())) + L")");
@@ -458,7 +465,7 @@ private:
             id = *existing;
         } else {
             NoteHandlesGiven(1);
-            auto added = table->Add(std::make_unique<BlockRecord>(name));
+            auto added = table->Add(std::make_unique<BlockRecord>(name), {}, NameSource::File);
             if (!added) {
                 Warn(record, L"block \"" + name + L"\" not added: its entities are skipped");
                 return {};
@@ -636,6 +643,9 @@ private:
             (void)opaque->SetClassFields(ClassFieldsFor(record.type));
             entity = std::move(opaque);
         }
+        // Types the host does not know may use these codes for fields of their own.
+        if (Cast<OpaqueEntity>(entity.get()) == nullptr)
+            GatherCommonEntityGroups(record.fields);
         if (AddAttribute(record, entity))
             return;
         auto owner = m_db.OpenForWrite<BlockRecord>(block);
@@ -834,6 +844,7 @@ private:
     GroupReader m_groups;
     RecordInput m_input;
     Database m_db;
+    bool m_blank = false;  // nothing but blanks and line ends: an empty file
     std::wstring m_version = L"AC1009";
     std::uint64_t m_handSeed = 0;
     std::uint64_t m_summaryHandle = 0;

@@ -117,20 +117,14 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
         std::int64_t v = 0;
         if (!m_reader.ReadInt(g, v))
             return false;
-        if (v < std::numeric_limits<std::int16_t>::min() ||
-            v > std::numeric_limits<std::int16_t>::max()) {
-            // Some writers put 32-bit flags in 16-bit codes; keep them whole.
-            out.value = static_cast<std::int32_t>(v);
-            return true;
-        }
-        out.value = static_cast<std::int16_t>(v);
+        out.value = static_cast<std::int16_t>(v);  // ReadInt keeps it to the code's range
         return true;
     }
     case GroupKind::Int32: {
         std::int64_t v = 0;
         if (!m_reader.ReadInt(g, v))
             return false;
-        out.value = static_cast<std::int32_t>(v);
+        out.value = static_cast<std::int32_t>(v);  // in range, as above
         return true;
     }
     case GroupKind::Int64: {
@@ -221,7 +215,8 @@ bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
                 return false;
             continue;
         }
-        if (g.code == 102 && !sawMarker) {
+        // Application groups are common to every record; some writers put them after a marker.
+        if (g.code == 102 && (!sawMarker || Trim(g.text).starts_with("{"))) {
             const std::string_view tag = Trim(g.text);
             const bool reactors = tag == "{ACAD_REACTORS";
             const bool xdict = tag == "{ACAD_XDICTIONARY";

@@ -1,5 +1,6 @@
 // The DXF writer: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES and OBJECTS from a database.
 #include "host/base/atomic_file.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -352,7 +353,7 @@ private:
 
 bool IsDrawingTemplateOrDwg(const std::filesystem::path& path)
 {
-    const std::wstring ext = path.extension().wstring();
+    const std::wstring ext = PathToText(path.extension());
     return EqualCaseless(ext, L".dwg") || EqualCaseless(ext, L".dwt");
 }
 
@@ -382,30 +383,43 @@ Result<std::string> WriteText(const Database& db, const WriteOptions& options)
     });
 }
 
-Status Write(const Database& db, const std::filesystem::path& path, const WriteOptions& options)
+Result<std::size_t> WriteFile(const Database& db, const std::filesystem::path& path,
+                              const WriteOptions& options)
 {
-    if (IsDrawingTemplateOrDwg(path)) {
-        LogLine(L"DXF is never written under a DWG name: " + path.wstring());
-        return Status::InvalidInput;
-    }
+    const std::wstring name = PathToText(path);
+    if (IsDrawingTemplateOrDwg(path))
+        return Error{Status::InvalidInput, name + L": DXF is never written under a DWG name"};
     if (Status s = CheckOptions(options); s != Status::Ok)
-        return s;
-    return Guarded(Status::WriteFailed, [&]() -> Status {
+        return Error{s, name + L": DXF version " + options.version + L" cannot be written"};
+    return Guarded(Result<std::size_t>(Status::WriteFailed, name + L": cannot be written"),
+                   [&]() -> Result<std::size_t> {
+        // The target is checked before the drawing becomes text, so a refused save costs little.
+        AtomicFile file;
+        if (Status s = file.Begin(path); !Succeeded(s))
+            return Error{s, file.LastMessage()};
         Writer writer(db, options);
         writer.WriteBody();
         writer.WriteHeader();
-        AtomicFile file;
-        Status status = file.Begin(path);
+        std::size_t size = 0;
         for (std::string_view part : {writer.Head(), writer.Classes(), writer.Body()}) {
-            if (Succeeded(status))
-                status = file.Write(part);
+            if (Status s = file.Write(part); !Succeeded(s))
+                return Error{s, file.LastMessage()};
+            size += part.size();
         }
-        if (Succeeded(status))
-            status = file.Commit();
-        if (!Succeeded(status))
-            LogLine(L"cannot write " + file.LastMessage());
-        return status;
+        if (Status s = file.Commit(); !Succeeded(s))
+            return Error{s, file.LastMessage()};
+        return size;
     });
+}
+
+Status Write(const Database& db, const std::filesystem::path& path, const WriteOptions& options)
+{
+    auto written = WriteFile(db, path, options);
+    if (!written) {
+        LogLine(L"cannot write the drawing: " + written.error().message);
+        return written.status();
+    }
+    return Status::Ok;
 }
 
 }  // namespace host::dxf

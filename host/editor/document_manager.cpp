@@ -161,7 +161,7 @@ Status DocumentManager::Save(Document& doc)
     const auto name = doc.FileName();
     if (name.empty())
         return Status::Refused;
-    return SaveAs(doc, name);
+    return SaveAs(doc, ToPath(name));  // through UTF-8: the locale may not know the name's letters
 }
 
 Status DocumentManager::SaveAs(Document& doc, const std::filesystem::path& path)

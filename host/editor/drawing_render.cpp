@@ -3,6 +3,7 @@
 #include "host/editor/drawing_render.h"
 
 #include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
@@ -67,19 +68,20 @@ namespace {
 
 enum class PictureFormat { Png, Svg };
 
-Status RenderDrawingAs(const Database& db, const DrawingPicture& picture,
-                       const std::filesystem::path& path, PictureFormat format)
+Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& picture,
+                                   const std::filesystem::path& path, PictureFormat format)
 {
+    const std::wstring name = PathToText(path);
     if (picture.size.cx < 1 || picture.size.cy < 1)
-        return Status::InvalidInput;
+        return Error{Status::InvalidInput, name + L": the picture is smaller than a pixel"};
     if (picture.window && !picture.window->IsValid())
-        return Status::InvalidInput;
+        return Error{Status::InvalidInput, name + L": the window to show is empty"};
     auto block =
         OpenForRead<BlockRecord>(picture.block.IsNull() ? db.ModelSpaceId() : picture.block);
     if (!block)
-        return block.status();
+        return Error{block.status(), name + L": no block of the drawing to show"};
     if (block->GetDatabase() != &db)
-        return Status::WrongKind;
+        return Error{Status::WrongKind, name + L": the block is not one of the drawing"};
     const ObjectIdList ids = block->EntityIds();
     block.Close();
 
@@ -99,9 +101,21 @@ Status RenderDrawingAs(const Database& db, const DrawingPicture& picture,
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
     if (window.IsValid())
         PaintEntities(db, ids, canvas, WindowToPixel(window, picture.size), picture.background);
-    const bool written = format == PictureFormat::Svg ? canvas.SaveSvg(PathToText(path))
-                                                      : canvas.SavePng(PathToText(path));
-    return written ? Status::Ok : Status::WriteFailed;
+    auto written = format == PictureFormat::Svg ? canvas.WriteSvg(name) : canvas.WritePng(name);
+    // Whatever stopped the file (a missing folder among the reasons), the picture was not written.
+    if (!written)
+        return Error{Status::WriteFailed, written.error().message};
+    return written;
+}
+
+// The status alone, with the reason of a failed write logged.
+Status RenderDrawingAs(const Database& db, const DrawingPicture& picture,
+                       const std::filesystem::path& path, PictureFormat format)
+{
+    auto written = WritePictureAs(db, picture, path, format);
+    if (!written && written.status() == Status::WriteFailed)
+        LogLine(L"cannot write the picture: " + written.error().message);
+    return written.status();
 }
 
 }  // namespace
@@ -116,6 +130,18 @@ Status RenderDrawingSvg(const Database& db, const DrawingPicture& picture,
                         const std::filesystem::path& svgPath)
 {
     return RenderDrawingAs(db, picture, svgPath, PictureFormat::Svg);
+}
+
+Result<std::size_t> WriteDrawingPicture(const Database& db, const DrawingPicture& picture,
+                                        const std::filesystem::path& path)
+{
+    const std::wstring extension = PathToText(path.extension());
+    if (EqualCaseless(extension, L".png"))
+        return WritePictureAs(db, picture, path, PictureFormat::Png);
+    if (EqualCaseless(extension, L".svg"))
+        return WritePictureAs(db, picture, path, PictureFormat::Svg);
+    return Error{Status::InvalidInput,
+                 PathToText(path) + L": a picture is written as .png or .svg only"};
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 // factor or slant.
 #pragma once
 
+#include "host/base/result.h"
 #include "host/base/status.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
@@ -38,6 +39,12 @@ HOST_API Status RenderDrawing(const Database& db, const DrawingPicture& picture,
 // same way and with the same failures. The same drawing gives the same bytes.
 HOST_API Status RenderDrawingSvg(const Database& db, const DrawingPicture& picture,
                                  const std::filesystem::path& svgPath);
+
+// The picture as PNG or SVG by the path's extension (".png", ".svg", any case), answering the
+// bytes written. The error names the path and the reason: InvalidInput for another extension, the
+// failures above otherwise ("a.png: read-only"). Nothing is logged.
+HOST_API Result<std::size_t> WriteDrawingPicture(const Database& db, const DrawingPicture& picture,
+                                                 const std::filesystem::path& path);
 
 // Paints the entities (in the given order) through worldToPixel, which maps world XY to canvas
 // pixels. Colour 7 and ByBlock at the top level are drawn black on a light background and white

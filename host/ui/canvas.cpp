@@ -448,43 +448,51 @@ Bitmap Canvas::RenderToBitmap() const
     return m_impl->renderer->Snapshot();
 }
 
-bool Canvas::SaveSvg(const std::wstring& path) const
+Result<std::size_t> Canvas::WriteSvg(const std::wstring& path) const
 {
     const std::optional<std::string> svg =
         detail::RenderSvg(m_impl->size, m_impl->background, m_impl->ops);
-    if (!svg) {
-        LogLine(L"SaveSvg: " + path + L": the canvas (" + std::to_wstring(m_impl->size.cx) +
-                L"x" + std::to_wstring(m_impl->size.cy) + L" pixels) could not be rendered");
-        return false;
-    }
+    if (!svg)
+        return Error{Status::WriteFailed, path + L": the canvas (" +
+                                              std::to_wstring(m_impl->size.cx) + L"x" +
+                                              std::to_wstring(m_impl->size.cy) +
+                                              L" pixels) could not be rendered"};
     AtomicFile file;
     Status status = file.Begin(ToPath(path));
     if (Succeeded(status))
         status = file.Write(std::string_view(*svg));
     if (Succeeded(status))
         status = file.Commit();
-    if (!Succeeded(status)) {
-        LogLine(L"SaveSvg: " + file.LastMessage());
-        return false;
-    }
-    return true;
+    if (!Succeeded(status))
+        return Error{status, file.LastMessage()};
+    return svg->size();
+}
+
+Result<std::size_t> Canvas::WritePng(const std::wstring& path) const
+{
+    const Bitmap picture = RenderToBitmap();
+    if (picture.IsEmpty())
+        return Error{Status::WriteFailed, path + L": the canvas is empty (" +
+                                              std::to_wstring(m_impl->size.cx) + L"x" +
+                                              std::to_wstring(m_impl->size.cy) +
+                                              L" pixels) or could not be rendered"};
+    return WritePngFile(picture, path);
+}
+
+bool Canvas::SaveSvg(const std::wstring& path) const
+{
+    auto written = WriteSvg(path);
+    if (!written)
+        LogLine(L"cannot write the picture: " + written.error().message);
+    return written.HasValue();
 }
 
 bool Canvas::SavePng(const std::wstring& path) const
 {
-    const Bitmap picture = RenderToBitmap();
-    if (picture.IsEmpty()) {
-        LogLine(L"SavePng: " + path + L": the canvas is empty (" +
-                std::to_wstring(m_impl->size.cx) + L"x" + std::to_wstring(m_impl->size.cy) +
-                L" pixels) or could not be rendered");
-        return false;
-    }
-    auto written = WritePngFile(picture, path);
-    if (!written) {
-        LogLine(L"SavePng: " + written.error().message);
-        return false;
-    }
-    return true;
+    auto written = WritePng(path);
+    if (!written)
+        LogLine(L"cannot write the picture: " + written.error().message);
+    return written.HasValue();
 }
 
 }  // namespace host

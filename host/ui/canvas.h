@@ -122,6 +122,10 @@ public:
     // same bytes) through a temporary file and a rename; false, with the reason logged, when it
     // cannot.
     bool SaveSvg(const std::wstring& path) const;
+    // The same two, answering the bytes written, or the error naming the path and the reason
+    // ("a.png: read-only"); nothing is logged.
+    Result<std::size_t> WritePng(const std::wstring& path) const;
+    Result<std::size_t> WriteSvg(const std::wstring& path) const;
 
 private:
     struct Impl;

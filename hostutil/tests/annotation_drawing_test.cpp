@@ -2,6 +2,7 @@
 // each arrowhead, added to model space, saved as DXF (audited with the run's other drawings),
 // read back, and rendered to a picture whose pixels show them.
 #include "hostutil/annotation.h"
+#include "host/base/paths.h"
 
 #include "host/db/entities/dimension.h"
 #include "host/db/entities/leader.h"
@@ -153,7 +154,7 @@ TEST_F(AnnotationDrawing, SavesAndShowsTextsDimensionsAndEveryArrowhead)
     picture.window = host::Extents2d(host::Point2d(-20, 0), host::Point2d(200, 145));
     const auto pngPath = OutputDir() / "annotations.png";
     ASSERT_EQ(host::RenderDrawing(Db(), picture, pngPath), host::Status::Ok);
-    auto image = host::ReadImageFile(pngPath.wstring());
+    auto image = host::ReadImageFile(host::PathToText(pngPath));
     ASSERT_TRUE(image);
     const host::Matrix3d toPixel = host::WindowToPixel(*picture.window, picture.size);
     const int bare = InkAround(*image, toPixel, tips[11], 6);  // "_None": the line alone

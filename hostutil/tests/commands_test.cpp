@@ -1,6 +1,7 @@
 // Queued commands (switch, cancel-first, the closing blank, running after the caller), keys typed
 // into the command line, and drawings opened through OPEN with SDI and FILEDIA set back.
 #include "hostutil/tests/commands_fixture.h"
+#include "host/base/paths.h"
 
 #include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
@@ -241,7 +242,7 @@ TEST_F(CommandsTest, OpenReadsTheDrawingAndSetsSdiAndFileDialogBack)
         ASSERT_EQ(host::SetVarInt(L"FILEDIA", c.fileDialog), host::Status::Normal);
         host::InputQueue::Get().Clear();
 
-        EXPECT_EQ(ApiComn_Open(path.wstring().c_str()), 0);
+        EXPECT_EQ(ApiComn_Open(host::PathToText(path).c_str()), 0);
 
         EXPECT_EQ(host::GetVarInt(L"SDI"), c.sdi);
         EXPECT_EQ(host::GetVarInt(L"FILEDIA"), c.fileDialog);
@@ -251,7 +252,7 @@ TEST_F(CommandsTest, OpenReadsTheDrawingAndSetsSdiAndFileDialogBack)
             ADD_FAILURE() << host::ToUtf8(step.problem);
         host::Document* current = host::DocumentManager::Get().Current();
         ASSERT_NE(current, nullptr);
-        EXPECT_EQ(std::filesystem::path(current->FileName()), path);
+        EXPECT_EQ(host::ToPath(current->FileName()), path);
         EXPECT_EQ(host::DocumentManager::Get().All().size(), 1u);
         EXPECT_EQ(host::GetVarInt(L"SDI"), c.sdi);
         EXPECT_EQ(host::GetVarInt(L"FILEDIA"), c.fileDialog);
@@ -267,12 +268,12 @@ TEST_F(CommandsTest, OpenTakesAPathWithBlanksAndAQuoteAsOnePath)
     host::DocumentManager::Get().CloseAll();
     ASSERT_TRUE(host::DocumentManager::Get().New());
 
-    EXPECT_EQ(ApiComn_Open(path.wstring().c_str()), 0);
+    EXPECT_EQ(ApiComn_Open(host::PathToText(path).c_str()), 0);
     for (const auto& step : host::RunCommandPromptUntilIdle())
         ADD_FAILURE() << host::ToUtf8(step.problem);
     host::Document* current = host::DocumentManager::Get().Current();
     ASSERT_NE(current, nullptr);
-    EXPECT_EQ(std::filesystem::path(current->FileName()), path);
+    EXPECT_EQ(host::ToPath(current->FileName()), path);
     EXPECT_EQ(host::DocumentManager::Get().All().size(), 1u);
 }
 
@@ -280,7 +281,7 @@ TEST_F(CommandsTest, OpenOfAMissingFileLeavesTheDrawingAndTheVariables)
 {
     const auto missing = OutputDir("OpenOfAMissingFile") / "none here.dxf";
     host::Document* before = host::DocumentManager::Get().Current();
-    EXPECT_EQ(ApiComn_Open(missing.wstring().c_str()), 0);
+    EXPECT_EQ(ApiComn_Open(host::PathToText(missing).c_str()), 0);
     EXPECT_EQ(host::DocumentManager::Get().Current(), before);
     EXPECT_EQ(host::GetVarInt(L"SDI"), 0);
     EXPECT_EQ(host::GetVarInt(L"FILEDIA"), 1);

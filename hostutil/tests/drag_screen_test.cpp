@@ -1,6 +1,7 @@
 // Guide lines drawn straight on the drawing view: a dotted red polyline in the view's pixels,
 // gone with the next repaint, and WinDrag leaving the device context's own pen in place.
 #include "drag_fixture.h"
+#include "host/base/paths.h"
 
 #include "host/editor/drawing_view.h"
 #include "host/ui/canvas.h"
@@ -46,8 +47,8 @@ protected:
         if (canvas == nullptr)
             return {};
         const std::filesystem::path png = m_dir / (std::string(name) + ".png");
-        EXPECT_TRUE(canvas->SavePng(png.wstring())) << png;
-        auto picture = host::ReadImageFile(png.wstring());
+        EXPECT_TRUE(canvas->SavePng(host::PathToText(png))) << png;
+        auto picture = host::ReadImageFile(host::PathToText(png));
         EXPECT_TRUE(picture) << png;
         return picture ? *picture : host::Bitmap();
     }

@@ -295,9 +295,9 @@ TEST_F(PaletteDialogTest, APaletteHostingASmallDialogRenders)
     host::Send(dialog.Item(kCheck), host::msg::kButtonSetCheck, 1);
     const host::WindowHandle frame = p.FloatingFrame()->Handle();
     const auto png = OutputDir() / "palette.png";
-    ASSERT_EQ(host::RenderWindowToPng(frame, png.wstring()), host::Status::Ok);
+    ASSERT_EQ(host::RenderWindowToPng(frame, host::PathToText(png)), host::Status::Ok);
 
-    auto image = host::ReadImageFile(png.wstring());
+    auto image = host::ReadImageFile(host::PathToText(png));
     ASSERT_TRUE(image) << image.error().message;
     EXPECT_EQ(image->Width(), frame.ScreenRect().Width());
     EXPECT_EQ(image->Height(), frame.ScreenRect().Height());

@@ -5,3 +5,10 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
 {
     return "leak:libfontconfig.so\n";
 }
+
+// The checker lists the suppressions it used at every exit; that list is noise to whoever runs the
+// program, so it is not printed.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace host {
@@ -162,6 +163,15 @@ TEST(Hostcad, OpensSavesAndRendersADrawing)
     EXPECT_EQ(image->ColorAt(400, 100), (Rgb{255, 255, 255}));
 }
 
+// How many times text occurs in out.
+std::size_t Count(const std::string& out, const std::string& text)
+{
+    std::size_t count = 0;
+    for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+        ++count;
+    return count;
+}
+
 TEST(Hostcad, ReportsAnOutputItCannotWrite)
 {
     const fs::path dir = OutputDir("unwritable");
@@ -169,6 +179,117 @@ TEST(Hostcad, ReportsAnOutputItCannotWrite)
     const HostcadRun run = RunHostcad({"--render", png});
     EXPECT_EQ(run.exitCode, 4);
     EXPECT_NE(run.out.find(png), std::string::npos) << run.out;
+    // Once, in the words of the user's job, not of a function inside.
+    EXPECT_EQ(Count(run.out, png), 1u) << run.out;
+    EXPECT_EQ(run.out.find("Save"), std::string::npos) << run.out;
+}
+
+// A file its owner made read-only is neither saved over nor rendered over, as root too; the
+// message names it once and says why.
+TEST(Hostcad, RefusesToReplaceAReadOnlyFile)
+{
+    const fs::path dir = OutputDir("read_only");
+    for (const char* name : {"mine.dxf", "mine.png", "mine.svg"}) {
+        SCOPED_TRACE(name);
+        const fs::path target = dir / name;
+        WriteFile(target, "kept");
+        fs::permissions(target, fs::perms::owner_read | fs::perms::group_read |
+                                    fs::perms::others_read);
+        const bool drawing = target.extension() == ".dxf";
+        const HostcadRun run = RunHostcad(
+            {"--open", Fixture("one_line.dxf"), drawing ? "--save-as" : "--render", target.string()});
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(run.exitCode, 4);
+        const std::string what = drawing ? "cannot save the drawing: " : "cannot render the drawing: ";
+        EXPECT_NE(run.out.find(what + target.string() + ": read-only"), std::string::npos)
+            << run.out;
+        EXPECT_EQ(Count(run.out, target.string()), 1u) << run.out;
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    }
+}
+
+TEST(Hostcad, PrintsItsUsageOnRequest)
+{
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const HostcadRun run = RunHostcad({help});
+        EXPECT_EQ(run.exitCode, 0);
+        for (const char* option : {"--root", "--open", "--new", "--load", "--loader-list",
+                                   "--script", "--save-as", "--render", "--quiet", "--help"})
+            EXPECT_NE(run.out.find(std::string("  ") + option + " "), std::string::npos)
+                << option << " is not described:\n" << run.out;
+        EXPECT_NE(run.out.find("exit codes"), std::string::npos) << run.out;
+    }
+}
+
+TEST(Hostcad, RefusesARootThatIsNoFolderAndAPictureOfAnotherKind)
+{
+    const fs::path dir = OutputDir("bad_values");
+    WriteFile(dir / "a file", "");
+    struct Case { std::vector<std::string> args; std::string message; };
+    const Case cases[] = {
+        {{"--root", (dir / "missing").string()}, "--root " + (dir / "missing").string() + ": no such folder"},
+        {{"--root", (dir / "a file").string()}, "--root " + (dir / "a file").string() + ": no such folder"},
+        {{"--render", (dir / "x.bmp").string()},
+         "--render " + (dir / "x.bmp").string() + ": the name must end in .png or .svg"},
+        {{"--render", (dir / "x").string()},
+         "--render " + (dir / "x").string() + ": the name must end in .png or .svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const HostcadRun run = RunHostcad(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.out.find("hostcad: " + c.message + "\n"), std::string::npos) << run.out;
+    }
+    EXPECT_FALSE(fs::exists(dir / "x.bmp"));
+}
+
+TEST(Hostcad, RendersSvgByTheNamesExtension)
+{
+    const fs::path dir = OutputDir("svg");
+    const fs::path svg = dir / "Picture.SVG";
+    const HostcadRun run = RunHostcad({"--open", Fixture("one_line.dxf"), "--render", svg.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream in(svg, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+}
+
+TEST(Hostcad, DrawingErrorsNameTheFileOnceAndShowBadBytesEscaped)
+{
+    const fs::path dir = OutputDir("bad_drawings");
+    struct Case { const char* name; std::string bytes; std::string after; };
+    const Case cases[] = {
+        {"empty.dxf", "", ": empty file"},
+        {"bad.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 62\n1e300\n", ":8: group 62: out of range"},
+        {"binary.bin", "  0\nSECTION\n\x7F\x01\xFE\n", ":3: not a group code: \"\\x7F\\x01\\xFE\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir / c.name).string();
+        WriteFile(path, c.bytes);
+        const HostcadRun run = RunHostcad({"--open", path});
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_NE(run.out.find("hostcad: cannot open the drawing: " + path + c.after + "\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(Count(run.out, path), 1u) << run.out;
+    }
+}
+
+// The leak checker of sanitizer builds ignores what fontconfig keeps; it must not list that to the
+// user when a drawing with text is rendered.
+TEST(Hostcad, PrintsNoLeakCheckerReport)
+{
+    const fs::path dir = OutputDir("leak_report");
+    const fs::path drawing = dir / "text.dxf";
+    WriteFile(drawing, "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n0.0\n 20\n0.0\n"
+                       " 40\n5.0\n  1\nhello\n  0\nENDSEC\n  0\nEOF\n");
+    const HostcadRun run =
+        RunHostcad({"--open", drawing.string(), "--render", (dir / "text.png").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("Suppressions used"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "host/db/detail/handle_map.h"
 #include "host/db/object.h"
 #include "host/db/summary_info.h"
+#include "host/db/symbol_table.h"
 
 namespace host::detail {
 
@@ -65,8 +66,9 @@ public:
     // The live record of that name in a root table; null when missing.
     SymbolRecord* Record(DatabaseRoot root, std::wstring_view name) const;
     // The layer record of that name, added with default properties when it is missing (files and
-    // callers may name layers the table lacks).
-    Result<const SymbolRecord*> EnsureLayerRecord(std::wstring_view name);
+    // callers may name layers the table lacks). source says whose name it is (symbol_table.h).
+    Result<const SymbolRecord*> EnsureLayerRecord(std::wstring_view name,
+                                                  NameSource source = NameSource::Command);
     // The layer's name as the table spells it, adding the layer as EnsureLayerRecord does.
     Result<std::wstring> EnsureLayer(std::wstring_view name);
 

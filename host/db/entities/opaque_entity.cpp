@@ -10,13 +10,6 @@ namespace host {
 
 namespace {
 
-// The groups the common entity section reads (Entity::ReadDxfFields).
-bool IsCommonEntityCode(int code)
-{
-    static const int kCodes[] = {6, 8, 48, 60, 62, 67, 370, 420};
-    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
-}
-
 bool IsPointCode(int code)
 {
     return code >= 10 && code <= 18;

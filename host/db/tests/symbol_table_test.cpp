@@ -32,6 +32,35 @@ TEST(SymbolTable, NamesCompareIgnoringCase)
     EXPECT_TRUE(table->Add(std::make_unique<LayerRecord>(L"ダクト")));
 }
 
+// A drawing's own names stay as the file spells them; only names that cannot stand on a line of
+// a DXF file are refused. Renaming keeps to the rules commands follow.
+TEST(SymbolTable, NamesFromAFileAreKeptAsSpelled)
+{
+    Database db = Database::CreateDefault();
+    auto table = db.OpenForWrite<LayerTable>(db.LayerTableId());
+    struct Case { const wchar_t* name; Status fromCommand; Status fromFile; };
+    const Case cases[] = {
+        {L"A?B", Status::InvalidInput, Status::Ok},
+        {L"x|y=z", Status::InvalidInput, Status::Ok},
+        {L"Walls, north", Status::InvalidInput, Status::Ok},
+        {L"", Status::InvalidInput, Status::InvalidInput},
+        {L"two\nlines", Status::InvalidInput, Status::InvalidInput},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.name));
+        EXPECT_EQ(table->Add(std::make_unique<LayerRecord>(c.name)).status(), c.fromCommand);
+        auto added = table->Add(std::make_unique<LayerRecord>(c.name), {}, NameSource::File);
+        ASSERT_EQ(added.status(), c.fromFile);
+        if (added) {
+            EXPECT_EQ(OpenForRead<LayerRecord>(*added)->Name(), c.name);
+            EXPECT_TRUE(table->Has(c.name));
+        }
+    }
+    table.Close();
+    auto kept = db.OpenForWrite<LayerRecord>(*db.OpenForRead<LayerTable>(db.LayerTableId())->GetId(L"A?B"));
+    EXPECT_EQ(kept->SetName(L"C?D"), Status::InvalidInput);
+}
+
 TEST(SymbolTable, RenamingKeepsNamesUnique)
 {
     Database db = Database::CreateDefault();

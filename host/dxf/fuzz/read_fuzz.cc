@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes given to the DXF reader end in a database or an error, never a
-// crash. Not part of the normal build (the host library takes only .cpp files); build with
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I<repo> -I<build>/include
-//       host/dxf/fuzz/read_fuzz.cc -L<build>/host -lhost -o dxf_read_fuzz
+// crash, and a database read is written again. Not part of the normal build (the host library
+// takes only .cpp files); the fuzz project (fuzz/CMakeLists.txt) builds it, and ./kx fuzz runs it
+// on the seed corpus beside this file: small drawings of every entity kind.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

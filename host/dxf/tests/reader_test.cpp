@@ -156,7 +156,7 @@ constexpr char kHead[] = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\
 
 TEST(DxfReader, MalformedFilesEndInAnErrorNamingTheLine)
 {
-    struct Case { const char* name; std::string text; const char* message; };
+    struct Case { const char* name; std::string text; std::string message; };
     const Case cases[] = {
         {"truncated", std::string(kHead) + "  0\nLINE\n  8\n0\n 10\n1.0\n 20\n",
          "bad.dxf:21: group 20: the file ends before the value"},
@@ -170,12 +170,119 @@ TEST(DxfReader, MalformedFilesEndInAnErrorNamingTheLine)
          "bad.dxf:18: group 8: not valid UTF-8 text"},
         {"section cut", std::string(kHead) + "  0\nLINE\n  8\n0\n  0\nEOF\n",
          "bad.dxf:20: group 0: the section ends before ENDSEC"},
+        {"empty", "", "bad.dxf: empty file"},
+        {"blank lines only", "\n  \r\n\n", "bad.dxf: empty file"},
+        {"no record at all", "999\na comment\n", "bad.dxf: the file ends without EOF (truncated?)"},
+        {"unprintable code", std::string(kHead) + "  0\nLINE\n  8\n0\n\x01\xFF\xE5\xA3\x81z\n1.0\n",
+         "bad.dxf:19: not a group code: \"\\x01\\xFF\xE5\xA3\x81z\""},
+        {"long code", std::string(kHead) + "  0\nLINE\n" + std::string(60, 'x') + "\n1.0\n",
+         "bad.dxf:17: not a group code: \"" + std::string(40, 'x') + "...\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto db = ReadText(c.text, L"bad.dxf");
         ASSERT_FALSE(db);
         EXPECT_EQ(ToUtf8(db.error().message), c.message);
+    }
+}
+
+// Every integer group must fit its code's type: 16 bits (62, 70), 32 bits (90), 64 bits (160),
+// a byte (290); a real where an integer belongs must be whole and in range too.
+TEST(DxfReader, IntegersOutsideTheirCodesRangeEndTheRead)
+{
+    const std::string layerHead = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n"
+                                  "  0\nLAYER\n  2\nA\n";
+    const std::string tail = "  0\nENDSEC\n  0\nEOF\n";
+    struct Case { const char* name; std::string text; const char* message; };
+    const Case cases[] = {
+        {"a layer colour below 32 bits' negation", layerHead + " 62\n-2147483648\n" + tail,
+         "bad.dxf:14: group 62: out of range"},
+        {"colour 32768", std::string(kHead) + "  0\nLINE\n 62\n32768\n" + tail,
+         "bad.dxf:18: group 62: out of range"},
+        {"flags of 2^32", std::string(kHead) + "  0\nLWPOLYLINE\n 70\n4294967296\n" + tail,
+         "bad.dxf:18: group 70: out of range"},
+        {"a count past 32 bits", std::string(kHead) + "  0\nLWPOLYLINE\n 90\n2147483648\n" + tail,
+         "bad.dxf:18: group 90: out of range"},
+        {"past 64 bits", std::string(kHead) + "  0\nLINE\n160\n9223372036854775808\n" + tail,
+         "bad.dxf:18: group 160: out of range"},
+        {"a flag past a byte", layerHead + "290\n256\n" + tail, "bad.dxf:14: group 290: out of range"},
+        {"a huge real as colour", std::string(kHead) + "  0\nLINE\n 62\n1e300\n" + tail,
+         "bad.dxf:18: group 62: out of range"},
+        {"a whole real past 16 bits", std::string(kHead) + "  0\nLINE\n 62\n40000.0\n" + tail,
+         "bad.dxf:18: group 62: out of range"},
+        {"not a number as colour", std::string(kHead) + "  0\nLINE\n 62\nnan\n" + tail,
+         "bad.dxf:18: group 62: not an integer"},
+        {"extended data past 16 bits",
+         std::string(kHead) + "  0\nLINE\n  8\n0\n1001\nACAD\n1070\n-32769\n" + tail,
+         "bad.dxf:22: group 1070: out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto db = ReadText(c.text, L"bad.dxf");
+        ASSERT_FALSE(db);
+        EXPECT_EQ(ToUtf8(db.error().message), c.message);
+    }
+}
+
+// Names no command would make (a '?', '<', '|', '*', '"' ...) are kept as the file spells them,
+// in every table; entities stay on their layer, the current layer stays current, and a save
+// writes the names back.
+TEST(DxfReader, KeepsNamesACommandWouldRefuse)
+{
+    auto record = [](const char* type, const char* marker, const std::string& name) {
+        return std::string("  0\n") + type + "\n100\nAcDbSymbolTableRecord\n100\n" + marker +
+               "\n  2\n" + name + "\n 70\n0\n";
+    };
+    auto table = [](const char* name, const std::string& records) {
+        return std::string("  0\nTABLE\n  2\n") + name + "\n" + records + "  0\nENDTAB\n";
+    };
+    const std::string dxf =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  9\n$CLAYER\n  8\nA?B\n"
+        "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n" +
+        table("LTYPE", record("LTYPE", "AcDbLinetypeTableRecord", "D<1>") +
+                           " 72\n65\n 73\n0\n 40\n0.0\n") +
+        table("LAYER", record("LAYER", "AcDbLayerTableRecord", "A?B") + " 62\n3\n  6\nD<1>\n") +
+        table("STYLE", record("STYLE", "AcDbTextStyleTableRecord", "S|1") +
+                           " 40\n0.0\n 41\n1.0\n  3\ntxt\n") +
+        "  0\nENDSEC\n  0\nSECTION\n  2\nBLOCKS\n"
+        "  0\nBLOCK\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockBegin\n  2\nB*1\n 70\n0\n"
+        " 10\n0.0\n 20\n0.0\n  0\nENDBLK\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockEnd\n"
+        "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nLINE\n100\nAcDbEntity\n  8\nA?B\n  6\nD<1>\n100\nAcDbLine\n"
+        " 10\n0.0\n 20\n0.0\n 11\n1.0\n 21\n0.0\n"
+        "  0\nTEXT\n100\nAcDbEntity\n  8\nQ\"R\n100\nAcDbText\n 10\n0.0\n 20\n0.0\n 40\n1.0\n"
+        "  1\nnote\n  7\nS|1\n"
+        "  0\nINSERT\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockReference\n  2\nB*1\n"
+        " 10\n0.0\n 20\n0.0\n  0\nENDSEC\n  0\nEOF\n";
+    auto read = ReadText(dxf, L"names.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    auto text = WriteText(*read);
+    ASSERT_TRUE(text) << ToUtf8(text.error().message);
+    auto saved = ReadText(*text, L"saved.dxf");
+    ASSERT_TRUE(saved) << ToUtf8(saved.error().message);
+    for (const Database* db : {&*read, &*saved}) {
+        SCOPED_TRACE(db == &*read ? "as read" : "saved and read again");
+        struct Name { ObjectId table; const wchar_t* name; };
+        const Name names[] = {{db->LayerTableId(), L"A?B"},     {db->LayerTableId(), L"Q\"R"},
+                              {db->LinetypeTableId(), L"D<1>"}, {db->TextStyleTableId(), L"S|1"},
+                              {db->BlockTableId(), L"B*1"}};
+        for (const Name& n : names) {
+            SCOPED_TRACE(ToUtf8(n.name));
+            EXPECT_TRUE(db->OpenForRead<SymbolTable>(n.table)->Has(n.name));
+        }
+        auto layer = db->OpenForRead<SymbolRecord>(db->CurrentLayer());
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->Name(), L"A?B");
+        const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+        ASSERT_EQ(model.size(), 3u);
+        auto line = db->OpenForRead<Line>(model[0]);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->Layer(), L"A?B");
+        EXPECT_EQ(line->Linetype(), L"D<1>");
+        EXPECT_EQ(db->OpenForRead<Entity>(model[1])->Layer(), L"Q\"R");
+        auto insert = db->OpenForRead<BlockReference>(model[2]);
+        ASSERT_TRUE(insert);
+        EXPECT_EQ(insert->BlockRecordId(), BlockNamed(*db, L"B*1"));
     }
 }
 

@@ -1,6 +1,7 @@
 // A sample dialog with Japanese labels rendered to PNG: the picture has the dialog's size and
 // shows the controls' state where their rectangles say.
 #include "host/ui/button.h"
+#include "host/base/paths.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
 #include "host/ui/image.h"
@@ -95,7 +96,7 @@ TEST_F(DialogRenderTest, SampleDialogRendersToAPngOfItsSize)
     SampleDialog dialog;
     ASSERT_TRUE(dialog.CreateModeless());
     const std::filesystem::path png = paint_test::OutputDir() / "sample_dialog.png";
-    ASSERT_EQ(RenderWindowToPng(dialog.Handle(), png.wstring()), Status::Ok);
+    ASSERT_EQ(RenderWindowToPng(dialog.Handle(), host::PathToText(png)), Status::Ok);
 
     std::ifstream in(png, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),

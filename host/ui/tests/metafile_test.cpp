@@ -1,4 +1,5 @@
 #include "host/ui/metafile.h"
+#include "host/base/paths.h"
 
 #include "host/base/encoding.h"
 #include "host/ui/canvas.h"
@@ -46,7 +47,7 @@ TEST(Metafile, PlaysItsCallsIntoADeviceContext)
 TEST(Metafile, SavesAndLoadsEveryRecord)
 {
     const auto dir = host::paint_test::OutputDir();
-    const std::wstring path = (dir / "picture.kmf").wstring();
+    const std::wstring path = host::PathToText(dir / "picture.kmf");
     const Metafile original = Sample();
     ASSERT_EQ(original.Save(path), host::Status::Ok);
     auto loaded = Metafile::Load(path);
@@ -71,7 +72,7 @@ TEST(Metafile, MalformedFilesNameTheirLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::wstring path = (dir / "bad.kmf").wstring();
+        const std::wstring path = host::PathToText(dir / "bad.kmf");
         ASSERT_EQ(host::WriteTextFile(path, host::FromUtf8(c.text), host::TextEncoding::Utf8),
                   host::Status::Ok);
         auto loaded = Metafile::Load(path);
@@ -79,7 +80,7 @@ TEST(Metafile, MalformedFilesNameTheirLine)
         EXPECT_NE(loaded.error().message.find(c.expected), std::wstring::npos)
             << host::ToUtf8(loaded.error().message);
     }
-    EXPECT_EQ(Metafile::Load((dir / "missing.kmf").wstring()).status(), host::Status::FileNotFound);
+    EXPECT_EQ(Metafile::Load(host::PathToText(dir / "missing.kmf")).status(), host::Status::FileNotFound);
 }
 
 }  // namespace

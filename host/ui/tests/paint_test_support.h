@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/ui/image.h"
+#include "host/base/paths.h"
 #include "host/ui/painting.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ inline std::filesystem::path OutputDir()
 
 inline std::wstring Wide(const std::filesystem::path& path)
 {
-    return path.wstring();
+    return host::PathToText(path);
 }
 
 inline std::filesystem::path DataFile(const char* name)

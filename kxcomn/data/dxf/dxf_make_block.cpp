@@ -5,6 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -29,10 +30,11 @@ bool IsAnyOf(std::wstring_view layer, std::initializer_list<std::wstring_view> n
     return false;
 }
 
+// The file name's extension without its dot; a dot in a folder's name is not one.
 std::wstring Extension(const std::wstring& path)
 {
-    const std::size_t dot = path.rfind(L'.');
-    return dot == std::wstring::npos ? std::wstring() : path.substr(dot + 1);
+    const std::wstring extension = host::SplitPath(path).extension;
+    return extension.empty() ? std::wstring() : extension.substr(1);
 }
 
 }  // namespace

@@ -30,8 +30,11 @@ DxfFileReader::DxfFileReader(const std::wstring& path, int layer13, int layer15,
 
 int DxfFileReader::DxfExistOrNot(const std::wstring& path, std::wstring& resolved)
 {
-    const std::size_t dot = path.rfind(L'.');
-    const std::wstring base = dot == std::wstring::npos ? std::wstring() : path.substr(0, dot);
+    // The file name alone is split at its last dot: a dot in a folder's name must not change
+    // the file looked up. A name without a dot has no base.
+    const std::wstring extension = host::SplitPath(path).extension;
+    const std::wstring base =
+        extension.empty() ? std::wstring() : path.substr(0, path.size() - extension.size());
     m_sourceKind = DXF_SOURCE_DXF;
     if (Exists(base + L".dxf")) {
         resolved = base + L".dxf";

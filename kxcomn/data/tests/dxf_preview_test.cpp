@@ -1,4 +1,5 @@
 #include "kxcomn/data/dxf/acad_dxf.h"
+#include "host/base/paths.h"
 #include "kxcomn/data/dxf/preview_pen.h"
 #include "kxcomn/data/dxf/preview_sampling.h"
 #include "kxcomn/data/tests/dxf_preview_fixture.h"
@@ -118,7 +119,7 @@ TEST(DxfPreview, DrawsCentredInOneColourAndRendersToPng)
     EXPECT_NEAR(top, 100 - bottom, 2);
 
     const auto png = OutputDir() / "preview.png";
-    EXPECT_TRUE(canvas.SavePng(png.wstring()));
+    EXPECT_TRUE(canvas.SavePng(host::PathToText(png)));
     EXPECT_TRUE(std::filesystem::exists(png));
 }
 
@@ -243,11 +244,11 @@ TEST(DxfPreview, WindowFormRecordsAScaledMetafileAndABlankBitmap)
 
     auto drawing = LoadDxf(DxfDrawing(DxfLine(0, 0, 100, 0) + DxfLine(0, 0, 0, 10)));
     host::Bitmap bitmap;
-    drawing->Draw(window, path.wstring().c_str(), &bitmap, 0, kRed);
+    drawing->Draw(window, host::PathToText(path).c_str(), &bitmap, 0, kRed);
     window.Destroy();
 
     EXPECT_EQ(bitmap.Size(), (host::SizePx{202, 102}));
-    auto metafile = host::Metafile::Load(path.wstring());
+    auto metafile = host::Metafile::Load(host::PathToText(path));
     ASSERT_TRUE(metafile) << host::ToUtf8(metafile.error().message);
     EXPECT_EQ(metafile->Description(), L"VirerEzizor 7.0");
     EXPECT_EQ(metafile->Frame(), (host::RectPx{0, 0, 201 * 2540 / 96, 101 * 2540 / 96}));

@@ -1,4 +1,5 @@
 #include "kxcomn/data/dxf/dxf_records.h"
+#include "host/base/paths.h"
 #include "kxcomn/data/dxf/preview_text.h"
 #include "kxcomn/data/dxf/preview_text_escapes.h"
 #include "kxcomn/data/tests/dxf_preview_fixture.h"
@@ -138,7 +139,7 @@ TEST_F(PreviewTextDrawing, TextInkStaysInsideTheTextsBox)
         "0\nTEXT\n8\n0\n10\n30\n20\n20\n40\n10\n1\nPUMP\n"));
     host::Canvas canvas(401, 201);
     drawing->Draw({0, 0, 401, 201}, &canvas, 0, 0x000000);
-    EXPECT_TRUE(canvas.SavePng((Folder() / "preview_text.png").wstring()));
+    EXPECT_TRUE(canvas.SavePng(host::PathToText(Folder() / "preview_text.png")));
 
     // Drawing units to pixels: the logical mapping of the drawing, then 400 / 30000.
     const double toPx = 400.0 / 30000.0;

@@ -363,6 +363,31 @@ TEST(DxfReader, PartFileIsFoundByBaseNameAsDxfThenFigureThenDrawing)
     EXPECT_EQ(bare.ResolvedPath(), L".dwg");
 }
 
+// A dot in a folder's name is no extension: the same parts, copied under folders named like a
+// version and a temporary folder, are found as in the fixture folder.
+TEST(DxfReader, PartFileLookUpIgnoresDotsInFolderNames)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "parts v1.2 部品" / "tmp.X1b2";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(fs::path(KX_TEST_DATA_DIR) / "dxf" / "lookup", folder);
+    const std::wstring base = host::PathToText(folder) + L"/";
+    struct Case { const wchar_t* given; int kind; std::wstring resolved; };
+    const Case cases[] = {
+        {L"A.dwg", kxcomn::DXF_SOURCE_DXF, base + L"A.dxf"},
+        {L"b.dxf", kxcomn::DXF_SOURCE_FIGURE, base + L"b.kxf"},
+        {L"c.kxf", kxcomn::DXF_SOURCE_DRAWING, base + L"c.dwg"},
+        {L"A", kxcomn::DXF_SOURCE_DXF, L".dwg"},  // a name without a dot has no base
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.given));
+        DxfFileReader reader(base + c.given, 0, 0, 0);
+        EXPECT_EQ(reader.SourceKind(), c.kind);
+        EXPECT_EQ(reader.ResolvedPath(), c.resolved);
+    }
+}
+
 TEST(DxfReader, InsertStackRefusesABlockAlreadyBeingExpandedAndComposesPlacements)
 {
     DxfFileReader reader(DxfFixture("part_all_kinds.dxf"), 0, 0, 0);

@@ -1,6 +1,7 @@
 // Route-line blocks and arc blocks: their layout, reading and moving their ends, length points,
 // and merging a route line into a new one.
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "host/base/paths.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -85,7 +86,7 @@ protected:
         fs::create_directories(folder);
         const fs::path file = folder / "settings.ini";
         std::ofstream(file) << "[ｵﾌﾟｼｮﾝ]\n" << hideRange << "\n";
-        KxComn_SetIniFile(file.wstring().c_str());
+        KxComn_SetIniFile(host::PathToText(file).c_str());
     }
 
     double HiddenRadius(double radius, bool outer)

@@ -1,0 +1,79 @@
+// The atomic writer refuses a file its mode protects, before anything is written, and says so with
+// the path; the decision follows the owner, group and others' bits as they apply to an ordinary
+// user, so it holds for root too (these tests run as root in CI).
+#include "host/base/atomic_file.h"
+
+#include "host/base/paths.h"
+#include "host/base/tests/test_files.h"
+#include "host/base/text.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+Status Replace(const fs::path& target, std::string_view bytes, std::wstring& message)
+{
+    AtomicFile file;
+    Status status = file.Begin(target);
+    if (Succeeded(status))
+        status = file.Write(bytes);
+    if (Succeeded(status))
+        status = file.Commit();
+    message = file.LastMessage();
+    return status;
+}
+
+TEST(AtomicFile, RefusesAFileItsModeProtectsAndLeavesItWhole)
+{
+    const fs::path folder = test::FreshFolder();
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool ownedByAnother;  // needs root to give the file away
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"own, read-only", 0444, false, false},
+        {"own, no bits at all", 0000, false, false},
+        {"own, writable by the group and others only", 0466, false, false},
+        {"own, writable", 0644, false, true},
+        {"own, writable only", 0200, false, true},
+        {"another's, writable by its owner only", 0644, true, false},
+        {"another's, writable by everyone", 0666, true, true},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.ownedByAnother && !root)
+            continue;  // only root can give a file to another user
+        const fs::path target = folder / "drawing.dxf";
+        fs::remove(target);
+        test::WriteBytes(target, "old");
+        if (c.ownedByAnother) {
+            ASSERT_EQ(::chown(target.c_str(), 4242, 4242), 0);
+        }
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        SetLastSystemError(0);
+        std::wstring message;
+        const Status status = Replace(target, "new", message);
+        ::chmod(target.c_str(), 0644);
+        EXPECT_EQ(test::ReadBytes(target), c.replaced ? "new" : "old");
+        EXPECT_EQ(test::EntriesOf(folder), std::vector<std::string>{"drawing.dxf"});
+        if (c.replaced) {
+            EXPECT_EQ(status, Status::Ok);
+            continue;
+        }
+        EXPECT_EQ(status, Status::WriteFailed);
+        EXPECT_EQ(LastSystemError(), syserr::kAccessDenied);
+        EXPECT_EQ(message, PathToText(target) + L": read-only");
+    }
+}
+
+}  // namespace
+}  // namespace host
