@@ -29,18 +29,13 @@ using Kind = PromptInput::Kind;
 
 enum Wanted { kPoint, kDistance, kAngle };
 
-AngleConvention CurrentAngles()
-{
-    return {detail::InputVarReal(L"ANGBASE", 0.0), detail::InputVarInt(L"ANGDIR", 0) == 1};
-}
-
 // A point typed at the drag: coordinates (relative ones from `from`), or a bare number, which is
 // that distance from `from` towards the cursor. nullopt when the text is neither, or for a
 // number while the cursor has not moved away from `from`.
 std::optional<Point3d> TypedPoint(const std::wstring& text, const Point3d& from,
                                   const std::optional<Point3d>& cursor)
 {
-    if (auto p = ParsePointText(text, from, CurrentAngles()))
+    if (auto p = ParsePointText(text, from, detail::CurrentAngles()))
         return p;
     const auto distance = ParseRealText(text);
     if (!distance || !cursor)
@@ -119,7 +114,7 @@ DragStatus Jig::Read(int wanted, Point3d& point, double& value, const Point3d* b
         if (wanted == kDistance)
             typedValue = ParseRealText(in.text);
         else if (wanted == kAngle)
-            typedValue = ParseAngleText(in.text, CurrentAngles());
+            typedValue = ParseAngleText(in.text, detail::CurrentAngles());
         if (!typedValue) {
             if (!in.typedPoint) {
                 const Point3d from =

@@ -161,11 +161,6 @@ std::optional<std::wstring> RefuseNumber(double value, unsigned flags)
     return std::nullopt;
 }
 
-AngleConvention CurrentAngles()
-{
-    return {detail::InputVarReal(L"ANGBASE", 0.0), detail::InputVarInt(L"ANGDIR", 0) == 1};
-}
-
 Point3d RelativeBase(const PromptOptions& options)
 {
     return options.basePoint.value_or(detail::InputVarPoint(L"LASTPOINT", {}));
@@ -177,7 +172,7 @@ std::optional<Point3d> PointOf(const PromptInput& in, const PromptOptions& optio
     if (in.kind == Kind::Point)
         return ProcessPoint(in.point, L"").point;
     if (in.kind == Kind::Text) {
-        if (auto p = ParsePointText(in.text, RelativeBase(options), CurrentAngles()))
+        if (auto p = ParsePointText(in.text, RelativeBase(options), detail::CurrentAngles()))
             return ProcessPoint(*p, in.text).point;
     }
     return std::nullopt;
@@ -287,7 +282,7 @@ Answer<double> PromptAngle(const PromptOptions& options)
     const wchar_t* required = L"Requires valid numeric angle or second point.";
     return RunPrompt<double>(options, [&](const PromptInput& in) -> Outcome<double> {
         if (in.kind == Kind::Text)
-            if (auto angle = ParseAngleText(in.text, CurrentAngles()))
+            if (auto angle = ParseAngleText(in.text, detail::CurrentAngles()))
                 return Answered(Status::Normal, *angle);
         if (auto p = PointOf(in, options)) {
             Point3d first = options.basePoint.value_or(*p);
@@ -377,7 +372,7 @@ Answer<T> RunSinglePick(const PromptOptions& options, ByHandles byHandles, AtPoi
         } else if (in.kind == Kind::Text) {
             if (auto k = KeywordAnswer<T>(in.text, options))
                 return *k;
-            at = ParsePointText(in.text, RelativeBase(options), CurrentAngles());
+            at = ParsePointText(in.text, RelativeBase(options), detail::CurrentAngles());
         }
         if (!at)
             return Invalid<T>(L"Nothing usable was picked.");

@@ -60,6 +60,11 @@ Point3d InputVarPoint(const wchar_t* name, const Point3d& fallback)
     return it == Vars().points.end() ? fallback : it->second;
 }
 
+AngleConvention CurrentAngles()
+{
+    return {InputVarReal(L"ANGBASE", 0.0), InputVarInt(L"ANGDIR", 0) == 1};
+}
+
 void SetInputVarInt(const wchar_t* name, int value)
 {
     if (SetVarInt(name, value) != Status::Normal)

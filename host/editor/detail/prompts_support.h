@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/db/fwd.h"
+#include "host/editor/prompt_parse.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
@@ -19,6 +20,8 @@ HOST_API double InputVarReal(const wchar_t* name, double fallback);
 HOST_API Point3d InputVarPoint(const wchar_t* name, const Point3d& fallback);
 HOST_API void SetInputVarInt(const wchar_t* name, int value);
 HOST_API void SetInputVarPoint(const wchar_t* name, const Point3d& value);
+// How typed angles are read now: ANGBASE and ANGDIR.
+HOST_API AngleConvention CurrentAngles();
 
 // One command-line line: the prompt followed by what answered it.
 HOST_API void EchoAnswer(const std::wstring& prompt, const std::wstring& answer);
