@@ -2,6 +2,7 @@
 // size and width factor adjusted for one call, and the arrowhead tables the dimension and leader
 // functions share.
 #include "hostutil/annotation.h"
+#include "hostutil/annotation_core.h"
 
 #include "host/base/result.h"
 #include "host/db/coded_value.h"
@@ -15,6 +16,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace hostutil::annotation {
 
@@ -176,18 +179,48 @@ std::unique_ptr<host::Entity> MakeText(const host::Database& db, const host::Poi
 
 }  // namespace
 
+namespace hostutil::annotation {
+
+std::optional<TextStyleValues> CurrentTextStyleValues()
+{
+    host::Database* db = host::WorkingDatabase();
+    TextStyleValues values;
+    if (db == nullptr || !ReadTextStyle(*db, values.textSize, values.widthFactor))
+        return std::nullopt;
+    return values;
+}
+
+void SetCurrentTextStyleValues(double textSize, double widthFactor)
+{
+    if (host::Database* db = host::WorkingDatabase())
+        WriteTextStyle(*db, textSize, widthFactor);
+}
+
+std::unique_ptr<host::Entity> MakeAnnotationText(const host::Point3d& position,
+                                                 std::wstring_view text, double rotationRad,
+                                                 int justification, double textSize,
+                                                 double widthFactor, bool singleLine)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return nullptr;
+    const TextStyleScope keepStyle(*db);
+    WriteTextStyle(*db, textSize, widthFactor);
+    return MakeText(*db, position, std::wstring(text), rotationRad, justification, singleLine);
+}
+
+}  // namespace hostutil::annotation
+
 extern "C" HOSTUTIL_API int ApiComn_GetTextStyle(double* textSize, double* widthFactor) noexcept
 {
     return host::Guarded(-1, [&] {
-        host::Database* db = host::WorkingDatabase();
-        double size = 0.0;
-        double width = 1.0;
-        if (db == nullptr || !ReadTextStyle(*db, size, width))
+        const auto values = hostutil::annotation::CurrentTextStyleValues();
+        if (!values)
             return -1;
         if (textSize != nullptr)
-            *textSize = size;
+            *textSize = values->textSize;
         if (widthFactor != nullptr)
-            *widthFactor = width;
+            *widthFactor = values->widthFactor;
         return 0;
     });
 }
@@ -195,8 +228,7 @@ extern "C" HOSTUTIL_API int ApiComn_GetTextStyle(double* textSize, double* width
 extern "C" HOSTUTIL_API void ApiComn_SetTextStyle(double textSize, double widthFactor) noexcept
 {
     (void)host::Guarded(0, [&] {
-        if (host::Database* db = host::WorkingDatabase())
-            WriteTextStyle(*db, textSize, widthFactor);
+        hostutil::annotation::SetCurrentTextStyleValues(textSize, widthFactor);
         return 0;
     });
 }
@@ -211,12 +243,10 @@ extern "C" HOSTUTIL_API int ApiComn_CreateText(host::Entity** entity,
         return -1;
     *entity = nullptr;
     return host::Guarded(-1, [&] {
-        host::Database* db = host::WorkingDatabase();
-        if (db == nullptr)
+        auto made = hostutil::annotation::MakeAnnotationText(
+            position, text, rotationRad, justification, textSize, widthFactor, singleLine);
+        if (made == nullptr)
             return -1;
-        const TextStyleScope keepStyle(*db);
-        WriteTextStyle(*db, textSize, widthFactor);
-        auto made = MakeText(*db, position, text, rotationRad, justification, singleLine);
         *entity = made.release();
         return 0;
     });

@@ -4,6 +4,9 @@
 //
 // Entities handed back are the caller's: add them to a drawing (which then owns them) or delete
 // them. All functions work on the host's working database.
+//
+// These exports are the firewall for other modules; code inside the suite calls the C++
+// functions of hostutil/annotation_core.h.
 #pragma once
 
 #include "host/db/fwd.h"

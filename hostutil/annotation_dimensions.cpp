@@ -1,6 +1,7 @@
 // Dimensions of five kinds from a point list and a dimdata record, and the dimension styles that
 // carry a leader's arrowhead.
 #include "hostutil/annotation.h"
+#include "hostutil/annotation_core.h"
 
 #include "host/base/result.h"
 #include "host/db/database.h"
@@ -12,7 +13,9 @@
 #include "hostutil/detail/annotation_support.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -105,21 +108,28 @@ bool SetOverrides(host::Dimension& dim, const dimdata& d, host::ObjectId block1,
     return true;
 }
 
-int CreateDimension(host::Entity** entity, const std::vector<host::Point3d>& points,
-                    const dimdata& d)
+}  // namespace
+
+namespace hostutil::annotation {
+
+bool MakeDimension(const std::vector<host::Point3d>& points, const dimdata& d,
+                   std::unique_ptr<host::Entity>& dimension)
 {
+    dimension.reset();
     if (d.kind < 0 || d.kind > 4)
-        return 0;  // an unknown kind makes nothing, as callers expect
+        return true;  // an unknown kind makes nothing, as callers expect
     if (points.size() < PointsNeeded(d.kind) || !IsArrowIndex(d.arrow1) ||
         !IsArrowIndex(d.arrow2))
-        return -1;
+        return false;
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
-        return -1;
+        return false;
     const auto block1 = ArrowBlock(*db, d.arrow1);
     const auto block2 = ArrowBlock(*db, d.arrow2);
-    if (!block1 || !block2)
-        return host::ReportFailure(block1 ? block2.error() : block1.error(), -1);
+    if (!block1 || !block2) {
+        (void)host::ReportFailure(block1 ? block2.error() : block1.error(), 0);
+        return false;
+    }
 
     std::unique_ptr<host::Dimension> dim = MakeKind(points, d);
     dim->SetDatabaseDefaults(*db);
@@ -132,54 +142,56 @@ int CreateDimension(host::Entity** entity, const std::vector<host::Point3d>& poi
     (void)dim->SetTextPosition(points.back());
     (void)(d.defaultTextPosition ? dim->UseDefaultTextPosition() : dim->UseSetTextPosition());
     if (!SetOverrides(*dim, d, *block1, *block2))
-        return -1;
-    *entity = dim.release();
-    return 0;
+        return false;
+    dimension = std::move(dim);
+    return true;
 }
 
-int ArrowDimStyle(const wchar_t* styleName, const wchar_t* arrowName, host::ObjectId* styleId,
-                  double arrowSize)
+DimStyleFinding FindOrMakeArrowDimStyle(std::wstring_view styleName,
+                                        std::optional<std::wstring_view> arrowName,
+                                        double arrowSize, host::ObjectId& styleId)
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
-        return -1;
-    const std::wstring name = styleName != nullptr ? styleName : L"";
+        return DimStyleFinding::NoStyleTable;
+    const std::wstring name(styleName);
     {
         auto table = db->OpenForRead<host::DimStyleTable>(db->DimStyleTableId());
         if (!table)
-            return -1;
+            return DimStyleFinding::NoStyleTable;
         if (auto existing = table->GetId(name)) {
-            if (styleId != nullptr)
-                *styleId = *existing;
-            return 0;
+            styleId = *existing;
+            return DimStyleFinding::Found;
         }
     }
-    if (arrowName == nullptr) {
-        if (styleId != nullptr)
-            *styleId = host::ObjectId{};
-        return 0;
+    if (!arrowName) {
+        styleId = host::ObjectId{};
+        return DimStyleFinding::Found;
     }
-    const auto arrow = host::arrowhead::EnsureBlock(*db, arrowName);
-    if (!arrow)
-        return host::ReportFailure(arrow.error(), -2);
+    const auto arrow = host::arrowhead::EnsureBlock(*db, *arrowName);
+    if (!arrow) {
+        (void)host::ReportFailure(arrow.error(), 0);
+        return DimStyleFinding::NotMade;
+    }
     auto record = std::make_unique<host::DimStyleRecord>();
     if (record->SetName(name) != host::Status::Ok ||
         record->SetVar(L"DIMASZ", arrowSize) != host::Status::Ok)
-        return -2;
+        return DimStyleFinding::NotMade;
     if (!arrow->IsNull() && record->SetVar(L"DIMLDRBLK", *arrow) != host::Status::Ok)
-        return -2;
+        return DimStyleFinding::NotMade;
     auto table = db->OpenForWrite<host::DimStyleTable>(db->DimStyleTableId());
     if (!table)
-        return -1;
+        return DimStyleFinding::NoStyleTable;
     auto added = table->Add(std::move(record));
-    if (!added)
-        return host::ReportFailure(added.error(), -2);
-    if (styleId != nullptr)
-        *styleId = *added;
-    return 0;
+    if (!added) {
+        (void)host::ReportFailure(added.error(), 0);
+        return DimStyleFinding::NotMade;
+    }
+    styleId = *added;
+    return DimStyleFinding::Found;
 }
 
-}  // namespace
+}  // namespace hostutil::annotation
 
 extern "C" HOSTUTIL_API int ApiComn_CreateDimension(host::Entity** entity,
                                                     const std::vector<host::Point3d>& points,
@@ -190,7 +202,13 @@ extern "C" HOSTUTIL_API int ApiComn_CreateDimension(host::Entity** entity,
     *entity = nullptr;
     if (description == nullptr)
         return -1;
-    return host::Guarded(-1, [&] { return CreateDimension(entity, points, *description); });
+    return host::Guarded(-1, [&] {
+        std::unique_ptr<host::Entity> dimension;
+        if (!hostutil::annotation::MakeDimension(points, *description, dimension))
+            return -1;
+        *entity = dimension.release();
+        return 0;
+    });
 }
 
 extern "C" HOSTUTIL_API int ApiComn_ArrowDimStyle(const wchar_t* styleName,
@@ -198,5 +216,15 @@ extern "C" HOSTUTIL_API int ApiComn_ArrowDimStyle(const wchar_t* styleName,
                                                   host::ObjectId* styleId,
                                                   double arrowSize) noexcept
 {
-    return host::Guarded(-1, [&] { return ArrowDimStyle(styleName, arrowName, styleId, arrowSize); });
+    return host::Guarded(-1, [&] {
+        // A null style name is looked up as ""; a null arrow name makes no style.
+        host::ObjectId found;
+        const auto result = hostutil::annotation::FindOrMakeArrowDimStyle(
+            styleName != nullptr ? std::wstring_view(styleName) : std::wstring_view(),
+            arrowName != nullptr ? std::optional<std::wstring_view>(arrowName) : std::nullopt,
+            arrowSize, found);
+        if (styleId != nullptr && result == hostutil::annotation::DimStyleFinding::Found)
+            *styleId = found;
+        return static_cast<int>(result);
+    });
 }

@@ -1,6 +1,7 @@
 // Leaders with one of the twenty arrowheads and an optional text. Each arrowhead has its own
 // dimension style ("Leader$DOT" ...) that carries the arrow block, made the first time.
 #include "hostutil/annotation.h"
+#include "hostutil/annotation_core.h"
 
 #include "host/base/result.h"
 #include "host/db/database.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,29 +32,33 @@ double LeaderTextAngleRad(const std::vector<host::Point3d>& points)
 std::unique_ptr<host::Entity> MakeLeaderText(const std::vector<host::Point3d>& points,
                                              const dimdata& d)
 {
-    host::Entity* made = nullptr;
-    if (ApiComn_CreateText(&made, points.back(), d.text, LeaderTextAngleRad(points),
-                           d.textJustify, d.textHeight, d.textWidthFactor, false) != 0)
+    std::unique_ptr<host::Entity> text =
+        MakeAnnotationText(points.back(), d.text, LeaderTextAngleRad(points), d.textJustify,
+                           d.textHeight, d.textWidthFactor, false);
+    if (text == nullptr)
         return nullptr;
-    std::unique_ptr<host::Entity> text(made);
     // Leader texts are not underlined.
     if (auto* mtext = host::Cast<host::MText>(text.get()))
         (void)mtext->SetContents(d.text);
     return text;
 }
 
-int CreateLeader(std::vector<host::Entity*>& entities, const std::vector<host::Point3d>& points,
-                 const dimdata& d)
+}  // namespace
+
+namespace hostutil::annotation {
+
+bool AppendLeader(std::vector<std::unique_ptr<host::Entity>>& entities,
+                  const std::vector<host::Point3d>& points, const dimdata& d)
 {
     if (points.size() < 2 || !IsArrowIndex(d.arrow1))
-        return -1;
+        return false;
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
-        return -1;
+        return false;
     host::ObjectId styleId;
-    if (ApiComn_ArrowDimStyle(LeaderStyleName(d.arrow1).c_str(),
-                              ArrowBlockName(d.arrow1).c_str(), &styleId, 2.5) != 0)
-        return -1;
+    if (FindOrMakeArrowDimStyle(LeaderStyleName(d.arrow1), ArrowBlockName(d.arrow1), 2.5,
+                                styleId) != DimStyleFinding::Found)
+        return false;
 
     const DimStyleScope keepDimStyle(*db);
     if (!styleId.IsNull())
@@ -71,17 +77,17 @@ int CreateLeader(std::vector<host::Entity*>& entities, const std::vector<host::P
     if (d.text != nullptr) {
         text = MakeLeaderText(points, d);
         if (!text)
-            return -1;
+            return false;
     }
     // Appended only once everything is made, so a failure leaves the caller's list as it was.
     entities.reserve(entities.size() + 2);
-    entities.push_back(leader.release());
+    entities.push_back(std::move(leader));
     if (text)
-        entities.push_back(text.release());
-    return 0;
+        entities.push_back(std::move(text));
+    return true;
 }
 
-}  // namespace
+}  // namespace hostutil::annotation
 
 extern "C" HOSTUTIL_API int ApiComn_CreateLeader(std::vector<host::Entity*>& entities,
                                                  const std::vector<host::Point3d>& points,
@@ -89,5 +95,13 @@ extern "C" HOSTUTIL_API int ApiComn_CreateLeader(std::vector<host::Entity*>& ent
 {
     if (description == nullptr)
         return -1;
-    return host::Guarded(-1, [&] { return CreateLeader(entities, points, *description); });
+    return host::Guarded(-1, [&] {
+        std::vector<std::unique_ptr<host::Entity>> made;
+        if (!hostutil::annotation::AppendLeader(made, points, *description))
+            return -1;
+        entities.reserve(entities.size() + made.size());
+        for (auto& entity : made)
+            entities.push_back(entity.release());
+        return 0;
+    });
 }

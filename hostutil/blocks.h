@@ -4,6 +4,9 @@
 //
 // Name buffers filled by these functions hold at least 256 characters (the longest block name
 // and its terminating zero).
+//
+// These exports are the firewall for other modules; code inside the suite calls the C++
+// functions of hostutil/blocks_core.h.
 #pragma once
 
 #include "host/base/text.h"

@@ -1,5 +1,6 @@
 // The command-state watcher and the one current watcher of the C functions.
 #include "hostutil/command_state.h"
+#include "hostutil/command_state_core.h"
 
 #include "host/base/result.h"
 #include "host/base/text.h"
@@ -7,6 +8,8 @@
 #include "host/ui/pump.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -89,23 +92,50 @@ void CCommState::OnEndDwgOpen(std::wstring_view)
     m_active = 0;
 }
 
+namespace hostutil {
+
+void BeginCommandWatch(std::wstring_view commandName, const CommandContinuations& continuations)
+{
+    // An earlier watch left running would stay attached with no way to end it.
+    EndCurrent();
+    auto watcher = std::make_unique<CCommState>();
+    watcher->SetCommName(std::wstring(commandName).c_str());
+    watcher->SetStartFunc(continuations.start);
+    watcher->SetNormFunc(continuations.normalEnd);
+    watcher->SetCanFunc(continuations.cancel);
+    watcher->SetNoneFunc(continuations.none);
+    watcher->SetErrorFunc(continuations.error);
+    g_current = watcher.release();
+    host::AddEditorReactor(g_current);
+}
+
+void EndCommandWatch()
+{
+    EndCurrent();
+}
+
+void WaitWhileCommandWatched()
+{
+    while (g_current != nullptr) {
+        const bool delivered = host::PumpOne();
+        const bool stepped = !host::StepCommandPrompt().idle;
+        if (!delivered && !stepped)
+            break;
+    }
+}
+
+}  // namespace hostutil
+
 extern "C" HOSTUTIL_API void ApiComn_CommandStateBegin(const wchar_t* commandName,
                                                        CommStateFunc normalEnd,
                                                        CommStateFunc cancel, CommStateFunc error,
                                                        CommStateFunc none, CommStateFunc start)
 {
     (void)host::Guarded(0, [&] {
-        // An earlier watch left running would stay attached with no way to end it.
-        EndCurrent();
-        auto watcher = std::make_unique<CCommState>();
-        watcher->SetCommName(commandName);
-        watcher->SetStartFunc(start);
-        watcher->SetNormFunc(normalEnd);
-        watcher->SetCanFunc(cancel);
-        watcher->SetNoneFunc(none);
-        watcher->SetErrorFunc(error);
-        g_current = watcher.release();
-        host::AddEditorReactor(g_current);
+        // A null name watches no command.
+        hostutil::BeginCommandWatch(
+            commandName != nullptr ? std::wstring_view(commandName) : std::wstring_view(),
+            {normalEnd, cancel, error, none, start});
         return 0;
     });
 }
@@ -113,7 +143,7 @@ extern "C" HOSTUTIL_API void ApiComn_CommandStateBegin(const wchar_t* commandNam
 extern "C" HOSTUTIL_API void ApiComn_CommandStateEnd()
 {
     (void)host::Guarded(0, [] {
-        EndCurrent();
+        hostutil::EndCommandWatch();
         return 0;
     });
 }
@@ -121,12 +151,7 @@ extern "C" HOSTUTIL_API void ApiComn_CommandStateEnd()
 extern "C" HOSTUTIL_API void ApiComn_CommandWait()
 {
     (void)host::Guarded(0, [] {
-        while (g_current != nullptr) {
-            const bool delivered = host::PumpOne();
-            const bool stepped = !host::StepCommandPrompt().idle;
-            if (!delivered && !stepped)
-                break;
-        }
+        hostutil::WaitWhileCommandWatched();
         return 0;
     });
 }

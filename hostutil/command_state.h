@@ -1,6 +1,9 @@
 // A watcher that continues work when a named host command starts, ends, is cancelled or fails.
 // It hears the editor's notifications; one watcher at a time is managed through the C functions
 // and stays attached, firing on every run of the command, until it is ended.
+//
+// These exports are the firewall for other modules; code inside the suite calls the C++
+// functions of hostutil/command_state_core.h.
 #pragma once
 
 #include "hostutil/export.h"

@@ -1,6 +1,7 @@
 // Command lines queued for the current drawing, keys typed into the command line and drawings
 // opened through OPEN.
 #include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 
 #include "host/base/result.h"
 #include "host/editor/command_line_window.h"
@@ -12,6 +13,7 @@
 #include "host/ui/messages.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +26,7 @@ unsigned char g_commandsEnabled = 1;
 constexpr wchar_t kEscape = 27;
 
 // The blank ends the command name or the last answer on the command line.
-std::wstring WithClosingBlank(const wchar_t* text)
+std::wstring WithClosingBlank(std::wstring_view text)
 {
     return std::wstring(text) + L' ';
 }
@@ -62,8 +64,19 @@ std::wstring Quoted(std::wstring_view text)
     return out;
 }
 
-bool SendCommand(const wchar_t* text, bool cancelFirst, bool activate, bool wrapUp)
+}  // namespace
+
+namespace hostutil {
+
+void EnableCommands(bool on)
 {
+    g_commandsEnabled = on ? 1 : 0;
+}
+
+bool SendCommandLine(std::wstring_view text, bool cancelFirst, bool activate, bool wrapUp)
+{
+    if (g_commandsEnabled == 0 || !IsOneCommandLine(text))
+        return false;
     host::Document* doc = host::DocumentManager::Get().Current();
     if (doc == nullptr)
         return false;
@@ -78,7 +91,14 @@ bool SendCommand(const wchar_t* text, bool cancelFirst, bool activate, bool wrap
     return host::Succeeded(doc->SendString(WithClosingBlank(text), options));
 }
 
-void SendKeyin(const wchar_t* text)
+std::optional<std::wstring> QuoteCommandWord(std::wstring_view text)
+{
+    if (std::any_of(text.begin(), text.end(), IsLineBreak))
+        return std::nullopt;
+    return NeedsQuotes(text) ? Quoted(text) : std::wstring(text);
+}
+
+void TypeIntoCommandLine(std::wstring_view text)
 {
     const host::WindowHandle line = host::CommandLineWindow(host::CommandLineKind::Docked);
     for (wchar_t c : WithClosingBlank(text))
@@ -86,7 +106,7 @@ void SendKeyin(const wchar_t* text)
 }
 
 // OPEN asks for the file at its prompt (FILEDIA 0) and gives way to the new drawing (SDI 1).
-void OpenThroughCommand(const wchar_t* path)
+void OpenThroughCommand(std::wstring_view path)
 {
     const int sdi = host::GetVarInt(L"SDI");
     if (sdi == 0)
@@ -94,27 +114,26 @@ void OpenThroughCommand(const wchar_t* path)
     const int fileDialog = host::GetVarInt(L"FILEDIA");
     if (fileDialog == 1)
         (void)host::SetVarInt(L"FILEDIA", 0);
-    (void)host::RunCommandTokens(std::vector<std::wstring>{L"", L"open", path});
+    (void)host::RunCommandTokens(std::vector<std::wstring>{L"", L"open", std::wstring(path)});
     if (sdi == 0)
         (void)host::SetVarInt(L"SDI", 0);
     (void)host::SetVarInt(L"FILEDIA", fileDialog);
 }
 
-}  // namespace
+}  // namespace hostutil
 
 extern "C" HOSTUTIL_API void ApiComn_enableCommand(int on)
 {
-    g_commandsEnabled = on != 0 ? 1 : 0;
+    hostutil::EnableCommands(on != 0);
 }
 
 extern "C" HOSTUTIL_API bool ApiComn_sendCommand(const wchar_t* text, bool cancelFirst,
                                                  bool activate, bool wrapUp)
 {
-    if (g_commandsEnabled == 0 || text == nullptr)
+    if (text == nullptr)
         return false;
-    return host::Guarded(false, [&] {
-        return IsOneCommandLine(text) && SendCommand(text, cancelFirst, activate, wrapUp);
-    });
+    return host::Guarded(
+        false, [&] { return hostutil::SendCommandLine(text, cancelFirst, activate, wrapUp); });
 }
 
 extern "C" HOSTUTIL_API bool ApiComn_QuoteToken(const wchar_t* text, std::wstring& out)
@@ -122,10 +141,10 @@ extern "C" HOSTUTIL_API bool ApiComn_QuoteToken(const wchar_t* text, std::wstrin
     if (text == nullptr)
         return false;
     return host::Guarded(false, [&] {
-        const std::wstring_view token(text);
-        if (std::any_of(token.begin(), token.end(), IsLineBreak))
+        auto quoted = hostutil::QuoteCommandWord(text);
+        if (!quoted)
             return false;
-        out = NeedsQuotes(token) ? Quoted(token) : std::wstring(token);
+        out = std::move(*quoted);
         return true;
     });
 }
@@ -135,7 +154,7 @@ extern "C" HOSTUTIL_API void ApiComn_sendKeyin(const wchar_t* text)
     if (text == nullptr)
         return;
     (void)host::Guarded(0, [&] {
-        SendKeyin(text);
+        hostutil::TypeIntoCommandLine(text);
         return 0;
     });
 }
@@ -145,7 +164,7 @@ extern "C" HOSTUTIL_API int ApiComn_Open(const wchar_t* path)
     if (path == nullptr || *path == L'\0')
         return 0;
     (void)host::Guarded(0, [&] {
-        OpenThroughCommand(path);
+        hostutil::OpenThroughCommand(path);
         return 0;
     });
     return 0;

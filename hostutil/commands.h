@@ -2,6 +2,9 @@
 // the command line, system variables read and written by type, drawings opened through OPEN,
 // object selections that one module may replace with its own, and single-object picks.
 // C exports; none throws.
+//
+// These exports are the firewall for other modules; code inside the suite calls the C++
+// functions of hostutil/commands_core.h.
 #pragma once
 
 #include "hostutil/export.h"

@@ -1,5 +1,6 @@
 // Object selections, replaceable by one module, and single-object picks.
 #include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 
 #include "host/base/result.h"
 #include "host/editor/prompts.h"
@@ -9,6 +10,8 @@
 #include "host/geom/point_vector.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,10 +48,31 @@ void Highlight(host::ObjectId id, bool on)
         id, static_cast<int>(on ? host::RedrawMode::Highlight : host::RedrawMode::Unhighlight));
 }
 
-int SingleLocate(host::ObjectId* out, ApiComnLocateTest test, const wchar_t* prompt, bool keep)
+}  // namespace
+
+namespace hostutil {
+
+int SelectObjects(const wchar_t* mode, const double* p1, const double* p2,
+                  const host::CodedList* filter, host::SelectionSetName& set, int extra)
+{
+    if (g_selectionReplacement != nullptr)
+        return g_selectionReplacement(mode, p1, p2, filter, set, extra);
+    return HostSelection(mode, p1, p2, filter, set);
+}
+
+host::Status SelectionSetLength(host::SelectionSetName set, std::int32_t& length)
+{
+    std::int32_t n = 0;
+    const host::Status status = host::SelectionLength(set, n);
+    length = host::Succeeded(status) ? n : 0;
+    return status;
+}
+
+host::Status LocateOne(host::ObjectId& out, int (*test)(host::ObjectId), std::wstring_view prompt,
+                       bool keep)
 {
     host::PromptOptions options;
-    options.prompt = prompt == nullptr ? L"" : prompt;
+    options.prompt = std::wstring(prompt);
     host::ObjectId kept;
     host::Status status = host::Status::Normal;
     for (;;) {
@@ -58,8 +82,8 @@ int SingleLocate(host::ObjectId* out, ApiComnLocateTest test, const wchar_t* pro
             if (test != nullptr && test(id) == 0)
                 continue;
             if (!keep) {
-                *out = id;
-                return StatusCode(host::Status::Normal);
+                out = id;
+                return host::Status::Normal;
             }
             if (!kept.IsNull())
                 Highlight(kept, false);
@@ -80,12 +104,12 @@ int SingleLocate(host::ObjectId* out, ApiComnLocateTest test, const wchar_t* pro
     }
     if (!kept.IsNull()) {
         Highlight(kept, false);
-        *out = kept;
+        out = kept;
     }
-    return StatusCode(status);
+    return status;
 }
 
-}  // namespace
+}  // namespace hostutil
 
 extern "C" HOSTUTIL_API void ApiComn_ssgetFunc(ApiComnSelectionFunction replacement)
 {
@@ -104,9 +128,7 @@ extern "C" HOSTUTIL_API int ApiComn_acedSSGet(const wchar_t* mode, const double*
     if (set == nullptr)
         return StatusCode(host::Status::Error);
     return host::Guarded(StatusCode(host::Status::Error), [&] {
-        if (g_selectionReplacement != nullptr)
-            return g_selectionReplacement(mode, p1, p2, filter, *set, extra);
-        return HostSelection(mode, p1, p2, filter, *set);
+        return hostutil::SelectObjects(mode, p1, p2, filter, *set, extra);
     });
 }
 
@@ -114,12 +136,8 @@ extern "C" HOSTUTIL_API int spedSSLength(host::SelectionSetName set, std::int32_
 {
     if (length == nullptr)
         return StatusCode(host::Status::Error);
-    return host::Guarded(StatusCode(host::Status::Error), [&] {
-        std::int32_t n = 0;
-        const host::Status status = host::SelectionLength(set, n);
-        *length = host::Succeeded(status) ? n : 0;
-        return StatusCode(status);
-    });
+    return host::Guarded(StatusCode(host::Status::Error),
+                         [&] { return StatusCode(hostutil::SelectionSetLength(set, *length)); });
 }
 
 extern "C" HOSTUTIL_API int ApiComn_SingleLocate(host::ObjectId* id, ApiComnLocateTest test,
@@ -127,6 +145,9 @@ extern "C" HOSTUTIL_API int ApiComn_SingleLocate(host::ObjectId* id, ApiComnLoca
 {
     if (id == nullptr)
         return StatusCode(host::Status::Error);
-    return host::Guarded(StatusCode(host::Status::Error),
-                         [&] { return SingleLocate(id, test, prompt, keep != 0); });
+    return host::Guarded(StatusCode(host::Status::Error), [&] {
+        return StatusCode(hostutil::LocateOne(
+            *id, test, prompt != nullptr ? std::wstring_view(prompt) : std::wstring_view(),
+            keep != 0));
+    });
 }

@@ -1,5 +1,6 @@
 // System variables read and written by the callers' type codes.
 #include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 
 #include "host/base/result.h"
 #include "host/editor/sysvars.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace {
 
@@ -50,8 +53,8 @@ void StoreValue(const host::Value& from, int type, void* to)
     }
 }
 
-// The caller's value by type code; nothing for an unknown code.
-std::optional<host::Value> CallerValue(int type, const void* from)
+// The caller's value by type code; empty for an unknown code.
+host::Value CallerValue(int type, const void* from)
 {
     switch (type) {
         case kApiComnVarInt16: {
@@ -70,47 +73,47 @@ std::optional<host::Value> CallerValue(int type, const void* from)
             return host::Value(host::Point3d(xyz[0], xyz[1], xyz[2]));
         }
         default:
-            return std::nullopt;
+            return host::Value();
     }
 }
 
-int GetVariable(const wchar_t* name, int type, void* value)
-{
-    const auto read = host::GetVar(name);
-    if (!read)
-        return SysVarStatusCode(read.status());
-    StoreValue(read->value, type, value);
-    return SysVarStatusCode(host::Status::Normal);
-}
+}  // namespace
 
-int SetVariable(const wchar_t* name, int type, const void* value)
+namespace hostutil {
+
+host::Status WriteVariable(std::wstring_view name, const host::Value& value)
 {
     auto read = host::GetVar(name);
     if (!read)
-        return SysVarStatusCode(read.status());
-    auto replacement = CallerValue(type, value);
-    if (!replacement)
-        return SysVarStatusCode(host::Status::Normal);
+        return read.status();
+    if (std::holds_alternative<std::monostate>(value))
+        return host::Status::Normal;
     // The read's result-type code stays: the host converts to the variable's own type or
     // refuses a value of another kind.
-    read->value = std::move(*replacement);
-    return SysVarStatusCode(host::SetVar(name, *read));
+    read->value = value;
+    return host::SetVar(name, *read);
 }
 
-}  // namespace
+}  // namespace hostutil
 
 extern "C" HOSTUTIL_API int ApiComn_GetVariable(const wchar_t* name, int type, void* value)
 {
     if (name == nullptr || value == nullptr)
         return SysVarStatusCode(host::Status::Error);
-    return host::Guarded(SysVarStatusCode(host::Status::Error),
-                         [&] { return GetVariable(name, type, value); });
+    return host::Guarded(SysVarStatusCode(host::Status::Error), [&] {
+        const auto read = host::GetVar(name);
+        if (!read)
+            return SysVarStatusCode(read.status());
+        StoreValue(read->value, type, value);
+        return SysVarStatusCode(host::Status::Normal);
+    });
 }
 
 extern "C" HOSTUTIL_API int ApiComn_SetVariable(const wchar_t* name, int type, const void* value)
 {
     if (name == nullptr || value == nullptr)
         return SysVarStatusCode(host::Status::Error);
-    return host::Guarded(SysVarStatusCode(host::Status::Error),
-                         [&] { return SetVariable(name, type, value); });
+    return host::Guarded(SysVarStatusCode(host::Status::Error), [&] {
+        return SysVarStatusCode(hostutil::WriteVariable(name, CallerValue(type, value)));
+    });
 }

@@ -5,6 +5,9 @@
 //
 // "Create" functions make the entity outside any drawing and hand it to the caller through the
 // pointer-to-pointer argument; the caller adds it (ApiComn_AddEntity) or deletes it.
+//
+// These exports are the firewall for other modules; code inside the suite calls the C++
+// functions of hostutil/entities_core.h.
 #pragma once
 
 #include "hostutil/export.h"

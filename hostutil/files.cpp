@@ -1,5 +1,6 @@
 // Settings look-up, export look-up and text to number: thin firewalls over host/base.
 #include "hostutil/files.h"
+#include "hostutil/files_core.h"
 
 #include "host/base/numbers.h"
 #include "host/base/profile.h"

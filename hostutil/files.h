@@ -1,8 +1,12 @@
 // Settings look-up in INI files, export look-up in loaded modules and text to number, for every
 // module of the suite. The text file class is in arx_file.h.
+//
+// These exports are the firewall for other modules; code inside the suite calls the C++
+// functions of hostutil/files_core.h and the host's own (host::FindExportAs, host::WtoF).
 #pragma once
 
 #include "hostutil/export.h"
+#include "hostutil/files_core.h"
 
 #include "host/base/modules.h"
 
@@ -38,18 +42,3 @@ extern "C" HOSTUTIL_API void* ApiComn_GetProcAdrs(host::ModuleHandle module, con
 // The number text starts with: leading blanks skipped, '.' as the decimal point whatever the
 // locale, 0 when no number (or text is null).
 extern "C" HOSTUTIL_API double ApiComn_atof(const wchar_t* text);
-
-namespace hostutil {
-
-// The text of key as ApiComn_GetEnv reads it (cut to 511 characters); nullopt when the file,
-// section or key is missing.
-HOSTUTIL_API std::optional<std::wstring> ReadEnvText(std::wstring_view file,
-                                                     std::wstring_view section,
-                                                     std::wstring_view key);
-
-// The linetype file beside the first support folder: the text of ACADPREFIX up to its first
-// semicolon (all of it when there is none), cut after its last backslash, plus
-// "Support\acad.lin".
-HOSTUTIL_API std::wstring StandardLinetypeFile();
-
-}  // namespace hostutil

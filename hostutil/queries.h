@@ -1,6 +1,9 @@
 // Geometric questions about one entity: which side of a line, circle or polyline a point is on,
 // the nearest defining point, the corners of the extents, and a flat description of the entity
 // (entdata). C exports; none throws.
+//
+// These exports are the firewall for other modules; code inside the suite calls the C++
+// functions of hostutil/queries_core.h.
 #pragma once
 
 #include "hostutil/export.h"

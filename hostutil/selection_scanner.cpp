@@ -24,6 +24,8 @@
 #include "host/ui/message.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -67,7 +69,108 @@ bool InsideRange(const host::Point3d& p, const host::Point3d& lowerLeft,
 // State of one condition kind while an entity is tested.
 enum class KindState { Unused, Unmet, Met };
 
+// Whether the entity's type name equals text ignoring case (kinds without a name never do).
+bool IsTypeNamed(const host::Entity& entity, std::wstring_view text)
+{
+    const TypeRow* row = FindTypeRow(entity);
+    return row != nullptr && row->name != nullptr && host::EqualCaseless(row->name, text);
+}
+
+bool IsBlockReferenceKind(const host::Entity& entity)
+{
+    const TypeRow* row = FindTypeRow(entity);
+    return row != nullptr && row->code == kScanTypeInsert;
+}
+
 }  // namespace
+
+namespace hostutil {
+
+std::optional<host::ObjectIdList> ScanModelSpace(
+    const std::function<std::optional<bool>(host::ObjectId&)>& accept)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return std::nullopt;
+    host::ObjectIdList candidates;
+    {
+        // Closed again before any test runs, so a test may open model space itself.
+        auto space = db->OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+        if (!space)
+            return std::nullopt;
+        candidates = space->EntityIds();
+    }
+    host::ObjectIdList accepted;
+    for (host::ObjectId id : candidates) {
+        const std::optional<bool> takes = accept(id);
+        if (!takes)
+            return std::nullopt;
+        if (*takes)
+            accepted.push_back(id);
+    }
+    return accepted;
+}
+
+bool MeetsScanConditions(host::ObjectId id, const ScanConditions& conditions)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return false;
+
+    if (conditions.range.size() >= 2) {
+        // An entity without extents cannot lie inside the range.
+        auto extents = entity->GeomExtents();
+        if (!extents || !extents->IsValid())
+            return false;
+        if (!InsideRange(extents->Min(), conditions.range[0], conditions.range[1]) ||
+            !InsideRange(extents->Max(), conditions.range[0], conditions.range[1]))
+            return false;
+    }
+
+    std::array<KindState, kScanMaskApplication + 1> states{};
+    for (std::size_t i = 0; i < conditions.kinds.size(); ++i) {
+        const unsigned kind = conditions.kinds[i];
+        const std::wstring& text = conditions.texts[i];
+        bool holds = false;
+        switch (kind) {
+            case kScanMaskType:
+                holds = IsTypeNamed(*entity, text);
+                break;
+            case kScanMaskLayer:
+                holds = host::EqualCaseless(entity->Layer(), text);
+                break;
+            case kScanMaskColor:
+                holds = host::WtoI(text) == entity->ColorIndex();
+                break;
+            case kScanMaskLinetype:
+                holds = host::EqualCaseless(entity->Linetype(), text);
+                break;
+            case kScanMaskBlockName:
+                if (IsBlockReferenceKind(*entity)) {
+                    const auto* reference = host::Cast<host::BlockReference>(entity.get());
+                    holds = host::EqualCaseless(reference->BlockName(), text);
+                }
+                break;
+            case kScanMaskApplication:
+                holds = !text.empty() && !entity->XData(text).empty();
+                break;
+            default:
+                continue;
+        }
+        if (holds)
+            states[kind] = KindState::Met;
+        else if (states[kind] != KindState::Met)
+            states[kind] = KindState::Unmet;
+    }
+    entity.Close();
+
+    for (KindState state : states)
+        if (state == KindState::Unmet)
+            return false;
+    return true;
+}
+
+}  // namespace hostutil
 
 CScan::CScan() noexcept = default;
 
@@ -90,13 +193,13 @@ void CScan::SetMaskData(unsigned kind, std::wstring text) noexcept
     if (kind > kScanMaskApplication)
         return;
     host::Guarded(0, [&] {
-        m_maskTexts.push_back(std::move(text));
-        m_maskKinds.push_back(kind);
+        m_conditions.texts.push_back(std::move(text));
+        m_conditions.kinds.push_back(kind);
         return 0;
     });
     // Keep the two lists parallel even when the second push failed.
-    if (m_maskKinds.size() < m_maskTexts.size())
-        m_maskTexts.pop_back();
+    if (m_conditions.kinds.size() < m_conditions.texts.size())
+        m_conditions.texts.pop_back();
 }
 
 void CScan::SetRangeData(const host::Point3d* points) noexcept
@@ -104,9 +207,9 @@ void CScan::SetRangeData(const host::Point3d* points) noexcept
     if (points == nullptr)
         return;
     host::Guarded(0, [&] {
-        m_range.reserve(m_range.size() + 2);
-        m_range.push_back(points[0]);
-        m_range.push_back(points[1]);
+        m_conditions.range.reserve(m_conditions.range.size() + 2);
+        m_conditions.range.push_back(points[0]);
+        m_conditions.range.push_back(points[1]);
         return 0;
     });
 }
@@ -126,101 +229,33 @@ int CScan::BeginSsget(TestFunction test) noexcept
 int CScan::Ssget() noexcept
 {
     return host::Guarded(1, [&] {
-        host::Database* db = host::WorkingDatabase();
-        if (db == nullptr)
+        const auto accepted =
+            hostutil::ScanModelSpace([&](host::ObjectId& id) -> std::optional<bool> {
+                if (m_window != nullptr) {
+                    // A window that is gone answers every message with 0, which would accept
+                    // all.
+                    host::WindowHandle handle = m_window->Handle();
+                    if (handle.IsNull() || !handle.Exists())
+                        return std::nullopt;
+                    return host::Send(handle, kScanCheckMessage, 0,
+                                      reinterpret_cast<host::LParam>(&id)) == 0;
+                }
+                if (m_testFunction != nullptr)
+                    return m_testFunction(id) == 0;
+                return hostutil::MeetsScanConditions(id, m_conditions);
+            });
+        // A scan that cannot finish leaves the ids unchanged.
+        if (!accepted)
             return 1;
-        host::ObjectIdList candidates;
-        {
-            // Closed again before any test runs, so a test may open model space itself.
-            auto space = db->OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-            if (!space)
-                return 1;
-            candidates = space->EntityIds();
-        }
-        // Accepted ids are gathered apart, so a scan that cannot finish leaves the ids unchanged.
-        host::ObjectIdList accepted;
-        for (host::ObjectId id : candidates) {
-            int answer = 1;
-            if (m_window != nullptr) {
-                // A window that is gone answers every message with 0, which would accept all.
-                host::WindowHandle handle = m_window->Handle();
-                if (handle.IsNull() || !handle.Exists())
-                    return 1;
-                const host::LResult reply =
-                    host::Send(handle, kScanCheckMessage, 0, reinterpret_cast<host::LParam>(&id));
-                answer = reply == 0 ? 0 : 1;
-            } else if (m_testFunction != nullptr) {
-                answer = m_testFunction(id);
-            } else {
-                answer = EntCheck(id);
-            }
-            if (answer == 0)
-                accepted.push_back(id);
-        }
-        m_ids.insert(m_ids.end(), accepted.begin(), accepted.end());
+        m_ids.insert(m_ids.end(), accepted->begin(), accepted->end());
         return 0;
     });
 }
 
 int CScan::EntCheck(const host::ObjectId& id) noexcept
 {
-    return host::Guarded(1, [&] {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        if (!entity)
-            return 1;
-
-        if (m_range.size() >= 2) {
-            // An entity without extents cannot lie inside the range.
-            auto extents = entity->GeomExtents();
-            if (!extents || !extents->IsValid())
-                return 1;
-            if (!InsideRange(extents->Min(), m_range[0], m_range[1]) ||
-                !InsideRange(extents->Max(), m_range[0], m_range[1]))
-                return 1;
-        }
-
-        std::array<KindState, kScanMaskApplication + 1> states{};
-        for (std::size_t i = 0; i < m_maskKinds.size(); ++i) {
-            const unsigned kind = m_maskKinds[i];
-            const std::wstring& text = m_maskTexts[i];
-            bool holds = false;
-            switch (kind) {
-                case kScanMaskType:
-                    holds = CheckEntType(entity.get(), text) != kScanTypeNone;
-                    break;
-                case kScanMaskLayer:
-                    holds = host::EqualCaseless(entity->Layer(), text);
-                    break;
-                case kScanMaskColor:
-                    holds = host::WtoI(text) == entity->ColorIndex();
-                    break;
-                case kScanMaskLinetype:
-                    holds = host::EqualCaseless(entity->Linetype(), text);
-                    break;
-                case kScanMaskBlockName:
-                    if (GetType(entity.get()) == kScanTypeInsert) {
-                        const auto* reference = host::Cast<host::BlockReference>(entity.get());
-                        holds = host::EqualCaseless(reference->BlockName(), text);
-                    }
-                    break;
-                case kScanMaskApplication:
-                    holds = !text.empty() && !entity->XData(text).empty();
-                    break;
-                default:
-                    continue;
-            }
-            if (holds)
-                states[kind] = KindState::Met;
-            else if (states[kind] != KindState::Met)
-                states[kind] = KindState::Unmet;
-        }
-        entity.Close();
-
-        for (KindState state : states)
-            if (state == KindState::Unmet)
-                return 1;
-        return 0;
-    });
+    return host::Guarded(1,
+                         [&] { return hostutil::MeetsScanConditions(id, m_conditions) ? 0 : 1; });
 }
 
 int CScan::GetLength() const noexcept

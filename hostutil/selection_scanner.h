@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hostutil/export.h"
+#include "hostutil/selection_scanner_core.h"
 
 #include "host/db/class_info.h"
 #include "host/db/ids.h"
@@ -99,7 +100,5 @@ private:
     host::Window* m_window = nullptr;
     TestFunction m_testFunction = nullptr;
     host::ObjectIdList m_ids;
-    std::vector<unsigned> m_maskKinds;
-    std::vector<std::wstring> m_maskTexts;
-    std::vector<host::Point3d> m_range;
+    hostutil::ScanConditions m_conditions;
 };

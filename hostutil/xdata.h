@@ -5,6 +5,9 @@
 //
 // Every function runs on the host's main thread and never throws. Application names are
 // compared ignoring case; a null or empty name is bad input (-1, or 0 for ApiComn_removeXData).
+//
+// These exports are the firewall for other modules; code inside the suite calls the C++
+// functions of hostutil/xdata_core.h.
 #pragma once
 
 #include "hostutil/export.h"

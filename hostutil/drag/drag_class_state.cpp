@@ -1,5 +1,5 @@
 // The class-wide drag state, its static operations and the two message channels.
-#include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_shared.h"
 #include "hostutil/process_state.h"
@@ -153,12 +153,12 @@ host::Document* CDrag::GetActiveDocument()
 // A palette button triggers keyword F of the running drag by typing it.
 void CDrag::GoFreeFunc()
 {
-    ApiComn_sendCommand(L"F", false, false, true);
+    (void)hostutil::SendCommandLine(L"F", false, false, true);
 }
 
 void CDrag::GoFreeFuncEx()
 {
-    ApiComn_sendCommand(L"F", false, false, true);
+    (void)hostutil::SendCommandLine(L"F", false, false, true);
 }
 
 CDrag* CDrag::Running()

@@ -1,5 +1,5 @@
 // CDrag construction and teardown, the two forms of Dynamic and what a drag arms for its run.
-#include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
@@ -32,15 +32,12 @@ constexpr int kShortcutMenuWhileDragging = 7;
 
 int ReadShortcutMenu()
 {
-    std::int32_t value = 0;
-    ApiComn_GetVariable(L"SHORTCUTMENU", kApiComnVarInt16, &value);
-    return value;
+    return host::GetVarInt(L"SHORTCUTMENU");
 }
 
 void WriteShortcutMenu(int value)
 {
-    const std::int16_t v = static_cast<std::int16_t>(value);
-    ApiComn_SetVariable(L"SHORTCUTMENU", kApiComnVarInt16, &v);
+    (void)hostutil::WriteVariable(L"SHORTCUTMENU", host::Value(static_cast<std::int16_t>(value)));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "hostutil/drag/drag_filter.h"
 
-#include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
@@ -95,7 +95,8 @@ host::Status CDragInputPointFilter::Process(const host::InputPoint& point, host:
         drag->m_autoSent == drag->m_transmitted) {
         const host::Point3d& next = autoPoints[drag->m_autoSent];
         ++drag->m_autoSent;
-        ApiComn_sendCommand(host::Format(L"%lf,%lf", next.x, next.y).c_str(), false, false, true);
+        (void)hostutil::SendCommandLine(host::Format(L"%lf,%lf", next.x, next.y), false, false,
+                                        true);
     }
 
     Shared().lastComputed = point.computedPoint;

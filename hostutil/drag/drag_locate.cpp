@@ -1,6 +1,6 @@
 // Picking while dragging: the pick modes, objects picked at accepted points with the owner's
 // test, the initial object and the automatic points a caller replays.
-#include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
@@ -194,7 +194,7 @@ bool CDrag::PickAtAcceptedPoint(bool& nextPass)
         (m_history & host::history::kObjectSnap) != 0 ? Shared().lastOsnapped : Shared().lastRaw;
     const double at[3] = {pick.x, pick.y, pick.z};
     host::SelectionSetName set{};
-    if (ApiComn_acedSSGet(L":E", at, nullptr, nullptr, &set, 0) !=
+    if (hostutil::SelectObjects(L":E", at, nullptr, nullptr, set) !=
         static_cast<int>(host::Status::Normal))
         return false;
     host::ObjectIdList selected;

@@ -1,6 +1,6 @@
 // The main loop of a drag: one host jig drag per pass, then the point step (initial object,
 // automatic points, picking, the accept exchange) or the keyword step.
-#include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
@@ -97,8 +97,8 @@ private:
 // on every way out.
 class CommandsOff {
 public:
-    CommandsOff() { ApiComn_enableCommand(0); }
-    ~CommandsOff() { ApiComn_enableCommand(1); }
+    CommandsOff() { hostutil::EnableCommands(false); }
+    ~CommandsOff() { hostutil::EnableCommands(true); }
     CommandsOff(const CommandsOff&) = delete;
     CommandsOff& operator=(const CommandsOff&) = delete;
 };
@@ -281,8 +281,7 @@ int CDrag::KeywordStep(int status, bool& endLoop)
         locateClear();
         (void)host::SetVarPoint(L"LASTPOINT", d.point);
         ArmShared(true);
-        const std::int16_t menu = 7;
-        ApiComn_SetVariable(L"SHORTCUTMENU", kApiComnVarInt16, &menu);
+        (void)hostutil::WriteVariable(L"SHORTCUTMENU", host::Value(std::int16_t{7}));
         if (m_subclass && m_pWnd != nullptr) {
             const host::WindowHandle view = hostutil::drag::DrawingView();
             if (CSubClassAcad::GetHookData().watched != m_pWnd->Handle())

@@ -1,5 +1,6 @@
 // The two readout dimensions of the running drag and the guide lines drawn with them.
 #include "hostutil/annotation.h"
+#include "hostutil/annotation_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_entity.h"
 #include "hostutil/drag/drag_shared.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <span>
 
@@ -32,13 +34,14 @@ host::Entity* NewReadoutDimension()
     description.textFit = 3;
     description.defaultTextPosition = true;
     const std::vector<host::Point3d> points(3, host::Point3d());
-    host::Entity* dimension = nullptr;
-    if (ApiComn_CreateDimension(&dimension, points, &description) != 0 || dimension == nullptr)
+    std::unique_ptr<host::Entity> dimension;
+    if (!hostutil::annotation::MakeDimension(points, description, dimension) ||
+        dimension == nullptr)
         return nullptr;
     (void)dimension->SetLinetype(L"CONTINUOUS");
-    if (auto* d = host::Cast<host::Dimension>(dimension))
+    if (auto* d = host::Cast<host::Dimension>(dimension.get()))
         (void)d->SetDimVar(L"DIMSCALE", 1.0);  // the readout keeps unit scale
-    return dimension;
+    return dimension.release();
 }
 
 host::Point3d Mid(const host::Point3d& a, const host::Point3d& b)

@@ -1,11 +1,15 @@
 // Block definitions: look-up, adding, erasing, renaming, free names and nested names.
 #include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/entities/circle.h"
 #include "hostutil/tests/blocks_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace hostutil::testing {
 namespace {
@@ -129,6 +133,30 @@ TEST_F(BlockDefinitions, FreeNameFailsWhenEveryCandidateIsTaken)
     wchar_t name[256] = L"P";
     EXPECT_EQ(ApiComn_SpaceBlockName(name, 0), 1);
     EXPECT_EQ(std::wstring(name), next);
+}
+
+// The C++ form fills no caller's buffer: a name comes back whole, or none when it would pass the
+// host's longest block name (255 characters) or every candidate is taken.
+TEST_F(BlockDefinitions, FreeNameSearchGivesWholeNamesOrNone)
+{
+    const BlockNameSearch free = SearchFreeBlockName(L"P", 0);
+    ASSERT_TRUE(free.freeName);
+    EXPECT_EQ(*free.freeName, free.firstCandidate);
+    const int n = std::stoi(free.firstCandidate.substr(2));
+
+    const std::wstring next = L"P-" + std::to_wstring(n + 1);
+    MakeBlock(next);
+    for (int i = 1; i <= 9; ++i)
+        MakeBlock(next + std::to_wstring(i));
+    const BlockNameSearch taken = SearchFreeBlockName(L"P", 0);
+    EXPECT_EQ(taken.firstCandidate, next);
+    EXPECT_FALSE(taken.freeName);
+
+    const std::wstring longPrefix(240, L'A');
+    const std::optional<std::wstring> longName = FreeBlockName(longPrefix, 0);
+    ASSERT_TRUE(longName);
+    EXPECT_EQ(longName->rfind(longPrefix + L"-", 0), 0u);
+    EXPECT_EQ(FreeBlockName(std::wstring(254, L'A'), 0), std::nullopt);
 }
 
 TEST_F(BlockDefinitions, NestedNamesDepthFirstAndSelfReferenceStops)

@@ -1,4 +1,5 @@
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -151,6 +154,21 @@ TEST_F(XDataTest, TypedPairsCopyMatchingGroupsOnly)
               1);
     EXPECT_EQ(ApiComn_extractAttributes(nullptr, L"KX_ATTR", 1, kApiComnTypeLong, &surplus), 0);
     EXPECT_EQ(surplus, 42);
+}
+
+// The C++ form has no caller's buffer to overrun: groups come back whole, from the first value
+// group on, and an application without data gives none.
+TEST_F(XDataTest, ValuesOfTheCppFormComeBackWhole)
+{
+    const std::wstring longText(300, L'x');
+    const host::CodedList values{{1000, longText}, {1070, std::int16_t{-3}}, {1040, 12.5}};
+    ASSERT_EQ(hostutil::WriteXDataValues(line, L"KX_ATTR", values), hostutil::XDataWrite::Written);
+    auto object = host::OpenForRead<host::DbObject>(line);
+    ASSERT_TRUE(object);
+    const std::optional<host::CodedList> read = hostutil::XDataValues(*object, L"KX_ATTR");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, values);
+    EXPECT_EQ(hostutil::XDataValues(*object, L"KX_NONE"), std::nullopt);
 }
 
 TEST_F(XDataTest, NullArrayOnlyTestsPresence)

@@ -8,8 +8,10 @@
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/result.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -181,13 +183,23 @@ int CAttributeData::GetEnv(void* value, int type, const wchar_t* file, const wch
 {
     if (value == nullptr || file == nullptr || section == nullptr || key == nullptr)
         return -1;
-    if (type == hostutil::kGetEnvInt || type == hostutil::kGetEnvLong ||
-        type == hostutil::kGetEnvDouble)
-        return ApiComn_GetEnv(value, type, file, section, key, 0);
     auto text = hostutil::ReadEnvText(file, section, key);
     if (!text)
         return -1;
-    *static_cast<std::wstring*>(value) = std::move(*text);
+    switch (type) {
+        case hostutil::kGetEnvInt:
+            *static_cast<std::int32_t*>(value) = host::WtoI(*text);
+            break;
+        case hostutil::kGetEnvLong:
+            *static_cast<std::int32_t*>(value) = host::WtoL(*text);
+            break;
+        case hostutil::kGetEnvDouble:
+            *static_cast<double*>(value) = host::WtoF(*text);
+            break;
+        default:
+            *static_cast<std::wstring*>(value) = std::move(*text);
+            break;
+    }
     return 0;
 }
 

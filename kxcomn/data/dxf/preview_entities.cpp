@@ -1,6 +1,5 @@
 // Which records of a part drawing a preview draws, and how: DXF records by kind and figure lines
 // by code, all in the one pen of the Draw.
-#include "hostutil/files.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/dxf/preview_rules.h"
 
@@ -19,7 +18,7 @@ double Field(int k, const std::wstring& line)
 {
     std::wstring field;
     kxcomn::DxfFileReader::GetRecordMember(k, line, field);
-    return ApiComn_atof(field.c_str());
+    return host::WtoF(field.c_str());
 }
 
 std::wstring TextField(int k, const std::wstring& line)

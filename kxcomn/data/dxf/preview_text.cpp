@@ -2,7 +2,6 @@
 // drawing, then drawn level and centred in that box in a font from the library's resources.
 #include "kxcomn/data/dxf/preview_text.h"
 
-#include "hostutil/files.h"
 #include "kxcomn/data/dxf/acad_dxf.h"
 #include "kxcomn/data/dxf/preview_rules.h"
 #include "kxcomn/data/dxf/preview_text_escapes.h"
@@ -149,7 +148,7 @@ void CAcadDxf::DrawText2(const std::wstring& height, const std::wstring& widthFa
                          double alignX, double alignY, double /*alignZ*/, const std::wstring& text)
 {
     const auto box = kxcomn::preview::FigureTextBox(
-        ApiComn_atof(height.c_str()), ApiComn_atof(widthFactor.c_str()), host::WtoI(rotation),
+        host::WtoF(height.c_str()), host::WtoF(widthFactor.c_str()), host::WtoI(rotation),
         host::WtoI(justification), x, y, alignX, alignY, text);
     DrawTextBox(text, box.x1, box.y1, box.x2, box.y2, 0, 0);
 }

@@ -1,6 +1,6 @@
 // Automatic grouping: parts placed or copied without their route groups are pulled into groups
 // by walking from a part through the parts that touch it.
-#include "hostutil/selection_scanner.h"
+#include "hostutil/selection_scanner_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/candidate_index.h"
 #include "kxcomn/data/route/group_access.h"
@@ -21,11 +21,6 @@
 
 namespace kxcomn::route {
 namespace {
-
-int HasAttributeRecord(host::ObjectId& id)
-{
-    return hostutil::HasXData(id, L"KX_ATTR") ? 0 : 1;
-}
 
 struct MemberLists {
     host::ObjectIdList& ids;
@@ -68,11 +63,12 @@ public:
     // Scans model space for the parts with attribute records.
     void Scan()
     {
-        CScan scan;
-        if (scan.BeginSsget(&HasAttributeRecord) != 0)
+        const auto parts = hostutil::ScanModelSpace([](host::ObjectId& id) -> std::optional<bool> {
+            return hostutil::HasXData(id, L"KX_ATTR");
+        });
+        if (!parts)
             return;
-        for (int i = 0; i < scan.GetLength(); ++i) {
-            const host::ObjectId id = scan.GetObjectId(i);
+        for (const host::ObjectId id : *parts) {
             if (!m_entry.contains(id))
                 m_ungrouped.Add(id);
             if (m_facts.Kind(id) == 0)

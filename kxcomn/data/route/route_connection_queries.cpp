@@ -1,7 +1,6 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 
-#include "hostutil/files.h"
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -13,6 +12,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_part_support.h"
 
+#include "host/base/numbers.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -34,7 +34,7 @@ constexpr unsigned kSectionDrawingText = 198;  // 断面図
 
 double Number(const std::wstring& text)
 {
-    return ApiComn_atof(text.c_str());
+    return host::WtoF(text.c_str());
 }
 
 void FilterBySkipPrefix(host::ObjectIdList& ids, const wchar_t* skipPrefix)
@@ -221,11 +221,10 @@ int RuleComn_getLinkedModelSpaceIDs(host::ObjectIdList& out, int kind) noexcept
             ids = space->EntityIds();
         }
         for (host::ObjectId id : ids) {
-            host::StringList record;
-            if (ApiComn_extractAttributesArrayID(id, L"KX_LINK", &record, false) != 0 ||
-                record.empty())
+            const auto record = hostutil::XDataStrings(id, L"KX_LINK");
+            if (!record || record->empty())
                 continue;
-            const std::wstring& text = record.front();
+            const std::wstring& text = record->front();
             const int k =
                 static_cast<int>(std::wcstol(text.substr(0, text.find(L'|')).c_str(), nullptr, 10));
             if (k == 0 || k == kind)

@@ -3,8 +3,7 @@
 #include "kxcomn/data/route/route_replacement.h"
 
 #include "hostutil/entities.h"
-#include "hostutil/files.h"
-#include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/detail/part_blocks_state.h"
@@ -22,6 +21,7 @@
 #include "kxcomn/data/route/route_text_calls.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/base/numbers.h"
 #include "host/base/result.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -79,15 +79,12 @@ host::Extents3d PartExtents(host::ObjectId part)
 
 host::StringList Record(host::ObjectId id, const wchar_t* app)
 {
-    host::StringList strings;
-    if (ApiComn_extractAttributesArrayID(id, app, &strings, false) != 0)
-        strings.clear();
-    return strings;
+    return hostutil::XDataStrings(id, app).value_or(host::StringList());
 }
 
 bool HasRecord(host::ObjectId id, const wchar_t* app)
 {
-    return ApiComn_extractAttributesArrayID(id, app, nullptr, false) == 0;
+    return hostutil::HasXData(id, app);
 }
 
 void DropRouteLines(host::ObjectIdList& ids, bool stopAtOne)
@@ -319,7 +316,7 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
         RuleComn_getOwnerGroupIDs(m_r, owners);
         const host::StringList report = Record(m_r, L"KX_REPORT");
         if (!report.empty() && report.front() == L"0")
-            ApiComn_appendAttributesArray(m_q, L"KX_REPORT", &report, false);
+            (void)hostutil::WriteXDataStrings(m_q, L"KX_REPORT", report);
     }
     for (host::ObjectId id : newIds) {
         if (!group.IsNull()) {
@@ -347,8 +344,8 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
             RuleComn_rootPoint(id, s, e, false);
             const double d = PlanarAngle(s, e);
             if (std::abs(d0 - d) > kSameAngle) {
-                rotation[0] = Digits15(d0 - d + ApiComn_atof(rotation[0].c_str()));
-                ApiComn_appendAttributesArray(id, L"KX_ROTATE2D", &rotation, false);
+                rotation[0] = Digits15(d0 - d + host::WtoF(rotation[0].c_str()));
+                (void)hostutil::WriteXDataStrings(id, L"KX_ROTATE2D", rotation);
             }
         }
     }
@@ -359,7 +356,7 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
         host::StringList second = Record(newIds[1], kxcomn::kAttributeApp);
         CAttributeData data;
         if (data.SetAtAtt(&second, L"S401", partRotation[1]) == 0)
-            ApiComn_appendAttributesArray(newIds[1], kxcomn::kAttributeApp, &second, false);
+            (void)hostutil::WriteXDataStrings(newIds[1], kxcomn::kAttributeApp, second);
     }
     const host::StringList normal = Record(m_r, L"KX_ZDIR3D");
     if (normal.empty())
@@ -371,13 +368,13 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
     if (v.size() >= 7 && normal.size() >= 3 && oldLengths.size() >= 2 && !newLengths.empty()) {
         const host::Point3d& l0 = oldLengths[0];
         const double d = l0.DistanceTo(newLengths[0]);
-        const host::Point3d o(l0.x, l0.y, ApiComn_atof(AttributeValue(m_r, L"S401").c_str()));
+        const host::Point3d o(l0.x, l0.y, host::WtoF(AttributeValue(m_r, L"S401").c_str()));
         double theta = PlanarAngle(l0, oldLengths[1]);
         if (!rotation.empty())
-            theta += ApiComn_atof(rotation[0].c_str());
+            theta += host::WtoF(rotation[0].c_str());
         const host::Point3d p(o.x + d * std::cos(theta), o.y + d * std::sin(theta), o.z);
-        const host::Vector3d n3(ApiComn_atof(normal[0].c_str()), ApiComn_atof(normal[1].c_str()),
-                                ApiComn_atof(normal[2].c_str()));
+        const host::Vector3d n3(host::WtoF(normal[0].c_str()), host::WtoF(normal[1].c_str()),
+                                host::WtoF(normal[2].c_str()));
         host::Point3d projected = p;
         if (std::abs(n3.z) > 1e-12)  // a vertical plane cannot be reached along Z
             projected.z = p.z - (p - o).DotProduct(n3) / n3.z;
@@ -391,7 +388,7 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
         write = true;
     }
     if (write)
-        ApiComn_appendAttributesArray(newIds[1], L"KX_ROTATE3D", &v, false);
+        (void)hostutil::WriteXDataStrings(newIds[1], L"KX_ROTATE3D", v);
 }
 
 int Replacement::Run(host::ObjectIdList& newIds, host::ObjectIdList* groups, bool split,

@@ -1,7 +1,6 @@
 // Wording rules of copied annotation texts.
 #include "kxcomn/data/route/route_texts_wording.h"
 
-#include "hostutil/files.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/resources.h"
@@ -22,7 +21,7 @@ constexpr unsigned kPlusMinusText = 200;  // "±"
 
 double Number(const std::wstring& text)
 {
-    return ApiComn_atof(text.c_str());
+    return host::WtoF(text.c_str());
 }
 
 // Half away from zero, then "%d"; values beyond the int range are held at its ends.

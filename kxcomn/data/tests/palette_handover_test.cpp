@@ -2,7 +2,7 @@
 // whole protocol as the main plug-in's command-start handling carries it out.
 #include "kxcomn/data/palette_handover.h"
 
-#include "hostutil/commands.h"
+#include "hostutil/commands_core.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -66,7 +66,7 @@ void OnCommandStart(bool singleWindow, bool paletteCommand)
     if (close_pLastWnd.Exists()) {
         CloseSlot(close_pLastWnd, close_bDoHide, close_Msg, close_wParam, close_lParam);
         if (!close_SendCommand.empty()) {
-            ApiComn_sendCommand(close_SendCommand.c_str(), true, false, true);
+            (void)hostutil::SendCommandLine(close_SendCommand, true, false, true);
             close_SendCommand.clear();
         }
     }
@@ -83,7 +83,7 @@ protected:
         host::DocumentManager::Get().CloseAll();
         host::InputQueue::Get().Clear();
         host::Transcript::Get().Clear();
-        ApiComn_enableCommand(1);
+        hostutil::EnableCommands(true);
         KxceComn_ClearCurrentWindow(true);
     }
     void TearDown() override
