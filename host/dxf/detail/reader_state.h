@@ -1,0 +1,144 @@
+// The state one DXF read shares across its sections: the group stream, the database being
+// filled, handle bookkeeping and the references still to resolve. Each section's reading lives in
+// its own reader_*.cpp; only those files include this.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "host/base/result.h"
+#include "host/db/class_info.h"
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/dxf/dxf_file.h"
+#include "host/dxf/group_reader.h"
+#include "host/dxf/record_input.h"
+
+namespace host::dxf::detail {
+
+// What the read on this thread got past; LastWarnings hands it out.
+extern thread_local std::vector<Diagnostic> t_warnings;
+
+struct Pending {
+    ObjectId id;
+    RawRecord record;
+};
+
+class Reader {
+public:
+    // data must outlive the reader; mapped as for ReadMappedText.
+    Reader(std::string_view data, std::wstring name, bool mapped);
+
+    Result<Database> Run();
+
+private:
+    static std::string_view Trimmed(std::string_view s)
+    {
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\r'))
+            s.remove_suffix(1);
+        while (!s.empty() && s.front() == ' ')
+            s.remove_prefix(1);
+        return s;
+    }
+
+    // The records of a section up to its ENDSEC, each handed to add with its trimmed type;
+    // true at the ENDSEC, false on an error, at the end of the data or when add says stop.
+    template <class Add>
+    bool ForEachRecord(Add&& add)
+    {
+        Group g;
+        while (m_input.NextType(g)) {
+            m_lastLine = g.line;
+            const std::string_view type = Trimmed(g.text);
+            if (type == "ENDSEC")
+                return true;
+            RawRecord record;
+            if (!m_input.ReadRecord(g, record) || !add(type, record))
+                return false;
+        }
+        return false;
+    }
+
+    const ClassInfo* ClassFor(const std::wstring& type);
+    void Warn(const Group& g, std::wstring message);
+    void Warn(const RawRecord& r, std::wstring message);
+    bool SkipTo(std::string_view end);
+
+    // Handles
+    Handle HandleFor(const RawRecord& record);
+    bool TakeRecordHandle(std::uint64_t handle);
+    void RaiseSeedOverRecordHandles();
+    void NoteHandlesGiven(std::uint64_t count);
+    void NoteHandlesGiven() { m_highestGiven = std::max(m_highestGiven, m_db.HandleSeed().Value()); }
+
+    // HEADER and CLASSES
+    bool ReadHeader();
+    bool ReadClasses();
+    CodedList ClassFieldsFor(const std::wstring& type) const;
+
+    // TABLES
+    bool ReadTables();
+    ObjectId StartTable(const RawRecord& record);
+    void AddTableRecord(ObjectId tableId, RawRecord& record);
+
+    // BLOCKS
+    void EnsureEntityDefaults();
+    bool ReadBlocks();
+    void KeepFramingHandles(ObjectId block, std::uint64_t begin, std::uint64_t end);
+    ObjectId BlockFor(const RawRecord& record);
+
+    // ENTITIES
+    bool ReadEntities(ObjectId block, std::string_view endType);
+    ObjectId SpaceFor(const RawRecord& record);
+    ObjectId SequenceOwner(const RawRecord& record);
+    void AddVertex(RawRecord& record);
+    void EndSequence(const RawRecord& record);
+    bool AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity);
+    static int PolylineFlags(const RawRecord& record);
+    std::unique_ptr<TypedObject> CreateEntityFor(const RawRecord& record);
+    void AddEntity(ObjectId block, RawRecord& record);
+
+    // OBJECTS
+    bool ReadObjects();
+    void AddObject(RawRecord& record);
+
+    // Fields, extended data, references
+    void NoteIdentity(ObjectId id, const RawRecord& record);
+    void NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record);
+    void Finish(ObjectId id, RawRecord& record);
+    bool ResolveReferences(CodedList& fields, const RawRecord* warnOn);
+    void Apply(ObjectId id, RawRecord& record);
+    void ResolvePending();
+
+    GroupReader m_groups;
+    RecordInput m_input;
+    Database m_db;
+    bool m_blank = false;  // nothing but blanks and line ends: an empty file
+    std::wstring m_version = L"AC1009";
+    std::uint64_t m_handSeed = 0;
+    std::uint64_t m_summaryHandle = 0;
+    std::size_t m_lastLine = 0;
+    bool m_defaultsChecked = false;
+    ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
+    std::uint64_t m_highestHandle = 0;  // in the file so far
+    std::uint64_t m_highestGiven = 0;   // given by the database itself
+    std::unordered_set<std::uint64_t> m_recordHandles;  // kept by records without objects
+    std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
+    std::unordered_map<std::wstring, const ClassInfo*> m_classes;
+    std::unordered_map<std::wstring, CodedList> m_classFields;  // CLASS records by type
+    std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
+    std::vector<Pending> m_pending;
+};
+
+// The text of a record's group 2 (a table's or a symbol's name); empty when it has none.
+std::wstring NameOf(const RawRecord& record);
+
+}  // namespace host::dxf::detail

@@ -1,0 +1,194 @@
+// Reading entities (of the ENTITIES section or of a block), with the vertices, attributes and
+// SEQEND records that follow their owners.
+#include "host/dxf/detail/reader_state.h"
+
+#include "host/db/block_record.h"
+#include "host/db/dxf_record.h"
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/dimension.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/vertex_records.h"
+#include "host/dxf/common_groups.h"
+
+namespace host::dxf::detail {
+
+// Entities up to the end marker; each into block, or (block null) into the space its owner
+// or group 67 names.
+bool Reader::ReadEntities(ObjectId block, std::string_view endType)
+{
+    EnsureEntityDefaults();
+    Group g;
+    while (m_input.NextType(g)) {
+        m_lastLine = g.line;
+        const std::string_view type = Trimmed(g.text);
+        if (type == endType) {
+            m_groups.PushBack(g);
+            if (endType == "ENDSEC")
+                m_groups.Next(g);
+            return true;
+        }
+        if (type == "ENDSEC" || type == "EOF") {
+            m_groups.Fail(g, std::string("the section ends before ") + std::string(endType));
+            return false;
+        }
+        RawRecord record;
+        if (!m_input.ReadRecord(g, record))
+            return false;
+        if (type == "SEQEND") {
+            EndSequence(record);  // ends the vertices or attributes after their owner
+            continue;
+        }
+        if (type == "VERTEX") {
+            AddVertex(record);
+            continue;
+        }
+        AddEntity(block, record);
+    }
+    if (!m_groups.Failed())
+        m_groups.FailAt(m_lastLine, "the file ends inside a section");
+    return false;
+}
+
+ObjectId Reader::SpaceFor(const RawRecord& record)
+{
+    if (record.owner != 0) {
+        if (auto owner = m_db.IdFromHandle(Handle(record.owner))) {
+            if (m_db.OpenForRead<BlockRecord>(*owner))
+                return *owner;
+            // Attributes and vertices: into the block of the entity that owns them.
+            if (auto entity = m_db.OpenForRead<Entity>(*owner))
+                return entity->OwnerId();
+        }
+    }
+    for (const CodedValue& cv : record.fields) {
+        if (cv.code == 67 && IntOf(cv.value).value_or(0) == 1)
+            return m_db.PaperSpaceId();
+    }
+    return m_db.ModelSpaceId();
+}
+
+// The entity a vertex or attribute belongs to: its owner handle, or in older files without
+// handles the POLYLINE or INSERT just before.
+ObjectId Reader::SequenceOwner(const RawRecord& record)
+{
+    if (record.owner != 0) {
+        auto id = m_db.IdFromHandle(Handle(record.owner));
+        // Some writers name the layout's block as the owner; the sequence decides then.
+        if (id && m_db.OpenForRead<Entity>(*id))
+            return *id;
+    }
+    return m_sequenceOwner;
+}
+
+// A VERTEX record of any POLYLINE kind: a 2D or 3D polyline's vertex, a mesh vertex or a
+// polyface mesh's face record.
+void Reader::AddVertex(RawRecord& record)
+{
+    auto owner = m_db.OpenForWrite<Entity>(SequenceOwner(record));
+    if (!owner || owner->Class().DxfName() != L"POLYLINE") {
+        Warn(record, L"a vertex of no polyline: skipped");
+        return;
+    }
+    CodedList fields;
+    fields.reserve(record.fields.size() + 1);
+    if (TakeRecordHandle(record.handle))
+        fields.push_back({5, Handle(record.handle).ToText()});
+    fields.insert(fields.end(), record.fields.begin(), record.fields.end());
+    if (Status s = ReadVertexRecordFields(*owner, DxfRecord(std::move(fields)));
+        s != Status::Ok)
+        Warn(record, L"vertex not taken (" + std::wstring(StatusName(s)) + L")");
+}
+
+// The SEQEND's handle stays with its owner so that the next save writes it again.
+void Reader::EndSequence(const RawRecord& record)
+{
+    const ObjectId ownerId = SequenceOwner(record);
+    m_sequenceOwner = {};
+    if (ownerId.IsNull())
+        return;
+    auto owner = m_db.OpenForWrite<Entity>(ownerId);
+    if (!owner || !TakeRecordHandle(record.handle))
+        return;
+    if (SetSeqEndRecordHandle(*owner, Handle(record.handle)) == Status::NotApplicable) {
+        if (auto* reference = Cast<BlockReference>(owner.get()))
+            (void)reference->SetSeqEndHandle(Handle(record.handle));
+    }
+}
+
+// An attribute goes to the reference that owns it.
+bool Reader::AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity)
+{
+    if (Cast<Attribute>(entity.get()) == nullptr)
+        return false;
+    const ObjectId ownerId = SequenceOwner(record);
+    if (ownerId.IsNull())
+        return false;
+    auto reference = m_db.OpenForWrite<BlockReference>(ownerId);
+    if (!reference)
+        return false;
+    std::unique_ptr<Attribute> attribute(static_cast<Attribute*>(entity.release()));
+    auto added = reference->AppendAttribute(std::move(attribute), HandleFor(record));
+    reference.Close();
+    if (!added) {
+        Warn(record, L"attribute not added (" + std::wstring(StatusName(added.status())) + L")");
+        return true;
+    }
+    Finish(*added, record);
+    return true;
+}
+
+// A POLYLINE's flags (group 70), which tell its kind.
+int Reader::PolylineFlags(const RawRecord& record)
+{
+    const CodedValue* flags = FindCode(record.fields, 70);
+    return flags != nullptr ? IntOf(flags->value).value_or(0) : 0;
+}
+
+// The entity a record's type names; null for a type the host does not model. A POLYLINE's
+// and a DIMENSION's kind come from their flags (group 70).
+std::unique_ptr<TypedObject> Reader::CreateEntityFor(const RawRecord& record)
+{
+    if (record.type == L"DIMENSION")
+        return Dimension::CreateForDxf(DxfRecord(record.fields));
+    const ClassInfo* cls = record.type == L"POLYLINE"
+                               ? &PolylineClassForFlags(PolylineFlags(record))
+                               : ClassFor(record.type);
+    return cls != nullptr ? cls->Create() : nullptr;
+}
+
+void Reader::AddEntity(ObjectId block, RawRecord& record)
+{
+    if (block.IsNull())
+        block = SpaceFor(record);
+    std::unique_ptr<TypedObject> created = CreateEntityFor(record);
+    std::unique_ptr<Entity> entity;
+    if (Cast<Entity>(created.get()) != nullptr) {
+        entity.reset(static_cast<Entity*>(created.release()));
+    } else {
+        auto opaque = std::make_unique<OpaqueEntity>(record.type);
+        (void)opaque->SetClassFields(ClassFieldsFor(record.type));
+        entity = std::move(opaque);
+    }
+    // Types the host does not know may use these codes for fields of their own.
+    if (Cast<OpaqueEntity>(entity.get()) == nullptr)
+        GatherCommonEntityGroups(record.fields);
+    if (AddAttribute(record, entity))
+        return;
+    auto owner = m_db.OpenForWrite<BlockRecord>(block);
+    if (!owner) {
+        Warn(record, L"no block to hold the entity: skipped");
+        return;
+    }
+    auto added = owner->AppendEntity(std::move(entity), HandleFor(record));
+    if (!added) {
+        Warn(record, L"entity not added (" + std::wstring(StatusName(added.status())) + L")");
+        return;
+    }
+    owner.Close();
+    const bool ownsSequence = record.type == L"POLYLINE" || record.type == L"INSERT";
+    m_sequenceOwner = ownsSequence ? *added : ObjectId{};
+    Finish(*added, record);
+}
+
+}  // namespace host::dxf::detail

@@ -1,0 +1,117 @@
+// Applying a record to its new object: fields, extended data, extension dictionary and reactors,
+// with references resolved now or, when they name objects still to come, after the last section.
+#include "host/dxf/detail/reader_state.h"
+
+#include "host/dxf/group_types.h"
+#include "host/db/dxf_record.h"
+#include "host/db/symbol_table.h"
+
+namespace host::dxf::detail {
+
+void Reader::NoteIdentity(ObjectId id, const RawRecord& record)
+{
+    if (record.extensionDictionary != 0)
+        NoteExtensionDictionary(id, record);
+    if (!record.reactors.empty())
+        m_reactors.push_back({id, record.reactors});
+}
+
+// A dictionary read already is attached now; one still to come is made through its owner.
+void Reader::NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record)
+{
+    auto existing = m_db.IdFromHandle(Handle(record.extensionDictionary));
+    if (!existing) {
+        m_extensionOwners[record.extensionDictionary] = ownerId;
+        return;
+    }
+    auto owner = m_db.OpenForWrite(ownerId);
+    Status s = owner ? owner->SetExtensionDictionary(*existing) : owner.status();
+    if (s != Status::Ok)
+        Warn(record, L"extension dictionary " + Handle(record.extensionDictionary).ToText() +
+                         L" not attached (" + std::wstring(StatusName(s)) + L")");
+}
+
+// Reads the fields now when every reference resolves, else once all objects exist.
+void Reader::Finish(ObjectId id, RawRecord& record)
+{
+    NoteIdentity(id, record);
+    if (record.hasReferences && !ResolveReferences(record.fields, nullptr)) {
+        m_pending.push_back({id, std::move(record)});
+        return;
+    }
+    Apply(id, record);
+}
+
+// Turns reference handles into ids; false when one names no object yet. With warnOn set,
+// unresolvable ones become null and are reported.
+bool Reader::ResolveReferences(CodedList& fields, const RawRecord* warnOn)
+{
+    for (CodedValue& cv : fields) {
+        const auto* text = std::get_if<std::wstring>(&cv.value);
+        if (text == nullptr || KindOfGroupCode(cv.code) != GroupKind::Id)
+            continue;
+        const auto handle = ParseHandle(*text).value_or(0);
+        if (handle == 0) {
+            cv.value = ObjectId{};
+            continue;
+        }
+        auto id = m_db.IdFromHandle(Handle(handle));
+        if (!id) {
+            if (warnOn == nullptr)
+                return false;
+            if (handle != m_summaryHandle)
+                t_warnings.push_back({m_groups.Name(), warnOn->line, cv.code,
+                                      warnOn->type + L": handle " + *text +
+                                          L" names no object"});
+            cv.value = ObjectId{};
+            continue;
+        }
+        cv.value = *id;
+    }
+    return true;
+}
+
+void Reader::Apply(ObjectId id, RawRecord& record)
+{
+    auto object = m_db.OpenForWrite(id);
+    if (!object) {
+        Warn(record, L"cannot open the new object (" + std::wstring(StatusName(object.status())) + L")");
+        return;
+    }
+    DxfRecord fields(std::move(record.fields));
+    if (Status s = object->ReadDxfFields(fields); s != Status::Ok)
+        Warn(record, L"fields not taken (" + std::wstring(StatusName(s)) + L")");
+    if (!record.xdata.empty()) {
+        Status s = object->SetXData(record.xdata);
+        if (s == Status::NotRegistered) {
+            for (const CodedValue& cv : record.xdata) {
+                if (cv.code == 1001)
+                    (void)RegisterApp(m_db, TextOf(cv.value).value_or(L""));
+                NoteHandlesGiven();
+            }
+            s = object->SetXData(record.xdata);
+        }
+        if (s != Status::Ok)
+            Warn(record, L"extended data not taken (" + std::wstring(StatusName(s)) + L")");
+    }
+}
+
+void Reader::ResolvePending()
+{
+    for (Pending& p : m_pending) {
+        ResolveReferences(p.record.fields, &p.record);
+        Apply(p.id, p.record);
+    }
+    m_pending.clear();
+    for (const auto& [id, handles] : m_reactors) {
+        auto object = m_db.OpenForWrite(id);
+        if (!object)
+            continue;
+        for (std::uint64_t h : handles) {
+            if (auto reactor = m_db.IdFromHandle(Handle(h)))
+                (void)object->AddPersistentReactor(*reactor);
+        }
+    }
+}
+
+}  // namespace host::dxf::detail
