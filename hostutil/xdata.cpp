@@ -98,128 +98,176 @@ void RefreshDisplay()
     host::UpdateDisplay();
 }
 
+// How each kind of value moves between a caller and a stored group.
+
+// The writer's pointer of a pair as a stored value; nothing for a null pointer.
+std::optional<host::Value> TakeString(std::va_list& args)
+{
+    const auto* text = va_arg(args, const wchar_t*);
+    if (text == nullptr)
+        return std::nullopt;
+    return std::wstring(text);
+}
+
+template <class T>
+std::optional<host::Value> TakeNumber(std::va_list& args)
+{
+    const auto* value = va_arg(args, const T*);
+    if (value == nullptr)
+        return std::nullopt;
+    return *value;
+}
+
+std::optional<host::Value> TakePoint(std::va_list& args)
+{
+    const auto* xyz = va_arg(args, const double*);
+    if (xyz == nullptr)
+        return std::nullopt;
+    return host::Point3d{xyz[0], xyz[1], xyz[2]};
+}
+
+// Copies a stored value into a reader's output; nothing when the value is of another kind.
+void CopyString(const host::Value& value, void* out)
+{
+    if (const auto* text = std::get_if<std::wstring>(&value))
+        std::wmemcpy(static_cast<wchar_t*>(out), text->c_str(), text->size() + 1);
+}
+
+void CopyShort(const host::Value& value, void* out)
+{
+    if (const auto i = host::IntOf(value))
+        *static_cast<std::int32_t*>(out) = static_cast<std::int16_t>(*i);
+}
+
+void CopyLong(const host::Value& value, void* out)
+{
+    if (const auto i = host::IntOf(value))
+        *static_cast<std::int32_t*>(out) = *i;
+}
+
+void CopyReal(const host::Value& value, void* out)
+{
+    if (const auto r = host::RealOf(value))
+        *static_cast<double*>(out) = *r;
+}
+
+void CopyPoint(const host::Value& value, void* out)
+{
+    if (const auto p = host::PointOf(value)) {
+        auto* xyz = static_cast<double*>(out);
+        xyz[0] = p->x;
+        xyz[1] = p->y;
+        xyz[2] = p->z;
+    }
+}
+
+// The text a string reader gives for a stored value; false when the value is of another kind.
+bool StringText(const host::Value& value, std::wstring& out)
+{
+    const auto* text = std::get_if<std::wstring>(&value);
+    if (text == nullptr)
+        return false;
+    out.assign(*text);
+    return true;
+}
+
+bool IntegerText(const host::Value& value, std::wstring& out)
+{
+    const auto i = host::IntOf(value);
+    if (!i)
+        return false;
+    out = std::to_wstring(*i);  // "%d" / "%ld": sign-extended decimal
+    return true;
+}
+
+bool RealText(const host::Value& value, std::wstring& out)
+{
+    const auto r = host::RealOf(value);
+    if (!r)
+        return false;
+    out = host::Format(L"%lf", *r);
+    return true;
+}
+
+bool PointText(const host::Value& value, std::wstring& out)
+{
+    const auto p = host::PointOf(value);
+    if (!p)
+        return false;
+    out = host::Format(L"%lf,%lf,%lf", p->x, p->y, p->z);
+    return true;
+}
+
+// One kind of value of the typed writers and readers: the type code of its (type code, pointer)
+// pairs, the group code it is stored under, and how its values move.
+struct ValueKind {
+    int type;
+    int code;
+    std::optional<host::Value> (*take)(std::va_list& args);
+    void (*copy)(const host::Value& value, void* out);
+    bool (*text)(const host::Value& value, std::wstring& out);
+};
+
+constexpr ValueKind kValueKinds[] = {
+    {kApiComnTypeString, 1000, TakeString, CopyString, StringText},
+    {kApiComnTypeShort, 1070, TakeNumber<std::int16_t>, CopyShort, IntegerText},
+    {kApiComnTypeLong, 1071, TakeNumber<std::int32_t>, CopyLong, IntegerText},
+    {kApiComnTypeReal, 1040, TakeNumber<double>, CopyReal, RealText},
+    {kApiComnTypePoint, 1010, TakePoint, CopyPoint, PointText},
+};
+
+constexpr const ValueKind* KindOfType(int type)
+{
+    for (const ValueKind& kind : kValueKinds)
+        if (kind.type == type)
+            return &kind;
+    return nullptr;
+}
+
+constexpr const ValueKind* KindOfCode(int code)
+{
+    for (const ValueKind& kind : kValueKinds)
+        if (kind.code == code)
+            return &kind;
+    return nullptr;
+}
+
 // The text a group reads as, or nothing for groups the string readers skip.
 bool AppendText(const host::CodedValue& group, std::wstring& out)
 {
-    switch (group.code) {
-        case 1000:
-            if (const auto* text = std::get_if<std::wstring>(&group.value)) {
-                out.assign(*text);
-                return true;
-            }
-            return false;
-        case 1010:
-            if (const auto p = host::PointOf(group.value)) {
-                out = host::Format(L"%lf,%lf,%lf", p->x, p->y, p->z);
-                return true;
-            }
-            return false;
-        case 1040:
-            if (const auto r = host::RealOf(group.value)) {
-                out = host::Format(L"%lf", *r);
-                return true;
-            }
-            return false;
-        case 1070:
-        case 1071:
-            if (const auto i = host::IntOf(group.value)) {
-                out = std::to_wstring(*i);  // "%d" / "%ld": sign-extended decimal
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
+    const ValueKind* kind = KindOfCode(group.code);
+    return kind != nullptr && kind->text(group.value, out);
 }
 
 bool IsValueGroup(int code)
 {
-    return code == 1000 || code == 1010 || code == 1040 || code == 1070 || code == 1071;
+    return KindOfCode(code) != nullptr;
 }
 
 // Reads one (type code, pointer) pair of a writer into a group; false for a null pointer of a
 // known code. A pair of an unknown code is consumed and adds nothing.
 bool TakeWritePair(std::va_list& args, host::CodedList& list)
 {
-    const int type = va_arg(args, int);
-    switch (type) {
-        case kApiComnTypeString: {
-            const auto* text = va_arg(args, const wchar_t*);
-            if (text == nullptr)
-                return false;
-            list.push_back({1000, std::wstring(text)});
-            return true;
-        }
-        case kApiComnTypeShort: {
-            const auto* value = va_arg(args, const std::int16_t*);
-            if (value == nullptr)
-                return false;
-            list.push_back({1070, *value});
-            return true;
-        }
-        case kApiComnTypeLong: {
-            const auto* value = va_arg(args, const std::int32_t*);
-            if (value == nullptr)
-                return false;
-            list.push_back({1071, *value});
-            return true;
-        }
-        case kApiComnTypeReal: {
-            const auto* value = va_arg(args, const double*);
-            if (value == nullptr)
-                return false;
-            list.push_back({1040, *value});
-            return true;
-        }
-        case kApiComnTypePoint: {
-            const auto* xyz = va_arg(args, const double*);
-            if (xyz == nullptr)
-                return false;
-            list.push_back({1010, host::Point3d{xyz[0], xyz[1], xyz[2]}});
-            return true;
-        }
-        default:
-            (void)va_arg(args, const void*);
-            return true;
+    const ValueKind* kind = KindOfType(va_arg(args, int));
+    if (kind == nullptr) {
+        (void)va_arg(args, const void*);
+        return true;
     }
+    std::optional<host::Value> value = kind->take(args);
+    if (!value)
+        return false;
+    list.push_back({kind->code, std::move(*value)});
+    return true;
 }
 
 // Copies group into the output of one (type code, pointer) pair when the code matches it.
 void TakeReadPair(std::va_list& args, const host::CodedValue* group)
 {
-    const int type = va_arg(args, int);
+    const ValueKind* kind = KindOfType(va_arg(args, int));
     void* out = va_arg(args, void*);
-    if (group == nullptr || out == nullptr)
+    if (group == nullptr || out == nullptr || kind == nullptr || group->code != kind->code)
         return;
-    switch (type) {
-        case kApiComnTypeString:
-            if (const auto* text = std::get_if<std::wstring>(&group->value);
-                text && group->code == 1000)
-                std::wmemcpy(static_cast<wchar_t*>(out), text->c_str(), text->size() + 1);
-            break;
-        case kApiComnTypeShort:
-            if (const auto i = host::IntOf(group->value); i && group->code == 1070)
-                *static_cast<std::int32_t*>(out) = static_cast<std::int16_t>(*i);
-            break;
-        case kApiComnTypeLong:
-            if (const auto i = host::IntOf(group->value); i && group->code == 1071)
-                *static_cast<std::int32_t*>(out) = *i;
-            break;
-        case kApiComnTypeReal:
-            if (const auto r = host::RealOf(group->value); r && group->code == 1040)
-                *static_cast<double*>(out) = *r;
-            break;
-        case kApiComnTypePoint:
-            if (const auto p = host::PointOf(group->value); p && group->code == 1010) {
-                auto* xyz = static_cast<double*>(out);
-                xyz[0] = p->x;
-                xyz[1] = p->y;
-                xyz[2] = p->z;
-            }
-            break;
-        default:
-            break;
-    }
+    kind->copy(group->value, out);
 }
 
 }  // namespace

@@ -158,10 +158,8 @@ int CrossCircles(const Circle& first, const Circle& second, int& count, Point& f
     return 0;
 }
 
-}  // namespace kxcomn::esg
-
-using namespace kxcomn::esg;
-
+// The exports are defined inside the kernel's namespace; C linkage makes each the global function
+// esg_geometry.h declares.
 extern "C" {
 
 KXCOMN_API int Esg_inter_l2c(Line* line, Circle* circle, Point* first, Point* second) noexcept
@@ -203,3 +201,5 @@ KXCOMN_API int Esg_inter_c2c(Circle* first, Circle* second, int* count, Point* f
 }
 
 }  // extern "C"
+
+}  // namespace kxcomn::esg

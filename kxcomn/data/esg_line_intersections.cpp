@@ -33,10 +33,8 @@ int CrossSegments(const Line& first, const Line& second, Point& result)
     return IsOnSegment(first, result, 0.5) && IsOnSegment(second, result, 0.5) ? 1 : 0;
 }
 
-}  // namespace kxcomn::esg
-
-using namespace kxcomn::esg;
-
+// The exports are defined inside the kernel's namespace; C linkage makes each the global function
+// esg_geometry.h declares.
 extern "C" {
 
 KXCOMN_API int Esg_inter_l2l(Line* first, Line* second, Point* result) noexcept
@@ -54,3 +52,5 @@ KXCOMN_API int Esg_inter_i2i(Line* first, Line* second, Point* result) noexcept
 }
 
 }  // extern "C"
+
+}  // namespace kxcomn::esg

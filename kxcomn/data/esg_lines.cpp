@@ -116,10 +116,8 @@ void Mirror(const Line& axis, std::span<const Point> input, std::span<Point> out
     }
 }
 
-}  // namespace kxcomn::esg
-
-using namespace kxcomn::esg;
-
+// The exports are defined inside the kernel's namespace; C linkage makes each the global function
+// esg_geometry.h declares.
 extern "C" {
 
 KXCOMN_API int Esg_line_length(Line* line, double* length) noexcept
@@ -214,3 +212,5 @@ KXCOMN_API void Esg_mirror(Line* axis, int count, Point* input, Point* output) n
 }
 
 }  // extern "C"
+
+}  // namespace kxcomn::esg

@@ -221,10 +221,8 @@ int TangentLines(const Circle& first, const Circle& second, std::span<Line, 4> l
     return 0;
 }
 
-}  // namespace kxcomn::esg
-
-using namespace kxcomn::esg;
-
+// The exports are defined inside the kernel's namespace; C linkage makes each the global function
+// esg_geometry.h declares.
 extern "C" {
 
 KXCOMN_API int Esg_fillet_l2l(Point* pickPoint, Line* first, Line* second, double radius,
@@ -271,3 +269,5 @@ KXCOMN_API int Esg_tangentLine_c2c(Circle* first, Circle* second, Line* lines,
 }
 
 }  // extern "C"
+
+}  // namespace kxcomn::esg

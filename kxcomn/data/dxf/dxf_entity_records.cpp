@@ -4,7 +4,14 @@
 #include "host/base/text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <numbers>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace kxcomn {
 
@@ -48,6 +55,142 @@ bool ArcPasses(double start, double end, double angle)
     };
     const double sweep = norm(end - start);
     return norm(angle - start) <= sweep;
+}
+
+// Where the value of one group code of an entity goes. Each field takes its value as the group's
+// kind: a real (range-checked first), an integer or a text.
+using RealSetter = void (*)(CEnt& record, double value);
+using IntSetter = void (*)(CEnt& record, std::int32_t value);
+using TextSetter = void (*)(CEnt& record, std::wstring value);
+
+struct EntityField {
+    int code;
+    std::variant<RealSetter, IntSetter, TextSetter> set;
+};
+
+template <class Member>
+struct MemberOf;
+template <class Record, class Value>
+struct MemberOf<Value Record::*> {
+    using RecordType = Record;
+    using ValueType = Value;
+};
+
+// The field that stores the group's value in a data member of the record.
+template <auto member>
+constexpr EntityField Field(int code)
+{
+    using Record = typename MemberOf<decltype(member)>::RecordType;
+    using Value = typename MemberOf<decltype(member)>::ValueType;
+    if constexpr (std::is_same_v<Value, double>)
+        return {code, RealSetter{[](CEnt& r, double v) { static_cast<Record&>(r).*member = v; }}};
+    else if constexpr (std::is_same_v<Value, int>)
+        return {code,
+                IntSetter{[](CEnt& r, std::int32_t v) { static_cast<Record&>(r).*member = v; }}};
+    else
+        return {code, TextSetter{[](CEnt& r, std::wstring v) {
+                    static_cast<Record&>(r).*member = std::move(v);
+                }}};
+}
+
+// Every kind: its layer, colour, space and line weight, and the first point of those without
+// their own point fields.
+constexpr EntityField kCommonFields[] = {
+    Field<&CEnt::layer>(8),   Field<&CEnt::x>(10),     Field<&CEnt::y>(20),
+    Field<&CEnt::colour>(62), Field<&CEnt::space>(67), Field<&CEnt::lineWeight>(370),
+};
+
+constexpr EntityField kLineFields[] = {Field<&CLine::endX>(11), Field<&CLine::endY>(21)};
+
+// Each code 10 starts a vertex; a code 20 fills the latest one.
+constexpr EntityField kLwPolylineFields[] = {
+    {10, RealSetter{[](CEnt& r, double v) {
+         static_cast<CLwPline&>(r).vertices.Add(std::make_unique<CDblPoint>())->x = v;
+     }}},
+    {20, RealSetter{[](CEnt& r, double v) {
+         if (CDblPoint* p = static_cast<CLwPline&>(r).vertices.GetTail())
+             p->y = v;
+     }}},
+    Field<&CLwPline::flags>(70),
+};
+
+constexpr EntityField kCircleFields[] = {Field<&CCircle::radius>(40)};
+
+constexpr EntityField kArcFields[] = {Field<&CArc::radius>(40), Field<&CArc::startAngle>(50),
+                                      Field<&CArc::endAngle>(51)};
+
+constexpr EntityField kEllipseFields[] = {
+    Field<&CEllipse::majorX>(11),     Field<&CEllipse::majorY>(21),   Field<&CEllipse::ratio>(40),
+    Field<&CEllipse::startParam>(41), Field<&CEllipse::endParam>(42),
+};
+
+constexpr EntityField kPolylineFields[] = {Field<&CPline::flags>(70)};
+
+// Filled on the polyline's latest vertex; the vertex's common fields go to the polyline.
+constexpr EntityField kVertexFields[] = {Field<&CVertex::x>(10), Field<&CVertex::y>(20),
+                                         Field<&CVertex::bulge>(42), Field<&CVertex::flags>(70)};
+
+constexpr EntityField kInsertFields[] = {Field<&CInsert::blockName>(2), Field<&CInsert::scaleX>(41),
+                                         Field<&CInsert::scaleY>(42),
+                                         Field<&CInsert::rotation>(50)};
+
+constexpr EntityField kDimensionFields[] = {Field<&CDim::blockName>(2)};
+
+constexpr EntityField kTextFields[] = {
+    Field<&CText::text>(1),    Field<&CText::alignX>(11),      Field<&CText::alignY>(21),
+    Field<&CText::height>(40), Field<&CText::widthFactor>(41), Field<&CText::rotation>(50),
+    Field<&CText::hJust>(72),  Field<&CText::vJust>(73),
+};
+
+constexpr EntityField kMtextFields[] = {
+    Field<&CMtext::text>(1),    Field<&CMtext::dirX>(11),       Field<&CMtext::dirY>(21),
+    Field<&CMtext::height>(40), Field<&CMtext::attachment>(71),
+};
+
+struct KindFields {
+    int type;
+    std::span<const EntityField> fields;
+};
+
+constexpr KindFields kKindFields[] = {
+    {DXF_LINE, kLineFields},           {DXF_LWPOLYLINE, kLwPolylineFields},
+    {DXF_CIRCLE, kCircleFields},       {DXF_ARC, kArcFields},
+    {DXF_ELLIPSE, kEllipseFields},     {DXF_POLYLINE, kPolylineFields},
+    {DXF_VERTEX, kVertexFields},       {DXF_INSERT, kInsertFields},
+    {DXF_DIMENSION, kDimensionFields}, {DXF_TEXT, kTextFields},
+    {DXF_MTEXT, kMtextFields},
+};
+
+constexpr const EntityField* FindField(std::span<const EntityField> fields, int code)
+{
+    for (const EntityField& field : fields)
+        if (field.code == code)
+            return &field;
+    return nullptr;
+}
+
+constexpr const EntityField* KindField(int type, int code)
+{
+    for (const KindFields& kind : kKindFields)
+        if (kind.type == type)
+            return FindField(kind.fields, code);
+    return nullptr;
+}
+
+// Whether some kind takes the code as a real. Such a value is range-checked for every kind, so
+// an unreadable number ends the load whichever entity holds it.
+constexpr bool IsRealCode(int code)
+{
+    const auto isReal = [code](std::span<const EntityField> fields) {
+        const EntityField* field = FindField(fields, code);
+        return field != nullptr && std::holds_alternative<RealSetter>(field->set);
+    };
+    if (isReal(kCommonFields))
+        return true;
+    for (const KindFields& kind : kKindFields)
+        if (isReal(kind.fields))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -198,145 +341,24 @@ void DxfFileReader::LoadEnt(CTable<CEnt>* list)
 void DxfFileReader::FillField(CTable<CEnt>* list, int type)
 {
     CEnt* record = list->GetTail();
-    // A vertex's own fields go to the polyline's last vertex, its common fields to the polyline.
-    CVertex* vertex =
-        type == DXF_VERTEX ? static_cast<CPline*>(record)->vertices.GetTail() : nullptr;
-    double v = 0;
-    switch (m_code) {
-        case 1:
-            if (type == DXF_TEXT)
-                static_cast<CText*>(record)->text = TextValue();
-            else if (type == DXF_MTEXT)
-                static_cast<CMtext*>(record)->text = TextValue();
-            break;
-        case 2:
-            if (type == DXF_INSERT)
-                static_cast<CInsert*>(record)->blockName = TextValue();
-            else if (type == DXF_DIMENSION)
-                static_cast<CDim*>(record)->blockName = TextValue();
-            break;
-        case 8:
-            record->layer = TextValue();
-            break;
-        case 10:
-            if (!EntityReal(v))
-                return;
-            if (type == DXF_LWPOLYLINE)
-                static_cast<CLwPline*>(record)->vertices.Add(std::make_unique<CDblPoint>())->x = v;
-            else if (type == DXF_VERTEX)
-                vertex->x = v;
-            else
-                record->x = v;
-            break;
-        case 20:
-            if (!EntityReal(v))
-                return;
-            if (type == DXF_LWPOLYLINE) {
-                if (CDblPoint* p = static_cast<CLwPline*>(record)->vertices.GetTail())
-                    p->y = v;
-            } else if (type == DXF_VERTEX) {
-                vertex->y = v;
-            } else {
-                record->y = v;
-            }
-            break;
-        case 11:
-        case 21: {
-            if (!EntityReal(v))
-                return;
-            const bool isX = m_code == 11;
-            if (type == DXF_LINE)
-                (isX ? static_cast<CLine*>(record)->endX : static_cast<CLine*>(record)->endY) = v;
-            else if (type == DXF_ELLIPSE)
-                (isX ? static_cast<CEllipse*>(record)->majorX
-                     : static_cast<CEllipse*>(record)->majorY) = v;
-            else if (type == DXF_TEXT)
-                (isX ? static_cast<CText*>(record)->alignX : static_cast<CText*>(record)->alignY) =
-                    v;
-            else if (type == DXF_MTEXT)
-                (isX ? static_cast<CMtext*>(record)->dirX : static_cast<CMtext*>(record)->dirY) = v;
-            break;
-        }
-        case 40:
-            if (!EntityReal(v))
-                return;
-            if (type == DXF_CIRCLE || type == DXF_ARC)
-                static_cast<CCircle*>(record)->radius = v;
-            else if (type == DXF_TEXT)
-                static_cast<CText*>(record)->height = v;
-            else if (type == DXF_MTEXT)
-                static_cast<CMtext*>(record)->height = v;
-            else if (type == DXF_ELLIPSE)
-                static_cast<CEllipse*>(record)->ratio = v;
-            break;
-        case 41:
-            if (!EntityReal(v))
-                return;
-            if (type == DXF_ELLIPSE)
-                static_cast<CEllipse*>(record)->startParam = v;
-            else if (type == DXF_INSERT)
-                static_cast<CInsert*>(record)->scaleX = v;
-            else if (type == DXF_TEXT)
-                static_cast<CText*>(record)->widthFactor = v;
-            break;
-        case 42:
-            if (!EntityReal(v))
-                return;
-            if (type == DXF_ELLIPSE)
-                static_cast<CEllipse*>(record)->endParam = v;
-            else if (type == DXF_VERTEX)
-                vertex->bulge = v;
-            else if (type == DXF_INSERT)
-                static_cast<CInsert*>(record)->scaleY = v;
-            break;
-        case 50:
-            if (!EntityReal(v))
-                return;
-            if (type == DXF_ARC)
-                static_cast<CArc*>(record)->startAngle = v;
-            else if (type == DXF_INSERT)
-                static_cast<CInsert*>(record)->rotation = v;
-            else if (type == DXF_TEXT)
-                static_cast<CText*>(record)->rotation = v;
-            break;
-        case 51:
-            if (!EntityReal(v))
-                return;
-            if (type == DXF_ARC)
-                static_cast<CArc*>(record)->endAngle = v;
-            break;
-        case 62:
-            record->colour = IntValue();
-            break;
-        case 67:
-            record->space = IntValue();
-            break;
-        case 70:
-            if (type == DXF_LWPOLYLINE)
-                static_cast<CLwPline*>(record)->flags = IntValue();
-            else if (type == DXF_POLYLINE)
-                static_cast<CPline*>(record)->flags = IntValue();
-            else if (type == DXF_VERTEX)
-                vertex->flags = IntValue();
-            break;
-        case 71:
-            if (type == DXF_MTEXT)
-                static_cast<CMtext*>(record)->attachment = IntValue();
-            break;
-        case 72:
-            if (type == DXF_TEXT)
-                static_cast<CText*>(record)->hJust = IntValue();
-            break;
-        case 73:
-            if (type == DXF_TEXT)
-                static_cast<CText*>(record)->vJust = IntValue();
-            break;
-        case 370:
-            record->lineWeight = IntValue();
-            break;
-        default:
-            break;
-    }
+    CEnt* target = record;
+    const EntityField* field = KindField(type, m_code);
+    if (field != nullptr && type == DXF_VERTEX)
+        target = static_cast<CPline*>(record)->vertices.GetTail();
+    else if (field == nullptr)
+        field = FindField(kCommonFields, m_code);
+
+    double real = 0;
+    if (IsRealCode(m_code) && !EntityReal(real))
+        return;
+    if (field == nullptr)
+        return;
+    if (const auto* set = std::get_if<RealSetter>(&field->set))
+        (*set)(*target, real);
+    else if (const auto* setInt = std::get_if<IntSetter>(&field->set))
+        (*setInt)(*target, IntValue());
+    else
+        std::get<TextSetter>(field->set)(*target, TextValue());
 }
 
 }  // namespace kxcomn

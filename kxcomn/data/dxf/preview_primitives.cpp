@@ -119,8 +119,9 @@ void CAcadDxf::DrawEllipse(double cx, double cy, double majorX, double majorY, d
     auto angleOf = [&](double param) {
         int a = TruncToInt(param * 180.0 / std::numbers::pi + 0.5);
         if (a != 0 && a != 90 && a != 180 && a != 270 && a != 360) {
-            const Point centre{cx, cy};
-            const Point at{cx + majorRadius * std::cos(param), cy + minorRadius * std::sin(param)};
+            const kxcomn::esg::Point centre{cx, cy};
+            const kxcomn::esg::Point at{cx + majorRadius * std::cos(param),
+                                        cy + minorRadius * std::sin(param)};
             a = TruncToInt(kxcomn::esg::AngleDeg(centre, at).value_or(0.0) + 0.5);
         }
         return a;

@@ -42,10 +42,11 @@ int SegmentPoints(const host::Polyline& polyline, const host::Point3d& pick,
     std::optional<std::size_t> best;
     double bestDistance = kSegmentReach;
     for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
-        Line segment{{vertices[i].x, vertices[i].y}, {vertices[i + 1].x, vertices[i + 1].y}};
+        kxcomn::esg::Line segment{{vertices[i].x, vertices[i].y},
+                                  {vertices[i + 1].x, vertices[i + 1].y}};
         if (segment.start.x == segment.end.x && segment.start.y == segment.end.y)
             continue;
-        const Point foot = kxcomn::esg::FootOnLine(Point{pick.x, pick.y}, segment);
+        const kxcomn::esg::Point foot = kxcomn::esg::FootOnLine({pick.x, pick.y}, segment);
         const double distance = std::hypot(foot.x - pick.x, foot.y - pick.y);
         if (distance < bestDistance) {
             best = i;
@@ -114,21 +115,21 @@ int KxComn_checkInsidePnt(host::Point3d point, std::vector<host::Point3d> polygo
         if (polygon.size() < 3)
             return -1;
         constexpr double kSame = 0.1;
-        Line ray{{point.x, point.y}, {point.x + 100000.0, point.y + 123456.0}};
-        std::vector<Point> crossings;
+        kxcomn::esg::Line ray{{point.x, point.y}, {point.x + 100000.0, point.y + 123456.0}};
+        std::vector<kxcomn::esg::Point> crossings;
         for (std::size_t i = 0; i < polygon.size(); ++i) {
             const host::Point3d& a = polygon[i];
             const host::Point3d& b = polygon[(i + 1) % polygon.size()];
-            Line edge{{a.x, a.y}, {b.x, b.y}};
-            Point at{};
+            kxcomn::esg::Line edge{{a.x, a.y}, {b.x, b.y}};
+            kxcomn::esg::Point at{};
             if (kxcomn::esg::CrossSegments(edge, ray, at) != 1)
                 continue;
-            const auto near = [&](const Point& p) {
+            const auto near = [&](const kxcomn::esg::Point& p) {
                 return std::abs(p.x - at.x) <= kSame && std::abs(p.y - at.y) <= kSame;
             };
             if (std::any_of(crossings.begin(), crossings.end(), near))
                 continue;  // a ray through a vertex counts once
-            if (near(Point{point.x, point.y}))
+            if (near({point.x, point.y}))
                 return 1;  // on the boundary
             crossings.push_back(at);
         }

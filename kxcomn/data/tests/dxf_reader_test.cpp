@@ -211,6 +211,81 @@ TEST(DxfReader, CommentsChangeNothing)
     EXPECT_EQ(b.LoadError(), L"");
 }
 
+// A numeric field of the first record, widened to double.
+template <class Record, auto member>
+double FieldOf(const CEnt& first)
+{
+    return static_cast<double>(static_cast<const Record&>(first).*member);
+}
+
+// A field of the polyline's last vertex.
+template <auto member>
+double VertexFieldOf(const CEnt& first)
+{
+    return static_cast<double>(static_cast<const CPline&>(first).vertices.GetTail()->*member);
+}
+
+TEST(DxfReader, EachKindTakesItsOwnGroupCodes)
+{
+    struct Case {
+        const char* groups;  // one entity
+        double (*field)(const CEnt& first);
+        double expected;
+    };
+    const Case cases[] = {
+        {"0 LINE|62 3", FieldOf<CLine, &CEnt::colour>, 3},
+        {"0 LINE|67 1", FieldOf<CLine, &CEnt::space>, 1},
+        {"0 LINE|370 35", FieldOf<CLine, &CEnt::lineWeight>, 35},
+        {"0 CIRCLE|10 4", FieldOf<CCircle, &CEnt::x>, 4},
+        {"0 CIRCLE|20 5", FieldOf<CCircle, &CEnt::y>, 5},
+        {"0 LINE|11 7", FieldOf<CLine, &CLine::endX>, 7},
+        {"0 LINE|21 8", FieldOf<CLine, &CLine::endY>, 8},
+        {"0 LWPOLYLINE|10 1|20 2|10 3", FieldOf<CLwPline, &CEnt::x>, 0},  // points go to vertices
+        {"0 LWPOLYLINE|20 6", FieldOf<CLwPline, &CEnt::y>, 0},            // no vertex yet: dropped
+        {"0 LWPOLYLINE|70 1", FieldOf<CLwPline, &CLwPline::flags>, 1},
+        {"0 CIRCLE|40 2.5", FieldOf<CCircle, &CCircle::radius>, 2.5},
+        {"0 ARC|40 3", FieldOf<CArc, &CCircle::radius>, 3},
+        {"0 ARC|50 30", FieldOf<CArc, &CArc::startAngle>, 30},
+        {"0 ARC|51 60", FieldOf<CArc, &CArc::endAngle>, 60},
+        {"0 ELLIPSE|11 4", FieldOf<CEllipse, &CEllipse::majorX>, 4},
+        {"0 ELLIPSE|21 -2", FieldOf<CEllipse, &CEllipse::majorY>, -2},
+        {"0 ELLIPSE|40 0.25", FieldOf<CEllipse, &CEllipse::ratio>, 0.25},
+        {"0 ELLIPSE|41 0.5", FieldOf<CEllipse, &CEllipse::startParam>, 0.5},
+        {"0 ELLIPSE|42 1.5", FieldOf<CEllipse, &CEllipse::endParam>, 1.5},
+        {"0 POLYLINE|70 1", FieldOf<CPline, &CPline::flags>, 1},
+        {"0 POLYLINE|0 VERTEX|10 6", VertexFieldOf<&CVertex::x>, 6},
+        {"0 POLYLINE|0 VERTEX|20 7", VertexFieldOf<&CVertex::y>, 7},
+        {"0 POLYLINE|0 VERTEX|42 0.5", VertexFieldOf<&CVertex::bulge>, 0.5},
+        {"0 POLYLINE|0 VERTEX|70 16", VertexFieldOf<&CVertex::flags>, 16},
+        {"0 POLYLINE|0 VERTEX|10 6", FieldOf<CPline, &CEnt::x>, 0},
+        {"0 POLYLINE|0 VERTEX|62 5", FieldOf<CPline, &CEnt::colour>, 5},  // common: the polyline's
+        {"0 POLYLINE|0 VERTEX|62 5", VertexFieldOf<&CEnt::colour>, 256},
+        {"0 INSERT|41 2", FieldOf<CInsert, &CInsert::scaleX>, 2},
+        {"0 INSERT|42 3", FieldOf<CInsert, &CInsert::scaleY>, 3},
+        {"0 INSERT|50 45", FieldOf<CInsert, &CInsert::rotation>, 45},
+        {"0 TEXT|11 1", FieldOf<CText, &CText::alignX>, 1},
+        {"0 TEXT|21 2", FieldOf<CText, &CText::alignY>, 2},
+        {"0 TEXT|40 3", FieldOf<CText, &CText::height>, 3},
+        {"0 TEXT|41 0.8", FieldOf<CText, &CText::widthFactor>, 0.8},
+        {"0 TEXT|50 90", FieldOf<CText, &CText::rotation>, 90},
+        {"0 TEXT|72 2", FieldOf<CText, &CText::hJust>, 2},
+        {"0 TEXT|73 3", FieldOf<CText, &CText::vJust>, 3},
+        {"0 MTEXT|11 0", FieldOf<CMtext, &CMtext::dirX>, 0},
+        {"0 MTEXT|21 1", FieldOf<CMtext, &CMtext::dirY>, 1},
+        {"0 MTEXT|40 4", FieldOf<CMtext, &CMtext::height>, 4},
+        {"0 MTEXT|71 5", FieldOf<CMtext, &CMtext::attachment>, 5},
+        {"0 MTEXT|72 5", FieldOf<CMtext, &CMtext::attachment>, 1},  // a TEXT code
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.groups);
+        BytesReader reader(
+            Pairs(std::string("0 SECTION|2 ENTITIES|") + c.groups + "|0 ENDSEC|0 EOF"));
+        EXPECT_EQ(reader.LoadError(), L"");
+        ASSERT_EQ(reader.Entities().GetCount(), 1u);
+        EXPECT_EQ(c.field(*reader.Entities().GetAt(0)), c.expected);
+    }
+}
+
 TEST(DxfReader, VertexWithoutPolylineIsSkippedWithItsCodes)
 {
     BytesReader reader(
@@ -238,6 +313,8 @@ TEST(DxfReader, UnreadableInputEndsWithAMessageNamingTheLine)
          L"number out of range", 2},
         {"coordinate beyond 1e15", Pairs("0 SECTION|2 ENTITIES|0 LINE|11 -2e16"), L"group code 11",
          1},
+        {"a real the kind keeps no field for", Pairs("0 SECTION|2 ENTITIES|0 POINT|51 2e16"),
+         L"group code 51", 1},
         {"no section", Pairs("0 TABLE|2 LAYER"), L"SECTION expected", 0},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,8 @@
 
 namespace esgtest {
 
+using kxcomn::esg::Line;
+using kxcomn::esg::Point;
 using kxtest::kNear;
 using kxtest::Near;
 using kxtest::Show;

@@ -7,6 +7,10 @@
 #include <cmath>
 
 using esgtest::Near;
+using kxcomn::esg::Arcs;
+using kxcomn::esg::Circle;
+using kxcomn::esg::Line;
+using kxcomn::esg::Point;
 
 namespace {
 constexpr Point kZero{0, 0};

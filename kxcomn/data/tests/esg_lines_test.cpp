@@ -9,6 +9,8 @@
 
 using esgtest::Near;
 using esgtest::NearLine;
+using kxcomn::esg::Line;
+using kxcomn::esg::Point;
 
 TEST(EsgLineLength, MeasuresAndRefusesDegenerateLines)
 {

@@ -9,6 +9,10 @@
 using esgtest::DistanceToLine;
 using esgtest::Near;
 using esgtest::NearLine;
+using kxcomn::esg::Arcs;
+using kxcomn::esg::Circle;
+using kxcomn::esg::Line;
+using kxcomn::esg::Point;
 
 namespace {
 const double kPI = 3.14159265358979323846;
