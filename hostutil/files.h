@@ -1,5 +1,5 @@
 // Settings look-up in INI files, export look-up in loaded modules and text to number, for every
-// module of the suite. The text file class is in arx_file.h.
+// module of the suite. The text file class is in code_page_text_file.h.
 //
 // These exports are the firewall for other modules; code inside the suite calls the C++
 // functions of hostutil/files_core.h and the host's own (host::FindExportAs, host::WtoF).

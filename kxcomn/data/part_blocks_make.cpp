@@ -1,7 +1,7 @@
 // Part blocks made from part drawings (DXF or figure files) and a reference to place them.
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_drawing_files.h"

@@ -2,7 +2,7 @@
 // packing of the result.
 #include "kxcomn/data/part_previews.h"
 
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"

@@ -1,5 +1,5 @@
 // Entities of a block definition from the lines of a figure file.
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/dxf/detail/part_entities.h"
 
 #include "host/base/numbers.h"

@@ -1,6 +1,6 @@
 // Part blocks of the working drawing from a loaded part drawing.
 #include "hostutil/entities_core.h"
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/dxf/detail/part_entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"

@@ -1,6 +1,6 @@
 // The program's layers, colours and line weights for the entities of a part drawing, and the
 // choice between its single-line and double-line representations.
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/dxf/detail/part_entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"

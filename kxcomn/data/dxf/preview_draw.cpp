@@ -1,6 +1,6 @@
 // CAcadDxf::Draw: a part drawing fitted and centred into a rectangle, in one colour, on a canvas
 // or a window (which can also record a metafile), and the view mapping it leaves for callers.
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/dxf/preview_rules.h"
 
 #include "host/base/result.h"

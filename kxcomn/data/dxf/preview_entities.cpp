@@ -1,6 +1,6 @@
 // Which records of a part drawing a preview draws, and how: DXF records by kind and figure lines
 // by code, all in the one pen of the Draw.
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/dxf/preview_rules.h"
 
 #include "host/base/numbers.h"

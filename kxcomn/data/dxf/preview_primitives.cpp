@@ -1,7 +1,7 @@
 // The drawing primitives of part previews: points go through the placement of the inserts being
 // drawn and the view mapping of the last Draw, then onto the screen device context and, while a
 // metafile is recorded, once more onto it scaled by the metafile factor.
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/dxf/preview_rules.h"
 #include "kxcomn/data/dxf/preview_sampling.h"
 #include "kxcomn/data/esg_kernel.h"

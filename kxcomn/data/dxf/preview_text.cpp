@@ -2,7 +2,7 @@
 // drawing, then drawn level and centred in that box in a font from the library's resources.
 #include "kxcomn/data/dxf/preview_text.h"
 
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/dxf/preview_rules.h"
 #include "kxcomn/data/dxf/preview_text_escapes.h"
 #include "kxcomn/data/resources.h"

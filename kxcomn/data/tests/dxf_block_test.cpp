@@ -2,7 +2,7 @@
 // representation kept by display mode, scale layers by the settings, nested blocks placed by
 // their inserts, figure lines, and drawings (.dwg) that cannot be read.
 #include "dxf_test_support.h"
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/layer_names.h"
 #include "part_drawing_fixture.h"
 

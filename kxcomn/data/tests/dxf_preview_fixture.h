@@ -2,7 +2,7 @@
 // itself, and helpers that read what a preview drew.
 #pragma once
 
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/draw_op.h"

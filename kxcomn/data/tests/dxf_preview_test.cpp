@@ -1,4 +1,4 @@
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 #include "host/base/paths.h"
 #include "kxcomn/data/dxf/preview_pen.h"
 #include "kxcomn/data/dxf/preview_sampling.h"

@@ -1,6 +1,6 @@
 // CArxFile over the host's TextFile: the stream is held by a shared record, so copies share it
 // and the last sharer closes it once.
-#include "hostutil/arx_file.h"
+#include "hostutil/code_page_text_file.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"

@@ -1,6 +1,6 @@
 // CArxFile: line reads, writes in the file's own encoding with CRLF handling, the end indicator,
 // calls without a file and copies that share one stream.
-#include "hostutil/arx_file.h"
+#include "hostutil/code_page_text_file.h"
 
 #include "host/base/text.h"
 

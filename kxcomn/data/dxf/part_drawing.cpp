@@ -1,4 +1,4 @@
-#include "kxcomn/data/dxf/acad_dxf.h"
+#include "kxcomn/data/dxf/part_drawing.h"
 
 #include "host/base/numbers.h"
 #include "host/db/color.h"
