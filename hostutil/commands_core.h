@@ -42,6 +42,16 @@ HOSTUTIL_API void OpenThroughCommand(std::wstring_view path);
 [[nodiscard]] HOSTUTIL_API host::Status WriteVariable(std::wstring_view name,
                                                       const host::Value& value);
 
+// A selection function as the host's, plus one trailing integer for the replacement's own use
+// (the type of ApiComnSelectionFunction).
+using SelectionFunction = int (*)(const wchar_t* mode, const double* p1, const double* p2,
+                                  const host::CodedList* filter, host::SelectionSetName& set,
+                                  int extra);
+// Installs the function SelectObjects calls instead of the host's; null removes it.
+HOSTUTIL_API void SetSelectionReplacement(SelectionFunction replacement);
+// The installed replacement, or null.
+HOSTUTIL_API SelectionFunction SelectionReplacement();
+
 // Runs a selection: the replacement installed with ApiComn_ssgetFunc with all six arguments when
 // there is one, else the host's selection with the first five (a null mode as ""). Points are
 // x, y, z, null when not given. The status of the call made.

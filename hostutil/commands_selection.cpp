@@ -109,16 +109,26 @@ host::Status LocateOne(host::ObjectId& out, int (*test)(host::ObjectId), std::ws
     return status;
 }
 
-}  // namespace hostutil
-
-extern "C" HOSTUTIL_API void ApiComn_ssgetFunc(ApiComnSelectionFunction replacement)
+void SetSelectionReplacement(SelectionFunction replacement)
 {
     g_selectionReplacement = replacement;
 }
 
-extern "C" HOSTUTIL_API ApiComnSelectionFunction ApiComn_ssget()
+SelectionFunction SelectionReplacement()
 {
     return g_selectionReplacement;
+}
+
+}  // namespace hostutil
+
+extern "C" HOSTUTIL_API void ApiComn_ssgetFunc(ApiComnSelectionFunction replacement)
+{
+    hostutil::SetSelectionReplacement(replacement);
+}
+
+extern "C" HOSTUTIL_API ApiComnSelectionFunction ApiComn_ssget()
+{
+    return hostutil::SelectionReplacement();
 }
 
 extern "C" HOSTUTIL_API int ApiComn_acedSSGet(const wchar_t* mode, const double* p1,

@@ -1,8 +1,8 @@
 // The one list of the utility library's process-wide state and its reset.
 #include "hostutil/process_state.h"
 
-#include "hostutil/command_state.h"
-#include "hostutil/commands.h"
+#include "hostutil/command_state_core.h"
+#include "hostutil/commands_core.h"
 #include "hostutil/window_hook.h"
 
 namespace hostutil {
@@ -16,9 +16,9 @@ namespace hostutil {
 void ResetProcessState()
 {
     // The watcher begun through ApiComn_CommandState listens to the editor until it ends.
-    ApiComn_CommandStateEnd();
-    ApiComn_enableCommand(1);
-    ApiComn_ssgetFunc(nullptr);
+    EndCommandWatch();
+    EnableCommands(true);
+    SetSelectionReplacement(nullptr);
     // The hook gives the subclassed window its own procedure back while the window still lives.
     if (CSubClassAcad::GetHookData().hook != 0)
         (void)CSubClassAcad::Uninstall();

@@ -90,7 +90,7 @@ void AttachScales(host::Entity& entity, host::AnnotationScaleCollection& scales,
 // Applies the scales to an open object; the object keeps the open mode it came with.
 int ApplyScales(host::DbObject& object, const host::StringList* names)
 {
-    if (KxComn_GetEnableAnnoScale() == 0)
+    if (kxcomn::AnnotationScalingState() == 0)
         return 0;
     auto* entity = host::Cast<host::Entity>(&object);
     if (entity == nullptr || !InRoutePiece(*entity))
@@ -194,12 +194,14 @@ void MakePlain(host::ObjectId text)
     (void)host::SetAllScalesVisible(*opened, false);
 }
 
-int SetEnableAnnoScale(int n)
+}  // namespace
+
+int kxcomn::SwitchAnnotationScaling(int n)
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return -1;
-    const int state = KxComn_GetEnableAnnoScale();
+    const int state = AnnotationScalingState();
     if (n == 0 && !InModelSpace(*db) && !UsableScales(*db))
         return -1;
     const long long wanted = std::llabs(static_cast<long long>(n));  // no overflow at INT_MIN
@@ -224,7 +226,7 @@ int SetEnableAnnoScale(int n)
         }
     }
     if (!noted.empty())
-        KxComn_SetAnnotationScale(noted, nullptr);
+        ApplyAnnotationScales(noted, nullptr);
 
     if (host::Document* doc = host::DocumentManager::Get().Current()) {
         doc->QueueGraphicsFlush();
@@ -234,58 +236,70 @@ int SetEnableAnnoScale(int n)
     return 0;
 }
 
-}  // namespace
+int kxcomn::AnnotationScalingState()
+{
+    std::wstring value;
+    return ReadCustomVariable(kStateVariable, value) == 0 ? host::WtoI(value) : 0;
+}
+
+int kxcomn::ApplyAnnotationScales(host::DbObject& object, const host::StringList* names)
+{
+    host::Document* current = host::DocumentManager::Get().Current();
+    if (current == nullptr)
+        return ApplyScales(object, names);
+    host::DocumentLock lock(*current, host::LockMode::Write);
+    return ApplyScales(object, names);
+}
+
+void kxcomn::ApplyAnnotationScales(const host::ObjectIdList& ids, const host::StringList* names)
+{
+    LockedDrawings locks;
+    for (host::ObjectId id : ids) {
+        auto opened = host::OpenForRead<host::DbObject>(id);
+        if (!opened)
+            continue;
+        host::Status status = opened.UpgradeToWrite();
+        if (status == host::Status::LockViolation && locks.Take(*opened->GetDatabase()))
+            status = opened.UpgradeToWrite();
+        if (status == host::Status::Ok)
+            (void)ApplyScales(*opened, names);
+    }
+}
+
+int kxcomn::ApplyAnnotationScales(host::ObjectId id, const host::StringList* names)
+{
+    auto opened = host::OpenForWrite<host::DbObject>(id);
+    if (!opened)
+        return 0;
+    return ApplyAnnotationScales(*opened, names);
+}
 
 int KxComn_GetEnableAnnoScale() noexcept
 {
-    return host::Guarded(0, [] {
-        std::wstring value;
-        return kxcomn::ReadCustomVariable(kStateVariable, value) == 0 ? host::WtoI(value) : 0;
-    });
+    return host::Guarded(0, [] { return kxcomn::AnnotationScalingState(); });
 }
 
 int KxComn_SetEnableAnnoScale(int n) noexcept
 {
-    return host::Guarded(0, [n] { return SetEnableAnnoScale(n); });
+    return host::Guarded(0, [n] { return kxcomn::SwitchAnnotationScaling(n); });
 }
 
 int KxComn_SetAnnotationScale(host::DbObject* object, const host::StringList* names) noexcept
 {
     if (object == nullptr)
         return -1;
-    return host::Guarded(-1, [&] {
-        host::Document* current = host::DocumentManager::Get().Current();
-        if (current == nullptr)
-            return ApplyScales(*object, names);
-        host::DocumentLock lock(*current, host::LockMode::Write);
-        return ApplyScales(*object, names);
-    });
+    return host::Guarded(-1, [&] { return kxcomn::ApplyAnnotationScales(*object, names); });
 }
 
 int KxComn_SetAnnotationScale(host::ObjectIdList ids, const host::StringList* names) noexcept
 {
     return host::Guarded(0, [&] {
-        LockedDrawings locks;
-        for (host::ObjectId id : ids) {
-            auto opened = host::OpenForRead<host::DbObject>(id);
-            if (!opened)
-                continue;
-            host::Status status = opened.UpgradeToWrite();
-            if (status == host::Status::LockViolation && locks.Take(*opened->GetDatabase()))
-                status = opened.UpgradeToWrite();
-            if (status == host::Status::Ok)
-                (void)ApplyScales(*opened, names);
-        }
+        kxcomn::ApplyAnnotationScales(ids, names);
         return 0;
     });
 }
 
 int KxComn_SetAnnotationScale(host::ObjectId id, const host::StringList* names) noexcept
 {
-    return host::Guarded(0, [&] {
-        auto opened = host::OpenForWrite<host::DbObject>(id);
-        if (!opened)
-            return 0;
-        return KxComn_SetAnnotationScale(opened.get(), names);
-    });
+    return host::Guarded(0, [&] { return kxcomn::ApplyAnnotationScales(id, names); });
 }

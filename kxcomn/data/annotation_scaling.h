@@ -48,3 +48,19 @@ KXCOMN_API int KxComn_SetAnnotationScale(host::ObjectIdList ids,
 // form's result.
 KXCOMN_API int KxComn_SetAnnotationScale(host::ObjectId id,
                                          const host::StringList* names = nullptr) noexcept;
+
+namespace kxcomn {
+
+// The state stored in "KXANNO" of the working drawing; 0 when missing.
+int AnnotationScalingState();
+// Switches the route-piece texts of the working drawing, as KxComn_SetEnableAnnoScale describes.
+int SwitchAnnotationScaling(int n);
+// Applies the scales to an open object under a write lock on the current document: 0, -1 or -2
+// as described above. names null: the "KX 1:" scales.
+int ApplyAnnotationScales(host::DbObject& object, const host::StringList* names);
+// Applies the scales to each object, whichever open drawing holds it (see above).
+void ApplyAnnotationScales(const host::ObjectIdList& ids, const host::StringList* names);
+// Opens the object for write and applies the scales; 0 when it cannot be opened.
+int ApplyAnnotationScales(host::ObjectId id, const host::StringList* names);
+
+}  // namespace kxcomn

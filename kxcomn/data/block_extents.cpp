@@ -133,13 +133,28 @@ int Walk(const host::BlockReference& reference, host::Extents3d& accumulator,
 
 }  // namespace
 
+int kxcomn::AddReferenceExtents(const host::BlockReference& reference, host::Extents3d& extents,
+                                const host::Matrix3d& extra, int mode)
+{
+    return Walk(reference, extents, extra, mode);
+}
+
+host::Extents3d kxcomn::ReferenceExtents(host::ObjectId reference, const host::Matrix3d& extra,
+                                         int mode)
+{
+    host::Extents3d extents;
+    if (auto opened = host::OpenForRead<host::BlockReference>(reference))
+        (void)AddReferenceExtents(*opened, extents, extra, mode);
+    return extents;
+}
+
 int KxComn_getBlockRefGeomExtents(const host::BlockReference* reference, host::Extents3d& extents,
                                   const host::Matrix3d& extra, int mode) noexcept
 {
-    return host::Guarded(Code(Status::NullExtents), [&] {
-        return reference != nullptr ? Walk(*reference, extents, extra, mode)
-                                    : Code(Status::NullExtents);
-    });
+    if (reference == nullptr)
+        return Code(Status::NullExtents);
+    return host::Guarded(Code(Status::NullExtents),
+                         [&] { return kxcomn::AddReferenceExtents(*reference, extents, extra, mode); });
 }
 
 int KxComn_getBlockRefGeomExtents(host::ObjectId reference, host::Extents3d& extents,
@@ -149,6 +164,6 @@ int KxComn_getBlockRefGeomExtents(host::ObjectId reference, host::Extents3d& ext
         auto opened = host::OpenForRead<host::BlockReference>(reference);
         if (!opened)
             return Code(Status::NullExtents);
-        return Walk(*opened, extents, extra, mode);
+        return kxcomn::AddReferenceExtents(*opened, extents, extra, mode);
     });
 }

@@ -24,3 +24,15 @@ KXCOMN_API int KxComn_getBlockRefGeomExtents(const host::BlockReference* referen
 // The same by id; 312 when the object cannot be opened or is no block reference.
 KXCOMN_API int KxComn_getBlockRefGeomExtents(host::ObjectId reference, host::Extents3d& extents,
                                              const host::Matrix3d& extra, int mode) noexcept;
+
+namespace kxcomn {
+
+// KxComn_getBlockRefGeomExtents for an open reference: adds the members' extents to extents and
+// gives the status code of the last member handled.
+int AddReferenceExtents(const host::BlockReference& reference, host::Extents3d& extents,
+                        const host::Matrix3d& extra, int mode);
+// The extents of the reference's members by id; an empty box when it cannot be opened or no
+// member has extents.
+host::Extents3d ReferenceExtents(host::ObjectId reference, const host::Matrix3d& extra, int mode);
+
+}  // namespace kxcomn

@@ -50,7 +50,7 @@ std::wstring FormatForList(double value, int mode)
         return OneDecimal(value);
     if (mode >= kTwoDecimals)
         return host::Format(L"%.2lf", value);
-    return KxComn_RealFormat(value, mode, 1);
+    return kxcomn::FormatLength(value, mode, true);
 }
 
 // The text as it is added: a whole-number list reads the text as an integer, a negative mode

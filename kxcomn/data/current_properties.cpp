@@ -111,22 +111,30 @@ void KxComn_SetCurLayer(const wchar_t* layerName, int /*flag*/) noexcept
     });
 }
 
+void kxcomn::SetCurrentColour(int colourIndex)
+{
+    if (colourIndex < 0 || colourIndex > 256)
+        return;
+    ForEachOpenDrawing([&](host::Database& db) {
+        (void)db.SetHeaderVar(L"CECOLOR",
+                              host::CodedValue{62, static_cast<std::int16_t>(colourIndex)});
+    });
+}
+
 void KxComn_SetCurColor(int colorIndex, int /*flag*/) noexcept
 {
-    if (colorIndex < 0 || colorIndex > 256)
-        return;
     host::Guarded(0, [&] {
-        kxcomn::ForEachOpenDrawing([&](host::Database& db) {
-            (void)db.SetHeaderVar(L"CECOLOR",
-                                  host::CodedValue{62, static_cast<std::int16_t>(colorIndex)});
-        });
+        kxcomn::SetCurrentColour(colorIndex);
         return 0;
     });
 }
 
-void KxComn_SetCurColor(host::Rgb color, int flag) noexcept
+void KxComn_SetCurColor(host::Rgb color, int /*flag*/) noexcept
 {
-    KxComn_SetCurColor(host::NearestColorIndex(color), flag);
+    host::Guarded(0, [&] {
+        kxcomn::SetCurrentColour(host::NearestColorIndex(color));
+        return 0;
+    });
 }
 
 void KxComn_SetCurCeltype(const wchar_t* linetypeName, int /*flag*/) noexcept

@@ -21,6 +21,9 @@ KXCOMN_API bool IsValidLineWeight(int value);
 // and there is a current, quiescent document. True when it was queued.
 KXCOMN_API bool QueueToolbarRefresh(bool dragging);
 
+// In every open document: colour index 0-256 becomes the current colour (others change nothing).
+KXCOMN_API void SetCurrentColour(int colourIndex);
+
 }  // namespace kxcomn
 
 // The flag argument of the setters is accepted and ignored.

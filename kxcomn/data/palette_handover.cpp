@@ -1,8 +1,12 @@
-// The close slots of the palette hand-over and showing or hiding a palette with its frame.
+// The close slots of the palette hand-over, showing or hiding a palette with its frame, and the
+// hand-over itself when a command starts.
 #include "kxcomn/data/palette_handover.h"
+
+#include "hostutil/commands_core.h"
 
 #include "host/base/result.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/message.h"
 #include "host/ui/parent_frame.h"
 
 host::WindowHandle close_pLastWnd;
@@ -23,7 +27,51 @@ namespace {
 constexpr int kFirstShowCommand = 0;
 constexpr int kLastShowCommand = 11;
 
+void CloseSlot(host::WindowHandle window, bool hide, host::MessageId message, host::WParam wParam,
+               host::LParam lParam)
+{
+    if (hide)
+        kxcomn::ShowPalette(window, 0);
+    else
+        host::Send(window, message, wParam, lParam);
+}
+
 }  // namespace
+
+void kxcomn::ShowPalette(host::WindowHandle window, int showCommand)
+{
+    if (!window.Exists() || showCommand < kFirstShowCommand || showCommand > kLastShowCommand)
+        return;
+    // A floating palette hides and shows with its tool frame; a docked one, or a dialog without a
+    // frame of its own, by itself.
+    host::WindowHandle target = host::ParentFrame(window);
+    if (target.IsNull() || target == host::MainWindow())
+        target = window;
+    if (target.IsVisible())
+        target.Show(static_cast<host::ShowCommand>(showCommand));
+}
+
+void kxcomn::OnPaletteCommandStart(bool singleWindow, bool paletteCommand)
+{
+    if (!singleWindow) {
+        close_pLastWnd = {};
+        close_pLastWnd2 = {};
+        return;
+    }
+    if (!paletteCommand)
+        return;
+    if (close_pLastWnd.Exists()) {
+        CloseSlot(close_pLastWnd, close_bDoHide, close_Msg, close_wParam, close_lParam);
+        if (!close_SendCommand.empty()) {
+            (void)hostutil::SendCommandLine(close_SendCommand, true, false, true);
+            close_SendCommand.clear();
+        }
+    }
+    close_pLastWnd = {};
+    if (close_pLastWnd2.Exists())
+        CloseSlot(close_pLastWnd2, close_bDoHide2, close_Msg2, close_wParam2, close_lParam2);
+    close_pLastWnd2 = {};
+}
 
 void KxComn_SetCurrentWindow(host::WindowHandle window, bool hide, host::MessageId message,
                              host::WParam wParam, host::LParam lParam) noexcept
@@ -70,15 +118,7 @@ void KxceComn_ClearCurrentWindow(bool both) noexcept
 void KxComn_ShowWindow(host::WindowHandle window, int showCommand) noexcept
 {
     host::Guarded(0, [&] {
-        if (!window.Exists() || showCommand < kFirstShowCommand || showCommand > kLastShowCommand)
-            return 0;
-        // A floating palette hides and shows with its tool frame; a docked one, or a dialog
-        // without a frame of its own, by itself.
-        host::WindowHandle target = host::ParentFrame(window);
-        if (target.IsNull() || target == host::MainWindow())
-            target = window;
-        if (target.IsVisible())
-            target.Show(static_cast<host::ShowCommand>(showCommand));
+        kxcomn::ShowPalette(window, showCommand);
         return 0;
     });
 }

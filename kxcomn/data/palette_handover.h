@@ -53,3 +53,18 @@ KXCOMN_API void KxceComn_ClearCurrentWindow(bool both) noexcept;
 KXCOMN_API void KxComn_ShowWindow(host::WindowHandle window, int showCommand) noexcept;
 
 }  // extern "C"
+
+namespace kxcomn {
+
+// Applies the show command to the palette's frame or to the palette, as KxComn_ShowWindow
+// describes.
+KXCOMN_API void ShowPalette(host::WindowHandle window, int showCommand);
+
+// What the main plug-in does when a command starts. In single-window mode, for one of the suite's
+// palette commands, it closes slot 1's window (hiding it or sending it its message) and then
+// queues close_SendCommand when one is set, closes slot 2's window the same way, and forgets both
+// slots; a window gone meanwhile is skipped. Outside that mode it forgets the windows; for other
+// commands it does nothing.
+KXCOMN_API void OnPaletteCommandStart(bool singleWindow, bool paletteCommand);
+
+}  // namespace kxcomn

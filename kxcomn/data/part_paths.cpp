@@ -121,27 +121,39 @@ void KxComn_ExtractFileName(wchar_t* folder, wchar_t* fileName, wchar_t* baseNam
     });
 }
 
+kxcomn::PartDrawingNames kxcomn::PartDrawingNamesOf(std::wstring_view path)
+{
+    const auto parts = host::SplitPath(std::wstring(path));
+    PartDrawingNames names;
+    names.fileBase = parts.baseName;
+    std::wstring base = parts.baseName;
+    const int dash = host::FindLast(base, L'-');
+    if (dash >= 0) {
+        names.viewNumber = host::WtoI(host::Mid(base, dash + 1));
+        base = host::Left(base, dash) + host::Mid(base, dash + 3);
+    }
+    names.attributeFile = parts.drive + parts.folder + base + L".csv";
+    names.name = std::move(base);
+    return names;
+}
+
 void KxComn_GetPartsInfo(std::wstring path, std::wstring* name, std::wstring* attributeFile,
                          std::wstring* viewName, int* viewNumber, std::wstring* fileBase) noexcept
 {
     host::Guarded(0, [&] {
-        const auto parts = host::SplitPath(path);
-        std::wstring base = parts.baseName;
-        const int dash = host::FindLast(base, L'-');
-        if (dash >= 0) {
-            const int number = host::WtoI(host::Mid(base, dash + 1));
+        const kxcomn::PartDrawingNames names = kxcomn::PartDrawingNamesOf(path);
+        if (names.viewNumber) {
             if (viewName != nullptr)
-                *viewName = kxcomn::PartViewName(number);
+                *viewName = kxcomn::PartViewName(*names.viewNumber);
             if (viewNumber != nullptr)
-                *viewNumber = number;
-            base = host::Left(base, dash) + host::Mid(base, dash + 3);
+                *viewNumber = *names.viewNumber;
         }
         if (name != nullptr)
-            *name = base;
+            *name = names.name;
         if (attributeFile != nullptr)
-            *attributeFile = parts.drive + parts.folder + base + L".csv";
+            *attributeFile = names.attributeFile;
         if (fileBase != nullptr)
-            *fileBase = parts.baseName;
+            *fileBase = names.fileBase;
         return 0;
     });
 }

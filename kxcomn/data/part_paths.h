@@ -6,13 +6,24 @@
 
 #include "host/base/text.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kxcomn {
 
 // The view name of a part drawing's view number (1 平面 ... 7 その他, from the library's texts);
 // empty for any other number.
 KXCOMN_API std::wstring PartViewName(int viewNumber);
+
+// Names of the part drawing at a path, as KxComn_GetPartsInfo gives them.
+struct PartDrawingNames {
+    std::wstring name;           // the base name without the view suffix
+    std::wstring attributeFile;  // the ".csv" of name in the same folder
+    std::optional<int> viewNumber;  // the digits after the last "-"; none without a "-"
+    std::wstring fileBase;       // the base name as it stands
+};
+KXCOMN_API PartDrawingNames PartDrawingNamesOf(std::wstring_view path);
 
 }  // namespace kxcomn
 

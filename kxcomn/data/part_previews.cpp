@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -54,7 +55,7 @@ host::StringList PartDrawingsIn(const std::wstring& folder)
 
 extern "C" {
 
-int KxComn_CreateDxfImage(host::WindowHandle window, const wchar_t* folder, host::ImageList& images,
+int KxComn_CreateDxfImage(host::WindowHandle /*window*/, const wchar_t* folder, host::ImageList& images,
                           host::StringList* paths, unsigned flags, std::uint32_t maskColour,
                           host::RectPx rect, int displayMode) noexcept
 {
@@ -67,8 +68,7 @@ int KxComn_CreateDxfImage(host::WindowHandle window, const wchar_t* folder, host
         if (!images.Create(rect.Width(), rect.Height(), flags))
             return 0;
         for (const std::wstring& path : drawings) {
-            host::DeviceBitmap bitmap;
-            KxComn_CreateImageBitMap(bitmap, path.c_str(), window, rect, displayMode);
+            const host::DeviceBitmap bitmap = kxcomn::PartPreview(path, rect, displayMode);
             images.Add(bitmap.image, host::RgbFromValue(maskColour));
         }
         if (paths != nullptr)
@@ -82,13 +82,7 @@ void KxComn_CreateImageBitMap(host::DeviceBitmap& bitmap, const wchar_t* path,
                               int displayMode) noexcept
 {
     host::Guarded(0, [&] {
-        host::Canvas memory(rect.Width(), rect.Height(), host::classic_color::kWindow);
-        memory.FillSolid(rect, host::classic_color::kWindow);
-        if (path != nullptr) {
-            CAcadDxf drawing(path, 0, 0, 0);
-            drawing.Draw(rect, &memory, displayMode, 0);
-        }
-        KxComn_toDIB(bitmap, &memory, rect);
+        bitmap = kxcomn::PartPreview(path != nullptr ? path : L"", rect, displayMode);
         return 0;
     });
 }
@@ -98,14 +92,8 @@ int KxComn_toDIB(host::DeviceBitmap& bitmap, host::Canvas* canvas, host::RectPx 
     if (canvas == nullptr)
         return 0;
     return host::Guarded(0, [&] {
-        // Our canvases are true-colour devices, never palette devices, so no palette is made.
-        bitmap.image = canvas->RenderToBitmap().Crop({0, 0, rect.Width(), rect.Height()});
-        bitmap.bitsPerPixel = canvas->DeviceCap(host::device_cap::kBitsPerPixel);
-        void* block = KxComn_DDBToDIB(bitmap, host::dib_compression::kRgb, nullptr);
-        if (block == nullptr)
-            return 0;
-        host::FreeMemoryBlock(block);
-        return 1;
+        bitmap = kxcomn::CanvasBitmap(*canvas, rect);
+        return kxcomn::PackedDib(bitmap, host::dib_compression::kRgb, nullptr) ? 1 : 0;
     });
 }
 
@@ -113,11 +101,7 @@ void* KxComn_DDBToDIB(const host::DeviceBitmap& bitmap, unsigned compression,
                       const std::vector<host::Rgb>* palette) noexcept
 {
     return host::Guarded(static_cast<void*>(nullptr), [&]() -> void* {
-        if (compression == host::dib_compression::kBitFields)
-            return nullptr;
-        const std::vector<host::Rgb> colours =
-            palette != nullptr ? *palette : host::DefaultPalette();
-        auto packed = host::PackDib(bitmap, compression, colours);
+        const auto packed = kxcomn::PackedDib(bitmap, compression, palette);
         if (!packed)
             return nullptr;
         void* block = host::AllocateMemoryBlock(packed->size());
@@ -128,3 +112,36 @@ void* KxComn_DDBToDIB(const host::DeviceBitmap& bitmap, unsigned compression,
 }
 
 }  // extern "C"
+
+host::DeviceBitmap kxcomn::PartPreview(std::wstring_view path, host::RectPx rect, int displayMode)
+{
+    host::Canvas memory(rect.Width(), rect.Height(), host::classic_color::kWindow);
+    memory.FillSolid(rect, host::classic_color::kWindow);
+    if (!path.empty()) {
+        CAcadDxf drawing(std::wstring(path).c_str(), 0, 0, 0);
+        drawing.Draw(rect, &memory, displayMode, 0);
+    }
+    return CanvasBitmap(memory, rect);
+}
+
+host::DeviceBitmap kxcomn::CanvasBitmap(host::Canvas& canvas, host::RectPx rect)
+{
+    // Our canvases are true-colour devices, never palette devices, so no palette is made.
+    host::DeviceBitmap bitmap;
+    bitmap.image = canvas.RenderToBitmap().Crop({0, 0, rect.Width(), rect.Height()});
+    bitmap.bitsPerPixel = canvas.DeviceCap(host::device_cap::kBitsPerPixel);
+    return bitmap;
+}
+
+std::optional<std::vector<std::byte>> kxcomn::PackedDib(const host::DeviceBitmap& bitmap,
+                                                        unsigned compression,
+                                                        const std::vector<host::Rgb>* palette)
+{
+    if (compression == host::dib_compression::kBitFields)
+        return std::nullopt;
+    const std::vector<host::Rgb> colours = palette != nullptr ? *palette : host::DefaultPalette();
+    auto packed = host::PackDib(bitmap, compression, colours);
+    if (!packed)
+        return std::nullopt;
+    return std::move(*packed);
+}

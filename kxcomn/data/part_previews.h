@@ -8,7 +8,10 @@
 #include "host/base/text.h"
 #include "host/ui/geometry_px.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -47,3 +50,18 @@ KXCOMN_API void* KxComn_DDBToDIB(const host::DeviceBitmap& bitmap, unsigned comp
                                  const std::vector<host::Rgb>* palette) noexcept;
 
 }  // extern "C"
+
+namespace kxcomn {
+
+// The part drawing at path drawn as KxComn_CreateImageBitMap draws it; the background only for an
+// empty path or a drawing that cannot be read.
+host::DeviceBitmap PartPreview(std::wstring_view path, host::RectPx rect, int displayMode);
+// The rectangle's size of canvas from its top-left corner.
+host::DeviceBitmap CanvasBitmap(host::Canvas& canvas, host::RectPx rect);
+// The bitmap packed as a device-independent bitmap (header, colour table from palette or the
+// default palette, pixels); nullopt for bit-field or any other compression the packing refuses.
+std::optional<std::vector<std::byte>> PackedDib(const host::DeviceBitmap& bitmap,
+                                                unsigned compression,
+                                                const std::vector<host::Rgb>* palette);
+
+}  // namespace kxcomn

@@ -141,11 +141,11 @@ void KxComn_GetToolTip(const wchar_t* path, std::wstring& tooltip, int mode, boo
         return;
     host::Guarded(0, [&] {
         host::ScopedResourceModule resources(kxcomn::ResourceModule());
-        std::wstring name;
-        std::wstring derivedFile;
-        std::wstring view;
-        KxComn_GetPartsInfo(path, &name, &derivedFile, &view, nullptr, nullptr);
-        const std::wstring file = attributeFile != nullptr ? *attributeFile : derivedFile;
+        const kxcomn::PartDrawingNames names = kxcomn::PartDrawingNamesOf(path);
+        const std::wstring& name = names.name;
+        const std::wstring view =
+            names.viewNumber ? kxcomn::PartViewName(*names.viewNumber) : std::wstring();
+        const std::wstring file = attributeFile != nullptr ? *attributeFile : names.attributeFile;
 
         std::wstring height;
         std::wstring scaleList;

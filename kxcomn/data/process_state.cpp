@@ -53,10 +53,10 @@ void ResetProcessState()
     // route/part_groups.cpp, route/route_connection_queries.cpp, route/route_line_blocks.cpp
     sTarvoOptions.clear();
     gblComn_withConnectHeight = false;
-    RuleComn_SetScale(0.0);
+    route::SetHiddenLineScale(0.0);
     // route/route_texts.cpp
     route::SetAnnotationShown(true);
-    RuleComn_keepAnnotation(false);
+    route::SetAnnotationKept(false);
 }
 
 }  // namespace kxcomn

@@ -121,13 +121,18 @@ void KxComn_SetResource() noexcept
     });
 }
 
+std::optional<std::wstring> kxcomn::ModuleString(host::ModuleHandle module, unsigned id)
+{
+    host::ScopedResourceModule scope(module ? module : LibraryModule());
+    const host::ModuleHandle from = module ? module : host::ProgramModule();
+    return host::LoadResourceString(from, id);
+}
+
 int KxComn_LoadString(host::ModuleHandle module, unsigned id, std::wstring& out) noexcept
 {
     return host::Guarded(0, [&] {
         out.clear();
-        host::ScopedResourceModule scope(module ? module : kxcomn::LibraryModule());
-        const host::ModuleHandle from = module ? module : host::ProgramModule();
-        std::optional<std::wstring> text = host::LoadResourceString(from, id);
+        std::optional<std::wstring> text = kxcomn::ModuleString(module, id);
         if (!text)
             return 0;
         out = std::move(*text);
@@ -142,9 +147,10 @@ int KxComn_LoadString(host::ModuleHandle module, unsigned id, wchar_t* buffer,
         return 0;
     buffer[0] = L'\0';
     return host::Guarded(0, [&] {
-        std::wstring text;
-        if (KxComn_LoadString(module, id, text) == 0)
+        const std::optional<std::wstring> found = kxcomn::ModuleString(module, id);
+        if (!found)
             return 0;
+        const std::wstring& text = *found;
         const std::size_t count = std::min(text.size(), static_cast<std::size_t>(bufferChars - 1));
         std::copy_n(text.data(), count, buffer);
         buffer[count] = L'\0';

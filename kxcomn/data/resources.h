@@ -11,6 +11,7 @@
 #include "host/base/modules.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace kxcomn {
@@ -38,6 +39,10 @@ KXCOMN_API host::ModuleHandle ResourceModule() noexcept;
 // The library's text with this id, loaded with ResourceModule current for the call. Empty when no
 // table has the id.
 KXCOMN_API std::wstring LoadText(unsigned id) noexcept;
+
+// The string id of module (null: the program's own file), with the module's resources current
+// for the call; nullopt when absent.
+KXCOMN_API std::optional<std::wstring> ModuleString(host::ModuleHandle module, unsigned id);
 
 // The language decided by KxComn_SetResource (1041 before it has run).
 KXCOMN_API int LanguageId() noexcept;

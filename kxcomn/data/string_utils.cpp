@@ -122,10 +122,13 @@ int KxComn_SeparateString(const wchar_t* text, host::StringList& out, wchar_t ch
     });
 }
 
+std::wstring kxcomn::FormatLength(double value, int digits, bool round)
+{
+    return FormatReal(value, digits < 0 ? DigitsFromSettings() : digits, round);
+}
+
 std::wstring KxComn_RealFormat(double value, int digits, int round) noexcept
 {
-    return host::Guarded(std::wstring(), [&] {
-        return kxcomn::FormatReal(value, digits < 0 ? kxcomn::DigitsFromSettings() : digits,
-                                  round != 0);
-    });
+    return host::Guarded(std::wstring(),
+                         [&] { return kxcomn::FormatLength(value, digits, round != 0); });
 }

@@ -13,6 +13,9 @@ namespace kxcomn {
 // KxComn_RealFormat with the digits already decided (digits >= 0), for callers and tests that
 // do not read the settings.
 KXCOMN_API std::wstring FormatReal(double value, int digits, bool round);
+// A length or height as text as KxComn_RealFormat gives it: FormatReal with digits, or with the
+// digits of the settings when digits < 0.
+KXCOMN_API std::wstring FormatLength(double value, int digits, bool round);
 
 }  // namespace kxcomn
 

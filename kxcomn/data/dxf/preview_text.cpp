@@ -28,7 +28,7 @@ constexpr unsigned kCentredNoClip = 293;  // the same without clipping
 class ResourceSwitch {
 public:
     ResourceSwitch() : m_saved(host::SetCurrentResourceModule(kxcomn::ResourceModule())) {}
-    ~ResourceSwitch() { KxComn_RestoreResourceHandle(&m_saved); }
+    ~ResourceSwitch() { kxcomn::preview::RestoreResourceModule(m_saved); }
     ResourceSwitch(const ResourceSwitch&) = delete;
     ResourceSwitch& operator=(const ResourceSwitch&) = delete;
 
@@ -199,11 +199,18 @@ void CAcadDxf::DrawTextBox(const std::wstring& text, double x1, double y1, doubl
     dc.SelectFont(previous);
 }
 
-extern "C" KXCOMN_API void KxComn_RestoreResourceHandle(host::ModuleHandle* savedSlot) noexcept
+void kxcomn::preview::RestoreResourceModule(host::ModuleHandle& savedSlot)
 {
     // An empty slot was restored already.
-    if (savedSlot == nullptr || !*savedSlot)
+    if (!savedSlot)
         return;
-    host::SetCurrentResourceModule(*savedSlot);
-    *savedSlot = host::ModuleHandle{};
+    host::SetCurrentResourceModule(savedSlot);
+    savedSlot = host::ModuleHandle{};
+}
+
+extern "C" KXCOMN_API void KxComn_RestoreResourceHandle(host::ModuleHandle* savedSlot) noexcept
+{
+    if (savedSlot == nullptr)
+        return;
+    kxcomn::preview::RestoreResourceModule(*savedSlot);
 }

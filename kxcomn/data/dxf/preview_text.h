@@ -39,6 +39,10 @@ KXCOMN_API TextBox FigureTextBox(double height, double widthFactor, int rotation
                                  int justification, double x, double y, double alignX,
                                  double alignY, std::wstring_view text);
 
+// Makes the module in savedSlot the current resource module again and empties the slot; an empty
+// slot (already restored) does nothing.
+KXCOMN_API void RestoreResourceModule(host::ModuleHandle& savedSlot);
+
 }  // namespace kxcomn::preview
 
 // Makes the module in *savedSlot the current resource module again and empties the slot; an empty

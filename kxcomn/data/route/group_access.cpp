@@ -37,11 +37,11 @@ std::optional<std::wstring> GroupName(host::ObjectId group)
     return dictionary->NameOf(group);
 }
 
-std::optional<host::ObjectIdList> PartGroups(host::ObjectId entity)
+std::optional<host::ObjectIdList> PartGroups(host::ObjectId entity, bool openErased)
 {
     host::ObjectIdList reactors;
     {
-        auto opened = host::OpenForRead<host::DbObject>(entity, true);
+        auto opened = host::OpenForRead<host::DbObject>(entity, openErased);
         if (!opened)
             return std::nullopt;
         reactors = opened->PersistentReactors();

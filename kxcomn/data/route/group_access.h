@@ -16,8 +16,8 @@ std::optional<host::ObjectIdList> GroupMembers(host::ObjectId group);
 // The group's key in the group dictionary of the work drawing; nullopt when it has none.
 std::optional<std::wstring> GroupName(host::ObjectId group);
 // The groups among the entity's persistent reactors, in their order (erased entities are read
-// too); nullopt when the entity cannot be opened.
-std::optional<host::ObjectIdList> PartGroups(host::ObjectId entity);
+// too unless openErased is off); nullopt when the entity cannot be opened.
+std::optional<host::ObjectIdList> PartGroups(host::ObjectId entity, bool openErased = true);
 // Whether the id opens for read as a group.
 bool IsGroup(host::ObjectId id);
 

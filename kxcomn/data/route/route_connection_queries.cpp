@@ -5,6 +5,7 @@
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/part_groups.h"
@@ -56,97 +57,54 @@ bool IsSectionDrawing()
     return !word.empty() && host::CompareCaseless(db->GetSummaryInfo().revisionNumber, word) == 0;
 }
 
-}  // namespace kxcomn::route
-
-using namespace kxcomn::route;
-
-host::ObjectId RuleComn_getGroupID(host::ObjectId part, int kind) noexcept
+host::ObjectId RouteGroupOf(host::ObjectId part, int kind)
 {
-    return host::Guarded(host::ObjectId(), [&] {
-        if (PartKind(part) == kind) {
-            host::ObjectIdList owners;
-            if (RuleComn_getOwnerGroupIDs(part, owners) && owners.size() == 1)
-                return owners.front();
-        }
-        int count = 0;
-        host::ObjectIdList groups;
-        host::StringList names;
-        std::vector<int> kinds;
-        RootComn_GetRootGroups(part, count, groups, names, kinds, kind, 0);
-        return groups.empty() ? host::ObjectId() : groups.front();
-    });
+    if (PartKind(part) == kind) {
+        const auto owners = PartGroups(part, false);
+        if (owners && owners->size() == 1)
+            return owners->front();
+    }
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    RootComn_GetRootGroups(part, count, groups, names, kinds, kind, 0);
+    return groups.empty() ? host::ObjectId() : groups.front();
 }
 
-bool RuleComn_getOwnerGroupIDs(host::ObjectId part, host::ObjectIdList& out) noexcept
+host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind)
 {
-    return host::Guarded(false, [&] {
-        host::ObjectIdList reactors;
-        {
-            auto object = host::OpenForRead<host::DbObject>(part);
-            if (!object)
-                return false;
-            reactors = object->PersistentReactors();
-        }
-        for (host::ObjectId reactor : reactors)
-            if (host::OpenForRead<host::Group>(reactor))
-                out.push_back(reactor);
-        return !out.empty();
-    });
+    host::ObjectIdList found;
+    const host::ObjectId group = RouteGroupOf(part, kind);
+    if (group.IsNull())
+        found = CandidatesAtEachPoint(LinkedModelSpaceParts(kind), part, classFilter, kind)
+                    .value_or(host::ObjectIdList());
+    else
+        RootComn_GetConnectBlock3(group, part, found, nullptr, classFilter, kind);
+    DropOtherHeights(part, found);
+    return found;
 }
 
-int RuleComn_getGroupRootIDs(host::ObjectId part, host::ObjectIdList& out, int classFilter,
-                             int kind) noexcept
+host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part,
+                                   int classFilter, int kind)
 {
-    return host::Guarded(-1, [&] {
-        const host::ObjectId group = RuleComn_getGroupID(part, kind);
-        if (group.IsNull()) {
-            host::ObjectIdList candidates;
-            RuleComn_getLinkedModelSpaceIDs(candidates, kind);
-            RuleComn_getConnectedAtEachPoint(candidates, part, out, classFilter, kind);
-            RuleComn_filterByHeight(part, out);
-            return out.empty() ? -1 : 0;
-        }
-        out.clear();
-        RootComn_GetConnectBlock3(group, part, out, nullptr, classFilter, kind);
-        RuleComn_filterByHeight(part, out);
-        return out.empty() ? 1 : 0;
-    });
+    host::ObjectIdList found;
+    const host::ObjectId group = RouteGroupOf(part, kind);
+    if (group.IsNull())
+        RootComn_GetConnectBlock7(LinkedModelSpaceParts(kind), part, point, found, nullptr,
+                                  classFilter, kind);
+    else
+        RootComn_GetConnectBlock5(group, part, point, found, nullptr, classFilter, kind);
+    DropOtherHeights(part, found);
+    return found;
 }
 
-int RuleComn_getGroupRootIDs(host::Point3d point, host::ObjectId part, host::ObjectIdList& out,
-                             int classFilter, int kind) noexcept
+TouchingQuery TouchingAtPointsOf(host::ObjectId part, int classFilter, int kind)
 {
-    return host::Guarded(-1, [&] {
-        const host::ObjectId group = RuleComn_getGroupID(part, kind);
-        if (group.IsNull()) {
-            host::ObjectIdList candidates;
-            RuleComn_getLinkedModelSpaceIDs(candidates, kind);
-            RootComn_GetConnectBlock7(candidates, part, point, out, nullptr, classFilter, kind);
-            RuleComn_filterByHeight(part, out);
-            return out.empty() ? -1 : 0;
-        }
-        out.clear();
-        RootComn_GetConnectBlock5(group, part, point, out, nullptr, classFilter, kind);
-        RuleComn_filterByHeight(part, out);
-        return out.empty() ? 1 : 0;
-    });
+    return [=](const host::Point3d& point) {
+        return PartsTouchingAt(point, part, classFilter, kind);
+    };
 }
-
-int RuleComn_isRootParts(host::ObjectId part, int classFilter, host::Point3d* free,
-                         host::Point3d* connected, int kind, const wchar_t* skipPrefix,
-                         host::Point3d* ref, int* freeIndex) noexcept
-{
-    return host::Guarded(0, [&] {
-        const TouchingQuery touching = [&](const host::Point3d& point) {
-            host::ObjectIdList ids;
-            RuleComn_getGroupRootIDs(point, part, ids, classFilter, kind);
-            return ids;
-        };
-        return CountFreePoints(part, touching, free, connected, skipPrefix, ref, freeIndex);
-    });
-}
-
-namespace kxcomn::route {
 
 int CountFreePoints(host::ObjectId part, const TouchingQuery& query, host::Point3d* free,
                     host::Point3d* connected, const wchar_t* skipPrefix, host::Point3d* ref,
@@ -176,7 +134,7 @@ int CountFreePoints(host::ObjectId part, const TouchingQuery& query, host::Point
         freePoint = *lastFree;
         connectedPoint = *lastConnected;
     } else if (points.size() < 2) {
-        freePoint = connectedPoint = RuleComn_getInsertPos(part);
+        freePoint = connectedPoint = InsertionPoint(part).value_or(host::Point3d());
     } else {
         connectedPoint = points[0];
         freePoint = points[1];
@@ -188,21 +146,168 @@ int CountFreePoints(host::ObjectId part, const TouchingQuery& query, host::Point
     return n;
 }
 
+std::optional<host::ObjectIdList> CandidatesAtEachPoint(const host::ObjectIdList& candidates,
+                                                        host::ObjectId part, int classFilter,
+                                                        int kind)
+{
+    const std::vector<host::Point3d> points = ConnectPointsOf(part);
+    if (points.empty())
+        return std::nullopt;
+    host::ObjectIdList found;
+    for (const host::Point3d& point : points) {
+        host::ObjectIdList touching;
+        RootComn_GetConnectBlock7(candidates, part, point, touching, nullptr, classFilter, kind);
+        found.insert(found.end(), touching.begin(), touching.end());
+    }
+    return found;
+}
+
+std::optional<host::ObjectIdList> LinkedModelSpaceParts(const host::Database& db, int kind)
+{
+    host::ObjectIdList ids;
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+        if (!space)
+            return std::nullopt;
+        ids = space->EntityIds();
+    }
+    host::ObjectIdList linked;
+    for (host::ObjectId id : ids) {
+        const auto record = hostutil::XDataStrings(id, L"KX_LINK");
+        if (!record || record->empty())
+            continue;
+        const std::wstring& text = record->front();
+        const int k =
+            static_cast<int>(std::wcstol(text.substr(0, text.find(L'|')).c_str(), nullptr, 10));
+        if (k == 0 || k == kind)
+            linked.push_back(id);
+    }
+    return linked;
+}
+
+host::ObjectIdList LinkedModelSpaceParts(int kind)
+{
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr || db->BlockTableId().IsNull())
+        return {};
+    return LinkedModelSpaceParts(*db, kind).value_or(host::ObjectIdList());
+}
+
+void DropOtherHeights(host::ObjectId part, host::ObjectIdList& ids)
+{
+    if (ids.empty() || IsSectionDrawing())
+        return;
+    const int partType = PartClass(part);
+    const std::wstring h = AttributeValue(part, L"S401");
+    auto typeOf = [](host::ObjectId id) { return PartClass(id); };
+    if (partType == 7) {
+        if (h.empty() || h == L"-")
+            return;
+        const double a = Number(h);
+        const double b = Number(AttributeValue(part, L"S304"));
+        for (std::size_t i = ids.size(); i-- > 0;) {
+            const int t = typeOf(ids[i]);
+            if (t == 0)
+                continue;
+            const double c = Number(AttributeValue(ids[i], L"S401"));
+            if (t == 7 || (static_cast<int>(std::abs(a - c)) > 1 &&
+                           static_cast<int>(std::abs(a + b - c)) > 1))
+                ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        return;
+    }
+    const double g = partType == 1 ? Number(AttributeValue(part, L"S402")) : 0.0;
+    if (h.empty() || g != 0.0)
+        return;
+    const double b = Number(h);
+    for (std::size_t i = ids.size(); i-- > 0;) {
+        const int t = typeOf(ids[i]);
+        bool keep = true;
+        if (t == 7) {
+            const double c = Number(AttributeValue(ids[i], L"S401"));
+            const double d = Number(AttributeValue(ids[i], L"S304"));
+            keep = static_cast<int>(std::abs(b - c)) < 2 ||
+                   static_cast<int>(std::abs(b - (c + d))) < 2;
+        } else if (t != 0 && t != 1) {
+            keep = Number(AttributeValue(ids[i], L"S401")) == b || !gblComn_withConnectHeight;
+        }
+        if (!keep)
+            ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 }  // namespace kxcomn::route
+
+using namespace kxcomn::route;
+
+host::ObjectId RuleComn_getGroupID(host::ObjectId part, int kind) noexcept
+{
+    return host::Guarded(host::ObjectId(), [&] { return RouteGroupOf(part, kind); });
+}
+
+bool RuleComn_getOwnerGroupIDs(host::ObjectId part, host::ObjectIdList& out) noexcept
+{
+    return host::Guarded(false, [&] {
+        const auto groups = PartGroups(part, false);
+        if (!groups)
+            return false;
+        out.insert(out.end(), groups->begin(), groups->end());
+        return !out.empty();
+    });
+}
+
+namespace {
+
+// The results of the touching-part exports: with a route group out is replaced (1 when nothing
+// touches), without one the parts are appended and the whole list filtered by height (-1 when
+// it ends up empty).
+int GiveTouching(host::ObjectId part, int kind, host::ObjectIdList found, host::ObjectIdList& out)
+{
+    if (!RouteGroupOf(part, kind).IsNull()) {
+        out = std::move(found);
+        return out.empty() ? 1 : 0;
+    }
+    out.insert(out.end(), found.begin(), found.end());
+    DropOtherHeights(part, out);
+    return out.empty() ? -1 : 0;
+}
+
+}  // namespace
+
+int RuleComn_getGroupRootIDs(host::ObjectId part, host::ObjectIdList& out, int classFilter,
+                             int kind) noexcept
+{
+    return host::Guarded(-1, [&] {
+        return GiveTouching(part, kind, PartsTouching(part, classFilter, kind), out);
+    });
+}
+
+int RuleComn_getGroupRootIDs(host::Point3d point, host::ObjectId part, host::ObjectIdList& out,
+                             int classFilter, int kind) noexcept
+{
+    return host::Guarded(-1, [&] {
+        return GiveTouching(part, kind, PartsTouchingAt(point, part, classFilter, kind), out);
+    });
+}
+
+int RuleComn_isRootParts(host::ObjectId part, int classFilter, host::Point3d* free,
+                         host::Point3d* connected, int kind, const wchar_t* skipPrefix,
+                         host::Point3d* ref, int* freeIndex) noexcept
+{
+    return host::Guarded(0, [&] {
+        return CountFreePoints(part, TouchingAtPointsOf(part, classFilter, kind), free, connected,
+                               skipPrefix, ref, freeIndex);
+    });
+}
 
 int RuleComn_getConnectedAtEachPoint(host::ObjectIdList candidates, host::ObjectId part,
                                      host::ObjectIdList& out, int classFilter, int kind) noexcept
 {
     return host::Guarded(-1, [&] {
-        const std::vector<host::Point3d> points = ConnectPointsOf(part);
-        if (points.empty())
+        const auto found = CandidatesAtEachPoint(candidates, part, classFilter, kind);
+        if (!found)
             return -1;
-        for (const host::Point3d& point : points) {
-            host::ObjectIdList touching;
-            RootComn_GetConnectBlock7(candidates, part, point, touching, nullptr, classFilter,
-                                      kind);
-            out.insert(out.end(), touching.begin(), touching.end());
-        }
+        out.insert(out.end(), found->begin(), found->end());
         return 0;
     });
 }
@@ -210,26 +315,13 @@ int RuleComn_getConnectedAtEachPoint(host::ObjectIdList candidates, host::Object
 int RuleComn_getLinkedModelSpaceIDs(host::ObjectIdList& out, int kind) noexcept
 {
     return host::Guarded(-3, [&] {
-        host::Database* db = host::WorkingDatabase();
+        const host::Database* db = host::WorkingDatabase();
         if (db == nullptr || db->BlockTableId().IsNull())
             return -1;
-        host::ObjectIdList ids;
-        {
-            auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-            if (!space)
-                return -2;
-            ids = space->EntityIds();
-        }
-        for (host::ObjectId id : ids) {
-            const auto record = hostutil::XDataStrings(id, L"KX_LINK");
-            if (!record || record->empty())
-                continue;
-            const std::wstring& text = record->front();
-            const int k =
-                static_cast<int>(std::wcstol(text.substr(0, text.find(L'|')).c_str(), nullptr, 10));
-            if (k == 0 || k == kind)
-                out.push_back(id);
-        }
+        const auto linked = LinkedModelSpaceParts(*db, kind);
+        if (!linked)
+            return -2;
+        out.insert(out.end(), linked->begin(), linked->end());
         return 0;
     });
 }
@@ -237,45 +329,7 @@ int RuleComn_getLinkedModelSpaceIDs(host::ObjectIdList& out, int kind) noexcept
 void RuleComn_filterByHeight(host::ObjectId part, host::ObjectIdList& ids) noexcept
 {
     host::Guarded(0, [&] {
-        if (ids.empty() || IsSectionDrawing())
-            return 0;
-        const int partType = PartClass(part);
-        const std::wstring h = AttributeValue(part, L"S401");
-        auto typeOf = [](host::ObjectId id) { return PartClass(id); };
-        if (partType == 7) {
-            if (h.empty() || h == L"-")
-                return 0;
-            const double a = Number(h);
-            const double b = Number(AttributeValue(part, L"S304"));
-            for (std::size_t i = ids.size(); i-- > 0;) {
-                const int t = typeOf(ids[i]);
-                if (t == 0)
-                    continue;
-                const double c = Number(AttributeValue(ids[i], L"S401"));
-                if (t == 7 || (static_cast<int>(std::abs(a - c)) > 1 &&
-                               static_cast<int>(std::abs(a + b - c)) > 1))
-                    ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-            return 0;
-        }
-        const double g = partType == 1 ? Number(AttributeValue(part, L"S402")) : 0.0;
-        if (h.empty() || g != 0.0)
-            return 0;
-        const double b = Number(h);
-        for (std::size_t i = ids.size(); i-- > 0;) {
-            const int t = typeOf(ids[i]);
-            bool keep = true;
-            if (t == 7) {
-                const double c = Number(AttributeValue(ids[i], L"S401"));
-                const double d = Number(AttributeValue(ids[i], L"S304"));
-                keep = static_cast<int>(std::abs(b - c)) < 2 ||
-                       static_cast<int>(std::abs(b - (c + d))) < 2;
-            } else if (t != 0 && t != 1) {
-                keep = Number(AttributeValue(ids[i], L"S401")) == b || !gblComn_withConnectHeight;
-            }
-            if (!keep)
-                ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        DropOtherHeights(part, ids);
         return 0;
     });
 }

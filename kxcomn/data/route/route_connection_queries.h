@@ -51,17 +51,46 @@ extern "C" KXCOMN_API void RuleComn_filterByHeight(host::ObjectId part,
                                                    host::ObjectIdList& ids) noexcept;
 
 #include <functional>
+#include <optional>
+
+namespace host {
+class Database;
+}
 
 namespace kxcomn::route {
 
 // Whether the work drawing is a section drawing (its custom-variable text is the section word).
 bool IsSectionDrawing();
 
-// The parts touching a point of the part, as RuleComn_getGroupRootIDs gives them for one class
-// and kind.
+// The part's route group for the kind: its only group when the part is of that kind, else the
+// first candidate group; null when none.
+host::ObjectId RouteGroupOf(host::ObjectId part, int kind);
+// Parts touching any connection point of the part, filtered by height: from its route group for
+// the kind, or, without one, from the linked entities of model space.
+host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind);
+// The same for the parts touching one point.
+host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part,
+                                   int classFilter, int kind);
+// The candidates touching each connection point of the part, point by point; nullopt when the
+// part's connection points cannot be read.
+std::optional<host::ObjectIdList> CandidatesAtEachPoint(const host::ObjectIdList& candidates,
+                                                        host::ObjectId part, int classFilter,
+                                                        int kind);
+// The model-space entities of the drawing whose KX_LINK kind is 0 or kind; nullopt when model
+// space cannot be read.
+std::optional<host::ObjectIdList> LinkedModelSpaceParts(const host::Database& db, int kind);
+// The same for the working drawing; empty when it has no model space to read.
+host::ObjectIdList LinkedModelSpaceParts(int kind);
+// Drops from ids the parts at another height than the part (risers by their start and end).
+void DropOtherHeights(host::ObjectId part, host::ObjectIdList& ids);
+
+// The parts touching a point of the part, as PartsTouchingAt gives them for one class and kind.
 using TouchingQuery = std::function<host::ObjectIdList(const host::Point3d&)>;
-// RuleComn_isRootParts with the touching parts from the query (callers that ask the same
-// points again keep the answers).
+// PartsTouchingAt for the part, class filter and kind as a query.
+TouchingQuery TouchingAtPointsOf(host::ObjectId part, int classFilter, int kind);
+// The number of the part's connection points that nothing touches, as RuleComn_isRootParts
+// counts them, with the touching parts from the query (callers that ask the same points again
+// keep the answers).
 int CountFreePoints(host::ObjectId part, const TouchingQuery& touching, host::Point3d* free,
                     host::Point3d* connected, const wchar_t* skipPrefix, host::Point3d* ref,
                     int* freeIndex);

@@ -5,20 +5,31 @@
 #include "host/base/result.h"
 #include "host/base/text.h"
 
+std::optional<kxcomn::route::DragTag> kxcomn::route::DragTagOf(CDrag& drag, int index)
+{
+    std::wstring text;
+    drag.At(index, nullptr, &text);
+    if (text.empty())
+        return std::nullopt;
+    const auto blank = text.find(L' ');
+    DragTag found{text.substr(0, blank), std::nullopt};
+    if (blank != std::wstring::npos)
+        found.rest = text.substr(blank + 1);
+    return found;
+}
+
 bool RuleComn_getDragAtt(CDrag* drag, int index, std::wstring* tag, std::wstring* rest) noexcept
 {
     if (drag == nullptr)
         return false;
     return host::Guarded(false, [&] {
-        std::wstring text;
-        drag->At(index, nullptr, &text);
-        if (text.empty())
+        const auto found = kxcomn::route::DragTagOf(*drag, index);
+        if (!found)
             return false;
-        const auto blank = text.find(L' ');
         if (tag != nullptr)
-            *tag = text.substr(0, blank);
-        if (rest != nullptr && blank != std::wstring::npos)
-            *rest = text.substr(blank + 1);
+            *tag = found->tag;
+        if (rest != nullptr && found->rest)
+            *rest = *found->rest;
         return true;
     });
 }
@@ -29,10 +40,10 @@ void RuleComn_dragDrawEnable(host::StringList& tags, CDrag* drag) noexcept
         return;
     host::Guarded(0, [&] {
         for (int i = 0; i < drag->Length(); ++i) {
-            std::wstring tag;
-            if (!RuleComn_getDragAtt(drag, i, &tag, nullptr) ||
-                host::CompareCaseless(tag, L"RT") == 0)
+            const auto found = kxcomn::route::DragTagOf(*drag, i);
+            if (!found || host::CompareCaseless(found->tag, L"RT") == 0)
                 continue;
+            const std::wstring& tag = found->tag;
             bool listed = false;
             for (const std::wstring& wanted : tags)
                 listed = listed || host::CompareCaseless(tag, wanted) == 0;
@@ -48,9 +59,8 @@ int RuleComn_isDragFind(const wchar_t* tag, CDrag* drag) noexcept
         return -1;
     return host::Guarded(-1, [&] {
         for (int i = 0; i < drag->Length(); ++i) {
-            std::wstring found;
-            if (RuleComn_getDragAtt(drag, i, &found, nullptr) &&
-                host::CompareCaseless(found, tag) == 0)
+            const auto found = kxcomn::route::DragTagOf(*drag, i);
+            if (found && host::CompareCaseless(found->tag, tag) == 0)
                 return i;
         }
         return -1;

@@ -27,11 +27,55 @@ double PlanarAngle(const host::Point3d& a, const host::Point3d& b)
     return angle >= 2 * std::numbers::pi ? 0.0 : angle;
 }
 
+int WholeDegrees(const host::Point3d& a, const host::Point3d& b)
+{
+    const int d = static_cast<int>(hostutil::RadiansToDialogDegrees(PlanarAngle(a, b)) + 0.5);
+    return d >= 360 ? d - 360 : d;
+}
+
+bool SameDirection(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
+                   const host::Point3d& d, bool modulo180)
+{
+    int d1 = WholeDegrees(a, b);
+    int d2 = WholeDegrees(c, d);
+    if (modulo180) {
+        d1 = d1 >= 180 ? d1 - 180 : d1;
+        d2 = d2 >= 180 ? d2 - 180 : d2;
+    }
+    if (d1 == d2)
+        return true;
+    auto exact = [&](const host::Point3d& p, const host::Point3d& q) {
+        double deg = PlanarAngle(p, q) / 3.141592653589793 * 180.0;
+        if (deg >= 360)
+            deg -= 360;
+        if (modulo180 && deg >= 180)
+            deg -= 180;
+        return deg;
+    };
+    return std::abs(exact(a, b) - exact(c, d)) < 1.0;
+}
+
+bool StrictlyInside(const host::Extents3d& extents, const host::Point3d& p)
+{
+    const host::Point3d& lo = extents.Min();
+    const host::Point3d& hi = extents.Max();
+    return lo.x < p.x && p.x < hi.x && lo.y < p.y && p.y < hi.y;
+}
+
+std::optional<host::Point3d> InsertionPoint(host::ObjectId part)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return std::nullopt;
+    return reference->Position();
+}
+
 }  // namespace kxcomn::route
 
 namespace {
 
 using kxcomn::route::PlanarAngle;
+using kxcomn::route::WholeDegrees;
 
 constexpr double kRayLength = 100.0;
 
@@ -55,7 +99,7 @@ std::vector<host::Point3d> Crossings(const host::Entity& first, const host::Enti
 // Whole degrees reduced to 0-179.
 int HalfTurn(const host::Point3d& a, const host::Point3d& b)
 {
-    const int d = RuleComn_getIntAngle(a, b);
+    const int d = WholeDegrees(a, b);
     return d > 179 ? d - 180 : d;
 }
 
@@ -71,11 +115,11 @@ std::vector<host::Point3d> FanCrossings(int step, int start, const host::Line& l
                                         const host::Point3d& from, host::Intersect mode)
 {
     std::vector<host::Point3d> found;
-    const int lineAngle = RuleComn_getIntAngle(origin, toward);
+    const int lineAngle = WholeDegrees(origin, toward);
     for (int g = start + step;; g += step) {
         const host::Line ray = RayFrom(from, g, 0.0);
         const auto hits = Crossings(line, ray, mode);
-        if (!hits.empty() && RuleComn_getIntAngle(origin, hits.front()) == lineAngle)
+        if (!hits.empty() && WholeDegrees(origin, hits.front()) == lineAngle)
             found.push_back(hits.front());
         if (!(g < start + 180))
             break;
@@ -96,34 +140,14 @@ const host::Point3d* NearestTo(const std::vector<host::Point3d>& points, const h
 
 int RuleComn_getIntAngle(host::Point3d a, host::Point3d b) noexcept
 {
-    return host::Guarded(0, [&] {
-        const int d = static_cast<int>(hostutil::RadiansToDialogDegrees(PlanarAngle(a, b)) + 0.5);
-        return d >= 360 ? d - 360 : d;
-    });
+    return host::Guarded(0, [&] { return WholeDegrees(a, b); });
 }
 
 bool RuleComn_isDirection(host::Point3d a, host::Point3d b, host::Point3d c, host::Point3d d,
                           bool modulo180) noexcept
 {
-    return host::Guarded(false, [&] {
-        int d1 = RuleComn_getIntAngle(a, b);
-        int d2 = RuleComn_getIntAngle(c, d);
-        if (modulo180) {
-            d1 = d1 >= 180 ? d1 - 180 : d1;
-            d2 = d2 >= 180 ? d2 - 180 : d2;
-        }
-        if (d1 == d2)
-            return true;
-        auto exact = [&](const host::Point3d& p, const host::Point3d& q) {
-            double deg = PlanarAngle(p, q) / 3.141592653589793 * 180.0;
-            if (deg >= 360)
-                deg -= 360;
-            if (modulo180 && deg >= 180)
-                deg -= 180;
-            return deg;
-        };
-        return std::abs(exact(a, b) - exact(c, d)) < 1.0;
-    });
+    return host::Guarded(false,
+                         [&] { return kxcomn::route::SameDirection(a, b, c, d, modulo180); });
 }
 
 int RuleComn_isSide(host::Point3d a, host::Point3d b, host::Point3d p) noexcept
@@ -163,7 +187,7 @@ int RuleComn_isSide1(host::Point3d a, host::Point3d b, host::Point3d p) noexcept
 bool RuleComn_isLine(host::Point3d p, host::Point3d q, host::Point3d a, host::Point3d b) noexcept
 {
     return host::Guarded(false, [&] {
-        int d = RuleComn_getIntAngle(a, b);
+        int d = WholeDegrees(a, b);
         if (d >= 180)
             d -= 180;
         const host::Line segment(a, b);
@@ -180,44 +204,50 @@ int RuleComn_isOnLine(host::Point3d a, host::Point3d b, host::Point3d p) noexcep
 {
     return host::Guarded(0, [&] {
         const host::Line segment(a, b);
-        const host::Line ray = RayFrom(p, RuleComn_getIntAngle(a, b) + 90, 0.0);
+        const host::Line ray = RayFrom(p, WholeDegrees(a, b) + 90, 0.0);
         return static_cast<int>(Crossings(segment, ray, host::Intersect::ExtendArgument).size());
     });
 }
 
 int RuleComn_PtInRect(host::Extents3d extents, host::Point3d p) noexcept
 {
-    const host::Point3d& lo = extents.Min();
-    const host::Point3d& hi = extents.Max();
-    return lo.x < p.x && p.x < hi.x && lo.y < p.y && p.y < hi.y ? 1 : 0;
+    return kxcomn::route::StrictlyInside(extents, p) ? 1 : 0;
 }
 
 host::Point3d RuleComn_IntersectPoint(host::Extents3d extents, host::Point3d a, host::Point3d b,
                                       host::ObjectId part) noexcept
 {
-    return host::Guarded(a, [&] {
-        const host::Point3d& lo = extents.Min();
-        const host::Point3d& hi = extents.Max();
-        host::Polyline outline;
-        const host::Point2d corners[] = {
-            {lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
-        for (int i = 0; i < 5; ++i)
-            outline.AddVertexAt(i, corners[i]);
-        const host::Line segment(a, b);
-        const auto hits = Crossings(outline, segment, host::Intersect::ExtendBoth);
-        if (hits.empty())
-            return a;
-        host::Point3d x = hits.front();
-        const bool aInside = RuleComn_PtInRect(extents, a) == 1;
-        const bool bInside = RuleComn_PtInRect(extents, b) == 1;
-        if (aInside != bInside)
-            return aInside ? b : a;
-        const host::Point3d position = RuleComn_getInsertPos(part);
-        if (RuleComn_isDirection(a, b, a, position, true))
-            x = position;
-        return x.DistanceTo(a) < x.DistanceTo(b) ? b : a;
-    });
+    return host::Guarded(a, [&] { return kxcomn::route::EndOutsidePart(extents, a, b, part); });
 }
+
+namespace kxcomn::route {
+
+host::Point3d EndOutsidePart(const host::Extents3d& extents, const host::Point3d& a,
+                             const host::Point3d& b, host::ObjectId part)
+{
+    const host::Point3d& lo = extents.Min();
+    const host::Point3d& hi = extents.Max();
+    host::Polyline outline;
+    const host::Point2d corners[] = {
+        {lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+    for (int i = 0; i < 5; ++i)
+        outline.AddVertexAt(i, corners[i]);
+    const host::Line segment(a, b);
+    const auto hits = Crossings(outline, segment, host::Intersect::ExtendBoth);
+    if (hits.empty())
+        return a;
+    host::Point3d x = hits.front();
+    const bool aInside = StrictlyInside(extents, a);
+    const bool bInside = StrictlyInside(extents, b);
+    if (aInside != bInside)
+        return aInside ? b : a;
+    const host::Point3d position = InsertionPoint(part).value_or(host::Point3d());
+    if (SameDirection(a, b, a, position, true))
+        x = position;
+    return x.DistanceTo(a) < x.DistanceTo(b) ? b : a;
+}
+
+}  // namespace kxcomn::route
 
 int RuleComn_IsinSide(host::ObjectId part, host::Point3d p) noexcept
 {
@@ -299,10 +329,8 @@ int RuleComn_getCorrectPoint(int step, const std::vector<host::Point3d>& p, host
 
 host::Point3d RuleComn_getInsertPos(host::ObjectId id) noexcept
 {
-    return host::Guarded(host::Point3d(), [&] {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        return reference ? reference->Position() : host::Point3d();
-    });
+    return host::Guarded(host::Point3d(),
+                         [&] { return kxcomn::route::InsertionPoint(id).value_or(host::Point3d()); });
 }
 
 void RuleComn_getRang(host::Entity* entity, std::vector<host::Point3d>* corners) noexcept

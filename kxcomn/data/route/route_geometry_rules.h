@@ -13,6 +13,7 @@
 #include "host/geom/extents.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <vector>
 
 // The direction from a to b in whole degrees, 0 to 359 (0 for a point to itself).
@@ -59,5 +60,18 @@ namespace kxcomn::route {
 
 // The planar angle from a to b in radians, 0 to below two pi (0 for a point to itself).
 double PlanarAngle(const host::Point3d& a, const host::Point3d& b);
+// The direction from a to b in whole degrees, 0 to 359 (0 for a point to itself).
+int WholeDegrees(const host::Point3d& a, const host::Point3d& b);
+// Whether a->b and c->d agree: equal whole degrees, or exact angles less than one degree apart
+// (with modulo180 opposite directions count as one).
+bool SameDirection(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
+                   const host::Point3d& d, bool modulo180);
+// Whether p lies strictly inside the box in x and in y; points on the border are outside.
+bool StrictlyInside(const host::Extents3d& extents, const host::Point3d& p);
+// The end of the segment a-b that lies outside the part whose extents are given.
+host::Point3d EndOutsidePart(const host::Extents3d& extents, const host::Point3d& a,
+                             const host::Point3d& b, host::ObjectId part);
+// The position of a block reference; nullopt for anything else or an id that does not open.
+std::optional<host::Point3d> InsertionPoint(host::ObjectId part);
 
 }  // namespace kxcomn::route

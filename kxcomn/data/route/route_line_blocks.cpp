@@ -143,61 +143,106 @@ int RuleComn_rootBlock(host::Line* line, host::Point3d a, host::Point3d b, host:
     });
 }
 
+namespace kxcomn::route {
+namespace {
+
+// What the ends of a route-line block are read and moved by.
+struct LineBlock {
+    host::Point3d position;
+    double rotation = 0;
+    host::ObjectIdList members;
+};
+
+std::optional<LineBlock> OpenLineBlock(host::ObjectId line)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(line);
+    if (!reference || !PartNameOf(reference.get()).starts_with(L"RT"))
+        return std::nullopt;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!block)
+        return std::nullopt;
+    return LineBlock{reference->Position(), reference->RotationRad(), block->EntityIds()};
+}
+
+}  // namespace
+
+std::optional<LineEnds> RouteLineEnds(host::ObjectId line)
+{
+    const std::optional<LineBlock> block = OpenLineBlock(line);
+    if (!block)
+        return std::nullopt;
+    const host::Point3d& position = block->position;
+    LineEnds ends;
+    for (host::ObjectId member : block->members) {
+        auto point = host::OpenForRead<host::PointEntity>(member);
+        if (!point || host::CompareCaseless(point->Layer(), KXCONECT_LAYER) != 0)
+            continue;
+        const host::Point3d p = point->Position();
+        if (AtOrigin(p)) {
+            ends.start = host::Point3d(position.x, position.y, 0);
+            continue;
+        }
+        const double c = std::cos(block->rotation), s = std::sin(block->rotation);
+        ends.end = host::Point3d(position.x + p.x * c - p.y * s, position.y + p.x * s + p.y * c, 0);
+    }
+    return ends;
+}
+
+bool MoveRouteLineEnds(host::ObjectId line, const host::Point3d& start, const host::Point3d& end)
+{
+    const std::optional<LineBlock> block = OpenLineBlock(line);
+    if (!block)
+        return false;
+    const host::Point3d far(end.x - start.x, end.y - start.y, 0);
+    for (host::ObjectId member : block->members) {
+        auto entity = host::OpenForWrite<host::Entity>(member);
+        if (!entity)
+            continue;
+        if (auto* segment = host::Cast<host::Line>(entity.get())) {
+            segment->SetStart(host::Point3d());
+            segment->SetEnd(far);
+        } else if (auto* point = host::Cast<host::PointEntity>(entity.get())) {
+            if (host::CompareCaseless(point->Layer(), KXCONECT_LAYER) == 0 &&
+                !AtOrigin(point->Position()))
+                point->SetPosition(far);
+        }
+    }
+    auto reference = host::OpenForWrite<host::BlockReference>(line);
+    if (!reference)
+        return false;
+    reference->SetPosition(start);
+    return true;
+}
+
+void SetHiddenLineScale(double scale)
+{
+    g_hiddenLineScale = scale;
+}
+
+std::optional<host::Point3d> LengthPointNear(const host::Point3d& point, host::ObjectId routeLine)
+{
+    const std::vector<host::Point3d> ends = MarksOfPart(routeLine, KXCONECT_LAYER);
+    const std::vector<host::Point3d> lengths = MarksOfPart(routeLine, KXLENGTH_LAYER);
+    if (ends.size() < 2 || lengths.size() < 2)
+        return std::nullopt;
+    return point.DistanceTo(ends[0]) < point.DistanceTo(ends[1]) ? lengths[0] : lengths[1];
+}
+
+}  // namespace kxcomn::route
+
 int RuleComn_rootPoint(host::ObjectId referenceId, host::Point3d& start, host::Point3d& end,
                        bool set) noexcept
 {
     return host::Guarded(-1, [&] {
-        host::Point3d position;
-        double rotation = 0;
-        host::ObjectIdList members;
-        {
-            auto reference = host::OpenForRead<host::BlockReference>(referenceId);
-            if (!reference)
-                return -1;
-            if (!kxcomn::route::PartNameOf(reference.get()).starts_with(L"RT"))
-                return -1;
-            position = reference->Position();
-            rotation = reference->RotationRad();
-            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-            if (!block)
-                return -1;
-            members = block->EntityIds();
+        if (set) {
+            end.z = 0;
+            return kxcomn::route::MoveRouteLineEnds(referenceId, start, end) ? 0 : -1;
         }
-        if (!set) {
-            for (host::ObjectId member : members) {
-                auto point = host::OpenForRead<host::PointEntity>(member);
-                if (!point || host::CompareCaseless(point->Layer(), KXCONECT_LAYER) != 0)
-                    continue;
-                const host::Point3d p = point->Position();
-                if (AtOrigin(p)) {
-                    start = host::Point3d(position.x, position.y, 0);
-                    continue;
-                }
-                const double c = std::cos(rotation), s = std::sin(rotation);
-                end = host::Point3d(position.x + p.x * c - p.y * s, position.y + p.x * s + p.y * c,
-                                    0);
-            }
-            return 0;
-        }
-        end.z = 0;
-        const host::Point3d far(end.x - start.x, end.y - start.y, 0);
-        for (host::ObjectId member : members) {
-            auto entity = host::OpenForWrite<host::Entity>(member);
-            if (!entity)
-                continue;
-            if (auto* line = host::Cast<host::Line>(entity.get())) {
-                line->SetStart(host::Point3d());
-                line->SetEnd(far);
-            } else if (auto* point = host::Cast<host::PointEntity>(entity.get())) {
-                if (host::CompareCaseless(point->Layer(), KXCONECT_LAYER) == 0 &&
-                    !AtOrigin(point->Position()))
-                    point->SetPosition(far);
-            }
-        }
-        auto reference = host::OpenForWrite<host::BlockReference>(referenceId);
-        if (!reference)
+        const auto ends = kxcomn::route::RouteLineEnds(referenceId);
+        if (!ends)
             return -1;
-        reference->SetPosition(start);
+        start = ends->start;
+        end = ends->end;
         return 0;
     });
 }
@@ -243,19 +288,13 @@ int RuleComn_createArcBlock(host::Arc* arc, host::Point3d p, host::ObjectId* id)
 
 void RuleComn_SetScale(double scale) noexcept
 {
-    g_hiddenLineScale = scale;
+    kxcomn::route::SetHiddenLineScale(scale);
 }
 
 host::Point3d RuleComn_getLengthPointNear(host::Point3d point, host::ObjectId routeLine) noexcept
 {
     return host::Guarded(point, [&] {
-        const std::vector<host::Point3d> ends =
-            kxcomn::route::MarksOfPart(routeLine, KXCONECT_LAYER);
-        const std::vector<host::Point3d> lengths =
-            kxcomn::route::MarksOfPart(routeLine, KXLENGTH_LAYER);
-        if (ends.size() < 2 || lengths.size() < 2)
-            return point;
-        return point.DistanceTo(ends[0]) < point.DistanceTo(ends[1]) ? lengths[0] : lengths[1];
+        return kxcomn::route::LengthPointNear(point, routeLine).value_or(point);
     });
 }
 
@@ -266,9 +305,11 @@ host::Point3d RuleComn_partsIntersect(dragdata* data, host::Line* line,
     if (data == nullptr || line == nullptr)
         return fallback;
     return host::Guarded(fallback, [&] {
-        host::Point3d p, q;
-        if (RuleComn_rootPoint(routeLine, p, q, false) != 0)
+        const auto ends = kxcomn::route::RouteLineEnds(routeLine);
+        if (!ends)
             return fallback;
+        const host::Point3d& p = ends->start;
+        const host::Point3d& q = ends->end;
         host::Point3d from = line->Start(), to = line->End();
         if (to.DistanceTo(data->point) < from.DistanceTo(data->point))
             std::swap(from, to);

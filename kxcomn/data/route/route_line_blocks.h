@@ -12,6 +12,8 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
+
 struct dragdata;
 
 namespace host {
@@ -61,6 +63,22 @@ KXCOMN_API host::Point3d RuleComn_partsIntersect(dragdata* data, host::Line* lin
 }  // extern "C"
 
 namespace kxcomn::route {
+
+// The two ends of a route line in world coordinates (z 0).
+struct LineEnds {
+    host::Point3d start, end;
+};
+// The route line's start and end; nullopt when it is no route-line block or cannot be opened.
+// An end whose connection mark is missing stays at the origin.
+std::optional<LineEnds> RouteLineEnds(host::ObjectId line);
+// Moves the block's line and far connection point to end - start (in x and y) and the reference
+// to start. False when it is no route-line block or cannot be opened.
+bool MoveRouteLineEnds(host::ObjectId line, const host::Point3d& start, const host::Point3d& end);
+// Sets the scale of the automatic hidden-line width of arc blocks.
+void SetHiddenLineScale(double scale);
+// The length point of the route line at the end nearer point; nullopt when the line has fewer
+// than two connection or length marks.
+std::optional<host::Point3d> LengthPointNear(const host::Point3d& point, host::ObjectId routeLine);
 
 // The hidden-line half width of an arc block of radius r.
 double HiddenLineHalfWidth(double radius);

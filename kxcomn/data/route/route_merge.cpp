@@ -17,6 +17,7 @@
 #include "host/db/open.h"
 
 #include <memory>
+#include <optional>
 
 namespace kxcomn::route {
 
@@ -60,8 +61,7 @@ using namespace kxcomn::route;
 // insertion position of another attached part, or x itself.
 host::Point3d MeasurePointAt(host::Point3d x, host::ObjectId oldLine, int kind)
 {
-    host::ObjectIdList attached;
-    RuleComn_getGroupRootIDs(x, oldLine, attached, 0, kind);
+    const host::ObjectIdList attached = PartsTouchingAt(x, oldLine, 0, kind);
     if (attached.empty())
         return x;
     const std::wstring name = PartNameOf(attached.front());
@@ -70,7 +70,7 @@ host::Point3d MeasurePointAt(host::Point3d x, host::ObjectId oldLine, int kind)
         return nearest ? nearest->point : x;
     }
     if (!name.starts_with(L"RT"))
-        return RuleComn_getInsertPos(attached.front());
+        return InsertionPoint(attached.front()).value_or(host::Point3d());
     return x;
 }
 
@@ -83,14 +83,15 @@ host::ObjectId RuleComn_rootMerge(RouteLineMaker maker, host::ObjectId oldLine, 
         return {};
     return host::Guarded(host::ObjectId(), [&] {
         const ReactorSnapshot reactors;
-        host::Point3d s, e;
-        if (RuleComn_rootPoint(oldLine, s, e, false) != 0)
+        const std::optional<LineEnds> ends = RouteLineEnds(oldLine);
+        if (!ends)
             return host::ObjectId();
+        const host::Point3d& s = ends->start;
+        const host::Point3d& e = ends->end;
         host::Point3d start = a, end = b;
         if (type == 2) {
-            host::ObjectIdList atStart, atEnd;
-            RuleComn_getGroupRootIDs(s, oldLine, atStart, 0, kind);
-            RuleComn_getGroupRootIDs(e, oldLine, atEnd, 0, kind);
+            const host::ObjectIdList atStart = PartsTouchingAt(s, oldLine, 0, kind);
+            const host::ObjectIdList atEnd = PartsTouchingAt(e, oldLine, 0, kind);
             start = atStart.empty() && !atEnd.empty() ? e : s;
         } else if (type == 1) {
             start = e.DistanceTo(a) <= 0.5 ? s : e;
@@ -110,11 +111,11 @@ host::ObjectId RuleComn_rootMerge(RouteLineMaker maker, host::ObjectId oldLine, 
             return host::ObjectId();
         }
         CopyAllXData(oldLine, result);
-        const host::ObjectId group = RuleComn_getGroupID(oldLine, kind);
+        const host::ObjectId group = RouteGroupOf(oldLine, kind);
         if (!group.IsNull()) {
             AddToGroup(group, result);
         }
-        RuleComn_eraseAll(oldLine);
+        EraseRoutePart(oldLine);
         if (const auto record = hostutil::XDataStrings(result, kxcomn::kAttributeApp))
             WriteMeasuredLength(result, *record, length);
         reactors.Terminated(oldLine, {result});

@@ -10,6 +10,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/group_edits.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -60,21 +61,17 @@ std::wstring RecordName(host::ObjectId id)
 
 std::optional<Style> StyleOf(host::ObjectId line)
 {
-    host::ObjectId layer, linetype;
-    Style style;
-    if (RuleComn_rootProperty(line, layer, linetype, style.colour, style.weight) != 0)
+    const std::optional<DisplayProperties> properties = DisplayPropertiesOf(line);
+    if (!properties)
         return std::nullopt;
-    style.layer = RecordName(layer);
-    style.linetype = RecordName(linetype);
-    return style;
+    return Style{RecordName(properties->layer), RecordName(properties->linetype),
+                 properties->colourIndex, properties->weight};
 }
 
 // The extents of the part's reference (identity transform, every member).
 host::Extents3d PartExtents(host::ObjectId part)
 {
-    host::Extents3d box;
-    KxComn_getBlockRefGeomExtents(part, box, host::Matrix3d::Identity(), 0);
-    return box;
+    return kxcomn::ReferenceExtents(part, host::Matrix3d::Identity(), 0);
 }
 
 host::StringList Record(host::ObjectId id, const wchar_t* app)
@@ -109,16 +106,7 @@ public:
         for (const auto& [point, ids] : m_known)
             if (point.IsEqualTo(p))
                 return ids;
-        host::ObjectIdList ids;
-        RuleComn_getGroupRootIDs(p, m_line, ids, 0, m_kind);
-        return m_known.emplace_back(p, std::move(ids)).second;
-    }
-    // The equipment among them (the class filter of equipment).
-    host::ObjectIdList EquipmentAt(const host::Point3d& p)
-    {
-        host::ObjectIdList ids = At(p);
-        std::erase_if(ids, [](host::ObjectId id) { return !PassesClassFilter(PartNameOf(id), 5); });
-        return ids;
+        return m_known.emplace_back(p, PartsTouchingAt(p, m_line, 0, m_kind)).second;
     }
 
 private:
@@ -134,7 +122,7 @@ public:
           m_r(r),
           m_q(q),
           m_kind(kind),
-          m_qPosition(RuleComn_getInsertPos(q)),
+          m_qPosition(InsertionPoint(q).value_or(host::Point3d())),
           m_touching(r, kind)
     {
     }
@@ -145,16 +133,12 @@ public:
 private:
     host::Point3d FacingPoint(host::Point3d p) const
     {
-        host::Point3d out = p;
-        RuleComn_rootReplace2(m_r, m_q, out, &p, m_kind);
-        return out;
+        const std::optional<FacingEnd> facing = FacingConnectPoint(m_r, m_q, p, m_kind);
+        return facing ? facing->point : p;
     }
     host::Point3d Measure(const host::ObjectIdList& attached, const host::Point3d& p) const
     {
-        host::Point3d out = p;
-        if (!attached.empty())
-            RuleComn_getMeasurePoint(out, attached.front(), p, m_r);
-        return out;
+        return attached.empty() ? p : MeasurePoint(attached.front(), p, m_r);
     }
     // Fills the pieces; a result other than 0 ends the call with it.
     int MakePieces(bool split, bool skipAttachCheck, bool endMode);
@@ -184,9 +168,9 @@ int Replacement::MakePieces(bool split, bool skipAttachCheck, bool endMode)
 
     if (endMode) {
         const std::vector<host::Point3d> lengthPoints = MarksOfPart(m_r, KXLENGTH_LAYER);
-        const bool firstInside = !lengthPoints.empty() && RuleComn_PtInRect(x, lengthPoints[0]);
+        const bool firstInside = !lengthPoints.empty() && StrictlyInside(x, lengthPoints[0]);
         const host::Point3d from = firstInside ? m_p2 : m_p1;
-        m_l1 = Piece{from, FacingPoint(from), RuleComn_getLengthPointNear(from, m_r), m_qPosition};
+        m_l1 = Piece{from, FacingPoint(from), LengthPointNear(from, m_r).value_or(from), m_qPosition};
         return 0;
     }
 
@@ -209,25 +193,25 @@ int Replacement::MakePieces(bool split, bool skipAttachCheck, bool endMode)
         if (c.empty())
             return -4;
         auto facing = [&](host::Point3d p) {
-            host::Point3d out = p;
-            if (RuleComn_rootReplace2(m_r, m_q, out, &p, m_kind) != 0) {
-                if (const auto nearest = NearestConnectPoint(m_q, p))
-                    out = nearest->point;
-            }
-            return out;
+            const std::optional<FacingEnd> facing = FacingConnectPoint(m_r, m_q, p, m_kind);
+            if (facing && facing->inLine)
+                return facing->point;
+            if (const auto nearest = NearestConnectPoint(m_q, p))
+                return nearest->point;
+            return facing ? facing->point : p;
         };
         m_l1 = Piece{m, facing(m), Measure(c, m), m_qPosition};
-        if (split && RuleComn_PtInRect(x, o) == 0)
+        if (split && !StrictlyInside(x, o))
             m_l2 = Piece{facing(o), o, m_qPosition, o};
         if (m_l1 && m_l2 && m_p1.DistanceTo(m) > m_p1.DistanceTo(o))
             std::swap(m_l1, m_l2);
         return 0;
     }
-    const host::Point3d t = RuleComn_IntersectPoint(x, m_p1, m_p2, m_q);
+    const host::Point3d t = EndOutsidePart(x, m_p1, m_p2, m_q);
     m_l1 = Piece{t, FacingPoint(t), t, m_qPosition};
     if (split) {
         const host::Point3d t2 = t.DistanceTo(m_p1) <= kSameEnd ? m_p2 : m_p1;
-        if (RuleComn_PtInRect(x, t2) == 0)
+        if (!StrictlyInside(x, t2))
             m_l2 = Piece{FacingPoint(t2), t2, m_qPosition, t2};
     }
     return 0;
@@ -249,8 +233,6 @@ void Replacement::MakeLines(host::ObjectIdList& newIds)
         std::optional<Piece>& piece = which == 0 ? m_l1 : m_l2;
         if (!piece || piece->from.DistanceTo(piece->to) <= kDegenerate)
             continue;
-        const host::ObjectIdList e1 = m_touching.EquipmentAt(piece->from);
-        const host::ObjectIdList e2 = m_touching.EquipmentAt(piece->to);
         auto line = std::make_unique<host::Line>(piece->from, piece->to);
         if (style) {
             line->SetLayer(style->layer);
@@ -258,7 +240,7 @@ void Replacement::MakeLines(host::ObjectIdList& newIds)
             line->SetColorIndex(style->colour);
             line->SetLineWeight(style->weight);
         }
-        if (!RuleComn_isDirection(piece->from, piece->to, m_p1, m_p2, false) && !hasRotation) {
+        if (!SameDirection(piece->from, piece->to, m_p1, m_p2, false) && !hasRotation) {
             line->SetStart(piece->to);
             line->SetEnd(piece->from);
             std::swap(piece->m1, piece->m2);
@@ -267,10 +249,6 @@ void Replacement::MakeLines(host::ObjectIdList& newIds)
         double length = 0;
         const int rc = m_maker(m_r, line.get(), piece->m1, piece->m2, &made, &length);
         if (!made.IsNull() && rc == 0) {
-            if (!e1.empty())
-                RuleComn_kikiHide(e1.front(), made);
-            if (!e2.empty())
-                RuleComn_kikiHide(e2.front(), made);
             newIds.push_back(made);
             if (which == 0)
                 m_lengths.insert(m_lengths.begin(), length);
@@ -296,16 +274,15 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
 {
     const std::size_t n = newIds.size();
     if (n == 2 && m_free >= 2) {
-        host::Point3d s0, e0, s1, e1;
-        RuleComn_rootPoint(newIds[0], s0, e0, false);
-        RuleComn_rootPoint(newIds[1], s1, e1, false);
+        const host::Point3d s0 = RouteLineEnds(newIds[0]).value_or(LineEnds()).start;
+        const host::Point3d s1 = RouteLineEnds(newIds[1]).value_or(LineEnds()).start;
         if (m_p1.DistanceTo(s0) > m_p1.DistanceTo(s1)) {
             std::swap(newIds[0], newIds[1]);
             std::swap(m_lengths[0], m_lengths[1]);
         }
     }
     const host::StringList attributes = Record(m_r, kxcomn::kAttributeApp);
-    const host::ObjectId group = RuleComn_getGroupID(m_r, m_kind);
+    const host::ObjectId group = RouteGroupOf(m_r, m_kind);
     if (!group.IsNull()) {
         RemoveFromGroup(group, m_r);
         if (groups != nullptr && std::find(groups->begin(), groups->end(), group) == groups->end())
@@ -313,7 +290,7 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
     }
     host::ObjectIdList owners;
     if (HasRecord(m_r, L"KX_TANNO_TLINK")) {
-        RuleComn_getOwnerGroupIDs(m_r, owners);
+        owners = PartGroups(m_r, false).value_or(host::ObjectIdList());
         const host::StringList report = Record(m_r, L"KX_REPORT");
         if (!report.empty() && report.front() == L"0")
             (void)hostutil::WriteXDataStrings(m_q, L"KX_REPORT", report);
@@ -340,9 +317,8 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
     if (!rotation.empty()) {
         const double d0 = PlanarAngle(m_p1, m_p2);
         for (host::ObjectId id : newIds) {
-            host::Point3d s, e;
-            RuleComn_rootPoint(id, s, e, false);
-            const double d = PlanarAngle(s, e);
+            const LineEnds ends = RouteLineEnds(id).value_or(LineEnds());
+            const double d = PlanarAngle(ends.start, ends.end);
             if (std::abs(d0 - d) > kSameAngle) {
                 rotation[0] = Digits15(d0 - d + host::WtoF(rotation[0].c_str()));
                 (void)hostutil::WriteXDataStrings(id, L"KX_ROTATE2D", rotation);
@@ -395,8 +371,11 @@ int Replacement::Run(host::ObjectIdList& newIds, host::ObjectIdList* groups, boo
                      bool skipAttachCheck, bool endMode)
 {
     newIds.clear();
-    if (RuleComn_rootPoint(m_r, m_p1, m_p2, false) != 0)
+    const std::optional<LineEnds> ends = RouteLineEnds(m_r);
+    if (!ends)
         return -3;
+    m_p1 = ends->start;
+    m_p2 = ends->end;
     if (const int rc = MakePieces(split, skipAttachCheck, endMode); rc != 0)
         return rc;
     MakeLines(newIds);
@@ -406,7 +385,7 @@ int Replacement::Run(host::ObjectIdList& newIds, host::ObjectIdList* groups, boo
         return -1;
     }
     CarryOver(newIds, groups);
-    RuleComn_eraseAll(m_r);
+    EraseRoutePart(m_r);
     return 0;
 }
 

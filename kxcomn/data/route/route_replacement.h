@@ -12,6 +12,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <vector>
 
 // Rebuilds route line R at part Q. newIds (emptied first) gets the new lines, the one at R's
@@ -37,3 +38,21 @@ KXCOMN_API int RuleComn_rootReplace3(std::vector<host::Point3d> pts, host::Objec
 KXCOMN_API host::Point3d RuleComn_getMeasurePoint(host::Point3d& out, host::ObjectId attached,
                                                   host::Point3d p,
                                                   host::ObjectId routeLine) noexcept;
+
+namespace kxcomn::route {
+
+// The connection point of part Q a rebuilt route line R ends at.
+struct FacingEnd {
+    host::Point3d point;
+    bool inLine = false;  // whether it lies in line with R (else it is merely the nearest)
+};
+// Q's connection point in line with R nearest ref (by default R's attached end), else Q's
+// connection point nearest ref; nullopt when the points of either cannot be read.
+std::optional<FacingEnd> FacingConnectPoint(host::ObjectId routeLine, host::ObjectId part,
+                                              const std::optional<host::Point3d>& ref, int kind);
+// The measure point of a new line end at p where part C is attached, as RuleComn_getMeasurePoint
+// describes.
+host::Point3d MeasurePoint(host::ObjectId attached, const host::Point3d& p,
+                           host::ObjectId routeLine);
+
+}  // namespace kxcomn::route

@@ -37,32 +37,42 @@ host::Point3d Pick(const std::vector<host::Point3d>& points, const host::Point3d
 
 }  // namespace
 
+std::optional<kxcomn::route::FacingEnd> kxcomn::route::FacingConnectPoint(
+    host::ObjectId routeLine, host::ObjectId part, const std::optional<host::Point3d>& ref, int kind)
+{
+    const std::vector<host::Point3d> points = ConnectPointsOf(part);
+    const std::vector<host::Point3d> ends = ConnectPointsOf(routeLine);
+    if (points.empty() || ends.size() < 2)
+        return std::nullopt;
+    std::vector<host::Point3d> candidates;
+    if (points.size() == 1)
+        candidates = points;
+    else
+        for (const host::Point3d& c : points)
+            if (Parallel(ends[0], c, ends[1]) || c.DistanceTo(ends[0]) <= kSamePoint)
+                candidates.push_back(c);
+    host::Point3d reference = ends[0];
+    if (ref)
+        reference = *ref;
+    else
+        (void)CountFreePoints(routeLine, TouchingAtPointsOf(routeLine, 0, kind), nullptr,
+                              &reference, L"RT", nullptr, nullptr);
+    if (!candidates.empty())
+        return FacingEnd{Pick(candidates, reference, false), true};
+    return FacingEnd{Pick(points, reference, false), false};
+}
+
 int RuleComn_rootReplace2(host::ObjectId routeLine, host::ObjectId part, host::Point3d& out,
                           host::Point3d* ref, int kind) noexcept
 {
     return host::Guarded(-1, [&] {
-        const std::vector<host::Point3d> points = kxcomn::route::ConnectPointsOf(part);
-        const std::vector<host::Point3d> ends = kxcomn::route::ConnectPointsOf(routeLine);
-        if (points.empty() || ends.size() < 2)
+        const std::optional<host::Point3d> from =
+            ref != nullptr ? std::optional<host::Point3d>(*ref) : std::nullopt;
+        const auto facing = kxcomn::route::FacingConnectPoint(routeLine, part, from, kind);
+        if (!facing)
             return -1;
-        std::vector<host::Point3d> candidates;
-        if (points.size() == 1)
-            candidates = points;
-        else
-            for (const host::Point3d& c : points)
-                if (Parallel(ends[0], c, ends[1]) || c.DistanceTo(ends[0]) <= kSamePoint)
-                    candidates.push_back(c);
-        host::Point3d reference = ends[0];
-        if (ref != nullptr)
-            reference = *ref;
-        else
-            RuleComn_isRootParts(routeLine, 0, nullptr, &reference, kind, L"RT", nullptr, nullptr);
-        if (!candidates.empty()) {
-            out = Pick(candidates, reference, false);
-            return 0;
-        }
-        out = Pick(points, reference, false);
-        return -1;
+        out = facing->point;
+        return facing->inLine ? 0 : -1;
     });
 }
 
@@ -78,7 +88,8 @@ int RuleComn_rootReplace3(std::vector<host::Point3d> pts, host::ObjectId part,
             candidates = points;
         else
             for (const host::Point3d& c : points)
-                if ((pts.size() > 1 && RuleComn_isDirection(pts[0], c, pts[0], pts[1], false)) ||
+                if ((pts.size() > 1 &&
+                     kxcomn::route::SameDirection(pts[0], c, pts[0], pts[1], false)) ||
                     c.DistanceTo(pts[0]) <= kSamePoint)
                     candidates.push_back(c);
         if (!candidates.empty()) {
@@ -96,17 +107,22 @@ int RuleComn_rootReplace3(std::vector<host::Point3d> pts, host::ObjectId part,
     });
 }
 
+host::Point3d kxcomn::route::MeasurePoint(host::ObjectId attached, const host::Point3d& p,
+                                          host::ObjectId routeLine)
+{
+    const std::wstring name = PartNameOf(attached);
+    if (name.starts_with(L"KK"))
+        return LengthPointNear(p, routeLine).value_or(p);
+    if (name.starts_with(L"RT"))
+        return p;
+    return InsertionPoint(attached).value_or(host::Point3d());
+}
+
 host::Point3d RuleComn_getMeasurePoint(host::Point3d& out, host::ObjectId attached, host::Point3d p,
                                        host::ObjectId routeLine) noexcept
 {
     return host::Guarded(p, [&] {
-        const std::wstring name = kxcomn::route::PartNameOf(attached);
-        if (name.starts_with(L"KK"))
-            out = RuleComn_getLengthPointNear(p, routeLine);
-        else if (name.starts_with(L"RT"))
-            out = p;
-        else
-            out = RuleComn_getInsertPos(attached);
+        out = kxcomn::route::MeasurePoint(attached, p, routeLine);
         return out;
     });
 }

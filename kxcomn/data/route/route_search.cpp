@@ -5,6 +5,7 @@
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/route/route_search_graph.h"
 
@@ -50,7 +51,7 @@ host::ObjectIdList StraightRun(const RouteGraph& graph, host::ObjectId start, ho
             taken = pieces[0] != previous ? pieces[0] : pieces[1];
         }
         const host::ObjectId next = RouteGraph::EquipmentAtFarEnd(
-            taken, RouteGraph::InsertionPoint(current), RouteGraph::Ties::Last, graph.Members(), 0);
+            taken, InsertionPoint(current).value_or(host::Point3d()), RouteGraph::Ties::Last, graph.Members(), 0);
         if (next.IsNull()) {
             run.push_back(current);
             return run;
@@ -74,7 +75,7 @@ int Search(int variant, host::ObjectId start, host::ObjectId end, host::ObjectId
             return 0;
     }
     host::ObjectIdList members;
-    if (const host::ObjectId group = RuleComn_getGroupID(start, 0); !group.IsNull())
+    if (const host::ObjectId group = RouteGroupOf(start, 0); !group.IsNull())
         members = GroupMembers(group).value_or(host::ObjectIdList{});
     const RouteGraph graph(std::move(members));
     if (variant == 0) {

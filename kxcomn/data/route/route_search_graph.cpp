@@ -71,11 +71,6 @@ host::ObjectId RouteGraph::EquipmentAtFarEnd(host::ObjectId piece, const host::P
     return found.empty() ? host::ObjectId{} : found.front();
 }
 
-host::Point3d RouteGraph::InsertionPoint(host::ObjectId part)
-{
-    return RuleComn_getInsertPos(part);
-}
-
 int RouteGraph::PieceAngle(host::ObjectId piece)
 {
     const std::vector<host::Point3d> points = ConnectPointsOf(piece);

@@ -29,8 +29,6 @@ public:
     static host::ObjectId EquipmentAtFarEnd(host::ObjectId piece, const host::Point3d& from,
                                             Ties ties, const host::ObjectIdList& among, int kind);
 
-    // The position of a block reference, else the origin.
-    static host::Point3d InsertionPoint(host::ObjectId part);
     // Direction from the first to the second connection point in whole degrees (0 to 359); 0
     // with fewer than two points.
     static int PieceAngle(host::ObjectId piece);

@@ -2,6 +2,7 @@
 // joined by route pieces, then the parts found put in walking order.
 #include "kxcomn/data/numeric.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_search.h"
 #include "kxcomn/data/route/route_search_graph.h"
 
@@ -32,7 +33,7 @@ public:
             return Outcome::Refused;
         const host::ObjectIdList pieces = m_graph.PiecesOf(x);
         m_onTheWay.push_back(x);
-        const host::Point3d from = RouteGraph::InsertionPoint(x);
+        const host::Point3d from = InsertionPoint(x).value_or(host::Point3d());
         for (host::ObjectId piece : pieces) {
             if (RouteGraph::Holds(m_tried, piece))
                 continue;
@@ -112,7 +113,7 @@ host::ObjectIdList WalkingOrder(host::ObjectId start, const host::ObjectIdList& 
         const host::ObjectIdList pieces = RouteGraph::PiecesOf(current, pathSet);
         const std::vector<host::Point3d> points = ConnectPointsOf(current);
         const host::Point3d from =
-            points.empty() ? RouteGraph::InsertionPoint(current) : points.front();
+            points.empty() ? InsertionPoint(current).value_or(host::Point3d()) : points.front();
         host::ObjectId taken;
         if (pieces.size() == 1) {
             if (pass > 0)

@@ -145,21 +145,22 @@ host::Matrix3d Annotate(int mode, host::ObjectId target, host::StringList& layer
 
     host::ObjectIdList leftOver = texts;
     for (host::ObjectId id : members) {
-        int index = -1;
+        std::optional<std::size_t> layerIndex;
         {
             auto text = host::OpenForRead<host::Text>(id);
             if (!text)
                 continue;
-            index = RuleComn_findLayerIndex(layers, text->Layer().c_str());
+            layerIndex = LayerIndex(layers, text->Layer());
         }
-        if (index < 0)
+        if (!layerIndex)
             continue;
+        const std::size_t index = *layerIndex;
         if (!copying) {
             texts.push_back(id);
             continue;
         }
         // The lists are parallel; a layer without a source text has nothing to copy.
-        if (static_cast<std::size_t>(index) >= texts.size())
+        if (index >= texts.size())
             continue;
         const host::ObjectId source = texts[index];
         ReplaceWithSource(id, source, *transform);
@@ -170,7 +171,7 @@ host::Matrix3d Annotate(int mode, host::ObjectId target, host::StringList& layer
         return blockTransform;
     if (!leftOver.empty())
         AppendSourceTexts(definitionId, leftOver, target, *transform, mode);
-    RuleComn_blockRefresh(target);
+    (void)RedrawReference(target);
     UpdateScreen();
     return blockTransform;
 }
@@ -190,6 +191,11 @@ void SetAnnotationShown(bool shown) noexcept
 bool AnnotationKept() noexcept
 {
     return gAnnotationKept;
+}
+
+void SetAnnotationKept(bool keep) noexcept
+{
+    gAnnotationKept = keep;
 }
 
 }  // namespace kxcomn::route
@@ -231,7 +237,7 @@ int RuleComn_addEntity(host::Entity* entity, host::ObjectId* id) noexcept
 
 void RuleComn_keepAnnotation(bool keep) noexcept
 {
-    gAnnotationKept = keep;
+    kxcomn::route::SetAnnotationKept(keep);
 }
 
 host::Matrix3d RuleComn_annotation(int mode, host::ObjectId target, host::StringList& layers,
@@ -245,8 +251,17 @@ int RuleComn_findLayerIndex(host::StringList& layers, const wchar_t* name) noexc
 {
     if (name == nullptr)
         return -1;
+    const auto index = kxcomn::route::LayerIndex(layers, name);
+    return index ? static_cast<int>(*index) : -1;
+}
+
+std::optional<std::size_t> kxcomn::route::LayerIndex(const host::StringList& layers,
+                                                     std::wstring_view name)
+{
     const auto it = std::find_if(layers.begin(), layers.end(), [&](const std::wstring& layer) {
         return host::EqualCaseless(layer, name);
     });
-    return it == layers.end() ? -1 : static_cast<int>(it - layers.begin());
+    if (it == layers.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(it - layers.begin());
 }

@@ -11,6 +11,10 @@
 #include "host/db/ids.h"
 #include "host/geom/matrix.h"
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 namespace host {
 class BlockReference;
 }
@@ -53,7 +57,10 @@ namespace kxcomn::route {
 // of every route block it adds. Only the route replacement turns it off and on again.
 KXCOMN_API bool AnnotationShown() noexcept;
 KXCOMN_API void SetAnnotationShown(bool shown) noexcept;
-// The keep switch set by RuleComn_keepAnnotation.
+// The keep switch (initially off), set by RuleComn_keepAnnotation.
 KXCOMN_API bool AnnotationKept() noexcept;
+KXCOMN_API void SetAnnotationKept(bool keep) noexcept;
+// Index of the first layer equal to name ignoring case; nullopt when none.
+std::optional<std::size_t> LayerIndex(const host::StringList& layers, std::wstring_view name);
 
 }  // namespace kxcomn::route

@@ -40,60 +40,82 @@ void EraseUnusedBlock(host::ObjectId block)
 
 }  // namespace
 
+namespace kxcomn::route {
+
+void EraseRoutePart(host::ObjectId id)
+{
+    if (!host::OpenForRead<host::Entity>(id))
+        return;
+    const host::ObjectId group = RootComn_GetRootGroups2(id, 0);
+    if (!group.IsNull())
+        RemoveFromGroup(group, id);
+    auto entity = host::OpenForWrite<host::Entity>(id);
+    if (!entity)
+        return;
+    auto* reference = host::Cast<host::BlockReference>(entity.get());
+    if (reference == nullptr) {
+        entity->Erase();
+        return;
+    }
+    const std::wstring name = hostutil::BlockNameOf(*reference).value_or(std::wstring());
+    const host::ObjectId block = reference->BlockRecordId();
+    const bool inWorking = entity->GetDatabase() == host::WorkingDatabase();
+    entity->Erase();
+    entity.Close();
+    if (!name.empty() && name.front() == L'*')
+        EraseUnusedBlock(block);  // also in another drawing, where references may remain
+    else if (!name.empty() && inWorking)
+        (void)hostutil::EraseBlockIfUnused(name);
+}
+
+bool RedrawReference(host::ObjectId id)
+{
+    auto object = host::OpenForWrite<host::DbObject>(id);
+    if (!object)
+        return false;
+    if (auto* reference = host::Cast<host::BlockReference>(object.get())) {
+        // Setting the same position is a change the host records (with undo) and redraws.
+        reference->SetPosition(reference->Position());
+    }
+    return true;
+}
+
+std::optional<DisplayProperties> DisplayPropertiesOf(host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return std::nullopt;
+    return DisplayProperties{entity->LayerId(), LinetypeIdOf(*entity),
+                             static_cast<std::int16_t>(entity->ColorIndex()),
+                             entity->GetLineWeight()};
+}
+
+}  // namespace kxcomn::route
+
 int RuleComn_eraseAll(host::ObjectId id) noexcept
 {
     return host::Guarded(0, [&] {
-        if (!host::OpenForRead<host::Entity>(id))
-            return 0;
-        const host::ObjectId group = RootComn_GetRootGroups2(id, 0);
-        if (!group.IsNull())
-            kxcomn::route::RemoveFromGroup(group, id);
-        auto entity = host::OpenForWrite<host::Entity>(id);
-        if (!entity)
-            return 0;
-        auto* reference = host::Cast<host::BlockReference>(entity.get());
-        if (reference == nullptr) {
-            entity->Erase();
-            return 0;
-        }
-        const std::wstring name = hostutil::BlockNameOf(*reference).value_or(std::wstring());
-        const host::ObjectId block = reference->BlockRecordId();
-        const bool inWorking = entity->GetDatabase() == host::WorkingDatabase();
-        entity->Erase();
-        entity.Close();
-        if (!name.empty() && name.front() == L'*')
-            EraseUnusedBlock(block);  // also in another drawing, where references may remain
-        else if (!name.empty() && inWorking)
-            (void)hostutil::EraseBlockIfUnused(name);
+        kxcomn::route::EraseRoutePart(id);
         return 0;
     });
 }
 
 int RuleComn_blockRefresh(host::ObjectId id) noexcept
 {
-    return host::Guarded(1, [&] {
-        auto object = host::OpenForWrite<host::DbObject>(id);
-        if (!object)
-            return 1;
-        if (auto* reference = host::Cast<host::BlockReference>(object.get())) {
-            // Setting the same position is a change the host records (with undo) and redraws.
-            reference->SetPosition(reference->Position());
-        }
-        return 0;
-    });
+    return host::Guarded(1, [&] { return kxcomn::route::RedrawReference(id) ? 0 : 1; });
 }
 
 int RuleComn_rootProperty(host::ObjectId id, host::ObjectId& layer, host::ObjectId& linetype,
                           int& colourIndex, host::LineWeight& weight) noexcept
 {
     return host::Guarded(-1, [&] {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        if (!entity)
+        const auto properties = kxcomn::route::DisplayPropertiesOf(id);
+        if (!properties)
             return -1;
-        layer = entity->LayerId();
-        linetype = LinetypeIdOf(*entity);
-        colourIndex = static_cast<std::int16_t>(entity->ColorIndex());
-        weight = entity->GetLineWeight();
+        layer = properties->layer;
+        linetype = properties->linetype;
+        colourIndex = properties->colourIndex;
+        weight = properties->weight;
         return 0;
     });
 }
@@ -124,7 +146,7 @@ int RuleComn_rootHide(host::ObjectId reference, host::Point3d startOffset,
             line->SetStart(host::Point3d(s.x + startOffset.x, s.y + startOffset.y, s.z));
             line->SetEnd(host::Point3d(e.x + endOffset.x, e.y + endOffset.y, e.z));
         }
-        RuleComn_blockRefresh(reference);
+        (void)kxcomn::route::RedrawReference(reference);
         return 0;
     });
 }

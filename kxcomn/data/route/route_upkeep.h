@@ -11,6 +11,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 
 class CDrag;
@@ -54,3 +55,31 @@ KXCOMN_API bool RuleComn_getDragAtt(CDrag* drag, int index, std::wstring* tag,
 KXCOMN_API int RuleComn_isDragFind(const wchar_t* tag, CDrag* drag) noexcept;
 
 }  // extern "C"
+
+namespace kxcomn::route {
+
+// Takes the entity out of its route group and erases it, with a block reference's block as
+// RuleComn_eraseAll describes. Nothing when it does not open.
+void EraseRoutePart(host::ObjectId id);
+// Marks a block reference modified so that it is drawn again; false when the object cannot be
+// opened for write.
+bool RedrawReference(host::ObjectId id);
+
+// The display properties a new route line takes over from an entity.
+struct DisplayProperties {
+    host::ObjectId layer, linetype;
+    int colourIndex = 0;
+    host::LineWeight weight = host::LineWeight::ByLayer;
+};
+// The entity's layer, linetype, colour index and line weight; nullopt when it cannot be opened.
+std::optional<DisplayProperties> DisplayPropertiesOf(host::ObjectId id);
+
+// The tag of a preview entity and, when its text has a blank, the rest after it.
+struct DragTag {
+    std::wstring tag;
+    std::optional<std::wstring> rest;
+};
+// The tag of preview entity index; nullopt when the entity has no text.
+std::optional<DragTag> DragTagOf(CDrag& drag, int index);
+
+}  // namespace kxcomn::route

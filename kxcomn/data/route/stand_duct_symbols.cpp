@@ -25,6 +25,7 @@
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -39,8 +40,6 @@ constexpr double kOuterMargin = 25.0;       // outer rectangle of the large squa
 constexpr double kFixedRadius = 70.0;       // round symbol without the size flag
 constexpr double kFixedOffset = 10.0;
 constexpr double kSizedOffset = 12.5;
-constexpr double kArcStartDeg = 15.0;  // the round outline's gap around 0 degrees
-constexpr double kArcEndDeg = 345.0;
 
 bool IsAbsent(const Point3d& p)
 {
@@ -82,16 +81,115 @@ void Chord(const Point3d& center, double radius, const Point3d& p, double angleD
     second = (*points)[1];
 }
 
-struct SquarePoints {
-    Point3d corner[4], copy[4], mark[4], outer[4];
-};
-
-struct RoundPoints {
-    double radius = 0, offset = 0, startDeg = kArcStartDeg, endDeg = kArcEndDeg;
-    Point3d mark[4];
-};
-
 }  // namespace
+
+namespace kxcomn::route {
+
+void PlaceSquareSymbol(SquareSymbolPoints& points, int sizeFlag, int type, double width,
+                       double depth, double angleDeg, const Point3d& center)
+{
+    Point3d* corner = points.corner;
+    Point3d* mark = points.mark;
+    const double w = width / 2.0;
+    const double d = depth / 2.0;
+    corner[0] = {corner[0].x - w, corner[0].y + d, 0.0};
+    corner[1] = {corner[1].x + w, corner[1].y + d, 0.0};
+    corner[2] = {corner[2].x - w, corner[2].y - d, 0.0};
+    corner[3] = {corner[3].x + w, corner[3].y - d, 0.0};
+    std::copy(corner, corner + 4, points.copy);
+
+    switch (type) {
+        case 0:
+            mark[0] = corner[2], mark[1] = corner[1], mark[2] = corner[0], mark[3] = corner[3];
+            break;
+        case 1:
+            mark[0] = corner[2], mark[1] = corner[1];
+            break;
+        case 3:
+            mark[0] = corner[2], mark[1] = corner[1], mark[2] = center, mark[3] = corner[3];
+            break;
+        case 2: {
+            // The two lines run beside the diagonal corner 3 - corner 2, so they are measured
+            // from the rectangle's own middle wherever the caller put it.
+            const Point3d middle = Middle(corner[2], corner[1]);
+            const double alphaDeg = host::RadToDeg(std::atan2(depth, width));
+            const Point3d p1 = Polar(middle, alphaDeg + 90.0, kSquareMarkOffset);
+            const Point3d p2 = Polar(p1, alphaDeg, kSquareMarkOffset);
+            const Point3d p3 = Polar(middle, alphaDeg + 270.0, kSquareMarkOffset);
+            const Point3d p4 = Polar(p3, alphaDeg, kSquareMarkOffset);
+            Cross(corner[2], corner[0], p1, p2, mark[0]);  // left side
+            Cross(corner[0], corner[1], p1, p2, mark[1]);  // top side
+            Cross(corner[2], corner[3], p3, p4, mark[2]);  // bottom side
+            Cross(corner[3], corner[1], p3, p4, mark[3]);  // right side
+            break;
+        }
+        default:
+            break;
+    }
+
+    if (angleDeg != 0.0) {
+        for (Point3d& p : points.corner)
+            p = TurnedAbout(center, p, angleDeg);
+        for (Point3d& p : points.mark)
+            if (!IsAbsent(p))
+                p = TurnedAbout(center, p, angleDeg);
+        for (Point3d& p : points.copy)
+            p = TurnedAbout(center, p, angleDeg);
+    }
+
+    // The margin follows the drawing axes, not the symbol's turn.
+    if (sizeFlag != 0) {
+        points.outer[0] = Offset(corner[0], -kOuterMargin, kOuterMargin);
+        points.outer[1] = Offset(corner[1], kOuterMargin, kOuterMargin);
+        points.outer[2] = Offset(corner[2], -kOuterMargin, -kOuterMargin);
+        points.outer[3] = Offset(corner[3], kOuterMargin, -kOuterMargin);
+    }
+}
+
+void PlaceRoundSymbol(RoundSymbolPoints& points, int sizeFlag, int type, double radius,
+                      double angleDeg, const Point3d& center)
+{
+    Point3d* mark = points.mark;
+    points.radius = sizeFlag != 0 ? radius : kFixedRadius;
+    points.offset = sizeFlag != 0 ? kSizedOffset : kFixedOffset;
+    const double r = points.radius;
+
+    switch (type) {
+        case 0:
+            Chord(center, r, center, 45.0, mark[0], mark[1]);
+            Chord(center, r, center, 135.0, mark[2], mark[3]);
+            break;
+        case 1:
+            Chord(center, r, center, 45.0, mark[0], mark[1]);
+            break;
+        case 2:
+            Chord(center, r, Polar(center, 135.0, points.offset), 45.0, mark[0], mark[1]);
+            Chord(center, r, Polar(center, 315.0, points.offset), 45.0, mark[2], mark[3]);
+            break;
+        case 3: {
+            Chord(center, r, center, 45.0, mark[0], mark[1]);
+            Point3d a = mark[3], b = mark[3];
+            Chord(center, r, center, 135.0, a, b);
+            mark[3] = a.x > b.x ? a : b;  // the end at 315 degrees
+            break;
+        }
+        default:
+            break;
+    }
+
+    if (angleDeg != 0.0) {
+        for (Point3d& p : points.mark)
+            if (!IsAbsent(p))
+                p = TurnedAbout(center, p, angleDeg);
+        for (double* a : {&points.startDeg, &points.endDeg}) {
+            *a += angleDeg;
+            if (*a >= 360.0)
+                *a -= 360.0;
+        }
+    }
+}
+
+}  // namespace kxcomn::route
 
 extern "C" {
 
@@ -104,63 +202,19 @@ int KxComn_KakuStandSauctPointCal(int sizeFlag, int type, double width, double d
                                   Point3d& outer4) noexcept
 {
     return host::Guarded(0, [&] {
-        const double w = width / 2.0;
-        const double d = depth / 2.0;
-        corner1 = {corner1.x - w, corner1.y + d, 0.0};
-        corner2 = {corner2.x + w, corner2.y + d, 0.0};
-        corner3 = {corner3.x - w, corner3.y - d, 0.0};
-        corner4 = {corner4.x + w, corner4.y - d, 0.0};
-        copy1 = corner1;
-        copy2 = corner2;
-        copy3 = corner3;
-        copy4 = corner4;
-
-        switch (type) {
-            case 0:
-                mark1 = corner3, mark2 = corner2, mark3 = corner1, mark4 = corner4;
-                break;
-            case 1:
-                mark1 = corner3, mark2 = corner2;
-                break;
-            case 3:
-                mark1 = corner3, mark2 = corner2, mark3 = center, mark4 = corner4;
-                break;
-            case 2: {
-                // The two lines run beside the diagonal corner 3 - corner 2, so they are measured
-                // from the rectangle's own middle wherever the caller put it.
-                const Point3d middle = Middle(corner3, corner2);
-                const double alphaDeg = host::RadToDeg(std::atan2(depth, width));
-                const Point3d p1 = Polar(middle, alphaDeg + 90.0, kSquareMarkOffset);
-                const Point3d p2 = Polar(p1, alphaDeg, kSquareMarkOffset);
-                const Point3d p3 = Polar(middle, alphaDeg + 270.0, kSquareMarkOffset);
-                const Point3d p4 = Polar(p3, alphaDeg, kSquareMarkOffset);
-                Cross(corner3, corner1, p1, p2, mark1);  // left side
-                Cross(corner1, corner2, p1, p2, mark2);  // top side
-                Cross(corner3, corner4, p3, p4, mark3);  // bottom side
-                Cross(corner4, corner2, p3, p4, mark4);  // right side
-                break;
-            }
-            default:
-                break;
-        }
-
-        if (angleDeg != 0.0) {
-            for (Point3d* p : {&corner1, &corner2, &corner3, &corner4})
-                *p = kxcomn::TurnedAbout(center, *p, angleDeg);
-            for (Point3d* p : {&mark1, &mark2, &mark3, &mark4})
-                if (!IsAbsent(*p))
-                    *p = kxcomn::TurnedAbout(center, *p, angleDeg);
-            for (Point3d* p : {&copy1, &copy2, &copy3, &copy4})
-                *p = kxcomn::TurnedAbout(center, *p, angleDeg);
-        }
-
-        // The margin follows the drawing axes, not the symbol's turn.
-        if (sizeFlag != 0) {
-            outer1 = Offset(corner1, -kOuterMargin, kOuterMargin);
-            outer2 = Offset(corner2, kOuterMargin, kOuterMargin);
-            outer3 = Offset(corner3, -kOuterMargin, -kOuterMargin);
-            outer4 = Offset(corner4, kOuterMargin, -kOuterMargin);
-        }
+        Point3d* outputs[4][4] = {{&corner1, &corner2, &corner3, &corner4},
+                                  {&copy1, &copy2, &copy3, &copy4},
+                                  {&mark1, &mark2, &mark3, &mark4},
+                                  {&outer1, &outer2, &outer3, &outer4}};
+        kxcomn::route::SquareSymbolPoints points;
+        Point3d* lists[4] = {points.corner, points.copy, points.mark, points.outer};
+        for (int list = 0; list < 4; ++list)
+            for (int i = 0; i < 4; ++i)
+                lists[list][i] = *outputs[list][i];
+        kxcomn::route::PlaceSquareSymbol(points, sizeFlag, type, width, depth, angleDeg, center);
+        for (int list = 0; list < 4; ++list)
+            for (int i = 0; i < 4; ++i)
+                *outputs[list][i] = lists[list][i];
         return 0;
     });
 }
@@ -171,43 +225,17 @@ int KxComn_MaruStandSauctPointCal(int sizeFlag, int type, double radius, double 
                                   Point3d& mark2, Point3d& mark3, Point3d& mark4) noexcept
 {
     return host::Guarded(0, [&] {
-        radiusUsed = sizeFlag != 0 ? radius : kFixedRadius;
-        offsetUsed = sizeFlag != 0 ? kSizedOffset : kFixedOffset;
-        const double r = radiusUsed;
-
-        switch (type) {
-            case 0:
-                Chord(center, r, center, 45.0, mark1, mark2);
-                Chord(center, r, center, 135.0, mark3, mark4);
-                break;
-            case 1:
-                Chord(center, r, center, 45.0, mark1, mark2);
-                break;
-            case 2:
-                Chord(center, r, Polar(center, 135.0, offsetUsed), 45.0, mark1, mark2);
-                Chord(center, r, Polar(center, 315.0, offsetUsed), 45.0, mark3, mark4);
-                break;
-            case 3: {
-                Chord(center, r, center, 45.0, mark1, mark2);
-                Point3d a = mark4, b = mark4;
-                Chord(center, r, center, 135.0, a, b);
-                mark4 = a.x > b.x ? a : b;  // the end at 315 degrees
-                break;
-            }
-            default:
-                break;
-        }
-
-        if (angleDeg != 0.0) {
-            for (Point3d* p : {&mark1, &mark2, &mark3, &mark4})
-                if (!IsAbsent(*p))
-                    *p = kxcomn::TurnedAbout(center, *p, angleDeg);
-            for (double* a : {&startAngleDeg, &endAngleDeg}) {
-                *a += angleDeg;
-                if (*a >= 360.0)
-                    *a -= 360.0;
-            }
-        }
+        kxcomn::route::RoundSymbolPoints points{
+            radiusUsed, offsetUsed, startAngleDeg, endAngleDeg, {mark1, mark2, mark3, mark4}};
+        kxcomn::route::PlaceRoundSymbol(points, sizeFlag, type, radius, angleDeg, center);
+        radiusUsed = points.radius;
+        offsetUsed = points.offset;
+        startAngleDeg = points.startDeg;
+        endAngleDeg = points.endDeg;
+        mark1 = points.mark[0];
+        mark2 = points.mark[1];
+        mark3 = points.mark[2];
+        mark4 = points.mark[3];
         return 0;
     });
 }
@@ -268,11 +296,8 @@ private:
 void BuildSquare(SymbolBuilder& b, int type, double angleDeg, int sizeFlag, double width,
                  double depth)
 {
-    SquarePoints p;
-    KxComn_KakuStandSauctPointCal(sizeFlag, type, width, depth, angleDeg, Point3d::kOrigin,
-                                  p.corner[0], p.corner[1], p.corner[2], p.corner[3], p.copy[0],
-                                  p.copy[1], p.copy[2], p.copy[3], p.mark[0], p.mark[1], p.mark[2],
-                                  p.mark[3], p.outer[0], p.outer[1], p.outer[2], p.outer[3]);
+    kxcomn::route::SquareSymbolPoints p;
+    kxcomn::route::PlaceSquareSymbol(p, sizeFlag, type, width, depth, angleDeg, Point3d::kOrigin);
     const Point3d* c = p.corner;
     b.Outline(c[0], c[1]);
     b.Outline(c[0], c[2]);
@@ -302,10 +327,8 @@ void BuildSquare(SymbolBuilder& b, int type, double angleDeg, int sizeFlag, doub
 
 void BuildRound(SymbolBuilder& b, int type, int arc, double angleDeg, int sizeFlag, double radius)
 {
-    RoundPoints p;
-    KxComn_MaruStandSauctPointCal(sizeFlag, type, radius, angleDeg, Point3d::kOrigin, p.radius,
-                                  p.offset, p.startDeg, p.endDeg, p.mark[0], p.mark[1], p.mark[2],
-                                  p.mark[3]);
+    kxcomn::route::RoundSymbolPoints p;
+    kxcomn::route::PlaceRoundSymbol(p, sizeFlag, type, radius, angleDeg, Point3d::kOrigin);
     if (arc != 0) {
         b.Outline(hostutil::MakeArc(Point3d::kOrigin, p.radius, host::DegToRad(p.startDeg),
                                     host::DegToRad(p.endDeg)));

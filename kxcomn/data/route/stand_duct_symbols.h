@@ -16,6 +16,7 @@
 
 #include "host/db/fwd.h"
 #include "host/geom/fwd.h"
+#include "host/geom/point_vector.h"
 
 extern "C" {
 
@@ -58,3 +59,26 @@ KXCOMN_API int KxComn_makeStandDuctBlock(host::Entity** reference, int shape, in
                                          double size1, double size2) noexcept;
 
 }  // extern "C"
+
+namespace kxcomn::route {
+
+// The points of the square symbol. The corners start at the rectangle's centre; points a type
+// leaves unset keep their values.
+struct SquareSymbolPoints {
+    host::Point3d corner[4], copy[4], mark[4], outer[4];
+};
+// Places the square symbol's points as KxComn_KakuStandSauctPointCal describes.
+void PlaceSquareSymbol(SquareSymbolPoints& points, int sizeFlag, int type, double width,
+                       double depth, double angleDeg, const host::Point3d& center);
+
+// The points of the round symbol; the outline arc starts from 15 to 345 degrees (its gap around
+// 0 degrees).
+struct RoundSymbolPoints {
+    double radius = 0, offset = 0, startDeg = 15.0, endDeg = 345.0;
+    host::Point3d mark[4];
+};
+// Places the round symbol's points as KxComn_MaruStandSauctPointCal describes.
+void PlaceRoundSymbol(RoundSymbolPoints& points, int sizeFlag, int type, double radius,
+                      double angleDeg, const host::Point3d& center);
+
+}  // namespace kxcomn::route

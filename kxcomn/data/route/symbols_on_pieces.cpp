@@ -3,6 +3,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/on_piece_search.h"
 #include "kxcomn/data/route/part_facts.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_part_support.h"
 
 #include "host/base/numbers.h"
@@ -85,14 +86,6 @@ double PieceWidth(host::ObjectId piece)
 {
     const bool square = host::CompareCaseless(AttributeValue(piece, L"S016"), L"KAKU") == 0;
     return host::WtoF(AttributeValue(piece, square ? L"S121" : L"S120"));
-}
-
-std::optional<host::Point3d> InsertionPoint(host::ObjectId part)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(part);
-    if (!reference)
-        return std::nullopt;
-    return reference->Position();
 }
 
 // Distance from r to where the line through r square to the axis (its direction rounded to a

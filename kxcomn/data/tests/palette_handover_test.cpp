@@ -42,40 +42,6 @@ public:
     std::vector<host::WParam> commands;
 };
 
-// What the main plug-in does when a command starts: in single-window mode, for one of its palette
-// commands, it closes the recorded windows and runs the queued command; outside that mode it
-// forgets the windows; for other commands it does nothing.
-void CloseSlot(host::WindowHandle window, bool hide, host::MessageId message, host::WParam wParam,
-               host::LParam lParam)
-{
-    if (hide)
-        KxComn_ShowWindow(window, 0);
-    else
-        host::Send(window, message, wParam, lParam);
-}
-
-void OnCommandStart(bool singleWindow, bool paletteCommand)
-{
-    if (!singleWindow) {
-        close_pLastWnd = {};
-        close_pLastWnd2 = {};
-        return;
-    }
-    if (!paletteCommand)
-        return;
-    if (close_pLastWnd.Exists()) {
-        CloseSlot(close_pLastWnd, close_bDoHide, close_Msg, close_wParam, close_lParam);
-        if (!close_SendCommand.empty()) {
-            (void)hostutil::SendCommandLine(close_SendCommand, true, false, true);
-            close_SendCommand.clear();
-        }
-    }
-    close_pLastWnd = {};
-    if (close_pLastWnd2.Exists())
-        CloseSlot(close_pLastWnd2, close_bDoHide2, close_Msg2, close_wParam2, close_lParam2);
-    close_pLastWnd2 = {};
-}
-
 class PaletteHandoverTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -210,11 +176,11 @@ TEST_F(PaletteHandoverTest, APaletteCommandClosesTheRecordedWindowsAndRunsTheQue
     KxComn_SetSendCueCommand(L"KXNEXT");
     KxComn_SetCurrentWindow2(dependent, true, 0, 0, 0);
 
-    OnCommandStart(true, false);
+    kxcomn::OnPaletteCommandStart(true, false);
     EXPECT_TRUE(palette.commands.empty()) << "not a palette command";
     EXPECT_EQ(close_SendCommand, L"KXNEXT");
 
-    OnCommandStart(true, true);
+    kxcomn::OnPaletteCommandStart(true, true);
     EXPECT_EQ(palette.commands, std::vector<host::WParam>{kCancelCommand});
     EXPECT_FALSE(palette.Handle().Exists()) << "it closed itself";
     EXPECT_FALSE(dependent.IsVisible());
@@ -234,13 +200,13 @@ TEST_F(PaletteHandoverTest, OutsideSingleWindowModeTheSlotsAreForgottenAndNothin
     KxComn_SetSendCueCommand(L"KXNEXT");
     KxComn_SetCurrentWindow2(palette, true, 0, 0, 0);
 
-    OnCommandStart(false, true);
+    kxcomn::OnPaletteCommandStart(false, true);
     EXPECT_TRUE(palette.IsVisible());
     EXPECT_TRUE(close_pLastWnd.IsNull());
     EXPECT_TRUE(close_pLastWnd2.IsNull());
     EXPECT_TRUE((*doc)->PendingStrings().empty());
 
-    OnCommandStart(true, true);
+    kxcomn::OnPaletteCommandStart(true, true);
     EXPECT_TRUE(palette.IsVisible()) << "a forgotten window is not acted on";
     EXPECT_TRUE((*doc)->PendingStrings().empty());
 }
@@ -254,7 +220,7 @@ TEST_F(PaletteHandoverTest, AWindowGoneBeforeTheCommandStartsIsSkipped)
     KxComn_SetSendCueCommand(L"KXNEXT");
     palette.Destroy();
 
-    OnCommandStart(true, true);
+    kxcomn::OnPaletteCommandStart(true, true);
     EXPECT_TRUE(close_pLastWnd.IsNull());
     EXPECT_TRUE((*doc)->PendingStrings().empty()) << "no window was closed, so no hand-over";
 }
