@@ -3,10 +3,18 @@
 
 #include <algorithm>
 
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/entities/entity_geometry.h"
 
 namespace host {
+
+template <>
+struct DxfFields<Line> {
+    static constexpr auto kTable = dxf_fields::Table<Line>(
+        L"AcDbLine", dxf_fields::Real(39, &Line::m_thickness).WrittenUnless(0.0),
+        dxf_fields::Point(10, &Line::m_start), dxf_fields::Point(11, &Line::m_end),
+        dxf_fields::Normal(210, &Line::m_normal));
+};
 
 Line::Line(const Point3d& start, const Point3d& end) : m_start(start), m_end(end) {}
 
@@ -140,30 +148,14 @@ Result<Point3d> Line::ClosestPointTo(const Point3d& point, bool extend) const
 void Line::AppendDxfFields(CodedList& out) const
 {
     Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbLine")});
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    out.push_back({10, m_start});
-    out.push_back({11, m_end});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<Line>::kTable.Append(*this, out);
 }
 
 Status Line::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbLine");
-    if (auto p = section.Point(10))
-        m_start = *p;
-    if (auto p = section.Point(11))
-        m_end = *p;
-    if (auto t = section.Real(39))
-        m_thickness = *t;
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    return Status::Ok;
+    return DxfFields<Line>::kTable.Read(*this, record);
 }
 
 }  // namespace host

@@ -53,6 +53,8 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 private:
+    template <class T>
+    friend struct DxfFields;
     Line(const Line&) = default;
     Vector3d Direction() const;
 

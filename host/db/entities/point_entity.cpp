@@ -1,11 +1,20 @@
 // PointEntity: position, extents, transformation and DXF fields.
 #include "host/db/entities/point_entity.h"
 
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/geom/angles.h"
 
 namespace host {
+
+template <>
+struct DxfFields<PointEntity> {
+    static constexpr auto kTable = dxf_fields::Table<PointEntity>(
+        L"AcDbPoint", dxf_fields::Point(10, &PointEntity::m_position),
+        dxf_fields::Real(39, &PointEntity::m_thickness).WrittenUnless(0.0),
+        dxf_fields::Normal(210, &PointEntity::m_normal),
+        dxf_fields::AngleDeg(50, &PointEntity::m_ecsRotationRad).WrittenUnless(0.0));
+};
 
 PointEntity::PointEntity(const Point3d& position) : m_position(position) {}
 
@@ -78,31 +87,14 @@ Status PointEntity::TransformBy(const Matrix3d& m)
 void PointEntity::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbPoint")});
-    out.push_back({10, m_position});
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
-    if (m_ecsRotationRad != 0.0)
-        out.push_back({50, RadToDeg(m_ecsRotationRad)});
+    DxfFields<PointEntity>::kTable.Append(*this, out);
 }
 
 Status PointEntity::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbPoint");
-    if (auto p = section.Point(10))
-        m_position = *p;
-    if (auto t = section.Real(39))
-        m_thickness = *t;
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto angleDeg = section.Real(50))
-        m_ecsRotationRad = DegToRad(*angleDeg);
-    return Status::Ok;
+    return DxfFields<PointEntity>::kTable.Read(*this, record);
 }
 
 }  // namespace host

@@ -36,6 +36,8 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 private:
+    template <class T>
+    friend struct DxfFields;
     PointEntity(const PointEntity&) = default;
 
     Point3d m_position;
