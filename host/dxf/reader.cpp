@@ -26,8 +26,6 @@ namespace host::dxf {
 
 namespace {
 
-thread_local std::vector<Diagnostic> t_warnings;
-
 std::optional<DatabaseRoot> RootOfTable(std::wstring_view name)
 {
     static const std::pair<const wchar_t*, DatabaseRoot> kTables[] = {
@@ -71,9 +69,8 @@ public:
         (void)Attribute::Type();
     }
 
-    Result<Database> Run()
+    Result<ReadOutcome> Run()
     {
-        t_warnings.clear();
         if (m_blank)
             return m_groups.FailAt(0, "empty file");
         Group g;
@@ -122,7 +119,7 @@ public:
         if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
             return Error{s, m_groups.Name() + L": the drawing cannot be completed"};
         m_db.ClearModified();
-        return std::move(m_db);
+        return ReadOutcome{std::move(m_db), std::move(m_warnings)};
     }
 
 private:
@@ -146,11 +143,11 @@ private:
 
     void Warn(const Group& g, std::wstring message)
     {
-        t_warnings.push_back({m_groups.Name(), g.line, g.code, std::move(message)});
+        m_warnings.push_back({m_groups.Name(), g.line, g.code, std::move(message)});
     }
     void Warn(const RawRecord& r, std::wstring message)
     {
-        t_warnings.push_back({m_groups.Name(), r.line, 0, r.type + L": " + std::move(message)});
+        m_warnings.push_back({m_groups.Name(), r.line, 0, r.type + L": " + std::move(message)});
     }
 
     bool SkipTo(std::string_view end)
@@ -394,7 +391,7 @@ private:
         Status s = m_db.AddMissingDefaults();
         NoteHandlesGiven();
         if (s != Status::Ok)
-            t_warnings.push_back({m_groups.Name(), m_lastLine, 0,
+            m_warnings.push_back({m_groups.Name(), m_lastLine, 0,
                                   L"the drawing's defaults cannot be made (" +
                                       std::wstring(StatusName(s)) + L")"});
     }
@@ -787,7 +784,7 @@ private:
                 if (warnOn == nullptr)
                     return false;
                 if (handle != m_summaryHandle)
-                    t_warnings.push_back({m_groups.Name(), warnOn->line, cv.code,
+                    m_warnings.push_back({m_groups.Name(), warnOn->line, cv.code,
                                           warnOn->type + L": handle " + *text +
                                               L" names no object"});
                 cv.value = ObjectId{};
@@ -859,29 +856,27 @@ private:
     std::unordered_map<std::wstring, CodedList> m_classFields;  // CLASS records by type
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
     std::vector<Pending> m_pending;
+    std::vector<Diagnostic> m_warnings;
 };
 
 }  // namespace
 
-Result<Database> ReadText(std::string_view dxf, std::wstring_view name)
+Result<ReadOutcome> ReadText(std::string_view dxf, std::wstring_view name)
 {
-    return Guarded(Result<Database>(Status::ReadFailed, std::wstring(name) + L": cannot be read"),
-                   [&]() -> Result<Database> {
+    return Guarded(Result<ReadOutcome>(Status::ReadFailed,
+                                       std::wstring(name) + L": cannot be read"),
+                   [&]() -> Result<ReadOutcome> {
                        return Reader(dxf, std::wstring(name), false).Run();
                    });
 }
 
-Result<Database> ReadMappedText(std::string_view mapped, std::wstring_view name)
+Result<ReadOutcome> ReadMappedText(std::string_view mapped, std::wstring_view name)
 {
-    return Guarded(Result<Database>(Status::ReadFailed, std::wstring(name) + L": cannot be read"),
-                   [&]() -> Result<Database> {
+    return Guarded(Result<ReadOutcome>(Status::ReadFailed,
+                                       std::wstring(name) + L": cannot be read"),
+                   [&]() -> Result<ReadOutcome> {
                        return Reader(mapped, std::wstring(name), true).Run();
                    });
-}
-
-const std::vector<Diagnostic>& LastWarnings()
-{
-    return t_warnings;
 }
 
 }  // namespace host::dxf
