@@ -109,7 +109,8 @@ void BM_ReadDxf(benchmark::State& state)
     const std::string& text = DrawingText(state.range(0));
     ResetPeakRss();
     for (auto _ : state) {
-        std::optional<host::Result<host::Database>> db(host::dxf::ReadText(text, L"bench.dxf"));
+        std::optional<host::Result<host::dxf::ReadOutcome>> db(
+            host::dxf::ReadText(text, L"bench.dxf"));
         if (!*db)
             state.SkipWithError("read failed");
         state.PauseTiming();  // freeing the drawing is not reading it
@@ -151,7 +152,7 @@ void BM_ReadDxfFile(benchmark::State& state)
         std::filesystem::temp_directory_path() / ("dxf_bench_" + std::to_string(state.range(0)) + ".dxf");
     {
         const host::Database db = MakeDrawing(state.range(0), 7);
-        if (host::dxf::Write(db, path) != host::Status::Ok) {
+        if (!host::dxf::Write(db, path)) {
             state.SkipWithError("cannot write the input file");
             return;
         }
@@ -160,7 +161,7 @@ void BM_ReadDxfFile(benchmark::State& state)
     const auto size = static_cast<double>(std::filesystem::file_size(path));
     ResetPeakRss();
     for (auto _ : state) {
-        std::optional<host::Result<host::Database>> db(host::dxf::Read(path));
+        std::optional<host::Result<host::dxf::ReadOutcome>> db(host::dxf::Read(path));
         if (!*db)
             state.SkipWithError("read failed");
         state.PauseTiming();

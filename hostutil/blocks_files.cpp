@@ -13,6 +13,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/dxf/drawing_preview.h"
+#include "host/dxf/dxf_file.h"
 #include "host/geom/matrix.h"
 #include "host/ui/image.h"
 #include "host/ui/paint_scope.h"
@@ -37,7 +38,10 @@ bool WorkingDrawingHas(const host::Database& db, std::wstring_view name)
 
 host::Result<host::Database> ReadSideDatabase(std::wstring_view path)
 {
-    return host::Database::Read(host::NormalizePath(path), true);
+    auto read = host::dxf::Read(host::NormalizePath(path));
+    if (!read)
+        return read.error();
+    return std::move(read->db);
 }
 
 // Entities with an extension dictionary take its contents along when copied.

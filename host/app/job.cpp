@@ -56,12 +56,12 @@ std::optional<Database> StartingDrawing(const HostCommandLine& line)
         return Database::CreateDefault();
     // A template is read like any drawing; nothing remembers its name, so it is saved only where
     // --save-as says.
-    auto db = dxf::Read(*path);
-    if (!db) {
-        Complain(About(*path, L"cannot open the drawing", db.error().message));
+    auto read = dxf::Read(*path);
+    if (!read) {
+        Complain(About(*path, L"cannot open the drawing", read.error().message));
         return std::nullopt;
     }
-    return std::move(*db);
+    return std::move(read->db);
 }
 
 bool LoadOneModule(const std::filesystem::path& path)
@@ -143,7 +143,7 @@ bool WriteResults(const HostCommandLine& line)
     }
     const Database& db = doc->GetDatabase();
     if (line.saveAs) {
-        auto saved = dxf::WriteFile(db, *line.saveAs);
+        auto saved = dxf::Write(db, *line.saveAs);
         if (!saved) {
             Complain(About(*line.saveAs, L"cannot save the drawing", saved.error().message));
             return false;

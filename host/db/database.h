@@ -54,12 +54,6 @@ public:
     // (layouts "Model" and "Layout1").
     static Database CreateDefault();
 
-    // Drawing files; defined with the DXF reader and writer in host/dxf. A ".dwg" or ".dwt" path
-    // reads the ".dxf" of the same base name beside it; nothing is written under a ".dwg" name.
-    static Result<Database> Read(const std::filesystem::path& path, bool sharedRead = true);
-    static Result<Database> ReadText(std::string_view dxf, std::wstring_view name);
-    Status Save(const std::filesystem::path& path) const;
-
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
     Database(const Database&) = delete;

@@ -1,4 +1,4 @@
-// Database::Read, ReadText and Save, and the file side of reading: DWG names read the DXF beside.
+// The file side of reading a drawing: the file mapped, and DWG names read the DXF beside.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,7 +8,6 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
-#include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/mapped_read.h"
 
@@ -71,10 +70,11 @@ bool IsDwgName(const std::filesystem::path& path)
 
 }  // namespace
 
-Result<Database> Read(const std::filesystem::path& requested)
+Result<ReadOutcome> Read(const std::filesystem::path& requested)
 {
-    return Guarded(Result<Database>(Status::ReadFailed, PathToText(requested) + L": cannot be read"),
-                   [&]() -> Result<Database> {
+    return Guarded(Result<ReadOutcome>(Status::ReadFailed,
+                                       PathToText(requested) + L": cannot be read"),
+                   [&]() -> Result<ReadOutcome> {
         std::filesystem::path path = requested;
         std::error_code ec;
         if (IsDwgName(requested)) {
@@ -93,30 +93,11 @@ Result<Database> Read(const std::filesystem::path& requested)
         if (Status s = file.Open(path); s != Status::Ok)
             return Error{s, PathToText(path) + L": cannot be " +
                                 (s == Status::FileNotFound ? L"found" : L"read")};
-        auto db = ReadMappedText(file.Bytes(), PathToText(path.filename()));
-        if (db)
-            db->SetFileName(PathToText(path));
-        return db;
+        auto read = ReadMappedText(file.Bytes(), PathToText(path.filename()));
+        if (read)
+            read->db.SetFileName(PathToText(path));
+        return read;
     });
 }
 
 }  // namespace host::dxf
-
-namespace host {
-
-Result<Database> Database::Read(const std::filesystem::path& path, bool)
-{
-    return dxf::Read(path);
-}
-
-Result<Database> Database::ReadText(std::string_view dxf, std::wstring_view name)
-{
-    return dxf::ReadText(dxf, name);
-}
-
-Status Database::Save(const std::filesystem::path& path) const
-{
-    return dxf::Write(*this, path);
-}
-
-}  // namespace host

@@ -1,6 +1,6 @@
 // Drawing files: reading a DXF file (ASCII or binary, AC1009 to AC1032) into a database and
-// writing a database as ASCII DXF (AC1032 or AC1027, UTF-8). Database::Read, ReadText and Save
-// call these.
+// writing a database as ASCII DXF (AC1032 or AC1027, UTF-8). The database itself knows no file
+// format; opening and saving drawings goes through these.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/base/result.h"
-#include "host/db/fwd.h"
+#include "host/db/database.h"
 #include "host/export.h"
 
 namespace host::dxf {
@@ -28,26 +28,28 @@ struct Diagnostic {
     std::wstring message;
 };
 
+// What a read gives back: the drawing, and what the read met and got past, in file order.
+struct ReadOutcome {
+    Database db;
+    std::vector<Diagnostic> warnings;
+};
+
 // Reads the whole drawing. A ".dwg" or ".dwt" path reads the ".dxf" of the same base name beside
 // it (FileNotFound naming both when there is none). Errors name the file, the line and the group
 // code: "a.dxf:2041: group 10: not a number". Never throws.
-HOST_API Result<Database> Read(const std::filesystem::path& path);
+HOST_API Result<ReadOutcome> Read(const std::filesystem::path& path);
 // The same for a file's bytes in memory; name stands for the file in messages.
-HOST_API Result<Database> ReadText(std::string_view dxf, std::wstring_view name);
+HOST_API Result<ReadOutcome> ReadText(std::string_view dxf, std::wstring_view name);
 
 // Writes the drawing through a temporary file in the same folder, renamed over the target, so a
-// failure leaves the old file whole. Refuses ".dwg" and ".dwt" names (InvalidInput) and versions
-// other than AC1027 and AC1032 (Unsupported). WriteFailed on I/O errors, logged with the reason.
-HOST_API Status Write(const Database& db, const std::filesystem::path& path,
-                      const WriteOptions& options = {});
-// The same, answering the bytes written, or the error naming the path and the reason
-// ("a.dxf: read-only"); nothing is logged.
-HOST_API Result<std::size_t> WriteFile(const Database& db, const std::filesystem::path& path,
-                                       const WriteOptions& options = {});
+// failure leaves the old file whole. Answers the bytes written, or the error naming the path and
+// the reason: "a.dxf: read-only", "a.dxf: cannot create a file beside it: Permission denied",
+// "a.dxf: cannot write: No space left on device", "a.dxf: cannot replace: ...". Refuses ".dwg"
+// and ".dwt" names (InvalidInput) and versions other than AC1027 and AC1032 (Unsupported);
+// WriteFailed (FileNotFound for a missing folder) on I/O errors. Nothing is logged.
+HOST_API Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
+                                   const WriteOptions& options = {});
 // The file's bytes.
 HOST_API Result<std::string> WriteText(const Database& db, const WriteOptions& options = {});
-
-// What the last Read or ReadText on this thread got past without failing.
-HOST_API const std::vector<Diagnostic>& LastWarnings();
 
 }  // namespace host::dxf

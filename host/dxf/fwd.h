@@ -5,6 +5,7 @@ namespace host::dxf {
 
 struct WriteOptions;
 struct Diagnostic;
+struct ReadOutcome;
 struct Group;
 class GroupReader;
 class GroupWriter;

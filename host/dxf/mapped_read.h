@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "host/base/result.h"
-#include "host/db/database.h"
+#include "host/dxf/dxf_file.h"
 
 namespace host::dxf {
 
 // mapped must be a read-only mapping of the whole file (see GroupReader::SetReleasingReadPages).
-Result<Database> ReadMappedText(std::string_view mapped, std::wstring_view name);
+Result<ReadOutcome> ReadMappedText(std::string_view mapped, std::wstring_view name);
 
 }  // namespace host::dxf

@@ -12,8 +12,6 @@ namespace host::dxf {
 
 namespace detail {
 
-thread_local std::vector<Diagnostic> t_warnings;
-
 namespace {
 
 // Few records of a drawing are longer; the estimate stays below the count, so reserving costs
@@ -38,9 +36,8 @@ Reader::Reader(std::string_view data, std::wstring name, bool mapped)
     (void)Attribute::Type();
 }
 
-Result<Database> Reader::Run()
+Result<ReadOutcome> Reader::Run()
 {
-    t_warnings.clear();
     if (m_blank)
         return m_groups.FailAt(0, "empty file");
     Group g;
@@ -89,7 +86,7 @@ Result<Database> Reader::Run()
     if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
         return Error{s, m_groups.Name() + L": the drawing cannot be completed"};
     m_db.ClearModified();
-    return std::move(m_db);
+    return ReadOutcome{std::move(m_db), std::move(m_warnings)};
 }
 
 // The class registered for a record type, remembered per type.
@@ -103,11 +100,11 @@ const ClassInfo* Reader::ClassFor(const std::wstring& type)
 
 void Reader::Warn(const Group& g, std::wstring message)
 {
-    t_warnings.push_back({m_groups.Name(), g.line, g.code, std::move(message)});
+    m_warnings.push_back({m_groups.Name(), g.line, g.code, std::move(message)});
 }
 void Reader::Warn(const RawRecord& r, std::wstring message)
 {
-    t_warnings.push_back({m_groups.Name(), r.line, 0, r.type + L": " + std::move(message)});
+    m_warnings.push_back({m_groups.Name(), r.line, 0, r.type + L": " + std::move(message)});
 }
 
 bool Reader::SkipTo(std::string_view end)
@@ -178,25 +175,22 @@ std::wstring NameOf(const RawRecord& record)
 
 }  // namespace detail
 
-Result<Database> ReadText(std::string_view dxf, std::wstring_view name)
+Result<ReadOutcome> ReadText(std::string_view dxf, std::wstring_view name)
 {
-    return Guarded(Result<Database>(Status::ReadFailed, std::wstring(name) + L": cannot be read"),
-                   [&]() -> Result<Database> {
+    return Guarded(Result<ReadOutcome>(Status::ReadFailed,
+                                       std::wstring(name) + L": cannot be read"),
+                   [&]() -> Result<ReadOutcome> {
                        return detail::Reader(dxf, std::wstring(name), false).Run();
                    });
 }
 
-Result<Database> ReadMappedText(std::string_view mapped, std::wstring_view name)
+Result<ReadOutcome> ReadMappedText(std::string_view mapped, std::wstring_view name)
 {
-    return Guarded(Result<Database>(Status::ReadFailed, std::wstring(name) + L": cannot be read"),
-                   [&]() -> Result<Database> {
+    return Guarded(Result<ReadOutcome>(Status::ReadFailed,
+                                       std::wstring(name) + L": cannot be read"),
+                   [&]() -> Result<ReadOutcome> {
                        return detail::Reader(mapped, std::wstring(name), true).Run();
                    });
-}
-
-const std::vector<Diagnostic>& LastWarnings()
-{
-    return detail::t_warnings;
 }
 
 }  // namespace host::dxf

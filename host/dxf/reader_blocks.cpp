@@ -23,7 +23,7 @@ void Reader::EnsureEntityDefaults()
     Status s = m_db.AddMissingDefaults();
     NoteHandlesGiven();
     if (s != Status::Ok)
-        t_warnings.push_back({m_groups.Name(), m_lastLine, 0,
+        m_warnings.push_back({m_groups.Name(), m_lastLine, 0,
                               L"the drawing's defaults cannot be made (" +
                                   std::wstring(StatusName(s)) + L")"});
 }

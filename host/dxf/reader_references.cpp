@@ -60,7 +60,7 @@ bool Reader::ResolveReferences(CodedList& fields, const RawRecord* warnOn)
             if (warnOn == nullptr)
                 return false;
             if (handle != m_summaryHandle)
-                t_warnings.push_back({m_groups.Name(), warnOn->line, cv.code,
+                m_warnings.push_back({m_groups.Name(), warnOn->line, cv.code,
                                       warnOn->type + L": handle " + *text +
                                           L" names no object"});
             cv.value = ObjectId{};

@@ -383,8 +383,8 @@ Result<std::string> WriteText(const Database& db, const WriteOptions& options)
     });
 }
 
-Result<std::size_t> WriteFile(const Database& db, const std::filesystem::path& path,
-                              const WriteOptions& options)
+Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
+                          const WriteOptions& options)
 {
     const std::wstring name = PathToText(path);
     if (IsDrawingTemplateOrDwg(path))
@@ -410,16 +410,6 @@ Result<std::size_t> WriteFile(const Database& db, const std::filesystem::path& p
             return Error{s, file.LastMessage()};
         return size;
     });
-}
-
-Status Write(const Database& db, const std::filesystem::path& path, const WriteOptions& options)
-{
-    auto written = WriteFile(db, path, options);
-    if (!written) {
-        LogLine(L"cannot write the drawing: " + written.error().message);
-        return written.status();
-    }
-    return Status::Ok;
 }
 
 }  // namespace host::dxf

@@ -347,11 +347,9 @@ std::wstring RunDocumentAction(const DocumentAction& action)
         case DocumentVerb::Save: {
             if (current == nullptr)
                 return L"no drawing is open";
-            const Status status = action.path.empty()
-                                      ? manager.Save(*current)
-                                      : manager.SaveAs(*current, NormalizePath(action.path));
-            return status == Status::Ok ? std::wstring()
-                                        : Format(L"the drawing was not saved (%d)", status);
+            auto saved = action.path.empty() ? manager.Save(*current)
+                                             : manager.SaveAs(*current, NormalizePath(action.path));
+            return saved ? std::wstring() : L"the drawing was not saved: " + saved.error().message;
         }
         case DocumentVerb::Close: {
             if (current == nullptr)

@@ -4,6 +4,7 @@
 #include "host/base/paths.h"
 #include "host/db/database.h"
 #include "host/db/write_access.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/editor_reactors.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/messages.h"
@@ -133,12 +134,13 @@ Document* DocumentManager::Adopt(Database db)
 
 Result<Document*> DocumentManager::Open(const std::filesystem::path& path)
 {
-    auto db = Database::Read(path);
-    if (!db)
-        return db.error();
-    if (db->FileName().empty())
-        db->SetFileName(PathToText(path));
-    Document* doc = Adopt(std::move(*db));
+    auto read = dxf::Read(path);
+    if (!read)
+        return read.error();
+    Database& db = read->db;
+    if (db.FileName().empty())
+        db.SetFileName(PathToText(path));
+    Document* doc = Adopt(std::move(db));
     const auto name = PathToText(path);
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnEndDwgOpen(name); });
     return doc;
@@ -148,35 +150,36 @@ Result<Document*> DocumentManager::New(const std::filesystem::path& templatePath
 {
     if (templatePath.empty())
         return Adopt(Database::CreateDefault());
-    auto db = Database::Read(templatePath);
-    if (!db)
-        return db.error();
-    db->SetFileName({});  // a drawing made from a template has no file of its own yet
-    db->ClearModified();
-    return Adopt(std::move(*db));
+    auto read = dxf::Read(templatePath);
+    if (!read)
+        return read.error();
+    Database& db = read->db;
+    db.SetFileName({});  // a drawing made from a template has no file of its own yet
+    db.ClearModified();
+    return Adopt(std::move(db));
 }
 
-Status DocumentManager::Save(Document& doc)
+Result<std::size_t> DocumentManager::Save(Document& doc)
 {
     const auto name = doc.FileName();
     if (name.empty())
-        return Status::Refused;
+        return Error{Status::Refused, doc.Title() + L": the drawing has no file name yet"};
     return SaveAs(doc, ToPath(name));  // through UTF-8: the locale may not know the name's letters
 }
 
-Status DocumentManager::SaveAs(Document& doc, const std::filesystem::path& path)
+Result<std::size_t> DocumentManager::SaveAs(Document& doc, const std::filesystem::path& path)
 {
     auto& db = doc.GetDatabase();
     const auto name = PathToText(path);
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnBeginSave(db, name); });
-    const Status status = db.Save(path);
-    if (status == Status::Ok) {
+    auto saved = dxf::Write(db, path);
+    if (saved) {
         doc.SetFileName(name);
         db.ClearModified();
     }
-    const std::wstring written = status == Status::Ok ? name : std::wstring();
+    const std::wstring written = saved ? name : std::wstring();
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnSaveComplete(db, written); });
-    return status;
+    return saved;
 }
 
 Status DocumentManager::Close(Document& doc, bool discard)
@@ -192,8 +195,8 @@ Status DocumentManager::Close(Document& doc, bool discard)
         if (answer == kIdCancel)
             return Status::Cancel;
         if (answer == kIdYes) {
-            if (const auto saved = Save(doc); saved != Status::Ok)
-                return saved;
+            if (const auto saved = Save(doc); !saved)
+                return saved.status();
         }
     }
     doc.SetClosing();

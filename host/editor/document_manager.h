@@ -55,10 +55,12 @@ public:
     // Adopts a database made elsewhere (the app's first drawing) as a new current document.
     Document* Adopt(Database db);
 
-    // Saves to the document's own file (Refused for an unnamed drawing) or to path, atomically;
-    // SaveAs names the document after path. Editor reactors hear OnBeginSave and OnSaveComplete.
-    Status Save(Document& doc);
-    Status SaveAs(Document& doc, const std::filesystem::path& path);
+    // Saves to the document's own file (Refused for an unnamed drawing) or to path, atomically
+    // (host::dxf); SaveAs names the document after path. Editor reactors hear OnBeginSave and
+    // OnSaveComplete. Answers the bytes written, or the writer's error naming the path and the
+    // reason ("a.dxf: read-only").
+    Result<std::size_t> Save(Document& doc);
+    Result<std::size_t> SaveAs(Document& doc, const std::filesystem::path& path);
     // Closes the document. A modified drawing without discard asks "Save changes" (yes saves,
     // no discards, cancel keeps it open: Cancel). Refused while a command runs in it. The next
     // open document becomes current and active.

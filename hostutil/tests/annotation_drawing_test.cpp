@@ -131,10 +131,10 @@ TEST_F(AnnotationDrawing, SavesAndShowsTextsDimensionsAndEveryArrowhead)
 
     // Saved, and read back with what was drawn.
     const auto dxfPath = OutputDir() / "annotations.dxf";
-    ASSERT_EQ(host::dxf::Write(Db(), dxfPath), host::Status::Ok);
+    ASSERT_EQ(host::dxf::Write(Db(), dxfPath).status(), host::Status::Ok);
     auto back = host::dxf::Read(dxfPath);
     ASSERT_TRUE(back);
-    const auto kinds = CountKinds(*back);
+    const auto kinds = CountKinds(back->db);
     EXPECT_EQ(kinds.at(L"TEXT"), 3);
     EXPECT_EQ(kinds.at(L"MTEXT"), 3 + 10);
     // The reader keeps DIMENSION records as opaque entities: count them in the file itself.

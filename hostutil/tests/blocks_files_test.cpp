@@ -35,7 +35,7 @@ protected:
     host::Database SaveAndReload(const char* name)
     {
         const auto path = OutputDir() / name;
-        EXPECT_EQ(host::dxf::Write(Db(), path), host::Status::Ok);
+        EXPECT_EQ(host::dxf::Write(Db(), path).status(), host::Status::Ok);
         auto back = host::dxf::Read(path);
         EXPECT_TRUE(back);
         return std::move(back).value();

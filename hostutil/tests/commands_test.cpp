@@ -227,7 +227,7 @@ TEST_F(CommandsTest, OpenReadsTheDrawingAndSetsSdiAndFileDialogBack)
     const auto path = dir / "with blanks" / "pipe plan.dxf";
     std::filesystem::create_directories(path.parent_path());
     AddLine({0, 0, 0}, {10, 0, 0});
-    ASSERT_EQ(host::DocumentManager::Get().SaveAs(Doc(), path), host::Status::Ok);
+    ASSERT_EQ(host::DocumentManager::Get().SaveAs(Doc(), path).status(), host::Status::Ok);
 
     struct Case {
         int sdi;
@@ -264,7 +264,7 @@ TEST_F(CommandsTest, OpenTakesAPathWithBlanksAndAQuoteAsOnePath)
     const auto path = OutputDir("OpenTakesAPathWithBlanksAndAQuote") / "pipe \"plan\" 2.dxf";
     std::filesystem::create_directories(path.parent_path());
     AddLine({0, 0, 0}, {10, 0, 0});
-    ASSERT_EQ(host::DocumentManager::Get().SaveAs(Doc(), path), host::Status::Ok);
+    ASSERT_EQ(host::DocumentManager::Get().SaveAs(Doc(), path).status(), host::Status::Ok);
     host::DocumentManager::Get().CloseAll();
     ASSERT_TRUE(host::DocumentManager::Get().New());
 

@@ -186,12 +186,12 @@ TEST_F(CreateTest, AddedEntitiesAreSavedAndShowInThePicture)
         ASSERT_EQ(ApiComn_AddEntity(entity, nullptr), 0);
 
     const auto dir = OutputDir("AddedEntitiesAreSavedAndShowInThePicture");
-    ASSERT_EQ(host::dxf::Write(Db(), dir / "entities.dxf"), host::Status::Ok);
-    auto reread = host::Database::Read(dir / "entities.dxf");
+    ASSERT_EQ(host::dxf::Write(Db(), dir / "entities.dxf").status(), host::Status::Ok);
+    auto reread = host::dxf::Read(dir / "entities.dxf");
     ASSERT_TRUE(reread) << host::ToUtf8(reread.error().message);
     std::vector<std::wstring> kinds;
     {
-        auto space = reread->OpenForRead<host::BlockRecord>(reread->ModelSpaceId());
+        auto space = reread->db.OpenForRead<host::BlockRecord>(reread->db.ModelSpaceId());
         for (host::ObjectId id : space->EntityIds())
             kinds.emplace_back(host::OpenForRead<host::Entity>(id)->Class().DxfName());
     }

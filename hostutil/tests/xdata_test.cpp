@@ -323,11 +323,11 @@ TEST_F(XDataTest, RecordsSurviveSavingAndReading)
     const std::filesystem::path folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "xdata";
     std::filesystem::create_directories(folder);
     const auto file = folder / "records.dxf";
-    ASSERT_EQ(host::dxf::Write(Db(), file), host::Status::Ok);
+    ASSERT_EQ(host::dxf::Write(Db(), file).status(), host::Status::Ok);
     auto reread = host::dxf::Read(file);
     ASSERT_TRUE(reread) << host::ToUtf8(reread.error().message);
-    auto lineAgain = reread->IdFromHandle(lineHandle);
-    auto blockAgain = reread->IdFromHandle(blockHandle);
+    auto lineAgain = reread->db.IdFromHandle(lineHandle);
+    auto blockAgain = reread->db.IdFromHandle(blockHandle);
     ASSERT_TRUE(lineAgain);
     ASSERT_TRUE(blockAgain);
 

@@ -66,9 +66,9 @@ TEST(HostcadPlugIn, DrawsThroughThePlugInsCommandAndHearsErase)
         EXPECT_TRUE(Contains(run.out, expected)) << run.out;
     }
 
-    auto db = dxf::Read(saved);
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    const ObjectIdList ids = OpenForRead<BlockRecord>(db->ModelSpaceId())->EntityIds();
+    auto read = dxf::Read(saved);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    const ObjectIdList ids = OpenForRead<BlockRecord>(read->db.ModelSpaceId())->EntityIds();
     ASSERT_EQ(ids.size(), 1u);
     auto line = OpenForRead<Line>(ids[0]);
     ASSERT_TRUE(line);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -142,7 +144,7 @@ TEST(Hostcad, OpensSavesAndRendersADrawing)
 
     auto saved = dxf::Read(dxfOut);
     ASSERT_TRUE(saved) << ToUtf8(saved.error().message);
-    const ObjectIdList ids = OpenForRead<BlockRecord>(saved->ModelSpaceId())->EntityIds();
+    const ObjectIdList ids = OpenForRead<BlockRecord>(saved->db.ModelSpaceId())->EntityIds();
     ASSERT_EQ(ids.size(), 1u);
     auto line = OpenForRead<Line>(ids[0]);
     ASSERT_TRUE(line);
@@ -207,6 +209,36 @@ TEST(Hostcad, RefusesToReplaceAReadOnlyFile)
         std::ifstream in(target, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
     }
+}
+
+// A folder the user may not write into: the save is refused with the path and the system's reason,
+// never a bare status, and the drawing already there keeps its bytes.
+TEST(Hostcad, ReportsWhyASaveIntoAReadOnlyFolderFailed)
+{
+    const fs::path dir = OutputDir("read_only_folder");
+    const fs::path target = dir / "plan.dxf";
+    fs::copy_file(Fixture("one_line.dxf"), target);
+    std::ifstream before(target, std::ios::binary);
+    const std::string old(std::istreambuf_iterator<char>(before), {});
+    ASSERT_FALSE(old.empty());
+    fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const bool locked = ::access(dir.c_str(), W_OK) != 0;
+    HostcadRun run;
+    if (locked)
+        run = RunHostcad({"--new", Fixture("one_line.dxf"), "--save-as", target.string()});
+    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+    if (!locked)
+        GTEST_SKIP() << "this user may write into a folder without write permission (root), so "
+                        "the folder cannot refuse the save";
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_NE(run.out.find("hostcad: cannot save the drawing: " + target.string() +
+                           ": cannot create a file beside it: Permission denied\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("WriteFailed"), std::string::npos) << run.out;
+    std::ifstream after(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), old);
 }
 
 TEST(Hostcad, PrintsItsUsageOnRequest)

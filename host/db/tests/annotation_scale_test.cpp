@@ -1,8 +1,5 @@
-// Annotation scales: the drawing's list, the current scale, annotative objects and their scales,
-// and all of it after a DXF save and reload.
+// Annotation scales: the drawing's list, the current scale, annotative objects and their scales.
 #include "host/db/annotation_scale.h"
-
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -123,49 +120,6 @@ TEST(AnnotationScaleTest, AllScalesVisibleIsItsOwnSwitch)
     EXPECT_TRUE(AllScalesVisible(*write));
     ASSERT_EQ(SetAllScalesVisible(*write, false), Status::Ok);
     EXPECT_FALSE(AllScalesVisible(*write));
-}
-
-TEST(AnnotationScaleTest, SurvivesDxfSaveAndReload)
-{
-    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "AnnotationScaleTest.Reload";
-    std::filesystem::create_directories(dir);
-    const auto path = dir / "annotative.dxf";
-    {
-        Database db = Database::CreateDefault();
-        auto list = AnnotationScaleCollection::Of(db, true);
-        const ObjectId fifty = *list->Add(L"KX 1:50", 1.0, 50.0);
-        ASSERT_EQ(list->MakeCurrent(fifty), Status::Ok);
-        const ObjectId text = AddText(db);
-        auto write = OpenForWrite<Text>(text);
-        ASSERT_EQ(SetAnnotative(*write, true), Status::Ok);
-        ASSERT_EQ(AddScaleContext(*write, fifty), Status::Ok);
-        ASSERT_EQ(SetAllScalesVisible(*write, true), Status::Ok);
-        write.Close();
-        ASSERT_EQ(db.Save(path), Status::Ok);
-    }
-    auto read = Database::Read(path);
-    ASSERT_TRUE(read) << static_cast<int>(read.status());
-    auto list = AnnotationScaleCollection::Of(*read);
-    ASSERT_TRUE(list.has_value());
-    ASSERT_EQ(list->Scales().size(), 2u);
-    const ObjectId fifty = list->Find(L"KX 1:50").ValueOr(ObjectId{});
-    ASSERT_FALSE(fifty.IsNull());
-    EXPECT_EQ(list->Current().ValueOr(ObjectId{}), fifty);
-    {
-        auto scale = OpenForRead<AnnotationScale>(fifty);
-        EXPECT_DOUBLE_EQ(scale->DrawingUnits(), 50.0);
-    }
-    ObjectId text;
-    {
-        auto space = read->OpenForRead<BlockRecord>(read->ModelSpaceId());
-        ASSERT_EQ(space->EntityIds().size(), 1u);
-        text = space->EntityIds()[0];
-    }
-    auto reloaded = OpenForRead<Text>(text);
-    ASSERT_TRUE(reloaded);
-    EXPECT_TRUE(IsAnnotative(*reloaded));
-    EXPECT_EQ(ScaleContextsOf(*reloaded), ObjectIdList{fifty});
-    EXPECT_TRUE(AllScalesVisible(*reloaded));
 }
 
 }  // namespace

@@ -24,9 +24,6 @@
 
 namespace host::dxf::detail {
 
-// What the read on this thread got past; LastWarnings hands it out.
-extern thread_local std::vector<Diagnostic> t_warnings;
-
 struct Pending {
     ObjectId id;
     RawRecord record;
@@ -37,7 +34,7 @@ public:
     // data must outlive the reader; mapped as for ReadMappedText.
     Reader(std::string_view data, std::wstring name, bool mapped);
 
-    Result<Database> Run();
+    Result<ReadOutcome> Run();
 
 private:
     static std::string_view Trimmed(std::string_view s)
@@ -136,6 +133,7 @@ private:
     std::unordered_map<std::wstring, CodedList> m_classFields;  // CLASS records by type
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
     std::vector<Pending> m_pending;
+    std::vector<Diagnostic> m_warnings;  // what the read got past
 };
 
 // The text of a record's group 2 (a table's or a symbol's name); empty when it has none.

@@ -12,9 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto db = host::dxf::ReadText(bytes, L"fuzz.dxf");
-    if (db) {
-        auto written = host::dxf::WriteText(*db);
+    auto read = host::dxf::ReadText(bytes, L"fuzz.dxf");
+    if (read) {
+        auto written = host::dxf::WriteText(read->db);
         (void)written;
     }
     return 0;

@@ -70,20 +70,20 @@ void ExpectFixtureProperties(const Database& db)
 
 TEST(DxfCommonGroups, AreReadWhereverTheRecordPutsThemAndSavedInPlace)
 {
-    auto db = Read(testing::DataDir() / "common_groups_after_subclass.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    for (const Diagnostic& w : LastWarnings())
+    auto read = Read(testing::DataDir() / "common_groups_after_subclass.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    for (const Diagnostic& w : read->warnings)
         ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
     {
         SCOPED_TRACE("as read");
-        ExpectFixtureProperties(*db);
+        ExpectFixtureProperties(read->db);
     }
-    auto text = WriteText(*db);
+    auto text = WriteText(read->db);
     ASSERT_TRUE(text) << ToUtf8(text.error().message);
     auto again = ReadText(*text, L"saved.dxf");
     ASSERT_TRUE(again) << ToUtf8(again.error().message);
     SCOPED_TRACE("saved and read again");
-    ExpectFixtureProperties(*again);
+    ExpectFixtureProperties(again->db);
 }
 
 // A type the host does not know keeps its own groups, whatever their codes.
@@ -94,9 +94,9 @@ TEST(DxfCommonGroups, StayWithTheSubclassOfAnUnknownType)
         "  0\nSECTION\n  2\nENTITIES\n"
         "  0\nKX_GADGET\n  5\n200\n100\nAcDbEntity\n  8\nWALLS\n100\nKxGadget\n 62\n3\n"
         "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(dxf, L"gadget.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    auto gadget = db->OpenForRead<Entity>(*db->IdFromHandle(Handle(0x200)));
+    auto read = ReadText(dxf, L"gadget.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    auto gadget = read->db.OpenForRead<Entity>(*read->db.IdFromHandle(Handle(0x200)));
     ASSERT_TRUE(gadget);
     EXPECT_EQ(gadget->Layer(), L"WALLS");
     EXPECT_EQ(gadget->ColorIndex(), 256);
@@ -121,11 +121,11 @@ TEST(DxfCommonGroups, ReactorsAfterAnObjectsMarkerAreKept)
         "  0\nDICTIONARY\n  5\nE0\n330\nC\n100\nAcDbDictionary\n"
         "102\n{ACAD_REACTORS\n330\nC\n102\n}\n"
         "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(dxf, L"reactors.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    auto inner = db->OpenForRead<DbObject>(*db->IdFromHandle(Handle(0xE0)));
+    auto read = ReadText(dxf, L"reactors.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    auto inner = read->db.OpenForRead<DbObject>(*read->db.IdFromHandle(Handle(0xE0)));
     ASSERT_TRUE(inner);
-    EXPECT_EQ(inner->PersistentReactors(), ObjectIdList{*db->IdFromHandle(Handle(0xC))});
+    EXPECT_EQ(inner->PersistentReactors(), ObjectIdList{*read->db.IdFromHandle(Handle(0xC))});
 }
 
 }  // namespace

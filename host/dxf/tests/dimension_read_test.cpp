@@ -122,20 +122,20 @@ TEST(DxfDimensions, EveryKindReadsBackWithItsFieldsOverridesAndBlock)
     }
 
     const auto path = testing::OutputDir() / "dimensions.dxf";
-    ASSERT_EQ(Write(db, path), Status::Ok);
+    ASSERT_EQ(Write(db, path).status(), Status::Ok);
     auto read = Read(path);
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    for (const Diagnostic& w : LastWarnings())
+    for (const Diagnostic& w : read->warnings)
         ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
 
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         auto original = db.OpenForRead<Dimension>(ids[i]);
-        auto copyId = read->IdFromHandle(original->GetHandle());
+        auto copyId = read->db.IdFromHandle(original->GetHandle());
         ASSERT_TRUE(copyId);
-        auto copy = read->OpenForRead<Dimension>(*copyId);
+        auto copy = read->db.OpenForRead<Dimension>(*copyId);
         ASSERT_TRUE(copy) << "read back as "
-                          << ToUtf8(std::wstring(read->OpenForRead(*copyId)->Class().Name()));
+                          << ToUtf8(std::wstring(read->db.OpenForRead(*copyId)->Class().Name()));
         EXPECT_EQ(&copy->Class(), &original->Class());
 
         CodedList fieldsA, fieldsB;
@@ -159,7 +159,7 @@ TEST(DxfDimensions, EveryKindReadsBackWithItsFieldsOverridesAndBlock)
         // The block is the one saved: same name, same parts.
         ASSERT_FALSE(copy->DimBlockId().IsNull());
         auto blockA = db.OpenForRead<BlockRecord>(original->DimBlockId());
-        auto blockB = read->OpenForRead<BlockRecord>(copy->DimBlockId());
+        auto blockB = read->db.OpenForRead<BlockRecord>(copy->DimBlockId());
         ASSERT_TRUE(blockB);
         EXPECT_EQ(blockB->Name(), blockA->Name());
         EXPECT_EQ(blockB->EntityIds().size(), blockA->EntityIds().size());
@@ -200,9 +200,9 @@ TEST(DxfDimensions, KindsTheHostDoesNotModelStayAsRead)
         SCOPED_TRACE(c.name);
         auto read = ReadText(WithDimensionRecord(*saved, head + c.rest), L"opaque.dxf");
         ASSERT_TRUE(read) << ToUtf8(read.error().message);
-        auto id = read->IdFromHandle(Handle(0xF00));
+        auto id = read->db.IdFromHandle(Handle(0xF00));
         ASSERT_TRUE(id);
-        auto entity = read->OpenForRead<OpaqueEntity>(*id);
+        auto entity = read->db.OpenForRead<OpaqueEntity>(*id);
         ASSERT_TRUE(entity);
         EXPECT_EQ(entity->DxfTypeName(), L"DIMENSION");
     }
@@ -213,7 +213,7 @@ TEST(DxfDimensions, KindsTheHostDoesNotModelStayAsRead)
                                                             " 14\n4.0\n 24\n3.0\n 34\n0.0\n"),
                          L"aligned.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    auto aligned = read->OpenForRead<AlignedDimension>(*read->IdFromHandle(Handle(0xF00)));
+    auto aligned = read->db.OpenForRead<AlignedDimension>(*read->db.IdFromHandle(Handle(0xF00)));
     ASSERT_TRUE(aligned);
     EXPECT_NEAR(aligned->Measurement(), 5.0, 1e-9);
 }

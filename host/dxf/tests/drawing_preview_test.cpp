@@ -13,7 +13,7 @@ namespace {
 TEST(DrawingPreview, DxfDrawingsHaveNoneAndDwgNamesUseTheDxfBeside)
 {
     const auto dir = testing::OutputDir();
-    ASSERT_EQ(Write(Database::CreateDefault(), dir / "part.dxf"), Status::Ok);
+    ASSERT_EQ(Write(Database::CreateDefault(), dir / "part.dxf").status(), Status::Ok);
     for (const char* name : {"part.dxf", "part.dwg"}) {
         SCOPED_TRACE(name);
         auto preview = ReadDrawingPreview(dir / name);

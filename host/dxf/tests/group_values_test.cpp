@@ -24,20 +24,20 @@ TEST(DxfGroupValues, SixtyFourBitIntegersStayExactFromReadToWrite)
         "  0\nKX_WIDGET\n  5\nA0\n100\nAcDbEntity\n  8\n0\n100\nKxWidget\n"
         "160\n9007199254740993\n169\n-42\n"
         "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(text, L"wide.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    auto required = db->HeaderVar(L"REQUIREDVERSIONS");
+    auto read = ReadText(text, L"wide.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    auto required = read->db.HeaderVar(L"REQUIREDVERSIONS");
     ASSERT_TRUE(required);
     EXPECT_EQ(Int64Of(required->value), kBig);
     {
-        auto widget = db->OpenForRead<OpaqueEntity>(*db->IdFromHandle(Handle(0xA0)));
+        auto widget = read->db.OpenForRead<OpaqueEntity>(*read->db.IdFromHandle(Handle(0xA0)));
         ASSERT_TRUE(widget);
         const CodedList expected = {
             {100, std::wstring(L"KxWidget")}, {160, kBig}, {169, std::int64_t{-42}}};
         EXPECT_EQ(widget->KeptGroups(), expected);
     }
     const auto path = testing::OutputDir() / "wide.dxf";
-    ASSERT_EQ(Write(*db, path), Status::Ok);
+    ASSERT_EQ(Write(read->db, path).status(), Status::Ok);
     const std::string written = testing::ReadBytes(path);
     EXPECT_NE(written.find("$REQUIREDVERSIONS\n160\n9007199254740993\n"), std::string::npos);
     EXPECT_NE(written.find("KxWidget\n160\n9007199254740993\n169\n-42\n"), std::string::npos);
@@ -65,9 +65,9 @@ TEST(DxfGroupValues, TextInTheNamedCodePageIsReadInIt)
             "  0\nTEXT\n  5\n90\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n"
             " 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n2.5\n  1\n" +
             c.bytes + "\n100\nAcDbText\n  0\nENDSEC\n  0\nEOF\n";
-        auto db = ReadText(text, L"cp932.dxf");
-        ASSERT_TRUE(db) << ToUtf8(db.error().message);
-        auto label = db->OpenForRead<Text>(*db->IdFromHandle(Handle(0x90)));
+        auto read = ReadText(text, L"cp932.dxf");
+        ASSERT_TRUE(read) << ToUtf8(read.error().message);
+        auto label = read->db.OpenForRead<Text>(*read->db.IdFromHandle(Handle(0x90)));
         ASSERT_TRUE(label);
         EXPECT_EQ(label->TextString(), c.text);
     }

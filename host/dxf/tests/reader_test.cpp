@@ -35,97 +35,97 @@ ObjectId BlockNamed(const Database& db, std::wstring_view name)
 
 TEST(DxfReader, ReadsAnR12DrawingAndGivesEveryObjectAHandle)
 {
-    auto db = Read(testing::DataDir() / "r12_small.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    for (const Diagnostic& w : LastWarnings())
+    auto read = Read(testing::DataDir() / "r12_small.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    for (const Diagnostic& w : read->warnings)
         ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
-    EXPECT_EQ(RealOf(db->HeaderVar(L"LTSCALE")->value), 2.5);
+    EXPECT_EQ(RealOf(read->db.HeaderVar(L"LTSCALE")->value), 2.5);
     {
-        auto layers = db->OpenForRead<SymbolTable>(db->LayerTableId());
+        auto layers = read->db.OpenForRead<SymbolTable>(read->db.LayerTableId());
         auto walls = layers->GetId(L"WALLS");
         ASSERT_TRUE(walls);
-        auto layer = db->OpenForRead<LayerRecord>(*walls);
+        auto layer = read->db.OpenForRead<LayerRecord>(*walls);
         EXPECT_EQ(layer->GetColor().Index(), 1);
     }
-    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    const ObjectIdList model = EntitiesOf(read->db, read->db.ModelSpaceId());
     ASSERT_EQ(model.size(), 5u);
-    auto second = db->OpenForRead<Line>(model[1]);
+    auto second = read->db.OpenForRead<Line>(model[1]);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->Layer(), L"WALLS");
     EXPECT_EQ(second->ColorIndex(), 3);
     EXPECT_TRUE(second->End().IsEqualTo(Point3d(5000, 3000, 0)));
-    const ObjectId door = BlockNamed(*db, L"DOOR");
+    const ObjectId door = BlockNamed(read->db, L"DOOR");
     ASSERT_FALSE(door.IsNull());
-    EXPECT_EQ(EntitiesOf(*db, door).size(), 1u);
-    auto insert = db->OpenForRead<BlockReference>(model[2]);
+    EXPECT_EQ(EntitiesOf(read->db, door).size(), 1u);
+    auto insert = read->db.OpenForRead<BlockReference>(model[2]);
     ASSERT_TRUE(insert);
     EXPECT_EQ(insert->ReferencedBlockId(), door);
     // Vertices and attributes without handles belong to the record before them.
-    auto polyline = db->OpenForRead<Polyline2d>(model[3]);
+    auto polyline = read->db.OpenForRead<Polyline2d>(model[3]);
     ASSERT_TRUE(polyline);
     ASSERT_EQ(polyline->NumVerts(), 3);
     EXPECT_EQ(polyline->Vertices()[1].bulge, 0.5);
     EXPECT_TRUE(polyline->Vertices()[2].position.IsEqualTo(Point3d(100, 50, 0)));
-    auto tagged = db->OpenForRead<BlockReference>(model[4]);
+    auto tagged = read->db.OpenForRead<BlockReference>(model[4]);
     ASSERT_TRUE(tagged);
     ASSERT_EQ(tagged->AttributeIds().size(), 1u);
-    auto attribute = db->OpenForRead<Attribute>(tagged->AttributeIds()[0]);
+    auto attribute = read->db.OpenForRead<Attribute>(tagged->AttributeIds()[0]);
     ASSERT_TRUE(attribute);
     EXPECT_EQ(attribute->TextString(), L"D-02");
 
     std::uint64_t highest = 0;
-    for (ObjectId id : db->AllObjectIds()) {
+    for (ObjectId id : read->db.AllObjectIds()) {
         EXPECT_FALSE(id.GetHandle().IsNull());
         highest = std::max(highest, id.GetHandle().Value());
     }
-    EXPECT_GT(db->HandleSeed().Value(), highest);
-    ASSERT_EQ(Write(*db, testing::OutputDir() / "r12_rewritten.dxf"), Status::Ok);
+    EXPECT_GT(read->db.HandleSeed().Value(), highest);
+    ASSERT_EQ(Write(read->db, testing::OutputDir() / "r12_rewritten.dxf").status(), Status::Ok);
 }
 
 TEST(DxfReader, ReadsCodePage932Names)
 {
-    auto db = Read(testing::DataDir() / "cp932_layers.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    auto layers = db->OpenForRead<SymbolTable>(db->LayerTableId());
+    auto read = Read(testing::DataDir() / "cp932_layers.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    auto layers = read->db.OpenForRead<SymbolTable>(read->db.LayerTableId());
     EXPECT_TRUE(layers->Has(L"空調ダクト"));
-    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    const ObjectIdList model = EntitiesOf(read->db, read->db.ModelSpaceId());
     ASSERT_EQ(model.size(), 1u);
-    auto line = db->OpenForRead<Line>(model[0]);
+    auto line = read->db.OpenForRead<Line>(model[0]);
     EXPECT_EQ(line->Layer(), L"空調ダクト");
     EXPECT_EQ(line->GetHandle(), Handle(0x20));
     // Written back as UTF-8, the name survives.
     const auto path = testing::OutputDir() / "cp932_as_utf8.dxf";
-    ASSERT_EQ(Write(*db, path), Status::Ok);
+    ASSERT_EQ(Write(read->db, path).status(), Status::Ok);
     auto again = Read(path);
     ASSERT_TRUE(again);
-    auto layers2 = again->OpenForRead<SymbolTable>(again->LayerTableId());
+    auto layers2 = again->db.OpenForRead<SymbolTable>(again->db.LayerTableId());
     EXPECT_TRUE(layers2->Has(L"空調ダクト"));
 }
 
 TEST(DxfReader, ReadsBinaryDxf)
 {
-    auto db = Read(testing::DataDir() / "binary_r2000.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    auto read = Read(testing::DataDir() / "binary_r2000.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    const ObjectIdList model = EntitiesOf(read->db, read->db.ModelSpaceId());
     ASSERT_EQ(model.size(), 2u);
-    auto line = db->OpenForRead<Line>(model[0]);
+    auto line = read->db.OpenForRead<Line>(model[0]);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->Layer(), L"PIPE");
     EXPECT_TRUE(line->End().IsEqualTo(Point3d(100, 50, 0)));
-    auto circle = db->OpenForRead<Circle>(model[1]);
+    auto circle = read->db.OpenForRead<Circle>(model[1]);
     ASSERT_TRUE(circle);
     EXPECT_EQ(circle->Radius(), 2.5);
-    ASSERT_EQ(Write(*db, testing::OutputDir() / "binary_as_ascii.dxf"), Status::Ok);
+    ASSERT_EQ(Write(read->db, testing::OutputDir() / "binary_as_ascii.dxf").status(), Status::Ok);
 }
 
 // Before R13, binary files store group codes in one byte.
 TEST(DxfReader, ReadsBinaryDxfWithOneByteCodes)
 {
-    auto db = Read(testing::DataDir() / "binary_r12.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    auto read = Read(testing::DataDir() / "binary_r12.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    const ObjectIdList model = EntitiesOf(read->db, read->db.ModelSpaceId());
     ASSERT_EQ(model.size(), 1u);
-    auto line = db->OpenForRead<Line>(model[0]);
+    auto line = read->db.OpenForRead<Line>(model[0]);
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->End().IsEqualTo(Point3d(1, 2, 0)));
 }
@@ -137,9 +137,9 @@ TEST(DxfReader, ReadsTheDxfBesideADwgName)
                                std::filesystem::copy_options::overwrite_existing);
     for (const char* name : {"plan.dwg", "plan.DWT"}) {
         SCOPED_TRACE(name);
-        auto db = Read(dir / name);
-        ASSERT_TRUE(db) << ToUtf8(db.error().message);
-        EXPECT_EQ(EntitiesOf(*db, db->ModelSpaceId()).size(), 5u);
+        auto read = Read(dir / name);
+        ASSERT_TRUE(read) << ToUtf8(read.error().message);
+        EXPECT_EQ(EntitiesOf(read->db, read->db.ModelSpaceId()).size(), 5u);
     }
     auto plain = Read(dir / "nothing.dxf");
     ASSERT_FALSE(plain);
@@ -180,9 +180,9 @@ TEST(DxfReader, MalformedFilesEndInAnErrorNamingTheLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto db = ReadText(c.text, L"bad.dxf");
-        ASSERT_FALSE(db);
-        EXPECT_EQ(ToUtf8(db.error().message), c.message);
+        auto read = ReadText(c.text, L"bad.dxf");
+        ASSERT_FALSE(read);
+        EXPECT_EQ(ToUtf8(read.error().message), c.message);
     }
 }
 
@@ -218,9 +218,9 @@ TEST(DxfReader, IntegersOutsideTheirCodesRangeEndTheRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto db = ReadText(c.text, L"bad.dxf");
-        ASSERT_FALSE(db);
-        EXPECT_EQ(ToUtf8(db.error().message), c.message);
+        auto read = ReadText(c.text, L"bad.dxf");
+        ASSERT_FALSE(read);
+        EXPECT_EQ(ToUtf8(read.error().message), c.message);
     }
 }
 
@@ -256,12 +256,12 @@ TEST(DxfReader, KeepsNamesACommandWouldRefuse)
         " 10\n0.0\n 20\n0.0\n  0\nENDSEC\n  0\nEOF\n";
     auto read = ReadText(dxf, L"names.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    auto text = WriteText(*read);
+    auto text = WriteText(read->db);
     ASSERT_TRUE(text) << ToUtf8(text.error().message);
     auto saved = ReadText(*text, L"saved.dxf");
     ASSERT_TRUE(saved) << ToUtf8(saved.error().message);
-    for (const Database* db : {&*read, &*saved}) {
-        SCOPED_TRACE(db == &*read ? "as read" : "saved and read again");
+    for (const Database* db : {&read->db, &saved->db}) {
+        SCOPED_TRACE(db == &read->db ? "as read" : "saved and read again");
         struct Name { ObjectId table; const wchar_t* name; };
         const Name names[] = {{db->LayerTableId(), L"A?B"},     {db->LayerTableId(), L"Q\"R"},
                               {db->LinetypeTableId(), L"D<1>"}, {db->TextStyleTableId(), L"S|1"},
@@ -298,13 +298,13 @@ TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
         "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n"
         "  0\nKX_SETTINGS\n  5\nB0\n100\nKxSettings\n  1\nmetric\n340\nA0\n"
         "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(text, L"unknown.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    auto read = ReadText(text, L"unknown.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        auto widgetId = db->IdFromHandle(Handle(0xA0));
+        auto widgetId = read->db.IdFromHandle(Handle(0xA0));
         ASSERT_TRUE(widgetId);
-        auto widget = db->OpenForRead<OpaqueEntity>(*widgetId);
+        auto widget = read->db.OpenForRead<OpaqueEntity>(*widgetId);
         ASSERT_TRUE(widget);
         EXPECT_EQ(widget->DxfTypeName(), L"KX_WIDGET");
         const CodedList expectedWidget = {{100, std::wstring(L"KxWidget")},
@@ -312,20 +312,20 @@ TEST(DxfReader, KeepsRecordsOfUnknownTypesAndWritesThemBack)
                                           {10, Point3d(1, 2, 0)},
                                           {90, std::int32_t{7}}};
         EXPECT_EQ(widget->KeptGroups(), expectedWidget);
-        auto settings = db->OpenForRead<OpaqueObject>(*db->IdFromHandle(Handle(0xB0)));
+        auto settings = read->db.OpenForRead<OpaqueObject>(*read->db.IdFromHandle(Handle(0xB0)));
         ASSERT_TRUE(settings);
         EXPECT_EQ(settings->RecordType(), L"KX_SETTINGS");
         ASSERT_EQ(settings->Groups().size(), 3u);
         EXPECT_EQ(IdOf(settings->Groups()[2].value), *widgetId);  // the pointer resolved
         widget.Close();
         settings.Close();
-        auto written = WriteText(*db);
+        auto written = WriteText(read->db);
         ASSERT_TRUE(written);
         EXPECT_NE(written->find("CLASS\n  1\nKX_SETTINGS\n  2\nKxSettingsClass\n"),
                   std::string::npos);
         auto reread = ReadText(*written, L"again.dxf");
         ASSERT_TRUE(reread) << ToUtf8(reread.error().message);
-        *db = std::move(*reread);
+        read->db = std::move(reread->db);
     }
 }
 
@@ -349,16 +349,16 @@ TEST(DxfReader, AttributesFollowTheirReferenceWhateverOwnerTheyName)
         " 10\n3.0\n 20\n3.0\n 30\n0.0\n 40\n2.5\n  1\nval\n100\nAcDbAttribute\n  2\nTAG\n 70\n0\n"
         "  0\nSEQEND\n  5\n98\n330\n95\n100\nAcDbEntity\n  8\n0\n"
         "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(text, L"owners.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    const ObjectIdList model = EntitiesOf(*db, db->ModelSpaceId());
+    auto read = ReadText(text, L"owners.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    const ObjectIdList model = EntitiesOf(read->db, read->db.ModelSpaceId());
     ASSERT_EQ(model.size(), 1u);
-    auto reference = db->OpenForRead<BlockReference>(model[0]);
+    auto reference = read->db.OpenForRead<BlockReference>(model[0]);
     ASSERT_TRUE(reference);
     ASSERT_EQ(reference->AttributeIds().size(), 1u);
     EXPECT_EQ(reference->AttributeIds()[0].GetHandle(), Handle(0x97));
     reference.Close();
-    auto written = WriteText(*db);
+    auto written = WriteText(read->db);
     ASSERT_TRUE(written);
     EXPECT_NE(written->find("$REQUIREDVERSIONS\n160\n5\n"), std::string::npos);
 }
@@ -372,9 +372,9 @@ TEST(DxfReader, TruncatedFixturesFailCleanlyWhereverTheyAreCut)
         ASSERT_GT(bytes.size(), 100u);
         const std::size_t step = std::max<std::size_t>(1, bytes.size() / 300);
         for (std::size_t cut = 0; cut + 8 < bytes.size(); cut += step) {
-            auto db = ReadText(std::string_view(bytes).substr(0, cut), L"cut.dxf");
-            ASSERT_FALSE(db) << "cut at " << cut;
-            EXPECT_EQ(ToUtf8(db.error().message).rfind("cut.dxf:", 0), 0u);
+            auto read = ReadText(std::string_view(bytes).substr(0, cut), L"cut.dxf");
+            ASSERT_FALSE(read) << "cut at " << cut;
+            EXPECT_EQ(ToUtf8(read.error().message).rfind("cut.dxf:", 0), 0u);
         }
     }
 }
@@ -385,15 +385,15 @@ TEST(DxfReader, WarnsAboutPointersToNothingAndGoesOn)
         "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n"
         "  0\nKX_SETTINGS\n  5\nB0\n100\nKxSettings\n340\nFFF\n"
         "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(text, L"dangling.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    ASSERT_EQ(LastWarnings().size(), 1u);
-    const Diagnostic& w = LastWarnings()[0];
+    auto read = ReadText(text, L"dangling.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    ASSERT_EQ(read->warnings.size(), 1u);
+    const Diagnostic& w = read->warnings[0];
     EXPECT_EQ(w.file, L"dangling.dxf");
     EXPECT_EQ(w.line, 21u);  // the record's "0" group
     EXPECT_EQ(w.groupCode, 340);
     EXPECT_NE(w.message.find(L"FFF"), std::wstring::npos);
-    auto settings = db->OpenForRead<OpaqueObject>(*db->IdFromHandle(Handle(0xB0)));
+    auto settings = read->db.OpenForRead<OpaqueObject>(*read->db.IdFromHandle(Handle(0xB0)));
     ASSERT_TRUE(settings);
     EXPECT_TRUE(IdOf(settings->Groups()[1].value)->IsNull());
 }

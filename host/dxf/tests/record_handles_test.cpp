@@ -123,7 +123,7 @@ TEST(DxfPolylineRecords, EveryKindRoundTripsWithItsVertexRecords)
         Database db = Database::CreateDefault();
         const ObjectId id = AppendIn(db, db.ModelSpaceId(), c.make());
         const auto path = testing::OutputDir() / (std::string(c.name) + ".dxf");
-        ASSERT_EQ(Write(db, path), Status::Ok);
+        ASSERT_EQ(Write(db, path).status(), Status::Ok);
 
         auto original = db.OpenForRead<Entity>(id);
         ASSERT_TRUE(original);
@@ -135,11 +135,11 @@ TEST(DxfPolylineRecords, EveryKindRoundTripsWithItsVertexRecords)
 
         auto read = Read(path);
         ASSERT_TRUE(read) << ToUtf8(read.error().message);
-        for (const Diagnostic& w : LastWarnings())
+        for (const Diagnostic& w : read->warnings)
             ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
-        auto copyId = read->IdFromHandle(original->GetHandle());
+        auto copyId = read->db.IdFromHandle(original->GetHandle());
         ASSERT_TRUE(copyId);
-        auto copy = read->OpenForRead<Entity>(*copyId);
+        auto copy = read->db.OpenForRead<Entity>(*copyId);
         ASSERT_TRUE(copy);
         EXPECT_EQ(&copy->Class(), &c.type);
         ASSERT_EQ(VertexRecordCount(*copy), records);
@@ -175,10 +175,10 @@ TEST(DxfPolylineRecords, FlagsChooseTheKindAndVerticesFollowIt)
         " 10\n4.0\n 20\n5.0\n 30\n6.0\n 70\n32\n"
         "  0\nSEQEND\n  5\n83\n100\nAcDbEntity\n  8\n0\n"
         "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(text, L"3d.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    EXPECT_TRUE(LastWarnings().empty());
-    auto polyline = db->OpenForRead<Polyline3d>(*db->IdFromHandle(Handle(0x80)));
+    auto read = ReadText(text, L"3d.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    EXPECT_TRUE(read->warnings.empty());
+    auto polyline = read->db.OpenForRead<Polyline3d>(*read->db.IdFromHandle(Handle(0x80)));
     ASSERT_TRUE(polyline);
     ASSERT_EQ(polyline->NumVerts(), 2);
     EXPECT_TRUE(polyline->Vertices()[1].position.IsEqualTo(Point3d(4, 5, 6)));
@@ -213,12 +213,12 @@ TEST(DxfRecordHandles, StayTheSameFromSaveToSave)
     ASSERT_EQ(db.SetSummaryInfo(summary), Status::Ok);
 
     const auto dir = testing::OutputDir();
-    ASSERT_EQ(Write(db, dir / "first.dxf"), Status::Ok);
+    ASSERT_EQ(Write(db, dir / "first.dxf").status(), Status::Ok);
     const std::string first = testing::ReadBytes(dir / "first.dxf");
     auto read = Read(dir / "first.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    EXPECT_TRUE(LastWarnings().empty());
-    ASSERT_EQ(Write(*read, dir / "second.dxf"), Status::Ok);
+    EXPECT_TRUE(read->warnings.empty());
+    ASSERT_EQ(Write(read->db, dir / "second.dxf").status(), Status::Ok);
     const std::string second = testing::ReadBytes(dir / "second.dxf");
 
     const auto handles = HandlesOf(first);
@@ -230,7 +230,8 @@ TEST(DxfRecordHandles, StayTheSameFromSaveToSave)
 
     // An object added after the read takes a handle no kept record writes.
     const ObjectId added =
-        AppendIn(*read, read->ModelSpaceId(), std::make_unique<Line>(Point3d(), Point3d(1, 1, 0)));
+        AppendIn(read->db, read->db.ModelSpaceId(),
+                 std::make_unique<Line>(Point3d(), Point3d(1, 1, 0)));
     EXPECT_EQ(handles.count(ToUtf8(added.GetHandle().ToText())), 0u);
 }
 
@@ -245,24 +246,24 @@ TEST(DxfReader, AttachesAnExtensionDictionaryListedBeforeItsOwner)
         "  0\nXRECORD\n  5\nD0\n102\n{ACAD_XDICTIONARY\n360\nC0\n102\n}\n330\nC\n"
         "100\nAcDbXrecord\n  1\nowner\n"
         "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(text, L"late_owner.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
-    for (const Diagnostic& w : LastWarnings())
+    auto read = ReadText(text, L"late_owner.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    for (const Diagnostic& w : read->warnings)
         ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
-    auto ownerId = db->IdFromHandle(Handle(0xD0));
-    auto dictionaryId = db->IdFromHandle(Handle(0xC0));
+    auto ownerId = read->db.IdFromHandle(Handle(0xD0));
+    auto dictionaryId = read->db.IdFromHandle(Handle(0xC0));
     ASSERT_TRUE(ownerId);
     ASSERT_TRUE(dictionaryId);
     {
-        auto owner = db->OpenForRead(*ownerId);
+        auto owner = read->db.OpenForRead(*ownerId);
         ASSERT_TRUE(owner);
         EXPECT_EQ(owner->ExtensionDictionary(), *dictionaryId);
-        auto dictionary = db->OpenForRead<Dictionary>(*dictionaryId);
+        auto dictionary = read->db.OpenForRead<Dictionary>(*dictionaryId);
         ASSERT_TRUE(dictionary);
         EXPECT_EQ(dictionary->OwnerId(), *ownerId);
     }
     const auto path = testing::OutputDir() / "late_owner.dxf";
-    ASSERT_EQ(Write(*db, path), Status::Ok);
+    ASSERT_EQ(Write(read->db, path).status(), Status::Ok);
     EXPECT_NE(testing::ReadBytes(path).find("XRECORD\n  5\nD0\n102\n{ACAD_XDICTIONARY\n360\nC0\n"),
               std::string::npos);
 }

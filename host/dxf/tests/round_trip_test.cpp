@@ -173,13 +173,13 @@ TEST(DxfRoundTrip, KeepsEveryObjectWithItsHandleAndData)
     Built b;
     Build(b);
     const auto path = testing::OutputDir() / "round_trip.dxf";
-    ASSERT_EQ(Write(b.db, path), Status::Ok);
+    ASSERT_EQ(Write(b.db, path).status(), Status::Ok);
 
     auto read = Read(path);
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    for (const Diagnostic& w : LastWarnings())
+    for (const Diagnostic& w : read->warnings)
         ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
-    Database& copy = *read;
+    Database& copy = read->db;
 
     std::size_t compared = 0;
     for (ObjectId id : b.db.AllObjectIds()) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include "host/db/block_record.h"
@@ -21,7 +22,7 @@ TEST(DxfWriter, WritesEveryStandardSectionOfANewDrawing)
     for (const char* part : {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS",
                              "$ACADVER\n  1\nAC1032", "*Model_Space", "*Paper_Space"})
         EXPECT_NE(text->find(part), std::string::npos) << part;
-    ASSERT_EQ(Write(db, testing::OutputDir() / "new.dxf"), Status::Ok);
+    ASSERT_EQ(Write(db, testing::OutputDir() / "new.dxf").status(), Status::Ok);
 }
 
 TEST(DxfWriter, LeavesErasedObjectsOut)
@@ -38,8 +39,8 @@ TEST(DxfWriter, LeavesErasedObjectsOut)
     ASSERT_TRUE(text);
     auto read = ReadText(*text, L"erased.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    EXPECT_TRUE(read->IdFromHandle(kept.GetHandle()));
-    EXPECT_FALSE(read->IdFromHandle(erased.GetHandle()));
+    EXPECT_TRUE(read->db.IdFromHandle(kept.GetHandle()));
+    EXPECT_FALSE(read->db.IdFromHandle(erased.GetHandle()));
 }
 
 TEST(DxfWriter, WritesTheVersionAskedAndRefusesOthers)
@@ -48,14 +49,15 @@ TEST(DxfWriter, WritesTheVersionAskedAndRefusesOthers)
     WriteOptions options;
     options.version = L"AC1027";
     const auto path = testing::OutputDir() / "ac1027.dxf";
-    ASSERT_EQ(Write(db, path, options), Status::Ok);
+    ASSERT_EQ(Write(db, path, options).status(), Status::Ok);
     EXPECT_NE(testing::ReadBytes(path).find("$ACADVER\n  1\nAC1027\n"), std::string::npos);
     auto read = Read(path);
     ASSERT_TRUE(read);
-    EXPECT_EQ(TextOf(read->HeaderVar(L"ACADVER")->value), L"AC1027");
+    EXPECT_EQ(TextOf(read->db.HeaderVar(L"ACADVER")->value), L"AC1027");
 
     options.version = L"AC1015";
-    EXPECT_EQ(Write(db, testing::OutputDir() / "ac1015.dxf", options), Status::Unsupported);
+    EXPECT_EQ(Write(db, testing::OutputDir() / "ac1015.dxf", options).status(),
+              Status::Unsupported);
     EXPECT_FALSE(std::filesystem::exists(testing::OutputDir() / "ac1015.dxf"));
 }
 
@@ -65,10 +67,69 @@ TEST(DxfWriter, NeverWritesUnderADwgName)
     const auto dir = testing::OutputDir();
     for (const char* name : {"plan.dwg", "plan.DWG", "plan.dwt"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Write(db, dir / name), Status::InvalidInput);
-        EXPECT_EQ(db.Save(dir / name), Status::InvalidInput);
+        EXPECT_EQ(Write(db, dir / name).status(), Status::InvalidInput);
         EXPECT_FALSE(std::filesystem::exists(dir / name));
     }
+}
+
+// Each refused save says which file and why, and what was there stays as it was.
+TEST(DxfWriter, ARefusedSaveNamesThePathAndTheReason)
+{
+    namespace fs = std::filesystem;
+    const Database db = Database::CreateDefault();
+    const auto dir = testing::OutputDir();
+    testing::WriteBytes(dir / "read_only.dxf", "kept");
+    fs::permissions(dir / "read_only.dxf", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directories(dir / "a folder.dxf");
+    testing::WriteBytes(dir / "old.dxf", "kept");
+
+    WriteOptions r2000;
+    r2000.version = L"AC1015";
+    struct Case {
+        fs::path path;
+        WriteOptions options;
+        Status status;
+        std::string reason;  // after "<path>: "
+    };
+    const Case cases[] = {
+        {dir / "read_only.dxf", {}, Status::WriteFailed, "read-only"},
+        {dir / "missing" / "new.dxf", {}, Status::FileNotFound,
+         "cannot create a file beside it: No such file or directory"},
+        {dir / "a folder.dxf", {}, Status::WriteFailed, "cannot replace: Is a directory"},
+        {dir / "plan.dwg", {}, Status::InvalidInput, "DXF is never written under a DWG name"},
+        {dir / "old.dxf", r2000, Status::Unsupported, "DXF version AC1015 cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const std::string before = testing::ReadBytes(c.path);
+        auto written = Write(db, c.path, c.options);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.status(), c.status);
+        EXPECT_EQ(ToUtf8(written.error().message), c.path.string() + ": " + c.reason);
+        EXPECT_EQ(testing::ReadBytes(c.path), before);
+    }
+    fs::permissions(dir / "read_only.dxf", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(DxfWriter, ARefusedSaveIntoAReadOnlyFolderSaysPermissionDenied)
+{
+    namespace fs = std::filesystem;
+    const auto folder = testing::OutputDir() / "locked";
+    fs::create_directories(folder);
+    const auto path = folder / "old.dxf";
+    testing::WriteBytes(path, "kept");
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write |
+                                fs::perms::others_write, fs::perm_options::remove);
+    const bool locked = ::access(folder.c_str(), W_OK) != 0;
+    auto written = locked ? Write(Database::CreateDefault(), path) : Result<std::size_t>(0);
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    if (!locked)
+        GTEST_SKIP() << "the user may write into a folder without write permission (root)";
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.status(), Status::WriteFailed);
+    EXPECT_EQ(ToUtf8(written.error().message),
+              path.string() + ": cannot create a file beside it: Permission denied");
+    EXPECT_EQ(testing::ReadBytes(path), "kept");
 }
 
 // A file-size limit makes the write fail part way, as a full disk would.
@@ -77,7 +138,7 @@ TEST(DxfWriter, FailedSaveLeavesThePreviousFileWhole)
     const auto dir = testing::OutputDir();
     const auto path = dir / "kept.dxf";
     Database small = Database::CreateDefault();
-    ASSERT_EQ(Write(small, path), Status::Ok);
+    ASSERT_EQ(Write(small, path).status(), Status::Ok);
     const std::string before = testing::ReadBytes(path);
 
     Database big = Database::CreateDefault();

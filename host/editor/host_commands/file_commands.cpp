@@ -128,7 +128,7 @@ void SaveAs(Document& doc)
                             proposed);
     if (!name)
         return;
-    if (DocumentManager::Get().SaveAs(doc, NormalizePath(*name)) != Status::Ok) {
+    if (!DocumentManager::Get().SaveAs(doc, NormalizePath(*name))) {
         Print(Format(L"The drawing could not be saved as %s.", *name));
         MarkCommandFailed();
     }
@@ -160,7 +160,7 @@ void RunSave()
         SaveAs(*doc);
         return;
     }
-    if (DocumentManager::Get().Save(*doc) != Status::Ok) {
+    if (!DocumentManager::Get().Save(*doc)) {
         Print(Format(L"The drawing could not be saved to %s.", doc->FileName()));
         MarkCommandFailed();
     }

@@ -66,8 +66,8 @@ TEST_F(DocumentManagerTest, SaveOpenAndCloseTellTheirReactors)
     const auto dir = OutputDir("SaveOpenAndClose");
     const auto path = dir / "plan.dxf";
     ASSERT_EQ(SetVarReal(L"LTSCALE", 4.0), Status::Normal);
-    EXPECT_EQ(Manager().Save(Doc()), Status::Refused) << "an unnamed drawing needs a name";
-    ASSERT_EQ(Manager().SaveAs(Doc(), path), Status::Ok);
+    EXPECT_EQ(Manager().Save(Doc()).status(), Status::Refused) << "an unnamed drawing needs a name";
+    ASSERT_EQ(Manager().SaveAs(Doc(), path).status(), Status::Ok);
     EXPECT_EQ(Doc().Title(), L"plan.dxf");
     EXPECT_FALSE(Doc().GetDatabase().IsModified());
     ASSERT_EQ(Manager().Close(Doc()), Status::Ok);

@@ -6,6 +6,7 @@
 #include "host/db/linetype_record.h"
 #include "host/db/symbol_table.h"
 #include "host/db/text_style_record.h"
+#include "host/dxf/dxf_file.h"
 
 #include <filesystem>
 
@@ -34,7 +35,7 @@ protected:
                 space->AppendEntity(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(7, 0, 0))));
         }
         const auto path = m_dir / name;
-        EXPECT_EQ(db.Save(path), Status::Ok);
+        EXPECT_EQ(dxf::Write(db, path).status(), Status::Ok);
         return FromUtf8(path.string());
     }
 
@@ -105,7 +106,7 @@ TEST_F(FileCommandTest, SaveAsThenSaveWritesTheDrawing)
     Type({L"SAVE"});
     RunQueued();
     EXPECT_TRUE(std::filesystem::exists(target));
-    auto reread = Database::Read(target);
+    auto reread = dxf::Read(target);
     ASSERT_TRUE(reread);
 }
 

@@ -360,15 +360,15 @@ TEST_F(AnnotationScalingTest, AnnotativeTextsSurviveASaveAndReload)
     const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "AnnotationScalingTest";
     fs::create_directories(folder);
     const fs::path file = folder / "annotative_route_texts.dxf";
-    ASSERT_EQ(host::dxf::Write(builder.Db(), file), host::Status::Ok);
+    ASSERT_EQ(host::dxf::Write(builder.Db(), file).status(), host::Status::Ok);
 
     auto reloaded = host::dxf::Read(file);
     ASSERT_TRUE(reloaded) << file;
-    host::SetWorkingDatabase(&*reloaded);
+    host::SetWorkingDatabase(&reloaded->db);
     EXPECT_EQ(KxComn_GetEnableAnnoScale(), 1);
     // The texts by their strings: ids of the reloaded drawing differ.
     std::vector<std::pair<std::wstring, Names>> found;
-    auto table = host::OpenForRead<host::BlockTable>(reloaded->BlockTableId());
+    auto table = host::OpenForRead<host::BlockTable>(reloaded->db.BlockTableId());
     for (host::ObjectId blockId : table->Records()) {
         auto block = host::OpenForRead<host::BlockRecord>(blockId);
         for (host::ObjectId id : block->EntityIds()) {

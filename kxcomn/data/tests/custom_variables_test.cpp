@@ -128,12 +128,12 @@ TEST_F(CustomVariablesTest, VariablesSurviveADxfSaveAndReload)
     const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "custom_variables";
     fs::create_directories(folder);
     const fs::path file = folder / "custom_variables.dxf";
-    ASSERT_EQ(host::dxf::Write(m_db, file), host::Status::Ok);
+    ASSERT_EQ(host::dxf::Write(m_db, file).status(), host::Status::Ok);
 
     auto reloaded = host::dxf::Read(file);
     ASSERT_TRUE(reloaded) << host::ToUtf8(reloaded.error().message);
-    host::SetWorkingDatabase(&*reloaded);
-    EXPECT_EQ(reloaded->GetSummaryInfo().revisionNumber, L"rev B KXANNO:1 KXSCALE:5");
+    host::SetWorkingDatabase(&reloaded->db);
+    EXPECT_EQ(reloaded->db.GetSummaryInfo().revisionNumber, L"rev B KXANNO:1 KXSCALE:5");
     std::wstring out;
     EXPECT_EQ(KxComn_GetCustomVar(L"KXANNO", out), 0);
     EXPECT_EQ(out, L"1");

@@ -15,6 +15,7 @@
 #include "host/db/entities/viewport.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
@@ -604,13 +605,13 @@ TEST_F(MLeaderDrawingTest, SavedDrawingKeepsThePlacedNoteAndShowsIt)
     const std::filesystem::path dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "mleader_drawing";
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "placed_note.dxf";
-    ASSERT_EQ(Db().Save(file), host::Status::Ok);
-    auto reread = host::Database::Read(file);
+    ASSERT_EQ(host::dxf::Write(Db(), file).status(), host::Status::Ok);
+    auto reread = host::dxf::Read(file);
     ASSERT_TRUE(reread);
-    auto space = reread->OpenForRead<host::BlockRecord>(reread->ModelSpaceId());
+    auto space = reread->db.OpenForRead<host::BlockRecord>(reread->db.ModelSpaceId());
     int notes = 0;
     for (host::ObjectId entity : space->EntityIds()) {
-        auto note = reread->OpenForRead<host::MLeader>(entity);
+        auto note = reread->db.OpenForRead<host::MLeader>(entity);
         if (!note)
             continue;
         ++notes;

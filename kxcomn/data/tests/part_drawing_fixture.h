@@ -93,7 +93,7 @@ protected:
     // Saves the drawing where the run's DXF audit finds it.
     void Save(const char* name)
     {
-        EXPECT_EQ(host::dxf::Write(Db(), m_folder / name), host::Status::Ok);
+        EXPECT_EQ(host::dxf::Write(Db(), m_folder / name).status(), host::Status::Ok);
     }
 
 private:

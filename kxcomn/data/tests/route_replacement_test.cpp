@@ -43,7 +43,7 @@ protected:
     {
         const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "RouteReplacementTest";
         fs::create_directories(folder);
-        EXPECT_EQ(host::dxf::Write(builder.Db(), folder / name), host::Status::Ok);
+        EXPECT_EQ(host::dxf::Write(builder.Db(), folder / name).status(), host::Status::Ok);
     }
 };
 

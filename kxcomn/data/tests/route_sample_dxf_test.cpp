@@ -105,11 +105,11 @@ TEST_F(SampleDxfTest, GroupsRecordsAndMarksSurviveASaveAndReload)
     EXPECT_EQ(before.groupKinds, (std::vector<int>{1, 2}));
 
     const fs::path file = OutputFile("sample_route.dxf");
-    ASSERT_EQ(host::dxf::Write(builder.Db(), file), host::Status::Ok);
+    ASSERT_EQ(host::dxf::Write(builder.Db(), file).status(), host::Status::Ok);
     auto reloaded = host::dxf::Read(file);
     ASSERT_TRUE(reloaded) << static_cast<int>(reloaded.status());
-    host::SetWorkingDatabase(&*reloaded);
-    EXPECT_EQ(Answer(*reloaded), before);
+    host::SetWorkingDatabase(&reloaded->db);
+    EXPECT_EQ(Answer(reloaded->db), before);
 
     // The reloaded groups work as groups: a new anonymous group takes a fresh number.
     host::ObjectId made;
@@ -130,18 +130,18 @@ TEST_F(SampleDxfTest, TheStoredFixtureAnswersLikeTheBuiltDrawing)
 {
     auto stored = host::dxf::Read(Fixture());
     ASSERT_TRUE(stored) << "fixture " << Fixture();
-    host::SetWorkingDatabase(&*stored);
-    const RouteAnswers fromFile = Answer(*stored);
+    host::SetWorkingDatabase(&stored->db);
+    const RouteAnswers fromFile = Answer(stored->db);
     host::SetWorkingDatabase(&builder.Db());
     EXPECT_EQ(fromFile, Answer(builder.Db()));
 
     // And it writes out and reads back unchanged.
     const fs::path file = OutputFile("fixture_again.dxf");
-    ASSERT_EQ(host::dxf::Write(*stored, file), host::Status::Ok);
+    ASSERT_EQ(host::dxf::Write(stored->db, file).status(), host::Status::Ok);
     auto again = host::dxf::Read(file);
     ASSERT_TRUE(again);
-    host::SetWorkingDatabase(&*again);
-    EXPECT_EQ(Answer(*again), fromFile);
+    host::SetWorkingDatabase(&again->db);
+    EXPECT_EQ(Answer(again->db), fromFile);
     host::SetWorkingDatabase(&builder.Db());
 }
 
