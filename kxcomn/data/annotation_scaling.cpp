@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr wchar_t kStateVariable[] = L"KXANNO";
 constexpr wchar_t kSuiteScaleMark[] = L"KX 1:";
 
 bool InModelSpace(const host::Database& db)
@@ -207,7 +206,7 @@ int SetEnableAnnoScale(int n)
         return 0;
 
     const host::ObjectIdList pieces = RoutePieces(*db);
-    if (kxcomn::WriteCustomVariable(kStateVariable, std::to_wstring(wanted)) != 0)
+    if (kxcomn::WriteCustomVariable(kxcomn::kAnnoScaleVariable, std::to_wstring(wanted)) != 0)
         host::LogLine(L"annotation scaling: the state could not be stored in the drawing");
 
     host::ObjectIdList noted;
@@ -240,7 +239,9 @@ int KxComn_GetEnableAnnoScale() noexcept
 {
     return host::Guarded(0, [] {
         std::wstring value;
-        return kxcomn::ReadCustomVariable(kStateVariable, value) == 0 ? host::WtoI(value) : 0;
+        return kxcomn::ReadCustomVariable(kxcomn::kAnnoScaleVariable, value) == 0
+                   ? host::WtoI(value)
+                   : 0;
     });
 }
 
