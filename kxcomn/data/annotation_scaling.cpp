@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr wchar_t kStateVariable[] = L"KXANNO";
 constexpr wchar_t kSuiteScaleMark[] = L"KX 1:";
 
 bool InModelSpace(const host::Database& db)
@@ -209,7 +208,7 @@ int kxcomn::SwitchAnnotationScaling(int n)
         return 0;
 
     const host::ObjectIdList pieces = RoutePieces(*db);
-    if (kxcomn::WriteCustomVariable(kStateVariable, std::to_wstring(wanted)) != 0)
+    if (kxcomn::WriteCustomVariable(kxcomn::kAnnoScaleVariable, std::to_wstring(wanted)) != 0)
         host::LogLine(L"annotation scaling: the state could not be stored in the drawing");
 
     host::ObjectIdList noted;
@@ -239,7 +238,7 @@ int kxcomn::SwitchAnnotationScaling(int n)
 int kxcomn::AnnotationScalingState()
 {
     std::wstring value;
-    return ReadCustomVariable(kStateVariable, value) == 0 ? host::WtoI(value) : 0;
+    return ReadCustomVariable(kxcomn::kAnnoScaleVariable, value) == 0 ? host::WtoI(value) : 0;
 }
 
 int kxcomn::ApplyAnnotationScales(host::DbObject& object, const host::StringList* names)

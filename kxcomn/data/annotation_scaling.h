@@ -20,6 +20,11 @@
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 
+namespace kxcomn {
+// The custom drawing variable that holds the switch.
+inline constexpr const wchar_t* kAnnoScaleVariable = L"KXANNO";
+}  // namespace kxcomn
+
 // The state stored in "KXANNO" of the working drawing; 0 when missing.
 extern "C" KXCOMN_API int KxComn_GetEnableAnnoScale() noexcept;
 

@@ -25,6 +25,19 @@ class AttributeTitles;
 
 // The application name of the attribute record.
 inline constexpr const wchar_t* kAttributeApp = L"KX_ATTR";
+// The applications of the other records a placed part or route line carries: its route kind and
+// links, and its turn in the plane and in space.
+inline constexpr const wchar_t* kLinkApp = L"KX_LINK";
+inline constexpr const wchar_t* kRotation2dApp = L"KX_ROTATE2D";
+inline constexpr const wchar_t* kRotation3dApp = L"KX_ROTATE3D";
+
+// IDs of the attributes the library reads or writes by name.
+inline constexpr const wchar_t* kDiameterId = L"S120";  // size of a round section
+inline constexpr const wchar_t* kWidthId = L"S121";     // size of a square section
+inline constexpr const wchar_t* kUseId = L"S303";
+inline constexpr const wchar_t* kLengthId = L"S304";  // a riser's or route line's length
+inline constexpr const wchar_t* kHeightId = L"S401";  // mounting height, a route line's start
+inline constexpr const wchar_t* kSlopeId = L"S402";   // not "", "-" or "0": a sloping piece
 
 // One attribute in memory: nine strings, indexed by the constants below.
 using AttributeItem = host::StringList;

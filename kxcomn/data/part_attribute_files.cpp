@@ -145,10 +145,11 @@ int CAttributeData::ReadAttributeFile(const std::wstring& path, bool readPathIts
         if (row.size() < kxcomn::kAttributeFileColumns)
             continue;
         const std::wstring& id = row[2];
-        part.push_back(
-            {name, scale, titles ? titles->Title(id) : std::wstring(L" "), id,
-             host::EqualCaseless(id, L"S401") ? host::Format(L"%.*g", 15, m_dHeight) : row[3],
-             row[4], row[5], row[6], row[7]});
+        part.push_back({name, scale, titles ? titles->Title(id) : std::wstring(L" "), id,
+                        host::EqualCaseless(id, kxcomn::kHeightId)
+                            ? host::Format(L"%.*g", 15, m_dHeight)
+                            : row[3],
+                        row[4], row[5], row[6], row[7]});
     }
     m_attTable.push_back(std::move(part));
     return 0;

@@ -161,7 +161,7 @@ void KxComn_GetToolTip(const wchar_t* path, std::wstring& tooltip, int mode, boo
             if (row.size() < 4)
                 continue;
             const std::wstring value = row.size() > 4 ? row[4] : std::wstring();
-            if (!haveHeight && host::EqualCaseless(row[3], L"S401")) {
+            if (!haveHeight && host::EqualCaseless(row[3], kxcomn::kHeightId)) {
                 height = value;
                 haveHeight = true;
             } else if (!haveScale && host::EqualCaseless(row[3], L"SSCL")) {

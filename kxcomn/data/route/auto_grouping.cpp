@@ -2,6 +2,7 @@
 // by walking from a part through the parts that touch it.
 #include "hostutil/selection_scanner_core.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/candidate_index.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/group_edits.h"
@@ -64,7 +65,7 @@ public:
     void Scan()
     {
         const auto parts = hostutil::ScanModelSpace([](host::ObjectId& id) -> std::optional<bool> {
-            return hostutil::HasXData(id, L"KX_ATTR");
+            return hostutil::HasXData(id, kAttributeApp);
         });
         if (!parts)
             return;

@@ -1,6 +1,7 @@
 // Reading route kinds of parts and groups.
 #include "kxcomn/data/route/link_kinds.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/route_part_support.h"
 
@@ -41,7 +42,7 @@ int KindOfLinkText(std::wstring_view record)
 int PartKind(host::ObjectId part)
 {
     std::wstring record;
-    if (!FirstRecordString(part, L"KX_LINK", record))
+    if (!FirstRecordString(part, kLinkApp, record))
         return -1;
     return KindOfLinkText(record);
 }

@@ -1,5 +1,6 @@
 #include "kxcomn/data/route/part_facts.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -104,7 +105,7 @@ namespace kxcomn::route {
 
 std::wstring AttributeValue(host::ObjectId part, std::wstring_view id)
 {
-    const auto found = hostutil::XDataStrings(part, L"KX_ATTR");
+    const auto found = hostutil::XDataStrings(part, kAttributeApp);
     if (!found)
         return {};
     const host::StringList& record = *found;

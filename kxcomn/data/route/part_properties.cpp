@@ -2,7 +2,9 @@
 #include "kxcomn/data/route/part_properties.h"
 
 #include "hostutil/xdata.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/settings.h"
@@ -92,7 +94,7 @@ void RoutePiecePrePass(const host::BlockRecord& definition, const host::ObjectId
                        std::wstring& linetype, int& lineWeight, bool variant)
 {
     std::wstring element;
-    if (!FirstRecordString(&definition, L"KX_ELEMENT", element) || !element.starts_with(L"RT-"))
+    if (!FirstRecordString(&definition, kKxElementApp, element) || !element.starts_with(L"RT-"))
         return;
     bool hidden = false;
     host::ObjectIdList outline;
@@ -209,16 +211,16 @@ void RootComn_GetOBlockHeight(host::ObjectId part, int& kind, double& first,
                               double& second) noexcept
 {
     host::Guarded(0, [&] {
-        const double height = host::WtoF(AttributeValue(part, L"S401"));
+        const double height = host::WtoF(AttributeValue(part, kxcomn::kHeightId));
         const std::wstring name = PartNameOf(part);
         if (StartsCaseless(name, L"KK-")) {
             kind = 0;
         } else if (StartsCaseless(name, L"RBS-")) {
             kind = 4;
             first = height;
-            second = height + host::WtoF(AttributeValue(part, L"S304"));
+            second = height + host::WtoF(AttributeValue(part, kxcomn::kLengthId));
         } else if (StartsCaseless(name, L"RT-") || StartsCaseless(name, L"RTM-")) {
-            if (host::WtoF(AttributeValue(part, L"S402")) == 0.0) {
+            if (host::WtoF(AttributeValue(part, kxcomn::kSlopeId)) == 0.0) {
                 kind = 1;
                 first = second = height;
             } else {

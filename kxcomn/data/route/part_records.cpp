@@ -1,5 +1,6 @@
 // The route groups of an entity and the entities of a drawing that carry the system's records.
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -26,7 +27,7 @@ host::ObjectId GroupOfKind(host::ObjectId entity, int kind)
         if (!members || members->empty())
             continue;
         std::wstring record;
-        if (!FirstRecordString(members->front(), L"KX_LINK", record))
+        if (!FirstRecordString(members->front(), kLinkApp, record))
             continue;
         if (host::WtoI(record) == kind)  // the number before the first "|"
             return group;
@@ -68,7 +69,7 @@ int KxComn_GetRootEntity(host::ObjectIdList& ids, int kind) noexcept
         host::StringList record;
         for (host::ObjectId id : entities) {
             auto entity = host::OpenForRead<host::DbObject>(id);
-            if (!entity || !hostutil::ReadXDataStrings(*entity, L"KX_LINK", record))
+            if (!entity || !hostutil::ReadXDataStrings(*entity, kxcomn::kLinkApp, record))
                 continue;
             if (kind == -1 || (!record.empty() && host::WtoI(record.front()) == kind))
                 ids.push_back(id);
@@ -94,7 +95,7 @@ int KxComn_getKxElemAndDefLayerObjectId(const host::StringList& layers, host::Ob
             auto entity = host::OpenForRead<host::Entity>(id);
             if (!entity)
                 continue;
-            if (withRecords && hostutil::HasXData(*entity, L"KX_ATTR")) {
+            if (withRecords && hostutil::HasXData(*entity, kxcomn::kAttributeApp)) {
                 ids.push_back(id);
                 continue;
             }

@@ -1,4 +1,5 @@
 // Selections and pick loops over placed parts.
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_names.h"
 #include "kxcomn/data/route/part_facts.h"
@@ -50,7 +51,7 @@ void Highlight(const host::ObjectIdList& ids, bool on)
 std::optional<int> LinkKind(host::ObjectId id)
 {
     std::wstring record;
-    if (!FirstRecordString(id, L"KX_LINK", record))
+    if (!FirstRecordString(id, kLinkApp, record))
         return std::nullopt;
     return host::WtoI(record);
 }

@@ -1,6 +1,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -173,7 +174,7 @@ std::optional<host::ObjectIdList> LinkedModelSpaceParts(const host::Database& db
     }
     host::ObjectIdList linked;
     for (host::ObjectId id : ids) {
-        const auto record = hostutil::XDataStrings(id, L"KX_LINK");
+        const auto record = hostutil::XDataStrings(id, kxcomn::kLinkApp);
         if (!record || record->empty())
             continue;
         const std::wstring& text = record->front();
@@ -198,25 +199,25 @@ void DropOtherHeights(host::ObjectId part, host::ObjectIdList& ids)
     if (ids.empty() || IsSectionDrawing())
         return;
     const int partType = PartClass(part);
-    const std::wstring h = AttributeValue(part, L"S401");
+    const std::wstring h = AttributeValue(part, kxcomn::kHeightId);
     auto typeOf = [](host::ObjectId id) { return PartClass(id); };
     if (partType == 7) {
         if (h.empty() || h == L"-")
             return;
         const double a = Number(h);
-        const double b = Number(AttributeValue(part, L"S304"));
+        const double b = Number(AttributeValue(part, kxcomn::kLengthId));
         for (std::size_t i = ids.size(); i-- > 0;) {
             const int t = typeOf(ids[i]);
             if (t == 0)
                 continue;
-            const double c = Number(AttributeValue(ids[i], L"S401"));
+            const double c = Number(AttributeValue(ids[i], kxcomn::kHeightId));
             if (t == 7 || (static_cast<int>(std::abs(a - c)) > 1 &&
                            static_cast<int>(std::abs(a + b - c)) > 1))
                 ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
         }
         return;
     }
-    const double g = partType == 1 ? Number(AttributeValue(part, L"S402")) : 0.0;
+    const double g = partType == 1 ? Number(AttributeValue(part, kxcomn::kSlopeId)) : 0.0;
     if (h.empty() || g != 0.0)
         return;
     const double b = Number(h);
@@ -224,12 +225,12 @@ void DropOtherHeights(host::ObjectId part, host::ObjectIdList& ids)
         const int t = typeOf(ids[i]);
         bool keep = true;
         if (t == 7) {
-            const double c = Number(AttributeValue(ids[i], L"S401"));
-            const double d = Number(AttributeValue(ids[i], L"S304"));
+            const double c = Number(AttributeValue(ids[i], kxcomn::kHeightId));
+            const double d = Number(AttributeValue(ids[i], kxcomn::kLengthId));
             keep = static_cast<int>(std::abs(b - c)) < 2 ||
                    static_cast<int>(std::abs(b - (c + d))) < 2;
         } else if (t != 0 && t != 1) {
-            keep = Number(AttributeValue(ids[i], L"S401")) == b || !gblComn_withConnectHeight;
+            keep = Number(AttributeValue(ids[i], kxcomn::kHeightId)) == b || !gblComn_withConnectHeight;
         }
         if (!keep)
             ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));

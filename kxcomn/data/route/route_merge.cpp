@@ -47,7 +47,7 @@ void WriteMeasuredLength(host::ObjectId line, const host::StringList& record, do
         return;
     host::StringList changed = record;
     CAttributeData attributes;
-    attributes.SetAtAtt(&changed, L"S304", Digits15(length));
+    attributes.SetAtAtt(&changed, kLengthId, Digits15(length));
     (void)hostutil::WriteXDataStrings(line, kxcomn::kAttributeApp, changed);
 }
 

@@ -220,7 +220,7 @@ int Replacement::MakePieces(bool split, bool skipAttachCheck, bool endMode)
 void Replacement::MakeLines(host::ObjectIdList& newIds)
 {
     const std::optional<Style> style = StyleOf(m_r);
-    const bool hasRotation = HasRecord(m_r, L"KX_ROTATE2D");
+    const bool hasRotation = HasRecord(m_r, kxcomn::kRotation2dApp);
     // The new lines' texts stay hidden, and their ids collected, until the lines are in place;
     // the switch and the collector come back on every way out, a failing maker included.
     std::optional<texts::ScopedShown> hiddenTexts;
@@ -313,7 +313,7 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
         WriteMeasuredLength(newIds[i], attributes, m_lengths[i]);
     m_reactors.Terminated(m_r, newIds);
 
-    host::StringList rotation = Record(m_r, L"KX_ROTATE2D");
+    host::StringList rotation = Record(m_r, kxcomn::kRotation2dApp);
     if (!rotation.empty()) {
         const double d0 = PlanarAngle(m_p1, m_p2);
         for (host::ObjectId id : newIds) {
@@ -321,30 +321,31 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
             const double d = PlanarAngle(ends.start, ends.end);
             if (std::abs(d0 - d) > kSameAngle) {
                 rotation[0] = Digits15(d0 - d + host::WtoF(rotation[0].c_str()));
-                (void)hostutil::WriteXDataStrings(id, L"KX_ROTATE2D", rotation);
+                (void)hostutil::WriteXDataStrings(id, kxcomn::kRotation2dApp, rotation);
             }
         }
     }
     if (n != 2)
         return;
-    const host::StringList partRotation = Record(m_q, L"KX_ROTATE2D");
+    const host::StringList partRotation = Record(m_q, kxcomn::kRotation2dApp);
     if (partRotation.size() >= 2) {
         host::StringList second = Record(newIds[1], kxcomn::kAttributeApp);
         CAttributeData data;
-        if (data.SetAtAtt(&second, L"S401", partRotation[1]) == 0)
+        if (data.SetAtAtt(&second, kxcomn::kHeightId, partRotation[1]) == 0)
             (void)hostutil::WriteXDataStrings(newIds[1], kxcomn::kAttributeApp, second);
     }
     const host::StringList normal = Record(m_r, L"KX_ZDIR3D");
     if (normal.empty())
         return;
-    host::StringList v = Record(m_r, L"KX_ROTATE3D");
+    host::StringList v = Record(m_r, kxcomn::kRotation3dApp);
     bool write = false;
     const std::vector<host::Point3d> oldLengths = MarksOfPart(m_r, KXLENGTH_LAYER);
     const std::vector<host::Point3d> newLengths = MarksOfPart(newIds[1], KXLENGTH_LAYER);
     if (v.size() >= 7 && normal.size() >= 3 && oldLengths.size() >= 2 && !newLengths.empty()) {
         const host::Point3d& l0 = oldLengths[0];
         const double d = l0.DistanceTo(newLengths[0]);
-        const host::Point3d o(l0.x, l0.y, host::WtoF(AttributeValue(m_r, L"S401").c_str()));
+        const host::Point3d o(l0.x, l0.y,
+                              host::WtoF(AttributeValue(m_r, kxcomn::kHeightId).c_str()));
         double theta = PlanarAngle(l0, oldLengths[1]);
         if (!rotation.empty())
             theta += host::WtoF(rotation[0].c_str());
@@ -359,12 +360,12 @@ void Replacement::CarryOver(host::ObjectIdList& newIds, host::ObjectIdList* grou
         v[6] = Digits15(projected.z);
         write = true;
     }
-    if (const host::StringList own = Record(m_q, L"KX_ROTATE3D"); !own.empty()) {
+    if (const host::StringList own = Record(m_q, kxcomn::kRotation3dApp); !own.empty()) {
         v = own;
         write = true;
     }
     if (write)
-        (void)hostutil::WriteXDataStrings(newIds[1], L"KX_ROTATE3D", v);
+        (void)hostutil::WriteXDataStrings(newIds[1], kxcomn::kRotation3dApp, v);
 }
 
 int Replacement::Run(host::ObjectIdList& newIds, host::ObjectIdList* groups, bool split,

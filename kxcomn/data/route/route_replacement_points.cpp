@@ -1,5 +1,6 @@
 // Where a rebuilt route line ends at a part, and its measure points.
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
@@ -96,7 +97,7 @@ int RuleComn_rootReplace3(std::vector<host::Point3d> pts, host::ObjectId part,
             out = Pick(candidates, pts[0], true);
             return 0;
         }
-        if (pts.size() > 1 && hostutil::HasXData(part, L"KX_ROTATE3D")) {
+        if (pts.size() > 1 && hostutil::HasXData(part, kxcomn::kRotation3dApp)) {
             const auto nearest = kxcomn::route::NearestConnectPoint(part, pts[1]);
             if (!nearest)
                 return -1;

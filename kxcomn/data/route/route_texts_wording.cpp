@@ -112,8 +112,8 @@ AnnotationAttributes AnnotationAttributesOf(host::ObjectId part)
 {
     CAttributeData data;
     const auto get = [&](const wchar_t* id) { return data.GetValueAttID(part, id); };
-    return {get(L"S120"), get(L"S121"), get(L"S122"), get(L"S303"), get(L"S401"),
-            get(L"SELV"), get(L"$TCB"), get(L"$P04"), get(L"$ANO"), get(L"$P40")};
+    return {get(kDiameterId), get(kWidthId), get(L"S122"), get(kUseId),  get(kHeightId),
+            get(L"SELV"),     get(L"$TCB"),  get(L"$P04"), get(L"$ANO"), get(L"$P40")};
 }
 
 std::wstring AnnotationWording(std::wstring_view layer, std::wstring_view oldText,

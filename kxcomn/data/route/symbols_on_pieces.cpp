@@ -1,5 +1,6 @@
 // Symbols and air terminals that sit on a straight route piece, found by insertion point and the
 // piece's axis rather than by connection points.
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/on_piece_search.h"
 #include "kxcomn/data/route/part_facts.h"
@@ -85,7 +86,7 @@ bool IsAirTerminal(int code)
 double PieceWidth(host::ObjectId piece)
 {
     const bool square = host::CompareCaseless(AttributeValue(piece, L"S016"), L"KAKU") == 0;
-    return host::WtoF(AttributeValue(piece, square ? L"S121" : L"S120"));
+    return host::WtoF(AttributeValue(piece, square ? kWidthId : kDiameterId));
 }
 
 // Distance from r to where the line through r square to the axis (its direction rounded to a

@@ -109,7 +109,7 @@ protected:
     static std::wstring StoredState()
     {
         std::wstring value;
-        return KxComn_GetCustomVar(L"KXANNO", value) == 0 ? value : L"<missing>";
+        return KxComn_GetCustomVar(kxcomn::kAnnoScaleVariable, value) == 0 ? value : L"<missing>";
     }
 
     RouteDrawingBuilder builder;
@@ -175,7 +175,7 @@ TEST_F(AnnotationScalingTest, TheStoredStateDecidesWhetherAnythingHappens)
             for (host::ObjectId scale : host::ScaleContextsOf(*text))
                 ASSERT_EQ(host::RemoveScaleContext(*text, scale), host::Status::Ok);
         }
-        ASSERT_EQ(KxComn_SetCustomVar(L"KXANNO", c.stored), 0);
+        ASSERT_EQ(KxComn_SetCustomVar(kxcomn::kAnnoScaleVariable, c.stored), 0);
         EXPECT_EQ(KxComn_SetEnableAnnoScale(c.n), 0);
         EXPECT_EQ(ScaleNames(pipeLabel), c.expected);
         EXPECT_TRUE(Annotative(pipeLabel));
@@ -198,7 +198,7 @@ TEST_F(AnnotationScalingTest, SwitchingOffInALayoutNeedsAUsableCurrentScale)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetLayout(builder.Db(), false, L"1:1");
-        ASSERT_EQ(KxComn_SetCustomVar(L"KXANNO", L"0"), 0);
+        ASSERT_EQ(KxComn_SetCustomVar(kxcomn::kAnnoScaleVariable, L"0"), 0);
         ASSERT_EQ(KxComn_SetEnableAnnoScale(1), 0);
         SetLayout(builder.Db(), c.layout, c.currentScale);
         EXPECT_EQ(KxComn_SetEnableAnnoScale(0), c.result);
@@ -214,7 +214,7 @@ TEST_F(AnnotationScalingTest, ALayoutWithoutAScaleListRefusesSwitchingOff)
     host::Database bare = host::Database::CreateDefault();
     host::SetWorkingDatabase(&bare);
     ASSERT_FALSE(host::AnnotationScaleCollection::Of(bare));
-    ASSERT_EQ(KxComn_SetCustomVar(L"KXANNO", L"1"), 0);
+    ASSERT_EQ(KxComn_SetCustomVar(kxcomn::kAnnoScaleVariable, L"1"), 0);
     SetLayout(bare, true, L"1:1");
     EXPECT_EQ(KxComn_SetEnableAnnoScale(0), -1);
     EXPECT_EQ(KxComn_GetEnableAnnoScale(), 1);
@@ -223,7 +223,7 @@ TEST_F(AnnotationScalingTest, ALayoutWithoutAScaleListRefusesSwitchingOff)
 
 TEST_F(AnnotationScalingTest, NamedScalesAreTheOnesTheDrawingHas)
 {
-    ASSERT_EQ(KxComn_SetCustomVar(L"KXANNO", L"1"), 0);
+    ASSERT_EQ(KxComn_SetCustomVar(kxcomn::kAnnoScaleVariable, L"1"), 0);
     const host::StringList named{L"kx 1:100", L"1:20", L"5:1"};
     EXPECT_EQ(KxComn_SetAnnotationScale(pipeLabel, &named), 0);
     EXPECT_EQ(ScaleNames(pipeLabel), (Names{L"1:20", L"KX 1:100"}));
@@ -262,7 +262,7 @@ TEST_F(AnnotationScalingTest, OnlyEntitiesOfRoutePiecesWhileSwitchedOnAreChanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(KxComn_SetCustomVar(L"KXANNO", c.stored), 0);
+        ASSERT_EQ(KxComn_SetCustomVar(kxcomn::kAnnoScaleVariable, c.stored), 0);
         EXPECT_EQ(KxComn_SetAnnotationScale(c.id, nullptr), 0);
         EXPECT_EQ(Annotative(c.id), c.changed);
         EXPECT_EQ(ScaleNames(c.id), c.changed ? kSuiteScales : Names{});
@@ -271,7 +271,7 @@ TEST_F(AnnotationScalingTest, OnlyEntitiesOfRoutePiecesWhileSwitchedOnAreChanged
 
 TEST_F(AnnotationScalingTest, AnOpenObjectKeepsItsOpenModeAndFailuresAreReported)
 {
-    ASSERT_EQ(KxComn_SetCustomVar(L"KXANNO", L"1"), 0);
+    ASSERT_EQ(KxComn_SetCustomVar(kxcomn::kAnnoScaleVariable, L"1"), 0);
     {
         auto text = host::OpenForRead<host::Text>(pipeLabel);
         ASSERT_TRUE(text);
@@ -314,7 +314,7 @@ public:
 
 TEST_F(AnnotationScalingTest, ObjectsOfAnotherOpenDrawingAreChangedUnderItsLock)
 {
-    ASSERT_EQ(KxComn_SetCustomVar(L"KXANNO", L"1"), 0);
+    ASSERT_EQ(KxComn_SetCustomVar(kxcomn::kAnnoScaleVariable, L"1"), 0);
     host::DocumentManager& manager = host::DocumentManager::Get();
     // The built drawing becomes an open document; a new drawing is current in front of it.
     host::Document* routes = manager.Adopt(std::move(builder.Db()));

@@ -2,6 +2,7 @@
 // connection points, and the height filter.
 #include "kxcomn/data/route/route_connection_queries.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
 
@@ -12,6 +13,9 @@
 
 namespace kxcomn_test {
 namespace {
+
+using kxcomn::kHeightId;
+using kxcomn::kLengthId;
 
 class RouteConnectionQueriesTest : public RouteRulesFixture {
 protected:
@@ -103,10 +107,10 @@ TEST_F(RouteConnectionQueriesTest, ARiserMatchesByItsStartAndEndHeights)
     riser.connectMarks = {{0, 0, 0}};
     riser.at = {0, 0, 0};
     riser.linkKind = 1;
-    riser.attributes = {{L"S401", L"100"}, {L"S304", L"300"}};
+    riser.attributes = {{kHeightId, L"100"}, {kLengthId, L"300"}};
     const host::ObjectId p = builder.Place(riser);
     auto at = [&](const wchar_t* name, const wchar_t* height) {
-        return builder.PartAt(name, {0, 0, 0}, {{0, 0, 0}}, 1, {{L"S401", height}});
+        return builder.PartAt(name, {0, 0, 0}, {{0, 0, 0}}, 1, {{kHeightId, height}});
     };
     const host::ObjectId high = at(L"RBL-400", L"400");
     const host::ObjectId near = at(L"RBL-101", L"101");
@@ -127,14 +131,14 @@ TEST_F(RouteConnectionQueriesTest, ARiserMatchesByItsStartAndEndHeights)
 TEST_F(RouteConnectionQueriesTest, SymbolsAtAnotherHeightDropOnlyWithTheSwitch)
 {
     const host::ObjectId piece =
-        builder.Piece(L"RT-A", {0, 0, 0}, {100, 0, 0}, 1, {{L"S401", L"1000"}});
+        builder.Piece(L"RT-A", {0, 0, 0}, {100, 0, 0}, 1, {{kHeightId, L"1000"}});
     const host::ObjectId symbol =
-        builder.PartAt(L"RBL-1", {0, 0, 0}, {{0, 0, 0}}, 1, {{L"S401", L"1200"}});
+        builder.PartAt(L"RBL-1", {0, 0, 0}, {{0, 0, 0}}, 1, {{kHeightId, L"1200"}});
     PartSpec riser;
     riser.name = L"RBS-R";
     riser.connectMarks = {{0, 0, 0}};
     riser.linkKind = 1;
-    riser.attributes = {{L"S401", L"0"}, {L"S304", L"990"}};  // ends 10 below
+    riser.attributes = {{kHeightId, L"0"}, {kLengthId, L"990"}};  // ends 10 below
     const host::ObjectId lowRiser = builder.Place(riser);
 
     host::ObjectIdList ids{symbol, lowRiser};

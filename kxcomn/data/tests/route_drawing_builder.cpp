@@ -1,7 +1,9 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 
 #include "host/db/block_record.h"
 #include "host/db/dictionary.h"
@@ -23,6 +25,11 @@
 
 namespace kxcomn_test {
 namespace {
+
+using kxcomn::kAttributeApp;
+using kxcomn::kDiameterId;
+using kxcomn::kLinkApp;
+using kxcomn::kWidthId;
 
 std::unique_ptr<host::Entity> OnLayer(std::unique_ptr<host::Entity> entity,
                                       const std::wstring& layer)
@@ -132,7 +139,7 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
                 AddAttribute(*added, L"SUB", layer);
         }
     }
-    WriteRecord(block, L"KX_ELEMENT", {spec.name});
+    WriteRecord(block, kKxElementApp, {spec.name});
 
     auto reference = std::make_unique<host::BlockReference>(spec.at, block);
     reference->SetRotationRad(spec.rotationDeg * std::numbers::pi / 180.0);
@@ -148,14 +155,14 @@ host::ObjectId RouteDrawingBuilder::Place(const PartSpec& spec)
     for (const auto& [tag, value] : spec.referenceAttributes)
         AddAttribute(id, tag, value);
     if (!spec.linkRecord.empty())
-        WriteRecord(id, L"KX_LINK", {spec.linkRecord, L"link"});
+        WriteRecord(id, kLinkApp, {spec.linkRecord, L"link"});
     else if (spec.linkKind)
-        WriteRecord(id, L"KX_LINK", {std::to_wstring(*spec.linkKind) + L"|P|0|", L"link"});
+        WriteRecord(id, kLinkApp, {std::to_wstring(*spec.linkKind) + L"|P|0|", L"link"});
     host::StringList attributes{std::to_wstring(spec.attributes.size()) + L"|" + spec.name +
                                 L"|1|"};
     for (const auto& [key, value] : spec.attributes)
         attributes.push_back(key + L"|" + value + L"|1|0|99|1|");
-    WriteRecord(id, L"KX_ATTR", attributes);
+    WriteRecord(id, kAttributeApp, attributes);
     return id;
 }
 
@@ -226,15 +233,15 @@ SampleRoute BuildSampleRoute(RouteDrawingBuilder& b)
 {
     SampleRoute s;
     s.pump = b.PartAt(L"KK-001", {0, 0, 0}, {{5, 0, 0}}, 0);
-    s.pipe1 = b.Piece(L"RT-001", {5, 0, 0}, {105, 0, 0}, 1, {{L"S120", L"20"}});
+    s.pipe1 = b.Piece(L"RT-001", {5, 0, 0}, {105, 0, 0}, 1, {{kDiameterId, L"20"}});
     s.elbow = b.PartAt(L"RBL-001", {105, 0, 0}, {{105, 0, 0}, {105, 0, 0}}, 1);
-    s.pipe2 = b.Piece(L"RT-002", {105, 0, 0}, {105, 80, 0}, 1, {{L"S120", L"20"}});
+    s.pipe2 = b.Piece(L"RT-002", {105, 0, 0}, {105, 80, 0}, 1, {{kDiameterId, L"20"}});
     s.tee = b.PartAt(L"RBT-001", {105, 80, 0}, {{105, 80, 0}, {105.05, 80, 0}, {105, 80.05, 0}}, 1);
-    s.pipe3 = b.Piece(L"RT-003", {105, 80, 0}, {205, 80, 0}, 1, {{L"S120", L"20"}});
+    s.pipe3 = b.Piece(L"RT-003", {105, 80, 0}, {205, 80, 0}, 1, {{kDiameterId, L"20"}});
     s.pipeGroup = b.Group(L"*", {s.pump, s.pipe1, s.elbow, s.pipe2, s.tee, s.pipe3}, false);
 
     s.duct = b.Piece(L"RT-D01", {0, 200, 0}, {200, 200, 0}, 2,
-                     {{L"S016", L"KAKU"}, {L"S121", L"0.5"}, {L"S120", L"30"}});
+                     {{L"S016", L"KAKU"}, {kWidthId, L"0.5"}, {kDiameterId, L"30"}});
     s.thinSymbol = b.PartAt(L"RBTH-001", {50, 200, 0}, {{50, 200, 0}, {50, 200, 0}}, 2);
     s.airTerminal = b.PartAt(L"KK-AT1", {100, 200.3, 0}, {{100, 200.3, 0}}, 0,
                              {{L"SNAM", L"制気口（側面用）"}});

@@ -2,6 +2,7 @@
 #include "kxcomn/data/route/route_groups.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/tests/route_test_support.h"
 
@@ -11,13 +12,15 @@
 namespace kxcomn_test {
 namespace {
 
+using kxcomn::kLinkApp;
+
 class RouteKindTest : public RouteFixture {
 protected:
     host::ObjectId PartWithLink(const std::optional<host::StringList>& record)
     {
         const host::ObjectId id = builder.PartAt(L"KK-900", {0, 900, 0}, {}, std::nullopt);
         if (record)
-            EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", *record),
+            EXPECT_EQ(hostutil::WriteXDataStrings(id, kLinkApp, *record),
                       hostutil::XDataWrite::Written);
         return id;
     }

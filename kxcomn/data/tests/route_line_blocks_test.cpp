@@ -1,15 +1,16 @@
 // Route-line blocks and arc blocks: their layout, reading and moving their ends, length points,
 // and merging a route line into a new one.
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "host/base/paths.h"
 
 #include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
 
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
@@ -24,6 +25,12 @@
 
 namespace kxcomn_test {
 namespace {
+
+using kxcomn::kAttributeApp;
+using kxcomn::kDiameterId;
+using kxcomn::kHeightId;
+using kxcomn::kLengthId;
+using kxcomn::kUseId;
 
 namespace fs = std::filesystem;
 
@@ -216,7 +223,7 @@ TEST_F(RouteLineBlocksTest, DraggedLineMeetsTheRouteLine)
 
 TEST_F(RouteLineBlocksTest, MergeRebuildsBetweenTheOldStartAndTheNewEnd)
 {
-    const host::ObjectId old = RouteLine({0, 0, 0}, {100, 0, 0}, {{L"S304", L"100"}});
+    const host::ObjectId old = RouteLine({0, 0, 0}, {100, 0, 0}, {{kLengthId, L"100"}});
     const host::StringList extra{L"note"};
     ASSERT_EQ(hostutil::WriteXDataStrings(old, L"KX_NOTE", extra), hostutil::XDataWrite::Written);
     const host::ObjectId other = RouteLine({300, 0, 0}, {400, 0, 0});
@@ -234,7 +241,7 @@ TEST_F(RouteLineBlocksTest, MergeRebuildsBetweenTheOldStartAndTheNewEnd)
     EXPECT_FALSE(host::OpenForRead(old));
     EXPECT_FALSE(host::OpenForRead(oldBlock));
     EXPECT_EQ(Record(made, L"KX_NOTE"), extra);
-    const host::StringList attributes = Record(made, L"KX_ATTR");
+    const host::StringList attributes = Record(made, kAttributeApp);
     ASSERT_EQ(attributes.size(), 2u);
     EXPECT_EQ(attributes[1], L"S304|250|1|0|99|1|");
     auto members = host::OpenForRead<host::Group>(group)->StoredEntityIds();
@@ -305,7 +312,7 @@ int AnnotatingMaker(host::ObjectId oldLine, host::Line* line, host::Point3d a, h
         return -1;
     const host::StringList attributes{L"3|RT-PIPE|1|", L"S401|1500|1|0|99|1|",
                                       L"S120|150|1|0|99|1|", L"S303|給水|1|0|99|1|"};
-    (void)hostutil::WriteXDataStrings(*id, L"KX_ATTR", attributes);
+    (void)hostutil::WriteXDataStrings(*id, kAttributeApp, attributes);
     host::StringList annotationLayers{KXANNOFL_LAYER, KXANNOSIZE_LAYER, KXANNOVARIOUS_LAYER};
     host::ObjectIdList texts;
     const host::Matrix3d from = RuleComn_annotation(0, oldLine, annotationLayers, texts, nullptr);
@@ -327,7 +334,7 @@ TEST_F(RouteLineBlocksTest, MergedLineTakesTheAnnotationTextsWithNewWording)
     spec.name = L"RT-A01";
     spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
     spec.linkKind = 1;
-    spec.attributes = {{L"S401", L"1200"}, {L"S120", L"100"}, {L"S303", L"排水"}};
+    spec.attributes = {{kHeightId, L"1200"}, {kDiameterId, L"100"}, {kUseId, L"排水"}};
     spec.texts = {{KXANNOFL_LAYER, {10, 2, 0}, L"FL+1200"},
                   {KXANNOSIZE_LAYER, {20, 2, 0}, L"100A"},
                   {KXANNOVARIOUS_LAYER, {30, 2, 0}, L"排水"}};
@@ -352,7 +359,7 @@ TEST_F(RouteLineBlocksTest, MergedLineTakesTheAnnotationTextsWithNewWording)
     ASSERT_EQ(places.size(), 3u);
     EXPECT_TRUE(SamePoint(places[0], {10, 2, 0}));
     // The merged line keeps the old line's records, its length recomputed.
-    EXPECT_EQ(Record(made, L"KX_ATTR").at(0), L"3|RT-A01|1|");
+    EXPECT_EQ(Record(made, kAttributeApp).at(0), L"3|RT-A01|1|");
 }
 
 }  // namespace

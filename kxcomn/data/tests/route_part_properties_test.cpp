@@ -1,4 +1,5 @@
 // Restyling the members of part blocks, part heights and basic properties.
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/settings.h"
@@ -17,6 +18,10 @@
 
 namespace kxcomn_test {
 namespace {
+
+using kxcomn::kHeightId;
+using kxcomn::kLengthId;
+using kxcomn::kSlopeId;
 
 namespace fs = std::filesystem;
 
@@ -233,12 +238,12 @@ TEST_F(PartPropertiesTest, HeightsByPartName)
         int kind;
         double first, second;
     } cases[] = {
-        {part(L"KK-010", {{L"S401", L"2500"}}), 0, -1, -1},
-        {part(L"RBS-010", {{L"S401", L"2500"}, {L"S304", L"300"}}), 4, 2500, 2800},
-        {part(L"RT-010", {{L"S401", L"2500"}, {L"S402", L"0"}}), 1, 2500, 2500},
-        {part(L"rtm-010", {{L"S401", L"2500"}}), 1, 2500, 2500},
-        {part(L"RT-011", {{L"S401", L"2500"}, {L"S402", L"2600"}}), 2, -1, -1},
-        {part(L"RBL-010", {{L"S401", L"1200"}}), 3, 1200, 1200},
+        {part(L"KK-010", {{kHeightId, L"2500"}}), 0, -1, -1},
+        {part(L"RBS-010", {{kHeightId, L"2500"}, {kLengthId, L"300"}}), 4, 2500, 2800},
+        {part(L"RT-010", {{kHeightId, L"2500"}, {kSlopeId, L"0"}}), 1, 2500, 2500},
+        {part(L"rtm-010", {{kHeightId, L"2500"}}), 1, 2500, 2500},
+        {part(L"RT-011", {{kHeightId, L"2500"}, {kSlopeId, L"2600"}}), 2, -1, -1},
+        {part(L"RBL-010", {{kHeightId, L"1200"}}), 3, 1200, 1200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -2,6 +2,7 @@
 // pieces, directions, measure points, carried records and memberships, reactor order.
 #include "kxcomn/data/route/route_replacement.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
@@ -18,6 +19,14 @@
 
 namespace kxcomn_test {
 namespace {
+
+using kxcomn::kAttributeApp;
+using kxcomn::kDiameterId;
+using kxcomn::kHeightId;
+using kxcomn::kLengthId;
+using kxcomn::kLinkApp;
+using kxcomn::kRotation2dApp;
+using kxcomn::kRotation3dApp;
 
 namespace fs = std::filesystem;
 
@@ -50,7 +59,7 @@ protected:
 TEST_F(RouteReplacementTest, AValveOnAFreeLineSplitsItInTwo)
 {
     const host::ObjectId line =
-        RouteLine({0, 0, 0}, {100, 0, 0}, {{L"S304", L"100"}, {L"S120", L"20"}});
+        RouteLine({0, 0, 0}, {100, 0, 0}, {{kLengthId, L"100"}, {kDiameterId, L"20"}});
     const host::StringList tlink{L"T1"}, report{L"0", L"r"}, other{L"x", L"y"};
     ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_TANNO_TLINK", tlink),
               hostutil::XDataWrite::Written);
@@ -94,9 +103,9 @@ TEST_F(RouteReplacementTest, AValveOnAFreeLineSplitsItInTwo)
     EXPECT_EQ(reactor.calls[1].ids, made);
 
     // Records: attributes with the length recomputed, every application's data.
-    EXPECT_EQ(Record(made[0], L"KX_ATTR"),
+    EXPECT_EQ(Record(made[0], kAttributeApp),
               (host::StringList{L"2|RT-PIPE|1|", L"S304|40|1|0|99|1|", L"S120|20|1|0|99|1|"}));
-    EXPECT_EQ(Record(made[1], L"KX_ATTR")[1], L"S304|60|1|0|99|1|");
+    EXPECT_EQ(Record(made[1], kAttributeApp)[1], L"S304|60|1|0|99|1|");
     EXPECT_EQ(Record(made[1], L"KX_OTHER"), other);
     EXPECT_EQ(Record(made[0], L"KX_TANNO_TLINK"), tlink);
     EXPECT_EQ(Record(valve, L"KX_REPORT"), report);
@@ -177,7 +186,7 @@ TEST_F(RouteReplacementTest, RotatedLinesKeepTheirDirectionAndCarryTheTurn)
 {
     const host::ObjectId line = RouteLine({0, 0, 0}, {100, 0, 0});
     const host::StringList turn{L"0.5"};
-    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ROTATE2D", turn),
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, kRotation2dApp, turn),
               hostutil::XDataWrite::Written);
     const host::ObjectId valve = Valve({30, 0, 0});
     host::ObjectIdList made;
@@ -191,8 +200,8 @@ TEST_F(RouteReplacementTest, RotatedLinesKeepTheirDirectionAndCarryTheTurn)
     EXPECT_TRUE(SamePoint(s1, {100, 0, 0}));
     EXPECT_TRUE(SamePoint(e1, {35, 0, 0}));
     // The record changes in place: the second line starts from the first one's value.
-    const double first = std::stod(Record(made[0], L"KX_ROTATE2D").at(0));
-    const double second = std::stod(Record(made[1], L"KX_ROTATE2D").at(0));
+    const double first = std::stod(Record(made[0], kRotation2dApp).at(0));
+    const double second = std::stod(Record(made[1], kRotation2dApp).at(0));
     EXPECT_NEAR(first, 0.5 - std::numbers::pi, 1e-12);
     EXPECT_NEAR(second, 0.5 - 2 * std::numbers::pi, 1e-12);
 }
@@ -203,7 +212,7 @@ TEST_F(RouteReplacementTest, APartAtTheFreeEndOfALineFromEquipment)
     host::ObjectId line;
     ASSERT_EQ(RuleComn_rootBlock(&geometry, {-10, 0, 0}, {100, 0, 0}, &line, nullptr), 0);
     const host::StringList link{L"1|P|0|", L"link"};
-    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_LINK", link), hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, kLinkApp, link), hostutil::XDataWrite::Written);
     const host::ObjectId pump = builder.PartAt(L"KK-P", {-20, 0, 0}, {{0, 0, 0}}, 0);
     builder.Group(L"*", {pump, line});
     const host::ObjectId cap = Valve({100, 0, 0}, 5, L"RBE-001");
@@ -276,23 +285,23 @@ TEST_F(RouteReplacementTest, NoRouteLineAndNoMaker)
 
 TEST_F(RouteReplacementTest, SecondLineGetsTheThreeDimensionalPoint)
 {
-    const host::ObjectId line = RouteLine({0, 0, 0}, {100, 0, 0}, {{L"S401", L"500"}});
+    const host::ObjectId line = RouteLine({0, 0, 0}, {100, 0, 0}, {{kHeightId, L"500"}});
     const host::StringList normal{L"0", L"0", L"1"};
     const host::StringList placed{L"a", L"b", L"c", L"d", L"0", L"0", L"0", L"tail"};
     ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ZDIR3D", normal),
               hostutil::XDataWrite::Written);
-    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ROTATE3D", placed),
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, kRotation3dApp, placed),
               hostutil::XDataWrite::Written);
     const host::ObjectId valve = Valve({50, 0, 0});
     host::ObjectIdList made;
     ASSERT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false), 0);
     ASSERT_EQ(made.size(), 2u);
-    const host::StringList second = Record(made[1], L"KX_ROTATE3D");
+    const host::StringList second = Record(made[1], kRotation3dApp);
     ASSERT_EQ(second.size(), 8u);
     EXPECT_EQ(second[4], L"50");
     EXPECT_EQ(second[5], L"0");
     EXPECT_EQ(second[6], L"500");
-    EXPECT_EQ(Record(made[0], L"KX_ROTATE3D"), placed);
+    EXPECT_EQ(Record(made[0], kRotation3dApp), placed);
 }
 
 TEST_F(RouteReplacementTest, ALineBetweenTwoPiecesOfEquipmentMeasuresAtBoth)
@@ -302,15 +311,15 @@ TEST_F(RouteReplacementTest, ALineBetweenTwoPiecesOfEquipmentMeasuresAtBoth)
     ASSERT_EQ(RuleComn_rootBlock(&geometry, {-10, 0, 0}, {110, 0, 0}, &line, nullptr), 0);
     const host::StringList link{L"1|P|0|", L"link"};
     const host::StringList attributes{L"1|RT-PIPE|1|", L"S401|100|1|0|99|1|"};
-    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_LINK", link), hostutil::XDataWrite::Written);
-    ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ATTR", attributes),
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, kLinkApp, link), hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(line, kAttributeApp, attributes),
               hostutil::XDataWrite::Written);
     const host::ObjectId pump = builder.PartAt(L"KK-P", {-20, 0, 0}, {{0, 0, 0}}, 0);
     const host::ObjectId tank = builder.PartAt(L"KK-T", {120, 0, 0}, {{100, 0, 0}}, 0);
     builder.Group(L"*", {pump, line, tank});
     const host::ObjectId valve = Valve({50, 0, 0});
     const host::StringList turn{L"0", L"750"};
-    ASSERT_EQ(hostutil::WriteXDataStrings(valve, L"KX_ROTATE2D", turn),
+    ASSERT_EQ(hostutil::WriteXDataStrings(valve, kRotation2dApp, turn),
               hostutil::XDataWrite::Written);
 
     host::ObjectIdList made;
@@ -324,8 +333,8 @@ TEST_F(RouteReplacementTest, ALineBetweenTwoPiecesOfEquipmentMeasuresAtBoth)
     EXPECT_TRUE(SamePoint(Calls()[1].from, {55, 0, 0}));
     EXPECT_TRUE(SamePoint(Calls()[1].measureEnd, {110, 0, 0}));  // length point at the tank
     // The second line starts at the valve's height; the first keeps the line's.
-    EXPECT_EQ(Record(made[1], L"KX_ATTR").at(1), L"S401|750|1|0|99|1|");
-    EXPECT_EQ(Record(made[0], L"KX_ATTR").at(1), L"S401|100|1|0|99|1|");
+    EXPECT_EQ(Record(made[1], kAttributeApp).at(1), L"S401|750|1|0|99|1|");
+    EXPECT_EQ(Record(made[0], kAttributeApp).at(1), L"S401|100|1|0|99|1|");
 }
 
 TEST_F(RouteReplacementTest, ConnectionPointsForTheEndsOfARoute)

@@ -97,7 +97,7 @@ protected:
         if (RuleComn_rootBlock(line, ms, me, id, length) != 0)
             return -1;
         const host::StringList link{L"1|P|0|", L"link"};
-        (void)hostutil::WriteXDataStrings(*id, L"KX_LINK", link);
+        (void)hostutil::WriteXDataStrings(*id, kxcomn::kLinkApp, link);
         return 0;
     }
 
@@ -110,11 +110,12 @@ protected:
         double length = 0;
         EXPECT_EQ(RuleComn_rootBlock(&line, a, b, &id, &length), 0);
         const host::StringList link{L"1|P|0|", L"link"};
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", link), hostutil::XDataWrite::Written);
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, link),
+                  hostutil::XDataWrite::Written);
         host::StringList record{std::to_wstring(attributes.size()) + L"|RT-PIPE|1|"};
         for (const auto& [key, value] : attributes)
             record.push_back(key + L"|" + value + L"|1|0|99|1|");
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", record),
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record),
                   hostutil::XDataWrite::Written);
         return id;
     }

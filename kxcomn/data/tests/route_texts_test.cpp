@@ -2,6 +2,7 @@
 // hidden, collecting them and copying them onto another route line with new wording.
 #include "kxcomn/data/route/route_texts.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_test_support.h"
 
@@ -14,6 +15,11 @@
 
 namespace kxcomn_test {
 namespace {
+
+using kxcomn::kDiameterId;
+using kxcomn::kHeightId;
+using kxcomn::kUseId;
+using kxcomn::kWidthId;
 
 struct TextFacts {
     host::ObjectId id;
@@ -209,7 +215,7 @@ using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
 // wanted at base ano (1 centre, 2 bottom, 3 top), 200 across, with no base offset.
 Attributes Rebased(const wchar_t* s401, const wchar_t* tcb, const wchar_t* ano)
 {
-    return {{L"S401", s401}, {L"$TCB", tcb}, {L"$P04", L"0"}, {L"$ANO", ano}, {L"$P40", L"200"}};
+    return {{kHeightId, s401}, {L"$TCB", tcb}, {L"$P04", L"0"}, {L"$ANO", ano}, {L"$P40", L"200"}};
 }
 
 struct WordingCase {
@@ -225,62 +231,62 @@ TEST_F(RouteTextTest, CopiedTextsTakeTheWordingOfTheNewLine)
 {
     const std::wstring fl = KXANNOFL_LAYER, size = KXANNOSIZE_LAYER, use = KXANNOVARIOUS_LAYER;
     const WordingCase cases[] = {
-        {"height from S401", 1, fl.c_str(), L"FL+1200", {{L"S401", L"1500"}}, L"FL+1500"},
-        {"zero height", 1, fl.c_str(), L"FL+1200", {{L"S401", L"0"}}, L"FL±0"},
-        {"negative height", 1, fl.c_str(), L"FL+1200", {{L"S401", L"-300"}}, L"FL-300"},
-        {"minus sign cut", 1, fl.c_str(), L"FL-300", {{L"S401", L"250"}}, L"FL+250"},
-        {"plus-minus sign cut", 1, fl.c_str(), L"FL±0", {{L"S401", L"40"}}, L"FL+40"},
-        {"last plus wins", 1, fl.c_str(), L"A+B+5", {{L"S401", L"7"}}, L"A+B+7"},
-        {"no sign: unchanged", 1, fl.c_str(), L"FL", {{L"S401", L"7"}}, L"FL"},
+        {"height from S401", 1, fl.c_str(), L"FL+1200", {{kHeightId, L"1500"}}, L"FL+1500"},
+        {"zero height", 1, fl.c_str(), L"FL+1200", {{kHeightId, L"0"}}, L"FL±0"},
+        {"negative height", 1, fl.c_str(), L"FL+1200", {{kHeightId, L"-300"}}, L"FL-300"},
+        {"minus sign cut", 1, fl.c_str(), L"FL-300", {{kHeightId, L"250"}}, L"FL+250"},
+        {"plus-minus sign cut", 1, fl.c_str(), L"FL±0", {{kHeightId, L"40"}}, L"FL+40"},
+        {"last plus wins", 1, fl.c_str(), L"A+B+5", {{kHeightId, L"7"}}, L"A+B+7"},
+        {"no sign: unchanged", 1, fl.c_str(), L"FL", {{kHeightId, L"7"}}, L"FL"},
         {"EL takes the level",
          1,
          fl.c_str(),
          L"el+1",
-         {{L"S401", L"1500"}, {L"SELV", L"2000"}},
+         {{kHeightId, L"1500"}, {L"SELV", L"2000"}},
          L"el+2000"},
-        {"EL without a level", 1, fl.c_str(), L"EL+1", {{L"S401", L"1500"}}, L"EL+1500"},
+        {"EL without a level", 1, fl.c_str(), L"EL+1", {{kHeightId, L"1500"}}, L"EL+1500"},
         {"FL ignores the level",
          1,
          fl.c_str(),
          L"FL+1",
-         {{L"S401", L"1500"}, {L"SELV", L"2000"}},
+         {{kHeightId, L"1500"}, {L"SELV", L"2000"}},
          L"FL+1500"},
         {"mode 99 takes the level",
          99,
          fl.c_str(),
          L"FL+1",
-         {{L"S401", L"1500"}, {L"SELV", L"2000"}},
+         {{kHeightId, L"1500"}, {L"SELV", L"2000"}},
          L"FL+2000"},
         {"bottom to centre", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"BOP", L"1"), L"FL+1100"},
         {"base offset taken off",
          1,
          fl.c_str(),
          L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"TOP"}, {L"$P04", L"50"}},
+         {{kHeightId, L"1000"}, {L"$TCB", L"TOP"}, {L"$P04", L"50"}},
          L"FL+950"},
         {"half rounds away from zero",
          1,
          fl.c_str(),
          L"FL+1",
-         {{L"S401", L"1000"}, {L"$TCB", L"X"}, {L"$P04", L"0.5"}},
+         {{kHeightId, L"1000"}, {L"$TCB", L"X"}, {L"$P04", L"0.5"}},
          L"FL+1000"},
         {"negative half rounds away from zero",
          1,
          fl.c_str(),
          L"FL+1",
-         {{L"S401", L"-10"}, {L"$TCB", L"X"}, {L"$P04", L"0.5"}},
+         {{kHeightId, L"-10"}, {L"$TCB", L"X"}, {L"$P04", L"0.5"}},
          L"FL-11"},
         {"centre to bottom",
          1,
          fl.c_str(),
          L"FL+1",
-         {{L"S401", L"1000"}, {L"$ANO", L"2"}, {L"$P40", L"200"}},
+         {{kHeightId, L"1000"}, {L"$ANO", L"2"}, {L"$P40", L"200"}},
          L"FL+900"},
         {"centre to top",
          1,
          fl.c_str(),
          L"FL+1",
-         {{L"S401", L"1000"}, {L"$ANO", L"3"}, {L"$P40", L"200"}},
+         {{kHeightId, L"1000"}, {L"$ANO", L"3"}, {L"$P40", L"200"}},
          L"FL+1100"},
         {"bottom to top", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"BOP", L"3"), L"FL+1200"},
         {"top to centre", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"TOP", L"1"), L"FL+900"},
@@ -291,23 +297,23 @@ TEST_F(RouteTextTest, CopiedTextsTakeTheWordingOfTheNewLine)
          1,
          fl.c_str(),
          L"FL+1",
-         {{L"S401", L"1000"}, {L"$ANO", L"7"}, {L"$P40", L"200"}},
+         {{kHeightId, L"1000"}, {L"$ANO", L"7"}, {L"$P40", L"200"}},
          L"FL+1100"},
         {"base words are case-sensitive", 1, fl.c_str(), L"FL+1", Rebased(L"1000", L"bop", L"2"),
          L"FL+900"},
-        {"size keeps its unit", 1, size.c_str(), L"100A", {{L"S120", L"150"}}, L"150A"},
-        {"size with decimals", 1, size.c_str(), L"1.25sq", {{L"S120", L"2.0"}}, L"2.0sq"},
-        {"size without unit", 1, size.c_str(), L"100", {{L"S120", L"150"}}, L"150"},
+        {"size keeps its unit", 1, size.c_str(), L"100A", {{kDiameterId, L"150"}}, L"150A"},
+        {"size with decimals", 1, size.c_str(), L"1.25sq", {{kDiameterId, L"2.0"}}, L"2.0sq"},
+        {"size without unit", 1, size.c_str(), L"100", {{kDiameterId, L"150"}}, L"150"},
         {"size of a box",
          1,
          size.c_str(),
          L"100A",
-         {{L"S121", L"300"}, {L"S122", L"200"}},
+         {{kWidthId, L"300"}, {L"S122", L"200"}},
          L"300X200"},
-        {"double-byte old size", 1, size.c_str(), L"１００Ａ", {{L"S120", L"150"}}, L"150"},
-        {"double-byte new size", 1, size.c_str(), L"100A", {{L"S120", L"φ150"}}, L"φ150"},
-        {"use", 1, use.c_str(), L"排水", {{L"S303", L"給水"}}, L"給水"},
-        {"other layer keeps its string", 1, L"NOTE", L"memo", {{L"S303", L"給水"}}, L"memo"},
+        {"double-byte old size", 1, size.c_str(), L"１００Ａ", {{kDiameterId, L"150"}}, L"150"},
+        {"double-byte new size", 1, size.c_str(), L"100A", {{kDiameterId, L"φ150"}}, L"φ150"},
+        {"use", 1, use.c_str(), L"排水", {{kUseId, L"給水"}}, L"給水"},
+        {"other layer keeps its string", 1, L"NOTE", L"memo", {{kUseId, L"給水"}}, L"memo"},
     };
     int row = 0;
     for (const auto& c : cases) {
@@ -333,7 +339,7 @@ TEST_F(RouteTextTest, ATextAlreadyInTheBlockTakesTheSourcesPlaceAndKeepsItsWordi
     const host::ObjectId old = OldLine();
     const host::ObjectId target =
         Line(L"RT-N02", {0, 1300, 0}, {{KXANNOFL_LAYER, {0, 0, 0}, L"FL+9"}},
-             {{L"S401", L"77"}, {L"S120", L"65"}});
+             {{kHeightId, L"77"}, {kDiameterId, L"65"}});
     const host::ObjectId kept = TextsOf(target).at(0).id;
     const auto sources = TextsOf(old);
     host::StringList layers = AnnotationLayers();
@@ -357,8 +363,8 @@ TEST_F(RouteTextTest, ATextAlreadyInTheBlockTakesTheSourcesPlaceAndKeepsItsWordi
 TEST_F(RouteTextTest, ARefusedHandOverIsReportedAndTheOldTextStays)
 {
     const host::ObjectId old = OldLine();
-    const host::ObjectId target =
-        Line(L"RT-N03", {0, 1400, 0}, {{KXANNOSIZE_LAYER, {0, 0, 0}, L"25A"}}, {{L"S120", L"32"}});
+    const host::ObjectId target = Line(
+        L"RT-N03", {0, 1400, 0}, {{KXANNOSIZE_LAYER, {0, 0, 0}, L"25A"}}, {{kDiameterId, L"32"}});
     {
         auto layers = host::OpenForRead<host::LayerTable>(builder.Db().LayerTableId());
         auto id = layers->GetId(KXANNOSIZE_LAYER);
@@ -382,7 +388,7 @@ TEST_F(RouteTextTest, ARefusedHandOverIsReportedAndTheOldTextStays)
 TEST_F(RouteTextTest, CopyingWithoutATransformChangesNothing)
 {
     const host::ObjectId old = OldLine();
-    const host::ObjectId target = Line(L"RT-N04", {30, 1500, 0}, {}, {{L"S401", L"10"}});
+    const host::ObjectId target = Line(L"RT-N04", {30, 1500, 0}, {}, {{kHeightId, L"10"}});
     host::StringList layers = AnnotationLayers();
     host::ObjectIdList texts{TextsOf(old).at(0).id};
     const host::Matrix3d result = RuleComn_annotation(1, target, layers, texts, nullptr);
