@@ -85,7 +85,8 @@ public:
                 break;
             }
             if (!type.starts_with("SECTION")) {
-                Warn(g, L"a " + m_input.Decode(type) + L" record outside any section: skipped");
+                Warn(g, L"a " + PrintableExcerpt(m_input.Decode(type)) +
+                            L" record outside any section: skipped");
                 continue;
             }
             Group nameGroup;
@@ -150,7 +151,8 @@ private:
     }
     void Warn(const RawRecord& r, std::wstring message)
     {
-        t_warnings.push_back({m_groups.Name(), r.line, 0, r.type + L": " + std::move(message)});
+        t_warnings.push_back(
+            {m_groups.Name(), r.line, 0, PrintableExcerpt(r.type) + L": " + std::move(message)});
     }
 
     bool SkipTo(std::string_view end)
@@ -207,7 +209,8 @@ private:
                 continue;
             }
             if (Status s = m_db.SetHeaderVar(name, value); s != Status::Ok)
-                Warn(g, L"$" + name + L": value not taken (" + StatusName(s) + L")");
+                Warn(g,
+                     L"$" + PrintableExcerpt(name) + L": value not taken (" + StatusName(s) + L")");
             name.clear();  // a variable holds one value (points are merged)
         }
         return false;
@@ -276,7 +279,7 @@ private:
         }
         auto root = RootOfTable(name);
         if (!root) {
-            Warn(record, L"unknown table " + name + L": skipped");
+            Warn(record, L"unknown table " + QuotedExcerpt(name) + L": skipped");
             return {};
         }
         if (ObjectId existing = m_db.RootId(*root); !existing.IsNull())
@@ -363,13 +366,13 @@ private:
             }
         }
         if (Status s = owned->SetName(name); s != Status::Ok) {
-            Warn(record, L"bad record name \"" + name + L"\": skipped");
+            Warn(record, L"bad record name " + QuotedExcerpt(name) + L": skipped");
             return;
         }
         GatherTableRecordGroups(record.fields, owned->Class().Name());
         auto added = table->Add(std::move(owned), HandleFor(record), NameSource::File);
         if (!added) {
-            Warn(record, L"record \"" + name + L"\" not added (" +
+            Warn(record, L"record " + QuotedExcerpt(name) + L" not added (" +
                              std::wstring(StatusName(added.status())) + L")");
             return;
         }
@@ -467,7 +470,8 @@ private:
             NoteHandlesGiven(1);
             auto added = table->Add(std::make_unique<BlockRecord>(name), {}, NameSource::File);
             if (!added) {
-                Warn(record, L"block \"" + name + L"\" not added: its entities are skipped");
+                Warn(record,
+                     L"block " + QuotedExcerpt(name) + L" not added: its entities are skipped");
                 return {};
             }
             id = *added;
