@@ -484,7 +484,8 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
         return ParseActivate(args);
     if (name == L"@wait")
         return ParseWait(args);
-    return Error{Status::InvalidInput, L"unknown directive " + tokens.front().raw +
+    return Error{Status::InvalidInput, L"unknown directive " +
+                                           PrintableExcerpt(tokens.front().raw) +
                                            L" (expected @pick, @window, @crossing, @fence, "
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "

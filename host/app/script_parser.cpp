@@ -81,8 +81,8 @@ std::optional<Error> ParseLine(std::wstring_view line, const SourceLine& where,
     }
     for (const Token& token : tokens) {
         if (script::IsDirective(token))
-            return Error{Status::InvalidInput,
-                         L"expected " + token.raw + L" at the start of its own line"};
+            return Error{Status::InvalidInput, L"expected " + PrintableExcerpt(token.raw) +
+                                                   L" at the start of its own line"};
         auto kind = KindOf(token);
         if (!kind)
             return kind.error();

@@ -107,13 +107,13 @@ std::wstring RunQueued(const std::vector<ScriptEvent>& events, std::size_t stop,
             if (queue.IsEmpty())
                 return {};
             const SourceLine where = *queue.PeekWhere();
-            return At(where, L"input left over: " + WrittenOnLine(events, where));
+            return At(where, L"input left over: " + PrintableExcerpt(WrittenOnLine(events, where)));
         }
         if (step.problem.empty())
             continue;
         const std::optional<std::size_t> taken = ScriptEventTakenAt(events, stop, step.where);
         if (taken && IsAnswer(events[*taken]) && OnlyAnswersFrom(events, *taken))
-            return At(step.where, L"input left over: " + events[*taken].written);
+            return At(step.where, L"input left over: " + PrintableExcerpt(events[*taken].written));
         return At(step.where, step.problem);
     }
 }
@@ -130,14 +130,15 @@ std::wstring CarryOut(const ContextMenuRequest& request, const SourceLine& where
         const auto handle = Handle::FromText(request.handle);
         auto id = handle ? doc->GetDatabase().IdFromHandle(*handle) : Result<ObjectId>(Error{});
         if (!id)
-            return At(where, L"@context: no entity has the handle " + request.handle);
+            return At(where,
+                      L"@context: no entity has the handle " + PrintableExcerpt(request.handle));
         entity = *id;
     }
     const Status status = InvokeContextMenu(entity, request.itemText);
     if (status == Status::KeyNotFound)
-        return At(where, L"@context: no menu has the item \"" + request.itemText + L"\"");
+        return At(where, L"@context: no menu has the item " + QuotedExcerpt(request.itemText));
     if (status != Status::Ok)
-        return At(where, L"@context: the item \"" + request.itemText + L"\" failed (" +
+        return At(where, L"@context: the item " + QuotedExcerpt(request.itemText) + L" failed (" +
                              StatusName(status) + L")");
     return {};
 }

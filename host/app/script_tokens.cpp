@@ -23,8 +23,8 @@ Result<Token> ReadQuoted(std::wstring_view line, std::size_t begin)
     std::size_t i = begin + 1;
     for (;;) {
         if (i >= line.size())
-            return Error{Status::InvalidInput,
-                         L"unclosed quote: expected \" to end " + std::wstring(line.substr(begin))};
+            return Error{Status::InvalidInput, L"unclosed quote: expected \" to end " +
+                                                   PrintableExcerpt(line.substr(begin))};
         if (line[i] == L'"') {
             if (i + 1 < line.size() && line[i + 1] == L'"') {
                 token.text += L'"';
@@ -42,8 +42,9 @@ Result<Token> ReadQuoted(std::wstring_view line, std::size_t begin)
         std::size_t stuck = i;
         while (stuck < line.size() && !IsBlank(line[stuck]) && line[stuck] != L';')
             ++stuck;
-        return Error{Status::InvalidInput, L"expected a space after " + token.raw + L", got \"" +
-                                               std::wstring(line.substr(i, stuck - i)) + L"\""};
+        return Error{Status::InvalidInput, L"expected a space after " +
+                                               PrintableExcerpt(token.raw) + L", got " +
+                                               QuotedExcerpt(line.substr(i, stuck - i))};
     }
     return token;
 }
@@ -57,8 +58,8 @@ Result<Token> ReadBare(std::wstring_view line, std::size_t begin)
             while (end < line.size() && !IsBlank(line[end]))
                 ++end;
             return Error{Status::InvalidInput,
-                         L"expected quotes around a whole text like \"two words\", got \"" +
-                             std::wstring(line.substr(begin, end - begin)) + L"\""};
+                         L"expected quotes around a whole text like \"two words\", got " +
+                             QuotedExcerpt(line.substr(begin, end - begin))};
         }
         ++i;
     }
@@ -116,7 +117,7 @@ std::optional<Point3d> ParseCoordinates(std::wstring_view text)
 
 std::wstring Shown(const Token& token)
 {
-    return token.quoted ? token.raw : L"\"" + token.raw + L"\"";
+    return token.quoted ? PrintableExcerpt(token.raw) : QuotedExcerpt(token.raw);
 }
 
 }  // namespace host::script

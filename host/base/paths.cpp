@@ -201,14 +201,23 @@ PathParts SplitPath(std::wstring_view path)
         parts.folder = rest.substr(0, lastSeparator + 1);
         rest.remove_prefix(lastSeparator + 1);
     }
-    const std::size_t dot = rest.rfind(L'.');
-    if (dot != std::wstring_view::npos) {
-        parts.baseName = rest.substr(0, dot);
-        parts.extension = rest.substr(dot);
+    if (const auto dot = FileNameDot(rest)) {
+        parts.baseName = rest.substr(0, *dot);
+        parts.extension = rest.substr(*dot);
     } else {
         parts.baseName = rest;
     }
     return parts;
+}
+
+std::optional<std::size_t> FileNameDot(std::wstring_view path)
+{
+    const std::size_t lastSeparator = path.find_last_of(L"\\/");
+    const std::size_t nameStart = lastSeparator == std::wstring_view::npos ? 0 : lastSeparator + 1;
+    const std::size_t dot = path.rfind(L'.');
+    if (dot == std::wstring_view::npos || dot < nameStart)
+        return std::nullopt;
+    return dot;
 }
 
 std::wstring MakePath(const PathParts& parts)

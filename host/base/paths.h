@@ -76,6 +76,11 @@ struct PathParts {
     std::wstring extension;
 };
 HOST_API PathParts SplitPath(std::wstring_view path);
+// The position in path of the dot that starts its extension: the last "." of the file name, the
+// part after the last "\" or "/". nullopt when the file name has no dot, whatever the folders
+// hold, so a folder such as "lib.v2" never lends a file its extension. As in SplitPath, a name
+// starting with a dot is all extension.
+HOST_API std::optional<std::size_t> FileNameDot(std::wstring_view path);
 // Joins the parts again, adding the ":" after a drive letter, the "\" after a folder and the "."
 // before an extension when they are missing.
 HOST_API std::wstring MakePath(const PathParts& parts);

@@ -421,56 +421,153 @@ std::string ToUtf8(std::wstring_view text)
     return out;
 }
 
+namespace {
+
+// Decodes the UTF-8 sequence at the start of text (not empty) into c; returns the bytes it takes.
+// A bad lead byte, or the longest valid start of a sequence, takes its bytes and gives false.
+bool DecodeUtf8Sequence(std::string_view text, char32_t& c, std::size_t& used)
+{
+    const auto lead = static_cast<std::uint8_t>(text[0]);
+    used = 1;
+    if (lead < 0x80) {
+        c = lead;
+        return true;
+    }
+    // Length and the allowed range of the second byte, which rules out overlong forms,
+    // surrogates and values past U+10FFFF.
+    std::size_t length = 0;
+    std::uint8_t low = 0x80, high = 0xBF;
+    c = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    }
+    while (length > 0 && used < length && used < text.size()) {
+        const auto next = static_cast<std::uint8_t>(text[used]);
+        if (next < low || next > high)
+            break;
+        c = (c << 6) | (next & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+        ++used;
+    }
+    return length > 0 && used == length;
+}
+
+}  // namespace
+
 std::wstring FromUtf8(std::string_view text)
 {
     std::wstring out;
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const auto lead = static_cast<std::uint8_t>(text[pos]);
-        if (lead < 0x80) {
-            out += static_cast<wchar_t>(lead);
-            ++pos;
-            continue;
-        }
-        // Length and the allowed range of the second byte, which rules out overlong forms,
-        // surrogates and values past U+10FFFF.
-        std::size_t length = 0;
-        std::uint8_t low = 0x80, high = 0xBF;
         char32_t c = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            c = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            c = lead & 0x0F;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            c = lead & 0x07;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        }
-        std::size_t used = 1;
-        while (length > 0 && used < length && pos + used < text.size()) {
-            const auto next = static_cast<std::uint8_t>(text[pos + used]);
-            if (next < low || next > high)
-                break;
-            c = (c << 6) | (next & 0x3F);
-            low = 0x80;
-            high = 0xBF;
-            ++used;
-        }
-        // A bad lead byte, or the longest valid start of a sequence, becomes one replacement.
-        out += static_cast<wchar_t>(length > 0 && used == length ? c : kReplacement);
+        std::size_t used = 0;
+        const bool valid = DecodeUtf8Sequence(text.substr(pos), c, used);
+        out += static_cast<wchar_t>(valid ? c : kReplacement);
         pos += used;
     }
     return out;
+}
+
+// ---- Excerpts for messages ---------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kExcerptLength = 40;
+
+// Controls of both C0 and C1, and DEL: a terminal acts on them instead of showing them.
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+template <class Char>
+void AppendEscape(std::basic_string<Char>& out, char32_t c)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char named = c == U'\t' ? 't' : c == U'\n' ? 'n' : c == U'\r' ? 'r' : '\0';
+    if (named != '\0') {
+        out += static_cast<Char>('\\');
+        out += static_cast<Char>(named);
+        return;
+    }
+    // Bytes and controls as \xNN; code points no encoding can carry as \uNNNN or \UNNNNNNNN.
+    const int digits = c <= 0xFF ? 2 : c <= 0xFFFF ? 4 : 8;
+    out += static_cast<Char>('\\');
+    out += static_cast<Char>(digits == 2 ? 'x' : digits == 4 ? 'u' : 'U');
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        out += static_cast<Char>(kHex[(c >> shift) & 0xF]);
+}
+
+}  // namespace
+
+std::string PrintableExcerpt(std::string_view bytes)
+{
+    std::string out;
+    std::size_t shown = 0;
+    while (!bytes.empty() && shown < kExcerptLength) {
+        char32_t c = 0;
+        std::size_t used = 0;
+        if (!DecodeUtf8Sequence(bytes, c, used)) {
+            used = 1;  // each byte of a bad sequence on its own, as the file holds it
+            AppendEscape(out, static_cast<std::uint8_t>(bytes[0]));
+        } else if (IsControl(c)) {
+            if (c < 0x80)
+                AppendEscape(out, c);
+            else
+                for (std::size_t i = 0; i < used; ++i)
+                    AppendEscape(out, static_cast<std::uint8_t>(bytes[i]));
+        } else {
+            out.append(bytes.substr(0, used));
+        }
+        bytes.remove_prefix(used);
+        ++shown;
+    }
+    if (!bytes.empty())
+        out += "...";
+    return out;
+}
+
+std::wstring PrintableExcerpt(std::wstring_view text)
+{
+    std::wstring out;
+    std::size_t shown = 0;
+    for (; shown < text.size() && shown < kExcerptLength; ++shown) {
+        const auto c = static_cast<char32_t>(text[shown]);
+        if (IsControl(c) || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            AppendEscape(out, c);
+        else
+            out += text[shown];
+    }
+    if (shown < text.size())
+        out += L"...";
+    return out;
+}
+
+std::string QuotedExcerpt(std::string_view bytes)
+{
+    return "\"" + PrintableExcerpt(bytes) + "\"";
+}
+
+std::wstring QuotedExcerpt(std::wstring_view text)
+{
+    return L"\"" + PrintableExcerpt(text) + L"\"";
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // Text helpers every module uses: caseless compare and search, the clamped substring calls of the
 // old string class, trimming, splitting, wildcard matching and UTF-8 conversion.
-// Case folding covers ASCII and full-width Latin letters only; no locale is ever read.
+// Case folding covers ASCII and full-width Latin letters only; no locale is ever read. Also the
+// excerpts that quote file input in messages.
 #pragma once
 
 #include <string>
@@ -69,5 +70,18 @@ HOST_API bool MatchWildcard(std::wstring_view text, std::wstring_view pattern);
 // invalid byte sequences (each maximal invalid part) become U+FFFD.
 HOST_API std::string ToUtf8(std::wstring_view text);
 HOST_API std::wstring FromUtf8(std::string_view text);
+
+// Text read from a file, made safe to show in a message, so that a binary or foreign file never
+// sends garbage or terminal controls to the screen: printable characters stay as they are; tab,
+// line feed and carriage return become \t, \n and \r; other controls (C0, DEL, C1) and bytes that
+// are not valid UTF-8 become \xNN, each byte on its own; in wide text, lone surrogates and values
+// past U+10FFFF become \uNNNN or \UNNNNNNNN. Only the first 40 characters are kept (an escape
+// counts as one); "..." marks a cut. A backslash in the text is kept as it is.
+// The narrow form reads bytes and returns UTF-8.
+HOST_API std::string PrintableExcerpt(std::string_view bytes);
+HOST_API std::wstring PrintableExcerpt(std::wstring_view text);
+// The same between double quotes: a value quoted in "file:line: ...: not a number: \"1,5\"".
+HOST_API std::string QuotedExcerpt(std::string_view bytes);
+HOST_API std::wstring QuotedExcerpt(std::wstring_view text);
 
 }  // namespace host

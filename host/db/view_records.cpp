@@ -11,7 +11,7 @@ Point3d AsPoint(const Point2d& p) { return {p.x, p.y, 0.0}; }
 Point3d AsPoint(const Vector3d& v) { return {v.x, v.y, v.z}; }
 
 // The groups VIEW and VPORT records share for the view itself.
-void AppendView(CodedList& out, const ViewParams& v, int centerCode, int directionCode,
+void AppendView(CodedList& out, const ViewRecordParams& v, int centerCode, int directionCode,
                 int targetCode, int twistCode)
 {
     out.push_back({40, v.height});
@@ -25,7 +25,7 @@ void AppendView(CodedList& out, const ViewParams& v, int centerCode, int directi
     out.push_back({twistCode, RadToDeg(v.twistRad)});
 }
 
-void ReadView(const DxfSection& s, ViewParams& v, int centerCode, int directionCode,
+void ReadView(const DxfSection& s, ViewRecordParams& v, int centerCode, int directionCode,
               int targetCode, int twistCode, bool widthIsAspect)
 {
     if (auto h = s.Real(40))
@@ -70,7 +70,7 @@ std::unique_ptr<DbObject> ViewRecord::Clone() const
     return std::unique_ptr<DbObject>(new ViewRecord(*this));
 }
 
-Status ViewRecord::SetView(const ViewParams& view)
+Status ViewRecord::SetView(const ViewRecordParams& view)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
@@ -180,7 +180,7 @@ std::unique_ptr<DbObject> ViewportRecord::Clone() const
     return std::unique_ptr<DbObject>(new ViewportRecord(*this));
 }
 
-Status ViewportRecord::SetView(const ViewParams& view)
+Status ViewportRecord::SetView(const ViewRecordParams& view)
 {
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;

@@ -9,9 +9,9 @@
 
 namespace host {
 
-// How a view looks at the drawing. The centre is in display coordinates (x, y); sizes in
-// drawing units.
-struct ViewParams {
+// How a view or viewport record looks at the drawing; the editor's current view is ViewParams
+// (host/editor/view.h). The centre is in display coordinates (x, y); sizes in drawing units.
+struct ViewRecordParams {
     Point2d center;
     double height = 1.0;
     double width = 1.0;
@@ -32,15 +32,15 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    const ViewParams& View() const { return m_view; }
-    Status SetView(const ViewParams& view);
+    const ViewRecordParams& View() const { return m_view; }
+    Status SetView(const ViewRecordParams& view);
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
 
 private:
     ViewRecord(const ViewRecord&) = default;
-    ViewParams m_view;
+    ViewRecordParams m_view;
 };
 
 class HOST_API UcsRecord final : public SymbolRecord {
@@ -77,8 +77,8 @@ public:
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
-    const ViewParams& View() const { return m_view; }
-    Status SetView(const ViewParams& view);
+    const ViewRecordParams& View() const { return m_view; }
+    Status SetView(const ViewRecordParams& view);
     // The viewport's place on the screen, 0 to 1 in both directions.
     const Point2d& LowerLeft() const { return m_lowerLeft; }
     const Point2d& UpperRight() const { return m_upperRight; }
@@ -89,7 +89,7 @@ public:
 
 private:
     ViewportRecord(const ViewportRecord&) = default;
-    ViewParams m_view;
+    ViewRecordParams m_view;
     Point2d m_lowerLeft{0.0, 0.0};
     Point2d m_upperRight{1.0, 1.0};
 };

@@ -29,50 +29,6 @@ std::string_view TrimBlanks(std::string_view s)
     return s;
 }
 
-// The length of the valid UTF-8 sequence at the start of bytes; 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view bytes)
-{
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                              : 0;
-    if (length == 0 || bytes.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-
-// Input text for a message: printable characters as they are, other bytes as \xNN, cut short
-// after a few dozen characters, so a binary or foreign file cannot flood or garble the message.
-std::string Printable(std::string_view bytes)
-{
-    constexpr std::size_t kShown = 40;
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    std::size_t shown = 0;
-    while (!bytes.empty() && shown < kShown) {
-        const auto c = static_cast<unsigned char>(bytes.front());
-        std::size_t length = c >= 0x20 && c < 0x7F ? 1 : c >= 0x80 ? Utf8SequenceLength(bytes) : 0;
-        if (length > 0) {
-            out.append(bytes.substr(0, length));
-        } else {
-            length = 1;
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-        bytes.remove_prefix(length);
-        ++shown;
-    }
-    if (!bytes.empty())
-        out += "...";
-    return out;
-}
-
 template <class T>
 T LoadLittleEndian(const char* p)
 {
@@ -172,7 +128,7 @@ bool GroupReader::NextAscii(Group& group)
     if (!hasDigits || (p != end && *p != '\n')) {
         std::string_view codeLine;
         ReadLine(codeLine);
-        FailAt(m_line, "not a group code: \"" + Printable(TrimBlanks(codeLine)) + "\"");
+        FailAt(m_line, "not a group code: " + QuotedExcerpt(TrimBlanks(codeLine)));
         return false;
     }
     m_pos = static_cast<std::size_t>(p - m_data.data()) + (p != end ? 1 : 0);
@@ -296,7 +252,7 @@ bool GroupReader::ReadReal(const Group& group, double& out)
         ++first;  // from_chars takes no plus sign
     auto [end, ec] = std::from_chars(first, last, out);
     if (t.empty() || ec != std::errc() || end != last) {
-        Fail(group, "not a number");
+        FailValue(group, "not a number");
         return false;
     }
     return true;
@@ -319,7 +275,7 @@ bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
     if (!t.empty() && ec == std::errc() && end == last)
         return CheckIntRange(group, out);
     if (!t.empty() && ec == std::errc::result_out_of_range && end == last) {
-        Fail(group, "out of range");
+        FailValue(group, "out of range");
         return false;
     }
     // Some writers put reals where integers belong ("1.0"); take them when they are whole.
@@ -328,10 +284,10 @@ bool GroupReader::ReadInt(const Group& group, std::int64_t& out)
     if (!t.empty() && rec == std::errc() && rend == last)
         return ReadWholeReal(group, real, out);
     if (!t.empty() && rec == std::errc::result_out_of_range && rend == last) {
-        Fail(group, "out of range");
+        FailValue(group, "out of range");
         return false;
     }
-    Fail(group, "not an integer");
+    FailValue(group, "not an integer");
     return false;
 }
 
@@ -340,11 +296,11 @@ bool GroupReader::ReadWholeReal(const Group& group, double real, std::int64_t& o
     // -2^63 and 2^63 are exact doubles; only reals between them convert to 64 bits.
     constexpr double kLimit = 9223372036854775808.0;
     if (std::isnan(real) || real != std::trunc(real)) {
-        Fail(group, "not an integer");
+        FailValue(group, "not an integer");
         return false;
     }
     if (!(real >= -kLimit && real < kLimit)) {
-        Fail(group, "out of range");
+        FailValue(group, "out of range");
         return false;
     }
     out = static_cast<std::int64_t>(real);
@@ -374,7 +330,7 @@ bool GroupReader::CheckIntRange(const Group& group, std::int64_t value)
     }
     if (value >= lowest && value <= highest)
         return true;
-    Fail(group, "out of range");
+    FailValue(group, "out of range");
     return false;
 }
 
@@ -387,6 +343,13 @@ const Error& GroupReader::Fail(const Group& group, std::string_view message)
                                             std::to_wstring(group.code) + L": " +
                                             FromUtf8(message)};
     return m_error;
+}
+
+const Error& GroupReader::FailValue(const Group& group, std::string_view message)
+{
+    if (group.isBinaryNumber)
+        return Fail(group, message);
+    return Fail(group, std::string(message) + ": " + QuotedExcerpt(group.text));
 }
 
 const Error& GroupReader::FailAt(std::size_t line, std::string_view message)

@@ -56,6 +56,9 @@ public:
 
     // Sets and returns the error "name:line: group code: message".
     const Error& Fail(const Group& group, std::string_view message);
+    // The same for a value that cannot be taken: "name:line: group code: message: "value"", the
+    // value quoted as a short printable excerpt. A number of a binary file is not repeated.
+    const Error& FailValue(const Group& group, std::string_view message);
     const Error& FailAt(std::size_t line, std::string_view message);
 
 private:

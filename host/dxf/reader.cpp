@@ -49,7 +49,8 @@ Result<ReadOutcome> Reader::Run()
             break;
         }
         if (!type.starts_with("SECTION")) {
-            Warn(g, L"a " + m_input.Decode(type) + L" record outside any section: skipped");
+            Warn(g, L"a " + PrintableExcerpt(m_input.Decode(type)) +
+                        L" record outside any section: skipped");
             continue;
         }
         Group nameGroup;
@@ -104,7 +105,8 @@ void Reader::Warn(const Group& g, std::wstring message)
 }
 void Reader::Warn(const RawRecord& r, std::wstring message)
 {
-    m_warnings.push_back({m_groups.Name(), r.line, 0, r.type + L": " + std::move(message)});
+    m_warnings.push_back(
+        {m_groups.Name(), r.line, 0, PrintableExcerpt(r.type) + L": " + std::move(message)});
 }
 
 bool Reader::SkipTo(std::string_view end)

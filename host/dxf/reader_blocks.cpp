@@ -88,7 +88,8 @@ ObjectId Reader::BlockFor(const RawRecord& record)
         NoteHandlesGiven(1);
         auto added = table->Add(std::make_unique<BlockRecord>(name), {}, NameSource::File);
         if (!added) {
-            Warn(record, L"block \"" + name + L"\" not added: its entities are skipped");
+            Warn(record,
+                 L"block " + QuotedExcerpt(name) + L" not added: its entities are skipped");
             return {};
         }
         id = *added;

@@ -49,7 +49,7 @@ bool Reader::ReadHeader()
             continue;
         }
         if (Status s = m_db.SetHeaderVar(name, value); s != Status::Ok)
-            Warn(g, L"$" + name + L": value not taken (" + StatusName(s) + L")");
+            Warn(g, L"$" + PrintableExcerpt(name) + L": value not taken (" + StatusName(s) + L")");
         name.clear();  // a variable holds one value (points are merged)
     }
     return false;

@@ -49,7 +49,7 @@ ObjectId Reader::StartTable(const RawRecord& record)
     const std::wstring name = NameOf(record);
     auto root = RootOfTable(name);
     if (!root) {
-        Warn(record, L"unknown table " + name + L": skipped");
+        Warn(record, L"unknown table " + QuotedExcerpt(name) + L": skipped");
         return {};
     }
     if (ObjectId existing = m_db.RootId(*root); !existing.IsNull())
@@ -80,13 +80,13 @@ void Reader::AddTableRecord(ObjectId tableId, RawRecord& record)
     std::unique_ptr<SymbolRecord> owned(symbol);
     const std::wstring name = NameOf(record);
     if (Status s = owned->SetName(name); s != Status::Ok) {
-        Warn(record, L"bad record name \"" + name + L"\": skipped");
+        Warn(record, L"bad record name " + QuotedExcerpt(name) + L": skipped");
         return;
     }
     GatherTableRecordGroups(record.fields, owned->Class().Name());
     auto added = table->Add(std::move(owned), HandleFor(record), NameSource::File);
     if (!added) {
-        Warn(record, L"record \"" + name + L"\" not added (" +
+        Warn(record, L"record " + QuotedExcerpt(name) + L" not added (" +
                          std::wstring(StatusName(added.status())) + L")");
         return;
     }

@@ -69,7 +69,7 @@ bool RecordInput::ReadHandle(const Group& g, std::uint64_t& out)
 {
     auto h = ParseHandle(g.text);
     if (!h) {
-        m_reader.Fail(g, "not a handle");
+        m_reader.FailValue(g, "not a handle");
         return false;
     }
     out = *h;
@@ -141,7 +141,7 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
         } else {
             const std::string_view hex = Trim(g.text);
             if (hex.size() % 2 != 0) {
-                m_reader.Fail(g, "odd number of hex digits");
+                m_reader.FailValue(g, "odd number of hex digits");
                 return false;
             }
             bytes.reserve(hex.size() / 2);
@@ -149,7 +149,7 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
                 const int hi = HexDigit(hex[i]);
                 const int lo = HexDigit(hex[i + 1]);
                 if (hi < 0 || lo < 0) {
-                    m_reader.Fail(g, "not hex digits");
+                    m_reader.FailValue(g, "not hex digits");
                     return false;
                 }
                 bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
@@ -171,8 +171,8 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
         }
         std::wstring text;
         if (!DecodeDxfText(g.text, m_page, text)) {
-            m_reader.Fail(g, m_page == CodePage::Utf8 ? "not valid UTF-8 text"
-                                                       : "not valid text in code page 932");
+            m_reader.FailValue(g, m_page == CodePage::Utf8 ? "not valid UTF-8 text"
+                                                           : "not valid text in code page 932");
             return false;
         }
         out.value = std::move(text);

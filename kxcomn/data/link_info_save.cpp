@@ -25,11 +25,6 @@ struct LinkPair {
     std::wstring value;
 };
 
-bool IsSeparator(wchar_t c)
-{
-    return c == L'\\' || c == L'/';
-}
-
 // What the old lines are trimmed of at both ends (line breaks are refused before).
 bool IsBlank(wchar_t c)
 {
@@ -198,13 +193,10 @@ std::wstring MergedText(std::wstring_view oldText, std::vector<LinkPair> pairs)
 // ".bak" added when it has none (or is already ".bak").
 std::wstring BackupPath(std::wstring_view path)
 {
-    const auto nameStart = std::find_if(path.rbegin(), path.rend(), IsSeparator).base();
-    const std::size_t nameOffset = static_cast<std::size_t>(nameStart - path.begin());
-    const auto dot = path.rfind(L'.');
+    const std::optional<std::size_t> dot = host::FileNameDot(path);
     std::wstring stem(path);
-    if (dot != std::wstring_view::npos && dot > nameOffset &&
-        !host::EqualCaseless(path.substr(dot), L".bak"))
-        stem = std::wstring(path.substr(0, dot));
+    if (dot && !host::EqualCaseless(path.substr(*dot), L".bak"))
+        stem = std::wstring(path.substr(0, *dot));
     return stem + L".bak";
 }
 

@@ -9,6 +9,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/result.h"
 
 #include <cstdint>
@@ -45,8 +46,8 @@ bool HasViewSuffix(std::wstring_view baseName)
 
 std::wstring AttributeNameOf(std::wstring_view fileName)
 {
-    const auto dot = fileName.rfind(L'.');
-    std::wstring_view base = dot == std::wstring_view::npos ? fileName : fileName.substr(0, dot);
+    const std::optional<std::size_t> dot = host::FileNameDot(fileName);
+    std::wstring_view base = dot ? fileName.substr(0, *dot) : fileName;
     if (EndsWithCaseless(fileName, L".dxf") && HasViewSuffix(base))
         base.remove_suffix(3);
     return std::wstring(base) + L".csv";

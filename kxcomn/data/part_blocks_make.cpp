@@ -28,13 +28,13 @@ bool CanOpen(const std::wstring& path)
     return found && std::filesystem::is_regular_file(*found, ec);
 }
 
-// The path with the three characters after its last dot replaced by extension.
+// The path with the three characters after its file name's dot replaced by extension.
 std::wstring WithExtension(const std::wstring& path, const wchar_t* extension)
 {
-    const std::size_t dot = path.rfind(L'.');
-    if (dot == std::wstring::npos)
+    const std::optional<std::size_t> dot = host::FileNameDot(path);
+    if (!dot)
         return path + L"." + extension;
-    return path.substr(0, dot + 1) + extension + path.substr(std::min(path.size(), dot + 4));
+    return path.substr(0, *dot + 1) + extension + path.substr(std::min(path.size(), *dot + 4));
 }
 
 // Adds the layer to the drawing when missing, frozen when freezeNew says so.
@@ -98,7 +98,7 @@ int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath)
         return 1;
     if (!figurePath.empty() && CanOpen(std::wstring(figurePath)))
         return 2;
-    if (dxfPath.find(L'.') != std::wstring_view::npos &&
+    if (host::FileNameDot(dxfPath) &&
         CanOpen(WithExtension(std::wstring(dxfPath), L"dwg")))
         return 3;
     return 0;

@@ -8,11 +8,11 @@
 
 namespace kxcomn {
 
-// The figure-file name of a DXF path: the three characters after the last dot become "kxf" (a
-// path without a dot gets ".kxf").
+// The figure-file name of a DXF path: the three characters after the file name's dot become "kxf"
+// (a file name without a dot gets ".kxf"; a dot in a folder name is never taken).
 std::wstring FigureFileOf(std::wstring_view dxfPath);
-// 1 the DXF path exists, 2 the figure path, 3 a DWG named like the DXF path, 0 none. An empty path
-// is not looked for.
+// 1 the DXF path exists, 2 the figure path, 3 a DWG named like the DXF path (looked for only when
+// its file name has an extension), 0 none. An empty path is not looked for.
 int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath);
 
 }  // namespace kxcomn

@@ -60,17 +60,18 @@ std::wstring FolderAbove(std::wstring_view path, const std::vector<std::size_t>&
     return std::wstring(path.substr(start, end - start));
 }
 
-// The product of a part file: its ".pro" file (the three characters after the last "." of the
-// path replaced), first field of the first data line after two skipped lines.
+// The product of a part file: its ".pro" file (the three characters after the file name's "."
+// replaced), first field of the first data line after two skipped lines. A file name without a
+// dot has no product file.
 std::wstring ReadProduct(std::wstring_view path)
 {
-    const auto dot = path.rfind(L'.');
-    if (dot == std::wstring_view::npos)
+    const std::optional<std::size_t> dot = host::FileNameDot(path);
+    if (!dot)
         return {};
-    std::wstring proPath(path.substr(0, dot + 1));
+    std::wstring proPath(path.substr(0, *dot + 1));
     proPath += L"pro";
-    if (dot + 4 < path.size())
-        proPath += path.substr(dot + 4);
+    if (*dot + 4 < path.size())
+        proPath += path.substr(*dot + 4);
     const auto rows = kxcomn::ReadTable(proPath, 2, kxcomn::ColumnSelection(), L'|');
     if (!rows)
         return {};

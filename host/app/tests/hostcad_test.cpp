@@ -294,8 +294,11 @@ TEST(Hostcad, DrawingErrorsNameTheFileOnceAndShowBadBytesEscaped)
     struct Case { const char* name; std::string bytes; std::string after; };
     const Case cases[] = {
         {"empty.dxf", "", ": empty file"},
-        {"bad.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 62\n1e300\n", ":8: group 62: out of range"},
+        {"bad.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 62\n1e300\n",
+         ":8: group 62: out of range: \"1e300\""},
         {"binary.bin", "  0\nSECTION\n\x7F\x01\xFE\n", ":3: not a group code: \"\\x7F\\x01\\xFE\""},
+        {"control.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n1\x1B[2J\n",
+         ":8: group 10: not a number: \"1\\x1B[2J\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

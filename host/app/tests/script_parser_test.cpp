@@ -329,6 +329,13 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@move x", L"a.scr:1: @move: expected a point like 10,20, got \"x\""},
         {L"@move", L"a.scr:1: @move: missing argument: expected a point like 10,20"},
         {L"@move \"1,2\"", L"a.scr:1: @move: expected a point like 10,20, got \"1,2\""},
+        // Input is shown escaped and cut short: a control character never reaches the terminal.
+        {L"@move \x01x\x1B[2J",
+         L"a.scr:1: @move: expected a point like 10,20, got \"\\x01x\\x1B[2J\""},
+        {L"@move \"x\x7F\"", L"a.scr:1: @move: expected a point like 10,20, got \"x\\x7F\""},
+        {L"@move " + std::wstring(60, L'y'),
+         L"a.scr:1: @move: expected a point like 10,20, got \"" + std::wstring(40, L'y') +
+             L"...\""},
         {L"@move 1,2 fast",
          L"a.scr:1: @move: expected shift, ctrl, alt, snap=x,y or history=0x80, got \"fast\""},
         {L"@move 1,2 snap=1",

@@ -96,6 +96,27 @@ TEST(SplitPath, GivesDriveFolderBaseNameAndExtension)
     }
 }
 
+TEST(FileNameDot, FindsTheExtensionsDotInTheFileNameOnly)
+{
+    struct Case { const wchar_t* path; std::optional<std::size_t> dot; };
+    const Case cases[] = {
+        {L"a.dxf", 1},
+        {L"parts.v2.csv", 8},                  // the last dot of the name
+        {L"C:\\lib.v2\\part", std::nullopt},    // a folder's dot is no extension
+        {L"lib.v2/part", std::nullopt},
+        {L"C:\\a.b\\c.d/e", std::nullopt},
+        {L"lib.v2/part.dxf", 11},
+        {L"a.b/c\\d.e", 7},                     // either separator ends the folder part
+        {L".profile", 0},                      // all extension, as SplitPath has it
+        {L"dir.x/", std::nullopt},
+        {L"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.path));
+        EXPECT_EQ(host::FileNameDot(c.path), c.dot);
+    }
+}
+
 TEST(MakePath, AddsTheMissingSeparators)
 {
     EXPECT_EQ(host::MakePath({L"C", L"\\KX\\System", L"Kx", L"ini"}), L"C:\\KX\\System\\Kx.ini");

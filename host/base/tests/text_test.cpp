@@ -250,3 +250,47 @@ TEST(Utf8, ReplacesWhatCannotBeConverted)
     const std::wstring unencodable{static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000)};
     EXPECT_EQ(host::ToUtf8(unencodable), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
+
+TEST(PrintableExcerpt, EscapesWhatATerminalWouldNotShowAndCutsLongText)
+{
+    struct Case { const char* what; std::string bytes; std::string expected; };
+    const Case cases[] = {
+        {"plain value unchanged", "1.5 mm C:\\a.dxf", "1.5 mm C:\\a.dxf"},
+        {"empty", "", ""},
+        {"control characters", "a\x01-\x1B[0m\x7F", "a\\x01-\\x1B[0m\\x7F"},
+        {"tab and line ends by name", "a\tb\r\n", "a\\tb\\r\\n"},
+        {"invalid UTF-8 bytes one by one", "W\xE4nde\xE6\x97", "W\\xE4nde\\xE6\\x97"},
+        {"valid UTF-8 kept", "\xE5\xA3\x81\xF0\x9F\x98\x80", "\xE5\xA3\x81\xF0\x9F\x98\x80"},
+        {"a C1 control in UTF-8", "a\xC2\x85", "a\\xC2\\x85"},
+        {"overlong form", "\xC0\xAF", "\\xC0\\xAF"},
+        {"40 characters kept whole", std::string(40, 'x'), std::string(40, 'x')},
+        {"long value cut", std::string(41, 'x'), std::string(40, 'x') + "..."},
+        {"an escape counts as one", std::string(39, 'x') + "\x01yz",
+         std::string(39, 'x') + "\\x01..."},
+        {"a kanji counts as one", std::string(39, 'x') + "\xE5\xA3\x81",
+         std::string(39, 'x') + "\xE5\xA3\x81"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(host::PrintableExcerpt(c.bytes), c.expected);
+        EXPECT_EQ(host::QuotedExcerpt(c.bytes), "\"" + c.expected + "\"");
+    }
+}
+
+TEST(PrintableExcerpt, EscapesWideTextTheSameWay)
+{
+    struct Case { const char* what; std::wstring text; std::wstring expected; };
+    const Case cases[] = {
+        {"plain value unchanged", L"\u58C1 A-1", L"\u58C1 A-1"},
+        {"control characters", L"a\x01-\t\x85", L"a\\x01-\\t\\x85"},
+        {"a replacement character is shown", L"a\uFFFD", L"a\uFFFD"},
+        {"lone surrogate", std::wstring{L'a', static_cast<wchar_t>(0xD800)}, L"a\\uD800"},
+        {"past U+10FFFF", std::wstring{static_cast<wchar_t>(0x110000)}, L"\\U00110000"},
+        {"long value cut", std::wstring(50, L'\u58C1'), std::wstring(40, L'\u58C1') + L"..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(host::PrintableExcerpt(c.text), c.expected);
+        EXPECT_EQ(host::QuotedExcerpt(c.text), L"\"" + c.expected + L"\"");
+    }
+}

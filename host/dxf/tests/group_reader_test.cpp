@@ -44,8 +44,8 @@ TEST(DxfGroupReader, ErrorsNameTheFileLineAndGroupCode)
 {
     struct Case { const char* name; std::string text; const char* message; };
     const Case cases[] = {
-        {"not a number", "  0\nLINE\n 10\n1.5x\n", "a.dxf:4: group 10: not a number"},
-        {"not an integer", "  0\nLINE\n 70\nabc\n", "a.dxf:4: group 70: not an integer"},
+        {"not a number", "  0\nLINE\n 10\n1.5x\n", "a.dxf:4: group 10: not a number: \"1.5x\""},
+        {"not an integer", "  0\nLINE\n 70\nabc\n", "a.dxf:4: group 70: not an integer: \"abc\""},
         {"bad code", "  0\nLINE\nten\n1.0\n", "a.dxf:3: not a group code: \"ten\""},
         {"no value", "  0\nLINE\n 10\n", "a.dxf:3: group 10: the file ends before the value"},
     };

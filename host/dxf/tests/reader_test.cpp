@@ -165,9 +165,9 @@ TEST(DxfReader, MalformedFilesEndInAnErrorNamingTheLine)
         {"stray code", std::string(kHead) + "  0\nLINE\n  8\n0\nxyz\n1.0\n  0\nENDSEC\n  0\nEOF\n",
          "bad.dxf:19: not a group code: \"xyz\""},
         {"not a number", std::string(kHead) + "  0\nLINE\n 10\n1,5\n  0\nENDSEC\n  0\nEOF\n",
-         "bad.dxf:18: group 10: not a number"},
+         "bad.dxf:18: group 10: not a number: \"1,5\""},
         {"wrong encoding", std::string(kHead) + "  0\nLINE\n  8\nW\xE4nde\n  0\nENDSEC\n  0\nEOF\n",
-         "bad.dxf:18: group 8: not valid UTF-8 text"},
+         "bad.dxf:18: group 8: not valid UTF-8 text: \"W\\xE4nde\""},
         {"section cut", std::string(kHead) + "  0\nLINE\n  8\n0\n  0\nEOF\n",
          "bad.dxf:20: group 0: the section ends before ENDSEC"},
         {"empty", "", "bad.dxf: empty file"},
@@ -186,6 +186,17 @@ TEST(DxfReader, MalformedFilesEndInAnErrorNamingTheLine)
     }
 }
 
+// The bad value holds a tab and a control character: the message shows them escaped, so reading
+// a damaged file never sends control codes to the terminal.
+TEST(DxfReader, QuotesABadValueWithItsControlCharactersEscaped)
+{
+    auto db = Read(testing::DataDir() / "control_char_value.dxf");
+    ASSERT_FALSE(db);
+    EXPECT_EQ(db.error().status, Status::ReadFailed);
+    EXPECT_EQ(ToUtf8(db.error().message),
+              "control_char_value.dxf:20: group 10: not a number: \"1.5\\t\\x01\"");
+}
+
 // Every integer group must fit its code's type: 16 bits (62, 70), 32 bits (90), 64 bits (160),
 // a byte (290); a real where an integer belongs must be whole and in range too.
 TEST(DxfReader, IntegersOutsideTheirCodesRangeEndTheRead)
@@ -196,25 +207,26 @@ TEST(DxfReader, IntegersOutsideTheirCodesRangeEndTheRead)
     struct Case { const char* name; std::string text; const char* message; };
     const Case cases[] = {
         {"a layer colour below 32 bits' negation", layerHead + " 62\n-2147483648\n" + tail,
-         "bad.dxf:14: group 62: out of range"},
+         "bad.dxf:14: group 62: out of range: \"-2147483648\""},
         {"colour 32768", std::string(kHead) + "  0\nLINE\n 62\n32768\n" + tail,
-         "bad.dxf:18: group 62: out of range"},
+         "bad.dxf:18: group 62: out of range: \"32768\""},
         {"flags of 2^32", std::string(kHead) + "  0\nLWPOLYLINE\n 70\n4294967296\n" + tail,
-         "bad.dxf:18: group 70: out of range"},
+         "bad.dxf:18: group 70: out of range: \"4294967296\""},
         {"a count past 32 bits", std::string(kHead) + "  0\nLWPOLYLINE\n 90\n2147483648\n" + tail,
-         "bad.dxf:18: group 90: out of range"},
+         "bad.dxf:18: group 90: out of range: \"2147483648\""},
         {"past 64 bits", std::string(kHead) + "  0\nLINE\n160\n9223372036854775808\n" + tail,
-         "bad.dxf:18: group 160: out of range"},
-        {"a flag past a byte", layerHead + "290\n256\n" + tail, "bad.dxf:14: group 290: out of range"},
+         "bad.dxf:18: group 160: out of range: \"9223372036854775808\""},
+        {"a flag past a byte", layerHead + "290\n256\n" + tail,
+         "bad.dxf:14: group 290: out of range: \"256\""},
         {"a huge real as colour", std::string(kHead) + "  0\nLINE\n 62\n1e300\n" + tail,
-         "bad.dxf:18: group 62: out of range"},
+         "bad.dxf:18: group 62: out of range: \"1e300\""},
         {"a whole real past 16 bits", std::string(kHead) + "  0\nLINE\n 62\n40000.0\n" + tail,
-         "bad.dxf:18: group 62: out of range"},
+         "bad.dxf:18: group 62: out of range: \"40000.0\""},
         {"not a number as colour", std::string(kHead) + "  0\nLINE\n 62\nnan\n" + tail,
-         "bad.dxf:18: group 62: not an integer"},
+         "bad.dxf:18: group 62: not an integer: \"nan\""},
         {"extended data past 16 bits",
          std::string(kHead) + "  0\nLINE\n  8\n0\n1001\nACAD\n1070\n-32769\n" + tail,
-         "bad.dxf:22: group 1070: out of range"},
+         "bad.dxf:22: group 1070: out of range: \"-32769\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "host/geom/scale3d.h"
 
 #include <cwchar>
+#include <fstream>
 
 namespace kxcomn_test {
 namespace {
@@ -216,6 +217,29 @@ TEST_F(PartBlocks, ExplodeCarriesMembersAndGivesNestedPartsTheirOwnBlock)
     Save("exploded.dxf");
 }
 
+// A dot in a folder's name never changes which file is looked for. The folder "k.dwg" holds a
+// file "pipe": taking the folder's dot for the extension of "k.abc/pipe" would find it.
+TEST_F(PartBlocks, DrawingFilesOfAPartInAFolderWithADot)
+{
+    std::filesystem::create_directories(Folder() / "k.abc");
+    std::filesystem::create_directories(Folder() / "k.dwg");
+    std::ofstream(Folder() / "k.dwg" / "pipe") << "not a drawing";
+    std::ofstream(Folder() / "k.abc" / "valve.dwg") << "not a drawing";
+    const std::wstring folder = host::PathToText(Folder() / "k.abc") + L"/";
+    struct Case { const wchar_t* dxf; const wchar_t* kxf; int result; };
+    const Case cases[] = {
+        {L"pipe", L"pipe.kxf", 0},        // no extension: no drawing file named like it
+        {L"valve.dxf", L"valve.kxf", 3},  // the drawing beside the DXF name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.dxf));
+        std::wstring kxf;
+        KXComn_GetKxfNameFromDxfName((folder + c.dxf).c_str(), &kxf);
+        EXPECT_EQ(kxf, folder + c.kxf);
+        EXPECT_EQ(KXComn_DxfOrKxfFileExistOrNot((folder + c.dxf).c_str(), kxf.c_str()), c.result);
+    }
+}
+
 TEST_F(PartBlocks, DrawingFilesOfAPart)
 {
     const std::wstring folder = DxfFixture("lookup") + L"/";
@@ -233,6 +257,8 @@ TEST_F(PartBlocks, DrawingFilesOfAPart)
     std::wstring kxf;
     KXComn_GetKxfNameFromDxfName(L"C:\\parts\\a.b\\KK-001.dxf", &kxf);
     EXPECT_EQ(kxf, L"C:\\parts\\a.b\\KK-001.kxf");
+    KXComn_GetKxfNameFromDxfName(L"C:\\parts\\a.b\\KK-001", &kxf);
+    EXPECT_EQ(kxf, L"C:\\parts\\a.b\\KK-001.kxf");  // the folder's dot is not the name's
 
     host::Entity* entity = nullptr;
     EXPECT_EQ(KxComn_makeDxfEntity(&entity, (folder + L"c.dxf").c_str(), L"KK", host::Point3d(),

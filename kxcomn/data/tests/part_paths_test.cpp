@@ -126,4 +126,30 @@ TEST_F(SplitProductTest, ReadsTheProductAfterTwoLines)
     EXPECT_EQ(key, L"7|third|second|first|製品X|");
 }
 
+// The product file is named after the part's file name; a dot in its folder's name is never taken
+// for the extension. "k.pro/part" is where such a dot in "k.abc/part" would lead.
+TEST_F(SplitProductTest, TakesTheExtensionFromTheFileNameOnly)
+{
+    fs::create_directories(m_root / "k.abc");
+    fs::create_directories(m_root / "k.pro");
+    const auto write = [](const fs::path& path, const wchar_t* product) {
+        ASSERT_EQ(host::WriteTextFile(path, std::wstring(L"h\r\n\r\n") + product + L"|x\r\n",
+                                      host::TextEncoding::Utf8),
+                  host::Status::Ok);
+    };
+    write(m_root / "k.pro" / "part", L"wrong");
+    write(m_root / "k.abc" / "part-02.pro", L"right");
+    struct Case { const char* file; const wchar_t* product; };
+    const Case cases[] = {
+        {"part", L""},             // no extension: no product file
+        {"part-02.dxf", L"right"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::wstring key;
+        KxComn_SplitProduct(key, 1, host::PathToText(m_root / "k.abc" / c.file).c_str(), nullptr, 2);
+        EXPECT_EQ(key.substr(key.find(L"|k.abc|")), L"|k.abc|" + std::wstring(c.product) + L"|");
+    }
+}
+
 }  // namespace
