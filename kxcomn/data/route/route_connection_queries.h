@@ -69,8 +69,8 @@ host::ObjectId RouteGroupOf(host::ObjectId part, int kind);
 // the kind, or, without one, from the linked entities of model space.
 host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind);
 // The same for the parts touching one point.
-host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part,
-                                   int classFilter, int kind);
+host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part, int classFilter,
+                                   int kind);
 // The candidates touching each connection point of the part, point by point; nullopt when the
 // part's connection points cannot be read.
 std::optional<host::ObjectIdList> CandidatesAtEachPoint(const host::ObjectIdList& candidates,
