@@ -8,8 +8,12 @@
 
 #include "kxcomn/export.h"
 
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+
+#include <functional>
+#include <optional>
 
 // Off (the default): connected symbols are never dropped for their height.
 extern "C" KXCOMN_API bool gblComn_withConnectHeight;
@@ -49,13 +53,6 @@ extern "C" KXCOMN_API int RuleComn_getLinkedModelSpaceIDs(host::ObjectIdList& ou
 // Drops from ids the parts at another height than the part (risers by their start and end).
 extern "C" KXCOMN_API void RuleComn_filterByHeight(host::ObjectId part,
                                                    host::ObjectIdList& ids) noexcept;
-
-#include <functional>
-#include <optional>
-
-namespace host {
-class Database;
-}
 
 namespace kxcomn::route {
 
