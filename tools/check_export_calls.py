@@ -51,7 +51,7 @@ def main(argv: list[str]) -> int:
     for entry in found:
         print(entry)
     if found:
-        print(f"{len(found)} calls of exports from inside the libraries; call the C++ function "
+        print(f"{len(found)} export call(s) from inside the libraries; call the C++ function "
               "the export wraps instead", file=sys.stderr)
         return 1
     return 0

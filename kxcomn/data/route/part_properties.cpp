@@ -6,6 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_facts.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/settings_values.h"
@@ -20,6 +21,7 @@
 #include "host/db/open.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace kxcomn::route {
 namespace {
@@ -252,10 +254,10 @@ int RootComn_GetRootLineInfo(host::ObjectId id, const wchar_t*, std::wstring& la
 int RootComn_GetOriginPoint(host::ObjectId part, host::Point3d& point) noexcept
 {
     return host::Guarded(-1, [&] {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
+        const std::optional<host::Point3d> position = InsertionPoint(part);
+        if (!position)
             return -1;
-        point = reference->Position();
+        point = *position;
         return 0;
     });
 }

@@ -86,8 +86,8 @@ host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind)
     return found;
 }
 
-host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part,
-                                   int classFilter, int kind)
+host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part, int classFilter,
+                                   int kind)
 {
     host::ObjectIdList found;
     const host::ObjectId group = RouteGroupOf(part, kind);
@@ -102,9 +102,8 @@ host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId pa
 
 TouchingQuery TouchingAtPointsOf(host::ObjectId part, int classFilter, int kind)
 {
-    return [=](const host::Point3d& point) {
-        return PartsTouchingAt(point, part, classFilter, kind);
-    };
+    return
+        [=](const host::Point3d& point) { return PartsTouchingAt(point, part, classFilter, kind); };
 }
 
 int CountFreePoints(host::ObjectId part, const TouchingQuery& query, host::Point3d* free,
@@ -278,9 +277,8 @@ int GiveTouching(host::ObjectId part, int kind, host::ObjectIdList found, host::
 int RuleComn_getGroupRootIDs(host::ObjectId part, host::ObjectIdList& out, int classFilter,
                              int kind) noexcept
 {
-    return host::Guarded(-1, [&] {
-        return GiveTouching(part, kind, PartsTouching(part, classFilter, kind), out);
-    });
+    return host::Guarded(
+        -1, [&] { return GiveTouching(part, kind, PartsTouching(part, classFilter, kind), out); });
 }
 
 int RuleComn_getGroupRootIDs(host::Point3d point, host::ObjectId part, host::ObjectIdList& out,
