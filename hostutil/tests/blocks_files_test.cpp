@@ -38,7 +38,7 @@ protected:
         EXPECT_EQ(host::dxf::Write(Db(), path).status(), host::Status::Ok);
         auto back = host::dxf::Read(path);
         EXPECT_TRUE(back);
-        return std::move(back).value();
+        return std::move(back->db);
     }
 };
 

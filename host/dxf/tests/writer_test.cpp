@@ -150,11 +150,13 @@ TEST(DxfWriter, FailedSaveLeavesThePreviousFileWhole)
     rlimit limited = old;
     limited.rlim_cur = before.size() + 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const Status s = Write(big, path);
+    auto written = Write(big, path);
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(s, Status::WriteFailed);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.status(), Status::WriteFailed);
+    EXPECT_EQ(ToUtf8(written.error().message), path.string() + ": cannot write: File too large");
     EXPECT_EQ(testing::ReadBytes(path), before);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
