@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Reports every call of one of the suite's exported functions from inside hostutil/ or kxcomn/.
 
-Exports (ApiComn_*, KxComn_*, RuleComn_*, Esg_*) are the boundary other modules call: each checks
-its arguments, guards and calls one C++ function. Code of the two libraries calls those C++
-functions directly, so that a failure inside them reaches the one guard of the export that was
-called, and so that the C++ signatures, not the exports', are what the libraries depend on.
+Exports (ApiComn_*, KxComn_*, KXComn_*, KxceComn_*, RootComn_*, RuleComn_*, Esg_*: every prefix
+the two libraries export under) are the boundary other modules call: each checks its arguments,
+guards and calls one C++ function. Code of the two libraries calls those C++ functions directly,
+so that a failure inside them reaches the one guard of the export that was called, and so that
+the C++ signatures, not the exports', are what the libraries depend on.
 
 A line counts as a call when an export's name is followed by "(" on an indented line; lines that
 start at column 0 are definitions or declarations, comment lines and text inside string literals
@@ -17,7 +18,8 @@ import re
 import sys
 from pathlib import Path
 
-EXPORT_CALL = re.compile(r"\b((?:KxComn|RuleComn|Esg|ApiComn)_[A-Za-z0-9_]+)\s*\(")
+EXPORT_PREFIXES = ("ApiComn", "KxComn", "KXComn", "KxceComn", "RootComn", "RuleComn", "Esg")
+EXPORT_CALL = re.compile(r"\b((?:" + "|".join(EXPORT_PREFIXES) + r")_[A-Za-z0-9_]+)\s*\(")
 LIBRARIES = ("hostutil", "kxcomn")
 
 
@@ -51,7 +53,7 @@ def main(argv: list[str]) -> int:
     for entry in found:
         print(entry)
     if found:
-        print(f"{len(found)} calls of exports from inside the libraries; call the C++ function "
+        print(f"{len(found)} export call(s) from inside the libraries; call the C++ function "
               "the export wraps instead", file=sys.stderr)
         return 1
     return 0

@@ -153,8 +153,9 @@ int KxComn_getBlockRefGeomExtents(const host::BlockReference* reference, host::E
 {
     if (reference == nullptr)
         return Code(Status::NullExtents);
-    return host::Guarded(Code(Status::NullExtents),
-                         [&] { return kxcomn::AddReferenceExtents(*reference, extents, extra, mode); });
+    return host::Guarded(Code(Status::NullExtents), [&] {
+        return kxcomn::AddReferenceExtents(*reference, extents, extra, mode);
+    });
 }
 
 int KxComn_getBlockRefGeomExtents(host::ObjectId reference, host::Extents3d& extents,

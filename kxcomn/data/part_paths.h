@@ -18,10 +18,10 @@ KXCOMN_API std::wstring PartViewName(int viewNumber);
 
 // Names of the part drawing at a path, as KxComn_GetPartsInfo gives them.
 struct PartDrawingNames {
-    std::wstring name;           // the base name without the view suffix
-    std::wstring attributeFile;  // the ".csv" of name in the same folder
+    std::wstring name;              // the base name without the view suffix
+    std::wstring attributeFile;     // the ".csv" of name in the same folder
     std::optional<int> viewNumber;  // the digits after the last "-"; none without a "-"
-    std::wstring fileBase;       // the base name as it stands
+    std::wstring fileBase;          // the base name as it stands
 };
 KXCOMN_API PartDrawingNames PartDrawingNamesOf(std::wstring_view path);
 

@@ -55,9 +55,9 @@ host::StringList PartDrawingsIn(const std::wstring& folder)
 
 extern "C" {
 
-int KxComn_CreateDxfImage(host::WindowHandle /*window*/, const wchar_t* folder, host::ImageList& images,
-                          host::StringList* paths, unsigned flags, std::uint32_t maskColour,
-                          host::RectPx rect, int displayMode) noexcept
+int KxComn_CreateDxfImage(host::WindowHandle /*window*/, const wchar_t* folder,
+                          host::ImageList& images, host::StringList* paths, unsigned flags,
+                          std::uint32_t maskColour, host::RectPx rect, int displayMode) noexcept
 {
     if (folder == nullptr)
         return 0;

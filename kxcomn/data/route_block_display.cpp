@@ -121,10 +121,8 @@ void RestyleMembers(host::ObjectId reference, const wchar_t* layer, int linetype
     }
     const std::wstring ownLayer = entity->Layer();
     const wchar_t* target = layer != nullptr ? layer : ownLayer.c_str();
-    if (variant)
-        RootComn_SetRootPartsElement2(entity, target, L"ByBlock", -2, 0, linetypeFlag);
-    else
-        RootComn_SetRootPartsElement(entity, target, L"ByBlock", -2, 0, linetypeFlag);
+    kxcomn::route::RestyleReferencedBlock(entity, target, L"ByBlock", -2, 0, linetypeFlag != 0,
+                                          variant);
 }
 
 // The working drawing may be one no document shows; its layers are added here.

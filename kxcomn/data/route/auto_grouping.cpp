@@ -23,13 +23,6 @@
 namespace kxcomn::route {
 namespace {
 
-struct MemberLists {
-    host::ObjectIdList& ids;
-    host::ObjectIdList& groups;
-    host::StringList& names;
-    std::vector<int>& kinds;
-};
-
 struct GroupChoice {
     host::ObjectId id;
     std::wstring name;
@@ -218,9 +211,9 @@ void AutoGrouping::GroupAroundLibraryPart(host::ObjectId library)
 {
     for (int kind = 1; kind <= 4; ++kind) {
         for (host::ObjectId part : UngroupedTouching(library, kind)) {
-            if (!RootComn_GetRootGroups2(part, kind).IsNull())
+            if (!FirstRouteGroup(part, kind).IsNull())
                 continue;
-            const auto group = Walk(part, kind, RootComn_GetRootGroups2(library, kind));
+            const auto group = Walk(part, kind, FirstRouteGroup(library, kind));
             if (group)
                 AddToGroup(group->id, library);
         }
@@ -249,6 +242,44 @@ void Report(host::ObjectId part, const MemberLists& members, host::ObjectIdList&
 }
 
 }  // namespace
+
+bool GroupUnlistedPart(host::ObjectId part, int wantedKind, int entryCount, MemberLists members,
+                       host::ObjectIdList& groups, host::StringList& names, std::vector<int>& kinds,
+                       bool report)
+{
+    const int partKind = PartKind(part);
+    if ((partKind != 0 && partKind != wantedKind) || (partKind == 0 && wantedKind == 0))
+        return false;
+    AutoGrouping run(members, static_cast<std::size_t>(std::max(entryCount, 0)));
+    run.Scan();
+    bool reportNow = false;
+    if (partKind == wantedKind) {
+        reportNow = run.Walk(part, partKind, host::ObjectId{}).has_value();
+    } else {
+        std::vector<host::ObjectIdList> touching;
+        for (int kind = 1; kind <= 4; ++kind)
+            touching.push_back(run.UngroupedTouching(part, kind));
+        std::optional<GroupChoice> lastProduced, result;
+        for (int kind = 1; kind <= 4; ++kind) {
+            for (host::ObjectId piece : touching[static_cast<std::size_t>(kind - 1)]) {
+                if (FirstRouteGroup(piece, kind).IsNull()) {
+                    const auto group = run.Walk(piece, kind, FirstRouteGroup(part, kind));
+                    if (group) {
+                        lastProduced = group;
+                        AddToGroup(group->id, part);
+                    }
+                }
+                if (kind == wantedKind)
+                    result = lastProduced;
+            }
+        }
+        reportNow = result.has_value() || report;
+    }
+    if (reportNow)
+        Report(part, members, groups, names, kinds);
+    return true;
+}
+
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;
@@ -262,38 +293,10 @@ int RootComn_SetGroupToUnknownGroupMember(host::ObjectId part, int wantedKind, i
                                           std::vector<int>& kinds, int report) noexcept
 {
     return host::Guarded(-1, [&] {
-        const int partKind = PartKind(part);
-        if ((partKind != 0 && partKind != wantedKind) || (partKind == 0 && wantedKind == 0))
-            return -1;
-        MemberLists members{memberIds, memberGroups, memberGroupNames, memberGroupKinds};
-        AutoGrouping run(members, static_cast<std::size_t>(std::max(entryCount, 0)));
-        run.Scan();
-        bool reportNow = false;
-        if (partKind == wantedKind) {
-            reportNow = run.Walk(part, partKind, host::ObjectId{}).has_value();
-        } else {
-            std::vector<host::ObjectIdList> touching;
-            for (int kind = 1; kind <= 4; ++kind)
-                touching.push_back(run.UngroupedTouching(part, kind));
-            std::optional<GroupChoice> lastProduced, result;
-            for (int kind = 1; kind <= 4; ++kind) {
-                for (host::ObjectId piece : touching[static_cast<std::size_t>(kind - 1)]) {
-                    if (RootComn_GetRootGroups2(piece, kind).IsNull()) {
-                        const auto group =
-                            run.Walk(piece, kind, RootComn_GetRootGroups2(part, kind));
-                        if (group) {
-                            lastProduced = group;
-                            AddToGroup(group->id, part);
-                        }
-                    }
-                    if (kind == wantedKind)
-                        result = lastProduced;
-                }
-            }
-            reportNow = result.has_value() || report != 0;
-        }
-        if (reportNow)
-            Report(part, members, groups, names, kinds);
-        return 0;
+        const MemberLists members{memberIds, memberGroups, memberGroupNames, memberGroupKinds};
+        return GroupUnlistedPart(part, wantedKind, entryCount, members, groups, names, kinds,
+                                 report != 0)
+                   ? 0
+                   : -1;
     });
 }

@@ -133,6 +133,26 @@ int TouchingParts(PartFacts& facts, const host::ObjectIdList& candidates, host::
     return 0;
 }
 
+host::ObjectIdList TouchingAtPoint(const host::ObjectIdList& candidates, host::ObjectId part,
+                                   const host::Point3d& point, int classFilter, int kindFilter)
+{
+    PartFacts facts;
+    host::ObjectIdList found;
+    AppendTouching(facts, part, {point}, candidates, Filter{classFilter, 0, kindFilter}, found);
+    return found;
+}
+
+std::optional<host::ObjectIdList> TouchingAtPoints(const host::ObjectIdList& candidates,
+                                                   host::ObjectId part, int classFilter,
+                                                   int kindFilter)
+{
+    PartFacts facts;
+    host::ObjectIdList found;
+    if (TouchingParts(facts, candidates, part, found, classFilter, kindFilter) != 0)
+        return std::nullopt;
+    return found;
+}
+
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;
@@ -181,8 +201,12 @@ int RootComn_GetConnectBlock4(host::ObjectIdList candidates, host::ObjectId part
                               host::ObjectIdList& out, int a, int b) noexcept
 {
     return host::Guarded(-1, [&] {
-        PartFacts facts;
-        return TouchingParts(facts, candidates, part, out, a, b);
+        out.clear();
+        auto found = TouchingAtPoints(candidates, part, a, b);
+        if (!found)
+            return -1;
+        out = std::move(*found);
+        return 0;
     });
 }
 
@@ -193,8 +217,8 @@ int RootComn_GetConnectBlock7(host::ObjectIdList candidates, host::ObjectId part
     return host::Guarded(0, [&] {
         SetCount(count, 0);
         out.clear();
-        PartFacts facts;
-        SetCount(count, AppendTouching(facts, part, {point}, candidates, {a, 0, b}, out));
+        out = TouchingAtPoint(candidates, part, point, a, b);
+        SetCount(count, static_cast<int>(out.size()));
         return 0;
     });
 }

@@ -10,6 +10,8 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
+
 extern "C" {
 
 // Group members touching the part, kind filter b (0 all, else b or 0); out is not emptied first.
@@ -73,6 +75,16 @@ class PartFacts;
 // RootComn_GetConnectBlock4 with the facts of one longer run.
 int TouchingParts(PartFacts& facts, const host::ObjectIdList& candidates, host::ObjectId part,
                   host::ObjectIdList& out, int classFilter, int kindFilter);
+// The candidates touching the part at the point, as RootComn_GetConnectBlock7 lists them (and
+// RootComn_GetConnectBlock5 among a group's members).
+host::ObjectIdList TouchingAtPoint(const host::ObjectIdList& candidates, host::ObjectId part,
+                                   const host::Point3d& point, int classFilter, int kindFilter);
+// The candidates touching the part at any of its connection points, as RootComn_GetConnectBlock4
+// lists them (and RootComn_GetConnectBlock3 among a group's members); nullopt when the part's
+// connection points cannot be read.
+std::optional<host::ObjectIdList> TouchingAtPoints(const host::ObjectIdList& candidates,
+                                                   host::ObjectId part, int classFilter,
+                                                   int kindFilter);
 // RootComn_GetConnectBlock4EX with the facts of one longer run.
 int PartsOnPiece(PartFacts& facts, int mode, const host::ObjectIdList& candidates,
                  host::ObjectId part, host::ObjectIdList& out, bool extended);

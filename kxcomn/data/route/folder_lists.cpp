@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -168,21 +169,6 @@ std::wstring OrderFileOf(const std::wstring& folder)
     return host::Format(L"%s\\%s", folder, LastName(folder)) + kOrderFileExtension;
 }
 
-// The ".csv" files below folder in the display order of its order file.
-host::StringList ListTables(const wchar_t* folder)
-{
-    const std::wstring base = WithoutTrailingSeparators(folder);
-    host::StringList files;
-    int count = 0;
-    FindFiles(base, kTableExtension, files, count);
-    host::StringList baseNames;
-    for (const std::wstring& file : files)
-        baseNames.push_back(BaseName(file));
-    if (const auto order = DisplayOrder(OrderFileOf(base), baseNames))
-        return Reordered(files, *order);
-    return files;
-}
-
 // The standard-parts folder; nullopt when the setting is missing or empty.
 std::optional<std::wstring> StandardPartsFolder()
 {
@@ -205,6 +191,46 @@ void GuardedVoid(F&& body) noexcept
 
 }  // namespace
 
+namespace kxcomn::route {
+
+FoundFolders SubFolders(std::wstring_view pattern)
+{
+    FoundFolders found;
+    for (FoundEntry& entry : Enumerate(pattern)) {
+        if (!entry.isFolder)
+            continue;
+        found.names.push_back(std::move(entry.name));
+        found.paths.push_back(std::move(entry.path));
+    }
+    return found;
+}
+
+host::StringList PartTables(std::wstring_view folder)
+{
+    const std::wstring base = WithoutTrailingSeparators(folder);
+    host::StringList files;
+    int count = 0;
+    FindFiles(base, kTableExtension, files, count);
+    host::StringList baseNames;
+    for (const std::wstring& file : files)
+        baseNames.push_back(BaseName(file));
+    if (const auto order = DisplayOrder(OrderFileOf(base), baseNames))
+        return Reordered(files, *order);
+    return files;
+}
+
+std::wstring TableDisplayName(std::wstring_view path)
+{
+    const auto sep = LastSeparator(path);
+    if (sep == std::wstring_view::npos)
+        return {};
+    std::wstring name = host::ToUpperWide(path.substr(sep + 1));
+    host::ReplaceAll(name, L".CSV", L"");
+    return name;
+}
+
+}  // namespace kxcomn::route
+
 void RootComn_FileFind(const wchar_t* pattern, const wchar_t* extension, host::StringList& paths,
                        int& count) noexcept
 {
@@ -219,13 +245,10 @@ void RootComn_DirectoryFind(const wchar_t* pattern, host::StringList& names,
     if (pattern == nullptr)
         return;
     GuardedVoid([&] {
-        for (FoundEntry& entry : Enumerate(pattern)) {
-            if (!entry.isFolder)
-                continue;
-            names.push_back(std::move(entry.name));
-            paths.push_back(std::move(entry.path));
-            ++count;
-        }
+        kxcomn::route::FoundFolders found = kxcomn::route::SubFolders(pattern);
+        count += static_cast<int>(found.names.size());
+        std::move(found.names.begin(), found.names.end(), std::back_inserter(names));
+        std::move(found.paths.begin(), found.paths.end(), std::back_inserter(paths));
     });
 }
 
@@ -240,11 +263,10 @@ bool RootComn_DivisionComboboxDataSetting(const wchar_t* kindFolder, host::Strin
             return false;
         const std::wstring kind = WithoutTrailingSeparators(kindFolder);
         const std::wstring folder = *standardParts + kind;
-        host::StringList found;
-        host::StringList paths;
-        int count = 0;
         names.clear();
-        RootComn_DirectoryFind((folder + L"\\*").c_str(), found, paths, count);
+        kxcomn::route::FoundFolders folders = kxcomn::route::SubFolders(folder + L"\\*");
+        host::StringList found = std::move(folders.names);
+        host::StringList paths = std::move(folders.paths);
         // The order file is named after the kind folder's own last name.
         const std::wstring orderFile =
             host::Format(L"%s%s\\%s", *standardParts, kind, LastName(kind)) + kOrderFileExtension;
@@ -266,14 +288,18 @@ void RootComn_KindComboboxDataSetting(const wchar_t* folder, host::StringList& f
     GuardedVoid([&] {
         files.clear();
         if (folder != nullptr)
-            files = ListTables(folder);
+            files = kxcomn::route::PartTables(folder);
     });
 }
 
 void RootComn_MaterialComboboxDataSetting(const wchar_t* folder, host::StringList& files,
-                                          std::wstring& unused) noexcept
+                                          std::wstring& /*unused*/) noexcept
 {
-    RootComn_KindComboboxDataSetting(folder, files, unused);
+    GuardedVoid([&] {
+        files.clear();
+        if (folder != nullptr)
+            files = kxcomn::route::PartTables(folder);
+    });
 }
 
 void RootComn_MaterialComboboxDataChange(const host::StringList& paths,
@@ -281,23 +307,12 @@ void RootComn_MaterialComboboxDataChange(const host::StringList& paths,
 {
     GuardedVoid([&] {
         names.clear();
-        for (std::wstring text : paths) {
-            RootComn_ChangeComboboxDataFromCsv(text);
-            names.push_back(std::move(text));
-        }
+        for (const std::wstring& path : paths)
+            names.push_back(kxcomn::route::TableDisplayName(path));
     });
 }
 
 void RootComn_ChangeComboboxDataFromCsv(std::wstring& text) noexcept
 {
-    GuardedVoid([&] {
-        const auto sep = LastSeparator(text);
-        if (sep == std::wstring::npos) {
-            text.clear();
-            return;
-        }
-        std::wstring name = host::ToUpperWide(std::wstring_view(text).substr(sep + 1));
-        host::ReplaceAll(name, L".CSV", L"");
-        text = std::move(name);
-    });
+    GuardedVoid([&] { text = kxcomn::route::TableDisplayName(text); });
 }

@@ -18,6 +18,7 @@
 #include "host/base/text.h"
 
 #include <string>
+#include <string_view>
 
 extern "C" {
 
@@ -65,3 +66,23 @@ KXCOMN_API void RootComn_MaterialComboboxDataChange(const host::StringList& path
 KXCOMN_API void RootComn_ChangeComboboxDataFromCsv(std::wstring& text) noexcept;
 
 }  // extern "C"
+
+namespace kxcomn::route {
+
+// The sub-folders a pattern matches, as RootComn_DirectoryFind lists them: names[i] is found at
+// paths[i].
+struct FoundFolders {
+    host::StringList names;
+    host::StringList paths;
+};
+FoundFolders SubFolders(std::wstring_view pattern);
+
+// The full paths of the ".csv" files below folder in display order, as
+// RootComn_KindComboboxDataSetting lists them.
+host::StringList PartTables(std::wstring_view folder);
+
+// The display name of a table path (RootComn_ChangeComboboxDataFromCsv): "...\sus304.csv" gives
+// "SUS304"; empty without a separator.
+std::wstring TableDisplayName(std::wstring_view path);
+
+}  // namespace kxcomn::route

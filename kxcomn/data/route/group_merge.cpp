@@ -55,11 +55,9 @@ void MergeInto(const std::vector<Candidate>& candidates, const host::ObjectIdLis
 // A library part left in several groups of one kind keeps the first and takes the others' members.
 void MergeLibraryPartGroups(host::ObjectId part)
 {
-    int count = 0;
-    host::ObjectIdList groups;
-    host::StringList names;
-    std::vector<int> kinds;
-    RootComn_GetRootGroups(part, count, groups, names, kinds, 0, 0);
+    const RouteGroups found = RouteGroupsOf(part, 0);
+    const host::ObjectIdList& groups = found.ids;
+    const std::vector<int>& kinds = found.kinds;
     if (groups.size() < 2)
         return;
     for (int kind = 1; kind <= 4; ++kind) {

@@ -41,7 +41,12 @@ bool CandidateHolds(const CandidateGroups& candidates, const host::ObjectIdList&
 
 namespace {
 
-using KindOf = int (*)(host::ObjectId, int&) noexcept;
+using KindOf = int (*)(host::ObjectId);
+
+int GroupKindOrZero(host::ObjectId group)
+{
+    return GroupKindAboveZero(group).value_or(0);
+}
 
 // The candidate groups holding the part whose kind, by the given form, passes the test.
 template <class Test>
@@ -53,9 +58,7 @@ host::ObjectIdList HoldingGroups(host::ObjectId part, KindOf kindOf, Test test, 
         const auto members = GroupMembers(group);
         if (!members || !CandidateHolds(candidates, *members, part))
             continue;
-        int kind = 0;
-        kindOf(group, kind);
-        if (!test(kind))
+        if (!test(kindOf(group)))
             continue;
         found.push_back(group);
         if (firstOnly)
@@ -65,6 +68,79 @@ host::ObjectIdList HoldingGroups(host::ObjectId part, KindOf kindOf, Test test, 
 }
 
 }  // namespace
+
+int ListRouteGroups(host::ObjectId part, int wantedKind, bool report, host::ObjectIdList& groups,
+                    host::StringList& names, std::vector<int>& kinds)
+{
+    int count = 0;
+    const int partKind = PartKind(part);
+    const CandidateGroups candidates = CandidateGroupsOf(part);
+    const int alreadyHeld = partKind == 0 ? CountRouteGroups(part, 0) : 0;
+
+    host::ObjectIdList memberIds, memberGroups;
+    host::StringList memberNames;
+    std::vector<int> memberKinds;
+    for (host::ObjectId group : candidates.ids) {
+        int kind = GroupKindOrZero(group);
+        const std::wstring name = GroupName(group).value_or(L"");
+        const host::ObjectIdList members = GroupMembers(group).value_or(host::ObjectIdList{});
+        if (CandidateHolds(candidates, members, part) &&
+            (wantedKind == 0 || kind == wantedKind || kind == 0)) {
+            if (kind == 0)
+                kind = wantedKind;
+            groups.push_back(group);
+            names.push_back(name);
+            kinds.push_back(kind);
+            ++count;
+        }
+        for (host::ObjectId member : members) {
+            memberIds.push_back(member);
+            memberGroups.push_back(group);
+            memberNames.push_back(name);
+            memberKinds.push_back(kind);
+        }
+    }
+    if (!WorkDatabaseIsSet() && sTarvoOptions != L"NotAutoGroup" && count == 0 &&
+        alreadyHeld == 0) {
+        const MemberLists members{memberIds, memberGroups, memberNames, memberKinds};
+        GroupUnlistedPart(part, wantedKind, static_cast<int>(memberIds.size()), members, groups,
+                          names, kinds, report);
+        count = static_cast<int>(groups.size());
+    }
+    return count;
+}
+
+RouteGroups RouteGroupsOf(host::ObjectId part, int wantedKind)
+{
+    RouteGroups found;
+    ListRouteGroups(part, wantedKind, false, found.ids, found.names, found.kinds);
+    return found;
+}
+
+host::ObjectId FirstRouteGroup(host::ObjectId part, int wantedKind)
+{
+    const auto found = HoldingGroups(
+        part, &GroupKind, [&](int kind) { return wantedKind == 0 || kind == wantedKind; }, true);
+    return found.empty() ? host::ObjectId{} : found.front();
+}
+
+int CountRouteGroups(host::ObjectId part, int wantedKind)
+{
+    return static_cast<int>(HoldingGroups(
+                                part, &GroupKind,
+                                [&](int kind) { return wantedKind == 0 || kind == wantedKind; },
+                                false)
+                                .size());
+}
+
+int CountRouteKindGroups(host::ObjectId part)
+{
+    return static_cast<int>(
+        HoldingGroups(
+            part, &GroupKindOrZero, [](int kind) { return kind >= 1 && kind <= 6; }, false)
+            .size());
+}
+
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;
@@ -75,72 +151,22 @@ int RootComn_GetRootGroups(host::ObjectId part, int& count, host::ObjectIdList& 
 {
     count = 0;
     return host::Guarded(0, [&] {
-        const int partKind = PartKind(part);
-        const CandidateGroups candidates = CandidateGroupsOf(part);
-        const int alreadyHeld = partKind == 0 ? RootComn_GetRootGroups3(part, 0) : 0;
-
-        host::ObjectIdList memberIds, memberGroups;
-        host::StringList memberNames;
-        std::vector<int> memberKinds;
-        for (host::ObjectId group : candidates.ids) {
-            int kind = 0;
-            RootComn_GetRootKind2(group, kind);
-            const std::wstring name = GroupName(group).value_or(L"");
-            const host::ObjectIdList members = GroupMembers(group).value_or(host::ObjectIdList{});
-            if (CandidateHolds(candidates, members, part) &&
-                (wantedKind == 0 || kind == wantedKind || kind == 0)) {
-                if (kind == 0)
-                    kind = wantedKind;
-                groups.push_back(group);
-                names.push_back(name);
-                kinds.push_back(kind);
-                ++count;
-            }
-            for (host::ObjectId member : members) {
-                memberIds.push_back(member);
-                memberGroups.push_back(group);
-                memberNames.push_back(name);
-                memberKinds.push_back(kind);
-            }
-        }
-        if (!WorkDatabaseIsSet() && sTarvoOptions != L"NotAutoGroup" && count == 0 &&
-            alreadyHeld == 0) {
-            RootComn_SetGroupToUnknownGroupMember(
-                part, wantedKind, 0, static_cast<int>(memberIds.size()), memberIds, memberGroups,
-                memberNames, memberKinds, groups, names, kinds, report);
-            count = static_cast<int>(groups.size());
-        }
+        count = ListRouteGroups(part, wantedKind, report != 0, groups, names, kinds);
         return 0;
     });
 }
 
 host::ObjectId RootComn_GetRootGroups2(host::ObjectId part, int wantedKind) noexcept
 {
-    return host::Guarded(host::ObjectId{}, [&] {
-        const auto found = HoldingGroups(
-            part, &RootComn_GetRootKind,
-            [&](int kind) { return wantedKind == 0 || kind == wantedKind; }, true);
-        return found.empty() ? host::ObjectId{} : found.front();
-    });
+    return host::Guarded(host::ObjectId{}, [&] { return FirstRouteGroup(part, wantedKind); });
 }
 
 int RootComn_GetRootGroups3(host::ObjectId part, int wantedKind) noexcept
 {
-    return host::Guarded(0, [&] {
-        return static_cast<int>(HoldingGroups(
-                                    part, &RootComn_GetRootKind,
-                                    [&](int kind) { return wantedKind == 0 || kind == wantedKind; },
-                                    false)
-                                    .size());
-    });
+    return host::Guarded(0, [&] { return CountRouteGroups(part, wantedKind); });
 }
 
 int RootComn_GetRootGroups4(host::ObjectId part) noexcept
 {
-    return host::Guarded(0, [&] {
-        return static_cast<int>(HoldingGroups(
-                                    part, &RootComn_GetRootKind2,
-                                    [](int kind) { return kind >= 1 && kind <= 6; }, false)
-                                    .size());
-    });
+    return host::Guarded(0, [&] { return CountRouteKindGroups(part); });
 }

@@ -61,4 +61,35 @@ CandidateGroups CandidateGroupsOf(host::ObjectId part);
 bool CandidateHolds(const CandidateGroups& candidates, const host::ObjectIdList& members,
                     host::ObjectId part);
 
+// Appends the groups RootComn_GetRootGroups lists, grouping the part automatically first where
+// that applies; the number listed.
+int ListRouteGroups(host::ObjectId part, int wantedKind, bool report, host::ObjectIdList& groups,
+                    host::StringList& names, std::vector<int>& kinds);
+// The same groups in fresh lists, without asking for the auto-grouped part's groups to be
+// reported when none has the wanted kind.
+struct RouteGroups {
+    host::ObjectIdList ids;
+    host::StringList names;
+    std::vector<int> kinds;
+};
+RouteGroups RouteGroupsOf(host::ObjectId part, int wantedKind);
+// RootComn_GetRootGroups2, RootComn_GetRootGroups3 and RootComn_GetRootGroups4.
+host::ObjectId FirstRouteGroup(host::ObjectId part, int wantedKind);
+int CountRouteGroups(host::ObjectId part, int wantedKind);
+int CountRouteKindGroups(host::ObjectId part);
+
+// Parallel lists with one entry per group member: the member, its group, the group's name and
+// kind. The automatic grouping reads and extends them.
+struct MemberLists {
+    host::ObjectIdList& ids;
+    host::ObjectIdList& groups;
+    host::StringList& names;
+    std::vector<int>& kinds;
+};
+// The automatic grouping of RootComn_SetGroupToUnknownGroupMember; false when the part's kind is
+// neither 0 nor the wanted kind, or both are 0.
+bool GroupUnlistedPart(host::ObjectId part, int wantedKind, int entryCount, MemberLists members,
+                       host::ObjectIdList& groups, host::StringList& names, std::vector<int>& kinds,
+                       bool report);
+
 }  // namespace kxcomn::route

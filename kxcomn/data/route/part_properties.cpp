@@ -6,6 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_facts.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/settings_values.h"
@@ -20,6 +21,7 @@
 #include "host/db/open.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace kxcomn::route {
 namespace {
@@ -154,15 +156,17 @@ void RestyleMember(host::Entity& entity, const std::wstring& layerArg, const std
     }
 }
 
-int Restyle(host::Entity* reference, const wchar_t* layer, const wchar_t* linetype, int lineWeight,
-            int colour, int onlyContinuous, bool variant)
+}  // namespace
+
+bool RestyleReferencedBlock(host::Entity* reference, const wchar_t* layer, const wchar_t* linetype,
+                            int lineWeight, int colour, bool onlyContinuous, bool variant)
 {
     if (reference == nullptr)
-        return -1;
+        return false;
     const auto* block = host::Cast<host::BlockReference>(reference);
     if (block == nullptr) {
         reference->Close();
-        return -1;
+        return false;
     }
     std::wstring comparison = variant ? CurrentLayerName() : block->Layer();
     if (comparison.empty())
@@ -172,19 +176,18 @@ int Restyle(host::Entity* reference, const wchar_t* layer, const wchar_t* linety
 
     auto definition = host::OpenForWrite<host::BlockRecord>(blockId);
     if (!definition)
-        return -1;
+        return false;
     const host::ObjectIdList members = definition->EntityIds();
     std::wstring type = linetype != nullptr ? linetype : L"";
     RoutePiecePrePass(*definition, members, type, lineWeight, variant);
     const std::wstring target = layer != nullptr ? layer : L"";
     for (host::ObjectId id : members)
         if (auto entity = host::OpenForWrite<host::Entity>(id))
-            RestyleMember(*entity, target, type, lineWeight, colour, onlyContinuous != 0,
-                          comparison, variant);
-    return 0;
+            RestyleMember(*entity, target, type, lineWeight, colour, onlyContinuous, comparison,
+                          variant);
+    return true;
 }
 
-}  // namespace
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;
@@ -194,7 +197,10 @@ int RootComn_SetRootPartsElement(host::Entity* reference, const wchar_t* layer,
                                  int onlyContinuous) noexcept
 {
     return host::Guarded(-1, [&] {
-        return Restyle(reference, layer, linetype, lineWeight, colour, onlyContinuous, false);
+        return RestyleReferencedBlock(reference, layer, linetype, lineWeight, colour,
+                                      onlyContinuous != 0, false)
+                   ? 0
+                   : -1;
     });
 }
 
@@ -203,7 +209,10 @@ int RootComn_SetRootPartsElement2(host::Entity* reference, const wchar_t* layer,
                                   int onlyContinuous) noexcept
 {
     return host::Guarded(-1, [&] {
-        return Restyle(reference, layer, linetype, lineWeight, colour, onlyContinuous, true);
+        return RestyleReferencedBlock(reference, layer, linetype, lineWeight, colour,
+                                      onlyContinuous != 0, true)
+                   ? 0
+                   : -1;
     });
 }
 
@@ -252,10 +261,10 @@ int RootComn_GetRootLineInfo(host::ObjectId id, const wchar_t*, std::wstring& la
 int RootComn_GetOriginPoint(host::ObjectId part, host::Point3d& point) noexcept
 {
     return host::Guarded(-1, [&] {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
+        const std::optional<host::Point3d> position = InsertionPoint(part);
+        if (!position)
             return -1;
-        point = reference->Position();
+        point = *position;
         return 0;
     });
 }

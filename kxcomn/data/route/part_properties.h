@@ -38,3 +38,13 @@ KXCOMN_API int RootComn_GetOriginPoint(host::ObjectId part, host::Point3d& point
 KXCOMN_API int RootComn_SetOriginPoint(host::ObjectId part, const host::Point3d& point) noexcept;
 
 }  // extern "C"
+
+namespace kxcomn::route {
+
+// The restyling of RootComn_SetRootPartsElement (variant false) and RootComn_SetRootPartsElement2
+// (variant true); the reference is closed here. False for a null pointer, no block reference or a
+// block that cannot be opened for write.
+bool RestyleReferencedBlock(host::Entity* reference, const wchar_t* layer, const wchar_t* linetype,
+                            int lineWeight, int colour, bool onlyContinuous, bool variant);
+
+}  // namespace kxcomn::route

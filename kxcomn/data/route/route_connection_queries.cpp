@@ -65,11 +65,7 @@ host::ObjectId RouteGroupOf(host::ObjectId part, int kind)
         if (owners && owners->size() == 1)
             return owners->front();
     }
-    int count = 0;
-    host::ObjectIdList groups;
-    host::StringList names;
-    std::vector<int> kinds;
-    RootComn_GetRootGroups(part, count, groups, names, kinds, kind, 0);
+    const host::ObjectIdList groups = RouteGroupsOf(part, kind).ids;
     return groups.empty() ? host::ObjectId() : groups.front();
 }
 
@@ -80,31 +76,29 @@ host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind)
     if (group.IsNull())
         found = CandidatesAtEachPoint(LinkedModelSpaceParts(kind), part, classFilter, kind)
                     .value_or(host::ObjectIdList());
-    else
-        RootComn_GetConnectBlock3(group, part, found, nullptr, classFilter, kind);
+    else if (const auto members = GroupMembers(group))
+        found = TouchingAtPoints(*members, part, classFilter, kind).value_or(host::ObjectIdList());
     DropOtherHeights(part, found);
     return found;
 }
 
-host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part,
-                                   int classFilter, int kind)
+host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part, int classFilter,
+                                   int kind)
 {
     host::ObjectIdList found;
     const host::ObjectId group = RouteGroupOf(part, kind);
     if (group.IsNull())
-        RootComn_GetConnectBlock7(LinkedModelSpaceParts(kind), part, point, found, nullptr,
-                                  classFilter, kind);
-    else
-        RootComn_GetConnectBlock5(group, part, point, found, nullptr, classFilter, kind);
+        found = TouchingAtPoint(LinkedModelSpaceParts(kind), part, point, classFilter, kind);
+    else if (const auto members = GroupMembers(group))
+        found = TouchingAtPoint(*members, part, point, classFilter, kind);
     DropOtherHeights(part, found);
     return found;
 }
 
 TouchingQuery TouchingAtPointsOf(host::ObjectId part, int classFilter, int kind)
 {
-    return [=](const host::Point3d& point) {
-        return PartsTouchingAt(point, part, classFilter, kind);
-    };
+    return
+        [=](const host::Point3d& point) { return PartsTouchingAt(point, part, classFilter, kind); };
 }
 
 int CountFreePoints(host::ObjectId part, const TouchingQuery& query, host::Point3d* free,
@@ -156,8 +150,8 @@ std::optional<host::ObjectIdList> CandidatesAtEachPoint(const host::ObjectIdList
         return std::nullopt;
     host::ObjectIdList found;
     for (const host::Point3d& point : points) {
-        host::ObjectIdList touching;
-        RootComn_GetConnectBlock7(candidates, part, point, touching, nullptr, classFilter, kind);
+        const host::ObjectIdList touching =
+            TouchingAtPoint(candidates, part, point, classFilter, kind);
         found.insert(found.end(), touching.begin(), touching.end());
     }
     return found;
@@ -278,9 +272,8 @@ int GiveTouching(host::ObjectId part, int kind, host::ObjectIdList found, host::
 int RuleComn_getGroupRootIDs(host::ObjectId part, host::ObjectIdList& out, int classFilter,
                              int kind) noexcept
 {
-    return host::Guarded(-1, [&] {
-        return GiveTouching(part, kind, PartsTouching(part, classFilter, kind), out);
-    });
+    return host::Guarded(
+        -1, [&] { return GiveTouching(part, kind, PartsTouching(part, classFilter, kind), out); });
 }
 
 int RuleComn_getGroupRootIDs(host::Point3d point, host::ObjectId part, host::ObjectIdList& out,

@@ -8,8 +8,12 @@
 
 #include "kxcomn/export.h"
 
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+
+#include <functional>
+#include <optional>
 
 // Off (the default): connected symbols are never dropped for their height.
 extern "C" KXCOMN_API bool gblComn_withConnectHeight;
@@ -50,13 +54,6 @@ extern "C" KXCOMN_API int RuleComn_getLinkedModelSpaceIDs(host::ObjectIdList& ou
 extern "C" KXCOMN_API void RuleComn_filterByHeight(host::ObjectId part,
                                                    host::ObjectIdList& ids) noexcept;
 
-#include <functional>
-#include <optional>
-
-namespace host {
-class Database;
-}
-
 namespace kxcomn::route {
 
 // Whether the work drawing is a section drawing (its custom-variable text is the section word).
@@ -69,8 +66,8 @@ host::ObjectId RouteGroupOf(host::ObjectId part, int kind);
 // the kind, or, without one, from the linked entities of model space.
 host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind);
 // The same for the parts touching one point.
-host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part,
-                                   int classFilter, int kind);
+host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId part, int classFilter,
+                                   int kind);
 // The candidates touching each connection point of the part, point by point; nullopt when the
 // part's connection points cannot be read.
 std::optional<host::ObjectIdList> CandidatesAtEachPoint(const host::ObjectIdList& candidates,

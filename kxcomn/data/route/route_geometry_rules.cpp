@@ -329,8 +329,9 @@ int RuleComn_getCorrectPoint(int step, const std::vector<host::Point3d>& p, host
 
 host::Point3d RuleComn_getInsertPos(host::ObjectId id) noexcept
 {
-    return host::Guarded(host::Point3d(),
-                         [&] { return kxcomn::route::InsertionPoint(id).value_or(host::Point3d()); });
+    return host::Guarded(host::Point3d(), [&] {
+        return kxcomn::route::InsertionPoint(id).value_or(host::Point3d());
+    });
 }
 
 void RuleComn_getRang(host::Entity* entity, std::vector<host::Point3d>* corners) noexcept

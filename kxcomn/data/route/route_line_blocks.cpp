@@ -293,9 +293,8 @@ void RuleComn_SetScale(double scale) noexcept
 
 host::Point3d RuleComn_getLengthPointNear(host::Point3d point, host::ObjectId routeLine) noexcept
 {
-    return host::Guarded(point, [&] {
-        return kxcomn::route::LengthPointNear(point, routeLine).value_or(point);
-    });
+    return host::Guarded(
+        point, [&] { return kxcomn::route::LengthPointNear(point, routeLine).value_or(point); });
 }
 
 host::Point3d RuleComn_partsIntersect(dragdata* data, host::Line* line,

@@ -49,7 +49,7 @@ struct FacingEnd {
 // Q's connection point in line with R nearest ref (by default R's attached end), else Q's
 // connection point nearest ref; nullopt when the points of either cannot be read.
 std::optional<FacingEnd> FacingConnectPoint(host::ObjectId routeLine, host::ObjectId part,
-                                              const std::optional<host::Point3d>& ref, int kind);
+                                            const std::optional<host::Point3d>& ref, int kind);
 // The measure point of a new line end at p where part C is attached, as RuleComn_getMeasurePoint
 // describes.
 host::Point3d MeasurePoint(host::ObjectId attached, const host::Point3d& p,

@@ -39,7 +39,8 @@ host::Point3d Pick(const std::vector<host::Point3d>& points, const host::Point3d
 }  // namespace
 
 std::optional<kxcomn::route::FacingEnd> kxcomn::route::FacingConnectPoint(
-    host::ObjectId routeLine, host::ObjectId part, const std::optional<host::Point3d>& ref, int kind)
+    host::ObjectId routeLine, host::ObjectId part, const std::optional<host::Point3d>& ref,
+    int kind)
 {
     const std::vector<host::Point3d> points = ConnectPointsOf(part);
     const std::vector<host::Point3d> ends = ConnectPointsOf(routeLine);

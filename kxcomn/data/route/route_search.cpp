@@ -4,8 +4,8 @@
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_part_support.h"
 #include "kxcomn/data/route/route_search_graph.h"
 
@@ -50,8 +50,9 @@ host::ObjectIdList StraightRun(const RouteGraph& graph, host::ObjectId start, ho
             }
             taken = pieces[0] != previous ? pieces[0] : pieces[1];
         }
-        const host::ObjectId next = RouteGraph::EquipmentAtFarEnd(
-            taken, InsertionPoint(current).value_or(host::Point3d()), RouteGraph::Ties::Last, graph.Members(), 0);
+        const host::ObjectId next =
+            RouteGraph::EquipmentAtFarEnd(taken, InsertionPoint(current).value_or(host::Point3d()),
+                                          RouteGraph::Ties::Last, graph.Members(), 0);
         if (next.IsNull()) {
             run.push_back(current);
             return run;

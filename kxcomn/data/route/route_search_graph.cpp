@@ -37,9 +37,7 @@ int Turn(int a, int b)
 
 host::ObjectIdList RouteGraph::PiecesOf(host::ObjectId part, const host::ObjectIdList& among)
 {
-    host::ObjectIdList pieces;
-    RootComn_GetConnectBlock4(among, part, pieces, kPieceClass, kPipeKind);
-    return pieces;
+    return TouchingAtPoints(among, part, kPieceClass, kPipeKind).value_or(host::ObjectIdList{});
 }
 
 std::optional<host::Point3d> RouteGraph::FarEnd(host::ObjectId piece, const host::Point3d& from,
@@ -66,8 +64,7 @@ host::ObjectId RouteGraph::EquipmentAtFarEnd(host::ObjectId piece, const host::P
     const std::optional<host::Point3d> far = FarEnd(piece, from, ties);
     if (!far)
         return {};
-    host::ObjectIdList found;
-    RootComn_GetConnectBlock7(among, piece, *far, found, nullptr, kEquipmentClass, kind);
+    const host::ObjectIdList found = TouchingAtPoint(among, piece, *far, kEquipmentClass, kind);
     return found.empty() ? host::ObjectId{} : found.front();
 }
 

@@ -46,7 +46,7 @@ void EraseRoutePart(host::ObjectId id)
 {
     if (!host::OpenForRead<host::Entity>(id))
         return;
-    const host::ObjectId group = RootComn_GetRootGroups2(id, 0);
+    const host::ObjectId group = FirstRouteGroup(id, 0);
     if (!group.IsNull())
         RemoveFromGroup(group, id);
     auto entity = host::OpenForWrite<host::Entity>(id);

@@ -46,8 +46,7 @@ void AppendOnce(host::ObjectIdList& ids, host::ObjectId id)
 host::ObjectId FirstAt(const host::ObjectIdList& candidates, host::ObjectId part,
                        const host::Point3d& point, int classFilter, int kind)
 {
-    host::ObjectIdList found;
-    RootComn_GetConnectBlock7(candidates, part, point, found, nullptr, classFilter, kind);
+    const host::ObjectIdList found = TouchingAtPoint(candidates, part, point, classFilter, kind);
     return found.empty() ? host::ObjectId{} : found.front();
 }
 
