@@ -20,10 +20,14 @@ namespace {
 // no more than the objects need.
 constexpr std::size_t kBytesPerRecordAtMost = 256;
 
+// From this size on, the objects of a drawing fill enough fresh heap for huge pages to pay.
+constexpr std::size_t kHugePageReadBytes = 8u << 20;
+
 }  // namespace
 
 Reader::Reader(std::string_view data, std::wstring name, bool mapped)
-    : m_groups(data, std::move(name)),
+    : m_heap(data.size() >= kHugePageReadBytes),
+      m_groups(data, std::move(name)),
       m_input(m_groups),
       m_db(Database::CreateEmpty()),
       m_blank(data.find_first_not_of(" \t\r\n") == std::string_view::npos)
@@ -126,9 +130,11 @@ bool Reader::SkipTo(std::string_view end)
 Handle Reader::HandleFor(const RawRecord& record)
 {
     if (record.handle != 0) {
-        // Handles usually rise through a file: one above every handle met so far, and above
-        // those the database gave itself, cannot be in use, so it needs no look-up.
-        if (record.handle > m_highestHandle && record.handle > m_highestGiven) {
+        // Handles usually rise through a file: one above every handle met so far, and outside
+        // the run the database gave itself (from the file's seed up, mostly), cannot be in use,
+        // so it needs no look-up.
+        if (record.handle > m_highestHandle &&
+            (record.handle > m_highestGiven || record.handle < m_lowestGiven)) {
             m_highestHandle = record.handle;
             return Handle(record.handle);
         }
@@ -167,7 +173,15 @@ void Reader::RaiseSeedOverRecordHandles()
 // The database is about to give out up to count handles of its own from the seed.
 void Reader::NoteHandlesGiven(std::uint64_t count)
 {
-    m_highestGiven = std::max(m_highestGiven, m_db.HandleSeed().Value() + count - 1);
+    const std::uint64_t seed = m_db.HandleSeed().Value();
+    m_lowestGiven = std::min(m_lowestGiven, seed);
+    m_highestGiven = std::max(m_highestGiven, seed + count - 1);
+}
+
+void Reader::NoteHandlesGivenSince(std::uint64_t seedBefore)
+{
+    m_lowestGiven = std::min(m_lowestGiven, seedBefore);
+    m_highestGiven = std::max(m_highestGiven, m_db.HandleSeed().Value());
 }
 
 std::wstring NameOf(const RawRecord& record)
