@@ -130,17 +130,9 @@ bool Reader::SkipTo(std::string_view end)
 Handle Reader::HandleFor(const RawRecord& record)
 {
     if (record.handle != 0) {
-        // Handles usually rise through a file: one above every handle met so far, and outside
-        // the run the database gave itself (from the file's seed up, mostly), cannot be in use,
-        // so it needs no look-up.
-        if (record.handle > m_highestHandle &&
-            (record.handle > m_highestGiven || record.handle < m_lowestGiven)) {
-            m_highestHandle = record.handle;
-            return Handle(record.handle);
-        }
-        if (!m_db.IdFromHandle(Handle(record.handle)) &&
-            !m_recordHandles.contains(record.handle)) {
-            m_highestHandle = std::max(m_highestHandle, record.handle);
+        if (!MayBeInUse(record.handle) || (!m_db.IdFromHandle(Handle(record.handle)) &&
+                                           !m_recordHandles.contains(record.handle))) {
+            NoteFileHandle(record.handle);
             return Handle(record.handle);
         }
         Warn(record, L"handle " + Handle(record.handle).ToText() + L" used twice: renumbered");
@@ -156,8 +148,25 @@ bool Reader::TakeRecordHandle(std::uint64_t handle)
     if (handle == 0 || m_db.IdFromHandle(Handle(handle)) ||
         !m_recordHandles.insert(handle).second)
         return false;
-    m_highestHandle = std::max(m_highestHandle, handle);
+    NoteFileHandle(handle);
     return true;
+}
+
+void Reader::NoteFileHandle(std::uint64_t handle)
+{
+    m_highestHandle = std::max(m_highestHandle, handle);
+    if (handle < m_fileHandles.size())
+        m_fileHandles[handle] = true;
+}
+
+bool Reader::MayBeInUse(std::uint64_t handle) const
+{
+    // Objects have the file's handles (noted) or ones the database gave itself (in its run).
+    if (handle >= m_lowestGiven && handle <= m_highestGiven)
+        return true;
+    if (handle < m_fileHandles.size())
+        return m_fileHandles[handle];
+    return handle <= m_highestHandle;
 }
 
 // Objects added later must not take a handle a kept record writes again.

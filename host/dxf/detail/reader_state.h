@@ -76,6 +76,10 @@ private:
 
     // Handles
     Handle HandleFor(const RawRecord& record);
+    // Notes a handle of the file now in use, by an object or a kept record.
+    void NoteFileHandle(std::uint64_t handle);
+    // False only when no object or kept record can have the handle, so it needs no look-up.
+    bool MayBeInUse(std::uint64_t handle) const;
     bool TakeRecordHandle(std::uint64_t handle);
     void RaiseSeedOverRecordHandles();
     void NoteHandlesGiven(std::uint64_t count);
@@ -133,6 +137,9 @@ private:
     bool m_defaultsChecked = false;
     ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
     std::uint64_t m_highestHandle = 0;  // in the file so far
+    // The file's handles in use, one bit each, for handles below the file's seed: most files
+    // number densely from 1, so a few bits a record answer what a look-up would.
+    std::vector<bool> m_fileHandles;
     // Handles the database gave itself lie between these two (the lowest above the highest
     // while it gave none).
     std::uint64_t m_lowestGiven = UINT64_MAX;
