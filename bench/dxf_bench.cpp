@@ -176,9 +176,9 @@ void BM_ReadDxfFile(benchmark::State& state)
 }
 BENCHMARK(BM_ReadDxfFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-// Reading a large drawing into the database keeps pace with the disk, from memory or from a
-// file.
-const kx_bench::Targets kTargets{kx_bench::AtLeastMBps("BM_ReadDxf/1000000", 100.0),
+// Reading a large drawing into the database runs at memory speed from memory, and keeps pace
+// with the disk from a file.
+const kx_bench::Targets kTargets{kx_bench::AtLeastMBps("BM_ReadDxf/1000000", 300.0),
                                  kx_bench::AtLeastMBps("BM_ReadDxfFile/1000000", 100.0)};
 
 void BM_WriteDxf(benchmark::State& state)

@@ -44,6 +44,9 @@ public:
     explicit DxfRecord(CodedList groups) : m_groups(std::move(groups)) {}
 
     const CodedList& Groups() const { return m_groups; }
+    // Hands the groups back (a reader reuses their storage for the next record); the record is
+    // empty afterwards.
+    CodedList TakeGroups() { return std::move(m_groups); }
     // The groups after {100, marker} up to the next 100 group; not present when the marker is
     // missing. A record without any marker (older files) answers every marker with all its groups.
     DxfSection Section(std::wstring_view marker) const;

@@ -69,6 +69,10 @@ public:
     // drawing's regapp table). 1070 values are kept as 16-bit, 1071 as 32-bit, 1040-1042 as
     // reals; other codes in range are kept as given.
     Status SetXData(const CodedList& list);
+    // The same, taking the values from list rather than copying them. list is left valid but
+    // unspecified, except after NotRegistered or InvalidInput, when it holds the same data (some
+    // values perhaps already in the form the code keeps), so it can be passed again.
+    Status SetXData(CodedList&& list);
     StringList XDataApplications() const;
 
     // The extension dictionary (owned by this object); null when there is none. Creating needs
@@ -138,11 +142,6 @@ protected:
 private:
     friend struct detail::ObjectAccess;
 
-    struct XDataApp {
-        std::wstring app;
-        CodedList groups;  // without the 1001 group
-    };
-
     detail::DatabaseImpl* m_db = nullptr;
     ObjectId m_id;
     ObjectId m_ownerId;
@@ -153,7 +152,7 @@ private:
     bool m_xdataModifiedInOpen = false;
     bool m_undoDisabled = false;
     std::vector<OpenMode> m_opens;  // the open stack; Close ends the top
-    std::vector<XDataApp> m_xdata;
+    std::vector<unsigned char> m_xdata;  // packed, application by application (object_xdata.cpp)
     ObjectId m_extensionDictionary;
     std::vector<ObjectReactor*> m_reactors;
     ObjectIdList m_persistentReactors;

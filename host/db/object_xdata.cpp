@@ -1,82 +1,231 @@
 // Extended data of database objects: reading by application, and replacing application by
-// application with the group-code rules of the format.
+// application with the group-code rules of the format. Each object keeps its data packed in one
+// buffer: a drawing's objects mostly carry a few groups of one application, and a list of
+// values would cost each of them several allocations and a few hundred bytes.
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
+#include "host/db/detail/name_pool.h"
 #include "host/db/object.h"
 #include "host/db/symbol_table.h"
 
 namespace host {
 
 namespace {
-// The value as the code keeps it, or nothing when it does not fit the code.
-std::optional<Value> NormalizeXDataValue(int code, const Value& value)
+// Puts the value in the form the code keeps; false (value unchanged) when it does not fit the
+// code. A value already in that form stays as it is.
+bool NormalizeXDataValue(int code, Value& value)
 {
     switch (code) {
     case 1000:
     case 1001:
     case 1003:
-        if (std::holds_alternative<std::wstring>(value))
-            return value;
-        return std::nullopt;
+        return std::holds_alternative<std::wstring>(value);
     case 1002: {
-        auto text = TextOf(value);
-        if (text && (*text == L"{" || *text == L"}"))
-            return value;
-        return std::nullopt;
+        const auto* text = std::get_if<std::wstring>(&value);
+        return text != nullptr && (*text == L"{" || *text == L"}");
     }
     case 1004:
-        if (std::holds_alternative<std::vector<std::uint8_t>>(value))
-            return value;
-        return std::nullopt;
+        return std::holds_alternative<std::vector<std::uint8_t>>(value);
     case 1005:
         // A handle as hex text; an id is kept as its handle.
-        if (auto text = TextOf(value); text && Handle::FromText(*text))
-            return value;
-        if (auto id = IdOf(value))
-            return Value(id->GetHandle().ToText());
-        return std::nullopt;
+        if (const auto* text = std::get_if<std::wstring>(&value))
+            return Handle::FromText(*text).has_value();
+        if (auto id = IdOf(value)) {
+            value = id->GetHandle().ToText();
+            return true;
+        }
+        return false;
     case 1010:
     case 1011:
     case 1012:
     case 1013:
-        if (std::holds_alternative<Point3d>(value))
-            return value;
-        return std::nullopt;
+        return std::holds_alternative<Point3d>(value);
     case 1040:
     case 1041:
     case 1042:
-        if (auto r = RealOf(value))
-            return Value(*r);
-        return std::nullopt;
+        if (auto r = RealOf(value)) {
+            value = *r;
+            return true;
+        }
+        return false;
     case 1070: {
         auto i = IntOf(value);
         if (i && *i >= std::numeric_limits<std::int16_t>::min() &&
-            *i <= std::numeric_limits<std::int16_t>::max())
-            return Value(static_cast<std::int16_t>(*i));
-        return std::nullopt;
+            *i <= std::numeric_limits<std::int16_t>::max()) {
+            value = static_cast<std::int16_t>(*i);
+            return true;
+        }
+        return false;
     }
     case 1071:
-        if (auto i = IntOf(value))
-            return Value(*i);
-        return std::nullopt;
+        if (auto i = IntOf(value)) {
+            value = *i;
+            return true;
+        }
+        return false;
     default:
         // Other codes of the range are kept as given.
-        return value;
+        return true;
     }
 }
+// The packed layout, application by application:
+//   an application: the code 1001 (2 bytes), then its name's address in the name pool;
+//   each of its groups: the code (2 bytes), the index of the value's kind (1 byte), the value:
+//   text as its length (4 bytes) and characters, a binary chunk as its length and bytes, every
+//   other kind as the bytes of the value.
+using XDataBytes = std::vector<unsigned char>;
+constexpr int kAppCode = 1001;
+
+template <class T>
+void Put(unsigned char*& out, const T& value)
+{
+    std::memcpy(out, &value, sizeof(T));
+    out += sizeof(T);
+}
+
+template <class T>
+T Get(const unsigned char*& in)
+{
+    T value;
+    std::memcpy(&value, in, sizeof(T));
+    in += sizeof(T);
+    return value;
+}
+
+std::size_t PackedSize(const CodedValue& cv)
+{
+    return 3 + std::visit(
+                   [](const auto& v) -> std::size_t {
+                       using T = std::decay_t<decltype(v)>;
+                       if constexpr (std::is_same_v<T, std::monostate>)
+                           return 0;
+                       else if constexpr (std::is_same_v<T, std::wstring>)
+                           return 4 + v.size() * sizeof(wchar_t);
+                       else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>)
+                           return 4 + v.size();
+                       else
+                           return sizeof(T);
+                   },
+                   cv.value);
+}
+
+constexpr std::size_t kPackedAppSize = 2 + sizeof(const std::wstring*);
+
+void PackApp(unsigned char*& out, const std::wstring* app)
+{
+    Put<std::uint16_t>(out, kAppCode);
+    Put(out, app);
+}
+
+void PackGroup(unsigned char*& out, const CodedValue& cv)
+{
+    Put<std::uint16_t>(out, static_cast<std::uint16_t>(cv.code));
+    Put<std::uint8_t>(out, static_cast<std::uint8_t>(cv.value.index()));
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+            } else if constexpr (std::is_same_v<T, std::wstring> ||
+                                 std::is_same_v<T, std::vector<std::uint8_t>>) {
+                const std::size_t bytes = v.size() * sizeof(typename T::value_type);
+                Put<std::uint32_t>(out, static_cast<std::uint32_t>(v.size()));
+                if (bytes != 0)
+                    std::memcpy(out, v.data(), bytes);
+                out += bytes;
+            } else {
+                static_assert(std::is_trivially_copyable_v<T>);
+                Put(out, v);
+            }
+        },
+        cv.value);
+}
+
+// The value of the kind with that index; moves in past it. skip only moves.
+template <std::size_t I = 0>
+Value UnpackValue(std::size_t index, const unsigned char*& in, bool skip)
+{
+    if constexpr (I < std::variant_size_v<Value>) {
+        if (index != I)
+            return UnpackValue<I + 1>(index, in, skip);
+        using T = std::variant_alternative_t<I, Value>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+            return Value();
+        } else if constexpr (std::is_same_v<T, std::wstring> ||
+                             std::is_same_v<T, std::vector<std::uint8_t>>) {
+            const std::size_t size = Get<std::uint32_t>(in);
+            const std::size_t bytes = size * sizeof(typename T::value_type);
+            T value;
+            if (!skip && size != 0) {
+                value.resize(size);
+                std::memcpy(value.data(), in, bytes);
+            }
+            in += bytes;
+            return Value(std::move(value));
+        } else {
+            const T value = Get<T>(in);
+            return Value(value);
+        }
+    } else {
+        assert(false && "packed extended data names no kind of value");
+        return Value();
+    }
+}
+
+// One application's stretch of a packed buffer: its groups' bytes.
+struct PackedApp {
+    const std::wstring* app = nullptr;
+    const unsigned char* groups = nullptr;
+    std::size_t size = 0;
+};
+
+// The applications of a packed buffer, in order.
+std::vector<PackedApp> SplitPacked(const XDataBytes& packed)
+{
+    std::vector<PackedApp> apps;
+    const unsigned char* in = packed.data();
+    const unsigned char* const end = in + packed.size();
+    while (in != end) {
+        const int code = Get<std::uint16_t>(in);
+        if (code == kAppCode) {
+            if (!apps.empty())
+                apps.back().size = static_cast<std::size_t>(in - 2 - apps.back().groups);
+            apps.push_back({Get<const std::wstring*>(in), nullptr, 0});
+            apps.back().groups = in;
+            continue;
+        }
+        (void)UnpackValue(Get<std::uint8_t>(in), in, true);
+    }
+    if (!apps.empty())
+        apps.back().size = static_cast<std::size_t>(end - apps.back().groups);
+    return apps;
+}
+
+// Appends the groups of packed bytes to out as values.
+void UnpackGroups(const unsigned char* in, std::size_t size, CodedList& out)
+{
+    const unsigned char* const end = in + size;
+    while (in != end) {
+        const int code = Get<std::uint16_t>(in);
+        out.push_back({code, UnpackValue(Get<std::uint8_t>(in), in, false)});
+    }
+}
+
 }  // namespace
 
 CodedList DbObject::XData(std::wstring_view app) const
 {
     CodedList out;
-    for (const XDataApp& entry : m_xdata) {
-        if (!app.empty() && !EqualCaseless(entry.app, app))
+    for (const PackedApp& entry : SplitPacked(m_xdata)) {
+        if (!app.empty() && !EqualCaseless(*entry.app, app))
             continue;
-        out.push_back({1001, entry.app});
-        out.insert(out.end(), entry.groups.begin(), entry.groups.end());
+        out.push_back({kAppCode, *entry.app});
+        UnpackGroups(entry.groups, entry.size, out);
     }
     return out;
 }
@@ -84,67 +233,114 @@ CodedList DbObject::XData(std::wstring_view app) const
 StringList DbObject::XDataApplications() const
 {
     StringList apps;
-    for (const XDataApp& entry : m_xdata)
-        apps.push_back(entry.app);
+    for (const PackedApp& entry : SplitPacked(m_xdata))
+        apps.push_back(*entry.app);
     return apps;
 }
 
 Status DbObject::SetXData(const CodedList& list)
 {
+    return SetXData(CodedList(list));
+}
+
+Status DbObject::SetXData(CodedList&& list)
+{
     if (list.empty())
         return Status::Ok;
-    if (list.front().code != 1001)
+    if (list.front().code != kAppCode)
         return Status::InvalidInput;
 
-    // Check and normalise everything first, so a bad list changes nothing.
-    std::vector<XDataApp> replacements;
+    // Check and normalise everything first, so a bad list changes nothing. Normalising in place
+    // keeps the list good for another call.
+    struct Replacement {
+        const std::wstring* app = nullptr;
+        std::size_t first = 0;  // its groups in list
+        std::size_t last = 0;
+    };
+    std::vector<Replacement> replacements;
     int braceDepth = 0;
-    for (const CodedValue& cv : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        CodedValue& cv = list[i];
         if (cv.code < 1000 || cv.code > 1071)
             return Status::InvalidInput;
-        if (cv.code == 1001) {
+        if (cv.code == kAppCode) {
             if (braceDepth != 0)
                 return Status::InvalidInput;
-            auto name = TextOf(cv.value);
-            if (!name || name->empty())
+            const auto* name = std::get_if<std::wstring>(&cv.value);
+            if (name == nullptr || name->empty())
                 return Status::InvalidInput;
-            std::wstring registered = *name;
+            const std::wstring* registered = nullptr;
             if (m_db != nullptr) {
                 const SymbolRecord* app = m_db->Record(DatabaseRoot::RegAppTable, *name);
                 if (app == nullptr)
                     return Status::NotRegistered;
-                registered = app->Name();
+                registered = &detail::InternName(app->Name());
+            } else {
+                registered = &detail::InternName(*name);
             }
-            replacements.push_back({std::move(registered), {}});
+            replacements.push_back({registered, i + 1, i + 1});
             continue;
         }
-        auto value = NormalizeXDataValue(cv.code, cv.value);
-        if (!value)
+        if (!NormalizeXDataValue(cv.code, cv.value))
             return Status::InvalidInput;
         if (cv.code == 1002)
-            braceDepth += TextOf(*value) == L"{" ? 1 : -1;
+            braceDepth += std::get<std::wstring>(cv.value) == L"{" ? 1 : -1;
         if (braceDepth < 0)
             return Status::InvalidInput;
-        replacements.back().groups.push_back({cv.code, std::move(*value)});
+        replacements.back().last = i + 1;
     }
     if (braceDepth != 0)
         return Status::InvalidInput;
 
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    for (XDataApp& replacement : replacements) {
-        auto it = std::find_if(m_xdata.begin(), m_xdata.end(), [&](const XDataApp& e) {
-            return EqualCaseless(e.app, replacement.app);
+    // Each application's data after the change: the stored bytes, or groups of the list.
+    struct Entry {
+        const std::wstring* app = nullptr;
+        PackedApp stored;
+        const Replacement* replacement = nullptr;
+    };
+    std::vector<Entry> entries;
+    for (const PackedApp& stored : SplitPacked(m_xdata))
+        entries.push_back({stored.app, stored, nullptr});
+    for (const Replacement& replacement : replacements) {
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+            return EqualCaseless(*e.app, *replacement.app);
         });
-        if (replacement.groups.empty()) {
-            if (it != m_xdata.end())
-                m_xdata.erase(it);  // a bare 1001 removes the application's data
-        } else if (it != m_xdata.end()) {
-            it->groups = std::move(replacement.groups);
+        if (replacement.first == replacement.last) {
+            if (it != entries.end())
+                entries.erase(it);  // a bare 1001 removes the application's data
+        } else if (it != entries.end()) {
+            it->replacement = &replacement;  // the stored spelling of the name stays
         } else {
-            m_xdata.push_back(std::move(replacement));
+            entries.push_back({replacement.app, {}, &replacement});
         }
     }
+    std::size_t size = 0;
+    for (const Entry& e : entries) {
+        size += kPackedAppSize;
+        if (e.replacement == nullptr) {
+            size += e.stored.size;
+            continue;
+        }
+        for (std::size_t i = e.replacement->first; i < e.replacement->last; ++i)
+            size += PackedSize(list[i]);
+    }
+    XDataBytes packed(size);
+    unsigned char* out = packed.data();
+    for (const Entry& e : entries) {
+        PackApp(out, e.app);
+        if (e.replacement == nullptr) {
+            if (e.stored.size != 0)
+                std::memcpy(out, e.stored.groups, e.stored.size);
+            out += e.stored.size;
+            continue;
+        }
+        for (std::size_t i = e.replacement->first; i < e.replacement->last; ++i)
+            PackGroup(out, list[i]);
+    }
+    assert(out == packed.data() + packed.size() && "extended data packed to its size");
+    m_xdata = std::move(packed);
     m_xdataModifiedInOpen = true;
     return Status::Ok;
 }

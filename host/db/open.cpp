@@ -76,6 +76,10 @@ void CloseOpen(DbObject* object, OpenMode mode) noexcept
     if (it == opens.rend())
         return;
     opens.erase(std::next(it).base());
+    // Most objects are opened now and then and closed again: an object nobody holds open keeps
+    // no storage for its opens, which across a large drawing adds up to megabytes.
+    if (opens.empty())
+        opens.shrink_to_fit();
     if (ObjectAccess::HandedOver(*object)) {
         if (opens.empty())
             ObjectAccess::FreeHandedOver(*object);

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -69,9 +70,10 @@ bool GroupReader::Next(Group& group)
 
 void GroupReader::ReleaseReadPages()
 {
-    // In steps of 16 MB, keeping the last 4 MB: groups still in use lie just behind.
-    constexpr std::size_t kStep = 16u << 20;
-    constexpr std::size_t kKeep = 4u << 20;
+    // In steps of 4 MB, keeping the last 1 MB: groups still in use lie just behind (and a page
+    // handed back too early only reloads from the file).
+    constexpr std::size_t kStep = 4u << 20;
+    constexpr std::size_t kKeep = 1u << 20;
     if (m_pos < m_released + kStep + kKeep)
         return;
     static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -95,7 +97,18 @@ bool GroupReader::ReadLine(std::string_view& line)
         return false;
     const char* begin = m_data.data() + m_pos;
     const std::size_t left = m_data.size() - m_pos;
-    const void* nl = std::memchr(begin, '\n', left);
+    // Most values are a few characters long: a plain look at the first bytes beats a call.
+    constexpr std::size_t kShortLine = 24;
+    const void* nl = nullptr;
+    const std::size_t near = std::min(left, kShortLine);
+    for (std::size_t i = 0; i < near; ++i) {
+        if (begin[i] == '\n') {
+            nl = begin + i;
+            break;
+        }
+    }
+    if (nl == nullptr && left > near)
+        nl = std::memchr(begin + near, '\n', left - near);
     std::size_t length = nl != nullptr ? static_cast<const char*>(nl) - begin : left;
     m_pos += nl != nullptr ? length + 1 : length;
     ++m_line;

@@ -18,10 +18,14 @@ namespace {
 // no more than the objects need.
 constexpr std::size_t kBytesPerRecordAtMost = 256;
 
+// From this size on, the objects of a drawing fill enough fresh heap for huge pages to pay.
+constexpr std::size_t kHugePageReadBytes = 8u << 20;
+
 }  // namespace
 
 Reader::Reader(std::string_view data, std::wstring name, bool mapped)
-    : m_groups(data, std::move(name)),
+    : m_heap(data.size() >= kHugePageReadBytes),
+      m_groups(data, std::move(name)),
       m_input(m_groups),
       m_db(Database::CreateEmpty()),
       m_blank(data.find_first_not_of(" \t\r\n") == std::string_view::npos)
@@ -125,15 +129,9 @@ bool Reader::SkipTo(std::string_view end)
 Handle Reader::HandleFor(const RawRecord& record)
 {
     if (record.handle != 0) {
-        // Handles usually rise through a file: one above every handle met so far, and above
-        // those the database gave itself, cannot be in use, so it needs no look-up.
-        if (record.handle > m_highestHandle && record.handle > m_highestGiven) {
-            m_highestHandle = record.handle;
-            return Handle(record.handle);
-        }
-        if (!m_db.IdFromHandle(Handle(record.handle)) &&
-            !m_recordHandles.contains(record.handle)) {
-            m_highestHandle = std::max(m_highestHandle, record.handle);
+        if (!MayBeInUse(record.handle) || (!m_db.IdFromHandle(Handle(record.handle)) &&
+                                           !m_recordHandles.contains(record.handle))) {
+            NoteFileHandle(record.handle);
             return Handle(record.handle);
         }
         Warn(record, L"handle " + Handle(record.handle).ToText() + L" used twice: renumbered");
@@ -149,8 +147,25 @@ bool Reader::TakeRecordHandle(std::uint64_t handle)
     if (handle == 0 || m_db.IdFromHandle(Handle(handle)) ||
         !m_recordHandles.insert(handle).second)
         return false;
-    m_highestHandle = std::max(m_highestHandle, handle);
+    NoteFileHandle(handle);
     return true;
+}
+
+void Reader::NoteFileHandle(std::uint64_t handle)
+{
+    m_highestHandle = std::max(m_highestHandle, handle);
+    if (handle < m_fileHandles.size())
+        m_fileHandles[handle] = true;
+}
+
+bool Reader::MayBeInUse(std::uint64_t handle) const
+{
+    // Objects have the file's handles (noted) or ones the database gave itself (in its run).
+    if (handle >= m_lowestGiven && handle <= m_highestGiven)
+        return true;
+    if (handle < m_fileHandles.size())
+        return m_fileHandles[handle];
+    return handle <= m_highestHandle;
 }
 
 // Objects added later must not take a handle a kept record writes again.
@@ -166,7 +181,15 @@ void Reader::RaiseSeedOverRecordHandles()
 // The database is about to give out up to count handles of its own from the seed.
 void Reader::NoteHandlesGiven(std::uint64_t count)
 {
-    m_highestGiven = std::max(m_highestGiven, m_db.HandleSeed().Value() + count - 1);
+    const std::uint64_t seed = m_db.HandleSeed().Value();
+    m_lowestGiven = std::min(m_lowestGiven, seed);
+    m_highestGiven = std::max(m_highestGiven, seed + count - 1);
+}
+
+void Reader::NoteHandlesGivenSince(std::uint64_t seedBefore)
+{
+    m_lowestGiven = std::min(m_lowestGiven, seedBefore);
+    m_highestGiven = std::max(m_highestGiven, m_db.HandleSeed().Value());
 }
 
 std::wstring NameOf(const RawRecord& record)

@@ -20,8 +20,9 @@ void Reader::EnsureEntityDefaults()
         hasByLayer = linetypes->Has(L"ByLayer");
     if (!m_db.ModelSpaceId().IsNull() && hasByLayer)
         return;
+    const std::uint64_t seed = m_db.HandleSeed().Value();
     Status s = m_db.AddMissingDefaults();
-    NoteHandlesGiven();
+    NoteHandlesGivenSince(seed);
     if (s != Status::Ok)
         m_warnings.push_back({m_groups.Name(), m_lastLine, 0,
                               L"the drawing's defaults cannot be made (" +

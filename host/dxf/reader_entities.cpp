@@ -32,7 +32,8 @@ bool Reader::ReadEntities(ObjectId block, std::string_view endType)
             m_groups.Fail(g, std::string("the section ends before ") + std::string(endType));
             return false;
         }
-        RawRecord record;
+        m_heap.Check();
+        RawRecord& record = m_entity;
         if (!m_input.ReadRecord(g, record))
             return false;
         if (type == "SEQEND") {

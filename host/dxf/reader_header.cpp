@@ -46,6 +46,11 @@ bool Reader::ReadHeader()
             m_handSeed = ParseHandle(TextOf(value.value).value_or(L"")).value_or(0);
             if (m_handSeed != 0)
                 (void)m_db.SetHeaderVar(L"HANDSEED", {5, Handle(m_handSeed).ToText()});
+            // The file's handles lie below its seed. The bits must know every handle noted, so
+            // they start only before the first; a seed far beyond the records is not believed.
+            constexpr std::uint64_t kMostHandleBits = std::uint64_t{1} << 26;  // 8 MB of bits
+            if (m_highestHandle == 0 && m_fileHandles.empty() && m_handSeed <= kMostHandleBits)
+                m_fileHandles.assign(static_cast<std::size_t>(m_handSeed), false);
             continue;
         }
         if (Status s = m_db.SetHeaderVar(name, value); s != Status::Ok)

@@ -30,7 +30,7 @@ void Reader::AddObject(RawRecord& record)
     // An extension dictionary its owner asked for: made through the owner.
     if (auto it = m_extensionOwners.find(record.handle); it != m_extensionOwners.end()) {
         auto owner = m_db.OpenForWrite(it->second);
-        m_highestHandle = std::max(m_highestHandle, record.handle);
+        NoteFileHandle(record.handle);
         if (owner && owner->CreateExtensionDictionary(Handle(record.handle)) == Status::Ok) {
             const ObjectId id = owner->ExtensionDictionary();
             owner.Close();

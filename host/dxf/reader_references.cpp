@@ -79,17 +79,21 @@ void Reader::Apply(ObjectId id, RawRecord& record)
         return;
     }
     DxfRecord fields(std::move(record.fields));
-    if (Status s = object->ReadDxfFields(fields); s != Status::Ok)
-        Warn(record, L"fields not taken (" + std::wstring(StatusName(s)) + L")");
+    const Status read = object->ReadDxfFields(fields);
+    record.fields = fields.TakeGroups();
+    if (read != Status::Ok)
+        Warn(record, L"fields not taken (" + std::wstring(StatusName(read)) + L")");
     if (!record.xdata.empty()) {
-        Status s = object->SetXData(record.xdata);
+        // The values move into the object; the list keeps them after a refusal, for the retry.
+        Status s = object->SetXData(std::move(record.xdata));
         if (s == Status::NotRegistered) {
+            const std::uint64_t seed = m_db.HandleSeed().Value();
             for (const CodedValue& cv : record.xdata) {
                 if (cv.code == 1001)
                     (void)RegisterApp(m_db, TextOf(cv.value).value_or(L""));
-                NoteHandlesGiven();
             }
-            s = object->SetXData(record.xdata);
+            NoteHandlesGivenSince(seed);
+            s = object->SetXData(std::move(record.xdata));
         }
         if (s != Status::Ok)
             Warn(record, L"extended data not taken (" + std::wstring(StatusName(s)) + L")");

@@ -158,10 +158,14 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
         out.value = std::move(bytes);
         return true;
     }
-    case GroupKind::Id:
+    case GroupKind::Id: {
         // Kept as text here; the reader turns it into an id once the object exists.
-        out.value = std::wstring(Trim(g.text).begin(), Trim(g.text).end());
+        const std::string_view hex = Trim(g.text);
+        std::wstring text = SpareText();
+        text.assign(hex.begin(), hex.end());
+        out.value = std::move(text);
         return true;
+    }
     case GroupKind::Text:
     case GroupKind::HandleText:
     case GroupKind::Unknown:
@@ -169,7 +173,7 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
             out.value = std::to_wstring(g.integer);
             return true;
         }
-        std::wstring text;
+        std::wstring text = SpareText();
         if (!DecodeDxfText(g.text, m_page, text)) {
             m_reader.FailValue(g, m_page == CodePage::Utf8 ? "not valid UTF-8 text"
                                                            : "not valid text in code page 932");
@@ -181,11 +185,40 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
     return true;
 }
 
+void RecordInput::Recycle(RawRecord& record)
+{
+    // Enough for the text values of the longest common records; more would only hold memory.
+    constexpr std::size_t kMostSpares = 64;
+    for (CodedValue& cv : record.fields) {
+        if (m_spareText.size() >= kMostSpares)
+            break;
+        if (auto* text = std::get_if<std::wstring>(&cv.value); text != nullptr && text->capacity() > 3)
+            m_spareText.push_back(std::move(*text));
+    }
+    record.fields.clear();
+    record.xdata.clear();
+    record.reactors.clear();
+    record.line = 0;
+    record.handle = 0;
+    record.owner = 0;
+    record.extensionDictionary = 0;
+    record.hasReferences = false;
+}
+
+std::wstring RecordInput::SpareText()
+{
+    if (m_spareText.empty())
+        return {};
+    std::wstring text = std::move(m_spareText.back());
+    m_spareText.pop_back();
+    return text;
+}
+
 bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
 {
-    out = RawRecord{};
-    out.fields.reserve(24);  // most records fit: one allocation
-    out.type = Decode(Trim(typeGroup.text));
+    Recycle(out);
+    out.fields.reserve(24);  // most records fit: one allocation, kept when the record is reused
+    (void)DecodeDxfText(Trim(typeGroup.text), m_page, out.type);  // invalid bytes as U+FFFD
     out.line = typeGroup.line;
     bool sawMarker = false;
     bool inXData = false;

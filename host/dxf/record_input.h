@@ -34,7 +34,9 @@ public:
 
     // The next "0" group's value; false at the end or on an error.
     bool NextType(Group& group);
-    // Reads the record's groups up to the next "0" (pushed back). False on an error.
+    // Reads the record's groups up to the next "0" (pushed back). False on an error. out may be
+    // the record read before: the text of its fields is reused, so a reader that hands the same
+    // record back each time reads without allocating for most values.
     bool ReadRecord(const Group& typeGroup, RawRecord& out);
     // One value (with the y and z of a point), for header variables.
     bool ReadValue(const Group& first, CodedValue& out);
@@ -42,8 +44,14 @@ public:
 
 private:
     bool ReadHandle(const Group& g, std::uint64_t& out);
+    // Empties the record, keeping the strings of its fields for the values to come.
+    void Recycle(RawRecord& record);
+    // A string for a text value: one recycled, with its capacity, when there is one.
+    std::wstring SpareText();
+
     GroupReader& m_reader;
     CodePage m_page = CodePage::Latin1;
+    std::vector<std::wstring> m_spareText;
 };
 
 // Hex text ("2F3") to a handle value; nothing for other text.

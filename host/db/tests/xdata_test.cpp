@@ -110,6 +110,30 @@ TEST_F(XDataTest, NormalisesIntegerWidthsAndRealsByCode)
                                           {1071, std::int32_t{6}}, {1040, 2.0}}));
 }
 
+TEST_F(XDataTest, AMovedListRefusedForAnUnregisteredApplicationCanBePassedAgain)
+{
+    // The first application's values are normalised before the second one is found missing.
+    CodedList list{Text(1001, L"KX_ATTR"), {1070, std::int32_t{5}}, Text(1001, L"KX_NEW"),
+                   Text(1000, L"size 200x100"), {1040, std::int32_t{2}}};
+    ASSERT_EQ(OpenForWrite(line)->SetXData(std::move(list)), Status::NotRegistered);
+    EXPECT_TRUE(Get().empty());
+    ASSERT_EQ(RegisterApp(db, L"KX_NEW"), Status::Ok);
+    ASSERT_EQ(OpenForWrite(line)->SetXData(std::move(list)), Status::Ok);
+    EXPECT_EQ(Get(), (CodedList{Text(1001, L"KX_ATTR"), {1070, std::int16_t{5}},
+                                Text(1001, L"KX_NEW"), Text(1000, L"size 200x100"), {1040, 2.0}}));
+}
+
+TEST_F(XDataTest, AnApplicationNamedTwiceInOneListKeepsItsLastData)
+{
+    ASSERT_EQ(Set({Text(1001, L"KX_LINK"), Text(1000, L"old")}), Status::Ok);
+    ASSERT_EQ(Set({Text(1001, L"KX_ATTR"), Text(1000, L"a"), Text(1001, L"kx_link"),
+                   Text(1000, L"b"), Text(1001, L"KX_ATTR"), Text(1000, L"c")}),
+              Status::Ok);
+    // KX_LINK keeps its place and its spelling; KX_ATTR, new, comes after it.
+    EXPECT_EQ(Get(), (CodedList{Text(1001, L"KX_LINK"), Text(1000, L"b"), Text(1001, L"KX_ATTR"),
+                                Text(1000, L"c")}));
+}
+
 TEST_F(XDataTest, NeedsWriteAccess)
 {
     auto reader = OpenForRead(line);

@@ -18,6 +18,7 @@
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
+#include "host/dxf/detail/heap_growth.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_reader.h"
 #include "host/dxf/record_input.h"
@@ -47,17 +48,18 @@ private:
     }
 
     // The records of a section up to its ENDSEC, each handed to add with its trimmed type;
-    // true at the ENDSEC, false on an error, at the end of the data or when add says stop.
+    // true at the ENDSEC, false on an error, at the end of the data or when add says stop. One
+    // record is read into again and again, so its storage is reused.
     template <class Add>
     bool ForEachRecord(Add&& add)
     {
         Group g;
+        RawRecord record;
         while (m_input.NextType(g)) {
             m_lastLine = g.line;
             const std::string_view type = Trimmed(g.text);
             if (type == "ENDSEC")
                 return true;
-            RawRecord record;
             if (!m_input.ReadRecord(g, record) || !add(type, record))
                 return false;
         }
@@ -71,10 +73,15 @@ private:
 
     // Handles
     Handle HandleFor(const RawRecord& record);
+    // Notes a handle of the file now in use, by an object or a kept record.
+    void NoteFileHandle(std::uint64_t handle);
+    // False only when no object or kept record can have the handle, so it needs no look-up.
+    bool MayBeInUse(std::uint64_t handle) const;
     bool TakeRecordHandle(std::uint64_t handle);
     void RaiseSeedOverRecordHandles();
     void NoteHandlesGiven(std::uint64_t count);
-    void NoteHandlesGiven() { m_highestGiven = std::max(m_highestGiven, m_db.HandleSeed().Value()); }
+    // The database may have given handles from seedBefore (its seed then) up to its seed now.
+    void NoteHandlesGivenSince(std::uint64_t seedBefore);
 
     // HEADER and CLASSES
     bool ReadHeader();
@@ -115,6 +122,7 @@ private:
     void Apply(ObjectId id, RawRecord& record);
     void ResolvePending();
 
+    HeapGrowthAdvice m_heap;
     GroupReader m_groups;
     RecordInput m_input;
     Database m_db;
@@ -126,7 +134,13 @@ private:
     bool m_defaultsChecked = false;
     ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
     std::uint64_t m_highestHandle = 0;  // in the file so far
-    std::uint64_t m_highestGiven = 0;   // given by the database itself
+    // The file's handles in use, one bit each, for handles below the file's seed: most files
+    // number densely from 1, so a few bits a record answer what a look-up would.
+    std::vector<bool> m_fileHandles;
+    // Handles the database gave itself lie between these two (the lowest above the highest
+    // while it gave none).
+    std::uint64_t m_lowestGiven = UINT64_MAX;
+    std::uint64_t m_highestGiven = 0;
     std::unordered_set<std::uint64_t> m_recordHandles;  // kept by records without objects
     std::unordered_map<std::uint64_t, ObjectId> m_extensionOwners;
     std::unordered_map<std::wstring, const ClassInfo*> m_classes;
@@ -134,6 +148,7 @@ private:
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
     std::vector<Pending> m_pending;
     std::vector<Diagnostic> m_warnings;  // what the read got past
+    RawRecord m_entity;  // read into for each entity, so its storage is reused
 };
 
 // The text of a record's group 2 (a table's or a symbol's name); empty when it has none.

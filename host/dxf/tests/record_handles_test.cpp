@@ -236,6 +236,38 @@ TEST(DxfRecordHandles, StayTheSameFromSaveToSave)
 }
 
 // A file may list an extension dictionary before the object that owns it.
+// Handles below and above the file's seed, rising or not: a repeated one is renumbered with a
+// warning, every other one is kept.
+TEST(DxfRecordHandles, ARepeatedHandleIsRenumberedWhereverItLies)
+{
+    auto line = [](const char* handle) {
+        return std::string("  0\nLINE\n  5\n") + handle +
+               "\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0.0\n 20\n0.0\n 11\n1.0\n"
+               " 21\n0.0\n";
+    };
+    const std::string dxf = std::string("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n"
+                                        "  9\n$HANDSEED\n  5\n200\n  0\nENDSEC\n"
+                                        "  0\nSECTION\n  2\nENTITIES\n") +
+                            line("1F0") + line("40") + line("40") + line("1F0") + line("41") +
+                            line("300") + line("300") + "  0\nENDSEC\n  0\nEOF\n";
+    auto db = ReadText(dxf, L"handles.dxf");
+    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    std::vector<std::wstring> handles;
+    auto model = db->OpenForRead<BlockRecord>(db->ModelSpaceId());
+    for (ObjectId id : model->EntityIds())
+        handles.push_back(db->OpenForRead<Entity>(id)->GetHandle().ToText());
+    ASSERT_EQ(handles.size(), 7u);
+    EXPECT_EQ(handles[0], L"1F0");
+    EXPECT_EQ(handles[1], L"40");
+    EXPECT_EQ(handles[4], L"41");
+    EXPECT_EQ(handles[5], L"300");
+    EXPECT_EQ(std::set<std::wstring>(handles.begin(), handles.end()).size(), 7u);
+    int renumbered = 0;
+    for (const Diagnostic& w : LastWarnings())
+        renumbered += w.message.find(L"used twice: renumbered") != std::wstring::npos ? 1 : 0;
+    EXPECT_EQ(renumbered, 3);
+}
+
 TEST(DxfReader, AttachesAnExtensionDictionaryListedBeforeItsOwner)
 {
     const std::string text =

@@ -1,0 +1,53 @@
+// Huge-page advice for the heap's fresh top during large reads.
+#include "host/dxf/detail/heap_growth.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace host::dxf::detail {
+
+namespace {
+
+// Malloc grows the heap by this much beyond each request meanwhile, so that most of each step is
+// still untouched when it is advised; 128 KB is malloc's own default.
+constexpr int kReadTopPad = 64 << 20;
+constexpr int kDefaultTopPad = 128 << 10;
+
+}  // namespace
+
+HeapGrowthAdvice::HeapGrowthAdvice(bool on) : m_on(on)
+{
+    if (!m_on)
+        return;
+    (void)mallopt(M_TOP_PAD, kReadTopPad);
+    // What lies below the break now is in use already; advice starts at the next huge page.
+    m_advisedEnd = (CurrentBreak() + kHugePage - 1) & ~(kHugePage - 1);
+}
+
+HeapGrowthAdvice::~HeapGrowthAdvice()
+{
+    if (m_on)
+        (void)mallopt(M_TOP_PAD, kDefaultTopPad);
+}
+
+std::uintptr_t HeapGrowthAdvice::CurrentBreak()
+{
+    return reinterpret_cast<std::uintptr_t>(::sbrk(0));
+}
+
+void HeapGrowthAdvice::AdviseNewTop()
+{
+    const std::uintptr_t brk = CurrentBreak();
+    const std::uintptr_t end = brk & ~(kHugePage - 1);
+    if (end < m_advisedEnd) {
+        // Malloc gave memory back: the pages it maps again later are new, and unadvised.
+        m_advisedEnd = (brk + kHugePage - 1) & ~(kHugePage - 1);
+        return;
+    }
+    // Refused advice (another allocator's heap, a kernel without huge pages) only costs speed.
+    (void)::madvise(reinterpret_cast<void*>(m_advisedEnd), end - m_advisedEnd, MADV_HUGEPAGE);
+    m_advisedEnd = end;
+}
+
+}  // namespace host::dxf::detail
