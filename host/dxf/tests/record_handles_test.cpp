@@ -250,12 +250,13 @@ TEST(DxfRecordHandles, ARepeatedHandleIsRenumberedWhereverItLies)
                                         "  0\nSECTION\n  2\nENTITIES\n") +
                             line("1F0") + line("40") + line("40") + line("1F0") + line("41") +
                             line("300") + line("300") + "  0\nENDSEC\n  0\nEOF\n";
-    auto db = ReadText(dxf, L"handles.dxf");
-    ASSERT_TRUE(db) << ToUtf8(db.error().message);
+    auto read = ReadText(dxf, L"handles.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    const Database& db = read->db;
     std::vector<std::wstring> handles;
-    auto model = db->OpenForRead<BlockRecord>(db->ModelSpaceId());
+    auto model = db.OpenForRead<BlockRecord>(db.ModelSpaceId());
     for (ObjectId id : model->EntityIds())
-        handles.push_back(db->OpenForRead<Entity>(id)->GetHandle().ToText());
+        handles.push_back(db.OpenForRead<Entity>(id)->GetHandle().ToText());
     ASSERT_EQ(handles.size(), 7u);
     EXPECT_EQ(handles[0], L"1F0");
     EXPECT_EQ(handles[1], L"40");
@@ -263,7 +264,7 @@ TEST(DxfRecordHandles, ARepeatedHandleIsRenumberedWhereverItLies)
     EXPECT_EQ(handles[5], L"300");
     EXPECT_EQ(std::set<std::wstring>(handles.begin(), handles.end()).size(), 7u);
     int renumbered = 0;
-    for (const Diagnostic& w : LastWarnings())
+    for (const Diagnostic& w : read->warnings)
         renumbered += w.message.find(L"used twice: renumbered") != std::wstring::npos ? 1 : 0;
     EXPECT_EQ(renumbered, 3);
 }
