@@ -10,15 +10,18 @@
 
 #include "host/db/dxf_record.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/ellipse.h"
 #include "host/db/entities/face.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/ray.h"
 #include "host/db/entities/solid.h"
 #include "host/db/entities/text.h"
+#include "host/db/entities/viewport.h"
 #include "host/db/entities/xline.h"
 #include "host/geom/scale3d.h"
 #include "host/geom/angles.h"
@@ -233,6 +236,92 @@ std::vector<KindCase> KindCases()
                 EXPECT_EQ(b.ScaleFactors().sz, a.ScaleFactors().sz);
                 EXPECT_NEAR(b.RotationRad(), a.RotationRad(), 1e-12);
                 ExpectVector(b.Normal(), a.Normal());
+            }),
+        Kind<MText>(
+            "mtext",
+            [](MText& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetLocation(Point3d(1, 2, 3)), Status::Ok);
+                ASSERT_EQ(e.SetContents(std::wstring(600, L'x') + L"END"), Status::Ok);
+                ASSERT_EQ(e.SetTextHeight(5.0), Status::Ok);
+                ASSERT_EQ(e.SetWidth(80.0), Status::Ok);
+                ASSERT_EQ(e.SetAttachment(MTextAttachment::MiddleCenter), Status::Ok);
+                ASSERT_EQ(e.SetRotationRad(0.75), Status::Ok);
+                ASSERT_EQ(e.SetLineSpacingFactor(1.5), Status::Ok);
+            },
+            [](const MText& a, const MText& b) {
+                ExpectPoint(b.Location(), a.Location());
+                EXPECT_EQ(b.Contents(), a.Contents());
+                EXPECT_EQ(b.TextHeight(), a.TextHeight());
+                EXPECT_EQ(b.Width(), a.Width());
+                EXPECT_EQ(b.Attachment(), a.Attachment());
+                ExpectVector(b.Direction(), a.Direction());
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.LineSpacingFactor(), a.LineSpacingFactor());
+            }),
+        Kind<Viewport>(
+            "viewport",
+            [](Viewport& e) {
+                ASSERT_EQ(e.SetCenterPoint(Point3d(100, 80, 0)), Status::Ok);
+                ASSERT_EQ(e.SetWidth(150.0), Status::Ok);
+                ASSERT_EQ(e.SetHeight(90.0), Status::Ok);
+                ASSERT_EQ(e.SetViewCenter(Point2d(500, 600)), Status::Ok);
+                ASSERT_EQ(e.SetViewHeight(900.0), Status::Ok);
+                ASSERT_EQ(e.SetViewDirection(Vector3d(1, 1, 1)), Status::Ok);
+                ASSERT_EQ(e.SetViewTarget(Point3d(5, 5, 5)), Status::Ok);
+                ASSERT_EQ(e.SetTwistRad(0.3), Status::Ok);
+                ASSERT_EQ(e.SetLensLength(35.0), Status::Ok);
+                ASSERT_EQ(e.SetNumber(3), Status::Ok);
+                ASSERT_EQ(e.SetOn(false), Status::Ok);
+            },
+            [](const Viewport& a, const Viewport& b) {
+                ExpectPoint(b.CenterPoint(), a.CenterPoint());
+                EXPECT_EQ(b.Width(), a.Width());
+                EXPECT_EQ(b.Height(), a.Height());
+                EXPECT_EQ(b.ViewCenter().x, a.ViewCenter().x);
+                EXPECT_EQ(b.ViewCenter().y, a.ViewCenter().y);
+                EXPECT_EQ(b.ViewHeight(), a.ViewHeight());
+                ExpectVector(b.ViewDirection(), a.ViewDirection());
+                ExpectPoint(b.ViewTarget(), a.ViewTarget());
+                EXPECT_NEAR(b.TwistRad(), a.TwistRad(), 1e-12);
+                EXPECT_EQ(b.LensLength(), a.LensLength());
+                EXPECT_EQ(b.Number(), a.Number());
+                EXPECT_EQ(b.IsOn(), a.IsOn());
+            }),
+        Kind<AttributeDefinition>(
+            "attribute definition",
+            [](AttributeDefinition& e) {
+                ASSERT_EQ(e.SetTextString(L"200"), Status::Ok);
+                ASSERT_EQ(e.SetTag(L"SIZE"), Status::Ok);
+                ASSERT_EQ(e.SetPrompt(L"Duct size"), Status::Ok);
+                ASSERT_EQ(e.SetInvisible(true), Status::Ok);
+                ASSERT_EQ(e.SetPreset(true), Status::Ok);
+                ASSERT_EQ(e.SetFieldLength(12), Status::Ok);
+                ASSERT_EQ(e.SetVerticalMode(TextVertMode::Middle), Status::Ok);
+            },
+            [](const AttributeDefinition& a, const AttributeDefinition& b) {
+                EXPECT_EQ(b.TextString(), a.TextString());
+                EXPECT_EQ(b.Tag(), a.Tag());
+                EXPECT_EQ(b.Prompt(), a.Prompt());
+                EXPECT_EQ(b.Flags(), a.Flags());
+                EXPECT_EQ(b.FieldLength(), a.FieldLength());
+                EXPECT_EQ(b.VerticalMode(), a.VerticalMode());
+            }),
+        Kind<Attribute>(
+            "attribute",
+            [](Attribute& e) {
+                ASSERT_EQ(e.SetTextString(L"300"), Status::Ok);
+                ASSERT_EQ(e.SetTag(L"FLOW"), Status::Ok);
+                ASSERT_EQ(e.SetConstant(true), Status::Ok);
+                ASSERT_EQ(e.SetFieldLength(4), Status::Ok);
+                ASSERT_EQ(e.SetVerticalMode(TextVertMode::Top), Status::Ok);
+            },
+            [](const Attribute& a, const Attribute& b) {
+                EXPECT_EQ(b.TextString(), a.TextString());
+                EXPECT_EQ(b.Tag(), a.Tag());
+                EXPECT_EQ(b.Flags(), a.Flags());
+                EXPECT_EQ(b.FieldLength(), a.FieldLength());
+                EXPECT_EQ(b.VerticalMode(), a.VerticalMode());
             }),
     };
 }
