@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -31,9 +32,8 @@ namespace host {
 
 namespace dxf_fields {
 
-// How a value sits in a group. Each coding has ToGroup for writing and
-// FromGroup, which gives nothing for a group of another kind (such a group is ignored, like a
-// missing one).
+// How a value sits in a group. Each coding has ToGroup for writing and FromGroup, which gives
+// nothing for a group of another kind (such a group is ignored, like a missing one).
 struct RealCoding {
     static Value ToGroup(double v) { return v; }
     static std::optional<double> FromGroup(const Value& v) { return RealOf(v); }
