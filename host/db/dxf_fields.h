@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -31,9 +32,8 @@ namespace host {
 
 namespace dxf_fields {
 
-// How a value sits in a group. Each coding has ToGroup for writing and
-// FromGroup, which gives nothing for a group of another kind (such a group is ignored, like a
-// missing one).
+// How a value sits in a group. Each coding has ToGroup for writing and FromGroup, which gives
+// nothing for a group of another kind (such a group is ignored, like a missing one).
 struct RealCoding {
     static Value ToGroup(double v) { return v; }
     static std::optional<double> FromGroup(const Value& v) { return RealOf(v); }
@@ -165,7 +165,10 @@ struct FunctionAccess {
     }
 };
 
+// Writing rules; kUsesValue says whether the rule looks at the field's value, so that a value
+// is only worked out when it is going to be written or compared.
 struct AlwaysWritten {
+    static constexpr bool kUsesValue = true;
     template <class Owner, class V>
     constexpr bool operator()(const Owner&, const V&) const
     {
@@ -175,6 +178,7 @@ struct AlwaysWritten {
 
 template <class D>
 struct WrittenUnlessEqual {
+    static constexpr bool kUsesValue = true;
     D omitted;
     template <class Owner, class V>
     constexpr bool operator()(const Owner&, const V& value) const
@@ -185,9 +189,10 @@ struct WrittenUnlessEqual {
 
 template <class P>
 struct WrittenWhenPredicate {
+    static constexpr bool kUsesValue = false;
     P predicate;
-    template <class Owner, class V>
-    constexpr bool operator()(const Owner& owner, const V&) const
+    template <class Owner>
+    constexpr bool operator()(const Owner& owner) const
     {
         return predicate(owner);
     }
@@ -234,9 +239,13 @@ struct Field {
     template <class Owner>
     void Append(const Owner& owner, CodedList& out) const
     {
-        decltype(auto) value = access.Get(owner);
-        if (written(owner, value))
-            out.push_back({code, Coding::ToGroup(value)});
+        if constexpr (Written::kUsesValue) {
+            decltype(auto) value = access.Get(owner);
+            if (written(owner, value))
+                out.push_back({code, Coding::ToGroup(value)});
+        } else if (written(owner)) {
+            out.push_back({code, Coding::ToGroup(access.Get(owner))});
+        }
     }
 
     // The first group of the code counts, as for DxfSection's lookups.

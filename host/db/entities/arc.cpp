@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/entities/curve_support.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/geom/matrix.h"
@@ -190,25 +190,36 @@ Status Arc::SplitAtParams(const std::vector<double>& params,
     return Status::Ok;
 }
 
+// DXF keeps arc angles in degrees.
+template <>
+struct DxfFields<Arc> {
+    static constexpr auto kTable = dxf_fields::Table<Arc>(
+        L"AcDbArc",
+        dxf_fields::AngleDeg(
+            50, [](const Arc& a) { return a.m_startAngleRad; },
+            [](Arc& a, double angleRad) {
+                a.m_startAngleRad = NormalizeAngle(angleRad);
+                return true;
+            }),
+        dxf_fields::AngleDeg(
+            51, [](const Arc& a) { return a.m_endAngleRad; },
+            [](Arc& a, double angleRad) {
+                a.m_endAngleRad = NormalizeAngle(angleRad);
+                return true;
+            }));
+};
+
 void Arc::AppendDxfFields(CodedList& out) const
 {
     CircularCurve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbArc")});
-    // DXF keeps arc angles in degrees.
-    out.push_back({50, RadToDeg(m_startAngleRad)});
-    out.push_back({51, RadToDeg(m_endAngleRad)});
+    DxfFields<Arc>::kTable.Append(*this, out);
 }
 
 Status Arc::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = CircularCurve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection arc = record.Section(L"AcDbArc");
-    if (auto startDeg = arc.Real(50))
-        m_startAngleRad = NormalizeAngle(DegToRad(*startDeg));
-    if (auto endDeg = arc.Real(51))
-        m_endAngleRad = NormalizeAngle(DegToRad(*endDeg));
-    return Status::Ok;
+    return DxfFields<Arc>::kTable.Read(*this, record);
 }
 
 }  // namespace host

@@ -9,6 +9,8 @@
 namespace host {
 
 class HOST_API Arc final : public CircularCurve {
+    template <class T>
+    friend struct DxfFields;
 public:
     Arc() = default;
     // Angles in radians in the arbitrary-axis coordinates of the normal's plane, stored in

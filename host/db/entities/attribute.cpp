@@ -2,6 +2,7 @@
 #include "host/db/entities/attribute.h"
 
 #include "host/base/text.h"
+#include "host/db/dxf_fields.h"
 #include "host/geom/matrix.h"
 
 namespace host {
@@ -70,30 +71,36 @@ Status AttributeFields::SetFieldLength(std::int16_t length)
     return Status::Ok;
 }
 
+// The fields attributes and their definitions share, in their own subclass section.
+template <>
+struct DxfFields<AttributeFields> {
+    static constexpr auto kTable = dxf_fields::Table<AttributeFields>(
+        nullptr, dxf_fields::Text(2, &AttributeFields::m_tag),
+        dxf_fields::Int16(
+            70, [](const AttributeFields& a) { return a.m_flags; },
+            [](AttributeFields& a, std::int32_t flags) {
+                if (flags < 0 || flags > 15)
+                    return false;
+                a.m_flags = flags;
+                return true;
+            }),
+        dxf_fields::Int16(73, &AttributeFields::m_fieldLength).WrittenUnless(std::int16_t{0}),
+        dxf_fields::Int16(
+            74, [](const AttributeFields& a) { return a.VerticalMode(); },
+            [](AttributeFields& a, std::int32_t mode) {
+                return a.ReadVerticalMode(mode) == Status::Ok;
+            })
+            .WrittenUnless(TextVertMode::Base));
+};
+
 void AttributeFields::AppendFields(CodedList& out) const
 {
-    out.push_back({2, m_tag});
-    out.push_back({70, static_cast<std::int16_t>(m_flags)});
-    if (m_fieldLength != 0)
-        out.push_back({73, m_fieldLength});
-    if (VerticalMode() != TextVertMode::Base)
-        out.push_back({74, static_cast<std::int16_t>(VerticalMode())});
+    DxfFields<AttributeFields>::kTable.AppendFields(*this, out);
 }
 
 Status AttributeFields::ReadFields(const DxfSection& section)
 {
-    if (auto tag = section.Text(2))
-        m_tag = *tag;
-    if (auto flags = section.Int(70)) {
-        if (*flags < 0 || *flags > 15)
-            return Status::InvalidInput;
-        m_flags = *flags;
-    }
-    if (auto length = section.Int(73))
-        m_fieldLength = static_cast<std::int16_t>(*length);
-    if (auto mode = section.Int(74))
-        return ReadVerticalMode(*mode);
-    return Status::Ok;
+    return DxfFields<AttributeFields>::kTable.ReadSection(*this, section);
 }
 
 AttributeDefinition::AttributeDefinition(const Point3d& position, std::wstring_view defaultText,
@@ -126,20 +133,26 @@ Status AttributeDefinition::SetPrompt(std::wstring_view prompt)
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<AttributeDefinition> {
+    static constexpr auto kTable = dxf_fields::Table<AttributeDefinition>(
+        L"AcDbAttributeDefinition", dxf_fields::Fixed16(280, 0),
+        dxf_fields::Text(3, &AttributeDefinition::m_prompt),
+        dxf_fields::Groups(
+            [](const AttributeDefinition& d, CodedList& out) { d.AppendFields(out); },
+            [](AttributeDefinition& d, const DxfSection& section) {
+                return d.ReadFields(section);
+            }));
+};
+
 void AttributeDefinition::AppendClosingDxfFields(CodedList& out) const
 {
-    out.push_back({100, std::wstring(L"AcDbAttributeDefinition")});
-    out.push_back({280, std::int16_t{0}});
-    out.push_back({3, m_prompt});
-    AppendFields(out);
+    DxfFields<AttributeDefinition>::kTable.Append(*this, out);
 }
 
 Status AttributeDefinition::ReadClosingDxfFields(const DxfRecord& record)
 {
-    DxfSection section = record.Section(L"AcDbAttributeDefinition");
-    if (auto prompt = section.Text(3))
-        m_prompt = *prompt;
-    return ReadFields(section);
+    return DxfFields<AttributeDefinition>::kTable.Read(*this, record);
 }
 
 Attribute::Attribute(const Point3d& position, std::wstring_view text, std::wstring_view tag,
@@ -184,16 +197,24 @@ std::unique_ptr<Text> Attribute::ConvertToText() const
     return CopyAsText();
 }
 
+template <>
+struct DxfFields<Attribute> {
+    static constexpr auto kTable = dxf_fields::Table<Attribute>(
+        L"AcDbAttribute", dxf_fields::Fixed16(280, 0),
+        dxf_fields::Groups([](const Attribute& a, CodedList& out) { a.AppendFields(out); },
+                           [](Attribute& a, const DxfSection& section) {
+                               return a.ReadFields(section);
+                           }));
+};
+
 void Attribute::AppendClosingDxfFields(CodedList& out) const
 {
-    out.push_back({100, std::wstring(L"AcDbAttribute")});
-    out.push_back({280, std::int16_t{0}});
-    AppendFields(out);
+    DxfFields<Attribute>::kTable.Append(*this, out);
 }
 
 Status Attribute::ReadClosingDxfFields(const DxfRecord& record)
 {
-    return ReadFields(record.Section(L"AcDbAttribute"));
+    return DxfFields<Attribute>::kTable.Read(*this, record);
 }
 
 }  // namespace host

@@ -21,6 +21,8 @@ inline constexpr int kPreset = 8;
 
 // What attributes and their definitions share: a text with a tag, flags and a field length.
 class HOST_API AttributeFields : public Text {
+    template <class T>
+    friend struct DxfFields;
 public:
     ~AttributeFields() override;
 
@@ -60,6 +62,8 @@ private:
 };
 
 class HOST_API AttributeDefinition final : public AttributeFields {
+    template <class T>
+    friend struct DxfFields;
 public:
     AttributeDefinition() = default;
     AttributeDefinition(const Point3d& position, std::wstring_view defaultText,
@@ -84,6 +88,8 @@ private:
 };
 
 class HOST_API Attribute final : public AttributeFields {
+    template <class T>
+    friend struct DxfFields;
 public:
     Attribute() = default;
     Attribute(const Point3d& position, std::wstring_view text, std::wstring_view tag,

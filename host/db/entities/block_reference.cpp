@@ -5,7 +5,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
@@ -307,51 +307,76 @@ Status BlockReference::Explode(std::vector<std::unique_ptr<Entity>>& parts) cons
     return Status::Ok;
 }
 
+// The insertion point is kept in the coordinates of the reference's plane. Zero scale factors
+// are refused.
+template <>
+struct DxfFields<BlockReference> {
+    static constexpr auto kTable = dxf_fields::Table<BlockReference>(
+        L"AcDbBlockReference",
+        // Says that attributes follow; read from the attributes themselves.
+        dxf_fields::Int16(
+            66, [](const BlockReference&) { return 1; },
+            [](BlockReference&, std::int32_t) { return true; })
+            .WrittenWhen([](const BlockReference& r) { return !r.AttributeIds().empty(); }),
+        dxf_fields::Text(
+            2, [](const BlockReference& r) { return r.BlockName(); },
+            [](BlockReference& r, const std::wstring& name) {
+                r.m_blockRecordId =
+                    records::IdOf(r.GetDatabase(), DatabaseRoot::BlockTable, name);
+                r.m_blockName = r.m_blockRecordId.IsNull() ? name : std::wstring();
+                return true;
+            }),
+        dxf_fields::Point(
+            10,
+            [](const BlockReference& r) {
+                return Matrix3d::WorldToPlane(r.m_normal) * r.m_position;
+            },
+            [](BlockReference& r, const Point3d& p) {
+                r.m_position = Matrix3d::PlaneToWorld(r.m_normal) * p;
+                return true;
+            }),
+        dxf_fields::Real(
+            41, [](const BlockReference& r) { return r.m_scale.sx; },
+            [](BlockReference& r, double factor) {
+                if (factor == 0.0)
+                    return false;
+                r.m_scale.sx = factor;
+                return true;
+            })
+            .WrittenUnless(1.0),
+        dxf_fields::Real(
+            42, [](const BlockReference& r) { return r.m_scale.sy; },
+            [](BlockReference& r, double factor) {
+                if (factor == 0.0)
+                    return false;
+                r.m_scale.sy = factor;
+                return true;
+            })
+            .WrittenUnless(1.0),
+        dxf_fields::Real(
+            43, [](const BlockReference& r) { return r.m_scale.sz; },
+            [](BlockReference& r, double factor) {
+                if (factor == 0.0)
+                    return false;
+                r.m_scale.sz = factor;
+                return true;
+            })
+            .WrittenUnless(1.0),
+        dxf_fields::AngleDeg(50, &BlockReference::m_rotationRad).WrittenUnless(0.0),
+        dxf_fields::Normal(210, &BlockReference::m_normal));
+};
+
 void BlockReference::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbBlockReference")});
-    if (!AttributeIds().empty())
-        out.push_back({66, std::int16_t{1}});
-    out.push_back({2, BlockName()});
-    out.push_back({10, Matrix3d::WorldToPlane(m_normal) * m_position});
-    if (m_scale.sx != 1.0)
-        out.push_back({41, m_scale.sx});
-    if (m_scale.sy != 1.0)
-        out.push_back({42, m_scale.sy});
-    if (m_scale.sz != 1.0)
-        out.push_back({43, m_scale.sz});
-    if (m_rotationRad != 0.0)
-        out.push_back({50, RadToDeg(m_rotationRad)});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<BlockReference>::kTable.Append(*this, out);
 }
 
 Status BlockReference::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbBlockReference");
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto name = section.Text(2)) {
-        m_blockRecordId = records::IdOf(GetDatabase(), DatabaseRoot::BlockTable, *name);
-        m_blockName = m_blockRecordId.IsNull() ? *name : std::wstring();
-    }
-    if (auto p = section.Point(10))
-        m_position = Matrix3d::PlaneToWorld(m_normal) * *p;
-    const double factors[3] = {section.Real(41).value_or(m_scale.sx),
-                               section.Real(42).value_or(m_scale.sy),
-                               section.Real(43).value_or(m_scale.sz)};
-    for (double f : factors) {
-        if (f == 0.0)
-            return Status::InvalidInput;
-    }
-    m_scale = Scale3d(factors[0], factors[1], factors[2]);
-    if (auto r = section.Real(50))
-        m_rotationRad = DegToRad(*r);
-    return Status::Ok;
+    return DxfFields<BlockReference>::kTable.Read(*this, record);
 }
 
 }  // namespace host

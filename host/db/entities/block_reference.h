@@ -17,6 +17,8 @@ namespace host {
 class Attribute;
 
 class HOST_API BlockReference : public Entity {
+    template <class T>
+    friend struct DxfFields;
 public:
     BlockReference() = default;
     BlockReference(const Point3d& position, ObjectId blockRecord);

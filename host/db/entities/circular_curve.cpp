@@ -1,7 +1,7 @@
 // Circles and arcs: centre, radius, normal, thickness and the "AcDbCircle" DXF section.
 #include "host/db/entities/circular_curve.h"
 
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/geom/matrix.h"
 
@@ -52,37 +52,40 @@ Status CircularCurve::SetThickness(double thickness)
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<CircularCurve> {
+    static constexpr auto kTable = dxf_fields::Table<CircularCurve>(
+        L"AcDbCircle", dxf_fields::Real(39, &CircularCurve::m_thickness).WrittenUnless(0.0),
+        // DXF keeps the centre in the coordinates of the curve's plane.
+        dxf_fields::Point(
+            10,
+            [](const CircularCurve& c) { return Matrix3d::WorldToPlane(c.m_normal) * c.m_center; },
+            [](CircularCurve& c, const Point3d& p) {
+                c.m_center = Matrix3d::PlaneToWorld(c.m_normal) * p;
+                return true;
+            }),
+        dxf_fields::Real(
+            40, [](const CircularCurve& c) { return c.m_radius; },
+            [](CircularCurve& c, double r) {
+                if (!(r > 0.0))
+                    return false;
+                c.m_radius = r;
+                return true;
+            }),
+        dxf_fields::Normal(210, &CircularCurve::m_normal));
+};
+
 void CircularCurve::AppendDxfFields(CodedList& out) const
 {
     Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbCircle")});
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    // DXF keeps the centre in the coordinates of the curve's plane.
-    out.push_back({10, Matrix3d::WorldToPlane(m_normal) * m_center});
-    out.push_back({40, m_radius});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<CircularCurve>::kTable.Append(*this, out);
 }
 
 Status CircularCurve::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbCircle");
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto c = section.Point(10))
-        m_center = Matrix3d::PlaneToWorld(m_normal) * *c;
-    if (auto r = section.Real(40)) {
-        if (!(*r > 0.0))
-            return Status::InvalidInput;
-        m_radius = *r;
-    }
-    if (auto t = section.Real(39))
-        m_thickness = *t;
-    return Status::Ok;
+    return DxfFields<CircularCurve>::kTable.Read(*this, record);
 }
 
 }  // namespace host

@@ -9,6 +9,8 @@
 namespace host {
 
 class HOST_API CircularCurve : public Curve {
+    template <class T>
+    friend struct DxfFields;
 public:
     ~CircularCurve() override;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/entities/curve_support.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/geom/matrix.h"
@@ -292,44 +292,44 @@ Result<double> Ellipse::Area() const
     return std::abs(a * b / 2.0 * (sweep - std::sin(sweep)));
 }
 
+// Unlike arcs, ellipses are stored in world coordinates with parameters in radians.
+template <>
+struct DxfFields<Ellipse> {
+    static constexpr auto kTable = dxf_fields::Table<Ellipse>(
+        L"AcDbEllipse", dxf_fields::Point(10, &Ellipse::m_center),
+        dxf_fields::Vector(
+            11, [](const Ellipse& e) { return e.m_majorAxis; },
+            [](Ellipse& e, const Vector3d& axis) {
+                if (axis.IsZeroLength())
+                    return false;
+                e.m_majorAxis = axis;
+                return true;
+            }),
+        dxf_fields::Normal(210, &Ellipse::m_normal),
+        dxf_fields::Real(
+            40, [](const Ellipse& e) { return e.m_radiusRatio; },
+            [](Ellipse& e, double ratio) {
+                if (!(ratio > 0.0) || ratio > 1.0 + 1e-9)
+                    return false;
+                e.m_radiusRatio = std::min(ratio, 1.0);
+                return true;
+            }),
+        dxf_fields::Real(41, &Ellipse::m_startParamRad),
+        dxf_fields::Real(42, &Ellipse::m_endParamRad));
+};
+
 void Ellipse::AppendDxfFields(CodedList& out) const
 {
     Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbEllipse")});
-    // Unlike arcs, ellipses are stored in world coordinates with parameters in radians.
-    out.push_back({10, m_center});
-    out.push_back({11, Point3d(m_majorAxis.x, m_majorAxis.y, m_majorAxis.z)});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
-    out.push_back({40, m_radiusRatio});
-    out.push_back({41, m_startParamRad});
-    out.push_back({42, m_endParamRad});
+    DxfFields<Ellipse>::kTable.Append(*this, out);
 }
 
 Status Ellipse::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbEllipse");
-    if (auto c = section.Point(10))
-        m_center = *c;
-    if (auto a = section.Point(11)) {
-        if (a->AsVector().IsZeroLength())
-            return Status::InvalidInput;
-        m_majorAxis = a->AsVector();
-    }
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto r = section.Real(40)) {
-        if (!(*r > 0.0) || *r > 1.0 + 1e-9)
-            return Status::InvalidInput;
-        m_radiusRatio = std::min(*r, 1.0);
-    }
-    if (auto s = section.Real(41))
-        m_startParamRad = *s;
-    if (auto e = section.Real(42))
-        m_endParamRad = *e;
+    if (Status s = DxfFields<Ellipse>::kTable.Read(*this, record); s != Status::Ok)
+        return s;
     m_endParamRad = EndAbove(m_startParamRad, m_endParamRad);
     return Status::Ok;
 }

@@ -10,6 +10,8 @@
 namespace host {
 
 class HOST_API Ellipse final : public Curve {
+    template <class T>
+    friend struct DxfFields;
 public:
     Ellipse() = default;
     // Kept as given when invalid; Set refuses what this constructor keeps.

@@ -1,7 +1,7 @@
 // Face: corners, edge visibility, extents, transformation and DXF fields.
 #include "host/db/entities/face.h"
 
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/geom/matrix.h"
 
 namespace host {
@@ -60,27 +60,37 @@ Status Face::TransformBy(const Matrix3d& m)
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<Face> {
+    static constexpr auto kTable = dxf_fields::Table<Face>(
+        L"AcDbFace",
+        dxf_fields::Groups([](const Face& f, CodedList& out) { f.AppendCorners(out); },
+                           [](Face& f, const DxfSection& section) {
+                               f.ReadCorners(section);
+                               return Status::Ok;
+                           }),
+        dxf_fields::Int16(
+            70, [](const Face& f) { return f.m_invisibleEdges; },
+            [](Face& f, std::int32_t flags) {
+                if (flags < 0 || flags > 15)
+                    return false;
+                f.m_invisibleEdges = flags;
+                return true;
+            })
+            .WrittenUnless(0));
+};
+
 void Face::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbFace")});
-    AppendCorners(out);
-    if (m_invisibleEdges != 0)
-        out.push_back({70, static_cast<std::int16_t>(m_invisibleEdges)});
+    DxfFields<Face>::kTable.Append(*this, out);
 }
 
 Status Face::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbFace");
-    ReadCorners(section);
-    if (auto flags = section.Int(70)) {
-        if (*flags < 0 || *flags > 15)
-            return Status::InvalidInput;
-        m_invisibleEdges = *flags;
-    }
-    return Status::Ok;
+    return DxfFields<Face>::kTable.Read(*this, record);
 }
 
 }  // namespace host

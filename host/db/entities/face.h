@@ -8,6 +8,8 @@
 namespace host {
 
 class HOST_API Face final : public FourCornerEntity {
+    template <class T>
+    friend struct DxfFields;
 public:
     Face() = default;
     // Equal third and fourth corners make a triangle. All edges visible.

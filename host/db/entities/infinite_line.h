@@ -9,6 +9,8 @@
 namespace host {
 
 class HOST_API InfiniteLine : public Curve {
+    template <class T>
+    friend struct DxfFields;
 public:
     ~InfiniteLine() override;
 

@@ -19,28 +19,6 @@ Status TransformBaseAndDirection(const Matrix3d& m, Point3d& base, Vector3d& dir
     return Status::Ok;
 }
 
-void AppendBaseAndDirection(CodedList& out, std::wstring_view marker, const Point3d& base,
-                            const Vector3d& direction)
-{
-    out.push_back({100, std::wstring(marker)});
-    out.push_back({10, base});
-    out.push_back({11, Point3d(direction.x, direction.y, direction.z)});
-}
-
-Status ReadBaseAndDirection(const DxfRecord& record, std::wstring_view marker, Point3d& base,
-                            Vector3d& direction)
-{
-    DxfSection section = record.Section(marker);
-    if (auto p = section.Point(10))
-        base = *p;
-    if (auto d = section.Point(11)) {
-        if (d->AsVector().IsZeroLength())
-            return Status::InvalidInput;
-        direction = d->AsVector().Normal();
-    }
-    return Status::Ok;
-}
-
 std::vector<double> SortedCuts(const std::vector<double>& params, double floor)
 {
     const double tol = GetTolerance().equalPoint;

@@ -16,11 +16,6 @@ namespace host::geometry {
 
 // Base point and direction moved by the matrix; NotApplicable when it flattens the direction.
 Status TransformBaseAndDirection(const Matrix3d& m, Point3d& base, Vector3d& direction);
-void AppendBaseAndDirection(CodedList& out, std::wstring_view marker, const Point3d& base,
-                            const Vector3d& direction);
-// InvalidInput for a zero direction.
-Status ReadBaseAndDirection(const DxfRecord& record, std::wstring_view marker, Point3d& base,
-                            Vector3d& direction);
 // The parameters strictly above floor, sorted, without repeats.
 std::vector<double> SortedCuts(const std::vector<double>& params, double floor);
 // Lines between consecutive cuts along base + direction * t, taking the source's properties.

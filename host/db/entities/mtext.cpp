@@ -3,7 +3,7 @@
 #include "host/db/entities/mtext.h"
 
 #include "host/base/text.h"
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
 #include "host/db/entities/text.h"
@@ -325,79 +325,102 @@ Status MText::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<MText> {
+    static constexpr auto kTable = dxf_fields::Table<MText>(
+        L"AcDbMText", dxf_fields::Point(10, &MText::m_location),
+        dxf_fields::Real(
+            40, [](const MText& m) { return m.m_textHeight; },
+            [](MText& m, double height) {
+                if (!(height > 0.0))
+                    return false;
+                m.m_textHeight = height;
+                return true;
+            }),
+        dxf_fields::Real(
+            41, [](const MText& m) { return m.m_width; },
+            [](MText& m, double width) {
+                m.m_width = std::max(0.0, width);
+                return true;
+            }),
+        dxf_fields::Int16(
+            71, [](const MText& m) { return m.m_attachment; },
+            [](MText& m, std::int32_t attachment) {
+                if (attachment < 1 || attachment > 9)
+                    return false;
+                m.m_attachment = static_cast<MTextAttachment>(attachment);
+                return true;
+            }),
+        dxf_fields::Fixed16(72, 1),  // left to right
+        // The contents: full chunks in 3 groups, the rest in the 1 group.
+        dxf_fields::Groups(
+            [](const MText& m, CodedList& out) {
+                std::size_t start = 0;
+                while (m.m_contents.size() - start > kChunkLength) {
+                    out.push_back({3, m.m_contents.substr(start, kChunkLength)});
+                    start += kChunkLength;
+                }
+                out.push_back({1, m.m_contents.substr(start)});
+            },
+            [](MText& m, const DxfSection& section) {
+                if (section.Find(1) == nullptr && section.Find(3) == nullptr)
+                    return Status::Ok;
+                std::wstring contents;
+                for (const CodedValue& group : section) {
+                    if (group.code == 3)
+                        contents += TextOf(group.value).value_or(L"");
+                }
+                contents += section.Text(1).value_or(L"");
+                m.m_contents = std::move(contents);
+                return Status::Ok;
+            }),
+        dxf_fields::Text(
+            7, [](const MText& m) { return m.TextStyleName(); },
+            [](MText& m, const std::wstring& style) {
+                m.m_styleId = records::IdOf(m.GetDatabase(), DatabaseRoot::TextStyleTable, style);
+                m.m_styleName = m.m_styleId.IsNull() ? style : std::wstring();
+                return true;
+            })
+            .WrittenUnless(L""),
+        dxf_fields::Normal(210, &MText::m_normal),
+        // The direction vector wins over the angle; files written without it give the angle in
+        // degrees.
+        dxf_fields::Groups(
+            [](const MText& m, CodedList& out) {
+                out.push_back({11, Point3d(m.m_direction.x, m.m_direction.y, m.m_direction.z)});
+            },
+            [](MText& m, const DxfSection& section) {
+                if (auto d = section.Point(11); d && !d->AsVector().IsZeroLength()) {
+                    m.m_direction = ProjectIntoPlane(d->AsVector(), m.m_normal);
+                } else if (auto r = section.Real(50)) {
+                    const double angleRad = DegToRad(*r);
+                    m.m_direction = Matrix3d::PlaneToWorld(m.m_normal) *
+                                    Vector3d(std::cos(angleRad), std::sin(angleRad), 0.0);
+                } else {
+                    m.m_direction = ProjectIntoPlane(m.m_direction, m.m_normal);
+                }
+                return Status::Ok;
+            }),
+        dxf_fields::Fixed16(73, 1),  // at least the spacing factor
+        dxf_fields::Real(
+            44, [](const MText& m) { return m.m_lineSpacingFactor; },
+            [](MText& m, double factor) {
+                m.m_lineSpacingFactor = std::clamp(factor, 0.25, 4.0);
+                return true;
+            }));
+};
+
 void MText::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbMText")});
-    out.push_back({10, m_location});
-    out.push_back({40, m_textHeight});
-    out.push_back({41, m_width});
-    out.push_back({71, static_cast<std::int16_t>(m_attachment)});
-    out.push_back({72, std::int16_t{1}});  // left to right
-    std::size_t start = 0;
-    while (m_contents.size() - start > kChunkLength) {
-        out.push_back({3, m_contents.substr(start, kChunkLength)});
-        start += kChunkLength;
-    }
-    out.push_back({1, m_contents.substr(start)});
-    if (const std::wstring style = TextStyleName(); !style.empty())
-        out.push_back({7, style});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
-    out.push_back({11, Point3d(m_direction.x, m_direction.y, m_direction.z)});
-    out.push_back({73, std::int16_t{1}});  // at least the spacing factor
-    out.push_back({44, m_lineSpacingFactor});
+    DxfFields<MText>::kTable.Append(*this, out);
 }
 
 Status MText::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbMText");
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto p = section.Point(10))
-        m_location = *p;
-    if (auto h = section.Real(40)) {
-        if (!(*h > 0.0))
-            return Status::InvalidInput;
-        m_textHeight = *h;
-    }
-    if (auto w = section.Real(41))
-        m_width = std::max(0.0, *w);
-    if (auto a = section.Int(71)) {
-        if (*a < 1 || *a > 9)
-            return Status::InvalidInput;
-        m_attachment = static_cast<MTextAttachment>(*a);
-    }
-    if (section.Find(1) != nullptr || section.Find(3) != nullptr) {
-        std::wstring contents;
-        for (const CodedValue& group : section) {
-            if (group.code == 3)
-                contents += TextOf(group.value).value_or(L"");
-        }
-        contents += section.Text(1).value_or(L"");
-        m_contents = std::move(contents);
-    }
-    if (auto style = section.Text(7)) {
-        m_styleId = records::IdOf(GetDatabase(), DatabaseRoot::TextStyleTable, *style);
-        m_styleName = m_styleId.IsNull() ? *style : std::wstring();
-    }
-    // The direction vector wins over the angle; files written without it give the angle in
-    // degrees.
-    if (auto d = section.Point(11); d && !d->AsVector().IsZeroLength()) {
-        m_direction = ProjectIntoPlane(d->AsVector(), m_normal);
-    } else if (auto r = section.Real(50)) {
-        const double angleRad = DegToRad(*r);
-        m_direction = Matrix3d::PlaneToWorld(m_normal) *
-                      Vector3d(std::cos(angleRad), std::sin(angleRad), 0.0);
-    } else {
-        m_direction = ProjectIntoPlane(m_direction, m_normal);
-    }
-    if (auto f = section.Real(44))
-        m_lineSpacingFactor = std::clamp(*f, 0.25, 4.0);
-    return Status::Ok;
+    return DxfFields<MText>::kTable.Read(*this, record);
 }
 
 }  // namespace host

@@ -26,6 +26,8 @@ enum class MTextAttachment : int {
 };
 
 class HOST_API MText final : public Entity {
+    template <class T>
+    friend struct DxfFields;
 public:
     MText() = default;
     MText(const Point3d& location, std::wstring_view contents, double textHeight);

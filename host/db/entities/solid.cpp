@@ -1,7 +1,7 @@
 // Solid: corners, extents, transformation and DXF fields.
 #include "host/db/entities/solid.h"
 
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/geom/matrix.h"
 
@@ -77,31 +77,36 @@ Status Solid::TransformBy(const Matrix3d& m)
     return Status::Ok;
 }
 
+// The corners are kept in the coordinates of the solid's plane.
+template <>
+struct DxfFields<Solid> {
+    static constexpr auto kTable = dxf_fields::Table<Solid>(
+        L"AcDbTrace",
+        dxf_fields::Groups(
+            [](const Solid& s, CodedList& out) {
+                const Matrix3d toPlane = Matrix3d::WorldToPlane(s.m_normal);
+                s.AppendCorners(out, &toPlane);
+            },
+            [](Solid& s, const DxfSection& section) {
+                const Matrix3d toWorld = Matrix3d::PlaneToWorld(s.m_normal);
+                s.ReadCorners(section, &toWorld);
+                return Status::Ok;
+            }),
+        dxf_fields::Real(39, &Solid::m_thickness).WrittenUnless(0.0),
+        dxf_fields::Normal(210, &Solid::m_normal));
+};
+
 void Solid::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbTrace")});
-    const Matrix3d toPlane = Matrix3d::WorldToPlane(m_normal);
-    AppendCorners(out, &toPlane);
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<Solid>::kTable.Append(*this, out);
 }
 
 Status Solid::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbTrace");
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
-    ReadCorners(section, &toWorld);
-    if (auto t = section.Real(39))
-        m_thickness = *t;
-    return Status::Ok;
+    return DxfFields<Solid>::kTable.Read(*this, record);
 }
 
 }  // namespace host

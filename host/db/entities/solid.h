@@ -10,6 +10,8 @@
 namespace host {
 
 class HOST_API Solid final : public FourCornerEntity {
+    template <class T>
+    friend struct DxfFields;
 public:
     Solid() = default;
     // Corners in world coordinates.

@@ -1,6 +1,7 @@
 // Text: properties, glyph-box extents, transformation and the TEXT groups.
 #include "host/db/entities/text.h"
 
+#include "host/db/dxf_fields.h"
 #include "host/db/detail/assign_member.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
@@ -225,32 +226,80 @@ Status Text::TransformBy(const Matrix3d& m)
     return Status::Ok;
 }
 
+// Positions are kept in the coordinates of the text's plane.
+template <>
+struct DxfFields<Text> {
+    static constexpr auto kTable = dxf_fields::Table<Text>(
+        L"AcDbText", dxf_fields::Real(39, &Text::m_thickness).WrittenUnless(0.0),
+        dxf_fields::Point(
+            10, [](const Text& t) { return Matrix3d::WorldToPlane(t.m_normal) * t.m_position; },
+            [](Text& t, const Point3d& p) {
+                t.m_position = Matrix3d::PlaneToWorld(t.m_normal) * p;
+                return true;
+            }),
+        dxf_fields::Real(
+            40, [](const Text& t) { return t.m_height; },
+            [](Text& t, double height) {
+                if (!(height > 0.0))
+                    return false;
+                t.m_height = height;
+                return true;
+            }),
+        dxf_fields::Text(1, &Text::m_text),
+        dxf_fields::AngleDeg(50, &Text::m_rotationRad).WrittenUnless(0.0),
+        dxf_fields::Real(
+            41, [](const Text& t) { return t.m_widthFactor; },
+            [](Text& t, double factor) {
+                if (!(factor > 0.0))
+                    return false;
+                t.m_widthFactor = factor;
+                return true;
+            })
+            .WrittenUnless(1.0),
+        dxf_fields::AngleDeg(51, &Text::m_obliqueRad).WrittenUnless(0.0),
+        dxf_fields::Text(
+            7, [](const Text& t) { return t.TextStyleName(); },
+            [](Text& t, const std::wstring& style) {
+                t.m_styleId = records::IdOf(t.GetDatabase(), DatabaseRoot::TextStyleTable, style);
+                t.m_styleName = t.m_styleId.IsNull() ? style : std::wstring();
+                return true;
+            })
+            .WrittenUnless(L""),
+        dxf_fields::Int16(
+            71, [](const Text& t) { return (t.m_mirrorX ? 2 : 0) | (t.m_mirrorY ? 4 : 0); },
+            [](Text& t, std::int32_t flags) {
+                t.m_mirrorX = (flags & 2) != 0;
+                t.m_mirrorY = (flags & 4) != 0;
+                return true;
+            })
+            .WrittenUnless(0),
+        dxf_fields::Int16(
+            72, [](const Text& t) { return t.m_horzMode; },
+            [](Text& t, std::int32_t mode) {
+                if (mode < 0 || mode > 5)
+                    return false;
+                t.m_horzMode = static_cast<TextHorzMode>(mode);
+                return true;
+            })
+            .WrittenUnless(TextHorzMode::Left),
+        // The second point only where the justification uses it; without it the justification
+        // point is the position.
+        dxf_fields::Point(
+            11,
+            [](const Text& t) { return Matrix3d::WorldToPlane(t.m_normal) * t.m_alignmentPoint; },
+            [](Text& t, const Point3d& p) {
+                t.m_alignmentPoint = Matrix3d::PlaneToWorld(t.m_normal) * p;
+                return true;
+            })
+            .WrittenWhen([](const Text& t) { return !t.IsDefaultAlignment(); })
+            .IfMissing([](Text& t) { t.m_alignmentPoint = t.m_position; }),
+        dxf_fields::Normal(210, &Text::m_normal));
+};
+
 void Text::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    const Matrix3d toPlane = Matrix3d::WorldToPlane(m_normal);
-    out.push_back({100, std::wstring(L"AcDbText")});
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    out.push_back({10, toPlane * m_position});
-    out.push_back({40, m_height});
-    out.push_back({1, m_text});
-    if (m_rotationRad != 0.0)
-        out.push_back({50, RadToDeg(m_rotationRad)});
-    if (m_widthFactor != 1.0)
-        out.push_back({41, m_widthFactor});
-    if (m_obliqueRad != 0.0)
-        out.push_back({51, RadToDeg(m_obliqueRad)});
-    if (const std::wstring style = TextStyleName(); !style.empty())
-        out.push_back({7, style});
-    if (m_mirrorX || m_mirrorY)
-        out.push_back({71, static_cast<std::int16_t>((m_mirrorX ? 2 : 0) | (m_mirrorY ? 4 : 0))});
-    if (m_horzMode != TextHorzMode::Left)
-        out.push_back({72, static_cast<std::int16_t>(m_horzMode)});
-    // The second point only where the justification uses it.
-    if (!IsDefaultAlignment())
-        out.push_back({11, toPlane * m_alignmentPoint});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<Text>::kTable.Append(*this, out);
     AppendClosingDxfFields(out);
 }
 
@@ -273,48 +322,8 @@ Status Text::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbText");
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
-    if (auto t = section.Real(39))
-        m_thickness = *t;
-    if (auto p = section.Point(10))
-        m_position = toWorld * *p;
-    if (auto h = section.Real(40)) {
-        if (!(*h > 0.0))
-            return Status::InvalidInput;
-        m_height = *h;
-    }
-    if (auto text = section.Text(1))
-        m_text = *text;
-    if (auto r = section.Real(50))
-        m_rotationRad = DegToRad(*r);
-    if (auto w = section.Real(41)) {
-        if (!(*w > 0.0))
-            return Status::InvalidInput;
-        m_widthFactor = *w;
-    }
-    if (auto o = section.Real(51))
-        m_obliqueRad = DegToRad(*o);
-    if (auto style = section.Text(7)) {
-        m_styleId = records::IdOf(GetDatabase(), DatabaseRoot::TextStyleTable, *style);
-        m_styleName = m_styleId.IsNull() ? *style : std::wstring();
-    }
-    if (auto flags = section.Int(71)) {
-        m_mirrorX = (*flags & 2) != 0;
-        m_mirrorY = (*flags & 4) != 0;
-    }
-    if (auto mode = section.Int(72)) {
-        if (*mode < 0 || *mode > 5)
-            return Status::InvalidInput;
-        m_horzMode = static_cast<TextHorzMode>(*mode);
-    }
-    // Without group 11 the justification point is the position.
-    auto second = section.Point(11);
-    m_alignmentPoint = second ? toWorld * *second : m_position;
+    if (Status s = DxfFields<Text>::kTable.Read(*this, record); s != Status::Ok)
+        return s;
     return ReadClosingDxfFields(record);
 }
 

@@ -19,6 +19,8 @@ enum class TextHorzMode : int { Left = 0, Center = 1, Right = 2, Aligned = 3, Mi
 enum class TextVertMode : int { Base = 0, Bottom = 1, Middle = 2, Top = 3 };
 
 class HOST_API Text : public Entity {
+    template <class T>
+    friend struct DxfFields;
 public:
     Text() = default;
     Text(const Point3d& position, std::wstring_view text, double height, double rotationRad = 0.0);

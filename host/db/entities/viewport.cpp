@@ -2,7 +2,7 @@
 #include "host/db/entities/viewport.h"
 
 #include "host/db/detail/assign_member.h"
-#include "host/db/dxf_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
 
@@ -161,72 +161,101 @@ Status Viewport::TransformBy(const Matrix3d& m)
     return Status::Ok;
 }
 
+// Values a viewport cannot take (a zero view direction, a lens or view height not above zero)
+// are ignored on read; negative sizes fail it.
+template <>
+struct DxfFields<Viewport> {
+    static constexpr auto kTable = dxf_fields::Table<Viewport>(
+        L"AcDbViewport", dxf_fields::Point(10, &Viewport::m_center),
+        dxf_fields::Real(
+            40, [](const Viewport& v) { return v.m_width; },
+            [](Viewport& v, double width) {
+                if (!(width >= 0.0))
+                    return false;
+                v.m_width = width;
+                return true;
+            }),
+        dxf_fields::Real(
+            41, [](const Viewport& v) { return v.m_height; },
+            [](Viewport& v, double height) {
+                if (!(height >= 0.0))
+                    return false;
+                v.m_height = height;
+                return true;
+            }),
+        // Status: on viewports have a positive stacking number, off ones -1 (0: not active).
+        dxf_fields::Int16(
+            68, [](const Viewport& v) { return v.m_on ? std::max<int>(v.m_number, 1) : -1; },
+            [](Viewport& v, std::int32_t state) {
+                v.m_on = state > 0;
+                return true;
+            }),
+        dxf_fields::Int16(69, &Viewport::m_number),
+        dxf_fields::Point(
+            12,
+            [](const Viewport& v) { return Point3d(v.m_viewCenter.x, v.m_viewCenter.y, 0.0); },
+            [](Viewport& v, const Point3d& p) {
+                v.m_viewCenter = Point2d(p.x, p.y);
+                return true;
+            }),
+        dxf_fields::Vector(
+            16, [](const Viewport& v) { return v.m_viewDirection; },
+            [](Viewport& v, const Vector3d& direction) {
+                if (!direction.IsZeroLength())
+                    v.m_viewDirection = direction;
+                return true;
+            }),
+        dxf_fields::Point(17, &Viewport::m_viewTarget),
+        dxf_fields::Real(
+            42, [](const Viewport& v) { return v.m_lensLength; },
+            [](Viewport& v, double lens) {
+                if (lens > 0.0)
+                    v.m_lensLength = lens;
+                return true;
+            }),
+        dxf_fields::Real(
+            45, [](const Viewport& v) { return v.m_viewHeight; },
+            [](Viewport& v, double height) {
+                if (height > 0.0)
+                    v.m_viewHeight = height;
+                return true;
+            }),
+        dxf_fields::AngleDeg(51, &Viewport::m_twistRad),
+        // Frozen layers: one group per layer.
+        dxf_fields::Groups(
+            [](const Viewport& v, CodedList& out) {
+                for (ObjectId layer : v.m_frozenLayers)
+                    out.push_back({331, layer});
+            },
+            [](Viewport& v, const DxfSection& section) {
+                if (section.Find(331) == nullptr)
+                    return Status::Ok;
+                v.m_frozenLayers.clear();
+                for (const CodedValue& g : section) {
+                    if (g.code == 331) {
+                        if (auto id = IdOf(g.value); id && !id->IsNull())
+                            v.m_frozenLayers.push_back(*id);
+                    }
+                }
+                return Status::Ok;
+            }),
+        dxf_fields::Id(340, &Viewport::m_clipEntityId).WrittenWhen([](const Viewport& v) {
+            return !v.m_clipEntityId.IsNull();
+        }),
+        dxf_fields::Int32(90, &Viewport::m_flags));
+};
+
 void Viewport::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbViewport")});
-    out.push_back({10, m_center});
-    out.push_back({40, m_width});
-    out.push_back({41, m_height});
-    // Status: on viewports have a positive stacking number, off ones -1 (0: not active).
-    out.push_back({68, static_cast<std::int16_t>(m_on ? std::max<int>(m_number, 1) : -1)});
-    out.push_back({69, m_number});
-    out.push_back({12, Point3d(m_viewCenter.x, m_viewCenter.y, 0.0)});
-    out.push_back({16, Point3d(m_viewDirection.x, m_viewDirection.y, m_viewDirection.z)});
-    out.push_back({17, m_viewTarget});
-    out.push_back({42, m_lensLength});
-    out.push_back({45, m_viewHeight});
-    out.push_back({51, RadToDeg(m_twistRad)});
-    for (ObjectId layer : m_frozenLayers)
-        out.push_back({331, layer});
-    if (!m_clipEntityId.IsNull())
-        out.push_back({340, m_clipEntityId});
-    out.push_back({90, m_flags});
+    DxfFields<Viewport>::kTable.Append(*this, out);
 }
 
 Status Viewport::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbViewport");
-    if (auto p = section.Point(10))
-        m_center = *p;
-    if (auto w = section.Real(40))
-        m_width = *w;
-    if (auto h = section.Real(41))
-        m_height = *h;
-    if (!(m_width >= 0.0) || !(m_height >= 0.0))
-        return Status::InvalidInput;
-    if (auto state = section.Int(68))
-        m_on = *state > 0;
-    if (auto number = section.Int(69))
-        m_number = static_cast<std::int16_t>(*number);
-    if (auto c = section.Point(12))
-        m_viewCenter = Point2d(c->x, c->y);
-    if (auto d = section.Point(16); d && !d->AsVector().IsZeroLength())
-        m_viewDirection = d->AsVector();
-    if (auto t = section.Point(17))
-        m_viewTarget = *t;
-    if (auto lens = section.Real(42); lens && *lens > 0.0)
-        m_lensLength = *lens;
-    if (auto height = section.Real(45); height && *height > 0.0)
-        m_viewHeight = *height;
-    if (auto twist = section.Real(51))
-        m_twistRad = DegToRad(*twist);
-    if (section.Find(331) != nullptr) {
-        m_frozenLayers.clear();
-        for (const CodedValue& g : section) {
-            if (g.code == 331) {
-                if (auto id = IdOf(g.value); id && !id->IsNull())
-                    m_frozenLayers.push_back(*id);
-            }
-        }
-    }
-    if (auto clip = section.Id(340))
-        m_clipEntityId = *clip;
-    if (auto flags = section.Int(90))
-        m_flags = *flags;
-    return Status::Ok;
+    return DxfFields<Viewport>::kTable.Read(*this, record);
 }
 
 }  // namespace host

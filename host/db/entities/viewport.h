@@ -12,6 +12,8 @@
 namespace host {
 
 class HOST_API Viewport final : public Entity {
+    template <class T>
+    friend struct DxfFields;
 public:
     Viewport() = default;
     Viewport(const Point3d& centerPoint, double width, double height);

@@ -9,8 +9,21 @@
 #include <string>
 
 #include "host/db/dxf_record.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
+#include "host/db/entities/face.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/ray.h"
+#include "host/db/entities/solid.h"
+#include "host/db/entities/text.h"
+#include "host/db/entities/viewport.h"
+#include "host/db/entities/xline.h"
+#include "host/geom/scale3d.h"
 #include "host/geom/angles.h"
 
 namespace host {
@@ -84,6 +97,232 @@ std::vector<KindCase> KindCases()
                 ExpectVector(b.Normal(), a.Normal());
                 EXPECT_NEAR(b.EcsRotationRad(), a.EcsRotationRad(), 1e-12);
             }),
+        Kind<Circle>(
+            "circle",
+            [](Circle& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetCenter(Point3d(3, -2, 1)), Status::Ok);
+                ASSERT_EQ(e.SetRadius(4.5), Status::Ok);
+                ASSERT_EQ(e.SetThickness(0.5), Status::Ok);
+            },
+            [](const Circle& a, const Circle& b) {
+                ExpectPoint(b.Center(), a.Center());
+                EXPECT_NEAR(b.Radius(), a.Radius(), 1e-12);
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.Thickness(), a.Thickness());
+            }),
+        Kind<Arc>(
+            "arc",
+            [](Arc& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetCenter(Point3d(1, 1, 1)), Status::Ok);
+                ASSERT_EQ(e.SetRadius(2.0), Status::Ok);
+                ASSERT_EQ(e.SetStartAngleRad(0.25), Status::Ok);
+                ASSERT_EQ(e.SetEndAngleRad(4.0), Status::Ok);
+            },
+            [](const Arc& a, const Arc& b) {
+                ExpectPoint(b.Center(), a.Center());
+                EXPECT_NEAR(b.Radius(), a.Radius(), 1e-12);
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_NEAR(b.StartAngleRad(), a.StartAngleRad(), 1e-12);
+                EXPECT_NEAR(b.EndAngleRad(), a.EndAngleRad(), 1e-12);
+            }),
+        Kind<Ellipse>(
+            "ellipse",
+            [](Ellipse& e) {
+                ASSERT_EQ(e.Set(Point3d(5, 6, 7), Vector3d::kZAxis, Vector3d(0, 3, 0), 0.4, 0.5, 2.5),
+                          Status::Ok);
+            },
+            [](const Ellipse& a, const Ellipse& b) {
+                ExpectPoint(b.Center(), a.Center());
+                ExpectVector(b.MajorAxis(), a.MajorAxis());
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.RadiusRatio(), a.RadiusRatio());
+                EXPECT_EQ(b.StartParamRad(), a.StartParamRad());
+                EXPECT_EQ(b.EndParamRad(), a.EndParamRad());
+            }),
+        Kind<Solid>(
+            "solid",
+            [](Solid& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                for (int i = 0; i < 4; ++i)
+                    ASSERT_EQ(e.SetPointAt(i, Point3d(i, i * i, 1.0)), Status::Ok);
+                ASSERT_EQ(e.SetThickness(3.0), Status::Ok);
+            },
+            [](const Solid& a, const Solid& b) {
+                for (int i = 0; i < 4; ++i)
+                    ExpectPoint(*b.PointAt(i), *a.PointAt(i));
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.Thickness(), a.Thickness());
+            }),
+        Kind<Face>(
+            "3dface",
+            [](Face& e) {
+                for (int i = 0; i < 4; ++i)
+                    ASSERT_EQ(e.SetPointAt(i, Point3d(i, -i, i * 2.0)), Status::Ok);
+                ASSERT_EQ(e.SetEdgeVisibleAt(1, false), Status::Ok);
+                ASSERT_EQ(e.SetEdgeVisibleAt(3, false), Status::Ok);
+            },
+            [](const Face& a, const Face& b) {
+                for (int i = 0; i < 4; ++i) {
+                    ExpectPoint(*b.PointAt(i), *a.PointAt(i));
+                    EXPECT_EQ(b.IsEdgeVisibleAt(i), a.IsEdgeVisibleAt(i));
+                }
+            }),
+        Kind<Xline>(
+            "xline",
+            [](Xline& e) {
+                ASSERT_EQ(e.SetBasePoint(Point3d(1, 2, 3)), Status::Ok);
+                ASSERT_EQ(e.SetUnitDir(Vector3d(0, 1, 0)), Status::Ok);
+            },
+            [](const Xline& a, const Xline& b) {
+                ExpectPoint(b.BasePoint(), a.BasePoint());
+                ExpectVector(b.UnitDir(), a.UnitDir());
+            }),
+        Kind<Ray>(
+            "ray",
+            [](Ray& e) {
+                ASSERT_EQ(e.SetBasePoint(Point3d(-1, 0, 2)), Status::Ok);
+                ASSERT_EQ(e.SetUnitDir(Vector3d(0, 0.6, 0.8)), Status::Ok);
+            },
+            [](const Ray& a, const Ray& b) {
+                ExpectPoint(b.BasePoint(), a.BasePoint());
+                ExpectVector(b.UnitDir(), a.UnitDir());
+            }),
+        Kind<Text>(
+            "text",
+            [](Text& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetPosition(Point3d(1, 2, 3)), Status::Ok);
+                ASSERT_EQ(e.SetHeight(3.5), Status::Ok);
+                ASSERT_EQ(e.SetTextString(L"DUCT 200x100"), Status::Ok);
+                ASSERT_EQ(e.SetRotationRad(0.5), Status::Ok);
+                ASSERT_EQ(e.SetWidthFactor(0.8), Status::Ok);
+                ASSERT_EQ(e.SetObliqueRad(0.2), Status::Ok);
+                ASSERT_EQ(e.SetMirroredInX(true), Status::Ok);
+                ASSERT_EQ(e.SetMirroredInY(true), Status::Ok);
+                ASSERT_EQ(e.SetHorizontalMode(TextHorzMode::Right), Status::Ok);
+                ASSERT_EQ(e.SetVerticalMode(TextVertMode::Top), Status::Ok);
+                ASSERT_EQ(e.SetAlignmentPoint(Point3d(9, 2, 3)), Status::Ok);
+                ASSERT_EQ(e.SetThickness(0.25), Status::Ok);
+            },
+            [](const Text& a, const Text& b) {
+                ExpectPoint(b.Position(), a.Position());
+                ExpectPoint(b.AlignmentPoint(), a.AlignmentPoint());
+                EXPECT_EQ(b.Height(), a.Height());
+                EXPECT_EQ(b.TextString(), a.TextString());
+                EXPECT_NEAR(b.RotationRad(), a.RotationRad(), 1e-12);
+                EXPECT_EQ(b.WidthFactor(), a.WidthFactor());
+                EXPECT_NEAR(b.ObliqueRad(), a.ObliqueRad(), 1e-12);
+                EXPECT_EQ(b.IsMirroredInX(), a.IsMirroredInX());
+                EXPECT_EQ(b.IsMirroredInY(), a.IsMirroredInY());
+                EXPECT_EQ(b.HorizontalMode(), a.HorizontalMode());
+                EXPECT_EQ(b.VerticalMode(), a.VerticalMode());
+                EXPECT_EQ(b.Thickness(), a.Thickness());
+                ExpectVector(b.Normal(), a.Normal());
+            }),
+        Kind<BlockReference>(
+            "block reference",
+            [](BlockReference& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetPosition(Point3d(4, 5, 6)), Status::Ok);
+                ASSERT_EQ(e.SetScaleFactors(Scale3d(2, -3, 0.5)), Status::Ok);
+                ASSERT_EQ(e.SetRotationRad(1.25), Status::Ok);
+            },
+            [](const BlockReference& a, const BlockReference& b) {
+                ExpectPoint(b.Position(), a.Position());
+                EXPECT_EQ(b.ScaleFactors().sx, a.ScaleFactors().sx);
+                EXPECT_EQ(b.ScaleFactors().sy, a.ScaleFactors().sy);
+                EXPECT_EQ(b.ScaleFactors().sz, a.ScaleFactors().sz);
+                EXPECT_NEAR(b.RotationRad(), a.RotationRad(), 1e-12);
+                ExpectVector(b.Normal(), a.Normal());
+            }),
+        Kind<MText>(
+            "mtext",
+            [](MText& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetLocation(Point3d(1, 2, 3)), Status::Ok);
+                ASSERT_EQ(e.SetContents(std::wstring(600, L'x') + L"END"), Status::Ok);
+                ASSERT_EQ(e.SetTextHeight(5.0), Status::Ok);
+                ASSERT_EQ(e.SetWidth(80.0), Status::Ok);
+                ASSERT_EQ(e.SetAttachment(MTextAttachment::MiddleCenter), Status::Ok);
+                ASSERT_EQ(e.SetRotationRad(0.75), Status::Ok);
+                ASSERT_EQ(e.SetLineSpacingFactor(1.5), Status::Ok);
+            },
+            [](const MText& a, const MText& b) {
+                ExpectPoint(b.Location(), a.Location());
+                EXPECT_EQ(b.Contents(), a.Contents());
+                EXPECT_EQ(b.TextHeight(), a.TextHeight());
+                EXPECT_EQ(b.Width(), a.Width());
+                EXPECT_EQ(b.Attachment(), a.Attachment());
+                ExpectVector(b.Direction(), a.Direction());
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.LineSpacingFactor(), a.LineSpacingFactor());
+            }),
+        Kind<Viewport>(
+            "viewport",
+            [](Viewport& e) {
+                ASSERT_EQ(e.SetCenterPoint(Point3d(100, 80, 0)), Status::Ok);
+                ASSERT_EQ(e.SetWidth(150.0), Status::Ok);
+                ASSERT_EQ(e.SetHeight(90.0), Status::Ok);
+                ASSERT_EQ(e.SetViewCenter(Point2d(500, 600)), Status::Ok);
+                ASSERT_EQ(e.SetViewHeight(900.0), Status::Ok);
+                ASSERT_EQ(e.SetViewDirection(Vector3d(1, 1, 1)), Status::Ok);
+                ASSERT_EQ(e.SetViewTarget(Point3d(5, 5, 5)), Status::Ok);
+                ASSERT_EQ(e.SetTwistRad(0.3), Status::Ok);
+                ASSERT_EQ(e.SetLensLength(35.0), Status::Ok);
+                ASSERT_EQ(e.SetNumber(3), Status::Ok);
+                ASSERT_EQ(e.SetOn(false), Status::Ok);
+            },
+            [](const Viewport& a, const Viewport& b) {
+                ExpectPoint(b.CenterPoint(), a.CenterPoint());
+                EXPECT_EQ(b.Width(), a.Width());
+                EXPECT_EQ(b.Height(), a.Height());
+                EXPECT_EQ(b.ViewCenter().x, a.ViewCenter().x);
+                EXPECT_EQ(b.ViewCenter().y, a.ViewCenter().y);
+                EXPECT_EQ(b.ViewHeight(), a.ViewHeight());
+                ExpectVector(b.ViewDirection(), a.ViewDirection());
+                ExpectPoint(b.ViewTarget(), a.ViewTarget());
+                EXPECT_NEAR(b.TwistRad(), a.TwistRad(), 1e-12);
+                EXPECT_EQ(b.LensLength(), a.LensLength());
+                EXPECT_EQ(b.Number(), a.Number());
+                EXPECT_EQ(b.IsOn(), a.IsOn());
+            }),
+        Kind<AttributeDefinition>(
+            "attribute definition",
+            [](AttributeDefinition& e) {
+                ASSERT_EQ(e.SetTextString(L"200"), Status::Ok);
+                ASSERT_EQ(e.SetTag(L"SIZE"), Status::Ok);
+                ASSERT_EQ(e.SetPrompt(L"Duct size"), Status::Ok);
+                ASSERT_EQ(e.SetInvisible(true), Status::Ok);
+                ASSERT_EQ(e.SetPreset(true), Status::Ok);
+                ASSERT_EQ(e.SetFieldLength(12), Status::Ok);
+                ASSERT_EQ(e.SetVerticalMode(TextVertMode::Middle), Status::Ok);
+            },
+            [](const AttributeDefinition& a, const AttributeDefinition& b) {
+                EXPECT_EQ(b.TextString(), a.TextString());
+                EXPECT_EQ(b.Tag(), a.Tag());
+                EXPECT_EQ(b.Prompt(), a.Prompt());
+                EXPECT_EQ(b.Flags(), a.Flags());
+                EXPECT_EQ(b.FieldLength(), a.FieldLength());
+                EXPECT_EQ(b.VerticalMode(), a.VerticalMode());
+            }),
+        Kind<Attribute>(
+            "attribute",
+            [](Attribute& e) {
+                ASSERT_EQ(e.SetTextString(L"300"), Status::Ok);
+                ASSERT_EQ(e.SetTag(L"FLOW"), Status::Ok);
+                ASSERT_EQ(e.SetConstant(true), Status::Ok);
+                ASSERT_EQ(e.SetFieldLength(4), Status::Ok);
+                ASSERT_EQ(e.SetVerticalMode(TextVertMode::Top), Status::Ok);
+            },
+            [](const Attribute& a, const Attribute& b) {
+                EXPECT_EQ(b.TextString(), a.TextString());
+                EXPECT_EQ(b.Tag(), a.Tag());
+                EXPECT_EQ(b.Flags(), a.Flags());
+                EXPECT_EQ(b.FieldLength(), a.FieldLength());
+                EXPECT_EQ(b.VerticalMode(), a.VerticalMode());
+            }),
     };
 }
 
@@ -148,14 +387,30 @@ TEST(DxfFieldTables, MissingFieldsKeepTheValuesOfANewEntity)
               Status::Ok);
     ExpectPoint(point.Position(), Point3d(5, 6, 7));
     EXPECT_EQ(point.EcsRotationRad(), 0.0);
+
+    // Without the second point, a text's justification point is its position.
+    Text text;
+    ASSERT_EQ(text.ReadDxfFields(DxfRecord({{100, std::wstring(L"AcDbText")},
+                                            {10, Point3d(2, 3, 0)},
+                                            {1, std::wstring(L"A")}})),
+              Status::Ok);
+    ExpectPoint(text.AlignmentPoint(), Point3d(2, 3, 0));
+    EXPECT_EQ(text.WidthFactor(), 1.0);
+    EXPECT_EQ(text.HorizontalMode(), TextHorzMode::Left);
 }
 
-TEST(DxfFieldTables, ARefusedValueFailsTheRead)
+TEST(DxfFieldTables, ARefusedValueFailsTheReadAndKeepsTheOldValue)
 {
     Line line(Point3d(0, 0, 0), Point3d(1, 0, 0));
     EXPECT_EQ(line.ReadDxfFields(DxfRecord({{100, std::wstring(L"AcDbLine")},
                                             {210, Point3d(0, 0, 0)}})),
               Status::InvalidInput);
+
+    BlockReference reference;
+    EXPECT_EQ(reference.ReadDxfFields(DxfRecord({{100, std::wstring(L"AcDbBlockReference")},
+                                                 {42, 0.0}})),
+              Status::InvalidInput);
+    EXPECT_EQ(reference.ScaleFactors().sy, 1.0);
 }
 
 }  // namespace
