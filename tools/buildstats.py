@@ -1,0 +1,114 @@
+#!/usr/bin/python3
+"""Build cost of the last build of a Ninja tree.
+
+Usage: buildstats.py BUILD_DIR
+Prints the build's seconds per 1,000 source lines (the sum of every step's time, so it does not
+depend on how many cores ran them, and the span from the first step's start to the last one's
+end), the 10 slowest translation units, the 10 slowest links and the 10 headers that cost most
+(included by how many translation units, times their size).
+"""
+import subprocess
+import sys
+from collections import Counter
+from pathlib import Path
+
+SOURCE_SUFFIXES = {".cpp", ".cc", ".h", ".hpp"}
+SOURCE_FOLDERS = ("host", "hostutil", "kxcomn", "bench", "tools", "fuzz")
+
+
+def last_build(log: Path) -> dict[str, tuple[int, int]]:
+    """The steps of the newest build in the log: output -> (start ms, end ms). Ninja appends one
+    line per finished step, so within a build the end times only grow; a build's times count from
+    its own start, so an end time lower than the one before marks where a newer build began."""
+    builds: list[dict[str, tuple[int, int]]] = [{}]
+    previous_end = -1
+    for line in log.read_text(errors="replace").splitlines():
+        if line.startswith("#"):
+            continue
+        parts = line.split("\t")
+        if len(parts) < 4:
+            continue
+        start, end, output = int(parts[0]), int(parts[1]), parts[3]
+        if end < previous_end and builds[-1]:
+            builds.append({})
+        previous_end = end
+        builds[-1][output] = (start, end)
+    return builds[-1]
+
+
+def source_lines(top: Path) -> int:
+    files = subprocess.run(["git", "-C", str(top), "ls-files", *SOURCE_FOLDERS],
+                           capture_output=True, text=True, check=True).stdout.split()
+    total = 0
+    for name in files:
+        path = top / name
+        if path.suffix in SOURCE_SUFFIXES and path.is_file():
+            with open(path, "rb") as f:
+                total += f.read().count(b"\n")
+    return total
+
+
+def header_costs(build: Path, top: Path) -> Counter:
+    """Bytes each header adds to the build: its size times the translation units that include
+    it, from Ninja's dependency records."""
+    deps = subprocess.run(["ninja", "-C", str(build), "-t", "deps"],
+                          capture_output=True, text=True).stdout
+    uses: Counter = Counter()
+    for line in deps.splitlines():
+        if line.startswith("    "):
+            header = line.strip()
+            if header.endswith((".h", ".hpp")) and not header.startswith("/usr/"):
+                uses[header] += 1
+    costs: Counter = Counter()
+    for header, count in uses.items():
+        path = (build / header).resolve()
+        try:
+            costs[str(path.relative_to(top))] = (count, count * path.stat().st_size)
+        except (ValueError, OSError):
+            continue
+    return costs
+
+
+def seconds(ms: int) -> str:
+    return f"{ms / 1000:8.1f} s"
+
+
+def main(build_dir: str) -> int:
+    build = Path(build_dir).resolve()
+    log = build / ".ninja_log"
+    if not log.is_file():
+        print(f"buildstats: {log}: no build log; build the tree first (./kx build)")
+        return 1
+    top = Path(__file__).resolve().parent.parent
+    steps = last_build(log)
+    if not steps:
+        print(f"buildstats: {log}: the log holds no finished step")
+        return 1
+    total_ms = sum(end - start for start, end in steps.values())
+    span_ms = max(e for _, e in steps.values()) - min(s for s, _ in steps.values())
+    lines = source_lines(top)
+    compiles = {o: e - s for o, (s, e) in steps.items() if o.endswith(".o")}
+    links = {o: e - s for o, (s, e) in steps.items()
+             if not o.endswith(".o") and (o.endswith(".so") or "." not in Path(o).name)}
+    print(f"last build of {build}: {len(steps)} steps, {len(compiles)} compiles, {len(links)} links")
+    print(f"source lines: {lines:,}")
+    print(f"step time: {total_ms / 1000:.1f} s in all, {total_ms / max(lines, 1):.2f} s per 1,000 lines")
+    print(f"wall time: {span_ms / 1000:.1f} s, {span_ms / max(lines, 1):.2f} s per 1,000 lines")
+    print("\nslowest translation units:")
+    for output, ms in sorted(compiles.items(), key=lambda kv: -kv[1])[:10]:
+        print(f"  {seconds(ms)}  {output}")
+    print("\nslowest links:")
+    for output, ms in sorted(links.items(), key=lambda kv: -kv[1])[:10]:
+        print(f"  {seconds(ms)}  {output}")
+    print("\nheaders that cost most (translation units including them x size):")
+    costs = header_costs(build, top)
+    for header, (count, cost) in sorted(costs.items(), key=lambda kv: -kv[1][1])[:10]:
+        print(f"  {cost / 1e6:8.1f} MB  {count:4d} x  {header}")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1]))
