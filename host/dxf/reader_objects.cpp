@@ -3,6 +3,7 @@
 #include "host/dxf/detail/reader_state.h"
 
 #include "host/db/dictionary.h"
+#include "host/db/symbol_table.h"
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/summary_record.h"
 
