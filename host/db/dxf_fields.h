@@ -387,6 +387,11 @@ constexpr auto Fixed16(int code, std::int16_t value)
 {
     return detail::FixedField<std::int16_t>{code, value};
 }
+// A real group always written with this value and ignored on read.
+constexpr auto FixedReal(int code, double value)
+{
+    return detail::FixedField<double>{code, value};
+}
 
 // append(owner, out) writes the groups; read(owner, section) reads them and returns a Status.
 template <class A, class R>
