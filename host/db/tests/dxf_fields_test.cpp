@@ -13,13 +13,17 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/ellipse.h"
 #include "host/db/entities/face.h"
+#include "host/db/entities/hatch.h"
+#include "host/db/entities/leader.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/ray.h"
 #include "host/db/entities/solid.h"
+#include "host/db/entities/spline.h"
 #include "host/db/entities/text.h"
 #include "host/db/entities/viewport.h"
 #include "host/db/entities/xline.h"
@@ -322,6 +326,127 @@ std::vector<KindCase> KindCases()
                 EXPECT_EQ(b.Flags(), a.Flags());
                 EXPECT_EQ(b.FieldLength(), a.FieldLength());
                 EXPECT_EQ(b.VerticalMode(), a.VerticalMode());
+            }),
+        Kind<Spline>(
+            "rational closed spline",
+            [](Spline& e) {
+                const std::vector<Point3d> points = {Point3d(0, 0, 0), Point3d(1, 2, 0),
+                                                     Point3d(3, 2, 1), Point3d(4, 0, 0)};
+                ASSERT_EQ(e.SetNurbsData(3, points, {0, 0, 0, 0, 1, 1, 1, 1}, {1, 0.5, 2, 1}),
+                          Status::Ok);
+                ASSERT_EQ(e.SetClosedFlag(true), Status::Ok);
+            },
+            [](const Spline& a, const Spline& b) {
+                EXPECT_EQ(b.Degree(), a.Degree());
+                EXPECT_EQ(b.Knots(), a.Knots());
+                EXPECT_EQ(b.Weights(), a.Weights());
+                ASSERT_EQ(b.ControlPoints().size(), a.ControlPoints().size());
+                for (std::size_t i = 0; i < a.ControlPoints().size(); ++i)
+                    ExpectPoint(b.ControlPoints()[i], a.ControlPoints()[i]);
+                EXPECT_EQ(b.IsClosed(), a.IsClosed());
+                EXPECT_TRUE(b.IsRational());
+                ExpectVector(b.PlaneNormal(), a.PlaneNormal());
+            }),
+        Kind<Spline>(
+            "fitted planar spline",
+            [](Spline& e) {
+                ASSERT_EQ(e.SetFitData({Point3d(0, 0, 0), Point3d(2, 1, 0), Point3d(5, 0, 0)}, 2,
+                                       0.01, Vector3d(1, 1, 0), Vector3d(1, -1, 0)),
+                          Status::Ok);
+            },
+            [](const Spline& a, const Spline& b) {
+                EXPECT_EQ(b.Degree(), 2);
+                ASSERT_EQ(b.FitPoints().size(), a.FitPoints().size());
+                for (std::size_t i = 0; i < a.FitPoints().size(); ++i)
+                    ExpectPoint(b.FitPoints()[i], a.FitPoints()[i]);
+                EXPECT_EQ(b.FitTolerance(), a.FitTolerance());
+                ASSERT_TRUE(b.StartTangent() && b.EndTangent());
+                ExpectVector(*b.StartTangent(), *a.StartTangent());
+                ExpectVector(*b.EndTangent(), *a.EndTangent());
+                ExpectVector(b.PlaneNormal(), a.PlaneNormal());
+            }),
+        Kind<Leader>(
+            "leader",
+            [](Leader& e) {
+                for (const Point3d& p : {Point3d(0, 0, 0), Point3d(5, 5, 0), Point3d(9, 5, 0)})
+                    ASSERT_EQ(e.AppendVertex(p), Status::Ok);
+                ASSERT_EQ(e.SetArrowHead(false), Status::Ok);
+                ASSERT_EQ(e.SetSplined(true), Status::Ok);
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+            },
+            [](const Leader& a, const Leader& b) {
+                ASSERT_EQ(b.NumVertices(), a.NumVertices());
+                for (int i = 0; i < a.NumVertices(); ++i)
+                    ExpectPoint(*b.VertexAt(i), *a.VertexAt(i));
+                EXPECT_EQ(b.HasArrowHead(), a.HasArrowHead());
+                EXPECT_EQ(b.IsSplined(), a.IsSplined());
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.DimStyleName(), L"Standard");
+            }),
+        Kind<RotatedDimension>(
+            "rotated dimension",
+            [](RotatedDimension& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetXLine1Point(Point3d(0, 0, 0)), Status::Ok);
+                ASSERT_EQ(e.SetXLine2Point(Point3d(10, 0, 0)), Status::Ok);
+                ASSERT_EQ(e.SetDimLinePoint(Point3d(10, 5, 0)), Status::Ok);
+                ASSERT_EQ(e.SetTextPosition(Point3d(4, 6, 1)), Status::Ok);
+                ASSERT_EQ(e.SetDimensionText(L"<> mm"), Status::Ok);
+                ASSERT_EQ(e.SetTextRotationRad(0.5), Status::Ok);
+            },
+            [](const RotatedDimension& a, const RotatedDimension& b) {
+                ExpectPoint(b.DimLinePoint(), a.DimLinePoint());
+                ExpectPoint(b.XLine2Point(), a.XLine2Point());
+                ExpectPoint(b.TextPosition(), a.TextPosition());
+                EXPECT_FALSE(b.IsUsingDefaultTextPosition());
+                EXPECT_EQ(b.DimensionText(), a.DimensionText());
+                EXPECT_NEAR(b.TextRotationRad(), a.TextRotationRad(), 1e-12);
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.DimStyleName(), L"Standard");
+            }),
+        Kind<Hatch>(
+            "user-defined hatch",
+            [](Hatch& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetElevation(3.0), Status::Ok);
+                ASSERT_EQ(e.SetPattern(HatchPatternType::UserDefined, L"_USER"), Status::Ok);
+                ASSERT_EQ(e.SetPatternSpace(2.5), Status::Ok);
+                ASSERT_EQ(e.SetPatternAngleRad(0.5), Status::Ok);
+                ASSERT_EQ(e.SetPatternDouble(true), Status::Ok);
+                ASSERT_EQ(e.SetHatchStyle(1), Status::Ok);
+                ASSERT_EQ(e.AppendLoop(hatch_loop::kPolyline,
+                                       {Point2d(0, 0), Point2d(10, 0), Point2d(10, 10)},
+                                       {0.0, 0.5, 0.0}),
+                          Status::Ok);
+                HatchEdge arc;
+                arc.kind = HatchEdge::Kind::Arc;
+                arc.center = Point2d(5, 5);
+                arc.radius = 1.0;
+                arc.endAngleRad = 2.0 * kHalfPi;
+                HatchEdge chord;
+                chord.start = Point2d(4, 5);
+                chord.end = Point2d(6, 5);
+                ASSERT_EQ(e.AppendLoop(hatch_loop::kDefault, {arc, chord}), Status::Ok);
+                ASSERT_EQ(e.AppendSeedPoint(Point2d(5, 2)), Status::Ok);
+            },
+            [](const Hatch& a, const Hatch& b) {
+                EXPECT_EQ(b.PatternName(), a.PatternName());
+                EXPECT_EQ(b.PatternType(), a.PatternType());
+                EXPECT_FALSE(b.IsSolidFill());
+                EXPECT_EQ(b.PatternSpace(), a.PatternSpace());
+                EXPECT_EQ(b.PatternScale(), 1.0);
+                EXPECT_NEAR(b.PatternAngleRad(), a.PatternAngleRad(), 1e-12);
+                EXPECT_TRUE(b.IsPatternDouble());
+                EXPECT_EQ(b.HatchStyle(), a.HatchStyle());
+                EXPECT_EQ(b.Elevation(), a.Elevation());
+                ExpectVector(b.Normal(), a.Normal());
+                ASSERT_EQ(b.NumLoops(), 2);
+                EXPECT_EQ(b.LoopAt(0)->bulges, a.LoopAt(0)->bulges);
+                ASSERT_EQ(b.LoopAt(1)->edges.size(), 2u);
+                EXPECT_EQ(b.LoopAt(1)->edges[0].kind, HatchEdge::Kind::Arc);
+                EXPECT_NEAR(b.LoopAt(1)->edges[0].endAngleRad, 2.0 * kHalfPi, 1e-12);
+                ASSERT_EQ(b.SeedPoints().size(), 1u);
+                EXPECT_EQ(b.SeedPoints()[0].y, 2.0);
             }),
     };
 }
