@@ -392,6 +392,10 @@ constexpr auto FixedReal(int code, double value)
 {
     return detail::FixedField<double>{code, value};
 }
+constexpr auto FixedPoint(int code, const Point3d& value)
+{
+    return detail::FixedField<Point3d>{code, value};
+}
 
 // append(owner, out) writes the groups; read(owner, section) reads them and returns a Status.
 template <class A, class R>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/bulge_path.h"
 #include "host/db/entities/curve_support.h"
@@ -331,60 +332,76 @@ Result<double> Polyline2d::Area() const
     return std::abs(MakePath().SignedArea());
 }
 
+template <>
+struct DxfFields<Polyline2d> {
+    using PolyType2d = Polyline2d::PolyType2d;
+
+    static bool IsSplineFit(const Polyline2d& p)
+    {
+        return p.m_polyType == PolyType2d::QuadSpline || p.m_polyType == PolyType2d::CubicSpline;
+    }
+
+    static constexpr auto kTable = dxf_fields::Table<Polyline2d>(
+        L"AcDb2dPolyline",
+        // Announces the VERTEX records that follow (older readers need it).
+        dxf_fields::Fixed16(66, 1),
+        // The elevation, as the Z of a point whose X and Y mean nothing.
+        dxf_fields::Point(
+            10, [](const Polyline2d& p) { return Point3d(0.0, 0.0, p.m_elevation); },
+            [](Polyline2d& p, const Point3d& at) {
+                p.m_elevation = at.z;
+                return true;
+            }),
+        dxf_fields::Real(39, &Polyline2d::m_thickness).WrittenUnless(0.0),
+        // A spline fit reads as cubic until group 75 says otherwise.
+        dxf_fields::Int16(
+            70,
+            [](const Polyline2d& p) {
+                int flags = p.m_closed ? kPolyClosed : 0;
+                if (p.m_polyType == PolyType2d::FitCurve)
+                    flags |= kPolyCurveFit;
+                if (IsSplineFit(p))
+                    flags |= kPolySplineFit;
+                if (p.m_linetypeGenerated)
+                    flags |= kPolyLinetypeGenerated;
+                return flags;
+            },
+            [](Polyline2d& p, std::int32_t flags) {
+                p.m_closed = (flags & kPolyClosed) != 0;
+                p.m_linetypeGenerated = (flags & kPolyLinetypeGenerated) != 0;
+                p.m_polyType = PolyType2d::Simple;
+                if (flags & kPolyCurveFit)
+                    p.m_polyType = PolyType2d::FitCurve;
+                if (flags & kPolySplineFit)
+                    p.m_polyType = PolyType2d::CubicSpline;
+                return true;
+            }),
+        dxf_fields::Real(40, &Polyline2d::m_defaultStartWidth).WrittenUnless(0.0),
+        dxf_fields::Real(41, &Polyline2d::m_defaultEndWidth).WrittenUnless(0.0),
+        // The spline's kind: 5 quadratic, 6 cubic.
+        dxf_fields::Int16(
+            75,
+            [](const Polyline2d& p) { return p.m_polyType == PolyType2d::QuadSpline ? 5 : 6; },
+            [](Polyline2d& p, std::int32_t kind) {
+                if (IsSplineFit(p))
+                    p.m_polyType = kind == 5 ? PolyType2d::QuadSpline : PolyType2d::CubicSpline;
+                return true;
+            })
+            .WrittenWhen(&IsSplineFit),
+        dxf_fields::Normal(210, &Polyline2d::m_normal));
+};
+
 void Polyline2d::AppendDxfFields(CodedList& out) const
 {
     Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDb2dPolyline")});
-    // Group 66 announces the VERTEX records that follow (older readers need it).
-    out.push_back({66, std::int16_t{1}});
-    out.push_back({10, Point3d(0.0, 0.0, m_elevation)});
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    int flags = m_closed ? kPolyClosed : 0;
-    if (m_polyType == PolyType2d::FitCurve)
-        flags |= kPolyCurveFit;
-    if (m_polyType == PolyType2d::QuadSpline || m_polyType == PolyType2d::CubicSpline)
-        flags |= kPolySplineFit;
-    if (m_linetypeGenerated)
-        flags |= kPolyLinetypeGenerated;
-    out.push_back({70, static_cast<std::int16_t>(flags)});
-    if (m_defaultStartWidth != 0.0)
-        out.push_back({40, m_defaultStartWidth});
-    if (m_defaultEndWidth != 0.0)
-        out.push_back({41, m_defaultEndWidth});
-    if (m_polyType == PolyType2d::QuadSpline || m_polyType == PolyType2d::CubicSpline)
-        out.push_back({75, std::int16_t(m_polyType == PolyType2d::QuadSpline ? 5 : 6)});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<Polyline2d>::kTable.Append(*this, out);
 }
 
 Status Polyline2d::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDb2dPolyline");
-    if (auto p = section.Point(10))
-        m_elevation = p->z;
-    if (auto t = section.Real(39))
-        m_thickness = *t;
-    if (auto w = section.Real(40))
-        m_defaultStartWidth = *w;
-    if (auto w = section.Real(41))
-        m_defaultEndWidth = *w;
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto flags = section.Int(70)) {
-        m_closed = (*flags & kPolyClosed) != 0;
-        m_linetypeGenerated = (*flags & kPolyLinetypeGenerated) != 0;
-        m_polyType = PolyType2d::Simple;
-        if (*flags & kPolyCurveFit)
-            m_polyType = PolyType2d::FitCurve;
-        if (*flags & kPolySplineFit)
-            m_polyType = section.Int(75).value_or(6) == 5 ? PolyType2d::QuadSpline
-                                                          : PolyType2d::CubicSpline;
-    }
-    return Status::Ok;
+    return DxfFields<Polyline2d>::kTable.Read(*this, record);
 }
 
 Status Polyline2d::AppendVertexDxfFields(int index, CodedList& out) const

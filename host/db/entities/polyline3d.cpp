@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/curve_support.h"
 #include "host/db/entities/entity_geometry.h"
@@ -285,33 +286,52 @@ Status Polyline3d::SplitAtParams(const std::vector<double>& params,
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<Polyline3d> {
+    using PolyType3d = Polyline3d::PolyType3d;
+
+    static bool IsSplineFit(const Polyline3d& p) { return p.m_polyType != PolyType3d::Simple; }
+
+    static constexpr auto kTable = dxf_fields::Table<Polyline3d>(
+        L"AcDb3dPolyline",
+        // Announces the VERTEX records that follow (older readers need it).
+        dxf_fields::Fixed16(66, 1), dxf_fields::FixedPoint(10, Point3d()),
+        // A spline fit reads as cubic until group 75 says otherwise.
+        dxf_fields::Int16(
+            70,
+            [](const Polyline3d& p) {
+                return kPoly3d | (p.m_closed ? kPoly3dClosed : 0) |
+                       (IsSplineFit(p) ? kPoly3dSplineFit : 0);
+            },
+            [](Polyline3d& p, std::int32_t flags) {
+                p.m_closed = (flags & kPoly3dClosed) != 0;
+                p.m_polyType =
+                    (flags & kPoly3dSplineFit) ? PolyType3d::CubicSpline : PolyType3d::Simple;
+                return true;
+            }),
+        // The spline's kind: 5 quadratic, 6 cubic.
+        dxf_fields::Int16(
+            75,
+            [](const Polyline3d& p) { return p.m_polyType == PolyType3d::QuadSpline ? 5 : 6; },
+            [](Polyline3d& p, std::int32_t kind) {
+                if (IsSplineFit(p))
+                    p.m_polyType = kind == 5 ? PolyType3d::QuadSpline : PolyType3d::CubicSpline;
+                return true;
+            })
+            .WrittenWhen(&IsSplineFit));
+};
+
 void Polyline3d::AppendDxfFields(CodedList& out) const
 {
     Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDb3dPolyline")});
-    out.push_back({66, std::int16_t{1}});
-    out.push_back({10, Point3d()});
-    int flags = kPoly3d | (m_closed ? kPoly3dClosed : 0);
-    if (m_polyType != PolyType3d::Simple)
-        flags |= kPoly3dSplineFit;
-    out.push_back({70, static_cast<std::int16_t>(flags)});
-    if (m_polyType != PolyType3d::Simple)
-        out.push_back({75, std::int16_t(m_polyType == PolyType3d::QuadSpline ? 5 : 6)});
+    DxfFields<Polyline3d>::kTable.Append(*this, out);
 }
 
 Status Polyline3d::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDb3dPolyline");
-    if (auto flags = section.Int(70)) {
-        m_closed = (*flags & kPoly3dClosed) != 0;
-        m_polyType = PolyType3d::Simple;
-        if (*flags & kPoly3dSplineFit)
-            m_polyType = section.Int(75).value_or(6) == 5 ? PolyType3d::QuadSpline
-                                                          : PolyType3d::CubicSpline;
-    }
-    return Status::Ok;
+    return DxfFields<Polyline3d>::kTable.Read(*this, record);
 }
 
 Status Polyline3d::AppendVertexDxfFields(int index, CodedList& out) const

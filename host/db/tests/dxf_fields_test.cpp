@@ -21,6 +21,8 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline2d.h"
+#include "host/db/entities/polyline3d.h"
 #include "host/db/entities/ray.h"
 #include "host/db/entities/solid.h"
 #include "host/db/entities/spline.h"
@@ -447,6 +449,37 @@ std::vector<KindCase> KindCases()
                 EXPECT_NEAR(b.LoopAt(1)->edges[0].endAngleRad, 2.0 * kHalfPi, 1e-12);
                 ASSERT_EQ(b.SeedPoints().size(), 1u);
                 EXPECT_EQ(b.SeedPoints()[0].y, 2.0);
+            }),
+        Kind<Polyline2d>(
+            "quadratic 2D polyline",
+            [](Polyline2d& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetElevation(4.0), Status::Ok);
+                ASSERT_EQ(e.SetThickness(1.5), Status::Ok);
+                ASSERT_EQ(e.SetDefaultWidths(0.5, 0.25), Status::Ok);
+                ASSERT_EQ(e.SetPolyType(Polyline2d::PolyType2d::QuadSpline), Status::Ok);
+                ASSERT_EQ(e.SetLinetypeGenerated(true), Status::Ok);
+                ASSERT_EQ(e.SetClosed(true), Status::Ok);
+            },
+            [](const Polyline2d& a, const Polyline2d& b) {
+                EXPECT_EQ(b.Elevation(), a.Elevation());
+                EXPECT_EQ(b.Thickness(), a.Thickness());
+                EXPECT_EQ(b.DefaultStartWidth(), a.DefaultStartWidth());
+                EXPECT_EQ(b.DefaultEndWidth(), a.DefaultEndWidth());
+                EXPECT_EQ(b.PolyType(), Polyline2d::PolyType2d::QuadSpline);
+                EXPECT_TRUE(b.IsLinetypeGenerated());
+                EXPECT_TRUE(b.IsClosed());
+                ExpectVector(b.Normal(), a.Normal());
+            }),
+        Kind<Polyline3d>(
+            "quadratic 3D polyline",
+            [](Polyline3d& e) {
+                ASSERT_EQ(e.SetPolyType(Polyline3d::PolyType3d::QuadSpline), Status::Ok);
+                ASSERT_EQ(e.SetClosed(true), Status::Ok);
+            },
+            [](const Polyline3d& a, const Polyline3d& b) {
+                EXPECT_EQ(b.PolyType(), Polyline3d::PolyType3d::QuadSpline);
+                EXPECT_TRUE(b.IsClosed());
             }),
     };
 }
