@@ -21,6 +21,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polygon_mesh.h"
 #include "host/db/entities/polyline2d.h"
 #include "host/db/entities/polyline3d.h"
 #include "host/db/entities/ray.h"
@@ -480,6 +481,23 @@ std::vector<KindCase> KindCases()
             [](const Polyline3d& a, const Polyline3d& b) {
                 EXPECT_EQ(b.PolyType(), Polyline3d::PolyType3d::QuadSpline);
                 EXPECT_TRUE(b.IsClosed());
+            }),
+        // The vertices come in records of their own: only the mesh's fields are compared.
+        Kind<PolygonMesh>(
+            "cubic polygon mesh",
+            [](PolygonMesh& e) {
+                std::vector<Point3d> points;
+                for (int i = 0; i < 6; ++i)
+                    points.push_back(Point3d(i % 3, i / 3, i));
+                ASSERT_EQ(e.Set(2, 3, points, true, false), Status::Ok);
+                ASSERT_EQ(e.SetSurfaceType(PolygonMesh::SurfaceType::CubicSpline), Status::Ok);
+            },
+            [](const PolygonMesh& a, const PolygonMesh& b) {
+                EXPECT_EQ(b.MSize(), a.MSize());
+                EXPECT_EQ(b.NSize(), a.NSize());
+                EXPECT_TRUE(b.IsClosedM());
+                EXPECT_FALSE(b.IsClosedN());
+                EXPECT_EQ(b.GetSurfaceType(), a.GetSurfaceType());
             }),
     };
 }
