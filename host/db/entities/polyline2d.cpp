@@ -404,55 +404,108 @@ Status Polyline2d::ReadDxfFields(const DxfRecord& record)
     return DxfFields<Polyline2d>::kTable.Read(*this, record);
 }
 
+namespace {
+
+// A vertex with what its VERTEX record needs from the polyline: the elevation for writing,
+// and, while reading, whether the flags announced a tangent.
+struct Vertex2dRecord {
+    Vertex2d vertex;
+    double elevation = 0.0;
+    bool tangentFlagged = false;
+};
+
+}  // namespace
+
+// A VERTEX record's own section; the {100 AcDbVertex} before it is written separately.
+template <>
+struct DxfFields<Vertex2dRecord> {
+    static constexpr auto kTable = dxf_fields::Table<Vertex2dRecord>(
+        L"AcDb2dVertex",
+        dxf_fields::Point(
+            10,
+            [](const Vertex2dRecord& r) {
+                return Point3d(r.vertex.position.x, r.vertex.position.y, r.elevation);
+            },
+            [](Vertex2dRecord& r, const Point3d& p) {
+                r.vertex.position = Point3d(p.x, p.y, 0.0);
+                return true;
+            }),
+        dxf_fields::Real(
+            40, [](const Vertex2dRecord& r) { return r.vertex.startWidth; },
+            [](Vertex2dRecord& r, double width) {
+                r.vertex.startWidth = width;
+                return true;
+            })
+            .WrittenUnless(0.0),
+        dxf_fields::Real(
+            41, [](const Vertex2dRecord& r) { return r.vertex.endWidth; },
+            [](Vertex2dRecord& r, double width) {
+                r.vertex.endWidth = width;
+                return true;
+            })
+            .WrittenUnless(0.0),
+        dxf_fields::Real(
+            42, [](const Vertex2dRecord& r) { return r.vertex.bulge; },
+            [](Vertex2dRecord& r, double bulge) {
+                r.vertex.bulge = bulge;
+                return true;
+            })
+            .WrittenUnless(0.0),
+        dxf_fields::Int16(
+            70,
+            [](const Vertex2dRecord& r) {
+                int flags = r.vertex.tangentRad ? kVertexTangent : 0;
+                switch (r.vertex.kind) {
+                case Vertex2dKind::SplineFit: flags |= kVertexSplineFit; break;
+                case Vertex2dKind::SplineControl: flags |= kVertexSplineControl; break;
+                case Vertex2dKind::CurveFit: flags |= kVertexCurveFitExtra; break;
+                case Vertex2dKind::Simple: break;
+                }
+                return flags;
+            },
+            [](Vertex2dRecord& r, std::int32_t flags) {
+                r.vertex.kind = Vertex2dKind::Simple;
+                if (flags & kVertexSplineControl)
+                    r.vertex.kind = Vertex2dKind::SplineControl;
+                else if (flags & kVertexSplineFit)
+                    r.vertex.kind = Vertex2dKind::SplineFit;
+                else if (flags & kVertexCurveFitExtra)
+                    r.vertex.kind = Vertex2dKind::CurveFit;
+                r.tangentFlagged = (flags & kVertexTangent) != 0;
+                return true;
+            }),
+        // A curve-fit tangent, kept only when the flags announce one.
+        dxf_fields::AngleDeg(
+            50, [](const Vertex2dRecord& r) { return *r.vertex.tangentRad; },
+            [](Vertex2dRecord& r, double tangentRad) {
+                if (r.tangentFlagged)
+                    r.vertex.tangentRad = tangentRad;
+                return true;
+            })
+            .WrittenWhen([](const Vertex2dRecord& r) { return r.vertex.tangentRad.has_value(); }));
+};
+
 Status Polyline2d::AppendVertexDxfFields(int index, CodedList& out) const
 {
     if (!IsIndexValid(index))
         return Status::InvalidInput;
-    const Vertex2d& v = m_vertices[index];
     out.push_back({100, std::wstring(L"AcDbVertex")});
-    out.push_back({100, std::wstring(L"AcDb2dVertex")});
-    out.push_back({10, Point3d(v.position.x, v.position.y, m_elevation)});
-    if (v.startWidth != 0.0)
-        out.push_back({40, v.startWidth});
-    if (v.endWidth != 0.0)
-        out.push_back({41, v.endWidth});
-    if (v.bulge != 0.0)
-        out.push_back({42, v.bulge});
-    int flags = v.tangentRad ? kVertexTangent : 0;
-    switch (v.kind) {
-    case Vertex2dKind::SplineFit: flags |= kVertexSplineFit; break;
-    case Vertex2dKind::SplineControl: flags |= kVertexSplineControl; break;
-    case Vertex2dKind::CurveFit: flags |= kVertexCurveFitExtra; break;
-    case Vertex2dKind::Simple: break;
-    }
-    out.push_back({70, static_cast<std::int16_t>(flags)});
-    // Curve-fit tangents are stored in degrees.
-    if (v.tangentRad)
-        out.push_back({50, RadToDeg(*v.tangentRad)});
+    DxfFields<Vertex2dRecord>::kTable.Append({m_vertices[index], m_elevation}, out);
     return Status::Ok;
 }
 
 Status Polyline2d::ReadVertexDxfFields(const DxfRecord& record)
 {
-    DxfSection section = record.Section(L"AcDb2dVertex");
+    DxfSection section = record.Section(DxfFields<Vertex2dRecord>::kTable.Marker());
     if (!section.IsPresent())
         section = record.Section(L"AcDbVertex");
-    Vertex2d v;
-    if (auto p = section.Point(10))
-        v.position = Point3d(p->x, p->y, 0.0);
-    v.startWidth = section.Real(40).value_or(m_defaultStartWidth);
-    v.endWidth = section.Real(41).value_or(m_defaultEndWidth);
-    v.bulge = section.Real(42).value_or(0.0);
-    const int flags = section.Int(70).value_or(0);
-    if (flags & kVertexSplineControl)
-        v.kind = Vertex2dKind::SplineControl;
-    else if (flags & kVertexSplineFit)
-        v.kind = Vertex2dKind::SplineFit;
-    else if (flags & kVertexCurveFitExtra)
-        v.kind = Vertex2dKind::CurveFit;
-    if (auto tangentDeg = section.Real(50); tangentDeg && (flags & kVertexTangent))
-        v.tangentRad = DegToRad(*tangentDeg);
-    return AppendReadVertex(v, record);
+    // Widths the record leaves out are the polyline's defaults.
+    Vertex2dRecord read;
+    read.vertex.startWidth = m_defaultStartWidth;
+    read.vertex.endWidth = m_defaultEndWidth;
+    if (Status s = DxfFields<Vertex2dRecord>::kTable.ReadSection(read, section); s != Status::Ok)
+        return s;
+    return AppendReadVertex(read.vertex, record);
 }
 
 }  // namespace host

@@ -334,36 +334,48 @@ Status Polyline3d::ReadDxfFields(const DxfRecord& record)
     return DxfFields<Polyline3d>::kTable.Read(*this, record);
 }
 
+// A VERTEX record's own section; the {100 AcDbVertex} before it is written separately.
+template <>
+struct DxfFields<Vertex3d> {
+    static constexpr auto kTable = dxf_fields::Table<Vertex3d>(
+        L"AcDb3dPolylineVertex", dxf_fields::Point(10, &Vertex3d::position),
+        dxf_fields::Int16(
+            70,
+            [](const Vertex3d& v) {
+                int flags = kVertex3d;
+                if (v.kind == Vertex3dKind::Fit)
+                    flags |= kVertex3dSplineFit;
+                if (v.kind == Vertex3dKind::Control)
+                    flags |= kVertex3dSplineControl;
+                return flags;
+            },
+            [](Vertex3d& v, std::int32_t flags) {
+                v.kind = Vertex3dKind::Simple;
+                if (flags & kVertex3dSplineControl)
+                    v.kind = Vertex3dKind::Control;
+                else if (flags & kVertex3dSplineFit)
+                    v.kind = Vertex3dKind::Fit;
+                return true;
+            }));
+};
+
 Status Polyline3d::AppendVertexDxfFields(int index, CodedList& out) const
 {
     if (!IsIndexValid(index))
         return Status::InvalidInput;
-    const Vertex3d& v = m_vertices[index];
     out.push_back({100, std::wstring(L"AcDbVertex")});
-    out.push_back({100, std::wstring(L"AcDb3dPolylineVertex")});
-    out.push_back({10, v.position});
-    int flags = kVertex3d;
-    if (v.kind == Vertex3dKind::Fit)
-        flags |= kVertex3dSplineFit;
-    if (v.kind == Vertex3dKind::Control)
-        flags |= kVertex3dSplineControl;
-    out.push_back({70, static_cast<std::int16_t>(flags)});
+    DxfFields<Vertex3d>::kTable.Append(m_vertices[index], out);
     return Status::Ok;
 }
 
 Status Polyline3d::ReadVertexDxfFields(const DxfRecord& record)
 {
-    DxfSection section = record.Section(L"AcDb3dPolylineVertex");
+    DxfSection section = record.Section(DxfFields<Vertex3d>::kTable.Marker());
     if (!section.IsPresent())
         section = record.Section(L"AcDbVertex");
     Vertex3d v;
-    if (auto p = section.Point(10))
-        v.position = *p;
-    const int flags = section.Int(70).value_or(kVertex3d);
-    if (flags & kVertex3dSplineControl)
-        v.kind = Vertex3dKind::Control;
-    else if (flags & kVertex3dSplineFit)
-        v.kind = Vertex3dKind::Fit;
+    if (Status s = DxfFields<Vertex3d>::kTable.ReadSection(v, section); s != Status::Ok)
+        return s;
     return AppendReadVertex(v, record);
 }
 

@@ -528,6 +528,64 @@ TEST(DxfFieldTables, EveryKindReadsBackEveryFieldItWrites)
     }
 }
 
+// Each vertex written into a VERTEX record's groups and read into a blank polyline.
+template <class P>
+std::unique_ptr<P> VerticesReadBack(const P& original)
+{
+    auto back = std::make_unique<P>();
+    for (int i = 0; i < original.NumVerts(); ++i) {
+        CodedList groups;
+        EXPECT_EQ(original.AppendVertexDxfFields(i, groups), Status::Ok);
+        EXPECT_EQ(back->ReadVertexDxfFields(DxfRecord(groups)), Status::Ok);
+    }
+    return back;
+}
+
+TEST(DxfFieldTables, VertexRecordsReadBackTheirVertices)
+{
+    Polyline2d flat;
+    ASSERT_EQ(flat.SetElevation(2.0), Status::Ok);
+    Vertex2d tangent;
+    tangent.position = Point3d(1, 2, 0);
+    tangent.startWidth = 0.5;
+    tangent.bulge = -0.25;
+    tangent.tangentRad = 0.75;
+    tangent.kind = Vertex2dKind::CurveFit;
+    Vertex2d control;
+    control.position = Point3d(3, 4, 0);
+    control.endWidth = 1.5;
+    control.kind = Vertex2dKind::SplineControl;
+    for (const Vertex2d& v : {tangent, control, Vertex2d{}})
+        ASSERT_EQ(flat.AppendVertex(v), Status::Ok);
+    const auto flatBack = VerticesReadBack(flat);
+    ASSERT_EQ(flatBack->NumVerts(), flat.NumVerts());
+    for (int i = 0; i < flat.NumVerts(); ++i) {
+        SCOPED_TRACE(i);
+        const Vertex2d& a = flat.Vertices()[i];
+        const Vertex2d& b = flatBack->Vertices()[i];
+        ExpectPoint(b.position, a.position);
+        EXPECT_EQ(b.startWidth, a.startWidth);
+        EXPECT_EQ(b.endWidth, a.endWidth);
+        EXPECT_EQ(b.bulge, a.bulge);
+        EXPECT_EQ(b.kind, a.kind);
+        ASSERT_EQ(b.tangentRad.has_value(), a.tangentRad.has_value());
+        if (a.tangentRad)
+            EXPECT_NEAR(*b.tangentRad, *a.tangentRad, 1e-12);
+    }
+
+    Polyline3d spatial;
+    for (const auto kind : {Vertex3dKind::Simple, Vertex3dKind::Fit, Vertex3dKind::Control})
+        ASSERT_EQ(spatial.AppendVertex(Vertex3d{Point3d(1, 2, static_cast<double>(kind)), kind, {}}),
+                  Status::Ok);
+    const auto spatialBack = VerticesReadBack(spatial);
+    ASSERT_EQ(spatialBack->NumVerts(), spatial.NumVerts());
+    for (int i = 0; i < spatial.NumVerts(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectPoint(spatialBack->Vertices()[i].position, spatial.Vertices()[i].position);
+        EXPECT_EQ(spatialBack->Vertices()[i].kind, spatial.Vertices()[i].kind);
+    }
+}
+
 TEST(DxfFieldTables, FieldsLeftAtTheirDefaultAreNotWritten)
 {
     CodedList groups;
