@@ -303,7 +303,9 @@ struct DxfFields<Dimension> {
         // In the plane's coordinates.
         dxf_fields::Point(
             11,
-            [](const Dimension& d) { return Matrix3d::WorldToPlane(d.m_normal) * d.m_textPosition; },
+            [](const Dimension& d) {
+                return Matrix3d::WorldToPlane(d.m_normal) * d.m_textPosition;
+            },
             [](Dimension& d, const Point3d& p) {
                 d.m_textPosition = Matrix3d::PlaneToWorld(d.m_normal) * p;
                 return true;

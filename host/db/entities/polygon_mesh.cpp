@@ -173,7 +173,6 @@ struct DxfFields<PolygonMesh> {
                 m.m_surfaceType = static_cast<SurfaceType>(surface);
                 return true;
             }));
-
 };
 
 void PolygonMesh::AppendDxfFields(CodedList& out) const

@@ -500,12 +500,12 @@ struct DxfFields<Spline> {
         L"AcDbSpline",
         // Written only for a planar spline; a zero or unusable normal reads as "not planar".
         dxf_fields::Normal(
-                       210, [](const Spline& s) { return s.PlaneNormal(); },
-                       [](Spline& s, const Vector3d& n) {
-                           if (!geometry::ReadNormal(Point3d(n.x, n.y, n.z), s.m_normal))
-                               s.m_normal = Vector3d();
-                           return true;
-                       })
+            210, [](const Spline& s) { return s.PlaneNormal(); },
+            [](Spline& s, const Vector3d& n) {
+                if (!geometry::ReadNormal(Point3d(n.x, n.y, n.z), s.m_normal))
+                    s.m_normal = Vector3d();
+                return true;
+            })
             .WrittenWhen([](const Spline& s) { return !s.PlaneNormal().IsZeroLength(); })
             .IfMissing([](Spline& s) { s.m_normal = Vector3d(); }),
         // The rational and planar bits follow from the weights and the points.
