@@ -27,6 +27,7 @@
 #include "host/db/entities/ray.h"
 #include "host/db/entities/solid.h"
 #include "host/db/entities/spline.h"
+#include "host/db/entities/table.h"
 #include "host/db/entities/text.h"
 #include "host/db/entities/viewport.h"
 #include "host/db/entities/xline.h"
@@ -498,6 +499,30 @@ std::vector<KindCase> KindCases()
                 EXPECT_TRUE(b.IsClosedM());
                 EXPECT_FALSE(b.IsClosedN());
                 EXPECT_EQ(b.GetSurfaceType(), a.GetSurfaceType());
+            }),
+        Kind<Table>(
+            "table",
+            [](Table& e) {
+                ASSERT_EQ(e.SetPosition(Point3d(5, 6, 0)), Status::Ok);
+                ASSERT_EQ(e.SetDirection(Vector3d(0, 2, 0)), Status::Ok);
+                ASSERT_EQ(e.SetSize(2, 3), Status::Ok);
+                ASSERT_EQ(e.SetRowHeight(1, 12.5), Status::Ok);
+                ASSERT_EQ(e.SetColumnWidth(2, 40.0), Status::Ok);
+                ASSERT_EQ(e.SetTextString(1, 2, L"SA-1"), Status::Ok);
+                ASSERT_EQ(e.SetTextHeight(3.5), Status::Ok);
+            },
+            [](const Table& a, const Table& b) {
+                ExpectPoint(b.Position(), a.Position());
+                ExpectVector(b.Direction(), a.Direction());
+                ASSERT_EQ(b.NumRows(), 2);
+                ASSERT_EQ(b.NumColumns(), 3);
+                EXPECT_EQ(b.TextHeight(), a.TextHeight());
+                EXPECT_EQ(b.RowHeight(1), a.RowHeight(1));
+                EXPECT_EQ(b.ColumnWidth(2), a.ColumnWidth(2));
+                for (int row = 0; row < 2; ++row) {
+                    for (int column = 0; column < 3; ++column)
+                        EXPECT_EQ(b.TextString(row, column), a.TextString(row, column));
+                }
             }),
     };
 }
