@@ -387,6 +387,19 @@ constexpr auto Fixed16(int code, std::int16_t value)
 {
     return detail::FixedField<std::int16_t>{code, value};
 }
+constexpr auto Fixed32(int code, std::int32_t value)
+{
+    return detail::FixedField<std::int32_t>{code, value};
+}
+// A real group always written with this value and ignored on read.
+constexpr auto FixedReal(int code, double value)
+{
+    return detail::FixedField<double>{code, value};
+}
+constexpr auto FixedPoint(int code, const Point3d& value)
+{
+    return detail::FixedField<Point3d>{code, value};
+}
 
 // append(owner, out) writes the groups; read(owner, section) reads them and returns a Status.
 template <class A, class R>

@@ -6,6 +6,7 @@
 #include "host/db/block_record.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dim_style_record.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/dim_var_overrides.h"
@@ -287,58 +288,75 @@ Status Dimension::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<Dimension> {
+    static constexpr auto kTable = dxf_fields::Table<Dimension>(
+        L"AcDbDimension",
+        dxf_fields::Text(
+            2, [](const Dimension& d) { return d.DimBlockName(); },
+            [](Dimension& d, const std::wstring& name) {
+                d.m_dimBlockId = records::IdOf(d.GetDatabase(), DatabaseRoot::BlockTable, name);
+                d.m_dimBlockName = d.m_dimBlockId.IsNull() ? name : std::wstring();
+                return true;
+            }),
+        dxf_fields::Point(10, &Dimension::m_definitionPoint),
+        // In the plane's coordinates.
+        dxf_fields::Point(
+            11,
+            [](const Dimension& d) {
+                return Matrix3d::WorldToPlane(d.m_normal) * d.m_textPosition;
+            },
+            [](Dimension& d, const Point3d& p) {
+                d.m_textPosition = Matrix3d::PlaneToWorld(d.m_normal) * p;
+                return true;
+            }),
+        // The kind in the low bits, which must be this class's; a kind of another class fails
+        // the read with WrongKind.
+        dxf_fields::Groups(
+            [](const Dimension& d, CodedList& out) {
+                int kind = d.DxfKind();
+                if (!d.DimBlockName().empty())
+                    kind |= kBlockReferencedFlag;
+                if (!d.m_defaultTextPosition)
+                    kind |= kUserTextPositionFlag;
+                out.push_back({70, static_cast<std::int16_t>(kind)});
+            },
+            [](Dimension& d, const DxfSection& section) {
+                auto kind = section.Int(70);
+                if (!kind)
+                    return Status::Ok;
+                if ((*kind & 7) != d.DxfKind())
+                    return Status::WrongKind;
+                d.m_defaultTextPosition = (*kind & kUserTextPositionFlag) == 0;
+                return Status::Ok;
+            }),
+        dxf_fields::Text(1, &Dimension::m_dimensionText).WrittenUnless(L""),
+        dxf_fields::AngleDeg(53, &Dimension::m_textRotationRad).WrittenUnless(0.0),
+        dxf_fields::Text(
+            3,
+            [](const Dimension& d) {
+                const std::wstring name = d.DimStyleName();
+                return name.empty() ? std::wstring(L"Standard") : name;
+            },
+            [](Dimension& d, const std::wstring& name) {
+                d.m_dimStyleId = records::IdOf(d.GetDatabase(), DatabaseRoot::DimStyleTable, name);
+                d.m_dimStyleName = d.m_dimStyleId.IsNull() ? name : std::wstring();
+                return true;
+            }),
+        dxf_fields::Normal(210, &Dimension::m_normal));
+};
+
 void Dimension::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbDimension")});
-    out.push_back({2, DimBlockName()});
-    out.push_back({10, m_definitionPoint});
-    out.push_back({11, Matrix3d::WorldToPlane(m_normal) * m_textPosition});
-    int kind = DxfKind();
-    if (!DimBlockName().empty())
-        kind |= kBlockReferencedFlag;
-    if (!m_defaultTextPosition)
-        kind |= kUserTextPositionFlag;
-    out.push_back({70, static_cast<std::int16_t>(kind)});
-    if (!m_dimensionText.empty())
-        out.push_back({1, m_dimensionText});
-    if (m_textRotationRad != 0.0)
-        out.push_back({53, RadToDeg(m_textRotationRad)});
-    out.push_back({3, DimStyleName().empty() ? std::wstring(L"Standard") : DimStyleName()});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<Dimension>::kTable.Append(*this, out);
 }
 
 Status Dimension::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbDimension");
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto kind = section.Int(70)) {
-        if ((*kind & 7) != DxfKind())
-            return Status::WrongKind;
-        m_defaultTextPosition = (*kind & kUserTextPositionFlag) == 0;
-    }
-    if (auto name = section.Text(2)) {
-        m_dimBlockId = records::IdOf(GetDatabase(), DatabaseRoot::BlockTable, *name);
-        m_dimBlockName = m_dimBlockId.IsNull() ? *name : std::wstring();
-    }
-    if (auto name = section.Text(3)) {
-        m_dimStyleId = records::IdOf(GetDatabase(), DatabaseRoot::DimStyleTable, *name);
-        m_dimStyleName = m_dimStyleId.IsNull() ? *name : std::wstring();
-    }
-    if (auto p = section.Point(10))
-        m_definitionPoint = *p;
-    if (auto p = section.Point(11))
-        m_textPosition = Matrix3d::PlaneToWorld(m_normal) * *p;
-    if (auto text = section.Text(1))
-        m_dimensionText = *text;
-    if (auto r = section.Real(53))
-        m_textRotationRad = DegToRad(*r);
-    return Status::Ok;
+    return DxfFields<Dimension>::kTable.Read(*this, record);
 }
 
 }  // namespace host

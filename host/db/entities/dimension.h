@@ -158,6 +158,8 @@ protected:
     Point3d m_definitionPoint;
 
 private:
+    template <class T>
+    friend struct DxfFields;
     void BuildParts(std::vector<std::unique_ptr<Entity>>& parts,
                     Point3d* defaultTextPosition) const;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/base/text.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/bulge_path.h"
 #include "host/db/entities/curve_support.h"
@@ -96,6 +97,14 @@ public:
         return p ? std::optional<Point2d>(Point2d(p->x, p->y)) : std::nullopt;
     }
     void Skip() { ++m_next; }
+    // Moves to the first group of the code in the section; false (and at the end) without one.
+    bool StartAt(int code)
+    {
+        m_next = 0;
+        while (!AtEnd() && PeekCode() != code)
+            ++m_next;
+        return !AtEnd();
+    }
 
 private:
     std::vector<const CodedValue*> m_groups;
@@ -461,144 +470,168 @@ Status Hatch::TransformBy(const Matrix3d& m)
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<Hatch> {
+    // Solid fills have no pattern groups.
+    static bool IsPattern(const Hatch& h) { return !h.m_solidFill; }
+
+    static void AppendLoops(const Hatch& h, CodedList& out)
+    {
+        out.push_back({91, static_cast<std::int32_t>(h.m_loops.size())});
+        // Points inside the loops are 2D (groups 10/20 and 11/21 only).
+        for (const HatchLoop& loop : h.m_loops) {
+            out.push_back({92, static_cast<std::int32_t>(loop.flags)});
+            if (loop.IsPolyline()) {
+                const bool hasBulge = std::any_of(loop.bulges.begin(), loop.bulges.end(),
+                                                  [](double b) { return b != 0.0; });
+                out.push_back({72, std::int16_t(hasBulge ? 1 : 0)});
+                out.push_back({73, std::int16_t(loop.closed ? 1 : 0)});
+                out.push_back({93, static_cast<std::int32_t>(loop.vertices.size())});
+                for (std::size_t i = 0; i < loop.vertices.size(); ++i) {
+                    out.push_back({10, Flat(loop.vertices[i])});
+                    if (hasBulge)
+                        out.push_back({42, loop.bulges[i]});
+                }
+            } else {
+                out.push_back({93, static_cast<std::int32_t>(loop.edges.size())});
+                for (const HatchEdge& e : loop.edges) {
+                    out.push_back({72, static_cast<std::int16_t>(e.kind)});
+                    if (e.kind == HatchEdge::Kind::Line) {
+                        out.push_back({10, Flat(e.start)});
+                        out.push_back({11, Flat(e.end)});
+                        continue;
+                    }
+                    out.push_back({10, Flat(e.center)});
+                    if (e.kind == HatchEdge::Kind::Ellipse)
+                        out.push_back({11, Point3d(e.majorAxis.x, e.majorAxis.y, 0.0)});
+                    out.push_back({40, e.kind == HatchEdge::Kind::Arc ? e.radius : e.ratio});
+                    const auto [startDeg, endDeg] = ToFileAnglesDeg(e);
+                    out.push_back({50, startDeg});
+                    out.push_back({51, endDeg});
+                    out.push_back({73, std::int16_t(e.counterClockwise ? 1 : 0)});
+                }
+            }
+            out.push_back({97, std::int32_t{0}});
+        }
+    }
+
+    // The loops follow their count in file order; a loop that does not read fails the read.
+    static Status ReadLoops(Hatch& h, const DxfSection& section)
+    {
+        GroupCursor in(section);
+        if (!in.StartAt(91))
+            return Status::Ok;
+        const int count = in.Int(91).value_or(-1);
+        if (count < 0)
+            return Status::InvalidInput;
+        h.m_loops.clear();
+        for (int i = 0; i < count; ++i) {
+            auto loop = ReadLoop(in);
+            if (!loop)
+                return Status::InvalidInput;
+            h.m_loops.push_back(std::move(*loop));
+        }
+        return Status::Ok;
+    }
+
+    static Status ReadSeedPoints(Hatch& h, const DxfSection& section)
+    {
+        GroupCursor in(section);
+        if (!in.StartAt(98))
+            return Status::Ok;
+        const int count = in.Int(98).value_or(0);
+        for (int i = 0; i < count; ++i) {
+            auto p = in.Point(10);
+            if (!p)
+                return Status::InvalidInput;
+            h.m_seedPoints.push_back(*p);
+        }
+        return Status::Ok;
+    }
+
+    static constexpr auto kTable = dxf_fields::Table<Hatch>(
+        L"AcDbHatch",
+        // The elevation, as the Z of a point whose X and Y mean nothing.
+        dxf_fields::Point(
+            10, [](const Hatch& h) { return Point3d(0.0, 0.0, h.m_elevation); },
+            [](Hatch& h, const Point3d& p) {
+                h.m_elevation = p.z;
+                return true;
+            }),
+        dxf_fields::Normal(210, &Hatch::m_normal), dxf_fields::Text(2, &Hatch::m_patternName),
+        dxf_fields::Bool(70, &Hatch::m_solidFill),
+        dxf_fields::Fixed16(71, 0),  // not associative
+        dxf_fields::Groups(&AppendLoops, &ReadLoops),
+        dxf_fields::Int16(
+            75, [](const Hatch& h) { return h.m_hatchStyle; },
+            [](Hatch& h, std::int32_t style) {
+                h.m_hatchStyle = std::clamp(style, 0, 2);
+                return true;
+            }),
+        dxf_fields::Int16(
+            76, [](const Hatch& h) { return h.m_patternType; },
+            [](Hatch& h, std::int32_t type) {
+                if (type < 0 || type > 2)
+                    return false;
+                h.m_patternType = static_cast<HatchPatternType>(type);
+                return true;
+            }),
+        dxf_fields::AngleDeg(
+            52, [](const Hatch& h) { return h.m_patternAngleRad; },
+            [](Hatch& h, double angleRad) {
+                h.m_patternAngleRad = NormalizeAngle(angleRad);
+                return true;
+            })
+            .WrittenWhen(&IsPattern),
+        // A user-defined pattern's spacing, other patterns' scale; which one it is, the read
+        // settles once the pattern type is known.
+        dxf_fields::Real(
+            41,
+            [](const Hatch& h) {
+                return h.m_patternType == HatchPatternType::UserDefined ? h.m_patternSpace
+                                                                        : h.m_patternScale;
+            },
+            [](Hatch& h, double value) {
+                if (!(value > 0.0))
+                    return false;
+                h.m_patternScale = h.m_patternSpace = value;
+                return true;
+            })
+            .WrittenWhen(&IsPattern),
+        dxf_fields::Bool(77, &Hatch::m_patternDouble).WrittenWhen(&IsPattern),
+        // Pattern lines are not evaluated: none are written, and those read are not kept.
+        dxf_fields::Groups(
+            [](const Hatch& h, CodedList& out) {
+                if (IsPattern(h))
+                    out.push_back({78, std::int16_t{0}});
+            },
+            [](Hatch&, const DxfSection&) { return Status::Ok; }),
+        dxf_fields::Groups(
+            [](const Hatch& h, CodedList& out) {
+                out.push_back({98, static_cast<std::int32_t>(h.m_seedPoints.size())});
+                for (const Point2d& p : h.m_seedPoints)
+                    out.push_back({10, Flat(p)});
+            },
+            &ReadSeedPoints));
+};
+
 void Hatch::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbHatch")});
-    out.push_back({10, Point3d(0.0, 0.0, m_elevation)});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
-    out.push_back({2, m_patternName});
-    out.push_back({70, std::int16_t(m_solidFill ? 1 : 0)});
-    out.push_back({71, std::int16_t{0}});  // not associative
-    out.push_back({91, static_cast<std::int32_t>(m_loops.size())});
-    // Points inside the loops are 2D (groups 10/20 and 11/21 only).
-    for (const HatchLoop& loop : m_loops) {
-        out.push_back({92, static_cast<std::int32_t>(loop.flags)});
-        if (loop.IsPolyline()) {
-            const bool hasBulge = std::any_of(loop.bulges.begin(), loop.bulges.end(),
-                                              [](double b) { return b != 0.0; });
-            out.push_back({72, std::int16_t(hasBulge ? 1 : 0)});
-            out.push_back({73, std::int16_t(loop.closed ? 1 : 0)});
-            out.push_back({93, static_cast<std::int32_t>(loop.vertices.size())});
-            for (std::size_t i = 0; i < loop.vertices.size(); ++i) {
-                out.push_back({10, Flat(loop.vertices[i])});
-                if (hasBulge)
-                    out.push_back({42, loop.bulges[i]});
-            }
-        } else {
-            out.push_back({93, static_cast<std::int32_t>(loop.edges.size())});
-            for (const HatchEdge& e : loop.edges) {
-                out.push_back({72, static_cast<std::int16_t>(e.kind)});
-                if (e.kind == HatchEdge::Kind::Line) {
-                    out.push_back({10, Flat(e.start)});
-                    out.push_back({11, Flat(e.end)});
-                    continue;
-                }
-                out.push_back({10, Flat(e.center)});
-                if (e.kind == HatchEdge::Kind::Ellipse)
-                    out.push_back({11, Point3d(e.majorAxis.x, e.majorAxis.y, 0.0)});
-                out.push_back({40, e.kind == HatchEdge::Kind::Arc ? e.radius : e.ratio});
-                const auto [startDeg, endDeg] = ToFileAnglesDeg(e);
-                out.push_back({50, startDeg});
-                out.push_back({51, endDeg});
-                out.push_back({73, std::int16_t(e.counterClockwise ? 1 : 0)});
-            }
-        }
-        out.push_back({97, std::int32_t{0}});
-    }
-    out.push_back({75, static_cast<std::int16_t>(m_hatchStyle)});
-    out.push_back({76, static_cast<std::int16_t>(m_patternType)});
-    if (!m_solidFill) {
-        out.push_back({52, RadToDeg(m_patternAngleRad)});
-        out.push_back({41, m_patternType == HatchPatternType::UserDefined ? m_patternSpace
-                                                                          : m_patternScale});
-        out.push_back({77, std::int16_t(m_patternDouble ? 1 : 0)});
-        out.push_back({78, std::int16_t{0}});  // pattern lines are not evaluated
-    }
-    out.push_back({98, static_cast<std::int32_t>(m_seedPoints.size())});
-    for (const Point2d& p : m_seedPoints)
-        out.push_back({10, Flat(p)});
+    DxfFields<Hatch>::kTable.Append(*this, out);
 }
 
 Status Hatch::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbHatch");
+    const DxfSection section = record.Section(DxfFields<Hatch>::kTable.Marker());
     if (!section.IsPresent())
         return Status::Ok;
-    GroupCursor in(section);
     Hatch next;  // filled completely before anything here changes
     next.m_loops.clear();
-    while (!in.AtEnd()) {
-        const int code = in.PeekCode();
-        switch (code) {
-        case 10:
-            if (auto p = in.Take(10); auto pt = PointOf(p->value))
-                next.m_elevation = pt->z;
-            break;
-        case 210: {
-            auto n = PointOf(in.Take(210)->value);
-            if (!n || !geometry::ReadNormal(*n, next.m_normal))
-                return Status::InvalidInput;
-            break;
-        }
-        case 2:
-            next.m_patternName = TextOf(in.Take(2)->value).value_or(L"");
-            break;
-        case 70:
-            next.m_solidFill = in.Int(70).value_or(0) != 0;
-            break;
-        case 91: {
-            const int count = in.Int(91).value_or(-1);
-            if (count < 0)
-                return Status::InvalidInput;
-            for (int i = 0; i < count; ++i) {
-                auto loop = ReadLoop(in);
-                if (!loop)
-                    return Status::InvalidInput;
-                next.m_loops.push_back(std::move(*loop));
-            }
-            break;
-        }
-        case 75:
-            next.m_hatchStyle = std::clamp(in.Int(75).value_or(0), 0, 2);
-            break;
-        case 76: {
-            const int type = in.Int(76).value_or(1);
-            if (type < 0 || type > 2)
-                return Status::InvalidInput;
-            next.m_patternType = static_cast<HatchPatternType>(type);
-            break;
-        }
-        case 52:
-            next.m_patternAngleRad = NormalizeAngle(DegToRad(in.Real(52).value_or(0.0)));
-            break;
-        case 41: {
-            const double value = in.Real(41).value_or(1.0);
-            if (!(value > 0.0))
-                return Status::InvalidInput;
-            next.m_patternScale = next.m_patternSpace = value;
-            break;
-        }
-        case 77:
-            next.m_patternDouble = in.Int(77).value_or(0) != 0;
-            break;
-        case 98: {
-            const int count = in.Int(98).value_or(0);
-            for (int i = 0; i < count; ++i) {
-                auto p = in.Point(10);
-                if (!p)
-                    return Status::InvalidInput;
-                next.m_seedPoints.push_back(*p);
-            }
-            break;
-        }
-        default:
-            in.Skip();  // pattern lines, pixel size and the like are not kept
-            break;
-        }
-    }
+    if (Status s = DxfFields<Hatch>::kTable.ReadSection(next, section); s != Status::Ok)
+        return s;
     if (next.m_patternName.empty())
         return Status::InvalidInput;
     // A user-defined pattern's group 41 is its spacing; others use it as the scale.

@@ -110,6 +110,8 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 private:
+    template <class T>
+    friend struct DxfFields;
     Hatch(const Hatch&) = default;
 
     std::wstring m_patternName = L"SOLID";

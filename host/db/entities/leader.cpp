@@ -2,6 +2,7 @@
 #include "host/db/entities/leader.h"
 
 #include "host/db/detail/database_impl.h"
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/arrowhead.h"
 #include "host/db/entities/block_reference.h"
@@ -172,55 +173,62 @@ Status Leader::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<Leader> {
+    static constexpr auto kTable = dxf_fields::Table<Leader>(
+        L"AcDbLeader",
+        dxf_fields::Text(
+            3,
+            [](const Leader& l) {
+                const std::wstring name = l.DimStyleName();
+                return name.empty() ? std::wstring(L"Standard") : name;
+            },
+            [](Leader& l, const std::wstring& name) {
+                l.m_dimStyleId = records::IdOf(l.GetDatabase(), DatabaseRoot::DimStyleTable, name);
+                l.m_dimStyleName = l.m_dimStyleId.IsNull() ? name : std::wstring();
+                return true;
+            }),
+        dxf_fields::Bool(71, &Leader::m_arrowHead), dxf_fields::Bool(72, &Leader::m_splined),
+        dxf_fields::Int16(73, &Leader::m_annotationKind),
+        // The vertex count, then the vertices in order; a count that does not match them
+        // fails the read.
+        dxf_fields::Groups(
+            [](const Leader& l, CodedList& out) {
+                out.push_back({76, static_cast<std::int16_t>(l.m_vertices.size())});
+                for (const Point3d& p : l.m_vertices)
+                    out.push_back({10, p});
+            },
+            [](Leader& l, const DxfSection& section) {
+                if (section.Find(10) == nullptr)
+                    return Status::Ok;
+                l.m_vertices.clear();
+                for (const CodedValue& group : section) {
+                    if (group.code == 10) {
+                        if (auto p = PointOf(group.value))
+                            l.m_vertices.push_back(*p);
+                    }
+                }
+                if (auto count = section.Int(76);
+                    count && *count != static_cast<int>(l.m_vertices.size()))
+                    return Status::InvalidInput;
+                return Status::Ok;
+            }),
+        dxf_fields::Id(340, &Leader::m_annotationId)
+            .WrittenWhen([](const Leader& l) { return !l.m_annotationId.IsNull(); }),
+        dxf_fields::Normal(210, &Leader::m_normal));
+};
+
 void Leader::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbLeader")});
-    out.push_back({3, DimStyleName().empty() ? std::wstring(L"Standard") : DimStyleName()});
-    out.push_back({71, static_cast<std::int16_t>(m_arrowHead)});
-    out.push_back({72, static_cast<std::int16_t>(m_splined)});
-    out.push_back({73, m_annotationKind});
-    out.push_back({76, static_cast<std::int16_t>(m_vertices.size())});
-    for (const Point3d& p : m_vertices)
-        out.push_back({10, p});
-    if (!m_annotationId.IsNull())
-        out.push_back({340, m_annotationId});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<Leader>::kTable.Append(*this, out);
 }
 
 Status Leader::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbLeader");
-    if (auto name = section.Text(3)) {
-        m_dimStyleId = records::IdOf(GetDatabase(), DatabaseRoot::DimStyleTable, *name);
-        m_dimStyleName = m_dimStyleId.IsNull() ? *name : std::wstring();
-    }
-    if (auto arrow = section.Int(71))
-        m_arrowHead = *arrow != 0;
-    if (auto path = section.Int(72))
-        m_splined = *path != 0;
-    if (auto kind = section.Int(73))
-        m_annotationKind = static_cast<std::int16_t>(*kind);
-    if (section.Find(10) != nullptr) {
-        m_vertices.clear();
-        for (const CodedValue& group : section) {
-            if (group.code == 10) {
-                if (auto p = PointOf(group.value))
-                    m_vertices.push_back(*p);
-            }
-        }
-        if (auto count = section.Int(76); count && *count != static_cast<int>(m_vertices.size()))
-            return Status::InvalidInput;
-    }
-    if (auto annotation = section.Id(340))
-        m_annotationId = *annotation;
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    return Status::Ok;
+    return DxfFields<Leader>::kTable.Read(*this, record);
 }
 
 }  // namespace host

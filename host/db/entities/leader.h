@@ -65,6 +65,8 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 private:
+    template <class T>
+    friend struct DxfFields;
     Leader(const Leader&) = default;
 
     std::vector<Point3d> m_vertices;

@@ -1,6 +1,7 @@
 // PolygonMesh: the vertex grid, extents, transformation, exploding into faces and DXF fields.
 #include "host/db/entities/polygon_mesh.h"
 
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/curve_support.h"
 #include "host/db/entities/entity_geometry.h"
@@ -129,42 +130,63 @@ Status PolygonMesh::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<PolygonMesh> {
+    using SurfaceType = PolygonMesh::SurfaceType;
+
+    // A mesh size below 0 is refused.
+    static bool SetSize(int& member, std::int32_t size)
+    {
+        if (size < 0)
+            return false;
+        member = size;
+        return true;
+    }
+
+    static constexpr auto kTable = dxf_fields::Table<PolygonMesh>(
+        L"AcDbPolygonMesh",
+        // Announces the VERTEX records that follow (older readers need it).
+        dxf_fields::Fixed16(66, 1), dxf_fields::FixedPoint(10, Point3d()),
+        dxf_fields::Int16(
+            70,
+            [](const PolygonMesh& m) {
+                return kMesh | (m.m_closedM ? kClosedM : 0) | (m.m_closedN ? kClosedN : 0);
+            },
+            [](PolygonMesh& m, std::int32_t flags) {
+                m.m_closedM = (flags & kClosedM) != 0;
+                m.m_closedN = (flags & kClosedN) != 0;
+                return true;
+            }),
+        dxf_fields::Int16(
+            71, [](const PolygonMesh& m) { return m.m_mSize; },
+            [](PolygonMesh& m, std::int32_t size) { return SetSize(m.m_mSize, size); }),
+        dxf_fields::Int16(
+            72, [](const PolygonMesh& m) { return m.m_nSize; },
+            [](PolygonMesh& m, std::int32_t size) { return SetSize(m.m_nSize, size); }),
+        dxf_fields::Int16(73, &PolygonMesh::m_mDensity),
+        dxf_fields::Int16(74, &PolygonMesh::m_nDensity),
+        dxf_fields::Int16(
+            75, [](const PolygonMesh& m) { return m.m_surfaceType; },
+            [](PolygonMesh& m, std::int32_t surface) {
+                if (surface != 0 && surface != 5 && surface != 6 && surface != 8)
+                    return false;
+                m.m_surfaceType = static_cast<SurfaceType>(surface);
+                return true;
+            }));
+};
+
 void PolygonMesh::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbPolygonMesh")});
-    out.push_back({66, std::int16_t{1}});
-    out.push_back({10, Point3d()});
-    const int flags = kMesh | (m_closedM ? kClosedM : 0) | (m_closedN ? kClosedN : 0);
-    out.push_back({70, static_cast<std::int16_t>(flags)});
-    out.push_back({71, static_cast<std::int16_t>(m_mSize)});
-    out.push_back({72, static_cast<std::int16_t>(m_nSize)});
-    out.push_back({73, static_cast<std::int16_t>(m_mDensity)});
-    out.push_back({74, static_cast<std::int16_t>(m_nDensity)});
-    out.push_back({75, static_cast<std::int16_t>(m_surfaceType)});
+    DxfFields<PolygonMesh>::kTable.Append(*this, out);
 }
 
 Status PolygonMesh::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbPolygonMesh");
-    const int mSize = section.Int(71).value_or(m_mSize);
-    const int nSize = section.Int(72).value_or(m_nSize);
-    if (mSize < 0 || nSize < 0)
-        return Status::InvalidInput;
-    const int surface = section.Int(75).value_or(static_cast<int>(m_surfaceType));
-    if (surface != 0 && surface != 5 && surface != 6 && surface != 8)
-        return Status::InvalidInput;
-    m_mSize = mSize;
-    m_nSize = nSize;
-    m_surfaceType = static_cast<SurfaceType>(surface);
-    m_mDensity = section.Int(73).value_or(m_mDensity);
-    m_nDensity = section.Int(74).value_or(m_nDensity);
-    if (auto flags = section.Int(70)) {
-        m_closedM = (*flags & kClosedM) != 0;
-        m_closedN = (*flags & kClosedN) != 0;
-    }
+    if (Status s = DxfFields<PolygonMesh>::kTable.Read(*this, record); s != Status::Ok)
+        return s;
     // The vertices follow in their own records.
     m_points.clear();
     m_handles.clear();

@@ -58,6 +58,8 @@ public:
     Status ReadVertexDxfFields(const DxfRecord& record);
 
 private:
+    template <class T>
+    friend struct DxfFields;
     PolygonMesh(const PolygonMesh&) = default;
 
     int m_mSize = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/bulge_path.h"
 #include "host/db/entities/curve_support.h"
@@ -331,111 +332,180 @@ Result<double> Polyline2d::Area() const
     return std::abs(MakePath().SignedArea());
 }
 
+template <>
+struct DxfFields<Polyline2d> {
+    using PolyType2d = Polyline2d::PolyType2d;
+
+    static bool IsSplineFit(const Polyline2d& p)
+    {
+        return p.m_polyType == PolyType2d::QuadSpline || p.m_polyType == PolyType2d::CubicSpline;
+    }
+
+    static constexpr auto kTable = dxf_fields::Table<Polyline2d>(
+        L"AcDb2dPolyline",
+        // Announces the VERTEX records that follow (older readers need it).
+        dxf_fields::Fixed16(66, 1),
+        // The elevation, as the Z of a point whose X and Y mean nothing.
+        dxf_fields::Point(
+            10, [](const Polyline2d& p) { return Point3d(0.0, 0.0, p.m_elevation); },
+            [](Polyline2d& p, const Point3d& at) {
+                p.m_elevation = at.z;
+                return true;
+            }),
+        dxf_fields::Real(39, &Polyline2d::m_thickness).WrittenUnless(0.0),
+        // A spline fit reads as cubic until group 75 says otherwise.
+        dxf_fields::Int16(
+            70,
+            [](const Polyline2d& p) {
+                int flags = p.m_closed ? kPolyClosed : 0;
+                if (p.m_polyType == PolyType2d::FitCurve)
+                    flags |= kPolyCurveFit;
+                if (IsSplineFit(p))
+                    flags |= kPolySplineFit;
+                if (p.m_linetypeGenerated)
+                    flags |= kPolyLinetypeGenerated;
+                return flags;
+            },
+            [](Polyline2d& p, std::int32_t flags) {
+                p.m_closed = (flags & kPolyClosed) != 0;
+                p.m_linetypeGenerated = (flags & kPolyLinetypeGenerated) != 0;
+                p.m_polyType = PolyType2d::Simple;
+                if (flags & kPolyCurveFit)
+                    p.m_polyType = PolyType2d::FitCurve;
+                if (flags & kPolySplineFit)
+                    p.m_polyType = PolyType2d::CubicSpline;
+                return true;
+            }),
+        dxf_fields::Real(40, &Polyline2d::m_defaultStartWidth).WrittenUnless(0.0),
+        dxf_fields::Real(41, &Polyline2d::m_defaultEndWidth).WrittenUnless(0.0),
+        // The spline's kind: 5 quadratic, 6 cubic.
+        dxf_fields::Int16(
+            75,
+            [](const Polyline2d& p) { return p.m_polyType == PolyType2d::QuadSpline ? 5 : 6; },
+            [](Polyline2d& p, std::int32_t kind) {
+                if (IsSplineFit(p))
+                    p.m_polyType = kind == 5 ? PolyType2d::QuadSpline : PolyType2d::CubicSpline;
+                return true;
+            })
+            .WrittenWhen(&IsSplineFit),
+        dxf_fields::Normal(210, &Polyline2d::m_normal));
+};
+
 void Polyline2d::AppendDxfFields(CodedList& out) const
 {
     Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDb2dPolyline")});
-    // Group 66 announces the VERTEX records that follow (older readers need it).
-    out.push_back({66, std::int16_t{1}});
-    out.push_back({10, Point3d(0.0, 0.0, m_elevation)});
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    int flags = m_closed ? kPolyClosed : 0;
-    if (m_polyType == PolyType2d::FitCurve)
-        flags |= kPolyCurveFit;
-    if (m_polyType == PolyType2d::QuadSpline || m_polyType == PolyType2d::CubicSpline)
-        flags |= kPolySplineFit;
-    if (m_linetypeGenerated)
-        flags |= kPolyLinetypeGenerated;
-    out.push_back({70, static_cast<std::int16_t>(flags)});
-    if (m_defaultStartWidth != 0.0)
-        out.push_back({40, m_defaultStartWidth});
-    if (m_defaultEndWidth != 0.0)
-        out.push_back({41, m_defaultEndWidth});
-    if (m_polyType == PolyType2d::QuadSpline || m_polyType == PolyType2d::CubicSpline)
-        out.push_back({75, std::int16_t(m_polyType == PolyType2d::QuadSpline ? 5 : 6)});
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<Polyline2d>::kTable.Append(*this, out);
 }
 
 Status Polyline2d::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDb2dPolyline");
-    if (auto p = section.Point(10))
-        m_elevation = p->z;
-    if (auto t = section.Real(39))
-        m_thickness = *t;
-    if (auto w = section.Real(40))
-        m_defaultStartWidth = *w;
-    if (auto w = section.Real(41))
-        m_defaultEndWidth = *w;
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            return Status::InvalidInput;
-    }
-    if (auto flags = section.Int(70)) {
-        m_closed = (*flags & kPolyClosed) != 0;
-        m_linetypeGenerated = (*flags & kPolyLinetypeGenerated) != 0;
-        m_polyType = PolyType2d::Simple;
-        if (*flags & kPolyCurveFit)
-            m_polyType = PolyType2d::FitCurve;
-        if (*flags & kPolySplineFit)
-            m_polyType = section.Int(75).value_or(6) == 5 ? PolyType2d::QuadSpline
-                                                          : PolyType2d::CubicSpline;
-    }
-    return Status::Ok;
+    return DxfFields<Polyline2d>::kTable.Read(*this, record);
 }
+
+namespace {
+
+// A vertex with what its VERTEX record needs from the polyline: the elevation for writing,
+// and, while reading, whether the flags announced a tangent.
+struct Vertex2dRecord {
+    Vertex2d vertex;
+    double elevation = 0.0;
+    bool tangentFlagged = false;
+};
+
+}  // namespace
+
+// A VERTEX record's own section; the {100 AcDbVertex} before it is written separately.
+template <>
+struct DxfFields<Vertex2dRecord> {
+    static constexpr auto kTable = dxf_fields::Table<Vertex2dRecord>(
+        L"AcDb2dVertex",
+        dxf_fields::Point(
+            10,
+            [](const Vertex2dRecord& r) {
+                return Point3d(r.vertex.position.x, r.vertex.position.y, r.elevation);
+            },
+            [](Vertex2dRecord& r, const Point3d& p) {
+                r.vertex.position = Point3d(p.x, p.y, 0.0);
+                return true;
+            }),
+        dxf_fields::Real(
+            40, [](const Vertex2dRecord& r) { return r.vertex.startWidth; },
+            [](Vertex2dRecord& r, double width) {
+                r.vertex.startWidth = width;
+                return true;
+            })
+            .WrittenUnless(0.0),
+        dxf_fields::Real(
+            41, [](const Vertex2dRecord& r) { return r.vertex.endWidth; },
+            [](Vertex2dRecord& r, double width) {
+                r.vertex.endWidth = width;
+                return true;
+            })
+            .WrittenUnless(0.0),
+        dxf_fields::Real(
+            42, [](const Vertex2dRecord& r) { return r.vertex.bulge; },
+            [](Vertex2dRecord& r, double bulge) {
+                r.vertex.bulge = bulge;
+                return true;
+            })
+            .WrittenUnless(0.0),
+        dxf_fields::Int16(
+            70,
+            [](const Vertex2dRecord& r) {
+                int flags = r.vertex.tangentRad ? kVertexTangent : 0;
+                switch (r.vertex.kind) {
+                case Vertex2dKind::SplineFit: flags |= kVertexSplineFit; break;
+                case Vertex2dKind::SplineControl: flags |= kVertexSplineControl; break;
+                case Vertex2dKind::CurveFit: flags |= kVertexCurveFitExtra; break;
+                case Vertex2dKind::Simple: break;
+                }
+                return flags;
+            },
+            [](Vertex2dRecord& r, std::int32_t flags) {
+                r.vertex.kind = Vertex2dKind::Simple;
+                if (flags & kVertexSplineControl)
+                    r.vertex.kind = Vertex2dKind::SplineControl;
+                else if (flags & kVertexSplineFit)
+                    r.vertex.kind = Vertex2dKind::SplineFit;
+                else if (flags & kVertexCurveFitExtra)
+                    r.vertex.kind = Vertex2dKind::CurveFit;
+                r.tangentFlagged = (flags & kVertexTangent) != 0;
+                return true;
+            }),
+        // A curve-fit tangent, kept only when the flags announce one.
+        dxf_fields::AngleDeg(
+            50, [](const Vertex2dRecord& r) { return *r.vertex.tangentRad; },
+            [](Vertex2dRecord& r, double tangentRad) {
+                if (r.tangentFlagged)
+                    r.vertex.tangentRad = tangentRad;
+                return true;
+            })
+            .WrittenWhen([](const Vertex2dRecord& r) { return r.vertex.tangentRad.has_value(); }));
+};
 
 Status Polyline2d::AppendVertexDxfFields(int index, CodedList& out) const
 {
     if (!IsIndexValid(index))
         return Status::InvalidInput;
-    const Vertex2d& v = m_vertices[index];
     out.push_back({100, std::wstring(L"AcDbVertex")});
-    out.push_back({100, std::wstring(L"AcDb2dVertex")});
-    out.push_back({10, Point3d(v.position.x, v.position.y, m_elevation)});
-    if (v.startWidth != 0.0)
-        out.push_back({40, v.startWidth});
-    if (v.endWidth != 0.0)
-        out.push_back({41, v.endWidth});
-    if (v.bulge != 0.0)
-        out.push_back({42, v.bulge});
-    int flags = v.tangentRad ? kVertexTangent : 0;
-    switch (v.kind) {
-    case Vertex2dKind::SplineFit: flags |= kVertexSplineFit; break;
-    case Vertex2dKind::SplineControl: flags |= kVertexSplineControl; break;
-    case Vertex2dKind::CurveFit: flags |= kVertexCurveFitExtra; break;
-    case Vertex2dKind::Simple: break;
-    }
-    out.push_back({70, static_cast<std::int16_t>(flags)});
-    // Curve-fit tangents are stored in degrees.
-    if (v.tangentRad)
-        out.push_back({50, RadToDeg(*v.tangentRad)});
+    DxfFields<Vertex2dRecord>::kTable.Append({m_vertices[index], m_elevation}, out);
     return Status::Ok;
 }
 
 Status Polyline2d::ReadVertexDxfFields(const DxfRecord& record)
 {
-    DxfSection section = record.Section(L"AcDb2dVertex");
+    DxfSection section = record.Section(DxfFields<Vertex2dRecord>::kTable.Marker());
     if (!section.IsPresent())
         section = record.Section(L"AcDbVertex");
-    Vertex2d v;
-    if (auto p = section.Point(10))
-        v.position = Point3d(p->x, p->y, 0.0);
-    v.startWidth = section.Real(40).value_or(m_defaultStartWidth);
-    v.endWidth = section.Real(41).value_or(m_defaultEndWidth);
-    v.bulge = section.Real(42).value_or(0.0);
-    const int flags = section.Int(70).value_or(0);
-    if (flags & kVertexSplineControl)
-        v.kind = Vertex2dKind::SplineControl;
-    else if (flags & kVertexSplineFit)
-        v.kind = Vertex2dKind::SplineFit;
-    else if (flags & kVertexCurveFitExtra)
-        v.kind = Vertex2dKind::CurveFit;
-    if (auto tangentDeg = section.Real(50); tangentDeg && (flags & kVertexTangent))
-        v.tangentRad = DegToRad(*tangentDeg);
-    return AppendReadVertex(v, record);
+    // Widths the record leaves out are the polyline's defaults.
+    Vertex2dRecord read;
+    read.vertex.startWidth = m_defaultStartWidth;
+    read.vertex.endWidth = m_defaultEndWidth;
+    if (Status s = DxfFields<Vertex2dRecord>::kTable.ReadSection(read, section); s != Status::Ok)
+        return s;
+    return AppendReadVertex(read.vertex, record);
 }
 
 }  // namespace host

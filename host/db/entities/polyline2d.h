@@ -106,6 +106,8 @@ public:
     Status ReadVertexDxfFields(const DxfRecord& record);
 
 private:
+    template <class T>
+    friend struct DxfFields;
     Polyline2d(const Polyline2d&) = default;
     bool IsVertexAcceptable(const Vertex2d& vertex) const override;
     geometry::BulgePath MakePath() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/curve_support.h"
 #include "host/db/entities/entity_geometry.h"
@@ -285,65 +286,96 @@ Status Polyline3d::SplitAtParams(const std::vector<double>& params,
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<Polyline3d> {
+    using PolyType3d = Polyline3d::PolyType3d;
+
+    static bool IsSplineFit(const Polyline3d& p) { return p.m_polyType != PolyType3d::Simple; }
+
+    static constexpr auto kTable = dxf_fields::Table<Polyline3d>(
+        L"AcDb3dPolyline",
+        // Announces the VERTEX records that follow (older readers need it).
+        dxf_fields::Fixed16(66, 1), dxf_fields::FixedPoint(10, Point3d()),
+        // A spline fit reads as cubic until group 75 says otherwise.
+        dxf_fields::Int16(
+            70,
+            [](const Polyline3d& p) {
+                return kPoly3d | (p.m_closed ? kPoly3dClosed : 0) |
+                       (IsSplineFit(p) ? kPoly3dSplineFit : 0);
+            },
+            [](Polyline3d& p, std::int32_t flags) {
+                p.m_closed = (flags & kPoly3dClosed) != 0;
+                p.m_polyType =
+                    (flags & kPoly3dSplineFit) ? PolyType3d::CubicSpline : PolyType3d::Simple;
+                return true;
+            }),
+        // The spline's kind: 5 quadratic, 6 cubic.
+        dxf_fields::Int16(
+            75,
+            [](const Polyline3d& p) { return p.m_polyType == PolyType3d::QuadSpline ? 5 : 6; },
+            [](Polyline3d& p, std::int32_t kind) {
+                if (IsSplineFit(p))
+                    p.m_polyType = kind == 5 ? PolyType3d::QuadSpline : PolyType3d::CubicSpline;
+                return true;
+            })
+            .WrittenWhen(&IsSplineFit));
+};
+
 void Polyline3d::AppendDxfFields(CodedList& out) const
 {
     Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDb3dPolyline")});
-    out.push_back({66, std::int16_t{1}});
-    out.push_back({10, Point3d()});
-    int flags = kPoly3d | (m_closed ? kPoly3dClosed : 0);
-    if (m_polyType != PolyType3d::Simple)
-        flags |= kPoly3dSplineFit;
-    out.push_back({70, static_cast<std::int16_t>(flags)});
-    if (m_polyType != PolyType3d::Simple)
-        out.push_back({75, std::int16_t(m_polyType == PolyType3d::QuadSpline ? 5 : 6)});
+    DxfFields<Polyline3d>::kTable.Append(*this, out);
 }
 
 Status Polyline3d::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDb3dPolyline");
-    if (auto flags = section.Int(70)) {
-        m_closed = (*flags & kPoly3dClosed) != 0;
-        m_polyType = PolyType3d::Simple;
-        if (*flags & kPoly3dSplineFit)
-            m_polyType = section.Int(75).value_or(6) == 5 ? PolyType3d::QuadSpline
-                                                          : PolyType3d::CubicSpline;
-    }
-    return Status::Ok;
+    return DxfFields<Polyline3d>::kTable.Read(*this, record);
 }
+
+// A VERTEX record's own section; the {100 AcDbVertex} before it is written separately.
+template <>
+struct DxfFields<Vertex3d> {
+    static constexpr auto kTable = dxf_fields::Table<Vertex3d>(
+        L"AcDb3dPolylineVertex", dxf_fields::Point(10, &Vertex3d::position),
+        dxf_fields::Int16(
+            70,
+            [](const Vertex3d& v) {
+                int flags = kVertex3d;
+                if (v.kind == Vertex3dKind::Fit)
+                    flags |= kVertex3dSplineFit;
+                if (v.kind == Vertex3dKind::Control)
+                    flags |= kVertex3dSplineControl;
+                return flags;
+            },
+            [](Vertex3d& v, std::int32_t flags) {
+                v.kind = Vertex3dKind::Simple;
+                if (flags & kVertex3dSplineControl)
+                    v.kind = Vertex3dKind::Control;
+                else if (flags & kVertex3dSplineFit)
+                    v.kind = Vertex3dKind::Fit;
+                return true;
+            }));
+};
 
 Status Polyline3d::AppendVertexDxfFields(int index, CodedList& out) const
 {
     if (!IsIndexValid(index))
         return Status::InvalidInput;
-    const Vertex3d& v = m_vertices[index];
     out.push_back({100, std::wstring(L"AcDbVertex")});
-    out.push_back({100, std::wstring(L"AcDb3dPolylineVertex")});
-    out.push_back({10, v.position});
-    int flags = kVertex3d;
-    if (v.kind == Vertex3dKind::Fit)
-        flags |= kVertex3dSplineFit;
-    if (v.kind == Vertex3dKind::Control)
-        flags |= kVertex3dSplineControl;
-    out.push_back({70, static_cast<std::int16_t>(flags)});
+    DxfFields<Vertex3d>::kTable.Append(m_vertices[index], out);
     return Status::Ok;
 }
 
 Status Polyline3d::ReadVertexDxfFields(const DxfRecord& record)
 {
-    DxfSection section = record.Section(L"AcDb3dPolylineVertex");
+    DxfSection section = record.Section(DxfFields<Vertex3d>::kTable.Marker());
     if (!section.IsPresent())
         section = record.Section(L"AcDbVertex");
     Vertex3d v;
-    if (auto p = section.Point(10))
-        v.position = *p;
-    const int flags = section.Int(70).value_or(kVertex3d);
-    if (flags & kVertex3dSplineControl)
-        v.kind = Vertex3dKind::Control;
-    else if (flags & kVertex3dSplineFit)
-        v.kind = Vertex3dKind::Fit;
+    if (Status s = DxfFields<Vertex3d>::kTable.ReadSection(v, section); s != Status::Ok)
+        return s;
     return AppendReadVertex(v, record);
 }
 

@@ -75,6 +75,8 @@ public:
     Status ReadVertexDxfFields(const DxfRecord& record);
 
 private:
+    template <class T>
+    friend struct DxfFields;
     Polyline3d(const Polyline3d&) = default;
     std::vector<Point3d> DrawnPoints() const;
     int SegmentCount() const;

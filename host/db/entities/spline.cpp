@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/bulge_path.h"
 #include "host/db/entities/curve_support.h"
@@ -443,49 +444,15 @@ Result<double> Spline::Area() const
     return std::abs(geometry::BulgePath(std::move(outline), true, 0.0, normal).SignedArea());
 }
 
-void Spline::AppendDxfFields(CodedList& out) const
-{
-    Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbSpline")});
-    const Vector3d normal = PlaneNormal();
-    if (!normal.IsZeroLength())
-        out.push_back({210, Point3d(normal.x, normal.y, normal.z)});
-    int flags = (m_closed ? kFlagClosed : 0) | (m_periodic ? kFlagPeriodic : 0) |
-                (IsRational() ? kFlagRational : 0) | (normal.IsZeroLength() ? 0 : kFlagPlanar);
-    out.push_back({70, static_cast<std::int16_t>(flags)});
-    out.push_back({71, static_cast<std::int16_t>(m_degree)});
-    out.push_back({72, static_cast<std::int16_t>(m_knots.size())});
-    out.push_back({73, static_cast<std::int16_t>(m_controlPoints.size())});
-    out.push_back({74, static_cast<std::int16_t>(m_fitPoints.size())});
-    out.push_back({42, 1e-10});
-    out.push_back({43, 1e-10});
-    if (!m_fitPoints.empty())
-        out.push_back({44, m_fitTolerance});
-    if (m_startTangent)
-        out.push_back({12, Point3d(m_startTangent->x, m_startTangent->y, m_startTangent->z)});
-    if (m_endTangent)
-        out.push_back({13, Point3d(m_endTangent->x, m_endTangent->y, m_endTangent->z)});
-    for (double k : m_knots)
-        out.push_back({40, k});
-    for (double w : m_weights)
-        out.push_back({41, w});
-    for (const Point3d& p : m_controlPoints)
-        out.push_back({10, p});
-    for (const Point3d& p : m_fitPoints)
-        out.push_back({11, p});
-}
+namespace {
 
-Status Spline::ReadDxfFields(const DxfRecord& record)
+// The knots, weights, control points and fit points from a spline's section, checked against
+// the counts before them. InvalidInput for a value of the wrong kind, a count that does not
+// match or lists that make no spline.
+Status ReadSplineLists(Spline& spline, const DxfSection& section, std::vector<double>& knots,
+                       std::vector<double>& weights, std::vector<Point3d>& controls,
+                       std::vector<Point3d>& fits)
 {
-    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
-        return s;
-    DxfSection section = record.Section(L"AcDbSpline");
-    if (!section.IsPresent())
-        return Status::Ok;
-    std::vector<double> knots;
-    std::vector<double> weights;
-    std::vector<Point3d> controls;
-    std::vector<Point3d> fits;
     for (const CodedValue& g : section) {
         if (g.code == 40 || g.code == 41) {
             auto v = RealOf(g.value);
@@ -499,8 +466,6 @@ Status Spline::ReadDxfFields(const DxfRecord& record)
             (g.code == 10 ? controls : fits).push_back(*p);
         }
     }
-    const int degree = section.Int(71).value_or(m_degree);
-    const int flags = section.Int(70).value_or(0);
     // Counts, when given, must match what follows.
     if (auto n = section.Int(72); n && *n != static_cast<int>(knots.size()))
         return Status::InvalidInput;
@@ -509,33 +474,121 @@ Status Spline::ReadDxfFields(const DxfRecord& record)
     if (auto n = section.Int(74); n && *n != static_cast<int>(fits.size()))
         return Status::InvalidInput;
     // Files write weights of 1 for non-rational splines too; keep them only when rational.
-    if (!(flags & kFlagRational) && std::all_of(weights.begin(), weights.end(),
-                                                [](double w) { return w == 1.0; }))
+    const int flags = section.Int(70).value_or(0);
+    if (!(flags & kFlagRational) &&
+        std::all_of(weights.begin(), weights.end(), [](double w) { return w == 1.0; }))
         weights.clear();
-    if (!controls.empty() && !ValidNurbs(degree, controls, knots, weights))
+    if (!controls.empty() && !ValidNurbs(spline.Degree(), controls, knots, weights))
         return Status::InvalidInput;
     if (controls.empty() && fits.size() < 2)
         return Status::InvalidInput;
-    m_degree = degree;
-    m_knots = std::move(knots);
-    m_weights = std::move(weights);
-    m_controlPoints = std::move(controls);
-    m_fitPoints = std::move(fits);
-    m_closed = (flags & kFlagClosed) != 0;
-    m_periodic = (flags & kFlagPeriodic) != 0;
-    m_fitTolerance = section.Real(44).value_or(0.0);
-    m_startTangent.reset();
-    m_endTangent.reset();
-    if (auto t = section.Point(12))
-        m_startTangent = t->AsVector();
-    if (auto t = section.Point(13))
-        m_endTangent = t->AsVector();
-    m_normal = Vector3d();
-    if (auto n = section.Point(210)) {
-        if (!geometry::ReadNormal(*n, m_normal))
-            m_normal = Vector3d();
-    }
     return Status::Ok;
+}
+
+}  // namespace
+
+template <>
+struct DxfFields<Spline> {
+    static int Flags(const Spline& s)
+    {
+        const bool planar = !s.PlaneNormal().IsZeroLength();
+        return (s.m_closed ? kFlagClosed : 0) | (s.m_periodic ? kFlagPeriodic : 0) |
+               (s.IsRational() ? kFlagRational : 0) | (planar ? kFlagPlanar : 0);
+    }
+
+    static constexpr auto kTable = dxf_fields::Table<Spline>(
+        L"AcDbSpline",
+        // Written only for a planar spline; a zero or unusable normal reads as "not planar".
+        dxf_fields::Normal(
+            210, [](const Spline& s) { return s.PlaneNormal(); },
+            [](Spline& s, const Vector3d& n) {
+                if (!geometry::ReadNormal(Point3d(n.x, n.y, n.z), s.m_normal))
+                    s.m_normal = Vector3d();
+                return true;
+            })
+            .WrittenWhen([](const Spline& s) { return !s.PlaneNormal().IsZeroLength(); })
+            .IfMissing([](Spline& s) { s.m_normal = Vector3d(); }),
+        // The rational and planar bits follow from the weights and the points.
+        dxf_fields::Int16(70, &Flags,
+                          [](Spline& s, std::int32_t flags) {
+                              s.m_closed = (flags & kFlagClosed) != 0;
+                              s.m_periodic = (flags & kFlagPeriodic) != 0;
+                              return true;
+                          })
+            .IfMissing([](Spline& s) { s.m_closed = s.m_periodic = false; }),
+        dxf_fields::Int16(71, &Spline::m_degree),
+        // The counts are checked against their lists when those are read.
+        dxf_fields::Groups(
+            [](const Spline& s, CodedList& out) {
+                out.push_back({72, static_cast<std::int16_t>(s.m_knots.size())});
+                out.push_back({73, static_cast<std::int16_t>(s.m_controlPoints.size())});
+                out.push_back({74, static_cast<std::int16_t>(s.m_fitPoints.size())});
+            },
+            [](Spline&, const DxfSection&) { return Status::Ok; }),
+        dxf_fields::FixedReal(42, 1e-10),  // knot tolerance
+        dxf_fields::FixedReal(43, 1e-10),  // control point tolerance
+        dxf_fields::Real(44, &Spline::m_fitTolerance)
+            .WrittenWhen([](const Spline& s) { return !s.m_fitPoints.empty(); })
+            .IfMissing([](Spline& s) { s.m_fitTolerance = 0.0; }),
+        dxf_fields::Vector(
+            12, [](const Spline& s) { return *s.m_startTangent; },
+            [](Spline& s, const Vector3d& t) {
+                s.m_startTangent = t;
+                return true;
+            })
+            .WrittenWhen([](const Spline& s) { return s.m_startTangent.has_value(); })
+            .IfMissing([](Spline& s) { s.m_startTangent.reset(); }),
+        dxf_fields::Vector(
+            13, [](const Spline& s) { return *s.m_endTangent; },
+            [](Spline& s, const Vector3d& t) {
+                s.m_endTangent = t;
+                return true;
+            })
+            .WrittenWhen([](const Spline& s) { return s.m_endTangent.has_value(); })
+            .IfMissing([](Spline& s) { s.m_endTangent.reset(); }),
+        // Knots 40, weights 41, control points 10, fit points 11, each list in order.
+        dxf_fields::Groups(
+            [](const Spline& s, CodedList& out) {
+                for (double k : s.m_knots)
+                    out.push_back({40, k});
+                for (double w : s.m_weights)
+                    out.push_back({41, w});
+                for (const Point3d& p : s.m_controlPoints)
+                    out.push_back({10, p});
+                for (const Point3d& p : s.m_fitPoints)
+                    out.push_back({11, p});
+            },
+            [](Spline& s, const DxfSection& section) {
+                std::vector<double> knots;
+                std::vector<double> weights;
+                std::vector<Point3d> controls;
+                std::vector<Point3d> fits;
+                if (Status st = ReadSplineLists(s, section, knots, weights, controls, fits);
+                    st != Status::Ok)
+                    return st;
+                s.m_knots = std::move(knots);
+                s.m_weights = std::move(weights);
+                s.m_controlPoints = std::move(controls);
+                s.m_fitPoints = std::move(fits);
+                return Status::Ok;
+            }));
+};
+
+void Spline::AppendDxfFields(CodedList& out) const
+{
+    Curve::AppendDxfFields(out);
+    DxfFields<Spline>::kTable.Append(*this, out);
+}
+
+Status Spline::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    // Without the section the spline stays as it is.
+    const DxfSection section = record.Section(DxfFields<Spline>::kTable.Marker());
+    if (!section.IsPresent())
+        return Status::Ok;
+    return DxfFields<Spline>::kTable.ReadSection(*this, section);
 }
 
 }  // namespace host

@@ -83,6 +83,8 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 private:
+    template <class T>
+    friend struct DxfFields;
     Spline(const Spline&) = default;
     bool HasNurbs() const;
     Point3d At(double u) const;

@@ -1,6 +1,7 @@
 // Table: grid, cell texts, explosion and the ACAD_TABLE groups the host writes.
 #include "host/db/entities/table.h"
 
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
@@ -219,79 +220,103 @@ Status Table::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     return Status::Ok;
 }
 
+template <>
+struct DxfFields<Table> {
+    // The grid: row and column counts (with the unused 93-96), row heights, column widths,
+    // then each cell as text, row by row. Counts that do not match the lists fail the read.
+    static void AppendGrid(const Table& t, CodedList& out)
+    {
+        out.push_back({91, static_cast<std::int32_t>(t.NumRows())});
+        out.push_back({92, static_cast<std::int32_t>(t.NumColumns())});
+        out.push_back({93, std::int32_t{0}});
+        out.push_back({94, std::int32_t{0}});
+        out.push_back({95, std::int32_t{0}});
+        out.push_back({96, std::int32_t{0}});
+        for (double h : t.m_rowHeights)
+            out.push_back({141, h});
+        for (double w : t.m_columnWidths)
+            out.push_back({142, w});
+        for (const std::wstring& text : t.m_cells) {
+            out.push_back({171, std::int16_t{1}});  // a text cell
+            out.push_back({172, std::int16_t{0}});
+            out.push_back({173, std::int16_t{0}});
+            out.push_back({174, std::int16_t{0}});
+            out.push_back({175, std::int16_t{1}});
+            out.push_back({176, std::int16_t{1}});
+            out.push_back({91, std::int32_t{0}});
+            out.push_back({178, std::int16_t{0}});
+            out.push_back({145, 0.0});
+            out.push_back({140, t.m_textHeight});
+            out.push_back({1, text});
+        }
+    }
+
+    static Status ReadGrid(Table& t, const DxfSection& section)
+    {
+        const int rows = section.Int(91).value_or(t.NumRows());
+        const int columns = section.Int(92).value_or(t.NumColumns());
+        if (rows < 1 || columns < 1)
+            return Status::InvalidInput;
+        std::vector<double> heights, widths;
+        std::vector<std::wstring> cells;
+        bool inCell = false;
+        for (const CodedValue& g : section) {
+            if (g.code == 141 && !inCell)
+                heights.push_back(RealOf(g.value).value_or(0.0));
+            else if (g.code == 142 && !inCell)
+                widths.push_back(RealOf(g.value).value_or(0.0));
+            else if (g.code == 171) {
+                inCell = true;
+                cells.emplace_back();
+            } else if (g.code == 140 && inCell)
+                t.m_textHeight = RealOf(g.value).value_or(t.m_textHeight);
+            else if (g.code == 1 && inCell)
+                cells.back() = TextOf(g.value).value_or(L"");
+        }
+        if (heights.size() != static_cast<std::size_t>(rows) ||
+            widths.size() != static_cast<std::size_t>(columns))
+            return Status::InvalidInput;
+        cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        t.m_rowHeights = std::move(heights);
+        t.m_columnWidths = std::move(widths);
+        t.m_cells = std::move(cells);
+        return Status::Ok;
+    }
+
+    // The insertion point sits in the block reference's section, as for INSERT.
+    static constexpr auto kReferenceTable = dxf_fields::Table<Table>(
+        L"AcDbBlockReference", dxf_fields::Point(10, &Table::m_position));
+
+    static constexpr auto kTable = dxf_fields::Table<Table>(
+        L"AcDbTable", dxf_fields::Fixed16(280, 0),
+        // A zero direction is ignored; others are kept as unit vectors.
+        dxf_fields::Vector(
+            11, [](const Table& t) { return t.m_direction; },
+            [](Table& t, const Vector3d& d) {
+                if (!d.IsZeroLength())
+                    t.m_direction = d.Normal();
+                return true;
+            }),
+        dxf_fields::Fixed32(90, 22), dxf_fields::Groups(&AppendGrid, &ReadGrid));
+};
+
 void Table::AppendDxfFields(CodedList& out) const
 {
     Entity::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbBlockReference")});
-    out.push_back({10, m_position});
-    out.push_back({100, std::wstring(L"AcDbTable")});
-    out.push_back({280, std::int16_t{0}});
-    out.push_back({11, Point3d(m_direction.x, m_direction.y, m_direction.z)});
-    out.push_back({90, std::int32_t{22}});
-    out.push_back({91, static_cast<std::int32_t>(NumRows())});
-    out.push_back({92, static_cast<std::int32_t>(NumColumns())});
-    out.push_back({93, std::int32_t{0}});
-    out.push_back({94, std::int32_t{0}});
-    out.push_back({95, std::int32_t{0}});
-    out.push_back({96, std::int32_t{0}});
-    for (double h : m_rowHeights)
-        out.push_back({141, h});
-    for (double w : m_columnWidths)
-        out.push_back({142, w});
-    for (const std::wstring& text : m_cells) {
-        out.push_back({171, std::int16_t{1}});  // a text cell
-        out.push_back({172, std::int16_t{0}});
-        out.push_back({173, std::int16_t{0}});
-        out.push_back({174, std::int16_t{0}});
-        out.push_back({175, std::int16_t{1}});
-        out.push_back({176, std::int16_t{1}});
-        out.push_back({91, std::int32_t{0}});
-        out.push_back({178, std::int16_t{0}});
-        out.push_back({145, 0.0});
-        out.push_back({140, m_textHeight});
-        out.push_back({1, text});
-    }
+    DxfFields<Table>::kReferenceTable.Append(*this, out);
+    DxfFields<Table>::kTable.Append(*this, out);
 }
 
 Status Table::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
-    if (auto p = record.Section(L"AcDbBlockReference").Point(10))
-        m_position = *p;
-    DxfSection section = record.Section(L"AcDbTable");
+    if (Status s = DxfFields<Table>::kReferenceTable.Read(*this, record); s != Status::Ok)
+        return s;
+    const DxfSection section = record.Section(DxfFields<Table>::kTable.Marker());
     if (!section.IsPresent())
         return Status::Ok;
-    if (auto d = section.Point(11); d && !d->AsVector().IsZeroLength())
-        m_direction = d->AsVector().Normal();
-    const int rows = section.Int(91).value_or(NumRows());
-    const int columns = section.Int(92).value_or(NumColumns());
-    if (rows < 1 || columns < 1)
-        return Status::InvalidInput;
-    std::vector<double> heights, widths;
-    std::vector<std::wstring> cells;
-    bool inCell = false;
-    for (const CodedValue& g : section) {
-        if (g.code == 141 && !inCell)
-            heights.push_back(RealOf(g.value).value_or(0.0));
-        else if (g.code == 142 && !inCell)
-            widths.push_back(RealOf(g.value).value_or(0.0));
-        else if (g.code == 171) {
-            inCell = true;
-            cells.emplace_back();
-        } else if (g.code == 140 && inCell)
-            m_textHeight = RealOf(g.value).value_or(m_textHeight);
-        else if (g.code == 1 && inCell)
-            cells.back() = TextOf(g.value).value_or(L"");
-    }
-    if (heights.size() != static_cast<std::size_t>(rows) ||
-        widths.size() != static_cast<std::size_t>(columns))
-        return Status::InvalidInput;
-    cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
-    m_rowHeights = std::move(heights);
-    m_columnWidths = std::move(widths);
-    m_cells = std::move(cells);
-    return Status::Ok;
+    return DxfFields<Table>::kTable.ReadSection(*this, section);
 }
 
 }  // namespace host

@@ -57,6 +57,8 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 private:
+    template <class T>
+    friend struct DxfFields;
     Table(const Table&) = default;
     bool IsCell(int row, int column) const;
     std::size_t CellIndex(int row, int column) const;

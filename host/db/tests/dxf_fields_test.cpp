@@ -13,13 +13,21 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/dimension_kinds.h"
 #include "host/db/entities/ellipse.h"
 #include "host/db/entities/face.h"
+#include "host/db/entities/hatch.h"
+#include "host/db/entities/leader.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polygon_mesh.h"
+#include "host/db/entities/polyline2d.h"
+#include "host/db/entities/polyline3d.h"
 #include "host/db/entities/ray.h"
 #include "host/db/entities/solid.h"
+#include "host/db/entities/spline.h"
+#include "host/db/entities/table.h"
 #include "host/db/entities/text.h"
 #include "host/db/entities/viewport.h"
 #include "host/db/entities/xline.h"
@@ -323,6 +331,199 @@ std::vector<KindCase> KindCases()
                 EXPECT_EQ(b.FieldLength(), a.FieldLength());
                 EXPECT_EQ(b.VerticalMode(), a.VerticalMode());
             }),
+        Kind<Spline>(
+            "rational closed spline",
+            [](Spline& e) {
+                const std::vector<Point3d> points = {Point3d(0, 0, 0), Point3d(1, 2, 0),
+                                                     Point3d(3, 2, 1), Point3d(4, 0, 0)};
+                ASSERT_EQ(e.SetNurbsData(3, points, {0, 0, 0, 0, 1, 1, 1, 1}, {1, 0.5, 2, 1}),
+                          Status::Ok);
+                ASSERT_EQ(e.SetClosedFlag(true), Status::Ok);
+            },
+            [](const Spline& a, const Spline& b) {
+                EXPECT_EQ(b.Degree(), a.Degree());
+                EXPECT_EQ(b.Knots(), a.Knots());
+                EXPECT_EQ(b.Weights(), a.Weights());
+                ASSERT_EQ(b.ControlPoints().size(), a.ControlPoints().size());
+                for (std::size_t i = 0; i < a.ControlPoints().size(); ++i)
+                    ExpectPoint(b.ControlPoints()[i], a.ControlPoints()[i]);
+                EXPECT_EQ(b.IsClosed(), a.IsClosed());
+                EXPECT_TRUE(b.IsRational());
+                ExpectVector(b.PlaneNormal(), a.PlaneNormal());
+            }),
+        Kind<Spline>(
+            "fitted planar spline",
+            [](Spline& e) {
+                ASSERT_EQ(e.SetFitData({Point3d(0, 0, 0), Point3d(2, 1, 0), Point3d(5, 0, 0)}, 2,
+                                       0.01, Vector3d(1, 1, 0), Vector3d(1, -1, 0)),
+                          Status::Ok);
+            },
+            [](const Spline& a, const Spline& b) {
+                EXPECT_EQ(b.Degree(), 2);
+                ASSERT_EQ(b.FitPoints().size(), a.FitPoints().size());
+                for (std::size_t i = 0; i < a.FitPoints().size(); ++i)
+                    ExpectPoint(b.FitPoints()[i], a.FitPoints()[i]);
+                EXPECT_EQ(b.FitTolerance(), a.FitTolerance());
+                ASSERT_TRUE(b.StartTangent() && b.EndTangent());
+                ExpectVector(*b.StartTangent(), *a.StartTangent());
+                ExpectVector(*b.EndTangent(), *a.EndTangent());
+                ExpectVector(b.PlaneNormal(), a.PlaneNormal());
+            }),
+        Kind<Leader>(
+            "leader",
+            [](Leader& e) {
+                for (const Point3d& p : {Point3d(0, 0, 0), Point3d(5, 5, 0), Point3d(9, 5, 0)})
+                    ASSERT_EQ(e.AppendVertex(p), Status::Ok);
+                ASSERT_EQ(e.SetArrowHead(false), Status::Ok);
+                ASSERT_EQ(e.SetSplined(true), Status::Ok);
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+            },
+            [](const Leader& a, const Leader& b) {
+                ASSERT_EQ(b.NumVertices(), a.NumVertices());
+                for (int i = 0; i < a.NumVertices(); ++i)
+                    ExpectPoint(*b.VertexAt(i), *a.VertexAt(i));
+                EXPECT_EQ(b.HasArrowHead(), a.HasArrowHead());
+                EXPECT_EQ(b.IsSplined(), a.IsSplined());
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.DimStyleName(), L"Standard");
+            }),
+        Kind<RotatedDimension>(
+            "rotated dimension",
+            [](RotatedDimension& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetXLine1Point(Point3d(0, 0, 0)), Status::Ok);
+                ASSERT_EQ(e.SetXLine2Point(Point3d(10, 0, 0)), Status::Ok);
+                ASSERT_EQ(e.SetDimLinePoint(Point3d(10, 5, 0)), Status::Ok);
+                ASSERT_EQ(e.SetTextPosition(Point3d(4, 6, 1)), Status::Ok);
+                ASSERT_EQ(e.SetDimensionText(L"<> mm"), Status::Ok);
+                ASSERT_EQ(e.SetTextRotationRad(0.5), Status::Ok);
+            },
+            [](const RotatedDimension& a, const RotatedDimension& b) {
+                ExpectPoint(b.DimLinePoint(), a.DimLinePoint());
+                ExpectPoint(b.XLine2Point(), a.XLine2Point());
+                ExpectPoint(b.TextPosition(), a.TextPosition());
+                EXPECT_FALSE(b.IsUsingDefaultTextPosition());
+                EXPECT_EQ(b.DimensionText(), a.DimensionText());
+                EXPECT_NEAR(b.TextRotationRad(), a.TextRotationRad(), 1e-12);
+                ExpectVector(b.Normal(), a.Normal());
+                EXPECT_EQ(b.DimStyleName(), L"Standard");
+            }),
+        Kind<Hatch>(
+            "user-defined hatch",
+            [](Hatch& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetElevation(3.0), Status::Ok);
+                ASSERT_EQ(e.SetPattern(HatchPatternType::UserDefined, L"_USER"), Status::Ok);
+                ASSERT_EQ(e.SetPatternSpace(2.5), Status::Ok);
+                ASSERT_EQ(e.SetPatternAngleRad(0.5), Status::Ok);
+                ASSERT_EQ(e.SetPatternDouble(true), Status::Ok);
+                ASSERT_EQ(e.SetHatchStyle(1), Status::Ok);
+                ASSERT_EQ(e.AppendLoop(hatch_loop::kPolyline,
+                                       {Point2d(0, 0), Point2d(10, 0), Point2d(10, 10)},
+                                       {0.0, 0.5, 0.0}),
+                          Status::Ok);
+                HatchEdge arc;
+                arc.kind = HatchEdge::Kind::Arc;
+                arc.center = Point2d(5, 5);
+                arc.radius = 1.0;
+                arc.endAngleRad = 2.0 * kHalfPi;
+                HatchEdge chord;
+                chord.start = Point2d(4, 5);
+                chord.end = Point2d(6, 5);
+                ASSERT_EQ(e.AppendLoop(hatch_loop::kDefault, {arc, chord}), Status::Ok);
+                ASSERT_EQ(e.AppendSeedPoint(Point2d(5, 2)), Status::Ok);
+            },
+            [](const Hatch& a, const Hatch& b) {
+                EXPECT_EQ(b.PatternName(), a.PatternName());
+                EXPECT_EQ(b.PatternType(), a.PatternType());
+                EXPECT_FALSE(b.IsSolidFill());
+                EXPECT_EQ(b.PatternSpace(), a.PatternSpace());
+                EXPECT_EQ(b.PatternScale(), 1.0);
+                EXPECT_NEAR(b.PatternAngleRad(), a.PatternAngleRad(), 1e-12);
+                EXPECT_TRUE(b.IsPatternDouble());
+                EXPECT_EQ(b.HatchStyle(), a.HatchStyle());
+                EXPECT_EQ(b.Elevation(), a.Elevation());
+                ExpectVector(b.Normal(), a.Normal());
+                ASSERT_EQ(b.NumLoops(), 2);
+                EXPECT_EQ(b.LoopAt(0)->bulges, a.LoopAt(0)->bulges);
+                ASSERT_EQ(b.LoopAt(1)->edges.size(), 2u);
+                EXPECT_EQ(b.LoopAt(1)->edges[0].kind, HatchEdge::Kind::Arc);
+                EXPECT_NEAR(b.LoopAt(1)->edges[0].endAngleRad, 2.0 * kHalfPi, 1e-12);
+                ASSERT_EQ(b.SeedPoints().size(), 1u);
+                EXPECT_EQ(b.SeedPoints()[0].y, 2.0);
+            }),
+        Kind<Polyline2d>(
+            "quadratic 2D polyline",
+            [](Polyline2d& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.SetElevation(4.0), Status::Ok);
+                ASSERT_EQ(e.SetThickness(1.5), Status::Ok);
+                ASSERT_EQ(e.SetDefaultWidths(0.5, 0.25), Status::Ok);
+                ASSERT_EQ(e.SetPolyType(Polyline2d::PolyType2d::QuadSpline), Status::Ok);
+                ASSERT_EQ(e.SetLinetypeGenerated(true), Status::Ok);
+                ASSERT_EQ(e.SetClosed(true), Status::Ok);
+            },
+            [](const Polyline2d& a, const Polyline2d& b) {
+                EXPECT_EQ(b.Elevation(), a.Elevation());
+                EXPECT_EQ(b.Thickness(), a.Thickness());
+                EXPECT_EQ(b.DefaultStartWidth(), a.DefaultStartWidth());
+                EXPECT_EQ(b.DefaultEndWidth(), a.DefaultEndWidth());
+                EXPECT_EQ(b.PolyType(), Polyline2d::PolyType2d::QuadSpline);
+                EXPECT_TRUE(b.IsLinetypeGenerated());
+                EXPECT_TRUE(b.IsClosed());
+                ExpectVector(b.Normal(), a.Normal());
+            }),
+        Kind<Polyline3d>(
+            "quadratic 3D polyline",
+            [](Polyline3d& e) {
+                ASSERT_EQ(e.SetPolyType(Polyline3d::PolyType3d::QuadSpline), Status::Ok);
+                ASSERT_EQ(e.SetClosed(true), Status::Ok);
+            },
+            [](const Polyline3d& a, const Polyline3d& b) {
+                EXPECT_EQ(b.PolyType(), Polyline3d::PolyType3d::QuadSpline);
+                EXPECT_TRUE(b.IsClosed());
+            }),
+        // The vertices come in records of their own: only the mesh's fields are compared.
+        Kind<PolygonMesh>(
+            "cubic polygon mesh",
+            [](PolygonMesh& e) {
+                std::vector<Point3d> points;
+                for (int i = 0; i < 6; ++i)
+                    points.push_back(Point3d(i % 3, i / 3, i));
+                ASSERT_EQ(e.Set(2, 3, points, true, false), Status::Ok);
+                ASSERT_EQ(e.SetSurfaceType(PolygonMesh::SurfaceType::CubicSpline), Status::Ok);
+            },
+            [](const PolygonMesh& a, const PolygonMesh& b) {
+                EXPECT_EQ(b.MSize(), a.MSize());
+                EXPECT_EQ(b.NSize(), a.NSize());
+                EXPECT_TRUE(b.IsClosedM());
+                EXPECT_FALSE(b.IsClosedN());
+                EXPECT_EQ(b.GetSurfaceType(), a.GetSurfaceType());
+            }),
+        Kind<Table>(
+            "table",
+            [](Table& e) {
+                ASSERT_EQ(e.SetPosition(Point3d(5, 6, 0)), Status::Ok);
+                ASSERT_EQ(e.SetDirection(Vector3d(0, 2, 0)), Status::Ok);
+                ASSERT_EQ(e.SetSize(2, 3), Status::Ok);
+                ASSERT_EQ(e.SetRowHeight(1, 12.5), Status::Ok);
+                ASSERT_EQ(e.SetColumnWidth(2, 40.0), Status::Ok);
+                ASSERT_EQ(e.SetTextString(1, 2, L"SA-1"), Status::Ok);
+                ASSERT_EQ(e.SetTextHeight(3.5), Status::Ok);
+            },
+            [](const Table& a, const Table& b) {
+                ExpectPoint(b.Position(), a.Position());
+                ExpectVector(b.Direction(), a.Direction());
+                ASSERT_EQ(b.NumRows(), 2);
+                ASSERT_EQ(b.NumColumns(), 3);
+                EXPECT_EQ(b.TextHeight(), a.TextHeight());
+                EXPECT_EQ(b.RowHeight(1), a.RowHeight(1));
+                EXPECT_EQ(b.ColumnWidth(2), a.ColumnWidth(2));
+                for (int row = 0; row < 2; ++row) {
+                    for (int column = 0; column < 3; ++column)
+                        EXPECT_EQ(b.TextString(row, column), a.TextString(row, column));
+                }
+            }),
     };
 }
 
@@ -349,6 +550,64 @@ TEST(DxfFieldTables, EveryKindReadsBackEveryFieldItWrites)
         ASSERT_EQ(again.size(), groups.size());
         for (std::size_t i = 0; i < groups.size(); ++i)
             EXPECT_EQ(again[i].code, groups[i].code) << "group " << i;
+    }
+}
+
+// Each vertex written into a VERTEX record's groups and read into a blank polyline.
+template <class P>
+std::unique_ptr<P> VerticesReadBack(const P& original)
+{
+    auto back = std::make_unique<P>();
+    for (int i = 0; i < original.NumVerts(); ++i) {
+        CodedList groups;
+        EXPECT_EQ(original.AppendVertexDxfFields(i, groups), Status::Ok);
+        EXPECT_EQ(back->ReadVertexDxfFields(DxfRecord(groups)), Status::Ok);
+    }
+    return back;
+}
+
+TEST(DxfFieldTables, VertexRecordsReadBackTheirVertices)
+{
+    Polyline2d flat;
+    ASSERT_EQ(flat.SetElevation(2.0), Status::Ok);
+    Vertex2d tangent;
+    tangent.position = Point3d(1, 2, 0);
+    tangent.startWidth = 0.5;
+    tangent.bulge = -0.25;
+    tangent.tangentRad = 0.75;
+    tangent.kind = Vertex2dKind::CurveFit;
+    Vertex2d control;
+    control.position = Point3d(3, 4, 0);
+    control.endWidth = 1.5;
+    control.kind = Vertex2dKind::SplineControl;
+    for (const Vertex2d& v : {tangent, control, Vertex2d{}})
+        ASSERT_EQ(flat.AppendVertex(v), Status::Ok);
+    const auto flatBack = VerticesReadBack(flat);
+    ASSERT_EQ(flatBack->NumVerts(), flat.NumVerts());
+    for (int i = 0; i < flat.NumVerts(); ++i) {
+        SCOPED_TRACE(i);
+        const Vertex2d& a = flat.Vertices()[i];
+        const Vertex2d& b = flatBack->Vertices()[i];
+        ExpectPoint(b.position, a.position);
+        EXPECT_EQ(b.startWidth, a.startWidth);
+        EXPECT_EQ(b.endWidth, a.endWidth);
+        EXPECT_EQ(b.bulge, a.bulge);
+        EXPECT_EQ(b.kind, a.kind);
+        ASSERT_EQ(b.tangentRad.has_value(), a.tangentRad.has_value());
+        if (a.tangentRad)
+            EXPECT_NEAR(*b.tangentRad, *a.tangentRad, 1e-12);
+    }
+
+    Polyline3d spatial;
+    for (const auto kind : {Vertex3dKind::Simple, Vertex3dKind::Fit, Vertex3dKind::Control})
+        ASSERT_EQ(spatial.AppendVertex(Vertex3d{Point3d(1, 2, static_cast<double>(kind)), kind, {}}),
+                  Status::Ok);
+    const auto spatialBack = VerticesReadBack(spatial);
+    ASSERT_EQ(spatialBack->NumVerts(), spatial.NumVerts());
+    for (int i = 0; i < spatial.NumVerts(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectPoint(spatialBack->Vertices()[i].position, spatial.Vertices()[i].position);
+        EXPECT_EQ(spatialBack->Vertices()[i].kind, spatial.Vertices()[i].kind);
     }
 }
 
