@@ -33,15 +33,14 @@
 #include "host/db/entities/xline.h"
 #include "host/geom/scale3d.h"
 #include "host/geom/angles.h"
+#include "tools/testing/near_expect.h"
 
 namespace host {
 namespace {
 
 void ExpectPoint(const Point3d& actual, const Point3d& expected)
 {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
+    EXPECT_TRUE(kxtest::Near(actual, expected));
 }
 
 void ExpectVector(const Vector3d& actual, const Vector3d& expected)
