@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/replace_reactors.h"
