@@ -44,6 +44,23 @@ std::wstring StandardLinetypeFile()
     return file + L"Support\\acad.lin";
 }
 
+bool StoreEnvNumber(int type, const std::wstring& text, void* value)
+{
+    switch (type) {
+        case kGetEnvInt:
+            *static_cast<std::int32_t*>(value) = host::WtoI(text);
+            return true;
+        case kGetEnvLong:
+            *static_cast<std::int32_t*>(value) = host::WtoL(text);
+            return true;
+        case kGetEnvDouble:
+            *static_cast<double*>(value) = host::WtoF(text);
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace hostutil
 
 extern "C" int ApiComn_GetEnv(void* value, int type, const wchar_t* file, const wchar_t* section,
@@ -59,23 +76,11 @@ extern "C" int ApiComn_GetEnv(void* value, int type, const wchar_t* file, const 
         const auto text = hostutil::ReadEnvText(file, section, key);
         if (!text)
             return -1;
-        switch (type) {
-            case hostutil::kGetEnvInt:
-                *static_cast<std::int32_t*>(value) = host::WtoI(*text);
-                break;
-            case hostutil::kGetEnvLong:
-                *static_cast<std::int32_t*>(value) = host::WtoL(*text);
-                break;
-            case hostutil::kGetEnvDouble:
-                *static_cast<double*>(value) = host::WtoF(*text);
-                break;
-            default: {
-                auto* out = static_cast<wchar_t*>(value);
-                const std::size_t count = std::min(text->size(), valueChars - 1);
-                std::copy_n(text->data(), count, out);
-                out[count] = L'\0';
-                break;
-            }
+        if (!hostutil::StoreEnvNumber(type, *text, value)) {
+            auto* out = static_cast<wchar_t*>(value);
+            const std::size_t count = std::min(text->size(), valueChars - 1);
+            std::copy_n(text->data(), count, out);
+            out[count] = L'\0';
         }
         return 0;
     });

@@ -16,6 +16,11 @@ HOSTUTIL_API std::optional<std::wstring> ReadEnvText(std::wstring_view file,
                                                      std::wstring_view section,
                                                      std::wstring_view key);
 
+// Stores text into value as the number type asks for (kGetEnvInt and kGetEnvLong an int32_t,
+// kGetEnvDouble a double), the conversions ApiComn_GetEnv makes; false, value untouched, for any
+// other type, which the caller stores as text in its own form.
+HOSTUTIL_API bool StoreEnvNumber(int type, const std::wstring& text, void* value);
+
 // The linetype file beside the first support folder: the text of ACADPREFIX up to its first
 // semicolon (all of it when there is none), cut after its last backslash, plus
 // "Support\acad.lin".

@@ -2,6 +2,7 @@
 #include "kxcomn/data/part_attribute_files.h"
 
 #include "hostutil/files.h"
+#include "hostutil/files_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/attribute_id_tables.h"
 #include "kxcomn/data/settings.h"
@@ -188,20 +189,8 @@ int CAttributeData::GetEnv(void* value, int type, const wchar_t* file, const wch
     auto text = hostutil::ReadEnvText(file, section, key);
     if (!text)
         return -1;
-    switch (type) {
-        case hostutil::kGetEnvInt:
-            *static_cast<std::int32_t*>(value) = host::WtoI(*text);
-            break;
-        case hostutil::kGetEnvLong:
-            *static_cast<std::int32_t*>(value) = host::WtoL(*text);
-            break;
-        case hostutil::kGetEnvDouble:
-            *static_cast<double*>(value) = host::WtoF(*text);
-            break;
-        default:
-            *static_cast<std::wstring*>(value) = std::move(*text);
-            break;
-    }
+    if (!hostutil::StoreEnvNumber(type, *text, value))
+        *static_cast<std::wstring*>(value) = std::move(*text);
     return 0;
 }
 
