@@ -14,6 +14,16 @@ set(KX_LEAK_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tools/sanitizer/leak_suppressions
 set(KX_TEST_HOST_ROOT ${PROJECT_SOURCE_DIR}/tools/testing/test_host_root.cpp)
 # Linked into every test program: the libraries' process-wide state reset before each case.
 set(KX_TEST_STATE_RESET ${PROJECT_SOURCE_DIR}/tools/testing/process_state_reset.cpp)
+# Linked into every test program: its folders, read from "<program>.paths".
+set(KX_TEST_PATHS ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.cpp)
+
+# kx_test_path(TARGET NAME FOLDER): the test program TARGET sees FOLDER as the macro NAME (a
+# const char*). The folder goes to the paths file written beside the program rather than into the
+# compile line, which must stay the same in every checkout for the compiler cache to hit.
+function(kx_test_path target name folder)
+    set_property(TARGET ${target} APPEND PROPERTY KX_TEST_PATHS "${name}=${folder}")
+    target_compile_definitions(${target} PRIVATE "${name}=kx::testing::TestPath(\"${name}\")")
+endfunction()
 
 # Shards per test program: enough that the biggest programs keep every core busy.
 cmake_host_system_information(RESULT kxLogicalCores QUERY NUMBER_OF_LOGICAL_CORES)
@@ -31,7 +41,10 @@ function(kx_add_gtest)
         return()
     endif()
     add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS} ${KX_TEST_HOST_ROOT}
-                               ${KX_TEST_STATE_RESET})
+                               ${KX_TEST_STATE_RESET} ${KX_TEST_PATHS})
+    target_compile_options(${ARG_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
+    file(GENERATE OUTPUT "$<TARGET_FILE:${ARG_NAME}>.paths"
+         CONTENT "$<JOIN:$<TARGET_PROPERTY:${ARG_NAME},KX_TEST_PATHS>,\n>\n")
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     # The reset before each case covers every library of ours the program links.
     foreach(lib host HostUtil KxComn)
@@ -41,9 +54,9 @@ function(kx_add_gtest)
         endif()
     endforeach()
     set(outDir "${KX_TEST_OUTPUT_ROOT}/${ARG_NAME}")
-    target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_OUTPUT_DIR="${outDir}")
+    kx_test_path(${ARG_NAME} KX_TEST_OUTPUT_DIR "${outDir}")
     if(ARG_DATA_DIR)
-        target_compile_definitions(${ARG_NAME} PRIVATE KX_TEST_DATA_DIR="${ARG_DATA_DIR}")
+        kx_test_path(${ARG_NAME} KX_TEST_DATA_DIR "${ARG_DATA_DIR}")
     endif()
     target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
     # GoogleTest splits the cases by GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX. The whole output of a

@@ -21,7 +21,7 @@ set_target_properties(hostutil_test_language_1033 PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${hostutilLibraryDir}/1033)
 
 add_dependencies(hostutil_tests hostutil_test_language_1033)
-target_compile_definitions(hostutil_tests PRIVATE KX_TEST_LIBRARY_DIR="${hostutilLibraryDir}")
+kx_test_path(hostutil_tests KX_TEST_LIBRARY_DIR "${hostutilLibraryDir}")
 
 # A plug-in showing a palette, for the tests that drive it from a hostcad script.
 if(TARGET hostcad)

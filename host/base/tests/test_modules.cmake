@@ -31,4 +31,4 @@ kx_add_test_language_module(host_test_kx_sample_2052
 
 add_dependencies(host_base_tests
     host_test_kx_sample host_test_kx_sample_1033 host_test_kx_sample_2052)
-target_compile_definitions(host_base_tests PRIVATE KX_TEST_MODULE_DIR="${kxTestModuleDir}")
+kx_test_path(host_base_tests KX_TEST_MODULE_DIR "${kxTestModuleDir}")

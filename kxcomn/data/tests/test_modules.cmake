@@ -19,4 +19,4 @@ set_target_properties(kxcomn_test_language_1033 PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${kxcomnLibraryDir}/1033)
 
 add_dependencies(kxcomn_data_tests kxcomn_test_language_1033)
-target_compile_definitions(kxcomn_data_tests PRIVATE KX_TEST_LIBRARY_DIR="${kxcomnLibraryDir}")
+kx_test_path(kxcomn_data_tests KX_TEST_LIBRARY_DIR "${kxcomnLibraryDir}")
