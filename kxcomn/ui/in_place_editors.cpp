@@ -46,13 +46,13 @@ bool IsKeyDownOf(const host::Message& m, host::WindowHandle window)
     return m.id == host::msg::kKeyDown && m.window == window;
 }
 
-int KeyOf(const host::Message& m)
+int VirtualKeyOf(const host::Message& m)
 {
     return static_cast<int>(m.wParam);
 }
 
 // A rectangle one pixel shorter at top and bottom: the edit box sits inside the row's lines.
-host::RectPx ShrunkVertically(host::RectPx rect)
+host::RectPx InsideRowLines(host::RectPx rect)
 {
     rect.Inflate(0, -1);
     return rect;
@@ -78,7 +78,7 @@ bool TakeChoiceKey(host::ListBox& list, host::WindowHandle owner, const host::Me
 {
     if (!IsKeyDownOf(m, list.Handle()))
         return false;
-    switch (KeyOf(m)) {
+    switch (VirtualKeyOf(m)) {
         case kKeyTab:
         case kKeyEscape:
             host::Send(owner, kxcomn::kDropDownCloseMessage);
@@ -112,14 +112,14 @@ bool CInPlaceEditImp::CreateOver(host::WindowHandle parent, const host::RectPx& 
     return Create({.className = std::wstring(host::kEditClass),
                    .style = host::style::kChild | host::style::kVisible |
                             host::style::kEditAutoHScroll | extraStyles,
-                   .rect = ShrunkVertically(rect),
+                   .rect = InsideRowLines(rect),
                    .parent = parent,
                    .id = kxcomn::kEditorControlId});
 }
 
 void CInPlaceEditImp::MoveValueEdit(const host::RectPx& rect)
 {
-    Handle().Place(ShrunkVertically(rect), false);
+    Handle().Place(InsideRowLines(rect), false);
 }
 
 void CInPlaceEditImp::SetValueText(std::wstring_view text)
@@ -160,7 +160,7 @@ bool CInPlaceEditImp::PreTranslate(host::Message& m)
 {
     if (!IsKeyDownOf(m, Handle()))
         return false;
-    const int key = KeyOf(m);
+    const int key = VirtualKeyOf(m);
     if (key != kKeyTab && key != kKeyEnter && key != kKeyEscape)
         return false;
     host::RemoveCharOfKeyDown(m);
@@ -210,7 +210,7 @@ bool CInPlaceCBEditImp::PreTranslate(host::Message& m)
 {
     if (!IsKeyDownOf(m, Handle()))
         return false;
-    switch (KeyOf(m)) {
+    switch (VirtualKeyOf(m)) {
         case kKeyTab:
         case kKeyEnter:
         case kKeyEscape:
@@ -335,7 +335,7 @@ int CInPlaceComboBoxImp::OnCreate(const host::Message& m)
     const host::WindowHandle grandParent = parent.Parent();
     const host::FontSpec font = kxcomn::FontOfWindow(parent);
 
-    host::RectPx field = ShrunkVertically(Handle().ClientRect());
+    host::RectPx field = InsideRowLines(Handle().ClientRect());
     field.right -= inPlaceButtonWidth;
     auto textField = std::make_unique<CInPlaceCBEditImp>(Handle());
     if (!textField->Create({.className = std::wstring(host::kEditClass),

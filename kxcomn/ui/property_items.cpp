@@ -36,8 +36,8 @@ bool CPropertyItem::SetShown(bool shown)
 std::uint32_t CPropertyItem::ValueColour() const
 {
     if (!m_editable)
-        return kReadOnlyValueColour;
-    return m_modified ? kModifiedValueColour : m_colour;
+        return kxcomn::kReadOnlyValueColour;
+    return m_modified ? kxcomn::kModifiedValueColour : m_colour;
 }
 
 std::wstring CPropertyItem::ValueText() const
@@ -296,16 +296,17 @@ CMyStaticPropertyItemManager::~CMyStaticPropertyItemManager() = default;
 
 namespace {
 
-std::unique_ptr<CPropertyItem> MakeItemFromDescriptor(const CPropertyItemDescriptor& descriptor)
+std::unique_ptr<CPropertyItem> MakeItemFromDescriptor(
+    const kxcomn::PropertyItemDescriptor& descriptor)
 {
-    if (descriptor.m_choices.empty())
-        return std::make_unique<CPropertyItemString>(descriptor.m_name, descriptor.m_value);
-    auto array = std::make_unique<CPropertyItemArray>(descriptor.m_name, descriptor.m_choices);
+    if (descriptor.choices.empty())
+        return std::make_unique<CPropertyItemString>(descriptor.name, descriptor.value);
+    auto array = std::make_unique<CPropertyItemArray>(descriptor.name, descriptor.choices);
     int index = 0;
-    const int count = static_cast<int>(descriptor.m_choices.size());
-    while (index < count &&
-           !host::EqualCaseless(descriptor.m_choices[static_cast<std::size_t>(index)],
-                                descriptor.m_value))
+    const int count = static_cast<int>(descriptor.choices.size());
+    while (
+        index < count &&
+        !host::EqualCaseless(descriptor.choices[static_cast<std::size_t>(index)], descriptor.value))
         ++index;
     array->SetIndex(index);  // the number of choices when the value is none of them
     return array;
@@ -314,17 +315,17 @@ std::unique_ptr<CPropertyItem> MakeItemFromDescriptor(const CPropertyItemDescrip
 }  // namespace
 
 int CMyStaticPropertyItemManager::AddCategoryFromDescriptors(
-    const CPropertyCategoryDescriptor& category, int firstId)
+    const kxcomn::PropertyCategoryDescriptor& category, int firstId)
 {
-    CPropertyItemCategory& added = AddCategory(category.m_name);
+    CPropertyItemCategory& added = AddCategory(category.name);
     added.SetShown(true);
     int id = firstId;
-    for (const CPropertyItemDescriptor& descriptor : category.m_items) {
+    for (const kxcomn::PropertyItemDescriptor& descriptor : category.items) {
         std::unique_ptr<CPropertyItem> item = MakeItemFromDescriptor(descriptor);
         item->SetShown(true);
         item->SetId(id++);
-        item->SetEditable(descriptor.m_editable);
-        item->SetColour(descriptor.m_colour);
+        item->SetEditable(descriptor.editable);
+        item->SetColour(descriptor.colour);
         added.AddItem(std::move(item));
     }
     return id;

@@ -63,10 +63,14 @@ private:
     std::vector<std::unique_ptr<T>> m_elements;
 };
 
+namespace kxcomn {
+
 // The colour a modified editable value paints in (magenta), and a read-only value (red), as
 // 0x00BBGGRR numbers.
 inline constexpr std::uint32_t kModifiedValueColour = 0xFF00FF;
 inline constexpr std::uint32_t kReadOnlyValueColour = 0x0000FF;
+
+}  // namespace kxcomn
 
 // One row of the property list: a name, flags, an id and a text colour; no value of its own. The
 // name may carry a key before its first "|"; the list shows the part after it.
@@ -251,19 +255,23 @@ private:
     CMyTypedPtrList<CPropertyItemCategory> m_categories;
 };
 
+namespace kxcomn {
+
 // What a category is built from: its name and one descriptor per item.
-struct CPropertyItemDescriptor {
-    std::wstring m_name;
-    std::wstring m_value;
-    host::StringList m_choices;  // empty: a free-text value
-    bool m_editable = true;
-    std::uint32_t m_colour = 0;  // 0x00BBGGRR
+struct PropertyItemDescriptor {
+    std::wstring name;
+    std::wstring value;
+    host::StringList choices;  // empty: a free-text value
+    bool editable = true;
+    std::uint32_t colour = 0;  // 0x00BBGGRR
 };
 
-struct CPropertyCategoryDescriptor {
-    std::wstring m_name;
-    std::vector<CPropertyItemDescriptor> m_items;
+struct PropertyCategoryDescriptor {
+    std::wstring name;
+    std::vector<PropertyItemDescriptor> items;
 };
+
+}  // namespace kxcomn
 
 // The manager the attribute views fill: categories built from descriptors, and values exchanged
 // with a record through the items with the ids 1 to 5.
@@ -275,7 +283,7 @@ public:
     // Appends a shown category of items numbered from firstId: an array item where the descriptor
     // has choices (index: the first choice equal to the value ignoring case, else the number of
     // choices), else a string item. Returns the next free id.
-    int AddCategoryFromDescriptors(const CPropertyCategoryDescriptor& category, int firstId);
+    int AddCategoryFromDescriptors(const kxcomn::PropertyCategoryDescriptor& category, int firstId);
 
     // Ids 1, 2 and 4: the record's first, second and third text; 3: the flag as index; 5: the
     // first number as index. Saving writes the flag as 1 for a non-zero index.

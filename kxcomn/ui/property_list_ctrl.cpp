@@ -13,7 +13,7 @@
 
 namespace {
 
-bool IsCategory(const CPropertyItem* item)
+bool IsCategoryItem(const CPropertyItem* item)
 {
     return dynamic_cast<const CPropertyItemCategory*>(item) != nullptr;
 }
@@ -223,7 +223,7 @@ void CPropertyListCtrl::RedrawValues()
         for (int row = 0; row < Count(); ++row) {
             const CPropertyItem* item = ItemAt(row);
             const auto rowRect = ItemRect(row);
-            if (item == nullptr || IsCategory(item) || !rowRect)
+            if (item == nullptr || IsCategoryItem(item) || !rowRect)
                 continue;
             const host::RectPx value = ValueRect(*rowRect);
             host::RectPx inside = value;

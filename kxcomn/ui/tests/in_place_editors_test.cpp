@@ -277,5 +277,53 @@ TEST_F(InPlaceEditorTest, WithCategoriesHiddenTheChoicesComeAsAPopUpMenu)
     EXPECT_EQ(host::FocusedWindow(), list->Handle());
 }
 
+TEST_F(InPlaceEditorTest, TheStoreAnswersKeysAndTheDroppedListTheCloseUpNotification)
+{
+    MakeList();
+    CInPlaceComboBoxImp& dropDown = DropDownAt(2);
+    CInPlaceCBListBoxImp& store = *dropDown.ChoiceStore();
+    store.SetSelection(0);
+    host::Post(store.Handle(), host::msg::kKeyDown, kKeyEnter, 1);
+    host::PumpUntilIdle();
+    EXPECT_EQ(manager.changes, (std::vector<Change>{{L"Kind", L"Supply", 2}}));
+    EXPECT_EQ(view.confirmations, 1);
+    host::Post(store.Handle(), host::msg::kKeyDown, kKeyEscape, 1);
+    host::PumpUntilIdle();
+    EXPECT_EQ(manager.changes.size(), 1u) << "Esc closes without a choice";
+    EXPECT_EQ(host::FocusedWindow(), list->Handle());
+
+    PressButton(dropDown);
+    const host::WindowHandle dropped = DroppedList();
+    ASSERT_FALSE(dropped.IsNull());
+    host::Send(list->Handle(), host::msg::kCommand,
+               host::MakeWParam(kDroppedListId, host::notify::kComboCloseUp), dropped.AsLParam());
+    host::PumpUntilIdle();
+    EXPECT_FALSE(dropped.Exists());
+    EXPECT_EQ(host::FocusedWindow(), list->Handle());
+    EXPECT_EQ(manager.changes.size(), 1u);
+}
+
+TEST_F(InPlaceEditorTest, TheEditBoxTakesTheListsFontAndGoesWithTheList)
+{
+    MakeList();
+    host::FontSpec font;
+    font.height = -16;
+    font.faceName = L"DejaVu Sans";
+    host::Send(list->Handle(), host::msg::kSetFont, host::WParamFromPointer(&font));
+    SelectRow(1);
+    ASSERT_NE(list->Editor(), nullptr);
+    const host::WindowHandle edit = list->Editor()->Handle();
+    EXPECT_EQ(FontOfWindow(edit), font);
+
+    list->ShowEditor(false);
+    EXPECT_FALSE(edit.IsVisible());
+    list->ShowEditor(true);
+    EXPECT_TRUE(edit.IsVisible());
+    EXPECT_EQ(edit.PlacedRect(), ShrunkVertically(list->ValueRect(RowRect(1))));
+
+    list.reset();
+    EXPECT_FALSE(edit.Exists());
+}
+
 }  // namespace
 }  // namespace kxcomn::test

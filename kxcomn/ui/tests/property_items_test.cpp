@@ -53,13 +53,13 @@ TEST(PropertyItemManager, GetAllListsEveryItemWithTheValueItsKindShows)
 TEST(PropertyItemManager, LooksUpItemsByIdsPastTwoHundredFiftyFive)
 {
     CMyStaticPropertyItemManager manager;
-    CPropertyCategoryDescriptor category{L"Long record", {}};
+    PropertyCategoryDescriptor category{L"Long record", {}};
     for (int i = 1; i <= 300; ++i)
-        category.m_items.push_back({L"0 A" + std::to_wstring(i) + L"|Title " + std::to_wstring(i),
-                                    std::to_wstring(i),
-                                    {},
-                                    true,
-                                    0});
+        category.items.push_back({L"0 A" + std::to_wstring(i) + L"|Title " + std::to_wstring(i),
+                                  std::to_wstring(i),
+                                  {},
+                                  true,
+                                  0});
     EXPECT_EQ(manager.AddCategoryFromDescriptors(category, 1), 301);
 
     struct Case {
@@ -134,14 +134,14 @@ TEST(StaticPropertyItemManager, BuildsArrayAndStringItemsFromDescriptors)
 {
     CMyStaticPropertyItemManager manager;
     const host::StringList choices{L"Supply", L"Return", L"Exhaust"};
-    CPropertyCategoryDescriptor first{L"First", {}};
-    first.m_items.push_back({L"1 S1|Matched ignoring case", L"RETURN", choices, true, kBlue});
-    first.m_items.push_back({L"1 S2|Not among the choices", L"Steam", choices, false, kBlack});
-    first.m_items.push_back({L"0 S3|Empty text", L"", {}, true, kBlue});
+    PropertyCategoryDescriptor first{L"First", {}};
+    first.items.push_back({L"1 S1|Matched ignoring case", L"RETURN", choices, true, kBlue});
+    first.items.push_back({L"1 S2|Not among the choices", L"Steam", choices, false, kBlack});
+    first.items.push_back({L"0 S3|Empty text", L"", {}, true, kBlue});
     const int next = manager.AddCategoryFromDescriptors(first, 1);
     EXPECT_EQ(next, 4);
-    CPropertyCategoryDescriptor second{L"Second", {}};
-    second.m_items.push_back({L"0 S4|After a gap", L"text", {}, true, kBlack});
+    PropertyCategoryDescriptor second{L"Second", {}};
+    second.items.push_back({L"0 S4|After a gap", L"text", {}, true, kBlack});
     EXPECT_EQ(manager.AddCategoryFromDescriptors(second, next + 1), 6);
 
     const CPropertyItemCategory& category = manager.GetCategories().GetAt(0);
@@ -176,13 +176,13 @@ TEST(StaticPropertyItemManager, BuildsArrayAndStringItemsFromDescriptors)
 TEST(StaticPropertyItemManager, ExchangesIdsOneToFiveWithARecord)
 {
     CMyStaticPropertyItemManager manager;
-    CPropertyCategoryDescriptor category{L"Record", {}};
-    category.m_items.push_back({L"0 R1|First text", L"", {}, true, 0});
-    category.m_items.push_back({L"0 R2|Second text", L"", {}, true, 0});
-    category.m_items.push_back({L"1 R3|Flag", L"", {L"No", L"Yes", L"Maybe"}, true, 0});
-    category.m_items.push_back({L"0 R4|Third text", L"", {}, true, 0});
-    category.m_items.push_back({L"1 R5|Number", L"", {L"a", L"b", L"c", L"d"}, true, 0});
-    category.m_items.push_back({L"0 R6|Outside the exchange", L"six", {}, true, 0});
+    PropertyCategoryDescriptor category{L"Record", {}};
+    category.items.push_back({L"0 R1|First text", L"", {}, true, 0});
+    category.items.push_back({L"0 R2|Second text", L"", {}, true, 0});
+    category.items.push_back({L"1 R3|Flag", L"", {L"No", L"Yes", L"Maybe"}, true, 0});
+    category.items.push_back({L"0 R4|Third text", L"", {}, true, 0});
+    category.items.push_back({L"1 R5|Number", L"", {L"a", L"b", L"c", L"d"}, true, 0});
+    category.items.push_back({L"0 R6|Outside the exchange", L"six", {}, true, 0});
     manager.AddCategoryFromDescriptors(category, 1);
 
     CMyData record;

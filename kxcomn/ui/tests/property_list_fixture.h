@@ -50,16 +50,16 @@ public:
 // Ids run 1-3 in the first category and 5-6 in the second, as the views number them.
 inline void FillTwoCategories(CMyStaticPropertyItemManager& manager)
 {
-    CPropertyCategoryDescriptor basic{L"Basic", {}};
-    basic.m_items.push_back({L"0 S101|Name", L"Main", {}, true, kBlue});
-    basic.m_items.push_back(
+    PropertyCategoryDescriptor basic{L"Basic", {}};
+    basic.items.push_back({L"0 S101|Name", L"Main", {}, true, kBlue});
+    basic.items.push_back(
         {L"1 S102|Kind", L"return", {L"Supply", L"Return", L"Exhaust"}, true, kBlue});
-    basic.m_items.push_back({L"0 S103|Size", L"100A", {}, false, kBlue});
+    basic.items.push_back({L"0 S103|Size", L"100A", {}, false, kBlue});
     const int nextId = manager.AddCategoryFromDescriptors(basic, 1);
 
-    CPropertyCategoryDescriptor extra{L"Extra", {}};
-    extra.m_items.push_back({L"0 S201|Note", L"memo", {}, true, kBlue});
-    extra.m_items.push_back(
+    PropertyCategoryDescriptor extra{L"Extra", {}};
+    extra.items.push_back({L"0 S201|Note", L"memo", {}, true, kBlue});
+    extra.items.push_back(
         {L"1 S202|Insulated", L"yes", {YesNoText(0), YesNoText(1)}, true, kDarkGreen});
     manager.AddCategoryFromDescriptors(extra, nextId + 1);
     manager.FindItemById(5)->SetModified(true);
