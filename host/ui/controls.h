@@ -69,6 +69,31 @@ struct DrawItemRecord {
     RectPx rect{};
     LParam itemData = 0;
 };
+// An owner-drawn list box asks its parent once, at creation, how high its rows are (kMeasureItem,
+// wParam the control id, lParam pointing at this record). itemHeightPx comes filled with the
+// default; the height left there is used.
+struct MeasureItemRecord {
+    unsigned controlType = 0;  // kOwnerDrawListBox
+    int controlId = 0;
+    int itemId = 0;
+    int itemWidthPx = 0;
+    int itemHeightPx = 0;
+    LParam itemData = 0;
+};
+
+// A sorted owner-drawn list box without strings asks its parent to order two rows (kCompareItem,
+// wParam the control id): the answer is negative when the first goes before the second, 0 when
+// they are equal, positive when it goes after.
+struct CompareItemRecord {
+    unsigned controlType = 0;  // kOwnerDrawListBox
+    int controlId = 0;
+    WindowHandle control{};
+    int firstItem = -1;  // -1: the row being inserted
+    LParam firstData = 0;
+    int secondItem = -1;
+    LParam secondData = 0;
+};
+
 constexpr unsigned kOwnerDrawListBox = 2;
 constexpr unsigned kOwnerDrawComboBox = 3;
 constexpr unsigned kOwnerDrawButton = 4;

@@ -6,8 +6,10 @@
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
 #include "host/ui/detail/user_value.h"
+#include "host/ui/font_metrics.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace host {
 
@@ -16,9 +18,38 @@ namespace {
 // The platform's default limit of a single-line box.
 constexpr int kDefaultLimit = 0x7FFFFFFE;
 
+// The text area inside the sunken border.
+RectPx TextArea(WindowHandle w)
+{
+    RectPx inside = w.ClientRect();
+    inside.Inflate(-4, -3);
+    return inside;
+}
+
 struct EditState {
     TextSelection sel;
     int limit = kDefaultLimit;
+    int firstVisible = 0;  // single-line auto-scroll: the first character shown
+
+    // Scrolls a single-line auto-scroll box so that the caret shows: back to the caret when it is
+    // left of the view, on until the text up to it fits when it is right of it.
+    void ScrollCaretIntoView(WindowHandle w, const std::wstring& text)
+    {
+        const unsigned s = w.Style();
+        if ((s & style::kEditAutoHScroll) == 0 || (s & style::kEditMultiLine) != 0) {
+            firstVisible = 0;
+            return;
+        }
+        const int caret = std::clamp(sel.end, 0, static_cast<int>(text.size()));
+        firstVisible = std::clamp(firstVisible, 0, caret);
+        const int room = TextArea(w).Width();
+        const std::vector<int> advances = MeasureCharAdvances(Font{}, text);
+        int width = 0;
+        for (int i = firstVisible; i < caret; ++i)
+            width += advances[static_cast<std::size_t>(i)];
+        while (width > room && firstVisible < caret)
+            width -= advances[static_cast<std::size_t>(firstVisible++)];
+    }
 
     void Replace(WindowHandle w, std::wstring_view with)
     {
@@ -31,6 +62,7 @@ struct EditState {
         text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), kept);
         detail::StoreText(w, text);
         sel.start = sel.end = start + static_cast<int>(kept.size());
+        ScrollCaretIntoView(w, text);
         w.Invalidate();
         detail::NotifyParentCommand(w, notify::kEditChange);
     }
@@ -43,6 +75,7 @@ struct EditState {
             readOnly || !w.IsEnabled() ? classic_color::kFace : classic_color::kWindow);
         inside.Inflate(-2, -1);
         std::wstring text = detail::StoredText(w);
+        text.erase(0, std::min(text.size(), static_cast<std::size_t>(firstVisible)));
         if ((w.Style() & style::kEditPassword) != 0)
             text.assign(text.size(), L'*');
         canvas.SetBackTransparent(true);
@@ -67,6 +100,7 @@ struct EditState {
                     value.resize(static_cast<std::size_t>(limit));
                 detail::StoreText(w, value);
                 sel = {0, 0};
+                firstVisible = 0;
                 w.Invalidate();
                 return 1;
             }
@@ -88,8 +122,12 @@ struct EditState {
                 sel = {std::min(start, size), end < 0 ? size : std::min(end, size)};
                 if (sel.end < sel.start)
                     std::swap(sel.start, sel.end);
+                ScrollCaretIntoView(w, detail::StoredText(w));
+                w.Invalidate();
                 return 0;
             }
+            case msg::kEditGetFirstVisible:
+                return firstVisible;
             case msg::kEditReplaceSel:
                 if ((w.Style() & style::kEditReadOnly) != 0)
                     return 0;
@@ -178,6 +216,11 @@ bool EditBox::IsReadOnly() const
 int EditBox::LineCount() const
 {
     return static_cast<int>(Send(Handle(), msg::kEditGetLineCount));
+}
+
+int EditBox::FirstVisibleChar() const
+{
+    return static_cast<int>(Send(Handle(), msg::kEditGetFirstVisible));
 }
 
 }  // namespace host

@@ -1,6 +1,8 @@
 // Edit boxes: single or multi-line text with a selection, a length limit and a read-only mode.
 // Changes a user makes (typing a value, replacing the selection) notify the parent with kCommand
-// (notify::kEditChange); setting the text from code does not.
+// (notify::kEditChange); setting the text from code does not. A single-line box with the
+// horizontal auto-scroll style scrolls its text so that the caret (the selection's end) stays in
+// view; the first character shown is kept and painted from.
 #pragma once
 
 #include "host/export.h"
@@ -18,6 +20,7 @@ constexpr MessageId kEditGetSel = 0x00B0;  // wParam/lParam: int* start and end 
 constexpr MessageId kEditSetSel = 0x00B1;  // wParam start, lParam end; -1 end: to the end;
                                            // start -1: no selection
 constexpr MessageId kEditGetLineCount = 0x00BA;
+constexpr MessageId kEditGetFirstVisible = 0x00CE;  // single-line: the first character shown
 constexpr MessageId kEditReplaceSel = 0x00C2;   // lParam: const wchar_t*
 constexpr MessageId kEditLimitText = 0x00C5;    // wParam: characters, 0: no limit
 constexpr MessageId kEditSetReadOnly = 0x00CF;  // wParam: 1 read-only
@@ -58,6 +61,8 @@ public:
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const;
     int LineCount() const;
+    // The index of the first character a single-line box shows (0 without auto-scroll).
+    int FirstVisibleChar() const;
 };
 
 }  // namespace host

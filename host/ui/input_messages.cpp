@@ -4,6 +4,7 @@
 #include "host/base/text.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
+#include "host/ui/pump.h"
 #include "host/ui/windows.h"
 
 #include <cmath>
@@ -154,6 +155,20 @@ bool PostKeyPress(const KeyPress& key)
         Post(target, msg::kChar, static_cast<WParam>(c), 1);
     Post(target, msg::kKeyUp, static_cast<WParam>(key.virtualKey), up);
     return true;
+}
+
+bool RemoveCharOfKeyDown(const Message& keyDown)
+{
+    if (keyDown.id != msg::kKeyDown || !keyDown.window.Exists())
+        return false;
+    Message next;
+    if (!PeekNext(next, keyDown.window, 0, 0, false) || next.id != msg::kChar ||
+        next.window != keyDown.window)
+        return false;
+    const wchar_t typed = CharOfKey(static_cast<int>(keyDown.wParam));
+    if (typed != 0 && next.wParam != static_cast<WParam>(typed))
+        return false;
+    return PeekNext(next, keyDown.window, msg::kChar, msg::kChar, true);
 }
 
 }  // namespace host

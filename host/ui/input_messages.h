@@ -49,4 +49,10 @@ HOST_API bool PostQueuedMouse(const InputEvent& event);
 // False, with nothing posted, when there is no such window.
 HOST_API bool PostKeyPress(const KeyPress& key);
 
+// Takes the character message a dispatched key-down typed out of the queue: the next message
+// posted for the key-down's window or its descendants, when it is a character message for that
+// window and, for a key that types a known character (Enter, Esc, Tab, Backspace), that
+// character. Anything else stays queued. True when one was removed.
+HOST_API bool RemoveCharOfKeyDown(const Message& keyDown);
+
 }  // namespace host

@@ -18,9 +18,127 @@ bool IsMultiple(WindowHandle w)
     return (w.Style() & (style::kListBoxMultipleSel | style::kListBoxExtendedSel)) != 0;
 }
 
+bool IsOwnerDrawnBox(WindowHandle w)
+{
+    return (w.Style() & (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) != 0;
+}
+
+// An owner-drawn box without the has-strings style keeps item data where others keep texts.
+bool KeepsNoStrings(WindowHandle w)
+{
+    return IsOwnerDrawnBox(w) && (w.Style() & style::kListBoxHasStrings) == 0;
+}
+
+// Asks the control object bound to the box first, then the parent, as owner-drawn controls do.
+LResult AskOwner(WindowHandle w, MessageId id, LParam record)
+{
+    Message m{w, id, static_cast<WParam>(w.Id()), record, 0, {}};
+    LResult answer = 0;
+    if (Window* self = Window::FromHandle(w); self != nullptr && self->OnReflected(m, answer))
+        return answer;
+    const WindowHandle parent = w.Parent();
+    return parent.IsNull() ? 0 : Send(parent, id, m.wParam, record);
+}
+
 struct ListBoxState {
     detail::StringItems list;
     int current = -1;  // single selection; caret of a multiple-selection box
+    int itemHeight = detail::kRowHeightPx;
+
+    // The rows' area: the client area inside the sunken border.
+    static RectPx RowsArea(WindowHandle w)
+    {
+        RectPx rows = w.ClientRect();
+        rows.Inflate(-2, -2);
+        return rows;
+    }
+
+    RectPx RowRect(WindowHandle w, int index) const
+    {
+        const RectPx rows = RowsArea(w);
+        return {rows.left, rows.top + index * itemHeight, rows.right,
+                rows.top + (index + 1) * itemHeight};
+    }
+
+    // The row under a client point; -1 when the point is below the last row or outside.
+    int RowAt(WindowHandle w, PointPx at) const
+    {
+        const RectPx rows = RowsArea(w);
+        if (!rows.Contains(at) || itemHeight <= 0)
+            return -1;
+        const int index = (at.y - rows.top) / itemHeight;
+        return list.Has(index) ? index : -1;
+    }
+
+    void Measure(WindowHandle w)
+    {
+        MeasureItemRecord record;
+        record.controlType = kOwnerDrawListBox;
+        record.controlId = w.Id();
+        record.itemWidthPx = RowsArea(w).Width();
+        record.itemHeightPx = itemHeight;
+        AskOwner(w, msg::kMeasureItem, LParamFromPointer(&record));
+        if (record.itemHeightPx > 0)
+            itemHeight = record.itemHeightPx;
+    }
+
+    // Where a sorted box without strings puts a row with data: before the first row the owner
+    // orders after it.
+    int SortedPlaceOf(WindowHandle w, LParam data)
+    {
+        for (int i = 0; i < list.Count(); ++i) {
+            CompareItemRecord record;
+            record.controlType = kOwnerDrawListBox;
+            record.controlId = w.Id();
+            record.control = w;
+            record.firstData = data;
+            record.secondItem = i;
+            record.secondData = list.items[static_cast<std::size_t>(i)].data;
+            if (AskOwner(w, msg::kCompareItem, LParamFromPointer(&record)) < 0)
+                return i;
+        }
+        return list.Count();
+    }
+
+    int InsertRow(WindowHandle w, MessageId id, int index, LParam lParam)
+    {
+        const bool sorted = id == msg::kListBoxAddString && (w.Style() & style::kListBoxSort) != 0;
+        if (id == msg::kListBoxAddString)
+            index = -1;
+        int at = 0;
+        if (KeepsNoStrings(w)) {
+            at = list.Insert(sorted ? SortedPlaceOf(w, lParam) : index, std::wstring(), false);
+            list.items[static_cast<std::size_t>(at)].data = lParam;
+        } else {
+            const auto* text = PointerFromParam<const wchar_t>(lParam);
+            at = list.Insert(index, std::wstring(text ? text : L""), sorted);
+        }
+        if (current >= at)
+            ++current;
+        w.Invalidate();
+        return at;
+    }
+
+    // A press on a row selects it, as a user's pick does; the box takes the focus first.
+    void PressAt(WindowHandle w, PointPx at)
+    {
+        w.TakeFocus();
+        const int row = RowAt(w, at);
+        if (row < 0 || !w.IsEnabled())
+            return;
+        if (IsMultiple(w)) {
+            auto& item = list.items[static_cast<std::size_t>(row)];
+            item.selected = !item.selected;
+            current = row;
+        } else if (row == current) {
+            return;
+        } else {
+            SelectOnly(row);
+        }
+        w.Invalidate();
+        if ((w.Style() & style::kListBoxNotify) != 0)
+            detail::NotifyParentCommand(w, notify::kListBoxSelChange);
+    }
 
     void SelectOnly(int index)
     {
@@ -36,13 +154,11 @@ struct ListBoxState {
         RectPx rows = detail::DrawSunkenField(canvas, w.ClientRect());
         canvas.SetBackTransparent(true);
         for (int i = 0; i < list.Count(); ++i) {
-            RectPx row{rows.left, rows.top + i * detail::kRowHeightPx, rows.right,
-                       rows.top + (i + 1) * detail::kRowHeightPx};
+            RectPx row = RowRect(w, i);
             if (row.top >= rows.bottom)
                 break;
             const bool selected = list.items[static_cast<std::size_t>(i)].selected;
-            if ((w.Style() & (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) !=
-                0) {
+            if (IsOwnerDrawnBox(w)) {
                 DrawItemRecord record;
                 record.controlType = kOwnerDrawListBox;
                 record.itemId = i;
@@ -71,17 +187,25 @@ struct ListBoxState {
             return std::wstring(text ? text : L"");
         };
         switch (id) {
+            case msg::kCreate:
+                if (IsOwnerDrawnBox(w))
+                    Measure(w);
+                return std::nullopt;
             case msg::kListBoxAddString:
-            case msg::kListBoxInsertString: {
-                const bool sorted =
-                    id == msg::kListBoxAddString && (w.Style() & style::kListBoxSort) != 0;
-                const int at =
-                    list.Insert(id == msg::kListBoxAddString ? -1 : index, textArg(), sorted);
-                if (current >= at)
-                    ++current;
-                w.Invalidate();
-                return at;
+            case msg::kListBoxInsertString:
+                return InsertRow(w, id, index, lParam);
+            case msg::kListBoxGetItemRect: {
+                if (!list.Has(index))
+                    return kControlError;
+                if (auto* out = PointerFromParam<RectPx>(lParam))
+                    *out = RowRect(w, index);
+                return 1;
             }
+            case msg::kListBoxGetItemHeight:
+                return itemHeight;
+            case msg::kLeftButtonDown:
+                PressAt(w, PointFromLParam(lParam));
+                return 0;
             case msg::kListBoxDeleteString:
                 if (!list.Has(index))
                     return kControlError;
@@ -199,6 +323,13 @@ int ListBox::InsertString(int index, std::wstring_view text)
     return detail::SendIndexText(Handle(), msg::kListBoxInsertString, index, text);
 }
 
+int ListBox::InsertData(int index, LParam data)
+{
+    if (!Handle().Exists())
+        return static_cast<int>(kControlError);
+    return static_cast<int>(Send(Handle(), msg::kListBoxInsertString, IndexParam(index), data));
+}
+
 int ListBox::DeleteString(int index)
 {
     return static_cast<int>(Send(Handle(), msg::kListBoxDeleteString, IndexParam(index)));
@@ -278,6 +409,19 @@ bool ListBox::IsOwnerDrawn() const
 {
     return (Handle().Style() &
             (style::kListBoxOwnerDrawFixed | style::kListBoxOwnerDrawVariable)) != 0;
+}
+
+std::optional<RectPx> ListBox::ItemRect(int index) const
+{
+    RectPx rect;
+    if (Send(Handle(), msg::kListBoxGetItemRect, IndexParam(index), LParamFromPointer(&rect)) != 1)
+        return std::nullopt;
+    return rect;
+}
+
+int ListBox::ItemHeight() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListBoxGetItemHeight));
 }
 
 }  // namespace host

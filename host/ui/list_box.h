@@ -1,12 +1,16 @@
 // List boxes: items with a number each, one selection or several, owner-drawn when asked. A
-// selection a user makes notifies the parent with kCommand (notify::kListBoxSelChange) when the
-// box has the notify style.
+// selection a user makes (a click on a row, or kUserSelect) notifies the parent with kCommand
+// (notify::kListBoxSelChange) when the box has the notify style. An owner-drawn box asks its
+// parent for the row height once, at creation (kMeasureItem); one without the has-strings style
+// keeps no texts: what an add or insert passes is the row's item data, and a sorted one asks its
+// parent to order rows (kCompareItem). The control object bound to the box is asked first.
 #pragma once
 
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/messages.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +32,10 @@ constexpr MessageId kListBoxGetCount = 0x018B;
 constexpr MessageId kListBoxFindString = 0x018F;  // wParam: start after (-1: all), lParam: prefix
 constexpr MessageId kListBoxGetSelCount = 0x0190;
 constexpr MessageId kListBoxGetSelItems = 0x0191;  // wParam: room, lParam: int*; answers count
+constexpr MessageId kListBoxGetItemRect = 0x0198;  // wParam: index, lParam: RectPx*; 1, or -1
 constexpr MessageId kListBoxGetItemData = 0x0199;
 constexpr MessageId kListBoxSetItemData = 0x019A;
+constexpr MessageId kListBoxGetItemHeight = 0x01A1;
 constexpr MessageId kListBoxFindStringExact = 0x01A2;
 }  // namespace msg
 
@@ -40,6 +46,7 @@ constexpr unsigned kListBoxMultipleSel = 0x8;
 constexpr unsigned kListBoxOwnerDrawFixed = 0x10;
 constexpr unsigned kListBoxOwnerDrawVariable = 0x20;
 constexpr unsigned kListBoxHasStrings = 0x40;
+constexpr unsigned kListBoxNoIntegralHeight = 0x100;
 constexpr unsigned kListBoxExtendedSel = 0x800;
 }  // namespace style
 
@@ -51,6 +58,8 @@ public:
     ~ListBox() override;
     int AddString(std::wstring_view text);  // the index; kControlError when the window is gone
     int InsertString(int index, std::wstring_view text);
+    // A row of an owner-drawn box without strings, carrying data (index -1: at the end).
+    int InsertData(int index, LParam data);
     int DeleteString(int index);  // the count left; kControlError for a bad index
     void ResetContent();
     int Count() const;
@@ -68,6 +77,9 @@ public:
     int FindString(int startAfter, std::wstring_view prefix) const;
     int FindStringExact(int startAfter, std::wstring_view text) const;
     bool IsOwnerDrawn() const;
+    // The row's rectangle in client coordinates; nullopt for no such row.
+    std::optional<RectPx> ItemRect(int index) const;
+    int ItemHeight() const;  // every row's height in pixels
 };
 
 }  // namespace host

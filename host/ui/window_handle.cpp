@@ -244,6 +244,16 @@ PointPx WindowHandle::ToClient(PointPx screen) const
     return {screen.x - origin.x, screen.y - origin.y};
 }
 
+RectPx MapRect(WindowHandle from, WindowHandle to, const RectPx& rect)
+{
+    // ToScreen and ToClient of a dead or null window leave the point as it is: the screen.
+    const PointPx fromOrigin = from.ToScreen({0, 0});
+    const PointPx toOrigin = to.ToScreen({0, 0});
+    RectPx mapped = rect;
+    mapped.Offset(fromOrigin.x - toOrigin.x, fromOrigin.y - toOrigin.y);
+    return mapped;
+}
+
 bool WindowHandle::Place(const RectPx& rect, bool repaint) const
 {
     return PlaceEx({}, rect,

@@ -166,6 +166,10 @@ constexpr WindowHandle PlaceNotTopmost()
     return WindowHandle::FromValue(static_cast<std::uintptr_t>(-2));
 }
 
+// A rectangle in from's client coordinates as to's client coordinates; a null window stands for
+// the screen. A dead window counts as null.
+HOST_API RectPx MapRect(WindowHandle from, WindowHandle to, const RectPx& rect);
+
 HOST_API WindowHandle FocusedWindow();
 HOST_API WindowHandle ActiveWindow();
 HOST_API WindowHandle MouseCaptureWindow();

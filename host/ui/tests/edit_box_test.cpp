@@ -1,5 +1,7 @@
 #include "host/ui/edit_box.h"
 
+#include "host/ui/canvas.h"
+#include "host/ui/font_metrics.h"
 #include "host/ui/tests/controls_test_support.h"
 
 namespace host::test {
@@ -53,6 +55,36 @@ TEST_F(EditBoxTest, MultiLineCountsLinesAndSelectionClampsToTheText)
     EXPECT_EQ(edit.Selection(), (TextSelection{5, 7}));
     edit.SetSel(4, 2);
     EXPECT_EQ(edit.Selection(), (TextSelection{2, 4}));
+}
+
+TEST_F(EditBoxTest, AutoScrollKeepsTheCaretInViewAndPaintsFromTheFirstCharacterShown)
+{
+    const std::wstring longText(60, L'w');
+    EditBox scrolling;
+    ASSERT_TRUE(
+        scrolling.Bind(Make(kEditClass, 24, style::kEditAutoHScroll, longText, {0, 0, 60, 20})));
+    EditBox fixed;
+    ASSERT_TRUE(fixed.Bind(Make(kEditClass, 25, 0, longText, {0, 30, 60, 50})));
+    for (EditBox* edit : {&scrolling, &fixed})
+        edit->SetSel(0, -1);
+    EXPECT_GT(scrolling.FirstVisibleChar(), 0) << "the caret at the end is scrolled into view";
+    EXPECT_EQ(fixed.FirstVisibleChar(), 0) << "no auto-scroll: nothing moves";
+    const int first = scrolling.FirstVisibleChar();
+    const int room = 60 - 8;
+    EXPECT_LE(MeasureTextWidth(Font{}, longText.substr(static_cast<std::size_t>(first))), room);
+    EXPECT_GT(MeasureTextWidth(Font{}, longText.substr(static_cast<std::size_t>(first - 1))), room);
+
+    Canvas canvas(60, 20);
+    Send(scrolling.Handle(), msg::kPaint, WParamFromPointer(&canvas));
+    bool paintedTheTail = false;
+    for (const DrawOp& op : canvas.Recording())
+        paintedTheTail |= op.text == longText.substr(static_cast<std::size_t>(first));
+    EXPECT_TRUE(paintedTheTail);
+
+    scrolling.SetSel(2, 2);
+    EXPECT_EQ(scrolling.FirstVisibleChar(), 2) << "back to a caret left of the view";
+    scrolling.Handle().SetText(L"short");
+    EXPECT_EQ(scrolling.FirstVisibleChar(), 0);
 }
 
 }  // namespace

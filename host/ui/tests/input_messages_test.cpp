@@ -100,6 +100,40 @@ TEST_F(InputMessagesTest, ModalDialogLoopPassesEscForAPaletteAndMouseInputOn)
     EXPECT_TRUE(queue.IsEmpty());
 }
 
+TEST_F(InputMessagesTest, RemoveCharOfKeyDownTakesOnlyTheKeysOwnCharacter)
+{
+    const WindowHandle top = MakeTop(style::kPopup | style::kVisible, {0, 0, 50, 50});
+    const WindowHandle other = MakeChild(top, 1);
+    PumpUntilIdle();
+    const Message enterDown{top, msg::kKeyDown, 0x0D, 1, 0, {}};
+    struct Case {
+        const char* what;
+        std::vector<LoggedMessage> queued;  // after the key-down, oldest first
+        bool removed;
+        std::vector<LoggedMessage> left;
+    };
+    const LoggedMessage enterChar{top, msg::kChar, 0x0D, 1};
+    const LoggedMessage keyUp{top, msg::kKeyUp, 0x0D, 1};
+    const LoggedMessage otherChar{top, msg::kChar, L'x', 1};
+    const LoggedMessage childChar{other, msg::kChar, 0x0D, 1};
+    const Case cases[] = {
+        {"its character", {enterChar, keyUp}, true, {keyUp}},
+        {"a key-up comes first", {keyUp, enterChar}, false, {keyUp, enterChar}},
+        {"another character", {otherChar}, false, {otherChar}},
+        {"a child's message comes first", {childChar, enterChar}, false, {childChar, enterChar}},
+        {"nothing queued", {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const LoggedMessage& m : c.queued)
+            Post(m.window, m.id, m.wParam, m.lParam);
+        EXPECT_EQ(RemoveCharOfKeyDown(enterDown), c.removed);
+        MessageLog().clear();
+        PumpUntilIdle();
+        EXPECT_EQ(LoggedWithout({msg::kPaint}), c.left);
+    }
+}
+
 TEST_F(InputMessagesTest, KeyForAMissingWindowIsRefused)
 {
     EXPECT_FALSE(PostKeyPress(KeyPress{0x1B, L"", L"Nowhere"}));

@@ -174,6 +174,22 @@ TEST_F(WindowHandleTest, ScreenAndClientPointsConvertThroughEveryParent)
     EXPECT_EQ(child.ToClient(screen), inChild);
 }
 
+TEST_F(WindowHandleTest, MapRectGoesFromOneClientAreaToAnotherThroughTheScreen)
+{
+    const WindowHandle top = NewWindow({.className = kRecorderClass,
+                                        .style = style::kPopup | style::kCaption,
+                                        .rect = {100, 50, 400, 300}});
+    const WindowHandle child = MakeChild(top, 1, style::kVisible, {10, 20, 110, 70});
+    const WindowHandle grandChild = MakeChild(child, 2, style::kVisible, {5, 6, 25, 16});
+    const RectPx box{1, 2, 11, 7};
+    EXPECT_EQ(MapRect(grandChild, top, box), (RectPx{16, 28, 26, 33}));
+    EXPECT_EQ(MapRect(top, grandChild, MapRect(grandChild, top, box)), box);
+    const PointPx screen = child.ToScreen({1, 2});
+    EXPECT_EQ(MapRect(child, {}, box).TopLeft(), screen) << "null: the screen";
+    child.Destroy();
+    EXPECT_EQ(MapRect(grandChild, {}, box), box) << "a dead window counts as the screen";
+}
+
 TEST_F(WindowHandleTest, PlaceSendsMoveAndSizeForWhatChanged)
 {
     const WindowHandle w = MakeTop(style::kPopup, {0, 0, 100, 80});
