@@ -274,13 +274,15 @@ TEST(IntersectionProperty, PointsLieOnBothItemsAndStayInTheirSlots)
             // direction rule, which snaps to an axis within 0.5: so the slack.
             for (int i = 0; i < nc; ++i, ++checkedPoints) {
                 EXPECT_LT(EllipseResidue(c.out()[i], *e), 1e-9);
-                if (isRound && nc > 1)
+                if (isRound && nc > 1) {
                     EXPECT_LT(FromCircle(c.out()[i], circle1), kArcSlack);
+                }
             }
             for (int i = 0; i < na; ++i, ++checkedPoints) {
                 EXPECT_LT(EllipseResidue(a.out()[i], *e), 1e-9);
-                if (isRound && na > 1)
+                if (isRound && na > 1) {
                     EXPECT_LT(FromArc(a.out()[i], arc1), kArcSlack);
+                }
             }
         }
         if (HasFailure())

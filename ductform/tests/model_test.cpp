@@ -197,6 +197,22 @@ TEST(EntityModel, EdgeCasesOfTheListOperations)
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Freeing one list through two handles is the caller's fault: the first free clears only the
+// handle it was given. The address sanitizer of the debug build stops the second.
+TEST(EntityModelDeathTest, FreeingAListTwiceThroughTwoHandlesIsCaught)
+{
+    EXPECT_DEATH(
+        {
+            KXGroup* last = Lines(2);
+            KXGroup* head = last->head;
+            KXFreeGroupAll(&last);
+            KXFreeGroupAll(&head);
+        },
+        "heap-use-after-free|double-free");
+}
+#endif
+
 TEST(EntityModel, CopiesByMeaningLeaveNamesBehind)
 {
     OwnedGroup list;
