@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -51,6 +52,27 @@ std::vector<const KXGroup*> Nodes(const KXGroup* group)
     for (const KXGroup* node = group->head; node != nullptr; node = node->next)
         nodes.push_back(node);
     return nodes;
+}
+
+TEST(EntityModel, RecordsKeepTheDocumentedFieldOrderAndTextWidths)
+{
+    static_assert(offsetof(KXEntity, kind) < offsetof(KXEntity, value));
+    static_assert(offsetof(KXEntity, value) == offsetof(KXEntity, text));
+    static_assert(offsetof(KXEntity, value) < offsetof(KXEntity, options));
+    static_assert(offsetof(KXEntity, options) < offsetof(KXEntity, mark));
+    const std::size_t nodeFields[] = {
+        offsetof(KXGroup, head),      offsetof(KXGroup, item),       offsetof(KXGroup, meaning),
+        offsetof(KXGroup, hatchRole), offsetof(KXGroup, hatch),      offsetof(KXGroup, userValue),
+        offsetof(KXGroup, widthClass), offsetof(KXGroup, lineType),  offsetof(KXGroup, textArea),
+        offsetof(KXGroup, layerCode), offsetof(KXGroup, next),       offsetof(KXGroup, startUsed),
+        offsetof(KXGroup, endUsed),   offsetof(KXGroup, name)};
+    for (std::size_t i = 1; i < std::size(nodeFields); ++i)
+        EXPECT_LT(nodeFields[i - 1], nodeFields[i]) << i;
+    EXPECT_EQ(sizeof(KXEntity::text) / sizeof(wchar_t), 32u);
+    EXPECT_EQ(sizeof(KXGroup::name) / sizeof(wchar_t), 30u);
+    EXPECT_EQ(sizeof(KXGroup::textArea) / sizeof(wchar_t), 128u);
+    EXPECT_EQ(sizeof(KXGroup::lineType), 8u);
+    EXPECT_EQ(sizeof(KXHatchRecord), 40u);
 }
 
 TEST(EntityModel, AFreshItemIsAllZero)
