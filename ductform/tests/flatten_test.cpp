@@ -169,6 +169,18 @@ TEST(Flattening, BadArgumentsGiveMinusOneAndNoList)
     EXPECT_EQ(count, 0);
 }
 
+TEST(Flattening, ANodeWithoutAnItemIsSkipped)
+{
+    Source source;
+    source.Add(ductform::kKindLine, {0, 0, 0, 1, 0, 0}).Add(ductform::kKindLine, {0, 0, 0, 2, 0, 0});
+    KXGroup* first = source.group()->head;
+    KXFreeEntity(&first->item);
+    Flattened out;
+    ASSERT_EQ(KXA2L(10, source.group(), &out.group, &out.count), 0);
+    EXPECT_EQ(out.count, 1);
+    EXPECT_EQ(out.Segments().at(0).x2, 2.0);
+}
+
 TEST(Flattening, ChordErrorStaysWithinTheSagitta)
 {
     // An arc of radius 50 from 10 to 250 degrees in 100 segments: every chord is 2.4 degrees, so

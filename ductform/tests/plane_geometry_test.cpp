@@ -305,6 +305,43 @@ TEST(GeometryServices, PicksByCodeAndExtremes)
     EXPECT_EQ(KXInterLineLine(&axis, &axis, &point), 0);
 }
 
+TEST(GeometryServices, ChainSearchFindsUnusedEndsWithinTheTolerance)
+{
+    KXGroup* list = nullptr;
+    const KXEntity pieces[] = {
+        LineItem(0, 0, 10, 0),
+        ArcItem(10, 5, 5, 270, 180),  // ends (10, 0) at 270 and (10, 10) at 450
+        LineItem(10, 10, 0, 10),
+        LineItem(9, 0.2, 10, 0.2),  // ends closer than the tolerance: never part of a chain
+    };
+    for (const KXEntity& piece : pieces)
+        list = KXGrpAppendEntity(list, &piece);
+    struct Step {
+        Point point;
+        int skip;
+        int result;
+        int index;
+        int endFlag;
+    };
+    const Step steps[] = {
+        {{10, 0.5}, 0, 1, 1, 0},    // the arc's first end
+        {{10, 0.5}, 0, 0, -1, -1},  // used now; the first line is skipped
+        {{10, 0.5}, -1, 1, 0, 1},   // the first line's second end
+        {{1, 9}, 2, 0, -1, -1},     // only the skipped line ends there
+        {{10, 9}, -1, 1, 1, 1},     // the arc's second end comes before the line's start
+        {{10, 9}, -1, 1, 2, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.point.x << "," << step.point.y);
+        KXGroup* cursor = list;
+        int endFlag = -1, index = -1;
+        EXPECT_EQ(KXFindChainNext(step.point, step.skip, &cursor, &endFlag, &index), step.result);
+        EXPECT_EQ(index, step.index);
+        EXPECT_EQ(endFlag, step.endFlag);
+    }
+    KXFreeGroupAll(&list);
+}
+
 TEST(GeometryServices, SnappingAndNearPoints)
 {
     KXEntity arc = ArcItem(1e-6, -9e-6, 1e-6, 2e-6, 1e-5);
