@@ -27,21 +27,28 @@ public:
     double Value()
     {
         switch (Byte() % 10) {
-        case 0: return 0.0;
-        case 1: return std::numeric_limits<double>::quiet_NaN();
-        case 2: return std::numeric_limits<double>::infinity();
-        case 3: return -1e300;
-        case 4: return 1e300;
-        case 5: return -static_cast<double>(Byte()) / 7.0;
-        case 6: {
-            double raw = 0.0;
-            std::uint8_t bytes[sizeof raw];
-            for (auto& b : bytes)
-                b = Byte();
-            std::memcpy(&raw, bytes, sizeof raw);
-            return raw;
-        }
-        default: return (static_cast<double>(Byte()) - 128.0) / 3.0;
+            case 0:
+                return 0.0;
+            case 1:
+                return std::numeric_limits<double>::quiet_NaN();
+            case 2:
+                return std::numeric_limits<double>::infinity();
+            case 3:
+                return -1e300;
+            case 4:
+                return 1e300;
+            case 5:
+                return -static_cast<double>(Byte()) / 7.0;
+            case 6: {
+                double raw = 0.0;
+                std::uint8_t bytes[sizeof raw];
+                for (auto& b : bytes)
+                    b = Byte();
+                std::memcpy(&raw, bytes, sizeof raw);
+                return raw;
+            }
+            default:
+                return (static_cast<double>(Byte()) - 128.0) / 3.0;
         }
     }
 
@@ -104,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Intersect function;
         int slots;
     } functions[] = {
-        {kxGetInterI2I, 1},  {kxGetInterI2IX, 2}, {kxGetInterI2CX, 2}, {kxGetInterI2AX, 2},
-        {kxGetInterI2E, 2},  {kxGetInterC2CX, 2}, {kxGetInterC2AX, 2}, {kxGetInterA2AX, 4},
-        {kxGetInterC2E, 4},  {kxGetInterA2E, 4},
+        {kxGetInterI2I, 1}, {kxGetInterI2IX, 2}, {kxGetInterI2CX, 2}, {kxGetInterI2AX, 2},
+        {kxGetInterI2E, 2}, {kxGetInterC2CX, 2}, {kxGetInterC2AX, 2}, {kxGetInterA2AX, 4},
+        {kxGetInterC2E, 4}, {kxGetInterA2E, 4},
     };
     for (const auto& f : functions)
         CheckSlots(f.function, items[0], items[1], f.slots);

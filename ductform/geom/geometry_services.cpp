@@ -130,7 +130,8 @@ int KXSnapItem(KXEntity* item) noexcept
 
 void KXFreeScalarItem(KXEntity* item) noexcept
 {
-    if (item != nullptr && item->kind >= ductform::kKindAngle && item->kind <= ductform::kKindYValue)
+    if (item != nullptr && item->kind >= ductform::kKindAngle &&
+        item->kind <= ductform::kKindYValue)
         KXFreeEntity(&item);
 }
 
@@ -151,14 +152,13 @@ int KXPickCircleCircle(const KXEntity* first, const KXEntity* second, int code,
     return count == 1 ? 1 : 2;
 }
 
-int KXPickLineCircle(const KXEntity* line, const KXEntity* circle, int code,
-                     Point* point) noexcept
+int KXPickLineCircle(const KXEntity* line, const KXEntity* circle, int code, Point* point) noexcept
 {
     if (line == nullptr || circle == nullptr)
         return 0;
     Point p1{}, p2{};
-    const int found =
-        kxcomn::esg::CrossLineCircle(ductform::geom::LineOf(*line), ductform::geom::CircleOf(*circle), p1, p2);
+    const int found = kxcomn::esg::CrossLineCircle(ductform::geom::LineOf(*line),
+                                                   ductform::geom::CircleOf(*circle), p1, p2);
     if (found != 1 && found != 2)
         return 0;
     const Point chosen = found == 2 ? p1 : ductform::geom::Choose(p1, p2, code);
@@ -172,8 +172,8 @@ int KXInterLineLine(const KXEntity* first, const KXEntity* second, Point* point)
     if (first == nullptr || second == nullptr)
         return 0;
     Point crossing{};
-    const int found =
-        kxcomn::esg::CrossLines(ductform::geom::LineOf(*first), ductform::geom::LineOf(*second), crossing);
+    const int found = kxcomn::esg::CrossLines(ductform::geom::LineOf(*first),
+                                              ductform::geom::LineOf(*second), crossing);
     if (found != 0 && point != nullptr)
         *point = crossing;
     return found;
@@ -181,22 +181,26 @@ int KXInterLineLine(const KXEntity* first, const KXEntity* second, Point* point)
 
 int KXPickTwoMinX(Circle* candidates, Circle* picks) noexcept
 {
-    return ductform::geom::PickTwo(candidates, picks, ductform::geom::CenterX, ductform::geom::Smaller, ductform::geom::kPicked);
+    return ductform::geom::PickTwo(candidates, picks, ductform::geom::CenterX,
+                                   ductform::geom::Smaller, ductform::geom::kPicked);
 }
 
 int KXPickTwoMinY(Circle* candidates, Circle* picks) noexcept
 {
-    return ductform::geom::PickTwo(candidates, picks, ductform::geom::CenterY, ductform::geom::Smaller, ductform::geom::kPicked);
+    return ductform::geom::PickTwo(candidates, picks, ductform::geom::CenterY,
+                                   ductform::geom::Smaller, ductform::geom::kPicked);
 }
 
 int KXPickTwoMaxX(Circle* candidates, Circle* picks) noexcept
 {
-    return ductform::geom::PickTwo(candidates, picks, ductform::geom::CenterX, ductform::geom::Larger, -ductform::geom::kPicked);
+    return ductform::geom::PickTwo(candidates, picks, ductform::geom::CenterX,
+                                   ductform::geom::Larger, -ductform::geom::kPicked);
 }
 
 int KXPickTwoMaxY(Circle* candidates, Circle* picks) noexcept
 {
-    return ductform::geom::PickTwo(candidates, picks, ductform::geom::CenterY, ductform::geom::Larger, -ductform::geom::kPicked);
+    return ductform::geom::PickTwo(candidates, picks, ductform::geom::CenterY,
+                                   ductform::geom::Larger, -ductform::geom::kPicked);
 }
 
 int KXFindChainNext(Point point, int skip, KXGroup** cursor, int* endFlag, int* index) noexcept

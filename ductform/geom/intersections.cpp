@@ -1,9 +1,8 @@
 // The exported intersection points of two items: segments, circles, arcs and ellipses, each
 // function with the result convention plane_geometry.h lists.
-#include "ductform/geom/plane_geometry.h"
-
 #include "ductform/geom/detail/item_geometry.h"
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/plane_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -79,12 +78,12 @@ int CrossingsOnArcs(const Circle& first, const Arcs& firstSpan, const Circle& se
         return 0;
     const auto onArcs = [&](Point point) {
         switch (test) {
-        case ArcTest::Both:
-            return PointOnArc(point, firstSpan) == 0 && PointOnArc(point, secondSpan) == 0;
-        case ArcTest::SecondOnly:
-            return PointOnArc(point, secondSpan) == 0;
-        case ArcTest::None:
-            break;
+            case ArcTest::Both:
+                return PointOnArc(point, firstSpan) == 0 && PointOnArc(point, secondSpan) == 0;
+            case ArcTest::SecondOnly:
+                return PointOnArc(point, secondSpan) == 0;
+            case ArcTest::None:
+                break;
         }
         return true;
     };
@@ -136,7 +135,8 @@ int CrossEllipseSamples(const KXEntity& ellipse, Point* out, Cross cross)
         return 0;
     Found<2 * kMaxSegments> found;
     for (int i = 0; i < kMaxSegments; ++i) {
-        Line segment{samples[static_cast<std::size_t>(i)], samples[static_cast<std::size_t>(i) + 1]};
+        Line segment{samples[static_cast<std::size_t>(i)],
+                     samples[static_cast<std::size_t>(i) + 1]};
         Point p1{}, p2{};
         const int code = cross(segment, p1, p2);
         if (code == 1 || code == 2)
@@ -153,8 +153,7 @@ int CrossEllipseSamples(const KXEntity& ellipse, Point* out, Cross cross)
 
 extern "C" {
 
-DUCTFORM_API int kxGetInterI2I(const KXEntity* first, const KXEntity* second,
-                               Point* point) noexcept
+DUCTFORM_API int kxGetInterI2I(const KXEntity* first, const KXEntity* second, Point* point) noexcept
 {
     if (first == nullptr || second == nullptr)
         return 0;
@@ -235,7 +234,8 @@ DUCTFORM_API int kxGetInterI2E(const KXEntity* line, const KXEntity* ellipse,
     Line target = LineOf(*line);
     Found<kMaxSegments + 2> found;
     for (int i = 0; i < kMaxSegments; ++i) {
-        Line segment{samples[static_cast<std::size_t>(i)], samples[static_cast<std::size_t>(i) + 1]};
+        Line segment{samples[static_cast<std::size_t>(i)],
+                     samples[static_cast<std::size_t>(i) + 1]};
         Point crossing{};
         if (Esg_cross_i2i(&segment, &target, &crossing) == 1)
             found.Add(crossing);
@@ -257,8 +257,8 @@ DUCTFORM_API int kxGetInterI2E(const KXEntity* line, const KXEntity* ellipse,
     Found<kMaxSegments + 2> kept;
     for (std::size_t i = 0; i < found.size; ++i) {
         const Point point = found.points[i];
-        if (i == 0 || (!Near(point, found.points[i - 1]) &&
-                       (i < 2 || !Near(point, found.points[0]))))
+        if (i == 0 ||
+            (!Near(point, found.points[i - 1]) && (i < 2 || !Near(point, found.points[0]))))
             kept.Add(point);
     }
     WritePoints(kept, points, 2);
@@ -274,8 +274,7 @@ DUCTFORM_API int kxGetInterC2CX(const KXEntity* first, const KXEntity* second,
                            points);
 }
 
-DUCTFORM_API int kxGetInterC2AX(const KXEntity* circle, const KXEntity* arc,
-                                Point* points) noexcept
+DUCTFORM_API int kxGetInterC2AX(const KXEntity* circle, const KXEntity* arc, Point* points) noexcept
 {
     if (circle == nullptr || arc == nullptr || points == nullptr)
         return 0;
@@ -328,8 +327,7 @@ DUCTFORM_API int kxGetInterC2E(const KXEntity* circle, const KXEntity* ellipse,
     });
 }
 
-DUCTFORM_API int kxGetInterA2E(const KXEntity* arc, const KXEntity* ellipse,
-                               Point* points) noexcept
+DUCTFORM_API int kxGetInterA2E(const KXEntity* arc, const KXEntity* ellipse, Point* points) noexcept
 {
     if (arc == nullptr || ellipse == nullptr || points == nullptr)
         return 0;

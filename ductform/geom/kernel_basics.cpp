@@ -1,7 +1,6 @@
 // The shape library's side test, angle normalisation, point-on-segment test and angle helpers.
-#include "ductform/geom/kernel.h"
-
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/kernel.h"
 
 #include <cmath>
 

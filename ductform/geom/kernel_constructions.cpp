@@ -1,8 +1,7 @@
 // Circles of a given radius through two points or through a point and tangent to a line, and
 // the tangents from a point to a circle.
-#include "ductform/geom/kernel.h"
-
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/kernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +40,7 @@ int Esg_circle_2p(Point* first, Point* second, double radius, Circle* circles, i
     const auto directionDeg = AngleDeg(*first, *second);
     if (!directionDeg)
         return 1;
-    const double direction = *directionDeg * kConstructionPi / 180.0;  // phi
+    const double direction = *directionDeg * kConstructionPi / 180.0;             // phi
     const double opening = std::acos(std::min(1.0, *distance / (2.0 * radius)));  // alpha
     const Point middle = Scale(Add(*first, *second), 0.5);
     const Line bisector{middle, Polar(middle, direction + kQuarterTurnRad, kRayLength)};

@@ -1,8 +1,7 @@
 // Corner routines: chamfers and fillets between a line (or segment) and a second line or an arc,
 // with both trimmed back to the cut or the fillet.
-#include "ductform/geom/kernel.h"
-
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/kernel.h"
 
 #include <cmath>
 
@@ -105,9 +104,9 @@ int CornerPick(Line& segment, Arcs& arc, Point& pick)
     if (!alongSegment)
         return 1;
     const bool atStart = NearInBoth(corner, OnCircle(arc.center, arc.radius, arc.startAngle));
-    const Point probe = OnCircle(arc.center, arc.radius,
-                                 atStart ? arc.startAngle + kProbeAngleDeg
-                                         : arc.endAngle - kProbeAngleDeg);  // Q
+    const Point probe =
+        OnCircle(arc.center, arc.radius,
+                 atStart ? arc.startAngle + kProbeAngleDeg : arc.endAngle - kProbeAngleDeg);  // Q
     pick = Scale(Add(Add(corner, Scale(*alongSegment, kProbeLength)), probe), 0.5);
     int parallel = 0;
     if (Esg_check_parallel(&segment, &tangent, kParallelDeg, &parallel) == 0 && parallel == 1) {
@@ -141,8 +140,7 @@ int Esg_chamfer_l2l(Point* pick, Line* first, Line* second, double distance, Lin
         return 1;
     if (second == nullptr || IsDegenerate(*second))
         return 2;
-    if (!(distance > 0.0) || cut == nullptr || firstTrimmed == nullptr ||
-        secondTrimmed == nullptr)
+    if (!(distance > 0.0) || cut == nullptr || firstTrimmed == nullptr || secondTrimmed == nullptr)
         return 3;
     Point corner{};  // X
     if (CrossLines(*first, *second, corner) != 1)
@@ -210,8 +208,7 @@ int Esg_chamfer_l2a(Point* pick, Line* line, Arcs* arc, double distance, Line* c
                     Line* lineTrimmed, Arcs* arcTrimmed) noexcept
 {
     if (pick == nullptr || line == nullptr || arc == nullptr || cut == nullptr ||
-        lineTrimmed == nullptr || arcTrimmed == nullptr || IsDegenerate(*line) ||
-        !(distance > 0.0))
+        lineTrimmed == nullptr || arcTrimmed == nullptr || IsDegenerate(*line) || !(distance > 0.0))
         return 1;
     Point corner{};  // X
     if (!NearerCrossing(*line, Circle{arc->center, arc->radius}, *pick, corner))
@@ -243,8 +240,8 @@ int Esg_fillet_l2a(Point* pick, Line* line, Arcs* arc, double radius, Arcs* fill
                    Line* lineTrimmed, Arcs* arcTrimmed) noexcept
 {
     if (pick == nullptr || line == nullptr || arc == nullptr || fillet == nullptr ||
-        lineTrimmed == nullptr || arcTrimmed == nullptr || IsDegenerate(*line) ||
-        !(radius > 0.0) || !(radius < arc->radius))
+        lineTrimmed == nullptr || arcTrimmed == nullptr || IsDegenerate(*line) || !(radius > 0.0) ||
+        !(radius < arc->radius))
         return 1;
     const Circle circle{arc->center, arc->radius};
     Point touch1{}, touch2{};

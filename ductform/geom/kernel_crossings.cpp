@@ -1,8 +1,7 @@
 // The shape library's intersections: circle with circle, lines and segments with arcs, circles
 // and segments, with the project unit factor in their end and on-segment tolerances.
-#include "ductform/geom/kernel.h"
-
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/kernel.h"
 
 #include <cmath>
 
@@ -20,8 +19,8 @@ int CrossCircles(const Circle& first, const Circle& second, int& count, Point& f
     if (std::fabs(y1 - y2) > kSameCoordinate) {
         // The radical line y = f + k x put into the first circle's equation a x^2 + b x + c = 0.
         const double k = -(x1 - x2) / (y1 - y2);
-        const double f = (y1 * y1 - y2 * y2 + x1 * x1 - x2 * x2 - (r1 * r1 - r2 * r2)) /
-                         (2.0 * (y1 - y2));
+        const double f =
+            (y1 * y1 - y2 * y2 + x1 * x1 - x2 * x2 - (r1 * r1 - r2 * r2)) / (2.0 * (y1 - y2));
         const double a = 1.0 + k * k;
         const double b = -2.0 * (x1 - (f - y1) * k);
         const double c = (f - y1) * (f - y1) + x1 * x1 - r1 * r1;
@@ -138,8 +137,8 @@ int Esg_cross_l2a(Line* line, Arcs* arc, Point* first, Point* second) noexcept
     reduced.endAngle = BelowFullTurn(reduced.endAngle);
     const Point u = *unit;
     const Point toCenter = Sub(reduced.center, line->start);
-    const double offset = u.x * toCenter.y - u.y * toCenter.x;  // g
-    const double along = u.x * toCenter.x + u.y * toCenter.y;   // t0
+    const double offset = u.x * toCenter.y - u.y * toCenter.x;                      // g
+    const double along = u.x * toCenter.x + u.y * toCenter.y;                       // t0
     const double discriminant = reduced.radius * reduced.radius - offset * offset;  // D
     const double band = TangencyBand(reduced.radius);
     if (discriminant <= -band) {
@@ -175,15 +174,16 @@ int Esg_cross_i2a(Line* segment, Arcs* arc, Point* first, Point* second) noexcep
 {
     if (segment == nullptr || arc == nullptr || first == nullptr || second == nullptr)
         return 0;
-    return KeepPointsOnSegment(Esg_cross_l2a(segment, arc, first, second), *segment, *first, *second);
+    return KeepPointsOnSegment(Esg_cross_l2a(segment, arc, first, second), *segment, *first,
+                               *second);
 }
 
 int Esg_cross_i2c(Line* segment, Circle* circle, Point* first, Point* second) noexcept
 {
     if (segment == nullptr || circle == nullptr || first == nullptr || second == nullptr)
         return 0;
-    return KeepPointsOnSegment(CrossLineCircle(*segment, *circle, *first, *second), *segment, *first,
-                         *second);
+    return KeepPointsOnSegment(CrossLineCircle(*segment, *circle, *first, *second), *segment,
+                               *first, *second);
 }
 
 int Esg_cross_i2i(Line* first, Line* second, Point* result) noexcept

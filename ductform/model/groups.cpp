@@ -20,8 +20,7 @@ struct CodeText {
 
 // "DOT" (7) is known to the drawing style only; the stamping operations ignore it.
 constexpr CodeText kLineTypes[] = {
-    {L"R", 0},  {L"D", 1},  {L"1D", 2}, {L"2D", 3},
-    {L"3D", 4}, {L"4D", 5}, {L"5D", 6}, {L"DOT", 7},
+    {L"R", 0}, {L"D", 1}, {L"1D", 2}, {L"2D", 3}, {L"3D", 4}, {L"4D", 5}, {L"5D", 6}, {L"DOT", 7},
 };
 constexpr int kDotLineType = 7;
 constexpr CodeText kWidthClasses[] = {{L"M", 0}, {L"N", 1}, {L"W", 2}, {L"IN", 3}};

@@ -8,8 +8,8 @@
 namespace ductform {
 
 struct LibraryState {
-    std::int32_t lineType = 0;    // 0 "R"; taken by every node created
-    std::int32_t widthClass = 0;  // 0 "M"; taken by every node created
+    std::int32_t lineType = 0;       // 0 "R"; taken by every node created
+    std::int32_t widthClass = 0;     // 0 "M"; taken by every node created
     std::int32_t projectFactor = 1;  // 1, or 10 for the larger drawing unit
     std::int32_t rvmFlag = 0;
     double chainTolerance = 5.0;  // end distance under which chaining joins pieces

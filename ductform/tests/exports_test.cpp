@@ -28,15 +28,17 @@ constexpr const char* kExports[] = {
     "kxGetInterC2E", "kxGetInterA2E"};
 
 constexpr const char* kKernelNames[] = {
-    "Esg_line_length", "Esg_line_vectle", "Esg_get_angle", "Esg_check_onPnt", "Esg_judge_pside",
-    "Esg_project_p2l", "Esg_parallel_line", "Esg_rotate", "Esg_mirror", "Esg_inter_l2l",
-    "Esg_inter_i2i", "Esg_inter_l2c", "Esg_inter_i2c", "Esg_inter_l2a", "Esg_inter_i2a",
-    "Esg_inter_c2c", "Esg_fillet_l2l", "Esg_tangentArc_l2l", "Esg_tangentLine_c2c",
-    "Esg_side_p2l", "Esg_norm_angle", "Esg_check_onSeg", "Esg_cross_c2c", "Esg_cross_l2a",
-    "Esg_cross_i2a", "Esg_cross_i2c", "Esg_cross_i2i", "Esg_cross_l2i", "Esg_circle_2p",
-    "Esg_circle_p2l", "Esg_tangentLine_p2c", "Esg_check_parallel", "Esg_sweep_angle",
-    "Esg_check_inRange", "Esg_check_ccwMinor", "Esg_chamfer_l2l", "Esg_chamfer_i2i",
-    "Esg_chamfer_l2a", "Esg_chamfer_i2a", "Esg_fillet_l2a", "Esg_fillet_i2a"};
+    "Esg_line_length", "Esg_line_vectle",    "Esg_get_angle",       "Esg_check_onPnt",
+    "Esg_judge_pside", "Esg_project_p2l",    "Esg_parallel_line",   "Esg_rotate",
+    "Esg_mirror",      "Esg_inter_l2l",      "Esg_inter_i2i",       "Esg_inter_l2c",
+    "Esg_inter_i2c",   "Esg_inter_l2a",      "Esg_inter_i2a",       "Esg_inter_c2c",
+    "Esg_fillet_l2l",  "Esg_tangentArc_l2l", "Esg_tangentLine_c2c", "Esg_side_p2l",
+    "Esg_norm_angle",  "Esg_check_onSeg",    "Esg_cross_c2c",       "Esg_cross_l2a",
+    "Esg_cross_i2a",   "Esg_cross_i2c",      "Esg_cross_i2i",       "Esg_cross_l2i",
+    "Esg_circle_2p",   "Esg_circle_p2l",     "Esg_tangentLine_p2c", "Esg_check_parallel",
+    "Esg_sweep_angle", "Esg_check_inRange",  "Esg_check_ccwMinor",  "Esg_chamfer_l2l",
+    "Esg_chamfer_i2i", "Esg_chamfer_l2a",    "Esg_chamfer_i2a",     "Esg_fillet_l2a",
+    "Esg_fillet_i2a"};
 
 class DuctFormModule : public ::testing::Test {
 protected:

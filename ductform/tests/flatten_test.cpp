@@ -172,7 +172,8 @@ TEST(Flattening, BadArgumentsGiveMinusOneAndNoList)
 TEST(Flattening, ANodeWithoutAnItemIsSkipped)
 {
     Source source;
-    source.Add(ductform::kKindLine, {0, 0, 0, 1, 0, 0}).Add(ductform::kKindLine, {0, 0, 0, 2, 0, 0});
+    source.Add(ductform::kKindLine, {0, 0, 0, 1, 0, 0})
+        .Add(ductform::kKindLine, {0, 0, 0, 2, 0, 0});
     KXGroup* first = source.group()->head;
     KXFreeEntity(&first->item);
     Flattened out;

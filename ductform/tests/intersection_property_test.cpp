@@ -2,12 +2,11 @@
 // an independent computation (Boost.Geometry distances), and no call writes outside the slots
 // its convention gives the caller.
 #include "ductform/geom/plane_geometry.h"
-
 #include "ductform/model/entity_model.h"
 
-#include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 
+#include <boost/geometry.hpp>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -107,8 +106,8 @@ BPoint B(Point p)
 // Distance of p from the segment of a line item.
 double FromSegment(Point p, const KXEntity& line)
 {
-    return bg::distance(B(p), BSegment({line.value[0], line.value[1]},
-                                       {line.value[3], line.value[4]}));
+    return bg::distance(B(p),
+                        BSegment({line.value[0], line.value[1]}, {line.value[3], line.value[4]}));
 }
 
 // Distance of p from the circle of a circle or arc item.

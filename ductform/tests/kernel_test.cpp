@@ -103,8 +103,7 @@ TEST(ShapeKernel, CircleCrossingsByCaseOfTheCentres)
         EXPECT_EQ(count, c.count);
         for (int i = 0; i < count; ++i) {
             const Point p = i == 0 ? p1 : p2;
-            EXPECT_NEAR(std::hypot(p.x - first.center.x, p.y - first.center.y), first.radius,
-                        1e-9);
+            EXPECT_NEAR(std::hypot(p.x - first.center.x, p.y - first.center.y), first.radius, 1e-9);
             EXPECT_NEAR(std::hypot(p.x - second.center.x, p.y - second.center.y), second.radius,
                         1e-9);
         }
@@ -179,8 +178,8 @@ TEST(ShapeKernel, NormalisedAngles)
         double expected;
     };
     const Case cases[] = {
-        {-0.004, 0.0}, {720.0, 0.0},        {-30.0, 330.0},    {359.995, 359.995},
-        {360.004, 0.0}, {-725.0, 355.0},    {45.0, 45.0},
+        {-0.004, 0.0},  {720.0, 0.0},    {-30.0, 330.0}, {359.995, 359.995},
+        {360.004, 0.0}, {-725.0, 355.0}, {45.0, 45.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
@@ -235,8 +234,8 @@ TEST(ShapeKernel, TangentsFromAPoint)
         ExpectPoint(line.start, 10.0, 0.0);
         EXPECT_NEAR(std::hypot(line.end.x, line.end.y), 5.0, 1e-9);
         // Square to the radius at the point of contact.
-        const double dot = (line.end.x - line.start.x) * line.end.x +
-                           (line.end.y - line.start.y) * line.end.y;
+        const double dot =
+            (line.end.x - line.start.x) * line.end.x + (line.end.y - line.start.y) * line.end.y;
         EXPECT_NEAR(dot, 0.0, 1e-9);
     }
     EXPECT_LT(lines[0].end.y, 0.0);  // the direction to the centre (180) turned counter-clockwise

@@ -61,11 +61,11 @@ TEST(EntityModel, RecordsKeepTheDocumentedFieldOrderAndTextWidths)
     static_assert(offsetof(KXEntity, value) < offsetof(KXEntity, options));
     static_assert(offsetof(KXEntity, options) < offsetof(KXEntity, mark));
     const std::size_t nodeFields[] = {
-        offsetof(KXGroup, head),      offsetof(KXGroup, item),       offsetof(KXGroup, meaning),
-        offsetof(KXGroup, hatchRole), offsetof(KXGroup, hatch),      offsetof(KXGroup, userValue),
-        offsetof(KXGroup, widthClass), offsetof(KXGroup, lineType),  offsetof(KXGroup, textArea),
-        offsetof(KXGroup, layerCode), offsetof(KXGroup, next),       offsetof(KXGroup, startUsed),
-        offsetof(KXGroup, endUsed),   offsetof(KXGroup, name)};
+        offsetof(KXGroup, head),       offsetof(KXGroup, item),     offsetof(KXGroup, meaning),
+        offsetof(KXGroup, hatchRole),  offsetof(KXGroup, hatch),    offsetof(KXGroup, userValue),
+        offsetof(KXGroup, widthClass), offsetof(KXGroup, lineType), offsetof(KXGroup, textArea),
+        offsetof(KXGroup, layerCode),  offsetof(KXGroup, next),     offsetof(KXGroup, startUsed),
+        offsetof(KXGroup, endUsed),    offsetof(KXGroup, name)};
     for (std::size_t i = 1; i < std::size(nodeFields); ++i)
         EXPECT_LT(nodeFields[i - 1], nodeFields[i]) << i;
     EXPECT_EQ(sizeof(KXEntity::text) / sizeof(wchar_t), 32u);

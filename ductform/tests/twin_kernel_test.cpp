@@ -3,10 +3,10 @@
 // build differs (a degenerate line's length, the side test of offsets and fillets, and the
 // circle test of common tangents).
 #include "ductform/geom/kernel.h"
+#include "kxcomn/data/esg_geometry.h"
 
 #include "host/base/modules.h"
 #include "host/base/text.h"
-#include "kxcomn/data/esg_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +85,8 @@ TEST_F(TwinKernel, ParallelLinesDifferOnlyForASidePointInsideTheCommonBand)
         bool differs;
     };
     // The common library's band: a cross product with the full direction within 0.1.
-    const Case cases[] = {{{5.0, 3.0}, false}, {{5.0, -3.0}, false}, {{5.0, 0.005}, true},
-                          {{5.0, 0.0}, false}};
+    const Case cases[] = {
+        {{5.0, 3.0}, false}, {{5.0, -3.0}, false}, {{5.0, 0.005}, true}, {{5.0, 0.0}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side.y);
         Line line{{0.0, 0.0}, {10.0, 0.0}};
@@ -152,7 +152,8 @@ TEST_F(TwinKernel, FilletsDifferOnlyWhenThePickLiesInsideTheCommonBand)
         Point pick = c.pick;
         Arcs oursArc{}, theirsArc{};
         Line oursA{}, oursB{}, theirsA{}, theirsB{};
-        const int oursResult = Esg_fillet_l2l(&pick, &first, &second, 1.0, &oursArc, &oursA, &oursB);
+        const int oursResult =
+            Esg_fillet_l2l(&pick, &first, &second, 1.0, &oursArc, &oursA, &oursB);
         const int theirsResult =
             common(&pick, &first, &second, 1.0, &theirsArc, &theirsA, &theirsB);
         EXPECT_EQ(oursResult, theirsResult);
@@ -171,10 +172,9 @@ TEST_F(TwinKernel, TheOtherSharedRoutinesAgree)
     auto mirror = KX_TWIN(Esg_mirror);
     auto rotate = KX_TWIN(Esg_rotate);
     auto tangentArcs = KX_TWIN(Esg_tangentArc_l2l);
-    ASSERT_TRUE(angle && unit && cross && lineCircle && project && mirror && rotate &&
-                tangentArcs);
-    const Line lines[] = {{{0, 0}, {10, 0}},  {{1, 1}, {4, 5}},   {{3, 3}, {3, 3}},
-                          {{0, 5}, {0, -5}},  {{2, 0}, {2.05, 9}}, {{-4, 2}, {6, -3}}};
+    ASSERT_TRUE(angle && unit && cross && lineCircle && project && mirror && rotate && tangentArcs);
+    const Line lines[] = {{{0, 0}, {10, 0}}, {{1, 1}, {4, 5}},    {{3, 3}, {3, 3}},
+                          {{0, 5}, {0, -5}}, {{2, 0}, {2.05, 9}}, {{-4, 2}, {6, -3}}};
     const Point points[] = {{0, 0}, {5, 5}, {-3, 2}, {0.05, 0.05}};
     const Circle circles[] = {{{0, 0}, 5}, {{3, 4}, 0.5}, {{1, -2}, 2}};
     for (const Line& l1 : lines) {
@@ -183,8 +183,7 @@ TEST_F(TwinKernel, TheOtherSharedRoutinesAgree)
         EXPECT_EQ(Esg_line_vectle(&a, &ourUnit), unit(&a, &theirUnit));
         EXPECT_TRUE(Same(&ourUnit, &theirUnit, sizeof(Point)));
         double ourAngle = 0, theirAngle = 0;
-        EXPECT_EQ(Esg_get_angle(&a.start, &a.end, &ourAngle),
-                  angle(&a.start, &a.end, &theirAngle));
+        EXPECT_EQ(Esg_get_angle(&a.start, &a.end, &ourAngle), angle(&a.start, &a.end, &theirAngle));
         EXPECT_EQ(ourAngle, theirAngle);
         for (const Line& l2 : lines) {
             Line b = l2;

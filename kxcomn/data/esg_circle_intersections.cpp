@@ -196,8 +196,8 @@ KXCOMN_API int Esg_inter_c2c(Circle* first, Circle* second, int* count, Point* f
     if (first == nullptr || second == nullptr || count == nullptr || firstPoint == nullptr ||
         secondPoint == nullptr)
         return 3;
-    return Guard(
-        3, [&] { return CrossCircles(*first, *second, *count, *firstPoint, *secondPoint); });
+    return Guard(3,
+                 [&] { return CrossCircles(*first, *second, *count, *firstPoint, *secondPoint); });
 }
 
 }  // extern "C"

@@ -69,8 +69,12 @@ inline Arcs SpanOf(const KXEntity& item)
 }
 inline EllipseArc EllipseOf(const KXEntity& item)
 {
-    return {{item.value[0], item.value[1]}, item.value[3], item.value[4], item.value[5],
-            item.value[6], item.value[7]};
+    return {{item.value[0], item.value[1]},
+            item.value[3],
+            item.value[4],
+            item.value[5],
+            item.value[6],
+            item.value[7]};
 }
 
 }  // namespace ductform::geom
