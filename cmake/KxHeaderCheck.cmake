@@ -8,7 +8,7 @@
 set(kxHeaderCheckDir ${CMAKE_BINARY_DIR}/header-check)
 file(GLOB_RECURSE kxPublicHeaders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
     ${PROJECT_SOURCE_DIR}/host/*.h ${PROJECT_SOURCE_DIR}/hostutil/*.h
-    ${PROJECT_SOURCE_DIR}/kxcomn/*.h)
+    ${PROJECT_SOURCE_DIR}/kxcomn/*.h ${PROJECT_SOURCE_DIR}/ductform/*.h)
 # Module-private headers (detail/) and test support are not part of any interface.
 list(FILTER kxPublicHeaders EXCLUDE REGEX "(^|/)(tests|detail)/")
 
@@ -21,10 +21,11 @@ foreach(header ${kxPublicHeaders})
     list(APPEND kxHeaderCheckSources ${source})
 endforeach()
 
-# Modules: each folder of host/, then hostutil/ and kxcomn/ whole; subfolders (db/entities,
-# drag/, data/dxf/ ...) belong to their module. A module is compiled after the modules of its own
-# layer and of the layers below: host, then hostutil, then kxcomn.
-set(kxHeaderLayers host hostutil kxcomn)
+# Modules: each folder of host/, then hostutil/, kxcomn/ and ductform/ whole; subfolders
+# (db/entities, drag/, data/dxf/ ...) belong to their module. A module is compiled after the
+# modules of its own layer and of the layers below: host, then hostutil, then kxcomn, then
+# ductform.
+set(kxHeaderLayers host hostutil kxcomn ductform)
 set(kxHeaderModules)
 foreach(header ${kxPublicHeaders})
     if(header MATCHES "^host/([^/]+)/")

@@ -166,28 +166,28 @@ KXCOMN_API int Esg_inter_l2c(Line* line, Circle* circle, Point* first, Point* se
 {
     if (line == nullptr || circle == nullptr || first == nullptr || second == nullptr)
         return 0;
-    return host::Guarded(0, [&] { return CrossLineCircle(*line, *circle, *first, *second); });
+    return Guard(0, [&] { return CrossLineCircle(*line, *circle, *first, *second); });
 }
 
 KXCOMN_API int Esg_inter_i2c(Line* segment, Circle* circle, Point* first, Point* second) noexcept
 {
     if (segment == nullptr || circle == nullptr || first == nullptr || second == nullptr)
         return 0;
-    return host::Guarded(0, [&] { return CrossSegmentCircle(*segment, *circle, *first, *second); });
+    return Guard(0, [&] { return CrossSegmentCircle(*segment, *circle, *first, *second); });
 }
 
 KXCOMN_API int Esg_inter_l2a(Line* line, Arcs* arc, Point* first, Point* second) noexcept
 {
     if (line == nullptr || arc == nullptr || first == nullptr || second == nullptr)
         return 0;
-    return host::Guarded(0, [&] { return CrossLineArc(*line, *arc, *first, *second); });
+    return Guard(0, [&] { return CrossLineArc(*line, *arc, *first, *second); });
 }
 
 KXCOMN_API int Esg_inter_i2a(Line* segment, Arcs* arc, Point* first, Point* second) noexcept
 {
     if (segment == nullptr || arc == nullptr || first == nullptr || second == nullptr)
         return 0;
-    return host::Guarded(0, [&] { return CrossSegmentArc(*segment, *arc, *first, *second); });
+    return Guard(0, [&] { return CrossSegmentArc(*segment, *arc, *first, *second); });
 }
 
 KXCOMN_API int Esg_inter_c2c(Circle* first, Circle* second, int* count, Point* firstPoint,
@@ -196,8 +196,8 @@ KXCOMN_API int Esg_inter_c2c(Circle* first, Circle* second, int* count, Point* f
     if (first == nullptr || second == nullptr || count == nullptr || firstPoint == nullptr ||
         secondPoint == nullptr)
         return 3;
-    return host::Guarded(
-        3, [&] { return CrossCircles(*first, *second, *count, *firstPoint, *secondPoint); });
+    return Guard(3,
+                 [&] { return CrossCircles(*first, *second, *count, *firstPoint, *secondPoint); });
 }
 
 }  // extern "C"

@@ -41,14 +41,14 @@ KXCOMN_API int Esg_inter_l2l(Line* first, Line* second, Point* result) noexcept
 {
     if (first == nullptr || second == nullptr || result == nullptr)
         return 0;
-    return host::Guarded(0, [&] { return CrossLines(*first, *second, *result); });
+    return Guard(0, [&] { return CrossLines(*first, *second, *result); });
 }
 
 KXCOMN_API int Esg_inter_i2i(Line* first, Line* second, Point* result) noexcept
 {
     if (first == nullptr || second == nullptr || result == nullptr)
         return 0;
-    return host::Guarded(0, [&] { return CrossSegments(*first, *second, *result); });
+    return Guard(0, [&] { return CrossSegments(*first, *second, *result); });
 }
 
 }  // extern "C"

@@ -90,7 +90,8 @@ int ParallelLine(const Line& line, Point sidePoint, double distance, Line& resul
     const auto length = LineLength(line);
     if (!length)
         return 4;
-    const Point normal = SideOf(line, sidePoint) == 1 ? Point{-u->y, u->x} : Point{u->y, -u->x};
+    const Point normal =
+        OffsetSideOf(line, sidePoint) == 1 ? Point{-u->y, u->x} : Point{u->y, -u->x};
     const Point start = Add(line.start, Scale(normal, distance));
     result = {start, Add(start, Scale(*u, *length))};
     return 0;
@@ -124,10 +125,15 @@ KXCOMN_API int Esg_line_length(Line* line, double* length) noexcept
 {
     if (line == nullptr || length == nullptr)
         return 1;
-    return host::Guarded(1, [&] {
+    return Guard(1, [&] {
         const auto found = LineLength(*line);
-        if (!found)
+        if (!found) {
+#ifdef KXCOMN_ESG_SHAPE_VARIANT
+            // The shape library's callers read the length of a degenerate line as 0.
+            *length = 0.0;
+#endif
             return 1;
+        }
         *length = *found;
         return 0;
     });
@@ -137,7 +143,7 @@ KXCOMN_API int Esg_line_vectle(Line* line, Point* unit) noexcept
 {
     if (line == nullptr || unit == nullptr)
         return 1;
-    return host::Guarded(1, [&] {
+    return Guard(1, [&] {
         const auto found = UnitVector(*line);
         if (!found)
             return 1;
@@ -152,7 +158,7 @@ KXCOMN_API int Esg_get_angle(Point* from, Point* to, double* angle) noexcept
         *angle = 0.0;
     if (from == nullptr || to == nullptr || angle == nullptr)
         return 1;
-    return host::Guarded(1, [&] {
+    return Guard(1, [&] {
         const auto found = AngleDeg(*from, *to);
         if (!found)
             return 1;
@@ -165,7 +171,7 @@ KXCOMN_API int Esg_check_onPnt(Line* segment, Point* point, double tolerance) no
 {
     if (segment == nullptr || point == nullptr)
         return 0;
-    return host::Guarded(0, [&] { return IsOnSegment(*segment, *point, tolerance) ? 1 : 0; });
+    return Guard(0, [&] { return IsOnSegment(*segment, *point, tolerance) ? 1 : 0; });
 }
 
 KXCOMN_API void Esg_judge_pside(Line* line, Point* point, int* side) noexcept
@@ -187,7 +193,7 @@ KXCOMN_API int Esg_parallel_line(Line* line, Point* sidePoint, double distance,
 {
     if (line == nullptr || sidePoint == nullptr || result == nullptr)
         return 1;
-    return host::Guarded(1, [&] { return ParallelLine(*line, *sidePoint, distance, *result); });
+    return Guard(1, [&] { return ParallelLine(*line, *sidePoint, distance, *result); });
 }
 
 KXCOMN_API void Esg_rotate(double angle, Point* center, int count, Point* input,

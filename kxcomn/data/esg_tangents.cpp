@@ -65,14 +65,14 @@ int Fillet(Point pickPoint, const Line& first, const Line& second, double radius
     auto a1 = AngleDeg(corner, onFirst);
     if (!a1)
         return 3;
-    if (SideOf(toSecond, pickPoint) != SideOf(toSecond, onFirst)) {
+    if (OffsetSideOf(toSecond, pickPoint) != OffsetSideOf(toSecond, onFirst)) {
         a1 = BelowFullTurn(*a1 + 180.0);
         u1 = Scale(*u1, -1.0);
     }
     auto a2 = AngleDeg(corner, onSecond);
     if (!a2)
         return 4;
-    if (SideOf(toFirst, pickPoint) != SideOf(toFirst, onSecond)) {
+    if (OffsetSideOf(toFirst, pickPoint) != OffsetSideOf(toFirst, onSecond)) {
         a2 = BelowFullTurn(*a2 + 180.0);
         u2 = Scale(*u2, -1.0);
     }
@@ -210,7 +210,7 @@ int TangentLines(const Circle& first, const Circle& second, std::span<Line, 4> l
     int common = 0;
     Point p1{}, p2{};
     const double crossing = (r1 + r2) / *d;
-    if (CrossCircles(Circle{c1, r1}, Circle{c2, r2}, common, p1, p2) != 0 && crossing <= 1.0) {
+    if (MeetingStatus(Circle{c1, r1}, Circle{c2, r2}, common, p1, p2) != 0 && crossing <= 1.0) {
         // Through the inner centre of similitude, which divides c1-c2 at r1 : r2.
         const double beta = std::acos(crossing);
         const double betaFar = host::kPi - beta;
@@ -238,7 +238,7 @@ KXCOMN_API int Esg_fillet_l2l(Point* pickPoint, Line* first, Line* second, doubl
     if (pickPoint == nullptr || arc == nullptr || firstTrimmed == nullptr ||
         secondTrimmed == nullptr)
         return 4;
-    return host::Guarded(4, [&] {
+    return Guard(4, [&] {
         return Fillet(*pickPoint, *first, *second, radius, *arc, *firstTrimmed, *secondTrimmed);
     });
 }
@@ -254,7 +254,7 @@ KXCOMN_API int Esg_tangentArc_l2l(Line* first, Line* second, double radius,
         return 3;
     if (circles == nullptr)
         return 4;
-    return host::Guarded(4, [&] {
+    return Guard(4, [&] {
         return TangentCircles(*first, *second, radius, std::span<Circle, 4>(circles, 4));
     });
 }
@@ -264,7 +264,7 @@ KXCOMN_API int Esg_tangentLine_c2c(Circle* first, Circle* second, Line* lines,
 {
     if (first == nullptr || second == nullptr || lines == nullptr || count == nullptr)
         return 1;
-    return host::Guarded(
+    return Guard(
         1, [&] { return TangentLines(*first, *second, std::span<Line, 4>(lines, 4), *count); });
 }
 

@@ -1,0 +1,120 @@
+// Curve flattening (flatten.h).
+#include "ductform/geom/flatten.h"
+
+#include "ductform/geom/detail/item_geometry.h"
+#include "ductform/model/groups.h"
+
+#include <array>
+
+namespace ductform::geom {
+namespace {
+
+enum class Sampled { CirclesArcsEllipses, EllipsesOnly };
+
+// The elliptic arc a curve item is sampled over; false for an item that is copied or dropped.
+bool SampledArc(const KXEntity& item, Sampled which, EllipseArc& arc)
+{
+    const Point center{item.value[0], item.value[1]};
+    const double radius = item.value[3];
+    if (which == Sampled::CirclesArcsEllipses && item.kind == kKindCircle) {
+        arc = {center, radius, radius, 0.0, 0.0, 360.0};
+        return true;
+    }
+    if (which == Sampled::CirclesArcsEllipses && item.kind == kKindArc) {
+        const double start = item.value[4];
+        const double sweep = item.value[5];
+        // No normalisation: a sweep of 0 has equal ends and is sampled as a full turn.
+        arc = sweep >= 0.0 ? EllipseArc{center, radius, radius, 0.0, start, start + sweep}
+                           : EllipseArc{center, radius, radius, 0.0, start + sweep, start};
+        return true;
+    }
+    if (item.kind == kKindEllipse) {
+        arc = EllipseOf(item);
+        return true;
+    }
+    return false;
+}
+
+bool IsCopied(const KXEntity& item, Sampled which)
+{
+    if (which == Sampled::CirclesArcsEllipses)
+        return item.kind == kKindLine;
+    return item.kind == kKindLine || item.kind == kKindCircle || item.kind == kKindArc;
+}
+
+// Appends item to the result list (kept by its last node) and counts it; false on a shortage.
+bool Append(KXGroup*& result, KXGroup*& last, const KXEntity& item, int& count)
+{
+    KXGroup* node = KXGrpAppendEntity(last, &item);
+    if (node == nullptr)
+        return false;
+    if (result == nullptr)
+        result = node;
+    last = node;
+    ++count;
+    return true;
+}
+
+int Flatten(int n, const KXGroup* group, KXGroup** result, int* count, Sampled which)
+{
+    if (result != nullptr)
+        *result = nullptr;
+    if (n < 2 || n > kMaxSegments || group == nullptr || result == nullptr)
+        return -1;
+    KXGroup* first = nullptr;
+    KXGroup* last = nullptr;
+    int appended = 0;
+    // A fixed buffer: sampling takes no memory.
+    std::array<Point, kMaxSegments + 1> samples{};
+    for (const KXGroup* node = group->head; node != nullptr; node = node->next) {
+        if (node->item == nullptr)
+            continue;
+        const KXEntity& item = *node->item;
+        EllipseArc arc{};
+        if (IsCopied(item, which)) {
+            if (!Append(first, last, item, appended)) {
+                *result = first;
+                return -1;
+            }
+        } else if (SampledArc(item, which, arc)) {
+            SampleEllipse(samples, arc, n);
+            for (int i = 0; i < n; ++i) {
+                KXEntity segment{};
+                segment.kind = kKindLine;
+                segment.value[0] = samples[static_cast<std::size_t>(i)].x;
+                segment.value[1] = samples[static_cast<std::size_t>(i)].y;
+                segment.value[3] = samples[static_cast<std::size_t>(i) + 1].x;
+                segment.value[4] = samples[static_cast<std::size_t>(i) + 1].y;
+                if (!Append(first, last, segment, appended)) {
+                    *result = first;
+                    return -1;
+                }
+            }
+        }
+    }
+    KXSetLineType(first, L"R");
+    KXSetLineWidth(first, L"N");
+    KXSetMean(first, kMeanOutline);
+    *result = first;
+    if (count != nullptr)
+        *count = appended;
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+DUCTFORM_API int KXA2L(int n, const KXGroup* group, KXGroup** result, int* count) noexcept
+{
+    return Flatten(n, group, result, count, Sampled::CirclesArcsEllipses);
+}
+
+DUCTFORM_API int KXE2L(int n, const KXGroup* group, KXGroup** result, int* count) noexcept
+{
+    return Flatten(n, group, result, count, Sampled::EllipsesOnly);
+}
+
+}  // extern "C"
+
+}  // namespace ductform::geom
