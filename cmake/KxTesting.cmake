@@ -44,7 +44,7 @@ function(kx_add_gtest)
                                ${KX_TEST_STATE_RESET} ${KX_TEST_PATHS})
     target_compile_options(${ARG_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
     file(GENERATE OUTPUT "$<TARGET_FILE:${ARG_NAME}>.paths"
-         CONTENT "$<JOIN:$<TARGET_PROPERTY:${ARG_NAME},KX_TEST_PATHS>,\n>\n")
+         CONTENT "$<TARGET_GENEX_EVAL:${ARG_NAME},$<JOIN:$<TARGET_PROPERTY:${ARG_NAME},KX_TEST_PATHS>,\n>>\n")
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     # The reset before each case covers every library of ours the program links.
     foreach(lib host HostUtil KxComn)
