@@ -205,6 +205,24 @@ struct NothingWhenMissing {
     }
 };
 
+// A field written like F but not read back: the group repeats a value that another group of
+// the record sets.
+template <class F>
+struct WriteOnlyField {
+    static constexpr bool kReadFirst = false;
+    F field;
+    template <class Owner>
+    void Append(const Owner& owner, CodedList& out) const
+    {
+        field.Append(owner, out);
+    }
+    template <class Owner>
+    Status Read(Owner&, const DxfSection&) const
+    {
+        return Status::Ok;
+    }
+};
+
 // One group of the table.
 template <class Coding, class Access, class Written, class Missing, bool ReadFirst>
 struct Field {
@@ -229,6 +247,8 @@ struct Field {
         return Field<Coding, Access, WrittenWhenPredicate<P>, Missing, ReadFirst>{
             code, access, {predicate}, missing};
     }
+    // Written as usual, ignored on read.
+    constexpr auto NotRead() const { return WriteOnlyField<Field>{*this}; }
     // handler(owner) runs when the section has no group of the code.
     template <class H>
     constexpr auto IfMissing(H handler) const

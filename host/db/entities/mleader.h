@@ -32,6 +32,8 @@ struct MLeaderBranch {
 };
 
 class HOST_API MLeader final : public Entity {
+    template <class T>
+    friend struct DxfFields;
 public:
     MLeader() = default;
     ~MLeader() override;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "host/db/dxf_fields.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/bulge_path.h"
 #include "host/db/entities/curve_support.h"
@@ -428,96 +430,108 @@ Result<double> Polyline::Area() const
     return std::abs(MakePath().SignedArea());
 }
 
+namespace {
+
+constexpr int kLwClosed = 1;
+constexpr int kLwLinetypeGenerated = 128;
+
+}  // namespace
+
+template <>
+struct DxfFields<Polyline> {
+    // Vertex points are 2D (groups 10 and 20 only) in the plane's coordinates, each followed by
+    // its widths (40, 41) and bulge (42) when they are not zero.
+    static void AppendVertices(const Polyline& p, CodedList& out)
+    {
+        for (const Polyline::Vertex& v : p.m_vertices) {
+            out.push_back({10, Point3d(v.point.x, v.point.y, 0.0)});
+            if (v.startWidth != 0.0 || v.endWidth != 0.0) {
+                out.push_back({40, v.startWidth});
+                out.push_back({41, v.endWidth});
+            }
+            if (v.bulge != 0.0)
+                out.push_back({42, v.bulge});
+        }
+    }
+
+    // Groups 40, 41 and 42 belong to the vertex whose group 10 came last; a group 90 must count
+    // the vertices.
+    static Status ReadVertices(Polyline& p, const DxfSection& section)
+    {
+        std::vector<Polyline::Vertex> vertices;
+        std::optional<std::int32_t> count;
+        for (const CodedValue& g : section) {
+            switch (g.code) {
+            case 10:
+                if (auto at = PointOf(g.value))
+                    vertices.push_back(Polyline::Vertex{Point2d(at->x, at->y)});
+                else
+                    return Status::InvalidInput;
+                break;
+            case 40:
+            case 41:
+            case 42: {
+                auto value = RealOf(g.value);
+                if (!value || vertices.empty())
+                    return Status::InvalidInput;
+                Polyline::Vertex& v = vertices.back();
+                (g.code == 40 ? v.startWidth : g.code == 41 ? v.endWidth : v.bulge) = *value;
+                break;
+            }
+            case 90:
+                if (!count)
+                    count = IntOf(g.value);
+                break;
+            default:
+                break;
+            }
+        }
+        if (count && *count != static_cast<int>(vertices.size()))
+            return Status::InvalidInput;
+        p.m_vertices = std::move(vertices);
+        return Status::Ok;
+    }
+
+    static constexpr auto kTable = dxf_fields::Table<Polyline>(
+        L"AcDbPolyline",
+        // The vertex count, checked against the vertices when those are read.
+        dxf_fields::Groups(
+            [](const Polyline& p, CodedList& out) {
+                out.push_back({90, static_cast<std::int32_t>(p.m_vertices.size())});
+            },
+            [](Polyline&, const DxfSection&) { return Status::Ok; }),
+        dxf_fields::Int16(
+            70,
+            [](const Polyline& p) {
+                return (p.m_closed ? kLwClosed : 0) | (p.m_plinegen ? kLwLinetypeGenerated : 0);
+            },
+            [](Polyline& p, std::int32_t flags) {
+                p.m_closed = (flags & kLwClosed) != 0;
+                p.m_plinegen = (flags & kLwLinetypeGenerated) != 0;
+                return true;
+            }),
+        dxf_fields::Real(43, &Polyline::m_constantWidth),
+        dxf_fields::Real(38, &Polyline::m_elevation).WrittenUnless(0.0),
+        dxf_fields::Real(39, &Polyline::m_thickness).WrittenUnless(0.0),
+        dxf_fields::Groups(&AppendVertices, &ReadVertices),
+        dxf_fields::Normal(210, &Polyline::m_normal));
+};
+
 void Polyline::AppendDxfFields(CodedList& out) const
 {
     Curve::AppendDxfFields(out);
-    out.push_back({100, std::wstring(L"AcDbPolyline")});
-    out.push_back({90, static_cast<std::int32_t>(m_vertices.size())});
-    out.push_back({70, static_cast<std::int16_t>((m_closed ? 1 : 0) | (m_plinegen ? 128 : 0))});
-    out.push_back({43, m_constantWidth});
-    if (m_elevation != 0.0)
-        out.push_back({38, m_elevation});
-    if (m_thickness != 0.0)
-        out.push_back({39, m_thickness});
-    // Vertex points are 2D (groups 10 and 20 only) in the plane's coordinates.
-    for (const Vertex& v : m_vertices) {
-        out.push_back({10, Point3d(v.point.x, v.point.y, 0.0)});
-        if (v.startWidth != 0.0 || v.endWidth != 0.0) {
-            out.push_back({40, v.startWidth});
-            out.push_back({41, v.endWidth});
-        }
-        if (v.bulge != 0.0)
-            out.push_back({42, v.bulge});
-    }
-    out.push_back({210, Point3d(m_normal.x, m_normal.y, m_normal.z)});
+    DxfFields<Polyline>::kTable.Append(*this, out);
 }
 
 Status Polyline::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Curve::ReadDxfFields(record); s != Status::Ok)
         return s;
-    DxfSection section = record.Section(L"AcDbPolyline");
+    // Without the section the polyline stays as it is.
+    const DxfSection section = record.Section(DxfFields<Polyline>::kTable.Marker());
     if (!section.IsPresent())
         return Status::Ok;
-    std::vector<Vertex> vertices;
-    bool closed = m_closed;
-    double elevation = m_elevation;
-    double thickness = m_thickness;
-    double constantWidth = m_constantWidth;
-    bool plinegen = m_plinegen;
-    Vector3d normal = m_normal;
-    // Groups 40, 41 and 42 belong to the vertex whose group 10 came last.
-    for (const CodedValue& g : section) {
-        switch (g.code) {
-        case 10:
-            if (auto p = PointOf(g.value))
-                vertices.push_back(Vertex{Point2d(p->x, p->y)});
-            else
-                return Status::InvalidInput;
-            break;
-        case 40:
-        case 41:
-        case 42: {
-            auto value = RealOf(g.value);
-            if (!value || vertices.empty())
-                return Status::InvalidInput;
-            Vertex& v = vertices.back();
-            (g.code == 40 ? v.startWidth : g.code == 41 ? v.endWidth : v.bulge) = *value;
-            break;
-        }
-        case 70:
-            if (auto flags = IntOf(g.value)) {
-                closed = (*flags & 1) != 0;
-                plinegen = (*flags & 128) != 0;
-            }
-            break;
-        case 38:
-            elevation = RealOf(g.value).value_or(elevation);
-            break;
-        case 39:
-            thickness = RealOf(g.value).value_or(thickness);
-            break;
-        case 43:
-            constantWidth = RealOf(g.value).value_or(constantWidth);
-            break;
-        case 210:
-            if (auto n = PointOf(g.value); !n || !geometry::ReadNormal(*n, normal))
-                return Status::InvalidInput;
-            break;
-        default:
-            break;
-        }
-    }
-    if (auto count = section.Int(90); count && *count != static_cast<int>(vertices.size()))
-        return Status::InvalidInput;
-    m_vertices = std::move(vertices);
-    m_closed = closed;
-    m_elevation = elevation;
-    m_thickness = thickness;
-    m_constantWidth = constantWidth;
-    m_plinegen = plinegen;
-    m_normal = normal;
-    return Status::Ok;
+    return DxfFields<Polyline>::kTable.ReadSection(*this, section);
 }
 
 }  // namespace host

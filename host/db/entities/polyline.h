@@ -16,6 +16,8 @@ class BulgePath;
 }
 
 class HOST_API Polyline final : public Curve {
+    template <class T>
+    friend struct DxfFields;
 public:
     enum class SegType { Line, Arc, Coincident, Point, Empty };
 

@@ -19,8 +19,10 @@
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/leader.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mleader.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/entities/polygon_mesh.h"
 #include "host/db/entities/polyline2d.h"
 #include "host/db/entities/polyline3d.h"
@@ -472,6 +474,121 @@ std::vector<KindCase> KindCases()
                 EXPECT_TRUE(b.IsClosed());
                 ExpectVector(b.Normal(), a.Normal());
             }),
+        Kind<Polyline>(
+            "light-weight polyline with widths and bulges",
+            [](Polyline& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(e.AddVertexAt(0, Point2d(0, 0), 0.5, 0.25, 0.75), Status::Ok);
+                ASSERT_EQ(e.AddVertexAt(1, Point2d(10, 0)), Status::Ok);
+                ASSERT_EQ(e.AddVertexAt(2, Point2d(10, 5), -1.0), Status::Ok);
+                ASSERT_EQ(e.SetElevation(2.5), Status::Ok);
+                ASSERT_EQ(e.SetThickness(-1.0), Status::Ok);
+                ASSERT_EQ(e.SetClosed(true), Status::Ok);
+            },
+            [](const Polyline& a, const Polyline& b) {
+                ASSERT_EQ(b.NumVerts(), a.NumVerts());
+                for (int i = 0; i < a.NumVerts(); ++i) {
+                    SCOPED_TRACE(i);
+                    EXPECT_EQ(b.Point2dAt(i)->x, a.Point2dAt(i)->x);
+                    EXPECT_EQ(b.Point2dAt(i)->y, a.Point2dAt(i)->y);
+                    EXPECT_EQ(*b.BulgeAt(i), *a.BulgeAt(i));
+                    EXPECT_EQ(*b.StartWidthAt(i), *a.StartWidthAt(i));
+                    EXPECT_EQ(*b.EndWidthAt(i), *a.EndWidthAt(i));
+                }
+                EXPECT_EQ(b.Elevation(), a.Elevation());
+                EXPECT_EQ(b.Thickness(), a.Thickness());
+                EXPECT_TRUE(b.Closed());
+                ExpectVector(b.Normal(), a.Normal());
+            }),
+        Kind<Polyline>(
+            "light-weight polyline of constant width",
+            [](Polyline& e) {
+                ASSERT_EQ(e.AddVertexAt(0, Point2d(1, 2)), Status::Ok);
+                ASSERT_EQ(e.AddVertexAt(1, Point2d(3, 4)), Status::Ok);
+                ASSERT_EQ(e.SetConstantWidth(1.25), Status::Ok);
+            },
+            [](const Polyline& a, const Polyline& b) {
+                ASSERT_EQ(b.NumVerts(), 2);
+                EXPECT_EQ(b.Point2dAt(1)->y, a.Point2dAt(1)->y);
+                EXPECT_EQ(b.ConstantWidth(), a.ConstantWidth());
+                EXPECT_FALSE(b.Closed());
+                EXPECT_EQ(b.Elevation(), 0.0);
+            }),
+        Kind<MLeader>(
+            "multileader with text",
+            [](MLeader& e) {
+                ASSERT_EQ(e.SetNormal(kTilted), Status::Ok);
+                ASSERT_EQ(*e.AddLeader(Point3d(10, 10, 0), Vector3d(1, 0, 0)), 0);
+                ASSERT_EQ(*e.AddLeaderLine(0, {Point3d(0, 0, 0), Point3d(5, 8, 0)}), 0);
+                ASSERT_EQ(*e.AddLeader(Point3d(30, 10, 0), Vector3d(-1, 0, 0)), 1);
+                ASSERT_EQ(*e.AddLeaderLine(1, {Point3d(40, 0, 0)}), 0);
+                ASSERT_EQ(e.SetArrowBlockId(ObjectId::Make(1, 5)), Status::Ok);
+                ASSERT_EQ(e.SetArrowSize(4.0), Status::Ok);
+                ASSERT_EQ(e.SetMTextContents(L"SA\\P200x100"), Status::Ok);
+                ASSERT_EQ(e.SetTextHeight(3.5), Status::Ok);
+                ASSERT_EQ(e.SetTextStyleId(ObjectId::Make(1, 6)), Status::Ok);
+                ASSERT_EQ(e.SetTextLeftAttachment(3), Status::Ok);
+                ASSERT_EQ(e.SetTextRightAttachment(7), Status::Ok);
+                ASSERT_EQ(e.SetTextAlignment(MLeaderTextAlignment::Center), Status::Ok);
+                ASSERT_EQ(e.SetDogleg(false), Status::Ok);
+                ASSERT_EQ(e.SetDoglegLength(6.0), Status::Ok);
+                ASSERT_EQ(e.SetLandingGap(1.5), Status::Ok);
+                ASSERT_EQ(e.SetContentLocation(Point3d(12, 11, 0)), Status::Ok);
+                ASSERT_EQ(e.SetRotationRad(0.5), Status::Ok);
+            },
+            [](const MLeader& a, const MLeader& b) {
+                ASSERT_EQ(b.Leaders().size(), a.Leaders().size());
+                for (std::size_t i = 0; i < a.Leaders().size(); ++i) {
+                    SCOPED_TRACE(i);
+                    const MLeaderBranch& la = a.Leaders()[i];
+                    const MLeaderBranch& lb = b.Leaders()[i];
+                    ExpectPoint(lb.landingPoint, la.landingPoint);
+                    ExpectVector(lb.doglegDirection, la.doglegDirection);
+                    ASSERT_EQ(lb.lines.size(), la.lines.size());
+                    for (std::size_t k = 0; k < la.lines.size(); ++k) {
+                        ASSERT_EQ(lb.lines[k].vertices.size(), la.lines[k].vertices.size());
+                        for (std::size_t v = 0; v < la.lines[k].vertices.size(); ++v)
+                            ExpectPoint(lb.lines[k].vertices[v], la.lines[k].vertices[v]);
+                    }
+                }
+                EXPECT_EQ(b.ArrowBlockId(), a.ArrowBlockId());
+                EXPECT_EQ(b.ArrowSize(), a.ArrowSize());
+                EXPECT_EQ(b.ContentKind(), MLeaderContent::MText);
+                EXPECT_EQ(b.MTextContents(), a.MTextContents());
+                EXPECT_EQ(b.TextHeight(), a.TextHeight());
+                EXPECT_EQ(b.TextStyleId(), a.TextStyleId());
+                EXPECT_EQ(b.TextLeftAttachment(), a.TextLeftAttachment());
+                EXPECT_EQ(b.TextRightAttachment(), a.TextRightAttachment());
+                EXPECT_EQ(b.TextAlignment(), a.TextAlignment());
+                EXPECT_FALSE(b.HasDogleg());
+                EXPECT_EQ(b.DoglegLength(), a.DoglegLength());
+                EXPECT_EQ(b.LandingGap(), a.LandingGap());
+                ExpectPoint(b.ContentLocation(), a.ContentLocation());
+                EXPECT_EQ(b.RotationRad(), a.RotationRad());
+                ExpectVector(b.Normal(), a.Normal());
+            }),
+        Kind<MLeader>(
+            "multileader with a block",
+            [](MLeader& e) {
+                ASSERT_EQ(*e.AddLeader(Point3d(-5, 2, 0), Vector3d(0, 1, 0)), 0);
+                ASSERT_EQ(*e.AddLeaderLine(0, {Point3d(-8, -3, 0)}), 0);
+                ASSERT_EQ(e.SetContentKind(MLeaderContent::Block), Status::Ok);
+                ASSERT_EQ(e.SetBlockContentId(ObjectId::Make(2, 9)), Status::Ok);
+                ASSERT_EQ(e.SetContentLocation(Point3d(-5, 6, 0)), Status::Ok);
+                ASSERT_EQ(e.SetRotationRad(1.25), Status::Ok);
+            },
+            [](const MLeader& a, const MLeader& b) {
+                ASSERT_EQ(b.Leaders().size(), 1u);
+                ExpectPoint(b.Leaders()[0].landingPoint, a.Leaders()[0].landingPoint);
+                ExpectVector(b.Leaders()[0].doglegDirection, a.Leaders()[0].doglegDirection);
+                EXPECT_EQ(b.ContentKind(), MLeaderContent::Block);
+                EXPECT_EQ(b.BlockContentId(), a.BlockContentId());
+                EXPECT_TRUE(b.TextStyleId().IsNull());
+                EXPECT_TRUE(b.ArrowBlockId().IsNull());
+                ExpectPoint(b.ContentLocation(), a.ContentLocation());
+                EXPECT_EQ(b.RotationRad(), a.RotationRad());
+                EXPECT_TRUE(b.HasDogleg());
+            }),
         Kind<Polyline3d>(
             "quadratic 3D polyline",
             [](Polyline3d& e) {
@@ -669,6 +786,78 @@ TEST(DxfFieldTables, ARefusedValueFailsTheReadAndKeepsTheOldValue)
                                                  {42, 0.0}})),
               Status::InvalidInput);
     EXPECT_EQ(reference.ScaleFactors().sy, 1.0);
+}
+
+// A light-weight polyline's linetype-generation bit has no setter: read, it is written back.
+TEST(DxfFieldTables, LightWeightPolylineKeepsItsFlagBits)
+{
+    Polyline polyline;
+    ASSERT_EQ(polyline.ReadDxfFields(DxfRecord({{100, std::wstring(L"AcDbPolyline")},
+                                                {90, std::int32_t{2}},
+                                                {70, std::int16_t{129}},
+                                                {10, Point3d(0, 0, 0)},
+                                                {10, Point3d(1, 0, 0)}})),
+              Status::Ok);
+    EXPECT_TRUE(polyline.Closed());
+    CodedList groups;
+    polyline.AppendDxfFields(groups);
+    EXPECT_EQ(DxfRecord(groups).Section(L"AcDbPolyline").Int(70), 129);
+}
+
+// A multileader's codes mean one thing inside its context data and another around it; each
+// group is read for what its place says, in file order.
+TEST(DxfFieldTables, MultileaderReadsItsPropertiesAroundTheContextData)
+{
+    const CodedList groups = {{100, std::wstring(L"AcDbMLeader")},
+                              {270, std::int16_t{2}},
+                              {42, 5.0},  // arrow size, overridden by the context's
+                              {300, std::wstring(L"CONTEXT_DATA{")},
+                              {41, 7.0},   // text height
+                              {140, 3.0},  // arrow size
+                              {290, std::int16_t{1}},
+                              {304, std::wstring(L"NOTE")},
+                              {42, 0.25},  // text rotation
+                              {301, std::wstring(L"}")},
+                              {41, 9.0},  // dogleg length
+                              {172, std::int16_t{1}}};
+    MLeader note;
+    ASSERT_EQ(note.ReadDxfFields(DxfRecord(groups)), Status::Ok);
+    EXPECT_EQ(note.TextHeight(), 7.0);
+    EXPECT_EQ(note.ArrowSize(), 3.0);
+    EXPECT_EQ(note.MTextContents(), L"NOTE");
+    EXPECT_EQ(note.RotationRad(), 0.25);
+    EXPECT_EQ(note.DoglegLength(), 9.0);
+    EXPECT_EQ(note.ContentKind(), MLeaderContent::Block);
+
+    struct Case {
+        const char* name;
+        CodedValue property;
+        Status status;
+        MLeaderContent kind;
+        MLeaderTextAlignment alignment;
+    };
+    const Case cases[] = {
+        {"content from the style", {172, std::int16_t{3}}, Status::Ok, MLeaderContent::None,
+         MLeaderTextAlignment::Center},
+        {"unknown content", {172, std::int16_t{4}}, Status::InvalidInput, MLeaderContent::MText,
+         MLeaderTextAlignment::Center},
+        {"right alignment", {175, std::int16_t{2}}, Status::Ok, MLeaderContent::MText,
+         MLeaderTextAlignment::Right},
+        {"alignment out of range", {175, std::int16_t{7}}, Status::Ok, MLeaderContent::MText,
+         MLeaderTextAlignment::Left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MLeader read;
+        ASSERT_EQ(read.SetTextAlignment(MLeaderTextAlignment::Center), Status::Ok);
+        EXPECT_EQ(read.ReadDxfFields(DxfRecord({{100, std::wstring(L"AcDbMLeader")},
+                                                {300, std::wstring(L"CONTEXT_DATA{")},
+                                                {301, std::wstring(L"}")},
+                                                c.property})),
+                  c.status);
+        EXPECT_EQ(read.ContentKind(), c.kind);
+        EXPECT_EQ(read.TextAlignment(), c.alignment);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mleader.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
@@ -217,6 +219,80 @@ TEST(DxfRoundTrip, KeepsEveryObjectWithItsHandleAndData)
     ASSERT_TRUE(group);
     ASSERT_EQ(group->AllEntityIds().size(), 2u);
     EXPECT_EQ(group->AllEntityIds()[0].GetHandle(), b.line.GetHandle());
+}
+
+// Light-weight polylines and multileaders of each content, their fields away from the defaults,
+// give back the same groups from a file.
+TEST(DxfRoundTrip, KeepsLightWeightPolylinesAndMultileaders)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId arrow = AddBlock(db, L"DOT");
+    Append(db, arrow, std::make_unique<Line>(Point3d(-1, 0, 0), Point3d(0, 0, 0)));
+    const ObjectId tag = AddBlock(db, L"TAG");
+    Append(db, tag, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(2, 2, 0)));
+    std::vector<ObjectId> ids;
+
+    auto outline = std::make_unique<Polyline>();
+    ASSERT_EQ(outline->SetNormal(Vector3d(0, 0.6, 0.8)), Status::Ok);
+    ASSERT_EQ(outline->AddVertexAt(0, Point2d(0, 0), 0.5, 0.25, 0.75), Status::Ok);
+    ASSERT_EQ(outline->AddVertexAt(1, Point2d(10, 0)), Status::Ok);
+    ASSERT_EQ(outline->AddVertexAt(2, Point2d(10, 5), -1.0), Status::Ok);
+    ASSERT_EQ(outline->SetElevation(2.5), Status::Ok);
+    ASSERT_EQ(outline->SetThickness(1.5), Status::Ok);
+    ASSERT_EQ(outline->SetClosed(true), Status::Ok);
+    ids.push_back(Append(db, db.ModelSpaceId(), std::move(outline)));
+    auto wide = std::make_unique<Polyline>();
+    ASSERT_EQ(wide->AddVertexAt(0, Point2d(1, 2)), Status::Ok);
+    ASSERT_EQ(wide->AddVertexAt(1, Point2d(3, 4)), Status::Ok);
+    ASSERT_EQ(wide->SetConstantWidth(1.25), Status::Ok);
+    ids.push_back(Append(db, db.ModelSpaceId(), std::move(wide)));
+
+    auto note = std::make_unique<MLeader>();
+    ASSERT_TRUE(note->AddLeader(Point3d(10, 10, 0), Vector3d(1, 0, 0)));
+    ASSERT_TRUE(note->AddLeaderLine(0, {Point3d(0, 0, 0), Point3d(5, 8, 0)}));
+    ASSERT_TRUE(note->AddLeader(Point3d(30, 10, 0), Vector3d(-1, 0, 0)));
+    ASSERT_TRUE(note->AddLeaderLine(1, {Point3d(40, 0, 0)}));
+    ASSERT_EQ(note->SetArrowBlockId(arrow), Status::Ok);
+    ASSERT_EQ(note->SetArrowSize(4.0), Status::Ok);
+    ASSERT_EQ(note->SetMTextContents(L"SA\\P200x100"), Status::Ok);
+    ASSERT_EQ(note->SetTextHeight(3.5), Status::Ok);
+    ASSERT_EQ(note->SetTextStyleId(db.CurrentTextStyle()), Status::Ok);
+    ASSERT_EQ(note->SetTextLeftAttachment(3), Status::Ok);
+    ASSERT_EQ(note->SetTextRightAttachment(7), Status::Ok);
+    ASSERT_EQ(note->SetTextAlignment(MLeaderTextAlignment::Center), Status::Ok);
+    ASSERT_EQ(note->SetDogleg(false), Status::Ok);
+    ASSERT_EQ(note->SetDoglegLength(6.0), Status::Ok);
+    ASSERT_EQ(note->SetLandingGap(1.5), Status::Ok);
+    ASSERT_EQ(note->ArrangeContent(), Status::Ok);
+    ids.push_back(Append(db, db.ModelSpaceId(), std::move(note)));
+    auto marker = std::make_unique<MLeader>();
+    ASSERT_TRUE(marker->AddLeader(Point3d(-5, 2, 0), Vector3d(0, 1, 0)));
+    ASSERT_TRUE(marker->AddLeaderLine(0, {Point3d(-8, -3, 0)}));
+    ASSERT_EQ(marker->SetContentKind(MLeaderContent::Block), Status::Ok);
+    ASSERT_EQ(marker->SetBlockContentId(tag), Status::Ok);
+    ASSERT_EQ(marker->SetRotationRad(1.25), Status::Ok);
+    ASSERT_EQ(marker->ArrangeContent(), Status::Ok);
+    ids.push_back(Append(db, db.ModelSpaceId(), std::move(marker)));
+
+    const auto path = testing::OutputDir() / "polylines_and_multileaders.dxf";
+    ASSERT_EQ(Write(db, path).status(), Status::Ok);
+    auto read = Read(path);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    for (const Diagnostic& w : read->warnings)
+        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
+    for (ObjectId id : ids) {
+        auto original = db.OpenForRead<Entity>(id);
+        SCOPED_TRACE(ToUtf8(std::wstring(original->Class().Name())));
+        auto copyId = read->db.IdFromHandle(original->GetHandle());
+        ASSERT_TRUE(copyId);
+        auto copy = read->db.OpenForRead<Entity>(*copyId);
+        ASSERT_TRUE(copy);
+        ASSERT_EQ(copy->Class().Name(), original->Class().Name());
+        CodedList fieldsA, fieldsB;
+        original->AppendDxfFields(fieldsA);
+        copy->AppendDxfFields(fieldsB);
+        ExpectSameLists(fieldsA, fieldsB);
+    }
 }
 
 }  // namespace
