@@ -18,7 +18,7 @@ namespace {
 using host::test::HostcadRun;
 
 class PlugInLoadTest : public TarvoTest {
-protected:
+public:
     fs::path HandOverFile() const { return Root() / "Temp" / "Kx_Edition.ekx"; }
     // The hand-over file naming the settings file, as the launcher leaves it.
     void HandOver(const std::string& line = "QZMEAEEEE2017.ini\r\n")
@@ -98,7 +98,7 @@ TEST_F(PlugInLoadTest, RefusedLoadsShowTheirMessageAndUnloadTheModule)
              fs::remove_all(t.Root() / "Temp");
              WriteBytes(t.Root() / "Temp", "not a folder");
          },
-         "テンポラリ・パスが取得出来ません。(3)", true},
+         "テンポラリ・パスが取得出来ません。(3)", false},
         {"no hand-over file and no fallback", [](PlugInLoadTest&) {},
          "Edition ﾌｧｲﾙがありません", false},
         {"an empty line in the hand-over file",

@@ -13,7 +13,7 @@ namespace tarvo::testing {
 namespace {
 
 class HandOverTest : public TarvoTest {
-protected:
+public:
     fs::path HandOverFile() const { return Root() / "Temp" / "Kx_Edition.ekx"; }
     void PutHandOver(const std::string& bytes, fs::perms perms = fs::perms::owner_read |
                                                                  fs::perms::owner_write)

@@ -115,9 +115,11 @@ TEST_F(ShellTest, TheFastRouteSettingReadsTheSideDatabaseFromTheTemplate)
 {
     SetUpShellWith("高速経路=On\n", "");
     ASSERT_NE(Shell().sideDatabase, nullptr);
-    auto layers = host::OpenForRead<host::LayerTable>(Shell().sideDatabase->LayerTableId());
-    ASSERT_TRUE(layers);
-    EXPECT_TRUE(layers->Has(L"SIDE_DATABASE"));
+    {
+        auto layers = host::OpenForRead<host::LayerTable>(Shell().sideDatabase->LayerTableId());
+        ASSERT_TRUE(layers);
+        EXPECT_TRUE(layers->Has(L"SIDE_DATABASE"));
+    }
     EXPECT_TRUE(drawingLoadEnabled);
     EXPECT_NE(Shell().entityReactor, nullptr);
     EXPECT_NE(Shell().replaceReactor, nullptr);

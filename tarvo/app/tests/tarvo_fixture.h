@@ -54,8 +54,9 @@ protected:
         host::DocumentManager::Get().CloseAll();
         host::InputQueue::Get().Clear();
         host::Transcript::Get().Clear();
-        fs::copy(TestData() / "system", Installation() / "System");
-        fs::copy(TestData() / "menu", Installation() / "Menu");
+        fs::create_directories(Installation());
+        fs::copy(TestData() / "system", Installation() / "System", fs::copy_options::recursive);
+        fs::copy(TestData() / "menu", Installation() / "Menu", fs::copy_options::recursive);
         fs::create_directories(Installation() / "Parts");
         for (const char* table : {"属性IDパラメータ.csv", "属性IDタイトル.csv"})
             fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / table,
@@ -68,6 +69,7 @@ protected:
         host::InputQueue::Get().Clear();
     }
 
+public:
     const fs::path& Root() const { return m_root; }
     // C:\kx: the installation the settings fixtures name.
     fs::path Installation() const { return m_root / "drive-c" / "kx"; }
