@@ -5,10 +5,9 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell.h"
 
-#include "hostutil/commands.h"
-
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
+#include "host/editor/expressions.h"
 
 namespace tarvo {
 namespace {
@@ -26,12 +25,11 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_MAIN_AWAKU", &MainAwaku},
 };
 
-// Hands the script's path to the host's SCRIPT command as one word of its own.
+// Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
+// part of expression text, so no quote or backslash in it can change what runs.
 void RunScriptCommand(const std::wstring& path)
 {
-    std::wstring word;
-    if (ApiComn_QuoteToken(path.c_str(), word))
-        (void)ApiComn_sendCommand((L"_SCRIPT " + word).c_str(), false, false, false);
+    (void)host::QueueCommandTokens({L"_script", path});
 }
 
 }  // namespace

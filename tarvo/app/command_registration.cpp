@@ -150,7 +150,7 @@ void AddPlugInCommand(const wchar_t* globalName, const wchar_t* localName, unsig
     if (std::find(routeMake.begin(), routeMake.end(), localName) == routeMake.end())
         flags |= cmdflag::kRedraw;
     host::CommandSpec spec{kCommandGroup, globalName, localName, HostFlags(flags),
-                           std::move(handler)};
+                           std::move(handler), state.contextMenu.get()};
     if (host::CommandStack::Get().Add(std::move(spec)) == host::Status::Ok)
         state.registered.push_back({globalName, localName, flags});
 }

@@ -13,6 +13,7 @@
 #include "host/db/database.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/expressions.h"
 
 namespace tarvo {
 namespace {
@@ -41,15 +42,20 @@ void AttachDatabaseReactor(ShellObjects& shell, host::Database& db)
 
 // The annotation scale of the drawing; with [ｵﾌﾟｼｮﾝ] DRAWING_ERASE on, without marking the drawing
 // as changed.
-void SetDrawingAnnotationScaleKeepingDbmod()
+void SetDrawingAnnotationScaleKeepingDbmod(host::Document* doc)
 {
+    const bool keepDbmod = doc != nullptr && Contains(ReadOption(L"DRAWING_ERASE"), L"ON");
+    if (keepDbmod)
+        doc->PushDbmod();
     SetDrawingAnnotationScale(true);
+    if (keepDbmod)
+        (void)doc->PopDbmod();
 }
 
 // Queues the drawing set-up command to run after the current one.
-void QueueSetUpExpression(host::Document& doc)
+void QueueSetUpExpression()
 {
-    (void)doc.SendString(L"_KX_MAIN_AWAKU ", {.activate = true, .echo = false});
+    (void)host::QueueExpression(L"(command \"KX_MAIN_AWAKU\")");
 }
 
 void QueueMainSetUp(host::Document& doc)
@@ -60,7 +66,7 @@ void QueueMainSetUp(host::Document& doc)
                                             .echo = false}) == host::Status::Ok)
         return;
     WriteKxceLog(L"dwgLoad 2...", 2, 0);
-    QueueSetUpExpression(doc);
+    QueueSetUpExpression();
 }
 
 }  // namespace
@@ -73,8 +79,8 @@ void OnDrawingLoaded()
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr || IsIsometricDrawing(*db))
         return;
-    SetDrawingAnnotationScaleKeepingDbmod();
     host::Document* doc = host::DocumentManager::Get().Current();
+    SetDrawingAnnotationScaleKeepingDbmod(doc);
     if (doc != nullptr)
         BuildSelectionDataOnce(*doc);
     if (!drawingLoadEnabled) {

@@ -66,6 +66,12 @@ TEST_F(PlugInLoadTest, LoadsWithTheHandOverAndRunsItsCommandsFromAScript)
     ASSERT_NE(report, std::string::npos) << run.out;
     EXPECT_LT(group, report);
     EXPECT_EQ(run.out.find("KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES is not"), std::string::npos);
+    // The drawing set-up ran through the queued expression, and the unload at the end left
+    // nothing registered behind.
+    EXPECT_NE(LineAt(run.out, "KX_MAIN_AWAKU: the drawing is set up"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.err.find("removed at unload"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("Tarvo をアンロードしました。"), std::string::npos) << run.out;
     // The progress lines of the load, in order, at debug level 2.
     const std::string log = ReadBytes(SystemDir() / "Kxce.Log");
     std::size_t from = 0;

@@ -1,6 +1,7 @@
 // The shell set-up and the drawing load and unload, called directly.
 #include "tarvo/app/shell.h"
 
+#include "tarvo/app/command_handlers.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/selection_data.h"
@@ -12,6 +13,7 @@
 #include "host/db/open.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document.h"
+#include "host/editor/expressions.h"
 
 namespace tarvo::testing {
 namespace {
@@ -165,6 +167,36 @@ TEST_F(ShellTest, ALoadWithTheSwitchOffOnlyTurnsItOnAgain)
     EXPECT_EQ(KxceComn_FindDocSelData(&plan), 0);
     EXPECT_EQ(Shell().databaseReactor, nullptr);
     EXPECT_TRUE(drawingLoadEnabled);
+}
+
+TEST_F(ShellTest, TheSetUpCommandIsQueuedAsAnExpressionOrSentForAShortName)
+{
+    SetUpShellWith("", "");
+    host::Document& plan = Open("program_blocks.dxf");
+    OnDrawingLoaded();  // QZMEAEEEE2017.ini: release 2017
+    EXPECT_EQ(host::QueuedExpressions(plan),
+              (std::vector<std::wstring>{L"(command \"KX_MAIN_AWAKU\")"}));
+    EXPECT_FALSE(plan.HasPendingStrings());
+
+    Settings().settingsFile = L"kxkk.ini";  // too short for a release year
+    fs::copy_file(Root() / "Windows" / "QZMEAEEEE2017.ini", Root() / "Windows" / "kxkk.ini");
+    host::Document& second = Open("program_blocks.dxf");
+    OnDrawingLoaded();
+    EXPECT_TRUE(host::QueuedExpressions(second).empty());
+    EXPECT_TRUE(second.HasPendingStrings());
+}
+
+TEST_F(ShellTest, LayerInitHandsTheScriptPathOverAsOneAnswer)
+{
+    SetUpShellWith("", "");
+    host::Document& plan = Open("program_blocks.dxf");
+    LayerInit();
+    // The expression form shows the answer with its backslashes escaped.
+    const std::wstring expected = L"(command \"_script\" \"C:\\\\kx\\\\System\\\\LayerInit.scr\")";
+    EXPECT_EQ(host::QueuedExpressions(plan), (std::vector<std::wstring>{expected}));
+    fs::remove(SystemDir() / "LayerInit.scr");
+    LayerInit();  // no script: nothing more is queued
+    EXPECT_EQ(host::QueuedExpressions(plan).size(), 1u);
 }
 
 TEST(ReleaseYear, ComesFromFixedPositionsOfTheSettingsFileName)
