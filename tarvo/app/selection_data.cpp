@@ -3,6 +3,7 @@
 
 #include "hostutil/xdata.h"
 
+#include "host/base/result.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -119,35 +120,45 @@ int KxceComn_FindDocSelData(const host::Document* document)
     return -1;
 }
 
-void KXDbReactor()
+void KXDbReactor() noexcept
 {
-    host::Document* doc = host::DocumentManager::Get().Current();
-    if (doc == nullptr)
-        return;
-    if (KxceComn_FindDocSelData(doc) < 0) {
-        auto record = std::make_unique<RaDUVezData>();
-        record->document = doc;
-        tarvo::AppendSelectionData(std::move(record));
-    }
-    tarvo::MakeSelectionDataCurrent(doc);
+    // Exports are firewalls: nothing thrown inside leaves the plug-in.
+    (void)host::Guarded(0, [] {
+        host::Document* doc = host::DocumentManager::Get().Current();
+        if (doc == nullptr)
+            return 0;
+        if (KxceComn_FindDocSelData(doc) < 0) {
+            auto record = std::make_unique<RaDUVezData>();
+            record->document = doc;
+            tarvo::AppendSelectionData(std::move(record));
+        }
+        tarvo::MakeSelectionDataCurrent(doc);
+        return 0;
+    });
 }
 
-void RADUvezEnable()
+void RADUvezEnable() noexcept
 {
-    tarvo::MakeSelectionDataCurrent(host::DocumentManager::Get().Current());
+    (void)host::Guarded(0, [] {
+        tarvo::MakeSelectionDataCurrent(host::DocumentManager::Get().Current());
+        return 0;
+    });
 }
 
-void RADUvezDisable()
+void RADUvezDisable() noexcept
 {
     tarvo::SelectionState().current = nullptr;
 }
 
-void RADUvezReset()
+void RADUvezReset() noexcept
 {
-    host::Document* doc = host::DocumentManager::Get().Current();
-    if (doc == nullptr)
-        return;
-    tarvo::RemoveSelectionData(*doc);
-    tarvo::AppendSelectionData(tarvo::BuildSelectionData(*doc));
-    tarvo::MakeSelectionDataCurrent(doc);
+    (void)host::Guarded(0, [] {
+        host::Document* doc = host::DocumentManager::Get().Current();
+        if (doc == nullptr)
+            return 0;
+        tarvo::RemoveSelectionData(*doc);
+        tarvo::AppendSelectionData(tarvo::BuildSelectionData(*doc));
+        tarvo::MakeSelectionDataCurrent(doc);
+        return 0;
+    });
 }

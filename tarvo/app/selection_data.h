@@ -36,13 +36,13 @@ int KxceComn_FindDocSelData(const host::Document* document);
 
 extern "C" {
 // Appends an empty record for the current document (when it has none) and makes it current.
-[[gnu::visibility("default")]] void KXDbReactor();
+[[gnu::visibility("default")]] void KXDbReactor() noexcept;
 // Makes the current document's record current again.
-[[gnu::visibility("default")]] void RADUvezEnable();
+[[gnu::visibility("default")]] void RADUvezEnable() noexcept;
 // Clears the current record: the host's own selection is in force.
-[[gnu::visibility("default")]] void RADUvezDisable();
+[[gnu::visibility("default")]] void RADUvezDisable() noexcept;
 // Rebuilds the current document's record from its model space, removing the old one first.
-[[gnu::visibility("default")]] void RADUvezReset();
+[[gnu::visibility("default")]] void RADUvezReset() noexcept;
 }
 
 namespace tarvo {
