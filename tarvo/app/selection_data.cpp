@@ -32,7 +32,7 @@ SelectionDataState& SelectionState()
 // A block record of an external reference the host found and read (not unresolved, not bound).
 bool IsResolvedXref(const host::BlockRecord& block)
 {
-    return block.IsFromExternalReference();
+    return block.GetXrefStatus() == host::XrefStatus::Resolved;
 }
 
 void AddEntity(const host::BlockReference& reference, RaDUVezData& record)

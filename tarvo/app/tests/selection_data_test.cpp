@@ -63,7 +63,12 @@ TEST_F(SelectionDataTest, ListsTheLinkedBlockReferencesWithExtentsAndTheResolved
     EXPECT_EQ(record->params[1].handle, pipes[0]);  // rotated by 90 degrees at 5,5
     ExpectPoint(record->params[1].extents[0], 5, 5);
     ExpectPoint(record->params[1].extents[1], 5, 25);
+    // Two references of the resolved PLAN_A; the unresolved PLAN_GONE and the bound PLAN_BOUND
+    // are left out.
     EXPECT_EQ(record->xrefHandles, ReferencesOf(doc, L"PLAN_A"));
+    EXPECT_EQ(record->xrefHandles.size(), 2u);
+    for (const wchar_t* other : {L"PLAN_GONE", L"PLAN_BOUND"})
+        EXPECT_EQ(ReferencesOf(doc, other).size(), 1u) << host::ToUtf8(other);
     EXPECT_TRUE(record->sectionHandles.empty());
 }
 
