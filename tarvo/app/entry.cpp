@@ -13,6 +13,7 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
+#include "host/editor/command_line.h"
 #include "host/ui/dialogs.h"
 
 namespace tarvo {
@@ -53,6 +54,9 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     if (settings.multiDocumentAware)
         host::SetMultiDocumentAware(appId);
     RegisterPlugInCommands();
+    // One line says what the load made available; the registration itself reports nothing.
+    host::Print(host::Format(L"Group %s: %d commands registered", kCommandGroup,
+                             static_cast<int>(RegisteredCommands().size())));
     SetUpShell(appId);
     ReadHideConditionsTail(settings);
     return host::EntryResult::Ok;
