@@ -42,13 +42,18 @@ def write_handover(root: Path) -> None:
 def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, picture: Path,
             loader_list: str | None, build_dir: str | None) -> int:
     write_handover(root)
+    # The job runs from the folder that holds the root, so every path it is given is absolute.
+    hostcad, script = os.path.abspath(hostcad), os.path.abspath(script)
+    loader_list = os.path.abspath(loader_list) if loader_list else None
     args = [hostcad, "--root", str(root)]
     env = dict(os.environ, KX_OUT_DIR=str(out))
     if loader_list:
         args += ["--loader-list", loader_list]
         env["KX_MODULE_PATH"] = module_path(build_dir) if build_dir else ""
     args += ["--script", script, "--save-as", str(drawing), "--render", str(picture)]
-    return subprocess.run(args, env=env).returncode
+    # The sample settings name their folders relative to the folder that holds the root "data",
+    # as `./kx run` starts hostcad from the top of the tree.
+    return subprocess.run(args, env=env, cwd=root.parent).returncode
 
 
 def main(hostcad: str, data_root: str, script: str, out_dir: str,
@@ -59,7 +64,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     out.mkdir(parents=True)
     drawing, picture = out / f"{name}.dxf", out / f"{name}.png"
     with tempfile.TemporaryDirectory(prefix=f"kx-{name}-") as scratch:
-        root = Path(scratch) / "root"
+        root = Path(scratch) / "data"
         shutil.copytree(data_root, root)
         returncode = run_job(hostcad, root, script, out, drawing, picture, loader_list, build_dir)
     problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
