@@ -3,6 +3,7 @@
 
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/drawing_load.h"
 #include "tarvo/app/shell.h"
 
 #include "host/base/paths.h"

@@ -7,6 +7,9 @@
 
 namespace tarvo {
 
+// The handler a command of the table runs: its own where the plug-in has one, else one that
+// prints NotAvailableLine.
+std::function<void()> HandlerOf(const wchar_t* globalName);
 // "KX_... is not available yet".
 std::wstring NotAvailableLine(const wchar_t* globalName);
 

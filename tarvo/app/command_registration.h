@@ -48,8 +48,4 @@ CCmdsContextMenu* CommandContextMenu();
 // Removes the group and forgets what was registered; for the unload.
 void UnregisterPlugInCommands();
 
-// The handler a command of the table runs: its own where the plug-in has one, else a line saying
-// that the command is not available yet.
-std::function<void()> HandlerOf(const wchar_t* globalName);
-
 }  // namespace tarvo

@@ -1,5 +1,5 @@
 // What the plug-in does when the host loads or closes a drawing.
-#include "tarvo/app/shell.h"
+#include "tarvo/app/drawing_load.h"
 
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/log_options.h"
@@ -8,9 +8,12 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shell.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
+#include "host/db/entities/dimension.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/expressions.h"
@@ -71,6 +74,13 @@ void QueueMainSetUp(host::Document& doc)
 
 }  // namespace
 
+int ReleaseYearOf(const std::wstring& settingsFile)
+{
+    if (settingsFile.size() < 13)
+        return 0;
+    return host::WtoI(settingsFile.substr(9, 4));
+}
+
 void OnDrawingLoaded()
 {
     ShellObjects& shell = Shell();
@@ -104,6 +114,23 @@ void OnDrawingUnloaded()
     const auto documents = host::DocumentManager::Get().All();
     if (documents.size() <= 1)
         shell.databaseReactor.reset();
+}
+
+void RegisterDoubleClickEdit()
+{
+    if (ReadOption(L"自動ｺﾏﾝﾄﾞ") != L"ON")
+        return;
+    ShellObjects& shell = Shell();
+    if (shell.dimensionDoubleClick)
+        return;
+    shell.filterDoubleClick = std::make_unique<CKXDbDoubleClickEdit>();
+    shell.dimensionDoubleClick = std::make_shared<CKXDbDoubleClickEdit>();
+    host::AddDoubleClickHandler(host::Dimension::Type(), shell.dimensionDoubleClick);
+}
+
+void ShowDialogBarPage(bool /*closing*/)
+{
+    // The main dialog bar is not part of the plug-in yet: there is no page to show or hide.
 }
 
 }  // namespace tarvo

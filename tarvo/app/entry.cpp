@@ -2,6 +2,7 @@
 #include "tarvo/app/entry.h"
 
 #include "tarvo/app/command_registration.h"
+#include "tarvo/app/drawing_load.h"
 #include "tarvo/app/load_settings.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"

@@ -14,12 +14,6 @@ constexpr wchar_t kMissing[] = L"\x01";
 
 }  // namespace
 
-PlugInSettings& Settings()
-{
-    static PlugInSettings settings;
-    return settings;
-}
-
 std::optional<std::wstring> ReadKey(std::wstring_view file, std::wstring_view section,
                                     std::wstring_view key)
 {

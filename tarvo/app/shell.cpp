@@ -204,28 +204,4 @@ void RemoveDoubleClickFilter()
 
 void DoubleClickMessageFilter(const host::Message&) {}
 
-int ReleaseYearOf(const std::wstring& settingsFile)
-{
-    if (settingsFile.size() < 13)
-        return 0;
-    return host::WtoI(settingsFile.substr(9, 4));
-}
-
-void RegisterDoubleClickEdit()
-{
-    if (ReadOption(L"自動ｺﾏﾝﾄﾞ") != L"ON")
-        return;
-    ShellObjects& shell = Shell();
-    if (shell.dimensionDoubleClick)
-        return;
-    shell.filterDoubleClick = std::make_unique<CKXDbDoubleClickEdit>();
-    shell.dimensionDoubleClick = std::make_shared<CKXDbDoubleClickEdit>();
-    host::AddDoubleClickHandler(host::Dimension::Type(), shell.dimensionDoubleClick);
-}
-
-void ShowDialogBarPage(bool /*closing*/)
-{
-    // The main dialog bar is not part of the plug-in yet: there is no page to show or hide.
-}
-
 }  // namespace tarvo

@@ -60,7 +60,8 @@ TEST_F(PlugInLoadTest, LoadsWithTheHandOverAndRunsItsCommandsFromAScript)
     const HostcadRun run = Run("KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES\nKX_GROUP_AMKE\nKX_REPORT\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_FALSE(fs::exists(HandOverFile()));
-    EXPECT_NE(LineAt(run.out, "Group TESSAL: 276 commands registered"), std::string::npos)
+    // The debug installation's golden list less the two plant commands: no plant library here.
+    EXPECT_NE(LineAt(run.out, "Group TESSAL: 274 commands registered"), std::string::npos)
         << run.out;
     const std::size_t group = LineAt(run.out, "KX_GROUP_MAKE is not available yet");
     const std::size_t report = LineAt(run.out, "KX_REPORT is not available yet");

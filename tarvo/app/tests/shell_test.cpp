@@ -1,4 +1,5 @@
 // The shell set-up and the drawing load and unload, called directly.
+#include "tarvo/app/drawing_load.h"
 #include "tarvo/app/shell.h"
 
 #include "tarvo/app/command_handlers.h"
@@ -9,10 +10,12 @@
 #include "tarvo_fixture.h"
 
 #include "host/db/database.h"
+#include "host/db/entities/dimension.h"
 #include "host/db/symbol_table.h"
 #include "host/db/open.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document.h"
+#include "host/editor/double_click.h"
 #include "host/editor/expressions.h"
 
 namespace tarvo::testing {
@@ -197,6 +200,36 @@ TEST_F(ShellTest, LayerInitHandsTheScriptPathOverAsOneAnswer)
     fs::remove(SystemDir() / "LayerInit.scr");
     LayerInit();  // no script: nothing more is queued
     EXPECT_EQ(host::QueuedExpressions(plan).size(), 1u);
+}
+
+TEST_F(ShellTest, TheSetUpCommandRegistersDoubleClickEditingOnlyWhenAutoCommandIsOn)
+{
+    struct Case {
+        const char* option;
+        bool registered;
+    };
+    const Case cases[] = {{"自動ｺﾏﾝﾄﾞ=ON\n", true}, {"自動ｺﾏﾝﾄﾞ=on\n", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        TearDown();
+        SetUp();
+        SetUpShellWith("", c.option);
+        host::Transcript::Get().Clear();
+        MainAwaku();
+        MainAwaku();  // a second drawing: the objects are made once
+        EXPECT_EQ(Shell().dimensionDoubleClick != nullptr, c.registered);
+        EXPECT_EQ(Shell().filterDoubleClick != nullptr, c.registered);
+        const host::TypedObject* extension =
+            host::Dimension::Type().QueryExtension(host::DoubleClickHandler::Type());
+        EXPECT_EQ(extension == Shell().dimensionDoubleClick.get() && extension != nullptr,
+                  c.registered);
+        EXPECT_EQ(host::Transcript::Get().Lines(),
+                  (std::vector<std::wstring>{L"KX_MAIN_AWAKU: the drawing is set up",
+                                             L"KX_MAIN_AWAKU: the drawing is set up"}));
+        ShutDownShell();  // the unload takes the extension back
+        EXPECT_EQ(host::Dimension::Type().QueryExtension(host::DoubleClickHandler::Type()),
+                  nullptr);
+    }
 }
 
 TEST(ReleaseYear, ComesFromFixedPositionsOfTheSettingsFileName)
