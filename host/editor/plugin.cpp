@@ -8,6 +8,7 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/double_click.h"
 #include "host/editor/editor_reactors.h"
 #include "host/ui/message_filters.h"
 
@@ -300,6 +301,7 @@ std::size_t detail::DropRegistrationsOf(ModuleHandle module, std::wstring_view f
         {RemoveEditorReactorsOf(module), L"editor reactor", L"editor reactors"},
         {DocumentManager::Get().RemoveReactorsOf(module), L"document reactor", L"document reactors"},
         {RemoveWindowMessageFiltersOf(module), L"window-message filter", L"window-message filters"},
+        {RemoveDoubleClickHandlersOf(module), L"double-click handler", L"double-click handlers"},
     };
     std::wstring said;
     std::size_t total = commands;

@@ -61,7 +61,8 @@ HOST_API Result<ModuleHandle> LoadPlugIn(const std::filesystem::path& path);
 // Sends Unload to the loaded plug-in with this file name (caseless, folder ignored) and unloads
 // it. What the plug-in registered and did not take back goes with it: its commands (whatever
 // their group), the object and default context menus added with its application id or made of
-// its classes, and its editor reactors, document-manager reactors and window-message filters; a
+// its classes, and its editor reactors, document-manager reactors, window-message filters and
+// double-click handlers; a
 // leftover other than commands is logged ("Tarvo.arx: removed at unload: 1 editor reactor"). The
 // same happens when Init is refused. KeyNotFound when no plug-in has that name; Refused, and nothing sent, while the plug-in has
 // not called SetUnloadable; Refused when Unload answers Error (it stays loaded).

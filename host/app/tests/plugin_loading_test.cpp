@@ -7,7 +7,9 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/context_menus.h"
+#include "host/db/entity.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/double_click.h"
 #include "host/editor/plugin.h"
 #include "host/ui/transcript.h"
 
@@ -59,6 +61,11 @@ bool AnyLineHas(const std::vector<std::wstring>& lines, std::wstring_view text)
     return false;
 }
 
+host::TypedObject* DoubleClickOfEntities()
+{
+    return host::Entity::Type().QueryExtension(host::DoubleClickHandler::Type());
+}
+
 TEST(PlugInLoading, WhatAPlugInLeftRegisteredGoesWithIt)
 {
     struct Case {
@@ -90,6 +97,7 @@ TEST(PlugInLoading, WhatAPlugInLeftRegisteredGoesWithIt)
             EXPECT_EQ(commands.CommandsOwnedBy(*loaded),
                       (std::vector<std::wstring>{L"KXLEAKYONE", L"KXLEAKYTWO"}));
             EXPECT_EQ(host::InvokeContextMenu(host::ObjectId{}, L"Leaky item"), host::Status::Ok);
+            EXPECT_NE(DoubleClickOfEntities(), nullptr);
             EXPECT_EQ(host::UnloadPlugIn(c.fileName), host::Status::Ok);
         }
         host::SetLogSink(nullptr);
@@ -98,10 +106,12 @@ TEST(PlugInLoading, WhatAPlugInLeftRegisteredGoesWithIt)
         EXPECT_EQ(commands.Find(L"KXLEAKYTWO"), nullptr);
         EXPECT_EQ(host::InvokeContextMenu(host::ObjectId{}, L"Leaky item"),
                   host::Status::KeyNotFound);
+        EXPECT_EQ(DoubleClickOfEntities(), nullptr);
         EXPECT_TRUE(AnyLineHas(LoggedLines(),
                                std::wstring(c.fileName) +
                                    L": removed at unload: 2 context menus, 1 editor reactor, 1 "
-                                   L"document reactor, 1 window-message filter"));
+                                   L"document reactor, 1 window-message filter, 1 "
+                                   L"double-click handler"));
         // Nothing of the module is called any more: a command and a new drawing go unheard.
         host::Transcript::Get().Clear();
         ASSERT_TRUE(host::DocumentManager::Get().New());

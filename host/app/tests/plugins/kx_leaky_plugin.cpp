@@ -1,12 +1,13 @@
 // A plug-in for the tests only: it registers commands in two groups, a command with its own
-// menu, object and default context menus, editor and document reactors and a window-message
-// filter, and takes none of them back, so that the host has to. Built a second time with
+// menu, object and default context menus, editor and document reactors, a window-message filter
+// and a double-click handler, and takes none of them back, so that the host has to. Built a second time with
 // KX_LEAKY_REFUSES, it refuses to start after registering all of it.
 #include "host/db/entity.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/double_click.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/plugin.h"
 #include "host/ui/menu.h"
@@ -39,6 +40,12 @@ public:
     void OnBecameCurrent(Document&) override { Print(L"KX_LEAKY: current"); }
 };
 
+class LeakyDoubleClick : public DoubleClickHandler {
+public:
+    void StartEdit(Entity&, const Point3d&) override { Print(L"KX_LEAKY: double click"); }
+    void FinishEdit() override {}
+};
+
 void WatchMessages(const Message&) {}
 
 // Static storage: alive until the module goes, after the host has dropped them.
@@ -60,6 +67,7 @@ public:
         AddEditorReactor(&editorReactor);
         DocumentManager::Get().AddReactor(&documentReactor);
         (void)AddWindowMessageFilter(WatchMessages);
+        AddDoubleClickHandler(Entity::Type(), std::make_shared<LeakyDoubleClick>());
         SetUnloadable(appId);
 #ifdef KX_LEAKY_REFUSES
         return EntryResult::Error;
