@@ -3,17 +3,15 @@
 
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/context_menus.h"
-#include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/log_options.h"
-#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 
-#include "hostutil/commands.h"
 #include "kxcomn/data/tables.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
