@@ -10,11 +10,13 @@
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/plugin.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -76,7 +78,29 @@ bool LoadOneModule(const std::filesystem::path& path)
     return true;
 }
 
-// Module paths one a line, ';' comments, relative to the list's folder.
+// A bare module name ("Tarvo.arx") that is not beside the list is looked for in the folders of
+// KX_MODULE_PATH (':'-separated, in order), where a build tree keeps its modules; the first file
+// found wins. Otherwise the entry names a path relative to the list's folder.
+std::filesystem::path ResolveListedModule(const std::filesystem::path& list, const std::wstring& entry)
+{
+    const std::filesystem::path path = ToPath(entry);
+    if (path.is_absolute())
+        return path;
+    const std::filesystem::path beside = list.parent_path() / path;
+    std::error_code ec;
+    if (std::filesystem::exists(beside, ec) || entry.find_first_of(L"/\\") != std::wstring::npos)
+        return beside;
+    const char* searchPath = std::getenv("KX_MODULE_PATH");
+    for (const std::wstring& folder : Split(FromUtf8(searchPath != nullptr ? searchPath : ""), L":",
+                                            false)) {
+        const std::filesystem::path candidate = ToPath(folder) / path;
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return candidate;
+    }
+    return beside;
+}
+
+// Module paths or bare module names one a line, ';' comments (ResolveListedModule).
 std::optional<std::vector<std::filesystem::path>> ReadLoaderList(const std::filesystem::path& list)
 {
     auto text = ReadTextFile(list);
@@ -91,8 +115,7 @@ std::optional<std::vector<std::filesystem::path>> ReadLoaderList(const std::file
         const std::wstring entry = Trim(StripScriptComment(raw));
         if (entry.empty())
             continue;
-        const std::filesystem::path path = ToPath(entry);
-        modules.push_back(path.is_absolute() ? path : list.parent_path() / path);
+        modules.push_back(ResolveListedModule(list, entry));
     }
     return modules;
 }
@@ -175,6 +198,13 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
 {
     if (!LoadModules(line))
         return JobExit::LoadFailed;
+    // What the plug-ins queued while they started and met the drawing runs before any script,
+    // as at a command line that has just become free.
+    for (const PromptStep& step : RunCommandPromptUntilIdle()) {
+        Complain(L"after loading the modules: " + step.problem);
+        echo.Flush();
+        return JobExit::ScriptFailed;
+    }
     echo.Flush();
     for (const auto& events : scripts) {
         const std::wstring problem = RunScriptEvents(events, echo);

@@ -333,8 +333,26 @@ Result<ScriptAction> ParseMenu(Arguments& args)
     return Done(args, std::move(answer));
 }
 
+// "@context command "Item"" is input for the running command's prompt; the others are carried
+// out by the runner between inputs.
+Result<ScriptAction> ParseCommandMenuChoice(Arguments& args)
+{
+    CommandMenuChoice choice;
+    if (args.Peek() != nullptr && args.Peek()->quoted)
+        choice.itemText = args.Take().text;
+    else if (IsBareInteger(args.Peek()) && *ParseIntStrict(args.Peek()->text) > 0)
+        choice.commandId = static_cast<unsigned>(*ParseIntStrict(args.Take().text));
+    else
+        return args.Expected(L"an item text like \"Item\" or a command id like 32771");
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{InputEvent{std::move(choice)}};
+}
+
 Result<ScriptAction> ParseContext(Arguments& args)
 {
+    if (args.TakeKeyword(L"command"))
+        return ParseCommandMenuChoice(args);
     ContextMenuRequest request;
     if (!args.TakeKeyword(L"default")) {
         const auto handle = args.Peek() == nullptr || args.Peek()->quoted

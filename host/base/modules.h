@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "host/base/result.h"
 #include "host/export.h"
@@ -75,6 +76,15 @@ HOST_API std::filesystem::path ModuleFileName(ModuleHandle module);
 // The module whose code or data holds address; null when no module does (a stack or heap
 // address, null).
 HOST_API ModuleHandle ModuleOfAddress(const void* address) noexcept;
+
+// The module that defines the dynamic class of a polymorphic object: its type information lies
+// there. Tells which plug-in a reactor or menu object it registered belongs to; the object must
+// be alive and its module loaded.
+template <class T>
+ModuleHandle ModuleOfClass(const T& object) noexcept
+{
+    return ModuleOfAddress(&typeid(object));
+}
 
 // The program's own module (hostcad, or a test program).
 HOST_API ModuleHandle ProgramModule() noexcept;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dxf_record.h"
@@ -19,6 +21,7 @@ BlockRecord::BlockRecord(const BlockRecord& other)
     : SymbolRecord(other),
       m_origin(other.m_origin),
       m_pathName(other.m_pathName),
+      m_blockFlags(other.m_blockFlags),
       m_comments(other.m_comments),
       m_insertUnits(other.m_insertUnits),
       m_explodable(other.m_explodable)
@@ -84,6 +87,69 @@ Status BlockRecord::SetPathName(std::wstring_view path)
         return s;
     m_pathName = path;
     return Status::Ok;
+}
+
+bool BlockRecord::IsFromExternalReference() const
+{
+    if (m_blockFlags)
+        return (*m_blockFlags & block_flags::kExternalReference) != 0;
+    return !m_pathName.empty();
+}
+
+bool BlockRecord::IsOverlaidReference() const
+{
+    return IsFromExternalReference() && m_blockFlags &&
+           (*m_blockFlags & block_flags::kOverlay) != 0;
+}
+
+XrefStatus BlockRecord::GetXrefStatus() const
+{
+    if (!IsFromExternalReference())
+        return m_pathName.empty() ? XrefStatus::NotAnXref : XrefStatus::Bound;
+    const Database* db = GetDatabase();
+    const std::wstring drawing = db != nullptr ? db->FileName() : std::wstring();
+    return !m_pathName.empty() && FindXrefFile(m_pathName, drawing) ? XrefStatus::Resolved
+                                                                     : XrefStatus::Unresolved;
+}
+
+Status BlockRecord::SetBlockFlags(std::int16_t flags)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_blockFlags = static_cast<std::int16_t>(flags & block_flags::kKept);
+    return Status::Ok;
+}
+
+namespace {
+// The file, or for a drawing name the ".dxf" beside it.
+std::optional<std::filesystem::path> ExistingDrawingFile(const std::wstring& path)
+{
+    if (auto found = FindCaseless(path); found && std::filesystem::is_regular_file(*found))
+        return found;
+    const PathParts parts = SplitPath(path);
+    if (EqualCaseless(parts.extension, L".dwg") || EqualCaseless(parts.extension, L".dwt")) {
+        const std::wstring beside = path.substr(0, path.size() - parts.extension.size()) + L".dxf";
+        if (auto found = FindCaseless(beside); found && std::filesystem::is_regular_file(*found))
+            return found;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> FindXrefFile(std::wstring_view xrefPath,
+                                                  std::wstring_view drawingFile)
+{
+    if (xrefPath.empty())
+        return std::nullopt;
+    const std::wstring given(xrefPath);
+    const std::filesystem::path normal = NormalizePath(given);
+    if (!drawingFile.empty() && normal.is_relative()) {
+        const std::filesystem::path folder = NormalizePath(drawingFile).parent_path();
+        std::wstring inFolder = PathToText(folder) + L"/" + given;
+        if (auto found = ExistingDrawingFile(inFolder))
+            return found;
+    }
+    return ExistingDrawingFile(given);
 }
 
 Status BlockRecord::SetComments(std::wstring_view text)

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/base/result.h"
@@ -15,6 +17,31 @@ namespace host {
 
 inline constexpr wchar_t kModelSpaceName[] = L"*Model_Space";
 inline constexpr wchar_t kPaperSpaceName[] = L"*Paper_Space";
+
+// What an external-reference block is now. Bound: a block that keeps the path of the drawing it
+// came from (DXF group 1) without being a reference any more (no flag 4): its definition lives in
+// this drawing.
+enum class XrefStatus { NotAnXref, Resolved, Unresolved, Bound };
+
+// The block-type flags of a file's BLOCK record (DXF group 70) that a block keeps. Anonymity (1)
+// follows the name; 32 (resolved) and 64 (referenced) are the reader's to work out, never kept.
+namespace block_flags {
+inline constexpr std::int16_t kAnonymous = 1;
+inline constexpr std::int16_t kNonConstantAttributes = 2;
+inline constexpr std::int16_t kExternalReference = 4;
+inline constexpr std::int16_t kOverlay = 8;
+inline constexpr std::int16_t kExternallyDependent = 16;
+inline constexpr std::int16_t kResolved = 32;
+inline constexpr std::int16_t kKept = kNonConstantAttributes | kExternalReference | kOverlay |
+                                      kExternallyDependent;
+}  // namespace block_flags
+
+// The file an external reference names, looked for in the folder of the drawing that refers to
+// it (drawingFile; a relative path is taken from there), then as given; a ".dwg" or ".dwt" name
+// is found by the ".dxf" beside it too, as drawings are read. Windows-style paths are normalised;
+// names compare caselessly. Nullopt when there is no such file.
+HOST_API std::optional<std::filesystem::path> FindXrefFile(std::wstring_view xrefPath,
+                                                           std::wstring_view drawingFile);
 
 class HOST_API BlockRecord final : public SymbolRecord {
 public:
@@ -35,9 +62,21 @@ public:
     bool IsLayout() const;
     ObjectId LayoutId() const { return m_layout; }
     Status SetLayoutId(ObjectId layout);
-    bool IsFromExternalReference() const { return !m_pathName.empty(); }
+    // An external reference: the file's BLOCK record has flag 4, or, for a block made here with
+    // no flags given, it has a path.
+    bool IsFromExternalReference() const;
+    // An external reference drawn over, not carried into drawings that refer to this one (flag 8).
+    bool IsOverlaidReference() const;
+    // Resolved when the referenced file is there (FindXrefFile, from the drawing's own file).
+    XrefStatus GetXrefStatus() const;
+    // The file's path as stored (DXF group 1 of the BLOCK record); empty for most blocks.
     const std::wstring& PathName() const { return m_pathName; }
     Status SetPathName(std::wstring_view path);
+    // The kept block-type flags (block_flags::kKept) given by a file or SetBlockFlags; nullopt
+    // when none were given.
+    std::optional<std::int16_t> BlockFlags() const { return m_blockFlags; }
+    // Keeps the kKept bits of flags; the others are dropped.
+    Status SetBlockFlags(std::int16_t flags);
     const std::wstring& Comments() const { return m_comments; }
     Status SetComments(std::wstring_view text);
     // DXF group 70 of the record: the insertion units of the block.
@@ -78,6 +117,7 @@ private:
     Point3d m_origin;
     ObjectId m_layout;
     std::wstring m_pathName;
+    std::optional<std::int16_t> m_blockFlags;
     std::wstring m_comments;
     std::int16_t m_insertUnits = 0;
     bool m_explodable = true;

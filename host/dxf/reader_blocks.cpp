@@ -101,6 +101,9 @@ ObjectId Reader::BlockFor(const RawRecord& record)
             (void)block->SetOrigin(*origin);
         if (auto path = begin.Text(1); path && !path->empty())
             (void)block->SetPathName(*path);
+        // Whether a path names an external reference or where a bound block came from.
+        if (auto flags = begin.Int(70))
+            (void)block->SetBlockFlags(static_cast<std::int16_t>(*flags));
         if (auto comments = begin.Text(4))
             (void)block->SetComments(*comments);
     }

@@ -216,9 +216,13 @@ private:
         m_body.Text(8, std::string_view("0"));
         m_body.Text(100, std::string_view("AcDbBlockBegin"));
         m_body.Text(2, std::wstring_view(block.Name()));
-        int flags = block.IsAnonymous() ? 1 : 0;
-        if (block.IsFromExternalReference())
-            flags |= 4;
+        int flags = block.IsAnonymous() ? block_flags::kAnonymous : 0;
+        if (auto kept = block.BlockFlags())
+            flags |= *kept;
+        else if (block.IsFromExternalReference())
+            flags |= block_flags::kExternalReference;
+        if (block.GetXrefStatus() == XrefStatus::Resolved)
+            flags |= block_flags::kResolved;
         m_body.Int(70, flags);
         m_body.Point(10, block.Origin().x, block.Origin().y, block.Origin().z);
         m_body.Text(3, std::wstring_view(block.Name()));

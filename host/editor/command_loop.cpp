@@ -10,6 +10,8 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
+#include "host/editor/expressions.h"
+#include "host/editor/plugin.h"
 #include "host/ui/clock.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
@@ -71,6 +73,7 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
 
     bool threw = false;
     try {
+        const detail::ServingModule serving(spec.owner);
         spec.run();
     } catch (const std::exception& e) {
         threw = true;
@@ -310,6 +313,8 @@ const wchar_t* KindName(const InputEvent& event)
                 return L"a colour answer";
             else if constexpr (std::is_same_v<T, FontAnswer>)
                 return L"a font answer";
+            else if constexpr (std::is_same_v<T, CommandMenuChoice>)
+                return L"a command menu item (no command runs)";
             else
                 return L"this input";
         },
@@ -442,6 +447,13 @@ PromptStep StepCommandPrompt()
     if (doc != nullptr && !doc->Frames().empty())
         return PromptStep{true};
     if (doc != nullptr) {
+        PromptStep step;
+        if (detail::RunQueuedExpression(*doc, step.status)) {
+            // The command said what went wrong; an unknown one is a problem like a typed one.
+            if (step.status == Status::KeyNotFound)
+                step.problem = L"a queued expression names an unknown command";
+            return step;
+        }
         if (auto sent = TakeSentText(*doc)) {
             PushInputFront(std::move(*sent));
             return TakeInput();

@@ -70,12 +70,13 @@ struct PromptStep {
     std::wstring problem{};  // empty when the input was taken as it should be
 };
 
-// Takes the next input at the command prompt and acts on it. Queued text of the current
-// document comes first (then text of other documents sent with wrapUpInactive), then the input
-// queue: a TypedText names a command (RunCommand); Enter and Esc do nothing; a DocumentAction
-// opens, creates, saves, closes or activates a drawing; a ClockAdvance moves the host clock; a
-// UiAction goes to the modeless dialog or palette it names (ActOnModelessDialog); mouse input and
-// keys go to windows as messages. Anything else, an unknown command, a window action that no
+// Takes the next input at the command prompt and acts on it. Expressions queued for the current
+// document (QueueExpression) run first, one a step; then queued text of the current document
+// (then text of other documents sent with wrapUpInactive), then the input queue: a TypedText
+// names a command (RunCommand); Enter and Esc do nothing; a DocumentAction opens, creates, saves,
+// closes or activates a drawing; a ClockAdvance moves the host clock; a UiAction goes to the
+// modeless dialog or palette it names (ActOnModelessDialog); mouse input and keys go to windows
+// as messages. Anything else, an unknown command (queued expressions included), a window action that no
 // shown window takes or whose control refuses, and a failed document action are problems
 // ("unknown command \"X\"", "no prompt waits for a point", "no prompt waits for a window
 // action", "dialog \"Tools\": no control 1001"). Idle when a command is running in the current

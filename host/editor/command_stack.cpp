@@ -3,6 +3,7 @@
 
 #include "host/base/text.h"
 #include "host/editor/host_commands/command_families.h"
+#include "host/editor/plugin.h"
 
 #include <algorithm>
 
@@ -59,10 +60,25 @@ CommandStack& CommandStack::Get()
 CommandStack::CommandStack() : m_impl(std::make_unique<Impl>()) {}
 CommandStack::~CommandStack() = default;
 
+namespace {
+// The plug-in the host is calling, else the module that holds the function: a plain function's
+// own address, or the type information of a lambda or other function object.
+ModuleHandle OwnerOf(const std::function<void()>& run)
+{
+    if (ModuleHandle served = detail::ModuleBeingServed())
+        return served;
+    if (auto* const* function = run.target<void (*)()>())
+        return ModuleOfAddress(reinterpret_cast<const void*>(*function));
+    return ModuleOfAddress(&run.target_type());
+}
+}  // namespace
+
 Status CommandStack::Add(CommandSpec spec)
 {
     if (spec.globalName.empty() || !spec.run)
         return Status::InvalidInput;
+    if (!spec.owner)
+        spec.owner = OwnerOf(spec.run);
     for (const auto& c : m_impl->commands) {
         if (SameName(c.globalName, spec.globalName))
             return Status::DuplicateKey;
@@ -74,10 +90,11 @@ Status CommandStack::Add(CommandSpec spec)
 }
 
 Status CommandStack::Add(std::wstring_view group, std::wstring_view globalName,
-                         std::wstring_view localName, CommandFlags flags, std::function<void()> run)
+                         std::wstring_view localName, CommandFlags flags, std::function<void()> run,
+                         ContextMenuSource* menu)
 {
     return Add(CommandSpec{std::wstring(group), std::wstring(globalName), std::wstring(localName),
-                           flags, std::move(run)});
+                           flags, std::move(run), menu});
 }
 
 Status CommandStack::Remove(std::wstring_view group, std::wstring_view name)
@@ -101,6 +118,22 @@ Status CommandStack::RemoveGroup(std::wstring_view group)
                               [&](const CommandSpec& c) { return SameName(c.group, group); }),
                list.end());
     return list.size() == before ? Status::KeyNotFound : Status::Ok;
+}
+
+std::size_t CommandStack::RemoveOwnedBy(ModuleHandle owner)
+{
+    if (!owner)
+        return 0;
+    return std::erase_if(m_impl->commands, [&](const CommandSpec& c) { return c.owner == owner; });
+}
+
+std::vector<std::wstring> CommandStack::CommandsOwnedBy(ModuleHandle owner) const
+{
+    std::vector<std::wstring> names;
+    for (const auto& c : m_impl->commands)
+        if (owner && c.owner == owner)
+            names.push_back(c.globalName);
+    return names;
 }
 
 const CommandSpec* CommandStack::Lookup(std::wstring_view name, bool globalOnly) const

@@ -2,6 +2,7 @@
 // reactors hear), a local name (what a user types), flags and the function that runs it.
 #pragma once
 
+#include "host/base/modules.h"
 #include "host/base/status.h"
 #include "host/export.h"
 
@@ -33,12 +34,21 @@ constexpr bool HasFlag(CommandFlags set, CommandFlags flag)
     return (static_cast<unsigned>(set) & static_cast<unsigned>(flag)) != 0;
 }
 
+class ContextMenuSource;
+
 struct CommandSpec {
     std::wstring group{};
     std::wstring globalName{};
     std::wstring localName{};  // empty: the same as the global name
     CommandFlags flags = CommandFlags::Modal;
     std::function<void()> run{};
+    // The command's own context menu while it runs (InvokeCommandContextMenu); not owned, null
+    // for none.
+    ContextMenuSource* menu = nullptr;
+    // The module the command belongs to; its commands go when it is unloaded (UnloadPlugIn).
+    // Left null, Add fills it: the plug-in whose entry or command the host is running, else the
+    // module that holds the command's function.
+    ModuleHandle owner{};
 };
 
 // How a typed command word was read: prefixes taken off and what they asked for.
@@ -61,11 +71,13 @@ public:
     // group; InvalidInput for an empty global name or a missing function.
     Status Add(CommandSpec spec);
     Status Add(std::wstring_view group, std::wstring_view globalName, std::wstring_view localName,
-               CommandFlags flags, std::function<void()> run);
+               CommandFlags flags, std::function<void()> run, ContextMenuSource* menu = nullptr);
     // By global or local name within the group; KeyNotFound when it has no such command.
     Status Remove(std::wstring_view group, std::wstring_view name);
     // KeyNotFound for a group with no commands.
     Status RemoveGroup(std::wstring_view group);
+    // Every command the module owns, whatever its group; how many went.
+    std::size_t RemoveOwnedBy(ModuleHandle owner);
 
     // Caseless. globalOnly matches global names; otherwise local names first, then global
     // names. The command added last wins among equals. Null when nothing matches. The pointer is
@@ -75,6 +87,8 @@ public:
     const CommandSpec* LookupTyped(std::wstring_view typed) const;
     const CommandSpec* Find(std::wstring_view globalName) const { return Lookup(globalName, true); }
     std::vector<std::wstring> Groups() const;
+    // The global names of the module's commands, in the order added.
+    std::vector<std::wstring> CommandsOwnedBy(ModuleHandle owner) const;
 
 private:
     CommandStack();

@@ -3,6 +3,7 @@
 #include "host/db/class_info.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/menu.h"
@@ -68,6 +69,25 @@ bool Answer(const ClassInfo* entityClass, std::wstring_view itemText)
     return false;
 }
 
+// Chooses the item by text, or by id when the text is empty; false when the menu lacks it.
+bool Choose(ContextMenuSource& source, std::wstring_view itemText, unsigned commandId)
+{
+    Menu* menu = source.GetMenu();
+    if (menu == nullptr)
+        return false;
+    if (itemText.empty()) {
+        if (commandId == 0 || !menu->FindCommand(static_cast<int>(commandId)))
+            return false;
+        source.OnCommand(commandId);
+        return true;
+    }
+    if (auto id = menu->FindCommandByText(itemText)) {
+        source.OnCommand(static_cast<unsigned>(*id));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Status AddObjectContextMenu(const ClassInfo& entityClass, ContextMenuSource* source, void* appId)
@@ -108,6 +128,29 @@ Status InvokeContextMenu(ObjectId entityId, std::wstring_view itemText)
         if (Answer(c, itemText))
             return Status::Ok;
     return Status::KeyNotFound;
+}
+
+Status InvokeCommandContextMenu(std::wstring_view itemText, unsigned commandId)
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return Status::NotApplicable;
+    const auto running = doc->ActiveCommands();
+    for (auto name = running.rbegin(); name != running.rend(); ++name) {
+        const CommandSpec* spec = CommandStack::Get().Find(*name);
+        if (spec == nullptr || spec->menu == nullptr)
+            continue;
+        return Choose(*spec->menu, itemText, commandId) ? Status::Ok : Status::KeyNotFound;
+    }
+    return Status::NotApplicable;
+}
+
+std::size_t RemoveContextMenusOf(ModuleHandle module, void* appId)
+{
+    return std::erase_if(Registrations(), [&](const Registration& r) {
+        return (appId != nullptr && r.appId == appId) ||
+               (module && ModuleOfClass(*r.source) == module);
+    });
 }
 
 }  // namespace host

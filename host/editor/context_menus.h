@@ -3,10 +3,12 @@
 // "@context HANDLE "Item"" and "@context default "Item"", which call InvokeContextMenu.
 #pragma once
 
+#include "host/base/modules.h"
 #include "host/base/status.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,5 +39,15 @@ HOST_API Status RemoveDefaultContextMenu(ContextMenuSource* source);
 // pick-first set; a null entity uses the default menus. Ok when an item answered; KeyNotFound
 // when no menu has the item; the failure of opening the entity.
 HOST_API Status InvokeContextMenu(ObjectId entity, std::wstring_view itemText);
+
+// Chooses the item on the menu of the innermost command running in the current document that
+// has one (CommandSpec::menu); by its text as above, or by command id when itemText is empty.
+// Ok when an item answered; NotApplicable when no running command has a menu; KeyNotFound when
+// its menu lacks the item.
+HOST_API Status InvokeCommandContextMenu(std::wstring_view itemText, unsigned commandId = 0);
+
+// Removes the object and default menus added with this application id or whose source's class
+// the module defines (a plug-in about to be unloaded); how many.
+HOST_API std::size_t RemoveContextMenusOf(ModuleHandle module, void* appId);
 
 }  // namespace host

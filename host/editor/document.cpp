@@ -26,6 +26,7 @@ struct Document::Impl {
     std::vector<PreviewRecord> previews;
     std::map<int, std::shared_ptr<void>> slots;
     WindowHandle view;
+    int dbmodPushes = 0;  // PushDbmod calls not yet popped
 };
 
 bool AllowsWrite(LockMode mode)
@@ -132,6 +133,21 @@ Status Document::SendString(std::wstring_view text, SendOptions options)
             return status;
     }
     m_impl->pending.push_back(PendingString{std::wstring(text), options});
+    return Status::Ok;
+}
+
+void Document::PushDbmod()
+{
+    m_impl->database->PushModified();
+    ++m_impl->dbmodPushes;
+}
+
+Status Document::PopDbmod()
+{
+    if (m_impl->dbmodPushes == 0)
+        return Status::NotApplicable;
+    --m_impl->dbmodPushes;
+    m_impl->database->PopModified();
     return Status::Ok;
 }
 

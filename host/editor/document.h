@@ -95,6 +95,12 @@ public:
     Status SendString(std::wstring_view text, SendOptions options = {});
     bool HasPendingStrings() const;
 
+    // Brackets work that must not mark the drawing as changed: PopDbmod puts DBMOD back to what
+    // it was at the matching PushDbmod, whatever was changed between. Pairs nest. NotApplicable
+    // for a PopDbmod without a PushDbmod.
+    void PushDbmod();
+    Status PopDbmod();
+
     // Screen updates, counted.
     void QueueGraphicsFlush();
     void FlushGraphics();

@@ -350,6 +350,14 @@ void DocumentManager::RemoveReactor(DocumentManagerReactor* reactor)
     list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
 }
 
+std::size_t DocumentManager::RemoveReactorsOf(ModuleHandle module)
+{
+    if (!module)
+        return 0;
+    return std::erase_if(m_impl->reactors,
+                         [&](DocumentManagerReactor* r) { return ModuleOfClass(*r) == module; });
+}
+
 Status CheckWriteAccess(const Database& db)
 {
     const Document* doc = DocumentManager::Get().Of(db);

@@ -2,6 +2,7 @@
 // closing drawings, document locks, and the reactors that hear about all of it.
 #pragma once
 
+#include "host/base/modules.h"
 #include "host/base/result.h"
 #include "host/editor/document.h"
 #include "host/export.h"
@@ -86,6 +87,8 @@ public:
 
     void AddReactor(DocumentManagerReactor* reactor);
     void RemoveReactor(DocumentManagerReactor* reactor);
+    // Removes the reactors whose class the module defines (one about to be unloaded); how many.
+    std::size_t RemoveReactorsOf(ModuleHandle module);
 
     // For the command loop: takes and gives back the automatic lock of a running command.
     void PushLock(Document& doc, LockMode mode, std::wstring_view globalCommand);

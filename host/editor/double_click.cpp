@@ -28,6 +28,26 @@ void RemoveDoubleClickHandler(const ClassInfo& entityClass)
     entityClass.RemoveExtension(DoubleClickHandler::Type());
 }
 
+std::size_t RemoveDoubleClickHandlersOf(ModuleHandle module)
+{
+    if (!module)
+        return 0;
+    const ClassInfo& protocol = DoubleClickHandler::Type();
+    // Found first, removed after: a class answers with its parent's handler when it has none of
+    // its own, and removing a parent's would change what its children answer.
+    std::vector<const ClassInfo*> owned;
+    for (const ClassInfo* c : ClassInfo::All()) {
+        TypedObject* handler = c->QueryExtension(protocol);
+        const bool inherited =
+            c->Parent() != nullptr && c->Parent()->QueryExtension(protocol) == handler;
+        if (handler != nullptr && !inherited && ModuleOfClass(*handler) == module)
+            owned.push_back(c);
+    }
+    for (const ClassInfo* c : owned)
+        c->RemoveExtension(protocol);
+    return owned.size();
+}
+
 Status InvokeDoubleClick(ObjectId entityId, const Point3d& pick)
 {
     DoubleClickHandler* handler = nullptr;

@@ -2,12 +2,14 @@
 // derived classes share their base's handler unless they have their own).
 #pragma once
 
+#include "host/base/modules.h"
 #include "host/base/status.h"
 #include "host/db/class_info.h"
 #include "host/db/ids.h"
 #include "host/export.h"
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -32,6 +34,9 @@ public:
 HOST_API void AddDoubleClickHandler(const ClassInfo& entityClass,
                                     std::shared_ptr<DoubleClickHandler> handler);
 HOST_API void RemoveDoubleClickHandler(const ClassInfo& entityClass);
+// Removes every class's own handler whose class the module defines (a module about to be
+// unloaded); how many.
+HOST_API std::size_t RemoveDoubleClickHandlersOf(ModuleHandle module);
 
 // A double click on the entity: StartEdit then FinishEdit of its class's handler. NotApplicable
 // when no handler serves the class; the failures of opening the entity for write.

@@ -53,6 +53,14 @@ void RemoveEditorReactor(EditorReactor* reactor)
     list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
 }
 
+std::size_t RemoveEditorReactorsOf(ModuleHandle module)
+{
+    if (!module)
+        return 0;
+    return std::erase_if(Reactors(),
+                         [&](EditorReactor* r) { return ModuleOfClass(*r) == module; });
+}
+
 namespace detail {
 void ForEachEditorReactorImpl(void (*call)(EditorReactor&, void*), void* context)
 {

@@ -2,9 +2,11 @@
 // and close. Host commands fire them like plug-in commands. Names given are global names.
 #pragma once
 
+#include "host/base/modules.h"
 #include "host/db/fwd.h"
 #include "host/export.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace host {
@@ -40,6 +42,8 @@ public:
 // Not owned; adding one twice keeps one. A reactor may remove itself while it is called.
 HOST_API void AddEditorReactor(EditorReactor* reactor);
 HOST_API void RemoveEditorReactor(EditorReactor* reactor);
+// Removes the reactors whose class the module defines (one about to be unloaded); how many.
+HOST_API std::size_t RemoveEditorReactorsOf(ModuleHandle module);
 
 namespace detail {
 // Calls f(reactor) for each reactor added, in the order added; reactors removed meanwhile are

@@ -5,7 +5,12 @@
 #include "host/base/paths.h"
 #include "host/base/status.h"
 #include "host/base/text.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/double_click.h"
+#include "host/editor/editor_reactors.h"
+#include "host/ui/message_filters.h"
 
 #include <algorithm>
 #include <exception>
@@ -24,6 +29,19 @@ struct LoadedPlugIn {
     bool unloadable = false;
     bool multiDocumentAware = false;
 };
+
+std::vector<ModuleHandle>& ServedModules()
+{
+    static std::vector<ModuleHandle> served;
+    return served;
+}
+
+// Calls the plug-in's entry with the plug-in marked as served.
+int Send(const LoadedPlugIn& p, EntryMessage message)
+{
+    const detail::ServingModule serving(p.module);
+    return p.entry(static_cast<int>(message), p.module.m_impl);
+}
 
 std::wstring FileNameOf(std::wstring_view path)
 {
@@ -61,7 +79,7 @@ public:
         std::vector<LoadedPlugIn> snapshot = plugIns;
         for (const LoadedPlugIn& p : snapshot)
             if (FindApp(p.module.m_impl) != nullptr)
-                p.entry(static_cast<int>(message), p.module.m_impl);
+                (void)Send(p, message);
     }
 
     void Watch(bool on)
@@ -118,11 +136,11 @@ public:
             if (doc == current)
                 continue;
             (void)manager.SetCurrent(*doc, false);
-            p.entry(static_cast<int>(EntryMessage::LoadDrawing), p.module.m_impl);
+            (void)Send(p, EntryMessage::LoadDrawing);
         }
         if (current != nullptr) {
             (void)manager.SetCurrent(*current, false);
-            p.entry(static_cast<int>(EntryMessage::LoadDrawing), p.module.m_impl);
+            (void)Send(p, EntryMessage::LoadDrawing);
         }
         m_quiet = false;
     }
@@ -201,8 +219,8 @@ Result<ModuleHandle> LoadPlugIn(const std::filesystem::path& path)
     }
     // Listed before Init, so the plug-in can call SetUnloadable and the like while it starts.
     registry.plugIns.push_back(LoadedPlugIn{*module, FileNameOf(shown), entry});
-    if (entry(static_cast<int>(EntryMessage::Init), module->m_impl) !=
-        static_cast<int>(EntryResult::Ok)) {
+    if (Send(registry.plugIns.back(), EntryMessage::Init) != static_cast<int>(EntryResult::Ok)) {
+        (void)detail::DropRegistrationsOf(*module, FileNameOf(shown));
         Forget(*module);
         (void)UnloadModule(*module);
         return Error{Status::Refused, shown + L": refused to load"};
@@ -220,9 +238,9 @@ Status UnloadPlugIn(std::wstring_view fileName)
     if (!found->unloadable)
         return Status::Refused;
     const LoadedPlugIn p = *found;
-    if (p.entry(static_cast<int>(EntryMessage::Unload), p.module.m_impl) !=
-        static_cast<int>(EntryResult::Ok))
+    if (Send(p, EntryMessage::Unload) != static_cast<int>(EntryResult::Ok))
         return Status::Refused;
+    (void)detail::DropRegistrationsOf(p.module, p.fileName);
     Forget(p.module);
     return UnloadModule(p.module);
 }
@@ -251,6 +269,54 @@ ModuleHandle FindPlugIn(std::wstring_view fileName)
     return p != nullptr ? p->module : ModuleHandle{};
 }
 
+ModuleHandle detail::ModuleBeingServed()
+{
+    const auto& served = ServedModules();
+    return served.empty() ? ModuleHandle{} : served.back();
+}
+
+detail::ServingModule::ServingModule(ModuleHandle module)
+{
+    ServedModules().push_back(module);
+}
+
+detail::ServingModule::~ServingModule()
+{
+    ServedModules().pop_back();
+}
+
+std::size_t detail::DropRegistrationsOf(ModuleHandle module, std::wstring_view fileName)
+{
+    if (!module)
+        return 0;
+    const std::size_t commands = CommandStack::Get().RemoveOwnedBy(module);
+    void* appId = module.m_impl;  // a plug-in's application id is its module
+    struct Leftover {
+        std::size_t count;
+        const wchar_t* one;
+        const wchar_t* many;
+    };
+    const Leftover leftovers[] = {
+        {RemoveContextMenusOf(module, appId), L"context menu", L"context menus"},
+        {RemoveEditorReactorsOf(module), L"editor reactor", L"editor reactors"},
+        {DocumentManager::Get().RemoveReactorsOf(module), L"document reactor", L"document reactors"},
+        {RemoveWindowMessageFiltersOf(module), L"window-message filter", L"window-message filters"},
+        {RemoveDoubleClickHandlersOf(module), L"double-click handler", L"double-click handlers"},
+    };
+    std::wstring said;
+    std::size_t total = commands;
+    for (const Leftover& l : leftovers) {
+        if (l.count == 0)
+            continue;
+        total += l.count;
+        said += Format(L"%s%d %s", said.empty() ? L"" : L", ", static_cast<int>(l.count),
+                       l.count == 1 ? l.one : l.many);
+    }
+    if (!said.empty())
+        LogLine(std::wstring(fileName) + L": removed at unload: " + said);
+    return total;
+}
+
 void SendPreQuit()
 {
     Registry().Broadcast(EntryMessage::PreQuit);
@@ -261,7 +327,8 @@ void UnloadAllPlugIns()
     auto& list = Registry().plugIns;
     while (!list.empty()) {
         const LoadedPlugIn p = list.back();
-        p.entry(static_cast<int>(EntryMessage::Unload), p.module.m_impl);
+        (void)Send(p, EntryMessage::Unload);
+        (void)detail::DropRegistrationsOf(p.module, p.fileName);
         Forget(p.module);
         (void)UnloadModule(p.module);
     }

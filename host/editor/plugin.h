@@ -59,7 +59,12 @@ HOST_API int RunEntry(PlugInApp& app, int message, void* appId);
 HOST_API Result<ModuleHandle> LoadPlugIn(const std::filesystem::path& path);
 
 // Sends Unload to the loaded plug-in with this file name (caseless, folder ignored) and unloads
-// it. KeyNotFound when no plug-in has that name; Refused, and nothing sent, while the plug-in has
+// it. What the plug-in registered and did not take back goes with it: its commands (whatever
+// their group), the object and default context menus added with its application id or made of
+// its classes, and its editor reactors, document-manager reactors, window-message filters and
+// double-click handlers; a
+// leftover other than commands is logged ("Tarvo.arx: removed at unload: 1 editor reactor"). The
+// same happens when Init is refused. KeyNotFound when no plug-in has that name; Refused, and nothing sent, while the plug-in has
 // not called SetUnloadable; Refused when Unload answers Error (it stays loaded).
 HOST_API Status UnloadPlugIn(std::wstring_view fileName);
 
@@ -71,6 +76,23 @@ HOST_API bool IsMultiDocumentAware(void* appId);
 
 // The loaded plug-in with this file name (caseless, folder ignored); null when none.
 HOST_API ModuleHandle FindPlugIn(std::wstring_view fileName);
+
+namespace detail {
+// The module of the plug-in whose entry function or command the host is running now (the
+// innermost); null when none is.
+HOST_API ModuleHandle ModuleBeingServed();
+// Marks the module as the one being served for the scope; nests.
+class HOST_API ServingModule {
+public:
+    explicit ServingModule(ModuleHandle module);
+    ~ServingModule();
+    ServingModule(const ServingModule&) = delete;
+    ServingModule& operator=(const ServingModule&) = delete;
+};
+// Removes what the module registered (as UnloadPlugIn describes) and logs the leftovers under
+// fileName. Returns how many registrations of every kind went, commands included.
+HOST_API std::size_t DropRegistrationsOf(ModuleHandle module, std::wstring_view fileName);
+}  // namespace detail
 
 // For the host at exit: PreQuit to every plug-in, in the order loaded.
 HOST_API void SendPreQuit();

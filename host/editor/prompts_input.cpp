@@ -1,6 +1,8 @@
 #include "host/editor/detail/prompts_input.h"
 
 #include "host/base/format.h"
+#include "host/editor/command_line.h"
+#include "host/editor/context_menus.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 
@@ -68,10 +70,29 @@ struct ReadEvent {
     }
 };
 
+// Carries out the command-menu choices at the front: the prompt that meets one waits on.
+void ChooseFrontCommandMenuItems()
+{
+    auto& queue = InputQueue::Get();
+    for (const InputEvent* front = queue.Peek();
+         front != nullptr && std::holds_alternative<CommandMenuChoice>(*front);
+         front = queue.Peek()) {
+        const CommandMenuChoice choice = std::get<CommandMenuChoice>(*queue.Take());
+        const Status status = InvokeCommandContextMenu(choice.itemText, choice.commandId);
+        const std::wstring item = choice.itemText.empty() ? Format(L"%u", choice.commandId)
+                                                          : L"\"" + choice.itemText + L"\"";
+        if (status == Status::NotApplicable)
+            Print(L"No running command has a context menu for item " + item + L".");
+        else if (status == Status::KeyNotFound)
+            Print(L"The running command's context menu has no item " + item + L".");
+    }
+}
+
 }  // namespace
 
 std::optional<PromptInput> PeekPromptInput()
 {
+    ChooseFrontCommandMenuItems();
     const InputEvent* event = InputQueue::Get().Peek();
     if (event == nullptr)
         return std::nullopt;

@@ -122,6 +122,13 @@ struct FontAnswer {
     bool cancel = false;
 };
 
+// An item chosen on the context menu of the command that runs (its UI menu): by text, or by
+// command id when the text is empty. A prompt of that command carries it out and waits on.
+struct CommandMenuChoice {
+    unsigned commandId = 0;
+    std::wstring itemText{};
+};
+
 enum class DocumentVerb { Open, New, Save, Close, Activate };
 // path: the drawing to open, the template, the save-as name (empty: its own name), the document
 // to activate by name; index: the document to activate by number; discard: close without saving.
@@ -140,6 +147,7 @@ struct ClockAdvance {
 using InputEvent =
     std::variant<TypedText, EnterKey, EscapeKey, PickByHandle, PickAtPoint, AreaSelection,
                  CursorMove, MouseAction, KeyPress, UiAction, MenuAnswer, MessageBoxAnswer,
-                 FileDialogAnswer, ColorAnswer, FontAnswer, DocumentAction, ClockAdvance>;
+                 FileDialogAnswer, ColorAnswer, FontAnswer, DocumentAction, ClockAdvance,
+                 CommandMenuChoice>;
 
 }  // namespace host

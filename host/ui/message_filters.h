@@ -4,9 +4,12 @@
 // goes on.
 #pragma once
 
+#include "host/base/modules.h"
 #include "host/base/status.h"
 #include "host/export.h"
 #include "host/ui/message.h"
+
+#include <cstddef>
 
 namespace host {
 
@@ -16,5 +19,7 @@ using WindowMessageFilter = void (*)(const Message& message);
 HOST_API Status AddWindowMessageFilter(WindowMessageFilter filter);
 // KeyNotFound when not installed.
 HOST_API Status RemoveWindowMessageFilter(WindowMessageFilter filter);
+// Removes the filters whose function lies in the module (one about to be unloaded); how many.
+HOST_API std::size_t RemoveWindowMessageFiltersOf(ModuleHandle module);
 
 }  // namespace host

@@ -57,6 +57,15 @@ Status RemoveWindowMessageFilter(WindowMessageFilter filter)
     return Status::Ok;
 }
 
+std::size_t RemoveWindowMessageFiltersOf(ModuleHandle module)
+{
+    if (!module)
+        return 0;
+    return std::erase_if(Filters(), [&](WindowMessageFilter filter) {
+        return ModuleOfAddress(reinterpret_cast<const void*>(filter)) == module;
+    });
+}
+
 HookId AddGetMessageHook(GetMessageHook hook)
 {
     if (hook == nullptr)

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Runs one example job as `./kx run` does and audits what it saves.
 
-Usage: run_example.py HOSTCAD DATA_ROOT SCRIPT OUT_DIR
+Usage: run_example.py HOSTCAD DATA_ROOT SCRIPT OUT_DIR [LOADER_LIST BUILD_DIR]
+The job runs on a copy of DATA_ROOT of its own (so jobs may run side by side and the sample data
+stays as it is), with the hand-over file naming the main settings file in its Temp folder and,
+given a loader list, the plug-ins it lists, looked for in the module folders of BUILD_DIR.
 The job must exit 0 and leave NAME.dxf, which an independent reader loads and audits clean, and
 NAME.png, a picture that is not empty; every other drawing or picture the job saves in OUT_DIR
 (palettes, dialogs) is checked the same way. Exit 0 when all holds, 1 otherwise.
@@ -10,24 +13,61 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import audit_dxf  # noqa: E402
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+SETTINGS_FILE = "QZMEAEEEE2017.ini"
 
 
-def main(hostcad: str, data_root: str, script: str, out_dir: str) -> int:
+def module_path(build_dir: str) -> str:
+    """The folders of the build tree that hold plug-in modules, as KX_MODULE_PATH lists them."""
+    folders = sorted({str(p.parent) for p in Path(build_dir).rglob("*.arx") if p.is_file()})
+    return ":".join(folders)
+
+
+def write_handover(root: Path) -> None:
+    """The launcher's hand-over file: the settings file's bare name, writable by the user only."""
+    temp = root / "Temp"
+    temp.mkdir(parents=True, exist_ok=True)
+    handover = temp / "Kx_Edition.ekx"
+    fd = os.open(handover, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(fd, "wb") as f:
+        f.write(f"{SETTINGS_FILE}\r\n".encode("ascii"))
+
+
+def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, picture: Path,
+            loader_list: str | None, build_dir: str | None) -> int:
+    write_handover(root)
+    # The job runs from the folder that holds the root, so every path it is given is absolute.
+    hostcad, script = os.path.abspath(hostcad), os.path.abspath(script)
+    loader_list = os.path.abspath(loader_list) if loader_list else None
+    args = [hostcad, "--root", str(root)]
+    env = dict(os.environ, KX_OUT_DIR=str(out))
+    if loader_list:
+        args += ["--loader-list", loader_list]
+        env["KX_MODULE_PATH"] = module_path(build_dir) if build_dir else ""
+    args += ["--script", script, "--save-as", str(drawing), "--render", str(picture)]
+    # The sample settings name their folders relative to the folder that holds the root "data",
+    # as `./kx run` starts hostcad from the top of the tree.
+    return subprocess.run(args, env=env, cwd=root.parent).returncode
+
+
+def main(hostcad: str, data_root: str, script: str, out_dir: str,
+         loader_list: str | None = None, build_dir: str | None = None) -> int:
     name = Path(script).stem
     out = Path(out_dir)
     shutil.rmtree(out, ignore_errors=True)
     out.mkdir(parents=True)
     drawing, picture = out / f"{name}.dxf", out / f"{name}.png"
-    job = subprocess.run([hostcad, "--root", data_root, "--script", script,
-                          "--save-as", str(drawing), "--render", str(picture)],
-                         env=dict(os.environ, KX_OUT_DIR=str(out)))
-    problems = [] if job.returncode == 0 else [f"{name}: hostcad exited {job.returncode}"]
+    with tempfile.TemporaryDirectory(prefix=f"kx-{name}-") as scratch:
+        root = Path(scratch) / "data"
+        shutil.copytree(data_root, root)
+        returncode = run_job(hostcad, root, script, out, drawing, picture, loader_list, build_dir)
+    problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
     for needed in (drawing, picture):
         if not needed.is_file():
             problems.append(f"{needed}: not saved")
@@ -44,7 +84,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str) -> int:
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) not in (5, 7):
         print(__doc__)
         sys.exit(2)
     sys.exit(main(*sys.argv[1:]))

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,33 @@ TEST(HostcadPlugIn, DrawsThroughThePlugInsCommandAndHearsErase)
     EXPECT_EQ(TextOf(xdata[1].value), std::wstring(L"made by KXTESTLINE"));
     EXPECT_EQ(xdata[2].code, 1070);
     EXPECT_EQ(IntOf(xdata[2].value), 42);
+}
+
+// The loader list names the plug-in by its bare file name, found through KX_MODULE_PATH; what it
+// queued while meeting the drawing runs before the script.
+TEST(HostcadPlugIn, LoaderListFindsBareNamesInTheModulePathAndQueuedWorkRunsFirst)
+{
+    const fs::path dir = PluginOutputDir("loader_list");
+    const fs::path list = dir / "suite.lst";
+    std::ofstream(list, std::ios::binary) << "; the suite\nKxTestPlugin.arx\n";
+    const fs::path script = WriteScript(dir, "KXTESTLINE 0,0 10,5 Red\n");
+    const std::string moduleFolder = fs::path(KX_TEST_PLUGIN_PATH).parent_path().string();
+
+    ::setenv("KX_MODULE_PATH", ("/nonexistent:" + moduleFolder).c_str(), 1);
+    const HostcadRun found =
+        test::RunHostcad({"--loader-list", list.string(), "--script", script.string()},
+                         dir / "stderr.txt");
+    ::unsetenv("KX_MODULE_PATH");
+    const HostcadRun missing =
+        test::RunHostcad({"--loader-list", list.string(), "--script", script.string()},
+                         dir / "stderr_missing.txt");
+
+    ASSERT_EQ(found.exitCode, 0) << found.out << found.err;
+    const std::size_t hello = found.out.find("KX_TEST: hello from a queued expression");
+    ASSERT_NE(hello, std::string::npos) << found.out;
+    EXPECT_LT(hello, found.out.find("First point:"));
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_TRUE(Contains(missing.err, (dir / "KxTestPlugin.arx").string())) << missing.err;
 }
 
 }  // namespace

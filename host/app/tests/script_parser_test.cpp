@@ -128,6 +128,11 @@ struct Describe {
     {
         return L"wait " + std::to_wstring(e.ms);
     }
+    std::wstring operator()(const CommandMenuChoice& e) const
+    {
+        return L"command menu " +
+               (e.itemText.empty() ? std::to_wstring(e.commandId) : Quote(e.itemText));
+    }
     std::wstring operator()(const ContextMenuRequest& e) const
     {
         return L"context " + (e.handle.empty() ? std::wstring(L"default") : e.handle) + L" " +
@@ -263,6 +268,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@menu cancel", L"menu cancel"},
         {L"@context 2f3 \"Properties\"", L"context 2F3 \"Properties\""},
         {L"@context default 32772", L"context default 32772"},
+        {L"@context command \"Undo last\"", L"command menu \"Undo last\""},
+        {L"@context COMMAND 32771", L"command menu 32771"},
         {L"@msgbox ok", L"msgbox 1"},
         {L"@msgbox cancel", L"msgbox 2"},
         {L"@msgbox abort", L"msgbox 3"},
@@ -382,6 +389,12 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@context 2F3",
          L"a.scr:1: @context: missing argument: expected an item text like \"Item\" or a "
          L"command id like 32771"},
+        {L"@context command",
+         L"a.scr:1: @context: missing argument: expected an item text like \"Item\" or a "
+         L"command id like 32771"},
+        {L"@context command 0",
+         L"a.scr:1: @context: expected an item text like \"Item\" or a command id like 32771, "
+         L"got \"0\""},
         {L"@msgbox sure",
          L"a.scr:1: @msgbox: expected ok, cancel, yes, no, abort, retry or ignore, got "
          L"\"sure\""},

@@ -13,6 +13,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddClipboardCommands(stack);
     AddFileCommands(stack);
     AddPurgeCommand(stack);
+    AddScriptCommand(stack);
 }
 }  // namespace commands
 

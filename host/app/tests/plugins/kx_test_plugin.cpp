@@ -1,5 +1,6 @@
 // A plug-in for hostcad's tests: KXTESTLINE draws a red or blue line carrying KX_TEST extended
-// data, ERASE reports how many such lines it erased, and drawing messages are printed.
+// data, ERASE reports how many such lines it erased, and drawing messages are printed. Each
+// drawing it meets queues KXTESTHELLO, which says so, to run once the command line is free.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -9,6 +10,7 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
+#include "host/editor/expressions.h"
 #include "host/editor/plugin.h"
 #include "host/editor/prompts.h"
 
@@ -111,7 +113,10 @@ public:
     EntryResult OnInit(void* appId) override
     {
         if (CommandStack::Get().Add(kGroup, L"KXTESTLINE", L"KXTESTLINE", CommandFlags::Modal,
-                                    DrawTestLine) != Status::Ok)
+                                    DrawTestLine) != Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTHELLO", L"", CommandFlags::Modal, [] {
+                Print(L"KX_TEST: hello from a queued expression");
+            }) != Status::Ok)
             return EntryResult::Error;
         m_counter = std::make_unique<EraseCounter>();
         AddEditorReactor(m_counter.get());
@@ -129,6 +134,7 @@ public:
     EntryResult OnLoadDrawing(void*) override
     {
         Print(L"KX_TEST: drawing " + CurrentTitle());
+        (void)QueueExpression(L"(command \"KXTESTHELLO\")");
         return EntryResult::Ok;
     }
     EntryResult OnUnloadDrawing(void*) override

@@ -1,0 +1,123 @@
+// A command's own context menu, chosen while the command waits at a prompt, and the module a
+// command belongs to.
+#include "host/base/paths.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/context_menus.h"
+#include "host/editor/plugin.h"
+#include "host/editor/prompts.h"
+#include "host/editor/tests/document_fixture.h"
+#include "host/ui/menu.h"
+
+namespace host {
+namespace {
+
+using Lines = std::vector<std::wstring>;
+
+class ItemRecordingMenu : public ContextMenuSource {
+public:
+    ItemRecordingMenu()
+    {
+        m_menu.AddItem(30, L"&Undo last");
+        m_menu.AddItem(31, L"Close route");
+    }
+    Menu* GetMenu() override { return &m_menu; }
+    void OnCommand(unsigned id) override { chosen.push_back(id); }
+    std::vector<unsigned> chosen;
+
+private:
+    Menu m_menu;
+};
+
+class CommandMenuTest : public testing::DocumentFixture {
+protected:
+    // ROUTE asks for a name; its menu may be used meanwhile.
+    void AddRouteCommand()
+    {
+        ASSERT_EQ(CommandStack::Get().Add(L"TEST", L"ROUTE", L"", CommandFlags::Modal,
+                                          [this] {
+                                              PromptOptions options;
+                                              options.prompt = L"Name: ";
+                                              answers.push_back(PromptString(options).value);
+                                          },
+                                          &menu),
+                  Status::Ok);
+    }
+    ItemRecordingMenu menu;
+    Lines answers;
+};
+
+TEST_F(CommandMenuTest, ItemsChosenWhileTheCommandWaitsGoToItsMenuAndThePromptWaitsOn)
+{
+    AddRouteCommand();
+    EXPECT_EQ(CommandStack::Get().Find(L"ROUTE")->menu, &menu);
+    auto& queue = InputQueue::Get();
+    queue.Push(TypedText{L"ROUTE"});
+    queue.Push(CommandMenuChoice{0, L"undo last"});
+    queue.Push(CommandMenuChoice{31, L""});
+    queue.Push(CommandMenuChoice{0, L"Rename"});
+    queue.Push(TypedText{L"main"});
+
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+
+    EXPECT_EQ(menu.chosen, (std::vector<unsigned>{30, 31}));
+    EXPECT_EQ(answers, Lines{L"main"});
+    EXPECT_TRUE(TranscriptHas(L"The running command's context menu has no item \"Rename\"."));
+}
+
+TEST_F(CommandMenuTest, TheInnermostRunningCommandWithAMenuAnswers)
+{
+    AddCommand(L"PAN", [] {
+        EXPECT_EQ(InvokeCommandContextMenu(L"Close route"), Status::Ok);  // PAN has none
+        EXPECT_EQ(InvokeCommandContextMenu({}, 99), Status::KeyNotFound);
+    });
+    ASSERT_EQ(CommandStack::Get().Add(L"TEST", L"OUTER", L"", CommandFlags::Modal,
+                                      [] {
+                                          EXPECT_EQ(RunCommandTokens(std::vector<std::wstring>{
+                                                        L"PAN"}),
+                                                    Status::Ok);
+                                      },
+                                      &menu),
+              Status::Ok);
+
+    ASSERT_EQ(RunCommand(L"OUTER"), Status::Ok);
+
+    EXPECT_EQ(menu.chosen, std::vector<unsigned>{31});
+    EXPECT_EQ(InvokeCommandContextMenu(L"Close route"), Status::NotApplicable);  // none runs
+}
+
+TEST_F(CommandMenuTest, AMenuChoiceAtTheCommandPromptIsAProblem)
+{
+    InputQueue::Get().Push(CommandMenuChoice{0, L"Undo last"});
+    const auto problems = RunCommandPromptUntilIdle();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].problem, L"no prompt waits for a command menu item (no command runs)");
+}
+
+TEST_F(CommandMenuTest, ACommandBelongsToTheModuleServedOrThatHoldsItsFunction)
+{
+    AddCommand(L"MINE", [] {});
+    EXPECT_EQ(CommandStack::Get().Find(L"MINE")->owner, ProgramModule());
+
+    // Added while the host serves another module (a test module stands in for a plug-in).
+    auto loaded = LoadModule(ToPath(FromUtf8(KX_TEST_DUCT_MODULE)));
+    ASSERT_TRUE(loaded);
+    const ModuleHandle other = *loaded;
+    {
+        const detail::ServingModule serving(other);
+        EXPECT_EQ(detail::ModuleBeingServed(), other);
+        AddCommand(L"THEIRS", [] {});
+        AddCommand(L"ALSOTHEIRS", [] {});
+    }
+    EXPECT_FALSE(detail::ModuleBeingServed());
+    EXPECT_EQ(CommandStack::Get().Find(L"THEIRS")->owner, other);
+    EXPECT_EQ(CommandStack::Get().CommandsOwnedBy(other), (Lines{L"THEIRS", L"ALSOTHEIRS"}));
+
+    EXPECT_EQ(CommandStack::Get().RemoveOwnedBy(other), 2u);
+    EXPECT_EQ(CommandStack::Get().Find(L"THEIRS"), nullptr);
+    EXPECT_NE(CommandStack::Get().Find(L"MINE"), nullptr);
+    EXPECT_NE(CommandStack::Get().Find(L"LINE"), nullptr);  // the host's own stay
+    EXPECT_EQ(UnloadModule(other), Status::Ok);
+}
+
+}  // namespace
+}  // namespace host

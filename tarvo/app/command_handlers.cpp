@@ -1,0 +1,78 @@
+// The handlers the start-up owns, and the placeholder line of the others.
+#include "tarvo/app/command_handlers.h"
+
+#include "tarvo/app/command_registration.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/drawing_load.h"
+#include "tarvo/app/shell.h"
+
+#include "host/base/paths.h"
+#include "host/editor/command_line.h"
+#include "host/editor/expressions.h"
+
+namespace tarvo {
+namespace {
+
+struct OwnHandler {
+    const wchar_t* name;
+    void (*run)();
+};
+
+constexpr OwnHandler kOwnHandlers[] = {
+    {L"KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES", &UpdateToolbarObjectProperties},
+    {L"EndMonitor", &EndMonitor},
+    {L"TrimExtend", &TrimExtend},
+    {L"KX_LAYER_INIT", &LayerInit},
+    {L"KX_MAIN_AWAKU", &MainAwaku},
+};
+
+// Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
+// part of expression text, so no quote or backslash in it can change what runs.
+void RunScriptCommand(const std::wstring& path)
+{
+    (void)host::QueueCommandTokens({L"_script", path});
+}
+
+}  // namespace
+
+std::wstring NotAvailableLine(const wchar_t* globalName)
+{
+    return std::wstring(globalName) + L" is not available yet";
+}
+
+std::function<void()> HandlerOf(const wchar_t* globalName)
+{
+    for (const OwnHandler& own : kOwnHandlers)
+        if (std::wstring_view(own.name) == globalName)
+            return own.run;
+    return [line = NotAvailableLine(globalName)] { host::Print(line); };
+}
+
+void UpdateToolbarObjectProperties() {}
+
+void EndMonitor()
+{
+    // The input-point monitor of STRETCH, TRIM and EXTEND is not part of the plug-in yet, so it is
+    // never active and there is nothing to end.
+}
+
+void TrimExtend()
+{
+    // The route selection filter is not part of the plug-in yet, so no rebuild is ever pending.
+}
+
+void LayerInit()
+{
+    const std::wstring script = JoinPath(SystemFolder(), L"LayerInit.scr");
+    if (!host::PathExists(script))
+        return;
+    RunScriptCommand(script);
+}
+
+void MainAwaku()
+{
+    RegisterDoubleClickEdit();
+    host::Print(L"KX_MAIN_AWAKU: the drawing is set up");
+}
+
+}  // namespace tarvo

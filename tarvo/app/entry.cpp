@@ -1,0 +1,96 @@
+// The plug-in's entry: the host's messages handed to the start-up steps in their order.
+#include "tarvo/app/entry.h"
+
+#include "tarvo/app/command_registration.h"
+#include "tarvo/app/drawing_load.h"
+#include "tarvo/app/load_settings.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/settings_handover.h"
+#include "tarvo/app/shell.h"
+
+#include "kxcomn/data/resources.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/base/format.h"
+#include "host/editor/command_line.h"
+#include "host/ui/dialogs.h"
+
+namespace tarvo {
+
+void ShowRefusal(unsigned messageId, int systemError)
+{
+    std::wstring text = LoadText(messageId);
+    if (messageId == res::kNoTemporaryFolder)
+        text = host::Format(text, systemError);
+    (void)host::ShowMessageBox({}, text, LoadText(res::kCaption), host::MessageBoxButtons::Ok,
+                               host::MessageBoxIcon::Error);
+}
+
+TarvoApp::~TarvoApp() = default;
+
+host::EntryResult TarvoApp::OnInit(void* appId)
+{
+    SelectResourceModule();
+    const HandOverResult handOver = FindSettingsFile();
+    if (handOver.refusal) {
+        ShowRefusal(handOver.refusal->messageId, handOver.refusal->systemError);
+        // The host unloads a refused plug-in without an unload message.
+        FreeResourceModule();
+        return host::EntryResult::Error;
+    }
+    PlugInSettings& settings = Settings();
+    settings.settingsFile = handOver.settingsFile;
+    KxComn_SetResource();
+    KxComn_SetIniFile(settings.settingsFile.c_str());
+    host::SetUnloadable(appId);
+    if (auto refusal = ReadLoadSettings(settings)) {
+        ShowRefusal(*refusal);
+        FreeResourceModule();
+        return host::EntryResult::Error;
+    }
+    // Only "OFF" exactly makes the plug-in single-document; "off" does not.
+    settings.multiDocumentAware = ReadOption(L"MDI") != L"OFF";
+    if (settings.multiDocumentAware)
+        host::SetMultiDocumentAware(appId);
+    RegisterPlugInCommands();
+    // One line says what the load made available; the registration itself reports nothing.
+    host::Print(host::Format(L"Group %s: %d commands registered", kCommandGroup,
+                             static_cast<int>(RegisteredCommands().size())));
+    SetUpShell(appId);
+    ReadHideConditionsTail(settings);
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult TarvoApp::OnUnload(void*)
+{
+    UnloadPlugIn();
+    UnregisterPlugInCommands();
+    RemoveDoubleClickFilter();
+    FreeResourceModule();
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult TarvoApp::OnLoadDrawing(void*)
+{
+    OnDrawingLoaded();
+    ShowDialogBarPage(false);
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult TarvoApp::OnUnloadDrawing(void*)
+{
+    OnDrawingUnloaded();
+    ShowDialogBarPage(true);
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult TarvoApp::OnPreQuit(void*)
+{
+    OnDrawingUnloaded();
+    ShowDialogBarPage(true);
+    return host::EntryResult::Ok;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,127 @@
+// The load settings and the refusals of the load.
+#include "tarvo/app/load_settings.h"
+
+#include "tarvo/app/log_options.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+
+#include "kxcomn/data/tables.h"
+
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <cwctype>
+
+namespace tarvo {
+namespace {
+
+// One "%d" of a scan: blanks skipped, an optional sign, at least one digit. Moves at past it.
+std::optional<int> ScanInt(std::wstring_view text, std::size_t& at)
+{
+    std::size_t i = at;
+    while (i < text.size() && std::iswspace(text[i]))
+        ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == L'-' || text[i] == L'+'))
+        ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= L'0' && text[i] <= L'9')
+        ++i;
+    if (i == digits)
+        return std::nullopt;
+    at = i;
+    return host::WtoI(text.substr(start, i - start));
+}
+
+bool IsOnInAnyCase(const std::optional<std::wstring>& value)
+{
+    return value && host::CompareCaseless(*value, L"ON") == 0;
+}
+
+// Every field of every row of a "|" table, in reading order; empty when it cannot be read.
+host::StringList ReadAllFields(const std::wstring& path)
+{
+    host::StringList fields;
+    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows)
+        return fields;
+    for (auto& row : *rows)
+        for (auto& field : row)
+            fields.push_back(std::move(field));
+    return fields;
+}
+
+}  // namespace
+
+void ParseHideWidths(std::wstring_view value, PlugInSettings& settings)
+{
+    const std::size_t comma = value.find(L',');
+    if (comma == std::wstring_view::npos)
+        return;
+    settings.hideWidth1 = host::WtoF(value.substr(0, comma));
+    settings.hideWidth2 = host::WtoF(value.substr(comma + 1));
+}
+
+void ParseHideConditions(std::wstring_view value, PlugInSettings& settings)
+{
+    std::size_t at = 0;
+    for (int entry = 0; entry < 3; ++entry) {
+        if (entry > 0) {
+            if (at >= value.size() || value[at] != L',')
+                return;
+            ++at;
+        }
+        const auto number = ScanInt(value, at);
+        if (!number)
+            return;
+        settings.hideConditions[entry] = *number;
+    }
+}
+
+void ParseHideConditionsTail(std::wstring_view value, PlugInSettings& settings)
+{
+    settings.hideConditions[3] = 0;
+    settings.hideConditions[4] = 0;
+    const host::StringList fields = host::Split(value, L",");
+    // Only the fields the value has are read, so "1,2,3,4" gives its fourth entry too.
+    for (std::size_t field = 3; field < 5 && field < fields.size(); ++field)
+        settings.hideConditions[field] = host::WtoI(fields[field]);
+}
+
+void ReadHideConditionsTail(PlugInSettings& settings)
+{
+    if (!settings.hideAction)
+        return;
+    ParseHideConditionsTail(ReadEnvironmentValue(res::kHideConditionKey).value_or(std::wstring()),
+                            settings);
+}
+
+std::optional<unsigned> ReadLoadSettings(PlugInSettings& settings)
+{
+    const std::wstring systemFolder = SystemFolder();
+    if (!HasSetting(res::kEnvironmentSection, res::kSystemFolderKey))
+        return res::kCheckEnvironment;
+    (void)host::RemoveFile(LogFilePath());
+    if (!HasSetting(res::kEnvironmentSection, res::kStandardPartsKey))
+        return res::kCheckEnvironment;
+    const std::wstring partsFolder = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
+    for (unsigned table : {res::kAttributeParameterFile, res::kAttributeTitleFile})
+        if (!host::PathExists(JoinPath(partsFolder, LoadText(table))))
+            return res::kPartsUnreadable;
+
+    settings.autoHide = IsOnInAnyCase(ReadEnvironmentValue(res::kAutoHideKey));
+    settings.hideEquipment = IsOnInAnyCase(ReadEnvironmentValue(res::kHideEquipmentKey));
+    if (auto erase = ReadEnvironmentValue(res::kAutoHideEraseKey))
+        settings.autoHideErase = host::WtoI(*erase);
+    settings.autoHideLinetype =
+        ReadEnvironmentValue(res::kAutoHideLinetypeKey).value_or(std::wstring());
+    ParseHideWidths(ReadEnvironmentValue(res::kHideWidthKey).value_or(std::wstring()), settings);
+    ParseHideConditions(ReadEnvironmentValue(res::kHideConditionKey).value_or(std::wstring()),
+                        settings);
+    settings.wiringHideTable = ReadAllFields(JoinPath(systemFolder, LoadText(res::kWiringHideFile)));
+    return std::nullopt;
+}
+
+}  // namespace tarvo

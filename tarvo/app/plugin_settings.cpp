@@ -1,0 +1,12 @@
+// The plug-in's one settings record.
+#include "tarvo/app/plugin_settings.h"
+
+namespace tarvo {
+
+PlugInSettings& Settings()
+{
+    static PlugInSettings settings;
+    return settings;
+}
+
+}  // namespace tarvo

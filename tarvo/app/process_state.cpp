@@ -1,0 +1,24 @@
+// The reset of the plug-in's process-wide state.
+#include "tarvo/app/process_state.h"
+
+#include "tarvo/app/command_registration.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/selection_data.h"
+#include "tarvo/app/shell.h"
+
+namespace tarvo {
+
+void ResetProcessState()
+{
+    ShutDownShell();
+    RemoveDoubleClickFilter();
+    UnregisterPlugInCommands();
+    ClearSelectionData();
+    FreeResourceModule();
+    Settings() = PlugInSettings{};
+    drawingLoadEnabled = false;
+    sectionSetUpInProgress = false;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,64 @@
+// The shell's reactors in their start state.
+#include "tarvo/app/reactors.h"
+
+#include "tarvo/app/selection_data.h"
+
+#include "host/base/text.h"
+
+CKXEditorReactor::CKXEditorReactor() = default;
+CKXEditorReactor::~CKXEditorReactor() = default;
+
+void CKXEditorReactor::OnCommandWillStart(std::wstring_view globalName)
+{
+    m_commandName = globalName;
+}
+
+void CKXEditorReactor::OnCommandEnded(std::wstring_view)
+{
+    m_commandName.clear();
+}
+
+void CKXEditorReactor::OnCommandCancelled(std::wstring_view)
+{
+    m_commandName.clear();
+}
+
+void CKXEditorReactor::OnCommandFailed(std::wstring_view)
+{
+    m_commandName.clear();
+}
+
+bool CKXEditorReactor::IsIfcImportRunning() const
+{
+    return host::CompareCaseless(m_commandName, L"AecifcImport") == 0;
+}
+
+CKXDocReactor::CKXDocReactor() = default;
+CKXDocReactor::~CKXDocReactor() = default;
+
+// The record of the document that became current is the one selections answer from.
+void CKXDocReactor::OnBecameCurrent(host::Document& doc)
+{
+    tarvo::MakeSelectionDataCurrent(&doc);
+}
+
+void CKXDocReactor::OnToBeDestroyed(host::Document& doc)
+{
+    tarvo::RemoveSelectionData(doc);
+}
+
+CKXDatabaseReactor::CKXDatabaseReactor() = default;
+CKXDatabaseReactor::~CKXDatabaseReactor() = default;
+
+CKXEntityReactor::CKXEntityReactor() = default;
+CKXEntityReactor::~CKXEntityReactor() = default;
+
+CBReplaceReactor::CBReplaceReactor() = default;
+CBReplaceReactor::~CBReplaceReactor() = default;
+
+CKXDbDoubleClickEdit::CKXDbDoubleClickEdit() = default;
+CKXDbDoubleClickEdit::~CKXDbDoubleClickEdit() = default;
+
+void CKXDbDoubleClickEdit::StartEdit(host::Entity&, const host::Point3d&) {}
+
+void CKXDbDoubleClickEdit::FinishEdit() {}

@@ -1,0 +1,145 @@
+// The plug-in's Japanese texts and the choice of the module they are loaded from.
+#include "tarvo/app/resources.h"
+
+#include "host/base/format.h"
+#include "host/base/paths.h"
+#include "host/base/resources.h"
+#include "host/base/result.h"
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+
+#include <filesystem>
+
+namespace tarvo {
+namespace {
+
+constexpr int kJapanese = 1041;
+
+constexpr host::StringEntry kStrings[] = {
+    {res::kCaption, L"Tarvo"},
+    {res::kEnvironmentSection, L"環境設定"},
+    {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
+    {res::kStandardPartsKey, L"標準部品"},
+    {res::kOptionSection, L"ｵﾌﾟｼｮﾝ"},
+    {res::kFunctionsMenuName, L"Tarvo 機能"},
+    {res::kCommandTableName, L"ｺﾏﾝﾄﾞ"},
+    {res::kUnloaded, L"\nTarvo をアンロードしました。\n"},
+    {res::kAttributeParameterFile, L"属性IDパラメータ.csv"},
+    {res::kAttributeTitleFile, L"属性IDタイトル.csv"},
+    {res::kAutoHideKey, L"自動隠線"},
+    {res::kHideWidthKey, L"隠線幅"},
+    {res::kHideConditionKey, L"隠線条件"},
+    {res::kWiringHideFile, L"配線隠線.csv"},
+    {res::kDebugKey, L"ﾃﾞﾊﾞｯｸ"},
+    {res::kNoEditionFile, L"Edition ﾌｧｲﾙがありません"},
+    {res::kCheckEnvironment, L"環境設定を確認してください"},
+    {res::kPartsUnreadable, L"部品の読込みが出来ません。確認してください"},
+    {res::kEquipmentLayerKey, L"機器画層"},
+    {res::kRouteLayerKey, L"経路画層"},
+    {res::kOrmundCustomer, L"オルムンド"},
+    {res::kNoTemporaryFolder, L"テンポラリ・パスが取得出来ません。(%d)"},
+    {res::kCommandMenuFile, L"\\ｺﾏﾝﾄﾞ.mni"},
+    {res::kIsometricRevision, L"アイソメ図"},
+    {res::kHideEquipmentKey, L"機器"},
+    {res::kAutoHideEraseKey, L"自動隠線消去"},
+    {res::kAutoHideLinetypeKey, L"自動隠線線種"},
+    {res::kAttributeParameterTable, L"\\属性IDパラメータ.csv"},
+    {res::kProjectFolder, L"プロジェクト"},
+    {res::kPlantOrderFile, L"%s\\経路\\プラント\\プラント.odr"},
+};
+
+// The plug-in's resource choice; main thread only. Lives from load to unload.
+struct ResourceState {
+    bool tableRegistered = false;
+    host::ModuleHandle languageModule;  // null: the plug-in's own texts
+};
+
+ResourceState& Resources()
+{
+    static ResourceState state;
+    return state;
+}
+
+void RegisterOwnTable(ResourceState& state)
+{
+    if (state.tableRegistered)
+        return;
+    if (host::RegisterStringTable(host::ThisModule(), kStrings) != host::Status::Ok)
+        host::LogLine(L"Tarvo: its string table was not registered");
+    state.tableRegistered = true;
+}
+
+// Loads the module at path and takes its string table; null (logged) when it fails.
+host::ModuleHandle LoadLanguageModuleAt(const std::filesystem::path& path)
+{
+    auto module = host::LoadModule(path);
+    if (!module)
+        return {};
+    auto tableFunction =
+        host::FindExportAs<host::ResourceTableFunction>(*module, host::kResourceTableExport);
+    const host::ResourceTable* table = tableFunction != nullptr ? tableFunction() : nullptr;
+    if (table == nullptr ||
+        host::RegisterStringTable(*module, table->strings) != host::Status::Ok) {
+        host::LogLine(host::FromUtf8(path.native()) + L": no usable string table");
+        (void)host::UnloadModule(*module);
+        return {};
+    }
+    return *module;
+}
+
+}  // namespace
+
+std::wstring LanguageModuleFile(const std::wstring& plugInFile, int languageId)
+{
+    if (plugInFile.empty())
+        return {};
+    const std::filesystem::path file = host::ToPath(plugInFile);
+    const std::wstring baseName = host::FromUtf8(file.stem().native());
+    // "%s%s%d\%s.dll": the plug-in's drive and folder, the language and "<base name>ARX".
+    const std::filesystem::path module =
+        file.parent_path() / std::to_string(languageId) / host::ToUtf8(baseName + L"ARX.dll");
+    return host::FromUtf8(module.native());
+}
+
+void SelectResourceModule()
+{
+    ResourceState& state = Resources();
+    RegisterOwnTable(state);
+    FreeResourceModule();
+    const int language = host::UiLanguageId();
+    if (language == 0 || language == kJapanese)
+        return;
+    const std::wstring path =
+        LanguageModuleFile(host::FromUtf8(host::ModuleFileName(host::ThisModule()).native()),
+                           language);
+    state.languageModule = LoadLanguageModuleAt(host::ToPath(path));
+    if (!state.languageModule)
+        host::Print(host::Format(L"\nERROR:Resource dll load failed.\n path = %s\n", path.c_str()));
+}
+
+void FreeResourceModule()
+{
+    ResourceState& state = Resources();
+    if (state.languageModule)
+        (void)host::UnloadModule(state.languageModule);
+    state.languageModule = {};
+}
+
+host::ModuleHandle ResourceModule()
+{
+    const ResourceState& state = Resources();
+    return state.languageModule ? state.languageModule : host::ThisModule();
+}
+
+std::wstring LoadText(unsigned id)
+{
+    ResourceState& state = Resources();
+    RegisterOwnTable(state);
+    if (state.languageModule) {
+        if (auto text = host::LoadResourceString(state.languageModule, id))
+            return *text;
+    }
+    return host::LoadResourceString(host::ThisModule(), id).value_or(std::wstring());
+}
+
+}  // namespace tarvo

@@ -1,0 +1,61 @@
+// The main plug-in's texts: its Japanese string table, the language module "<lang>/TarvoARX.dll"
+// beside the plug-in that can replace it, and the loading of texts by id. Section and key names of
+// the settings files are texts too, so a language module can rename them.
+#pragma once
+
+#include "host/base/modules.h"
+
+#include <string>
+
+namespace tarvo {
+
+// Ids of the plug-in's string table.
+namespace res {
+inline constexpr unsigned kCaption = 100;                 // message-box caption
+inline constexpr unsigned kEnvironmentSection = 102;      // 環境設定
+inline constexpr unsigned kSystemFolderKey = 103;         // ｼｽﾃﾑ
+inline constexpr unsigned kStandardPartsKey = 145;        // 標準部品
+inline constexpr unsigned kOptionSection = 157;           // ｵﾌﾟｼｮﾝ
+inline constexpr unsigned kFunctionsMenuName = 163;       // Tarvo 機能
+inline constexpr unsigned kCommandTableName = 164;        // ｺﾏﾝﾄﾞ
+inline constexpr unsigned kUnloaded = 166;                // farewell line
+inline constexpr unsigned kAttributeParameterFile = 168;  // 属性IDパラメータ.csv
+inline constexpr unsigned kAttributeTitleFile = 169;      // 属性IDタイトル.csv
+inline constexpr unsigned kAutoHideKey = 170;             // 自動隠線
+inline constexpr unsigned kHideWidthKey = 171;            // 隠線幅
+inline constexpr unsigned kHideConditionKey = 172;        // 隠線条件
+inline constexpr unsigned kWiringHideFile = 173;          // 配線隠線.csv
+inline constexpr unsigned kDebugKey = 176;                // ﾃﾞﾊﾞｯｸ
+inline constexpr unsigned kNoEditionFile = 177;
+inline constexpr unsigned kCheckEnvironment = 178;
+inline constexpr unsigned kPartsUnreadable = 179;
+inline constexpr unsigned kEquipmentLayerKey = 184;       // 機器画層
+inline constexpr unsigned kRouteLayerKey = 185;           // 経路画層
+inline constexpr unsigned kOrmundCustomer = 187;          // オルムンド
+inline constexpr unsigned kNoTemporaryFolder = 833;
+inline constexpr unsigned kCommandMenuFile = 989;         // \ｺﾏﾝﾄﾞ.mni
+inline constexpr unsigned kIsometricRevision = 990;       // アイソメ図
+inline constexpr unsigned kHideEquipmentKey = 991;        // 機器
+inline constexpr unsigned kAutoHideEraseKey = 992;        // 自動隠線消去
+inline constexpr unsigned kAutoHideLinetypeKey = 993;     // 自動隠線線種
+inline constexpr unsigned kAttributeParameterTable = 1536;  // \属性IDパラメータ.csv
+inline constexpr unsigned kProjectFolder = 1572;          // プロジェクト
+inline constexpr unsigned kPlantOrderFile = 1677;         // %s\経路\プラント\プラント.odr
+}  // namespace res
+
+// Registers the Japanese table (once) and selects the language module for the user-interface
+// language (host::UiLanguageId): none for Japanese (1041, or 0); otherwise
+// "<plug-in folder>/<lang>/<base name>ARX.dll". A module that cannot be loaded prints
+// "\nERROR:Resource dll load failed.\n path = <path>\n" and the plug-in's own texts serve.
+void SelectResourceModule();
+// Frees the language module when one was loaded; the own texts serve again.
+void FreeResourceModule();
+// The language module in use, or the plug-in itself.
+host::ModuleHandle ResourceModule();
+// The language module's file for the plug-in file and language: "<folder>/1033/TarvoARX.dll" for
+// "<folder>/Tarvo.arx". Empty for an empty path.
+std::wstring LanguageModuleFile(const std::wstring& plugInFile, int languageId);
+// The text with this id: the language module's, else the plug-in's own; empty when neither has it.
+std::wstring LoadText(unsigned id);
+
+}  // namespace tarvo

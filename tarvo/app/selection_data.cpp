@@ -1,0 +1,164 @@
+// The selection-data records of the open documents.
+#include "tarvo/app/selection_data.h"
+
+#include "hostutil/xdata.h"
+
+#include "host/base/result.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/geom/extents.h"
+
+#include <algorithm>
+
+namespace tarvo {
+namespace {
+
+// The records of the process; main thread only.
+struct SelectionDataState {
+    std::vector<std::unique_ptr<RaDUVezData>> records;
+    RaDUVezData* current = nullptr;
+};
+
+SelectionDataState& SelectionState()
+{
+    static SelectionDataState state;
+    return state;
+}
+
+// A block record of an external reference the host found and read (not unresolved, not bound).
+bool IsResolvedXref(const host::BlockRecord& block)
+{
+    return block.GetXrefStatus() == host::XrefStatus::Resolved;
+}
+
+void AddEntity(const host::BlockReference& reference, RaDUVezData& record)
+{
+    const std::wstring handle = reference.GetHandle().ToText();
+    if (ApiComn_extractAttributesArray(&reference, L"KX_LINK", nullptr) == 0) {
+        SSGetParam param{handle, {}};
+        if (auto box = reference.GeomExtents())
+            param.extents = {box->Min(), box->Max()};
+        record.params.push_back(std::move(param));
+    }
+    if (auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
+        block && IsResolvedXref(*block))
+        record.xrefHandles.push_back(handle);
+}
+
+RaDUVezData* RecordOf(const host::Document* document)
+{
+    const int index = KxceComn_FindDocSelData(document);
+    return index < 0 ? nullptr : SelectionState().records[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace
+
+std::unique_ptr<RaDUVezData> BuildSelectionData(host::Document& document)
+{
+    auto record = std::make_unique<RaDUVezData>();
+    record->document = &document;
+    const host::Database& db = document.GetDatabase();
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return record;
+    for (host::ObjectId id : space->EntityIds())
+        if (auto reference = host::OpenForRead<host::BlockReference>(id))
+            AddEntity(*reference, *record);
+    return record;
+}
+
+const std::vector<std::unique_ptr<RaDUVezData>>& SelectionDataList()
+{
+    return SelectionState().records;
+}
+
+RaDUVezData* CurrentSelectionData()
+{
+    return SelectionState().current;
+}
+
+RaDUVezData& AppendSelectionData(std::unique_ptr<RaDUVezData> record)
+{
+    SelectionState().records.push_back(std::move(record));
+    return *SelectionState().records.back();
+}
+
+void MakeSelectionDataCurrent(const host::Document* document)
+{
+    SelectionState().current = RecordOf(document);
+}
+
+void RemoveSelectionData(const host::Document& document)
+{
+    SelectionDataState& state = SelectionState();
+    const int index = KxceComn_FindDocSelData(&document);
+    if (index < 0)
+        return;
+    if (state.current == state.records[static_cast<std::size_t>(index)].get())
+        state.current = nullptr;
+    state.records.erase(state.records.begin() + index);
+}
+
+void ClearSelectionData()
+{
+    SelectionState().current = nullptr;
+    SelectionState().records.clear();
+}
+
+}  // namespace tarvo
+
+int KxceComn_FindDocSelData(const host::Document* document)
+{
+    const auto& records = tarvo::SelectionState().records;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i]->document == document)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void KXDbReactor() noexcept
+{
+    // Exports are firewalls: nothing thrown inside leaves the plug-in.
+    (void)host::Guarded(0, [] {
+        host::Document* doc = host::DocumentManager::Get().Current();
+        if (doc == nullptr)
+            return 0;
+        if (KxceComn_FindDocSelData(doc) < 0) {
+            auto record = std::make_unique<RaDUVezData>();
+            record->document = doc;
+            tarvo::AppendSelectionData(std::move(record));
+        }
+        tarvo::MakeSelectionDataCurrent(doc);
+        return 0;
+    });
+}
+
+void RADUvezEnable() noexcept
+{
+    (void)host::Guarded(0, [] {
+        tarvo::MakeSelectionDataCurrent(host::DocumentManager::Get().Current());
+        return 0;
+    });
+}
+
+void RADUvezDisable() noexcept
+{
+    tarvo::SelectionState().current = nullptr;
+}
+
+void RADUvezReset() noexcept
+{
+    (void)host::Guarded(0, [] {
+        host::Document* doc = host::DocumentManager::Get().Current();
+        if (doc == nullptr)
+            return 0;
+        tarvo::RemoveSelectionData(*doc);
+        tarvo::AppendSelectionData(tarvo::BuildSelectionData(*doc));
+        tarvo::MakeSelectionDataCurrent(doc);
+        return 0;
+    });
+}

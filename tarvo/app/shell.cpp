@@ -1,0 +1,205 @@
+// The shell set-up, the unload and the drawing load and unload.
+#include "tarvo/app/shell.h"
+
+#include "tarvo/app/annotation_defaults.h"
+#include "tarvo/app/context_menus.h"
+#include "tarvo/app/log_options.h"
+#include "tarvo/app/reactors.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/selection_data.h"
+#include "tarvo/app/settings_access.h"
+
+#include "kxcomn/data/tables.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/resources.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/entities/dimension.h"
+#include "host/db/entity.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/message_filters.h"
+
+bool drawingLoadEnabled = false;
+bool sectionSetUpInProgress = false;
+
+namespace tarvo {
+namespace {
+
+void Log(const wchar_t* line)
+{
+    WriteKxceLog(line, 2, 0);
+}
+
+host::StringList ReadAllFields(const std::wstring& path)
+{
+    host::StringList fields;
+    if (auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|'))
+        for (auto& row : *rows)
+            fields.insert(fields.end(), row.begin(), row.end());
+    return fields;
+}
+
+void AddDefaultMenu(ShellObjects& shell, const std::wstring& menuFile, const std::wstring& appName)
+{
+    auto menu = std::make_unique<CKXDefaultMenu>(menuFile);
+    if (host::AddDefaultContextMenu(menu.get(), shell.appId, appName) == host::Status::Ok)
+        shell.defaultMenus.push_back(std::move(menu));
+}
+
+void SetUpContextMenus(ShellObjects& shell)
+{
+    shell.objectMenu = std::make_unique<CKXContextMenu>();
+    (void)host::AddObjectContextMenu(host::Entity::Type(), shell.objectMenu.get(), shell.appId);
+    if (host::WtoI(ReadOption(L"ｺﾏﾝﾄﾞ履歴")) == 0)
+        return;
+    const auto rows = ReadMenuTable(MenuFolder() + LoadText(res::kCommandMenuFile));
+    bool anyRow = false;
+    for (const host::StringList& row : rows) {
+        anyRow = true;
+        // A row without a menu file names nothing to read.
+        if (row.size() >= 2)
+            AddDefaultMenu(shell, JoinPath(MenuFolder(), row[1]), row[0]);
+    }
+    if (!anyRow)
+        AddDefaultMenu(shell, JoinPath(MenuFolder(), L"右ｸﾘｯｸ.mni"),
+                       LoadText(res::kFunctionsMenuName));
+}
+
+// A marker is the joint option only from its third character on: a value that starts with it
+// names no joint.
+bool HasJointMarker(const std::wstring& value, std::wstring_view marker)
+{
+    const std::size_t at = value.find(marker);
+    return at != std::wstring::npos && at >= 2;
+}
+
+void SetUpEditorReactor(ShellObjects& shell)
+{
+    shell.editorReactor = std::make_unique<CKXEditorReactor>();
+    host::AddEditorReactor(shell.editorReactor.get());
+    CKXEditorReactor& reactor = *shell.editorReactor;
+    reactor.copyLikeCommands = ReadAllFields(
+        host::Format(L"%s\\%s.csv", SystemFolder(), LoadText(res::kCommandTableName)));
+    for (const wchar_t* name : {L"COPY", L"DROPGEOM", L"ARRAY", L"MIRROR", L"ROTATE"})
+        reactor.copyLikeCommands.push_back(name);
+    std::wstring joint;
+    (void)KxceComn_IsOptionOn(L"AcadComJoint", &joint);
+    reactor.shapeEditCommands = {L"STRETCH"};
+    if (HasJointMarker(joint, L",EX10D"))
+        reactor.shapeEditCommands.push_back(L"EXTEND");
+    if (HasJointMarker(joint, L",10RI6"))
+        reactor.shapeEditCommands.push_back(L"TRIM");
+    reactor.enabled = true;
+}
+
+void ReadSideDatabase(ShellObjects& shell)
+{
+    if (host::CompareCaseless(ReadSetting(LoadText(res::kEnvironmentSection), L"高速経路"),
+                              L"ON") != 0)
+        return;
+    Log(L"loadTessal 31...");
+    shell.sideDatabase = std::make_unique<host::Database>(host::Database::CreateEmpty());
+    const std::wstring templateFile = JoinPath(SystemFolder(), L"Kxce.dwt");
+    if (auto read = host::dxf::Read(host::PathArg(templateFile).Resolve()))
+        *shell.sideDatabase = std::move(read->db);
+    Log(L"loadTessal 32...");
+}
+
+}  // namespace
+
+ShellObjects& Shell()
+{
+    static ShellObjects shell;
+    return shell;
+}
+
+void SetUpShell(void* appId)
+{
+    ShellObjects& shell = Shell();
+    shell.appId = appId;
+    Log(L"loadTessal 0...");
+    Log(L"loadTessal 1...");
+    SetUpContextMenus(shell);
+    (void)host::SetCurrentResourceModule({});
+    Log(L"loadTessal 2...");
+    SetUpEditorReactor(shell);
+    shell.docReactor = std::make_unique<CKXDocReactor>();
+    host::DocumentManager::Get().AddReactor(shell.docReactor.get());
+    Log(L"loadTessal 3...");
+    ReadSideDatabase(shell);
+    Log(L"loadTessal 4...");
+    LoadAnnotationDefaults();
+    Log(L"loadTessal 5...");
+    drawingLoadEnabled = true;
+    Log(L"loadTessal 6...");
+    shell.entityReactor = std::make_unique<CKXEntityReactor>();
+    if (!shell.replaceReactor) {
+        shell.replaceReactor = std::make_unique<CBReplaceReactor>();
+        RuleComn_addReplaceReactor(shell.replaceReactor.get());
+    }
+    if (auto rows = kxcomn::ReadTable(
+            ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey) +
+                LoadText(res::kAttributeParameterTable),
+            0, kxcomn::ColumnSelection(), L'|'))
+        shell.attributeParameterRows = std::move(*rows);
+    shell.messageFilterInstalled =
+        host::AddWindowMessageFilter(&DoubleClickMessageFilter) == host::Status::Ok;
+}
+
+void UnloadPlugIn()
+{
+    host::Print(LoadText(res::kUnloaded));
+    ShutDownShell();
+}
+
+void ShutDownShell()
+{
+    ShellObjects& shell = Shell();
+    if (shell.objectMenu)
+        (void)host::RemoveObjectContextMenu(host::Entity::Type(), shell.objectMenu.get());
+    shell.objectMenu.reset();
+    for (auto& menu : shell.defaultMenus)
+        (void)host::RemoveDefaultContextMenu(menu.get());
+    shell.defaultMenus.clear();
+    if (shell.editorReactor)
+        host::RemoveEditorReactor(shell.editorReactor.get());
+    shell.editorReactor.reset();
+    if (shell.docReactor)
+        host::DocumentManager::Get().RemoveReactor(shell.docReactor.get());
+    shell.docReactor.reset();
+    shell.sideDatabase.reset();
+    if (shell.dimensionDoubleClick)
+        host::RemoveDoubleClickHandler(host::Dimension::Type());
+    shell.dimensionDoubleClick.reset();
+    shell.filterDoubleClick.reset();
+    shell.entityReactor.reset();
+    // The database reactor must not outlive the plug-in's code in any drawing still open.
+    if (shell.databaseReactor) {
+        for (host::Document* doc : host::DocumentManager::Get().All())
+            doc->GetDatabase().RemoveReactor(shell.databaseReactor.get());
+        shell.databaseReactor.reset();
+    }
+    if (shell.replaceReactor)
+        RuleComn_removeReplaceReactor(shell.replaceReactor.get());
+    shell.replaceReactor.reset();
+    shell.attributeParameterRows.clear();
+    shell.appId = nullptr;
+    ClearSelectionData();
+}
+
+void RemoveDoubleClickFilter()
+{
+    ShellObjects& shell = Shell();
+    if (shell.messageFilterInstalled)
+        (void)host::RemoveWindowMessageFilter(&DoubleClickMessageFilter);
+    shell.messageFilterInstalled = false;
+}
+
+void DoubleClickMessageFilter(const host::Message&) {}
+
+}  // namespace tarvo
