@@ -237,7 +237,10 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     if (Status s = DbObject::ReadDxfFields(record); s != Status::Ok)
         return s;
     DxfSection section = record.Section(L"AcDbEntity");
-    if (auto layer = section.Text(8)) {
+    // Every entity of a file names its layer: looked at in place, not copied.
+    const CodedValue* layerGroup = section.Find(8);
+    if (const auto* layer = layerGroup != nullptr ? std::get_if<std::wstring>(&layerGroup->value)
+                                                  : nullptr) {
         if (detail::DatabaseImpl* db = DatabaseInternals()) {
             auto ensured = db->EnsureLayerRecord(*layer, NameSource::File);
             if (!ensured)
