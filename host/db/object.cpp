@@ -325,16 +325,23 @@ Status DbObject::HandOverTo(std::unique_ptr<DbObject> next)
     n.m_erased = m_erased;
     n.m_xdata = std::move(m_xdata);
     m_xdata.clear();
-    // The open stack stays with this object, whose holders close it; the rest goes over.
-    if (m_extras != nullptr) {
+    // next takes this object's extension dictionary and reactors in place of any of its own;
+    // the open stack stays with this object, whose holders close it.
+    if (m_extras != nullptr || n.m_extras != nullptr) {
         Extras& extras = n.MutableExtras();
-        extras.extensionDictionary = std::exchange(m_extras->extensionDictionary, ObjectId());
-        extras.reactors = std::move(m_extras->reactors);
-        extras.persistentReactors = std::move(m_extras->persistentReactors);
-        m_extras->reactors.clear();
-        m_extras->persistentReactors.clear();
+        extras.extensionDictionary = ObjectId();
+        extras.reactors.clear();
+        extras.persistentReactors.clear();
+        if (m_extras != nullptr) {
+            extras.extensionDictionary =
+                std::exchange(m_extras->extensionDictionary, ObjectId());
+            extras.reactors = std::move(m_extras->reactors);
+            extras.persistentReactors = std::move(m_extras->persistentReactors);
+            m_extras->reactors.clear();
+            m_extras->persistentReactors.clear();
+            DropEmptyExtras();
+        }
         n.DropEmptyExtras();
-        DropEmptyExtras();
     }
 
     detail::DatabaseImpl* db = m_db;
