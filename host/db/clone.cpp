@@ -42,7 +42,7 @@ std::optional<IdPair> IdMapping::Find(ObjectId key) const
 
 void DbObject::SendCopied(const DbObject& copy) const
 {
-    for (ObjectReactor* r : std::vector<ObjectReactor*>(m_reactors))
+    for (ObjectReactor* r : ReactorsCopy())
         r->OnCopied(*this, copy);
     detail::NotifyPersistentReactors(*this, ObjectEvent::Copied);
 }

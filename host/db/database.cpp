@@ -83,8 +83,13 @@ SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) co
         return nullptr;
     auto id = table->GetId(name);
     SymbolRecord* record = id ? PeekAs<SymbolRecord>(*id) : nullptr;
-    if (record != nullptr && record->OwnerId() == tableId)
-        hit = {std::wstring(name), record->Name(), *id};
+    if (record != nullptr && record->OwnerId() == tableId) {
+        // Assigned in place: entities that take turns between a few layers change the hit at
+        // every look-up, and the strings keep their storage.
+        hit.query.assign(name);
+        hit.name.assign(record->Name());
+        hit.id = *id;
+    }
     return record;
 }
 

@@ -31,6 +31,19 @@ const std::wstring& DefaultLinetypeName()
 
 Entity::Entity() : m_layer(&DefaultLayerName()), m_linetype(&DefaultLinetypeName()) {}
 
+Entity::Entity(const Entity& other)
+    : DbObject(other),
+      m_layer(other.m_layer),
+      m_linetype(other.m_linetype),
+      m_color(other.m_color),
+      m_lineWeight(other.m_lineWeight),
+      m_visible(other.m_visible),
+      m_linetypeScale(other.m_linetypeScale),
+      m_keptCommon(other.m_keptCommon != nullptr ? std::make_unique<CodedList>(*other.m_keptCommon)
+                                                 : nullptr)
+{
+}
+
 Entity::~Entity() = default;
 
 const ClassInfo& Entity::Type()
@@ -68,7 +81,8 @@ Status Entity::SetColor(const Color& color)
         return s;
     m_color = color;
     // A colour name belongs to the colour it was read with.
-    std::erase_if(m_keptCommon, [](const CodedValue& g) { return g.code == 430; });
+    if (m_keptCommon != nullptr)
+        std::erase_if(*m_keptCommon, [](const CodedValue& g) { return g.code == 430; });
     return Status::Ok;
 }
 
@@ -214,7 +228,8 @@ void Entity::AppendDxfFields(CodedList& out) const
         out.push_back({48, m_linetypeScale});
     if (!m_visible)
         out.push_back({60, std::int16_t{1}});
-    out.insert(out.end(), m_keptCommon.begin(), m_keptCommon.end());
+    if (m_keptCommon != nullptr)
+        out.insert(out.end(), m_keptCommon->begin(), m_keptCommon->end());
 }
 
 Status Entity::ReadDxfFields(const DxfRecord& record)
@@ -222,7 +237,10 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     if (Status s = DbObject::ReadDxfFields(record); s != Status::Ok)
         return s;
     DxfSection section = record.Section(L"AcDbEntity");
-    if (auto layer = section.Text(8)) {
+    // Every entity of a file names its layer: looked at in place, not copied.
+    const CodedValue* layerGroup = section.Find(8);
+    if (const auto* layer = layerGroup != nullptr ? std::get_if<std::wstring>(&layerGroup->value)
+                                                  : nullptr) {
         if (detail::DatabaseImpl* db = DatabaseInternals()) {
             auto ensured = db->EnsureLayerRecord(*layer, NameSource::File);
             if (!ensured)
@@ -259,10 +277,14 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     }
     if (auto invisible = section.Int(60))
         m_visible = *invisible == 0;
-    m_keptCommon.clear();
+    m_keptCommon.reset();
     for (const CodedValue& group : section) {
-        if (IsKeptCommonEntityCode(group.code) && FindCode(m_keptCommon, group.code) == nullptr)
-            m_keptCommon.push_back(group);
+        if (!IsKeptCommonEntityCode(group.code))
+            continue;
+        if (m_keptCommon == nullptr)
+            m_keptCommon = std::make_unique<CodedList>();
+        if (FindCode(*m_keptCommon, group.code) == nullptr)
+            m_keptCommon->push_back(group);
     }
     return Status::Ok;
 }

@@ -80,7 +80,7 @@ public:
 
 protected:
     Entity();
-    Entity(const Entity&) = default;
+    Entity(const Entity& other);
     // OnLockedLayer when the entity's layer is locked.
     Status CheckWriteAccess() const override;
 
@@ -90,12 +90,12 @@ private:
     const std::wstring* m_linetype;
     Color m_color;
     LineWeight m_lineWeight = LineWeight::ByLayer;
-    double m_linetypeScale = 1.0;
     bool m_visible = true;
+    double m_linetypeScale = 1.0;
     // Common groups the host keeps without using them, as read, so a save writes them again:
     // colour name (430), transparency (440), material (347), plot style (390), shadow mode (284).
-    // Empty for most entities.
-    CodedList m_keptCommon;
+    // Null for most entities, which have none.
+    std::unique_ptr<CodedList> m_keptCommon;
 };
 
 // Whether code is a group of the common entity section ("AcDbEntity") that every entity reads

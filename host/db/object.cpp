@@ -2,6 +2,8 @@
 #include "host/db/object.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
@@ -26,6 +28,93 @@ DbObject::DbObject(const DbObject& other)
 
 DbObject::~DbObject() = default;
 
+const ObjectIdList& DbObject::PersistentReactors() const
+{
+    static const ObjectIdList kNone;
+    return m_extras != nullptr ? m_extras->persistentReactors : kNone;
+}
+
+DbObject::Extras& DbObject::MutableExtras()
+{
+    if (m_extras == nullptr)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+void DbObject::DropEmptyExtras()
+{
+    if (m_extras != nullptr && m_extras->extensionDictionary.IsNull() &&
+        m_extras->reactors.empty() && m_extras->persistentReactors.empty() &&
+        m_extras->moreOpens.empty())
+        m_extras.reset();
+}
+
+std::vector<ObjectReactor*> DbObject::ReactorsCopy() const
+{
+    return m_extras != nullptr ? m_extras->reactors : std::vector<ObjectReactor*>();
+}
+
+OpenMode DbObject::OpenAt(std::size_t i) const
+{
+    if (i >= kInlineOpens)
+        return m_extras->moreOpens[i - kInlineOpens];
+    return static_cast<OpenMode>((m_openBits >> (2 * i)) & 3u);
+}
+
+void DbObject::SetOpenAt(std::size_t i, OpenMode mode)
+{
+    if (i >= kInlineOpens) {
+        m_extras->moreOpens[i - kInlineOpens] = mode;
+        return;
+    }
+    m_openBits &= ~(3u << (2 * i));
+    m_openBits |= static_cast<std::uint32_t>(mode) << (2 * i);
+}
+
+void DbObject::PushOpen(OpenMode mode)
+{
+    assert(m_openCount < UINT16_MAX && "an object open that many times at once");
+    if (m_openCount >= kInlineOpens)
+        MutableExtras().moreOpens.push_back(mode);
+    else
+        SetOpenAt(m_openCount, mode);
+    ++m_openCount;
+}
+
+void DbObject::RemoveOpenAt(std::size_t i)
+{
+    for (std::size_t k = i; k + 1 < m_openCount; ++k)
+        SetOpenAt(k, OpenAt(k + 1));
+    --m_openCount;
+    if (m_openCount >= kInlineOpens) {
+        m_extras->moreOpens.pop_back();
+        if (m_extras->moreOpens.empty())
+            m_extras->moreOpens.shrink_to_fit();
+        DropEmptyExtras();
+    }
+}
+
+std::size_t DbObject::FindOpen(OpenMode mode, bool last) const
+{
+    std::size_t found = m_openCount;
+    for (std::size_t i = 0; i < m_openCount; ++i) {
+        if (OpenAt(i) == mode) {
+            found = i;
+            if (!last)
+                break;
+        }
+    }
+    return found;
+}
+
+std::size_t DbObject::CountOpens(OpenMode mode) const
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < m_openCount; ++i)
+        count += OpenAt(i) == mode ? 1 : 0;
+    return count;
+}
+
 Database* DbObject::GetDatabase() const
 {
     return IsDatabaseResident() ? m_db->owner : nullptr;
@@ -41,18 +130,17 @@ Status DbObject::SetOwnerId(ObjectId owner)
 
 bool DbObject::IsWriteEnabled() const
 {
-    return m_db == nullptr ||
-           std::find(m_opens.begin(), m_opens.end(), OpenMode::Write) != m_opens.end();
+    return m_db == nullptr || FindOpen(OpenMode::Write) != OpenCount();
 }
 
 bool DbObject::IsReadEnabled() const
 {
-    return m_db == nullptr || !m_opens.empty();
+    return m_db == nullptr || OpenCount() != 0;
 }
 
 bool DbObject::IsNotifyEnabled() const
 {
-    return std::find(m_opens.begin(), m_opens.end(), OpenMode::Notify) != m_opens.end();
+    return FindOpen(OpenMode::Notify) != OpenCount();
 }
 
 Status DbObject::Erase(bool erase)
@@ -68,7 +156,7 @@ Status DbObject::Erase(bool erase)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_erased = erase;
-    for (ObjectReactor* r : std::vector<ObjectReactor*>(m_reactors))
+    for (ObjectReactor* r : ReactorsCopy())
         r->OnErased(*this, erase);
     detail::NotifyPersistentReactors(*this, erase ? ObjectEvent::Erased : ObjectEvent::Unerased);
     const Database& db = *m_db->owner;
@@ -83,14 +171,14 @@ Status DbObject::UpgradeOpen()
         return Status::Ok;
     if (IsWriteEnabled())
         return Status::Ok;
-    auto readers = std::count(m_opens.begin(), m_opens.end(), OpenMode::Read);
+    const std::size_t readers = CountOpens(OpenMode::Read);
     if (readers == 0)
         return Status::NotApplicable;
     if (readers > 1)
         return Status::AlreadyOpen;
     if (Status s = detail::ObjectAccess::CheckWriteAccess(*this); s != Status::Ok)
         return s;
-    *std::find(m_opens.begin(), m_opens.end(), OpenMode::Read) = OpenMode::Write;
+    SetOpenAt(FindOpen(OpenMode::Read), OpenMode::Write);
     m_modifiedInOpen = false;
     m_xdataModifiedInOpen = false;
     return Status::Ok;
@@ -100,19 +188,19 @@ Status DbObject::DowngradeOpen()
 {
     if (m_db == nullptr)
         return Status::Ok;
-    auto it = std::find(m_opens.begin(), m_opens.end(), OpenMode::Write);
-    if (it == m_opens.end())
+    const std::size_t write = FindOpen(OpenMode::Write);
+    if (write == OpenCount())
         return Status::Ok;
-    *it = OpenMode::Read;
+    SetOpenAt(write, OpenMode::Read);
     detail::ObjectAccess::FinishWrite(*this);
     return Status::Ok;
 }
 
 Status DbObject::Close()
 {
-    if (m_db == nullptr || m_opens.empty())
+    if (m_db == nullptr || OpenCount() == 0)
         return Status::NotApplicable;
-    detail::CloseOpen(this, m_opens.back());  // may free a handed-over object: touch nothing after
+    detail::CloseOpen(this, OpenAt(OpenCount() - 1));  // may free a handed-over object: touch nothing after
     return Status::Ok;
 }
 
@@ -124,7 +212,7 @@ Status DbObject::PrepareToModify()
         return Status::NotOpenForWrite;
     if (!m_modifiedInOpen && !m_handedOver) {
         m_modifiedInOpen = true;
-        for (ObjectReactor* r : std::vector<ObjectReactor*>(m_reactors))
+        for (ObjectReactor* r : ReactorsCopy())
             r->OnOpenedForModify(*this);
         const Database& db = *m_db->owner;
         m_db->ForEachReactor([&](DatabaseReactor& r) { r.OnObjectOpenedForModify(db, *this); });
@@ -148,14 +236,14 @@ Status DbObject::CreateExtensionDictionary(Handle handle)
 {
     if (m_db == nullptr)
         return Status::InvalidInput;
-    if (!m_extensionDictionary.IsNull())
+    if (!ExtensionDictionary().IsNull())
         return Status::Ok;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     auto added = m_db->Add(std::make_unique<Dictionary>(), m_id, handle);
     if (!added)
         return added.status();
-    m_extensionDictionary = *added;
+    MutableExtras().extensionDictionary = *added;
     return Status::Ok;
 }
 
@@ -166,9 +254,9 @@ Status DbObject::SetExtensionDictionary(ObjectId dictionary)
     Database* db = GetDatabase();
     if (db == nullptr || dictionary.GetDatabase() != db)
         return Status::InvalidInput;
-    if (m_extensionDictionary == dictionary)
+    if (ExtensionDictionary() == dictionary)
         return Status::Ok;
-    if (!m_extensionDictionary.IsNull())
+    if (!ExtensionDictionary().IsNull())
         return Status::DuplicateKey;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
@@ -179,20 +267,25 @@ Status DbObject::SetExtensionDictionary(ObjectId dictionary)
         return Status::WrongKind;
     if (Status s = opened->SetOwnerId(m_id); s != Status::Ok)
         return s;
-    m_extensionDictionary = dictionary;
+    MutableExtras().extensionDictionary = dictionary;
     return Status::Ok;
 }
 
 void DbObject::AddReactor(ObjectReactor* reactor)
 {
-    if (reactor != nullptr && std::find(m_reactors.begin(), m_reactors.end(), reactor) ==
-                                  m_reactors.end())
-        m_reactors.push_back(reactor);
+    if (reactor == nullptr)
+        return;
+    auto& reactors = MutableExtras().reactors;
+    if (std::find(reactors.begin(), reactors.end(), reactor) == reactors.end())
+        reactors.push_back(reactor);
 }
 
 void DbObject::RemoveReactor(ObjectReactor* reactor)
 {
-    m_reactors.erase(std::remove(m_reactors.begin(), m_reactors.end(), reactor), m_reactors.end());
+    if (m_extras == nullptr)
+        return;
+    std::erase(m_extras->reactors, reactor);
+    DropEmptyExtras();
 }
 
 Status DbObject::AddPersistentReactor(ObjectId reactor)
@@ -231,13 +324,25 @@ Status DbObject::HandOverTo(std::unique_ptr<DbObject> next)
     n.m_handle = m_handle;
     n.m_erased = m_erased;
     n.m_xdata = std::move(m_xdata);
-    n.m_extensionDictionary = m_extensionDictionary;
-    n.m_reactors = std::move(m_reactors);
-    n.m_persistentReactors = std::move(m_persistentReactors);
     m_xdata.clear();
-    m_reactors.clear();
-    m_persistentReactors.clear();
-    m_extensionDictionary = {};
+    // next takes this object's extension dictionary and reactors in place of any of its own;
+    // the open stack stays with this object, whose holders close it.
+    if (m_extras != nullptr || n.m_extras != nullptr) {
+        Extras& extras = n.MutableExtras();
+        extras.extensionDictionary = ObjectId();
+        extras.reactors.clear();
+        extras.persistentReactors.clear();
+        if (m_extras != nullptr) {
+            extras.extensionDictionary =
+                std::exchange(m_extras->extensionDictionary, ObjectId());
+            extras.reactors = std::move(m_extras->reactors);
+            extras.persistentReactors = std::move(m_extras->persistentReactors);
+            m_extras->reactors.clear();
+            m_extras->persistentReactors.clear();
+            DropEmptyExtras();
+        }
+        n.DropEmptyExtras();
+    }
 
     detail::DatabaseImpl* db = m_db;
     auto& slot = db->slots[m_id.Slot()];
@@ -248,7 +353,7 @@ Status DbObject::HandOverTo(std::unique_ptr<DbObject> next)
     m_ownerId = {};
 
     // The id now names another object: tell the reactors it changed.
-    for (ObjectReactor* r : std::vector<ObjectReactor*>(n.m_reactors))
+    for (ObjectReactor* r : n.ReactorsCopy())
         r->OnModified(n);
     detail::NotifyPersistentReactors(n, ObjectEvent::Modified);
     const Database& owner = *db->owner;
@@ -277,20 +382,22 @@ Status ObjectAccess::CheckWriteAccess(const DbObject& o)
 
 void ObjectAccess::AddPersistentReactorDirect(DbObject& o, ObjectId reactor)
 {
-    auto& list = o.m_persistentReactors;
+    auto& list = o.MutableExtras().persistentReactors;
     if (std::find(list.begin(), list.end(), reactor) == list.end())
         list.push_back(reactor);
 }
 
 void ObjectAccess::RemovePersistentReactorDirect(DbObject& o, ObjectId reactor)
 {
-    auto& list = o.m_persistentReactors;
-    list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
+    if (o.m_extras == nullptr)
+        return;
+    std::erase(o.m_extras->persistentReactors, reactor);
+    o.DropEmptyExtras();
 }
 
 void ObjectAccess::SendGoodbye(DbObject& o)
 {
-    for (ObjectReactor* r : std::vector<ObjectReactor*>(o.m_reactors))
+    for (ObjectReactor* r : o.ReactorsCopy())
         r->OnGoodbye(o);
 }
 
@@ -299,7 +406,7 @@ void ObjectAccess::FinishWrite(DbObject& o)
     if (o.m_handedOver)
         return;
     const ObjectId id = o.m_id;
-    const std::vector<ObjectReactor*> reactors = o.m_reactors;
+    const std::vector<ObjectReactor*> reactors = o.ReactorsCopy();
     if (o.m_modifiedInOpen) {
         if (o.m_xdataModifiedInOpen) {
             for (ObjectReactor* r : reactors)

@@ -3,6 +3,8 @@
 // the per-class DXF field lists.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,7 +79,10 @@ public:
 
     // The extension dictionary (owned by this object); null when there is none. Creating needs
     // write and a database; a file reader passes the stored handle. Ok when one exists already.
-    ObjectId ExtensionDictionary() const { return m_extensionDictionary; }
+    ObjectId ExtensionDictionary() const
+    {
+        return m_extras != nullptr ? m_extras->extensionDictionary : ObjectId();
+    }
     Status CreateExtensionDictionary(Handle handle = {});
     // For file readers that meet the dictionary before its owner: makes the existing dictionary
     // (a Dictionary of the same database) this object's extension dictionary and this object
@@ -93,7 +98,7 @@ public:
     // callers; the host's own owners (groups) add themselves. Adding twice keeps one.
     Status AddPersistentReactor(ObjectId reactor);
     Status RemovePersistentReactor(ObjectId reactor);
-    const ObjectIdList& PersistentReactors() const { return m_persistentReactors; }
+    const ObjectIdList& PersistentReactors() const;
     // Called, with this object open for notify, when an object this one reacts to changes.
     virtual void OnNotify(ObjectEvent event, const DbObject& source);
 
@@ -142,20 +147,46 @@ protected:
 private:
     friend struct detail::ObjectAccess;
 
+    // What few objects have, kept apart so that the many without it stay small: a drawing
+    // holds millions of objects, and most have no reactor, no extension dictionary and at most
+    // a handful of opens at a time.
+    struct Extras {
+        ObjectId extensionDictionary;
+        std::vector<ObjectReactor*> reactors;
+        ObjectIdList persistentReactors;
+        std::vector<OpenMode> moreOpens;  // the open stack above its first kInlineOpens entries
+    };
+    Extras& MutableExtras();
+    // Frees the extras when nothing is left in them.
+    void DropEmptyExtras();
+    // The transient reactors, copied so that a reactor may remove itself while told.
+    std::vector<ObjectReactor*> ReactorsCopy() const;
+
+    // The open stack (Close ends the top): the first entries two bits each, the rest in the
+    // extras.
+    static constexpr std::size_t kInlineOpens = 16;
+    std::size_t OpenCount() const { return m_openCount; }
+    OpenMode OpenAt(std::size_t i) const;
+    void SetOpenAt(std::size_t i, OpenMode mode);
+    void PushOpen(OpenMode mode);
+    void RemoveOpenAt(std::size_t i);
+    // The index of the first (or, last, the last) open of that mode; OpenCount() when none.
+    std::size_t FindOpen(OpenMode mode, bool last = false) const;
+    std::size_t CountOpens(OpenMode mode) const;
+
     detail::DatabaseImpl* m_db = nullptr;
     ObjectId m_id;
     ObjectId m_ownerId;
     Handle m_handle;
-    bool m_erased = false;
-    bool m_handedOver = false;      // replaced by HandOverTo; freed when its last open closes
-    bool m_modifiedInOpen = false;  // a change since the write open began
-    bool m_xdataModifiedInOpen = false;
-    bool m_undoDisabled = false;
-    std::vector<OpenMode> m_opens;  // the open stack; Close ends the top
+    std::uint32_t m_openBits = 0;
+    std::uint16_t m_openCount = 0;
+    bool m_erased : 1 = false;
+    bool m_handedOver : 1 = false;      // replaced by HandOverTo; freed when its last open closes
+    bool m_modifiedInOpen : 1 = false;  // a change since the write open began
+    bool m_xdataModifiedInOpen : 1 = false;
+    bool m_undoDisabled : 1 = false;
     std::vector<unsigned char> m_xdata;  // packed, application by application (object_xdata.cpp)
-    ObjectId m_extensionDictionary;
-    std::vector<ObjectReactor*> m_reactors;
-    ObjectIdList m_persistentReactors;
+    std::unique_ptr<Extras> m_extras;    // null while empty
 };
 
 }  // namespace host

@@ -78,9 +78,19 @@ bool NormalizeXDataValue(int code, Value& value)
 //   an application: the code 1001 (2 bytes), then its name's address in the name pool;
 //   each of its groups: the code (2 bytes), the index of the value's kind (1 byte), the value:
 //   text as its length (4 bytes) and characters, a binary chunk as its length and bytes, every
-//   other kind as the bytes of the value.
+//   other kind as the bytes of the value. Text whose characters all lie below U+0100 (most
+//   extended data) takes one byte a character, under its own kind.
 using XDataBytes = std::vector<unsigned char>;
 constexpr int kAppCode = 1001;
+constexpr std::uint8_t kNarrowTextKind = 0xFF;
+static_assert(std::variant_size_v<Value> < kNarrowTextKind, "a kind index of its own");
+
+bool IsNarrow(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) {
+        return static_cast<std::uint32_t>(c) < 0x100;
+    });
+}
 
 template <class T>
 void Put(unsigned char*& out, const T& value)
@@ -106,7 +116,7 @@ std::size_t PackedSize(const CodedValue& cv)
                        if constexpr (std::is_same_v<T, std::monostate>)
                            return 0;
                        else if constexpr (std::is_same_v<T, std::wstring>)
-                           return 4 + v.size() * sizeof(wchar_t);
+                           return 4 + v.size() * (IsNarrow(v) ? 1 : sizeof(wchar_t));
                        else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>)
                            return 4 + v.size();
                        else
@@ -126,6 +136,13 @@ void PackApp(unsigned char*& out, const std::wstring* app)
 void PackGroup(unsigned char*& out, const CodedValue& cv)
 {
     Put<std::uint16_t>(out, static_cast<std::uint16_t>(cv.code));
+    if (const auto* text = std::get_if<std::wstring>(&cv.value); text != nullptr && IsNarrow(*text)) {
+        Put<std::uint8_t>(out, kNarrowTextKind);
+        Put<std::uint32_t>(out, static_cast<std::uint32_t>(text->size()));
+        for (wchar_t c : *text)
+            *out++ = static_cast<unsigned char>(c);
+        return;
+    }
     Put<std::uint8_t>(out, static_cast<std::uint8_t>(cv.value.index()));
     std::visit(
         [&](const auto& v) {
@@ -150,6 +167,14 @@ void PackGroup(unsigned char*& out, const CodedValue& cv)
 template <std::size_t I = 0>
 Value UnpackValue(std::size_t index, const unsigned char*& in, bool skip)
 {
+    if (I == 0 && index == kNarrowTextKind) {
+        const std::size_t size = Get<std::uint32_t>(in);
+        std::wstring text;
+        if (!skip)
+            text.assign(in, in + size);
+        in += size;
+        return Value(std::move(text));
+    }
     if constexpr (I < std::variant_size_v<Value>) {
         if (index != I)
             return UnpackValue<I + 1>(index, in, skip);

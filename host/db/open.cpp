@@ -12,26 +12,25 @@ Status OpenPeeked(DbObject* object, OpenMode mode, bool openErased)
 {
     if (object->IsErased() && !openErased)
         return Status::WasErased;
-    auto& opens = detail::ObjectAccess::Opens(*object);
-    const bool writeOpen = std::find(opens.begin(), opens.end(), OpenMode::Write) != opens.end();
+    using detail::ObjectAccess;
+    const bool writeOpen = ObjectAccess::HasOpen(*object, OpenMode::Write);
     switch (mode) {
     case OpenMode::Read:
         if (writeOpen)
             return Status::AlreadyOpen;
         break;
     case OpenMode::Write: {
-        const bool othersHaveIt = std::any_of(opens.begin(), opens.end(),
-                                              [](OpenMode m) { return m != OpenMode::Notify; });
+        const bool othersHaveIt = ObjectAccess::HasOpenOtherThan(*object, OpenMode::Notify);
         if (othersHaveIt)
             return Status::AlreadyOpen;
-        if (Status s = detail::ObjectAccess::CheckWriteAccess(*object); s != Status::Ok)
+        if (Status s = ObjectAccess::CheckWriteAccess(*object); s != Status::Ok)
             return s;
         break;
     }
     case OpenMode::Notify:
         break;
     }
-    opens.push_back(mode);
+    ObjectAccess::PushOpen(*object, mode);
     return Status::Ok;
 }
 }  // namespace
@@ -71,17 +70,10 @@ void CloseOpen(DbObject* object, OpenMode mode) noexcept
 {
     if (object == nullptr)
         return;
-    auto& opens = ObjectAccess::Opens(*object);
-    auto it = std::find(opens.rbegin(), opens.rend(), mode);
-    if (it == opens.rend())
+    if (!ObjectAccess::RemoveLastOpen(*object, mode))
         return;
-    opens.erase(std::next(it).base());
-    // Most objects are opened now and then and closed again: an object nobody holds open keeps
-    // no storage for its opens, which across a large drawing adds up to megabytes.
-    if (opens.empty())
-        opens.shrink_to_fit();
     if (ObjectAccess::HandedOver(*object)) {
-        if (opens.empty())
+        if (ObjectAccess::OpenCount(*object) == 0)
             ObjectAccess::FreeHandedOver(*object);
         return;
     }

@@ -4,6 +4,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,6 +32,25 @@ std::string_view TrimBlanks(std::string_view s)
     while (!s.empty() && (IsBlank(s.back()) || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
+}
+
+// The first '\n' from p on, or end. Lines of a DXF file are mostly a few bytes long: one
+// 16-byte compare finds most ends, where a call of memchr would cost more than the search.
+const char* FindLineEnd(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i newline = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto hits =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
+        if (hits != 0)
+            return p + __builtin_ctz(hits);
+        p += 16;
+    }
+#endif
+    const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
 template <class T>
@@ -96,21 +119,10 @@ bool GroupReader::ReadLine(std::string_view& line)
     if (m_pos >= m_data.size())
         return false;
     const char* begin = m_data.data() + m_pos;
-    const std::size_t left = m_data.size() - m_pos;
-    // Most values are a few characters long: a plain look at the first bytes beats a call.
-    constexpr std::size_t kShortLine = 24;
-    const void* nl = nullptr;
-    const std::size_t near = std::min(left, kShortLine);
-    for (std::size_t i = 0; i < near; ++i) {
-        if (begin[i] == '\n') {
-            nl = begin + i;
-            break;
-        }
-    }
-    if (nl == nullptr && left > near)
-        nl = std::memchr(begin + near, '\n', left - near);
-    std::size_t length = nl != nullptr ? static_cast<const char*>(nl) - begin : left;
-    m_pos += nl != nullptr ? length + 1 : length;
+    const char* end = m_data.data() + m_data.size();
+    const char* nl = FindLineEnd(begin, end);
+    std::size_t length = static_cast<std::size_t>(nl - begin);
+    m_pos += nl != end ? length + 1 : length;
     ++m_line;
     if (length > 0 && begin[length - 1] == '\r')
         --length;

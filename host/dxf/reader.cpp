@@ -14,9 +14,11 @@ namespace detail {
 
 namespace {
 
-// Few records of a drawing are longer; the estimate stays below the count, so reserving costs
-// no more than the objects need.
-constexpr std::size_t kBytesPerRecordAtMost = 256;
+// Entities with a few fields and some extended data take about this much text; most drawings
+// average more, so the estimate stays at or below the count and reserving costs no more than the
+// objects need. Set much higher, a drawing of such records outgrows the handle map while it is
+// read, and the old map and the new one are both held at that moment.
+constexpr std::size_t kBytesPerRecordAtMost = 192;
 
 // From this size on, the objects of a drawing fill enough fresh heap for huge pages to pay.
 constexpr std::size_t kHugePageReadBytes = 8u << 20;

@@ -54,9 +54,15 @@ bool Reader::ReadEntities(ObjectId block, std::string_view endType)
 ObjectId Reader::SpaceFor(const RawRecord& record)
 {
     if (record.owner != 0) {
+        // Entities come in long runs of one space: the block record found last answers them.
+        if (record.owner == m_lastSpaceHandle)
+            return m_lastSpace;
         if (auto owner = m_db.IdFromHandle(Handle(record.owner))) {
-            if (m_db.OpenForRead<BlockRecord>(*owner))
+            if (m_db.OpenForRead<BlockRecord>(*owner)) {
+                m_lastSpaceHandle = record.owner;
+                m_lastSpace = *owner;
                 return *owner;
+            }
             // Attributes and vertices: into the block of the entity that owns them.
             if (auto entity = m_db.OpenForRead<Entity>(*owner))
                 return entity->OwnerId();

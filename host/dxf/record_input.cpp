@@ -237,10 +237,9 @@ bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
                 m_reader.Fail(g, "a group below 1000 inside extended data");
                 return false;
             }
-            CodedValue cv;
-            if (!ReadValue(g, cv))
+            // Read in place: a value moved into the list would cost a move and a destruction.
+            if (!ReadValue(g, out.xdata.emplace_back()))
                 return false;
-            out.xdata.push_back(std::move(cv));
             continue;
         }
         if ((g.code == 5 || g.code == 105) && out.handle == 0 && !sawMarker) {
@@ -280,12 +279,10 @@ bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
         }
         if (g.code == 100)
             sawMarker = true;
-        CodedValue cv;
-        if (!ReadValue(g, cv))
+        if (!ReadValue(g, out.fields.emplace_back()))
             return false;
-        if (KindOfGroupCode(cv.code) == GroupKind::Id)
+        if (KindOfGroupCode(g.code) == GroupKind::Id)
             out.hasReferences = true;
-        out.fields.push_back(std::move(cv));
     }
     return !m_reader.Failed();
 }

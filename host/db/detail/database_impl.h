@@ -109,8 +109,26 @@ struct ObjectAccess {
         o.m_ownerId = owner;
         o.m_handle = h;
     }
-    static std::vector<OpenMode>& Opens(DbObject& o) { return o.m_opens; }
-    static bool& Erased(DbObject& o) { return o.m_erased; }
+    // The open stack: whether it holds mode; whether it holds any other mode; adding on top;
+    // removing the topmost entry of mode (false when there is none); its size.
+    static bool HasOpen(const DbObject& o, OpenMode mode)
+    {
+        return o.FindOpen(mode) != o.OpenCount();
+    }
+    static bool HasOpenOtherThan(const DbObject& o, OpenMode mode)
+    {
+        return o.CountOpens(mode) != o.OpenCount();
+    }
+    static void PushOpen(DbObject& o, OpenMode mode) { o.PushOpen(mode); }
+    static bool RemoveLastOpen(DbObject& o, OpenMode mode)
+    {
+        const std::size_t i = o.FindOpen(mode, true);
+        if (i == o.OpenCount())
+            return false;
+        o.RemoveOpenAt(i);
+        return true;
+    }
+    static std::size_t OpenCount(const DbObject& o) { return o.OpenCount(); }
     static bool HandedOver(const DbObject& o) { return o.m_handedOver; }
     // The editor's rule for the object's drawing first, then the object's own (locked layers).
     static Status CheckWriteAccess(const DbObject& o);

@@ -1,9 +1,11 @@
-// Handle -> slot map of a database: open addressing with linear probing in one flat array, so a
-// drawing of millions of objects costs 16 bytes a slot and no node per object. Handles are never
-// removed (slots are never reused), which keeps probing simple. Handle 0 marks an empty slot: the
-// null handle is never stored.
+// Handle -> slot map of a database. Most drawings number their objects densely from 1, so
+// handles up to a little past twice the count live in a plain array indexed by handle (4 bytes
+// a handle, no hashing); the others go to open addressing with linear probing in one flat array
+// (16 bytes a slot). Neither has a node per object. Handles are never removed (slots are never
+// reused), which keeps both simple. Handle 0 is never stored.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -16,6 +18,8 @@ public:
     // The slot of the handle; null when it is not in the map.
     const std::uint32_t* Find(std::uint64_t handle) const
     {
+        if (handle < m_dense.size() && m_dense[handle] != kNoSlot)
+            return &m_dense[handle];
         if (handle == 0 || m_entries.empty())
             return nullptr;
         for (std::size_t i = Home(handle);; i = (i + 1) & Mask()) {
@@ -32,34 +36,52 @@ public:
     // Adds handle -> slot; false (and nothing changes) when the handle is null or present.
     bool Insert(std::uint64_t handle, std::uint32_t slot)
     {
-        if (handle == 0)
+        if (handle == 0 || Find(handle) != nullptr)
             return false;
-        if ((m_size + 1) * 4 > m_entries.size() * 3)
-            Grow(m_size + 1);
-        for (std::size_t i = Home(handle);; i = (i + 1) & Mask()) {
-            Entry& e = m_entries[i];
-            if (e.handle == handle)
-                return false;
-            if (e.handle == 0) {
-                e = {handle, slot};
-                ++m_size;
-                return true;
-            }
+        if (handle < m_dense.size() || GrowDenseFor(handle)) {
+            m_dense[handle] = slot;
+        } else {
+            if ((m_hashed + 1) * 4 > m_entries.size() * 3)
+                Grow(m_hashed + 1);
+            std::size_t i = Home(handle);
+            while (m_entries[i].handle != 0)
+                i = (i + 1) & Mask();
+            m_entries[i] = {handle, slot};
+            ++m_hashed;
         }
+        ++m_size;
+        return true;
     }
 
-    // Room for count handles without growing.
-    void Reserve(std::size_t count)
-    {
-        if (count * 4 > m_entries.size() * 3)
-            Grow(count);
-    }
+    // Room for count handles, numbered densely, without growing.
+    void Reserve(std::size_t count) { m_dense.reserve(DenseLimit(count) + 1); }
 
 private:
     struct Entry {
         std::uint64_t handle = 0;
         std::uint32_t slot = 0;
     };
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    // Slots are 32-bit and the object table never holds UINT32_MAX objects, so that value
+    // marks a free place of the array.
+
+    // The array reaches up to this handle for a map of count handles: twice the count and some,
+    // so a drawing numbered with gaps still fits while the array costs at most about 8 bytes a
+    // handle.
+    static std::size_t DenseLimit(std::size_t count) { return 2 * count + 1024; }
+
+    // Extends the array to take handle when the array stays within its limit; false otherwise.
+    bool GrowDenseFor(std::uint64_t handle)
+    {
+        const std::size_t limit = DenseLimit(m_size + 1);
+        if (handle > limit)
+            return false;
+        // Handles mostly come one above the last: the array grows by steps, not one by one.
+        const std::size_t step = std::min(limit + 1, m_dense.size() + m_dense.size() / 2 + 64);
+        m_dense.resize(std::max<std::size_t>(handle + 1, step), kNoSlot);
+        // Handles the hash holds below the new end stay there: Find looks in both.
+        return true;
+    }
 
     std::size_t Mask() const { return m_entries.size() - 1; }
     // Handles come mostly in runs; the multiply spreads them so runs do not cluster.
@@ -84,8 +106,10 @@ private:
         }
     }
 
-    std::vector<Entry> m_entries;  // power-of-two size, at most 3/4 full
-    std::size_t m_size = 0;
+    std::vector<std::uint32_t> m_dense;  // slot by handle; kNoSlot where there is none
+    std::vector<Entry> m_entries;        // power-of-two size, at most 3/4 full
+    std::size_t m_hashed = 0;            // handles in m_entries
+    std::size_t m_size = 0;              // handles in both
 };
 
 }  // namespace host::detail

@@ -42,6 +42,36 @@ TEST(HandOver, NextObjectKeepsIdHandleXDataAndDictionary)
     EXPECT_EQ(OpenForRead<BlockRecord>(db.ModelSpaceId())->EntityIds(), (ObjectIdList{id}));
 }
 
+// Counts the changes it is told of.
+class ModifiedCounter : public ObjectReactor {
+public:
+    void OnModified(const DbObject&) override { ++modified; }
+    int modified = 0;
+};
+
+TEST(HandOver, ReactorsComeFromTheReplacedObjectOnly)
+{
+    // The replaced object's reactors go over to the next one and hear the change; reactors
+    // the next object had of its own, and its own extension dictionary, are dropped.
+    ModifiedCounter kept, dropped;  // outlive the drawing, which says goodbye to them
+    Database db = Database::CreateDefault();
+    const ObjectId withReactor = test::AppendToModelSpace(db, std::make_unique<Line>());
+    const ObjectId without = test::AppendToModelSpace(db, std::make_unique<Line>());
+    OpenForWrite(withReactor)->AddReactor(&kept);
+    for (ObjectId id : {withReactor, without}) {
+        auto next = std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::kZAxis, 1.0);
+        next->AddReactor(&dropped);
+        ASSERT_EQ(OpenForWrite(id)->HandOverTo(std::move(next)), Status::Ok);
+    }
+    EXPECT_EQ(kept.modified, 1);
+    EXPECT_EQ(dropped.modified, 0);
+    ASSERT_EQ(OpenForWrite<Entity>(withReactor)->SetColorIndex(1), Status::Ok);
+    EXPECT_EQ(kept.modified, 2);  // still attached to the circle now behind the id
+    ASSERT_EQ(OpenForWrite<Entity>(without)->SetColorIndex(1), Status::Ok);
+    EXPECT_EQ(dropped.modified, 0);
+    EXPECT_TRUE(OpenForRead(without)->ExtensionDictionary().IsNull());
+}
+
 TEST(HandOver, NeedsWriteAndAFreeObject)
 {
     Database db = Database::CreateDefault();

@@ -85,6 +85,39 @@ TEST_F(OpenTest, ManyReadersOrOneWriter)
     EXPECT_EQ(OpenForRead<Line>(line)->End().x, 2.0);
 }
 
+TEST_F(OpenTest, DeepOpenStacksCloseInTheirOwnOrder)
+{
+    // More opens at once than an object keeps inline: raw reads with notify opens between
+    // them, then closed from the top (Close ends the most recent open) down to one reader.
+    constexpr int kReaders = 40;
+    DbObject* raw = nullptr;
+    for (int i = 0; i < kReaders; ++i) {
+        ASSERT_EQ(OpenObject(raw, line, OpenMode::Read), Status::Ok) << i;
+        if (i % 7 == 3)
+            ASSERT_EQ(OpenObject(raw, line, OpenMode::Notify), Status::Ok) << i;
+    }
+    EXPECT_TRUE(raw->IsReadEnabled());
+    EXPECT_TRUE(raw->IsNotifyEnabled());
+    EXPECT_EQ(raw->UpgradeOpen(), Status::AlreadyOpen);
+    EXPECT_EQ(OpenForWrite(line).status(), Status::AlreadyOpen);
+    // The topmost open is a read (the last notify came before reader 39): closing one at a
+    // time ends the notify opens too, in order.
+    int closes = 0;
+    while (raw->IsNotifyEnabled() || raw->UpgradeOpen() != Status::Ok) {
+        ASSERT_EQ(raw->Close(), Status::Ok) << closes;
+        ++closes;
+        ASSERT_LT(closes, 100);
+    }
+    // Left: the first reader, now writing; the notify opens went with the readers above it.
+    EXPECT_EQ(closes, kReaders - 1 + 6);
+    EXPECT_TRUE(raw->IsWriteEnabled());
+    EXPECT_FALSE(raw->IsNotifyEnabled());
+    EXPECT_EQ(OpenForRead(line).status(), Status::AlreadyOpen);
+    EXPECT_EQ(raw->Close(), Status::Ok);
+    EXPECT_EQ(raw->Close(), Status::NotApplicable);
+    EXPECT_TRUE(OpenForWrite(line));
+}
+
 TEST_F(OpenTest, LockingALayerStopsUpgrades)
 {
     const ObjectId layer = test::AddLayer(db, L"Pipes");

@@ -134,6 +134,25 @@ TEST_F(XDataTest, AnApplicationNamedTwiceInOneListKeepsItsLastData)
                                 Text(1000, L"c")}));
 }
 
+TEST_F(XDataTest, KeepsTextExactlyWhateverItsCharacters)
+{
+    // Text below U+0100 is stored a byte a character, other text whole; either reads back the
+    // same, also when both kinds share an application and after data stored before is kept.
+    const CodedList attr{Text(1001, L"KX_ATTR"),
+                         Text(1000, L""),
+                         Text(1000, L"plain ASCII"),
+                         Text(1000, L"Latin-1 \u00e9\u00ff"),
+                         Text(1000, L"just past \u0100"),
+                         Text(1000, L"\u914d\u7ba1 200A"),
+                         Text(1000, L"astral \U0001F600"),
+                         Text(1003, L"\u00c5"),
+                         Text(1000, L"mixed \u00e9 \u914d")};
+    ASSERT_EQ(Set(attr), Status::Ok);
+    ASSERT_EQ(Set({Text(1001, L"KX_LINK"), Text(1000, L"\u00fc")}), Status::Ok);
+    EXPECT_EQ(Get(L"KX_ATTR"), attr);
+    EXPECT_EQ(Get(L"KX_LINK"), (CodedList{Text(1001, L"KX_LINK"), Text(1000, L"\u00fc")}));
+}
+
 TEST_F(XDataTest, NeedsWriteAccess)
 {
     auto reader = OpenForRead(line);

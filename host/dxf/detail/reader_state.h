@@ -133,6 +133,10 @@ private:
     std::size_t m_lastLine = 0;
     bool m_defaultsChecked = false;
     ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
+    // The block record SpaceFor found last, by its handle (block records stay while a file is
+    // read).
+    std::uint64_t m_lastSpaceHandle = 0;
+    ObjectId m_lastSpace;
     std::uint64_t m_highestHandle = 0;  // in the file so far
     // The file's handles in use, one bit each, for handles below the file's seed: most files
     // number densely from 1, so a few bits a record answer what a look-up would.
