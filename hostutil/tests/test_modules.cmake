@@ -29,8 +29,8 @@ if(TARGET hostcad)
     set_target_properties(KxPalettePlugin PROPERTIES PREFIX "" SUFFIX ".arx")
     target_link_libraries(KxPalettePlugin PRIVATE HostUtil host)
     target_link_options(KxPalettePlugin PRIVATE ${KX_NO_UNDEFINED})
-    target_compile_definitions(hostutil_tests PRIVATE KX_HOSTCAD_PATH="$<TARGET_FILE:hostcad>"
-                               KX_PALETTE_PLUGIN_PATH="$<TARGET_FILE:KxPalettePlugin>")
+    kx_test_path(hostutil_tests KX_HOSTCAD_PATH "$<TARGET_FILE:hostcad>")
+    kx_test_path(hostutil_tests KX_PALETTE_PLUGIN_PATH "$<TARGET_FILE:KxPalettePlugin>")
     add_dependencies(hostutil_tests hostcad KxPalettePlugin)
 endif()
 
@@ -38,6 +38,5 @@ endif()
 # custom-object segments.
 if(TARGET host_test_kx_duct)
     add_dependencies(hostutil_tests host_test_kx_duct)
-    target_compile_definitions(hostutil_tests PRIVATE
-        KX_TEST_DUCT_MODULE="$<TARGET_FILE:host_test_kx_duct>")
+    kx_test_path(hostutil_tests KX_TEST_DUCT_MODULE "$<TARGET_FILE:host_test_kx_duct>")
 endif()

@@ -13,5 +13,4 @@ set_target_properties(host_test_kx_duct PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/editor/test-modules)
 
 add_dependencies(host_editor_tests host_test_kx_duct)
-target_compile_definitions(host_editor_tests PRIVATE
-    KX_TEST_DUCT_MODULE="$<TARGET_FILE:host_test_kx_duct>")
+kx_test_path(host_editor_tests KX_TEST_DUCT_MODULE "$<TARGET_FILE:host_test_kx_duct>")
