@@ -1,0 +1,25 @@
+// An outline read once into a table, for code that asks the point-in-outline test many times
+// about the same outline (the clipping classifies every piece against it).
+#pragma once
+
+#include "ductform/model/entity_model.h"
+#include "kxcomn/data/esg_geometry.h"
+
+#include <vector>
+
+namespace ductform::geom {
+
+struct FlatOutline {
+    std::vector<KXEntity> items;  // the items in list order; nodes without an item left out
+    bool degenerate = false;      // the first item is a line and every later one a line parallel
+                                  // to it
+};
+
+// Reads the list from its head; false for a null list or one whose head link is null.
+bool ReadOutline(const KXGroup* outline, FlatOutline& flat);
+
+// KXInsidePnt against the table.
+int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction,
+               kxcomn::esg::Point point);
+
+}  // namespace ductform::geom
