@@ -396,16 +396,7 @@ void Clipper::PointItem(const KXEntity& item, const KXGroup& source)
     piece.kind = kKindPoint;
     piece.value[0] = point.x;
     piece.value[1] = point.y;
-    const Style style = StyleOf(inside);
-    if (!Emit(piece, source, style, nullptr) || style == Style::None)
-        return;
-    if (inside) {
-        ++m_inside;
-    } else {
-        ++m_emitted;
-        if (m_mode == 0)
-            ++m_outsideIdentity;
-    }
+    Uncut(piece, source, inside);
 }
 
 void Clipper::Uncut(const KXEntity& item, const KXGroup& source, bool inside)

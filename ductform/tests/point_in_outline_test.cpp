@@ -15,47 +15,44 @@
 
 namespace {
 
+namespace dt = ductform::test;
+
 using ductform::kKindArc;
 using ductform::kKindCircle;
-using ductform::test::Item;
-using ductform::test::List;
-using ductform::test::Polygon;
-using ductform::test::Segment;
-using ductform::test::Square;
 
 // A circle of radius 10 that touches the line of the flat ray from the origin, 100 along it.
-List TangentCircle()
+dt::List TangentCircle()
 {
     const double s = std::sqrt(5.0);
     const double cx = 100.0 * 2.0 / s - 10.0 / s;
     const double cy = 100.0 / s + 20.0 / s;
-    return List{Item(kKindCircle, {cx, cy, 0, 10})};
+    return dt::List{dt::Item(kKindCircle, {cx, cy, 0, 10})};
 }
 
 // A vertical segment that the flat ray (toward +x, +y/2) crosses at x = 100 and the steep one
 // misses, and a horizontal one far behind both rays.
-List CrossedByFlatRayOnly()
+dt::List CrossedByFlatRayOnly()
 {
-    return List{Segment(100, 0, 100, 60), Segment(-500, -500, -400, -500)};
+    return dt::List{dt::LineItem(100, 0, 100, 60), dt::LineItem(-500, -500, -400, -500)};
 }
 
 // A segment 2,000,000 to the right that only a ray ten times longer reaches.
-List FarSegment()
+dt::List FarSegment()
 {
-    return List{Segment(2e6, 0, 2e6, 2e6), Segment(-500, -500, -400, -500)};
+    return dt::List{dt::LineItem(2e6, 0, 2e6, 2e6), dt::LineItem(-500, -500, -400, -500)};
 }
 
-List Concentric(int count)
+dt::List Concentric(int count)
 {
-    List list;
+    dt::List list;
     for (int i = 0; i < count; ++i)
-        list.Add(Item(kKindCircle, {0, 0, 0, 10.0 + i}));
+        list.Add(dt::Item(kKindCircle, {0, 0, 0, 10.0 + i}));
     return list;
 }
 
 struct Case {
     std::string name;
-    std::function<List()> outline;
+    std::function<dt::List()> outline;
     int boundaryFlag;
     int direction;
     double x, y;
@@ -67,49 +64,49 @@ TEST(PointInOutline, AnswersEveryCaseOfTheTable)
 {
     // The ray from the origin toward (2, 1) runs through (200, 100).
     const auto passThrough = [] {
-        return Polygon({{-100, -100}, {150, -50}, {200, 100}, {-100, 100}});
+        return dt::Polygon({{-100, -100}, {150, -50}, {200, 100}, {-100, 100}});
     };
-    const auto touch = [] { return Polygon({{200, 100}, {300, 0}, {300, 50}}); };
+    const auto touch = [] { return dt::Polygon({{200, 100}, {300, 0}, {300, 50}}); };
     const Case cases[] = {
-        {"square centre", Square, 0, 1, 0, 0, 1, 0},
-        {"square outside", Square, 0, 1, 200, 0, 1, -1},
-        {"square edge, flag 0", Square, 0, 1, 50, 0, 1, 1},
-        {"square edge, flag 1", Square, 1, 1, 50, 0, 1, 0},
-        {"square corner, flag 0", Square, 0, 1, 50, 50, 1, 1},
-        {"on a circle, flag 0", [] { return List{Item(kKindCircle, {0, 0, 0, 50})}; }, 0, 1, 50,
+        {"square centre", dt::Square, 0, 1, 0, 0, 1, 0},
+        {"square outside", dt::Square, 0, 1, 200, 0, 1, -1},
+        {"square edge, flag 0", dt::Square, 0, 1, 50, 0, 1, 1},
+        {"square edge, flag 1", dt::Square, 1, 1, 50, 0, 1, 0},
+        {"square corner, flag 0", dt::Square, 0, 1, 50, 50, 1, 1},
+        {"on a circle, flag 0", [] { return dt::List{dt::Item(kKindCircle, {0, 0, 0, 50})}; }, 0, 1, 50,
          0, 1, 0},
-        {"on a circle, flag 1", [] { return List{Item(kKindCircle, {0, 0, 0, 50})}; }, 1, 1, 0,
+        {"on a circle, flag 1", [] { return dt::List{dt::Item(kKindCircle, {0, 0, 0, 50})}; }, 1, 1, 0,
          -50.005, 1, 0},
-        {"on an arc", [] { return List{Item(kKindArc, {0, 0, 0, 50, 0, 180})}; }, 0, 1, 0, 50.2,
+        {"on an arc", [] { return dt::List{dt::Item(kKindArc, {0, 0, 0, 50, 0, 180})}; }, 0, 1, 0, 50.2,
          1, 0},
-        {"one enclosing circle", [] { return List{Item(kKindCircle, {3, 4, 0, 50})}; }, 0, 1, 0,
+        {"one enclosing circle", [] { return dt::List{dt::Item(kKindCircle, {3, 4, 0, 50})}; }, 0, 1, 0,
          0, 1, 0},
-        {"outside one circle", [] { return List{Item(kKindCircle, {3, 4, 0, 50})}; }, 0, 1, -80,
+        {"outside one circle", [] { return dt::List{dt::Item(kKindCircle, {3, 4, 0, 50})}; }, 0, 1, -80,
          0, 1, -1},
         {"tangent circle counts no crossing", TangentCircle, 0, 1, 0, 0, 1, -1},
         {"ray through a vertex", passThrough, 0, 1, 0, 0, 1, 0},
         {"ray touching a vertex", touch, 0, 1, 0, 0, 1, -1},
-        {"one line", [] { return List{Segment(-100, 10, 100, 10)}; }, 0, 1, 0, 0, 1, -1},
+        {"one line", [] { return dt::List{dt::LineItem(-100, 10, 100, 10)}; }, 0, 1, 0, 0, 1, -1},
         {"parallel lines",
-         [] { return List{Segment(-100, 0, 100, 0), Segment(-100, 10, 100, 10)}; }, 0, 1, 0, 5,
+         [] { return dt::List{dt::LineItem(-100, 0, 100, 0), dt::LineItem(-100, 10, 100, 10)}; }, 0, 1, 0, 5,
          1, -1},
         {"parallel lines, steep ray",
-         [] { return List{Segment(-100, 0, 100, 0), Segment(-100, 10, 100, 10)}; }, 0, 2, 0, 5,
+         [] { return dt::List{dt::LineItem(-100, 0, 100, 0), dt::LineItem(-100, 10, 100, 10)}; }, 0, 2, 0, 5,
          1, -1},
         {"direction 1", CrossedByFlatRayOnly, 0, 1, 0, 0, 1, 0},
         {"direction 3 as 1", CrossedByFlatRayOnly, 0, 3, 0, 0, 1, 0},
         {"direction 2 differs", CrossedByFlatRayOnly, 0, 2, 0, 0, 1, -1},
         {"factor 1 ray too short", FarSegment, 0, 1, 0, 0, 1, -1},
         {"factor 10 ray reaches", FarSegment, 0, 1, 0, 0, 2, 0},
-        {"factor 1 band: 0.05 off an edge is inside", Square, 0, 1, 49.95, 0, 1, 0},
-        {"factor 10 band: 0.05 off an edge is on it", Square, 0, 1, 49.95, 0, 2, 1},
+        {"factor 1 band: 0.05 off an edge is inside", dt::Square, 0, 1, 49.95, 0, 1, 0},
+        {"factor 10 band: 0.05 off an edge is on it", dt::Square, 0, 1, 49.95, 0, 2, 1},
         {"201 crossings, odd", [] { return Concentric(201); }, 0, 1, 0, 0, 1, 0},
         {"200 crossings, even", [] { return Concentric(200); }, 0, 1, 0, 0, 1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KXSetProject(c.factorCode);
-        const List outline = c.outline();
+        const dt::List outline = c.outline();
         EXPECT_EQ(KXInsidePnt(c.boundaryFlag, c.direction, outline.group(), c.x, c.y),
                   c.expected);
     }
@@ -121,7 +118,7 @@ TEST(PointInOutline, NullAndEmptyOutlinesAreOutsideAndTheOutlineStaysUnchanged)
     KXGroup headless{};
     EXPECT_EQ(KXInsidePnt(0, 1, &headless, 0, 0), -1);
 
-    const List square = Square();
+    const dt::List square = dt::Square();
     const KXGroup* head = square.group()->head;
     std::vector<KXEntity> before;
     for (const KXGroup* node = head; node; node = node->next)

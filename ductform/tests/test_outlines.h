@@ -20,7 +20,7 @@ inline KXEntity Item(int kind, std::initializer_list<double> values)
     return item;
 }
 
-inline KXEntity Segment(double x1, double y1, double x2, double y2)
+inline KXEntity LineItem(double x1, double y1, double x2, double y2)
 {
     return Item(kKindLine, {x1, y1, 0, x2, y2, 0});
 }
@@ -57,7 +57,7 @@ inline List Polygon(const std::vector<std::pair<double, double>>& corners)
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const auto& a = corners[i];
         const auto& b = corners[(i + 1) % corners.size()];
-        list.Add(Segment(a.first, a.second, b.first, b.second));
+        list.Add(LineItem(a.first, a.second, b.first, b.second));
     }
     return list;
 }
