@@ -22,14 +22,14 @@ using ductform::kKindLine;
 using ductform::kKindPoint;
 
 // What one emitted node is expected to hold: its kind, its first values, its name and line type.
-struct Piece {
+struct ClipPiece {
     int kind;
     std::vector<double> values;
     std::wstring name;
     std::int64_t lineType;
 };
 
-struct Case {
+struct ClipCase {
     std::string name;
     std::function<dt::List()> outline;
     std::function<dt::List()> target;
@@ -39,20 +39,20 @@ struct Case {
     int boundaryFlag;
     int result;
     int count;
-    std::vector<Piece> pieces;
+    std::vector<ClipPiece> pieces;
     std::int32_t meaning;  // of every emitted node
 };
 
 // Targets carry line type 5 and a text so identity pieces can be told from marked ones.
-constexpr std::int64_t kSource = 5;
-constexpr std::int64_t kMarked = 1;
+constexpr std::int64_t kClipSource = 5;
+constexpr std::int64_t kClipMarked = 1;
 
-dt::List Target(std::initializer_list<KXEntity> items)
+dt::List ClipTarget(std::initializer_list<KXEntity> items)
 {
     dt::List list;
     for (const KXEntity& item : items) {
         KXGroup* node = list.Add(item);
-        node->lineType = kSource;
+        node->lineType = kClipSource;
         std::wcscpy(node->textArea, L"HIDDEN");
         node->widthClass = 2;
     }
@@ -76,132 +76,132 @@ dt::List FlatRectangle()
 TEST(OutlineClipping, FollowsTheRulesOfEveryCase)
 {
     const double cw = -270;  // a clockwise arc from 135 round through 0 to -135
-    const Case cases[] = {
+    const ClipCase cases[] = {
         {"line into the square",
          dt::Square,
-         [] { return Target({dt::LineItem(-100, 0, 0, 0)}); },
+         [] { return ClipTarget({dt::LineItem(-100, 0, 0, 0)}); },
          0, 1, 0, 0, 0, 1,
-         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kSource}},
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipSource}},
          1},
         {"line through, mode 0",
          dt::Square,
-         [] { return Target({dt::LineItem(-100, 0, 100, 0)}); },
+         [] { return ClipTarget({dt::LineItem(-100, 0, 100, 0)}); },
          0, 0, 0, 0, 0, 3,
-         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kSource},
-          {kKindLine, {-50, 0, 0, 50, 0}, L"", kMarked},
-          {kKindLine, {50, 0, 0, 100, 0}, L"le", kSource}},
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipSource},
+          {kKindLine, {-50, 0, 0, 50, 0}, L"", kClipMarked},
+          {kKindLine, {50, 0, 0, 100, 0}, L"le", kClipSource}},
          1},
         {"line through, mode 1",
          dt::Square,
-         [] { return Target({dt::LineItem(-100, 0, 100, 0)}); },
+         [] { return ClipTarget({dt::LineItem(-100, 0, 100, 0)}); },
          0, 0, 1, 0, 0, 3,
-         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kMarked},
-          {kKindLine, {-50, 0, 0, 50, 0}, L"", kSource},
-          {kKindLine, {50, 0, 0, 100, 0}, L"le", kMarked}},
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipMarked},
+          {kKindLine, {-50, 0, 0, 50, 0}, L"", kClipSource},
+          {kKindLine, {50, 0, 0, 100, 0}, L"le", kClipMarked}},
          1},
         {"wholly outside",
          dt::Square,
-         [] { return Target({dt::LineItem(200, 0, 300, 0), dt::Item(kKindCircle, {0, 300, 0, 20})}); },
+         [] { return ClipTarget({dt::LineItem(200, 0, 300, 0), dt::Item(kKindCircle, {0, 300, 0, 20})}); },
          0, 1, 0, 0, -2, 2,
-         {{kKindLine, {200, 0, 0, 300, 0}, L"", kSource},
-          {kKindCircle, {0, 300, 0, 20}, L"", kSource}},
+         {{kKindLine, {200, 0, 0, 300, 0}, L"", kClipSource},
+          {kKindCircle, {0, 300, 0, 20}, L"", kClipSource}},
          1},
         {"wholly inside, rule 1",
          dt::Square,
-         [] { return Target({dt::LineItem(-10, 0, 10, 0)}); },
+         [] { return ClipTarget({dt::LineItem(-10, 0, 10, 0)}); },
          0, 1, 0, 0, 0, 0, {}, 0},
         {"wholly inside, rule 0",
          dt::Square,
-         [] { return Target({dt::LineItem(-10, 0, 10, 0)}); },
+         [] { return ClipTarget({dt::LineItem(-10, 0, 10, 0)}); },
          0, 0, 0, 0, 0, 0,
-         {{kKindLine, {-10, 0, 0, 10, 0}, L"", kMarked}},
+         {{kKindLine, {-10, 0, 0, 10, 0}, L"", kClipMarked}},
          0},
         {"along an edge, flag 1",
          dt::Square,
-         [] { return Target({dt::LineItem(-30, -50, 30, -50)}); },
+         [] { return ClipTarget({dt::LineItem(-30, -50, 30, -50)}); },
          0, 1, 0, 1, 0, 0, {}, 0},
         {"along an edge, flag 0",
          dt::Square,
-         [] { return Target({dt::LineItem(-30, -50, 30, -50)}); },
+         [] { return ClipTarget({dt::LineItem(-30, -50, 30, -50)}); },
          0, 1, 0, 0, -2, 1,
-         {{kKindLine, {-30, -50, 0, 30, -50}, L"", kSource}},
+         {{kKindLine, {-30, -50, 0, 30, -50}, L"", kClipSource}},
          1},
         {"point on the outline, flag 0",
          dt::Square,
-         [] { return Target({dt::Item(kKindPoint, {50, 0, 0})}); },
+         [] { return ClipTarget({dt::Item(kKindPoint, {50, 0, 0})}); },
          0, 1, 0, 0, -2, 1,
-         {{kKindPoint, {50, 0}, L"", kSource}},
+         {{kKindPoint, {50, 0}, L"", kClipSource}},
          1},
         {"point on the outline, flag 1",
          dt::Square,
-         [] { return Target({dt::Item(kKindPoint, {50, 0, 0})}); },
+         [] { return ClipTarget({dt::Item(kKindPoint, {50, 0, 0})}); },
          0, 1, 0, 1, 0, 0, {}, 0},
         {"point inside, kept marked",
          dt::Square,
-         [] { return Target({dt::Item(kKindPoint, {0, 0, 0})}); },
+         [] { return ClipTarget({dt::Item(kKindPoint, {0, 0, 0})}); },
          0, 0, 0, 0, 0, 0,
-         {{kKindPoint, {0, 0}, L"", kMarked}},
+         {{kKindPoint, {0, 0}, L"", kClipMarked}},
          0},
         {"point inside, mode 1",
          dt::Square,
-         [] { return Target({dt::Item(kKindPoint, {0, 0, 0})}); },
+         [] { return ClipTarget({dt::Item(kKindPoint, {0, 0, 0})}); },
          0, 1, 1, 0, 0, 0,
-         {{kKindPoint, {0, 0}, L"", kSource}},
+         {{kKindPoint, {0, 0}, L"", kClipSource}},
          0},
         {"offset 0.0005 is none",
          dt::Square,
-         [] { return Target({dt::LineItem(-100, 0, 0, 0)}); },
+         [] { return ClipTarget({dt::LineItem(-100, 0, 0, 0)}); },
          0.0005, 1, 0, 0, 0, 1,
-         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kSource}},
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipSource}},
          1},
         {"offset 0.02 grows the outline",
          dt::Square,
-         [] { return Target({dt::LineItem(-100, 0, 0, 0)}); },
+         [] { return ClipTarget({dt::LineItem(-100, 0, 0, 0)}); },
          0.02, 1, 0, 0, 0, 1,
-         {{kKindLine, {-100, 0, 0, -50.02, 0}, L"ls", kSource}},
+         {{kKindLine, {-100, 0, 0, -50.02, 0}, L"ls", kClipSource}},
          1},
         {"clockwise arc gives counter-clockwise pieces",
          dt::Square,
-         [cw] { return Target({dt::Item(kKindArc, {-50, 0, 0, 20, 135, cw})}); },
+         [cw] { return ClipTarget({dt::Item(kKindArc, {-50, 0, 0, 20, 135, cw})}); },
          0, 0, 0, 0, 0, 3,
-         {{kKindArc, {-50, 0, 0, 20, 225, 45}, L"", kSource},
-          {kKindArc, {-50, 0, 0, 20, 270, 180}, L"", kMarked},
-          {kKindArc, {-50, 0, 0, 20, 90, 45}, L"", kSource}},
+         {{kKindArc, {-50, 0, 0, 20, 225, 45}, L"", kClipSource},
+          {kKindArc, {-50, 0, 0, 20, 270, 180}, L"", kClipMarked},
+          {kKindArc, {-50, 0, 0, 20, 90, 45}, L"", kClipSource}},
          1},
         {"circle crossing four times",
          FlatRectangle,
-         [] { return Target({dt::Item(kKindCircle, {0, 0, 0, 30})}); },
+         [] { return ClipTarget({dt::Item(kKindCircle, {0, 0, 0, 30})}); },
          0, 0, 0, 0, 0, 4,
-         {{kKindArc, {0, 0, 0, 30, 199.47122063449069, 141.05755873101862}, L"", kSource},
-          {kKindArc, {0, 0, 0, 30, -19.47122063449069, 38.94244126898138}, L"", kMarked},
-          {kKindArc, {0, 0, 0, 30, 19.47122063449069, 141.05755873101862}, L"", kSource},
-          {kKindArc, {0, 0, 0, 30, 160.52877936550931, 38.94244126898138}, L"", kMarked}},
+         {{kKindArc, {0, 0, 0, 30, 199.47122063449069, 141.05755873101862}, L"", kClipSource},
+          {kKindArc, {0, 0, 0, 30, -19.47122063449069, 38.94244126898138}, L"", kClipMarked},
+          {kKindArc, {0, 0, 0, 30, 19.47122063449069, 141.05755873101862}, L"", kClipSource},
+          {kKindArc, {0, 0, 0, 30, 160.52877936550931, 38.94244126898138}, L"", kClipMarked}},
          1},
         {"trimming when no offset outline can be made",
          OpenSquare,
-         [] { return Target({dt::LineItem(-100, 0, 100, 0), dt::LineItem(-52, 20, 0, 20)}); },
+         [] { return ClipTarget({dt::LineItem(-100, 0, 100, 0), dt::LineItem(-52, 20, 0, 20)}); },
          5, 1, 0, 0, 0, 2,
-         {{kKindLine, {-100, 0, 0, -55, 0}, L"ls", kSource},
-          {kKindLine, {55, 0, 0, 100, 0}, L"le", kSource}},
+         {{kKindLine, {-100, 0, 0, -55, 0}, L"ls", kClipSource},
+          {kKindLine, {55, 0, 0, 100, 0}, L"le", kClipSource}},
          1},
         {"scalars neither emitted nor counted",
          dt::Square,
          [] {
-             return Target({dt::Item(kKindLength, {7}), dt::LineItem(-100, 0, 0, 0),
+             return ClipTarget({dt::Item(kKindLength, {7}), dt::LineItem(-100, 0, 0, 0),
                             dt::Item(ductform::kKindYValue, {3})});
          },
          0, 1, 0, 0, 0, 1,
-         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kSource}},
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipSource}},
          1},
         {"only the grown outline cuts",
          dt::Square,
-         [] { return Target({dt::LineItem(-100, 52, 100, 52)}); },
+         [] { return ClipTarget({dt::LineItem(-100, 52, 100, 52)}); },
          5, 1, 0, 0, -2, 2,
-         {{kKindLine, {-100, 52, 0, -55, 52}, L"ls", kSource},
-          {kKindLine, {55, 52, 0, 100, 52}, L"le", kSource}},
+         {{kKindLine, {-100, 52, 0, -55, 52}, L"ls", kClipSource},
+          {kKindLine, {55, 52, 0, 100, 52}, L"le", kClipSource}},
          1},
     };
-    for (const Case& c : cases) {
+    for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);
         const dt::List outline = c.outline();
         const dt::List target = c.target();
@@ -215,7 +215,7 @@ TEST(OutlineClipping, FollowsTheRulesOfEveryCase)
         for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next, ++i) {
             SCOPED_TRACE(i);
             ASSERT_LT(i, c.pieces.size());
-            const Piece& piece = c.pieces[i];
+            const ClipPiece& piece = c.pieces[i];
             EXPECT_EQ(node->item->kind, piece.kind);
             for (std::size_t v = 0; v < piece.values.size(); ++v)
                 EXPECT_NEAR(node->item->value[v], piece.values[v], 1e-3) << "value " << v;
@@ -224,7 +224,7 @@ TEST(OutlineClipping, FollowsTheRulesOfEveryCase)
             EXPECT_EQ(node->meaning, c.meaning);
             EXPECT_EQ(node->widthClass, 2);
             EXPECT_EQ(std::wstring(node->textArea),
-                      piece.lineType == kSource ? L"HIDDEN" : L"");
+                      piece.lineType == kClipSource ? L"HIDDEN" : L"");
         }
         EXPECT_EQ(i, c.pieces.size());
         KXFreeGroupAll(&out);

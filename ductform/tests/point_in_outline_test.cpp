@@ -50,7 +50,7 @@ dt::List Concentric(int count)
     return list;
 }
 
-struct Case {
+struct InsideCase {
     std::string name;
     std::function<dt::List()> outline;
     int boundaryFlag;
@@ -67,7 +67,7 @@ TEST(PointInOutline, AnswersEveryCaseOfTheTable)
         return dt::Polygon({{-100, -100}, {150, -50}, {200, 100}, {-100, 100}});
     };
     const auto touch = [] { return dt::Polygon({{200, 100}, {300, 0}, {300, 50}}); };
-    const Case cases[] = {
+    const InsideCase cases[] = {
         {"square centre", dt::Square, 0, 1, 0, 0, 1, 0},
         {"square outside", dt::Square, 0, 1, 200, 0, 1, -1},
         {"square edge, flag 0", dt::Square, 0, 1, 50, 0, 1, 1},
@@ -103,7 +103,7 @@ TEST(PointInOutline, AnswersEveryCaseOfTheTable)
         {"201 crossings, odd", [] { return Concentric(201); }, 0, 1, 0, 0, 1, 0},
         {"200 crossings, even", [] { return Concentric(200); }, 0, 1, 0, 0, 1, -1},
     };
-    for (const Case& c : cases) {
+    for (const InsideCase& c : cases) {
         SCOPED_TRACE(c.name);
         KXSetProject(c.factorCode);
         const dt::List outline = c.outline();
