@@ -262,6 +262,23 @@ KXEntity MakeLine(Point from, Point to)
     return item;
 }
 
+bool TouchesOrInside(const KXEntity& item, const FlatOutline& outline,
+                     const std::vector<Partner>& partners, int boundaryFlag,
+                     std::vector<Point>& points);
+
+// -1 when every item of the target lies wholly outside the crossing outline (its table and its
+// partners) without touching it, else 0.
+int Disjoint(int boundaryFlag, const FlatOutline& outline, const std::vector<Partner>& partners,
+             const KXGroup* target, std::vector<Point>& points)
+{
+    for (const KXGroup* node = target->head; node != nullptr; node = node->next) {
+        if (node->item != nullptr &&
+            TouchesOrInside(*node->item, outline, partners, boundaryFlag, points))
+            return 0;
+    }
+    return -1;
+}
+
 enum class Style { Identity, Marked, None };
 
 class Clipper {
@@ -332,7 +349,13 @@ private:
     int m_inside = 0;
     int m_outsideIdentity = 0;
     bool m_cut = false;
+    // Working tables of one item, kept between items so their memory is reused.
     std::vector<Point> m_points;
+    std::vector<Point> m_ends;
+    std::vector<Point> m_recorded;
+    std::vector<Point> m_found;
+    std::vector<Point> m_kept;
+    std::vector<std::pair<double, Point>> m_bySweep;
 };
 
 bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
@@ -341,7 +364,10 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     if (KXE2L(kFlattenSegments, outline, &m_crossing, &count) != 0 || m_crossing == nullptr)
         return false;
     ReadOutline(m_crossing, m_crossingFlat);
-    m_disjoint = KXClipDisjointTest(m_boundaryFlag, outline, target) == -1;
+    // The disjoint test on the outline itself, before any offset.
+    const std::vector<Partner> crossingPartners = PartnersOf(m_crossing, kBoxMargin * m_factor);
+    m_disjoint = target->head == nullptr ||
+                 Disjoint(m_boundaryFlag, m_crossingFlat, crossingPartners, target, m_points) == -1;
     if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
         return false;
     if (std::fabs(m_offset) > kLeastOffset) {
@@ -433,7 +459,8 @@ void Clipper::LineItem(const KXEntity& item, const KXGroup& source)
     std::stable_sort(m_points.begin(), m_points.end(), [&](Point a, Point b) {
         return Distance(start, a) < Distance(start, b);
     });
-    std::vector<Point> ends{start};
+    std::vector<Point>& ends = m_ends;
+    ends.assign(1, start);
     Point previous = start;
     for (const Point& point : m_points) {
         if (Distance(previous, point) >= kSameLinePoint)
@@ -442,7 +469,8 @@ void Clipper::LineItem(const KXEntity& item, const KXGroup& source)
     }
     const std::size_t pieces = ends.size() - 1;
     const double trim = m_trim;
-    std::vector<Point> recorded;
+    std::vector<Point>& recorded = m_recorded;
+    recorded.clear();
     int outsidePieces = 0;
     for (std::size_t k = 0; k < pieces; ++k) {
         Point first = ends[k];
@@ -521,7 +549,8 @@ void Clipper::CurveItem(const KXEntity& item, const KXGroup& source)
     m_cut = true;
     const bool isCircle = item.kind == kKindCircle;
     const bool isEllipse = item.kind == kKindEllipse;
-    std::vector<Point> found;
+    std::vector<Point>& found = m_found;
+    found.clear();
     if (!isCircle)
         found.push_back(shape.first);
     found.insert(found.end(), m_points.begin(), m_points.end());
@@ -529,7 +558,8 @@ void Clipper::CurveItem(const KXEntity& item, const KXGroup& source)
         found.push_back(shape.second);
     // Merged: a point too near one already kept is dropped.
     const double same = isEllipse ? kSameEllipsePoint : kSameCurvePoint;
-    std::vector<Point> kept;
+    std::vector<Point>& kept = m_kept;
+    kept.clear();
     for (const Point& point : found) {
         const bool near = std::any_of(kept.begin(), kept.end(), [&](const Point& other) {
             return !(Distance(point, other) > same);
@@ -539,8 +569,8 @@ void Clipper::CurveItem(const KXEntity& item, const KXGroup& source)
     }
     // Sorted by the counter-clockwise sweep from the first point, which sweeps 0 from itself and
     // stays first; the sweep that cannot be formed counts as 0.
-    std::vector<std::pair<double, Point>> bySweep;
-    bySweep.reserve(kept.size());
+    std::vector<std::pair<double, Point>>& bySweep = m_bySweep;
+    bySweep.clear();
     for (std::size_t k = 0; k < kept.size(); ++k) {
         double sweep = 0.0;
         if (k != 0 && angleArc(shape.center, kept[0], kept[k], &sweep) != 0)
@@ -549,7 +579,8 @@ void Clipper::CurveItem(const KXEntity& item, const KXGroup& source)
     }
     std::stable_sort(bySweep.begin() + 1, bySweep.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Point> points;
+    std::vector<Point>& points = m_ends;
+    points.clear();
     for (const auto& entry : bySweep)
         points.push_back(entry.second);
     if (isCircle && points.size() == 1) {
@@ -744,14 +775,7 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
         const std::vector<Partner> partners =
             PartnersOf(crossing, kBoxMargin * ductform::ProjectFactor());
         std::vector<Point> points;
-        int result = -1;
-        for (const KXGroup* node = target->head; node != nullptr; node = node->next) {
-            if (node->item != nullptr &&
-                TouchesOrInside(*node->item, flat, partners, boundaryFlag, points)) {
-                result = 0;
-                break;
-            }
-        }
+        const int result = Disjoint(boundaryFlag, flat, partners, target, points);
         KXFreeGroupAll(&crossing);
         return result;
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "ductform/geom/geometry_services.h"
 #include "ductform/geom/plane_geometry.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,11 +21,47 @@ constexpr Point kRayFlat{1000000.0, 500000.0};
 // The band of the on-arc test, which does not follow the project factor.
 constexpr double kOnArcBand = 0.5;
 
+// The plain distance from the point to the segment; NaN for NaN input.
+double DistanceToSegment(Point p, const kxcomn::esg::Line& segment)
+{
+    const double dx = segment.end.x - segment.start.x;
+    const double dy = segment.end.y - segment.start.y;
+    const double squared = dx * dx + dy * dy;
+    double t = squared > 0.0
+                   ? ((p.x - segment.start.x) * dx + (p.y - segment.start.y) * dy) / squared
+                   : 0.0;
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    const double ex = segment.start.x + t * dx - p.x;
+    const double ey = segment.start.y + t * dy - p.y;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
 struct Crossing {
     Point point;
     bool vertex = false;
     Point nudge{};  // beside the vertex on the outline piece, for vertex crossings
     bool merged = false;
+};
+
+// The crossings in the order recorded: the first ones in place, any number more on the heap.
+class CrossingTable {
+public:
+    void push_back(const Crossing& crossing)
+    {
+        if (m_size < kInPlace)
+            m_inPlace[m_size] = crossing;
+        else
+            m_more.push_back(crossing);
+        ++m_size;
+    }
+    std::size_t size() const { return m_size; }
+    Crossing& operator[](std::size_t i) { return i < kInPlace ? m_inPlace[i] : m_more[i - kInPlace]; }
+
+private:
+    static constexpr std::size_t kInPlace = 32;
+    std::array<Crossing, kInPlace> m_inPlace{};
+    std::vector<Crossing> m_more;
+    std::size_t m_size = 0;
 };
 
 // The test ray and what the walk has found.
@@ -62,16 +99,21 @@ private:
     {
         return m_unit.x * (p.x - m_origin.x) + m_unit.y * (p.y - m_origin.y);
     }
-    // Whether nothing within reach of the ray can meet a piece with these bounds: its across and
-    // along extents lie wholly beyond the margin on one side. Comparisons with NaN keep the piece.
-    bool OutOfReach(double acrossLow, double acrossHigh, double alongLow, double alongHigh,
+    // Whether nothing within reach of the ray can meet a piece whose two across and two along
+    // values are these: both lie beyond the margin on one side. Comparisons with NaN keep it.
+    bool OutOfReach(double across1, double across2, double along1, double along2,
                     double margin) const
     {
-        return acrossLow > margin || acrossHigh < -margin || alongHigh < -margin ||
-               alongLow > m_length + margin;
+        return (across1 > margin && across2 > margin) ||
+               (across1 < -margin && across2 < -margin) ||
+               (along1 < -margin && along2 < -margin) ||
+               (along1 > m_length + margin && along2 > m_length + margin);
     }
     void Record(Point point) { m_crossings.push_back({point}); }
-    void RecordVertex(Point point, Point nudge) { m_crossings.push_back({point, true, nudge}); }
+    void RecordVertex(Point point, Point nudge)
+    {
+        m_crossings.push_back({point, true, nudge});
+    }
     void ArcCrossing(Point point, const Arcs& span);
 
     Point m_origin;
@@ -85,7 +127,7 @@ private:
     bool m_onCurve = false;
     bool m_circleMet = false;
     // Grows as needed: outlines that cross the ray many times are counted in full.
-    std::vector<Crossing> m_crossings;
+    CrossingTable m_crossings;
 };
 
 void RayWalk::MeetLine(const KXEntity& item)
@@ -95,11 +137,13 @@ void RayWalk::MeetLine(const KXEntity& item)
     const double a2 = Across(segment.end);
     const double l1 = Along(segment.start);
     const double l2 = Along(segment.end);
-    if (OutOfReach(std::fmin(a1, a2), std::fmax(a1, a2), std::fmin(l1, l2), std::fmax(l1, l2),
-                   m_margin))
+    if (OutOfReach(a1, a2, l1, l2, m_margin))
         return;
     Point origin = m_origin;
-    if (Esg_check_onSeg(&segment, &origin) == 1) {
+    // The on-segment test needs the point within its band of the segment; the plain distance
+    // rules out most segments without it.
+    if (DistanceToSegment(origin, segment) <= 2.0 * m_tolerance &&
+        Esg_check_onSeg(&segment, &origin) == 1) {
         m_onLine = true;
         return;
     }
@@ -210,7 +254,7 @@ int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
         return -1;
     if (count == 1)
         return 0;
-    std::vector<Crossing>& crossings = m_crossings;
+    CrossingTable& crossings = m_crossings;
     kxcomn::esg::Line outward = LineOf(m_ray);
     int counted = 0;
     for (std::size_t k = 0; k < count; ++k) {
