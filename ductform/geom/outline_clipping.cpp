@@ -368,9 +368,10 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     const std::vector<Partner> crossingPartners = PartnersOf(m_crossing, kBoxMargin * m_factor);
     m_disjoint = target->head == nullptr ||
                  Disjoint(m_boundaryFlag, m_crossingFlat, crossingPartners, target, m_points) == -1;
-    if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
-        return false;
+    // The straight outline serves only the offset outline.
     if (std::fabs(m_offset) > kLeastOffset) {
+        if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
+            return false;
         int oneSegment = 0;
         if (KXOffsetOutline(m_offset, m_straight, &m_offsetOutline, &oneSegment) != 0)
             m_trim = m_offset;
