@@ -84,6 +84,27 @@ public:
         m_length = factor * length;
     }
 
+    // False when the item cannot meet the ray nor hold the point: the walk's fast path, which
+    // keeps the full tests for the few items near the ray. Circles always go on (the test notes
+    // that one was met).
+    bool MayMeet(const KXEntity& item) const
+    {
+        const double* v = item.value;
+        if (item.kind == kKindLine) {
+            const Point a{v[0], v[1]};
+            const Point b{v[3], v[4]};
+            return !OutOfReach(Across(a), Across(b), Along(a), Along(b), m_margin);
+        }
+        if (item.kind == kKindArc) {
+            const Point c{v[0], v[1]};
+            const double radius = std::fabs(v[3]) + kOnArcBand;
+            const double across = Across(c);
+            const double along = Along(c);
+            return !OutOfReach(across - radius, across + radius, along - radius, along + radius,
+                               m_margin);
+        }
+        return item.kind == kKindCircle;
+    }
     void MeetLine(const KXEntity& item);
     void MeetCircle(const KXEntity& item);
     void MeetArc(const KXEntity& item);
@@ -340,8 +361,10 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat)
 int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Point point)
 {
     RayWalk walk(point, direction, ProjectFactor());
-    for (const KXEntity& item : outline.items)
-        Meet(walk, item);
+    for (const KXEntity& item : outline.items) {
+        if (walk.MayMeet(item))
+            Meet(walk, item);
+    }
     return walk.Decide(boundaryFlag, outline.degenerate, static_cast<int>(outline.items.size()));
 }
 
@@ -363,7 +386,8 @@ extern "C" DUCTFORM_API int KXInsidePnt(int boundaryFlag, int direction, const K
             if (first == nullptr)
                 first = node->item;
             ++itemsWalked;
-            Meet(walk, *node->item);
+            if (walk.MayMeet(*node->item))
+                Meet(walk, *node->item);
         }
         const KXGroup* cursor = outline->head;
         const auto next = [&]() -> const KXEntity* {
