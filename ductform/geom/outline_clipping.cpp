@@ -99,6 +99,22 @@ void AddPair(int code, const Point* points, std::vector<Point>& out)
         out.push_back(points[1]);
 }
 
+// Whether both ends of the second line lie on one side of the first one's carrier, farther from it
+// than the segment intersections' bands reach: the two cannot cross nor overlap. NaN and a
+// degenerate first line give false.
+bool ApartOnOneSide(const KXEntity& first, const KXEntity& second)
+{
+    const double dx = first.value[3] - first.value[0];
+    const double dy = first.value[4] - first.value[1];
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0))
+        return false;
+    const double band = 0.05 * ProjectFactor() * length;
+    const double a = dx * (second.value[1] - first.value[1]) - dy * (second.value[0] - first.value[0]);
+    const double b = dx * (second.value[4] - first.value[1]) - dy * (second.value[3] - first.value[0]);
+    return (a > band && b > band) || (a < -band && b < -band);
+}
+
 // The crossings of a target line with the partners, in partner order. With the end window,
 // line-line crossings within the window of either end are ignored.
 void LineCrossings(const KXEntity& line, const std::vector<Partner>& partners, int boundaryFlag,
@@ -113,6 +129,8 @@ void LineCrossings(const KXEntity& line, const std::vector<Partner>& partners, i
         Point points[2]{};
         switch (partner.item->kind) {
             case kKindLine:
+                if (ApartOnOneSide(line, *partner.item) || ApartOnOneSide(*partner.item, line))
+                    break;
                 if (boundaryFlag == 1) {
                     const int found = kxGetInterI2IX(&line, partner.item, points);
                     for (int i = 0; i < found && i < 2; ++i)

@@ -8,6 +8,7 @@
 #include "ductform/geom/geometry_services.h"
 #include "ductform/geom/plane_geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -105,6 +106,7 @@ public:
         }
         return item.kind == kKindCircle;
     }
+    void NoteCircle() { m_circleMet = true; }
     void MeetLine(const KXEntity& item);
     void MeetCircle(const KXEntity& item);
     void MeetArc(const KXEntity& item);
@@ -338,34 +340,154 @@ bool IsDegenerate(const KXEntity* first, Next next)
     return true;
 }
 
+// The distance across the flat ray's direction of a point from the line of the ray through the
+// origin; a point P's band test against an item compares these.
+double AcrossFlat(Point p)
+{
+    static const double kLength = std::hypot(kRayFlat.x, kRayFlat.y);
+    return (kRayFlat.x * p.y - kRayFlat.y * p.x) / kLength;
+}
+
+// The band of an item across the flat ray, grown by what the walk's tests reach; false for kinds
+// the walk passes over.
+bool AcrossBand(const KXEntity& item, double margin, double& low, double& high)
+{
+    const double* v = item.value;
+    if (item.kind == kKindLine) {
+        const double a = AcrossFlat({v[0], v[1]});
+        const double b = AcrossFlat({v[3], v[4]});
+        low = std::fmin(a, b) - margin;
+        high = std::fmax(a, b) + margin;
+        return true;
+    }
+    if (item.kind == kKindCircle || item.kind == kKindArc) {
+        const double reach =
+            std::fabs(v[3]) + margin + (item.kind == kKindArc ? kOnArcBand : 0.0);
+        const double center = AcrossFlat({v[0], v[1]});
+        low = center - reach;
+        high = center + reach;
+        return true;
+    }
+    return false;
+}
+
+void MakeSlices(FlatOutline& flat)
+{
+    flat.sliceStart.clear();
+    flat.sliceItems.clear();
+    const double factor = ProjectFactor();
+    // Wider than the walk's own margin, so rounding never drops an item it would test.
+    const double margin = 4.0 * factor * 0.01 + 1e-6;
+    double low = 0.0, high = 0.0;
+    bool any = false;
+    std::vector<std::pair<double, double>> bands(flat.items.size(), {1.0, 0.0});
+    for (std::size_t i = 0; i < flat.items.size(); ++i) {
+        double a = 0.0, b = 0.0;
+        if (!AcrossBand(flat.items[i], margin, a, b))
+            continue;
+        if (!std::isfinite(a) || !std::isfinite(b))
+            return;
+        bands[i] = {a, b};
+        low = any ? std::fmin(low, a) : a;
+        high = any ? std::fmax(high, b) : b;
+        any = true;
+    }
+    if (!any || flat.items.size() < 8)
+        return;
+    const std::size_t count = std::min<std::size_t>(4096, 2 * flat.items.size());
+    const double width = (high - low) / static_cast<double>(count);
+    if (!(width > 0.0) || !std::isfinite(width))
+        return;
+    // Two passes: the size of each slice, then its items in list order.
+    const auto range = [&](std::size_t i, std::size_t& first, std::size_t& last) {
+        const auto [a, b] = bands[i];
+        if (a > b)
+            return false;
+        const double top = static_cast<double>(count - 1);
+        first = static_cast<std::size_t>(std::clamp((a - low) / width, 0.0, top));
+        last = static_cast<std::size_t>(std::clamp((b - low) / width, 0.0, top));
+        return true;
+    };
+    flat.sliceStart.assign(count + 1, 0);
+    for (std::size_t i = 0; i < flat.items.size(); ++i) {
+        std::size_t first = 0, last = 0;
+        if (range(i, first, last)) {
+            for (std::size_t s = first; s <= last; ++s)
+                ++flat.sliceStart[s + 1];
+        }
+    }
+    for (std::size_t s = 0; s < count; ++s)
+        flat.sliceStart[s + 1] += flat.sliceStart[s];
+    flat.sliceItems.assign(static_cast<std::size_t>(flat.sliceStart[count]), 0);
+    std::vector<int> fill(flat.sliceStart.begin(), flat.sliceStart.end() - 1);
+    for (std::size_t i = 0; i < flat.items.size(); ++i) {
+        std::size_t first = 0, last = 0;
+        if (range(i, first, last)) {
+            for (std::size_t s = first; s <= last; ++s)
+                flat.sliceItems[static_cast<std::size_t>(fill[s]++)] = static_cast<int>(i);
+        }
+    }
+    flat.slicesLow = low;
+    flat.sliceWidth = width;
+    flat.sliceFactor = factor;
+}
+
 }  // namespace
 
 bool ReadOutline(const KXGroup* outline, FlatOutline& flat)
 {
     flat.items.clear();
+    flat.sliceStart.clear();
+    flat.sliceItems.clear();
     flat.degenerate = false;
+    flat.hasCircle = false;
     if (outline == nullptr || outline->head == nullptr)
         return false;
     for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
-        if (node->item != nullptr)
+        if (node->item != nullptr) {
             flat.items.push_back(*node->item);
+            flat.hasCircle = flat.hasCircle || node->item->kind == kKindCircle;
+        }
     }
     std::size_t index = 1;
     const KXEntity* first = flat.items.empty() ? nullptr : &flat.items.front();
     flat.degenerate = IsDegenerate(first, [&]() -> const KXEntity* {
         return index < flat.items.size() ? &flat.items[index++] : nullptr;
     });
+    MakeSlices(flat);
     return true;
 }
 
 int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Point point)
 {
-    RayWalk walk(point, direction, ProjectFactor());
+    const double factor = ProjectFactor();
+    RayWalk walk(point, direction, factor);
+    const int itemsWalked = static_cast<int>(outline.items.size());
+    const bool sliced = !outline.sliceStart.empty();
+    const double at =
+        sliced ? (AcrossFlat(point) - outline.slicesLow) / outline.sliceWidth : 0.0;
+    if (direction != 2 && sliced && outline.sliceFactor == factor &&
+        std::isfinite(at) && std::isfinite(point.x) && std::isfinite(point.y)) {
+        // Only the items of the point's slice can meet the ray or hold the point.
+        if (outline.hasCircle)
+            walk.NoteCircle();
+        const double slices = static_cast<double>(outline.sliceStart.size() - 1);
+        if (at >= 0.0 && at < slices) {
+            const auto slice = static_cast<std::size_t>(at);
+            for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
+                const KXEntity& item =
+                    outline.items[static_cast<std::size_t>(outline.sliceItems[static_cast<std::size_t>(k)])];
+                if (walk.MayMeet(item))
+                    Meet(walk, item);
+            }
+        }
+        return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
+    }
     for (const KXEntity& item : outline.items) {
         if (walk.MayMeet(item))
             Meet(walk, item);
     }
-    return walk.Decide(boundaryFlag, outline.degenerate, static_cast<int>(outline.items.size()));
+    return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
 }
 
 }  // namespace ductform::geom

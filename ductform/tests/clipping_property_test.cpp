@@ -2,6 +2,7 @@
 // pieces add up to the target, every cut end lies on the outline, and every piece's side agrees
 // with an independent polygon library (Boost.Geometry) on the outline flattened at 100 segments.
 // And an outline far beyond any fixed table, crossed hundreds of times.
+#include "ductform/geom/detail/flat_outline.h"
 #include "ductform/geom/flatten.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/geom/point_in_outline.h"
@@ -142,6 +143,54 @@ TEST(ClippingProperties, PiecesAddUpCutsLieOnTheOutlineAndSidesAgreeWithAPolygon
     EXPECT_GT(pieces, 400);
     EXPECT_GT(cutEnds, 200);
     EXPECT_GT(checkedSides, 400);
+}
+
+// The clipping asks the inside test of an outline read into a table once, which looks only at
+// the items near the ray; it answers as the exported test does for every point.
+TEST(ClippingProperties, TheTableInsideTestAnswersAsTheListWalk)
+{
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> coordinate(-120, 120);
+    int inside = 0, onOutline = 0;
+    for (int round = 0; round < 16; ++round) {
+        KXSetProject(round % 4 == 3 ? 2 : 1);
+        const dt::List outline = RandomOutline(random);
+        KXGroup* straight = nullptr;
+        int count = 0;
+        ASSERT_EQ(KXA2L(100, outline.group(), &straight, &count), 0);
+        for (const KXGroup* list : {static_cast<const KXGroup*>(outline.group()), static_cast<const KXGroup*>(straight)}) {
+            ductform::geom::FlatOutline flat;
+            ASSERT_TRUE(ductform::geom::ReadOutline(list, flat));
+            std::vector<kxcomn::esg::Point> points;
+            for (int i = 0; i < 60; ++i)
+                points.push_back({coordinate(random), coordinate(random)});
+            // Points on the outline's items, ends and middles.
+            int n = 0;
+            for (const KXGroup* node = list->head; node; node = node->next) {
+                if (n++ % 7 != 0)
+                    continue;
+                const double* v = node->item->value;
+                points.push_back({v[0], v[1]});
+                if (node->item->kind == kKindLine)
+                    points.push_back({(v[0] + v[3]) / 2, (v[1] + v[4]) / 2});
+            }
+            for (const auto& p : points) {
+                for (int flag : {0, 1}) {
+                    for (int direction : {1, 2, 3}) {
+                        const int expected = KXInsidePnt(flag, direction, list, p.x, p.y);
+                        ASSERT_EQ(ductform::geom::InsideFlat(flat, flag, direction, p), expected)
+                            << "round " << round << " at " << p.x << ", " << p.y;
+                        inside += expected == 0 ? 1 : 0;
+                        onOutline += expected == 1 ? 1 : 0;
+                    }
+                }
+            }
+        }
+        KXFreeGroupAll(&straight);
+    }
+    KXSetProject(1);
+    EXPECT_GT(inside, 400);
+    EXPECT_GT(onOutline, 40);
 }
 
 TEST(ClippingProperties, AnOutlineOfThreeThousandSegmentsCrossedFiveHundredTimes)

@@ -13,6 +13,15 @@ struct FlatOutline {
     std::vector<KXEntity> items;  // the items in list order; nodes without an item left out
     bool degenerate = false;      // the first item is a line and every later one a line parallel
                                   // to it
+    bool hasCircle = false;
+    // An index for the flat ray (direction codes other than 2): the items whose distance band
+    // across the ray's direction can hold a tested point, by slices of that distance, each slice
+    // in list order. Empty when an item's band is not finite (every item is then walked).
+    std::vector<int> sliceStart;  // slice s holds sliceItems[sliceStart[s] .. sliceStart[s + 1])
+    std::vector<int> sliceItems;
+    double slicesLow = 0.0;
+    double sliceWidth = 0.0;
+    double sliceFactor = 0.0;  // the project unit factor the slices were made for
 };
 
 // Reads the list from its head; false for a null list or one whose head link is null.
