@@ -81,6 +81,17 @@ std::vector<Partner> PartnersOf(const KXGroup* list, double margin)
     return partners;
 }
 
+std::vector<Partner> PartnersOf(const FlatOutline& flat, double margin)
+{
+    std::vector<Partner> partners;
+    partners.reserve(flat.items.size());
+    for (const KXEntity& item : flat.items) {
+        if (item.kind == kKindLine || item.kind == kKindCircle || item.kind == kKindArc)
+            partners.push_back({&item, BoxOf(item, margin)});
+    }
+    return partners;
+}
+
 int ItemCount(const KXGroup* list)
 {
     int count = 0;
@@ -337,7 +348,7 @@ private:
     }
     bool Inside(Point point, int boundaryFlag) const
     {
-        return InsideFlat(m_test, boundaryFlag, 1, point) == 0;
+        return InsideFlat(*m_test, boundaryFlag, 1, point) == 0;
     }
     // Appends a node for item in the style, from the source node; false when memory is short.
     bool Emit(const KXEntity& item, const KXGroup& source, Style style, const wchar_t* name);
@@ -357,8 +368,11 @@ private:
     KXGroup* m_crossing = nullptr;
     KXGroup* m_offsetOutline = nullptr;
     FlatOutline m_crossingFlat;
-    FlatOutline m_test;
-    std::vector<Partner> m_partners;
+    FlatOutline m_offsetFlat;
+    const FlatOutline* m_test = nullptr;  // what pieces are classified against
+    std::vector<Partner> m_crossingPartners;
+    std::vector<Partner> m_offsetPartners;
+    const std::vector<Partner>* m_partners = nullptr;  // what target items are cut at
     int m_partnerCount = 0;
     KXGroup* m_first = nullptr;
     KXGroup* m_last = nullptr;
@@ -378,14 +392,28 @@ private:
 
 bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
 {
-    int count = 0;
-    if (KXE2L(kFlattenSegments, outline, &m_crossing, &count) != 0 || m_crossing == nullptr)
+    if (outline->head == nullptr)
         return false;
-    ReadOutline(m_crossing, m_crossingFlat);
+    // The crossing outline: the outline itself when it holds no ellipse, else a copy with the
+    // ellipses as segments.
+    bool hasEllipse = false;
+    for (const KXGroup* node = outline->head; node != nullptr && !hasEllipse; node = node->next)
+        hasEllipse = node->item != nullptr && node->item->kind == kKindEllipse;
+    int count = 0;
+    if (hasEllipse) {
+        if (KXE2L(kFlattenSegments, outline, &m_crossing, &count) != 0 || m_crossing == nullptr)
+            return false;
+        ReadOutline(m_crossing, m_crossingFlat);
+    } else {
+        ReadOutline(outline, m_crossingFlat, true);
+    }
+    if (m_crossingFlat.items.empty())
+        return false;
+    m_crossingPartners = PartnersOf(m_crossingFlat, kBoxMargin * m_factor);
     // The disjoint test on the outline itself, before any offset.
-    const std::vector<Partner> crossingPartners = PartnersOf(m_crossing, kBoxMargin * m_factor);
     m_disjoint = target->head == nullptr ||
-                 Disjoint(m_boundaryFlag, m_crossingFlat, crossingPartners, target, m_points) == -1;
+                 Disjoint(m_boundaryFlag, m_crossingFlat, m_crossingPartners, target, m_points) ==
+                     -1;
     // The straight outline serves only the offset outline.
     if (std::fabs(m_offset) > kLeastOffset) {
         if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
@@ -394,12 +422,18 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
         if (KXOffsetOutline(m_offset, m_straight, &m_offsetOutline, &oneSegment) != 0)
             m_trim = m_offset;
     }
-    const KXGroup* test = m_offsetOutline != nullptr ? m_offsetOutline : m_crossing;
-    ReadOutline(test, m_test);
-    const KXGroup* partners =
-        m_offset > 0.0 && m_offsetOutline != nullptr ? m_offsetOutline : m_crossing;
-    m_partners = PartnersOf(partners, kBoxMargin * m_factor);
-    m_partnerCount = ItemCount(partners);
+    m_test = &m_crossingFlat;
+    m_partners = &m_crossingPartners;
+    m_partnerCount = static_cast<int>(m_crossingFlat.items.size());
+    if (m_offsetOutline != nullptr) {
+        ReadOutline(m_offsetOutline, m_offsetFlat);
+        m_test = &m_offsetFlat;
+        if (m_offset > 0.0) {
+            m_offsetPartners = PartnersOf(m_offsetFlat, kBoxMargin * m_factor);
+            m_partners = &m_offsetPartners;
+            m_partnerCount = ItemCount(m_offsetOutline);
+        }
+    }
     return true;
 }
 
@@ -464,7 +498,7 @@ void Clipper::LineItem(const KXEntity& item, const KXGroup& source)
     const Point start{item.value[0], item.value[1]};
     const Point end{item.value[3], item.value[4]};
     m_points.clear();
-    LineCrossings(item, m_partners, m_boundaryFlag, m_factor * 0.1, m_points);
+    LineCrossings(item, *m_partners, m_boundaryFlag, m_factor * 0.1, m_points);
     if (m_points.empty()) {
         const Point middle{(start.x + end.x) / 2.0, (start.y + end.y) / 2.0};
         const bool outside = !Inside(start, 1) || !Inside(end, 1) ||
@@ -556,10 +590,10 @@ void Clipper::CurveItem(const KXEntity& item, const KXGroup& source)
 {
     const CurveShape shape = ShapeOf(item);
     m_points.clear();
-    CurveCrossings(item, m_partners, m_points);
+    CurveCrossings(item, *m_partners, m_points);
     if (m_points.empty()) {
-        const int first = InsideFlat(m_test, m_boundaryFlag, 1, shape.first);
-        const int second = InsideFlat(m_test, m_boundaryFlag, 1, shape.second);
+        const int first = InsideFlat(*m_test, m_boundaryFlag, 1, shape.first);
+        const int second = InsideFlat(*m_test, m_boundaryFlag, 1, shape.second);
         const bool inside = (first == 0 && second == 0) ||
                             (first == 1 && second == 1 && Inside(shape.center, m_boundaryFlag));
         Uncut(item, source, inside);

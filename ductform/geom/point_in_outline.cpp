@@ -434,7 +434,7 @@ void MakeSlices(FlatOutline& flat)
 
 }  // namespace
 
-bool ReadOutline(const KXGroup* outline, FlatOutline& flat)
+bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
 {
     flat.items.clear();
     flat.sliceStart.clear();
@@ -444,7 +444,9 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat)
     if (outline == nullptr || outline->head == nullptr)
         return false;
     for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
-        if (node->item != nullptr) {
+        const KXEntity* item = node->item;
+        if (item != nullptr && (!drawnOnly || item->kind == kKindLine ||
+                                item->kind == kKindCircle || item->kind == kKindArc)) {
             flat.items.push_back(*node->item);
             flat.hasCircle = flat.hasCircle || node->item->kind == kKindCircle;
         }

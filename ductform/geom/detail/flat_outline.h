@@ -24,8 +24,10 @@ struct FlatOutline {
     double sliceFactor = 0.0;  // the project unit factor the slices were made for
 };
 
-// Reads the list from its head; false for a null list or one whose head link is null.
-bool ReadOutline(const KXGroup* outline, FlatOutline& flat);
+// Reads the list from its head (only its lines, circles and arcs when drawnOnly is set, as the
+// crossing outline of the clipping holds them); false for a null list or one whose head link is
+// null.
+bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly = false);
 
 // KXInsidePnt against the table.
 int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction,
