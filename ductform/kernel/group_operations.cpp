@@ -95,17 +95,19 @@ KXEntity ArcOn(KXEntity& circle, Point from, Point to)
 class OutlineOut {
 public:
     explicit OutlineOut(const wchar_t* name) : m_name(name) {}
-    // False when memory is short.
-    bool Emit(KXEntity item, bool named = true)
+    // False when memory is short. A piece is snapped and named; the lone item of a one-item call
+    // is copied unchanged and unnamed.
+    bool Emit(KXEntity item, bool piece = true)
     {
-        KXSnapItem(&item);
+        if (piece)
+            KXSnapItem(&item);
         KXGroup* node = AppendAfterLast(m_last, item);
         if (node == nullptr)
             return false;
         if (m_first == nullptr)
             m_first = node;
         m_last = node;
-        if (named && m_name != nullptr) {
+        if (piece && m_name != nullptr) {
             try {
                 SetNodeName(*node, RunningName(m_name, m_index));
             } catch (...) {

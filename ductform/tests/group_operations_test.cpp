@@ -52,11 +52,13 @@ TEST(GroupOperations, OutlineOfASquareNamesItsFourSides)
 
 TEST(GroupOperations, OutlineOfOneCircleIsAnUnnamedCopy)
 {
-    KXEntity circle = dt::Item(kKindCircle, {1, 2, 0, 3});
+    // A value within the snapping band stays: the lone item is copied unchanged.
+    KXEntity circle = dt::Item(kKindCircle, {1e-6, 2, 0, 3});
     KXGroup* outline = KXMakeOutline(L"N1", &circle, nullptr);
     const auto nodes = Nodes(outline);
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_EQ(nodes[0]->item->kind, kKindCircle);
+    EXPECT_EQ(nodes[0]->item->value[0], 1e-6);
     EXPECT_EQ(nodes[0]->item->value[3], 3);
     EXPECT_EQ(std::wstring(nodes[0]->name), L"");
     KXFreeGroupAll(&outline);
