@@ -191,6 +191,20 @@ void SetItemText(KXEntity& item, std::wstring_view text) noexcept
     WriteField(item.text, text);
 }
 
+KXGroup* AppendAfterLast(KXGroup* last, const KXEntity& item) noexcept
+{
+    if (last == nullptr)
+        return KXNewGroup(&item);
+    if (last->head == nullptr || last->next != nullptr)
+        return nullptr;
+    KXGroup* node = NewStyledNode(item);
+    if (node == nullptr)
+        return nullptr;
+    node->head = last->head;
+    last->next = node;
+    return node;
+}
+
 std::wstring RunningName(std::wstring_view base, int index)
 {
     std::wstring name(base.substr(0, kNodeNameChars - 2));

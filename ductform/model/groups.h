@@ -53,6 +53,11 @@ int WidthClassCode(const wchar_t* text) noexcept;
 void SetNodeName(KXGroup& node, std::wstring_view text) noexcept;
 // Makes item a text item holding text, cut to the field's 31 characters.
 void SetItemText(KXEntity& item, std::wstring_view text) noexcept;
+// KXGrpAppendEntity for a caller that keeps its list's last node: appends a copy of item after
+// last (a new list when last is null) without walking the list, and returns the new node; null,
+// with the list unchanged, when last is not the last node, its head link is null or memory is
+// short.
+KXGroup* AppendAfterLast(KXGroup* last, const KXEntity& item) noexcept;
 // The name of the index-th node of a named outline: base cut to 28 characters, then a suffix
 // character that starts at "A" and keeps counting past "Z" ("[", "\", ...).
 std::wstring RunningName(std::wstring_view base, int index);

@@ -1,0 +1,990 @@
+// Outline clipping (outline_clipping.h): the target's items cut at the outline's crossings, the
+// pieces classified by the point-in-outline test, and the offset outline that grows or shrinks
+// the outline before the cut.
+#include "ductform/geom/outline_clipping.h"
+
+#include "ductform/geom/detail/flat_outline.h"
+#include "ductform/geom/detail/item_geometry.h"
+#include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/flatten.h"
+#include "ductform/geom/geometry_services.h"
+#include "ductform/geom/plane_geometry.h"
+#include "ductform/model/groups.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <numbers>
+#include <vector>
+
+namespace ductform::geom {
+namespace {
+
+// Segments each curve of the outline is flattened into.
+constexpr int kFlattenSegments = 100;
+// The smallest offset that counts.
+constexpr double kLeastOffset = 0.001;
+// Consecutive crossing points on a line closer than this are one.
+constexpr double kSameLinePoint = 0.01;
+// A crossing on a circle or arc (an ellipse) closer than this to a point already taken is dropped.
+constexpr double kSameCurvePoint = 0.05;
+constexpr double kSameEllipsePoint = 1.0;
+// An ellipse counts as full when its start and end differ by less than this, or by 360 within it.
+constexpr double kFullEllipse = 0.01;
+// Beyond the intersections' own tolerances, around the boxes that decide which partners can meet.
+constexpr double kBoxMargin = 1.0;
+
+struct Box {
+    double minX, minY, maxX, maxY;
+
+    // False only when the boxes are apart; NaN keeps them together.
+    bool Meets(const Box& other) const
+    {
+        return !(maxX < other.minX || other.maxX < minX || maxY < other.minY ||
+                 other.maxY < minY);
+    }
+};
+
+// The box of a line, or of the whole circle of a circle, arc or ellipse, grown by margin.
+Box BoxOf(const KXEntity& item, double margin)
+{
+    if (item.kind == kKindLine) {
+        return {std::fmin(item.value[0], item.value[3]) - margin,
+                std::fmin(item.value[1], item.value[4]) - margin,
+                std::fmax(item.value[0], item.value[3]) + margin,
+                std::fmax(item.value[1], item.value[4]) + margin};
+    }
+    double reach = std::fabs(item.value[3]);
+    if (item.kind == kKindEllipse)
+        reach = std::fmax(reach, std::fabs(item.value[4]));
+    reach += margin;
+    return {item.value[0] - reach, item.value[1] - reach, item.value[0] + reach,
+            item.value[1] + reach};
+}
+
+struct Partner {
+    const KXEntity* item;
+    Box box;
+};
+
+// The partners of a list that can cross anything: lines, circles and arcs.
+std::vector<Partner> PartnersOf(const KXGroup* list, double margin)
+{
+    std::vector<Partner> partners;
+    for (const KXGroup* node = list != nullptr ? list->head : nullptr; node != nullptr;
+         node = node->next) {
+        const KXEntity* item = node->item;
+        if (item != nullptr &&
+            (item->kind == kKindLine || item->kind == kKindCircle || item->kind == kKindArc))
+            partners.push_back({item, BoxOf(*item, margin)});
+    }
+    return partners;
+}
+
+std::vector<Partner> PartnersOf(const FlatOutline& flat, double margin)
+{
+    std::vector<Partner> partners;
+    partners.reserve(flat.items.size());
+    for (const KXEntity& item : flat.items) {
+        if (item.kind == kKindLine || item.kind == kKindCircle || item.kind == kKindArc)
+            partners.push_back({&item, BoxOf(item, margin)});
+    }
+    return partners;
+}
+
+int ItemCount(const KXGroup* list)
+{
+    int count = 0;
+    for (const KXGroup* node = list != nullptr ? list->head : nullptr; node != nullptr;
+         node = node->next)
+        ++count;
+    return count;
+}
+
+// Adds the points of a pair code (1 two, 2 one).
+void AddPair(int code, const Point* points, std::vector<Point>& out)
+{
+    if (code == 1 || code == 2)
+        out.push_back(points[0]);
+    if (code == 1)
+        out.push_back(points[1]);
+}
+
+// Whether both ends of the second line lie on one side of the first one's carrier, farther from it
+// than the segment intersections' bands reach: the two cannot cross nor overlap. NaN and a
+// degenerate first line give false.
+bool ApartOnOneSide(const KXEntity& first, const KXEntity& second)
+{
+    const double dx = first.value[3] - first.value[0];
+    const double dy = first.value[4] - first.value[1];
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0))
+        return false;
+    const double band = 0.05 * ProjectFactor() * length;
+    const double a = dx * (second.value[1] - first.value[1]) - dy * (second.value[0] - first.value[0]);
+    const double b = dx * (second.value[4] - first.value[1]) - dy * (second.value[3] - first.value[0]);
+    return (a > band && b > band) || (a < -band && b < -band);
+}
+
+// The crossings of a target line with the partners, in partner order. With the end window,
+// line-line crossings within the window of either end are ignored.
+void LineCrossings(const KXEntity& line, const std::vector<Partner>& partners, int boundaryFlag,
+                   double endWindow, std::vector<Point>& out)
+{
+    const Box box = BoxOf(line, 0.0);
+    const Point start{line.value[0], line.value[1]};
+    const Point end{line.value[3], line.value[4]};
+    for (const Partner& partner : partners) {
+        if (!box.Meets(partner.box))
+            continue;
+        Point points[2]{};
+        switch (partner.item->kind) {
+            case kKindLine:
+                if (ApartOnOneSide(line, *partner.item) || ApartOnOneSide(*partner.item, line))
+                    break;
+                if (boundaryFlag == 1) {
+                    const int found = kxGetInterI2IX(&line, partner.item, points);
+                    for (int i = 0; i < found && i < 2; ++i)
+                        out.push_back(points[i]);
+                } else if (kxGetInterI2I(&line, partner.item, points) == 1) {
+                    if (endWindow <= 0.0 || (KXNearPoint(points[0], start, endWindow) == 0 &&
+                                             KXNearPoint(points[0], end, endWindow) == 0))
+                        out.push_back(points[0]);
+                }
+                break;
+            case kKindCircle:
+                AddPair(kxGetInterI2CX(&line, partner.item, points), points, out);
+                break;
+            case kKindArc:
+                AddPair(kxGetInterI2AX(&line, partner.item, points), points, out);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// The crossings of a target circle, arc or ellipse with the partners, in partner order.
+void CurveCrossings(const KXEntity& curve, const std::vector<Partner>& partners,
+                    std::vector<Point>& out)
+{
+    const Box box = BoxOf(curve, 0.0);
+    for (const Partner& partner : partners) {
+        if (!box.Meets(partner.box))
+            continue;
+        const KXEntity* other = partner.item;
+        Point points[4]{};
+        const int kind = other->kind;
+        if (curve.kind == kKindCircle) {
+            if (kind == kKindLine)
+                AddPair(kxGetInterI2CX(other, &curve, points), points, out);
+            else if (kind == kKindCircle)
+                AddPair(kxGetInterC2CX(other, &curve, points), points, out);
+            else
+                AddPair(kxGetInterC2AX(&curve, other, points), points, out);
+        } else if (curve.kind == kKindArc) {
+            if (kind == kKindLine)
+                AddPair(kxGetInterI2AX(other, &curve, points), points, out);
+            else if (kind == kKindCircle)
+                AddPair(kxGetInterC2AX(other, &curve, points), points, out);
+            else
+                AddPair(kxGetInterA2AX(other, &curve, points), points, out);
+        } else {
+            int found = 0;
+            if (kind == kKindLine) {
+                const int code = kxGetInterI2E(other, &curve, points);
+                found = code == 1 ? 2 : (code == 2 ? 1 : 0);
+            } else if (kind == kKindCircle) {
+                found = kxGetInterC2E(other, &curve, points);
+            } else {
+                found = kxGetInterA2E(other, &curve, points);
+            }
+            for (int i = 0; i < found && i < 4; ++i)
+                out.push_back(points[i]);
+        }
+    }
+}
+
+// The shape of a target curve: centre, semi-axes, rotation, and its two classification points.
+struct CurveShape {
+    Point center;
+    double a, b, rotation;
+    double start, end;  // the span (not normalised)
+    Point first, second;
+    bool full;
+};
+
+CurveShape ShapeOf(const KXEntity& item)
+{
+    CurveShape shape{};
+    shape.center = {item.value[0], item.value[1]};
+    if (item.kind == kKindEllipse) {
+        const EllipseArc ellipse = EllipseOf(item);
+        shape.a = ellipse.a;
+        shape.b = ellipse.b;
+        shape.rotation = ellipse.rotation;
+        shape.start = ellipse.start;
+        shape.end = ellipse.end;
+        const auto at = [&](double t) {
+            const double tr = host::DegToRad(t);
+            const double rr = host::DegToRad(ellipse.rotation);
+            return Point{shape.center.x + ellipse.a * std::cos(tr) * std::cos(rr) -
+                             ellipse.b * std::sin(tr) * std::sin(rr),
+                         shape.center.y + ellipse.a * std::cos(tr) * std::sin(rr) +
+                             ellipse.b * std::sin(tr) * std::cos(rr)};
+        };
+        shape.first = at(shape.start);
+        shape.second = at(shape.end);
+        const double difference = std::fabs(shape.start - shape.end);
+        shape.full =
+            difference < kFullEllipse || std::fabs(difference - 360.0) < kFullEllipse;
+        return shape;
+    }
+    const double radius = item.value[3];
+    shape.a = radius;
+    shape.b = radius;
+    if (item.kind == kKindCircle) {
+        shape.start = 0.0;
+        shape.end = 360.0;
+        shape.first = {shape.center.x + radius, shape.center.y};
+        shape.second = {shape.center.x - radius, shape.center.y};
+        shape.full = true;
+        return shape;
+    }
+    const double s = item.value[4];
+    const double w = item.value[5];
+    shape.start = w < 0.0 ? s + w : s;
+    shape.end = w < 0.0 ? s : s + w;
+    shape.first = OnCircle(shape.center, radius, shape.start);
+    shape.second = OnCircle(shape.center, radius, shape.end);
+    return shape;
+}
+
+// The direction of a line piece in radians, by the axis-snapping rule of angle2P.
+double PieceDirection(Point from, Point to)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    constexpr double kSnap = 0.5;
+    if (std::fabs(dx) < kSnap)
+        return dy > kSnap ? std::numbers::pi / 2.0 : 3.0 * std::numbers::pi / 2.0;
+    if (std::fabs(dy) < kSnap)
+        return dx > kSnap ? 0.0 : std::numbers::pi;
+    const double angle = std::atan(dy / dx);
+    return dx < 0.0 ? angle + std::numbers::pi : angle;
+}
+
+Point Move(Point point, double directionRad, double distance)
+{
+    return {point.x + distance * std::cos(directionRad),
+            point.y + distance * std::sin(directionRad)};
+}
+
+KXEntity MakeLine(Point from, Point to)
+{
+    KXEntity item{};
+    item.kind = kKindLine;
+    item.value[0] = from.x;
+    item.value[1] = from.y;
+    item.value[3] = to.x;
+    item.value[4] = to.y;
+    return item;
+}
+
+bool TouchesOrInside(const KXEntity& item, const FlatOutline& outline,
+                     const std::vector<Partner>& partners, int boundaryFlag,
+                     std::vector<Point>& points);
+
+// -1 when every item of the target lies wholly outside the crossing outline (its table and its
+// partners) without touching it, else 0.
+int Disjoint(int boundaryFlag, const FlatOutline& outline, const std::vector<Partner>& partners,
+             const KXGroup* target, std::vector<Point>& points)
+{
+    for (const KXGroup* node = target->head; node != nullptr; node = node->next) {
+        if (node->item != nullptr &&
+            TouchesOrInside(*node->item, outline, partners, boundaryFlag, points))
+            return 0;
+    }
+    return -1;
+}
+
+enum class Style { Identity, Marked, None };
+
+class Clipper {
+public:
+    Clipper(double offset, int otherSideRule, int mode, int boundaryFlag)
+        : m_offset(offset),
+          m_rule(otherSideRule),
+          m_mode(mode),
+          m_boundaryFlag(boundaryFlag),
+          m_factor(ProjectFactor())
+    {
+    }
+    ~Clipper()
+    {
+        KXFreeGroupAll(&m_straight);
+        KXFreeGroupAll(&m_crossing);
+        KXFreeGroupAll(&m_offsetOutline);
+    }
+
+    // The disjoint test and the work copies; false when a copy cannot be made.
+    bool Prepare(const KXGroup* outline, const KXGroup* target);
+    void Walk(const KXGroup* target);
+    int Finish(KXGroup** out, int* count);
+
+private:
+    Style StyleOf(bool inside) const
+    {
+        if (!inside) {
+            if (m_mode == 0)
+                return Style::Identity;
+            if (m_mode == 1)
+                return m_rule == 1 ? Style::None : Style::Marked;
+            return Style::None;
+        }
+        if (m_mode == 0)
+            return m_rule == 1 ? Style::None : Style::Marked;
+        return Style::Identity;
+    }
+    bool Inside(Point point, int boundaryFlag) const
+    {
+        return InsideFlat(*m_test, boundaryFlag, 1, point) == 0;
+    }
+    // Appends a node for item in the style, from the source node; false when memory is short.
+    bool Emit(const KXEntity& item, const KXGroup& source, Style style, const wchar_t* name);
+    void PointItem(const KXEntity& item, const KXGroup& source);
+    void LineItem(const KXEntity& item, const KXGroup& source);
+    void CurveItem(const KXEntity& item, const KXGroup& source);
+    void Uncut(const KXEntity& item, const KXGroup& source, bool inside);
+
+    double m_offset;
+    int m_rule;
+    int m_mode;
+    int m_boundaryFlag;
+    double m_factor;
+    bool m_disjoint = false;
+    double m_trim = 0.0;
+    KXGroup* m_straight = nullptr;
+    KXGroup* m_crossing = nullptr;
+    KXGroup* m_offsetOutline = nullptr;
+    FlatOutline m_crossingFlat;
+    FlatOutline m_offsetFlat;
+    const FlatOutline* m_test = nullptr;  // what pieces are classified against
+    std::vector<Partner> m_crossingPartners;
+    std::vector<Partner> m_offsetPartners;
+    const std::vector<Partner>* m_partners = nullptr;  // what target items are cut at
+    int m_partnerCount = 0;
+    KXGroup* m_first = nullptr;
+    KXGroup* m_last = nullptr;
+    bool m_failed = false;
+    int m_emitted = 0;
+    int m_inside = 0;
+    int m_outsideIdentity = 0;
+    bool m_cut = false;
+    // Working tables of one item, kept between items so their memory is reused.
+    std::vector<Point> m_points;
+    std::vector<Point> m_ends;
+    std::vector<Point> m_recorded;
+    std::vector<Point> m_found;
+    std::vector<Point> m_kept;
+    std::vector<std::pair<double, Point>> m_bySweep;
+};
+
+bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
+{
+    if (outline->head == nullptr)
+        return false;
+    // The crossing outline: the outline itself when it holds no ellipse, else a copy with the
+    // ellipses as segments.
+    bool hasEllipse = false;
+    for (const KXGroup* node = outline->head; node != nullptr && !hasEllipse; node = node->next)
+        hasEllipse = node->item != nullptr && node->item->kind == kKindEllipse;
+    int count = 0;
+    if (hasEllipse) {
+        if (KXE2L(kFlattenSegments, outline, &m_crossing, &count) != 0 || m_crossing == nullptr)
+            return false;
+        ReadOutline(m_crossing, m_crossingFlat);
+    } else {
+        ReadOutline(outline, m_crossingFlat, true);
+    }
+    if (m_crossingFlat.items.empty())
+        return false;
+    m_crossingPartners = PartnersOf(m_crossingFlat, kBoxMargin * m_factor);
+    // The disjoint test on the outline itself, before any offset.
+    m_disjoint = target->head == nullptr ||
+                 Disjoint(m_boundaryFlag, m_crossingFlat, m_crossingPartners, target, m_points) ==
+                     -1;
+    // The straight outline serves only the offset outline.
+    if (std::fabs(m_offset) > kLeastOffset) {
+        if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
+            return false;
+        int oneSegment = 0;
+        if (KXOffsetOutline(m_offset, m_straight, &m_offsetOutline, &oneSegment) != 0)
+            m_trim = m_offset;
+    }
+    m_test = &m_crossingFlat;
+    m_partners = &m_crossingPartners;
+    m_partnerCount = static_cast<int>(m_crossingFlat.items.size());
+    if (m_offsetOutline != nullptr) {
+        ReadOutline(m_offsetOutline, m_offsetFlat);
+        m_test = &m_offsetFlat;
+        if (m_offset > 0.0) {
+            m_offsetPartners = PartnersOf(m_offsetFlat, kBoxMargin * m_factor);
+            m_partners = &m_offsetPartners;
+            m_partnerCount = ItemCount(m_offsetOutline);
+        }
+    }
+    return true;
+}
+
+bool Clipper::Emit(const KXEntity& item, const KXGroup& source, Style style, const wchar_t* name)
+{
+    if (style == Style::None)
+        return true;
+    KXGroup* node = AppendAfterLast(m_last, item);
+    if (node == nullptr) {
+        m_failed = true;
+        return false;
+    }
+    if (m_first == nullptr)
+        m_first = node;
+    m_last = node;
+    node->widthClass = source.widthClass;
+    node->userValue = source.userValue;
+    node->layerCode = source.layerCode;
+    if (style == Style::Identity) {
+        node->lineType = source.lineType;
+        const std::size_t length = wcsnlen(source.textArea, kNodeTextChars - 1);
+        std::wmemcpy(node->textArea, source.textArea, length);
+        node->textArea[length] = L'\0';
+    } else {
+        node->lineType = m_rule == 0 ? 1 : -1;
+    }
+    if (name != nullptr)
+        SetNodeName(*node, name);
+    return true;
+}
+
+// Points, like uncut items: an outside point is counted (and adds to the outside-identity tally
+// in mode 0); an inside point is not counted and adds to the inside tally.
+void Clipper::PointItem(const KXEntity& item, const KXGroup& source)
+{
+    const Point point{item.value[0], item.value[1]};
+    const bool inside = InsideFlat(m_crossingFlat, m_boundaryFlag, 1, point) == 0;
+    KXEntity piece{};
+    piece.kind = kKindPoint;
+    piece.value[0] = point.x;
+    piece.value[1] = point.y;
+    Uncut(piece, source, inside);
+}
+
+void Clipper::Uncut(const KXEntity& item, const KXGroup& source, bool inside)
+{
+    const Style style = StyleOf(inside);
+    if (inside) {
+        ++m_inside;
+        Emit(item, source, style, nullptr);
+        return;
+    }
+    if (!Emit(item, source, style, nullptr) || style == Style::None)
+        return;
+    ++m_emitted;
+    if (m_mode == 0)
+        ++m_outsideIdentity;
+}
+
+void Clipper::LineItem(const KXEntity& item, const KXGroup& source)
+{
+    const Point start{item.value[0], item.value[1]};
+    const Point end{item.value[3], item.value[4]};
+    m_points.clear();
+    LineCrossings(item, *m_partners, m_boundaryFlag, m_factor * 0.1, m_points);
+    if (m_points.empty()) {
+        const Point middle{(start.x + end.x) / 2.0, (start.y + end.y) / 2.0};
+        const bool outside = !Inside(start, 1) || !Inside(end, 1) ||
+                             (m_boundaryFlag != 1 && !Inside(middle, 0));
+        Uncut(item, source, !outside);
+        return;
+    }
+    m_cut = true;
+    // S, then the crossings sorted by their distance from S, then E; near repeats dropped.
+    m_points.push_back(end);
+    std::stable_sort(m_points.begin(), m_points.end(), [&](Point a, Point b) {
+        return Distance(start, a) < Distance(start, b);
+    });
+    std::vector<Point>& ends = m_ends;
+    ends.assign(1, start);
+    Point previous = start;
+    for (const Point& point : m_points) {
+        if (Distance(previous, point) >= kSameLinePoint)
+            ends.push_back(point);
+        previous = point;
+    }
+    const std::size_t pieces = ends.size() - 1;
+    const double trim = m_trim;
+    std::vector<Point>& recorded = m_recorded;
+    recorded.clear();
+    int outsidePieces = 0;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        Point first = ends[k];
+        Point second = ends[k + 1];
+        const Point middle{(first.x + second.x) / 2.0, (first.y + second.y) / 2.0};
+        const Point quarter{(first.x + middle.x) / 2.0, (first.y + middle.y) / 2.0};
+        const bool inside =
+            Inside(middle, m_boundaryFlag) && Inside(quarter, m_boundaryFlag);
+        const double direction = PieceDirection(first, second);
+        const double length = Distance(first, second);
+        const bool last = k + 1 == pieces;
+        if (inside) {
+            const Style style = StyleOf(true);
+            if (style == Style::None)
+                continue;
+            if (trim > 0.0) {
+                if (length == 0.0)
+                    continue;
+                if (k != 0)
+                    first = Move(first, direction,
+                                 -std::fmin(trim, Distance(ends[k - 1], ends[k])));
+                if (!last)
+                    second = Move(second, direction,
+                                  std::fmin(trim, Distance(ends[k + 1], ends[k + 2])));
+            }
+            if (!Emit(MakeLine(first, second), source, style, nullptr))
+                return;
+            ++m_emitted;
+            continue;
+        }
+        ++outsidePieces;
+        bool leftOut = false;
+        if (trim > 0.0) {
+            if (length == 0.0)
+                continue;
+            leftOut = trim > length;
+            if (!leftOut) {
+                if (k != 0)
+                    first = Move(first, direction, trim);
+                if (!last)
+                    second = Move(second, direction, -trim);
+            }
+            if (k == 0)
+                recorded.push_back(leftOut ? first : second);
+            else if (k == 1)
+                recorded.push_back(leftOut ? second : first);
+        }
+        const Style style = StyleOf(false);
+        if (leftOut || style == Style::None)
+            continue;
+        if (!Emit(MakeLine(first, second), source, style, k == 0 ? L"ls" : L"le"))
+            return;
+        ++m_emitted;
+    }
+    // A line that only touches the outline shows the gap the trim opened around the touch.
+    if (m_rule != 1 && trim > 0.0 && pieces == 2 && outsidePieces == 2 && recorded.size() == 2) {
+        if (!Emit(MakeLine(recorded[0], recorded[1]), source, Style::Marked, nullptr))
+            return;
+        ++m_emitted;
+    }
+}
+
+void Clipper::CurveItem(const KXEntity& item, const KXGroup& source)
+{
+    const CurveShape shape = ShapeOf(item);
+    m_points.clear();
+    CurveCrossings(item, *m_partners, m_points);
+    if (m_points.empty()) {
+        const int first = InsideFlat(*m_test, m_boundaryFlag, 1, shape.first);
+        const int second = InsideFlat(*m_test, m_boundaryFlag, 1, shape.second);
+        const bool inside = (first == 0 && second == 0) ||
+                            (first == 1 && second == 1 && Inside(shape.center, m_boundaryFlag));
+        Uncut(item, source, inside);
+        return;
+    }
+    m_cut = true;
+    const bool isCircle = item.kind == kKindCircle;
+    const bool isEllipse = item.kind == kKindEllipse;
+    std::vector<Point>& found = m_found;
+    found.clear();
+    if (!isCircle)
+        found.push_back(shape.first);
+    found.insert(found.end(), m_points.begin(), m_points.end());
+    if (!isCircle)
+        found.push_back(shape.second);
+    // Merged: a point too near one already kept is dropped.
+    const double same = isEllipse ? kSameEllipsePoint : kSameCurvePoint;
+    std::vector<Point>& kept = m_kept;
+    kept.clear();
+    for (const Point& point : found) {
+        const bool near = std::any_of(kept.begin(), kept.end(), [&](const Point& other) {
+            return !(Distance(point, other) > same);
+        });
+        if (kept.empty() || !near)
+            kept.push_back(point);
+    }
+    // Sorted by the counter-clockwise sweep from the first point, which sweeps 0 from itself and
+    // stays first; the sweep that cannot be formed counts as 0.
+    std::vector<std::pair<double, Point>>& bySweep = m_bySweep;
+    bySweep.clear();
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        double sweep = 0.0;
+        if (k != 0 && angleArc(shape.center, kept[0], kept[k], &sweep) != 0)
+            sweep = 0.0;
+        bySweep.emplace_back(sweep, kept[k]);
+    }
+    std::stable_sort(bySweep.begin() + 1, bySweep.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Point>& points = m_ends;
+    points.clear();
+    for (const auto& entry : bySweep)
+        points.push_back(entry.second);
+    if (isCircle && points.size() == 1) {
+        if (m_partnerCount == 1) {
+            if (Emit(item, source, Style::Identity, nullptr))
+                ++m_emitted;
+            return;
+        }
+        const Style style = StyleOf(true);
+        KXEntity whole{};
+        whole.kind = kKindCircle;
+        whole.value[0] = shape.center.x;
+        whole.value[1] = shape.center.y;
+        whole.value[3] = shape.a;
+        if (style != Style::None && Emit(whole, source, style, nullptr))
+            ++m_emitted;
+        return;
+    }
+    if (isCircle || (isEllipse && shape.full)) {
+        if (points.size() < 2)
+            return;
+        points.push_back(points.front());
+    }
+    const double trim = m_trim;
+    const double perimeter = (shape.a + shape.b) * std::numbers::pi;
+    const double v = trim > 0.0 && perimeter > trim ? trim * 360.0 / perimeter : 0.0;
+    const std::size_t pieces = points.size() - 1;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        Point middle{};
+        if (centerArc(shape.center, shape.a, shape.b, shape.rotation, points[k], points[k + 1],
+                      &middle) != 0)
+            continue;
+        const bool inside = Inside(middle, m_boundaryFlag);
+        double theta1 = 0.0, theta2 = 0.0;
+        if (angle2P(shape.center, points[k], &theta1) != 0 ||
+            angle2P(shape.center, points[k + 1], &theta2) != 0)
+            continue;
+        const Style style = StyleOf(inside);
+        if (style == Style::None)
+            continue;
+        const bool firstPiece = k == 0;
+        const bool lastPiece = k + 1 == pieces;
+        KXEntity piece{};
+        piece.value[0] = shape.center.x;
+        piece.value[1] = shape.center.y;
+        if (isEllipse) {
+            piece.kind = kKindEllipse;
+            piece.value[3] = shape.a;
+            piece.value[4] = shape.b;
+            piece.value[5] = shape.rotation;
+            piece.value[6] = theta1 - shape.rotation;
+            piece.value[7] = theta2 - shape.rotation;
+            if (!inside) {
+                if (!firstPiece)
+                    piece.value[6] += v;
+                if (!lastPiece)
+                    piece.value[7] -= v;
+            }
+        } else {
+            piece.kind = kKindArc;
+            piece.value[3] = shape.a;
+            double start = theta1;
+            if (!inside && (isCircle || !firstPiece))
+                start = theta1 + v;
+            double sweep = theta1 < theta2 ? theta2 - start : 360.0 - start + theta2;
+            if (!inside && (isCircle || !lastPiece))
+                sweep -= v;
+            if (!inside && !(sweep > 0.0))
+                continue;
+            piece.value[4] = start;
+            piece.value[5] = sweep;
+        }
+        if (!Emit(piece, source, style, nullptr))
+            return;
+        ++m_emitted;
+    }
+}
+
+void Clipper::Walk(const KXGroup* target)
+{
+    for (const KXGroup* node = target->head; node != nullptr && !m_failed; node = node->next) {
+        const KXEntity* item = node->item;
+        if (item == nullptr)
+            continue;
+        try {
+            switch (item->kind) {
+                case kKindPoint:
+                    PointItem(*item, *node);
+                    break;
+                case kKindLine:
+                    LineItem(*item, *node);
+                    break;
+                case kKindCircle:
+                case kKindArc:
+                case kKindEllipse:
+                    CurveItem(*item, *node);
+                    break;
+                default:
+                    break;
+            }
+        } catch (...) {
+            // Working tables that cannot grow end the walk like a node that cannot be made.
+            m_failed = true;
+        }
+    }
+}
+
+int Clipper::Finish(KXGroup** out, int* count)
+{
+    *out = m_first;
+    if (m_failed)
+        return -1;
+    if (m_emitted != 0)
+        KXSetMean(m_first, kMeanOutline);
+    if (count != nullptr)
+        *count = m_emitted;
+    if (m_disjoint)
+        return -2;
+    if ((m_emitted == 0 && m_inside > 0) || m_cut)
+        return 0;
+    if (m_emitted == 0 || m_emitted != m_outsideIdentity || m_inside > 0)
+        return -1;
+    return -2;
+}
+
+// Whether an item of the target keeps the outline from being disjoint.
+bool TouchesOrInside(const KXEntity& item, const FlatOutline& outline,
+                     const std::vector<Partner>& partners, int boundaryFlag,
+                     std::vector<Point>& points)
+{
+    const auto inside = [&](Point p) { return InsideFlat(outline, boundaryFlag, 1, p) == 0; };
+    points.clear();
+    switch (item.kind) {
+        case kKindPoint:
+            return inside({item.value[0], item.value[1]});
+        case kKindLine: {
+            LineCrossings(item, partners, boundaryFlag, 0.0, points);
+            if (!points.empty())
+                return true;
+            // Passes only when neither end is found inside or on the outline.
+            const auto notInside = [&](Point p) {
+                return InsideFlat(outline, boundaryFlag, 1, p) != 0;
+            };
+            return !(notInside({item.value[0], item.value[1]}) &&
+                     notInside({item.value[3], item.value[4]}));
+        }
+        case kKindCircle:
+        case kKindArc:
+        case kKindEllipse: {
+            CurveCrossings(item, partners, points);
+            if (!points.empty())
+                return true;
+            const Point center{item.value[0], item.value[1]};
+            if (inside(center))
+                return true;
+            if (item.kind != kKindArc)
+                return false;
+            const CurveShape shape = ShapeOf(item);
+            const Point middle =
+                OnCircle(shape.center, shape.a, (shape.start + shape.end) / 2.0);
+            return inside(shape.first) && inside(shape.second) && inside(middle);
+        }
+        default:
+            return false;
+    }
+}
+
+// One segment of the straight outline.
+struct Segment {
+    Point start, end;
+};
+
+}  // namespace
+}  // namespace ductform::geom
+
+using ductform::geom::Point;
+
+int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* target) noexcept
+{
+    using namespace ductform::geom;
+    if (outline == nullptr || target == nullptr || target->head == nullptr)
+        return -1;
+    KXGroup* crossing = nullptr;
+    int count = 0;
+    try {
+        if (KXE2L(kFlattenSegments, outline, &crossing, &count) != 0 || crossing == nullptr) {
+            KXFreeGroupAll(&crossing);
+            return -1;
+        }
+        FlatOutline flat;
+        ReadOutline(crossing, flat);
+        const std::vector<Partner> partners =
+            PartnersOf(crossing, kBoxMargin * ductform::ProjectFactor());
+        std::vector<Point> points;
+        const int result = Disjoint(boundaryFlag, flat, partners, target, points);
+        KXFreeGroupAll(&crossing);
+        return result;
+    } catch (...) {
+        KXFreeGroupAll(&crossing);
+        return -1;
+    }
+}
+
+int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
+                    int* oneSegment) noexcept
+{
+    using namespace ductform::geom;
+    using ductform::kKindLine;
+    if (out != nullptr)
+        *out = nullptr;
+    if (straight == nullptr || straight->head == nullptr || out == nullptr)
+        return -1;
+    if (oneSegment != nullptr)
+        *oneSegment = 0;
+    try {
+        const double factor = ductform::ProjectFactor();
+        const double same = factor * 0.01;
+        const auto near = [&](Point a, Point b) { return KXNearPoint(a, b, same) != 0; };
+        std::vector<Segment> segments;
+        for (const KXGroup* node = straight->head; node != nullptr; node = node->next) {
+            const KXEntity* item = node->item;
+            if (item == nullptr || item->kind != kKindLine)
+                continue;
+            const Segment segment{{item->value[0], item->value[1]},
+                                  {item->value[3], item->value[4]}};
+            if (near(segment.start, segment.end))
+                continue;
+            const bool repeated =
+                std::any_of(segments.begin(), segments.end(), [&](const Segment& other) {
+                    return (near(segment.start, other.start) && near(segment.end, other.end)) ||
+                           (near(segment.start, other.end) && near(segment.end, other.start));
+                });
+            if (!repeated)
+                segments.push_back(segment);
+        }
+        if (segments.empty())
+            return -1;
+        const double distance = std::fabs(offset);
+        std::vector<Point> corners;
+        if (segments.size() == 1) {
+            Point from = segments[0].start;
+            Point to = segments[0].end;
+            double angle = 0.0;
+            if (Esg_get_angle(&from, &to, &angle) != 0)
+                return -1;
+            const Point left = Scale(DirectionDeg(angle + 90.0), distance);
+            const Point right = Scale(DirectionDeg(angle - 90.0), distance);
+            corners = {Add(from, left), Add(from, right), Add(to, right), Add(to, left),
+                       Add(from, left)};
+            if (oneSegment != nullptr)
+                *oneSegment = 1;
+        } else {
+            // The ring: each pass takes the first free segment touching the one taken last.
+            std::vector<Segment> ring{segments[0]};
+            std::vector<bool> taken(segments.size(), false);
+            taken[0] = true;
+            const std::size_t passLimit = std::max<std::size_t>(10000, segments.size());
+            for (std::size_t pass = 0; ring.size() < segments.size(); ++pass) {
+                if (pass >= passLimit)
+                    return -1;
+                const Segment& last = ring.back();
+                bool found = false;
+                for (std::size_t i = 0; i < segments.size() && !found; ++i) {
+                    if (taken[i])
+                        continue;
+                    const Segment& s = segments[i];
+                    if (near(s.start, last.start) || near(s.start, last.end) ||
+                        near(s.end, last.start) || near(s.end, last.end)) {
+                        taken[i] = true;
+                        ring.push_back(s);
+                        found = true;
+                    }
+                }
+                if (!found)
+                    return -1;
+            }
+            FlatOutline flat;
+            ReadOutline(straight, flat);
+            std::vector<kxcomn::esg::Line> shifted;
+            shifted.reserve(ring.size());
+            for (Segment& segment : ring) {
+                const Point middle{(segment.start.x + segment.end.x) / 2.0,
+                                   (segment.start.y + segment.end.y) / 2.0};
+                double angle = 0.0;
+                if (Esg_get_angle(&segment.start, &segment.end, &angle) != 0)
+                    return -1;
+                Point side = Add(middle, Scale(DirectionDeg(angle + 90.0), factor));
+                const int where = InsideFlat(flat, 1, 1, side);
+                if ((offset > 0.0 && where == 0) || (offset < 0.0 && where == -1))
+                    side = Add(middle, Scale(DirectionDeg(angle - 90.0), factor));
+                kxcomn::esg::Line line{segment.start, segment.end};
+                kxcomn::esg::Line parallel{};
+                if (Esg_parallel_line(&line, &side, distance, &parallel) != 0)
+                    return -1;
+                shifted.push_back(parallel);
+            }
+            for (std::size_t i = 0; i < shifted.size(); ++i) {
+                Point corner{};
+                if (Esg_inter_l2l(&shifted[i], &shifted[(i + 1) % shifted.size()], &corner) == 1)
+                    corners.push_back(corner);
+            }
+            if (corners.empty())
+                return -1;
+            corners.push_back(corners.front());
+            if (corners.size() <= 3)
+                return -1;
+        }
+        KXGroup* last = nullptr;
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+            const KXEntity item = MakeLine(corners[i], corners[i + 1]);
+            KXGroup* node = ductform::AppendAfterLast(last, item);
+            if (node == nullptr) {
+                KXFreeGroupAll(&last);
+                return -1;
+            }
+            node->lineType = 0;
+            node->widthClass = 1;
+            node->meaning = ductform::kMeanOutline;
+            last = node;
+        }
+        *out = last != nullptr ? last->head : nullptr;
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, int boundaryFlag,
+                                   const KXGroup* outline, const KXGroup* target, KXGroup** out,
+                                   int* count) noexcept
+{
+    if (out != nullptr)
+        *out = nullptr;
+    if (count != nullptr)
+        *count = 0;
+    if (outline == nullptr || target == nullptr || out == nullptr)
+        return -1;
+    KXGroup* emitted = nullptr;
+    try {
+        ductform::geom::Clipper clipper(offset, otherSideRule, mode, boundaryFlag);
+        if (!clipper.Prepare(outline, target))
+            return -1;
+        if (target->head != nullptr)
+            clipper.Walk(target);
+        const int result = clipper.Finish(&emitted, count);
+        *out = emitted != nullptr ? emitted->head : nullptr;
+        return result;
+    } catch (...) {
+        // Working tables could not grow: what was emitted stays the caller's, the count stays 0.
+        if (count != nullptr)
+            *count = 0;
+        return -1;
+    }
+}

@@ -1,0 +1,532 @@
+// The point-in-outline test (point_in_outline.h): the crossings of a test ray with the outline,
+// with the vertex rules that tell a ray passing through a corner from one only touching it.
+#include "ductform/geom/point_in_outline.h"
+
+#include "ductform/geom/detail/flat_outline.h"
+#include "ductform/geom/detail/item_geometry.h"
+#include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/geometry_services.h"
+#include "ductform/geom/plane_geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace ductform::geom {
+namespace {
+
+// The ray's far point, in units of the project factor, for direction code 2 and for the others.
+constexpr Point kRaySteep{500000.0, 1000000.0};
+constexpr Point kRayFlat{1000000.0, 500000.0};
+// The band of the on-arc test, which does not follow the project factor.
+constexpr double kOnArcBand = 0.5;
+
+// The plain distance from the point to the segment; NaN for NaN input.
+double DistanceToSegment(Point p, const kxcomn::esg::Line& segment)
+{
+    const double dx = segment.end.x - segment.start.x;
+    const double dy = segment.end.y - segment.start.y;
+    const double squared = dx * dx + dy * dy;
+    double t = squared > 0.0
+                   ? ((p.x - segment.start.x) * dx + (p.y - segment.start.y) * dy) / squared
+                   : 0.0;
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    const double ex = segment.start.x + t * dx - p.x;
+    const double ey = segment.start.y + t * dy - p.y;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+struct Crossing {
+    Point point;
+    bool vertex = false;
+    Point nudge{};  // beside the vertex on the outline piece, for vertex crossings
+    bool merged = false;
+};
+
+// The crossings in the order recorded: the first ones in place, any number more on the heap.
+class CrossingTable {
+public:
+    void push_back(const Crossing& crossing)
+    {
+        if (m_size < kInPlace)
+            m_inPlace[m_size] = crossing;
+        else
+            m_more.push_back(crossing);
+        ++m_size;
+    }
+    std::size_t size() const { return m_size; }
+    Crossing& operator[](std::size_t i) { return i < kInPlace ? m_inPlace[i] : m_more[i - kInPlace]; }
+
+private:
+    static constexpr std::size_t kInPlace = 32;
+    std::array<Crossing, kInPlace> m_inPlace{};
+    std::vector<Crossing> m_more;
+    std::size_t m_size = 0;
+};
+
+// The test ray and what the walk has found.
+class RayWalk {
+public:
+    RayWalk(Point origin, int direction, double factor)
+        : m_origin(origin),
+          m_factor(factor),
+          m_tolerance(factor * 0.01),
+          m_margin(3.0 * m_tolerance)
+    {
+        const Point far = direction == 2 ? kRaySteep : kRayFlat;
+        m_ray.kind = kKindLine;
+        m_ray.value[0] = origin.x;
+        m_ray.value[1] = origin.y;
+        m_ray.value[3] = origin.x + factor * far.x;
+        m_ray.value[4] = origin.y + factor * far.y;
+        const double length = std::hypot(far.x, far.y);
+        m_unit = {far.x / length, far.y / length};
+        m_length = factor * length;
+    }
+
+    // False when the item cannot meet the ray nor hold the point: the walk's fast path, which
+    // keeps the full tests for the few items near the ray. Circles always go on (the test notes
+    // that one was met).
+    bool MayMeet(const KXEntity& item) const
+    {
+        const double* v = item.value;
+        if (item.kind == kKindLine) {
+            const Point a{v[0], v[1]};
+            const Point b{v[3], v[4]};
+            return !OutOfReach(Across(a), Across(b), Along(a), Along(b), m_margin);
+        }
+        if (item.kind == kKindArc) {
+            const Point c{v[0], v[1]};
+            const double radius = std::fabs(v[3]) + kOnArcBand;
+            const double across = Across(c);
+            const double along = Along(c);
+            return !OutOfReach(across - radius, across + radius, along - radius, along + radius,
+                               m_margin);
+        }
+        return item.kind == kKindCircle;
+    }
+    void NoteCircle() { m_circleMet = true; }
+    void MeetLine(const KXEntity& item);
+    void MeetCircle(const KXEntity& item);
+    void MeetArc(const KXEntity& item);
+    int Decide(int boundaryFlag, bool degenerate, int itemsWalked);
+
+private:
+    // Distance of a point from the ray's line (signed) and along the ray from its origin.
+    double Across(Point p) const
+    {
+        return m_unit.x * (p.y - m_origin.y) - m_unit.y * (p.x - m_origin.x);
+    }
+    double Along(Point p) const
+    {
+        return m_unit.x * (p.x - m_origin.x) + m_unit.y * (p.y - m_origin.y);
+    }
+    // Whether nothing within reach of the ray can meet a piece whose two across and two along
+    // values are these: both lie beyond the margin on one side. Comparisons with NaN keep it.
+    bool OutOfReach(double across1, double across2, double along1, double along2,
+                    double margin) const
+    {
+        return (across1 > margin && across2 > margin) ||
+               (across1 < -margin && across2 < -margin) ||
+               (along1 < -margin && along2 < -margin) ||
+               (along1 > m_length + margin && along2 > m_length + margin);
+    }
+    void Record(Point point) { m_crossings.push_back({point}); }
+    void RecordVertex(Point point, Point nudge)
+    {
+        m_crossings.push_back({point, true, nudge});
+    }
+    void ArcCrossing(Point point, const Arcs& span);
+
+    Point m_origin;
+    double m_factor;
+    double m_tolerance;
+    double m_margin;
+    KXEntity m_ray{};
+    Point m_unit{};
+    double m_length = 0.0;
+    bool m_onLine = false;
+    bool m_onCurve = false;
+    bool m_circleMet = false;
+    // Grows as needed: outlines that cross the ray many times are counted in full.
+    CrossingTable m_crossings;
+};
+
+void RayWalk::MeetLine(const KXEntity& item)
+{
+    kxcomn::esg::Line segment = LineOf(item);
+    const double a1 = Across(segment.start);
+    const double a2 = Across(segment.end);
+    const double l1 = Along(segment.start);
+    const double l2 = Along(segment.end);
+    if (OutOfReach(a1, a2, l1, l2, m_margin))
+        return;
+    Point origin = m_origin;
+    // The on-segment test needs the point within its band of the segment; the plain distance
+    // rules out most segments without it.
+    if (DistanceToSegment(origin, segment) <= 2.0 * m_tolerance &&
+        Esg_check_onSeg(&segment, &origin) == 1) {
+        m_onLine = true;
+        return;
+    }
+    Point points[2]{};
+    if (kxGetInterI2IX(&item, &m_ray, points) < 1)
+        return;
+    const Point crossing = points[0];
+    const auto nudgeFrom = [&](Point from, Point to) {
+        double angle = 0.0;
+        Esg_get_angle(&from, &to, &angle);
+        return Add(from, Scale(DirectionDeg(angle), m_factor));
+    };
+    if (KXNearPoint(crossing, segment.start, m_tolerance) != 0)
+        RecordVertex(crossing, nudgeFrom(segment.start, segment.end));
+    else if (KXNearPoint(crossing, segment.end, m_tolerance) != 0)
+        RecordVertex(crossing, nudgeFrom(segment.end, segment.start));
+    else
+        Record(crossing);
+}
+
+void RayWalk::MeetCircle(const KXEntity& item)
+{
+    m_circleMet = true;
+    const kxcomn::esg::Circle round = CircleOf(item);
+    const double across = Across(round.center);
+    const double along = Along(round.center);
+    const double radius = std::fabs(round.radius);
+    if (OutOfReach(across - radius, across + radius, along - radius, along + radius, m_margin))
+        return;
+    if (std::fabs(kxcomn::esg::Distance(m_origin, round.center) - round.radius) <= m_tolerance) {
+        m_onCurve = true;
+        return;
+    }
+    if (KXPickLineCircle(&m_ray, &item, 1, nullptr) != 2)
+        return;
+    Point points[2]{};
+    const int code = kxGetInterI2CX(&m_ray, &item, points);
+    if (code == 1 || code == 2)
+        Record(points[0]);
+    if (code == 1)
+        Record(points[1]);
+}
+
+void RayWalk::ArcCrossing(Point point, const Arcs& span)
+{
+    const bool acrossZero = span.startAngle > span.endAngle;
+    const Point start = OnCircle(span.center, span.radius, span.startAngle);
+    const Point end = OnCircle(span.center, span.radius, span.endAngle);
+    if (KXNearPoint(point, start, m_tolerance) != 0) {
+        double angle = span.startAngle + m_factor;
+        NormalizeOneStep(angle);
+        const bool beyond = acrossZero ? (angle > span.endAngle && angle < span.startAngle)
+                                       : angle > span.endAngle;
+        if (beyond)
+            angle = span.endAngle;
+        RecordVertex(point, OnCircle(span.center, span.radius, angle));
+    } else if (KXNearPoint(point, end, m_tolerance) != 0) {
+        double angle = span.endAngle - m_factor;
+        NormalizeOneStep(angle);
+        const bool before = acrossZero ? (angle > span.endAngle && angle < span.startAngle)
+                                       : angle < span.startAngle;
+        if (before)
+            angle = span.startAngle;
+        RecordVertex(point, OnCircle(span.center, span.radius, angle));
+    } else {
+        Record(point);
+    }
+}
+
+void RayWalk::MeetArc(const KXEntity& item)
+{
+    const Arcs span = SpanOf(item);
+    const double across = Across(span.center);
+    const double along = Along(span.center);
+    const double radius = std::fabs(span.radius) + kOnArcBand;
+    if (OutOfReach(across - radius, across + radius, along - radius, along + radius, m_margin))
+        return;
+    if (checkPntonArc(m_origin, span) == 0) {
+        m_onCurve = true;
+        return;
+    }
+    kxcomn::esg::Line rayLine = LineOf(m_ray);
+    kxcomn::esg::Circle full = CircleOf(item);
+    Point p1{}, p2{};
+    if (Esg_inter_l2c(&rayLine, &full, &p1, &p2) != 1)
+        return;
+    Point points[2]{};
+    const int code = kxGetInterI2AX(&m_ray, &item, points);
+    if (code == 1 || code == 2)
+        ArcCrossing(points[0], span);
+    if (code == 1)
+        ArcCrossing(points[1], span);
+}
+
+int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
+{
+    if (m_onLine)
+        return boundaryFlag != 1 ? 1 : 0;
+    if (m_onCurve)
+        return 0;
+    if (!m_circleMet && itemsWalked <= 1)
+        return -1;
+    // Lines all parallel to the first one enclose nothing.
+    if (degenerate)
+        return -1;
+    const std::size_t count = m_crossings.size();
+    if (count == 0)
+        return -1;
+    if (count == 1)
+        return 0;
+    CrossingTable& crossings = m_crossings;
+    kxcomn::esg::Line outward = LineOf(m_ray);
+    int counted = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (crossings[k].merged)
+            continue;
+        bool touch = false;
+        for (std::size_t m = k + 1; m < count; ++m) {
+            if (crossings[m].merged ||
+                KXNearPoint(crossings[k].point, crossings[m].point, m_tolerance) == 0)
+                continue;
+            int sideK = 0, sideM = 0;
+            if (crossings[k].vertex && crossings[m].vertex) {
+                Point nudgeK = crossings[k].nudge;
+                Point nudgeM = crossings[m].nudge;
+                Esg_side_p2l(&outward, &nudgeK, &sideK);
+                Esg_side_p2l(&outward, &nudgeM, &sideM);
+                if (sideK == sideM) {
+                    crossings[k].merged = true;
+                    crossings[m].merged = true;
+                    touch = true;
+                    continue;
+                }
+            }
+            crossings[m].merged = true;
+        }
+        if (!touch)
+            ++counted;
+    }
+    return counted % 2 == 1 ? 0 : -1;
+}
+
+void Meet(RayWalk& walk, const KXEntity& item)
+{
+    switch (item.kind) {
+        case kKindLine:
+            walk.MeetLine(item);
+            break;
+        case kKindCircle:
+            walk.MeetCircle(item);
+            break;
+        case kKindArc:
+            walk.MeetArc(item);
+            break;
+        default:
+            break;
+    }
+}
+
+// Whether the first item is a line and every later one a line whose carrier does not meet the
+// first one's; items are walked by next(), which gives null at the end.
+template <class Next>
+bool IsDegenerate(const KXEntity* first, Next next)
+{
+    if (first == nullptr || first->kind != kKindLine)
+        return false;
+    for (const KXEntity* item = next(); item != nullptr; item = next()) {
+        if (item->kind != kKindLine || KXInterLineLine(first, item, nullptr) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The distance across the flat ray's direction of a point from the line of the ray through the
+// origin; a point P's band test against an item compares these.
+double AcrossFlat(Point p)
+{
+    static const double kLength = std::hypot(kRayFlat.x, kRayFlat.y);
+    return (kRayFlat.x * p.y - kRayFlat.y * p.x) / kLength;
+}
+
+// The band of an item across the flat ray, grown by what the walk's tests reach; false for kinds
+// the walk passes over.
+bool AcrossBand(const KXEntity& item, double margin, double& low, double& high)
+{
+    const double* v = item.value;
+    if (item.kind == kKindLine) {
+        const double a = AcrossFlat({v[0], v[1]});
+        const double b = AcrossFlat({v[3], v[4]});
+        low = std::fmin(a, b) - margin;
+        high = std::fmax(a, b) + margin;
+        return true;
+    }
+    if (item.kind == kKindCircle || item.kind == kKindArc) {
+        const double reach =
+            std::fabs(v[3]) + margin + (item.kind == kKindArc ? kOnArcBand : 0.0);
+        const double center = AcrossFlat({v[0], v[1]});
+        low = center - reach;
+        high = center + reach;
+        return true;
+    }
+    return false;
+}
+
+void MakeSlices(FlatOutline& flat)
+{
+    flat.sliceStart.clear();
+    flat.sliceItems.clear();
+    const double factor = ProjectFactor();
+    // Wider than the walk's own margin, so rounding never drops an item it would test.
+    const double margin = 4.0 * factor * 0.01 + 1e-6;
+    double low = 0.0, high = 0.0;
+    bool any = false;
+    std::vector<std::pair<double, double>> bands(flat.items.size(), {1.0, 0.0});
+    for (std::size_t i = 0; i < flat.items.size(); ++i) {
+        double a = 0.0, b = 0.0;
+        if (!AcrossBand(flat.items[i], margin, a, b))
+            continue;
+        if (!std::isfinite(a) || !std::isfinite(b))
+            return;
+        bands[i] = {a, b};
+        low = any ? std::fmin(low, a) : a;
+        high = any ? std::fmax(high, b) : b;
+        any = true;
+    }
+    if (!any || flat.items.size() < 8)
+        return;
+    const std::size_t count = std::min<std::size_t>(4096, 2 * flat.items.size());
+    const double width = (high - low) / static_cast<double>(count);
+    if (!(width > 0.0) || !std::isfinite(width))
+        return;
+    // Two passes: the size of each slice, then its items in list order.
+    const auto range = [&](std::size_t i, std::size_t& first, std::size_t& last) {
+        const auto [a, b] = bands[i];
+        if (a > b)
+            return false;
+        const double top = static_cast<double>(count - 1);
+        first = static_cast<std::size_t>(std::clamp((a - low) / width, 0.0, top));
+        last = static_cast<std::size_t>(std::clamp((b - low) / width, 0.0, top));
+        return true;
+    };
+    flat.sliceStart.assign(count + 1, 0);
+    for (std::size_t i = 0; i < flat.items.size(); ++i) {
+        std::size_t first = 0, last = 0;
+        if (range(i, first, last)) {
+            for (std::size_t s = first; s <= last; ++s)
+                ++flat.sliceStart[s + 1];
+        }
+    }
+    for (std::size_t s = 0; s < count; ++s)
+        flat.sliceStart[s + 1] += flat.sliceStart[s];
+    flat.sliceItems.assign(static_cast<std::size_t>(flat.sliceStart[count]), 0);
+    std::vector<int> fill(flat.sliceStart.begin(), flat.sliceStart.end() - 1);
+    for (std::size_t i = 0; i < flat.items.size(); ++i) {
+        std::size_t first = 0, last = 0;
+        if (range(i, first, last)) {
+            for (std::size_t s = first; s <= last; ++s)
+                flat.sliceItems[static_cast<std::size_t>(fill[s]++)] = static_cast<int>(i);
+        }
+    }
+    flat.slicesLow = low;
+    flat.sliceWidth = width;
+    flat.sliceFactor = factor;
+}
+
+}  // namespace
+
+bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
+{
+    flat.items.clear();
+    flat.sliceStart.clear();
+    flat.sliceItems.clear();
+    flat.degenerate = false;
+    flat.hasCircle = false;
+    if (outline == nullptr || outline->head == nullptr)
+        return false;
+    for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
+        const KXEntity* item = node->item;
+        if (item != nullptr && (!drawnOnly || item->kind == kKindLine ||
+                                item->kind == kKindCircle || item->kind == kKindArc)) {
+            flat.items.push_back(*node->item);
+            flat.hasCircle = flat.hasCircle || node->item->kind == kKindCircle;
+        }
+    }
+    std::size_t index = 1;
+    const KXEntity* first = flat.items.empty() ? nullptr : &flat.items.front();
+    flat.degenerate = IsDegenerate(first, [&]() -> const KXEntity* {
+        return index < flat.items.size() ? &flat.items[index++] : nullptr;
+    });
+    MakeSlices(flat);
+    return true;
+}
+
+int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Point point)
+{
+    const double factor = ProjectFactor();
+    RayWalk walk(point, direction, factor);
+    const int itemsWalked = static_cast<int>(outline.items.size());
+    const bool sliced = !outline.sliceStart.empty();
+    const double at =
+        sliced ? (AcrossFlat(point) - outline.slicesLow) / outline.sliceWidth : 0.0;
+    if (direction != 2 && sliced && outline.sliceFactor == factor &&
+        std::isfinite(at) && std::isfinite(point.x) && std::isfinite(point.y)) {
+        // Only the items of the point's slice can meet the ray or hold the point.
+        if (outline.hasCircle)
+            walk.NoteCircle();
+        const double slices = static_cast<double>(outline.sliceStart.size() - 1);
+        if (at >= 0.0 && at < slices) {
+            const auto slice = static_cast<std::size_t>(at);
+            for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
+                const KXEntity& item =
+                    outline.items[static_cast<std::size_t>(outline.sliceItems[static_cast<std::size_t>(k)])];
+                if (walk.MayMeet(item))
+                    Meet(walk, item);
+            }
+        }
+        return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
+    }
+    for (const KXEntity& item : outline.items) {
+        if (walk.MayMeet(item))
+            Meet(walk, item);
+    }
+    return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
+}
+
+}  // namespace ductform::geom
+
+extern "C" DUCTFORM_API int KXInsidePnt(int boundaryFlag, int direction, const KXGroup* outline,
+                                        double x, double y) noexcept
+{
+    using namespace ductform::geom;
+    if (outline == nullptr || outline->head == nullptr)
+        return -1;
+    try {
+        RayWalk walk({x, y}, direction, ductform::ProjectFactor());
+        int itemsWalked = 0;
+        const KXEntity* first = nullptr;
+        for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
+            if (node->item == nullptr)
+                continue;
+            if (first == nullptr)
+                first = node->item;
+            ++itemsWalked;
+            if (walk.MayMeet(*node->item))
+                Meet(walk, *node->item);
+        }
+        const KXGroup* cursor = outline->head;
+        const auto next = [&]() -> const KXEntity* {
+            // The items after the first, nodes without one skipped.
+            while (cursor != nullptr) {
+                const KXEntity* item = cursor->item;
+                cursor = cursor->next;
+                if (item != nullptr && item != first)
+                    return item;
+            }
+            return nullptr;
+        };
+        return walk.Decide(boundaryFlag, IsDegenerate(first, next), itemsWalked);
+    } catch (...) {
+        // Only the crossing table allocates; without memory nothing is decided.
+        return -1;
+    }
+}

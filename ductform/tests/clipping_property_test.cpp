@@ -1,0 +1,231 @@
+// Clipping invariants on random targets against random simple outlines of lines and arcs: the
+// pieces add up to the target, every cut end lies on the outline, and every piece's side agrees
+// with an independent polygon library (Boost.Geometry) on the outline flattened at 100 segments.
+// And an outline far beyond any fixed table, crossed hundreds of times.
+#include "ductform/geom/detail/flat_outline.h"
+#include "ductform/geom/flatten.h"
+#include "ductform/geom/outline_clipping.h"
+#include "ductform/geom/point_in_outline.h"
+#include "ductform/model/groups.h"
+#include "ductform/tests/test_outlines.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/geometry.hpp>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace {
+
+namespace dt = ductform::test;
+
+namespace bg = boost::geometry;
+using BPoint = bg::model::d2::point_xy<double>;
+using BPolygon = bg::model::polygon<BPoint>;
+using ductform::kKindArc;
+using ductform::kKindCircle;
+using ductform::kKindLine;
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr std::int64_t kSourceType = 5;
+
+// A star-shaped outline around the origin: corners at increasing angles, each edge a line or a
+// shallow arc bulging outward.
+dt::List RandomOutline(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> radius(40, 100);
+    std::uniform_int_distribution<int> corners(4, 10);
+    std::bernoulli_distribution arc(0.4);
+    const int n = corners(random);
+    std::vector<double> angles;
+    for (int i = 0; i < n; ++i)
+        angles.push_back(360.0 * i / n + std::uniform_real_distribution<double>(0, 10)(random));
+    std::vector<std::pair<double, double>> points;
+    for (double a : angles) {
+        const double r = radius(random);
+        points.emplace_back(r * std::cos(a * kDeg), r * std::sin(a * kDeg));
+    }
+    dt::List outline;
+    for (int i = 0; i < n; ++i) {
+        const auto [x1, y1] = points[i];
+        const auto [x2, y2] = points[(i + 1) % n];
+        if (!arc(random)) {
+            outline.Add(dt::LineItem(x1, y1, x2, y2));
+            continue;
+        }
+        // The centre lies toward the origin, twice the chord from the chord's middle.
+        const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+        const double chord = std::hypot(x2 - x1, y2 - y1);
+        const double nx = -(y2 - y1) / chord, ny = (x2 - x1) / chord;  // left: toward the origin
+        const double ox = cx + 2 * chord * nx, oy = cy + 2 * chord * ny;
+        const double start = std::atan2(y1 - oy, x1 - ox) / kDeg;
+        double end = std::atan2(y2 - oy, x2 - ox) / kDeg;
+        double sweep = end - start;
+        if (sweep < 0)
+            sweep += 360;
+        outline.Add(dt::Item(kKindArc, {ox, oy, 0, std::hypot(x1 - ox, y1 - oy), start, sweep}));
+    }
+    return outline;
+}
+
+// The outline flattened at 100 segments per curve, as a polygon.
+BPolygon FlattenedPolygon(const KXGroup* outline)
+{
+    KXGroup* straight = nullptr;
+    int count = 0;
+    EXPECT_EQ(KXA2L(100, outline, &straight, &count), 0);
+    BPolygon polygon;
+    for (const KXGroup* node = straight->head; node; node = node->next)
+        bg::append(polygon.outer(), BPoint(node->item->value[0], node->item->value[1]));
+    KXFreeGroupAll(&straight);
+    bg::correct(polygon);
+    return polygon;
+}
+
+double Length(const KXEntity& line)
+{
+    return std::hypot(line.value[3] - line.value[0], line.value[4] - line.value[1]);
+}
+
+TEST(ClippingProperties, PiecesAddUpCutsLieOnTheOutlineAndSidesAgreeWithAPolygonLibrary)
+{
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> coordinate(-150, 150);
+    int pieces = 0, checkedSides = 0, cutEnds = 0;
+    for (int round = 0; round < 60; ++round) {
+        const dt::List outline = RandomOutline(random);
+        const BPolygon polygon = FlattenedPolygon(outline.group());
+        ASSERT_TRUE(bg::is_valid(polygon)) << "round " << round;
+        for (int t = 0; t < 8; ++t) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " target " << t);
+            dt::List target;
+            const KXEntity line =
+                dt::LineItem(coordinate(random), coordinate(random), coordinate(random),
+                        coordinate(random));
+            target.Add(line)->lineType = kSourceType;
+            KXGroup* out = nullptr;
+            int count = 0;
+            const int result = KXCLPC(0, 0, 0, 0, outline.group(), target.group(), &out, &count);
+            EXPECT_NE(result, -1);
+            double sum = 0;
+            for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next) {
+                const KXEntity& piece = *node->item;
+                ASSERT_EQ(piece.kind, kKindLine);
+                ++pieces;
+                sum += Length(piece);
+                const BPoint a(piece.value[0], piece.value[1]);
+                const BPoint b(piece.value[3], piece.value[4]);
+                // A cut end, not an end of the target, lies on the outline.
+                for (const BPoint& end : {a, b}) {
+                    const bool targetEnd =
+                        std::hypot(end.x() - line.value[0], end.y() - line.value[1]) < 1e-6 ||
+                        std::hypot(end.x() - line.value[3], end.y() - line.value[4]) < 1e-6;
+                    if (!targetEnd) {
+                        ++cutEnds;
+                        EXPECT_LT(bg::distance(end, polygon.outer()), 0.05);
+                    }
+                }
+                const BPoint middle((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+                if (bg::distance(middle, polygon.outer()) < 0.5)
+                    continue;
+                ++checkedSides;
+                // Mode 0, rule 0: the outside keeps its line type, the inside is marked.
+                EXPECT_EQ(node->lineType == kSourceType, !bg::within(middle, polygon))
+                    << bg::wkt(middle);
+            }
+            EXPECT_NEAR(sum, Length(line), 1e-6);
+            KXFreeGroupAll(&out);
+        }
+    }
+    // The rounds met every kind of case.
+    EXPECT_GT(pieces, 400);
+    EXPECT_GT(cutEnds, 200);
+    EXPECT_GT(checkedSides, 400);
+}
+
+// The clipping asks the inside test of an outline read into a table once, which looks only at
+// the items near the ray; it answers as the exported test does for every point.
+TEST(ClippingProperties, TheTableInsideTestAnswersAsTheListWalk)
+{
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> coordinate(-120, 120);
+    int inside = 0, onOutline = 0;
+    for (int round = 0; round < 16; ++round) {
+        KXSetProject(round % 4 == 3 ? 2 : 1);
+        const dt::List outline = RandomOutline(random);
+        KXGroup* straight = nullptr;
+        int count = 0;
+        ASSERT_EQ(KXA2L(100, outline.group(), &straight, &count), 0);
+        for (const KXGroup* list : {static_cast<const KXGroup*>(outline.group()), static_cast<const KXGroup*>(straight)}) {
+            ductform::geom::FlatOutline flat;
+            ASSERT_TRUE(ductform::geom::ReadOutline(list, flat));
+            std::vector<kxcomn::esg::Point> points;
+            for (int i = 0; i < 60; ++i)
+                points.push_back({coordinate(random), coordinate(random)});
+            // Points on the outline's items, ends and middles.
+            int n = 0;
+            for (const KXGroup* node = list->head; node; node = node->next) {
+                if (n++ % 7 != 0)
+                    continue;
+                const double* v = node->item->value;
+                points.push_back({v[0], v[1]});
+                if (node->item->kind == kKindLine)
+                    points.push_back({(v[0] + v[3]) / 2, (v[1] + v[4]) / 2});
+            }
+            for (const auto& p : points) {
+                for (int flag : {0, 1}) {
+                    for (int direction : {1, 2, 3}) {
+                        const int expected = KXInsidePnt(flag, direction, list, p.x, p.y);
+                        ASSERT_EQ(ductform::geom::InsideFlat(flat, flag, direction, p), expected)
+                            << "round " << round << " at " << p.x << ", " << p.y;
+                        inside += expected == 0 ? 1 : 0;
+                        onOutline += expected == 1 ? 1 : 0;
+                    }
+                }
+            }
+        }
+        KXFreeGroupAll(&straight);
+    }
+    KXSetProject(1);
+    EXPECT_GT(inside, 400);
+    EXPECT_GT(onOutline, 40);
+}
+
+TEST(ClippingProperties, AnOutlineOfThreeThousandSegmentsCrossedFiveHundredTimes)
+{
+    // A comb: the bottom as 2,500 short segments, a top zigzag of 500 teeth between y = 10 and
+    // y = 20, and two sides.
+    dt::List outline;
+    for (int i = 0; i < 2500; ++i)
+        outline.Add(dt::LineItem(i * 0.4, 0, (i + 1) * 0.4, 0));
+    outline.Add(dt::LineItem(1000, 0, 1000, 10));
+    for (int i = 0; i < 500; ++i) {
+        const double x = 1000 - 2.0 * i;
+        outline.Add(dt::LineItem(x, i % 2 == 0 ? 10 : 20, x - 2, i % 2 == 0 ? 20 : 10));
+    }
+    outline.Add(dt::LineItem(0, 10, 0, 0));
+    dt::List target;
+    target.Add(dt::LineItem(-10, 15, 1010, 15))->lineType = kSourceType;
+    for (double offset : {0.0, 0.02}) {
+        SCOPED_TRACE(offset);
+        KXGroup* out = nullptr;
+        int count = 0;
+        EXPECT_EQ(KXCLPC(offset, 0, 0, 0, outline.group(), target.group(), &out, &count), 0);
+        EXPECT_EQ(count, 501);
+        double sum = 0;
+        int outside = 0;
+        for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next) {
+            sum += Length(*node->item);
+            outside += node->lineType == kSourceType ? 1 : 0;
+        }
+        EXPECT_NEAR(sum, 1020, 1e-6);
+        EXPECT_EQ(outside, 251);  // the two ends and every gap between two teeth
+        KXFreeGroupAll(&out);
+    }
+    // The inside test counts all 500 crossings of a ray along the comb.
+    EXPECT_EQ(KXInsidePnt(0, 1, outline.group(), 500, 5), 0);
+}
+
+}  // namespace

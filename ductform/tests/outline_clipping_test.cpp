@@ -1,0 +1,277 @@
+// Outline clipping: the cases of the clipping's rules as one table, and the result's ownership.
+#include "ductform/geom/outline_clipping.h"
+
+#include "ductform/model/groups.h"
+#include "ductform/tests/test_outlines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace dt = ductform::test;
+
+using ductform::kKindArc;
+using ductform::kKindCircle;
+using ductform::kKindLength;
+using ductform::kKindLine;
+using ductform::kKindPoint;
+
+// What one emitted node is expected to hold: its kind, its first values, its name and line type.
+struct ClipPiece {
+    int kind;
+    std::vector<double> values;
+    std::wstring name;
+    std::int64_t lineType;
+};
+
+struct ClipCase {
+    std::string name;
+    std::function<dt::List()> outline;
+    std::function<dt::List()> target;
+    double offset;
+    int rule;
+    int mode;
+    int boundaryFlag;
+    int result;
+    int count;
+    std::vector<ClipPiece> pieces;
+    std::int32_t meaning;  // of every emitted node
+};
+
+// Targets carry line type 5 and a text so identity pieces can be told from marked ones.
+constexpr std::int64_t kClipSource = 5;
+constexpr std::int64_t kClipMarked = 1;
+
+dt::List ClipTarget(std::initializer_list<KXEntity> items)
+{
+    dt::List list;
+    for (const KXEntity& item : items) {
+        KXGroup* node = list.Add(item);
+        node->lineType = kClipSource;
+        std::wcscpy(node->textArea, L"HIDDEN");
+        node->widthClass = 2;
+    }
+    return list;
+}
+
+// The square with a segment far away that keeps its segments from closing into one ring.
+dt::List OpenSquare()
+{
+    dt::List list = dt::Square();
+    list.Add(dt::LineItem(-500, -500, -490, -500));
+    return list;
+}
+
+// A flat rectangle that a circle of radius 30 around the origin crosses four times.
+dt::List FlatRectangle()
+{
+    return dt::Polygon({{-50, -10}, {50, -10}, {50, 10}, {-50, 10}});
+}
+
+TEST(OutlineClipping, FollowsTheRulesOfEveryCase)
+{
+    const double cw = -270;  // a clockwise arc from 135 round through 0 to -135
+    const ClipCase cases[] = {
+        {"line into the square",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-100, 0, 0, 0)}); },
+         0, 1, 0, 0, 0, 1,
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipSource}},
+         1},
+        {"line through, mode 0",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-100, 0, 100, 0)}); },
+         0, 0, 0, 0, 0, 3,
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipSource},
+          {kKindLine, {-50, 0, 0, 50, 0}, L"", kClipMarked},
+          {kKindLine, {50, 0, 0, 100, 0}, L"le", kClipSource}},
+         1},
+        {"line through, mode 1",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-100, 0, 100, 0)}); },
+         0, 0, 1, 0, 0, 3,
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipMarked},
+          {kKindLine, {-50, 0, 0, 50, 0}, L"", kClipSource},
+          {kKindLine, {50, 0, 0, 100, 0}, L"le", kClipMarked}},
+         1},
+        {"wholly outside",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(200, 0, 300, 0), dt::Item(kKindCircle, {0, 300, 0, 20})}); },
+         0, 1, 0, 0, -2, 2,
+         {{kKindLine, {200, 0, 0, 300, 0}, L"", kClipSource},
+          {kKindCircle, {0, 300, 0, 20}, L"", kClipSource}},
+         1},
+        {"wholly inside, rule 1",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-10, 0, 10, 0)}); },
+         0, 1, 0, 0, 0, 0, {}, 0},
+        {"wholly inside, rule 0",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-10, 0, 10, 0)}); },
+         0, 0, 0, 0, 0, 0,
+         {{kKindLine, {-10, 0, 0, 10, 0}, L"", kClipMarked}},
+         0},
+        {"along an edge, flag 1",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-30, -50, 30, -50)}); },
+         0, 1, 0, 1, 0, 0, {}, 0},
+        {"along an edge, flag 0",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-30, -50, 30, -50)}); },
+         0, 1, 0, 0, -2, 1,
+         {{kKindLine, {-30, -50, 0, 30, -50}, L"", kClipSource}},
+         1},
+        {"point on the outline, flag 0",
+         dt::Square,
+         [] { return ClipTarget({dt::Item(kKindPoint, {50, 0, 0})}); },
+         0, 1, 0, 0, -2, 1,
+         {{kKindPoint, {50, 0}, L"", kClipSource}},
+         1},
+        {"point on the outline, flag 1",
+         dt::Square,
+         [] { return ClipTarget({dt::Item(kKindPoint, {50, 0, 0})}); },
+         0, 1, 0, 1, 0, 0, {}, 0},
+        {"point inside, kept marked",
+         dt::Square,
+         [] { return ClipTarget({dt::Item(kKindPoint, {0, 0, 0})}); },
+         0, 0, 0, 0, 0, 0,
+         {{kKindPoint, {0, 0}, L"", kClipMarked}},
+         0},
+        {"point inside, mode 1",
+         dt::Square,
+         [] { return ClipTarget({dt::Item(kKindPoint, {0, 0, 0})}); },
+         0, 1, 1, 0, 0, 0,
+         {{kKindPoint, {0, 0}, L"", kClipSource}},
+         0},
+        {"offset 0.0005 is none",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-100, 0, 0, 0)}); },
+         0.0005, 1, 0, 0, 0, 1,
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipSource}},
+         1},
+        {"offset 0.02 grows the outline",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-100, 0, 0, 0)}); },
+         0.02, 1, 0, 0, 0, 1,
+         {{kKindLine, {-100, 0, 0, -50.02, 0}, L"ls", kClipSource}},
+         1},
+        {"clockwise arc gives counter-clockwise pieces",
+         dt::Square,
+         [cw] { return ClipTarget({dt::Item(kKindArc, {-50, 0, 0, 20, 135, cw})}); },
+         0, 0, 0, 0, 0, 3,
+         {{kKindArc, {-50, 0, 0, 20, 225, 45}, L"", kClipSource},
+          {kKindArc, {-50, 0, 0, 20, 270, 180}, L"", kClipMarked},
+          {kKindArc, {-50, 0, 0, 20, 90, 45}, L"", kClipSource}},
+         1},
+        {"circle crossing four times",
+         FlatRectangle,
+         [] { return ClipTarget({dt::Item(kKindCircle, {0, 0, 0, 30})}); },
+         0, 0, 0, 0, 0, 4,
+         {{kKindArc, {0, 0, 0, 30, 199.47122063449069, 141.05755873101862}, L"", kClipSource},
+          {kKindArc, {0, 0, 0, 30, -19.47122063449069, 38.94244126898138}, L"", kClipMarked},
+          {kKindArc, {0, 0, 0, 30, 19.47122063449069, 141.05755873101862}, L"", kClipSource},
+          {kKindArc, {0, 0, 0, 30, 160.52877936550931, 38.94244126898138}, L"", kClipMarked}},
+         1},
+        {"trimming when no offset outline can be made",
+         OpenSquare,
+         [] { return ClipTarget({dt::LineItem(-100, 0, 100, 0), dt::LineItem(-52, 20, 0, 20)}); },
+         5, 1, 0, 0, 0, 2,
+         {{kKindLine, {-100, 0, 0, -55, 0}, L"ls", kClipSource},
+          {kKindLine, {55, 0, 0, 100, 0}, L"le", kClipSource}},
+         1},
+        {"scalars neither emitted nor counted",
+         dt::Square,
+         [] {
+             return ClipTarget({dt::Item(kKindLength, {7}), dt::LineItem(-100, 0, 0, 0),
+                            dt::Item(ductform::kKindYValue, {3})});
+         },
+         0, 1, 0, 0, 0, 1,
+         {{kKindLine, {-100, 0, 0, -50, 0}, L"ls", kClipSource}},
+         1},
+        {"only the grown outline cuts",
+         dt::Square,
+         [] { return ClipTarget({dt::LineItem(-100, 52, 100, 52)}); },
+         5, 1, 0, 0, -2, 2,
+         {{kKindLine, {-100, 52, 0, -55, 52}, L"ls", kClipSource},
+          {kKindLine, {55, 52, 0, 100, 52}, L"le", kClipSource}},
+         1},
+    };
+    for (const ClipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const dt::List outline = c.outline();
+        const dt::List target = c.target();
+        KXGroup* out = reinterpret_cast<KXGroup*>(0x1);
+        int count = -1;
+        EXPECT_EQ(KXCLPC(c.offset, c.rule, c.mode, c.boundaryFlag, outline.group(),
+                         target.group(), &out, &count),
+                  c.result);
+        EXPECT_EQ(count, c.count);
+        std::size_t i = 0;
+        for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next, ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_LT(i, c.pieces.size());
+            const ClipPiece& piece = c.pieces[i];
+            EXPECT_EQ(node->item->kind, piece.kind);
+            for (std::size_t v = 0; v < piece.values.size(); ++v)
+                EXPECT_NEAR(node->item->value[v], piece.values[v], 1e-3) << "value " << v;
+            EXPECT_EQ(std::wstring(node->name), piece.name);
+            EXPECT_EQ(node->lineType, piece.lineType);
+            EXPECT_EQ(node->meaning, c.meaning);
+            EXPECT_EQ(node->widthClass, 2);
+            EXPECT_EQ(std::wstring(node->textArea),
+                      piece.lineType == kClipSource ? L"HIDDEN" : L"");
+        }
+        EXPECT_EQ(i, c.pieces.size());
+        KXFreeGroupAll(&out);
+    }
+}
+
+TEST(OutlineClipping, NullArgumentsFailWithNothingEmitted)
+{
+    const dt::List square = dt::Square();
+    KXGroup* out = reinterpret_cast<KXGroup*>(0x1);
+    int count = 9;
+    EXPECT_EQ(KXCLPC(0, 1, 0, 0, nullptr, square.group(), &out, &count), -1);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(KXCLPC(0, 1, 0, 0, square.group(), nullptr, &out, nullptr), -1);
+    EXPECT_EQ(out, nullptr);
+}
+
+TEST(OutlineClipping, OffsetOutlineGrowsAndShrinksASquareAndRefusesAnOpenChain)
+{
+    const dt::List square = dt::Square();
+    for (double offset : {5.0, -5.0}) {
+        SCOPED_TRACE(offset);
+        KXGroup* grown = nullptr;
+        int one = -1;
+        ASSERT_EQ(KXOffsetOutline(offset, square.group(), &grown, &one), 0);
+        EXPECT_EQ(one, 0);
+        int n = 0;
+        for (const KXGroup* node = grown->head; node; node = node->next, ++n) {
+            EXPECT_EQ(node->meaning, 1);
+            EXPECT_EQ(node->widthClass, 1);
+            for (int v : {0, 1, 3, 4})
+                EXPECT_NEAR(std::fabs(node->item->value[v]), 50 + offset, 1e-9);
+        }
+        EXPECT_EQ(n, 4);
+        KXFreeGroupAll(&grown);
+    }
+    const dt::List segment{dt::LineItem(0, 0, 10, 0)};
+    KXGroup* box = nullptr;
+    int one = 0;
+    ASSERT_EQ(KXOffsetOutline(2, segment.group(), &box, &one), 0);
+    EXPECT_EQ(one, 1);
+    EXPECT_NEAR(box->head->item->value[1], 2, 1e-9);
+    KXFreeGroupAll(&box);
+    const dt::List open = OpenSquare();
+    EXPECT_EQ(KXOffsetOutline(2, open.group(), &box, &one), -1);
+    EXPECT_EQ(box, nullptr);
+}
+
+}  // namespace
