@@ -43,6 +43,7 @@ struct Row {
     int image = -1;
     LParam param = 0;
     unsigned state = 0;
+    int indent = 0;
 };
 
 struct ListViewState {
