@@ -23,24 +23,32 @@ namespace kxcomn::test {
 
 using Node = CSuperGridCtrl::CTreeItem;
 
-// The grid's parent: notifications come here first and go back to the grid by reflection.
+// The grid's parent; the notifications it gets from the grid go back to the grid by reflection.
 class GridView : public host::Window {
 public:
     ~GridView() override = default;
-    host::LResult OnMessage(host::Message& m) override
+    host::LResult OnMessage(host::Message& m) override { return Default(m); }
+    std::vector<std::wstring> endEdits;
+    std::vector<int> endEditIds;
+};
+
+// Writes down, in the view, every end of an edit that reaches the grid.
+template <class Grid>
+class RecordingGrid : public Grid {
+public:
+    bool OnReflected(host::Message& m, host::LResult& result) override
     {
         if (m.id == host::msg::kNotify) {
             const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-            if (header->code == host::notify::kListEndLabelEdit) {
+            if (header->code == host::notify::kListEndLabelEdit && view != nullptr) {
                 const auto* n = host::PointerFromParam<const ListEditNotify>(m.lParam);
-                endEdits.push_back(n->cancelled ? L"<cancelled>" : n->item.text);
-                endEditIds.push_back(static_cast<int>(header->id));
+                view->endEdits.push_back(n->cancelled ? L"<cancelled>" : n->item.text);
+                view->endEditIds.push_back(static_cast<int>(header->id));
             }
         }
-        return Default(m);
+        return Grid::OnReflected(m, result);
     }
-    std::vector<std::wstring> endEdits;
-    std::vector<int> endEditIds;
+    GridView* view = nullptr;
 };
 
 inline std::unique_ptr<CItemInfo> Record(const wchar_t* text, std::vector<std::wstring> subs = {})
@@ -59,6 +67,7 @@ public:
 
     void SetUp() override
     {
+        grid.view = &view;
         ASSERT_TRUE(view.Create({.text = L"view",
                                  .style = host::style::kPopup | host::style::kVisible,
                                  .rect = {20, 20, 340, 220}}));
@@ -151,7 +160,7 @@ public:
     }
 
     GridView view;
-    Grid grid;
+    RecordingGrid<Grid> grid;
     Node* a = nullptr;
     Node* a1 = nullptr;
     Node* a1a = nullptr;
