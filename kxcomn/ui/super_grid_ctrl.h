@@ -52,7 +52,8 @@ KXCOMN_API std::wstring FitText(const host::Canvas& canvas, std::wstring_view te
 // fields are keyed by sub-item index (column - 1).
 class KXCOMN_API CItemInfo {
 public:
-    enum CONTROLTYPE { edit = 0, combobox = 1 };
+    // How a cell is edited; any value but combobox is plain text.
+    enum CONTROLTYPE : int { edit = 0, combobox = 1 };
 
     CItemInfo() = default;
 
