@@ -10,6 +10,7 @@
 #include "host/ui/list_view.h"
 #include "host/ui/painting.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
