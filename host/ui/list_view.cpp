@@ -8,6 +8,7 @@
 #include "host/ui/detail/list_view_state.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace host {
@@ -355,6 +356,8 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             if (id == msg::kLeftButtonDown && Has(hit.item))
                 SetState(w, hit.item, kListStateSelected | kListStateFocused,
                          kListStateSelected | kListStateFocused);
+            pressed = id == msg::kLeftButtonDown ? hit.item : -1;
+            pressedAt = hit.point;
             ListViewNotify click;
             click.item = hit.item;
             click.subItem = hit.subItem;
@@ -364,6 +367,27 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
                                  click);
             return 0;
         }
+        case msg::kMouseMove: {
+            // Moving more than the drag distance with the left button down on a row begins a
+            // drag of that row.
+            constexpr int kDragDistancePx = 4;
+            const PointPx at = PointFromLParam(lParam);
+            if ((wParam & 0x1) == 0 || !Has(pressed)) {
+                pressed = -1;
+                return std::nullopt;
+            }
+            if (std::abs(at.x - pressedAt.x) <= kDragDistancePx &&
+                std::abs(at.y - pressedAt.y) <= kDragDistancePx)
+                return std::nullopt;
+            ListViewDragNotify drag;
+            drag.item = std::exchange(pressed, -1);
+            drag.point = pressedAt;
+            detail::NotifyParent(w, notify::kListBeginDrag, drag);
+            return std::nullopt;
+        }
+        case msg::kLeftButtonUp:
+            pressed = -1;
+            return std::nullopt;
         case msg::kKeyDown: {
             ListViewKeyNotify key;
             key.key = static_cast<int>(wParam);

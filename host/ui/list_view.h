@@ -137,7 +137,8 @@ struct ListViewKeyNotify {
     unsigned flags = 0;
 };
 
-// kListBeginDrag: the row the left button was pressed on and where the drag began.
+// kListBeginDrag: the row the left button was pressed on and where it was pressed; sent when the
+// mouse moves more than 4 pixels away with the button still down.
 struct ListViewDragNotify {
     NotifyHeader header{};
     int item = -1;

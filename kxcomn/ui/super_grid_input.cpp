@@ -466,11 +466,11 @@ bool CSuperGridCtrl::OnKeyDownNotify(int key)
 void CSuperGridCtrl::ApplyEditedText(CTreeItem* node, const host::ListViewItem& item)
 {
     if (CItemInfo* info = node->m_info.get()) {
+        // The record is changed in place: it stays the node's, and the row is set below.
         if (item.subItem == 0)
             info->SetItemText(item.text);
         else
             info->SetSubItemText(item.subItem - 1, item.text);
-        SetInfo(node, std::unique_ptr<CItemInfo>(node->m_info.release()), false);
     }
     SetItemText(item.item, item.subItem, item.text);
 }

@@ -25,7 +25,9 @@ LResult OwnerParentProc(WindowHandle window, MessageId id, WParam wParam, LParam
 {
     if (id == msg::kNotify) {
         const auto* header = PointerFromParam<const NotifyHeader>(lParam);
-        if (header->code == notify::kListKeyDown)
+        if (header->code == notify::kListBeginDrag)
+            OwnerLog().push_back({header->code, PointerFromParam<const ListViewDragNotify>(lParam)->item});
+        else if (header->code == notify::kListKeyDown)
             OwnerLog().push_back({header->code, PointerFromParam<const ListViewKeyNotify>(lParam)->key});
         else if (header->code == notify::kClick || header->code == notify::kDoubleClick)
             OwnerLog().push_back({header->code, PointerFromParam<const ListViewNotify>(lParam)->item});
@@ -107,6 +109,20 @@ TEST_F(ListViewOwnerRowsTest, ClicksSelectTheRowAndKeysAreToldToTheParent)
     EXPECT_EQ(OwnerLog(), (std::vector<OwnerSeen>{{notify::kClick, 2},
                                                  {notify::kDoubleClick, 2},
                                                  {notify::kListKeyDown, 0x6B}}));
+}
+
+TEST_F(ListViewOwnerRowsTest, MovingWithTheButtonDownBeginsADragOfThePressedRow)
+{
+    const int y = list.ItemRect(1)->top + 2;
+    Send(list.Handle(), msg::kLeftButtonDown, 1, MakeLParam(10, y));
+    Send(list.Handle(), msg::kMouseMove, 1, MakeLParam(13, y + 3));  // within the drag distance
+    Send(list.Handle(), msg::kMouseMove, 1, MakeLParam(10, y + 9));
+    Send(list.Handle(), msg::kMouseMove, 1, MakeLParam(10, y + 20));  // one drag only
+    Send(list.Handle(), msg::kLeftButtonDown, 1, MakeLParam(10, y));
+    Send(list.Handle(), msg::kMouseMove, 0, MakeLParam(10, y + 20));  // the button went up
+    EXPECT_EQ(OwnerLog(), (std::vector<OwnerSeen>{{notify::kClick, 1},
+                                                 {notify::kListBeginDrag, 1},
+                                                 {notify::kClick, 1}}));
 }
 
 TEST_F(ListViewOwnerRowsTest, EnsureVisibleCanAcceptARowCutByTheBottom)

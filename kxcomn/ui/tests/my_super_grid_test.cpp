@@ -235,6 +235,25 @@ TEST_F(MySuperGridTest, HoveringOverAFoldedNodeExpandsItAfterTheTimer)
     EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L"A", L"A1", L"A2", L"B1", L"B"}));
 }
 
+TEST_F(MySuperGridTest, PressingAndMovingTheMouseMovesARow)
+{
+    BuildForest();
+    grid.ExpandItem(b, 1);  // rows A, B, B1
+    const int fromY = grid.ItemRect(2)->top + 4;
+    const int toY = grid.ItemRect(0)->top + 4;
+    host::Send(grid.Handle(), host::msg::kLeftButtonDown, kLeftButtonKey, host::MakeLParam(60, fromY));
+    host::Send(grid.Handle(), host::msg::kMouseMove, kLeftButtonKey, host::MakeLParam(60, fromY - 8));
+    ASSERT_TRUE(grid.IsDragging()) << "the list began the drag of the pressed row";
+    EXPECT_EQ(grid.DragSourceRow(), 2);
+    EXPECT_EQ(host::MouseCaptureWindow(), grid.Handle());
+    host::Send(grid.Handle(), host::msg::kMouseMove, kLeftButtonKey, host::MakeLParam(60, toY));
+    host::Send(grid.Handle(), host::msg::kLeftButtonUp, 0, host::MakeLParam(60, toY));
+    EXPECT_FALSE(grid.IsDragging());
+    EXPECT_EQ(RowTexts(), (std::vector<std::wstring>{L"A", L"B"})) << "B1 went under folded A";
+    EXPECT_EQ(CSuperGridCtrl::ChildCount(a), 3);
+    ExpectRowsFollowTree();
+}
+
 TEST_F(MySuperGridTest, WithDraggingSwitchedOffNoDragStarts)
 {
     BuildForest();
