@@ -117,8 +117,8 @@ CComboInListView* CMySuperGrid::ShowChoices(int row, int column,
     host::RectPx cell{left, bounds->top, std::min(left + ColumnWidth(column), client.right),
                       bounds->bottom};
     cell.bottom = cell.top + kChoiceRows * bounds->Height();
-    auto* combo = new CComboInListView(row, column, choices != nullptr ? *choices
-                                                                       : std::vector<std::wstring>{});
+    auto* combo = new CComboInListView(row, column,
+                                       choices != nullptr ? *choices : std::vector<std::wstring>{});
     if (!combo->Create({.className = std::wstring(host::kComboBoxClass),
                         .style = host::style::kChild | host::style::kVisible |
                                  host::style::kVScroll | host::style::kHScroll |

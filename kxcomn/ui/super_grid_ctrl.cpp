@@ -149,9 +149,8 @@ void CSuperGridCtrl::InsertRowOf(const CTreeItem* node, int row, bool withCheck)
     item.text = node->m_info->GetItemText();
     item.param = reinterpret_cast<host::LParam>(node);
     item.indent = node->m_indent;
-    const int at =
-        static_cast<int>(host::Send(Handle(), host::msg::kListViewInsertItem, 0,
-                                    host::LParamFromPointer(&item)));
+    const int at = static_cast<int>(
+        host::Send(Handle(), host::msg::kListViewInsertItem, 0, host::LParamFromPointer(&item)));
     if (at < 0)
         return;
     if (withCheck && node->m_info->GetCheck())
@@ -175,7 +174,8 @@ CSuperGridCtrl::CTreeItem* CSuperGridCtrl::AddChild(CTreeItem* parent,
 {
     if (parent == nullptr)
         return nullptr;
-    auto owned = std::make_unique<CTreeItem>(info ? std::move(info) : std::make_unique<CItemInfo>());
+    auto owned =
+        std::make_unique<CTreeItem>(info ? std::move(info) : std::make_unique<CItemInfo>());
     owned->m_indent = parent->m_indent + 1;
     owned->m_parent = parent;
     CTreeItem* node = owned.get();
@@ -193,8 +193,8 @@ namespace {
 
 // Counts the rows before target in a walk of node's shown subtree (node's row included); true
 // when target was reached, so the caller stops counting.
-bool CountRowsBefore(const CSuperGridCtrl::CTreeItem* node,
-                     const CSuperGridCtrl::CTreeItem* target, int& rows)
+bool CountRowsBefore(const CSuperGridCtrl::CTreeItem* node, const CSuperGridCtrl::CTreeItem* target,
+                     int& rows)
 {
     if (node == target)
         return true;
@@ -326,8 +326,8 @@ void CSuperGridCtrl::ClearTree()
 }
 
 std::unique_ptr<CSuperGridCtrl::CTreeItem> CSuperGridCtrl::RemoveFromTree(CTreeItem* node,
-                                                                         bool deleteNode,
-                                                                         bool* found)
+                                                                          bool deleteNode,
+                                                                          bool* found)
 {
     bool removed = false;
     std::unique_ptr<CTreeItem> unlinked;
@@ -344,8 +344,8 @@ std::unique_ptr<CSuperGridCtrl::CTreeItem> CSuperGridCtrl::RemoveFromTree(CTreeI
 }
 
 std::unique_ptr<CSuperGridCtrl::CTreeItem> CSuperGridCtrl::UnlinkFrom(CTreeItem* parent,
-                                                                     const CTreeItem* node,
-                                                                     bool& found)
+                                                                      const CTreeItem* node,
+                                                                      bool& found)
 {
     auto& children = parent->m_children;
     for (auto it = children.begin(); it != children.end(); ++it) {
@@ -406,13 +406,43 @@ std::uint32_t CSuperGridCtrl::FocusCellColour()
     return kxcomn::kDefaultFocusCellColour;
 }
 
-bool CSuperGridCtrl::CanExpand(CTreeItem*, int) { return true; }
-bool CSuperGridCtrl::AfterExpand(CTreeItem*, int) { return true; }
-bool CSuperGridCtrl::CanCollapse(CTreeItem*) { return true; }
-bool CSuperGridCtrl::AfterCollapse(CTreeItem*) { return true; }
-bool CSuperGridCtrl::CanDeleteByKey(CTreeItem*, int) { return true; }
-bool CSuperGridCtrl::CanExpandSubtree(CTreeItem*, int) { return true; }
-bool CSuperGridCtrl::CanCollapseByKey(CTreeItem*, int) { return true; }
-bool CSuperGridCtrl::CanExpandByKey(CTreeItem*, int) { return true; }
-bool CSuperGridCtrl::HandleEnterKey() { return false; }
-bool CSuperGridCtrl::CanProcessClick(const host::ListViewHitTest&) { return true; }
+bool CSuperGridCtrl::CanExpand(CTreeItem*, int)
+{
+    return true;
+}
+bool CSuperGridCtrl::AfterExpand(CTreeItem*, int)
+{
+    return true;
+}
+bool CSuperGridCtrl::CanCollapse(CTreeItem*)
+{
+    return true;
+}
+bool CSuperGridCtrl::AfterCollapse(CTreeItem*)
+{
+    return true;
+}
+bool CSuperGridCtrl::CanDeleteByKey(CTreeItem*, int)
+{
+    return true;
+}
+bool CSuperGridCtrl::CanExpandSubtree(CTreeItem*, int)
+{
+    return true;
+}
+bool CSuperGridCtrl::CanCollapseByKey(CTreeItem*, int)
+{
+    return true;
+}
+bool CSuperGridCtrl::CanExpandByKey(CTreeItem*, int)
+{
+    return true;
+}
+bool CSuperGridCtrl::HandleEnterKey()
+{
+    return false;
+}
+bool CSuperGridCtrl::CanProcessClick(const host::ListViewHitTest&)
+{
+    return true;
+}

@@ -165,7 +165,7 @@ public:
     // Null without a parent. show: give the new node a row at once (the parent is expanded and
     // has a row); otherwise the parent becomes folded.
     CTreeItem* AddChild(CTreeItem* parent, std::unique_ptr<CItemInfo> info = nullptr,
-                          bool show = false);
+                        bool show = false);
     void DeleteItemAtRow(CTreeItem* node, int row);
     void ClearTree();
     // Inserts the rows of a folded node's children below row; returns the last row inserted,
@@ -176,7 +176,7 @@ public:
     // Expands the node and every node below it; lastRow gets the last row inserted.
     void ExpandSubtree(CTreeItem* node, int& lastRow);
     int RowOfItem(const CTreeItem* node) const;  // the node's row; -1 under a folded ancestor
-    void RenumberRows();  // refreshes every cached row
+    void RenumberRows();                         // refreshes every cached row
     void SetInfo(CTreeItem* node, std::unique_ptr<CItemInfo> info, bool refresh = false);
     // Unlinks a non-root node from its parent; with deleteNode it is deleted with its record and
     // subtree, otherwise it is handed back (null when deleted or not found).
@@ -188,11 +188,11 @@ public:
 
     // Overridable steps.
     virtual std::unique_ptr<CItemInfo> DuplicateInfo(const CItemInfo& info);  // default: none
-    virtual int IconOfItem(const CTreeItem* node);  // default 0
+    virtual int IconOfItem(const CTreeItem* node);                            // default 0
     virtual std::uint32_t FocusCellColour();
     virtual void ApplyEditedText(CTreeItem* node, const host::ListViewItem& item);
     virtual void BeginCellEdit(unsigned flags, host::PointPx point,
-                                      const host::ListViewHitTest& hit);
+                               const host::ListViewHitTest& hit);
     virtual std::unique_ptr<host::ImageList> MakeDragImage(int row);
     virtual bool CanExpand(CTreeItem* node, int row);
     virtual bool AfterExpand(CTreeItem* node, int row);
@@ -210,7 +210,7 @@ public:
     // made visible. The editor deletes itself.
     CListEditCtrl* EditSubItem(int row, int column);
     void ShowColumn(int column);  // scrolls so that the column shows whole
-    int RowHeight() const;  // the font's character height + external leading + 4
+    int RowHeight() const;        // the font's character height + external leading + 4
     // The expand button of a node drawn in a row's bounds.
     host::RectPx ExpandButtonRect(const CTreeItem* node, const host::RectPx& bounds) const;
     // The image size the rows are laid out with (indentation step and button size).

@@ -1,10 +1,9 @@
 // The tree grid's painting (owner-drawn rows with tree lines, +/- buttons, images, check boxes and
 // the focused cell), its mouse and keyboard handling, in-place editing and drag and drop.
-#include "kxcomn/ui/super_grid_ctrl.h"
-
 #include "kxcomn/ui/in_place_editors.h"
 #include "kxcomn/ui/list_edit_ctrl.h"
 #include "kxcomn/ui/property_list_ctrl.h"
+#include "kxcomn/ui/super_grid_ctrl.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
@@ -35,7 +34,8 @@ constexpr unsigned kUncheckedState = host::ListStateImage(1);
 
 host::Rgb RgbOf(std::uint32_t colour)
 {
-    return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
+    return {static_cast<std::uint8_t>(colour & 0xFF),
+            static_cast<std::uint8_t>((colour >> 8) & 0xFF),
             static_cast<std::uint8_t>((colour >> 16) & 0xFF)};
 }
 
@@ -108,7 +108,8 @@ void CSuperGridCtrl::DrawTreeItem(host::Canvas& canvas, const CTreeItem* node, i
     const int midY = bounds.top + ((bounds.Height() - cy) >> 1) + (cx >> 1);
     auto levelX = [&](int level) { return bounds.left + level * cx - (cx >> 1); };
     auto stub = [&](int level) {
-        canvas.DrawLine({levelX(level), midY}, {std::min(levelX(level) + (cx >> 1), firstColumn), midY});
+        canvas.DrawLine({levelX(level), midY},
+                        {std::min(levelX(level) + (cx >> 1), firstColumn), midY});
     };
     canvas.Use(m_linePen);
     if (const CTreeItem* parent = node->m_parent) {
@@ -164,7 +165,8 @@ void CSuperGridCtrl::DrawItem(const host::DrawItemRecord& record)
     const int cx = m_cxImage;
     const int indent = ItemIndent(row);
     const int firstColumn = ColumnWidth(0);
-    const bool selected = (ItemState(row, host::kListStateSelected) & host::kListStateSelected) != 0;
+    const bool selected =
+        (ItemState(row, host::kListStateSelected) & host::kListStateSelected) != 0;
     const bool dropTarget =
         (ItemState(row, host::kListStateDropHilited) & host::kListStateDropHilited) != 0;
     const host::Rgb back = selected ? kxcomn::kHighlightRgb : host::classic_color::kWindow;
@@ -185,9 +187,9 @@ void CSuperGridCtrl::DrawItem(const host::DrawItemRecord& record)
                 clip.right = imageX + cx - overflow;
             const int level = canvas.PushState();
             canvas.SetClip(&clip);
-            m_smallImages->Draw(canvas, image, {imageX, imageY},
-                                dropTarget ? host::image_list::kDrawSelected
-                                           : host::image_list::kDrawTransparent);
+            m_smallImages->Draw(
+                canvas, image, {imageX, imageY},
+                dropTarget ? host::image_list::kDrawSelected : host::image_list::kDrawTransparent);
             canvas.PopState(level);
         }
         DrawTreeItem(canvas, node, row, bounds);
@@ -222,7 +224,8 @@ void CSuperGridCtrl::DrawItem(const host::DrawItemRecord& record)
     }
     canvas.SetTextRgb(text);
     {
-        const std::wstring shown = kxcomn::FitText(canvas, node->m_info->GetItemText(), label.Width(), 2);
+        const std::wstring shown =
+            kxcomn::FitText(canvas, node->m_info->GetItemText(), label.Width(), 2);
         host::RectPx box{label.left + 2, bounds.top, label.right - 2, bounds.bottom};
         canvas.DrawTextIn(box, shown, kCellTextFlags);
     }
@@ -240,9 +243,10 @@ void CSuperGridCtrl::DrawItem(const host::DrawItemRecord& record)
                 canvas.FillSolid(cell, RgbOf(node->m_info->GetCellColor(sub)));
             int imagePart = 0;
             if (const int subImage = node->m_info->GetSubItemImage(sub); subImage != -1) {
-                m_subItemImages.Draw(canvas, subImage,
-                                     {cell.left, bounds.top + (bounds.Height() - m_cyImage + 1) / 2},
-                                     host::image_list::kDrawTransparent);
+                m_subItemImages.Draw(
+                    canvas, subImage,
+                    {cell.left, bounds.top + (bounds.Height() - m_cyImage + 1) / 2},
+                    host::image_list::kDrawTransparent);
                 imagePart = cx + 2;
             }
             const std::wstring full = node->m_info->GetSubItemText(sub);
@@ -669,7 +673,9 @@ void CSuperGridCtrl::OnDragTimer()
     if (point.y <= client.top + m_cyImage && top > 0)
         EnsureVisible(top - 1, false);
     else if (point.y >= client.bottom - m_cyImage)
-        EnsureVisible(std::min(Count() - 1, top + std::max(1, client.Height() / std::max(1, CurrentRowHeight()))), false);
+        EnsureVisible(std::min(Count() - 1, top + std::max(1, client.Height() /
+                                                                  std::max(1, CurrentRowHeight()))),
+                      false);
     if (TopIndex() != top) {
         host::ImageList::DragMove(point);
         return;

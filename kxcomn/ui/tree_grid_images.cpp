@@ -29,7 +29,8 @@ constexpr std::array<host::Rgba, 8> kMarkColours{{{0, 96, 224, 255},
                                                   {96, 96, 96, 255},
                                                   {176, 128, 64, 255}}};
 
-void Fill(host::Bitmap& strip, int origin, int left, int top, int right, int bottom, host::Rgba colour)
+void Fill(host::Bitmap& strip, int origin, int left, int top, int right, int bottom,
+          host::Rgba colour)
 {
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)

@@ -26,11 +26,14 @@ LResult OwnerParentProc(WindowHandle window, MessageId id, WParam wParam, LParam
     if (id == msg::kNotify) {
         const auto* header = PointerFromParam<const NotifyHeader>(lParam);
         if (header->code == notify::kListBeginDrag)
-            OwnerLog().push_back({header->code, PointerFromParam<const ListViewDragNotify>(lParam)->item});
+            OwnerLog().push_back(
+                {header->code, PointerFromParam<const ListViewDragNotify>(lParam)->item});
         else if (header->code == notify::kListKeyDown)
-            OwnerLog().push_back({header->code, PointerFromParam<const ListViewKeyNotify>(lParam)->key});
+            OwnerLog().push_back(
+                {header->code, PointerFromParam<const ListViewKeyNotify>(lParam)->key});
         else if (header->code == notify::kClick || header->code == notify::kDoubleClick)
-            OwnerLog().push_back({header->code, PointerFromParam<const ListViewNotify>(lParam)->item});
+            OwnerLog().push_back(
+                {header->code, PointerFromParam<const ListViewNotify>(lParam)->item});
         return 0;
     }
     return DefaultProcedure(window, id, wParam, lParam);
@@ -58,15 +61,25 @@ protected:
         ControlsTest::SetUp();
         RegisterWindowClass({.name = L"OwnerListParent", .proc = &OwnerParentProc});
         OwnerLog().clear();
-        const WindowHandle parent = NewWindow({L"OwnerListParent", L"",
-                                               style::kPopup | style::kVisible, 0,
-                                               {0, 0, 400, 300}, {}, 0, 0});
+        const WindowHandle parent = NewWindow({L"OwnerListParent",
+                                               L"",
+                                               style::kPopup | style::kVisible,
+                                               0,
+                                               {0, 0, 400, 300},
+                                               {},
+                                               0,
+                                               0});
         // The header plus three whole rows and half of a fourth.
         const int height = 20 + 3 * detail::kRowHeightPx + detail::kRowHeightPx / 2;
-        ASSERT_TRUE(list.Bind(NewWindow({std::wstring(kListViewClass), L"",
+        ASSERT_TRUE(list.Bind(NewWindow({std::wstring(kListViewClass),
+                                         L"",
                                          style::kChild | style::kVisible | style::kListViewReport |
                                              style::kListViewOwnerDrawFixed,
-                                         0, {0, 0, 300, height}, parent, 41, 0})));
+                                         0,
+                                         {0, 0, 300, height},
+                                         parent,
+                                         41,
+                                         0})));
         list.InsertColumn(0, L"Name", 120);
         for (const wchar_t* name : {L"A", L"B", L"C", L"D", L"E", L"F"})
             list.InsertItem(list.Count(), name);
@@ -95,8 +108,8 @@ TEST_F(ListViewOwnerRowsTest, OwnerDrawnRowsAreAskedOfTheBoundObject)
     Send(list.Handle(), msg::kPaint, WParamFromPointer(&canvas));
     const int listView = static_cast<int>(kOwnerDrawListView);
     // Rows 0 to 3 meet the client area (row 3 only partly); no row is painted by the list.
-    EXPECT_EQ(list.drawn, (std::vector<OwnerSeen>{
-                              {listView, 0}, {listView, 1}, {listView, 2}, {listView, 3}}));
+    EXPECT_EQ(list.drawn,
+              (std::vector<OwnerSeen>{{listView, 0}, {listView, 1}, {listView, 2}, {listView, 3}}));
 }
 
 TEST_F(ListViewOwnerRowsTest, ClicksSelectTheRowAndKeysAreToldToTheParent)
@@ -106,9 +119,9 @@ TEST_F(ListViewOwnerRowsTest, ClicksSelectTheRowAndKeysAreToldToTheParent)
     EXPECT_EQ(list.GetNextItem(-1, kListNextSelected | kListNextFocused), 2);
     Send(list.Handle(), msg::kLeftButtonDoubleClick, 0, MakeLParam(5, row2.top + 2));
     Send(list.Handle(), msg::kKeyDown, 0x6B);
-    EXPECT_EQ(OwnerLog(), (std::vector<OwnerSeen>{{notify::kClick, 2},
-                                                 {notify::kDoubleClick, 2},
-                                                 {notify::kListKeyDown, 0x6B}}));
+    EXPECT_EQ(OwnerLog(),
+              (std::vector<OwnerSeen>{
+                  {notify::kClick, 2}, {notify::kDoubleClick, 2}, {notify::kListKeyDown, 0x6B}}));
 }
 
 TEST_F(ListViewOwnerRowsTest, MovingWithTheButtonDownBeginsADragOfThePressedRow)
@@ -120,9 +133,9 @@ TEST_F(ListViewOwnerRowsTest, MovingWithTheButtonDownBeginsADragOfThePressedRow)
     Send(list.Handle(), msg::kMouseMove, 1, MakeLParam(10, y + 20));  // one drag only
     Send(list.Handle(), msg::kLeftButtonDown, 1, MakeLParam(10, y));
     Send(list.Handle(), msg::kMouseMove, 0, MakeLParam(10, y + 20));  // the button went up
-    EXPECT_EQ(OwnerLog(), (std::vector<OwnerSeen>{{notify::kClick, 1},
-                                                 {notify::kListBeginDrag, 1},
-                                                 {notify::kClick, 1}}));
+    EXPECT_EQ(OwnerLog(),
+              (std::vector<OwnerSeen>{
+                  {notify::kClick, 1}, {notify::kListBeginDrag, 1}, {notify::kClick, 1}}));
 }
 
 TEST_F(ListViewOwnerRowsTest, EnsureVisibleCanAcceptARowCutByTheBottom)

@@ -1,10 +1,10 @@
 // The attribute tree grid: row images, choice cells with the in-list drop-down, drag and drop of
 // subtrees and the picture of an expanded tree.
-#include "kxcomn/ui/tests/super_grid_fixture.h"
+#include "kxcomn/ui/my_super_grid.h"
 
 #include "kxcomn/ui/combo_in_list_view.h"
 #include "kxcomn/ui/in_place_editors.h"
-#include "kxcomn/ui/my_super_grid.h"
+#include "kxcomn/ui/tests/super_grid_fixture.h"
 #include "kxcomn/ui/tree_grid_images.h"
 
 #include "host/base/paths.h"
@@ -60,8 +60,8 @@ TEST_F(MySuperGridTest, RowImagesFollowChildrenAndFolding)
         int image;
     };
     const Case cases[] = {
-        {"expanded parent", a, 0},   {"folded parent", a1, 1},  {"folded root", b, 1},
-        {"leaf", b1, 2},             {"record's own image", a2, 7},
+        {"expanded parent", a, 0}, {"folded parent", a1, 1},      {"folded root", b, 1},
+        {"leaf", b1, 2},           {"record's own image", a2, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,8 +177,7 @@ TEST_F(MySuperGridTest, DroppingMovesASubtreeOnlyWhereTheRulesAllow)
         {"not onto its parent", 1, 0, unchanged},
         {"not onto its own descendant", 1, 2, unchanged},
         {"not onto itself", 1, 1, unchanged},
-        {"a subtree moves under an expanded node",
-         1, 5, {L"A", L"A2", L"B", L"B1", L"A1"}},
+        {"a subtree moves under an expanded node", 1, 5, {L"A", L"A2", L"B", L"B1", L"A1"}},
         {"a leaf moves under a leaf", 4, 6, {L"A", L"A1", L"A1a", L"A1b", L"B", L"B1", L"A2"}},
     };
     for (const Case& c : cases) {
@@ -241,8 +240,10 @@ TEST_F(MySuperGridTest, PressingAndMovingTheMouseMovesARow)
     grid.ExpandItem(b, 1);  // rows A, B, B1
     const int fromY = grid.ItemRect(2)->top + 4;
     const int toY = grid.ItemRect(0)->top + 4;
-    host::Send(grid.Handle(), host::msg::kLeftButtonDown, kLeftButtonKey, host::MakeLParam(60, fromY));
-    host::Send(grid.Handle(), host::msg::kMouseMove, kLeftButtonKey, host::MakeLParam(60, fromY - 8));
+    host::Send(grid.Handle(), host::msg::kLeftButtonDown, kLeftButtonKey,
+               host::MakeLParam(60, fromY));
+    host::Send(grid.Handle(), host::msg::kMouseMove, kLeftButtonKey,
+               host::MakeLParam(60, fromY - 8));
     ASSERT_TRUE(grid.IsDragging()) << "the list began the drag of the pressed row";
     EXPECT_EQ(grid.DragSourceRow(), 2);
     EXPECT_EQ(host::MouseCaptureWindow(), grid.Handle());

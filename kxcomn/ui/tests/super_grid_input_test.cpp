@@ -1,8 +1,7 @@
 // Scripted clicks and keys on the tree grid: the +/- button, in-place editing of the first column
 // and of other columns, and the keys that move the cell focus, expand, collapse and delete.
-#include "kxcomn/ui/tests/super_grid_fixture.h"
-
 #include "kxcomn/ui/in_place_editors.h"
+#include "kxcomn/ui/tests/super_grid_fixture.h"
 
 namespace kxcomn::test {
 namespace {
@@ -109,7 +108,10 @@ TEST_F(SuperGridInputTest, KeysMoveTheColumnAndExpandCollapseAndDelete)
         {"left", kKeyLeft, 1, {L"A", L"B"}},
         {"numpad + expands one level", kKeyNumpadPlus, 1, {L"A", L"A1", L"A2", L"B"}},
         {"numpad - collapses", kKeyNumpadMinus, 1, {L"A", L"B"}},
-        {"numpad * expands the subtree", kKeyMultiply, 1, {L"A", L"A1", L"A1a", L"A1b", L"A2", L"B"}},
+        {"numpad * expands the subtree",
+         kKeyMultiply,
+         1,
+         {L"A", L"A1", L"A1a", L"A1b", L"A2", L"B"}},
         {"delete removes the row and its subtree", kKeyDelete, 1, {L"B"}},
     };
     for (const Step& step : steps) {

@@ -1,7 +1,6 @@
 // The picture of an expanded attribute tree grid, compared with its golden PNG.
-#include "kxcomn/ui/tests/super_grid_fixture.h"
-
 #include "kxcomn/ui/my_super_grid.h"
+#include "kxcomn/ui/tests/super_grid_fixture.h"
 
 #include "host/base/paths.h"
 #include "host/ui/canvas.h"
