@@ -21,6 +21,7 @@ struct ComboState {
     bool dropped = false;
     int droppedWidth = 0;   // 0: as wide as the box
     int droppedHeight = 0;  // the height the window was created with: field and list
+    int horizontalExtent = 0;  // how far the dropped list scrolls sideways
 
     static constexpr int kFieldHeightPx = detail::kRowHeightPx + 6;
 
@@ -195,6 +196,11 @@ struct ComboState {
                 return 1;
             case msg::kComboGetDroppedState:
                 return dropped ? 1 : 0;
+            case msg::kComboGetHorizontalExtent:
+                return horizontalExtent;
+            case msg::kComboSetHorizontalExtent:
+                horizontalExtent = std::max(0, static_cast<int>(static_cast<LParam>(wParam)));
+                return 0;
             case msg::kComboGetItemData:
                 return list.Data(index);
             case msg::kComboSetItemData:
@@ -350,6 +356,16 @@ int ComboBox::DroppedWidth() const
 int ComboBox::SetDroppedWidth(int widthPx)
 {
     return static_cast<int>(Send(Handle(), msg::kComboSetDroppedWidth, IndexParam(widthPx)));
+}
+
+int ComboBox::HorizontalExtent() const
+{
+    return static_cast<int>(Send(Handle(), msg::kComboGetHorizontalExtent));
+}
+
+void ComboBox::SetHorizontalExtent(int widthPx)
+{
+    Send(Handle(), msg::kComboSetHorizontalExtent, static_cast<WParam>(widthPx));
 }
 
 bool ComboBox::IsOwnerDrawn() const

@@ -30,6 +30,8 @@ constexpr MessageId kComboGetItemData = 0x0150;
 constexpr MessageId kComboSetItemData = 0x0151;
 constexpr MessageId kComboGetDroppedState = 0x0157;
 constexpr MessageId kComboFindStringExact = 0x0158;
+constexpr MessageId kComboGetHorizontalExtent = 0x015D;
+constexpr MessageId kComboSetHorizontalExtent = 0x015E;  // wParam: width of the list's content
 constexpr MessageId kComboGetDroppedWidth = 0x015F;
 constexpr MessageId kComboSetDroppedWidth = 0x0160;
 // Extended combo box.
@@ -47,6 +49,7 @@ constexpr unsigned kComboOwnerDrawFixed = 0x10;
 constexpr unsigned kComboOwnerDrawVariable = 0x20;
 constexpr unsigned kComboSort = 0x100;
 constexpr unsigned kComboHasStrings = 0x200;
+constexpr unsigned kComboDisableNoScroll = 0x800;  // the list's scroll bars show even when not needed
 }  // namespace style
 
 // An item of an extended combo box.
@@ -84,6 +87,8 @@ public:
     bool IsDroppedDown() const;
     int DroppedWidth() const;
     int SetDroppedWidth(int widthPx);  // answers the width now in force
+    int HorizontalExtent() const;
+    void SetHorizontalExtent(int widthPx);
     bool IsOwnerDrawn() const;
 };
 

@@ -128,6 +128,22 @@ struct EditState {
             }
             case msg::kEditGetFirstVisible:
                 return firstVisible;
+            case msg::kChar: {
+                // A typed character replaces the selection; backspace takes the selection, or
+                // the character before the caret. Control characters are left to the owner.
+                if ((w.Style() & style::kEditReadOnly) != 0 || !w.IsEnabled())
+                    return 0;
+                const auto typed = static_cast<wchar_t>(wParam);
+                if (typed == L'\b') {
+                    if (sel.start == sel.end && sel.start > 0)
+                        --sel.start;
+                    Replace(w, L"");
+                } else if (typed >= L' ') {
+                    const wchar_t one[2] = {typed, L'\0'};
+                    Replace(w, one);
+                }
+                return 0;
+            }
             case msg::kEditReplaceSel:
                 if ((w.Style() & style::kEditReadOnly) != 0)
                     return 0;

@@ -1,8 +1,13 @@
-// Image lists: strips cut into images, mask colours made transparent, drawing and drag steps.
+// Image lists: strips cut into images, mask colours made transparent, drawing and drag steps; and
+// the bitmap resources of modules that image lists are made from.
 #include "host/ui/image_list.h"
 
 #include "host/base/process_state.h"
 #include "host/ui/canvas.h"
+#include "host/ui/module_bitmaps.h"
+
+#include <map>
+#include <utility>
 
 namespace host {
 
@@ -163,3 +168,40 @@ void host::state::ResetImageDrag()
 {
     Drag() = DragState{};
 }
+
+// Bitmap resources of modules (module_bitmaps.h). They live here, beside the image lists made from
+// them.
+namespace host {
+
+namespace {
+
+// Main thread only, like every window call.
+struct ModuleBitmaps {
+    std::map<std::pair<const void*, unsigned>, Bitmap> bitmaps;  // by module and id
+    static ModuleBitmaps& Get()
+    {
+        static ModuleBitmaps registry;
+        return registry;
+    }
+};
+
+}  // namespace
+
+bool RegisterModuleBitmap(ModuleHandle module, unsigned id, Bitmap bitmap)
+{
+    if (!module || bitmap.IsEmpty())
+        return false;
+    ModuleBitmaps::Get().bitmaps[{module.m_impl, id}] = std::move(bitmap);
+    return true;
+}
+
+std::optional<Bitmap> LoadModuleBitmap(ModuleHandle module, unsigned id)
+{
+    const auto& bitmaps = ModuleBitmaps::Get().bitmaps;
+    const auto it = bitmaps.find({module.m_impl, id});
+    if (it == bitmaps.end())
+        return std::nullopt;
+    return it->second;
+}
+
+}  // namespace host

@@ -8,6 +8,7 @@
 #include "host/ui/detail/list_view_state.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace host {
@@ -212,6 +213,8 @@ LResult ListViewState::Insert(WindowHandle w, const ListViewItem* item)
         row.param = item->param;
     if ((item->mask & kListItemState) != 0)
         row.state = item->state & item->stateMask;
+    if ((item->mask & kListItemIndent) != 0)
+        row.indent = item->indent;
     if ((exStyle & style::kListViewExCheckBoxes) != 0 && (row.state & kListStateImageMask) == 0)
         row.state |= ListStateImage(1);
     const int at = std::clamp(item->item, 0, static_cast<int>(rows.size()));
@@ -234,6 +237,8 @@ bool ListViewState::SetItem(WindowHandle w, const ListViewItem* item)
         row.image = item->image;
     if ((item->mask & kListItemParam) != 0)
         row.param = item->param;
+    if ((item->mask & kListItemIndent) != 0)
+        row.indent = item->indent;
     if ((item->mask & kListItemState) != 0)
         SetState(w, item->item, item->state, item->stateMask);
     w.Invalidate();
@@ -248,6 +253,7 @@ bool ListViewState::GetItem(ListViewItem* item)
     item->text = Text(item->item, item->subItem);
     item->image = row.image;
     item->param = row.param;
+    item->indent = row.indent;
     item->state = row.state & (item->stateMask ? item->stateMask : ~0u);
     return true;
 }
@@ -320,12 +326,81 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             if (!Has(index))
                 return 0;
             const int visible = VisibleRows(w);
+            // A row cut by the bottom edge starts where the whole rows end.
+            const bool cutShows = lParam != 0 && IsReport(w) &&
+                                  RowRect(w, top + visible).top < w.ClientRect().bottom;
             if (index < top)
                 top = index;
-            else if (index >= top + visible)
+            else if (index >= top + visible && !(cutShows && index == top + visible))
                 top = index - visible + 1;
             w.Invalidate();
             return 1;
+        }
+        case msg::kListViewRedrawItems: {
+            if (!IsReport(w) || rows.empty())
+                return 1;
+            const int first = std::clamp(index, 0, static_cast<int>(rows.size()) - 1);
+            const int last = std::clamp(static_cast<int>(lParam), first,
+                                        static_cast<int>(rows.size()) - 1);
+            RectPx box = RowRect(w, first);
+            box.bottom = RowRect(w, last).bottom;
+            w.Invalidate(&box);
+            return 1;
+        }
+        case msg::kLeftButtonDown:
+        case msg::kLeftButtonDoubleClick: {
+            // The list selects and focuses the row under the button and tells its parent.
+            ListViewHitTest hit;
+            hit.point = PointFromLParam(lParam);
+            HitTest(w, &hit);
+            if (id == msg::kLeftButtonDown && Has(hit.item))
+                SetState(w, hit.item, kListStateSelected | kListStateFocused,
+                         kListStateSelected | kListStateFocused);
+            pressed = id == msg::kLeftButtonDown ? hit.item : -1;
+            pressedAt = hit.point;
+            ListViewNotify click;
+            click.item = hit.item;
+            click.subItem = hit.subItem;
+            click.param = Has(hit.item) ? At(hit.item).param : 0;
+            detail::NotifyParent(w, id == msg::kLeftButtonDown ? notify::kClick
+                                                               : notify::kDoubleClick,
+                                 click);
+            return 0;
+        }
+        case msg::kMouseMove: {
+            // Moving more than the drag distance with the left button down on a row begins a
+            // drag of that row.
+            constexpr int kDragDistancePx = 4;
+            const PointPx at = PointFromLParam(lParam);
+            if ((wParam & 0x1) == 0 || !Has(pressed)) {
+                pressed = -1;
+                return std::nullopt;
+            }
+            if (std::abs(at.x - pressedAt.x) <= kDragDistancePx &&
+                std::abs(at.y - pressedAt.y) <= kDragDistancePx)
+                return std::nullopt;
+            ListViewDragNotify drag;
+            drag.item = std::exchange(pressed, -1);
+            drag.point = pressedAt;
+            detail::NotifyParent(w, notify::kListBeginDrag, drag);
+            return std::nullopt;
+        }
+        case msg::kLeftButtonUp:
+            pressed = -1;
+            return std::nullopt;
+        case msg::kKeyDown: {
+            ListViewKeyNotify key;
+            key.key = static_cast<int>(wParam);
+            detail::NotifyParent(w, notify::kListKeyDown, key);
+            // Space turns the focused row's check box over.
+            const int focused = static_cast<int>(NextItem(-1, kListStateFocused));
+            if (key.key == 0x20 && (exStyle & style::kListViewExCheckBoxes) != 0 && Has(focused))
+                SetState(w, focused,
+                         (At(focused).state & kListStateImageMask) == ListStateImage(2)
+                             ? ListStateImage(1)
+                             : ListStateImage(2),
+                         kListStateImageMask);
+            return std::nullopt;
         }
         case msg::kListViewGetTopIndex:
             return top;
@@ -660,9 +735,31 @@ int ListView::TopIndex() const
     return static_cast<int>(Send(Handle(), msg::kListViewGetTopIndex));
 }
 
-bool ListView::EnsureVisible(int item)
+bool ListView::EnsureVisible(int item, bool partialOk)
 {
-    return Send(Handle(), msg::kListViewEnsureVisible, ItemParam(item)) != 0;
+    return Send(Handle(), msg::kListViewEnsureVisible, ItemParam(item), partialOk ? 1 : 0) != 0;
+}
+
+bool ListView::RedrawItems(int first, int last)
+{
+    return Send(Handle(), msg::kListViewRedrawItems, ItemParam(first), last) != 0;
+}
+
+int ListView::ItemIndent(int item) const
+{
+    ListViewItem query;
+    query.item = item;
+    return Send(Handle(), msg::kListViewGetItem, 0, LParamFromPointer(&query)) != 0 ? query.indent
+                                                                                    : 0;
+}
+
+bool ListView::SetItemIndent(int item, int indent)
+{
+    ListViewItem change;
+    change.mask = kListItemIndent;
+    change.item = item;
+    change.indent = indent;
+    return Send(Handle(), msg::kListViewSetItem, 0, LParamFromPointer(&change)) != 0;
 }
 
 int ListView::HitTest(PointPx client, int* subItem) const

@@ -27,7 +27,8 @@ constexpr MessageId kListViewGetNextItem =
     0x100C;  // wParam: start (-1: from the top), lParam: flags
 constexpr MessageId kListViewGetItemRect = 0x100E;  // wParam: item, lParam: RectPx* (left: kind)
 constexpr MessageId kListViewHitTest = 0x1012;      // lParam: ListViewHitTest*; answers the item
-constexpr MessageId kListViewEnsureVisible = 0x1013;
+constexpr MessageId kListViewEnsureVisible = 0x1013;  // wParam: item, lParam: 1 partly visible is enough
+constexpr MessageId kListViewRedrawItems = 0x1015;    // wParam: first, lParam: last
 constexpr MessageId kListViewDeleteColumn = 0x101C;
 constexpr MessageId kListViewGetColumnWidth = 0x101D;
 constexpr MessageId kListViewSetColumnWidth = 0x101E;  // wParam: column, lParam: width
@@ -56,7 +57,11 @@ constexpr unsigned kListViewList = 0x3;
 constexpr unsigned kListViewTypeMask = 0x3;
 constexpr unsigned kListViewSingleSel = 0x4;
 constexpr unsigned kListViewShowSelAlways = 0x8;
+constexpr unsigned kListViewShareImageLists = 0x40;
 constexpr unsigned kListViewEditLabels = 0x200;
+// Rows painted by the owner: kDrawItem (control type kOwnerDrawListView) for each row in view,
+// asked of the bound control object first, then the parent.
+constexpr unsigned kListViewOwnerDrawFixed = 0x400;
 constexpr unsigned kListViewNoColumnHeader = 0x4000;
 // Extended list view styles.
 constexpr unsigned kListViewExGridLines = 0x1;
@@ -69,9 +74,11 @@ constexpr unsigned kListItemText = 0x1;
 constexpr unsigned kListItemImage = 0x2;
 constexpr unsigned kListItemParam = 0x4;
 constexpr unsigned kListItemState = 0x8;
+constexpr unsigned kListItemIndent = 0x10;
 // Item states; the state image (bits 12-15) is the check box: 1 unchecked, 2 checked.
 constexpr unsigned kListStateFocused = 0x1;
 constexpr unsigned kListStateSelected = 0x2;
+constexpr unsigned kListStateDropHilited = 0x8;
 constexpr unsigned kListStateImageMask = 0xF000;
 constexpr unsigned ListStateImage(unsigned index)
 {
@@ -100,6 +107,7 @@ struct ListViewItem {
     LParam param = 0;
     unsigned state = 0;
     unsigned stateMask = 0;
+    int indent = 0;  // in image widths; kListItemIndent
 };
 
 // kListItemChanged, kClick, kDoubleClick: the item (-1: none) and its states before and after.
@@ -120,6 +128,21 @@ struct ListViewLabelNotify {
     int item = -1;
     std::wstring text{};
     bool cancelled = false;
+};
+
+// kListKeyDown: a key pressed while the list has the focus, before the list acts on it.
+struct ListViewKeyNotify {
+    NotifyHeader header{};
+    int key = 0;
+    unsigned flags = 0;
+};
+
+// kListBeginDrag: the row the left button was pressed on and where it was pressed; sent when the
+// mouse moves more than 4 pixels away with the button still down.
+struct ListViewDragNotify {
+    NotifyHeader header{};
+    int item = -1;
+    PointPx point{};
 };
 
 struct ListViewHitTest {
@@ -167,7 +190,12 @@ public:
 
     // Geometry: a header row, then rows of kRowHeightPx from TopIndex down.
     int TopIndex() const;
-    bool EnsureVisible(int item);
+    // Scrolls item into view; with partialOk a row cut by the bottom edge counts as visible.
+    bool EnsureVisible(int item, bool partialOk = false);
+    // Marks the rows first to last for painting.
+    bool RedrawItems(int first, int last);
+    int ItemIndent(int item) const;  // 0 for a missing item
+    bool SetItemIndent(int item, int indent);
     int HitTest(PointPx client, int* subItem = nullptr) const;  // -1: no item there
     std::optional<RectPx> ItemRect(int item, int kind = kListRectBounds) const;
 

@@ -140,6 +140,17 @@ void ListViewState::PaintItem(WindowHandle w, Canvas& canvas, int i, const RectP
                               bool askItem)
 {
     const Row& r = At(i);
+    if (IsReport(w) && (w.Style() & style::kListViewOwnerDrawFixed) != 0) {
+        DrawItemRecord record;
+        record.controlType = kOwnerDrawListView;
+        record.itemId = i;
+        record.state = (r.state & kListStateSelected) != 0 ? kOwnerDrawSelected : 0u;
+        record.canvas = &canvas;
+        record.rect = box;
+        record.itemData = r.param;
+        detail::AskParentToDraw(w, record);
+        return;
+    }
     const Colours defaults = DefaultColours((r.state & kListStateSelected) != 0);
     Colours colours = defaults;
     int level = canvas.PushState();

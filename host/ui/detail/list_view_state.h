@@ -43,6 +43,7 @@ struct Row {
     int image = -1;
     LParam param = 0;
     unsigned state = 0;
+    int indent = 0;
 };
 
 struct ListViewState {
@@ -51,6 +52,8 @@ struct ListViewState {
     unsigned exStyle = 0;
     int top = 0;
     int editing = -1;
+    int pressed = -1;  // the row the left button went down on, until a drag begins
+    PointPx pressedAt{};
     WindowHandle header;  // report view's column titles
 
     static unsigned View(WindowHandle w) { return w.Style() & style::kListViewTypeMask; }

@@ -96,6 +96,9 @@ TEST_F(ComboBoxTest, DropDownStateAndWidth)
     EXPECT_TRUE(combo.IsOwnerDrawn());
     EXPECT_EQ(combo.DroppedWidth(), 140);  // the box's own width
     EXPECT_EQ(combo.SetDroppedWidth(220), 220);
+    EXPECT_EQ(combo.HorizontalExtent(), 0);
+    combo.SetHorizontalExtent(310);
+    EXPECT_EQ(combo.HorizontalExtent(), 310);
     // Closed, the window is as high as its field; dropped, as high as it was made (10..110).
     EXPECT_EQ(combo.Handle().PlacedRect().Height(), 22);
     combo.ShowDropDown(true);

@@ -33,6 +33,25 @@ TEST_F(EditBoxTest, SettingTextFromCodeDoesNotNotifyButTheUserDoes)
     EXPECT_EQ(Commands(), (std::vector<CommandSeen>{{21, notify::kEditChange}}));
 }
 
+TEST_F(EditBoxTest, TypedCharactersReplaceTheSelectionAndBackspaceErases)
+{
+    EditBox edit;
+    ASSERT_TRUE(edit.Bind(Make(kEditClass, 22, 0, L"duct")));
+    edit.SetSel(0, 0);
+    for (const wchar_t c : {L'S', L'A', L' ', L'\r', L'\x1b'})  // Enter and Esc are not text
+        Send(edit.Handle(), msg::kChar, static_cast<WParam>(c));
+    EXPECT_EQ(edit.Handle().Text(), L"SA duct");
+    Send(edit.Handle(), msg::kChar, static_cast<WParam>(L'\b'));
+    EXPECT_EQ(edit.Handle().Text(), L"SAduct");
+    edit.SetSel(2, -1);
+    Send(edit.Handle(), msg::kChar, static_cast<WParam>(L'\b'));
+    EXPECT_EQ(edit.Handle().Text(), L"SA");
+    EXPECT_EQ(Commands().size(), 5u);  // one change for each edit
+    edit.SetReadOnly(true);
+    Send(edit.Handle(), msg::kChar, static_cast<WParam>(L'x'));
+    EXPECT_EQ(edit.Handle().Text(), L"SA");
+}
+
 TEST_F(EditBoxTest, ReadOnlyRefusesUserChanges)
 {
     EditBox edit;
