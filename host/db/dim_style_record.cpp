@@ -14,37 +14,37 @@ std::wstring_view WithoutDollar(std::wstring_view name)
     return !name.empty() && name.front() == L'$' ? name.substr(1) : name;
 }
 
-Value Short(int v) { return static_cast<std::int16_t>(v); }
-Value Real(double v) { return v; }
-Value Text(const wchar_t* v) { return std::wstring(v); }
+Value DefaultShort(int v) { return static_cast<std::int16_t>(v); }
+Value DefaultReal(double v) { return v; }
+Value DefaultText(const wchar_t* v) { return std::wstring(v); }
 }  // namespace
 
 const std::vector<DimVarSpec>& KnownDimVars()
 {
     // Group codes are those of the DIMSTYLE record; defaults are the metric ones.
     static const std::vector<DimVarSpec> vars = {
-        {L"DIMPOST", 3, Text(L"")},     {L"DIMAPOST", 4, Text(L"")},   {L"DIMSCALE", 40, Real(1.0)},
-        {L"DIMASZ", 41, Real(2.5)},     {L"DIMEXO", 42, Real(0.625)},  {L"DIMDLI", 43, Real(3.75)},
-        {L"DIMEXE", 44, Real(1.25)},    {L"DIMRND", 45, Real(0.0)},    {L"DIMDLE", 46, Real(0.0)},
-        {L"DIMTP", 47, Real(0.0)},      {L"DIMTM", 48, Real(0.0)},     {L"DIMTXT", 140, Real(2.5)},
-        {L"DIMCEN", 141, Real(2.5)},    {L"DIMTSZ", 142, Real(0.0)},   {L"DIMALTF", 143, Real(0.03937007874)},
-        {L"DIMLFAC", 144, Real(1.0)},   {L"DIMTVP", 145, Real(0.0)},   {L"DIMTFAC", 146, Real(1.0)},
-        {L"DIMGAP", 147, Real(0.625)},  {L"DIMALTRND", 148, Real(0.0)}, {L"DIMTOL", 71, Short(0)},
-        {L"DIMLIM", 72, Short(0)},      {L"DIMTIH", 73, Short(0)},     {L"DIMTOH", 74, Short(0)},
-        {L"DIMSE1", 75, Short(0)},      {L"DIMSE2", 76, Short(0)},     {L"DIMTAD", 77, Short(1)},
-        {L"DIMZIN", 78, Short(8)},      {L"DIMAZIN", 79, Short(0)},    {L"DIMALT", 170, Short(0)},
-        {L"DIMALTD", 171, Short(4)},    {L"DIMTOFL", 172, Short(1)},   {L"DIMSAH", 173, Short(0)},
-        {L"DIMTIX", 174, Short(0)},     {L"DIMSOXD", 175, Short(0)},   {L"DIMCLRD", 176, Short(0)},
-        {L"DIMCLRE", 177, Short(0)},    {L"DIMCLRT", 178, Short(0)},   {L"DIMADEC", 179, Short(0)},
-        {L"DIMUNIT", 270, Short(2)},    {L"DIMDEC", 271, Short(2)},    {L"DIMTDEC", 272, Short(2)},
-        {L"DIMALTU", 273, Short(2)},    {L"DIMALTTD", 274, Short(2)},  {L"DIMAUNIT", 275, Short(0)},
-        {L"DIMFRAC", 276, Short(0)},    {L"DIMLUNIT", 277, Short(2)},  {L"DIMDSEP", 278, Short(46)},
-        {L"DIMTMOVE", 279, Short(0)},   {L"DIMJUST", 280, Short(0)},   {L"DIMSD1", 281, Short(0)},
-        {L"DIMSD2", 282, Short(0)},     {L"DIMTOLJ", 283, Short(1)},   {L"DIMTZIN", 284, Short(0)},
-        {L"DIMALTZ", 285, Short(0)},    {L"DIMALTTZ", 286, Short(0)},  {L"DIMUPT", 288, Short(0)},
-        {L"DIMATFIT", 289, Short(3)},   {L"DIMTXSTY", 340, ObjectId{}}, {L"DIMLDRBLK", 341, ObjectId{}},
+        {L"DIMPOST", 3, DefaultText(L"")},     {L"DIMAPOST", 4, DefaultText(L"")},   {L"DIMSCALE", 40, DefaultReal(1.0)},
+        {L"DIMASZ", 41, DefaultReal(2.5)},     {L"DIMEXO", 42, DefaultReal(0.625)},  {L"DIMDLI", 43, DefaultReal(3.75)},
+        {L"DIMEXE", 44, DefaultReal(1.25)},    {L"DIMRND", 45, DefaultReal(0.0)},    {L"DIMDLE", 46, DefaultReal(0.0)},
+        {L"DIMTP", 47, DefaultReal(0.0)},      {L"DIMTM", 48, DefaultReal(0.0)},     {L"DIMTXT", 140, DefaultReal(2.5)},
+        {L"DIMCEN", 141, DefaultReal(2.5)},    {L"DIMTSZ", 142, DefaultReal(0.0)},   {L"DIMALTF", 143, DefaultReal(0.03937007874)},
+        {L"DIMLFAC", 144, DefaultReal(1.0)},   {L"DIMTVP", 145, DefaultReal(0.0)},   {L"DIMTFAC", 146, DefaultReal(1.0)},
+        {L"DIMGAP", 147, DefaultReal(0.625)},  {L"DIMALTRND", 148, DefaultReal(0.0)}, {L"DIMTOL", 71, DefaultShort(0)},
+        {L"DIMLIM", 72, DefaultShort(0)},      {L"DIMTIH", 73, DefaultShort(0)},     {L"DIMTOH", 74, DefaultShort(0)},
+        {L"DIMSE1", 75, DefaultShort(0)},      {L"DIMSE2", 76, DefaultShort(0)},     {L"DIMTAD", 77, DefaultShort(1)},
+        {L"DIMZIN", 78, DefaultShort(8)},      {L"DIMAZIN", 79, DefaultShort(0)},    {L"DIMALT", 170, DefaultShort(0)},
+        {L"DIMALTD", 171, DefaultShort(4)},    {L"DIMTOFL", 172, DefaultShort(1)},   {L"DIMSAH", 173, DefaultShort(0)},
+        {L"DIMTIX", 174, DefaultShort(0)},     {L"DIMSOXD", 175, DefaultShort(0)},   {L"DIMCLRD", 176, DefaultShort(0)},
+        {L"DIMCLRE", 177, DefaultShort(0)},    {L"DIMCLRT", 178, DefaultShort(0)},   {L"DIMADEC", 179, DefaultShort(0)},
+        {L"DIMUNIT", 270, DefaultShort(2)},    {L"DIMDEC", 271, DefaultShort(2)},    {L"DIMTDEC", 272, DefaultShort(2)},
+        {L"DIMALTU", 273, DefaultShort(2)},    {L"DIMALTTD", 274, DefaultShort(2)},  {L"DIMAUNIT", 275, DefaultShort(0)},
+        {L"DIMFRAC", 276, DefaultShort(0)},    {L"DIMLUNIT", 277, DefaultShort(2)},  {L"DIMDSEP", 278, DefaultShort(46)},
+        {L"DIMTMOVE", 279, DefaultShort(0)},   {L"DIMJUST", 280, DefaultShort(0)},   {L"DIMSD1", 281, DefaultShort(0)},
+        {L"DIMSD2", 282, DefaultShort(0)},     {L"DIMTOLJ", 283, DefaultShort(1)},   {L"DIMTZIN", 284, DefaultShort(0)},
+        {L"DIMALTZ", 285, DefaultShort(0)},    {L"DIMALTTZ", 286, DefaultShort(0)},  {L"DIMUPT", 288, DefaultShort(0)},
+        {L"DIMATFIT", 289, DefaultShort(3)},   {L"DIMTXSTY", 340, ObjectId{}}, {L"DIMLDRBLK", 341, ObjectId{}},
         {L"DIMBLK", 342, ObjectId{}},   {L"DIMBLK1", 343, ObjectId{}}, {L"DIMBLK2", 344, ObjectId{}},
-        {L"DIMLWD", 371, Short(-2)},    {L"DIMLWE", 372, Short(-2)},
+        {L"DIMLWD", 371, DefaultShort(-2)},    {L"DIMLWE", 372, DefaultShort(-2)},
     };
     return vars;
 }
