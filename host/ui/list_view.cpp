@@ -456,6 +456,14 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             if (IsReport(w))
                 Press(w, PointFromLParam(lParam), wParam);
             return 0;
+        case msg::kLeftButtonDoubleClick: {
+            ListViewHitTest hit{PointFromLParam(lParam)};
+            ListViewNotify click;
+            click.item = static_cast<int>(HitTest(w, &hit));
+            click.subItem = hit.subItem;
+            detail::NotifyParent(w, notify::kDoubleClick, click);
+            return 0;
+        }
         case msg::kRightButtonDown: {
             ListViewHitTest hit{PointFromLParam(lParam)};
             ListViewNotify click;
