@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "host/base/modules.h"
 #include "host/base/result.h"
@@ -38,6 +39,13 @@ struct ResourceTable {
     std::span<const StringEntry> strings;
 };
 
+// One image of a module (a bitmap, an icon group): its id and the bytes of its file (BMP, PNG or
+// ICO), constant data of the module.
+struct ImageEntry {
+    unsigned id;
+    std::span<const std::byte> bytes;
+};
+
 // The export of a language resource module and its type.
 inline constexpr char kResourceTableExport[] = "HostModuleResources";
 using ResourceTableFunction = const ResourceTable* (*)();
@@ -53,6 +61,12 @@ HOST_API Status RegisterStringTable(ModuleHandle module, std::span<const StringE
 HOST_API std::optional<std::wstring> LoadResourceString(ModuleHandle module, unsigned id);
 // The same from the current resource module.
 HOST_API std::optional<std::wstring> LoadResourceString(unsigned id);
+
+// Gives the module its images, replacing any it had; the bytes are copied. DuplicateKey (logged,
+// nothing changed) for an id given twice; InvalidInput for a null module.
+HOST_API Status RegisterImageTable(ModuleHandle module, std::span<const ImageEntry> table);
+// The bytes of the module's image with this id; nullopt when it has none.
+HOST_API std::optional<std::vector<std::byte>> LoadResourceImage(ModuleHandle module, unsigned id);
 
 // "<folder>/<languageId>/<Name>.dll" for the module file "<folder>/<file>" whose deliverable
 // name is "<Name>.<ext>": "/opt/kx/Tarvo.arx", 1033 -> "/opt/kx/1033/Tarvo.dll". Empty for an
