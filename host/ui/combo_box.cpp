@@ -68,6 +68,7 @@ struct ComboState {
         if (OwnerDrawn(w)) {
             DrawItemRecord record;
             record.controlType = kOwnerDrawComboBox;
+            record.action = kOwnerDrawEntire;
             record.itemId = selection;
             record.canvas = &canvas;
             record.rect = inside;
@@ -96,6 +97,7 @@ struct ComboState {
             if (OwnerDrawn(w)) {
                 DrawItemRecord record;
                 record.controlType = kOwnerDrawComboBox;
+                record.action = kOwnerDrawEntire;
                 record.itemId = i;
                 record.state = i == selection ? kOwnerDrawSelected : 0u;
                 record.canvas = &canvas;
