@@ -9,16 +9,16 @@
 
 namespace {
 
-constexpr host::Rgb kLightGrey{0xC0, 0xC0, 0xC0};
-constexpr host::Rgb kHighlight{0, 0, 128};
-constexpr host::Rgb kHighlightText{255, 255, 255};
-constexpr host::Rgb kWindow{255, 255, 255};
-constexpr host::Rgb kWindowText{0, 0, 0};
-constexpr unsigned kActionDrawEntire = 0x1;
-constexpr unsigned kActionSelect = 0x2;
-constexpr unsigned kActionFocus = 0x4;
-constexpr int kComboErr = -1;
-constexpr int kComboErrSpace = -2;
+constexpr host::Rgb kIconLightGrey{0xC0, 0xC0, 0xC0};
+constexpr host::Rgb kIconHighlight{0, 0, 128};
+constexpr host::Rgb kIconHighlightText{255, 255, 255};
+constexpr host::Rgb kIconWindow{255, 255, 255};
+constexpr host::Rgb kIconWindowText{0, 0, 0};
+constexpr unsigned kIconDrawEntire = 0x1;
+constexpr unsigned kIconDrawSelect = 0x2;
+constexpr unsigned kIconDrawFocus = 0x4;
+constexpr int kIconComboErr = -1;
+constexpr int kIconComboErrSpace = -2;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ bool CIconComboBox::Create(unsigned style, const host::RectPx& rect, host::Windo
 int CIconComboBox::AddIcon(host::IconHandle icon, const std::wstring& text)
 {
     const int index = host::ComboBox::AddString(text);
-    if (index != kComboErr && index != kComboErrSpace)
+    if (index != kIconComboErr && index != kIconComboErrSpace)
         SetItemData(index, static_cast<host::LParam>(icon));
     return index;
 }
@@ -87,7 +87,7 @@ int CIconComboBox::InsertIcon(int index, const std::wstring& fileName)
     if (icon < 2)
         return -1;
     const int at = host::ComboBox::InsertString(index, fileName);
-    if (at != kComboErr && at != kComboErrSpace)
+    if (at != kIconComboErr && at != kIconComboErrSpace)
         SetItemData(at, static_cast<host::LParam>(icon));
     return Own(at, icon);
 }
@@ -147,39 +147,39 @@ void CIconComboBox::Draw(const host::DrawItemRecord& item, host::Rgb selectedFil
         return;
     host::Canvas& canvas = *item.canvas;
     if (!Handle().IsEnabled()) {
-        canvas.Use(host::SolidBrush(kLightGrey));
-        canvas.Use(host::Pen{host::kPenSolid, 1, kLightGrey});
+        canvas.Use(host::SolidBrush(kIconLightGrey));
+        canvas.Use(host::Pen{host::kPenSolid, 1, kIconLightGrey});
         OnOutputIcon(item, false);
         return;
     }
-    const bool drawing = (item.action & (kActionDrawEntire | kActionSelect)) != 0;
+    const bool drawing = (item.action & (kIconDrawEntire | kIconDrawSelect)) != 0;
     if ((item.state & host::kOwnerDrawSelected) != 0 && drawing) {
         canvas.Use(host::SolidBrush(selectedFill));
-        canvas.Use(host::Pen{host::kPenSolid, 1, kHighlight});
+        canvas.Use(host::Pen{host::kPenSolid, 1, kIconHighlight});
         canvas.DrawRect(item.rect);
-        canvas.SetBackRgb(kHighlight);
-        canvas.SetTextRgb(kHighlightText);
+        canvas.SetBackRgb(kIconHighlight);
+        canvas.SetTextRgb(kIconHighlightText);
         OnOutputIcon(item, true);
     } else if (drawing) {
-        canvas.Use(host::SolidBrush(kWindow));
-        canvas.Use(host::Pen{host::kPenSolid, 1, kWindow});
+        canvas.Use(host::SolidBrush(kIconWindow));
+        canvas.Use(host::Pen{host::kPenSolid, 1, kIconWindow});
         canvas.DrawRect(item.rect);
-        canvas.SetBackRgb(kWindow);
-        canvas.SetTextRgb(kWindowText);
+        canvas.SetBackRgb(kIconWindow);
+        canvas.SetTextRgb(kIconWindowText);
         OnOutputIcon(item, false);
     }
-    if ((item.action & kActionFocus) != 0)
+    if ((item.action & kIconDrawFocus) != 0)
         canvas.DrawFocusBox(item.rect);
 }
 
 void CIconComboBox::DrawItem(const host::DrawItemRecord& item)
 {
-    Draw(item, kLightGrey);
+    Draw(item, kIconLightGrey);
 }
 
 void CIconComboBox::userDrawItem(const host::DrawItemRecord& item)
 {
-    Draw(item, kHighlight);
+    Draw(item, kIconHighlight);
 }
 
 bool CIconComboBox::OnReflected(host::Message& m, host::LResult& result)

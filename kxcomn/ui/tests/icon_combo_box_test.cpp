@@ -38,9 +38,9 @@ std::vector<std::byte> ReadBytes(const char* name)
     return bytes;
 }
 
-class Owner : public host::Window {
+class IconOwner : public host::Window {
 public:
-    ~Owner() override = default;
+    ~IconOwner() override = default;
 };
 
 class IconComboBoxTest : public ::testing::Test {
@@ -90,7 +90,7 @@ protected:
         return blits;
     }
 
-    Owner owner;
+    IconOwner owner;
     std::unique_ptr<CIconComboBox> combo;
     host::ModuleHandle previousModule;
     std::size_t iconsBefore = 0;
