@@ -124,8 +124,8 @@ Status RegisterImageTable(ModuleHandle module, std::span<const ImageEntry> table
     }
     std::map<unsigned, std::vector<std::byte>> images;
     for (const ImageEntry& entry : table) {
-        if (!images.emplace(entry.id, std::vector<std::byte>(entry.bytes.begin(),
-                                                              entry.bytes.end()))
+        if (!images
+                 .emplace(entry.id, std::vector<std::byte>(entry.bytes.begin(), entry.bytes.end()))
                  .second) {
             LogLine(ModuleLabel(module) + L": image " + std::to_wstring(entry.id) +
                     L": given twice");

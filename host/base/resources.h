@@ -17,14 +17,14 @@
 // It needs nothing from the host at run time; it only includes this header.
 #pragma once
 
+#include "host/base/modules.h"
+#include "host/base/result.h"
+#include "host/export.h"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "host/base/modules.h"
-#include "host/base/result.h"
-#include "host/export.h"
 
 namespace host {
 

@@ -1,13 +1,12 @@
 // Bitmaps, image decoding by format, and the BMP reader (24 and 32 bits per pixel).
 #include "host/ui/image.h"
 
-#include "host/ui/icon.h"
-
-#include "host/ui/detail/image_png.h"
 #include "host/base/atomic_file.h"
 #include "host/base/paths.h"
 #include "host/base/resources.h"
 #include "host/ui/canvas.h"
+#include "host/ui/detail/image_png.h"
+#include "host/ui/icon.h"
 
 #include <algorithm>
 #include <bit>
@@ -286,7 +285,8 @@ namespace {
 std::uint32_t ReadU32(std::span<const std::byte> b, std::size_t at)
 {
     return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+           static_cast<std::uint32_t>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
 std::uint16_t ReadU16(std::span<const std::byte> b, std::size_t at)
@@ -334,8 +334,8 @@ Result<Bitmap> DecodeIconDib(std::span<const std::byte> dib)
         const std::size_t row = mask + maskStride * static_cast<std::size_t>(height - 1 - y);
         for (int x = 0; x < width; ++x) {
             const bool transparent =
-                (static_cast<unsigned>(dib[row + static_cast<std::size_t>(x / 8)]) >>
-                 (7 - x % 8)) & 1u;
+                (static_cast<unsigned>(dib[row + static_cast<std::size_t>(x / 8)]) >> (7 - x % 8)) &
+                1u;
             Rgba p = image.At(x, y);
             if (bits == 24 || !anyAlpha)
                 p.a = transparent ? 0 : 255;
@@ -367,8 +367,8 @@ Result<Bitmap> DecodeIcoAt(std::span<const std::byte> bytes, int index)
     const std::size_t size = ReadU32(bytes, entry + 8);
     const std::size_t offset = ReadU32(bytes, entry + 12);
     if (offset > bytes.size() || size > bytes.size() - offset)
-        return Error{Status::InvalidInput, L"ICO: image " + std::to_wstring(index) +
-                                               L" lies outside the file"};
+        return Error{Status::InvalidInput,
+                     L"ICO: image " + std::to_wstring(index) + L" lies outside the file"};
     const auto data = bytes.subspan(offset, size);
     static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G'};
     if (data.size() >= 4 && std::memcmp(data.data(), kPng, 4) == 0)

@@ -128,8 +128,8 @@ void ListViewState::ScrollBy(WindowHandle w, int dxPx)
         return;
     scrollX = next;
     if (header.Exists())
-        header.Place({-scrollX, 0, std::max(w.ClientRect().Width(), ColumnsWidth()) - scrollX,
-                      kHeaderPx});
+        header.Place(
+            {-scrollX, 0, std::max(w.ClientRect().Width(), ColumnsWidth()) - scrollX, kHeaderPx});
     w.Invalidate();
 }
 
@@ -176,21 +176,33 @@ bool ListViewState::StepKey(WindowHandle w, int key)
     const int page = VisibleRows(w);
     int to = focused;
     switch (key) {
-        case 0x26: to = focused - 1; break;           // up
-        case 0x28: to = focused + 1; break;           // down
-        case 0x21: to = focused - page; break;        // page up
-        case 0x22: to = focused + page; break;        // page down
-        case 0x24: to = 0; break;                     // home
-        case 0x23: to = static_cast<int>(rows.size()) - 1; break;  // end
-        default: return false;
+        case 0x26:
+            to = focused - 1;
+            break;  // up
+        case 0x28:
+            to = focused + 1;
+            break;  // down
+        case 0x21:
+            to = focused - page;
+            break;  // page up
+        case 0x22:
+            to = focused + page;
+            break;  // page down
+        case 0x24:
+            to = 0;
+            break;  // home
+        case 0x23:
+            to = static_cast<int>(rows.size()) - 1;
+            break;  // end
+        default:
+            return false;
     }
     to = std::clamp(to, 0, static_cast<int>(rows.size()) - 1);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         if (i != to)
             ChangeState(w, i, 0, kListStateSelected);
     }
-    SetState(w, to, kListStateSelected | kListStateFocused,
-             kListStateSelected | kListStateFocused);
+    SetState(w, to, kListStateSelected | kListStateFocused, kListStateSelected | kListStateFocused);
     mark = to;
     OnMessage(w, msg::kListViewEnsureVisible, static_cast<WParam>(to), 0);
     return true;
@@ -448,7 +460,8 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
         case msg::kListViewSetImageList: {
             if (wParam > 1)
                 return 0;
-            const ImageList* old = std::exchange(images[wParam], PointerFromParam<ImageList>(lParam));
+            const ImageList* old =
+                std::exchange(images[wParam], PointerFromParam<ImageList>(lParam));
             w.Invalidate();
             return LParamFromPointer(const_cast<ImageList*>(old));
         }

@@ -182,9 +182,9 @@ int CFooButton::displayPopupMenu(const host::Menu* menu)
     if (menu == nullptr)
         return 0;
     const host::RectPx rect = Handle().ClientRect();
-    return host::TrackPopup(*menu, Handle().ToScreen({rect.left, rect.bottom}), Handle().Parent(),
-                            host::kTrackLeftAlign | host::kTrackRightButton |
-                                host::kTrackReturnCommand);
+    return host::TrackPopup(
+        *menu, Handle().ToScreen({rect.left, rect.bottom}), Handle().Parent(),
+        host::kTrackLeftAlign | host::kTrackRightButton | host::kTrackReturnCommand);
 }
 
 bool CFooButton::addToGroup(const std::wstring& name)
@@ -315,17 +315,18 @@ void CFooButton::drawFrame(host::Canvas& canvas, const host::RectPx& rect, bool 
         state |= host::part::kDisabled;
     canvas.DrawControlPart(rect, host::part::kButton, state);
     if (IsSplit() && m_multiClicked)
-        canvas.DrawControlPart({rect.right - kSplitPushedPx, rect.top, rect.right, rect.bottom - 1},
-                               host::part::kButton,
-                               host::part::kButtonPush | host::part::kPushed |
-                                   host::part::kChecked);
+        canvas.DrawControlPart(
+            {rect.right - kSplitPushedPx, rect.top, rect.right, rect.bottom - 1},
+            host::part::kButton,
+            host::part::kButtonPush | host::part::kPushed | host::part::kChecked);
 }
 
 void CFooButton::DisabledBlt(host::Canvas& canvas, const host::Bitmap& bitmap,
                              host::PointPx at) const
 {
     canvas.FillSolid({at.x, at.y, at.x + bitmap.Width(), at.y + bitmap.Height()}, kFace);
-    canvas.DrawBitmap(host::PointPx{at.x + 1, at.y + 1}, DarkShape(bitmap, kHighlight, m_transparent));
+    canvas.DrawBitmap(host::PointPx{at.x + 1, at.y + 1},
+                      DarkShape(bitmap, kHighlight, m_transparent));
     canvas.DrawBitmap(at, DarkShape(bitmap, kShadow, m_transparent));
 }
 
@@ -344,9 +345,9 @@ void CFooButton::drawDropDown(host::Canvas& canvas, const host::RectPx& rect, bo
     const int shift = pressed || m_multiClicked ? 1 : 0;
     const int x = rect.right - 10 + shift;
     const int y = rect.bottom - 8 + shift;
-    const host::Rgb color = disabled              ? host::classic_color::kGrayText
-                            : m_type == BtnLink   ? host::classic_color::kHotLight
-                                                  : host::classic_color::kButtonText;
+    const host::Rgb color = disabled            ? host::classic_color::kGrayText
+                            : m_type == BtnLink ? host::classic_color::kHotLight
+                                                : host::classic_color::kButtonText;
     for (int row = 0; row < 3; ++row)
         canvas.FillSolid({x + row, y + row, x + row + 5 - 2 * row, y + row + 1}, color);
     if (IsSplit() && !m_multiClicked) {
@@ -357,8 +358,8 @@ void CFooButton::drawDropDown(host::Canvas& canvas, const host::RectPx& rect, bo
     }
 }
 
-int CFooButton::drawCaption(host::Canvas& canvas, const host::RectPx& rect, int left,
-                            bool pressed, bool disabled) const
+int CFooButton::drawCaption(host::Canvas& canvas, const host::RectPx& rect, int left, bool pressed,
+                            bool disabled) const
 {
     const std::wstring text = Handle().Text();
     int right = rect.right - (IsSplit() ? kSplitRoomPx : HasArrow() ? kArrowRoomPx : 0);
@@ -386,9 +387,10 @@ int CFooButton::drawCaption(host::Canvas& canvas, const host::RectPx& rect, int 
         if (m_textStyle == TextCentre)
             flags |= host::text_flag::kCenter;
     }
-    const int textRight =
-        std::min(right, left + canvas.MeasureText(text).cx +
-                            (m_textStyle == TextCentre ? (box.Width() - canvas.MeasureText(text).cx) / 2 : 0));
+    const int textRight = std::min(
+        right,
+        left + canvas.MeasureText(text).cx +
+            (m_textStyle == TextCentre ? (box.Width() - canvas.MeasureText(text).cx) / 2 : 0));
     if (pressed && MovesWhenPressed())
         box = {box.left + 1, box.top + 1, box.right + 1, box.bottom + 1};
     if (disabled) {
@@ -414,7 +416,8 @@ void CFooButton::drawDefaultBorder(host::Canvas& canvas, const host::RectPx& rec
         return;
     }
     canvas.FillSolid({rect.right - 2, rect.top + 1, rect.right - 1, rect.bottom - 1}, kDarkShadow);
-    canvas.FillSolid({rect.left + 1, rect.bottom - 2, rect.right - 1, rect.bottom - 1}, kDarkShadow);
+    canvas.FillSolid({rect.left + 1, rect.bottom - 2, rect.right - 1, rect.bottom - 1},
+                     kDarkShadow);
     canvas.FillSolid({rect.left + 1, rect.top + 1, rect.left + 2, rect.bottom - 2}, kHighlight);
     canvas.FillSolid({rect.left + 1, rect.top + 1, rect.right - 2, rect.top + 2}, kHighlight);
     canvas.FillSolid({rect.right - 3, rect.top + 2, rect.right - 2, rect.bottom - 2}, kShadow);
@@ -454,8 +457,8 @@ void CFooButton::DrawItem(const host::DrawItemRecord& record)
         const int side = kCaptionButtonWidthPx - kMargin;
         const int x = bitmap ? contentEnd + kMargin : rect.left;
         const int y = rect.top + (rect.Height() - side) / 2;
-        unsigned state = m_type == BtnRadioGlyph ? host::part::kButtonRadio
-                                                 : host::part::kButtonCheck;
+        unsigned state =
+            m_type == BtnRadioGlyph ? host::part::kButtonRadio : host::part::kButtonCheck;
         if (disabled)
             state |= host::part::kDisabled;
         if (pressed)

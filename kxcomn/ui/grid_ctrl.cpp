@@ -16,8 +16,10 @@
 namespace {
 
 constexpr unsigned kGridKeySpace = 0x20;
-constexpr unsigned kGridKeyPageUp = 0x21, kGridKeyPageDown = 0x22, kGridKeyEnd = 0x23, kGridKeyHome = 0x24;
-constexpr unsigned kGridKeyLeft = 0x25, kGridKeyUp = 0x26, kGridKeyRight = 0x27, kGridKeyDown = 0x28;
+constexpr unsigned kGridKeyPageUp = 0x21, kGridKeyPageDown = 0x22, kGridKeyEnd = 0x23,
+                   kGridKeyHome = 0x24;
+constexpr unsigned kGridKeyLeft = 0x25, kGridKeyUp = 0x26, kGridKeyRight = 0x27,
+                   kGridKeyDown = 0x28;
 constexpr unsigned kGridKeyF2 = 0x71;
 constexpr unsigned kGridKeyEnter = 0x0D, kGridKeyEscape = 0x1B;
 constexpr host::LResult kWantAllKeys = 0x4;
@@ -163,8 +165,8 @@ void CGridCtrl::OnBound()
     host::Send(w, host::msg::kListViewSetExtendedStyle, bits, bits);
     CacheVisuals();
     if (m_searchTip.Create(w))
-        m_searchTip.AddTool({host::kToolTrack | host::kToolAbsolute, w, kxcomn::kGridSearchToolId,
-                             {}, L""});
+        m_searchTip.AddTool(
+            {host::kToolTrack | host::kToolAbsolute, w, kxcomn::kGridSearchToolId, {}, L""});
 }
 
 // ---- geometry and focus -------------------------------------------------------------------
@@ -427,8 +429,8 @@ void CGridCtrl::OnLClick(const host::ListViewNotify&)
 
 void CGridCtrl::OnLButtonDblClk(unsigned flags, host::PointPx point)
 {
-    Default({Handle(), host::msg::kLeftButtonDoubleClick, flags,
-             host::MakeLParam(point.x, point.y)});
+    Default(
+        {Handle(), host::msg::kLeftButtonDoubleClick, flags, host::MakeLParam(point.x, point.y)});
     int row = -1, column = -1;
     host::RectPx rect;
     if (CellHitTest(point, row, column, &rect) != 0)

@@ -48,8 +48,8 @@ void CGridCtrl::ResetColorsToSystem()
     m_systemColors = true;
 }
 
-void CGridCtrl::SetColors(host::Rgb frame, host::Rgb back, host::Rgb selectionBack,
-                          host::Rgb face, host::Rgb text, host::Rgb selectedText)
+void CGridCtrl::SetColors(host::Rgb frame, host::Rgb back, host::Rgb selectionBack, host::Rgb face,
+                          host::Rgb text, host::Rgb selectedText)
 {
     m_frameRgb = frame;
     m_backRgb = back;
@@ -152,10 +152,9 @@ host::LResult CGridCtrl::OnCustomDraw(host::NotifyCustomDraw& draw)
     m_cell.row = row;
     m_cell.column = column;
     m_cell.rect = rect;
-    m_cell.focused = row == m_focusRow && column == m_focusColumn &&
-                     host::FocusedWindow() == Handle();
-    m_cell.selected =
-        ItemState(row, host::kListStateSelected) != 0 && column == m_focusColumn;
+    m_cell.focused =
+        row == m_focusRow && column == m_focusColumn && host::FocusedWindow() == Handle();
+    m_cell.selected = ItemState(row, host::kListStateSelected) != 0 && column == m_focusColumn;
     m_cell.align = format == host::kListColumnRight    ? host::text_flag::kRight
                    : format == host::kListColumnCenter ? host::text_flag::kCenter
                                                        : host::text_flag::kLeft;
@@ -163,15 +162,28 @@ host::LResult CGridCtrl::OnCustomDraw(host::NotifyCustomDraw& draw)
     m_cell.type = type;
     m_cell.gridLines = gridLines;
     switch (type) {
-        case CellRegular: DrawRegularCell(); break;
-        case CellCustom: DrawCustomCell(); break;
-        case CellEditBox: DrawEditBoxCell(); break;
+        case CellRegular:
+            DrawRegularCell();
+            break;
+        case CellCustom:
+            DrawCustomCell();
+            break;
+        case CellEditBox:
+            DrawEditBoxCell();
+            break;
         case CellComboList:
-        case CellComboEdit: DrawComboBoxCell(); break;
+        case CellComboEdit:
+            DrawComboBoxCell();
+            break;
         case CellCheckOn:
-        case CellCheckOff: DrawCheckBoxCell(); break;
-        case CellSeparator: DrawSeparatorCell(); break;
-        default: break;
+        case CellCheckOff:
+            DrawCheckBoxCell();
+            break;
+        case CellSeparator:
+            DrawSeparatorCell();
+            break;
+        default:
+            break;
     }
     m_cell.canvas = nullptr;
     return cd::kSkipDefault;

@@ -66,8 +66,7 @@ int CIconComboBox::Own(int index, host::IconHandle icon)
 
 int CIconComboBox::AddIcon(unsigned resourceId, const std::wstring& text)
 {
-    const host::IconHandle icon =
-        host::LoadIconResource(host::CurrentResourceModule(), resourceId);
+    const host::IconHandle icon = host::LoadIconResource(host::CurrentResourceModule(), resourceId);
     if (icon < 2)
         return -1;
     return Own(AddIcon(icon, text), icon);

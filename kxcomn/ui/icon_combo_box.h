@@ -19,8 +19,8 @@ public:
     ~CIconComboBox() override;
 
     // Remembers the icon size, then creates the combo box window (owner-drawn).
-    virtual bool Create(unsigned style, const host::RectPx& rect, host::WindowHandle parent,
-                        int id, host::SizePx iconSize);
+    virtual bool Create(unsigned style, const host::RectPx& rect, host::WindowHandle parent, int id,
+                        host::SizePx iconSize);
     // Draws the item's icon centred in rect, only while the box has a selection and items.
     virtual void OnOutputIcon(const host::DrawItemRecord& item, bool selected);
 

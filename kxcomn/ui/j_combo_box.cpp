@@ -44,8 +44,8 @@ bool CTitleTip::Create(host::WindowHandle owner)
 {
     if (!host::FindWindowClass(kxcomn::kTitleTipClass)) {
         // The library has no cursor of the arrow's id, so the class has none.
-        const host::WindowClass cls{kxcomn::kTitleTipClass, &host::DefaultProcedure,
-                                    kClassSaveBits, host::classic_color::kInfoBack, 0};
+        const host::WindowClass cls{kxcomn::kTitleTipClass, &host::DefaultProcedure, kClassSaveBits,
+                                    host::classic_color::kInfoBack, 0};
         if (!host::RegisterWindowClass(cls))
             throw std::runtime_error("title tip: the window class cannot be registered");
     }
@@ -75,8 +75,7 @@ void CTitleTip::Show(const host::RectPx& rect, const std::wstring& text, int off
         return;
     }
     const host::RectPx screen = host::MapRect(m_owner, {}, tip);
-    w.PlaceEx(host::PlaceTopmost(), screen,
-              host::place::kNoActivate | host::place::kShowWindow);
+    w.PlaceEx(host::PlaceTopmost(), screen, host::place::kNoActivate | host::place::kShowWindow);
     w.Invalidate();
 }
 
@@ -169,8 +168,8 @@ void CJComboBox::AddItemPtr(int column, int row)
         SetItemData(row, reinterpret_cast<host::LParam>(m_current));
     }
     if (column == 0)
-        m_widest = std::max(m_widest, host::MeasureTextWidth(host::Font{},
-                                                             list[static_cast<std::size_t>(row)]));
+        m_widest = std::max(
+            m_widest, host::MeasureTextWidth(host::Font{}, list[static_cast<std::size_t>(row)]));
 }
 
 int CJComboBox::GetLBText(int row, std::wstring& text, int column) const
@@ -265,8 +264,8 @@ host::RectPx CJComboBox::OnDrawThisText(host::Canvas& canvas, const host::RectPx
         if (c == 0)
             cell.left = r.left + 1;
         if (c < m_columns - 1) {
-            const int w = DrawThisText(canvas, {cell.left + 2, r.top, cell.left + 2, r.bottom}, c,
-                                       row);
+            const int w =
+                DrawThisText(canvas, {cell.left + 2, r.top, cell.left + 2, r.bottom}, c, row);
             cell.right = cell.left + w;
         } else {
             DrawThisText(canvas, {cell.left + 4, r.top, cell.left + 300, r.bottom}, c, row);
@@ -286,8 +285,8 @@ void CJComboBox::DrawDropList(const host::DrawItemRecord& item, unsigned code)
         return;
     host::Canvas& canvas = *item.canvas;
     const host::RectPx r = item.rect;
-    const bool highlighted = code == kxcomn::kDrawPlainHighlighted ||
-                             code == kxcomn::kDrawGridHighlighted;
+    const bool highlighted =
+        code == kxcomn::kDrawPlainHighlighted || code == kxcomn::kDrawGridHighlighted;
     canvas.SetBackTransparent(true);
     canvas.SetTextRgb(highlighted ? kRowHighlightText : kRowText);
     const host::RectPx shifted{r.left - 3, r.top, r.right, r.bottom};
@@ -342,10 +341,9 @@ void CJComboBox::DrawItem(const host::DrawItemRecord& item)
     m_tip.SetShowPermission(false);
     const bool highlighted =
         (item.action & kRowActionFocus) != 0 || (item.state & host::kOwnerDrawSelected) != 0;
-    const unsigned code = IsGrid() ? (highlighted ? kxcomn::kDrawGridHighlighted
-                                                  : kxcomn::kDrawGrid)
-                                   : (highlighted ? kxcomn::kDrawPlainHighlighted
-                                                  : kxcomn::kDrawPlain);
+    const unsigned code = IsGrid()
+                              ? (highlighted ? kxcomn::kDrawGridHighlighted : kxcomn::kDrawGrid)
+                              : (highlighted ? kxcomn::kDrawPlainHighlighted : kxcomn::kDrawPlain);
     DrawDropList(item, code);
     if (m_checkMarks != 0 && item.itemId == m_remembered)
         DrawDropList(item, kxcomn::kDrawRemembered);

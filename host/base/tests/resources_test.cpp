@@ -137,8 +137,8 @@ TEST(RegisterImageTable, KeepsCopiesOfTheImagesByIdAndRefusesAnIdGivenTwice)
         ASSERT_EQ(host::RegisterImageTable(program, table), host::Status::Ok);
     }
     first[0] = std::byte{9};  // the table holds its own copy
-    EXPECT_EQ(host::LoadResourceImage(program, 10), (std::vector<std::byte>{std::byte{1},
-                                                                            std::byte{2}}));
+    EXPECT_EQ(host::LoadResourceImage(program, 10),
+              (std::vector<std::byte>{std::byte{1}, std::byte{2}}));
     EXPECT_EQ(host::LoadResourceImage(program, 11), second);
     EXPECT_EQ(host::LoadResourceImage(program, 12), std::nullopt);
     EXPECT_EQ(host::LoadResourceImage(host::ModuleHandle{}, 10), std::nullopt);

@@ -53,7 +53,7 @@ struct ListViewState {
     unsigned exStyle = 0;
     int top = 0;
     int editing = -1;
-    int mark = -1;  // where a Shift selection starts
+    int mark = -1;        // where a Shift selection starts
     WindowHandle header;  // report view's column titles
     const ImageList* images[2]{};  // normal and small image lists, not owned
     int scrollX = 0;               // report view: pixels scrolled to the right

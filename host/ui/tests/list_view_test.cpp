@@ -1,8 +1,7 @@
 #include "host/ui/list_view.h"
 
-#include "host/ui/image_list.h"
-
 #include "host/ui/detail/control_paint.h"
+#include "host/ui/image_list.h"
 #include "host/ui/tests/controls_test_support.h"
 
 namespace host::test {

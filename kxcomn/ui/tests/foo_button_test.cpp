@@ -53,9 +53,8 @@ public:
     {
         if (m.id == host::msg::kCommand &&
             host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kButtonClicked)) {
-            const auto* button = dynamic_cast<CFooButton*>(
-                host::Window::FromHandle(host::WindowHandle::FromValue(
-                    static_cast<std::uintptr_t>(m.lParam))));
+            const auto* button = dynamic_cast<CFooButton*>(host::Window::FromHandle(
+                host::WindowHandle::FromValue(static_cast<std::uintptr_t>(m.lParam))));
             clicks.push_back({static_cast<int>(host::LowWord(m.wParam)),
                               button != nullptr && button->isMultiClicked()});
             return 0;
@@ -90,9 +89,9 @@ protected:
     CFooButton& MakeButton(int type, const host::RectPx& rect, const std::wstring& text = L"",
                            unsigned kind = host::style::kButtonPush)
     {
-        const host::WindowHandle w = host::NewWindow(
-            {L"Button", text, host::style::kChild | host::style::kVisible | kind, 0, rect,
-             dialog.Handle(), 1000 + static_cast<int>(buttons.size())});
+        const host::WindowHandle w =
+            host::NewWindow({L"Button", text, host::style::kChild | host::style::kVisible | kind, 0,
+                             rect, dialog.Handle(), 1000 + static_cast<int>(buttons.size())});
         auto button = std::make_unique<CFooButton>();
         EXPECT_TRUE(button->Bind(w));
         button->setType(type);
@@ -145,8 +144,8 @@ TEST_F(FooButtonTest, ASplitButtonTellsWhetherItsDropDownPartWasPressed)
     Click(button, 99 - 18);
     CFooButton& push = MakeButton(CFooButton::BtnPush, {10, 50, 110, 80});
     Click(push, 95);
-    EXPECT_EQ(dialog.clicks, (std::vector<std::pair<int, bool>>{{1000, true}, {1000, false},
-                                                                {1001, false}}));
+    EXPECT_EQ(dialog.clicks,
+              (std::vector<std::pair<int, bool>>{{1000, true}, {1000, false}, {1001, false}}));
     EXPECT_FALSE(button.isMultiClicked()) << "cleared after the click";
 }
 
@@ -188,8 +187,8 @@ TEST_F(FooButtonTest, AGroupForgetsAMemberThatWasDestroyed)
     c.addToGroup(L"g");
     {
         auto b = std::make_unique<CFooButton>();
-        ASSERT_TRUE(b->Bind(host::NewWindow({L"Button", L"", host::style::kChild, 0,
-                                             {70, 10, 120, 40}, dialog.Handle(), 77})));
+        ASSERT_TRUE(b->Bind(host::NewWindow(
+            {L"Button", L"", host::style::kChild, 0, {70, 10, 120, 40}, dialog.Handle(), 77})));
         b->setType(CFooButton::BtnTogglePush);
         b->addToGroup(L"g");
         b->check(true);
@@ -215,7 +214,8 @@ TEST_F(FooButtonTest, HotButtonsRaiseOnlyWhileTheMouseIsOver)
         int count = 0;
         const auto canvas = Paint(hot);
         for (const host::DrawOp& op : canvas->Recording())
-            count += op.kind == host::DrawOpKind::Frame3d || op.kind == host::DrawOpKind::ControlPart;
+            count +=
+                op.kind == host::DrawOpKind::Frame3d || op.kind == host::DrawOpKind::ControlPart;
         return count;
     };
     EXPECT_EQ(frames(), 0) << "flat";
@@ -288,15 +288,15 @@ TEST_F(FooButtonTest, APopupMenuShowsAtTheBottomLeftCorner)
 
 TEST_F(FooButtonTest, AllTwelveKindsInADialogMatchTheirPicture)
 {
-    const wchar_t* captions[] = {L"Plain",  L"Push",   L"Hot",   L"Arrow", L"Hot arrow", L"Split",
-                                 L"Hot split", L"Toggle", L"Hot toggle", L"Check", L"Radio",
-                                 L"Link"};
+    const wchar_t* captions[] = {L"Plain",      L"Push",  L"Hot",       L"Arrow",
+                                 L"Hot arrow",  L"Split", L"Hot split", L"Toggle",
+                                 L"Hot toggle", L"Check", L"Radio",     L"Link"};
     for (int kind = 0; kind < 12; ++kind) {
         const int x = 10 + (kind % 3) * 135;
         const int y = 10 + (kind / 3) * 45;
-        CFooButton& button = MakeButton(kind, {x, y, x + 125, y + 35}, captions[kind],
-                                        kind == 1 ? host::style::kButtonDefaultPush
-                                                  : host::style::kButtonPush);
+        CFooButton& button =
+            MakeButton(kind, {x, y, x + 125, y + 35}, captions[kind],
+                       kind == 1 ? host::style::kButtonDefaultPush : host::style::kButtonPush);
         if (kind % 2 == 0)
             button.setBitmapId(kValveBitmapId);
         else

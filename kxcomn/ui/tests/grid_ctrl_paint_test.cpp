@@ -2,7 +2,6 @@
 // style a derived grid gives a cell, selection colours only in the focused column, separators,
 // and the picture of a grid with every cell type.
 #include "kxcomn/ui/grid_ctrl.h"
-
 #include "kxcomn/ui/tests/grid_test_grid.h"
 
 #include "host/base/paths.h"

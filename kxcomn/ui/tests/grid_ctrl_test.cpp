@@ -121,8 +121,8 @@ TEST_F(GridTest, F2AndSpaceEditArrowsAndHomeEndMoveTheFocus)
         int key;
         Cell focus;
     };
-    const Step steps[] = {{kKeyRight, {2, 3}}, {kKeyLeft, {2, 2}},  {kKeyEnd, {2, 6}},
-                          {kKeyHome, {2, 0}},  {kKeyLeft, {2, 0}},  {kKeyDown, {3, 0}}};
+    const Step steps[] = {{kKeyRight, {2, 3}}, {kKeyLeft, {2, 2}}, {kKeyEnd, {2, 6}},
+                          {kKeyHome, {2, 0}},  {kKeyLeft, {2, 0}}, {kKeyDown, {3, 0}}};
     for (const Step& step : steps) {
         Press(step.key);
         EXPECT_EQ(Focus(grid), step.focus) << "key " << step.key;

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,14 +47,22 @@ public:
         if (const auto found = types.find({row, column}); found != types.end())
             return found->second;
         switch (column) {
-            case 0: return CellRegular;
-            case 1: return CellCustom;
-            case 2: return CellEditBox;
-            case 3: return CellComboList;
-            case 4: return CellComboEdit;
-            case 5: return checked[row] ? CellCheckOn : CellCheckOff;
-            case 6: return CellSeparator;
-            default: return CellRegular;
+            case 0:
+                return CellRegular;
+            case 1:
+                return CellCustom;
+            case 2:
+                return CellEditBox;
+            case 3:
+                return CellComboList;
+            case 4:
+                return CellComboEdit;
+            case 5:
+                return checked[row] ? CellCheckOn : CellCheckOff;
+            case 6:
+                return CellSeparator;
+            default:
+                return CellRegular;
         }
     }
     void OnCheckBoxClick(int row, int column) override
@@ -138,12 +146,13 @@ protected:
     // plain column, which holds names for the search.
     TestGrid& MakeGrid(const host::RectPx& rect = {0, 0, 700, 150}, int id = 100)
     {
-        const host::WindowHandle list = host::NewWindow(
-            {L"ListView", L"", host::style::kChild | host::style::kVisible | 0x2u, 0, rect,
-             dialog.Handle(), id});
+        const host::WindowHandle list =
+            host::NewWindow({L"ListView", L"", host::style::kChild | host::style::kVisible | 0x2u,
+                             0, rect, dialog.Handle(), id});
         auto grid = std::make_unique<TestGrid>();
         EXPECT_TRUE(grid->Bind(list));
-        const wchar_t* titles[] = {L"Name", L"Button", L"Edit", L"List", L"Combo", L"Check", L"Sep"};
+        const wchar_t* titles[] = {L"Name",  L"Button", L"Edit", L"List",
+                                   L"Combo", L"Check",  L"Sep"};
         const int widths[] = {90, 90, 90, 90, 90, 70, 60};
         for (int c = 0; c < 7; ++c)
             grid->InsertColumn(c, titles[c], widths[c]);

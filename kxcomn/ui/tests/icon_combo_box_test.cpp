@@ -56,9 +56,9 @@ protected:
         previousModule = host::SetCurrentResourceModule(LibraryModule());
         iconsBefore = host::LiveIconCount();
         combo = std::make_unique<CIconComboBox>();
-        ASSERT_TRUE(combo->Create(host::style::kChild | host::style::kVisible |
-                                      host::style::kComboDropList,
-                                  {10, 10, 60, 120}, owner.Handle(), 7, {16, 16}));
+        ASSERT_TRUE(
+            combo->Create(host::style::kChild | host::style::kVisible | host::style::kComboDropList,
+                          {10, 10, 60, 120}, owner.Handle(), 7, {16, 16}));
     }
     void TearDown() override
     {
@@ -107,8 +107,7 @@ TEST_F(IconComboBoxTest, IconsComeFromResourcesFilesAndHandles)
     EXPECT_EQ(combo->Count(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_NE(host::IconImage(static_cast<host::IconHandle>(combo->ItemData(i))), nullptr);
-    const host::Bitmap* heater =
-        host::IconImage(static_cast<host::IconHandle>(combo->ItemData(1)));
+    const host::Bitmap* heater = host::IconImage(static_cast<host::IconHandle>(combo->ItemData(1)));
     EXPECT_EQ(heater->At(0, 0).a, 0) << "the AND mask makes the corner transparent";
     EXPECT_EQ(heater->ColorAt(4, 5), (host::Rgb{200, 40, 0}));
 

@@ -29,10 +29,14 @@ protected:
                                   .style = host::style::kPopup | host::style::kVisible,
                                   .rect = {0, 0, 300, 300}}));
         const host::WindowHandle w = host::NewWindow(
-            {L"ComboBox", L"",
+            {L"ComboBox",
+             L"",
              host::style::kChild | host::style::kVisible | host::style::kComboDropList |
                  host::style::kComboOwnerDrawFixed | host::style::kComboHasStrings,
-             host::style::kExTopmost, {10, 10, 210, 200}, owner.Handle(), 3});
+             host::style::kExTopmost,
+             {10, 10, 210, 200},
+             owner.Handle(),
+             3});
         ASSERT_TRUE(combo.Bind(w));
         combo.FormatList(2, 0, 0, kJComboGridStyle, 0);
     }

@@ -38,12 +38,12 @@ protected:
         ASSERT_TRUE(parent.Create({.text = L"lists",
                                    .style = host::style::kPopup | host::style::kVisible,
                                    .rect = {0, 0, 400, 200}}));
-        ASSERT_TRUE(list.Create({.className = L"ListView",
-                                 .style = host::style::kChild | host::style::kVisible |
-                                          host::style::kListViewReport,
-                                 .rect = {0, 0, 380, 180},
-                                 .parent = parent.Handle(),
-                                 .id = 5}));
+        ASSERT_TRUE(list.Create(
+            {.className = L"ListView",
+             .style = host::style::kChild | host::style::kVisible | host::style::kListViewReport,
+             .rect = {0, 0, 380, 180},
+             .parent = parent.Handle(),
+             .id = 5}));
     }
     void TearDown() override
     {
