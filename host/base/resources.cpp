@@ -31,6 +31,7 @@ struct ModuleTexts {
 struct Registry {
     std::mutex mutex;
     std::map<void*, ModuleTexts> tables;
+    std::map<void*, std::map<unsigned, std::vector<std::byte>>> images;
     ModuleHandle current;  // null: the program
     std::optional<int> languageOverride;
 };
@@ -113,6 +114,41 @@ std::optional<std::wstring> LoadResourceString(ModuleHandle module, unsigned id)
     if (const auto text = owner->second.texts.find(id); text != owner->second.texts.end())
         return text->second;
     return std::nullopt;
+}
+
+Status RegisterImageTable(ModuleHandle module, std::span<const ImageEntry> table)
+{
+    if (!module) {
+        LogLine(L"image table: no module given");
+        return Status::InvalidInput;
+    }
+    std::map<unsigned, std::vector<std::byte>> images;
+    for (const ImageEntry& entry : table) {
+        if (!images
+                 .emplace(entry.id, std::vector<std::byte>(entry.bytes.begin(), entry.bytes.end()))
+                 .second) {
+            LogLine(ModuleLabel(module) + L": image " + std::to_wstring(entry.id) +
+                    L": given twice");
+            return Status::DuplicateKey;
+        }
+    }
+    Registry& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    registry.images[module.m_impl] = std::move(images);
+    return Status::Ok;
+}
+
+std::optional<std::vector<std::byte>> LoadResourceImage(ModuleHandle module, unsigned id)
+{
+    Registry& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    const auto table = registry.images.find(module.m_impl);
+    if (table == registry.images.end())
+        return std::nullopt;
+    const auto image = table->second.find(id);
+    if (image == table->second.end())
+        return std::nullopt;
+    return image->second;
 }
 
 std::optional<std::wstring> LoadResourceString(unsigned id)

@@ -17,13 +17,14 @@
 // It needs nothing from the host at run time; it only includes this header.
 #pragma once
 
-#include <optional>
-#include <span>
-#include <string>
-
 #include "host/base/modules.h"
 #include "host/base/result.h"
 #include "host/export.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -36,6 +37,13 @@ struct StringEntry {
 // What a language resource module hands out; constant data of that module.
 struct ResourceTable {
     std::span<const StringEntry> strings;
+};
+
+// One image of a module (a bitmap, an icon group): its id and the bytes of its file (BMP, PNG or
+// ICO), constant data of the module.
+struct ImageEntry {
+    unsigned id;
+    std::span<const std::byte> bytes;
 };
 
 // The export of a language resource module and its type.
@@ -53,6 +61,12 @@ HOST_API Status RegisterStringTable(ModuleHandle module, std::span<const StringE
 HOST_API std::optional<std::wstring> LoadResourceString(ModuleHandle module, unsigned id);
 // The same from the current resource module.
 HOST_API std::optional<std::wstring> LoadResourceString(unsigned id);
+
+// Gives the module its images, replacing any it had; the bytes are copied. DuplicateKey (logged,
+// nothing changed) for an id given twice; InvalidInput for a null module.
+HOST_API Status RegisterImageTable(ModuleHandle module, std::span<const ImageEntry> table);
+// The bytes of the module's image with this id; nullopt when it has none.
+HOST_API std::optional<std::vector<std::byte>> LoadResourceImage(ModuleHandle module, unsigned id);
 
 // "<folder>/<languageId>/<Name>.dll" for the module file "<folder>/<file>" whose deliverable
 // name is "<Name>.<ext>": "/opt/kx/Tarvo.arx", 1033 -> "/opt/kx/1033/Tarvo.dll". Empty for an

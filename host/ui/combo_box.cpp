@@ -69,6 +69,7 @@ struct ComboState {
         if (OwnerDrawn(w)) {
             DrawItemRecord record;
             record.controlType = kOwnerDrawComboBox;
+            record.action = kOwnerDrawEntire;
             record.itemId = selection;
             record.canvas = &canvas;
             record.rect = inside;
@@ -97,6 +98,7 @@ struct ComboState {
             if (OwnerDrawn(w)) {
                 DrawItemRecord record;
                 record.controlType = kOwnerDrawComboBox;
+                record.action = kOwnerDrawEntire;
                 record.itemId = i;
                 record.state = i == selection ? kOwnerDrawSelected : 0u;
                 record.canvas = &canvas;

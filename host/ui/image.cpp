@@ -1,13 +1,20 @@
 // Bitmaps, image decoding by format, and the BMP reader (24 and 32 bits per pixel).
 #include "host/ui/image.h"
 
-#include "host/ui/detail/image_png.h"
 #include "host/base/atomic_file.h"
 #include "host/base/paths.h"
+#include "host/base/resources.h"
+#include "host/ui/canvas.h"
+#include "host/ui/detail/image_png.h"
+#include "host/ui/icon.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 
 namespace host {
 
@@ -269,6 +276,168 @@ Result<std::size_t> WritePngFile(const Bitmap& image, const std::wstring& path)
     if (!Succeeded(status))
         return Error{status, file.LastMessage()};
     return bytes->size();
+}
+
+// ---- icons --------------------------------------------------------------------------------
+
+namespace {
+
+std::uint32_t ReadU32(std::span<const std::byte> b, std::size_t at)
+{
+    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+           static_cast<std::uint32_t>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+std::uint16_t ReadU16(std::span<const std::byte> b, std::size_t at)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned>(b[at]) |
+                                      static_cast<unsigned>(b[at + 1]) << 8);
+}
+
+// An icon's DIB: the header, the colour rows (bottom-up, twice the height counted) and the
+// 1-bit AND mask rows that mark transparent pixels.
+Result<Bitmap> DecodeIconDib(std::span<const std::byte> dib)
+{
+    if (dib.size() < 40 || ReadU32(dib, 0) < 40)
+        return Error{Status::InvalidInput, L"ICO: image header too short"};
+    const auto headerSize = ReadU32(dib, 0);
+    const auto width = static_cast<std::int32_t>(ReadU32(dib, 4));
+    const auto height = static_cast<std::int32_t>(ReadU32(dib, 8)) / 2;
+    const int bits = ReadU16(dib, 14);
+    if (width <= 0 || height <= 0 || width > 256 || height > 256)
+        return Error{Status::InvalidInput, L"ICO: image size out of range"};
+    if (bits != 24 && bits != 32)
+        return Error{Status::Unsupported, L"ICO: " + std::to_wstring(bits) + L" bits per pixel"};
+    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+    const std::size_t maskStride = ((static_cast<std::size_t>(width) + 31) / 32) * 4;
+    const std::size_t colours = headerSize;
+    const std::size_t mask = colours + stride * static_cast<std::size_t>(height);
+    if (dib.size() < mask + maskStride * static_cast<std::size_t>(height))
+        return Error{Status::InvalidInput, L"ICO: image data too short"};
+    Bitmap image(width, height);
+    bool anyAlpha = false;
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = colours + stride * static_cast<std::size_t>(height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = row + static_cast<std::size_t>(x) * (bits / 8);
+            Rgba p{static_cast<std::uint8_t>(dib[at + 2]), static_cast<std::uint8_t>(dib[at + 1]),
+                   static_cast<std::uint8_t>(dib[at]), 255};
+            if (bits == 32) {
+                p.a = static_cast<std::uint8_t>(dib[at + 3]);
+                anyAlpha = anyAlpha || p.a != 0;
+            }
+            image.Set(x, y, p);
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = mask + maskStride * static_cast<std::size_t>(height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const bool transparent =
+                (static_cast<unsigned>(dib[row + static_cast<std::size_t>(x / 8)]) >> (7 - x % 8)) &
+                1u;
+            Rgba p = image.At(x, y);
+            if (bits == 24 || !anyAlpha)
+                p.a = transparent ? 0 : 255;
+            image.Set(x, y, p);
+        }
+    }
+    return image;
+}
+
+struct IconRegistry {
+    std::map<IconHandle, Bitmap> icons;
+    IconHandle next = 2;
+};
+
+IconRegistry& Icons()
+{
+    static IconRegistry registry;
+    return registry;
+}
+
+Result<Bitmap> DecodeIcoAt(std::span<const std::byte> bytes, int index)
+{
+    if (bytes.size() < 6 || ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != 1)
+        return Error{Status::InvalidInput, L"ICO: not an icon file"};
+    const int count = ReadU16(bytes, 4);
+    if (index < 0 || index >= count || bytes.size() < 6 + 16 * static_cast<std::size_t>(count))
+        return Error{Status::KeyNotFound, L"ICO: no image " + std::to_wstring(index)};
+    const std::size_t entry = 6 + 16 * static_cast<std::size_t>(index);
+    const std::size_t size = ReadU32(bytes, entry + 8);
+    const std::size_t offset = ReadU32(bytes, entry + 12);
+    if (offset > bytes.size() || size > bytes.size() - offset)
+        return Error{Status::InvalidInput,
+                     L"ICO: image " + std::to_wstring(index) + L" lies outside the file"};
+    const auto data = bytes.subspan(offset, size);
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G'};
+    if (data.size() >= 4 && std::memcmp(data.data(), kPng, 4) == 0)
+        return DecodeImage(data);
+    return DecodeIconDib(data);
+}
+
+}  // namespace
+
+Result<Bitmap> DecodeIco(std::span<const std::byte> bytes)
+{
+    return DecodeIcoAt(bytes, 0);
+}
+
+IconHandle CreateIconFromImage(const Bitmap& image)
+{
+    IconRegistry& registry = Icons();
+    const IconHandle handle = registry.next++;
+    registry.icons.emplace(handle, image);
+    return handle;
+}
+
+IconHandle LoadIconResource(const ModuleHandle& module, unsigned id)
+{
+    const auto bytes = LoadResourceImage(module, id);
+    if (!bytes)
+        return kNoIcon;
+    auto image = DecodeIco(*bytes);
+    return image ? CreateIconFromImage(*image) : kNoIcon;
+}
+
+IconHandle ExtractIconFromFile(const std::wstring& path, int index)
+{
+    std::ifstream in(ToPath(path), std::ios::binary);
+    if (!in)
+        return kNotAnIconSource;
+    const std::vector<char> chars((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::byte> bytes(chars.size());
+    std::transform(chars.begin(), chars.end(), bytes.begin(),
+                   [](char c) { return static_cast<std::byte>(c); });
+    auto image = DecodeIcoAt(bytes, index);
+    if (image)
+        return CreateIconFromImage(*image);
+    return image.status() == Status::KeyNotFound ? kNoIcon : kNotAnIconSource;
+}
+
+bool DestroyIcon(IconHandle icon)
+{
+    return Icons().icons.erase(icon) == 1;
+}
+
+const Bitmap* IconImage(IconHandle icon)
+{
+    const auto found = Icons().icons.find(icon);
+    return found == Icons().icons.end() ? nullptr : &found->second;
+}
+
+std::size_t LiveIconCount()
+{
+    return Icons().icons.size();
+}
+
+bool DrawIcon(Canvas& canvas, PointPx at, IconHandle icon)
+{
+    const Bitmap* image = IconImage(icon);
+    if (image == nullptr)
+        return false;
+    canvas.DrawBitmap(at, *image);
+    return true;
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "host/ui/windows.h"
 
 #include <cmath>
+#include <utility>
 
 namespace host {
 
@@ -106,10 +107,53 @@ WindowHandle WindowUnderPoint(PointPx screen)
     return {};
 }
 
+namespace {
+
+WindowHandle& LeaveTracked()
+{
+    static WindowHandle tracked;
+    return tracked;
+}
+
+int& CursorId()
+{
+    static int id = kCursorArrow;
+    return id;
+}
+
+}  // namespace
+
+bool TrackMouseLeave(WindowHandle window)
+{
+    if (!window.Exists())
+        return false;
+    LeaveTracked() = window;
+    return true;
+}
+
+WindowHandle MouseLeaveTracked()
+{
+    return LeaveTracked().Exists() ? LeaveTracked() : WindowHandle{};
+}
+
+int SetCursorShape(int cursorId)
+{
+    return std::exchange(CursorId(), cursorId);
+}
+
+int CursorShape()
+{
+    return CursorId();
+}
+
 bool PostMouseMove(WindowHandle target, PointPx screen, KeyModifiers modifiers)
 {
     if (!target.Exists())
         return false;
+    if (const WindowHandle tracked = MouseLeaveTracked(); !tracked.IsNull() && tracked != target) {
+        LeaveTracked() = {};
+        Post(tracked, msg::kMouseLeave);
+    }
     MoveCursorTo(screen);
     SetHeldModifiers(modifiers);
     return Post(target, msg::kMouseMove, MouseKeyBits(modifiers), ClientPoint(target, screen));

@@ -26,6 +26,18 @@ HOST_API WindowHandle WindowUnderPoint(PointPx screen);
 // Moves the cursor to screen, holds modifiers, and posts a mouse move to target (lParam: the
 // point in target's client coordinates). False, with nothing posted, for a dead target.
 HOST_API bool PostMouseMove(WindowHandle target, PointPx screen, KeyModifiers modifiers);
+// Asks for one kMouseLeave to window when a mouse move is next posted to another window (the
+// platform's leave tracking). A later call for another window replaces it. False for a dead
+// window.
+HOST_API bool TrackMouseLeave(WindowHandle window);
+// The window whose leave is tracked; null when none.
+HOST_API WindowHandle MouseLeaveTracked();
+// The cursor shape windows set while the mouse is over them (the platform's cursor ids); the
+// arrow until one is set. SetCursorShape returns the previous one.
+constexpr int kCursorArrow = 32512;
+constexpr int kCursorHand = 32649;
+HOST_API int SetCursorShape(int cursorId);
+HOST_API int CursorShape();
 // Like PostMouseMove, then the button's down and up messages (a double click: down, up,
 // double-click, up).
 HOST_API bool PostMouseClick(WindowHandle target, PointPx screen, const MouseAction& action);

@@ -104,6 +104,111 @@ RectPx ListViewState::LabelPart(WindowHandle w, const RectPx& box)
     return {box.left + 4 + kImagePx, box.top, box.right, box.bottom};
 }
 
+int ListViewState::Image(int item, int sub)
+{
+    const Row& row = At(item);
+    if (sub == 0)
+        return row.image;
+    const auto at = static_cast<std::size_t>(sub - 1);
+    return sub > 0 && at < row.subImages.size() ? row.subImages[at] : -1;
+}
+
+int ListViewState::ColumnsWidth() const
+{
+    int width = 0;
+    for (const auto& c : columns)
+        width += c.widthPx;
+    return width;
+}
+
+void ListViewState::ScrollBy(WindowHandle w, int dxPx)
+{
+    const int most = std::max(0, ColumnsWidth() - w.ClientRect().Width());
+    const int next = std::clamp(scrollX + dxPx, 0, most);
+    if (next == scrollX)
+        return;
+    scrollX = next;
+    if (header.Exists())
+        header.Place(
+            {-scrollX, 0, std::max(w.ClientRect().Width(), ColumnsWidth()) - scrollX, kHeaderPx});
+    w.Invalidate();
+}
+
+void ListViewState::Press(WindowHandle w, PointPx point, WParam keys)
+{
+    w.TakeFocus();
+    ListViewHitTest hit{point};
+    const int item = static_cast<int>(HitTest(w, &hit));
+    ListViewNotify click;
+    click.item = item;
+    click.subItem = hit.subItem;
+    if (item < 0) {
+        detail::NotifyParent(w, notify::kClick, click);
+        return;
+    }
+    const bool single = (w.Style() & style::kListViewSingleSel) != 0;
+    if (!single && (keys & 0x8) != 0) {  // Ctrl: toggles this row alone
+        ChangeState(w, item, At(item).state ^ kListStateSelected, kListStateSelected);
+        SetState(w, item, kListStateFocused, kListStateFocused);
+        mark = item;
+    } else if (!single && (keys & 0x4) != 0 && Has(mark)) {  // Shift: the range from the mark
+        const int from = std::min(mark, item), to = std::max(mark, item);
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+            ChangeState(w, i, i >= from && i <= to ? kListStateSelected : 0u, kListStateSelected);
+        SetState(w, item, kListStateFocused, kListStateFocused);
+    } else {
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            if (i != item)
+                ChangeState(w, i, 0, kListStateSelected);
+        }
+        SetState(w, item, kListStateSelected | kListStateFocused,
+                 kListStateSelected | kListStateFocused);
+        mark = item;
+    }
+    click.param = At(item).param;
+    detail::NotifyParent(w, notify::kClick, click);
+}
+
+bool ListViewState::StepKey(WindowHandle w, int key)
+{
+    if (rows.empty())
+        return false;
+    int focused = static_cast<int>(NextItem(-1, kListNextFocused));
+    const int page = VisibleRows(w);
+    int to = focused;
+    switch (key) {
+        case 0x26:
+            to = focused - 1;
+            break;  // up
+        case 0x28:
+            to = focused + 1;
+            break;  // down
+        case 0x21:
+            to = focused - page;
+            break;  // page up
+        case 0x22:
+            to = focused + page;
+            break;  // page down
+        case 0x24:
+            to = 0;
+            break;  // home
+        case 0x23:
+            to = static_cast<int>(rows.size()) - 1;
+            break;  // end
+        default:
+            return false;
+    }
+    to = std::clamp(to, 0, static_cast<int>(rows.size()) - 1);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (i != to)
+            ChangeState(w, i, 0, kListStateSelected);
+    }
+    SetState(w, to, kListStateSelected | kListStateFocused, kListStateSelected | kListStateFocused);
+    mark = to;
+    OnMessage(w, msg::kListViewEnsureVisible, static_cast<WParam>(to), 0);
+    return true;
+}
+
 std::wstring ListViewState::Text(int item, int sub)
 {
     const Row& row = At(item);
@@ -157,7 +262,8 @@ RectPx ListViewState::RowRect(WindowHandle w, int item) const
     for (const auto& c : columns)
         width += c.widthPx;
     const int topPx = HeaderHeight(w) + (item - top) * detail::kRowHeightPx;
-    return {0, topPx, std::max(width, w.ClientRect().Width()), topPx + detail::kRowHeightPx};
+    return {-scrollX, topPx, std::max(width, w.ClientRect().Width()) - scrollX,
+            topPx + detail::kRowHeightPx};
 }
 
 int ListViewState::LabelLeft() const
@@ -187,7 +293,7 @@ LResult ListViewState::HitTest(WindowHandle w, ListViewHitTest* hit) const
     const int item = top + y / detail::kRowHeightPx;
     if (!Has(item))
         return -1;
-    int left = 0;
+    int left = -scrollX;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         left += columns[static_cast<std::size_t>(c)].widthPx;
         if (hit->point.x < left) {
@@ -233,8 +339,16 @@ bool ListViewState::SetItem(WindowHandle w, const ListViewItem* item)
             row.texts.resize(static_cast<std::size_t>(item->subItem) + 1);
         row.texts[static_cast<std::size_t>(item->subItem)] = item->text;
     }
-    if ((item->mask & kListItemImage) != 0)
-        row.image = item->image;
+    if ((item->mask & kListItemImage) != 0) {
+        if (item->subItem == 0) {
+            row.image = item->image;
+        } else {
+            const auto at = static_cast<std::size_t>(item->subItem - 1);
+            if (row.subImages.size() <= at)
+                row.subImages.resize(at + 1, -1);
+            row.subImages[at] = item->image;
+        }
+    }
     if ((item->mask & kListItemParam) != 0)
         row.param = item->param;
     if ((item->mask & kListItemIndent) != 0)
@@ -251,7 +365,7 @@ bool ListViewState::GetItem(ListViewItem* item)
         return false;
     const Row& row = At(item->item);
     item->text = Text(item->item, item->subItem);
-    item->image = row.image;
+    item->image = Image(item->item, item->subItem);
     item->param = row.param;
     item->indent = row.indent;
     item->state = row.state & (item->stateMask ? item->stateMask : ~0u);
@@ -404,6 +518,52 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
         }
         case msg::kListViewGetTopIndex:
             return top;
+        case msg::kListViewGetCountPerPage:
+            return VisibleRows(w);
+        case msg::kListViewGetOrigin:
+            if (auto* origin = PointerFromParam<PointPx>(lParam)) {
+                *origin = {IsReport(w) ? scrollX : 0, 0};
+                return 1;
+            }
+            return 0;
+        case msg::kListViewScroll:
+            if (IsReport(w))
+                ScrollBy(w, static_cast<int>(static_cast<LParam>(wParam)));
+            return 1;
+        case msg::kListViewGetImageList:
+            return wParam <= 1 ? LParamFromPointer(const_cast<ImageList*>(images[wParam])) : 0;
+        case msg::kListViewSetImageList: {
+            if (wParam > 1)
+                return 0;
+            const ImageList* old =
+                std::exchange(images[wParam], PointerFromParam<ImageList>(lParam));
+            w.Invalidate();
+            return LParamFromPointer(const_cast<ImageList*>(old));
+        }
+        case msg::kLeftButtonDown:
+            if (IsReport(w))
+                Press(w, PointFromLParam(lParam), wParam);
+            return 0;
+        case msg::kLeftButtonDoubleClick: {
+            ListViewHitTest hit{PointFromLParam(lParam)};
+            ListViewNotify click;
+            click.item = static_cast<int>(HitTest(w, &hit));
+            click.subItem = hit.subItem;
+            detail::NotifyParent(w, notify::kDoubleClick, click);
+            return 0;
+        }
+        case msg::kRightButtonDown: {
+            ListViewHitTest hit{PointFromLParam(lParam)};
+            ListViewNotify click;
+            click.item = static_cast<int>(HitTest(w, &hit));
+            click.subItem = hit.subItem;
+            detail::NotifyParent(w, notify::kRightClick, click);
+            return 0;
+        }
+        case msg::kKeyDown:
+            if (IsReport(w) && StepKey(w, static_cast<int>(wParam)))
+                return 0;
+            return std::nullopt;
         case msg::kListViewInsertColumn: {
             const auto* column = PointerFromParam<const ListViewColumn>(lParam);
             if (column == nullptr)
@@ -733,6 +893,36 @@ unsigned ListView::SetExtendedStyle(unsigned bits)
 int ListView::TopIndex() const
 {
     return static_cast<int>(Send(Handle(), msg::kListViewGetTopIndex));
+}
+
+int ListView::CountPerPage() const
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewGetCountPerPage));
+}
+
+int ListView::ScrollX() const
+{
+    PointPx origin{};
+    Send(Handle(), msg::kListViewGetOrigin, 0, LParamFromPointer(&origin));
+    return origin.x;
+}
+
+bool ListView::Scroll(int dxPx)
+{
+    return Send(Handle(), msg::kListViewScroll, ItemParam(dxPx), 0) != 0;
+}
+
+const ImageList* ListView::GetImageList(int kind) const
+{
+    return PointerFromParam<const ImageList>(
+        Send(Handle(), msg::kListViewGetImageList, ItemParam(kind), 0));
+}
+
+const ImageList* ListView::SetImageList(int kind, const ImageList* list)
+{
+    return PointerFromParam<const ImageList>(Send(Handle(), msg::kListViewSetImageList,
+                                                  ItemParam(kind),
+                                                  LParamFromPointer(const_cast<ImageList*>(list))));
 }
 
 bool ListView::EnsureVisible(int item, bool partialOk)

@@ -20,6 +20,10 @@
 namespace host {
 
 namespace msg {
+// Image lists: wParam the kind (kListImageNormal, kListImageSmall), lParam the list (ImageList*,
+// not owned; null removes it); set answers the previous list.
+constexpr MessageId kListViewGetImageList = 0x1002;
+constexpr MessageId kListViewSetImageList = 0x1003;
 constexpr MessageId kListViewGetItemCount = 0x1004;
 constexpr MessageId kListViewDeleteItem = 0x1008;
 constexpr MessageId kListViewDeleteAllItems = 0x1009;
@@ -29,10 +33,15 @@ constexpr MessageId kListViewGetItemRect = 0x100E;  // wParam: item, lParam: Rec
 constexpr MessageId kListViewHitTest = 0x1012;      // lParam: ListViewHitTest*; answers the item
 constexpr MessageId kListViewEnsureVisible = 0x1013;  // wParam: item, lParam: 1 partly visible is enough
 constexpr MessageId kListViewRedrawItems = 0x1015;    // wParam: first, lParam: last
+// Report view: scrolls by wParam pixels horizontally (rows by lParam / row height), within the
+// columns' width; answers 1.
+constexpr MessageId kListViewScroll = 0x1014;
 constexpr MessageId kListViewDeleteColumn = 0x101C;
 constexpr MessageId kListViewGetColumnWidth = 0x101D;
 constexpr MessageId kListViewSetColumnWidth = 0x101E;  // wParam: column, lParam: width
 constexpr MessageId kListViewGetTopIndex = 0x1027;
+constexpr MessageId kListViewGetCountPerPage = 0x1028;
+constexpr MessageId kListViewGetOrigin = 0x1029;     // lParam: PointPx* (x: the horizontal scroll)
 constexpr MessageId kListViewSetItemState = 0x102B;  // wParam: item (-1 all), lParam: ListViewItem*
 constexpr MessageId kListViewGetItemState = 0x102C;  // wParam: item, lParam: mask
 constexpr MessageId kListViewGetSelectedCount = 0x1032;
@@ -65,6 +74,7 @@ constexpr unsigned kListViewOwnerDrawFixed = 0x400;
 constexpr unsigned kListViewNoColumnHeader = 0x4000;
 // Extended list view styles.
 constexpr unsigned kListViewExGridLines = 0x1;
+constexpr unsigned kListViewExSubItemImages = 0x2;  // sub-items show their own images
 constexpr unsigned kListViewExCheckBoxes = 0x4;
 constexpr unsigned kListViewExFullRowSelect = 0x20;
 }  // namespace style
@@ -84,6 +94,13 @@ constexpr unsigned ListStateImage(unsigned index)
 {
     return index << 12;
 }
+// Image list kinds.
+constexpr int kListImageNormal = 0;
+constexpr int kListImageSmall = 1;
+// Column formats (text alignment).
+constexpr int kListColumnLeft = 0;
+constexpr int kListColumnRight = 1;
+constexpr int kListColumnCenter = 2;
 // GetNextItem flags.
 constexpr unsigned kListNextAll = 0x0;
 constexpr unsigned kListNextFocused = 0x1;
@@ -96,6 +113,7 @@ constexpr int kListRectLabel = 2;
 struct ListViewColumn {
     std::wstring text{};
     int widthPx = 100;
+    int format = kListColumnLeft;
 };
 
 struct ListViewItem {
@@ -158,6 +176,8 @@ constexpr int kListBeginLabelEdit = -175;
 // The procedure of the "ListView" class.
 HOST_API LResult ListViewProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam);
 
+class ImageList;
+
 class HOST_API ListView : public Window {
 public:
     ~ListView() override;
@@ -196,6 +216,14 @@ public:
     bool RedrawItems(int first, int last);
     int ItemIndent(int item) const;  // 0 for a missing item
     bool SetItemIndent(int item, int indent);
+    int CountPerPage() const;  // whole rows that fit below the header
+    // The report view's horizontal scroll position (pixels) and a scroll by dxPx.
+    int ScrollX() const;
+    bool Scroll(int dxPx);
+
+    // The image list of a kind (not owned; null when none). SetImageList returns the previous one.
+    const ImageList* GetImageList(int kind) const;
+    const ImageList* SetImageList(int kind, const ImageList* list);
     int HitTest(PointPx client, int* subItem = nullptr) const;  // -1: no item there
     std::optional<RectPx> ItemRect(int item, int kind = kListRectBounds) const;
 

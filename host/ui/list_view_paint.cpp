@@ -53,7 +53,7 @@ void ListViewState::PaintReportRow(WindowHandle w, Canvas& canvas, int i, const 
     const Row& r = At(i);
     const bool selected = (r.state & kListStateSelected) != 0;
     const bool checkBoxes = (exStyle & style::kListViewExCheckBoxes) != 0;
-    int left = 0;
+    int left = -scrollX;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         RectPx cell{left, row.top, left + columns[static_cast<std::size_t>(c)].widthPx, row.bottom};
         left = cell.right;
@@ -80,16 +80,27 @@ void ListViewState::PaintReportRow(WindowHandle w, Canvas& canvas, int i, const 
                     part::kButtonCheck | (checked ? part::kChecked : 0u));
             }
             cell.left += LabelLeft();
-            if (r.image >= 0)  // images are shown as numbered boxes
+            if (r.image >= 0 && images[kListImageSmall] != nullptr)
+                images[kListImageSmall]->Draw(canvas, r.image,
+                                              {cell.left - kImagePx - 2, cell.top});
+            else if (r.image >= 0)  // without a list images are shown as boxes
                 canvas.FrameBox(
                     {cell.left - kImagePx, cell.top + 1, cell.left - 2, cell.bottom - 1},
                     SolidBrush(classic_color::kShadow));
+        } else if ((exStyle & style::kListViewExSubItemImages) != 0 && Image(i, c) >= 0 &&
+                   images[kListImageSmall] != nullptr) {
+            images[kListImageSmall]->Draw(canvas, Image(i, c), {cell.left + 2, cell.top});
+            cell.left += kImagePx + 2;
         }
-        DrawLabel(canvas, cell, Text(i, c), colours);
+        const int format = columns[static_cast<std::size_t>(c)].format;
+        DrawLabel(canvas, cell, Text(i, c), colours,
+                  format == kListColumnRight    ? text_flag::kRight
+                  : format == kListColumnCenter ? text_flag::kCenter
+                                                : 0u);
         canvas.PopState(level);
     }
     if ((exStyle & style::kListViewExGridLines) != 0)
-        canvas.DrawLine({0, row.bottom - 1}, {left, row.bottom - 1});
+        canvas.DrawLine({-scrollX, row.bottom - 1}, {left, row.bottom - 1});
 }
 
 void ListViewState::PaintIconItem(WindowHandle w, Canvas& canvas, int i, const RectPx& box,

@@ -144,6 +144,9 @@ constexpr Rgb kDarkShadow{0, 0, 0};
 constexpr Rgb kWindow{255, 255, 255};
 constexpr Rgb kWindowText{0, 0, 0};
 constexpr Rgb kGrayText{128, 128, 128};
+constexpr Rgb kHotLight{0, 0, 255};  // hot-tracked items and links
+constexpr Rgb kButtonText{0, 0, 0};
+constexpr Rgb kInfoBack{255, 255, 225};  // tooltip background
 }  // namespace classic_color
 
 }  // namespace host

@@ -127,6 +127,30 @@ TEST(RegisterStringTable, RejectsABadTableAndKeepsTheOneBefore)
     ASSERT_EQ(host::RegisterStringTable(program, {}), host::Status::Ok);
 }
 
+TEST(RegisterImageTable, KeepsCopiesOfTheImagesByIdAndRefusesAnIdGivenTwice)
+{
+    const host::ModuleHandle program = host::ProgramModule();
+    std::vector<std::byte> first{std::byte{1}, std::byte{2}};
+    const std::vector<std::byte> second{std::byte{3}};
+    {
+        const host::ImageEntry table[] = {{10, first}, {11, second}};
+        ASSERT_EQ(host::RegisterImageTable(program, table), host::Status::Ok);
+    }
+    first[0] = std::byte{9};  // the table holds its own copy
+    EXPECT_EQ(host::LoadResourceImage(program, 10),
+              (std::vector<std::byte>{std::byte{1}, std::byte{2}}));
+    EXPECT_EQ(host::LoadResourceImage(program, 11), second);
+    EXPECT_EQ(host::LoadResourceImage(program, 12), std::nullopt);
+    EXPECT_EQ(host::LoadResourceImage(host::ModuleHandle{}, 10), std::nullopt);
+
+    const host::ImageEntry twice[] = {{20, second}, {20, second}};
+    EXPECT_EQ(host::RegisterImageTable(program, twice), host::Status::DuplicateKey);
+    EXPECT_TRUE(host::LoadResourceImage(program, 10)) << "the table before stays";
+    EXPECT_EQ(host::RegisterImageTable(host::ModuleHandle{}, twice), host::Status::InvalidInput);
+    EXPECT_EQ(host::RegisterImageTable(program, {}), host::Status::Ok);
+    EXPECT_EQ(host::LoadResourceImage(program, 10), std::nullopt) << "replaced";
+}
+
 TEST(LanguageModulePath, PutsTheLanguageFolderBesideTheModule)
 {
     struct Case {

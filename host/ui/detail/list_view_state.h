@@ -8,6 +8,7 @@
 #include "host/ui/detail/control_state.h"
 #include "host/ui/detail/label_edit.h"
 #include "host/ui/header_bar.h"
+#include "host/ui/image_list.h"
 #include "host/ui/list_view.h"
 #include "host/ui/windows.h"
 
@@ -41,6 +42,7 @@ inline Colours DefaultColours(bool highlighted)
 struct Row {
     std::vector<std::wstring> texts;  // column 0 first
     int image = -1;
+    std::vector<int> subImages;  // images of columns 1.. (-1: none), with sub-item images
     LParam param = 0;
     unsigned state = 0;
     int indent = 0;
@@ -54,7 +56,10 @@ struct ListViewState {
     int editing = -1;
     int pressed = -1;  // the row the left button went down on, until a drag begins
     PointPx pressedAt{};
+    int mark = -1;        // where a Shift selection starts
     WindowHandle header;  // report view's column titles
+    const ImageList* images[2]{};  // normal and small image lists, not owned
+    int scrollX = 0;               // report view: pixels scrolled to the right
 
     static unsigned View(WindowHandle w) { return w.Style() & style::kListViewTypeMask; }
     static bool IsReport(WindowHandle w) { return View(w) == style::kListViewReport; }
@@ -85,6 +90,15 @@ struct ListViewState {
     static RectPx LabelPart(WindowHandle w, const RectPx& box);
 
     std::wstring Text(int item, int sub);
+    int Image(int item, int sub);
+    int ColumnsWidth() const;
+    // Report view: moves the horizontal scroll within the columns' width.
+    void ScrollBy(WindowHandle w, int dxPx);
+    // The user's default handling of a press and of the arrow keys in the report view: the row
+    // pressed or stepped to becomes the focused row and the only selected one (Ctrl toggles the
+    // row's selection, Shift selects from the selection mark).
+    void Press(WindowHandle w, PointPx point, WParam keys);
+    bool StepKey(WindowHandle w, int key);
 
     // Changes the states of one item and tells the parent when anything changed.
     void ChangeState(WindowHandle w, int item, unsigned state, unsigned mask);

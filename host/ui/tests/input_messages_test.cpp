@@ -4,12 +4,36 @@
 #include "host/ui/input_messages.h"
 
 #include "host/ui/dialog.h"
+#include "host/ui/pump.h"
 #include "host/ui/tests/ui_test_support.h"
 
 namespace host::test {
 namespace {
 
 using InputMessagesTest = UiTest;
+
+TEST_F(InputMessagesTest, ATrackedWindowHearsOnceThatTheMouseLeftIt)
+{
+    const WindowHandle top = MakeTop(style::kPopup | style::kVisible, {100, 100, 300, 300});
+    const WindowHandle a = MakeChild(top, 1, style::kVisible, {10, 10, 60, 60});
+    const WindowHandle b = MakeChild(top, 2, style::kVisible, {70, 10, 120, 60});
+    EXPECT_FALSE(TrackMouseLeave(WindowHandle{}));
+    ASSERT_TRUE(TrackMouseLeave(a));
+    EXPECT_EQ(MouseLeaveTracked(), a);
+    PostMouseMove(a, {115, 115}, {});  // still over it
+    Message m;
+    EXPECT_TRUE(PeekNext(m, a, msg::kMouseLeave, msg::kMouseLeave, false) == false);
+    PostMouseMove(b, {175, 115}, {});
+    ASSERT_TRUE(PeekNext(m, a, msg::kMouseLeave, msg::kMouseLeave));
+    EXPECT_EQ(m.window, a);
+    EXPECT_TRUE(MouseLeaveTracked().IsNull()) << "once";
+    PostMouseMove(top, {105, 105}, {});
+    EXPECT_FALSE(PeekNext(m, a, msg::kMouseLeave, msg::kMouseLeave));
+
+    const int before = SetCursorShape(kCursorHand);
+    EXPECT_EQ(CursorShape(), kCursorHand);
+    EXPECT_EQ(SetCursorShape(before), kCursorHand);
+}
 
 TEST_F(InputMessagesTest, WindowUnderPointIsTheDeepestVisibleOne)
 {

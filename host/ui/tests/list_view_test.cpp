@@ -1,6 +1,7 @@
 #include "host/ui/list_view.h"
 
 #include "host/ui/detail/control_paint.h"
+#include "host/ui/image_list.h"
 #include "host/ui/tests/controls_test_support.h"
 
 namespace host::test {
@@ -164,6 +165,70 @@ TEST_F(ListViewTest, LabelEditAsksTheParentAndTakesTheTypedText)
     EXPECT_EQ(Send(list.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&typed)),
               0);  // not editing
     EXPECT_EQ(Seen().size(), 2u);
+}
+
+TEST_F(ListViewTest, ImageListsAndSubItemImages)
+{
+    ImageList small;
+    ASSERT_TRUE(small.Create(16, 16, image_list::kMask));
+    EXPECT_EQ(list.GetImageList(kListImageSmall), nullptr);
+    EXPECT_EQ(list.SetImageList(kListImageSmall, &small), nullptr);
+    EXPECT_EQ(list.GetImageList(kListImageSmall), &small);
+    EXPECT_EQ(list.GetImageList(kListImageNormal), nullptr);
+    EXPECT_EQ(list.SetImageList(kListImageSmall, nullptr), &small) << "answers the previous";
+
+    ListViewItem set{kListItemImage, 2, 1, {}, 5};
+    ASSERT_EQ(Send(list.Handle(), msg::kListViewSetItem, 0, LParamFromPointer(&set)), 1);
+    ListViewItem got{kListItemImage, 2, 1};
+    Send(list.Handle(), msg::kListViewGetItem, 0, LParamFromPointer(&got));
+    EXPECT_EQ(got.image, 5);
+    EXPECT_EQ(list.ItemImage(2), -1) << "the row's own image is apart";
+    got.subItem = 0;
+    got.item = 1;
+    Send(list.Handle(), msg::kListViewGetItem, 0, LParamFromPointer(&got));
+    EXPECT_EQ(got.image, -1);
+}
+
+TEST_F(ListViewTest, TheReportScrollsHorizontallyWithinItsColumns)
+{
+    list.SetColumnWidth(1, 400);  // 520 pixels of columns in 300
+    EXPECT_EQ(list.ScrollX(), 0);
+    EXPECT_TRUE(list.Scroll(100));
+    EXPECT_EQ(list.ScrollX(), 100);
+    EXPECT_EQ(list.ItemRect(0)->left, -100);
+    int sub = -1;
+    EXPECT_EQ(list.HitTest({30, list.ItemRect(1)->top + 2}, &sub), 1);
+    EXPECT_EQ(sub, 1) << "x 30 is x 130 of the columns";
+    list.Scroll(1000);
+    EXPECT_EQ(list.ScrollX(), 220) << "no further than the columns reach";
+    list.Scroll(-1000);
+    EXPECT_EQ(list.ScrollX(), 0);
+    EXPECT_EQ(list.CountPerPage(), 4);
+}
+
+TEST_F(ListViewTest, PressesAndArrowKeysSelectRows)
+{
+    const auto press = [&](int item, WParam keys) {
+        const RectPx r = *list.ItemRect(item);
+        Send(list.Handle(), msg::kLeftButtonDown, keys, MakeLParam(10, r.top + 2));
+    };
+    press(1, 0);
+    EXPECT_EQ(list.GetNextItem(-1, kListNextSelected), 1);
+    EXPECT_EQ(list.GetNextItem(-1, kListNextFocused), 1);
+    EXPECT_EQ(Seen().back().code, notify::kClick);
+    press(3, 0x4);  // Shift: 1 to 3
+    EXPECT_EQ(list.SelectedCount(), 3);
+    press(2, 0x8);  // Ctrl: 2 leaves the selection
+    EXPECT_EQ(list.SelectedCount(), 2);
+    EXPECT_EQ(list.ItemState(2, kListStateSelected), 0u);
+    press(0, 0);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    Send(list.Handle(), msg::kKeyDown, 0x28);  // down
+    EXPECT_EQ(list.GetNextItem(-1, kListNextFocused), 1);
+    Send(list.Handle(), msg::kKeyDown, 0x23);  // end
+    EXPECT_EQ(list.GetNextItem(-1, kListNextSelected), 5);
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_EQ(list.TopIndex(), 2) << "scrolled into view";
 }
 
 }  // namespace
