@@ -4,12 +4,15 @@
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/log_options.h"
+#include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 
 #include "kxcomn/data/tables.h"
+
+#include "hostutil/commands.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -190,6 +193,9 @@ void ShutDownShell()
     shell.attributeParameterRows.clear();
     shell.appId = nullptr;
     ClearSelectionData();
+    // The host-utility layer must not call into the plug-in after it is gone.
+    if (ApiComn_ssget() == &kxedSSGet)
+        ApiComn_ssgetFunc(nullptr);
 }
 
 void RemoveDoubleClickFilter()
