@@ -150,9 +150,11 @@ double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbou
                 best = d;
                 nearest = i;
             }
+    // Equipment keeps one height, its S401, which the route-piece height rules leave as given.
     int kind = 0;
-    double first = 0;
-    double second = 0;
+    double first = host::WtoF(
+        tarvo::AttributeValue(tarvo::AttributeRecordOf(neighbour), kxcomn::kHeightId).value_or(L""));
+    double second = first;
     RootComn_GetOBlockHeight(neighbour, kind, first, second);
     return nearest == 0 ? first : second;
 }

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-// Mode 5: the neighbour's height (its S401-based height) at its end that touches the piece, the
-// end whose connection point lies nearest to one of the piece's; 0 when neither can be read.
+// Mode 5: the neighbour's height at its end that touches the piece, the end whose connection
+// point lies nearest to one of the piece's: a route piece's height at that end, equipment's S401;
+// 0 when neither can be read.
 // Other modes are not used by the plug-in and give 0.
 double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbour, int mode);
 // The entity-reactor callback of pieces with S390: a change notes the piece's new S390 value in
