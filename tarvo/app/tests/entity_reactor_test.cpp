@@ -2,6 +2,7 @@
 // host's notifications to the callbacks and the pending work at command end.
 #include "tarvo/app/entity_reactor_data.h"
 
+#include "tarvo/app/menu_palette.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
@@ -310,6 +311,23 @@ TEST_F(EntityReactorTest, PendingWorkRunsAtCommandEndOnlyForFilledSlots)
     Heard().clear();
     RunPendingReactorWork();
     EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(EntityReactorTest, PendingWorkRunsThroughTheMenuPalettesMessage)
+{
+    const host::ObjectId watched = AddLine();
+    AttachObjectReactor(watched, WatchOne);
+    Touch(watched);
+    Heard().clear();
+
+    SendPendingReactorWork();  // no palette yet: nothing runs
+    EXPECT_TRUE(Heard().empty());
+    ASSERT_TRUE(CreateMenuPalette());
+    SendPendingReactorWork();
+    ASSERT_EQ(Heard().size(), 1u);
+    EXPECT_EQ(Heard()[0].event, kKxPendingWork);
+    EXPECT_EQ(Heard()[0].id, watched);
+    DestroyMenuPalette();
 }
 
 TEST_F(EntityReactorTest, PendingWorkSkipsObjectsMissingFromTheWorkingDrawing)
