@@ -29,6 +29,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_SSGETG", &SelectAllListed},
     {L"KX_SSGETS", &SelectNothing},
     {L"KX_PASSWORD", &SelectByPassword},
+    {L"KXHN", &SelectByHandleName},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -22,6 +22,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/view.h"
 
 #include <cmath>
 #include <cstdint>
@@ -183,6 +184,22 @@ std::optional<host::ObjectId> LiveObject(const host::Database& db, std::wstring_
     return *id;
 }
 
+// The current view's settings, centred on the point: the view direction from VIEWDIR (a UCS
+// direction) in world coordinates, height VIEWSIZE, width 1 and twist VIEWTWIST.
+host::ViewParams ViewCentredOn(const host::Point3d& point)
+{
+    host::ViewParams view = host::CurrentView();
+    host::Vector3d direction = host::GetVarPoint(L"VIEWDIR") - host::Point3d();
+    direction.TransformBy(host::CurrentUcs());
+    if (!direction.IsZeroLength())
+        view.direction = direction;
+    view.height = host::GetVarReal(L"VIEWSIZE");
+    view.width = 1;
+    view.twistRad = host::GetVarReal(L"VIEWTWIST");
+    view.center = {point.x, point.y};
+    return view;
+}
+
 }  // namespace
 
 double PickBoxSide(const host::Point3d& centre)
@@ -289,6 +306,43 @@ void SelectByPassword()
         return;
     if (const auto id = LiveObject(doc->GetDatabase(), answer.value))
         doc->SetPickFirst({*id});
+}
+
+void SelectByHandleName()
+{
+    host::PromptOptions options;
+    options.prompt = L"\nHandle Name:";
+    const auto answer = host::PromptString(options);
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (answer.status != host::Status::Normal || doc == nullptr)
+        return;
+    std::optional<host::ObjectId> id;
+    if (const auto handle = host::Handle::FromText(answer.value))
+        if (auto found = doc->GetDatabase().IdFromHandle(*handle))
+            id = *found;
+    if (!id) {
+        host::Print(L"Not Handle Name\n");
+        return;
+    }
+    {
+        auto entity = host::OpenForRead<host::Entity>(*id);
+        if (!entity) {
+            host::PrintF(L"Not Open Read[%d]\n", static_cast<int>(entity.status()));
+            return;
+        }
+        if (const auto* reference = dynamic_cast<const host::BlockReference*>(entity.get())) {
+            (void)host::SetCurrentView(ViewCentredOn(reference->Position()));
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            host::PrintF(L"block[%s]\n", block ? block->Name() : std::wstring());
+            entity.Close();
+            auto writable = host::OpenForWrite<host::Entity>(*id);
+            if (!writable) {
+                host::PrintF(L"Not Open Write[%d]\n", static_cast<int>(writable.status()));
+                return;
+            }
+        }
+    }
+    doc->SetPickFirst({*id});
 }
 
 }  // namespace tarvo

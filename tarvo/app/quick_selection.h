@@ -39,5 +39,8 @@ void SwitchQuickSelection();       // KX_SSGET
 void SelectAllListed();            // KX_SSGETG
 void SelectNothing();              // KX_SSGETS
 void SelectByPassword();           // KX_PASSWORD
+// KXHN (debug): selects the object of a typed handle; a block reference also gets the view
+// centred on its insertion point.
+void SelectByHandleName();
 
 }  // namespace tarvo

@@ -21,6 +21,7 @@
 #include "host/editor/document.h"
 #include "host/editor/selection.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/view.h"
 
 #include <algorithm>
 #include <set>
@@ -359,6 +360,38 @@ TEST_F(QuickSelectionTest, PasswordSelectsTheObjectOfTheHandle)
     // Esc: nothing.
     host::InputQueue::Get().Clear();
     SelectByPassword();
+    EXPECT_TRUE(m_doc->PickFirst().empty());
+}
+
+TEST_F(QuickSelectionTest, HandleNameSelectsAndCentresTheViewOnABlock)
+{
+    MakeProgramDrawing();
+    const host::ViewParams before = host::CurrentView();
+
+    // A plain entity: selected, the view as it was.
+    host::InputQueue::Get().Push(host::TypedText{m_plainLine.GetHandle().ToText()});
+    host::Transcript::Get().Clear();
+    SelectByHandleName();
+    EXPECT_EQ(m_doc->PickFirst(), host::ObjectIdList{m_plainLine});
+    EXPECT_EQ(host::CurrentView().center.x, before.center.x);
+    EXPECT_EQ(host::CurrentView().center.y, before.center.y);
+    EXPECT_EQ(host::CurrentView().height, before.height);
+    EXPECT_EQ(host::Transcript::Get().Text().find(L"block["), std::wstring::npos);
+
+    // A block reference: the view centred on its insertion point, its block named.
+    host::InputQueue::Get().Push(host::TypedText{m_references[4].GetHandle().ToText()});
+    SelectByHandleName();
+    EXPECT_EQ(m_doc->PickFirst(), host::ObjectIdList{m_references[4]});
+    EXPECT_DOUBLE_EQ(host::CurrentView().center.x, Corner(4).x);
+    EXPECT_DOUBLE_EQ(host::CurrentView().center.y, Corner(4).y);
+    EXPECT_EQ(host::Transcript::Get().Lines().back(), L"block[KK-BOX]");
+
+    // Not a handle of the drawing: said so, nothing selected.
+    m_doc->SetPickFirst({});
+    host::Transcript::Get().Clear();
+    host::InputQueue::Get().Push(host::TypedText{L"FFFFFF"});
+    SelectByHandleName();
+    EXPECT_EQ(host::Transcript::Get().Lines().back(), L"Not Handle Name");
     EXPECT_TRUE(m_doc->PickFirst().empty());
 }
 
