@@ -4,6 +4,7 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/drawing_load.h"
+#include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/shell.h"
 
@@ -30,6 +31,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_SSGETS", &SelectNothing},
     {L"KX_PASSWORD", &SelectByPassword},
     {L"KXHN", &SelectByHandleName},
+    {L"KX_SPRDRAW", &SelectInLinkedDrawing},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
