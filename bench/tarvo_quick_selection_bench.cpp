@@ -68,14 +68,12 @@ const Fixture* MakeFixture()
     auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
     for (int i = 0; i < kEntryCount; ++i) {
         const host::Point3d corner{place(random), place(random), 0};
-        auto added =
-            space->AppendEntity(std::make_unique<host::BlockReference>(corner, block));
+        auto added = space->AppendEntity(std::make_unique<host::BlockReference>(corner, block));
         if (!added)
             return nullptr;
         fixture.corners.push_back(corner);
         record->params.push_back(
-            {added->GetHandle().ToText(),
-             {corner, corner + host::Vector3d(kSquare, kSquare, 0)}});
+            {added->GetHandle().ToText(), {corner, corner + host::Vector3d(kSquare, kSquare, 0)}});
     }
     space.Close();
     tarvo::AppendSelectionData(std::move(record));

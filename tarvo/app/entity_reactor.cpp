@@ -169,8 +169,7 @@ void CKXEntityReactor::RunPendingWork()
     }
 }
 
-KxReactorData* CKXEntityReactor::FindEntry(std::wstring_view handle,
-                                           const host::Database* database)
+KxReactorData* CKXEntityReactor::FindEntry(std::wstring_view handle, const host::Database* database)
 {
     auto it = std::find_if(entries.begin(), entries.end(), [&](const KxReactorData& entry) {
         return entry.handle == handle && entry.database == database;

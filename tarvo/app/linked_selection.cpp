@@ -69,8 +69,7 @@ void SelectInLinkedDrawing()
 
 }  // namespace tarvo
 
-int KxceComn_GetPlaneLink(host::ObjectId id, host::Document& linkedDocument,
-                          host::ObjectId& linked)
+int KxceComn_GetPlaneLink(host::ObjectId id, host::Document& linkedDocument, host::ObjectId& linked)
 {
     host::StringList plane;
     if (hostutil::ReadXDataStrings(id, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||

@@ -52,8 +52,7 @@ void SendPendingReactorWork()
 CKxMenu::CKxMenu() = default;
 CKxMenu::~CKxMenu() = default;
 
-void CKxMenu::RegisterCallback(host::MessageId message,
-                               std::function<void(host::WParam)> callback)
+void CKxMenu::RegisterCallback(host::MessageId message, std::function<void(host::WParam)> callback)
 {
     if (callback)
         m_callbacks[message] = std::move(callback);

@@ -149,8 +149,7 @@ bool ProbeHits(host::ObjectId id, const host::Polyline& probe)
 int SetResult(host::SelectionSetName set)
 {
     std::int32_t length = 0;
-    if (set == host::SelectionSetName{} ||
-        !host::Succeeded(host::SelectionLength(set, length)))
+    if (set == host::SelectionSetName{} || !host::Succeeded(host::SelectionLength(set, length)))
         return kRtNone;
     return length > 0 ? kRtNorm : kRtNone;
 }
@@ -163,7 +162,7 @@ std::optional<host::Point3d> PointOf(const double* xyz)
 }
 
 int QuickHostSelection(const wchar_t* mode, const double* p1, const double* p2,
-                  const host::CodedList* filter, host::SelectionSetName& set)
+                       const host::CodedList* filter, host::SelectionSetName& set)
 {
     const auto first = PointOf(p1);
     const auto second = PointOf(p2);
@@ -245,8 +244,8 @@ int PickBoxSearch(const RaDUVezData& record, const host::Point3d& centre, double
     return SetResult(set);
 }
 
-int BoxSearch(const RaDUVezData& record, const host::Point3d& corner1,
-              const host::Point3d& corner2, host::SelectionSetName& set)
+int BoxSearch(const RaDUVezData& record, const host::Point3d& corner1, const host::Point3d& corner2,
+              host::SelectionSetName& set)
 {
     const CoarseRect box = Coarse(corner1.x, corner1.y, corner2.x, corner2.y);
     for (const SSGetParam& param : record.params) {
@@ -282,8 +281,7 @@ void SelectAllListed()
     const RaDUVezData* record = CurrentSelectionData();
     if (record == nullptr)
         return;
-    host::PrintF(L"%s=%d\n", LoadText(res::kElementCount),
-                 static_cast<int>(record->params.size()));
+    host::PrintF(L"%s=%d\n", LoadText(res::kElementCount), static_cast<int>(record->params.size()));
     host::Document* doc = record->document;
     if (record->params.empty() || doc == nullptr)
         return;

@@ -29,16 +29,16 @@ double PickBoxSide(const host::Point3d& centre);
 // probe of the given side around centre crosses, and everything whose extents meet the box.
 int PickBoxSearch(const RaDUVezData& record, const host::Point3d& centre, double side,
                   host::SelectionSetName& set, int chunk);
-int BoxSearch(const RaDUVezData& record, const host::Point3d& corner1,
-              const host::Point3d& corner2, host::SelectionSetName& set);
+int BoxSearch(const RaDUVezData& record, const host::Point3d& corner1, const host::Point3d& corner2,
+              host::SelectionSetName& set);
 // Starts the next chunked pick-box search at the first entry.
 void ResetPickBoxResume();
 
 // Commands.
-void SwitchQuickSelection();       // KX_SSGET
-void SelectAllListed();            // KX_SSGETG
-void SelectNothing();              // KX_SSGETS
-void SelectByPassword();           // KX_PASSWORD
+void SwitchQuickSelection();  // KX_SSGET
+void SelectAllListed();       // KX_SSGETG
+void SelectNothing();         // KX_SSGETS
+void SelectByPassword();      // KX_PASSWORD
 // KXHN (debug): selects the object of a typed handle; a block reference also gets the view
 // centred on its insertion point.
 void SelectByHandleName();

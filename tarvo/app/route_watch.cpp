@@ -152,8 +152,9 @@ double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbou
             }
     // Equipment keeps one height, its S401, which the route-piece height rules leave as given.
     int kind = 0;
-    double first = host::WtoF(
-        tarvo::AttributeValue(tarvo::AttributeRecordOf(neighbour), kxcomn::kHeightId).value_or(L""));
+    double first =
+        host::WtoF(tarvo::AttributeValue(tarvo::AttributeRecordOf(neighbour), kxcomn::kHeightId)
+                       .value_or(L""));
     double second = first;
     RootComn_GetOBlockHeight(neighbour, kind, first, second);
     return nearest == 0 ? first : second;

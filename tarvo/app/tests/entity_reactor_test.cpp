@@ -125,8 +125,7 @@ TEST_F(EntityReactorTest, KeepsOneEntryPerObjectAndOneSlotPerCallback)
 
     AttachObjectReactor(line, WatchTwo);
     ASSERT_EQ(Reactor().entries.size(), 1u);
-    EXPECT_EQ(Reactor().entries[0].callbacks,
-              (std::vector<KxReactorCallback>{WatchOne, WatchTwo}));
+    EXPECT_EQ(Reactor().entries[0].callbacks, (std::vector<KxReactorCallback>{WatchOne, WatchTwo}));
     EXPECT_EQ(Reactor().entries[0].texts, (std::vector<std::wstring>{L"", L""}));
     EXPECT_EQ(FindObjectReactor(line), 0);
     // Once among the object's reactors: one change is heard once by each callback.
@@ -164,9 +163,15 @@ TEST_F(EntityReactorTest, MovesARegistrationToTheReplacingObject)
     };
     const Case cases[] = {
         {"an entry moves with its callbacks and slots", true, false, {WatchOne}, {L"pending"}},
-        {"without an entry the new object gets the callback alone", false, false, {WatchTwo},
+        {"without an entry the new object gets the callback alone",
+         false,
+         false,
+         {WatchTwo},
          {L""}},
-        {"onto a watched object the entries merge", true, true, {WatchTwo, WatchOne},
+        {"onto a watched object the entries merge",
+         true,
+         true,
+         {WatchTwo, WatchOne},
          {L"", L"pending"}},
     };
     for (const Case& c : cases) {
@@ -220,9 +225,9 @@ TEST_F(EntityReactorTest, TellsTheCallbacksTheHostsEventsInOrder)
         int flag;
     };
     const Expected expected[] = {
-        {kKxXDataModified, true, 1}, {kKxModified, true, 1}, {kKxObjectClosed, false, 1},
-        {kKxErased, true, 1},        {kKxGraphicsModified, true, 1},
-        {kKxModified, true, 1},      {kKxObjectClosed, false, 1},
+        {kKxXDataModified, true, 1}, {kKxModified, true, 1},         {kKxObjectClosed, false, 1},
+        {kKxErased, true, 1},        {kKxGraphicsModified, true, 1}, {kKxModified, true, 1},
+        {kKxObjectClosed, false, 1},
     };
     ASSERT_EQ(Heard().size(), 2 * std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -59,7 +59,8 @@ protected:
         host::ObjectId id;
         {
             auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-            id = *space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d(), block));
+            id = *space->AppendEntity(
+                std::make_unique<host::BlockReference>(host::Point3d(), block));
         }
         if (program) {
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"1"}),

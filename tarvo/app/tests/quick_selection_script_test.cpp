@@ -40,8 +40,9 @@ TEST_F(QuickSelectionScriptTest, SwitchCountSelectAllAndSelectByHandle)
 {
     UseSettingsFixture("debug");
     // The fixture lists two linked references, 39 and 3D; 3B is the unlinked one.
-    const auto run = Run("KX_SSGET\nKX_SSGET\nKX_SSGETS\nKX_PASSWORD\n3B\nERASE\n"
-                         "KX_SSGETG\nERASE\n");
+    const auto run =
+        Run("KX_SSGET\nKX_SSGET\nKX_SSGETS\nKX_PASSWORD\n3B\nERASE\n"
+            "KX_SSGETG\nERASE\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t off = run.out.find("acedSSGetに設定しました。");
     const std::size_t on = run.out.find("kxedSSGetに設定しました。");

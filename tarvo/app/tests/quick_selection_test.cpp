@@ -34,8 +34,8 @@ namespace {
 constexpr int kReferenceCount = 25;
 constexpr double kSpacing = 100;
 constexpr double kSquare = 40;
-constexpr int kCrossIndex = 6;      // KK-CROSS: a cross through the middle on layer 0
-constexpr int kHiddenIndex = 7;     // KK-HIDDEN: the cross on the hide and recover layers
+constexpr int kCrossIndex = 6;   // KK-CROSS: a cross through the middle on layer 0
+constexpr int kHiddenIndex = 7;  // KK-HIDDEN: the cross on the hide and recover layers
 constexpr int kInvisibleIndex = 11;
 constexpr int kErasedIndex = 12;
 
@@ -75,14 +75,16 @@ protected:
         const host::ObjectId cross = AddBlock(db, L"KK-CROSS", L"0");
         const host::ObjectId hidden = AddBlock(db, L"KK-HIDDEN", KXHIDE_LAYER);
         for (int i = 0; i < kReferenceCount; ++i) {
-            const host::ObjectId block = i == kCrossIndex ? cross : i == kHiddenIndex ? hidden : box;
-            m_references.push_back(AddToModelSpace(
-                db, std::make_unique<host::BlockReference>(Corner(i), block)));
+            const host::ObjectId block = i == kCrossIndex    ? cross
+                                         : i == kHiddenIndex ? hidden
+                                                             : box;
+            m_references.push_back(
+                AddToModelSpace(db, std::make_unique<host::BlockReference>(Corner(i), block)));
             ASSERT_EQ(hostutil::WriteXDataStrings(m_references.back(), L"KX_LINK", {L"1"}),
                       hostutil::XDataWrite::Written);
         }
-        m_plainLine = AddToModelSpace(
-            db, std::make_unique<host::Line>(host::Point3d{-50, -50, 0}, host::Point3d{-50, 500, 0}));
+        m_plainLine = AddToModelSpace(db, std::make_unique<host::Line>(host::Point3d{-50, -50, 0},
+                                                                       host::Point3d{-50, 500, 0}));
         {
             auto reference = host::OpenForWrite<host::Entity>(m_references[kInvisibleIndex]);
             ASSERT_EQ(reference->SetVisible(false), host::Status::Ok);
@@ -119,7 +121,8 @@ protected:
         const double s = kSquare;
         const host::Point3d corners[] = {{0, 0, 0}, {0, s, 0}, {s, s, 0}, {s, 0, 0}};
         for (int i = 0; i < 4; ++i)
-            (void)block->AppendEntity(std::make_unique<host::Line>(corners[i], corners[(i + 1) % 4]));
+            (void)block->AppendEntity(
+                std::make_unique<host::Line>(corners[i], corners[(i + 1) % 4]));
         if (!crossLayer.empty()) {
             auto across = std::make_unique<host::Line>(host::Point3d{0, s / 2, 0},
                                                        host::Point3d{s, s / 2, 0});
@@ -177,9 +180,13 @@ TEST_F(QuickSelectionTest, PickBoxFindsTheBlockWhoseMembersTheProbeCrosses)
         {"the probe inside a square crosses nothing", MiddleOf(3), kRtNone, {}},
         {"a cross on layer 0 is crossed", MiddleOf(kCrossIndex), kRtNorm, {kCrossIndex}},
         {"the cross on the hide and recover layers and the point are skipped",
-         MiddleOf(kHiddenIndex), kRtNone, {}},
-        {"the edge of the block with the hidden cross still counts", LeftEdgeOf(kHiddenIndex),
-         kRtNorm, {kHiddenIndex}},
+         MiddleOf(kHiddenIndex),
+         kRtNone,
+         {}},
+        {"the edge of the block with the hidden cross still counts",
+         LeftEdgeOf(kHiddenIndex),
+         kRtNorm,
+         {kHiddenIndex}},
         {"an invisible reference is skipped", LeftEdgeOf(kInvisibleIndex), kRtNone, {}},
         {"an erased reference is skipped", LeftEdgeOf(kErasedIndex), kRtNone, {}},
         {"a plain line is not in the record", {-50, 200, 0}, kRtNone, {}},

@@ -102,17 +102,15 @@ TEST_F(ReplaceReactorTest, ASplitInTwoWatchesBothPiecesAndASplitInThreeMovesTheW
     EXPECT_EQ(FindObjectReactor(q), 0);
     EXPECT_EQ(FindObjectReactor(r1), 0);
     // P keeps its own entry; each half got one of its own.
-    EXPECT_EQ(Watched(), (std::vector<std::wstring>{p.GetHandle().ToText(),
-                                                     q.GetHandle().ToText(),
-                                                     r1.GetHandle().ToText()}));
+    EXPECT_EQ(Watched(), (std::vector<std::wstring>{p.GetHandle().ToText(), q.GetHandle().ToText(),
+                                                    r1.GetHandle().ToText()}));
 
     Shell().entityReactor->entries.clear();
     AttachObjectReactor(p, &KxceComn_S390Callback);
     reactor.terminated(p, {q, r1, r2});
     // P's entry moved to the first piece; the others got entries of their own in turn.
-    EXPECT_EQ(Watched(), (std::vector<std::wstring>{q.GetHandle().ToText(),
-                                                     r1.GetHandle().ToText(),
-                                                     r2.GetHandle().ToText()}));
+    EXPECT_EQ(Watched(), (std::vector<std::wstring>{q.GetHandle().ToText(), r1.GetHandle().ToText(),
+                                                    r2.GetHandle().ToText()}));
     for (host::ObjectId piece : {q, r1, r2})
         EXPECT_EQ(FindObjectReactor(piece), 0);
     for (const KxReactorData& entry : Shell().entityReactor->entries)
