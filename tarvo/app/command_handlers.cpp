@@ -4,6 +4,8 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/drawing_load.h"
+#include "tarvo/app/linked_selection.h"
+#include "tarvo/app/quick_selection.h"
 #include "tarvo/app/shell.h"
 
 #include "host/base/paths.h"
@@ -24,6 +26,12 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"TrimExtend", &TrimExtend},
     {L"KX_LAYER_INIT", &LayerInit},
     {L"KX_MAIN_AWAKU", &MainAwaku},
+    {L"KX_SSGET", &SwitchQuickSelection},
+    {L"KX_SSGETG", &SelectAllListed},
+    {L"KX_SSGETS", &SelectNothing},
+    {L"KX_PASSWORD", &SelectByPassword},
+    {L"KXHN", &SelectByHandleName},
+    {L"KX_SPRDRAW", &SelectInLinkedDrawing},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -4,11 +4,14 @@
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/log_options.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell.h"
+
+#include "hostutil/commands.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -34,6 +37,8 @@ void BuildSelectionDataOnce(host::Document& doc)
         return;
     AppendSelectionData(BuildSelectionData(doc));
     MakeSelectionDataCurrent(&doc);
+    // The program's selections answer from the record from now on.
+    ApiComn_ssgetFunc(&kxedSSGet);
 }
 
 void AttachDatabaseReactor(ShellObjects& shell, host::Database& db)

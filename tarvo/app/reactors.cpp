@@ -16,6 +16,8 @@ void CKXEditorReactor::OnCommandWillStart(std::wstring_view globalName)
 void CKXEditorReactor::OnCommandEnded(std::wstring_view)
 {
     m_commandName.clear();
+    // The watch callbacks write the values they noted while the command ran.
+    RunPendingReactorWork();
 }
 
 void CKXEditorReactor::OnCommandCancelled(std::wstring_view)
@@ -49,12 +51,6 @@ void CKXDocReactor::OnToBeDestroyed(host::Document& doc)
 
 CKXDatabaseReactor::CKXDatabaseReactor() = default;
 CKXDatabaseReactor::~CKXDatabaseReactor() = default;
-
-CKXEntityReactor::CKXEntityReactor() = default;
-CKXEntityReactor::~CKXEntityReactor() = default;
-
-CBReplaceReactor::CBReplaceReactor() = default;
-CBReplaceReactor::~CBReplaceReactor() = default;
 
 CKXDbDoubleClickEdit::CKXDbDoubleClickEdit() = default;
 CKXDbDoubleClickEdit::~CKXDbDoubleClickEdit() = default;

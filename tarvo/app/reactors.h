@@ -4,6 +4,8 @@
 // them grows with the plug-in; here they are created, registered and removed.
 #pragma once
 
+#include "tarvo/app/entity_reactor_data.h"
+
 #include "kxcomn/data/route/replace_reactors.h"
 
 #include "host/base/text.h"
@@ -13,6 +15,8 @@
 #include "host/editor/editor_reactors.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Watches the host's commands: which one runs, and the lists of copy-like and shape-editing
 // commands after which program objects are repaired.
@@ -57,19 +61,50 @@ public:
     bool wiringEraseAll = false;
 };
 
-// Attached object by object to program objects.
+// Attached object by object to program objects, each with callbacks (see entity_reactor_data.h);
+// tells an object's callbacks what the host reports about it, and lets them write their pending
+// values when a command ends.
 class CKXEntityReactor : public host::ObjectReactor {
 public:
     CKXEntityReactor();
+    // Removes itself from every object it is attached to that still exists.
     ~CKXEntityReactor() override;
+
+    void OnErased(const host::DbObject& object, bool erasing) override;
+    void OnModified(const host::DbObject& object) override;
+    void OnModifiedXData(const host::DbObject& object) override;
+    void OnClosed(host::ObjectId id) override;
+    void OnModifiedGraphics(const host::DbObject& object) override;
+
+    // Calls the callbacks of the object's entry with the event, when the switch is on and the
+    // object carries KX_ATTR data; the switch is off while they run, so a callback that changes
+    // its object is not told about its own change. object may be null: id names it then.
+    void Dispatch(int event, const host::DbObject* object, int flag, host::ObjectId id);
+    // Lets every callback with a pending value (a non-empty slot) write it: event -1 with the id
+    // of the entry's object in the working database. Entries of other databases and entries
+    // whose handle names no live object there are skipped. Runs whatever the switch says.
+    void RunPendingWork();
+
+    // The entry of the handle in the database; null when there is none.
+    KxReactorData* FindEntry(std::wstring_view handle, const host::Database* database);
+    // Notes that the reactor is among the object's reactors (the host keeps it once).
+    void NoteAttached(host::ObjectId id);
+    bool IsAttached(host::ObjectId id) const;
+
+    std::vector<KxReactorData> entries;  // in the order objects were first registered
     bool enabled = true;
+
+private:
+    std::vector<host::ObjectId> m_attached;  // sorted
 };
 
-// Hears the route rules replace route lines.
+// Hears the route rules replace route lines, and carries a replaced piece's annotations, derived
+// attributes (S225, S390) and S390 watch over to the pieces that now stand for it.
 class CBReplaceReactor : public CReplaceReactor {
 public:
     CBReplaceReactor();
     ~CBReplaceReactor() override;
+    void terminated(host::ObjectId line, host::ObjectIdList replacements) override;
 };
 
 // Double-click editing of program objects; one serves the double-click message filter, another

@@ -4,12 +4,16 @@
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/log_options.h"
+#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 
 #include "kxcomn/data/tables.h"
+
+#include "hostutil/commands.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -138,6 +142,8 @@ void SetUpShell(void* appId)
     drawingLoadEnabled = true;
     Log(L"loadTessal 6...");
     shell.entityReactor = std::make_unique<CKXEntityReactor>();
+    // The palette's message slot runs the entity reactor's pending work for the shared routines.
+    (void)CreateMenuPalette();
     if (!shell.replaceReactor) {
         shell.replaceReactor = std::make_unique<CBReplaceReactor>();
         RuleComn_addReplaceReactor(shell.replaceReactor.get());
@@ -177,6 +183,7 @@ void ShutDownShell()
         host::RemoveDoubleClickHandler(host::Dimension::Type());
     shell.dimensionDoubleClick.reset();
     shell.filterDoubleClick.reset();
+    DestroyMenuPalette();
     shell.entityReactor.reset();
     // The database reactor must not outlive the plug-in's code in any drawing still open.
     if (shell.databaseReactor) {
@@ -190,6 +197,9 @@ void ShutDownShell()
     shell.attributeParameterRows.clear();
     shell.appId = nullptr;
     ClearSelectionData();
+    // The host-utility layer must not call into the plug-in after it is gone.
+    if (ApiComn_ssget() == &kxedSSGet)
+        ApiComn_ssgetFunc(nullptr);
 }
 
 void RemoveDoubleClickFilter()

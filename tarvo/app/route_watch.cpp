@@ -1,0 +1,194 @@
+// Derived attributes of route pieces from their route-group roots, and the S390 watch.
+#include "tarvo/app/route_watch.h"
+
+#include "tarvo/app/entity_reactor_data.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_properties.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/db/object.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tarvo {
+namespace {
+
+constexpr wchar_t kS390Id[] = L"S390";
+
+// "<ID>|": the element prefix, so that "S39" never finds S390.
+std::wstring ElementPrefix(const std::wstring& id)
+{
+    return id + L"|";
+}
+
+int ElementIndex(const host::StringList& record, const std::wstring& id)
+{
+    const std::wstring prefix = ElementPrefix(id);
+    for (std::size_t i = 1; i < record.size(); ++i)
+        if (record[i].starts_with(prefix))
+            return static_cast<int>(i);
+    return -1;
+}
+
+host::StringList AttributeRecordOf(host::ObjectId id)
+{
+    host::StringList record;
+    (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, record);
+    return record;
+}
+
+// The part's connection points; empty when they cannot be read.
+std::vector<host::Point3d> ConnectionEnds(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        return {};
+    return points;
+}
+
+double DistanceXY(const host::Point3d& a, const host::Point3d& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The piece's S390 worked out again from its roots; none when it has no S390 or no roots.
+std::optional<std::wstring> RecomputedS390(host::ObjectId piece)
+{
+    const host::StringList record = AttributeRecordOf(piece);
+    if (!AttributeValue(record, kS390Id))
+        return std::nullopt;
+    const host::ObjectIdList roots = GroupRootsOf(piece);
+    if (roots.empty())
+        return std::nullopt;
+    const double height = host::WtoF(AttributeValue(record, kxcomn::kHeightId).value_or(L""));
+    return DerivedText(SumOfRootRises(piece, height, roots));
+}
+
+}  // namespace
+
+std::vector<AnnotationCall>& AnnotationCalls()
+{
+    static std::vector<AnnotationCall> calls;
+    return calls;
+}
+
+host::ObjectIdList GroupRootsOf(host::ObjectId piece)
+{
+    host::ObjectIdList roots;
+    (void)RuleComn_getGroupRootIDs(piece, roots, 5, 0);
+    return roots;
+}
+
+double SumOfRootValues(const host::ObjectIdList& roots, const std::wstring& attributeId)
+{
+    double sum = 0;
+    for (host::ObjectId root : roots)
+        sum += host::WtoF(AttributeValue(AttributeRecordOf(root), attributeId).value_or(L""));
+    return sum;
+}
+
+double SumOfRootRises(host::ObjectId piece, double height, const host::ObjectIdList& roots)
+{
+    double sum = 0;
+    for (host::ObjectId root : roots)
+        sum += std::fabs(height - KxceComn_UpdateSupportAtEnd(piece, root, 5));
+    return sum;
+}
+
+std::wstring DerivedText(double value)
+{
+    return host::Format(L"%.*g", 15, value);
+}
+
+std::optional<std::wstring> AttributeValue(const host::StringList& record, const std::wstring& id)
+{
+    const int index = ElementIndex(record, id);
+    if (index < 0)
+        return std::nullopt;
+    const std::wstring& element = record[static_cast<std::size_t>(index)];
+    const std::size_t start = id.size() + 1;
+    const std::size_t end = element.find(L'|', start);
+    return element.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+}
+
+bool SetAttributeValue(host::StringList& record, const std::wstring& id, const std::wstring& value)
+{
+    const int index = ElementIndex(record, id);
+    if (index < 0)
+        return false;
+    std::wstring& element = record[static_cast<std::size_t>(index)];
+    const std::size_t start = id.size() + 1;
+    const std::size_t end = element.find(L'|', start);
+    element = element.substr(0, start) + value +
+              (end == std::wstring::npos ? std::wstring(L"|") : element.substr(end));
+    return true;
+}
+
+}  // namespace tarvo
+
+double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbour, int mode)
+{
+    if (mode != 5)
+        return 0;
+    const auto pieceEnds = tarvo::ConnectionEnds(piece);
+    const auto neighbourEnds = tarvo::ConnectionEnds(neighbour);
+    if (pieceEnds.empty() || neighbourEnds.empty())
+        return 0;
+    // The neighbour's end nearest to the piece is the one that touches it.
+    std::size_t nearest = 0;
+    double best = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < neighbourEnds.size() && i < 2; ++i)
+        for (const host::Point3d& end : pieceEnds)
+            if (const double d = tarvo::DistanceXY(neighbourEnds[i], end); d < best) {
+                best = d;
+                nearest = i;
+            }
+    // Equipment keeps one height, its S401, which the route-piece height rules leave as given.
+    int kind = 0;
+    double first =
+        host::WtoF(tarvo::AttributeValue(tarvo::AttributeRecordOf(neighbour), kxcomn::kHeightId)
+                       .value_or(L""));
+    double second = first;
+    RootComn_GetOBlockHeight(neighbour, kind, first, second);
+    return nearest == 0 ? first : second;
+}
+
+void KxceComn_S390Callback(int event, const host::DbObject* object, int, host::ObjectId id,
+                           std::wstring& text)
+{
+    const host::ObjectId piece = object != nullptr ? object->Id() : id;
+    if (event == kKxPendingWork) {
+        if (text.empty())
+            return;
+        host::StringList record = tarvo::AttributeRecordOf(piece);
+        if (tarvo::SetAttributeValue(record, tarvo::kS390Id, text))
+            (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record);
+        text.clear();
+        return;
+    }
+    if (event != kKxXDataModified && event != kKxModified && event != kKxGraphicsModified)
+        return;
+    const auto value = tarvo::RecomputedS390(piece);
+    if (!value)
+        return;
+    const auto stored = tarvo::AttributeValue(tarvo::AttributeRecordOf(piece), tarvo::kS390Id);
+    text = stored == *value ? std::wstring() : *value;
+}
+
+void KxceComn_ReMakeGroupLeaderAnno(host::ObjectId oldPiece, host::ObjectIdList newPieces)
+{
+    tarvo::AnnotationCalls().push_back(
+        {L"KxceComn_ReMakeGroupLeaderAnno", oldPiece, std::move(newPieces)});
+}
+
+void PipeComn_CallAutoAnnotation(host::ObjectId part)
+{
+    tarvo::AnnotationCalls().push_back({L"PipeComn_CallAutoAnnotation", part, {}});
+}

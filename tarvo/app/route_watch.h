@@ -1,0 +1,54 @@
+// Shared routines the reactors run on route pieces: the height of a neighbouring piece where it
+// meets a piece, the derived attributes S225 and S390 worked out from the piece's route-group
+// roots, the S390 watch callback, and the annotation calls made when pieces are replaced (logged
+// until the annotation engine is part of the plug-in). Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/fwd.h"
+#include "host/db/ids.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Mode 5: the neighbour's height at its end that touches the piece, the end whose connection
+// point lies nearest to one of the piece's: a route piece's height at that end, equipment's S401;
+// 0 when neither can be read.
+// Other modes are not used by the plug-in and give 0.
+double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbour, int mode);
+// The entity-reactor callback of pieces with S390: a change notes the piece's new S390 value in
+// the slot when it differs from the stored one; pending work writes the noted value and clears it.
+void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, host::ObjectId id,
+                           std::wstring& text);
+// Re-makes the leader annotation of the old piece for the pieces that replace it (logged).
+void KxceComn_ReMakeGroupLeaderAnno(host::ObjectId oldPiece, host::ObjectIdList newPieces);
+// The automatic annotation of the part's route kind (logged).
+void PipeComn_CallAutoAnnotation(host::ObjectId part);
+
+namespace tarvo {
+
+// One logged annotation call.
+struct AnnotationCall {
+    std::wstring routine;  // "PipeComn_CallAutoAnnotation" or "KxceComn_ReMakeGroupLeaderAnno"
+    host::ObjectId piece;
+    host::ObjectIdList newPieces;  // the re-make's new pieces; empty for the automatic one
+};
+// The calls in the order made; tests clear it.
+std::vector<AnnotationCall>& AnnotationCalls();
+
+// The piece's route-group roots (modes 5 and 0).
+host::ObjectIdList GroupRootsOf(host::ObjectId piece);
+// S225 over the roots: the sum of their S225 values.
+double SumOfRootValues(const host::ObjectIdList& roots, const std::wstring& attributeId);
+// S390 over the roots: the sum of |height - the root's height where it meets the piece|.
+double SumOfRootRises(host::ObjectId piece, double height, const host::ObjectIdList& roots);
+// A derived value as it is written: "%.*g" with 15 significant digits.
+std::wstring DerivedText(double value);
+
+// The value field of the attribute in a raw KX_ATTR list; none when the list lacks it.
+std::optional<std::wstring> AttributeValue(const host::StringList& record, const std::wstring& id);
+// Sets the value field; false when the list lacks the attribute.
+bool SetAttributeValue(host::StringList& record, const std::wstring& id, const std::wstring& value);
+
+}  // namespace tarvo

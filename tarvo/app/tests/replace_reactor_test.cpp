@@ -1,0 +1,133 @@
+// The block-replace reactor: annotation calls for the replacing pieces, S225 and S390 worked out
+// from their route-group roots, and the S390 watch carried over.
+#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/app/process_state.h"
+#include "tarvo/app/reactors.h"
+#include "tarvo/app/route_watch.h"
+#include "tarvo/app/shell.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/db/database.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace tarvo::testing {
+namespace {
+
+using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
+
+// Pipe pieces between two pieces of equipment, the route-group roots: A at x 100 (height 1000,
+// S225 0.1234567) and C at x 200 (height 1200, S225 0.2000001). Q runs from A to C at height
+// 1500; R1 and R2 leave C and A; Z lies apart with nothing touching; P is the piece replaced.
+class ReplaceReactorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tarvo::ResetProcessState();
+        tarvo::AnnotationCalls().clear();
+        Shell().entityReactor = std::make_unique<CKXEntityReactor>();
+        const Attributes derived{{L"S225", L"0"}, {L"S390", L"0"}, {L"S401", L"1500"}};
+        a = builder.PartAt(L"KK-A", {100, 0, 0}, {{100, 0, 0}}, 0,
+                           {{L"S225", L"0.1234567"}, {L"S401", L"1000"}});
+        c = builder.PartAt(L"KK-C", {200, 0, 0}, {{200, 0, 0}}, 0,
+                           {{L"S225", L"0.2000001"}, {L"S401", L"1200"}});
+        q = builder.Piece(L"RT-Q", {100, 0, 0}, {200, 0, 0}, 1, derived);
+        r1 = builder.Piece(L"RT-R1", {200, 0, 0}, {300, 0, 0}, 1, derived);
+        r2 = builder.Piece(L"RT-R2", {0, 0, 0}, {100, 0, 0}, 1, derived);
+        z = builder.Piece(L"RT-Z", {0, 500, 0}, {50, 500, 0}, 1,
+                          {{L"S225", L"7"}, {L"S390", L"0"}});
+        p = builder.Piece(L"RT-P", {0, 900, 0}, {50, 900, 0}, 1, {{L"S390", L"0"}});
+        AttachObjectReactor(p, &KxceComn_S390Callback);
+    }
+    void TearDown() override { tarvo::ResetProcessState(); }
+
+    static std::optional<std::wstring> Value(host::ObjectId id, const wchar_t* attribute)
+    {
+        host::StringList record;
+        (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, record);
+        return AttributeValue(record, attribute);
+    }
+    // Handles of the watched objects, in entry order.
+    static std::vector<std::wstring> Watched()
+    {
+        std::vector<std::wstring> handles;
+        for (const KxReactorData& entry : Shell().entityReactor->entries)
+            handles.push_back(entry.handle);
+        return handles;
+    }
+
+    kxcomn_test::RouteDrawingBuilder builder;
+    CBReplaceReactor reactor;
+    host::ObjectId a, q, c, r1, r2, z, p;
+};
+
+TEST_F(ReplaceReactorTest, APieceKeptAsItIsOnlyReannotates)
+{
+    reactor.terminated(q, {q});
+    ASSERT_EQ(AnnotationCalls().size(), 2u);
+    EXPECT_EQ(AnnotationCalls()[0].routine, L"PipeComn_CallAutoAnnotation");
+    EXPECT_EQ(AnnotationCalls()[0].piece, q);
+    EXPECT_EQ(AnnotationCalls()[1].routine, L"KxceComn_ReMakeGroupLeaderAnno");
+    EXPECT_EQ(AnnotationCalls()[1].newPieces, host::ObjectIdList{q});
+    EXPECT_EQ(Value(q, L"S225"), L"0");
+    EXPECT_EQ(Value(q, L"S390"), L"0");
+    EXPECT_EQ(FindObjectReactor(q), -1);
+}
+
+TEST_F(ReplaceReactorTest, RootsGiveTheSumsAndWithoutRootsNonZeroValuesBecomeDashes)
+{
+    reactor.terminated(p, {q, z});
+    // Annotation of each new piece, then the re-make for all of them.
+    ASSERT_EQ(AnnotationCalls().size(), 3u);
+    EXPECT_EQ(AnnotationCalls()[1].piece, z);
+    EXPECT_EQ(AnnotationCalls()[2].newPieces, (host::ObjectIdList{q, z}));
+
+    // Written with 15 significant digits (six would give 0.323457, seventeen a tail of
+    // binary noise); |1500 - 1000| + |1500 - 1200|.
+    EXPECT_EQ(Value(q, L"S225"), L"0.3234568");
+    EXPECT_EQ(Value(q, L"S390"), L"800");
+    EXPECT_EQ(Value(z, L"S225"), L"-");
+    EXPECT_EQ(Value(z, L"S390"), L"0");
+}
+
+TEST_F(ReplaceReactorTest, ASplitInTwoWatchesBothPiecesAndASplitInThreeMovesTheWatch)
+{
+    reactor.terminated(p, {q, r1});
+    EXPECT_EQ(FindObjectReactor(q), 0);
+    EXPECT_EQ(FindObjectReactor(r1), 0);
+    // P keeps its own entry; each half got one of its own.
+    EXPECT_EQ(Watched(), (std::vector<std::wstring>{p.GetHandle().ToText(), q.GetHandle().ToText(),
+                                                    r1.GetHandle().ToText()}));
+
+    Shell().entityReactor->entries.clear();
+    AttachObjectReactor(p, &KxceComn_S390Callback);
+    reactor.terminated(p, {q, r1, r2});
+    // P's entry moved to the first piece; the others got entries of their own in turn.
+    EXPECT_EQ(Watched(), (std::vector<std::wstring>{q.GetHandle().ToText(), r1.GetHandle().ToText(),
+                                                    r2.GetHandle().ToText()}));
+    for (host::ObjectId piece : {q, r1, r2})
+        EXPECT_EQ(FindObjectReactor(piece), 0);
+    for (const KxReactorData& entry : Shell().entityReactor->entries)
+        EXPECT_EQ(entry.callbacks, std::vector<KxReactorCallback>{&KxceComn_S390Callback});
+}
+
+TEST_F(ReplaceReactorTest, TheS390WatchWritesTheRecomputedValueAtCommandEnd)
+{
+    AttachObjectReactor(q, &KxceComn_S390Callback);
+    // A change to the piece notes the value its roots give; the command end writes it.
+    ASSERT_EQ(hostutil::WriteXDataStrings(q, L"KX_LINK", {L"1|P|0|", L"moved"}),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(Value(q, L"S390"), L"0");
+    RunPendingReactorWork();
+    EXPECT_EQ(Value(q, L"S390"), L"800");
+    EXPECT_EQ(Shell().entityReactor->entries.back().texts[0], L"");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
