@@ -4,6 +4,7 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/drawing_load.h"
+#include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
 
 #include "host/base/paths.h"
@@ -24,6 +25,13 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"TrimExtend", &TrimExtend},
     {L"KX_LAYER_INIT", &LayerInit},
     {L"KX_MAIN_AWAKU", &MainAwaku},
+    {L"KX_KXF_INPUT", &KxceComn_KxfInput},
+    {L"KX_KXF_OUTPUT", &KxceComn_KxfOutput},
+    {L"KX_KXF_DWG", &KxceComn_KxfDwg},
+    {L"KX_KXF_DXF", &KxceComn_KxfDxf},
+    {L"KX_KXF_PURGE", &KxceComn_KxfPurge},
+    {L"KX_KXF_STEP1", &KxceComn_KxfStep1},
+    {L"KX_KXF_STEP2", &KxceComn_KxfStep2},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
