@@ -177,5 +177,43 @@ TEST_F(KxfBatchTest, APurgeOutsideTheBatchDrawingResumesNothing)
     EXPECT_EQ(host::DocumentManager::Get().All().size(), 2u);
 }
 
+class KxfCommandsScriptTest : public TarvoTest {
+protected:
+    host::test::HostcadRun Run(const std::string& script)
+    {
+        UseSettingsFixture("plain");
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        const fs::path scriptPath = Root() / "job.scr";
+        WriteBytes(scriptPath, script);
+        return host::test::RunHostcad({"--root", Root().string(), "--load", KX_TARVO_MODULE_PATH,
+                                       "--script", scriptPath.string()},
+                                      Root() / "stderr.txt");
+    }
+};
+
+TEST_F(KxfCommandsScriptTest, InputOutputAndConversionRunFromAScript)
+{
+    fs::copy(TestData() / "kxf" / "batch", Root() / "tree", fs::copy_options::recursive);
+    const std::string figure = (TestData() / "kxf" / "line.kxf").string();
+    const host::test::HostcadRun run = Run(
+        "KX_KXF_INPUT\n@file \"" + figure + "\"\n"
+        "KX_KXF_INPUT\n@file cancel\n"           // cancelled after a good input: draws nothing
+        "KX_KXF_OUTPUT\n\n@file \"" + (Root() / "out.kxf").string() + "\"\n"  // Enter: all
+        "KX_KXF_DWG\n"
+        "KX_KXF_DXF\n@file \"" + (Root() / "tree").string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The drawing holds the one line the first input drew, written with the figure's empty style.
+    EXPECT_EQ(ReadBytes(Root() / "out.kxf"),
+              "H 0 0 10.5 20\r\nL 0\r\nC 0\r\nS 0\r\nW 0\r\n2 0 0 0\r\n0 10.5 20 0\r\n");
+    EXPECT_NE(run.out.find("KX_KXF_DWG: this host writes no DWG drawings"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(ModelSpaceOf(Root() / "tree" / "a.dxf"),
+              (std::vector<std::string>{"LINE@0", "CIRCLE@0"}));
+    EXPECT_EQ(ModelSpaceOf(Root() / "tree" / "sub" / "B.dxf"),
+              std::vector<std::string>{"LWPOLYLINE@1"});
+    EXPECT_NE(run.out.find("KX_KXF: 2 drawing(s) converted, 0 failed."), std::string::npos)
+        << run.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
