@@ -9,15 +9,14 @@
 // step, in the home document.
 #include "tarvo/app/files/kxf_commands.h"
 
+#include "hostutil/code_page_text_file.h"
+#include "hostutil/command_state_core.h"
+#include "hostutil/selection_scanner_core.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/files/kxf_reader.h"
 #include "tarvo/app/files/kxf_writer.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell.h"
-
-#include "hostutil/code_page_text_file.h"
-#include "hostutil/command_state_core.h"
-#include "hostutil/selection_scanner_core.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -176,9 +175,10 @@ void OnPurgeStopped()
     hostutil::EndCommandWatch();
     BatchState& batch = Batch();
     if (!batch.targets.empty())
-        host::Print(host::Format(L"KX_KXF: PURGE did not finish in the drawing of %s; the "
-                                 L"conversion stops.",
-                                 batch.targets.front().target));
+        host::Print(
+            host::Format(L"KX_KXF: PURGE did not finish in the drawing of %s; the "
+                         L"conversion stops.",
+                         batch.targets.front().target));
     ResetKxfBatch();
 }
 
@@ -210,9 +210,9 @@ void OnPurgeEnded()
     // The host has no ZOOM command: the view and the extents are set here.
     ZoomToExtents(*doc);
     (void)doc->SendString(L"kx_kxf_step2 ", kSendQuietly);
-    hostutil::BeginCommandWatch(L"kx_kxf_step2", {.normalEnd = &OnStep2Ended,
-                                                  .cancel = &OnPurgeStopped,
-                                                  .error = &OnPurgeStopped});
+    hostutil::BeginCommandWatch(
+        L"kx_kxf_step2",
+        {.normalEnd = &OnStep2Ended, .cancel = &OnPurgeStopped, .error = &OnPurgeStopped});
 }
 
 void OnStep2Ended()
@@ -237,8 +237,9 @@ void CollectKxfFiles(const std::wstring& folder, std::vector<BatchTarget>& targe
     std::vector<fs::directory_entry> entries;
     for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
         entries.push_back(entry);
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.path().filename() < b.path().filename();
+    });
     for (const fs::directory_entry& entry : entries) {
         if (entry.is_symlink(error)) {
             if (entry.is_directory(error))
@@ -286,8 +287,8 @@ void KxceComn_KxfOutput()
     host::Document* doc = host::DocumentManager::Get().Current();
     const bool pickFirst = doc != nullptr && !doc->PickFirst().empty();
     host::SelectionSetName name;
-    const host::Status status = host::SelectionGet(pickFirst ? L"I" : L"", nullptr, nullptr,
-                                                   nullptr, name);
+    const host::Status status =
+        host::SelectionGet(pickFirst ? L"I" : L"", nullptr, nullptr, nullptr, name);
     if (status == host::Status::Cancel)
         return;
     host::ObjectIdList ids;

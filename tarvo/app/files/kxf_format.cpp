@@ -16,10 +16,9 @@ struct LinetypeRow {
 
 // Code 9 is read as "ByLayer" but never written; "ByLayer" is written as 256.
 constexpr LinetypeRow kLinetypes[] = {
-    {0, L"Continuous"},     {1, L"Dot(01)"},    {2, L"Dash(02)"},
-    {3, L"Dash(01)"},       {4, L"Dash-DotX1(02)"}, {5, L"Hide-DotX1"},
-    {6, L"Hide-DotX2"},     {7, L"Dash-DotX1(01)"}, {8, L"ByBlock"},
-    {256, L"ByLayer"},      {9, L"ByLayer"},
+    {0, L"Continuous"},     {1, L"Dot(01)"},    {2, L"Dash(02)"},   {3, L"Dash(01)"},
+    {4, L"Dash-DotX1(02)"}, {5, L"Hide-DotX1"}, {6, L"Hide-DotX2"}, {7, L"Dash-DotX1(01)"},
+    {8, L"ByBlock"},        {256, L"ByLayer"},  {9, L"ByLayer"},
 };
 
 using H = host::TextHorzMode;
@@ -34,9 +33,9 @@ struct AlignmentRow {
 // Written and read alike, except: code 2 is written for left/bottom and reads as left/baseline,
 // and code 10 (middle) is written whatever the vertical mode.
 constexpr AlignmentRow kAlignments[] = {
-    {0, H::Left, V::Top},      {1, H::Left, V::Middle},    {6, H::Center, V::Top},
-    {7, H::Center, V::Middle}, {8, H::Center, V::Bottom},  {10, H::Middle, V::Middle},
-    {11, H::Center, V::Base},  {12, H::Right, V::Top},     {13, H::Right, V::Middle},
+    {0, H::Left, V::Top},      {1, H::Left, V::Middle},   {6, H::Center, V::Top},
+    {7, H::Center, V::Middle}, {8, H::Center, V::Bottom}, {10, H::Middle, V::Middle},
+    {11, H::Center, V::Base},  {12, H::Right, V::Top},    {13, H::Right, V::Middle},
     {14, H::Right, V::Bottom}, {17, H::Right, V::Base},
 };
 
@@ -124,8 +123,8 @@ std::wstring_view FieldOf(std::wstring_view line, int fieldNo)
         start = space + 1;
     }
     const std::size_t end = line.find(L' ', start);
-    return line.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos
-                                                             : end - start);
+    return line.substr(start,
+                       end == std::wstring_view::npos ? std::wstring_view::npos : end - start);
 }
 
 }  // namespace tarvo::kxf

@@ -1,15 +1,14 @@
 // The KXF loader and the drawing routine.
 #include "tarvo/app/files/kxf_reader.h"
 
-#include "tarvo/app/files/kxf_format.h"
-
 #include "hostutil/code_page_text_file.h"
 #include "hostutil/entities_core.h"
+#include "kxcomn/data/ellipse_geometry.h"
+#include "tarvo/app/files/kxf_format.h"
 
 #include "host/base/numbers.h"
 #include "host/db/color.h"
 #include "host/db/database.h"
-#include "host/db/symbol_table.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/ellipse.h"
@@ -17,7 +16,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/text.h"
-#include "kxcomn/data/ellipse_geometry.h"
+#include "host/db/symbol_table.h"
 
 #include <algorithm>
 #include <memory>
@@ -76,17 +75,26 @@ int FigureDrawer::Draw(const std::vector<std::wstring>& lines)
             continue;
         const wchar_t first = line[0];
         switch (first) {
-        case L'L': m_layer = FieldOf(line, 1); continue;
-        case L'C': m_color = FieldOf(line, 1); continue;
-        case L'S': m_linetype = FieldOf(line, 1); continue;
-        case L'W': m_weight = FieldOf(line, 1); continue;
-        case L'T':
-            m_textHeight = FieldOf(line, 1);
-            m_textWidth = FieldOf(line, 2);
-            m_textRotation = FieldOf(line, 3);
-            m_textAlignment = FieldOf(line, 4);
-            continue;
-        default: break;
+            case L'L':
+                m_layer = FieldOf(line, 1);
+                continue;
+            case L'C':
+                m_color = FieldOf(line, 1);
+                continue;
+            case L'S':
+                m_linetype = FieldOf(line, 1);
+                continue;
+            case L'W':
+                m_weight = FieldOf(line, 1);
+                continue;
+            case L'T':
+                m_textHeight = FieldOf(line, 1);
+                m_textWidth = FieldOf(line, 2);
+                m_textRotation = FieldOf(line, 3);
+                m_textAlignment = FieldOf(line, 4);
+                continue;
+            default:
+                break;
         }
         if (first < L'0' || first > L'9')
             continue;
@@ -112,8 +120,8 @@ std::unique_ptr<host::Entity> FigureDrawer::MakeText(std::wstring_view line) con
 {
     const double height = host::WtoF(m_textHeight);
     const double rotationRad = host::WtoF(m_textRotation) * std::numbers::pi / 180.0;
-    auto text = std::make_unique<host::Text>(PointField(line, 1), FieldOf(line, 7), height,
-                                             rotationRad);
+    auto text =
+        std::make_unique<host::Text>(PointField(line, 1), FieldOf(line, 7), height, rotationRad);
     const Alignment alignment = AlignmentFromCode(host::WtoI(m_textAlignment));
     (void)text->SetHorizontalMode(alignment.horz);
     (void)text->SetVerticalMode(alignment.vert);
@@ -128,52 +136,52 @@ std::unique_ptr<host::Entity> FigureDrawer::Geometry(int kind, std::wstring_view
 {
     const host::Point3d p = PointField(line, 1);
     switch (kind) {
-    case 0:
-        if (m_previousKind == 2)
-            return std::make_unique<host::Line>(host::Point3d{m_lastPoint.x, m_lastPoint.y, 0},
-                                                host::Point3d{p.x, p.y, 0});
-        if (m_previousKind == 3 || m_previousKind == 4) {
-            m_pending.push_back(p);
-            return PendingPolyline();
-        }
-        return nullptr;
-    case 1: {
-        auto point = std::make_unique<host::PointEntity>();
-        (void)point->SetPosition({p.x, p.y, 0});
-        return point;
-    }
-    case 2:
-        m_lastPoint = {p.x, p.y, 0};
-        return nullptr;
-    case 3:
-    case 4:
-        // A run cut short before its "0" joins the next run.
-        m_lastPoint = {p.x, p.y, 0};
-        m_pending.push_back(p);
-        return nullptr;
-    case 5:
-        return std::make_unique<host::Arc>(p, host::Vector3d{0, 0, 1}, NumberField(line, 4),
-                                           KxceComn_DegreeToRadian360(NumberField(line, 5)),
-                                           KxceComn_DegreeToRadian360(NumberField(line, 6)));
-    case 6: {
-        auto circle = std::make_unique<host::Circle>();
-        (void)circle->SetCenter(p);
-        (void)circle->SetRadius(NumberField(line, 4));
-        return circle;
-    }
-    case 7: {
-        host::Ellipse* made = nullptr;
-        if (RootComn_CreateEllipse(&made, p, NumberField(line, 4), NumberField(line, 5),
-                                   NumberField(line, 6),
-                                   KxceComn_DegreeToRadian360(NumberField(line, 7)),
-                                   KxceComn_DegreeToRadian360(NumberField(line, 8))) != 0)
+        case 0:
+            if (m_previousKind == 2)
+                return std::make_unique<host::Line>(host::Point3d{m_lastPoint.x, m_lastPoint.y, 0},
+                                                    host::Point3d{p.x, p.y, 0});
+            if (m_previousKind == 3 || m_previousKind == 4) {
+                m_pending.push_back(p);
+                return PendingPolyline();
+            }
             return nullptr;
-        return std::unique_ptr<host::Entity>(made);
-    }
-    case 8:
-        return MakeText(line);
-    default:
-        return nullptr;
+        case 1: {
+            auto point = std::make_unique<host::PointEntity>();
+            (void)point->SetPosition({p.x, p.y, 0});
+            return point;
+        }
+        case 2:
+            m_lastPoint = {p.x, p.y, 0};
+            return nullptr;
+        case 3:
+        case 4:
+            // A run cut short before its "0" joins the next run.
+            m_lastPoint = {p.x, p.y, 0};
+            m_pending.push_back(p);
+            return nullptr;
+        case 5:
+            return std::make_unique<host::Arc>(p, host::Vector3d{0, 0, 1}, NumberField(line, 4),
+                                               KxceComn_DegreeToRadian360(NumberField(line, 5)),
+                                               KxceComn_DegreeToRadian360(NumberField(line, 6)));
+        case 6: {
+            auto circle = std::make_unique<host::Circle>();
+            (void)circle->SetCenter(p);
+            (void)circle->SetRadius(NumberField(line, 4));
+            return circle;
+        }
+        case 7: {
+            host::Ellipse* made = nullptr;
+            if (RootComn_CreateEllipse(&made, p, NumberField(line, 4), NumberField(line, 5),
+                                       NumberField(line, 6),
+                                       KxceComn_DegreeToRadian360(NumberField(line, 7)),
+                                       KxceComn_DegreeToRadian360(NumberField(line, 8))) != 0)
+                return nullptr;
+            return std::unique_ptr<host::Entity>(made);
+        }
+        case 8:
+            return MakeText(line);
+        default:
+            return nullptr;
     }
 }
 

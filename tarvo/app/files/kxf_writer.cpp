@@ -1,9 +1,10 @@
 // The KXF writer: entities to figure records, and the figure file.
 #include "tarvo/app/files/kxf_writer.h"
 
-#include "tarvo/app/files/kxf_format.h"
-
 #include "hostutil/queries_core.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+#include "tarvo/app/files/kxf_format.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
@@ -21,8 +22,6 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/ui/dialogs.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
 
 #include <cmath>
 #include <numbers>
@@ -117,10 +116,10 @@ void FigureWriter::AddText(const host::Text& text)
     const host::Point3d& p = text.Position();
     const host::Point3d& a = text.AlignmentPoint();
     // Only the coordinates are trimmed, never the text.
-    m_records.push_back(KxceComn_TrimDecimalZeros(host::Format(
-                            L"8 %3.2f %3.2f %3.2f %3.2f %3.2f %3.2f", p.x, p.y, p.z, a.x, a.y,
-                            a.z)) +
-                        L" " + text.TextString());
+    m_records.push_back(
+        KxceComn_TrimDecimalZeros(
+            host::Format(L"8 %3.2f %3.2f %3.2f %3.2f %3.2f %3.2f", p.x, p.y, p.z, a.x, a.y, a.z)) +
+        L" " + text.TextString());
 }
 
 void FigureWriter::AddGeometry(const host::Entity& entity)
@@ -170,8 +169,8 @@ void FigureWriter::AddGeometry(const host::Entity& entity)
         const host::Point3d& c = ellipse->Center();
         const double major = ellipse->MajorAxis().Length();
         const host::Point3d axisEnd = c + ellipse->MajorAxis();
-        AddRecord(host::Format(L"7 %4.2f %4.2f %4.2f %4.2f %4.2f %3.1f %1.0f %1.0f", c.x, c.y,
-                               c.z, major, major * ellipse->RadiusRatio(),
+        AddRecord(host::Format(L"7 %4.2f %4.2f %4.2f %4.2f %4.2f %3.1f %1.0f %1.0f", c.x, c.y, c.z,
+                               major, major * ellipse->RadiusRatio(),
                                RootComn_Get2PointAngle(axisEnd, c),
                                KxComn_C4O5I(ToDegrees(ellipse->StartParamRad())),
                                KxComn_C4O5I(ToDegrees(ellipse->EndParamRad()))));

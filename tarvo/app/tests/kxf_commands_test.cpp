@@ -1,10 +1,9 @@
 // The KXF commands: the batch conversion chain run at the command prompt in this process, and the
 // input, output and conversion commands scripted through hostcad with the plug-in loaded.
-#include "tarvo/app/command_registration.h"
 #include "tarvo/app/files/kxf_commands.h"
 
+#include "tarvo/app/command_registration.h"
 #include "tarvo_fixture.h"
-
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/format.h"
@@ -195,12 +194,16 @@ TEST_F(KxfCommandsScriptTest, InputOutputAndConversionRunFromAScript)
 {
     fs::copy(TestData() / "kxf" / "batch", Root() / "tree", fs::copy_options::recursive);
     const std::string figure = (TestData() / "kxf" / "line.kxf").string();
-    const host::test::HostcadRun run = Run(
-        "KX_KXF_INPUT\n@file \"" + figure + "\"\n"
-        "KX_KXF_INPUT\n@file cancel\n"           // cancelled after a good input: draws nothing
-        "KX_KXF_OUTPUT\n\n@file \"" + (Root() / "out.kxf").string() + "\"\n"  // Enter: all
-        "KX_KXF_DWG\n"
-        "KX_KXF_DXF\n@file \"" + (Root() / "tree").string() + "\"\n");
+    const host::test::HostcadRun run =
+        Run("KX_KXF_INPUT\n@file \"" + figure +
+            "\"\n"
+            "KX_KXF_INPUT\n@file cancel\n"  // cancelled after a good input: draws nothing
+            "KX_KXF_OUTPUT\n\n@file \"" +
+            (Root() / "out.kxf").string() +
+            "\"\n"  // Enter: all
+            "KX_KXF_DWG\n"
+            "KX_KXF_DXF\n@file \"" +
+            (Root() / "tree").string() + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // The drawing holds the one line the first input drew, written with the figure's empty style.
     EXPECT_EQ(ReadBytes(Root() / "out.kxf"),

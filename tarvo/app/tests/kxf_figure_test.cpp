@@ -1,12 +1,10 @@
 // Figure files: the writer's records for entities of a drawing, the loader and the drawing
 // routine over the fixture files, and the round trip of every record kind.
-#include "tarvo/app/files/kxf_reader.h"
-#include "tarvo/app/files/kxf_writer.h"
-
-#include "tarvo_fixture.h"
-
 #include "hostutil/code_page_text_file.h"
 #include "hostutil/entities_core.h"
+#include "tarvo/app/files/kxf_reader.h"
+#include "tarvo/app/files/kxf_writer.h"
+#include "tarvo_fixture.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -54,16 +52,15 @@ std::wstring Describe(const host::Entity& e)
                              circle->Radius());
     } else if (auto* ellipse = host::Cast<host::Ellipse>(any)) {
         shape = host::Format(L"ellipse %g,%g major %g,%g ratio %g", ellipse->Center().x,
-                             ellipse->Center().y, ellipse->MajorAxis().x,
-                             ellipse->MajorAxis().y, ellipse->RadiusRatio());
+                             ellipse->Center().y, ellipse->MajorAxis().x, ellipse->MajorAxis().y,
+                             ellipse->RadiusRatio());
     } else if (auto* text = host::Cast<host::Text>(any)) {
-        shape = host::Format(L"text \"%s\" h%g w%g rot%g mode %d/%d at %g,%g align %g,%g",
-                             text->TextString(), text->Height(), text->WidthFactor(),
-                             text->RotationRad() * 180 / std::numbers::pi,
-                             static_cast<int>(text->HorizontalMode()),
-                             static_cast<int>(text->VerticalMode()), text->Position().x,
-                             text->Position().y, text->AlignmentPoint().x,
-                             text->AlignmentPoint().y);
+        shape = host::Format(
+            L"text \"%s\" h%g w%g rot%g mode %d/%d at %g,%g align %g,%g", text->TextString(),
+            text->Height(), text->WidthFactor(), text->RotationRad() * 180 / std::numbers::pi,
+            static_cast<int>(text->HorizontalMode()), static_cast<int>(text->VerticalMode()),
+            text->Position().x, text->Position().y, text->AlignmentPoint().x,
+            text->AlignmentPoint().y);
     } else {
         shape = L"other";
     }
@@ -134,8 +131,8 @@ TEST_F(KxfFigureTest, TheWriterEmitsTheRecordsOfEachEntityKind)
         Add(std::make_unique<host::PointEntity>(host::Point3d{1.25, 2, 0})),
         Add(std::move(closed)),
         Add(std::move(single)),
-        Add(std::make_unique<host::Arc>(host::Point3d{5, 5, 0}, host::Vector3d{0, 0, 1}, 2.5,
-                                        0.0, std::numbers::pi / 2)),
+        Add(std::make_unique<host::Arc>(host::Point3d{5, 5, 0}, host::Vector3d{0, 0, 1}, 2.5, 0.0,
+                                        std::numbers::pi / 2)),
         Add(std::make_unique<host::Circle>(host::Point3d{1, 2, 0}, host::Vector3d{0, 0, 1}, 3)),
         Add(std::move(text)),
     };
@@ -144,15 +141,22 @@ TEST_F(KxfFigureTest, TheWriterEmitsTheRecordsOfEachEntityKind)
     EXPECT_EQ(lines[0].substr(0, 2), L"H ");
     const Lines expected = {
         lines[0],  // the extents, checked below
-        L"L 0",    L"C 256",  L"S 256",  L"W 256",  // one set of style records, before the first
-        L"2 0 0 0", L"0 10.5 20 0",                 // line
-        L"1 1.25 2 0",                              // point
-        L"4 0 0 0", L"4 10 0 0", L"4 10 10 0", L"0 0 10 0",  // closed polyline: three 4s, one 0
-        L"0 3 4 0",                                 // a polyline of one vertex
-        L"5 5 5 0 2.5 0 90",                        // arc, angles trimmed
-        L"6 1 2 0 3",                               // circle
-        L"T 2.5 1 0 2 0",                           // left/bottom text: code 2
-        L"8 1 2 0 1 2 0 two words",                 // the text written whole
+        L"L 0",
+        L"C 256",
+        L"S 256",
+        L"W 256",  // one set of style records, before the first
+        L"2 0 0 0",
+        L"0 10.5 20 0",  // line
+        L"1 1.25 2 0",   // point
+        L"4 0 0 0",
+        L"4 10 0 0",
+        L"4 10 10 0",
+        L"0 0 10 0",                 // closed polyline: three 4s, one 0
+        L"0 3 4 0",                  // a polyline of one vertex
+        L"5 5 5 0 2.5 0 90",         // arc, angles trimmed
+        L"6 1 2 0 3",                // circle
+        L"T 2.5 1 0 2 0",            // left/bottom text: code 2
+        L"8 1 2 0 1 2 0 two words",  // the text written whole
     };
     EXPECT_EQ(lines, expected);
     // Lower left from the circle; the top from the line; the text reaches farthest right.
@@ -178,10 +182,8 @@ TEST_F(KxfFigureTest, StyleRecordsAreWrittenOnlyWhenTheStyleChanges)
     };
     const Lines lines = kxf::FigureLinesOf(ids);
     const Lines expected = {
-        L"H 0 0 1 1",
-        L"L Duct", L"C 1", L"S 0", L"W 25", L"2 0 0 0", L"0 1 1 0",
-        L"2 0 0 0", L"0 1 1 0",
-        L"C 3", L"S 8", L"W -2", L"2 0 0 0", L"0 1 1 0",
+        L"H 0 0 1 1", L"L Duct",  L"C 1", L"S 0", L"W 25", L"2 0 0 0", L"0 1 1 0",
+        L"2 0 0 0",   L"0 1 1 0", L"C 3", L"S 8", L"W -2", L"2 0 0 0", L"0 1 1 0",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -197,7 +199,7 @@ TEST_F(KxfFigureTest, ArcAnglesKeepTheDecimalsThatTellThemApart)
         {10.04, 10.01, L"5 0 0 0 1 10.04 10.01"},      // one-decimal texts equal
         {10.041, 10.044, L"5 0 0 0 1 10.041 10.044"},  // two-decimal texts equal too
         {0, 90, L"5 0 0 0 1 0 90"},
-        {45.5, 180.5, L"5 0 0 0 1 45.5 180.5"},       // one decimal tells them apart
+        {45.5, 180.5, L"5 0 0 0 1 45.5 180.5"},  // one decimal tells them apart
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.record));
@@ -277,8 +279,8 @@ TEST_F(KxfFigureTest, LoadingReplacesTheLoadedFigure)
 
 TEST_F(KxfFigureTest, ThreeRecordsAfterOneLinetypeRecordAreAllDrawnWithIt)
 {
-    const Lines lines = {L"S 2", L"2 0 0 0", L"0 1 0 0", L"6 0 0 0 1", L"1 2 2 0", L"W 256",
-                         L"1 3 3 0"};
+    const Lines lines = {L"S 2",     L"2 0 0 0", L"0 1 0 0", L"6 0 0 0 1",
+                         L"1 2 2 0", L"W 256",   L"1 3 3 0"};
     EXPECT_EQ(kxf::DrawFigureLines(lines), 4);
     const auto drawn = Drawn();
     ASSERT_EQ(drawn.size(), 4u);
@@ -288,7 +290,8 @@ TEST_F(KxfFigureTest, ThreeRecordsAfterOneLinetypeRecordAreAllDrawnWithIt)
 
     // A linetype the drawing cannot get leaves the entity's own, and the entity is drawn.
     EXPECT_EQ(kxf::DrawFigureLines({L"S 1", L"1 0 0 0"}), 1);
-    EXPECT_NE(Drawn().back().find(L"ByLayer w0"), std::wstring::npos) << host::ToUtf8(Drawn().back());
+    EXPECT_NE(Drawn().back().find(L"ByLayer w0"), std::wstring::npos)
+        << host::ToUtf8(Drawn().back());
 }
 
 TEST_F(KxfFigureTest, ARunCutShortJoinsTheNextRunAndAStrayEndMakesNothing)
@@ -306,12 +309,26 @@ TEST_F(KxfFigureTest, ARunCutShortJoinsTheNextRunAndAStrayEndMakesNothing)
 TEST_F(KxfFigureTest, EveryRecordKindSurvivesAWriteAndDrawRoundTrip)
 {
     const Lines figure = {
-        L"H 0 0 20 20",      L"L A",          L"C 1",          L"S 3",
-        L"W 35",             L"1 1.25 2 0",   L"2 0 0 0",      L"0 10.5 20 0",
-        L"L b",              L"3 0 0 0",      L"3 5 0 0",      L"0 5 5 0",
-        L"C 256",            L"5 5 5 0 2.5 0 90",              L"6 1 2 0 3",
-        L"S 256",            L"W 256",        L"7 0 0 0 10 5 30 0 180",
-        L"T 2.5 1 15 7 0",   L"8 1 2 0 3 4 0 word",
+        L"H 0 0 20 20",
+        L"L A",
+        L"C 1",
+        L"S 3",
+        L"W 35",
+        L"1 1.25 2 0",
+        L"2 0 0 0",
+        L"0 10.5 20 0",
+        L"L b",
+        L"3 0 0 0",
+        L"3 5 0 0",
+        L"0 5 5 0",
+        L"C 256",
+        L"5 5 5 0 2.5 0 90",
+        L"6 1 2 0 3",
+        L"S 256",
+        L"W 256",
+        L"7 0 0 0 10 5 30 0 180",
+        L"T 2.5 1 15 7 0",
+        L"8 1 2 0 3 4 0 word",
     };
     kxf::DrawFigureLines(figure);
     const Lines written = kxf::FigureLinesOf(ModelSpace());
@@ -327,8 +344,9 @@ TEST_F(KxfFigureTest, WritingGoesThroughTheSaveDialogAndAFailedWriteSaysSo)
     const fs::path target = Root() / "out.kxf";
     host::InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(target)}, false});
     EXPECT_TRUE(KxceComn_WriteKxfFile({id}));
-    EXPECT_EQ(ReadBytes(target), "H 0 0 1 0\r\nL 0\r\nC 256\r\nS 256\r\nW 256\r\n2 0 0 0\r\n"
-                                 "0 1 0 0\r\n");
+    EXPECT_EQ(ReadBytes(target),
+              "H 0 0 1 0\r\nL 0\r\nC 256\r\nS 256\r\nW 256\r\n2 0 0 0\r\n"
+              "0 1 0 0\r\n");
 
     // Cancel writes nothing.
     host::InputQueue::Get().Push(host::FileDialogAnswer{{}, true});
@@ -342,9 +360,9 @@ TEST_F(KxfFigureTest, WritingGoesThroughTheSaveDialogAndAFailedWriteSaysSo)
     // A folder that is a file cannot hold the figure: a message, and failure.
     WriteBytes(Root() / "blocker", "x");
     host::Transcript::Get().Clear();
-    EXPECT_FALSE(kxf::WriteFigureFile(host::PathToText(Root() / "blocker" / "a.kxf"), {L"H 0 0 0 0"}));
-    EXPECT_NE(host::Transcript::Get().Text().find(L"could not be written"),
-              std::wstring::npos);
+    EXPECT_FALSE(
+        kxf::WriteFigureFile(host::PathToText(Root() / "blocker" / "a.kxf"), {L"H 0 0 0 0"}));
+    EXPECT_NE(host::Transcript::Get().Text().find(L"could not be written"), std::wstring::npos);
     // A failed write leaves the old file whole.
     EXPECT_FALSE(kxf::WriteFigureFile(host::PathToText(Root()), {L"H 0 0 0 0"}));
     EXPECT_EQ(ReadBytes(target).substr(0, 9), "H 0 0 1 0");

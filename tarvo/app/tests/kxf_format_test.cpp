@@ -20,7 +20,7 @@ TEST(KxfTrim, DropsTrailingZerosAndPointsOfNumbersOnly)
     const Case cases[] = {
         {L"5 100.00 20.50 0.00 7.25 0.0 90.0", L"5 100 20.5 0 7.25 0 90"},
         {L"1 12.50 3.00 -0.50", L"1 12.5 3 -0.5"},
-        {L"W 100", L"W 100"},                  // no point: stays, zeros and all
+        {L"W 100", L"W 100"},                 // no point: stays, zeros and all
         {L"2 10.10 200 0", L"2 10.1 200 0"},  // the last token ends at the end of the text
         {L"8 1.00  2.00", L"8 1  2"},         // spaces stay one for one
         {L"", L""},
@@ -40,8 +40,8 @@ TEST(KxfTrim, TheLineFormStopsAtTheLineFeedAndKeepsACarriageReturnInTheLastToken
     const Case cases[] = {
         {L"5 100.00 20.50 0.00 7.25 0.0 90.0\n", L"5 100 20.5 0 7.25 0 90\n"},
         {L"6 1.50 2.00 0.00 3.00\r\n", L"6 1.5 2 0 3.00\r\n"},  // "3.00\r" ends in CR
-        {L"1 1.50 2.50\nrest 4.00", L"1 1.5 2.5\n"},             // after the line feed: dropped
-        {L"1 1.50 2.50", L"1 1.5 "},                             // no line feed: last token lost
+        {L"1 1.50 2.50\nrest 4.00", L"1 1.5 2.5\n"},            // after the line feed: dropped
+        {L"1 1.50 2.50", L"1 1.5 "},                            // no line feed: last token lost
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.line));
@@ -82,11 +82,11 @@ TEST(KxfCodes, LinetypeNamesAndCodesFollowTheTable)
         const wchar_t* name;
     };
     const Case read[] = {
-        {L"0", L"Continuous"},  {L"1", L"Dot(01)"},         {L"2", L"Dash(02)"},
-        {L"3", L"Dash(01)"},    {L"4", L"Dash-DotX1(02)"},  {L"5", L"Hide-DotX1"},
-        {L"6", L"Hide-DotX2"},  {L"7", L"Dash-DotX1(01)"},  {L"8", L"ByBlock"},
-        {L"9", L"ByLayer"},     {L"256", L"ByLayer"},       {L"10", L"Continuous"},
-        {L"", L"Continuous"},   {L"x", L"Continuous"},
+        {L"0", L"Continuous"}, {L"1", L"Dot(01)"},        {L"2", L"Dash(02)"},
+        {L"3", L"Dash(01)"},   {L"4", L"Dash-DotX1(02)"}, {L"5", L"Hide-DotX1"},
+        {L"6", L"Hide-DotX2"}, {L"7", L"Dash-DotX1(01)"}, {L"8", L"ByBlock"},
+        {L"9", L"ByLayer"},    {L"256", L"ByLayer"},      {L"10", L"Continuous"},
+        {L"", L"Continuous"},  {L"x", L"Continuous"},
     };
     for (const Case& c : read) {
         SCOPED_TRACE(host::ToUtf8(c.code));
