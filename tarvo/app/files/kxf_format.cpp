@@ -11,14 +11,16 @@ namespace {
 
 struct LinetypeRow {
     int code;
+    const wchar_t* codeText;
     const wchar_t* name;
 };
 
 // Code 9 is read as "ByLayer" but never written; "ByLayer" is written as 256.
 constexpr LinetypeRow kLinetypes[] = {
-    {0, L"Continuous"},     {1, L"Dot(01)"},    {2, L"Dash(02)"},   {3, L"Dash(01)"},
-    {4, L"Dash-DotX1(02)"}, {5, L"Hide-DotX1"}, {6, L"Hide-DotX2"}, {7, L"Dash-DotX1(01)"},
-    {8, L"ByBlock"},        {256, L"ByLayer"},  {9, L"ByLayer"},
+    {0, L"0", L"Continuous"},  {1, L"1", L"Dot(01)"},        {2, L"2", L"Dash(02)"},
+    {3, L"3", L"Dash(01)"},    {4, L"4", L"Dash-DotX1(02)"}, {5, L"5", L"Hide-DotX1"},
+    {6, L"6", L"Hide-DotX2"},  {7, L"7", L"Dash-DotX1(01)"}, {8, L"8", L"ByBlock"},
+    {256, L"256", L"ByLayer"}, {9, L"9", L"ByLayer"},
 };
 
 using H = host::TextHorzMode;
@@ -150,7 +152,7 @@ int KxceComn_GetKxfField(int fieldNo, std::wstring line, std::wstring* field)
 std::wstring KxceComn_LinetypeFromCode(std::wstring codeText)
 {
     for (const tarvo::kxf::LinetypeRow& row : tarvo::kxf::kLinetypes)
-        if (host::EqualCaseless(codeText, std::to_wstring(row.code)))
+        if (host::EqualCaseless(codeText, row.codeText))
             return row.name;
     return L"Continuous";
 }

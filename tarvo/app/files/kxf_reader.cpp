@@ -65,6 +65,7 @@ private:
     host::Point3d m_lastPoint{};
     std::vector<host::Point3d> m_pending;
     std::vector<std::wstring> m_missingLinetypes;  // tried once and not found
+    std::wstring m_linetypeName, m_linetypeNameCode;
 };
 
 int FigureDrawer::Draw(const std::vector<std::wstring>& lines)
@@ -216,7 +217,12 @@ bool FigureDrawer::AddWithStyle(std::unique_ptr<host::Entity> entity)
     // The empty layer name is no layer: such entities go on "0".
     hostutil::SetEntityLayer(*entity, m_layer.empty() ? std::wstring_view(L"0") : m_layer);
     hostutil::SetEntityColor(*entity, host::WtoI(m_color));
-    SetLinetype(*entity, KxceComn_LinetypeFromCode(m_linetype));
+    // The name is looked up again only when the code changed.
+    if (m_linetypeName.empty() || m_linetype != m_linetypeNameCode) {
+        m_linetypeName = KxceComn_LinetypeFromCode(m_linetype);
+        m_linetypeNameCode = m_linetype;
+    }
+    SetLinetype(*entity, m_linetypeName);
     const int weight = host::WtoI(m_weight);
     (void)entity->SetLineWeight(weight == 256 ? host::LineWeight::ByLayer
                                               : static_cast<host::LineWeight>(weight));
