@@ -23,8 +23,15 @@
 #include "host/editor/command_line.h"
 #include "host/ui/dialogs.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 namespace tarvo::kxf {
 namespace {
@@ -34,6 +41,49 @@ constexpr wchar_t kKxfFilter[] = L"KXF Files (*.kxf)|*.kxf||";
 double ToDegrees(double angleRad)
 {
     return angleRad * 180.0 / std::numbers::pi;
+}
+
+// value in printf's "%.Nf" form (the forms' widths never pad), as narrow text.
+std::string_view Fixed(double value, int precision, std::array<char, 64>& buffer)
+{
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, precision);
+    if (error != std::errc())
+        return "0";
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
+// Appends " " and value in the "%.Nf" form, trimmed by the format's trailing-zero rule: the
+// same text as formatting the whole record and trimming it, without the intermediate strings.
+void AppendNumber(std::wstring& record, double value, int precision)
+{
+    std::array<char, 64> buffer;
+    std::string_view text = Fixed(value, precision, buffer);
+    if (text.find('.') != std::string_view::npos) {
+        while (!text.empty() && text.back() == '0')
+            text.remove_suffix(1);
+        if (!text.empty() && text.back() == '.')
+            text.remove_suffix(1);
+    }
+    record.push_back(L' ');
+    for (char c : text)
+        record.push_back(static_cast<wchar_t>(c));
+}
+
+// A record of kind followed by the numbers, each with its precision.
+std::wstring Record(const wchar_t* kind, std::initializer_list<std::pair<double, int>> numbers)
+{
+    std::wstring record(kind);
+    record.reserve(8 + numbers.size() * 10);
+    for (const auto& [value, precision] : numbers)
+        AppendNumber(record, value, precision);
+    return record;
+}
+
+bool SameText(double a, double b, int precision)
+{
+    std::array<char, 64> first, second;
+    return Fixed(a, precision, first) == Fixed(b, precision, second);
 }
 
 // The records of one figure, with the style values last written.
@@ -46,7 +96,7 @@ private:
     void AddStyle(const host::Entity& entity);
     void AddStyleRecord(wchar_t kind, std::wstring value, std::wstring& remembered);
     void AddGeometry(const host::Entity& entity);
-    void AddRecord(std::wstring line) { m_records.push_back(KxceComn_TrimDecimalZeros(line)); }
+    void AddRecord(std::wstring record) { m_records.push_back(std::move(record)); }
     // A run of vertices: code for all but the last, "0" for the last.
     template <class Points>
     void AddRun(const wchar_t* code, const Points& points);
@@ -99,8 +149,7 @@ void FigureWriter::AddRun(const wchar_t* code, const Points& points)
 {
     for (std::size_t j = 0; j < points.size(); ++j) {
         const bool last = j + 1 == points.size();
-        AddRecord(host::Format(L"%s %3.2f %3.2f %3.2f", last ? L"0" : code, points[j].x,
-                               points[j].y, 0.0));
+        AddRecord(Record(last ? L"0" : code, {{points[j].x, 2}, {points[j].y, 2}, {0.0, 2}}));
     }
 }
 
@@ -116,10 +165,11 @@ void FigureWriter::AddText(const host::Text& text)
     const host::Point3d& p = text.Position();
     const host::Point3d& a = text.AlignmentPoint();
     // Only the coordinates are trimmed, never the text.
-    m_records.push_back(
-        KxceComn_TrimDecimalZeros(
-            host::Format(L"8 %3.2f %3.2f %3.2f %3.2f %3.2f %3.2f", p.x, p.y, p.z, a.x, a.y, a.z)) +
-        L" " + text.TextString());
+    std::wstring record =
+        Record(L"8", {{p.x, 2}, {p.y, 2}, {p.z, 2}, {a.x, 2}, {a.y, 2}, {a.z, 2}});
+    record += L' ';
+    record += text.TextString();
+    m_records.push_back(std::move(record));
 }
 
 void FigureWriter::AddGeometry(const host::Entity& entity)
@@ -127,12 +177,12 @@ void FigureWriter::AddGeometry(const host::Entity& entity)
     const host::TypedObject* any = &entity;
     if (auto* point = host::Cast<host::PointEntity>(any)) {
         const host::Point3d& p = point->Position();
-        AddRecord(host::Format(L"1 %3.2f %3.2f %3.2f", p.x, p.y, p.z));
+        AddRecord(Record(L"1", {{p.x, 2}, {p.y, 2}, {p.z, 2}}));
     } else if (auto* line = host::Cast<host::Line>(any)) {
         const host::Point3d& s = line->Start();
         const host::Point3d& e = line->End();
-        AddRecord(host::Format(L"2 %3.2f %3.2f %3.2f", s.x, s.y, s.z));
-        AddRecord(host::Format(L"0 %3.2f %3.2f %3.2f", e.x, e.y, e.z));
+        AddRecord(Record(L"2", {{s.x, 2}, {s.y, 2}, {s.z, 2}}));
+        AddRecord(Record(L"0", {{e.x, 2}, {e.y, 2}, {e.z, 2}}));
     } else if (auto* lw = host::Cast<host::Polyline>(any)) {
         std::vector<host::Point2d> points;
         for (int i = 0; i < lw->NumVerts(); ++i)
@@ -156,24 +206,25 @@ void FigureWriter::AddGeometry(const host::Entity& entity)
         const double a1 = ToDegrees(arc->StartAngleRad());
         const double a2 = ToDegrees(arc->EndAngleRad());
         // The angles get the fewest decimals that still tell them apart.
-        const wchar_t* form = L"5 %4.2f %4.2f %4.2f %4.2f %5.3f %5.3f";
-        if (host::Format(L"%3.1f", a1) != host::Format(L"%3.1f", a2))
-            form = L"5 %4.2f %4.2f %4.2f %4.2f %3.1f %3.1f";
-        else if (host::Format(L"%4.2f", a1) != host::Format(L"%4.2f", a2))
-            form = L"5 %4.2f %4.2f %4.2f %4.2f %4.2f %4.2f";
-        AddRecord(host::Format(form, c.x, c.y, c.z, arc->Radius(), a1, a2));
+        const int precision = !SameText(a1, a2, 1) ? 1 : !SameText(a1, a2, 2) ? 2 : 3;
+        AddRecord(Record(
+            L"5",
+            {{c.x, 2}, {c.y, 2}, {c.z, 2}, {arc->Radius(), 2}, {a1, precision}, {a2, precision}}));
     } else if (auto* circle = host::Cast<host::Circle>(any)) {
         const host::Point3d& c = circle->Center();
-        AddRecord(host::Format(L"6 %3.2f %3.2f %3.2f %3.2f", c.x, c.y, c.z, circle->Radius()));
+        AddRecord(Record(L"6", {{c.x, 2}, {c.y, 2}, {c.z, 2}, {circle->Radius(), 2}}));
     } else if (auto* ellipse = host::Cast<host::Ellipse>(any)) {
         const host::Point3d& c = ellipse->Center();
         const double major = ellipse->MajorAxis().Length();
         const host::Point3d axisEnd = c + ellipse->MajorAxis();
-        AddRecord(host::Format(L"7 %4.2f %4.2f %4.2f %4.2f %4.2f %3.1f %1.0f %1.0f", c.x, c.y, c.z,
-                               major, major * ellipse->RadiusRatio(),
-                               RootComn_Get2PointAngle(axisEnd, c),
-                               KxComn_C4O5I(ToDegrees(ellipse->StartParamRad())),
-                               KxComn_C4O5I(ToDegrees(ellipse->EndParamRad()))));
+        AddRecord(Record(L"7", {{c.x, 2},
+                                {c.y, 2},
+                                {c.z, 2},
+                                {major, 2},
+                                {major * ellipse->RadiusRatio(), 2},
+                                {RootComn_Get2PointAngle(axisEnd, c), 1},
+                                {KxComn_C4O5I(ToDegrees(ellipse->StartParamRad())), 0},
+                                {KxComn_C4O5I(ToDegrees(ellipse->EndParamRad())), 0}}));
     } else if (auto* text = host::Cast<host::Text>(any)) {
         AddText(*text);
     }
@@ -208,17 +259,30 @@ std::vector<std::wstring> FigureLinesOf(const host::ObjectIdList& ids)
 
 bool WriteFigureFile(const std::wstring& path, const std::vector<std::wstring>& lines)
 {
-    std::wstring text;
+    // Most records are ASCII and are copied as they are; only lines with other characters (layer
+    // names, texts) go through the code-page encoder, one line at a time.
+    std::size_t size = 0;
+    for (const std::wstring& line : lines)
+        size += line.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
     for (const std::wstring& line : lines) {
-        text += line;
-        text += L"\r\n";
+        const bool ascii =
+            std::all_of(line.begin(), line.end(), [](wchar_t c) { return c >= 0 && c < 0x80; });
+        if (ascii) {
+            for (wchar_t c : line)
+                bytes.push_back(static_cast<char>(c));
+        } else {
+            auto encoded = host::Encode(line, host::TextEncoding::Cp932);
+            if (!encoded) {
+                host::Print(host::Format(L"The figure file %s could not be written.", path));
+                return false;
+            }
+            bytes += *encoded;
+        }
+        bytes += "\r\n";
     }
-    auto bytes = host::Encode(text, host::TextEncoding::Cp932);
-    if (!bytes) {
-        host::Print(host::Format(L"The figure file %s could not be written.", path));
-        return false;
-    }
-    if (host::ReplaceFileAtomically(path, std::string_view(*bytes)) != host::Status::Ok) {
+    if (host::ReplaceFileAtomically(path, std::string_view(bytes)) != host::Status::Ok) {
         host::Print(host::Format(L"The figure file %s could not be written.", path));
         return false;
     }

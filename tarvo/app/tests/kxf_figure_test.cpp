@@ -348,6 +348,10 @@ TEST_F(KxfFigureTest, WritingGoesThroughTheSaveDialogAndAFailedWriteSaysSo)
               "H 0 0 1 0\r\nL 0\r\nC 256\r\nS 256\r\nW 256\r\n2 0 0 0\r\n"
               "0 1 0 0\r\n");
 
+    // Names and texts are written in the ANSI code page.
+    ASSERT_TRUE(kxf::WriteFigureFile(host::PathToText(Root() / "cp932.kxf"), {L"L 配管"}));
+    EXPECT_EQ(ReadBytes(Root() / "cp932.kxf"), "L \x94\x7a\x8a\xc7\r\n");
+
     // Cancel writes nothing.
     host::InputQueue::Get().Push(host::FileDialogAnswer{{}, true});
     EXPECT_FALSE(KxceComn_WriteKxfFile({}));
