@@ -6,6 +6,7 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
+#include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
 
 #include "host/base/paths.h"
@@ -32,6 +33,13 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_PASSWORD", &SelectByPassword},
     {L"KXHN", &SelectByHandleName},
     {L"KX_SPRDRAW", &SelectInLinkedDrawing},
+    {L"KX_KXF_INPUT", &KxceComn_KxfInput},
+    {L"KX_KXF_OUTPUT", &KxceComn_KxfOutput},
+    {L"KX_KXF_DWG", &KxceComn_KxfDwg},
+    {L"KX_KXF_DXF", &KxceComn_KxfDxf},
+    {L"KX_KXF_PURGE", &KxceComn_KxfPurge},
+    {L"KX_KXF_STEP1", &KxceComn_KxfStep1},
+    {L"KX_KXF_STEP2", &KxceComn_KxfStep2},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
