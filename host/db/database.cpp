@@ -69,10 +69,12 @@ SymbolTable* DatabaseImpl::Table(DatabaseRoot root) const
 SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) const
 {
     const ObjectId tableId = roots[static_cast<int>(root)];
-    RecordHit& hit = lastRecord[static_cast<int>(root)];
+    RecordHits& hits = lastRecords[static_cast<int>(root)];
     // Still the answer while the record lives in the same table under the same name: names are
     // unique among a table's live records.
-    if (!hit.id.IsNull() && hit.query == name) {
+    for (const RecordHit& hit : hits.hits) {
+        if (hit.id.IsNull() || hit.query != name)
+            continue;
         SymbolRecord* record = PeekAs<SymbolRecord>(hit.id);
         if (record != nullptr && !record->IsErased() && record->OwnerId() == tableId &&
             record->Name() == hit.name)
@@ -84,8 +86,9 @@ SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) co
     auto id = table->GetId(name);
     SymbolRecord* record = id ? PeekAs<SymbolRecord>(*id) : nullptr;
     if (record != nullptr && record->OwnerId() == tableId) {
-        // Assigned in place: entities that take turns between a few layers change the hit at
-        // every look-up, and the strings keep their storage.
+        // Assigned in place: the strings keep their storage when the hit is replaced.
+        RecordHit& hit = hits.hits[hits.next];
+        hits.next = (hits.next + 1) % kRecordHits;
         hit.query.assign(name);
         hit.name.assign(record->Name());
         hit.id = *id;

@@ -82,14 +82,20 @@ public:
         ++changeCount;
     }
 
-    // The last record each root table answered by name: entities name the same layer and
-    // linetype again and again, so Record checks this before the table's index.
+    // The last few records each root table answered by name: entities name the same few layers
+    // and linetypes again and again, often in turn, so Record checks these before the table's
+    // index. A miss replaces the oldest.
     struct RecordHit {
         std::wstring query;  // as asked
         std::wstring name;   // the record's name then; a rename makes the hit stale
         ObjectId id;
     };
-    mutable std::array<RecordHit, kDatabaseRootCount> lastRecord;
+    static constexpr std::size_t kRecordHits = 4;
+    struct RecordHits {
+        std::array<RecordHit, kRecordHits> hits;
+        std::size_t next = 0;  // the one a miss replaces
+    };
+    mutable std::array<RecordHits, kDatabaseRootCount> lastRecords;
 
     // Calls f on each database reactor (a copy of the list, so reactors may remove themselves).
     void ForEachReactor(const std::function<void(DatabaseReactor&)>& f) const;

@@ -458,7 +458,13 @@ struct DxfFields<Polyline> {
     // the vertices.
     static Status ReadVertices(Polyline& p, const DxfSection& section)
     {
+        // Sized once from the points: grown a vertex at a time, a drawing's many short
+        // polylines would each allocate several times over.
+        std::size_t points = 0;
+        for (const CodedValue& g : section)
+            points += g.code == 10 ? 1 : 0;
         std::vector<Polyline::Vertex> vertices;
+        vertices.reserve(points);
         std::optional<std::int32_t> count;
         for (const CodedValue& g : section) {
             switch (g.code) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "host/base/text.h"
@@ -69,6 +70,37 @@ TEST(RecordLookup, FollowsRenamesAndErasures)
         ASSERT_EQ(entity->SetLayer(L"DUCTS"), Status::Ok);
         EXPECT_EQ(entity->LayerId(), second);
     }
+}
+
+// Entities taking turns among several layers, more than are remembered at once: every look-up
+// answers its own layer, and a layer renamed while others were looked up since no longer answers
+// to its old name, which a new layer may take.
+TEST(RecordLookup, LayersTakenInTurnStayRightThroughARename)
+{
+    Database db = Database::CreateDefault();
+    const std::vector<std::wstring> names{L"Duct", L"Pipe", L"Text", L"Fitting", L"Valve", L"Grid"};
+    std::vector<ObjectId> layers;
+    for (const std::wstring& name : names)
+        layers.push_back(test::AddLayer(db, name));
+    const ObjectId line = test::AppendToModelSpace(db, MakeLine());
+    auto setAndCheck = [&](const std::wstring& asked, ObjectId expected) {
+        auto entity = db.OpenForWrite<Entity>(line);
+        ASSERT_EQ(entity->SetLayer(asked), Status::Ok) << ToUtf8(asked);
+        EXPECT_EQ(entity->LayerId(), expected) << ToUtf8(asked);
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            setAndCheck(names[i], layers[i]);
+    }
+    // Other layers were looked up after "Text"; it is renamed, and more look-ups follow.
+    ASSERT_EQ(db.OpenForWrite<LayerRecord>(layers[2])->SetName(L"Notes"), Status::Ok);
+    setAndCheck(names[3], layers[3]);
+    setAndCheck(names[5], layers[5]);
+    EXPECT_EQ(db.OpenForWrite<Entity>(line)->SetLayer(L"Text"), Status::KeyNotFound);
+    setAndCheck(L"NOTES", layers[2]);
+    const ObjectId newText = test::AddLayer(db, L"Text");
+    setAndCheck(L"text", newText);
+    setAndCheck(L"Notes", layers[2]);
 }
 
 // The locked-layer rule reads the layer on every write open, through the same look-up.
