@@ -461,24 +461,25 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             w.Invalidate(&box);
             return 1;
         }
-        case msg::kLeftButtonDown:
+        case msg::kLeftButtonDown: {
+            // The list selects and focuses the row under the button (Ctrl and Shift extend the
+            // selection), tells its parent, and remembers the row in case a drag begins.
+            const PointPx at = PointFromLParam(lParam);
+            Press(w, at, wParam);
+            ListViewHitTest hit{at};
+            pressed = static_cast<int>(HitTest(w, &hit));
+            pressedAt = at;
+            return 0;
+        }
         case msg::kLeftButtonDoubleClick: {
-            // The list selects and focuses the row under the button and tells its parent.
-            ListViewHitTest hit;
-            hit.point = PointFromLParam(lParam);
+            ListViewHitTest hit{PointFromLParam(lParam)};
             HitTest(w, &hit);
-            if (id == msg::kLeftButtonDown && Has(hit.item))
-                SetState(w, hit.item, kListStateSelected | kListStateFocused,
-                         kListStateSelected | kListStateFocused);
-            pressed = id == msg::kLeftButtonDown ? hit.item : -1;
-            pressedAt = hit.point;
+            pressed = -1;
             ListViewNotify click;
             click.item = hit.item;
             click.subItem = hit.subItem;
             click.param = Has(hit.item) ? At(hit.item).param : 0;
-            detail::NotifyParent(w, id == msg::kLeftButtonDown ? notify::kClick
-                                                               : notify::kDoubleClick,
-                                 click);
+            detail::NotifyParent(w, notify::kDoubleClick, click);
             return 0;
         }
         case msg::kMouseMove: {
@@ -514,6 +515,8 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
                              ? ListStateImage(1)
                              : ListStateImage(2),
                          kListStateImageMask);
+            if (IsReport(w) && StepKey(w, key.key))
+                return 0;
             return std::nullopt;
         }
         case msg::kListViewGetTopIndex:
@@ -540,18 +543,6 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             w.Invalidate();
             return LParamFromPointer(const_cast<ImageList*>(old));
         }
-        case msg::kLeftButtonDown:
-            if (IsReport(w))
-                Press(w, PointFromLParam(lParam), wParam);
-            return 0;
-        case msg::kLeftButtonDoubleClick: {
-            ListViewHitTest hit{PointFromLParam(lParam)};
-            ListViewNotify click;
-            click.item = static_cast<int>(HitTest(w, &hit));
-            click.subItem = hit.subItem;
-            detail::NotifyParent(w, notify::kDoubleClick, click);
-            return 0;
-        }
         case msg::kRightButtonDown: {
             ListViewHitTest hit{PointFromLParam(lParam)};
             ListViewNotify click;
@@ -560,10 +551,6 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             detail::NotifyParent(w, notify::kRightClick, click);
             return 0;
         }
-        case msg::kKeyDown:
-            if (IsReport(w) && StepKey(w, static_cast<int>(wParam)))
-                return 0;
-            return std::nullopt;
         case msg::kListViewInsertColumn: {
             const auto* column = PointerFromParam<const ListViewColumn>(lParam);
             if (column == nullptr)
