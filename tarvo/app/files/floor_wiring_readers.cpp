@@ -146,8 +146,8 @@ bool KxPrj_ReadWiringHeight(const wchar_t* project, const wchar_t* floor, const 
             }
             height = Key(file, section, key);
             int corrected = 0;
-            if (mode != 0 && KxPrj_GetFloorBasedHeight(projectText, floorName, mode,
-                                                       host::WtoI(height), &corrected))
+            if (mode != 0 && FloorBasedHeight(file, projectText, floorName, mode,
+                                              host::WtoI(height), &corrected))
                 height = host::Format(L"%d", corrected);
             return false;
         });

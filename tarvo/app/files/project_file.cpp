@@ -98,6 +98,24 @@ std::wstring FloorOr(const wchar_t* floor)
     return current;
 }
 
+bool FloorBasedHeight(const ProjectFile& file, std::wstring_view project, std::wstring_view floor,
+                      int mode, int height, int* result)
+{
+    if (NameOf(project).empty() || result == nullptr || (mode != 1 && mode != 2))
+        return false;
+    bool found = false;
+    Walk(file, L"KIKI", L"FLOOR", [&](const std::wstring& section, const std::wstring& value) {
+        if (value != floor)
+            return true;
+        const int storey = host::WtoI(Key(file, section, L"ELEV"));
+        const int ceiling = host::WtoI(Key(file, section, L"HEIGHT"));
+        *result = height + (mode == 1 ? ceiling : storey);
+        found = true;
+        return false;
+    });
+    return found;
+}
+
 std::wstring ChooseHeight(const ProjectFile& file, const std::wstring& section,
                           std::wstring_view project, std::wstring_view floor,
                           std::size_t bufferChars, OnFailedCorrection failed)
@@ -116,8 +134,7 @@ std::wstring ChooseHeight(const ProjectFile& file, const std::wstring& section,
     }
     if (!value.empty()) {
         int corrected = 0;
-        if (KxPrj_GetFloorBasedHeight(std::wstring(project), std::wstring(floor), mode,
-                                      host::WtoI(value), &corrected))
+        if (FloorBasedHeight(file, project, floor, mode, host::WtoI(value), &corrected))
             value = host::Format(L"%d", corrected);
         else if (failed == OnFailedCorrection::ReadHeight)
             value.clear();
@@ -155,18 +172,7 @@ bool KxPrj_GetFloorBasedHeight(std::wstring project, std::wstring floor, int mod
     const std::wstring name = NameOf(project);
     if (name.empty() || result == nullptr || (mode != 1 && mode != 2))
         return false;
-    const ProjectFile file(FilePath(name));
-    bool found = false;
-    Walk(file, L"KIKI", L"FLOOR", [&](const std::wstring& section, const std::wstring& value) {
-        if (value != floor)
-            return true;
-        const int storey = host::WtoI(Key(file, section, L"ELEV"));
-        const int ceiling = host::WtoI(Key(file, section, L"HEIGHT"));
-        *result = height + (mode == 1 ? ceiling : storey);
-        found = true;
-        return false;
-    });
-    return found;
+    return FloorBasedHeight(FilePath(name), project, floor, mode, height, result);
 }
 
 bool KxPrj_ArrayContains(const host::StringList& array, const std::wstring& text)

@@ -64,6 +64,11 @@ void Walk(const ProjectFile& file, std::wstring_view prefix, std::wstring_view w
 // The floor the readers use: floor when given and not empty, else the working drawing's KX_FLOOR.
 std::wstring FloorOr(const wchar_t* floor);
 
+// KxPrj_GetFloorBasedHeight on a project file already found: the readers correct with the file
+// they walk, which is the one the correction would find.
+bool FloorBasedHeight(const ProjectFile& file, std::wstring_view project, std::wstring_view floor,
+                      int mode, int height, int* result);
+
 // How a failed floor correction is treated by ChooseHeight.
 enum class OnFailedCorrection { KeepValue, ReadHeight };
 

@@ -28,15 +28,15 @@ constexpr wchar_t kLevelApp[] = L"KX_LEVEL";
 constexpr wchar_t kFrameBlock[] = L"KX_WAKU";
 constexpr wchar_t kScaleTag[] = L"KX_SCALE";
 
-std::wstring Element(const host::StringList& record, std::size_t n)
+std::wstring RecordElement(const host::StringList& record, std::size_t n)
 {
     return n <= record.size() ? record[n - 1] : std::wstring();
 }
 
-void Put(std::wstring* out, const host::StringList& record, std::size_t n)
+void PutRecordElement(std::wstring* out, const host::StringList& record, std::size_t n)
 {
     if (out != nullptr)
-        *out = Element(record, n);
+        *out = RecordElement(record, n);
 }
 
 // The working drawing's frame: by its KX_WAKU record, else (a drawing from before the record) by
@@ -92,7 +92,7 @@ std::optional<std::wstring> FirstBlockText(host::ObjectId frame)
     return std::nullopt;
 }
 
-const host::Database* OrWorking(const host::Database* db)
+const host::Database* FrameDatabaseOrWorking(const host::Database* db)
 {
     return db != nullptr ? db : host::WorkingDatabase();
 }
@@ -151,7 +151,7 @@ int GetDrawingFrame(double* scale, std::wstring* scaleText, host::ObjectId* fram
     if (frame != nullptr)
         *frame = *found;
     if (const auto record = hostutil::XDataStrings(*found, kFrameApp)) {
-        const std::wstring text = Element(*record, 1);
+        const std::wstring text = RecordElement(*record, 1);
         if (scale != nullptr)
             *scale = host::WtoF(text);
         if (scaleText != nullptr)
@@ -212,8 +212,8 @@ int GetFrameFloor(std::wstring* floor, std::wstring* height)
     const auto record = hostutil::XDataStrings(frame, tarvo::kFloorApp);
     if (!record)
         return -1;
-    tarvo::Put(floor, *record, 1);
-    tarvo::Put(height, *record, 2);
+    tarvo::PutRecordElement(floor, *record, 1);
+    tarvo::PutRecordElement(height, *record, 2);
     return 0;
 }
 
@@ -226,42 +226,42 @@ int GetFrameProject(std::wstring& project)
     const auto record = hostutil::XDataStrings(frame, tarvo::kProjectApp);
     if (!record)
         return -1;
-    project = tarvo::Element(*record, 1);
+    project = tarvo::RecordElement(*record, 1);
     return 0;
 }
 
 int KxceComn_GetFloor(std::wstring* floor, std::wstring* height, const host::Database* db)
 {
-    const host::ObjectId frame = KxceComn_FindFrameBlock(tarvo::OrWorking(db));
+    const host::ObjectId frame = KxceComn_FindFrameBlock(tarvo::FrameDatabaseOrWorking(db));
     if (frame.IsNull())
         return -1;
     const auto record = hostutil::XDataStrings(frame, tarvo::kFloorApp);
     if (!record)
         return -1;
-    tarvo::Put(floor, *record, 1);
-    tarvo::Put(height, *record, 2);
+    tarvo::PutRecordElement(floor, *record, 1);
+    tarvo::PutRecordElement(height, *record, 2);
     return 0;
 }
 
 int KxceComn_GetLevel(std::wstring* groundDifference, std::wstring* groundHeight,
                       std::wstring* seaLevelDifference, const host::Database* db)
 {
-    const host::ObjectId frame = KxceComn_FindFrameBlock(tarvo::OrWorking(db));
+    const host::ObjectId frame = KxceComn_FindFrameBlock(tarvo::FrameDatabaseOrWorking(db));
     if (frame.IsNull())
         return -1;
     const auto record = hostutil::XDataStrings(frame, tarvo::kLevelApp);
     if (!record)
         return -1;
-    tarvo::Put(groundDifference, *record, 1);
-    tarvo::Put(groundHeight, *record, 2);
-    tarvo::Put(seaLevelDifference, *record, 3);
+    tarvo::PutRecordElement(groundDifference, *record, 1);
+    tarvo::PutRecordElement(groundHeight, *record, 2);
+    tarvo::PutRecordElement(seaLevelDifference, *record, 3);
     return 0;
 }
 
 int KxceComn_SetLevel(const wchar_t* groundDifference, const wchar_t* groundHeight,
                       const wchar_t* seaLevelDifference, host::Database* db)
 {
-    const host::ObjectId frame = KxceComn_FindFrameBlock(tarvo::OrWorking(db));
+    const host::ObjectId frame = KxceComn_FindFrameBlock(tarvo::FrameDatabaseOrWorking(db));
     if (frame.IsNull())
         return -1;
     auto text = [](const wchar_t* value) { return std::wstring(value != nullptr ? value : L""); };
@@ -279,11 +279,11 @@ int KxceComn_GetProject(std::wstring* project, const host::Database* db)
     if (frame.IsNull())
         return -1;
     if (const auto floor = hostutil::XDataStrings(frame, tarvo::kFloorApp))
-        tarvo::CurrentFloorName() = tarvo::Element(*floor, 1);
+        tarvo::CurrentFloorName() = tarvo::RecordElement(*floor, 1);
     if (project != nullptr) {
         project->clear();
         if (const auto record = hostutil::XDataStrings(frame, tarvo::kProjectApp))
-            *project = tarvo::Element(*record, 1);
+            *project = tarvo::RecordElement(*record, 1);
     }
     return 0;
 }
