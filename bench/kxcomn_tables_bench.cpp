@@ -2,6 +2,7 @@
 #include "kxcomn/data/tables.h"
 
 #include "host/base/encoding.h"
+#include "host/base/file_cache.h"
 #include "host/base/paths.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +45,8 @@ void BM_ReadConfigFileCp932(benchmark::State& state)
     const std::wstring file = host::PathToText(path);
     std::vector<host::StringList*> rows;
     for (auto _ : state) {
+        // Measures the read and decode itself, not the host's file cache.
+        host::ClearFileCache();
         if (KxComn_ReadConfigFile(file.c_str(), rows, 1, nullptr, L"|", 0) != 0)
             state.SkipWithError("the table could not be read");
         benchmark::DoNotOptimize(rows.data());

@@ -2,6 +2,8 @@
 // first duplicate wins, and edits that leave every other line as it was.
 #include "host/base/detail/ini_document.h"
 
+#include <algorithm>
+
 namespace host::detail {
 
 namespace {
@@ -79,6 +81,7 @@ IniDocument IniDocument::Parse(std::wstring_view text, TextEncoding encoding)
             line.pop_back();
         document.m_lines.push_back(ParseLine(std::move(line)));
     }
+    document.Reindex();
     return document;
 }
 
@@ -93,13 +96,28 @@ std::wstring IniDocument::Text() const
     return text;
 }
 
+void IniDocument::Reindex()
+{
+    m_sections.clear();
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind == IniLine::Kind::Section)
+            m_sections.push_back(i);
+    }
+    // Stable, so that among sections of the same name the first in the file comes first.
+    std::stable_sort(m_sections.begin(), m_sections.end(), [this](std::size_t a, std::size_t b) {
+        return CompareCaseless(m_lines[a].name, m_lines[b].name) < 0;
+    });
+}
+
 std::optional<std::size_t> IniDocument::FindSection(std::wstring_view section) const
 {
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == IniLine::Kind::Section && EqualCaseless(m_lines[i].name, section))
-            return i;
-    }
-    return std::nullopt;
+    const auto found = std::lower_bound(m_sections.begin(), m_sections.end(), section,
+                                        [this](std::size_t line, std::wstring_view name) {
+                                            return CompareCaseless(m_lines[line].name, name) < 0;
+                                        });
+    if (found == m_sections.end() || CompareCaseless(m_lines[*found].name, section) != 0)
+        return std::nullopt;
+    return *found;
 }
 
 std::size_t IniDocument::SectionEnd(std::size_t header) const
@@ -182,6 +200,7 @@ bool IniDocument::SetValue(std::wstring_view section, std::wstring_view key,
         m_lines.push_back(std::move(title));
         m_lines.push_back(MakeEntry(key, value));
         m_endsWithNewline = true;
+        Reindex();
         return true;
     }
     if (const auto entry = FindKey(*header, key)) {
@@ -203,6 +222,7 @@ bool IniDocument::SetValue(std::wstring_view section, std::wstring_view key,
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), MakeEntry(key, value));
     if (insertAt == m_lines.size() - 1)
         m_endsWithNewline = true;
+    Reindex();
     return true;
 }
 
@@ -215,6 +235,7 @@ bool IniDocument::RemoveKey(std::wstring_view section, std::wstring_view key)
     if (!entry)
         return false;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*entry));
+    Reindex();
     return true;
 }
 
@@ -226,6 +247,7 @@ bool IniDocument::RemoveSection(std::wstring_view section)
     const std::size_t end = SectionEnd(*header);
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*header),
                   m_lines.begin() + static_cast<std::ptrdiff_t>(end));
+    Reindex();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "host/base/paths.h"
 
 #include "host/base/atomic_file.h"
+#include "host/base/file_cache.h"
 #include "host/base/process_state.h"
 #include "host/base/result.h"
 
@@ -289,6 +290,8 @@ Status ReplaceFileAtomically(const PathArg& path, std::span<const std::byte> byt
         status = file.Commit();
     if (status != Status::Ok)
         LogLine(file.LastMessage());
+    // Readers of the file cache must see the new content even when size and time look the same.
+    ForgetCachedFile(path.Resolve());
     return status;
 }
 

@@ -7,7 +7,8 @@
 //  - files may be CP932, UTF-8 (with or without BOM) or UTF-16 with BOM; a write keeps the file's
 //    encoding, line ends, comments, blank lines and order, and replaces the file atomically. New
 //    files are CP932 with "\r\n", as the platform writes them.
-// The whole file is read on every call; a file that cannot be decoded reads as missing (logged).
+// A file is parsed once while its size and time stay the same (file_cache.h); a file that cannot
+// be decoded reads as missing (logged).
 #pragma once
 
 #include "host/base/paths.h"
@@ -17,11 +18,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace host {
+
+namespace detail {
+class IniDocument;
+}
 
 // The real path a profile name stands for.
 HOST_API std::filesystem::path ProfilePath(const PathArg& file);
@@ -50,5 +56,23 @@ HOST_API StringList ReadProfileKeys(const PathArg& file, std::wstring_view secti
 HOST_API bool WriteProfileString(const PathArg& file, std::wstring_view section,
                                  std::optional<std::wstring_view> key,
                                  std::optional<std::wstring_view> value);
+
+// One look at a profile for many look-ups: the file as parsed when the snapshot was taken (from
+// the file cache), read by the same rules as ReadProfileString. For readers that ask for many
+// keys of one file in one call; a change of the file is seen by the next snapshot.
+class HOST_API ProfileSnapshot {
+public:
+    // A missing file reads as empty; one that cannot be read or decoded too (logged).
+    explicit ProfileSnapshot(const PathArg& file);
+    ProfileSnapshot() = default;
+    ~ProfileSnapshot();
+
+    bool Exists() const { return m_document != nullptr; }
+    std::wstring ReadString(std::wstring_view section, std::wstring_view key,
+                            std::wstring_view defaultText, std::size_t bufferChars = 512) const;
+
+private:
+    std::shared_ptr<const detail::IniDocument> m_document;
+};
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
+#include "host/base/file_cache.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
@@ -94,13 +95,14 @@ void ForEachDataLine(std::wstring_view text, int skipLines, const TableRules& ru
     }
 }
 
-// The decoded text of a table file, or why it cannot be read.
+// The decoded text of a table file, or why it cannot be read. Tables are read again and again by
+// the palettes and readers, so the decoded text comes from the host's file cache.
 host::Result<std::wstring> ReadTableText(const host::PathArg& path)
 {
-    auto decoded = host::ReadTextFile(path);
+    auto decoded = host::ReadTextFileCached(path);
     if (!decoded)
         return decoded.error();
-    return std::move(decoded->text);
+    return (*decoded)->text;
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ void ReadCustomerSettings(PlugInSettings& settings)
                                      L"ON");
     settings.ormundCustomer =
         ReadSetting(L"CUSTOM", L"CUSTOMNAME") == LoadText(res::kOrmundCustomer);
+    settings.rvmCustomer = ReadSetting(L"CUSTOM", L"CUSTOMNAME") == L"RVM";
     settings.customObjectFile.clear();
     if (!settings.ormundCustomer)
         return;

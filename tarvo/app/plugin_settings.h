@@ -27,6 +27,7 @@ struct PlugInSettings {
     bool hideAction = false;
     bool leaveAccessoriesScale = false;
     bool ormundCustomer = false;
+    bool rvmCustomer = false;             // CUSTOM/CUSTOMNAME is "RVM": its own project files
     std::wstring customObjectFile;
     // How the plug-in registered with the host.
     bool multiDocumentAware = false;

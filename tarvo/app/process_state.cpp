@@ -3,6 +3,7 @@
 
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
@@ -17,6 +18,7 @@ void ResetProcessState()
     ClearSelectionData();
     FreeResourceModule();
     Settings() = PlugInSettings{};
+    ResetCurrentProject();
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
 }

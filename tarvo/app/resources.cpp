@@ -48,6 +48,18 @@ constexpr host::StringEntry kStrings[] = {
     {res::kAutoHideLinetypeKey, L"自動隠線線種"},
     {res::kAttributeParameterTable, L"\\属性IDパラメータ.csv"},
     {res::kProjectFolder, L"プロジェクト"},
+    {res::kProjectManagementSection, L"ﾌﾟﾛｼﾞｪｸﾄ管理"},
+    {res::kProjectStoreKey, L"保管場所"},
+    {res::kDuctFolder, L"\\経路\\ダクト"},
+    {res::kOwnFloor, L"自階"},
+    {res::kCeiling, L"天井"},
+    {res::kUpperFloor, L"上階"},
+    {res::kPipeRoute, L"配管"},
+    {res::kConduitRoute, L"電線管"},
+    {res::kSpecFolder, L"スペック"},
+    {res::kRouteKindFolder, L"\\経路\\%s"},
+    {res::kWiringFolder, L"\\経路\\配線"},
+    {res::kMaterialDefinitionFile, L"材質定義.mtl"},
     {res::kPlantOrderFile, L"%s\\経路\\プラント\\プラント.odr"},
 };
 

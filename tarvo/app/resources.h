@@ -43,6 +43,18 @@ inline constexpr unsigned kAutoHideEraseKey = 992;        // 自動隠線消去
 inline constexpr unsigned kAutoHideLinetypeKey = 993;     // 自動隠線線種
 inline constexpr unsigned kAttributeParameterTable = 1536;  // \属性IDパラメータ.csv
 inline constexpr unsigned kProjectFolder = 1572;          // プロジェクト
+inline constexpr unsigned kProjectManagementSection = 1590;  // ﾌﾟﾛｼﾞｪｸﾄ管理
+inline constexpr unsigned kProjectStoreKey = 1591;         // 保管場所
+inline constexpr unsigned kDuctFolder = 1592;              // \経路\ダクト
+inline constexpr unsigned kOwnFloor = 1593;                // 自階
+inline constexpr unsigned kCeiling = 1594;                 // 天井
+inline constexpr unsigned kUpperFloor = 1595;              // 上階
+inline constexpr unsigned kPipeRoute = 1596;               // 配管
+inline constexpr unsigned kConduitRoute = 1597;            // 電線管
+inline constexpr unsigned kSpecFolder = 1598;              // スペック
+inline constexpr unsigned kRouteKindFolder = 1599;         // \経路\%s
+inline constexpr unsigned kWiringFolder = 1600;            // \経路\配線
+inline constexpr unsigned kMaterialDefinitionFile = 1601;  // 材質定義.mtl
 inline constexpr unsigned kPlantOrderFile = 1677;         // %s\経路\プラント\プラント.odr
 }  // namespace res
 

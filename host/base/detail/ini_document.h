@@ -47,11 +47,16 @@ public:
     bool RemoveSection(std::wstring_view section);  // its header and every line up to the next
 
 private:
+    // Rebuilds m_sections after the lines changed.
+    void Reindex();
     std::optional<std::size_t> FindSection(std::wstring_view section) const;
     std::size_t SectionEnd(std::size_t header) const;  // the next header, or the end
     std::optional<std::size_t> FindKey(std::size_t header, std::wstring_view key) const;
 
     std::vector<IniLine> m_lines;
+    // The section header lines, ordered by name (caseless), the first of equal names first: a
+    // project file of hundreds of sections is searched by halves, not line by line.
+    std::vector<std::size_t> m_sections;
     TextEncoding m_encoding = TextEncoding::Cp932;
     std::wstring m_newline = L"\r\n";
     bool m_endsWithNewline = true;

@@ -1,0 +1,121 @@
+// The project readers over a project of 300 duct and 300 pipe sections: every key is a profile
+// read walking from section 001, so the parsed-once profile cache decides their speed.
+#include "kxcomn/data/settings.h"
+#include "tarvo/app/files/duct_readers.h"
+#include "tarvo/app/files/pipe_readers.h"
+#include "tarvo/app/plugin_settings.h"
+
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSections = 300;
+
+void WriteCp932(const fs::path& file, const std::wstring& text)
+{
+    fs::create_directories(file.parent_path());
+    const auto bytes = host::Encode(text, host::TextEncoding::Cp932);
+    std::ofstream(file, std::ios::binary)
+        << std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    // Dated back, so that the file cache trusts its stamp at once.
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(10));
+}
+
+// A host root with the settings, KxConfig.ini and the project "BIG" (the last duct and pipe
+// sections are the ones the benchmarks ask for, so every walk runs to the end).
+struct BigProject {
+    fs::path root;
+    BigProject()
+    {
+        root = fs::temp_directory_path() / ("tarvo_project_bench_" + std::to_string(getpid()));
+        fs::remove_all(root);
+        host::SetHostRoot(root);
+        WriteCp932(root / "Windows" / "BENCH.ini",
+                   L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n");
+        tarvo::Settings().settingsFile = L"BENCH.ini";
+        KxComn_SetIniFile(L"BENCH.ini");
+        WriteCp932(root / "drive-c" / "kx" / "System" / "KxConfig.ini",
+                   L"[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n保管場所=C:\\kx\\Projects\r\n");
+        std::wstring text = L"[PROJECT]\r\nNAME=BIG\r\n";
+        for (int n = 1; n <= kSections; ++n) {
+            const std::wstring i = std::to_wstring(n);
+            text += L"[DUCT-" +
+                    std::wstring(n < 10    ? L"00"
+                                 : n < 100 ? L"0"
+                                           : L"") +
+                    i + L"]\r\nKIND=種別" + std::to_wstring(n % 7) + L"\r\nUSED=用途" + i +
+                    L"\r\nMAT1=タイプ" + i + L"\r\nMAT2=材質" + i +
+                    L"\r\nCARDINAL=天井\r\nHEIGHT=2400\r\nHEIGHT-2=300\r\n";
+        }
+        for (int n = 1; n <= kSections; ++n) {
+            const std::wstring i = std::to_wstring(n);
+            text += L"[PIPE-" +
+                    std::wstring(n < 10    ? L"00"
+                                 : n < 100 ? L"0"
+                                           : L"") +
+                    i + L"]\r\nUSED=給水\r\nLINEAGE=系統" + std::to_wstring(n % 20) +
+                    L"\r\nKIND=SGP\r\nCARDINAL=天井\r\nHEIGHT-2=300\r\nHEIGHT=2500\r\n";
+        }
+        for (int n = 1; n <= 9; ++n)
+            text += L"[KIKI-00" + std::to_wstring(n) + L"]\r\nFLOOR=" + std::to_wstring(n) +
+                    L"F\r\nELEV=4000\r\nHEIGHT=2700\r\n";
+        WriteCp932(root / "drive-c" / "kx" / "Projects" / "BIG.prj", text);
+    }
+    ~BigProject() { fs::remove_all(root); }
+};
+
+BigProject& Project()
+{
+    static BigProject project;
+    return project;
+}
+
+void BM_ReadPipeSystem(benchmark::State& state)
+{
+    Project();
+    for (auto _ : state) {
+        KxPrjPipeSystemNode* first = nullptr;
+        if (!KxPrj_ReadPipeSystem(L"BIG|0|0", L"給水", &first, L"1F"))
+            state.SkipWithError("not read");
+        benchmark::DoNotOptimize(first);
+        KxPrj_FreePipeSystemList(first);
+    }
+}
+BENCHMARK(BM_ReadPipeSystem)->Unit(benchmark::kMillisecond);
+
+// What the duct palette reads when a kind, use, type and material are chosen in turn.
+void BM_DuctChain(benchmark::State& state)
+{
+    Project();
+    const std::wstring n = std::to_wstring(kSections);
+    const std::wstring kind = L"種別" + std::to_wstring(kSections % 7), use = L"用途" + n,
+                       type = L"タイプ" + n, material = L"材質" + n;
+    host::StringList list;
+    std::wstring height;
+    for (auto _ : state) {
+        KxPrj_ReadDuctSystems(L"BIG", list);
+        KxPrj_ReadDuctUses(L"BIG", kind.c_str(), list);
+        KxPrj_ReadDuctMaterial1(L"BIG", kind.c_str(), use.c_str(), list);
+        KxPrj_ReadDuctMaterials(L"BIG", kind.c_str(), use.c_str(), type.c_str(), list);
+        if (!KxPrj_GetDuctHeight(L"BIG", kind.c_str(), use.c_str(), type.c_str(), material.c_str(),
+                                 height, L"1F") ||
+            height != L"3000")
+            state.SkipWithError("wrong height");
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_DuctChain)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,32 @@
+// Text files read often and changed seldom (settings, project files, parts tables), decoded once
+// and kept while the file's size and modification time stay the same. Writes through this layer
+// (ReplaceFileAtomically, so WriteTextFile and the profile writers) forget the file at once; a
+// change made behind the host's back is seen at the next read by its new size or time. A file
+// modified within the last second is read again on every call: the file system's clock is coarse
+// enough that a second change of the same size could keep its time. Thread-safe; entries are
+// shared and immutable, so a holder keeps its copy when the file changes.
+#pragma once
+
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+#include "host/base/result.h"
+#include "host/export.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+namespace host {
+
+// As ReadTextFile, from the cache when the file is unchanged. A file that cannot be read is not
+// kept: the next call tries again.
+HOST_API Result<std::shared_ptr<const DecodedText>> ReadTextFileCached(const PathArg& path);
+
+// Drops what is kept of the file (its text and its parsed profile).
+HOST_API void ForgetCachedFile(const std::filesystem::path& path);
+// Drops everything kept.
+HOST_API void ClearFileCache();
+// The number of files kept (for tests).
+HOST_API std::size_t CachedFileCount();
+
+}  // namespace host
