@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::array kGenerators{
     GeneratorRow{"D001", &D001},
+    GeneratorRow{"LJD113", &LJD113},
 };
 
 }  // namespace

@@ -25,6 +25,11 @@ extern "C" {
 // thickness).
 DUCTFORM_API std::int32_t D001(std::uint32_t type, const double* record, KXGroup** result) noexcept;
 
+// Duct jogging over a beam (record: W1, H1, W2, H2, then by view: plan L2, L3, L4; section Z2;
+// elevation Z2, L2, L3, L4).
+DUCTFORM_API std::int32_t LJD113(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -20,7 +20,7 @@ constexpr const char* kExports[] = {
     "KXAllocEntity", "KXFreeEntity", "KXGrpAppendEntity", "KXFreeGroup", "KXFreeGroupAll",
     "KXSetLineType", "KXSetLineWidth", "KXSetMean", "KXSetProject", "SetRVMFlag",
     // fitting generators
-    "D001",
+    "D001", "LJD113",
     // curve flattening
     "KXA2L", "KXE2L",
     // plane geometry

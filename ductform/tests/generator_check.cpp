@@ -203,6 +203,13 @@ std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options,
     for (const NodeView& node : nodes) {
         if (node.meaning != kMeanOutline)
             continue;
+        const bool exempt = std::any_of(
+            options.mayStandOutside.begin(), options.mayStandOutside.end(),
+            [&](const std::wstring& name) {
+                return node.name.size() == name.size() + 1 && node.name.rfind(name, 0) == 0;
+            });
+        if (exempt)
+            continue;
         for (const GPoint& p : Samples(node, 16)) {
             if (!bg::within(p, ring) && bg::distance(p, boundary) > onTolerance) {
                 faults << "outline point (" << p.x() << ", " << p.y() << ") of "

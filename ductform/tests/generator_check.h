@@ -32,6 +32,9 @@ struct CheckOptions {
     bool closedHiding = true;
     // The connection points lie on the hiding outline.
     bool connectionsOnHiding = true;
+    // Outlines (meaning 1) of these group names may reach outside the hiding loop, where a
+    // fitting draws lines beyond its contour (end lines standing past a duct, for instance).
+    std::vector<std::wstring> mayStandOutside;
 };
 
 // The rules every successful list keeps: item kinds 1-5, meaning codes 0-4, at least one
