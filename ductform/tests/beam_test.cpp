@@ -289,3 +289,37 @@ TEST(Beam, EveryViewKeepsTheStructuralRules)
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+namespace {
+
+TEST(Beam, FailuresLeaveNothingAllocated)
+{
+    const double values[] = {0,
+                             -1,
+                             300,
+                             1e300,
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    int failures = 0;
+    for (std::uint32_t type = 0; type <= 7; ++type) {
+        for (double a : values) {
+            for (double b : values) {
+                const BeamRecord record{400, 300, 400, 300, a, b, a, b};
+                KXGroup* list = nullptr;
+                if (LJD113(type, record.data(), &list) != 0) {
+                    EXPECT_EQ(list, nullptr);
+                    ++failures;
+                }
+                KXFreeGroupAll(&list);
+            }
+        }
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+
+}  // namespace
+#endif
