@@ -19,6 +19,8 @@ constexpr const char* kExports[] = {
     // items and groups
     "KXAllocEntity", "KXFreeEntity", "KXGrpAppendEntity", "KXFreeGroup", "KXFreeGroupAll",
     "KXSetLineType", "KXSetLineWidth", "KXSetMean", "KXSetProject", "SetRVMFlag",
+    // fitting generators
+    "D001", "LJD113",
     // curve flattening
     "KXA2L", "KXE2L",
     // plane geometry

@@ -17,6 +17,7 @@
 #include "host/db/entities/text_codes.h"
 #include "host/db/entities/xline.h"
 #include "host/db/entity.h"
+#include "host/db/hatch_pattern.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
@@ -102,10 +103,22 @@ void DrawFace(const Face& face, WorldDraw& draw)
     }
 }
 
-// Solid fills fill each loop; patterns show their boundary only.
+// Solid fills fill each loop; patterns show their boundary and their lines (the boundary only
+// when the pattern is unknown or refused).
 void DrawHatch(const Hatch& hatch, WorldDraw& draw)
 {
     const Matrix3d toWorld = Matrix3d::PlaneToWorld(hatch.Normal());
+    if (!hatch.IsSolidFill()) {
+        if (auto segments = EvaluateHatchPattern(hatch)) {
+            draw.Traits().SetFill(false);
+            for (const HatchSegment& segment : *segments) {
+                const Point3d ends[] = {
+                    toWorld * Point3d(segment.from.x, segment.from.y, hatch.Elevation()),
+                    toWorld * Point3d(segment.to.x, segment.to.y, hatch.Elevation())};
+                draw.Geometry().Polyline(ends);
+            }
+        }
+    }
     draw.Traits().SetFill(hatch.IsSolidFill());
     for (int i = 0; i < hatch.NumLoops(); ++i) {
         auto loop = hatch.LoopAt(i);

@@ -12,6 +12,8 @@
 #include "host/db/entities/bulge_path.h"
 #include "host/db/entities/curve_support.h"
 #include "host/db/entities/entity_geometry.h"
+#include "host/db/entities/line.h"
+#include "host/db/hatch_pattern.h"
 #include "host/geom/angles.h"
 #include "host/geom/matrix.h"
 
@@ -599,11 +601,28 @@ struct DxfFields<Hatch> {
             })
             .WrittenWhen(&IsPattern),
         dxf_fields::Bool(77, &Hatch::m_patternDouble).WrittenWhen(&IsPattern),
-        // Pattern lines are not evaluated: none are written, and those read are not kept.
+        // The pattern's definition lines as the hatch uses them (none for an unknown pattern);
+        // those read are not kept, since they follow from the pattern and its settings.
         dxf_fields::Groups(
             [](const Hatch& h, CodedList& out) {
-                if (IsPattern(h))
+                if (!IsPattern(h))
+                    return;
+                auto families = HatchPatternLines(h);
+                if (!families) {
                     out.push_back({78, std::int16_t{0}});
+                    return;
+                }
+                out.push_back({78, static_cast<std::int16_t>(families->size())});
+                for (const HatchPatternLine& family : *families) {
+                    out.push_back({53, family.angleDeg});
+                    out.push_back({43, family.base.x});
+                    out.push_back({44, family.base.y});
+                    out.push_back({45, family.offset.x});
+                    out.push_back({46, family.offset.y});
+                    out.push_back({79, static_cast<std::int16_t>(family.dashes.size())});
+                    for (double dash : family.dashes)
+                        out.push_back({49, dash});
+                }
             },
             [](Hatch&, const DxfSection&) { return Status::Ok; }),
         dxf_fields::Groups(
@@ -614,6 +633,24 @@ struct DxfFields<Hatch> {
             },
             &ReadSeedPoints));
 };
+
+Status Hatch::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    if (IsSolidFill())
+        return Status::NotApplicable;
+    auto segments = EvaluateHatchPattern(*this);
+    if (!segments)
+        return segments.status();
+    const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
+    for (const HatchSegment& segment : *segments) {
+        auto line = std::make_unique<Line>(
+            toWorld * Point3d(segment.from.x, segment.from.y, m_elevation),
+            toWorld * Point3d(segment.to.x, segment.to.y, m_elevation));
+        geometry::CopyEntityProperties(*this, *line);
+        parts.push_back(std::move(line));
+    }
+    return Status::Ok;
+}
 
 void Hatch::AppendDxfFields(CodedList& out) const
 {

@@ -1,6 +1,7 @@
 // Hatches: boundary loops (bulged polylines or chains of line, arc and elliptic-arc edges) in
 // the plane of the normal at an elevation, filled solid or with a named pattern. Associativity
-// to boundary objects is not kept; pattern lines are not evaluated.
+// to boundary objects is not kept. Pattern lines are evaluated from the pattern (hatch_pattern.h)
+// when drawn, written or exploded.
 #pragma once
 
 #include <string>
@@ -105,6 +106,10 @@ public:
     // Any matrix that keeps circles of the plane circular (as arcs need); a mirror keeps the
     // normal on the transformed side and turns the loops' travel. NotApplicable otherwise.
     Status TransformBy(const Matrix3d& m) override;
+
+    // The pattern's line segments as lines on the hatch's layer (and its other properties);
+    // NotApplicable for a solid fill, the evaluation's error for a pattern it refuses.
+    Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;

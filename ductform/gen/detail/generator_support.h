@@ -1,0 +1,113 @@
+// What every generator shares: the size checks, reading switch positions, and owners for the
+// items and groups a generator makes, so that every failure path frees what it made.
+#pragma once
+
+#include "ductform/model/entity_model.h"
+#include "ductform/model/groups.h"
+#include "ductform/model/library_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace ductform::gen {
+
+// The largest size a generator accepts, in drawing units at full size.
+inline double SizeLimit() noexcept
+{
+    return ProjectFactor() * 100000.0;
+}
+
+// A size that must be greater than 0 and within the limit.
+inline bool IsSize(double value) noexcept
+{
+    return std::isfinite(value) && value > 0.0 && value <= SizeLimit();
+}
+
+// A size that may also be 0.
+inline bool IsSizeOrZero(double value) noexcept
+{
+    return std::isfinite(value) && value >= 0.0 && value <= SizeLimit();
+}
+
+// A switch position read as a whole number, the fraction dropped; none for a value that is not
+// finite or does not fit.
+inline std::optional<std::int64_t> WholeNumber(double value) noexcept
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.0e15)
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::trunc(value));
+}
+
+inline bool IsSwitch(double value, std::int64_t expected) noexcept
+{
+    const std::optional<std::int64_t> whole = WholeNumber(value);
+    return whole && *whole == expected;
+}
+
+// Owns the items a generator constructs; frees them all when it goes out of scope. Keep()
+// passes the item through, so a null item (memory short, or an impossible construction) is
+// seen by the caller's check.
+class ItemPool {
+public:
+    ItemPool() = default;
+    ItemPool(const ItemPool&) = delete;
+    ItemPool& operator=(const ItemPool&) = delete;
+    ~ItemPool()
+    {
+        for (KXEntity*& item : m_items)
+            KXFreeEntity(&item);
+    }
+    KXEntity* Keep(KXEntity* item)
+    {
+        if (item != nullptr)
+            m_items.push_back(item);
+        return item;
+    }
+
+private:
+    std::vector<KXEntity*> m_items;
+};
+
+// Owns the separate group lists of a generator until they are joined into the result.
+class GroupPool {
+public:
+    GroupPool() = default;
+    GroupPool(const GroupPool&) = delete;
+    GroupPool& operator=(const GroupPool&) = delete;
+    ~GroupPool()
+    {
+        for (KXGroup*& group : m_groups)
+            KXFreeGroupAll(&group);
+    }
+    KXGroup* Keep(KXGroup* group)
+    {
+        if (group != nullptr)
+            m_groups.push_back(group);
+        return group;
+    }
+    // Joins the groups, in order, into one list that the caller owns; null (all still owned and
+    // freed here) when any is null.
+    KXGroup* JoinAll(std::initializer_list<KXGroup*> groups) noexcept
+    {
+        for (KXGroup* group : groups) {
+            if (group == nullptr)
+                return nullptr;
+        }
+        KXGroup* first = *groups.begin();
+        for (auto it = groups.begin() + 1; it != groups.end(); ++it)
+            KXJoinGroups(first, *it);
+        std::erase_if(m_groups, [&](KXGroup* kept) {
+            return std::find(groups.begin(), groups.end(), kept) != groups.end();
+        });
+        return first->head;
+    }
+
+private:
+    std::vector<KXGroup*> m_groups;
+};
+
+}  // namespace ductform::gen

@@ -1,0 +1,225 @@
+#include "ductform/tests/generator_check.h"
+
+#include <algorithm>
+#include <boost/geometry.hpp>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace ductform::test {
+namespace {
+
+namespace bg = boost::geometry;
+using GPoint = bg::model::d2::point_xy<double>;
+using GRing = bg::model::ring<GPoint>;
+using GLine = bg::model::linestring<GPoint>;
+
+constexpr double kPi = std::numbers::pi;
+
+// Points along a line, arc or circle from its start to its end, the ends included.
+std::vector<GPoint> Samples(const NodeView& node, int steps)
+{
+    std::vector<GPoint> points;
+    const double* v = node.v;
+    switch (node.kind) {
+        case kKindPoint:
+            points.emplace_back(v[0], v[1]);
+            break;
+        case kKindLine:
+            for (int i = 0; i <= steps; ++i) {
+                const double t = static_cast<double>(i) / steps;
+                points.emplace_back(v[0] + (v[3] - v[0]) * t, v[1] + (v[4] - v[1]) * t);
+            }
+            break;
+        case kKindCircle:
+        case kKindArc: {
+            const double start = node.kind == kKindArc ? v[4] : 0.0;
+            const double sweep = node.kind == kKindArc ? v[5] : 360.0;
+            for (int i = 0; i <= steps; ++i) {
+                const double a = (start + sweep * i / steps) * kPi / 180.0;
+                points.emplace_back(v[0] + v[3] * std::cos(a), v[1] + v[3] * std::sin(a));
+            }
+            break;
+        }
+        case kKindEllipse: {
+            const double rot = v[5] * kPi / 180.0;
+            double end = v[7];
+            if (end <= v[6])
+                end += 360.0;
+            for (int i = 0; i <= steps; ++i) {
+                const double a = (v[6] + (end - v[6]) * i / steps) * kPi / 180.0;
+                const double x = v[3] * std::cos(a);
+                const double y = v[4] * std::sin(a);
+                points.emplace_back(v[0] + x * std::cos(rot) - y * std::sin(rot),
+                                    v[1] + x * std::sin(rot) + y * std::cos(rot));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return points;
+}
+
+double Distance(const GPoint& a, const GPoint& b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// Chains the pieces by their end points into one loop; empty when they do not close or a piece
+// stays unused.
+GRing ChainLoop(const std::vector<NodeView>& pieces, double tolerance)
+{
+    GRing ring;
+    if (pieces.size() == 1 && pieces[0].kind == kKindCircle) {
+        for (const GPoint& p : Samples(pieces[0], 360))
+            ring.push_back(p);
+        return ring;
+    }
+    std::vector<std::vector<GPoint>> runs;
+    for (const NodeView& piece : pieces) {
+        if (piece.kind != kKindLine && piece.kind != kKindArc)
+            return {};
+        runs.push_back(Samples(piece, piece.kind == kKindArc ? 90 : 1));
+    }
+    std::vector<bool> used(runs.size(), false);
+    std::vector<GPoint> loop = runs[0];
+    used[0] = true;
+    for (std::size_t count = 1; count < runs.size(); ++count) {
+        bool found = false;
+        for (std::size_t i = 0; i < runs.size() && !found; ++i) {
+            if (used[i])
+                continue;
+            std::vector<GPoint> run = runs[i];
+            if (Distance(run.back(), loop.back()) <= tolerance)
+                std::reverse(run.begin(), run.end());
+            if (Distance(run.front(), loop.back()) <= tolerance) {
+                loop.insert(loop.end(), run.begin() + 1, run.end());
+                used[i] = true;
+                found = true;
+            }
+        }
+        if (!found)
+            return {};
+    }
+    if (Distance(loop.front(), loop.back()) > tolerance)
+        return {};
+    loop.back() = loop.front();
+    ring.assign(loop.begin(), loop.end());
+    return ring;
+}
+
+}  // namespace
+
+std::vector<NodeView> Nodes(const KXGroup* list)
+{
+    std::vector<NodeView> nodes;
+    for (const KXGroup* node = list ? list->head : nullptr; node != nullptr; node = node->next) {
+        NodeView view;
+        view.kind = node->item ? node->item->kind : 0;
+        view.meaning = node->meaning;
+        view.hatchRole = node->hatchRole;
+        view.lineType = node->lineType;
+        view.widthClass = node->widthClass;
+        view.name = node->name;
+        if (node->item != nullptr && view.kind != kKindText)
+            std::copy(node->item->value, node->item->value + 8, view.v);
+        nodes.push_back(view);
+    }
+    return nodes;
+}
+
+std::vector<NodeView> NodesWithMeaning(const KXGroup* list, std::int32_t meaning)
+{
+    std::vector<NodeView> nodes = Nodes(list);
+    std::erase_if(nodes, [&](const NodeView& n) { return n.meaning != meaning; });
+    return nodes;
+}
+
+const NodeView* FindNamed(const std::vector<NodeView>& nodes, const std::wstring& name)
+{
+    for (const NodeView& node : nodes) {
+        if (node.name == name)
+            return &node;
+    }
+    return nullptr;
+}
+
+std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options, double* area)
+{
+    std::ostringstream faults;
+    const std::vector<NodeView> nodes = Nodes(list);
+    int outlineCount = 0;
+    std::vector<NodeView> hiding;
+    std::vector<NodeView> connections;
+    double extent = 1.0;
+    for (const NodeView& node : nodes) {
+        if (node.kind < kKindPoint || node.kind > kKindEllipse)
+            faults << "item kind " << node.kind << "; ";
+        if (node.meaning < 0 || node.meaning > kMeanConnection)
+            faults << "meaning " << node.meaning << "; ";
+        if (node.meaning == kMeanOutline)
+            ++outlineCount;
+        if (node.meaning == kMeanHiding)
+            hiding.push_back(node);
+        if (node.meaning == kMeanConnection)
+            connections.push_back(node);
+        for (double value : node.v)
+            extent = std::max(extent, std::fabs(value));
+    }
+    if (outlineCount == 0)
+        faults << "no outline node; ";
+    if (hiding.empty())
+        faults << "no hiding outline; ";
+    for (const NodeView& c : connections) {
+        if (c.kind != kKindPoint)
+            faults << "connection of kind " << c.kind << "; ";
+    }
+    if (!faults.str().empty() || !options.closedHiding)
+        return faults.str();
+
+    const double tolerance = 1e-6 * extent;
+    GRing ring = ChainLoop(hiding, tolerance);
+    if (ring.size() < 4) {
+        faults << "hiding outline does not close; ";
+        return faults.str();
+    }
+    bg::correct(ring);
+    const double loopArea = bg::area(ring);
+    if (area != nullptr)
+        *area = loopArea;
+    if (!(loopArea > 0.0))
+        faults << "hiding loop area " << loopArea << "; ";
+    GLine boundary(ring.begin(), ring.end());
+    // Arcs are sampled, so points on them sit a chord's sag off the sampled boundary.
+    const double onTolerance = 1e-3 * extent;
+    if (options.connectionsOnHiding) {
+        for (const NodeView& c : connections) {
+            const GPoint p(c.v[0], c.v[1]);
+            if (bg::distance(p, boundary) > onTolerance)
+                faults << "connection (" << c.v[0] << ", " << c.v[1] << ") off the hiding loop; ";
+        }
+    }
+    for (const NodeView& node : nodes) {
+        if (node.meaning != kMeanOutline)
+            continue;
+        const bool exempt = std::any_of(
+            options.mayStandOutside.begin(), options.mayStandOutside.end(),
+            [&](const std::wstring& name) {
+                return node.name.size() == name.size() + 1 && node.name.rfind(name, 0) == 0;
+            });
+        if (exempt)
+            continue;
+        for (const GPoint& p : Samples(node, 16)) {
+            if (!bg::within(p, ring) && bg::distance(p, boundary) > onTolerance) {
+                faults << "outline point (" << p.x() << ", " << p.y() << ") of "
+                       << std::string(node.name.begin(), node.name.end())
+                       << " outside the hiding loop; ";
+                break;
+            }
+        }
+    }
+    return faults.str();
+}
+
+}  // namespace ductform::test

@@ -1,0 +1,47 @@
+// Test support for the fitting generators: a summary of a generated list (named pieces, styles,
+// connection points) and a checker of the structural rules every successful list keeps.
+#pragma once
+
+#include "ductform/model/entity_model.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ductform::test {
+
+// One node of a generated list, as the tests compare it.
+struct NodeView {
+    std::int32_t kind = 0;
+    std::int32_t meaning = 0;
+    std::int16_t hatchRole = 0;
+    std::int64_t lineType = 0;
+    std::int32_t widthClass = 0;
+    std::wstring name;
+    double v[8] = {};
+};
+
+std::vector<NodeView> Nodes(const KXGroup* list);
+// The nodes with the meaning code, in list order.
+std::vector<NodeView> NodesWithMeaning(const KXGroup* list, std::int32_t meaning);
+// The first node whose name is name; null when none.
+const NodeView* FindNamed(const std::vector<NodeView>& nodes, const std::wstring& name);
+
+struct CheckOptions {
+    // The hiding outline is one closed loop (false for a plate drawn edge-on, a single segment).
+    bool closedHiding = true;
+    // The connection points lie on the hiding outline.
+    bool connectionsOnHiding = true;
+    // Outlines (meaning 1) of these group names may reach outside the hiding loop, where a
+    // fitting draws lines beyond its contour (end lines standing past a duct, for instance).
+    std::vector<std::wstring> mayStandOutside;
+};
+
+// The rules every successful list keeps: item kinds 1-5, meaning codes 0-4, at least one
+// meaning-1 node; when closed, the meaning-2 pieces chain (by end points) into one closed loop
+// of positive area, the meaning-4 points lie on it and sampled points of every meaning-1 item lie
+// inside or on it. Returns the broken rules, empty when all hold. area receives the loop's area.
+std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options = {},
+                               double* area = nullptr);
+
+}  // namespace ductform::test
