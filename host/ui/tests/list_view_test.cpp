@@ -34,6 +34,10 @@ LResult ParentProc(WindowHandle window, MessageId id, WParam wParam, LParam lPar
             Seen().push_back({header->code, n->item, 0, 0});
             return n->cancelled || n->text.empty() ? 0 : 1;
         }
+        if (header->code == notify::kListKeyDown || header->code == notify::kListBeginDrag) {
+            Seen().push_back({header->code, -1, 0, 0});  // records of their own kinds
+            return 0;
+        }
         const auto* n = PointerFromParam<const ListViewNotify>(lParam);
         Seen().push_back({header->code, n->item, n->oldState, n->newState});
         return 0;
