@@ -6,8 +6,6 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 
-#include "kxcomn/data/tables.h"
-
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -38,19 +36,6 @@ std::optional<int> ScanInt(std::wstring_view text, std::size_t& at)
 bool IsOnInAnyCase(const std::optional<std::wstring>& value)
 {
     return value && host::CompareCaseless(*value, L"ON") == 0;
-}
-
-// Every field of every row of a "|" table, in reading order; empty when it cannot be read.
-host::StringList ReadAllFields(const std::wstring& path)
-{
-    host::StringList fields;
-    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|');
-    if (!rows)
-        return fields;
-    for (auto& row : *rows)
-        for (auto& field : row)
-            fields.push_back(std::move(field));
-    return fields;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 
+#include "kxcomn/data/tables.h"
+
 #include "host/base/profile.h"
 
 namespace tarvo {
@@ -71,6 +73,18 @@ std::wstring JoinPath(std::wstring_view folder, std::wstring_view name)
     if (path.empty() || (path.back() != L'\\' && path.back() != L'/'))
         path += L'\\';
     return path + std::wstring(name);
+}
+
+std::vector<std::wstring> ReadAllFields(const std::wstring& path)
+{
+    std::vector<std::wstring> fields;
+    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows)
+        return fields;
+    for (auto& row : *rows)
+        for (auto& field : row)
+            fields.push_back(std::move(field));
+    return fields;
 }
 
 bool BeginsWith(std::wstring_view value, std::wstring_view prefix)

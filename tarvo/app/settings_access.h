@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvo {
 
@@ -29,6 +30,8 @@ std::wstring ConfigFile();
 std::wstring SystemFolder();
 // folder and name joined with one "\" ("%s\%s" when the folder lacks a trailing one).
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
+// Every field of every row of a "|" table, in reading order; empty when it cannot be read.
+std::vector<std::wstring> ReadAllFields(const std::wstring& path);
 
 bool BeginsWith(std::wstring_view value, std::wstring_view prefix);
 bool Contains(std::wstring_view value, std::wstring_view part);

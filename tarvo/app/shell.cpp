@@ -39,15 +39,6 @@ void Log(const wchar_t* line)
     WriteKxceLog(line, 2, 0);
 }
 
-host::StringList ReadAllFields(const std::wstring& path)
-{
-    host::StringList fields;
-    if (auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|'))
-        for (auto& row : *rows)
-            fields.insert(fields.end(), row.begin(), row.end());
-    return fields;
-}
-
 void AddDefaultMenu(ShellObjects& shell, const std::wstring& menuFile, const std::wstring& appName)
 {
     auto menu = std::make_unique<CKXDefaultMenu>(menuFile);
