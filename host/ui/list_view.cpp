@@ -134,7 +134,7 @@ void ListViewState::ScrollBy(WindowHandle w, int dxPx)
     w.Invalidate();
 }
 
-void ListViewState::Press(WindowHandle w, PointPx point, WParam keys)
+int ListViewState::Press(WindowHandle w, PointPx point, WParam keys)
 {
     w.TakeFocus();
     ListViewHitTest hit{point};
@@ -144,7 +144,7 @@ void ListViewState::Press(WindowHandle w, PointPx point, WParam keys)
     click.subItem = hit.subItem;
     if (item < 0) {
         detail::NotifyParent(w, notify::kClick, click);
-        return;
+        return item;
     }
     const bool single = (w.Style() & style::kListViewSingleSel) != 0;
     if (!single && (keys & 0x8) != 0) {  // Ctrl: toggles this row alone
@@ -167,6 +167,7 @@ void ListViewState::Press(WindowHandle w, PointPx point, WParam keys)
     }
     click.param = At(item).param;
     detail::NotifyParent(w, notify::kClick, click);
+    return item;
 }
 
 bool ListViewState::StepKey(WindowHandle w, int key)
@@ -464,11 +465,8 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
         case msg::kLeftButtonDown: {
             // The list selects and focuses the row under the button (Ctrl and Shift extend the
             // selection), tells its parent, and remembers the row in case a drag begins.
-            const PointPx at = PointFromLParam(lParam);
-            Press(w, at, wParam);
-            ListViewHitTest hit{at};
-            pressed = static_cast<int>(HitTest(w, &hit));
-            pressedAt = at;
+            pressedAt = PointFromLParam(lParam);
+            pressed = Press(w, pressedAt, wParam);
             return 0;
         }
         case msg::kLeftButtonDoubleClick: {

@@ -97,7 +97,8 @@ struct ListViewState {
     // The user's default handling of a press and of the arrow keys in the report view: the row
     // pressed or stepped to becomes the focused row and the only selected one (Ctrl toggles the
     // row's selection, Shift selects from the selection mark).
-    void Press(WindowHandle w, PointPx point, WParam keys);
+    // Selects as a click at point does (Ctrl and Shift in keys) and answers the row hit, or -1.
+    int Press(WindowHandle w, PointPx point, WParam keys);
     bool StepKey(WindowHandle w, int key);
 
     // Changes the states of one item and tells the parent when anything changed.
