@@ -1,0 +1,141 @@
+// The decoded-file cache of file_cache.h: decoded text and the parsed profile share one entry per
+// file, so profile readers and text readers of one file parse it once between them.
+#include "host/base/file_cache.h"
+
+#include "host/base/detail/file_cache_ini.h"
+#include "host/base/detail/ini_document.h"
+#include "host/base/encoding.h"
+#include "host/base/result.h"
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace host {
+namespace {
+
+struct CachedFileStamp {
+    std::int64_t size = 0;
+    std::int64_t timeNs = 0;  // modification time, ns since the epoch
+    bool operator==(const CachedFileStamp&) const = default;
+};
+
+struct CachedFileEntry {
+    CachedFileStamp stamp;
+    bool settled = false;  // modified long enough before the read to be trusted by its stamp
+    std::shared_ptr<const DecodedText> text;
+    std::shared_ptr<const detail::IniDocument> ini;  // parsed on first use
+};
+
+// Enough for the settings files, a project file and the tables a palette reads; past it the
+// cache starts over rather than tracking use.
+constexpr std::size_t kMaxEntries = 256;
+// How long after its last change a file's stamp is trusted to tell every later change.
+constexpr auto kSettleTime = std::chrono::seconds(1);
+
+struct DecodedFileCache {
+    std::mutex mutex;
+    std::map<std::filesystem::path, CachedFileEntry> entries;
+};
+
+DecodedFileCache& TheDecodedFileCache()
+{
+    static DecodedFileCache cache;
+    return cache;
+}
+
+// One stat call: a project reader asks for its file's stamp once per call.
+std::optional<CachedFileStamp> CachedFileStampOf(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return CachedFileStamp{
+        static_cast<std::int64_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+// The entry for the file, read again when its stamp changed; called with the mutex held.
+Result<CachedFileEntry*> CurrentCachedEntry(DecodedFileCache& cache,
+                                            const std::filesystem::path& path)
+{
+    const auto stamp = CachedFileStampOf(path);
+    if (stamp) {
+        auto found = cache.entries.find(path);
+        if (found != cache.entries.end() && found->second.settled && found->second.stamp == *stamp)
+            return &found->second;
+    }
+    auto decoded = ReadTextFile(path);
+    cache.entries.erase(path);
+    if (!decoded)
+        return decoded.error();
+    // A file that changed while it was read is stamped after the read, so that the next call
+    // compares with what was decoded at the latest.
+    const auto after = CachedFileStampOf(path);
+    if (!after)
+        return Error{Status::FileNotFound, PathToText(path) + L": gone while read"};
+    if (cache.entries.size() >= kMaxEntries)
+        cache.entries.clear();
+    CachedFileEntry& entry = cache.entries[path];
+    entry.stamp = *after;
+    const auto nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    entry.settled = after->timeNs + std::chrono::nanoseconds(kSettleTime).count() < nowNs;
+    entry.text = std::make_shared<const DecodedText>(std::move(*decoded));
+    return &entry;
+}
+
+}  // namespace
+
+Result<std::shared_ptr<const DecodedText>> ReadTextFileCached(const PathArg& path)
+{
+    DecodedFileCache& cache = TheDecodedFileCache();
+    std::lock_guard lock(cache.mutex);
+    auto entry = CurrentCachedEntry(cache, path.Resolve());
+    if (!entry)
+        return entry.error();
+    return (*entry)->text;
+}
+
+void ForgetCachedFile(const std::filesystem::path& path)
+{
+    DecodedFileCache& cache = TheDecodedFileCache();
+    std::lock_guard lock(cache.mutex);
+    cache.entries.erase(path);
+}
+
+void ClearFileCache()
+{
+    DecodedFileCache& cache = TheDecodedFileCache();
+    std::lock_guard lock(cache.mutex);
+    cache.entries.clear();
+}
+
+std::size_t CachedFileCount()
+{
+    DecodedFileCache& cache = TheDecodedFileCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.entries.size();
+}
+
+namespace detail {
+
+Result<std::shared_ptr<const IniDocument>> LoadIniCached(const std::filesystem::path& path)
+{
+    DecodedFileCache& cache = TheDecodedFileCache();
+    std::lock_guard lock(cache.mutex);
+    auto entry = CurrentCachedEntry(cache, path);
+    if (!entry)
+        return entry.error();
+    if (!(*entry)->ini)
+        (*entry)->ini = std::make_shared<const IniDocument>(
+            IniDocument::Parse((*entry)->text->text, (*entry)->text->encoding));
+    return (*entry)->ini;
+}
+
+}  // namespace detail
+}  // namespace host
