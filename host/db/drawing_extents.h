@@ -1,10 +1,12 @@
-// The drawing extents header variables EXTMIN and EXTMAX kept up to date with model space.
+// The drawing extents header variables EXTMIN and EXTMAX kept up to date with model space, and
+// the box of one entity as a transform places it.
 #pragma once
 
 #include "host/base/result.h"
 #include "host/db/fwd.h"
 #include "host/export.h"
 #include "host/geom/extents.h"
+#include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
 namespace host {
@@ -17,5 +19,12 @@ HOST_API Result<Extents3d> ModelSpaceExtents(const Database& db);
 HOST_API Status UpdateDrawingExtents(Database& db);
 // EXTMAX after UpdateDrawingExtents.
 HOST_API Point3d DrawingExtentsMax(Database& db);
+
+// The box around the entity as transform places it, in world coordinates: a block reference is
+// measured member by member under the transform and its block transform, any other kind through
+// a transformed copy (its box transformed when the kind cannot follow the matrix). The identity
+// gives GeomExtents. Errors as GeomExtents.
+HOST_API Result<Extents3d> GeomExtentsBestFit(const Entity& entity,
+                                              const Matrix3d& transform = Matrix3d::Identity());
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dictionary.h"
+#include "host/db/reactor_order.h"
 #include "host/db/write_access.h"
 
 namespace host {
@@ -401,6 +402,15 @@ void ObjectAccess::SendGoodbye(DbObject& o)
         r->OnGoodbye(o);
 }
 
+int ObjectAccess::ReactorIndex(const DbObject& o, const ObjectReactor* reactor)
+{
+    if (o.m_extras == nullptr)
+        return -1;
+    const auto& reactors = o.m_extras->reactors;
+    const auto it = std::find(reactors.begin(), reactors.end(), reactor);
+    return it == reactors.end() ? -1 : static_cast<int>(it - reactors.begin());
+}
+
 void ObjectAccess::FinishWrite(DbObject& o)
 {
     if (o.m_handedOver)
@@ -445,5 +455,10 @@ void NotifyPersistentReactors(const DbObject& source, ObjectEvent event)
 }
 
 }  // namespace detail
+
+int TransientReactorIndex(const DbObject& object, const ObjectReactor* reactor)
+{
+    return detail::ObjectAccess::ReactorIndex(object, reactor);
+}
 
 }  // namespace host

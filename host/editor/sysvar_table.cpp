@@ -53,9 +53,13 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"DBMOD", T::Int16, S::Computed, true, {}},
         {L"DWGNAME", T::String, S::Computed, true, {}},
         {L"DWGPREFIX", T::String, S::Computed, true, {}},
+        {L"BACKZ", T::Real, S::Computed, true, {}},
+        {L"FRONTZ", T::Real, S::Computed, true, {}},
+        {L"LENSLENGTH", T::Real, S::Computed, true, {}},
         {L"TARGET", T::Point, S::Computed, true, {}},
         {L"VIEWCTR", T::Point, S::Computed, true, {}},
         {L"VIEWDIR", T::Point, S::Computed, true, {}},
+        {L"VIEWMODE", T::Int16, S::Computed, true, {}},
         {L"VIEWSIZE", T::Real, S::Computed, true, {}},
         {L"VIEWTWIST", T::Real, S::Computed, true, {}},
     };

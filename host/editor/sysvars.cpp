@@ -135,6 +135,14 @@ Value ComputedValue(const detail::SysVarEntry& entry)
     }
     if (name == L"TARGET")
         return view.target;
+    if (name == L"BACKZ")
+        return view.backClipDist;
+    if (name == L"FRONTZ")
+        return view.frontClipDist;
+    if (name == L"LENSLENGTH")
+        return view.lensLengthMm;
+    if (name == L"VIEWMODE")
+        return static_cast<std::int16_t>(ViewModeBits(view));
     if (name == L"VIEWCTR")
         return Point3d(view.center.x, view.center.y, 0.0);
     if (name == L"VIEWDIR")

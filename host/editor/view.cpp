@@ -79,11 +79,26 @@ Status SetCurrentView(const ViewParams& view)
     Document* doc = DocumentManager::Get().Current();
     if (doc == nullptr)
         return Status::Refused;
-    if (!(view.height > 0) || !(view.width > 0) || view.direction.IsZeroLength())
+    if (!(view.height > 0) || !(view.width > 0) || !(view.lensLengthMm > 0) ||
+        view.direction.IsZeroLength())
         return Status::InvalidInput;
     ViewSlots().Get(*doc) = view;
     doc->Regen();
     return Status::Ok;
+}
+
+int ViewModeBits(const ViewParams& view)
+{
+    return (view.perspective ? 1 : 0) | (view.frontClipOn ? 2 : 0) | (view.backClipOn ? 4 : 0) |
+           (view.frontClipAtEye ? 0 : 16);
+}
+
+void SetViewModeBits(ViewParams& view, int bits)
+{
+    view.perspective = (bits & 1) != 0;
+    view.frontClipOn = (bits & 2) != 0;
+    view.backClipOn = (bits & 4) != 0;
+    view.frontClipAtEye = (bits & 16) == 0;
 }
 
 Matrix3d CurrentUcs()

@@ -18,15 +18,30 @@ struct ViewParams {
     Point3d target{};
     double twistRad = 0.0;  // counter-clockwise: the world X axis shows turned by this
     double lensLengthMm = 50.0;
+    // Perspective projection and clipping (the bits of VIEWMODE). Clip distances run from the
+    // target towards the viewer (FRONTZ, BACKZ); the front plane sits at the eye unless
+    // frontClipAtEye is off.
+    bool perspective = false;
+    bool frontClipOn = false;
+    bool backClipOn = false;
+    bool frontClipAtEye = true;
+    double frontClipDist = 0.0;
+    double backClipDist = 0.0;
 };
+
+// VIEWMODE's bits: 1 perspective, 2 front clipping, 4 back clipping, 16 front clip not at the
+// eye (8, the UCS following the view, is not kept).
+HOST_API int ViewModeBits(const ViewParams& view);
+// The flags of the view from VIEWMODE's bits; the other members stay as they are.
+HOST_API void SetViewModeBits(ViewParams& view, int bits);
 
 enum class CoordSys : int { World = 0, User = 1, Display = 2, PaperDisplay = 3 };
 
 // The current document's view; on first use taken from the drawing's $VIEWCTR and $VIEWSIZE, or
 // else its limits.
 HOST_API ViewParams CurrentView();
-// InvalidInput for a height or width not above zero or a zero direction; Refused without an
-// open drawing. The document counts a regen.
+// InvalidInput for a height, width or lens length not above zero or a zero direction; Refused
+// without an open drawing. The document counts a regen.
 HOST_API Status SetCurrentView(const ViewParams& view);
 
 // UCS to world: the columns are the UCS axes, the translation its origin. Kept in the drawing's

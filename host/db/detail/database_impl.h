@@ -143,6 +143,7 @@ struct ObjectAccess {
     static void RemovePersistentReactorDirect(DbObject& o, ObjectId reactor);
     static void SetOwnerDirect(DbObject& o, ObjectId owner) { o.m_ownerId = owner; }
     static void SendGoodbye(DbObject& o);
+    static int ReactorIndex(const DbObject& o, const ObjectReactor* reactor);
     // The notifications of closing a write open, and the state reset.
     static void FinishWrite(DbObject& o);
     static void FreeHandedOver(DbObject& o);

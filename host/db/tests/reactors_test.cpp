@@ -7,6 +7,7 @@
 
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/reactor_order.h"
 #include "host/db/tests/db_test_support.h"
 
 namespace host {
@@ -120,6 +121,39 @@ TEST(Reactors, ObjectHearsItsOwnChangesAndGoodbye)
         "goodbye",
     };
     EXPECT_EQ(log.lines, expected);
+}
+
+TEST(Reactors, TransientReactorsStandInTheOrderAdded)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId line = AppendToModelSpace(db, std::make_unique<Line>());
+    Log log;
+    RecordingObjectReactor first(log), second(log), absent(log);
+    auto object = OpenForRead(line);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(TransientReactorIndex(*object, &first), -1) << "an object without reactors";
+    object->AddReactor(&first);
+    object->AddReactor(&second);
+    object->AddReactor(&first);  // kept once, where it was
+    struct Case {
+        const char* name;
+        const ObjectReactor* reactor;
+        int index;
+    };
+    const Case cases[] = {
+        {"the first added", &first, 0},
+        {"the second added", &second, 1},
+        {"one never added", &absent, -1},
+        {"null", nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TransientReactorIndex(*object, c.reactor), c.index);
+    }
+    object->RemoveReactor(&first);
+    EXPECT_EQ(TransientReactorIndex(*object, &second), 0);
+    EXPECT_EQ(TransientReactorIndex(*object, &first), -1);
+    object->RemoveReactor(&second);
 }
 
 // A persistent reactor: an object of the drawing that counts what it hears.

@@ -2,6 +2,8 @@
 #include "host/editor/view.h"
 
 #include "host/db/database.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
 #include "host/editor/tests/document_fixture.h"
 
 #include <cmath>
@@ -88,6 +90,9 @@ TEST_F(ViewTest, RejectsBadInput)
     ViewParams view;
     view.height = 0;
     EXPECT_EQ(SetCurrentView(view), Status::InvalidInput);
+    view = ViewParams{};
+    view.lensLengthMm = 0;
+    EXPECT_EQ(SetCurrentView(view), Status::InvalidInput);
     EXPECT_FALSE(TransformPoint(Point3d(), CoordSys::World, CoordSys::PaperDisplay));
     DocumentManager::Get().CloseAll();
     EXPECT_EQ(SetCurrentUcs(Matrix3d::Identity()), Status::Refused);
@@ -105,6 +110,59 @@ TEST_F(ViewTest, ViewVariablesReadTheCurrentView)
     EXPECT_DOUBLE_EQ(GetVarReal(L"VIEWSIZE"), 80.0);
     EXPECT_DOUBLE_EQ(GetVarReal(L"VIEWTWIST"), 0.25);
     EXPECT_EQ(SetVarReal(L"VIEWSIZE", 1.0), Status::Error) << "read-only";
+}
+
+TEST_F(ViewTest, ProjectionAndClippingShowInTheirVariables)
+{
+    struct Case {
+        const char* name;
+        bool perspective, frontOn, backOn, frontAtEye;
+        int viewMode;
+    };
+    const Case cases[] = {
+        {"parallel, no clipping", false, false, false, true, 0},
+        {"perspective", true, false, false, true, 1},
+        {"front clipping at the eye", false, true, false, true, 2},
+        {"back clipping", false, false, true, true, 4},
+        {"front plane away from the eye", false, true, false, false, 18},
+        {"everything", true, true, true, false, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewParams view = CurrentView();
+        view.perspective = c.perspective;
+        view.frontClipOn = c.frontOn;
+        view.backClipOn = c.backOn;
+        view.frontClipAtEye = c.frontAtEye;
+        view.frontClipDist = 12.5;
+        view.backClipDist = -40;
+        view.lensLengthMm = 35;
+        ASSERT_EQ(SetCurrentView(view), Status::Ok);
+        EXPECT_EQ(ViewModeBits(view), c.viewMode);
+        EXPECT_EQ(GetVarInt(L"VIEWMODE"), c.viewMode);
+        EXPECT_DOUBLE_EQ(GetVarReal(L"FRONTZ"), 12.5);
+        EXPECT_DOUBLE_EQ(GetVarReal(L"BACKZ"), -40.0);
+        EXPECT_DOUBLE_EQ(GetVarReal(L"LENSLENGTH"), 35.0);
+
+        // The bits read back give the same flags.
+        ViewParams rebuilt;
+        SetViewModeBits(rebuilt, c.viewMode);
+        EXPECT_EQ(rebuilt.perspective, c.perspective);
+        EXPECT_EQ(rebuilt.frontClipOn, c.frontOn);
+        EXPECT_EQ(rebuilt.backClipOn, c.backOn);
+        EXPECT_EQ(rebuilt.frontClipAtEye, c.frontAtEye);
+    }
+    for (const wchar_t* name : {L"VIEWMODE", L"FRONTZ", L"BACKZ", L"LENSLENGTH"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        const auto info = DescribeSysVar(name);
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->readOnly);
+        EXPECT_EQ(SetVar(name, CodedValue{rt::kShort, std::int16_t(1)}), Status::Error);
+    }
+    // A new drawing's view: parallel, unclipped, the front plane at the eye, a 50 mm lens.
+    DocumentManager::Get().Adopt(Database::CreateDefault());
+    EXPECT_EQ(GetVarInt(L"VIEWMODE"), 0);
+    EXPECT_DOUBLE_EQ(GetVarReal(L"LENSLENGTH"), 50.0);
 }
 
 }  // namespace
