@@ -51,6 +51,20 @@ constexpr host::StringEntry kStrings[] = {
     // Attribute ID tables of the standard-parts folder.
     {136, L"属性IDタイトル.csv"},
     {137, L"属性IDパラメータ.csv"},
+    // Attribute windows.
+    {141, L"共通"},
+    {142, L"一般"},
+    {143, L"ﾒﾆｭｰ"},
+    {152, L"ｵﾌﾟｼｮﾝ"},
+    {180, L"修正／一括修正"},
+    {181, L"倍率"},
+    {182, L"画層 %s がﾛｯｸされています、確認してください。"},
+    {183, L"修正項目を選択してください。"},
+    {202, L"属性修正"},
+    {203, L"属性確定"},
+    {204, L"戻る"},
+    {205, L"修正項目を選択してください。"},
+    {206, L"%s に保存できません。確認してください。"},
     // View names of part drawings, by view number 1 to 7.
     {153, L"平面"},
     {154, L"底面"},
