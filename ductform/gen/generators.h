@@ -30,6 +30,32 @@ DUCTFORM_API std::int32_t D001(std::uint32_t type, const double* record, KXGroup
 DUCTFORM_API std::int32_t LJD113(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Rectangular dampers (record: W1, H1, W2, H2, L2, F1, F2); the second with the smaller box and
+// the shaft drawn.
+DUCTFORM_API std::int32_t LMDP001(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LMDP001S(std::uint32_t type, const double* record,
+                                   KXGroup** result) noexcept;
+// Circular damper (record: D1, L2).
+DUCTFORM_API std::int32_t LMDP001SS(std::uint32_t type, const double* record,
+                                    KXGroup** result) noexcept;
+
+// Sleeves (record: W, H, two bounded sizes, L, margin C (LJD118 only), unused, hatch scale K):
+// straight with the duct drawn through (LJD116 hatched, LJD118 with its own margin), straight as
+// one rectangle (LJD117 hatched, LJD119), tapered (LJD11A hatched, LJD11B).
+DUCTFORM_API std::int32_t LJD116(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD117(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD118(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD119(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD11A(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD11B(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

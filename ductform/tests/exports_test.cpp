@@ -20,7 +20,8 @@ constexpr const char* kExports[] = {
     "KXAllocEntity", "KXFreeEntity", "KXGrpAppendEntity", "KXFreeGroup", "KXFreeGroupAll",
     "KXSetLineType", "KXSetLineWidth", "KXSetMean", "KXSetProject", "SetRVMFlag",
     // fitting generators
-    "D001", "LJD113",
+    "D001", "LJD113", "LJD116", "LJD117", "LJD118", "LJD119", "LJD11A", "LJD11B", "LMDP001",
+    "LMDP001S", "LMDP001SS",
     // curve flattening
     "KXA2L", "KXE2L",
     // plane geometry

@@ -122,6 +122,7 @@ std::vector<NodeView> Nodes(const KXGroup* list)
         view.lineType = node->lineType;
         view.widthClass = node->widthClass;
         view.name = node->name;
+        view.hatch = node->hatch;
         if (node->item != nullptr && view.kind != kKindText)
             std::copy(node->item->value, node->item->value + 8, view.v);
         nodes.push_back(view);
@@ -217,6 +218,89 @@ std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options,
                        << " outside the hiding loop; ";
                 break;
             }
+        }
+    }
+    return faults.str();
+}
+
+GeneratedList::GeneratedList(KXFittingGenerator generator, std::uint32_t type, const double* record)
+{
+    status = generator(type, record, &list);
+}
+
+GeneratedList::~GeneratedList()
+{
+    KXFreeGroupAll(&list);
+}
+
+std::vector<std::array<double, 4>> LinePieces(const KXGroup* list, const std::wstring& name,
+                                              std::int32_t meaning)
+{
+    std::vector<std::array<double, 4>> pieces;
+    for (const NodeView& n : Nodes(list)) {
+        if (n.meaning == meaning && n.kind == kKindLine && n.name.size() == name.size() + 1 &&
+            n.name.rfind(name, 0) == 0)
+            pieces.push_back({n.v[0], n.v[1], n.v[3], n.v[4]});
+    }
+    return pieces;
+}
+
+std::string CompareMapped(const KXGroup* a, const KXGroup* b, double sx, double sy)
+{
+    std::ostringstream faults;
+    auto drawn = [](const KXGroup* list) {
+        std::vector<NodeView> nodes = Nodes(list);
+        std::erase_if(nodes, [](const NodeView& n) {
+            return n.meaning != kMeanOutline && n.meaning != kMeanHiding;
+        });
+        return nodes;
+    };
+    const std::vector<NodeView> na = drawn(a);
+    const std::vector<NodeView> nb = drawn(b);
+    if (na.size() != nb.size()) {
+        faults << "node counts " << na.size() << " and " << nb.size() << "; ";
+        return faults.str();
+    }
+    double extent = 1.0;
+    for (const NodeView& n : nb) {
+        for (double value : n.v)
+            extent = std::max(extent, std::fabs(value));
+    }
+    const double tolerance = 1e-9 * extent;
+    const double scale = std::fabs(sx);
+    auto near = [&](double x, double y) { return std::fabs(x - y) <= tolerance; };
+    auto samePoint = [&](const GPoint& p, const GPoint& q) {
+        return near(sx * p.x(), q.x()) && near(sy * p.y(), q.y());
+    };
+    for (std::size_t i = 0; i < na.size(); ++i) {
+        const NodeView& p = na[i];
+        const NodeView& q = nb[i];
+        bool same = p.kind == q.kind && p.meaning == q.meaning && p.hatchRole == q.hatchRole;
+        if (same && (p.kind == kKindPoint || p.kind == kKindLine)) {
+            const std::vector<GPoint> ps = Samples(p, 1);
+            const std::vector<GPoint> qs = Samples(q, 1);
+            for (std::size_t k = 0; k < ps.size(); ++k)
+                same = same && samePoint(ps[k], qs[k]);
+        } else if (same && (p.kind == kKindCircle || p.kind == kKindArc)) {
+            same = near(sx * p.v[0], q.v[0]) && near(sy * p.v[1], q.v[1]) &&
+                   near(scale * std::fabs(p.v[3]), std::fabs(q.v[3]));
+            if (same && p.kind == kKindArc) {
+                // A mirrored arc keeps its counter-clockwise sense, so its ends swap.
+                const std::vector<GPoint> ps = Samples(p, 1);
+                const std::vector<GPoint> qs = Samples(q, 1);
+                const bool kept = samePoint(ps[0], qs[0]) && samePoint(ps[1], qs[1]);
+                const bool swapped = samePoint(ps[0], qs[1]) && samePoint(ps[1], qs[0]);
+                same = kept || swapped;
+            }
+        }
+        if (same && sx == sy && p.hatchRole == 1) {
+            same = p.hatch && q.hatch && p.hatch->familyCount == q.hatch->familyCount &&
+                   near(scale * p.hatch->spacing1, q.hatch->spacing1) &&
+                   near(p.hatch->angle1Deg, q.hatch->angle1Deg);
+        }
+        if (!same) {
+            faults << "node " << i << " (" << std::string(p.name.begin(), p.name.end())
+                   << ") differs; ";
         }
     }
     return faults.str();

@@ -2,8 +2,10 @@
 // connection points) and a checker of the structural rules every successful list keeps.
 #pragma once
 
+#include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ struct NodeView {
     std::int32_t widthClass = 0;
     std::wstring name;
     double v[8] = {};
+    const KXHatchRecord* hatch = nullptr;  // the node's own record, while the list lives
 };
 
 std::vector<NodeView> Nodes(const KXGroup* list);
@@ -26,6 +29,27 @@ std::vector<NodeView> Nodes(const KXGroup* list);
 std::vector<NodeView> NodesWithMeaning(const KXGroup* list, std::int32_t meaning);
 // The first node whose name is name; null when none.
 const NodeView* FindNamed(const std::vector<NodeView>& nodes, const std::wstring& name);
+
+// A generated list owned by a test: status and list of one generator call.
+struct GeneratedList {
+    std::int32_t status = 0;
+    KXGroup* list = nullptr;
+    GeneratedList(KXFittingGenerator generator, std::uint32_t type, const double* record);
+    GeneratedList(const GeneratedList&) = delete;
+    GeneratedList& operator=(const GeneratedList&) = delete;
+    ~GeneratedList();
+};
+
+// The line pieces {x1, y1, x2, y2} of the nodes named name plus one running letter and carrying
+// the meaning, in list order.
+std::vector<std::array<double, 4>> LinePieces(const KXGroup* list, const std::wstring& name,
+                                              std::int32_t meaning);
+
+// Compares the items of meaning 1 and 2 of b with those of a mapped by (x, y) -> (sx x, sy y):
+// same kinds in the same order, lines end for end, circles and arcs by centre, radius and end
+// points, hatch records with spacings scaled by |sx| when the map is a pure scale. Returns the
+// differences, empty when none.
+std::string CompareMapped(const KXGroup* a, const KXGroup* b, double sx, double sy);
 
 struct CheckOptions {
     // The hiding outline is one closed loop (false for a plate drawn edge-on, a single segment).

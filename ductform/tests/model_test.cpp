@@ -46,7 +46,7 @@ KXGroup* Lines(int n)
     return last;
 }
 
-std::vector<const KXGroup*> Nodes(const KXGroup* group)
+std::vector<const KXGroup*> ModelNodes(const KXGroup* group)
 {
     std::vector<const KXGroup*> nodes;
     for (const KXGroup* node = group->head; node != nullptr; node = node->next)
@@ -128,7 +128,7 @@ TEST(EntityModel, EdgeCasesOfTheListOperations)
              KXSetLineType(list.group, L"1D");
              KXSetLineType(list.group, L"DOT");
              KXSetLineType(list.group, L"1D ");
-             for (const KXGroup* node : Nodes(list.group))
+             for (const KXGroup* node : ModelNodes(list.group))
                  EXPECT_EQ(node->lineType, 2);
              KXSetDrawStyle(L"DOT", nullptr);
              EXPECT_EQ(ductform::State().lineType, 7);
@@ -157,7 +157,7 @@ TEST(EntityModel, EdgeCasesOfTheListOperations)
              KXGroup* bLast = Lines(3);
              KXGroup* head = KXJoinGroups(a.group, bLast, nullptr);
              EXPECT_EQ(head, a.group->head);
-             const auto nodes = Nodes(a.group);
+             const auto nodes = ModelNodes(a.group);
              ASSERT_EQ(nodes.size(), 5u);
              for (const KXGroup* node : nodes)
                  EXPECT_EQ(node->head, head);
@@ -183,7 +183,7 @@ TEST(EntityModel, EdgeCasesOfTheListOperations)
              OwnedGroup copy;
              copy.group = KXCopyGroup(island);
              ASSERT_NE(copy.group, nullptr);
-             const auto nodes = Nodes(copy.group);
+             const auto nodes = ModelNodes(copy.group);
              ASSERT_EQ(nodes.size(), 2u);
              EXPECT_EQ(copy.group, copy.group->head);
              EXPECT_STREQ(nodes[0]->name, L"ha");
@@ -239,14 +239,14 @@ TEST(EntityModel, CopiesByMeaningLeaveNamesBehind)
 {
     OwnedGroup list;
     list.group = Lines(3);
-    const auto nodes = Nodes(list.group);
+    const auto nodes = ModelNodes(list.group);
     const_cast<KXGroup*>(nodes[0])->meaning = 2;
     const_cast<KXGroup*>(nodes[2])->meaning = 2;
     ductform::SetNodeName(*const_cast<KXGroup*>(nodes[2]), L"N1C");
     OwnedGroup copy;
     copy.group = KXCopyGroupByMean(list.group, 2);
     ASSERT_NE(copy.group, nullptr);
-    const auto copies = Nodes(copy.group);
+    const auto copies = ModelNodes(copy.group);
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[1]->item->value[1], 2.0);
     EXPECT_STREQ(copies[1]->name, L"");
@@ -261,12 +261,12 @@ TEST(EntityModel, StylingStampsEveryNodeFromTheHead)
     KXSetMean(list.group, 4);
     KXSetLineWidth(list.group, L"IN");
     KXSetLineWidth(list.group, L"X");
-    for (const KXGroup* node : Nodes(list.group)) {
+    for (const KXGroup* node : ModelNodes(list.group)) {
         EXPECT_EQ(node->meaning, 4);
         EXPECT_EQ(node->widthClass, 3);
     }
     KXSetGroupStyle(list.group, -1, L"5D", L"?");
-    for (const KXGroup* node : Nodes(list.group)) {
+    for (const KXGroup* node : ModelNodes(list.group)) {
         EXPECT_EQ(node->meaning, 4);  // a negative code leaves the meaning
         EXPECT_EQ(node->lineType, 6);
         EXPECT_EQ(node->widthClass, 0);  // unknown text: 0
@@ -281,10 +281,10 @@ TEST(EntityModel, ReplacingFreesTheDestination)
     destination.group = Lines(2);
     KXGroup* source = Lines(1);
     KXReplaceGroup(&destination.group, nullptr);  // no source: nothing happens
-    EXPECT_EQ(Nodes(destination.group).size(), 2u);
+    EXPECT_EQ(ModelNodes(destination.group).size(), 2u);
     KXReplaceGroup(&destination.group, &source);
     EXPECT_EQ(destination.group, source);
-    EXPECT_EQ(Nodes(destination.group).size(), 1u);
+    EXPECT_EQ(ModelNodes(destination.group).size(), 1u);
 }
 
 TEST(EntityModel, TextFieldsAreCutToTheirCapacity)

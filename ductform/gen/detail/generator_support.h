@@ -2,6 +2,7 @@
 // items and groups a generator makes, so that every failure path frees what it made.
 #pragma once
 
+#include "ductform/kernel/construction_items.h"
 #include "ductform/model/entity_model.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -106,8 +107,77 @@ public:
         return first->head;
     }
 
+    // Gives up ownership of the groups (they were joined into a list owned elsewhere).
+    void Release(std::initializer_list<KXGroup*> groups) noexcept
+    {
+        std::erase_if(m_groups, [&](KXGroup* kept) {
+            return std::find(groups.begin(), groups.end(), kept) != groups.end();
+        });
+    }
+
 private:
     std::vector<KXGroup*> m_groups;
 };
+
+// A point item at (x, y), owned by the pool; null when memory is short.
+inline KXEntity* NewXY(ItemPool& items, double x, double y)
+{
+    return items.Keep(KXMakePoint(KXMakeLength(x), KXMakeLength(y), nullptr));
+}
+
+// A circle item centred at (x, y), owned by the pool; null when memory is short.
+inline KXEntity* NewCircleAt(ItemPool& items, double x, double y, double radius)
+{
+    KXEntity* centre = KXMakePoint(KXMakeLength(x), KXMakeLength(y), nullptr);
+    KXEntity* circle = items.Keep(KXMakeCircle(centre, KXMakeLength(radius), nullptr));
+    KXFreeEntity(&centre);
+    return circle;
+}
+
+// The construction line y = 0 or x = 0, owned by the pool, for mirroring a view.
+inline KXEntity* NewAxis(ItemPool& items, bool horizontal)
+{
+    return items.Keep(
+        KXMakeLine(horizontal ? KXMakeYCoord(0.0) : KXMakeXCoord(0.0), nullptr, nullptr));
+}
+
+// Joins the groups that were made, in order, skipping missing ones, into one list that the
+// caller owns (the pool lets go of the parts); null when none was made.
+inline KXGroup* JoinPresent(GroupPool& groups, std::initializer_list<KXGroup*> parts)
+{
+    KXGroup* first = nullptr;
+    for (KXGroup* part : parts) {
+        if (part == nullptr)
+            continue;
+        if (first == nullptr)
+            first = part;
+        else
+            KXJoinGroups(first, part);
+    }
+    groups.Release(parts);
+    return first != nullptr ? first->head : nullptr;
+}
+
+// JoinPresent, with the meaning stamped on the joined list, which the pool keeps.
+inline KXGroup* JoinMade(GroupPool& groups, std::initializer_list<KXGroup*> parts,
+                         std::int32_t meaning)
+{
+    KXGroup* joined = groups.Keep(JoinPresent(groups, parts));
+    if (joined != nullptr)
+        KXSetMean(joined, meaning);
+    return joined;
+}
+
+// Two one-node point groups, joined in connection order; meaning 4, kept by the pool. Null when
+// either point could not be made.
+inline KXGroup* JoinedConnections(GroupPool& groups, ItemPool& items, double x1, double y1,
+                                  double x2, double y2)
+{
+    KXGroup* first = groups.Keep(KXNewGroup(NewXY(items, x1, y1)));
+    KXGroup* second = groups.Keep(KXNewGroup(NewXY(items, x2, y2)));
+    if (first == nullptr || second == nullptr)
+        return nullptr;
+    return JoinMade(groups, {first, second}, ductform::kMeanConnection);
+}
 
 }  // namespace ductform::gen
