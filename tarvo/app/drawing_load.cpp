@@ -10,6 +10,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "hostutil/commands.h"
 
@@ -133,9 +134,17 @@ void RegisterDoubleClickEdit()
     host::AddDoubleClickHandler(host::Dimension::Type(), shell.dimensionDoubleClick);
 }
 
-void ShowDialogBarPage(bool /*closing*/)
+void ShowDialogBarPage(bool closing)
 {
-    // The main dialog bar is not part of the plug-in yet: there is no page to show or hide.
+    // Nothing until the main dialog bar has registered itself.
+    const PaletteCalls* bar = FindPaletteCalls(PaletteKind::MainDialogBar);
+    if (bar == nullptr)
+        return;
+    const std::size_t documents = host::DocumentManager::Get().All().size();
+    if (!closing && documents == 1 && bar->showSectionPage)
+        bar->showSectionPage();
+    else if (closing && documents <= 1 && bar->hidePages)
+        bar->hidePages();
 }
 
 }  // namespace tarvo

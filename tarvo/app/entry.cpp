@@ -45,15 +45,17 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     KxComn_SetResource();
     KxComn_SetIniFile(settings.settingsFile.c_str());
     host::SetUnloadable(appId);
-    if (auto refusal = ReadLoadSettings(settings)) {
+    const auto refusal = ReadLoadSettings(settings);
+    // The document awareness is registered whatever the settings check found; only "OFF" exactly
+    // makes the plug-in single-document, "off" does not.
+    settings.multiDocumentAware = ReadOption(L"MDI") != L"OFF";
+    if (settings.multiDocumentAware)
+        host::SetMultiDocumentAware(appId);
+    if (refusal) {
         ShowRefusal(*refusal);
         FreeResourceModule();
         return host::EntryResult::Error;
     }
-    // Only "OFF" exactly makes the plug-in single-document; "off" does not.
-    settings.multiDocumentAware = ReadOption(L"MDI") != L"OFF";
-    if (settings.multiDocumentAware)
-        host::SetMultiDocumentAware(appId);
     RegisterPlugInCommands();
     // One line says what the load made available; the registration itself reports nothing.
     host::Print(host::Format(L"Group %s: %d commands registered", kCommandGroup,

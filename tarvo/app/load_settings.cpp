@@ -70,7 +70,9 @@ void ParseHideConditionsTail(std::wstring_view value, PlugInSettings& settings)
     settings.hideConditions[3] = 0;
     settings.hideConditions[4] = 0;
     const host::StringList fields = host::Split(value, L",");
-    // Only the fields the value has are read, so "1,2,3,4" gives its fourth entry too.
+    // Read only from a value of more than four fields: "1,2,3,4" leaves both 0.
+    if (fields.size() <= 4)
+        return;
     for (std::size_t field = 3; field < 5 && field < fields.size(); ++field)
         settings.hideConditions[field] = host::WtoI(fields[field]);
 }

@@ -2,43 +2,35 @@
 #include "tarvo/app/menu_palette.h"
 
 #include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "host/ui/message.h"
 
 #include <memory>
 
 namespace tarvo {
-namespace {
 
-// The one palette of the process; main thread only.
-std::unique_ptr<CKxMenu>& PaletteSlot()
-{
-    static std::unique_ptr<CKxMenu> palette;
-    return palette;
-}
-
-}  // namespace
-
+// The palette registry owns the one palette of the process.
 CKxMenu* MenuPalette()
 {
-    return PaletteSlot().get();
+    return dynamic_cast<CKxMenu*>(FindPalette(PaletteKind::Menu));
 }
 
 bool CreateMenuPalette()
 {
-    if (PaletteSlot())
+    if (MenuPalette() != nullptr)
         return true;
     auto palette = std::make_unique<CKxMenu>();
     if (!palette->Create({.text = L"KxMenu"}))
         return false;
     palette->RegisterCallback(kKxRunPendingWork, [](host::WParam) { RunPendingReactorWork(); });
-    PaletteSlot() = std::move(palette);
+    RegisterPalette(PaletteKind::Menu, std::move(palette));
     return true;
 }
 
 void DestroyMenuPalette()
 {
-    PaletteSlot().reset();
+    DestroyPalette(PaletteKind::Menu);
 }
 
 void SendPendingReactorWork()

@@ -10,6 +10,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "kxcomn/data/tables.h"
 
@@ -160,6 +161,8 @@ void ShutDownShell()
     if (shell.objectMenu)
         (void)host::RemoveObjectContextMenu(host::Entity::Type(), shell.objectMenu.get());
     shell.objectMenu.reset();
+    // The default menus exist only when the command history was on at load; whatever exists is
+    // removed, so a settings file changed since cannot leave the host a deleted menu.
     for (auto& menu : shell.defaultMenus)
         (void)host::RemoveDefaultContextMenu(menu.get());
     shell.defaultMenus.clear();
@@ -170,22 +173,24 @@ void ShutDownShell()
         host::DocumentManager::Get().RemoveReactor(shell.docReactor.get());
     shell.docReactor.reset();
     shell.sideDatabase.reset();
+    // Each palette's window is destroyed only when it exists; palettes never opened are absent.
+    DestroyAllPalettes();
+    shell.attributeParameterRows.clear();
     if (shell.dimensionDoubleClick)
         host::RemoveDoubleClickHandler(host::Dimension::Type());
     shell.dimensionDoubleClick.reset();
     shell.filterDoubleClick.reset();
-    DestroyMenuPalette();
     shell.entityReactor.reset();
+    RemoveDoubleClickFilter();
+    if (shell.replaceReactor)
+        RuleComn_removeReplaceReactor(shell.replaceReactor.get());
+    shell.replaceReactor.reset();
     // The database reactor must not outlive the plug-in's code in any drawing still open.
     if (shell.databaseReactor) {
         for (host::Document* doc : host::DocumentManager::Get().All())
             doc->GetDatabase().RemoveReactor(shell.databaseReactor.get());
         shell.databaseReactor.reset();
     }
-    if (shell.replaceReactor)
-        RuleComn_removeReplaceReactor(shell.replaceReactor.get());
-    shell.replaceReactor.reset();
-    shell.attributeParameterRows.clear();
     shell.appId = nullptr;
     ClearSelectionData();
     // The host-utility layer must not call into the plug-in after it is gone.

@@ -104,7 +104,7 @@ TEST(HideSettings, TheLastTwoConditionsTakeTheFieldsTheValueHas)
     };
     const Case cases[] = {
         {L"1,2", 0, 0},
-        {L"1,2,3,4", 4, 0},  // four fields: the fourth is read too
+        {L"1,2,3,4", 0, 0},  // four fields: neither is read
         {L"1,2,3,4,5", 4, 5},
         {L"1,2,3,4,5,6", 4, 5},
     };

@@ -88,6 +88,36 @@ TEST_F(PlugInLoadTest, LoadsWithTheHandOverAndRunsItsCommandsFromAScript)
     }
 }
 
+TEST_F(PlugInLoadTest, UnloadingLeavesNothingRegisteredWithTheHost)
+{
+    struct Case {
+        const char* what;
+        const char* options;
+    };
+    // The drawing set-up registers the double-click editing with 自動ｺﾏﾝﾄﾞ on; the default menus
+    // exist only with a command history.
+    const Case cases[] = {
+        {"command history 5", "ｺﾏﾝﾄﾞ履歴=5\n自動ｺﾏﾝﾄﾞ=ON\n"},
+        {"command history 0", "ｺﾏﾝﾄﾞ履歴=0\n自動ｺﾏﾝﾄﾞ=ON\n"},
+        {"no command history", "自動ｺﾏﾝﾄﾞ=ON\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n", c.options);
+        HandOver();
+        const HostcadRun run = Run("");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(LineAt(run.out, "KX_MAIN_AWAKU: the drawing is set up"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("Tarvo をアンロードしました。"), std::string::npos) << run.out;
+        // The host names every context menu, reactor, message filter or double-click handler a
+        // module leaves behind.
+        EXPECT_EQ(run.err.find("removed at unload"), std::string::npos) << run.err;
+    }
+}
+
 struct RefusalCase {
     const char* what;
     std::function<void(PlugInLoadTest&)> arrange;

@@ -1,0 +1,74 @@
+// The plug-in's palettes and bars, by kind: each registers its window object when it is created,
+// hooks that push settings into a palette ask here for its window, and the unload destroys them
+// in one fixed order. A palette that was never opened is simply absent: it answers "no window".
+// Main thread only.
+#pragma once
+
+#include "host/ui/window_handle.h"
+
+#include <functional>
+#include <memory>
+
+namespace host {
+class Window;
+}
+
+namespace tarvo {
+
+// Every palette kind the plug-in can open, in the order the unload destroys them: the parts,
+// menu, attribute and composite-drawing palettes and the history bar first, then the route
+// palettes and the main dialog bar.
+enum class PaletteKind {
+    DesignManager,     // parts palette of KX_DRAW_MANAGER
+    Menu,              // the menu palette
+    PipeParts,         // KX_PIPE_PARTS
+    DuctParts,         // KX_DUCT_PARTS
+    ConduitParts,      // KX_DENRO_PARTS
+    PipeWiringParts,   // KX_PIPE_WPARTS
+    AttributeEdit2,    // KX_ATTR_EDIT2
+    AttributeEdit,     // KX_ATTR_EDIT
+    HistoryBar,
+    BoxParts,          // KX_BOX_PARTS
+    BusDuctParts,      // KX_BDUCT_PARTS
+    WireParts,         // KX_WIRE_PARTS
+    CompositeDrawing,  // KX_DWG_DDRAW, KX_DWG_SDRAW
+    Pipe,              // route palettes
+    Wiring,
+    Conduit,
+    Duct,
+    CableRack,
+    FlexDuct,
+    BoxRoute,
+    FlexPipe,
+    MainDialogBar,
+};
+inline constexpr int kPaletteKindCount = static_cast<int>(PaletteKind::MainDialogBar) + 1;
+
+// What a palette offers besides its window; every member may be empty.
+struct PaletteCalls {
+    // Re-reads what depends on the system mode (route palettes).
+    std::function<void()> refreshSystemMode;
+    // Main dialog bar: its section page after a drawing load, its pages hidden after a close.
+    std::function<void()> showSectionPage;
+    std::function<void()> hidePages;
+};
+
+// Takes over the palette object of the kind (replacing and destroying an earlier one). A null
+// palette removes the kind's entry.
+void RegisterPalette(PaletteKind kind, std::unique_ptr<host::Window> palette,
+                     PaletteCalls calls = {});
+// The palette object of the kind; null when none was registered.
+host::Window* FindPalette(PaletteKind kind);
+// The palette's window when the object exists and its window is live; a null handle otherwise.
+host::WindowHandle PaletteWindow(PaletteKind kind);
+// The palette's extra calls; null when no palette of the kind is registered.
+const PaletteCalls* FindPaletteCalls(PaletteKind kind);
+// Destroys the kind's window when it exists and deletes the object.
+void DestroyPalette(PaletteKind kind);
+// The unload: every registered palette, each window destroyed only when it exists, in the fixed
+// order of the kinds above.
+void DestroyAllPalettes();
+// How many palettes are registered; for leak checks.
+int RegisteredPaletteCount();
+
+}  // namespace tarvo
