@@ -2,6 +2,8 @@
 #include "tarvo/app/process_state.h"
 
 #include "tarvo/app/command_registration.h"
+#include "tarvo/app/modified_pieces.h"
+#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
@@ -21,6 +23,8 @@ void ResetProcessState()
     ResetCurrentProject();
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
+    ClearPendingCalls();
+    ResetModifiedPieces();
 }
 
 }  // namespace tarvo
