@@ -7,6 +7,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
 
@@ -25,6 +26,7 @@ void ResetProcessState()
     sectionSetUpInProgress = false;
     ClearPendingCalls();
     ResetModifiedPieces();
+    ResetRoutePieceRepairs();
 }
 
 }  // namespace tarvo
