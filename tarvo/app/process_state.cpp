@@ -2,9 +2,12 @@
 #include "tarvo/app/process_state.h"
 
 #include "tarvo/app/command_registration.h"
+#include "tarvo/app/modified_pieces.h"
+#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
 
@@ -21,6 +24,9 @@ void ResetProcessState()
     ResetCurrentProject();
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
+    ClearPendingCalls();
+    ResetModifiedPieces();
+    ResetRoutePieceRepairs();
 }
 
 }  // namespace tarvo

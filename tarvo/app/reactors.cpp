@@ -1,6 +1,7 @@
 // The shell's reactors in their start state.
 #include "tarvo/app/reactors.h"
 
+#include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/selection_data.h"
 
 #include "host/base/text.h"
@@ -11,6 +12,7 @@ CKXEditorReactor::~CKXEditorReactor() = default;
 void CKXEditorReactor::OnCommandWillStart(std::wstring_view globalName)
 {
     m_commandName = globalName;
+    SetCurrentCmdName(m_commandName);
 }
 
 void CKXEditorReactor::OnCommandEnded(std::wstring_view)

@@ -1,0 +1,219 @@
+// The main plug-in's small shared routines.
+#include "tarvo/app/shared_routines.h"
+
+#include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/editor/selection.h"
+#include "host/geom/extents.h"
+#include "host/geom/matrix.h"
+#include "host/ui/status_progress.h"
+
+bool KxceComn_GetObjectGroups(host::ObjectId id, host::ObjectIdList& groups, bool includeErased)
+{
+    groups.clear();
+    auto object = host::OpenForRead(id, includeErased);
+    if (!object)
+        return false;
+    for (host::ObjectId reactor : object->PersistentReactors())
+        if (host::OpenForRead<host::Group>(reactor))
+            groups.push_back(reactor);
+    return !groups.empty();
+}
+
+int KxceComn_GetRouteKind(host::ObjectId id, int& kind, int& second)
+{
+    if (const auto fields = tarvo::routeedit::LinkFields(id)) {
+        if (fields->empty())
+            return -1;
+        kind = host::WtoI((*fields)[0]);
+        second = fields->size() > 1 ? host::WtoI((*fields)[1]) : 0;
+        return 0;
+    }
+    if (!host::OpenForRead<host::BlockReference>(id))
+        return -1;
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(id, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        points.size() != 1)
+        return -1;
+    kind = 0;
+    second = 0;
+    return 0;
+}
+
+void KxceComn_MidPoint(host::Point3d& out, const host::Point3d& a, const host::Point3d& b)
+{
+    out = host::Point3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0);
+}
+
+std::wstring KxceComn_FormatReal(double value, int decimals)
+{
+    std::wstring text = host::Format(L"%.*f", decimals < 0 ? 0 : decimals, value);
+    if (text.find(L'.') == std::wstring::npos)
+        return text;
+    while (!text.empty() && text.back() == L'0')
+        text.pop_back();
+    if (!text.empty() && text.back() == L'.')
+        text.pop_back();
+    if (text == L"-0")
+        text = L"0";
+    return text;
+}
+
+namespace tarvo {
+namespace {
+
+// Copies of the exploded members on the layer (ignoring case).
+std::vector<std::unique_ptr<host::Entity>> ExplodedOnLayer(const host::BlockReference& reference,
+                                                           const std::wstring& layer)
+{
+    std::vector<std::unique_ptr<host::Entity>> parts, kept;
+    if (reference.Explode(parts) != host::Status::Ok)
+        return {};
+    for (auto& part : parts)
+        if (host::EqualCaseless(part->Layer(), layer))
+            kept.push_back(std::move(part));
+    return kept;
+}
+
+std::unique_ptr<host::Entity> ExtentsOutline(const host::Entity& entity)
+{
+    const auto box = entity.GeomExtents();
+    if (!box || !box->IsValid())
+        return nullptr;
+    auto outline = std::make_unique<host::Polyline>();
+    const host::Point3d low = box->Min(), high = box->Max();
+    const host::Point2d corners[] = {
+        {low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
+    for (int i = 0; i < 4; ++i)
+        (void)outline->AddVertexAt(i, corners[i]);
+    (void)outline->SetClosed(true);
+    (void)outline->SetElevation(low.z);
+    return outline;
+}
+
+}  // namespace
+}  // namespace tarvo
+
+int KxceComn_GetOutlinePoints(host::ObjectId id, std::vector<std::unique_ptr<host::Entity>>& out)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return 0;
+    std::vector<std::unique_ptr<host::Entity>> found;
+    if (const auto* reference = host::Cast<host::BlockReference>(entity.get())) {
+        found = tarvo::ExplodedOnLayer(*reference, KXHIDE_LAYER);
+        if (found.empty() && PipeComn_PgetPartsType(id) == 1)
+            found = tarvo::ExplodedOnLayer(*reference, KXCENTERLINE_LAYER);
+    }
+    if (found.empty())
+        if (auto outline = tarvo::ExtentsOutline(*entity))
+            found.push_back(std::move(outline));
+    const int count = static_cast<int>(found.size());
+    for (auto& e : found)
+        out.push_back(std::move(e));
+    return count;
+}
+
+host::ObjectId KxceComn_DuplicatePartBlockAs(host::ObjectId id, bool visible)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    if (!reference)
+        return {};
+    auto copy = reference->Clone();
+    auto* copyReference = host::Cast<host::BlockReference>(copy.get());
+    if (copyReference == nullptr)
+        return {};
+    (void)copyReference->SetVisible(visible);
+    const host::ObjectId owner = reference->OwnerId();
+    const host::ObjectIdList attributes = reference->AttributeIds();
+    reference.Close();
+    auto space = host::OpenForWrite<host::BlockRecord>(owner);
+    if (!space)
+        return {};
+    std::unique_ptr<host::Entity> entity(static_cast<host::Entity*>(copy.release()));
+    auto added = space->AppendEntity(std::move(entity));
+    if (!added)
+        return {};
+    space.Close();
+    auto placed = host::OpenForWrite<host::BlockReference>(*added);
+    for (host::ObjectId attributeId : attributes) {
+        auto attribute = host::OpenForRead<host::Attribute>(attributeId);
+        if (!attribute || !placed)
+            continue;
+        auto attributeCopy = attribute->Clone();
+        std::unique_ptr<host::Attribute> owned(
+            static_cast<host::Attribute*>(attributeCopy.release()));
+        (void)owned->SetVisible(visible);
+        (void)placed->AppendAttribute(std::move(owned));
+    }
+    return *added;
+}
+
+bool KxceComn_SelectKxEntitiesInBox(const host::Point3d& corner1, const host::Point3d& corner2,
+                                    host::ObjectIdList& ids)
+{
+    ids.clear();
+    const host::CodedList filter{{-3, {}},
+                                 {1001, std::wstring(kxcomn::kLinkApp)},
+                                 {1001, std::wstring(kxcomn::kAttributeApp)}};
+    const double p1[3] = {corner1.x, corner1.y, corner1.z};
+    const double p2[3] = {corner2.x, corner2.y, corner2.z};
+    host::SelectionSetName name{};
+    if (ApiComn_acedSSGet(L"_W", p1, p2, &filter, &name, 0) != 5100)
+        return false;
+    host::SelectionSet set(name);
+    ids = set.Ids();
+    return !ids.empty();
+}
+
+int GetLinkKindById(host::ObjectId id)
+{
+    const auto fields = tarvo::routeedit::LinkFields(id);
+    if (!fields || fields->size() < 2)
+        return -1;
+    return host::WtoI((*fields)[fields->size() - 2]);
+}
+
+void StepProgressMeter()
+{
+    host::ProgressMeter& meter = host::StatusProgress();
+    if (meter.IsShown())
+        (void)meter.SetPosition(meter.Position() + 1);
+}
+
+bool IsFittingAngleMismatch(host::ObjectId /*fitting*/)
+{
+    return false;
+}
+
+bool SyncMirroredFittingBlock(host::ObjectId fitting)
+{
+    const std::wstring table = tarvo::JoinPath(tarvo::SystemFolder(), L"鏡像.csv");
+    if (tarvo::SystemFolder().empty() || !host::PathExists(table))
+        return false;
+    const auto fields = tarvo::routeedit::LinkFields(fitting);
+    if (!fields || fields->empty() || host::WtoI((*fields)[0]) != 2)
+        return false;
+    // The re-alignment rebuilds the fitting from its duct data, which only a reported mismatch
+    // asks for.
+    return IsFittingAngleMismatch(fitting);
+}

@@ -1,0 +1,245 @@
+// The plug-in's small shared routines: groups and route kinds of parts, points and numbers, the
+// outline entities of an object, duplicates of part blocks and program objects in a box.
+#include "tarvo/app/shared_routines.h"
+
+#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/duct/core/duct_core.h"
+
+#include "route_drawing_fixture.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/ui/status_progress.h"
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+TEST(FormatReal, DropsTrailingZeros)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {2.5, 2, L"2.5"},   {3.0, 2, L"3"},       {1234.5678, 2, L"1234.57"},
+        {0.1, 0, L"0"},     {-1.250, 3, L"-1.25"}, {-0.0001, 2, L"0"},
+        {7.0, -1, L"7"},    {100.0, 1, L"100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.text));
+        EXPECT_EQ(KxceComn_FormatReal(c.value, c.decimals), c.text);
+    }
+}
+
+TEST(MidPoint, LiesHalfWay)
+{
+    Point3d mid;
+    KxceComn_MidPoint(mid, {0, 10, -4}, {6, -2, 4});
+    EXPECT_EQ(mid.x, 3);
+    EXPECT_EQ(mid.y, 4);
+    EXPECT_EQ(mid.z, 0);
+}
+
+class SharedRoutinesTest : public RouteDrawingTest {};
+
+TEST_F(SharedRoutinesTest, ListsTheGroupsOfAnObject)
+{
+    const host::ObjectId a = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
+    const host::ObjectId b = builder->Piece(L"RT-002", {10, 0, 0}, {20, 0, 0}, 1);
+    const host::ObjectId alone = builder->Piece(L"RT-003", {50, 0, 0}, {60, 0, 0}, 1);
+    const host::ObjectId first = builder->Group(L"RTGR1", {a, b});
+    const host::ObjectId second = builder->Group(L"RTGR2", {a});
+    host::ObjectIdList groups{alone};
+    EXPECT_TRUE(KxceComn_GetObjectGroups(a, groups, false));
+    EXPECT_EQ(groups, (host::ObjectIdList{first, second}));
+    EXPECT_FALSE(KxceComn_GetObjectGroups(alone, groups, false));
+    EXPECT_TRUE(groups.empty());
+
+    ASSERT_EQ(host::OpenForWrite(second)->Erase(), host::Status::Ok);
+    EXPECT_TRUE(KxceComn_GetObjectGroups(a, groups, false));
+    EXPECT_EQ(groups, (host::ObjectIdList{first})) << "an erased group is no group of it";
+
+    ASSERT_EQ(host::OpenForWrite(b)->Erase(), host::Status::Ok);
+    EXPECT_FALSE(KxceComn_GetObjectGroups(b, groups, false)) << "erased: not read";
+    EXPECT_TRUE(KxceComn_GetObjectGroups(b, groups, true));
+    EXPECT_EQ(groups, (host::ObjectIdList{first}));
+}
+
+TEST_F(SharedRoutinesTest, RouteKindComesFromTheLinkRecord)
+{
+    kxcomn_test::PartSpec terminal;  // no record, one connection point
+    terminal.name = L"KK-001";
+    terminal.connectMarks = {{0, 0, 0}};
+    kxcomn_test::PartSpec twoPoints = terminal;
+    twoPoints.name = L"KK-002";
+    twoPoints.connectMarks = {{0, 0, 0}, {5, 0, 0}};
+    kxcomn_test::PartSpec linked;
+    linked.name = L"RBL-001";
+    linked.linkRecord = L"3|7|x|";
+    struct Case {
+        const char* what;
+        host::ObjectId id;
+        int result, kind, second;
+    };
+    const Case cases[] = {
+        {"linked", builder->Place(linked), 0, 3, 7},
+        {"unlinked, one point", builder->Place(terminal), 0, 0, 0},
+        {"unlinked, two points", builder->Place(twoPoints), -1, -9, -9},
+        {"null", host::ObjectId{}, -1, -9, -9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int kind = -9, second = -9;
+        EXPECT_EQ(KxceComn_GetRouteKind(c.id, kind, second), c.result);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(second, c.second);
+        EXPECT_EQ(GetLinkKindById(c.id), c.what == std::string("linked") ? 7 : -1);
+    }
+}
+
+TEST_F(SharedRoutinesTest, OutlineEntitiesTakeHiddenLinesThenTheAxisThenTheExtents)
+{
+    kxcomn_test::PartSpec hidden;
+    hidden.name = L"KK-010";
+    hidden.connectMarks = {{0, 0, 0}};
+    hidden.hiddenOutline = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    hidden.at = {10, 0, 0};
+    kxcomn_test::PartSpec axis;
+    axis.name = L"RT-010";
+    axis.connectMarks = {{0, 0, 0}, {8, 0, 0}};
+    axis.codeLayerLines = {{KXCENTERLINE_LAYER, {8, 0, 0}}, {L"1", {8, 1, 0}}};
+    axis.at = {0, 20, 0};
+    kxcomn_test::PartSpec plain;
+    plain.name = L"KK-011";
+    plain.connectMarks = {{0, 0, 0}};
+    plain.codeLayerLines = {{L"1", {4, 3, 0}}};
+    plain.at = {0, 40, 0};
+
+    std::vector<std::unique_ptr<host::Entity>> out;
+    ASSERT_EQ(KxceComn_GetOutlinePoints(builder->Place(hidden), out), 1);
+    auto* rectangle = host::Cast<host::Polyline>(out[0].get());
+    ASSERT_NE(rectangle, nullptr);
+    EXPECT_TRUE(host::EqualCaseless(rectangle->Layer(), KXHIDE_LAYER));
+    EXPECT_NEAR(rectangle->PointAt(0)->x, 9, 1e-9);
+
+    ASSERT_EQ(KxceComn_GetOutlinePoints(builder->Place(axis), out), 1);
+    auto* line = host::Cast<host::Line>(out[1].get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->EndPoint()->x, 8, 1e-9);
+    EXPECT_NEAR(line->EndPoint()->y, 20, 1e-9);
+
+    ASSERT_EQ(KxceComn_GetOutlinePoints(builder->Place(plain), out), 1);
+    auto* box = host::Cast<host::Polyline>(out[2].get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->Closed());
+    EXPECT_NEAR(box->PointAt(2)->x, 4, 1e-9);
+    EXPECT_NEAR(box->PointAt(2)->y, 43, 1e-9);
+
+    EXPECT_EQ(KxceComn_GetOutlinePoints(host::ObjectId{}, out), 0);
+    EXPECT_EQ(out.size(), 3u);
+}
+
+TEST_F(SharedRoutinesTest, DuplicatesAPartBlockWithTheAskedVisibility)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-020";
+    spec.connectMarks = {{0, 0, 0}};
+    spec.at = {5, 6, 0};
+    spec.referenceAttributes = {{L"TAG", L"P-1"}};
+    spec.linkKind = 1;
+    const host::ObjectId part = builder->Place(spec);
+    const host::ObjectId copy = KxceComn_DuplicatePartBlockAs(part, false);
+    ASSERT_FALSE(copy.IsNull());
+    ASSERT_NE(copy, part);
+    auto original = host::OpenForRead<host::BlockReference>(part);
+    auto duplicate = host::OpenForRead<host::BlockReference>(copy);
+    ASSERT_TRUE(duplicate);
+    EXPECT_FALSE(duplicate->IsVisible());
+    EXPECT_TRUE(original->IsVisible());
+    EXPECT_EQ(duplicate->BlockRecordId(), original->BlockRecordId());
+    EXPECT_EQ(duplicate->Position().x, 5);
+    EXPECT_EQ(duplicate->AttributeIds().size(), 1u);
+    EXPECT_TRUE(hostutil::HasXData(*duplicate, kxcomn::kLinkApp));
+    EXPECT_TRUE(KxceComn_DuplicatePartBlockAs(host::ObjectId{}, true).IsNull());
+}
+
+TEST_F(SharedRoutinesTest, SelectsProgramObjectsWhollyInsideTheBox)
+{
+    const host::ObjectId inside = builder->Piece(L"RT-001", {10, 10, 0}, {20, 10, 0}, 1);
+    const host::ObjectId across = builder->Piece(L"RT-002", {20, 10, 0}, {80, 10, 0}, 1);
+    const host::ObjectId unlinked = builder->PartAt(L"KK-001", {15, 15, 0}, {{15, 15, 0}}, {});
+    host::ObjectIdList ids{across};
+    EXPECT_TRUE(KxceComn_SelectKxEntitiesInBox({0, 0, 0}, {50, 50, 0}, ids));
+    EXPECT_EQ(ids, host::ObjectIdList{inside});
+    (void)unlinked;  // KX_ATTR without KX_LINK: not a program object of the box
+    EXPECT_FALSE(KxceComn_SelectKxEntitiesInBox({200, 200, 0}, {300, 300, 0}, ids));
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(SharedRoutinesTest, StepsTheProgressMeterWhenShown)
+{
+    host::ProgressMeter& meter = host::StatusProgress();
+    (void)meter.Restore();
+    StepProgressMeter();
+    EXPECT_FALSE(meter.IsShown());
+    ASSERT_EQ(meter.Start(L"work", 0, 3), 0);
+    StepProgressMeter();
+    StepProgressMeter();
+    EXPECT_EQ(meter.Position(), 2);
+    (void)meter.Restore();
+}
+
+TEST_F(SharedRoutinesTest, FittingSyncReportsNoMismatchAndChangesNothing)
+{
+    WriteBytes(SystemDir() / "鏡像.csv", "RBL1|RBL2|90|1\n");
+    UseSettingsText("");
+    const host::ObjectId fitting = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 0, 0}}, 2);
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(fitting);
+        ASSERT_EQ(reference->SetScaleFactors({-1, 1, 1}), host::Status::Ok);
+    }
+    EXPECT_FALSE(IsFittingAngleMismatch(fitting));
+    EXPECT_FALSE(SyncMirroredFittingBlock(fitting));
+    EXPECT_EQ(host::OpenForRead<host::BlockReference>(fitting)->ScaleFactors().sx, -1);
+}
+
+TEST_F(SharedRoutinesTest, DuctCoreReadsBd1AndRecordsTheThreeDNote)
+{
+    const host::ObjectId duct = builder->PartAt(L"RT-D01", {0, 0, 0}, {{0, 0, 0}}, 2,
+                                                {{L"$BD1", L"350"}});
+    const host::ObjectId plain = builder->PartAt(L"RT-D02", {0, 0, 0}, {{0, 0, 0}}, 2);
+    EXPECT_EQ(DuctCore_GetBD1(duct), 350);
+    EXPECT_EQ(DuctCore_GetBD1(plain), 0);
+    ClearPendingCalls();
+    DuctCore_Draw3DInPlan(duct, 2, 1);
+    EXPECT_EQ(PendingCallIds(L"DuctCore_Draw3DInPlan"), host::ObjectIdList{duct});
+}
+
+TEST_F(SharedRoutinesTest, HiddenLineCallsAreRecordedAndAnswerNotDone)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
+    ClearPendingCalls();
+    EXPECT_NE(KxceComn_UndoHide(piece), 0);
+    EXPECT_EQ(KxceComn_AutoHideEntity(piece), 0);
+    EXPECT_FALSE(KxceComn_BreakByLine(piece, {}, {}, {}, {}, 0, 0));
+    KxceComn_ReMakeGroupLeaderAnno(piece, {piece});
+    ASSERT_EQ(PendingCalls().size(), 5u);
+    EXPECT_EQ(PendingCalls()[0].routine, L"KxceComn_UndoHide");
+    EXPECT_EQ(PendingCalls()[2].routine, L"KxceComn_BreakByLine");
+    EXPECT_EQ(PendingCalls()[4].id, piece);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

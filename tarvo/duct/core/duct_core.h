@@ -1,0 +1,14 @@
+// The duct route core's small services that the main plug-in's repairs call: a part's $BD1
+// attribute, and the note that a part changed for the 3D view. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+// The object's attribute $BD1 (from its KX_ATTR record) as an integer; 0 when it is missing or
+// not a number, or the object cannot be read.
+int DuctCore_GetBD1(host::ObjectId id);
+
+// Notes the object as changed for the 3D view unless the current document is a section drawing.
+// The 3D view is not part of this module yet: the note is recorded as a pending call
+// ("DuctCore_Draw3DInPlan"). mode and refresh are the caller's (2 and 1 from the repairs).
+void DuctCore_Draw3DInPlan(host::ObjectId id, int mode, int refresh);
