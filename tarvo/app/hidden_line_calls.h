@@ -19,5 +19,3 @@ bool KxceComn_BreakByLine(host::ObjectId piece, const host::Point3d& p1, const h
 void KxceComn_EraseLeaderAnno(host::ObjectId id);
 // Re-makes an object's leader annotation. Recorded.
 void KxceComn_ReMakeLeaderAnno(host::ObjectId id);
-// Re-makes the leader annotation of a piece replaced by newIds. Recorded once per new id.
-void KxceComn_ReMakeGroupLeaderAnno(host::ObjectId oldId, const host::ObjectIdList& newIds);
