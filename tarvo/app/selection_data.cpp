@@ -177,14 +177,20 @@ void ClearSelectionData()
 
 void KxceComn_UpdateSelectionData(host::ObjectId id)
 {
-    auto object = host::OpenForRead(id, true);
-    if (!object)
+    if (auto object = host::OpenForRead(id, true))
+        KxceComn_UpdateSelectionData(*object);
+}
+
+void KxceComn_UpdateSelectionData(const host::DbObject& object)
+{
+    // Only block references are ever listed; the host reports every other change as well, and
+    // a record of a large plan is long.
+    if (dynamic_cast<const host::BlockReference*>(&object) == nullptr)
         return;
-    RaDUVezData* record = tarvo::RecordOfDatabase(object->GetDatabase());
+    RaDUVezData* record = tarvo::RecordOfDatabase(object.GetDatabase());
     if (record == nullptr)
         return;
-    const tarvo::ObjectState state = tarvo::StateOf(*object);
-    object.Close();
+    const tarvo::ObjectState state = tarvo::StateOf(object);
     if (state.ifcModel)
         return;
     auto& params = record->params;
