@@ -11,6 +11,7 @@
 #include "host/db/database.h"
 #include "host/db/object.h"
 #include "host/db/open.h"
+#include "host/db/reactor_order.h"
 
 #include <algorithm>
 #include <optional>
@@ -256,9 +257,7 @@ int FindObjectReactor(host::ObjectId id)
     auto object = host::OpenForRead(id);
     if (reactor == nullptr || !object)
         return -1;
-    // The host keeps an object's transient reactors to itself; the entity reactor knows where it
-    // attached itself, and the plug-in attaches nothing else to its objects.
-    return reactor->IsAttached(id) ? 0 : -1;
+    return host::TransientReactorIndex(*object, reactor);
 }
 
 void RunPendingReactorWork()

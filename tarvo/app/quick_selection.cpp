@@ -183,11 +183,16 @@ std::optional<host::ObjectId> LiveObject(const host::Database& db, std::wstring_
     return *id;
 }
 
-// The current view's settings, centred on the point: the view direction from VIEWDIR (a UCS
-// direction) in world coordinates, height VIEWSIZE, width 1 and twist VIEWTWIST.
+// A view built from the current view's variables, centred on the point: perspective and
+// clipping from VIEWMODE, the clip distances BACKZ and FRONTZ, the lens LENSLENGTH, the direction
+// VIEWDIR (a UCS direction) in world coordinates, height VIEWSIZE, width 1 and twist VIEWTWIST.
 host::ViewParams ViewCentredOn(const host::Point3d& point)
 {
     host::ViewParams view = host::CurrentView();
+    host::SetViewModeBits(view, host::GetVarInt(L"VIEWMODE"));
+    view.backClipDist = host::GetVarReal(L"BACKZ");
+    view.frontClipDist = host::GetVarReal(L"FRONTZ");
+    view.lensLengthMm = host::GetVarReal(L"LENSLENGTH");
     host::Vector3d direction = host::GetVarPoint(L"VIEWDIR") - host::Point3d();
     direction.TransformBy(host::CurrentUcs());
     if (!direction.IsZeroLength())

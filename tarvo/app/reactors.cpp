@@ -54,6 +54,21 @@ void CKXDocReactor::OnToBeDestroyed(host::Document& doc)
 CKXDatabaseReactor::CKXDatabaseReactor() = default;
 CKXDatabaseReactor::~CKXDatabaseReactor() = default;
 
+void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbObject& object)
+{
+    KxceComn_UpdateSelectionData(object);
+}
+
+void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbObject& object)
+{
+    KxceComn_UpdateSelectionData(object);
+}
+
+void CKXDatabaseReactor::OnObjectErased(const host::Database&, const host::DbObject& object, bool)
+{
+    KxceComn_UpdateSelectionData(object);
+}
+
 CKXDbDoubleClickEdit::CKXDbDoubleClickEdit() = default;
 CKXDbDoubleClickEdit::~CKXDbDoubleClickEdit() = default;
 

@@ -57,6 +57,11 @@ class CKXDatabaseReactor : public host::DatabaseReactor {
 public:
     CKXDatabaseReactor();
     ~CKXDatabaseReactor() override;
+    // Each keeps the selection data of the object's drawing in step first.
+    void OnObjectAppended(const host::Database& db, const host::DbObject& object) override;
+    void OnObjectModified(const host::Database& db, const host::DbObject& object) override;
+    void OnObjectErased(const host::Database& db, const host::DbObject& object,
+                        bool erased) override;
     // Set by the add-in export that erases all wiring at once.
     bool wiringEraseAll = false;
 };

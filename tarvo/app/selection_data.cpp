@@ -1,11 +1,15 @@
 // The selection-data records of the open documents.
 #include "tarvo/app/selection_data.h"
 
+#include "tarvo/routeedit/section_control.h"
+
 #include "hostutil/xdata.h"
 
 #include "host/base/result.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/drawing_extents.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
@@ -35,15 +39,25 @@ bool IsResolvedXref(const host::BlockRecord& block)
     return block.GetXrefStatus() == host::XrefStatus::Resolved;
 }
 
+// The reference's best-fit extents in world coordinates, minimum first; both corners at the
+// origin when it has none.
+std::array<host::Point3d, 2> ExtentsOf(const host::BlockReference& reference)
+{
+    if (auto box = host::GeomExtentsBestFit(reference))
+        return {box->Min(), box->Max()};
+    return {};
+}
+
+bool HasLink(const host::BlockReference& reference)
+{
+    return ApiComn_extractAttributesArray(&reference, L"KX_LINK", nullptr) == 0;
+}
+
 void AddEntity(const host::BlockReference& reference, RaDUVezData& record)
 {
     const std::wstring handle = reference.GetHandle().ToText();
-    if (ApiComn_extractAttributesArray(&reference, L"KX_LINK", nullptr) == 0) {
-        SSGetParam param{handle, {}};
-        if (auto box = reference.GeomExtents())
-            param.extents = {box->Min(), box->Max()};
-        record.params.push_back(std::move(param));
-    }
+    if (HasLink(reference))
+        record.params.push_back({handle, ExtentsOf(reference)});
     if (auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
         block && IsResolvedXref(*block))
         record.xrefHandles.push_back(handle);
@@ -53,6 +67,56 @@ RaDUVezData* RecordOf(const host::Document* document)
 {
     const int index = KxceComn_FindDocSelData(document);
     return index < 0 ? nullptr : SelectionState().records[static_cast<std::size_t>(index)].get();
+}
+
+// The record of the document whose drawing holds the database; null when there is none.
+RaDUVezData* RecordOfDatabase(const host::Database* db)
+{
+    for (const auto& record : SelectionState().records)
+        if (record->document != nullptr && &record->document->GetDatabase() == db)
+            return record.get();
+    return nullptr;
+}
+
+// Imported IFC models carry this block; it is no program object, however it is linked.
+constexpr wchar_t kIfcModelBlock[] = L"IFC_:_;_*_3D";
+
+// What an appended, changed or erased object means to its document's record.
+struct ObjectState {
+    std::wstring handle;
+    bool listed = false;      // a live block reference with KX_LINK in model space
+    bool routePiece = false;  // listed, and its block names a route piece ("RT")
+    bool ifcModel = false;
+    std::array<host::Point3d, 2> extents{};
+};
+
+ObjectState StateOf(const host::DbObject& object)
+{
+    ObjectState state;
+    state.handle = object.GetHandle().ToText();
+    const auto* reference = dynamic_cast<const host::BlockReference*>(&object);
+    if (reference == nullptr)
+        return state;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    const std::wstring name = block ? block->Name() : std::wstring();
+    state.ifcModel = host::CompareCaseless(name, kIfcModelBlock) == 0;
+    const host::Database* db = object.GetDatabase();
+    state.listed = !object.IsErased() && db != nullptr &&
+                   reference->OwnerId() == db->ModelSpaceId() && HasLink(*reference);
+    if (!state.listed)
+        return state;
+    state.routePiece = name.starts_with(L"RT");
+    state.extents = ExtentsOf(*reference);
+    return state;
+}
+
+void KeepHandle(host::StringList& handles, const std::wstring& handle, bool keep)
+{
+    const auto it = std::find(handles.begin(), handles.end(), handle);
+    if (keep && it == handles.end())
+        handles.push_back(handle);
+    else if (!keep && it != handles.end())
+        handles.erase(it);
 }
 
 }  // namespace
@@ -110,6 +174,47 @@ void ClearSelectionData()
 }
 
 }  // namespace tarvo
+
+void KxceComn_UpdateSelectionData(host::ObjectId id)
+{
+    if (auto object = host::OpenForRead(id, true))
+        KxceComn_UpdateSelectionData(*object);
+}
+
+void KxceComn_UpdateSelectionData(const host::DbObject& object)
+{
+    // Only block references are ever listed; the host reports every other change as well, and
+    // a record of a large plan is long.
+    if (dynamic_cast<const host::BlockReference*>(&object) == nullptr)
+        return;
+    RaDUVezData* record = tarvo::RecordOfDatabase(object.GetDatabase());
+    if (record == nullptr)
+        return;
+    const tarvo::ObjectState state = tarvo::StateOf(object);
+    if (state.ifcModel)
+        return;
+    auto& params = record->params;
+    const auto entry = std::find_if(params.begin(), params.end(), [&](const SSGetParam& param) {
+        return param.handle == state.handle;
+    });
+    if (!state.listed) {
+        if (entry != params.end())
+            params.erase(entry);
+    } else if (entry != params.end()) {
+        entry->extents = state.extents;
+    } else {
+        params.push_back({state.handle, state.extents});
+    }
+    // Only a plan with section drawings has routes waiting for their sections.
+    if (CSecCtrl::GetDocumentRole(record->document) == 1 && (state.routePiece || !state.listed))
+        tarvo::KeepHandle(record->sectionHandles, state.handle, state.routePiece);
+}
+
+std::wstring KxceComn_GetHandleStringById(host::ObjectId id)
+{
+    auto object = host::OpenForRead(id);
+    return object ? object->GetHandle().ToText() : std::wstring();
+}
 
 int KxceComn_FindDocSelData(const host::Document* document)
 {

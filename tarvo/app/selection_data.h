@@ -5,6 +5,8 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/fwd.h"
+#include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <array>
@@ -33,6 +35,18 @@ struct RaDUVezData {
 
 // Index of the document's record in the list, or -1 when it has none.
 int KxceComn_FindDocSelData(const host::Document* document);
+// Keeps the record of the object's document in step with an object that was appended, changed or
+// erased: a live block reference with KX_LINK data in model space gets its entry added or its
+// extents rewritten; any other block reference loses its entry; other objects are never listed.
+// In a plan with section drawings a route piece's handle is added to the routes waiting for their
+// sections (taken out when it goes). References of the block "IFC_:_;_*_3D" are left alone, and
+// so is a document without a record.
+void KxceComn_UpdateSelectionData(host::ObjectId id);
+// The same for an object the caller has open (a database notification's).
+void KxceComn_UpdateSelectionData(const host::DbObject& object);
+// The object's handle as the host's hexadecimal handle text; empty when it cannot be opened
+// (erased objects included).
+std::wstring KxceComn_GetHandleStringById(host::ObjectId id);
 
 extern "C" {
 // Appends an empty record for the current document (when it has none) and makes it current.

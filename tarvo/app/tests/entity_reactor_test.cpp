@@ -142,7 +142,7 @@ TEST_F(EntityReactorTest, KeepsOneEntryPerObjectAndOneSlotPerCallback)
     EXPECT_EQ(Reactor().entries[0].database, &m_db);
 }
 
-TEST_F(EntityReactorTest, FindsNoReactorOnObjectsWithoutOne)
+TEST_F(EntityReactorTest, FindsTheReactorsPositionAndNoneOnObjectsWithoutIt)
 {
     const host::ObjectId plain = AddLine();
     EXPECT_EQ(FindObjectReactor(plain), -1);
@@ -150,6 +150,18 @@ TEST_F(EntityReactorTest, FindsNoReactorOnObjectsWithoutOne)
     AddReactorData(*host::OpenForRead(plain), WatchOne);  // recorded, not attached
     EXPECT_EQ(FindObjectReactor(plain), -1);
     EXPECT_EQ(Reactor().entries.size(), 1u);
+
+    // Behind a reactor someone else attached first, the entity reactor stands second.
+    host::ObjectReactor foreign;
+    const host::ObjectId shared = AddLine();
+    host::OpenForRead(shared)->AddReactor(&foreign);
+    EXPECT_EQ(FindObjectReactor(shared), -1);
+    AttachObjectReactor(shared, WatchOne);
+    EXPECT_EQ(FindObjectReactor(shared), 1);
+    AttachObjectReactor(plain, WatchOne);
+    EXPECT_EQ(FindObjectReactor(plain), 0);
+    host::OpenForRead(shared)->RemoveReactor(&foreign);
+    EXPECT_EQ(FindObjectReactor(shared), 0);
 }
 
 TEST_F(EntityReactorTest, MovesARegistrationToTheReplacingObject)

@@ -6,32 +6,31 @@
 
 #include "tarvo_fixture.h"
 
-#include "hostutil/xdata_core.h"
-
-#include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entities/line.h"
-#include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 
 namespace tarvo::testing {
 namespace {
 
+// linked_plan.dxf and linked_section.dxf (written by make_selection_drawings.py): plan pieces 36
+// and 38 and section pieces 3B and 3D name each other in KX_PLANE; plan piece 3A has no link, and
+// the plan's plain reference 3C names 3B without being a program object.
 class LinkedSelectionTest : public TarvoTest {
 protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
         CSecCtrl::Clear();
-        // Each drawing is filled while it is the current one, as a user would draw it.
-        section = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-        sectionPiece = AddReference(*section, {}, false);
-        plan = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-        linkedPiece = AddReference(*plan, sectionPiece.GetHandle().ToText(), true);
-        unlinkedPiece = AddReference(*plan, {}, true);
-        plainReference = AddReference(*plan, sectionPiece.GetHandle().ToText(), false);
+        section = Open("linked_section.dxf");
+        plan = Open("linked_plan.dxf");
+        ASSERT_NE(section, nullptr);
+        ASSERT_NE(plan, nullptr);
+        linkedPiece = In(*plan, L"36");
+        secondPiece = In(*plan, L"38");
+        unlinkedPiece = In(*plan, L"3A");
+        plainReference = In(*plan, L"3C");
+        sectionPiece = In(*section, L"3B");
+        secondSectionPiece = In(*section, L"3D");
     }
     void TearDown() override
     {
@@ -39,44 +38,22 @@ protected:
         TarvoTest::TearDown();
     }
 
-    // A block reference; a program object (KX_LINK and KX_ATTR) when program is set, with
-    // KX_PLANE naming planeHandle when that is not empty.
-    static host::ObjectId AddReference(host::Document& doc, const std::wstring& planeHandle,
-                                       bool program)
+    static host::Document* Open(const char* name)
     {
-        host::Database& db = doc.GetDatabase();
-        host::ObjectId block;
-        {
-            auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-            if (auto existing = table->GetId(L"RT-PIPE")) {
-                block = *existing;
-            } else {
-                auto record = std::make_unique<host::BlockRecord>();
-                (void)record->SetName(L"RT-PIPE");
-                block = *table->Add(std::move(record));
-            }
-        }
-        host::ObjectId id;
-        {
-            auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-            id = *space->AppendEntity(
-                std::make_unique<host::BlockReference>(host::Point3d(), block));
-        }
-        if (program) {
-            EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"1"}),
-                      hostutil::XDataWrite::Written);
-            EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", {L"0|RT-PIPE|1|"}),
-                      hostutil::XDataWrite::Written);
-        }
-        if (!planeHandle.empty())
-            EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_PLANE", {planeHandle}),
-                      hostutil::XDataWrite::Written);
-        return id;
+        auto doc = host::DocumentManager::Get().Open(TestData() / "drawings" / name);
+        return doc ? *doc : nullptr;
+    }
+    static host::ObjectId In(host::Document& doc, const wchar_t* handle)
+    {
+        const auto id = doc.GetDatabase().IdFromHandle(*host::Handle::FromText(handle));
+        EXPECT_TRUE(id) << host::ToUtf8(handle);
+        return id ? *id : host::ObjectId();
     }
 
     host::Document* section = nullptr;
     host::Document* plan = nullptr;
-    host::ObjectId sectionPiece, linkedPiece, unlinkedPiece, plainReference;
+    host::ObjectId linkedPiece, secondPiece, unlinkedPiece, plainReference;
+    host::ObjectId sectionPiece, secondSectionPiece;
 };
 
 TEST_F(LinkedSelectionTest, PicksTheLinkedObjectsInTheSectionAndComesBackToThePlan)
@@ -90,6 +67,42 @@ TEST_F(LinkedSelectionTest, PicksTheLinkedObjectsInTheSectionAndComesBackToThePl
     // The reference without program records is no program object, however it is linked.
     EXPECT_EQ(section->PickFirst(), host::ObjectIdList{sectionPiece});
     EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
+
+    // Both linked pieces, in the order picked.
+    plan->SetPickFirst({secondPiece, linkedPiece});
+    SelectInLinkedDrawing();
+    EXPECT_EQ(section->PickFirst(), (host::ObjectIdList{secondSectionPiece, sectionPiece}));
+
+    // From the section its pieces' links lead back to the plan.
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*section), host::Status::Ok);
+    section->SetPickFirst({secondSectionPiece});
+    SelectInLinkedDrawing();
+    EXPECT_EQ(plan->PickFirst(), host::ObjectIdList{secondPiece});
+    EXPECT_EQ(host::DocumentManager::Get().Current(), section);
+}
+
+TEST_F(LinkedSelectionTest, ThePlaneLinkIsResolvedInTheLinkedDocument)
+{
+    struct Case {
+        const char* name;
+        host::ObjectId id;
+        host::Document* linkedDocument;
+        int result;
+        host::ObjectId linked;
+    };
+    const Case cases[] = {
+        {"a plan piece in its section", linkedPiece, section, 0, sectionPiece},
+        {"a section piece in its plan", secondSectionPiece, plan, 0, secondPiece},
+        {"a piece without a link", unlinkedPiece, section, -1, {}},
+        // 3B names nothing in the section itself: the handle is looked up where it was given.
+        {"a link looked up in the wrong document", linkedPiece, plan, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ObjectId linked;
+        EXPECT_EQ(KxceComn_GetPlaneLink(c.id, *c.linkedDocument, linked), c.result);
+        EXPECT_EQ(linked, c.linked);
+    }
 }
 
 TEST_F(LinkedSelectionTest, DoesNothingWithoutALinkedDocumentOrLinkedObjects)

@@ -59,5 +59,25 @@ TEST_F(QuickSelectionScriptTest, SwitchCountSelectAllAndSelectByHandle)
     EXPECT_TRUE(Kept(L"3F"));  // a plain line: in neither selection
 }
 
+TEST_F(QuickSelectionScriptTest, HandleNameSelectsBlocksAndOtherObjects)
+{
+    UseSettingsFixture("debug");  // KXHN is registered only for debugging
+    // 3F is a plain line, 39 a reference of KK-FCU; FFFFFF names nothing.
+    const auto run = Run("KXHN\n3F\nERASE\nKXHN\nFFFFFF\nKXHN\n39\nERASE\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t missing = run.out.find("Not Handle Name");
+    const std::size_t block = run.out.find("block[KK-FCU]");
+    ASSERT_NE(missing, std::string::npos) << run.out;
+    ASSERT_NE(block, std::string::npos) << run.out;
+    EXPECT_LT(missing, block);
+    EXPECT_EQ(run.out.find("block[", block + 1), std::string::npos) << "only one block named";
+    EXPECT_EQ(run.out.find("Not Open"), std::string::npos) << run.out;
+    // Each pick fed the ERASE after it.
+    EXPECT_FALSE(Kept(L"3F"));
+    EXPECT_FALSE(Kept(L"39"));
+    EXPECT_TRUE(Kept(L"3D"));
+    EXPECT_TRUE(Kept(L"3B"));
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -6,18 +6,12 @@
 
 #include "tarvo_fixture.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/layer_names.h"
-
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
-#include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
-#include "host/db/layer_record.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/selection.h"
 #include "host/editor/sysvars.h"
@@ -29,15 +23,15 @@
 namespace tarvo::testing {
 namespace {
 
-// Block references are laid out five to a row, 100 units apart; each block is a 40-unit square
-// whose lower-left corner is the insertion point.
+// quick_selection.dxf (written by make_selection_drawings.py): block references five to a row,
+// 100 units apart; each block is a 40-unit square whose lower-left corner is the insertion point.
 constexpr int kReferenceCount = 25;
 constexpr double kSpacing = 100;
 constexpr double kSquare = 40;
 constexpr int kCrossIndex = 6;   // KK-CROSS: a cross through the middle on layer 0
 constexpr int kHiddenIndex = 7;  // KK-HIDDEN: the cross on the hide and recover layers
 constexpr int kInvisibleIndex = 11;
-constexpr int kErasedIndex = 12;
+constexpr int kErasedIndex = 12;  // erased by the test after the record was built
 
 host::Point3d Corner(int index)
 {
@@ -62,88 +56,42 @@ protected:
         ASSERT_EQ(host::SetVarInt(L"PICKBOX", 1), host::Status::Normal);
     }
 
-    // A drawing of kReferenceCount linked references and two plain lines, made current with its
-    // selection data; the reference at kErasedIndex is erased after the record was built.
+    // The drawing of kReferenceCount linked references, a resolved external reference and two
+    // plain lines, made current with its selection data; the reference at kErasedIndex is erased
+    // after the record was built.
     void MakeProgramDrawing()
     {
-        m_doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-        ASSERT_NE(m_doc, nullptr);
+        auto opened =
+            host::DocumentManager::Get().Open(TestData() / "drawings" / "quick_selection.dxf");
+        ASSERT_TRUE(opened);
+        m_doc = *opened;
         host::Database& db = m_doc->GetDatabase();
-        for (const std::wstring& layer : {KXHIDE_LAYER, KXPRIMARY_LAYER})
-            AddLayer(db, layer);
-        const host::ObjectId box = AddBlock(db, L"KK-BOX", {});
-        const host::ObjectId cross = AddBlock(db, L"KK-CROSS", L"0");
-        const host::ObjectId hidden = AddBlock(db, L"KK-HIDDEN", KXHIDE_LAYER);
-        for (int i = 0; i < kReferenceCount; ++i) {
-            const host::ObjectId block = i == kCrossIndex    ? cross
-                                         : i == kHiddenIndex ? hidden
-                                                             : box;
-            m_references.push_back(
-                AddToModelSpace(db, std::make_unique<host::BlockReference>(Corner(i), block)));
-            ASSERT_EQ(hostutil::WriteXDataStrings(m_references.back(), L"KX_LINK", {L"1"}),
-                      hostutil::XDataWrite::Written);
-        }
-        m_plainLine = AddToModelSpace(db, std::make_unique<host::Line>(host::Point3d{-50, -50, 0},
-                                                                       host::Point3d{-50, 500, 0}));
+        host::ObjectId xref;
         {
-            auto reference = host::OpenForWrite<host::Entity>(m_references[kInvisibleIndex]);
-            ASSERT_EQ(reference->SetVisible(false), host::Status::Ok);
+            auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+            ASSERT_TRUE(space);
+            for (host::ObjectId id : space->EntityIds()) {
+                auto entity = host::OpenForRead<host::Entity>(id);
+                if (auto* reference = dynamic_cast<const host::BlockReference*>(entity.get())) {
+                    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+                    if (block->Name().starts_with(L"KK-"))
+                        m_references.push_back(id);
+                    else
+                        xref = id;
+                } else if (m_plainLine.IsNull() && entity->IsKindOf(host::Line::Type())) {
+                    m_plainLine = id;
+                }
+            }
         }
+        ASSERT_EQ(m_references.size(), static_cast<std::size_t>(kReferenceCount));
+        ASSERT_FALSE(m_plainLine.IsNull());
         AppendSelectionData(BuildSelectionData(*m_doc));
         MakeSelectionDataCurrent(m_doc);
         ASSERT_EQ(CurrentSelectionData()->params.size(), static_cast<std::size_t>(kReferenceCount));
-        // Only whether the record lists external references matters to the pick-box search.
-        CurrentSelectionData()->xrefHandles.push_back(L"FFFF");
+        // The pick-box search runs only while the drawing shows external references.
+        ASSERT_EQ(CurrentSelectionData()->xrefHandles, host::StringList{xref.GetHandle().ToText()});
         auto erased = host::OpenForWrite(m_references[kErasedIndex]);
         ASSERT_EQ(erased->Erase(), host::Status::Ok);
-    }
-
-    static void AddLayer(host::Database& db, const std::wstring& name)
-    {
-        auto table = host::OpenForWrite<host::LayerTable>(db.LayerTableId());
-        auto layer = std::make_unique<host::LayerRecord>();
-        layer->SetName(name);
-        ASSERT_TRUE(table->Add(std::move(layer)));
-    }
-
-    // A square outline on layer 0; with crossLayer a horizontal line on it and a vertical line on
-    // the recover layer (or both on crossLayer when that is layer 0), and a point in the middle.
-    static host::ObjectId AddBlock(host::Database& db, const wchar_t* name,
-                                   const std::wstring& crossLayer)
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-        auto record = std::make_unique<host::BlockRecord>();
-        record->SetName(name);
-        auto added = table->Add(std::move(record));
-        EXPECT_TRUE(added);
-        table.Close();
-        auto block = host::OpenForWrite<host::BlockRecord>(*added);
-        const double s = kSquare;
-        const host::Point3d corners[] = {{0, 0, 0}, {0, s, 0}, {s, s, 0}, {s, 0, 0}};
-        for (int i = 0; i < 4; ++i)
-            (void)block->AppendEntity(
-                std::make_unique<host::Line>(corners[i], corners[(i + 1) % 4]));
-        if (!crossLayer.empty()) {
-            auto across = std::make_unique<host::Line>(host::Point3d{0, s / 2, 0},
-                                                       host::Point3d{s, s / 2, 0});
-            auto upright = std::make_unique<host::Line>(host::Point3d{s / 2, 0, 0},
-                                                        host::Point3d{s / 2, s, 0});
-            (void)across->SetLayer(crossLayer);
-            (void)upright->SetLayer(crossLayer == L"0" ? crossLayer : KXPRIMARY_LAYER);
-            (void)block->AppendEntity(std::move(across));
-            (void)block->AppendEntity(std::move(upright));
-            (void)block->AppendEntity(
-                std::make_unique<host::PointEntity>(host::Point3d{s / 2, s / 2, 0}));
-        }
-        return *added;
-    }
-
-    static host::ObjectId AddToModelSpace(host::Database& db, std::unique_ptr<host::Entity> entity)
-    {
-        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-        auto added = space->AppendEntity(std::move(entity));
-        EXPECT_TRUE(added);
-        return added ? *added : host::ObjectId();
     }
 
     // The members of a set (freed here), as indexes of m_references; -1 for anything else.
@@ -285,16 +233,21 @@ TEST_F(QuickSelectionTest, OtherModesAndNoRecordGoToTheHost)
 
 TEST_F(QuickSelectionTest, AnEmptyRecordAnswersOnlyItsOwnSearchesWithNone)
 {
-    host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-    host::Database& db = doc->GetDatabase();
-    auto outline = std::make_unique<host::Polyline>();
-    (void)outline->AddVertexAt(0, {0, 0});
-    (void)outline->AddVertexAt(1, {10, 0});
-    const host::ObjectId polyline = AddToModelSpace(db, std::move(outline));
+    auto opened = host::DocumentManager::Get().Open(TestData() / "drawings" / "polylines.dxf");
+    ASSERT_TRUE(opened);
+    host::Document* doc = *opened;
+    host::ObjectIdList polylines;
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(doc->GetDatabase().ModelSpaceId());
+        for (host::ObjectId id : space->EntityIds())
+            if (host::OpenForRead<host::Polyline>(id))
+                polylines.push_back(id);
+    }
+    ASSERT_EQ(polylines.size(), 2u);
     AppendSelectionData(BuildSelectionData(*doc));
     MakeSelectionDataCurrent(doc);
     ASSERT_TRUE(CurrentSelectionData()->params.empty());
-    CurrentSelectionData()->xrefHandles.push_back(L"FFFF");
+    CurrentSelectionData()->xrefHandles.push_back(L"FFFF");  // the pick-box search would run
 
     const double p1[] = {0, 0, 0}, p2[] = {10, 10, 0};
     host::SelectionSetName set{};
@@ -302,11 +255,12 @@ TEST_F(QuickSelectionTest, AnEmptyRecordAnswersOnlyItsOwnSearchesWithNone)
     EXPECT_EQ(kxedSSGet(L"_B", p1, p2, nullptr, set, 0), kRtNone);
     EXPECT_EQ(set, host::SelectionSetName{});
 
-    // The polyline conversion selects every polyline with "X": the host answers.
-    const host::CodedList polylines{{0, std::wstring(L"LWPOLYLINE")}};
-    ASSERT_EQ(kxedSSGet(L"X", nullptr, nullptr, &polylines, set, 0), kRtNorm);
+    // The polyline conversion selects every polyline with "X": the host answers, without a
+    // prompt.
+    const host::CodedList filter{{0, std::wstring(L"LWPOLYLINE")}};
+    ASSERT_EQ(kxedSSGet(L"X", nullptr, nullptr, &filter, set, 0), kRtNorm);
     host::SelectionSet selected(set);
-    EXPECT_EQ(selected.Ids(), host::ObjectIdList{polyline});
+    EXPECT_EQ(selected.Ids(), polylines);
 }
 
 TEST_F(QuickSelectionTest, SwitchingPrintsWhichSelectionServes)
@@ -373,6 +327,18 @@ TEST_F(QuickSelectionTest, PasswordSelectsTheObjectOfTheHandle)
 TEST_F(QuickSelectionTest, HandleNameSelectsAndCentresTheViewOnABlock)
 {
     MakeProgramDrawing();
+    // A perspective view with both clipping planes, the front one away from the eye.
+    host::ViewParams start = host::CurrentView();
+    start.perspective = true;
+    start.frontClipOn = true;
+    start.backClipOn = true;
+    start.frontClipAtEye = false;
+    start.frontClipDist = 30;
+    start.backClipDist = -70;
+    start.lensLengthMm = 35;
+    start.height = 250;
+    start.twistRad = 0.5;
+    ASSERT_EQ(host::SetCurrentView(start), host::Status::Ok);
     const host::ViewParams before = host::CurrentView();
 
     // A plain entity: selected, the view as it was.
@@ -380,18 +346,44 @@ TEST_F(QuickSelectionTest, HandleNameSelectsAndCentresTheViewOnABlock)
     host::Transcript::Get().Clear();
     SelectByHandleName();
     EXPECT_EQ(m_doc->PickFirst(), host::ObjectIdList{m_plainLine});
-    EXPECT_EQ(host::CurrentView().center.x, before.center.x);
-    EXPECT_EQ(host::CurrentView().center.y, before.center.y);
-    EXPECT_EQ(host::CurrentView().height, before.height);
+    const host::ViewParams kept = host::CurrentView();
+    EXPECT_EQ(kept.center.x, before.center.x);
+    EXPECT_EQ(kept.center.y, before.center.y);
+    EXPECT_EQ(kept.height, before.height);
+    EXPECT_EQ(kept.width, before.width);
     EXPECT_EQ(host::Transcript::Get().Text().find(L"block["), std::wstring::npos);
 
-    // A block reference: the view centred on its insertion point, its block named.
+    // A block reference: the view centred on its insertion point, its block named; the view's
+    // projection, clipping, lens, height and twist come from the variables of the view before.
     host::InputQueue::Get().Push(host::TypedText{m_references[4].GetHandle().ToText()});
     SelectByHandleName();
     EXPECT_EQ(m_doc->PickFirst(), host::ObjectIdList{m_references[4]});
-    EXPECT_DOUBLE_EQ(host::CurrentView().center.x, Corner(4).x);
-    EXPECT_DOUBLE_EQ(host::CurrentView().center.y, Corner(4).y);
+    const host::ViewParams centred = host::CurrentView();
+    EXPECT_DOUBLE_EQ(centred.center.x, Corner(4).x);
+    EXPECT_DOUBLE_EQ(centred.center.y, Corner(4).y);
+    EXPECT_TRUE(centred.perspective);
+    EXPECT_TRUE(centred.frontClipOn);
+    EXPECT_TRUE(centred.backClipOn);
+    EXPECT_FALSE(centred.frontClipAtEye);
+    EXPECT_DOUBLE_EQ(centred.frontClipDist, 30.0);
+    EXPECT_DOUBLE_EQ(centred.backClipDist, -70.0);
+    EXPECT_DOUBLE_EQ(centred.lensLengthMm, 35.0);
+    EXPECT_DOUBLE_EQ(centred.height, 250.0);
+    EXPECT_DOUBLE_EQ(centred.width, 1.0);
+    EXPECT_DOUBLE_EQ(centred.twistRad, 0.5);
     EXPECT_EQ(host::Transcript::Get().Lines().back(), L"block[KK-BOX]");
+
+    // The variables of a parallel view without clipping give that view.
+    host::ViewParams plain = host::CurrentView();
+    plain.perspective = plain.frontClipOn = plain.backClipOn = false;
+    plain.frontClipAtEye = true;
+    ASSERT_EQ(host::SetCurrentView(plain), host::Status::Ok);
+    host::InputQueue::Get().Push(host::TypedText{m_references[0].GetHandle().ToText()});
+    SelectByHandleName();
+    EXPECT_FALSE(host::CurrentView().perspective);
+    EXPECT_FALSE(host::CurrentView().frontClipOn);
+    EXPECT_TRUE(host::CurrentView().frontClipAtEye);
+    EXPECT_DOUBLE_EQ(host::CurrentView().center.x, Corner(0).x);
 
     // Not a handle of the drawing: said so, nothing selected.
     m_doc->SetPickFirst({});

@@ -8,7 +8,9 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
+#include "kxcomn/data/tests/route_rules_fixture.h"
 
 #include "host/db/database.h"
 
@@ -127,6 +129,94 @@ TEST_F(ReplaceReactorTest, TheS390WatchWritesTheRecomputedValueAtCommandEnd)
     RunPendingReactorWork();
     EXPECT_EQ(Value(q, L"S390"), L"800");
     EXPECT_EQ(Shell().entityReactor->entries.back().texts[0], L"");
+}
+
+// The same reactor registered with the common library and told by its route replacement: a
+// valve placed on a pipe between two pieces of equipment, A at x 100 (height 1000) and C at x 200
+// (height 1200).
+class RouteReplacementReactorTest : public kxcomn_test::RouteRulesFixture {
+protected:
+    RouteReplacementReactorTest()
+    {
+        tarvo::ResetProcessState();
+        tarvo::AnnotationCalls().clear();
+        Shell().entityReactor = std::make_unique<CKXEntityReactor>();
+        RuleComn_addReplaceReactor(&replacer);
+        a = builder.PartAt(L"KK-A", {100, 0, 0}, {{100, 0, 0}}, 0,
+                           {{L"S225", L"0.1234567"}, {L"S401", L"1000"}});
+        c = builder.PartAt(L"KK-C", {200, 0, 0}, {{200, 0, 0}}, 0,
+                           {{L"S225", L"0.2000001"}, {L"S401", L"1200"}});
+        line = RouteLine({100, 0, 0}, {200, 0, 0},
+                         {{L"S225", L"9"}, {L"S390", L"9"}, {L"S401", L"1500"}});
+        AttachObjectReactor(line, &KxceComn_S390Callback);
+    }
+    ~RouteReplacementReactorTest() override
+    {
+        RuleComn_removeReplaceReactor(&replacer);
+        tarvo::ResetProcessState();
+    }
+
+    static std::optional<std::wstring> Value(host::ObjectId id, const wchar_t* attribute)
+    {
+        host::StringList record;
+        (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, record);
+        return AttributeValue(record, attribute);
+    }
+
+    CBReplaceReactor replacer;
+    host::ObjectId a, c, line;
+};
+
+TEST_F(RouteReplacementReactorTest, AValveSplittingThePipeGivesEachHalfItsOwnSumsAndWatch)
+{
+    const host::ObjectId valve = Valve({150, 0, 0});
+    host::ObjectIdList made;
+    ASSERT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false), 0);
+    ASSERT_EQ(made.size(), 2u);
+
+    // Each half is annotated, then the old pipe's leader is re-made for both.
+    ASSERT_EQ(AnnotationCalls().size(), 3u);
+    EXPECT_EQ(AnnotationCalls()[0].piece, made[0]);
+    EXPECT_EQ(AnnotationCalls()[1].piece, made[1]);
+    EXPECT_EQ(AnnotationCalls()[2].piece, line);
+    EXPECT_EQ(AnnotationCalls()[2].newPieces, made);
+
+    // The half at the pipe's start meets A, the other C: the valve is no root.
+    struct Expected {
+        std::wstring s225, s390;
+    };
+    const Expected expected[] = {{L"0.1234567", L"500"}, {L"0.2000001", L"300"}};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Value(made[i], L"S225"), expected[i].s225);
+        EXPECT_EQ(Value(made[i], L"S390"), expected[i].s390);
+        EXPECT_GE(FindObjectReactor(made[i]), 0);
+    }
+    // The watch of each half was added beside the old pipe's own entry.
+    ASSERT_EQ(Shell().entityReactor->entries.size(), 3u);
+    EXPECT_EQ(Shell().entityReactor->entries[1].handle, made[0].GetHandle().ToText());
+    EXPECT_EQ(Shell().entityReactor->entries[2].handle, made[1].GetHandle().ToText());
+}
+
+TEST_F(RouteReplacementReactorTest, APipeLeftAsItIsIsOnlyReannotated)
+{
+    // A part covering the whole pipe: nothing is made and the pipe stays.
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBV-LONG";
+    spec.connectMarks = {{-50, 0, 0}, {50, 0, 0}};
+    spec.at = {150, 0, 0};
+    spec.linkKind = 1;
+    const host::ObjectId cover = builder.Place(spec);
+    host::ObjectIdList made;
+    EXPECT_EQ(RuleComn_rootReplace(&Maker, line, cover, made, nullptr, 1, true, false, false), -1);
+    ASSERT_EQ(made, host::ObjectIdList{line});
+    ASSERT_EQ(AnnotationCalls().size(), 2u);
+    EXPECT_EQ(AnnotationCalls()[0].routine, L"PipeComn_CallAutoAnnotation");
+    EXPECT_EQ(AnnotationCalls()[1].routine, L"KxceComn_ReMakeGroupLeaderAnno");
+    // Its values and its single watch entry are as they were.
+    EXPECT_EQ(Value(line, L"S225"), L"9");
+    EXPECT_EQ(Value(line, L"S390"), L"9");
+    EXPECT_EQ(Shell().entityReactor->entries.size(), 1u);
 }
 
 }  // namespace

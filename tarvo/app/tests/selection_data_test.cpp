@@ -2,13 +2,22 @@
 // that switch and rebuild it.
 #include "tarvo/app/selection_data.h"
 
+#include "tarvo/routeedit/section_control.h"
+
 #include "tarvo_fixture.h"
+
+#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace tarvo::testing {
 namespace {
@@ -109,6 +118,216 @@ TEST_F(SelectionDataTest, TheExportsCreateSwitchAndRebuildTheCurrentDocumentsRec
     EXPECT_EQ(KxceComn_FindDocSelData(&first), -1);
     EXPECT_EQ(KxceComn_FindDocSelData(&second), 0);
     EXPECT_EQ(KxceComn_FindDocSelData(nullptr), -1);
+}
+
+// A block reference of the block (made when the drawing lacks it) appended to model space, with
+// KX_LINK data when linked.
+host::ObjectId AppendReference(host::Database& db, const wchar_t* blockName, host::Point3d at,
+                               bool linked)
+{
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
+        EXPECT_TRUE(table);
+        if (!table)
+            return {};
+        if (auto existing = table->GetId(blockName)) {
+            block = *existing;
+        } else {
+            auto record = std::make_unique<host::BlockRecord>();
+            (void)record->SetName(blockName);
+            block = *table->Add(std::move(record));
+            table.Close();
+            auto made = host::OpenForWrite<host::BlockRecord>(block);
+            (void)made->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
+        }
+    }
+    host::ObjectId id;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        id = *space->AppendEntity(std::make_unique<host::BlockReference>(at, block));
+    }
+    if (linked)
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"1"}),
+                  hostutil::XDataWrite::Written);
+    return id;
+}
+
+host::ObjectId ByHandle(host::Document& doc, const wchar_t* handle)
+{
+    return *doc.GetDatabase().IdFromHandle(*host::Handle::FromText(handle));
+}
+
+TEST_F(SelectionDataTest, UpdatesKeepTheRecordInStepWithItsDrawing)
+{
+    // program_blocks.dxf lists KK-FCU 39 and RT-PIPE 3D; 3B is an unlinked KK-FCU, 3F a line.
+    struct Case {
+        const char* name;
+        // Changes the drawing and answers the object to update with.
+        std::function<host::ObjectId(host::Document&)> change;
+        std::vector<std::wstring> handles;  // of the entries afterwards, in order
+    };
+    const Case cases[] = {
+        {"a moved reference keeps its place",
+         [](host::Document& doc) {
+             const host::ObjectId id = ByHandle(doc, L"39");
+             auto reference = host::OpenForWrite<host::BlockReference>(id);
+             (void)reference->SetPosition({300, 50, 0});
+             return id;
+         },
+         {L"39", L"3D"}},
+        {"an erased reference goes",
+         [](host::Document& doc) {
+             const host::ObjectId id = ByHandle(doc, L"39");
+             (void)host::OpenForWrite(id)->Erase();
+             return id;
+         },
+         {L"3D"}},
+        {"a reference that lost its link goes",
+         [](host::Document& doc) {
+             const host::ObjectId id = ByHandle(doc, L"3D");
+             auto reference = host::OpenForWrite(id);
+             (void)reference->SetXData({{1001, std::wstring(L"KX_LINK")}});
+             return id;
+         },
+         {L"39"}},
+        {"a reference that gained a link comes last",
+         [](host::Document& doc) {
+             const host::ObjectId id = ByHandle(doc, L"3B");
+             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"1"}),
+                       hostutil::XDataWrite::Written);
+             return id;
+         },
+         {L"39", L"3D", L"3B"}},
+        {"an appended linked reference comes last",
+         [](host::Document& doc) {
+             return AppendReference(doc.GetDatabase(), L"KK-NEW", {0, 0, 0}, true);
+         },
+         {L"39", L"3D", L"<new>"}},
+        {"an appended reference without a link stays out",
+         [](host::Document& doc) {
+             return AppendReference(doc.GetDatabase(), L"KK-NEW", {0, 0, 0}, false);
+         },
+         {L"39", L"3D"}},
+        {"a line is no program object, however linked",
+         [](host::Document& doc) { return ByHandle(doc, L"3F"); },
+         {L"39", L"3D"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::Document& doc = Open("program_blocks.dxf");
+        AppendSelectionData(BuildSelectionData(doc));
+        const host::ObjectId changed = c.change(doc);
+        KxceComn_UpdateSelectionData(changed);
+        const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
+        std::vector<std::wstring> handles;
+        for (const SSGetParam& param : record.params)
+            handles.push_back(param.handle == changed.GetHandle().ToText() &&
+                                      c.handles.back() == L"<new>"
+                                  ? L"<new>"
+                                  : param.handle);
+        EXPECT_EQ(handles, c.handles);
+        // Every entry's extents are those of its reference as it is now.
+        for (const SSGetParam& param : record.params) {
+            auto reference =
+                host::OpenForRead<host::BlockReference>(ByHandle(doc, param.handle.c_str()));
+            ASSERT_TRUE(reference);
+            const auto box = reference->GeomExtents();
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(param.extents[0].IsEqualTo(box->Min())) << host::ToUtf8(param.handle);
+            EXPECT_TRUE(param.extents[1].IsEqualTo(box->Max())) << host::ToUtf8(param.handle);
+        }
+        RemoveSelectionData(doc);
+        ASSERT_EQ(host::DocumentManager::Get().Close(doc, true), host::Status::Ok);
+    }
+}
+
+TEST_F(SelectionDataTest, UpdatesLeaveTheIfcModelBlockAlone)
+{
+    // linked_plan.dxf holds a linked reference of the IFC model block at (1000, 0).
+    host::Document& doc = Open("linked_plan.dxf");
+    const auto ifc = ReferencesOf(doc, L"IFC_:_;_*_3D");
+    ASSERT_EQ(ifc.size(), 1u);
+    AppendSelectionData(BuildSelectionData(doc));
+    const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
+    const auto listed = [&] {
+        return std::find_if(record.params.begin(), record.params.end(),
+                            [&](const SSGetParam& p) { return p.handle == ifc[0]; });
+    };
+    ASSERT_NE(listed(), record.params.end());
+    const std::size_t count = record.params.size();
+    const host::Point3d lowest = listed()->extents[0];
+
+    const host::ObjectId id = ByHandle(doc, ifc[0].c_str());
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(id);
+        ASSERT_EQ(reference->SetPosition({0, 5000, 0}), host::Status::Ok);
+    }
+    KxceComn_UpdateSelectionData(id);
+    ASSERT_NE(listed(), record.params.end());
+    EXPECT_TRUE(listed()->extents[0].IsEqualTo(lowest)) << "moved, not rewritten";
+    (void)host::OpenForWrite(id)->Erase();
+    KxceComn_UpdateSelectionData(id);
+    EXPECT_EQ(record.params.size(), count) << "erased, not removed";
+
+    // A reference of another block is followed as usual.
+    const host::ObjectId piece = ByHandle(doc, L"36");
+    (void)host::OpenForWrite(piece)->Erase();
+    KxceComn_UpdateSelectionData(piece);
+    EXPECT_EQ(record.params.size(), count - 1);
+}
+
+TEST_F(SelectionDataTest, UpdatesInAPlanWithSectionsNoteItsRoutePieces)
+{
+    host::Document& section = Open("isometric.dxf");
+    host::Document& plan = Open("program_blocks.dxf");
+    AppendSelectionData(BuildSelectionData(plan));
+    host::Database& db = plan.GetDatabase();
+
+    // Without section drawings nothing waits for them.
+    const host::ObjectId early = AppendReference(db, L"RT-DUCT", {0, 0, 0}, true);
+    KxceComn_UpdateSelectionData(early);
+    const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&plan)];
+    EXPECT_TRUE(record.sectionHandles.empty());
+
+    CSecCtrl::RegisterPlan({&plan, {L"A-A"}, {&section}});
+    const host::ObjectId piece = AppendReference(db, L"RT-DUCT", {0, 100, 0}, true);
+    const host::ObjectId unit = AppendReference(db, L"KK-UNIT", {0, 200, 0}, true);
+    for (host::ObjectId id : {piece, unit, piece})
+        KxceComn_UpdateSelectionData(id);
+    EXPECT_EQ(record.sectionHandles, host::StringList{piece.GetHandle().ToText()});
+    (void)host::OpenForWrite(piece)->Erase();
+    KxceComn_UpdateSelectionData(piece);
+    EXPECT_TRUE(record.sectionHandles.empty());
+    CSecCtrl::Clear();
+
+    // A document without a record has nothing to keep in step.
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(section), host::Status::Ok);
+    const host::ObjectId stray = AppendReference(section.GetDatabase(), L"KK-UNIT", {}, true);
+    KxceComn_UpdateSelectionData(stray);
+    EXPECT_EQ(KxceComn_FindDocSelData(&section), -1);
+}
+
+TEST_F(SelectionDataTest, HandleTextsOfObjects)
+{
+    host::Document& doc = Open("program_blocks.dxf");
+    const host::ObjectId erased = ByHandle(doc, L"3B");
+    (void)host::OpenForWrite(erased)->Erase();
+    struct Case {
+        const char* name;
+        host::ObjectId id;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {"a live object", ByHandle(doc, L"3D"), L"3D"},
+        {"an erased object", erased, L""},
+        {"no object", host::ObjectId(), L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KxceComn_GetHandleStringById(c.id), c.text);
+    }
 }
 
 }  // namespace

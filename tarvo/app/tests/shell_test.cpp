@@ -9,6 +9,8 @@
 
 #include "tarvo_fixture.h"
 
+#include "hostutil/xdata_core.h"
+
 #include "host/db/database.h"
 #include "host/db/entities/dimension.h"
 #include "host/db/symbol_table.h"
@@ -148,6 +150,18 @@ TEST_F(ShellTest, ADrawingLoadBuildsOneRecordAndAttachesTheDatabaseReactor)
     OnDrawingLoaded();  // the same document again: no second record, the same reactor
     EXPECT_EQ(SelectionDataList().size(), 1u);
     EXPECT_EQ(Shell().databaseReactor.get(), reactor);
+
+    // The reactor keeps the record in step: 3B gains a link, 39 is erased.
+    const auto idOf = [&](const wchar_t* handle) {
+        return *plan.GetDatabase().IdFromHandle(*host::Handle::FromText(handle));
+    };
+    ASSERT_EQ(hostutil::WriteXDataStrings(idOf(L"3B"), L"KX_LINK", {L"1"}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(host::OpenForWrite(idOf(L"39"))->Erase(), host::Status::Ok);
+    std::vector<std::wstring> listed;
+    for (const SSGetParam& param : CurrentSelectionData()->params)
+        listed.push_back(param.handle);
+    EXPECT_EQ(listed, (std::vector<std::wstring>{L"3D", L"3B"}));
 
     Open("isometric.dxf");  // left alone: no record
     OnDrawingLoaded();
