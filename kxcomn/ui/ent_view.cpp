@@ -57,6 +57,58 @@ void AddRouteGroupMembers(host::ObjectId entity, host::ObjectIdList& set)
 
 }  // namespace
 
+bool CreateEntityGrid(CMySuperGrid& grid, host::WindowHandle parent, const std::wstring& title)
+{
+    if (!grid.Create({.className = std::wstring(host::kListViewClass),
+                      .style = host::style::kChild | host::style::kVisible |
+                               host::style::kListViewReport,
+                      .rect = {},
+                      .parent = parent,
+                      .id = kEntityListId}))
+        return false;
+    // The grid makes itself single-selection; the panes write to several rows at once.
+    grid.Handle().ModifyStyle(host::style::kListViewSingleSel, 0);
+    grid.SetFocusCellColour(0x800000);  // the system highlight colour, 0x00BBGGRR
+    grid.SetExtendedStyle(host::style::kListViewExGridLines);
+    grid.InsertColumn(0, title, 150);
+    return true;
+}
+
+void FillEntityRows(CMySuperGrid& grid, const std::vector<std::unique_ptr<EntViewGroup>>& groups)
+{
+    grid.ClearTree();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        auto rootInfo = std::make_unique<CItemInfo>();
+        rootInfo->SetImage(kPartRowImage);
+        rootInfo->SetItemText(groups[g]->name);
+        CSuperGridCtrl::CTreeItem* root = grid.AddRoot(std::move(rootInfo));
+        for (const auto& entry : groups[g]->entries) {
+            auto info = std::make_unique<CItemInfo>();
+            info->SetItemText(entry->texts.empty() ? std::wstring() : entry->texts.front());
+            info->SetItemData(entry.get());
+            grid.AddChild(root, std::move(info), false);
+        }
+        grid.ExpandItem(root, g == 0 ? 0 : grid.RowOfItem(root));
+        if (g != 0) {
+            grid.CollapseItem(root);
+        } else {
+            grid.SetItemState(1, host::kListStateSelected | host::kListStateFocused,
+                              host::kListStateSelected | host::kListStateFocused);
+        }
+    }
+}
+
+const EntViewEntry* SoleSelectedEntry(const CMySuperGrid& grid)
+{
+    if (grid.SelectedCount() != 1)
+        return nullptr;
+    const CSuperGridCtrl::CTreeItem* node = grid.NodeOfRow(grid.FirstSelectedRow());
+    const CItemInfo* info = node != nullptr ? CSuperGridCtrl::InfoOf(node) : nullptr;
+    if (info == nullptr)
+        return nullptr;
+    return static_cast<const EntViewEntry*>(info->GetItemData());
+}
+
 std::optional<host::ObjectId> Block3dSourceOf(host::ObjectId entity)
 {
     std::wstring name;
@@ -128,18 +180,8 @@ int EntityListView::OnCreate()
                           .parent = Handle(),
                           .id = kUpdateButtonId}))
         return -1;
-    if (!m_list.Create({.className = std::wstring(host::kListViewClass),
-                        .style = host::style::kChild | host::style::kVisible |
-                                 host::style::kListViewReport,
-                        .rect = {},
-                        .parent = Handle(),
-                        .id = kEntityListId}))
+    if (!CreateEntityGrid(m_list, Handle(), LoadText(res::kScaleColumn)))
         return -1;
-    // The grid makes itself single-selection; the pane writes to several rows at once.
-    m_list.Handle().ModifyStyle(host::style::kListViewSingleSel, 0);
-    m_list.SetFocusCellColour(0x800000);  // the system highlight colour, 0x00BBGGRR
-    m_list.SetExtendedStyle(host::style::kListViewExGridLines);
-    m_list.InsertColumn(0, LoadText(res::kScaleColumn), 150);
     return 0;
 }
 
@@ -219,39 +261,15 @@ void EntityListView::SSGet()
 
 void EntityListView::AddListView()
 {
-    m_list.ClearTree();
     m_lastShown = host::ObjectId{};
-    for (std::size_t g = 0; g < m_groups.size(); ++g) {
-        auto rootInfo = std::make_unique<CItemInfo>();
-        rootInfo->SetImage(kPartRowImage);
-        rootInfo->SetItemText(m_groups[g]->name);
-        CSuperGridCtrl::CTreeItem* root = m_list.AddRoot(std::move(rootInfo));
-        for (const auto& entry : m_groups[g]->entries) {
-            auto info = std::make_unique<CItemInfo>();
-            info->SetItemText(entry->texts.front());
-            info->SetItemData(entry.get());
-            m_list.AddChild(root, std::move(info), false);
-        }
-        m_list.ExpandItem(root, g == 0 ? 0 : m_list.RowOfItem(root));
-        if (g != 0) {
-            m_list.CollapseItem(root);
-        } else {
-            m_list.SetItemState(1, host::kListStateSelected | host::kListStateFocused,
-                                host::kListStateSelected | host::kListStateFocused);
-        }
-    }
+    FillEntityRows(m_list, m_groups);
     SelectChild();
 }
 
 void EntityListView::SelectChild()
 {
-    if (m_list.SelectedCount() != 1)
-        return;
-    const CSuperGridCtrl::CTreeItem* node = m_list.NodeOfRow(m_list.FirstSelectedRow());
-    const CItemInfo* info = node != nullptr ? CSuperGridCtrl::InfoOf(node) : nullptr;
-    if (info == nullptr || info->GetItemData() == nullptr)
-        return;
-    SSAdd(static_cast<const EntViewEntry*>(info->GetItemData())->id);
+    if (const EntViewEntry* entry = SoleSelectedEntry(m_list))
+        SSAdd(entry->id);
 }
 
 void EntityListView::SSAdd(host::ObjectId entity)

@@ -96,6 +96,18 @@ private:
     host::ObjectId m_lastShown;
 };
 
+// Creates the list of an entity pane in parent (id 3003, several rows selectable, grid lines) with
+// one column of the title, 150 pixels wide. False when the window cannot be created.
+KXCOMN_API bool CreateEntityGrid(CMySuperGrid& grid, host::WindowHandle parent,
+                                 const std::wstring& title);
+// Rebuilds the rows: a part row (image 7) per group with a folded child row per entry carrying
+// the entry as item data; the first group is expanded and its first entry row selected.
+KXCOMN_API void FillEntityRows(CMySuperGrid& grid,
+                               const std::vector<std::unique_ptr<EntViewGroup>>& groups);
+// The entry of the one selected row; null when not exactly one row is selected or it is a part
+// row.
+KXCOMN_API const EntViewEntry* SoleSelectedEntry(const CMySuperGrid& grid);
+
 // The entity a reference to a "_KX_3D<handle>" block stands for: the existing, not erased object
 // with that handle in the working drawing; none for any other entity.
 KXCOMN_API std::optional<host::ObjectId> Block3dSourceOf(host::ObjectId entity);
