@@ -2,6 +2,7 @@
 #include "tarvo/app/shell.h"
 
 #include "tarvo/app/annotation_defaults.h"
+#include "tarvo/app/attribute_palette.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/log_options.h"
 #include "tarvo/app/menu_palette.h"
@@ -175,6 +176,7 @@ void ShutDownShell()
     shell.dimensionDoubleClick.reset();
     shell.filterDoubleClick.reset();
     DestroyMenuPalette();
+    DestroyAttributePalettes();
     shell.entityReactor.reset();
     // The database reactor must not outlive the plug-in's code in any drawing still open.
     if (shell.databaseReactor) {
