@@ -6,6 +6,7 @@
 #include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
+#include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
@@ -17,6 +18,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/modeless_dialogs.h"
 
+#include <algorithm>
 #include <exception>
 #include <type_traits>
 
@@ -374,6 +376,26 @@ std::wstring RunDocumentAction(const DocumentAction& action)
     return {};
 }
 
+// Adds the (outermost) entity a pick names to the current drawing's pick-first set; the problem,
+// or empty.
+std::wstring AddToPickFirst(const PickByHandle& pick)
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return L"no drawing is open";
+    if (pick.handles.empty())
+        return L"no prompt waits for a pick";
+    const auto handle = Handle::FromText(pick.handles.front());
+    const auto id = handle ? doc->GetDatabase().IdFromHandle(*handle) : Result<ObjectId>(Status::KeyNotFound);
+    if (!id || id->IsErased())
+        return Format(L"no entity has the handle %s", pick.handles.front());
+    ObjectIdList picked = doc->PickFirst();
+    if (std::find(picked.begin(), picked.end(), *id) == picked.end())
+        picked.push_back(*id);
+    doc->SetPickFirst(picked);
+    return {};
+}
+
 PromptStep TakeInput()
 {
     auto& queue = InputQueue::Get();
@@ -412,6 +434,12 @@ PromptStep TakeInput()
                                        ? std::wstring(L"no window has the focus for the key")
                                        : Format(L"no window \"%s\" for the key", e.window);
                 }
+            } else if constexpr (std::is_same_v<T, PickByHandle>) {
+                // At the command prompt a pick adds the entity to the pick-first set, as a click
+                // on it does, for the next command that takes the selection.
+                step.problem = AddToPickFirst(e);
+                if (!step.problem.empty())
+                    step.status = Status::Error;
             } else if constexpr (std::is_same_v<T, UiAction>) {
                 // No modal dialog waited for it: it goes to a modeless dialog or palette shown.
                 std::wstring refused;

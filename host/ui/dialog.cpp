@@ -302,6 +302,22 @@ bool Dialog::ApplyAction(const UiAction& action, const SourceLine* where)
     return false;
 }
 
+namespace {
+
+// The first window below parent with the id, searching each child's windows after the child.
+WindowHandle DescendantWithId(WindowHandle parent, int id)
+{
+    for (WindowHandle child : parent.Children()) {
+        if (child.Id() == id)
+            return child;
+        if (WindowHandle found = DescendantWithId(child, id); !found.IsNull())
+            return found;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action)
 {
     const auto fail = [&](const std::wstring& why) {
@@ -318,6 +334,10 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
     WindowHandle control;
     if (action.controlId != 0) {
         control = dialog.Item(action.controlId);
+        // A control of a view the dialog holds (a list in a frame's pane) is reached by its id
+        // too, as a user reaches it.
+        if (control.IsNull())
+            control = DescendantWithId(dialog.Handle(), action.controlId);
     } else {
         for (WindowHandle c : dialog.Handle().Children()) {
             if (EqualCaseless(WithoutMnemonics(c.Text()), WithoutMnemonics(action.controlText))) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr unsigned kCellTextFlags = 0x924;  // single line, centred vertically, no clip, no prefix
+constexpr unsigned kComboCellTextFlags = 0x924;  // single line, centred vertically, no clip, no prefix
 constexpr unsigned kClassSaveBits = 0x800;
 constexpr unsigned kRowActionFocus = 0x4;
 constexpr host::Rgb kRowBack{255, 255, 255};
@@ -88,7 +88,7 @@ host::LResult CTitleTip::OnMessage(host::Message& m)
         canvas.Use(GuiFont());
         canvas.SetBackTransparent(true);
         canvas.SetTextRgb(kRowHighlightText);
-        canvas.DrawTextIn(r, m_text, kCellTextFlags);
+        canvas.DrawTextIn(r, m_text, kComboCellTextFlags);
         canvas.DrawFocusBox(Handle().ClientRect());
         Handle().Validate();
         return 0;
@@ -248,7 +248,7 @@ int CJComboBox::DrawThisText(host::Canvas& canvas, host::RectPx rect, int column
         return 0;
     const host::Font previous = canvas.Use(GuiFont());
     if (IsGrid())
-        canvas.DrawTextIn(rect, text, kCellTextFlags | m_textFormat);
+        canvas.DrawTextIn(rect, text, kComboCellTextFlags | m_textFormat);
     else
         canvas.DrawTextAt({rect.left, rect.top}, text);
     canvas.Use(previous);

@@ -1,6 +1,7 @@
 // The handlers the start-up owns, and the placeholder line of the others.
 #include "tarvo/app/command_handlers.h"
 
+#include "tarvo/app/attribute_palette.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/drawing_load.h"
@@ -40,6 +41,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_KXF_PURGE", &KxceComn_KxfPurge},
     {L"KX_KXF_STEP1", &KxceComn_KxfStep1},
     {L"KX_KXF_STEP2", &KxceComn_KxfStep2},
+    {L"KX_ATTR_EDIT", &AttrEdit},
+    {L"KX_ATTR_EDIT2", &AttrEdit2},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -5,6 +5,7 @@
 
 #include "host/base/paths.h"
 #include "host/ui/button.h"
+#include "host/ui/controls.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/palette_set.h"
@@ -244,6 +245,33 @@ TEST_F(ModelessDialogsTest, ControlsTakeActionsAsOnAModalDialog)
               Status::KeyNotFound);
     EXPECT_TRUE(problem.empty());
     EXPECT_TRUE(Transcript::Get().Lines().empty()) << "problems are the caller's to report";
+}
+
+TEST_F(ModelessDialogsTest, AControlOfAWindowInsideTheDialogIsReachedByItsId)
+{
+    ToolDialog dialog(300, L"Tools");
+    Palette page;
+    const auto set = HostInSet(dialog, page, L"Tool palette", true);
+    Window pane;  // a view the dialog holds, with a control of its own
+    ASSERT_TRUE(pane.Create({.style = style::kChild | style::kVisible,
+                             .rect = {0, 0, 120, 60},
+                             .parent = dialog.Handle()}));
+    Window nested;
+    ASSERT_TRUE(nested.Create({.className = std::wstring(kEditClass),
+                               .style = style::kChild | style::kVisible,
+                               .rect = {0, 0, 100, 20},
+                               .parent = pane.Handle(),
+                               .id = 2001}));
+    EXPECT_EQ(ActOnModelessDialog({.windowCaption = L"Tools",
+                                   .controlId = 2001,
+                                   .verb = UiVerb::Set,
+                                   .value = std::wstring(L"nested")}),
+              Status::Ok);
+    EXPECT_EQ(nested.Handle().Text(), L"nested");
+    std::wstring problem;
+    EXPECT_EQ(ActOnModelessDialog(Action(L"Tools", UiVerb::Click, 2002), &problem),
+              Status::Refused);
+    EXPECT_EQ(problem, L"dialog \"Tools\": no control 2002");
 }
 
 TEST_F(ModelessDialogsTest, CloseOkTakesTheDialogsOkPath)

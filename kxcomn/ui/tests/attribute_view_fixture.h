@@ -15,7 +15,9 @@
 #include "host/base/profile.h"
 #include "host/base/resources.h"
 #include "host/db/block_record.h"
+#include "host/db/symbol_table.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -139,6 +141,35 @@ protected:
         return id;
     }
 
+    // A reference to a new block named name, with record as its KX_ATTR data unless empty.
+    host::ObjectId AddBlockReference(const std::wstring& name, const host::StringList& record)
+    {
+        host::ObjectId block, id;
+        {
+            auto table = Db().OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            auto added = table->Add(std::make_unique<host::BlockRecord>(name));
+            EXPECT_TRUE(added);
+            if (!added)
+                return {};
+            block = *added;
+        }
+        {
+            auto space = Db().OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+            auto appended =
+                space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d{}, block));
+            EXPECT_TRUE(appended);
+            if (!appended)
+                return {};
+            id = *appended;
+        }
+        if (!record.empty()) {
+            host::DocumentLock lock(*m_doc);
+            EXPECT_EQ(hostutil::WriteXDataStrings(id, kAttributeApp, record),
+                      hostutil::XDataWrite::Written);
+        }
+        return id;
+    }
+
     void LockLayer(const std::wstring& layer)
     {
         auto id = host::FindOrAddLayer(Db(), layer);
@@ -183,6 +214,7 @@ protected:
     }
 
     const fs::path& Folder() const { return m_folder; }
+    fs::path MainSettings() const { return m_folder / "KxTest.ini"; }
 
     host::Window parent;
     host::Document* m_doc = nullptr;

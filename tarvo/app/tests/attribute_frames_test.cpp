@@ -1,0 +1,121 @@
+// The plug-in's attribute frames and the palettes KX_ATTR_EDIT2 and KX_ATTR_EDIT open.
+#include "tarvo/app/attribute_frames.h"
+
+#include "tarvo/app/attribute_palette.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/ui/a_view.h"
+#include "kxcomn/ui/att_view.h"
+#include "kxcomn/ui/ent_view.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/palette_set.h"
+#include "host/ui/pump.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr host::WindowSpec kFrameSpec{.text = L"属性",
+                                      .style = host::style::kPopup | host::style::kVisible,
+                                      .rect = {10, 10, 310, 410}};
+
+TEST(AttributeFrames, TheOnlyPaneIsAMergedViewWhateverTheAccessorAsks)
+{
+    CAFrameWnd plain;
+    CAFrameWnd_KX kx;
+    ASSERT_TRUE(plain.Create(kFrameSpec));
+    ASSERT_TRUE(kx.Create(kFrameSpec));
+    EXPECT_NE(plain.GetRightPane(), nullptr);
+    EXPECT_EQ(plain.GetLeftPane(), nullptr);
+    EXPECT_EQ(kx.GetRightPane(), nullptr);  // its pane is a CAView, not a CAttView_KX
+    EXPECT_EQ(kx.GetLeftPane(), nullptr);
+    EXPECT_NE(kx.PaneAs<CAView>(0, 0), nullptr);
+    for (kxcomn::SplitterFrame* frame : {static_cast<kxcomn::SplitterFrame*>(&plain),
+                                         static_cast<kxcomn::SplitterFrame*>(&kx)}) {
+        EXPECT_EQ(frame->Splitter().Rows(), 1);
+        EXPECT_EQ(frame->Splitter().Columns(), 1);
+        EXPECT_EQ(frame->Splitter().Handle().Id(), host::kFirstPaneId);
+    }
+}
+
+class AttributePaletteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host::DocumentManager::Get().CloseAll();
+        auto doc = host::DocumentManager::Get().New();
+        ASSERT_TRUE(doc);
+        m_doc = *doc;
+    }
+    void TearDown() override
+    {
+        DestroyAttributePalettes();
+        host::PumpUntilIdle();
+        host::DocumentManager::Get().CloseAll();
+    }
+    host::ObjectId AddEntity(const host::StringList& record)
+    {
+        host::Database& db = m_doc->GetDatabase();
+        host::ObjectId id;
+        {
+            auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+            id = space
+                     ->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
+                                                                 host::Point3d{1, 0, 0}))
+                     .value();
+        }
+        host::DocumentLock lock(*m_doc);
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record),
+                  hostutil::XDataWrite::Written);
+        return id;
+    }
+    host::Document* m_doc = nullptr;
+};
+
+TEST_F(AttributePaletteTest, AttrEdit2ShowsThePickedEntitiesMergedInTheDockedPalette)
+{
+    AttrEdit2();  // nothing picked: no palette
+    EXPECT_EQ(DockedAttributePalette(), nullptr);
+
+    const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
+    const host::ObjectId b = AddEntity({L"1|機器A|1.0|", L"S120|250|0|1|1|1|"});
+    m_doc->SetPickFirst({a, b});
+    AttrEdit2();
+    ASSERT_NE(DockedAttributePalette(), nullptr);
+    EXPECT_TRUE(DockedAttributePalette()->IsShown());
+    CAView* view = DockedAttributeView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_entityIds, (host::ObjectIdList{a, b}));
+    ASSERT_EQ(view->List().Count(), 1);
+    EXPECT_EQ(view->List().ItemAt(0)->ValueText(), kxcomn::kVariousValue);
+
+    // Hidden and opened again, the palette is the same and shows the new pick.
+    DockedAttributePalette()->ShowBar(false);
+    CAFrameWnd* frame = DockedAttributeFrame();
+    m_doc->SetPickFirst({b});
+    AttrEdit2();
+    EXPECT_EQ(DockedAttributeFrame(), frame);
+    EXPECT_TRUE(DockedAttributePalette()->IsShown());
+    EXPECT_EQ(view->m_entityIds, (host::ObjectIdList{b}));
+}
+
+TEST_F(AttributePaletteTest, AttrEditListsThePickedEntitiesInTheTwoPaneWindow)
+{
+    const host::ObjectId a = AddEntity({L"1|機器A|2.0|", L"S120|200|0|1|1|1|"});
+    m_doc->SetPickFirst({a});
+    AttrEdit();
+    CAttFrameWnd_KX* frame = AttributeWindowFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetLeftPane(), nullptr);
+    EXPECT_EQ(frame->GetLeftPane()->LastShown(), a);
+    EXPECT_EQ(frame->GetRightPane()->List().Count(), 3);  // 共通, its item, 一般
+}
+
+}  // namespace
+}  // namespace tarvo::testing
