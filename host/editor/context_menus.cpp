@@ -51,7 +51,7 @@ Status Remove(const ClassInfo* entityClass, ContextMenuSource* source)
 }
 
 // Offers the item to the sources registered for the class.
-bool Answer(const ClassInfo* entityClass, std::wstring_view itemText)
+bool OfferItem(const ClassInfo* entityClass, std::wstring_view itemText)
 {
     // Copied: a command may add or remove menus.
     const std::vector<Registration> all = Registrations();
@@ -113,7 +113,7 @@ Status RemoveDefaultContextMenu(ContextMenuSource* source)
 Status InvokeContextMenu(ObjectId entityId, std::wstring_view itemText)
 {
     if (entityId.IsNull())
-        return Answer(nullptr, itemText) ? Status::Ok : Status::KeyNotFound;
+        return OfferItem(nullptr, itemText) ? Status::Ok : Status::KeyNotFound;
     const ClassInfo* entityClass = nullptr;
     {
         auto entity = OpenForRead<Entity>(entityId);
@@ -125,7 +125,7 @@ Status InvokeContextMenu(ObjectId entityId, std::wstring_view itemText)
     if (Document* doc = DocumentManager::Get().Current())
         doc->SetPickFirst({entityId});
     for (const ClassInfo* c = entityClass; c != nullptr; c = c->Parent())
-        if (Answer(c, itemText))
+        if (OfferItem(c, itemText))
             return Status::Ok;
     return Status::KeyNotFound;
 }
