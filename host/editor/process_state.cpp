@@ -11,6 +11,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 #include "host/ui/pump.h"
+#include "host/ui/screen_metrics.h"
 #include "host/ui/status_progress.h"
 #include "host/ui/transcript.h"
 #include "host/ui/windows.h"
@@ -65,6 +66,7 @@ void ResetProcessState()
     InputQueue::Get().Clear();
     Transcript::Get().Clear();
     SetHeldModifiers({});
+    SetScreenSizePx(kDefaultScreenSizePx);
     Clock::Get().SetMode(ClockMode::Virtual);
 
     SetTolerance(Tolerance{});

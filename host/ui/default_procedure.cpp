@@ -44,10 +44,14 @@ LResult DefaultProcedure(WindowHandle window, MessageId id, WParam wParam, LPara
     case msg::kClose: window.Destroy(); return 0;
     case msg::kPaint: window.Validate(); return 0;
     case msg::kEraseBackground: return ClassHasBackground(record->className) ? 1 : 0;
-    case msg::kActivate:
-        if (LowWord(wParam) != 0)
+    case msg::kActivate: {
+        // A window that becomes active keeps a focus already inside it (one its deactivated
+        // pop-up handed back to a child, say); otherwise it takes the focus itself.
+        const WindowHandle focus = FocusedWindow();
+        if (LowWord(wParam) != 0 && focus != window && !focus.IsDescendantOf(window))
             window.TakeFocus();
         return 0;
+    }
     case msg::kCancelMode:
         if (MouseCaptureWindow() == window)
             ReleaseMouse();

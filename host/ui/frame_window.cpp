@@ -168,4 +168,9 @@ WindowHandle MainWindow()
     return MainFrame().Handle();
 }
 
+bool IsMainWindow(WindowHandle window)
+{
+    return g_mainFrame != nullptr && !window.IsNull() && g_mainFrame->frame.Handle() == window;
+}
+
 }  // namespace host

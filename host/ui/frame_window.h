@@ -65,5 +65,7 @@ private:
 // "hostcad", with a View as its view area) and made again if its window was destroyed.
 HOST_API FrameWindow& MainFrame();
 HOST_API WindowHandle MainWindow();
+// True when window is the main frame's window; never makes the main frame.
+HOST_API bool IsMainWindow(WindowHandle window);
 
 }  // namespace host

@@ -89,8 +89,9 @@ HOST_API LResult CallProcedure(WindowProc proc, WindowHandle window, MessageId i
 //   set text stores lParam's text (null: empty) and answers 1; get text copies at most wParam - 1
 //   characters and a terminator into lParam and answers the count; get text length;
 //   close destroys the window; paint validates it; erase background answers 1 when the class has
-//   a background; activate(1) takes the focus; cancel mode ends this window's mouse capture;
-//   a child passes context menu and mouse wheel on to its parent. Everything else answers 0.
+//   a background; activate(1) takes the focus unless it is already inside the window; cancel
+//   mode ends this window's mouse capture; a child passes context menu and mouse wheel on to its
+//   parent. Everything else answers 0.
 HOST_API LResult DefaultProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam);
 
 }  // namespace host

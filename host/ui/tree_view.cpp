@@ -7,6 +7,7 @@
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
 #include "host/ui/detail/label_edit.h"
+#include "host/ui/image_list.h"
 
 #include <algorithm>
 #include <map>
@@ -39,6 +40,8 @@ struct TreeState {
     TreeItem selected = 0;
     TreeItem editing = 0;
     int top = 0;  // first visible row
+    const ImageList* images = nullptr;
+    const ImageList* stateImages = nullptr;
 
     Node* Find(TreeItem item)
     {
@@ -46,6 +49,14 @@ struct TreeState {
         return it == nodes.end() ? nullptr : &it->second;
     }
     bool IsItem(TreeItem item) { return item != kTreeRoot && Find(item) != nullptr; }
+
+    // Whether the item shows an expand button: its children flag, else whether it has children.
+    static bool HasButton(const Node& node)
+    {
+        if (node.data.children == kTreeChildrenCounted)
+            return !node.children.empty();
+        return node.data.children > 0;
+    }
 
     // Rows as shown: items whose parents are all expanded, in order, with their depth.
     std::vector<std::pair<TreeItem, int>> VisibleRows()
@@ -139,15 +150,19 @@ struct TreeState {
         TreeViewNotify n;
         n.action = what;
         n.newItem = Public(item);
-        if (!node->children.empty() && detail::NotifyParent(w, notify::kTreeItemExpanding, n) != 0)
+        // An item with an expand button but no children yet is asked about too: that is when
+        // its parent fills it.
+        if ((!node->children.empty() || HasButton(*node)) &&
+            detail::NotifyParent(w, notify::kTreeItemExpanding, n) != 0)
             return false;
         node = Find(item);  // the parent may have changed the tree
         if (node == nullptr)
             return false;
-        if (what == kTreeExpand)
-            node->data.state |= kTreeStateExpanded;
-        else
+        if (what == kTreeExpand) {
+            node->data.state |= kTreeStateExpanded | kTreeStateExpandedOnce;
+        } else {
             node->data.state &= ~kTreeStateExpanded;
+        }
         n.newItem = Public(item);
         detail::NotifyParent(w, notify::kTreeItemExpanded, n);
         w.Invalidate();
@@ -230,6 +245,43 @@ struct TreeState {
         }
     }
 
+    void SortBy(const TreeViewSortBy& by)
+    {
+        auto& children = nodes[by.parent].children;
+        std::stable_sort(children.begin(), children.end(), [&](TreeItem a, TreeItem b) {
+            return by.compare(nodes[a].data.param, nodes[b].data.param, by.data) < 0;
+        });
+    }
+
+    // The visible row at a client point with its depth; nullopt when none.
+    std::optional<std::pair<TreeItem, int>> RowAt(WindowHandle w, PointPx point)
+    {
+        const auto rows = VisibleRows();
+        const int row = point.y < 0 ? -1 : top + point.y / detail::kRowHeightPx;
+        if (row < 0 || row >= static_cast<int>(rows.size()) || !w.ClientRect().Contains(point))
+            return std::nullopt;
+        return rows[static_cast<std::size_t>(row)];
+    }
+
+    // A left press: on an expand button it opens or closes the item; elsewhere the parent hears
+    // of the click before the row under it becomes the selection.
+    void Press(WindowHandle w, PointPx point)
+    {
+        w.TakeFocus();
+        const auto row = RowAt(w, point);
+        if (row && (w.Style() & style::kTreeHasButtons) != 0 && HasButton(nodes[row->first])) {
+            const int buttonRight = Indent(w, row->second);
+            if (point.x >= buttonRight - kIndentPx && point.x < buttonRight) {
+                Expand(w, row->first, kTreeToggle);
+                return;
+            }
+        }
+        TreeViewNotify click;
+        click.newItem = Public(row ? row->first : 0);
+        if (detail::NotifyParent(w, notify::kClick, click) == 0 && row && IsItem(row->first))
+            Select(w, row->first);
+    }
+
     int Indent(WindowHandle w, int depth) const
     {
         const bool rootLines = (w.Style() & style::kTreeLinesAtRoot) != 0;
@@ -285,7 +337,7 @@ struct TreeState {
                 canvas.DrawLine({x - kIndentPx / 2, y}, {x - kIndentPx / 2, midY});
                 canvas.DrawLine({x - kIndentPx / 2, midY}, {x - 2, midY});
             }
-            if (buttons && !node.children.empty() && x - kIndentPx / 2 > inside.left) {
+            if (buttons && HasButton(node) && x - kIndentPx / 2 > inside.left) {
                 const RectPx box{x - kIndentPx / 2 - 4, midY - 4, x - kIndentPx / 2 + 5, midY + 5};
                 canvas.FillSolid(box, classic_color::kWindow);
                 canvas.FrameBox(box, SolidBrush(classic_color::kShadow));
@@ -295,9 +347,11 @@ struct TreeState {
                                     {x - kIndentPx / 2, box.bottom - 2});
             }
             int textLeft = x;
+            const int image = item == selected ? node.data.selectedImage : node.data.image;
             if (node.data.image >= 0) {
-                canvas.FrameBox({x, y + 1, x + 16, y + detail::kRowHeightPx - 1},
-                                SolidBrush(classic_color::kShadow));
+                if (images == nullptr || !images->Draw(canvas, image, {x, y}))
+                    canvas.FrameBox({x, y + 1, x + 16, y + detail::kRowHeightPx - 1},
+                                    SolidBrush(classic_color::kShadow));
                 textLeft += 18;
             }
             RectPx label{textLeft, y, textLeft + canvas.MeasureText(node.data.text).cx + 4,
@@ -347,12 +401,8 @@ struct TreeState {
                 auto* hit = PointerFromParam<TreeViewHitTest>(lParam);
                 if (hit == nullptr)
                     return 0;
-                hit->item = 0;
-                const auto rows = VisibleRows();
-                const int row = hit->point.y < 0 ? -1 : top + hit->point.y / detail::kRowHeightPx;
-                if (row >= 0 && row < static_cast<int>(rows.size()) &&
-                    w.ClientRect().Contains(hit->point))
-                    hit->item = rows[static_cast<std::size_t>(row)].first;
+                const auto row = RowAt(w, hit->point);
+                hit->item = row ? row->first : 0;
                 return static_cast<LResult>(hit->item);
             }
             case msg::kTreeSortChildren:
@@ -361,6 +411,43 @@ struct TreeState {
                 Sort(item, wParam != 0);
                 w.Invalidate();
                 return 1;
+            case msg::kTreeSortChildrenBy: {
+                const auto* by = PointerFromParam<const TreeViewSortBy>(lParam);
+                if (by == nullptr || by->compare == nullptr || Find(by->parent) == nullptr)
+                    return 0;
+                SortBy(*by);
+                w.Invalidate();
+                return 1;
+            }
+            case msg::kTreeGetImageList:
+                return LParamFromPointer(const_cast<ImageList*>(
+                    wParam == static_cast<WParam>(kTreeImageState) ? stateImages : images));
+            case msg::kTreeSetImageList: {
+                const ImageList*& slot =
+                    wParam == static_cast<WParam>(kTreeImageState) ? stateImages : images;
+                const ImageList* old = std::exchange(slot, PointerFromParam<ImageList>(lParam));
+                w.Invalidate();
+                return LParamFromPointer(const_cast<ImageList*>(old));
+            }
+            case msg::kLeftButtonDown:
+                Press(w, PointFromLParam(lParam));
+                return 0;
+            case msg::kLeftButtonDoubleClick: {
+                const auto row = RowAt(w, PointFromLParam(lParam));
+                TreeViewNotify click;
+                click.newItem = Public(row ? row->first : 0);
+                if (detail::NotifyParent(w, notify::kDoubleClick, click) == 0 && row &&
+                    IsItem(row->first))
+                    Expand(w, row->first, kTreeToggle);
+                return 0;
+            }
+            case msg::kRightButtonDown: {
+                const auto row = RowAt(w, PointFromLParam(lParam));
+                TreeViewNotify click;
+                click.newItem = Public(row ? row->first : 0);
+                detail::NotifyParent(w, notify::kRightClick, click);
+                return 0;
+            }
             case msg::kTreeEnsureVisible: {
                 if (!IsItem(item))
                     return 0;
@@ -388,8 +475,9 @@ struct TreeState {
                     *data = Public(data->item);
                 } else {
                     Node& node = nodes[data->item];
-                    const unsigned kept =
-                        node.data.state & (kTreeStateExpanded | kTreeStateSelected);
+                    const unsigned kept = node.data.state & (kTreeStateExpanded |
+                                                             kTreeStateExpandedOnce |
+                                                             kTreeStateSelected);
                     node.data = *data;
                     node.data.state = kept;
                     w.Invalidate();
@@ -581,6 +669,25 @@ TreeItem TreeView::Selection() const
 bool TreeView::SortChildren(TreeItem parent, bool recursive)
 {
     return Send(Handle(), msg::kTreeSortChildren, recursive ? 1 : 0, ItemParam(parent)) != 0;
+}
+
+bool TreeView::SortChildrenBy(TreeItem parent, TreeCompareProc compare, LParam data)
+{
+    const TreeViewSortBy by{parent, compare, data};
+    return Send(Handle(), msg::kTreeSortChildrenBy, 0, LParamFromPointer(&by)) != 0;
+}
+
+const ImageList* TreeView::GetImageList(int kind) const
+{
+    return PointerFromParam<const ImageList>(
+        Send(Handle(), msg::kTreeGetImageList, static_cast<WParam>(kind)));
+}
+
+const ImageList* TreeView::SetImageList(const ImageList* list, int kind)
+{
+    return PointerFromParam<const ImageList>(
+        Send(Handle(), msg::kTreeSetImageList, static_cast<WParam>(kind),
+             LParamFromPointer(const_cast<ImageList*>(list))));
 }
 
 bool TreeView::EnsureVisible(TreeItem item)

@@ -110,7 +110,8 @@ public:
     // null, with nothing changed, for a dead or disabled window.
     WindowHandle TakeFocus() const;
     // Activates this window's top-level window: activate(0) to the old, activate(1) to the new.
-    // The default procedure answers activate(1) by taking the focus. False for a dead window.
+    // The default procedure answers activate(1) by taking the focus, unless the focus is
+    // already inside the window. False for a dead window.
     bool Activate() const;
     // Routes the mouse to this window; the old capture window gets capture-changed. Returns the
     // previous capture window.

@@ -11,7 +11,7 @@ namespace {
 using EntryFunction = int (*)(int message, void* appId);
 constexpr int kInitMessage = 1;
 
-bool Contains(const std::wstring& text, const std::wstring& part)
+bool LineContains(const std::wstring& text, const std::wstring& part)
 {
     return text.find(part) != std::wstring::npos;
 }
@@ -108,8 +108,8 @@ TEST(RegisterStringTable, RejectsABadTableAndKeepsTheOneBefore)
         CapturedLog log;
         EXPECT_EQ(host::RegisterStringTable(program, c.table), c.status);
         ASSERT_EQ(g_logLines.size(), 1u);
-        EXPECT_TRUE(Contains(g_logLines[0], c.logged)) << host::ToUtf8(g_logLines[0]);
-        EXPECT_TRUE(Contains(g_logLines[0], L"host_base_tests")) << host::ToUtf8(g_logLines[0]);
+        EXPECT_TRUE(LineContains(g_logLines[0], c.logged)) << host::ToUtf8(g_logLines[0]);
+        EXPECT_TRUE(LineContains(g_logLines[0], L"host_base_tests")) << host::ToUtf8(g_logLines[0]);
         EXPECT_EQ(host::LoadResourceString(program, 1), L"one");
     }
     {
@@ -208,7 +208,7 @@ TEST_F(SamplePlugin, ALanguageModuleThatCannotServeNamesItsPath)
         auto language = host::LoadLanguageModule(m_module, c.languageId);
         ASSERT_FALSE(language);
         EXPECT_EQ(language.status(), c.status);
-        EXPECT_TRUE(Contains(language.error().message, c.mentions))
+        EXPECT_TRUE(LineContains(language.error().message, c.mentions))
             << host::ToUtf8(language.error().message);
         EXPECT_FALSE(host::FindLoadedModule(L"KxSample.dll"));  // nothing stays loaded
     }
@@ -257,7 +257,7 @@ TEST(UiLanguageId, AValueThatIsNoIdIsLogged)
     EXPECT_EQ(host::UiLanguageId(), 1041);
     unsetenv("KX_UI_LANGUAGE");
     ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_TRUE(Contains(g_logLines[0], L"KX_UI_LANGUAGE: \"english\""))
+    EXPECT_TRUE(LineContains(g_logLines[0], L"KX_UI_LANGUAGE: \"english\""))
         << host::ToUtf8(g_logLines[0]);
 }
 

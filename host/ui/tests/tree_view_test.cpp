@@ -1,6 +1,8 @@
 #include "host/ui/tree_view.h"
 
+#include "host/ui/canvas.h"
 #include "host/ui/detail/control_paint.h"
+#include "host/ui/image_list.h"
 #include "host/ui/tests/controls_test_support.h"
 
 namespace host::test {
@@ -171,6 +173,185 @@ TEST_F(TreeViewTest, DataAndLabelEdit)
     EXPECT_EQ(Send(tree.Handle(), msg::kUserSetValue, 0, LParamFromPointer(&typed)), 1);
     EXPECT_EQ(tree.ItemText(bend), L"Bend 90");
     EXPECT_EQ(tree.ItemData(bend), 77);
+}
+
+TEST_F(TreeViewTest, AChildrenFlagAsksBeforeTheFirstExpansionAndTheItemRemembersIt)
+{
+    TreeViewInsert insert;
+    insert.item.text = L"Valves";
+    insert.item.children = 1;  // filled when first opened
+    const auto valves =
+        static_cast<TreeItem>(Send(tree.Handle(), msg::kTreeInsertItem, 0, LParamFromPointer(&insert)));
+    ASSERT_NE(valves, 0u);
+    Seen().clear();
+    EXPECT_TRUE(tree.Expand(valves));
+    EXPECT_NE(tree.Item(valves)->state & kTreeStateExpandedOnce, 0u);
+    EXPECT_TRUE(tree.Expand(valves, kTreeCollapse));
+    EXPECT_TRUE(tree.Expand(valves));
+    EXPECT_NE(tree.Item(valves)->state & kTreeStateExpandedOnce, 0u) << "kept after a collapse";
+    EXPECT_EQ(Seen(), (std::vector<TreeSeen>{
+                          {notify::kTreeItemExpanding, L"", L"Valves", kTreeExpand},
+                          {notify::kTreeItemExpanded, L"", L"Valves", kTreeExpand},
+                          {notify::kTreeItemExpanding, L"", L"Valves", kTreeCollapse},
+                          {notify::kTreeItemExpanded, L"", L"Valves", kTreeCollapse},
+                          {notify::kTreeItemExpanding, L"", L"Valves", kTreeExpand},
+                          {notify::kTreeItemExpanded, L"", L"Valves", kTreeExpand},
+                      }));
+    // An item never expanded does not have the state, and setting an item keeps it.
+    EXPECT_EQ(tree.Item(duct)->state & kTreeStateExpandedOnce, 0u);
+    EXPECT_TRUE(tree.SetItemText(valves, L"Valves and cocks"));
+    EXPECT_NE(tree.Item(valves)->state & kTreeStateExpandedOnce, 0u);
+}
+
+TEST_F(TreeViewTest, ExpandButtonsFollowTheChildrenFlag)
+{
+    tree.Handle().ModifyStyle(0, style::kTreeHasButtons | style::kTreeLinesAtRoot);
+    auto flagged = [&](const wchar_t* text, int children) {
+        TreeViewInsert insert;
+        insert.item.text = text;
+        insert.item.children = children;
+        return static_cast<TreeItem>(
+            Send(tree.Handle(), msg::kTreeInsertItem, 0, LParamFromPointer(&insert)));
+    };
+    // Rows: Duct (children), Pipe (children), Empty (flag 1), Hidden (flag 0 with a child).
+    const TreeItem empty = flagged(L"Empty", 1);
+    const TreeItem hidden = flagged(L"Hidden", 0);
+    tree.InsertItem(L"inside", hidden);
+    ASSERT_NE(empty, 0u);
+    Canvas canvas(200, 5 * detail::kRowHeightPx);
+    Send(tree.Handle(), msg::kPaint, WParamFromPointer(&canvas));
+    // A button is a small white box at the row's middle, one indent in.
+    std::vector<int> rowsWithButtons;
+    for (const DrawOp& op : canvas.Recording()) {
+        if (op.kind == DrawOpKind::FillBox && op.rect.Width() == 9 && op.rect.Height() == 9)
+            rowsWithButtons.push_back((op.rect.top + 4) / detail::kRowHeightPx);
+    }
+    EXPECT_EQ(rowsWithButtons, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(TreeViewTest, SortingByACallbackOrdersTheChildrenByTheirNumbers)
+{
+    tree.SetItemData(bend, 3);
+    tree.SetItemData(tee, 1);
+    tree.SetItemData(elbow, 2);
+    const auto byNumber = [](LParam a, LParam b, LParam descending) {
+        const LParam order = descending != 0 ? b - a : a - b;
+        return order < 0 ? -1 : order > 0 ? 1 : 0;
+    };
+    EXPECT_TRUE(tree.SortChildrenBy(duct, byNumber, 0));
+    EXPECT_EQ(Walk(tree.Child(duct)), (std::vector<std::wstring>{L"Tee", L"elbow", L"Bend"}));
+    EXPECT_TRUE(tree.SortChildrenBy(duct, byNumber, 1));
+    EXPECT_EQ(Walk(tree.Child(duct)), (std::vector<std::wstring>{L"Bend", L"elbow", L"Tee"}));
+    EXPECT_FALSE(tree.SortChildrenBy(duct, nullptr, 0));
+    EXPECT_FALSE(tree.SortChildrenBy(424242, byNumber, 0));
+    // The top-level items are children of the root.
+    EXPECT_TRUE(tree.SortChildrenBy(kTreeRoot, [](LParam, LParam, LParam) { return 0; }, 0));
+    EXPECT_EQ(tree.ItemText(tree.Root()), L"Duct") << "a stable sort keeps equal items";
+}
+
+TEST_F(TreeViewTest, TheMouseTellsTheParentBeforeTheTreeActs)
+{
+    tree.Handle().ModifyStyle(0, style::kTreeHasButtons | style::kTreeLinesAtRoot);
+    const int row = detail::kRowHeightPx;
+    struct Case {
+        const char* what;
+        MessageId id;
+        PointPx at;
+        std::vector<TreeSeen> expected;
+        bool ductExpanded;
+    };
+    const Case cases[] = {
+        {"a click on a row: the click, then the selection", msg::kLeftButtonDown, {60, row + 2},
+         {{notify::kClick, L"", L"Pipe", 0},
+          {notify::kTreeSelChanging, L"", L"Pipe", 0},
+          {notify::kTreeSelChanged, L"", L"Pipe", 0}},
+         false},
+        {"a click below the rows: the click alone", msg::kLeftButtonDown, {60, 4 * row + 2},
+         {{notify::kClick, L"", L"", 0}}, false},
+        {"a click on a button: the item opens", msg::kLeftButtonDown, {9, 8},
+         {{notify::kTreeItemExpanding, L"", L"Duct", kTreeExpand},
+          {notify::kTreeItemExpanded, L"", L"Duct", kTreeExpand}},
+         true},
+        {"a double click: the item opens after the parent heard it",
+         msg::kLeftButtonDoubleClick, {60, 2},
+         {{notify::kDoubleClick, L"", L"Duct", 0},
+          {notify::kTreeItemExpanding, L"", L"Duct", kTreeExpand},
+          {notify::kTreeItemExpanded, L"", L"Duct", kTreeExpand}},
+         true},
+        {"a right click: only told", msg::kRightButtonDown, {60, row + 2},
+         {{notify::kRightClick, L"", L"Pipe", 0}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tree.Select(0);
+        tree.Expand(duct, kTreeCollapse);
+        Seen().clear();
+        Send(tree.Handle(), c.id, 0x1, MakeLParam(c.at.x, c.at.y));
+        EXPECT_EQ(Seen(), c.expected);
+        EXPECT_EQ(tree.IsExpanded(duct), c.ductExpanded);
+    }
+}
+
+// The parent keeps the tree from selecting when it answers the click.
+LResult ClaimingParentProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    if (id == msg::kNotify &&
+        PointerFromParam<const NotifyHeader>(lParam)->code == notify::kClick)
+        return 1;
+    return DefaultProcedure(window, id, wParam, lParam);
+}
+
+TEST_F(TreeViewTest, AParentThatClaimsTheClickKeepsTheSelection)
+{
+    RegisterWindowClass({.name = L"ClaimingParent", .proc = &ClaimingParentProc});
+    const WindowHandle parent = NewWindow(
+        {L"ClaimingParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 300, 300}, {}, 0, 0});
+    TreeView claimed;
+    ASSERT_TRUE(claimed.Bind(NewWindow({std::wstring(kTreeViewClass), L"",
+                                        style::kChild | style::kVisible, 0, {0, 0, 200, 100},
+                                        parent, 51, 0})));
+    const TreeItem first = claimed.InsertItem(L"first");
+    Send(claimed.Handle(), msg::kLeftButtonDown, 0x1, MakeLParam(40, 2));
+    EXPECT_EQ(claimed.Selection(), 0u);
+    EXPECT_NE(first, 0u);
+}
+
+TEST_F(TreeViewTest, ImagesComeFromTheImageListWithTheSelectedOneForTheSelection)
+{
+    ImageList images;
+    images.Create(16, 16, image_list::kMask);
+    Canvas strip(48, 16, Rgb{255, 0, 255});
+    strip.FillSolid({0, 0, 16, 16}, Rgb{255, 0, 0});
+    strip.FillSolid({16, 0, 32, 16}, Rgb{0, 255, 0});
+    strip.FillSolid({32, 0, 48, 16}, Rgb{0, 0, 255});
+    ASSERT_EQ(images.Add(strip.RenderToBitmap(), Rgb{255, 0, 255}), 0);
+    EXPECT_EQ(tree.SetImageList(&images), nullptr);
+    EXPECT_EQ(tree.GetImageList(), &images);
+    EXPECT_EQ(tree.GetImageList(kTreeImageState), nullptr);
+
+    TreeViewItem data = *tree.Item(duct);
+    data.image = 0;
+    data.selectedImage = 1;
+    ASSERT_NE(Send(tree.Handle(), msg::kTreeSetItem, 0, LParamFromPointer(&data)), 0);
+    data = *tree.Item(pipe);
+    data.image = 7;  // not in the list: the plain box stands in
+    ASSERT_NE(Send(tree.Handle(), msg::kTreeSetItem, 0, LParamFromPointer(&data)), 0);
+
+    const auto colourAt = [&](int y) -> std::optional<Rgba> {
+        Canvas canvas(200, 5 * detail::kRowHeightPx);
+        Send(tree.Handle(), msg::kPaint, WParamFromPointer(&canvas));
+        for (const DrawOp& op : canvas.Recording()) {
+            if (op.kind == DrawOpKind::Blit && op.rect.top <= y && y < op.rect.bottom)
+                return op.image->Pixels()[8 * 16 + 8];
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(colourAt(2).has_value());
+    EXPECT_EQ(colourAt(2)->r, 255) << "the normal image";
+    EXPECT_FALSE(colourAt(detail::kRowHeightPx + 2).has_value()) << "no such image";
+    tree.Select(duct);
+    EXPECT_EQ(colourAt(2)->g, 255) << "the selected image";
+    EXPECT_EQ(tree.SetImageList(nullptr), &images);
 }
 
 }  // namespace
