@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kx_bench {
 
@@ -42,7 +43,9 @@ inline Target Against(std::string run, std::string reference, double atLeast = 0
 // "kx_target <run>" = "figure|bound|value|reference" for each target.
 class Targets {
 public:
-    Targets(std::initializer_list<Target> targets)
+    Targets(std::initializer_list<Target> targets) : Targets(std::vector<Target>(targets)) {}
+    // The same for runs registered at run time.
+    explicit Targets(const std::vector<Target>& targets)
     {
         for (const Target& t : targets)
             benchmark::AddCustomContext(

@@ -7,10 +7,12 @@
 #include "ductform/geom/detail/kernel_math.h"
 #include "ductform/geom/geometry_services.h"
 #include "ductform/geom/plane_geometry.h"
+#include "ductform/model/groups.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace ductform::geom {
@@ -37,11 +39,13 @@ double DistanceToSegment(Point p, const kxcomn::esg::Line& segment)
     return std::sqrt(ex * ex + ey * ey);
 }
 
+// Made only by brace lists, which zero what they leave out; without member initializers the
+// table's unused slots are not written on every test.
 struct Crossing {
     Point point;
-    bool vertex = false;
-    Point nudge{};  // beside the vertex on the outline piece, for vertex crossings
-    bool merged = false;
+    bool vertex;
+    Point nudge;  // beside the vertex on the outline piece, for vertex crossings
+    bool merged;
 };
 
 // The crossings in the order recorded: the first ones in place, any number more on the heap.
@@ -56,11 +60,15 @@ public:
         ++m_size;
     }
     std::size_t size() const { return m_size; }
-    Crossing& operator[](std::size_t i) { return i < kInPlace ? m_inPlace[i] : m_more[i - kInPlace]; }
+    Crossing& operator[](std::size_t i)
+    {
+        return i < kInPlace ? m_inPlace[i] : m_more[i - kInPlace];
+    }
 
 private:
     static constexpr std::size_t kInPlace = 32;
-    std::array<Crossing, kInPlace> m_inPlace{};
+    // Left unset until written: a test that meets few crossings does not clear the whole table.
+    std::array<Crossing, kInPlace> m_inPlace;
     std::vector<Crossing> m_more;
     std::size_t m_size = 0;
 };
@@ -80,7 +88,10 @@ public:
         m_ray.value[1] = origin.y;
         m_ray.value[3] = origin.x + factor * far.x;
         m_ray.value[4] = origin.y + factor * far.y;
-        const double length = std::hypot(far.x, far.y);
+        // The two rays' lengths, worked out once.
+        static const double kSteepLength = std::hypot(kRaySteep.x, kRaySteep.y);
+        static const double kFlatLength = std::hypot(kRayFlat.x, kRayFlat.y);
+        const double length = direction == 2 ? kSteepLength : kFlatLength;
         m_unit = {far.x / length, far.y / length};
         m_length = factor * length;
     }
@@ -92,9 +103,16 @@ public:
     {
         const double* v = item.value;
         if (item.kind == kKindLine) {
+            // Most pieces lie wholly to one side of the ray's line: decided by the two across
+            // values alone, before the along values are worked out.
+            const double across1 = Across({v[0], v[1]});
+            const double across2 = Across({v[3], v[4]});
+            if ((across1 > m_margin && across2 > m_margin) ||
+                (across1 < -m_margin && across2 < -m_margin))
+                return false;
             const Point a{v[0], v[1]};
             const Point b{v[3], v[4]};
-            return !OutOfReach(Across(a), Across(b), Along(a), Along(b), m_margin);
+            return !OutOfReach(across1, across2, Along(a), Along(b), m_margin);
         }
         if (item.kind == kKindArc) {
             const Point c{v[0], v[1]};
@@ -106,6 +124,22 @@ public:
         }
         return item.kind == kKindCircle;
     }
+    // The ray's line and margin in locals of the caller's loop: most outline lines lie wholly to
+    // one side of it, and the loop rules them out without going through the walk.
+    struct Band {
+        Point origin;
+        Point unit;
+        double margin;
+        // Both ends beyond the margin on one side; comparisons with NaN keep the line.
+        bool Misses(const double* v) const
+        {
+            const double across1 = unit.x * (v[1] - origin.y) - unit.y * (v[0] - origin.x);
+            const double across2 = unit.x * (v[4] - origin.y) - unit.y * (v[3] - origin.x);
+            return (across1 > margin && across2 > margin) ||
+                   (across1 < -margin && across2 < -margin);
+        }
+    };
+    Band LineBand() const { return {m_origin, m_unit, m_margin}; }
     void NoteCircle() { m_circleMet = true; }
     void MeetLine(const KXEntity& item);
     void MeetCircle(const KXEntity& item);
@@ -127,15 +161,14 @@ private:
     bool OutOfReach(double across1, double across2, double along1, double along2,
                     double margin) const
     {
-        return (across1 > margin && across2 > margin) ||
-               (across1 < -margin && across2 < -margin) ||
+        return (across1 > margin && across2 > margin) || (across1 < -margin && across2 < -margin) ||
                (along1 < -margin && along2 < -margin) ||
                (along1 > m_length + margin && along2 > m_length + margin);
     }
-    void Record(Point point) { m_crossings.push_back({point}); }
+    void Record(Point point) { m_crossings.push_back({point, false, {}, false}); }
     void RecordVertex(Point point, Point nudge)
     {
-        m_crossings.push_back({point, true, nudge});
+        m_crossings.push_back({point, true, nudge, false});
     }
     void ArcCrossing(Point point, const Arcs& span);
 
@@ -218,8 +251,8 @@ void RayWalk::ArcCrossing(Point point, const Arcs& span)
     if (KXNearPoint(point, start, m_tolerance) != 0) {
         double angle = span.startAngle + m_factor;
         NormalizeOneStep(angle);
-        const bool beyond = acrossZero ? (angle > span.endAngle && angle < span.startAngle)
-                                       : angle > span.endAngle;
+        const bool beyond =
+            acrossZero ? (angle > span.endAngle && angle < span.startAngle) : angle > span.endAngle;
         if (beyond)
             angle = span.endAngle;
         RecordVertex(point, OnCircle(span.center, span.radius, angle));
@@ -361,8 +394,7 @@ bool AcrossBand(const KXEntity& item, double margin, double& low, double& high)
         return true;
     }
     if (item.kind == kKindCircle || item.kind == kKindArc) {
-        const double reach =
-            std::fabs(v[3]) + margin + (item.kind == kKindArc ? kOnArcBand : 0.0);
+        const double reach = std::fabs(v[3]) + margin + (item.kind == kKindArc ? kOnArcBand : 0.0);
         const double center = AcrossFlat({v[0], v[1]});
         low = center - reach;
         high = center + reach;
@@ -466,10 +498,9 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
     RayWalk walk(point, direction, factor);
     const int itemsWalked = static_cast<int>(outline.items.size());
     const bool sliced = !outline.sliceStart.empty();
-    const double at =
-        sliced ? (AcrossFlat(point) - outline.slicesLow) / outline.sliceWidth : 0.0;
-    if (direction != 2 && sliced && outline.sliceFactor == factor &&
-        std::isfinite(at) && std::isfinite(point.x) && std::isfinite(point.y)) {
+    const double at = sliced ? (AcrossFlat(point) - outline.slicesLow) / outline.sliceWidth : 0.0;
+    if (direction != 2 && sliced && outline.sliceFactor == factor && std::isfinite(at) &&
+        std::isfinite(point.x) && std::isfinite(point.y)) {
         // Only the items of the point's slice can meet the ray or hold the point.
         if (outline.hasCircle)
             walk.NoteCircle();
@@ -477,8 +508,8 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
         if (at >= 0.0 && at < slices) {
             const auto slice = static_cast<std::size_t>(at);
             for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
-                const KXEntity& item =
-                    outline.items[static_cast<std::size_t>(outline.sliceItems[static_cast<std::size_t>(k)])];
+                const KXEntity& item = outline.items[static_cast<std::size_t>(
+                    outline.sliceItems[static_cast<std::size_t>(k)])];
                 if (walk.MayMeet(item))
                     Meet(walk, item);
             }
@@ -494,6 +525,44 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
 
 }  // namespace ductform::geom
 
+namespace {
+
+// The items of the outline last tested, in list order, so that testing many points against one
+// outline reads its items without walking its nodes again. Only the shape of the list is kept:
+// the items' values are read afresh on every call. The list counts as the same while its first
+// node, that node's item and link, and the library's list generation are unchanged (making,
+// freeing or joining nodes anywhere changes the generation).
+struct OutlineItems {
+    const KXGroup* head = nullptr;
+    const KXEntity* headItem = nullptr;
+    const KXGroup* second = nullptr;
+    std::uint64_t generation = 0;
+    std::vector<const KXEntity*> items;
+};
+
+// Throws when memory runs out.
+const std::vector<const KXEntity*>& ItemsOf(const KXGroup* head)
+{
+    static OutlineItems kept;
+    const std::uint64_t generation = ductform::ListGeneration();
+    if (kept.head == head && kept.generation == generation && kept.headItem == head->item &&
+        kept.second == head->next)
+        return kept.items;
+    kept.head = nullptr;
+    kept.items.clear();
+    for (const KXGroup* node = head; node != nullptr; node = node->next) {
+        if (node->item != nullptr)
+            kept.items.push_back(node->item);
+    }
+    kept.head = head;
+    kept.headItem = head->item;
+    kept.second = head->next;
+    kept.generation = generation;
+    return kept.items;
+}
+
+}  // namespace
+
 extern "C" DUCTFORM_API int KXInsidePnt(int boundaryFlag, int direction, const KXGroup* outline,
                                         double x, double y) noexcept
 {
@@ -501,32 +570,34 @@ extern "C" DUCTFORM_API int KXInsidePnt(int boundaryFlag, int direction, const K
     if (outline == nullptr || outline->head == nullptr)
         return -1;
     try {
+        const std::vector<const KXEntity*>& items = ItemsOf(outline->head);
         RayWalk walk({x, y}, direction, ductform::ProjectFactor());
-        int itemsWalked = 0;
-        const KXEntity* first = nullptr;
-        for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
-            if (node->item == nullptr)
-                continue;
-            if (first == nullptr)
-                first = node->item;
-            ++itemsWalked;
-            if (walk.MayMeet(*node->item))
-                Meet(walk, *node->item);
-        }
-        const KXGroup* cursor = outline->head;
-        const auto next = [&]() -> const KXEntity* {
-            // The items after the first, nodes without one skipped.
-            while (cursor != nullptr) {
-                const KXEntity* item = cursor->item;
-                cursor = cursor->next;
-                if (item != nullptr && item != first)
-                    return item;
+        const RayWalk::Band band = walk.LineBand();
+        // The items lie apart in memory; asking for those a few steps ahead keeps the walk from
+        // waiting on each one in turn.
+        constexpr std::size_t kAhead = 8;
+        const std::size_t count = items.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kAhead < count) {
+                const auto* ahead = reinterpret_cast<const char*>(items[i + kAhead]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 40);
             }
-            return nullptr;
+            const KXEntity& item = *items[i];
+            if (item.kind == ductform::kKindLine && band.Misses(item.value))
+                continue;
+            if (walk.MayMeet(item))
+                Meet(walk, item);
+        }
+        const KXEntity* first = items.empty() ? nullptr : items.front();
+        std::size_t index = 1;
+        const auto next = [&]() -> const KXEntity* {
+            return index < items.size() ? items[index++] : nullptr;
         };
-        return walk.Decide(boundaryFlag, IsDegenerate(first, next), itemsWalked);
+        return walk.Decide(boundaryFlag, IsDegenerate(first, next), static_cast<int>(items.size()));
     } catch (...) {
-        // Only the crossing table allocates; without memory nothing is decided.
+        // Only the crossing table and the kept item list allocate; without memory nothing is
+        // decided.
         return -1;
     }
 }

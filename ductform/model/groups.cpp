@@ -1,6 +1,6 @@
-// Items and group lists: allocation, copies, joins, styling and freeing. Records are allocated
-// with calloc, so every field a creator does not set is zero, and freed with free: other modules
-// hand them back through the free operations here.
+// Items and group lists: allocation, copies, joins, styling and freeing. Records come zeroed, so
+// every field a creator does not set is zero, and go back through the free operations here
+// (other modules hand them back the same way), which keep some for the next records.
 #include "ductform/model/groups.h"
 
 #include "ductform/model/library_state.h"
@@ -37,6 +37,60 @@ int FindCode(const CodeText (&table)[N], const wchar_t* text) noexcept
     return -1;
 }
 
+std::uint64_t g_listGeneration = 0;
+
+// Freed nodes and items kept for the next ones: a clipping or a generator makes and frees
+// thousands of them per call, and handing them back to the C library each time lets its heap
+// shrink and grow again on every call. Blocks come back zeroed, as from calloc. Under the address
+// sanitizer every block goes to the C library, so a record freed twice is still reported.
+class RecordPool {
+public:
+    constexpr explicit RecordPool(std::size_t blockSize) noexcept : m_blockSize(blockSize) {}
+    RecordPool(const RecordPool&) = delete;
+    RecordPool& operator=(const RecordPool&) = delete;
+
+    void* Take() noexcept
+    {
+        if (m_count == 0)
+            return std::calloc(1, m_blockSize);
+        void* block = m_free[--m_count];
+        std::memset(block, 0, m_blockSize);
+        return block;
+    }
+    void Give(void* block) noexcept
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        if (block != nullptr && m_count < kKept) {
+            m_free[m_count++] = block;
+            return;
+        }
+#endif
+        std::free(block);
+    }
+
+private:
+    // At most this many blocks wait (about 6 MB of nodes, 1 MB of items).
+    static constexpr std::size_t kKept = 8192;
+    std::size_t m_blockSize;
+    std::size_t m_count = 0;
+    void* m_free[kKept] = {};
+};
+
+// Plain tables that need no constructor or destructor, so a list freed by another static
+// object's destructor at exit still finds them. Main thread only, as the library's state.
+constinit RecordPool g_nodeRecords(sizeof(KXGroup));
+constinit RecordPool g_itemRecords(sizeof(KXEntity));
+
+RecordPool& NodeRecords() noexcept
+{
+    return g_nodeRecords;
+}
+
+RecordPool& ItemRecords() noexcept
+{
+    return g_itemRecords;
+}
+
 // Bounded copy of text into a terminated field of capacity characters.
 template <std::size_t N>
 void WriteField(wchar_t (&field)[N], std::wstring_view text) noexcept
@@ -48,7 +102,8 @@ void WriteField(wchar_t (&field)[N], std::wstring_view text) noexcept
 
 KXGroup* NewNode() noexcept
 {
-    return static_cast<KXGroup*>(std::calloc(1, sizeof(KXGroup)));
+    ++g_listGeneration;
+    return static_cast<KXGroup*>(NodeRecords().Take());
 }
 
 KXHatchRecord* CopyHatch(const KXHatchRecord* hatch, bool& failed) noexcept
@@ -65,9 +120,10 @@ KXHatchRecord* CopyHatch(const KXHatchRecord* hatch, bool& failed) noexcept
 
 void FreeNode(KXGroup* node) noexcept
 {
-    std::free(node->item);
+    ++g_listGeneration;
+    ItemRecords().Give(node->item);
     std::free(node->hatch);
-    std::free(node);
+    NodeRecords().Give(node);
 }
 
 // Frees the chain from node on through the next links.
@@ -88,7 +144,7 @@ KXGroup* NewStyledNode(const KXEntity& item) noexcept
         return nullptr;
     node->item = KXCopyEntity(&item);
     if (node->item == nullptr) {
-        std::free(node);
+        NodeRecords().Give(node);
         return nullptr;
     }
     node->lineType = State().lineType;
@@ -205,6 +261,11 @@ KXGroup* AppendAfterLast(KXGroup* last, const KXEntity& item) noexcept
     return node;
 }
 
+std::uint64_t ListGeneration() noexcept
+{
+    return g_listGeneration;
+}
+
 std::wstring RunningName(std::wstring_view base, int index)
 {
     std::wstring name(base.substr(0, kNodeNameChars - 2));
@@ -230,7 +291,7 @@ KXEntity* KXCopyEntity(const KXEntity* item) noexcept
 {
     if (item == nullptr)
         return nullptr;
-    auto* copy = static_cast<KXEntity*>(std::malloc(sizeof(KXEntity)));
+    auto* copy = static_cast<KXEntity*>(ductform::ItemRecords().Take());
     if (copy != nullptr)
         std::memcpy(copy, item, sizeof(KXEntity));
     return copy;
@@ -262,6 +323,7 @@ KXGroup* KXJoinGroupList(KXGroup* first, std::initializer_list<KXGroup*> more) n
         // A list without a head cannot be walked, and one already part of this list would loop.
         if (joined == nullptr || joined == head)
             continue;
+        ++ductform::g_listGeneration;
         ductform::LastNode(head)->next = joined;
         for (KXGroup* node = joined; node != nullptr; node = node->next)
             node->head = head;
@@ -306,14 +368,14 @@ extern "C" {
 
 DUCTFORM_API KXEntity* KXAllocEntity() noexcept
 {
-    return static_cast<KXEntity*>(std::calloc(1, sizeof(KXEntity)));
+    return static_cast<KXEntity*>(ductform::ItemRecords().Take());
 }
 
 DUCTFORM_API void KXFreeEntity(KXEntity** item) noexcept
 {
     if (item == nullptr)
         return;
-    std::free(*item);
+    ductform::ItemRecords().Give(*item);
     *item = nullptr;
 }
 

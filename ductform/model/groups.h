@@ -62,4 +62,8 @@ KXGroup* AppendAfterLast(KXGroup* last, const KXEntity& item) noexcept;
 // character that starts at "A" and keeps counting past "Z" ("[", "\", ...).
 std::wstring RunningName(std::wstring_view base, int index);
 
+// A count that changes whenever a node is made or freed or lists are joined, so a reader that
+// keeps the shape of a list between calls knows when to read it again. It never repeats a value.
+std::uint64_t ListGeneration() noexcept;
+
 }  // namespace ductform

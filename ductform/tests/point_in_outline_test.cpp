@@ -2,6 +2,7 @@
 // degenerate outlines, the direction codes and the project unit factor.
 #include "ductform/geom/point_in_outline.h"
 
+#include "ductform/kernel/group_operations.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/test_outlines.h"
 
@@ -73,26 +74,45 @@ TEST(PointInOutline, AnswersEveryCaseOfTheTable)
         {"square edge, flag 0", dt::Square, 0, 1, 50, 0, 1, 1},
         {"square edge, flag 1", dt::Square, 1, 1, 50, 0, 1, 0},
         {"square corner, flag 0", dt::Square, 0, 1, 50, 50, 1, 1},
-        {"on a circle, flag 0", [] { return dt::List{dt::Item(kKindCircle, {0, 0, 0, 50})}; }, 0, 1, 50,
-         0, 1, 0},
-        {"on a circle, flag 1", [] { return dt::List{dt::Item(kKindCircle, {0, 0, 0, 50})}; }, 1, 1, 0,
-         -50.005, 1, 0},
-        {"on an arc", [] { return dt::List{dt::Item(kKindArc, {0, 0, 0, 50, 0, 180})}; }, 0, 1, 0, 50.2,
-         1, 0},
-        {"one enclosing circle", [] { return dt::List{dt::Item(kKindCircle, {3, 4, 0, 50})}; }, 0, 1, 0,
-         0, 1, 0},
-        {"outside one circle", [] { return dt::List{dt::Item(kKindCircle, {3, 4, 0, 50})}; }, 0, 1, -80,
-         0, 1, -1},
+        {"on a circle, flag 0",
+         [] {
+             return dt::List{dt::Item(kKindCircle, {0, 0, 0, 50})};
+         },
+         0, 1, 50, 0, 1, 0},
+        {"on a circle, flag 1",
+         [] {
+             return dt::List{dt::Item(kKindCircle, {0, 0, 0, 50})};
+         },
+         1, 1, 0, -50.005, 1, 0},
+        {"on an arc",
+         [] {
+             return dt::List{dt::Item(kKindArc, {0, 0, 0, 50, 0, 180})};
+         },
+         0, 1, 0, 50.2, 1, 0},
+        {"one enclosing circle",
+         [] {
+             return dt::List{dt::Item(kKindCircle, {3, 4, 0, 50})};
+         },
+         0, 1, 0, 0, 1, 0},
+        {"outside one circle",
+         [] {
+             return dt::List{dt::Item(kKindCircle, {3, 4, 0, 50})};
+         },
+         0, 1, -80, 0, 1, -1},
         {"tangent circle counts no crossing", TangentCircle, 0, 1, 0, 0, 1, -1},
         {"ray through a vertex", passThrough, 0, 1, 0, 0, 1, 0},
         {"ray touching a vertex", touch, 0, 1, 0, 0, 1, -1},
         {"one line", [] { return dt::List{dt::LineItem(-100, 10, 100, 10)}; }, 0, 1, 0, 0, 1, -1},
         {"parallel lines",
-         [] { return dt::List{dt::LineItem(-100, 0, 100, 0), dt::LineItem(-100, 10, 100, 10)}; }, 0, 1, 0, 5,
-         1, -1},
+         [] {
+             return dt::List{dt::LineItem(-100, 0, 100, 0), dt::LineItem(-100, 10, 100, 10)};
+         },
+         0, 1, 0, 5, 1, -1},
         {"parallel lines, steep ray",
-         [] { return dt::List{dt::LineItem(-100, 0, 100, 0), dt::LineItem(-100, 10, 100, 10)}; }, 0, 2, 0, 5,
-         1, -1},
+         [] {
+             return dt::List{dt::LineItem(-100, 0, 100, 0), dt::LineItem(-100, 10, 100, 10)};
+         },
+         0, 2, 0, 5, 1, -1},
         {"direction 1", CrossedByFlatRayOnly, 0, 1, 0, 0, 1, 0},
         {"direction 3 as 1", CrossedByFlatRayOnly, 0, 3, 0, 0, 1, 0},
         {"direction 2 differs", CrossedByFlatRayOnly, 0, 2, 0, 0, 1, -1},
@@ -107,8 +127,7 @@ TEST(PointInOutline, AnswersEveryCaseOfTheTable)
         SCOPED_TRACE(c.name);
         KXSetProject(c.factorCode);
         const dt::List outline = c.outline();
-        EXPECT_EQ(KXInsidePnt(c.boundaryFlag, c.direction, outline.group(), c.x, c.y),
-                  c.expected);
+        EXPECT_EQ(KXInsidePnt(c.boundaryFlag, c.direction, outline.group(), c.x, c.y), c.expected);
     }
 }
 
@@ -127,6 +146,38 @@ TEST(PointInOutline, NullAndEmptyOutlinesAreOutsideAndTheOutlineStaysUnchanged)
     std::size_t i = 0;
     for (const KXGroup* node = head; node; node = node->next, ++i)
         EXPECT_EQ(std::memcmp(node->item, &before[i], sizeof(KXEntity)), 0);
+}
+
+TEST(PointInOutline, RepeatedTestsSeeEveryChangeOfTheOutline)
+{
+    // Many points are tested against one outline in turn; each step changes the outline between
+    // two tests of the same point, and the answer follows the change.
+    dt::List square = dt::Square();
+    EXPECT_EQ(KXInsidePnt(0, 1, square.group(), 70, 0), -1);
+    // Items moved in place: the square now spans x from 0 to 100.
+    KXMoveGroup(1, square.group(), 50, 0);
+    EXPECT_EQ(KXInsidePnt(0, 1, square.group(), 70, 0), 0);
+    // A value written directly into an item: the right edge moves to x = 60.
+    for (KXGroup* node = square.group()->head; node != nullptr; node = node->next) {
+        for (int end : {0, 3}) {
+            if (node->item->value[end] == 100)
+                node->item->value[end] = 60;
+        }
+    }
+    EXPECT_EQ(KXInsidePnt(0, 1, square.group(), 70, 0), -1);
+    // Items appended: a small square of its own around the point.
+    for (const KXEntity& item : {dt::LineItem(65, -5, 75, -5), dt::LineItem(75, -5, 75, 5),
+                                 dt::LineItem(75, 5, 65, 5), dt::LineItem(65, 5, 65, -5)})
+        square.Add(item);
+    EXPECT_EQ(KXInsidePnt(0, 1, square.group(), 70, 0), 0);
+    EXPECT_EQ(KXInsidePnt(0, 1, square.group(), 30, 0), 0);
+    // Lists freed and made again, perhaps at the same addresses: each answers for itself.
+    for (int round = 0; round < 4; ++round) {
+        const double half = round % 2 == 0 ? 10 : 100;
+        const dt::List fresh =
+            dt::Polygon({{-half, -half}, {half, -half}, {half, half}, {-half, half}});
+        EXPECT_EQ(KXInsidePnt(0, 1, fresh.group(), 50, 0), round % 2 == 0 ? -1 : 0) << round;
+    }
 }
 
 }  // namespace

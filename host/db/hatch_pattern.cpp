@@ -47,6 +47,43 @@ Vector2d Turned(double x, double y, double angleRad)
     return {x * c - y * s, x * s + y * c};
 }
 
+// Whether the point lies inside the closed polygon (crossing count of a ray to +x).
+bool InsidePolygon(const std::vector<Point2d>& polygon, const Point2d& p)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point2d& a = polygon[i];
+        const Point2d& b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Keeps the loops the hatch style hatches: all of them for the normal style (0); the outermost
+// loops and the islands directly inside them for the outer style (1), so that nothing inside an
+// island is hatched; the outermost loops alone for the ignore style (2). A loop's depth is the
+// number of other loops around it.
+void KeepStyledLoops(int style, std::vector<std::vector<Point2d>>& loops)
+{
+    if (style != 1 && style != 2)
+        return;
+    const int deepest = style == 1 ? 1 : 0;
+    std::vector<int> depths(loops.size(), 0);
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        for (std::size_t j = 0; j < loops.size(); ++j) {
+            if (i != j && InsidePolygon(loops[j], loops[i].front()))
+                ++depths[i];
+        }
+    }
+    std::vector<std::vector<Point2d>> kept;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (depths[i] <= deepest)
+            kept.push_back(std::move(loops[i]));
+    }
+    loops = std::move(kept);
+}
+
 }  // namespace
 
 Result<std::vector<HatchPatternDefinition>> ParseHatchPatternFile(std::wstring_view text,
@@ -199,6 +236,7 @@ Result<std::vector<HatchSegment>> EvaluateHatchPattern(const Hatch& hatch, std::
         }
         loops.push_back(std::move(points));
     }
+    KeepStyledLoops(hatch.HatchStyle(), loops);
     if (loops.empty())
         return segments;
     const double size = std::hypot(maxX - minX, maxY - minY);

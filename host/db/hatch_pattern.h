@@ -3,8 +3,9 @@
 // frame, dx along the lines and dy across them; ";" starts a comment), and the evaluation of a
 // hatch's pattern over its loops into line segments. A user-defined hatch is one family of
 // continuous parallel lines at its spacing and angle, crossed by a second at 90° when doubled.
-// Loops with islands follow the normal style: a point is inside when a ray from it crosses the
-// loops an odd number of times.
+// Loops with islands follow the hatch style: normal (0), a point is inside when a ray from it
+// crosses the loops an odd number of times; outer (1), only the area between the outermost loops
+// and the islands directly inside them; ignore (2), everything inside the outermost loops.
 #pragma once
 
 #include "host/base/result.h"

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -176,6 +177,43 @@ TEST_F(HatchPatternTest, IslandsAndBulgesBoundTheLines)
     for (const HatchSegment& s : *rows) {
         const double expected = 2.0 * std::sqrt(50.0 * 50.0 - s.from.y * s.from.y);
         EXPECT_NEAR(Length(s), expected, 0.5) << s.from.y;
+    }
+}
+
+TEST_F(HatchPatternTest, HatchStyleChoosesWhichIslandsBoundTheLines)
+{
+    // Rows at y = 0, 10, ..., 90 over the square; an island from 25 to 65 holding a second
+    // island from 35 to 55. Rows 30 and 60 cross the first island only, 40 and 50 both.
+    struct Case {
+        int style;
+        std::size_t segments;
+        std::vector<double> row40;  // the lengths along the row y = 40, left to right
+    };
+    const Case cases[] = {
+        {0, 16, {30, 20, 30}},  // normal: alternate areas
+        {1, 14, {30, 30}},      // outer: nothing inside the first island
+        {2, 10, {100}},         // ignore: the whole square
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        auto hatch = UserHatch(10, 0, false);
+        ASSERT_EQ(hatch->AppendLoop(hatch_loop::kPolyline, Square(25, 65), {}), Status::Ok);
+        ASSERT_EQ(hatch->AppendLoop(hatch_loop::kPolyline, Square(35, 55), {}), Status::Ok);
+        ASSERT_EQ(hatch->SetHatchStyle(c.style), Status::Ok);
+        auto lines = EvaluateHatchPattern(*hatch);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->size(), c.segments);
+        std::vector<HatchSegment> row;
+        for (const HatchSegment& s : *lines) {
+            if (std::fabs(s.from.y - 40) < 1e-9)
+                row.push_back(s);
+        }
+        std::sort(row.begin(), row.end(), [](const HatchSegment& a, const HatchSegment& b) {
+            return std::min(a.from.x, a.to.x) < std::min(b.from.x, b.to.x);
+        });
+        ASSERT_EQ(row.size(), c.row40.size());
+        for (std::size_t i = 0; i < row.size(); ++i)
+            EXPECT_NEAR(Length(row[i]), c.row40[i], 1e-9) << i;
     }
 }
 

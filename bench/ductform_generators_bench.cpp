@@ -1,0 +1,140 @@
+// The shape library's fitting generators as the main plug-in calls them while it builds block
+// definitions: every built code in every view on a typical record, and a long run of mixed calls.
+// Each run reports the heap allocations per call (the generators build many small items).
+#include "bench/bench_targets.h"
+#include "ductform/gen/generators.h"
+#include "ductform/model/entity_model.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Every heap allocation of this program goes through these, so a run can count the ones its
+// calls make; the C library's own entry points do the work.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+
+namespace {
+std::uint64_t g_allocations = 0;
+}
+
+void* malloc(std::size_t size)
+{
+    ++g_allocations;
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size)
+{
+    ++g_allocations;
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, std::size_t size)
+{
+    ++g_allocations;
+    return __libc_realloc(block, size);
+}
+}
+
+namespace {
+
+using Record = std::array<double, 8>;
+
+struct Call {
+    std::string code;
+    std::uint32_t type;
+    Record record;
+};
+
+// The record each code is drawn from in each view: the sizes the tests' cases use.
+std::vector<Call> Calls()
+{
+    std::vector<Call> calls;
+    for (const ductform::GeneratorRow& row : ductform::GeneratorTable()) {
+        const std::string code(row.code);
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            Record record{1000, 500, 1000, 500, 300, 30, 0, 1};
+            if (code == "D001") {
+                record = {1, 0, 1, 200, 0, 20, 5, 0};
+            } else if (code == "LJD113") {
+                record = type <= 2   ? Record{400, 300, 400, 300, 500, 300, 500, 0}
+                         : type <= 4 ? Record{400, 300, 400, 300, 300, 0, 0, 0}
+                                     : Record{400, 300, 400, 300, 300, 1000, 300, 1000};
+            } else if (code == "LMDP001" || code == "LMDP001S") {
+                record = {400, 300, 400, 300, 600, 40, 50, 0};
+            } else if (code == "LMDP001SS") {
+                record = {400, 600, 0, 0, 0, 0, 0, 0};
+            }
+            calls.push_back({code, type, record});
+        }
+    }
+    return calls;
+}
+
+void Generate(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
+              Record record)
+{
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = g_allocations;
+        KXGroup* list = nullptr;
+        benchmark::DoNotOptimize(generator(type, record.data(), &list));
+        KXFreeGroupAll(&list);
+        allocations += g_allocations - before;
+    }
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_MixedGeneratorCalls(benchmark::State& state)
+{
+    const std::vector<Call> calls = Calls();
+    std::vector<KXFittingGenerator> generators;
+    for (const Call& call : calls)
+        generators.push_back(ductform::FindGenerator(call.code));
+    const auto total = static_cast<std::size_t>(state.range(0));
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = g_allocations;
+        for (std::size_t i = 0; i < total; ++i) {
+            const Call& call = calls[i % calls.size()];
+            KXGroup* list = nullptr;
+            benchmark::DoNotOptimize(
+                generators[i % calls.size()](call.type, call.record.data(), &list));
+            KXFreeGroupAll(&list);
+        }
+        allocations += g_allocations - before;
+    }
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(total),
+                           benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MixedGeneratorCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One run per code and view, "BM_Generate/<code>/<type>"; plan and elevation calls must stay
+// within 50 µs, section calls within 200 µs.
+std::vector<kx_bench::Target> RegisterGeneratorRuns()
+{
+    std::vector<kx_bench::Target> targets{
+        kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 1000.0)};
+    for (const Call& call : Calls()) {
+        const std::string name = "BM_Generate/" + call.code + "/" + std::to_string(call.type);
+        benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(call.code),
+                                     call.type, call.record)
+            ->Unit(benchmark::kMicrosecond);
+        const bool section = call.type == 3 || call.type == 4;
+        targets.push_back(kx_bench::AtMostMs(name, section ? 0.2 : 0.05));
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_targets(RegisterGeneratorRuns());
+
+}  // namespace

@@ -1,0 +1,113 @@
+// libFuzzer target: any bytes, read as a fitting code of the generator table, a representation
+// type (the valid ones and the ones around them), a parameter record whose values may be NaN,
+// infinite, zero, negative or huge, the project unit and the customer-variant flag. Each call ends
+// without a crash or a leak; a result of 0 delivers a list that keeps the rules every generated
+// list keeps (item kinds 1-5, meaning codes 0-4, at least one visible and one hiding node, two
+// connection points), and a failure leaves no list.
+#include "ductform/gen/generators.h"
+#include "ductform/model/entity_model.h"
+#include "ductform/model/library_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+
+    std::uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+
+    // Mostly fitting sizes, with the awkward values mixed in.
+    double Value()
+    {
+        switch (Byte() % 14) {
+            case 0:
+                return 0.0;
+            case 1:
+                return std::numeric_limits<double>::quiet_NaN();
+            case 2:
+                return std::numeric_limits<double>::infinity();
+            case 3:
+                return -std::numeric_limits<double>::infinity();
+            case 4:
+                return 1e300;
+            case 5:
+                return -1e12;
+            case 6: {
+                double raw = 0.0;
+                std::uint8_t bytes[sizeof raw];
+                for (auto& b : bytes)
+                    b = Byte();
+                std::memcpy(&raw, bytes, sizeof raw);
+                return raw;
+            }
+            case 7:
+                return static_cast<double>(Byte() % 3);  // switch positions
+            default:
+                return static_cast<double>(Byte()) * 10.0 - 200.0;
+        }
+    }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+};
+
+void Check(const KXGroup* list)
+{
+    int visible = 0;
+    int hiding = 0;
+    int connections = 0;
+    for (const KXGroup* node = list->head; node != nullptr; node = node->next) {
+        if (node->item == nullptr || node->item->kind < ductform::kKindPoint ||
+            node->item->kind > ductform::kKindEllipse)
+            std::abort();
+        if (node->meaning < 0 || node->meaning > ductform::kMeanConnection)
+            std::abort();
+        visible += node->meaning == ductform::kMeanOutline ? 1 : 0;
+        hiding += node->meaning == ductform::kMeanHiding ? 1 : 0;
+        if (node->meaning == ductform::kMeanConnection) {
+            if (node->item->kind != ductform::kKindPoint)
+                std::abort();
+            ++connections;
+        }
+    }
+    if (visible == 0 || hiding == 0 || connections != 2)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Bytes in(data, size);
+    const auto table = ductform::GeneratorTable();
+    const ductform::GeneratorRow& row = table[in.Byte() % table.size()];
+    constexpr std::uint32_t kTypes[] = {1, 2, 3, 4, 5, 6, 0, 7, 0xFFFFFFFFu};
+    const std::uint32_t type = kTypes[in.Byte() % (sizeof kTypes / sizeof kTypes[0])];
+    KXSetProject(in.Byte() % 2 == 0 ? 1 : 2);
+    SetRVMFlag(in.Byte() % 4 == 0 ? 1 : 0);
+    double record[8];
+    for (double& value : record)
+        value = in.Value();
+
+    KXGroup* list = nullptr;
+    const std::int32_t result = row.generator(type, record, &list);
+    if (result == 0) {
+        if (list == nullptr)
+            std::abort();
+        Check(list);
+    } else if (result != -1 || list != nullptr) {
+        std::abort();
+    }
+    KXFreeGroupAll(&list);
+    KXSetProject(1);
+    SetRVMFlag(0);
+    return 0;
+}
