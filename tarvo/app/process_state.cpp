@@ -7,6 +7,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/app/shell/addin_values.h"
 
 namespace tarvo {
 
@@ -19,6 +20,7 @@ void ResetProcessState()
     FreeResourceModule();
     Settings() = PlugInSettings{};
     ResetCurrentProject();
+    ResetAddInSettings();
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
 }
