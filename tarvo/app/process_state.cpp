@@ -10,6 +10,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/app/shell/addin_values.h"
 
 namespace tarvo {
 
@@ -22,6 +23,7 @@ void ResetProcessState()
     FreeResourceModule();
     Settings() = PlugInSettings{};
     ResetCurrentProject();
+    ResetAddInSettings();
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
     ClearPendingCalls();

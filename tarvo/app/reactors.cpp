@@ -3,6 +3,7 @@
 
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/selection_data.h"
+#include "tarvo/app/shell/addin_hooks.h"
 
 #include "host/base/text.h"
 
@@ -30,6 +31,11 @@ void CKXEditorReactor::OnCommandCancelled(std::wstring_view)
 void CKXEditorReactor::OnCommandFailed(std::wstring_view)
 {
     m_commandName.clear();
+}
+
+void CKXEditorReactor::OnBeginSave(host::Database& db, std::wstring_view)
+{
+    (void)tarvo::ReplaceElevations(db);
 }
 
 bool CKXEditorReactor::IsIfcImportRunning() const

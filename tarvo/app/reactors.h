@@ -28,6 +28,8 @@ public:
     void OnCommandEnded(std::wstring_view globalName) override;
     void OnCommandCancelled(std::wstring_view globalName) override;
     void OnCommandFailed(std::wstring_view globalName) override;
+    // Elevations are brought up to date before a drawing is written.
+    void OnBeginSave(host::Database& db, std::wstring_view path) override;
 
     // The running command's global name; empty between commands.
     const std::wstring& CommandName() const { return m_commandName; }

@@ -1,8 +1,12 @@
 // The selection-data records of the open documents.
 #include "tarvo/app/selection_data.h"
 
+#include "tarvo/app/quick_selection.h"
+#include "tarvo/app/reactors.h"
+#include "tarvo/app/shell.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "hostutil/commands.h"
 #include "hostutil/xdata.h"
 
 #include "host/base/result.h"
@@ -225,19 +229,45 @@ int KxceComn_FindDocSelData(const host::Document* document)
     return -1;
 }
 
+namespace {
+
+// The program's selections answer from the current record, and the drawing's objects are
+// collected during host commands.
+void WatchWorkingDatabase()
+{
+    ApiComn_ssgetFunc(&kxedSSGet);
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    tarvo::ShellObjects& shell = tarvo::Shell();
+    if (!shell.databaseReactor)
+        shell.databaseReactor = std::make_unique<CKXDatabaseReactor>();
+    db->AddReactor(shell.databaseReactor.get());
+}
+
+void RebuildCurrentRecord(host::Document& doc)
+{
+    tarvo::RemoveSelectionData(doc);
+    tarvo::AppendSelectionData(tarvo::BuildSelectionData(doc));
+    tarvo::MakeSelectionDataCurrent(&doc);
+    WatchWorkingDatabase();
+}
+
+}  // namespace
+
 void KXDbReactor() noexcept
 {
     // Exports are firewalls: nothing thrown inside leaves the plug-in.
     (void)host::Guarded(0, [] {
         host::Document* doc = host::DocumentManager::Get().Current();
-        if (doc == nullptr)
+        // A document that has a record keeps it as it is.
+        if (doc == nullptr || KxceComn_FindDocSelData(doc) >= 0)
             return 0;
-        if (KxceComn_FindDocSelData(doc) < 0) {
-            auto record = std::make_unique<RaDUVezData>();
-            record->document = doc;
-            tarvo::AppendSelectionData(std::move(record));
-        }
+        auto record = std::make_unique<RaDUVezData>();
+        record->document = doc;
+        tarvo::AppendSelectionData(std::move(record));
         tarvo::MakeSelectionDataCurrent(doc);
+        WatchWorkingDatabase();
         return 0;
     });
 }
@@ -245,7 +275,14 @@ void KXDbReactor() noexcept
 void RADUvezEnable() noexcept
 {
     (void)host::Guarded(0, [] {
-        tarvo::MakeSelectionDataCurrent(host::DocumentManager::Get().Current());
+        host::Document* doc = host::DocumentManager::Get().Current();
+        if (doc == nullptr)
+            return 0;
+        // Filtering comes back without a rebuild when the document still has its record.
+        if (KxceComn_FindDocSelData(doc) >= 0)
+            tarvo::MakeSelectionDataCurrent(doc);
+        else
+            RebuildCurrentRecord(*doc);
         return 0;
     });
 }
@@ -255,15 +292,12 @@ void RADUvezDisable() noexcept
     tarvo::SelectionState().current = nullptr;
 }
 
-void RADUvezReset() noexcept
+int RADUvezReset() noexcept
 {
     (void)host::Guarded(0, [] {
-        host::Document* doc = host::DocumentManager::Get().Current();
-        if (doc == nullptr)
-            return 0;
-        tarvo::RemoveSelectionData(*doc);
-        tarvo::AppendSelectionData(tarvo::BuildSelectionData(*doc));
-        tarvo::MakeSelectionDataCurrent(doc);
+        if (host::Document* doc = host::DocumentManager::Get().Current())
+            RebuildCurrentRecord(*doc);
         return 0;
     });
+    return 0;
 }

@@ -49,14 +49,17 @@ void KxceComn_UpdateSelectionData(const host::DbObject& object);
 std::wstring KxceComn_GetHandleStringById(host::ObjectId id);
 
 extern "C" {
-// Appends an empty record for the current document (when it has none) and makes it current.
+// For a current document without a record: appends an empty one, makes it current, installs the
+// program's selection and attaches the database reactor. A document with a record keeps it.
 [[gnu::visibility("default")]] void KXDbReactor() noexcept;
-// Makes the current document's record current again.
+// Makes the current document's record current again; rebuilds it as RADUvezReset when the
+// document has none.
 [[gnu::visibility("default")]] void RADUvezEnable() noexcept;
 // Clears the current record: the host's own selection is in force.
 [[gnu::visibility("default")]] void RADUvezDisable() noexcept;
-// Rebuilds the current document's record from its model space, removing the old one first.
-[[gnu::visibility("default")]] void RADUvezReset() noexcept;
+// Rebuilds the current document's record from its model space, removing the old one first,
+// makes it current, installs the program's selection and attaches the database reactor. 0.
+[[gnu::visibility("default")]] int RADUvezReset() noexcept;
 }
 
 namespace tarvo {

@@ -1,0 +1,57 @@
+// An add-in binds the exports of Tarvo.arx by name, as the suite's add-ins do, and calls them
+// inside a host that loaded the plug-in.
+#include "tarvo_fixture.h"
+
+#include "host/base/modules.h"
+#include "host/editor/plugin.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using CallHooks = void(host::ModuleHandle, std::vector<std::wstring>*, std::vector<std::wstring>*);
+
+class AddInBindingTest : public TarvoTest {
+protected:
+    void TearDown() override
+    {
+        if (m_addIn)
+            (void)host::UnloadModule(m_addIn);
+        if (host::FindPlugIn(L"Tarvo.arx"))
+            (void)host::UnloadPlugIn(L"Tarvo.arx");
+        TarvoTest::TearDown();
+    }
+    host::ModuleHandle m_addIn;
+};
+
+TEST_F(AddInBindingTest, AnAddInBindsEveryHookByNameAndCallsIt)
+{
+    UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n", "PBSIZE=OFF\n");
+    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\n");
+    fs::permissions(Root() / "Temp" / "Kx_Edition.ekx",
+                    fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(host::DocumentManager::Get().New());
+    auto tarvo = host::LoadPlugIn(KX_TARVO_MODULE_PATH);
+    ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
+    auto addIn = host::LoadModule(KX_HOOK_ADDIN_PATH);
+    ASSERT_TRUE(addIn) << host::ToUtf8(addIn.error().message);
+    m_addIn = *addIn;
+    auto* call = reinterpret_cast<CallHooks*>(host::FindExport(m_addIn, "TestAddIn_CallHooks"));
+    ASSERT_NE(call, nullptr);
+
+    std::vector<std::wstring> missing, results;
+    call(*tarvo, &missing, &results);
+    EXPECT_TRUE(missing.empty()) << host::ToUtf8(missing.front());
+    EXPECT_EQ(results, (std::vector<std::wstring>{
+                           L"RADUvezReset 0",
+                           L"KxAddIn_cmdName \"\"",   // no command runs
+                           L"IsAnnoInfoPipeSiDraw 0", // PBSIZE off
+                           L"IsNoteModify 0",         // ALT_NOTE_MODIFTY is not on
+                           L"IsSelectAnnotaion 0 -1", // nothing of a null object at the point
+                       }));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
