@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
 #include "host/db/dictionary.h"
+#include "host/db/undo_records.h"
 #include "host/db/write_access.h"
 
 namespace host {
@@ -212,6 +213,8 @@ Status DbObject::PrepareToModify()
         return Status::NotOpenForWrite;
     if (!m_modifiedInOpen && !m_handedOver) {
         m_modifiedInOpen = true;
+        if (m_db->undoRecording && !m_undoDisabled)
+            ++m_db->undoRecordCount;
         for (ObjectReactor* r : ReactorsCopy())
             r->OnOpenedForModify(*this);
         const Database& db = *m_db->owner;
@@ -445,5 +448,10 @@ void NotifyPersistentReactors(const DbObject& source, ObjectEvent event)
 }
 
 }  // namespace detail
+
+std::uint64_t UndoRecordCount(const Database& db)
+{
+    return db.Internals().undoRecordCount;
+}
 
 }  // namespace host
