@@ -31,10 +31,3 @@ void KxceComn_ReMakeLeaderAnno(host::ObjectId id)
 {
     tarvo::RecordPendingCall(L"KxceComn_ReMakeLeaderAnno", id);
 }
-
-void KxceComn_ReMakeGroupLeaderAnno(host::ObjectId oldId, const host::ObjectIdList& newIds)
-{
-    tarvo::RecordPendingCall(L"KxceComn_ReMakeGroupLeaderAnno", oldId);
-    for (host::ObjectId id : newIds)
-        tarvo::RecordPendingCall(L"KxceComn_ReMakeGroupLeaderAnno", id);
-}
