@@ -9,6 +9,7 @@
 #include "host/db/detail/database_impl.h"
 #include "host/db/dictionary.h"
 #include "host/db/reactor_order.h"
+#include "host/db/undo_records.h"
 #include "host/db/write_access.h"
 
 namespace host {
@@ -213,6 +214,8 @@ Status DbObject::PrepareToModify()
         return Status::NotOpenForWrite;
     if (!m_modifiedInOpen && !m_handedOver) {
         m_modifiedInOpen = true;
+        if (m_db->undoRecording && !m_undoDisabled)
+            ++m_db->undoRecordCount;
         for (ObjectReactor* r : ReactorsCopy())
             r->OnOpenedForModify(*this);
         const Database& db = *m_db->owner;
@@ -459,6 +462,11 @@ void NotifyPersistentReactors(const DbObject& source, ObjectEvent event)
 int TransientReactorIndex(const DbObject& object, const ObjectReactor* reactor)
 {
     return detail::ObjectAccess::ReactorIndex(object, reactor);
+}
+
+std::uint64_t UndoRecordCount(const Database& db)
+{
+    return db.Internals().undoRecordCount;
 }
 
 }  // namespace host

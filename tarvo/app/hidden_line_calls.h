@@ -17,5 +17,6 @@ bool KxceComn_BreakByLine(host::ObjectId piece, const host::Point3d& p1, const h
                           const host::Point3d& p3, const host::Point3d& p4, int kind, int flag);
 // Erases an object's leader annotation. Recorded.
 void KxceComn_EraseLeaderAnno(host::ObjectId id);
-// Re-makes an object's leader annotation. Recorded.
+// Re-makes an object's leader annotation. Recorded. (The re-make for replaced pieces,
+// KxceComn_ReMakeGroupLeaderAnno, is logged with the reactors' annotation calls, route_watch.h.)
 void KxceComn_ReMakeLeaderAnno(host::ObjectId id);

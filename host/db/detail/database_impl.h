@@ -50,6 +50,7 @@ public:
     mutable std::map<int, std::shared_ptr<void>> attachments;
     std::vector<std::uint64_t> modifiedStack;
     bool undoRecording = true;
+    std::uint64_t undoRecordCount = 0;  // see undo_records.h
     std::wstring fileName;
 
     // The object in the slot whatever its state; null for another database's id or a bad slot.

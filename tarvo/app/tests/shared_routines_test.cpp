@@ -234,10 +234,11 @@ TEST_F(SharedRoutinesTest, HiddenLineCallsAreRecordedAndAnswerNotDone)
     EXPECT_NE(KxceComn_UndoHide(piece), 0);
     EXPECT_EQ(KxceComn_AutoHideEntity(piece), 0);
     EXPECT_FALSE(KxceComn_BreakByLine(piece, {}, {}, {}, {}, 0, 0));
-    ASSERT_EQ(PendingCalls().size(), 3u);
+    KxceComn_ReMakeLeaderAnno(piece);
+    ASSERT_EQ(PendingCalls().size(), 4u);
     EXPECT_EQ(PendingCalls()[0].routine, L"KxceComn_UndoHide");
     EXPECT_EQ(PendingCalls()[2].routine, L"KxceComn_BreakByLine");
-    EXPECT_EQ(PendingCalls()[2].id, piece);
+    EXPECT_EQ(PendingCalls()[3].id, piece);
 }
 
 }  // namespace

@@ -1,0 +1,315 @@
+// The change of wiring route pieces to another wiring kind.
+#include "tarvo/app/wiring_kind.h"
+
+#include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+
+#include "hostutil/entities_core.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/part_paths.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+#include <cmath>
+#include <optional>
+
+namespace tarvo {
+namespace {
+
+constexpr wchar_t kKkWiringApp[] = L"KX_KKWIRING";
+constexpr std::size_t kRouteLayerColumns = 7;
+
+// Reads a "|" table after its two header lines, one field list per row; empty when unreadable.
+std::vector<host::StringList> ReadRows(const std::wstring& path)
+{
+    std::vector<host::StringList*> owned;
+    std::vector<host::StringList> rows;
+    if (KxComn_ReadConfigFile(path.c_str(), owned, 2, nullptr, L"|", 0) == 0)
+        for (const host::StringList* row : owned)
+            rows.push_back(*row);
+    KxComn_RemoveAllFree(owned);
+    return rows;
+}
+
+std::wstring RouteLayerTablePath()
+{
+    const std::wstring name = KxComn_readConfig(nullptr, L"環境設定", L"経路画層");
+    if (name.empty() || name.find_first_of(L"\\/") != std::wstring::npos)
+        return name;
+    return JoinPath(SystemFolder(), name);
+}
+
+struct Product {
+    int lineWeight = 0;
+    std::wstring linetype;
+};
+
+std::optional<Product> ReadProduct(const std::wstring& kindPath)
+{
+    host::StringList fields;
+    const std::wstring path = kindPath + L".pro";
+    if (KxComn_ReadConfigFile(path.c_str(), fields, 2, nullptr, L"|", 0) != 0 || fields.size() < 3)
+        return std::nullopt;
+    return Product{host::WtoI(fields[1]), fields[2]};
+}
+
+// The mounting-height scale factor of the attribute table by the drawing scale.
+double HeightFactor()
+{
+    double scale = 1.0;
+    (void)KxComn_GetScale(&scale);
+    if (scale >= 1 && scale < 30)
+        return 1.0;
+    if (scale >= 30 && scale < 100)
+        return 1.25;
+    if (scale >= 100 && scale < 200)
+        return 1.0;
+    return 0.8;
+}
+
+// Sets the value of the item with the ID, appending an item shaped like the record's first when
+// there is none.
+void SetItem(kxcomn::AttributePart& record, const std::wstring& id, const std::wstring& value)
+{
+    for (kxcomn::AttributeItem& item : record)
+        if (item.size() > kxcomn::kItemValue && host::EqualCaseless(item[kxcomn::kItemId], id)) {
+            item[kxcomn::kItemValue] = value;
+            return;
+        }
+    kxcomn::AttributeItem item(kxcomn::kItemFieldCount);
+    if (!record.empty()) {
+        item[kxcomn::kItemPartName] = record.front()[kxcomn::kItemPartName];
+        item[kxcomn::kItemScale] = record.front()[kxcomn::kItemScale];
+    }
+    item[kxcomn::kItemTitle] = L" ";
+    item[kxcomn::kItemId] = id;
+    item[kxcomn::kItemValue] = value;
+    item[kxcomn::kItemType] = L"0";
+    item[kxcomn::kItemInput] = L"0";
+    item[kxcomn::kItemNumber] = L"99";
+    item[kxcomn::kItemDisplay] = L"0";
+    record.push_back(std::move(item));
+}
+
+// An element "<ID>|value|type|input|number|display|" of a raw record as an item of record.
+kxcomn::AttributeItem ItemOfElement(const kxcomn::AttributePart& record, const std::wstring& element)
+{
+    const host::StringList fields = host::Split(element, L"|");
+    kxcomn::AttributeItem item(kxcomn::kItemFieldCount);
+    if (!record.empty()) {
+        item[kxcomn::kItemPartName] = record.front()[kxcomn::kItemPartName];
+        item[kxcomn::kItemScale] = record.front()[kxcomn::kItemScale];
+    }
+    item[kxcomn::kItemTitle] = L" ";
+    for (std::size_t i = 0; i < 6 && i < fields.size(); ++i)
+        item[kxcomn::kItemId + i] = fields[i];
+    return item;
+}
+
+// The element of the raw record whose ID is id; none when missing.
+std::optional<std::wstring> ElementOf(const host::StringList& raw, const std::wstring& id)
+{
+    for (std::size_t i = 1; i < raw.size(); ++i)
+        if (raw[i].starts_with(id + L"|"))
+            return raw[i];
+    return std::nullopt;
+}
+
+// The candidates wired to the piece: connected equipment among them, and the equipment named by
+// the piece's KX_KKWIRING handle.
+host::ObjectIdList ConnectedParts(host::ObjectId piece, const host::ObjectIdList& candidates)
+{
+    host::ObjectIdList connected;
+    (void)RootComn_GetConnectBlock4(candidates, piece, connected, 5, 3);
+    const auto wiring = hostutil::XDataStrings(piece, kKkWiringApp);
+    if (wiring && !wiring->empty() && piece.GetDatabase() != nullptr)
+        if (const auto handle = host::Handle::FromText(wiring->front()))
+            if (auto id = piece.GetDatabase()->IdFromHandle(*handle))
+                if (!id->IsErased() && PipeComn_PgetPartsType(*id) == 0)
+                    connected.push_back(*id);
+    return connected;
+}
+
+// The sum of the height differences to the connected parts that count (ETAT not 2).
+std::optional<std::wstring> HeightDifferences(host::ObjectId piece,
+                                              const host::ObjectIdList& candidates,
+                                              const std::wstring& heightText)
+{
+    const host::ObjectIdList connected = ConnectedParts(piece, candidates);
+    if (connected.empty())
+        return std::nullopt;
+    CAttributeData attributes;
+    const double height = host::WtoF(heightText);
+    double sum = 0;
+    for (host::ObjectId part : connected) {
+        if (attributes.GetValueAttID(part, L"ETAT") == L"2")
+            continue;
+        sum += std::fabs(host::WtoF(attributes.GetValueAttID(part, kxcomn::kHeightId)) - height);
+    }
+    return host::Format(L"%.*g", 15, sum);
+}
+
+// Layer, colour, linetype and line weight of the piece, and its definition's members on its
+// former layer moved to the new one.
+void ApplyLook(host::ObjectId id, const std::wstring& layer, const host::Color& color,
+               const std::wstring* linetype, int lineWeight)
+{
+    auto entity = host::OpenForWrite<host::Entity>(id);
+    if (!entity)
+        return;
+    const std::wstring former = entity->Layer();
+    (void)entity->SetColor(color);
+    hostutil::SetEntityLayer(*entity, layer);
+    if (linetype != nullptr)
+        hostutil::SetEntityLinetype(*entity, *linetype);
+    (void)entity->SetLineWeight(static_cast<host::LineWeight>(lineWeight));
+    auto* reference = host::Cast<host::BlockReference>(entity.get());
+    if (reference == nullptr || linetype == nullptr)
+        return;
+    const host::ObjectId definition = reference->BlockRecordId();
+    entity.Close();
+    auto block = host::OpenForRead<host::BlockRecord>(definition);
+    if (!block)
+        return;
+    for (host::ObjectId memberId : block->EntityIds()) {
+        auto member = host::OpenForWrite<host::Entity>(memberId);
+        if (member && host::EqualCaseless(member->Layer(), former))
+            hostutil::SetEntityLayer(*member, layer);
+    }
+}
+
+bool LayerExists(host::Database& db, const std::wstring& name)
+{
+    auto table = host::OpenForRead<host::LayerTable>(db.LayerTableId());
+    return table && table->Has(name);
+}
+
+}  // namespace
+}  // namespace tarvo
+
+int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color)
+{
+    const std::wstring table = tarvo::RouteLayerTablePath();
+    if (table.empty())
+        return -1;
+    const std::vector<host::StringList> rows = tarvo::ReadRows(table);
+    for (std::size_t c = kindPath.size(); c >= 1; --c) {
+        const std::wstring prefix = kindPath.substr(0, c);
+        for (const host::StringList& row : rows) {
+            if (row.size() < tarvo::kRouteLayerColumns || !host::EqualCaseless(prefix, row[6]))
+                continue;
+            layer = row[0];
+            color = host::Color::FromRgb(static_cast<std::uint8_t>(host::WtoI(row[2])),
+                                         static_cast<std::uint8_t>(host::WtoI(row[3])),
+                                         static_cast<std::uint8_t>(host::WtoI(row[4])));
+            color = host::Color::FromIndex(host::WtoI(row[1]));
+            return 0;
+        }
+    }
+    return -1;
+}
+
+host::Status ApplyWiringKind(host::ObjectId reference, host::ObjectIdList& candidates,
+                             const std::wstring& kindPath, const std::wstring& heightText)
+{
+    const host::ObjectIdList pieces = std::move(candidates);
+    candidates.clear();
+    const auto product = tarvo::ReadProduct(kindPath);
+    const auto referenceLink = tarvo::routeedit::LinkFields(reference);
+    if (!product || !referenceLink || referenceLink->size() < 4)
+        return host::Status::InvalidInput;
+    host::Database* db = reference.GetDatabase();
+    if (db == nullptr)
+        return host::Status::InvalidInput;
+
+    std::wstring layer;
+    if (auto current = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
+        layer = current->Name();
+    host::Color color = host::Color::ByLayer();
+    if (const auto cecolor = db->HeaderVar(L"CECOLOR"))
+        if (const auto* index = std::get_if<std::int16_t>(&cecolor->value))
+            color = host::Color::FromIndex(*index);
+    std::wstring foundLayer;
+    host::Color foundColor;
+    if (LookUpRouteLayer(kindPath, foundLayer, foundColor) == 0) {
+        color = foundColor;
+        if (tarvo::LayerExists(*db, foundLayer))
+            layer = foundLayer;
+    }
+
+    const std::wstring attributeTable = kindPath + L".csv";
+    const std::wstring lineWeightText = host::Format(L"%d", product->lineWeight);
+    CAttributeData reader;
+    for (host::ObjectId piece : pieces) {
+        const int partsType = PipeComn_PgetPartsType(piece);
+        if (partsType == -1 || partsType == 0)
+            continue;
+        if (!hostutil::HasXData(piece, kxcomn::kLinkApp) ||
+            !hostutil::HasXData(piece, kxcomn::kAttributeApp)) {
+            tarvo::ApplyLook(piece, layer, color, nullptr, product->lineWeight);
+            continue;
+        }
+        const auto link = tarvo::routeedit::LinkFields(piece);
+        if (!link || link->size() < 4)
+            return host::Status::InvalidInput;
+        if ((*link)[1] != (*referenceLink)[1] || (*link)[2] != (*referenceLink)[2] ||
+            (*link)[3] != (*referenceLink)[3])
+            continue;  // another wiring run keeps its kind
+
+        std::wstring key;
+        KxComn_SplitProduct(key, host::WtoI((*link)[0]), attributeTable.c_str(), nullptr, 3);
+        host::StringList raw;
+        (void)hostutil::ReadXDataStrings(piece, kxcomn::kAttributeApp, raw);
+        CAttributeData table;
+        table.m_dScale = tarvo::HeightFactor();
+        table.m_dHeight = host::WtoF(heightText);
+        (void)table.ReadData2(attributeTable, 0);
+        if (table.m_attTable.empty() || table.m_attTable.front().empty())
+            continue;
+        kxcomn::AttributePart record = table.m_attTable.front();
+        tarvo::SetItem(record, kxcomn::kHeightId, heightText);
+        tarvo::SetItem(record, L"S014", lineWeightText);
+        tarvo::SetItem(record, L"S013", product->linetype);
+        for (const wchar_t* carried : {L"S304", L"S225", L"S3B9", L"S004", L"S002"}) {
+            const std::wstring value = reader.GetValueAttID(piece, carried);
+            if (!value.empty())
+                tarvo::SetItem(record, carried, value);
+        }
+        if (const auto sum = tarvo::HeightDifferences(piece, pieces, heightText))
+            tarvo::SetItem(record, L"S390", *sum);
+        for (int n = 2;; ++n) {
+            const auto element = tarvo::ElementOf(raw, host::Format(L"MW%02d", n));
+            if (!element)
+                break;
+            record.push_back(tarvo::ItemOfElement(record, *element));
+        }
+        kxcomn::StringListArray written;
+        (void)table.WriteData({record}, written);
+        const host::StringList attributes = written.empty() ? host::StringList{} : *written[0];
+        table.WriteDataFree(written);
+        (void)hostutil::WriteXDataStrings(piece, kxcomn::kLinkApp, {key});
+        (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, attributes);
+        tarvo::ApplyLook(piece, layer, color, &product->linetype, product->lineWeight);
+    }
+    if (host::Document* doc = host::DocumentManager::Get().Current()) {
+        doc->FlushGraphics();
+        doc->UpdateDisplay();
+    }
+    return host::Status::Ok;
+}

@@ -1,0 +1,35 @@
+// The change of a set of wiring route pieces to another wiring kind: layer, colour, linetype and
+// line weight of the kind, attribute records from the kind's attribute table with a mounting
+// height, and a route key in their KX_LINK data. Used when a conduit is spliced into wiring, when
+// two wirings are unified and after host commands on wiring. Main thread only.
+//
+// Kind path F: the path of a wiring kind's files without extension, a construction folder below
+// the standard parts folder ("...\経路\配線\<system>\<kind>\<construction>\<construction>").
+// F + ".pro", the product file: two header lines, then "product|line weight|linetype|".
+// F + ".csv", the attribute table read as a part's attribute file.
+// The route-layer table, the file named by [環境設定] 経路画層 of KxConfig.ini (a bare name is
+// looked for in the system folder): two header lines, then rows "layer|colour index|red|green|
+// blue|(unused)|kind-path prefix|".
+#pragma once
+
+#include "host/base/status.h"
+#include "host/db/color.h"
+#include "host/db/ids.h"
+
+#include <string>
+
+// The layer and colour for a kind path from the route-layer table: the row whose prefix (column
+// 6, ignoring case) equals the longest leading part of the path. 0 with layer and colour filled
+// (the colour index of column 1); -1 when no row matches or the table cannot be read.
+int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color);
+
+// Gives the candidates of the reference piece's wiring run (same system, kind and construction in
+// fields 1-3 of KX_LINK) the wiring kind of kindPath with the mounting height heightText.
+// Candidates that are no program block or equipment are skipped; those without KX_LINK or KX_ATTR
+// only take the colour, layer and line weight. The candidate list is released (emptied).
+// InvalidInput, before any candidate is changed, for a product file that cannot be read or holds
+// fewer than three fields, or a reference piece without KX_LINK data; InvalidInput at a candidate
+// whose KX_LINK record has fewer than four fields (those before it stay changed). Ok otherwise.
+[[nodiscard]] host::Status ApplyWiringKind(host::ObjectId reference, host::ObjectIdList& candidates,
+                                           const std::wstring& kindPath,
+                                           const std::wstring& heightText);
