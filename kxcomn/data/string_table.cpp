@@ -48,15 +48,13 @@ constexpr host::StringEntry kStrings[] = {
     {146, L"極細線線幅"},
     {147, L"区切り記号"},
     {178, L"ｼｽﾃﾑ"},
-    // The menu palette entry of the folder-bar menu's pop-up.
-    {143, L"ﾒﾆｭｰ"},
     // Attribute ID tables of the standard-parts folder.
     {136, L"属性IDタイトル.csv"},
     {137, L"属性IDパラメータ.csv"},
     // Attribute windows.
     {141, L"共通"},
     {142, L"一般"},
-    {143, L"ﾒﾆｭｰ"},
+    {143, L"ﾒﾆｭｰ"},  // also the menu palette entry of the folder-bar menu's pop-up
     {152, L"ｵﾌﾟｼｮﾝ"},
     {180, L"修正／一括修正"},
     {181, L"倍率"},
