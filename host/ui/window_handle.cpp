@@ -72,6 +72,12 @@ bool WindowHandle::Exists() const
     return RecordOf(*this) != nullptr;
 }
 
+bool WindowHandle::IsBeingDestroyed() const
+{
+    const auto* record = RecordOf(*this);
+    return record != nullptr && record->destroying;
+}
+
 std::wstring WindowHandle::ClassName() const
 {
     const auto* record = RecordOf(*this);

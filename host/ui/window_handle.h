@@ -43,6 +43,9 @@ public:
 
     // True from creation until the window's non-client destroy message has been handled.
     bool Exists() const;
+    // True from the start of the window's destruction (its own or an ancestor's or owner's) until
+    // it is gone; its children can no longer be saved from it then.
+    bool IsBeingDestroyed() const;
 
     // Registered class name as the window was created with; empty for a dead window.
     std::wstring ClassName() const;

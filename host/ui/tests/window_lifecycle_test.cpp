@@ -208,5 +208,39 @@ TEST_F(LifecycleTest, DestroyAllTakesEveryTopLevelWindow)
     EXPECT_TRUE(TopWindows().empty());
 }
 
+// Seen from the messages of a destruction: which windows say they are being destroyed.
+std::vector<std::pair<WindowHandle, bool>>& DestroyingSeen()
+{
+    static std::vector<std::pair<WindowHandle, bool>> seen;
+    return seen;
+}
+
+LResult NoticingProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    if (id == msg::kActivate && LowWord(wParam) == 0)
+        DestroyingSeen().emplace_back(window, window.IsBeingDestroyed());
+    return RecordingProc(window, id, wParam, lParam);
+}
+
+TEST_F(LifecycleTest, AWindowKnowsItIsBeingDestroyedFromTheStart)
+{
+    DestroyingSeen().clear();
+    const WindowHandle owner = MakeTop(style::kPopup | style::kVisible);
+    const WindowHandle owned = NewWindow(
+        {.className = kRecorderClass, .style = style::kPopup | style::kVisible, .parent = owner});
+    const WindowHandle child = MakeChild(owned, 1);
+    owned.ReplaceProcedure(&NoticingProc);
+    EXPECT_FALSE(owned.IsBeingDestroyed());
+    ASSERT_EQ(ActiveWindow(), owned);
+    // A window losing the activation to another one is not being destroyed.
+    owner.Activate();
+    owned.Activate();
+    ASSERT_TRUE(owner.Destroy());  // owned windows go first, and lose the activation on the way
+    EXPECT_EQ(DestroyingSeen(), (std::vector<std::pair<WindowHandle, bool>>{{owned, false},
+                                                                            {owned, true}}));
+    EXPECT_FALSE(child.IsBeingDestroyed()) << "gone: no longer being destroyed";
+    EXPECT_FALSE(WindowHandle{}.IsBeingDestroyed());
+}
+
 }  // namespace
 }  // namespace host::test
