@@ -141,6 +141,7 @@ TEST_F(BarMouseTest, TheCursorShowsTheHandOverHeadersOfAnUnlockedBar)
         host::SetCursorShape(0);
         host::PostMouseMove(bar->Handle(), bar->Handle().ToScreen(At(c.spot)), {});
         host::PumpUntilIdle();
+        EXPECT_EQ(host::SendSetCursor(bar->Handle(), host::msg::kMouseMove), 1);
         EXPECT_EQ(host::CursorShape(), c.cursor);
     }
     // A locked bar refuses a header click.
