@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <optional>
 #include <string>
@@ -232,6 +234,7 @@ private:
     CBarFolder* FolderAt(int folder);
     // The folder at index; throws std::invalid_argument when the index names none.
     const CBarFolder& CheckedFolder(int folder) const;
+    CBarFolder& CheckedFolder(int folder);
     host::ImageList* ImagesFor(int folder) const;
     // Distance along the layout from the inside area's start to item's slot, and the scroll
     // offset of the first visible item.
@@ -302,6 +305,10 @@ private:
     host::Rgb m_hotDarkColor{0, 0, 0};
     int m_dragCursor = 0, m_handCursor = 0, m_noDropCursor = 0;
     std::unique_ptr<host::ToolTip> m_toolTip;
+    // Measured label sizes by text, view, font height, measuring extent and orientation: every
+    // layout query walks the earlier items, and measuring text is the slow part.
+    using LabelKey = std::tuple<std::wstring, bool, int, int, bool>;
+    mutable std::map<LabelKey, host::SizePx> m_labelSizes;
 };
 
 // The in-place editor of a header caption or an item label. It reports its text to its owner

@@ -2,6 +2,8 @@
 // arrows, item dragging, the timers, the cursor and tooltips.
 #include "kxcomn/ui/bar_menu_ctrl.h"
 
+#include "kxcomn/ui/in_place_editors.h"
+
 #include "host/ui/capture_loop.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/messages.h"
@@ -15,7 +17,6 @@ constexpr std::uintptr_t kArrowTimer = 2;
 constexpr std::uintptr_t kBlinkTimer = 3;
 constexpr std::uint32_t kHoverMs = 100;
 constexpr std::uint32_t kArrowMs = 300;
-constexpr int kKeyEscape = 0x1B;
 
 host::PointPx ClientPointOf(const host::Message& m)
 {
@@ -291,7 +292,7 @@ void CBarMenuCtrl::PressFolder(int folder)
     bool released = false;
     host::RunCaptureLoop(Handle(), host::msg::kLeftButtonUp, [&](host::Message& m) {
         if (m.id == host::msg::kKeyDown || m.id == host::msg::kChar || m.id == host::msg::kKeyUp)
-            return static_cast<int>(m.wParam) == kKeyEscape ? host::CaptureStep::Dispatch
+            return static_cast<int>(m.wParam) == kxcomn::kKeyEscape ? host::CaptureStep::Dispatch
                                                             : host::CaptureStep::Handled;
         if (m.window != Handle())
             return host::CaptureStep::Dispatch;

@@ -426,27 +426,34 @@ void CBarMenuCtrl::AnimateFolderScroll(int from, int to)
     const int travel = regionEnd - regionStart - block;
     host::Canvas* screen = host::BackingCanvas(Handle());
     const int steps = std::max(0, travel / kxcomn::kBarHeaderPx);
+    // Rendered once; each step copies the parts it shows.
+    const host::Bitmap oldPixels = oldImage.RenderToBitmap();
+    const host::Bitmap newPixels = newImage.RenderToBitmap();
+    const host::Bitmap headerPixels = headers.RenderToBitmap();
+    const auto copy = [&](const host::Bitmap& from, const host::RectPx& part, host::PointPx to) {
+        if (!part.IsEmpty())
+            screen->DrawBitmap(to, from.Crop(part));
+    };
     for (int step = 1; step <= steps; ++step) {
         // Position of the block within the region: it moves up (later) or down (earlier).
         const int moved = step * kxcomn::kBarHeaderPx;
         const int blockAt = regionStart + (later ? travel - moved : moved);
-        const host::Canvas& above = later ? oldImage : newImage;
-        const host::Canvas& below = later ? newImage : oldImage;
+        const host::Bitmap& above = later ? oldPixels : newPixels;
+        const host::Bitmap& below = later ? newPixels : oldPixels;
         if (screen != nullptr) {
+            const int belowFrom = m_vertical ? (later ? newInside.top : oldInside.top)
+                                             : (later ? newInside.left : oldInside.left);
+            const int belowLength = regionEnd - blockAt - block;
             if (m_vertical) {
-                screen->Blit({client.left, regionStart, client.right, blockAt}, above,
-                             {0, regionStart});
-                screen->Blit({client.left, blockAt, client.right, blockAt + block}, headers, {0, 0});
-                const int belowFrom = later ? newInside.top : oldInside.top;
-                screen->Blit({client.left, blockAt + block, client.right, regionEnd}, below,
-                             {0, belowFrom});
+                copy(above, {0, regionStart, client.Width(), blockAt}, {0, regionStart});
+                copy(headerPixels, {0, 0, client.Width(), block}, {0, blockAt});
+                copy(below, {0, belowFrom, client.Width(), belowFrom + belowLength},
+                     {0, blockAt + block});
             } else {
-                screen->Blit({regionStart, client.top, blockAt, client.bottom}, above,
-                             {regionStart, 0});
-                screen->Blit({blockAt, client.top, blockAt + block, client.bottom}, headers, {0, 0});
-                const int belowFrom = later ? newInside.left : oldInside.left;
-                screen->Blit({blockAt + block, client.top, regionEnd, client.bottom}, below,
-                             {belowFrom, 0});
+                copy(above, {regionStart, 0, blockAt, client.Height()}, {regionStart, 0});
+                copy(headerPixels, {0, 0, block, client.Height()}, {blockAt, 0});
+                copy(below, {belowFrom, 0, belowFrom + belowLength, client.Height()},
+                     {blockAt + block, 0});
             }
         }
         if (m_animationTickMs > 0)
