@@ -426,6 +426,70 @@ TEST_F(BarMouseTest, LabelEditsReportOnlyWhatTheUserKept)
     }
 }
 
+TEST_F(BarMouseTest, HeaderCaptionEditsAreKeptOnlyWhenTheOwnerAccepts)
+{
+    Open(0);
+    struct Case {
+        const char* name;
+        std::vector<host::KeyPress> keys;
+        host::LResult ownerAnswer;
+        std::size_t reports;
+        const wchar_t* caption;  // as the pop-up menu shows it afterwards
+    };
+    const Case cases[] = {
+        {"accepted", {{0, L"Air"}, {0x0D}}, 1, 1, L"Air"},
+        {"refused", {{0, L"Water"}, {0x0D}}, 0, 1, L"Air"},
+        {"cancelled", {{0, L"Oil"}, {0x1B}}, 1, 0, L"Air"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner.notes.clear();
+        owner.acceptLabel = c.ownerAnswer;
+        bar->StartGroupEdit(1);
+        const host::WindowHandle editor = host::FocusedWindow();
+        ASSERT_TRUE(editor.IsDescendantOf(bar->Handle()));
+        EXPECT_EQ(editor.Id(), 1);
+        EXPECT_NE(editor.ExStyle() & host::style::kExClientEdge, 0u);
+        EXPECT_NE(editor.Style() & host::style::kEditMultiLine, 0u);
+        RectPx header = FolderRect(1);
+        header.Inflate(-2, -2);
+        EXPECT_EQ(editor.PlacedRect(), header);
+        host::Send(editor, host::msg::kEditSetSel, 0, static_cast<host::LParam>(-1));
+        for (const host::KeyPress& key : c.keys)
+            host::PostKeyPress(key);
+        host::PumpUntilIdle();
+        EXPECT_FALSE(editor.Exists());
+        EXPECT_EQ(owner.With(BarNotifyFolderLabel).size(), c.reports);
+        host::InputQueue::Get().Push(host::MenuAnswer{0, L"", true});
+        bar->OnOtherContextMenu(owner.Handle(), {300, 300});
+        ASSERT_TRUE(host::LastShownMenu());
+        EXPECT_EQ(host::LastShownMenu()->entries[1].text, c.caption);
+    }
+}
+
+TEST_F(BarMouseTest, HotTrackingEndsWhenTheCursorLeavesAndColoursFollowTheSystem)
+{
+    Open(0);
+    host::PostMouseMove(bar->Handle(), ScreenCentre(IconRect(1)), {});
+    host::PumpUntilIdle();
+    ASSERT_EQ(bar->GetHotItem(), 1);
+    // Still inside at the next watch: nothing changes.
+    host::AdvanceClock(100);
+    host::PumpUntilIdle();
+    EXPECT_EQ(bar->GetHotItem(), 1);
+    owner.notes.clear();
+    host::MoveCursorTo(bar->Handle().ToScreen({400, 400}));
+    host::AdvanceClock(100);
+    host::PumpUntilIdle();
+    EXPECT_EQ(bar->GetHotItem(), -1);
+    ASSERT_EQ(owner.With(BarNotifyHotItem).size(), 1u);
+    EXPECT_EQ(owner.With(BarNotifyHotItem)[0].value, -1);
+
+    host::Send(bar->Handle(), host::msg::kSysColorChange);
+    EXPECT_EQ(bar->BackgroundColor(), host::classic_color::kShadow);
+    EXPECT_EQ(bar->ItemTextColor(), host::classic_color::kWindow);
+}
+
 TEST_F(BarMouseTest, GradientsStepEachChannelFromTheSecondColourToTheFirst)
 {
     struct Case {
