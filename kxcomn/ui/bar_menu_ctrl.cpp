@@ -167,9 +167,9 @@ void CBarMenuCtrl::ModifyFlag(std::uint32_t remove, std::uint32_t add, unsigned 
         RepaintAll();
         return;
     }
-    Handle().PlaceEx({}, Handle().PlacedRect(),
-                     placeFlags | host::place::kNoMove | host::place::kNoSize |
-                         host::place::kNoZOrder);
+    Handle().PlaceEx(
+        {}, Handle().PlacedRect(),
+        placeFlags | host::place::kNoMove | host::place::kNoSize | host::place::kNoZOrder);
 }
 
 void CBarMenuCtrl::SetLock(bool on)
@@ -489,10 +489,11 @@ host::SizePx CBarMenuCtrl::LabelSize(int folder, int item) const
         size = text.empty() ? host::SizePx{0, measure.MeasureText(L" ").cy}
                             : measure.MeasureText(text);
     } else {
-        host::RectPx box = m_vertical ? host::RectPx{0, 0, extent, 0} : host::RectPx{0, 0, 0, extent};
-        measure.DrawTextIn(box, text,
-                           host::text_flag::kCalcRect | host::text_flag::kWordBreak |
-                               host::text_flag::kCenter);
+        host::RectPx box =
+            m_vertical ? host::RectPx{0, 0, extent, 0} : host::RectPx{0, 0, 0, extent};
+        measure.DrawTextIn(
+            box, text,
+            host::text_flag::kCalcRect | host::text_flag::kWordBreak | host::text_flag::kCenter);
         size = {box.Width(), box.Height()};
     }
     m_labelSizes.emplace(key, size);
@@ -692,8 +693,9 @@ void CBarMenuCtrl::OnContextMenu(host::WindowHandle, host::PointPx screen)
     if (host::Canvas* dc = host::BackingCanvas(Handle()))
         DrawFolder(*dc, folder, header, false);
     if (chosen != 0)
-        Notify(BarNotifyMenuCommand, static_cast<host::LParam>(host::MakeWParam(
-                                         static_cast<unsigned>(folder), static_cast<unsigned>(chosen))));
+        Notify(BarNotifyMenuCommand,
+               static_cast<host::LParam>(
+                   host::MakeWParam(static_cast<unsigned>(folder), static_cast<unsigned>(chosen))));
 }
 
 void CBarMenuCtrl::OnOtherContextMenu(host::WindowHandle window, host::PointPx screen)

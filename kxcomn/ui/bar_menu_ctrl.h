@@ -7,18 +7,18 @@
 #include "kxcomn/export.h"
 
 #include "host/ui/edit_box.h"
-#include "host/ui/palette_set.h"
 #include "host/ui/painting.h"
+#include "host/ui/palette_set.h"
 #include "host/ui/tool_tip.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <tuple>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace host {
@@ -80,7 +80,7 @@ public:
     class CBarItem {
     public:
         std::wstring m_text;
-        int m_image = -1;  // negative: no icon
+        int m_image = -1;          // negative: no icon
         std::uint32_t m_data = 0;  // also the item's command id in pop-up menus
         std::wstring m_command;
     };
@@ -226,7 +226,8 @@ public:
     // palette entries 99 (and 98, 97 on newer shells); nothing without folders.
     void OnOtherContextMenu(host::WindowHandle window, host::PointPx screen);
 
-    // Drawing ---------------------------------------------------------------------------------------
+    // Drawing
+    // ---------------------------------------------------------------------------------------
 
     // Drawing. PaintItems draws the folder's items from the first visible one, clipped to the
     // item area, up to rect's far edge; DrawFolder draws a header raised or pressed.

@@ -128,9 +128,9 @@ void CBarMenuCtrl::DrawItem(host::Canvas& dc, int folder, const host::RectPx& re
     const bool previousTransparent = dc.SetBackTransparent(true);
     const host::SizePx icon = GetItemSize(folder, item, 1);
     if (IsSmallIconView()) {
-        const host::PointPx at = m_vertical
-                                     ? host::PointPx{rect.left + 2, rect.top + (rect.Height() - icon.cy) / 2}
-                                     : host::PointPx{rect.left + (rect.Width() - icon.cx) / 2, rect.top + 2};
+        const host::PointPx at =
+            m_vertical ? host::PointPx{rect.left + 2, rect.top + (rect.Height() - icon.cy) / 2}
+                       : host::PointPx{rect.left + (rect.Width() - icon.cx) / 2, rect.top + 2};
         if (entry.m_image >= 0)
             images->Draw(dc, entry.m_image, at, host::image_list::kDrawTransparent);
         if (!iconOnly) {
@@ -146,7 +146,8 @@ void CBarMenuCtrl::DrawItem(host::Canvas& dc, int folder, const host::RectPx& re
             images->Draw(dc, entry.m_image, at, host::image_list::kDrawTransparent);
         if (!iconOnly && !m_toolTips) {
             host::RectPx label{rect.left, rect.top + icon.cy + 3, rect.right, rect.bottom};
-            dc.DrawTextIn(label, entry.m_text, host::text_flag::kCenter | host::text_flag::kWordBreak);
+            dc.DrawTextIn(label, entry.m_text,
+                          host::text_flag::kCenter | host::text_flag::kWordBreak);
         }
     }
     if ((m_flags & BarFlagSelHighlight) != 0 && folder == m_selFolder && item == m_selItem) {
@@ -192,7 +193,8 @@ void CBarMenuCtrl::DrawFolder(host::Canvas& dc, int folder, const host::RectPx& 
     dc.SetTextRgb(m_lock ? kLockedCaption : m_headerTextColor);
     unsigned format = host::text_flag::kCenter | host::text_flag::kWordBreak;
     if (m_vertical && !(m_lock && !pressed))
-        format = host::text_flag::kCenter | host::text_flag::kVCenter | host::text_flag::kSingleLine;
+        format =
+            host::text_flag::kCenter | host::text_flag::kVCenter | host::text_flag::kSingleLine;
     dc.DrawTextIn(box, *f->m_text, format | host::text_flag::kNoPrefix);
     dc.PopState(level);
 }
@@ -484,8 +486,9 @@ void CBarMenuCtrl::DrawAnimItem(int dx, int dy, int item)
         const host::SizePx size = images->ImageSize();
         const host::PointPx at =
             IsSmallIconView()
-                ? (m_vertical ? host::PointPx{slot.left + 2, slot.top + (slot.Height() - size.cy) / 2}
-                              : host::PointPx{slot.left + (slot.Width() - size.cx) / 2, slot.top + 2})
+                ? (m_vertical
+                       ? host::PointPx{slot.left + 2, slot.top + (slot.Height() - size.cy) / 2}
+                       : host::PointPx{slot.left + (slot.Width() - size.cx) / 2, slot.top + 2})
                 : host::PointPx{slot.left + (slot.Width() - size.cx) / 2, slot.top};
         images->Draw(*dc, image, {at.x + dx, at.y + dy}, host::image_list::kDrawTransparent);
     }
@@ -532,7 +535,8 @@ void CBarMenuCtrl::GradientFill(host::Canvas& dc, const host::RectPx& rect, host
             static_cast<std::uint8_t>(TransitionColor(second.g, first.g, line, lines)),
             static_cast<std::uint8_t>(TransitionColor(second.b, first.b, line, lines))};
         if (direction == 1)
-            dc.FillSolid({rect.left, rect.bottom - line, rect.right, rect.bottom - line + 1}, colour);
+            dc.FillSolid({rect.left, rect.bottom - line, rect.right, rect.bottom - line + 1},
+                         colour);
         else
             dc.FillSolid({rect.right - line, rect.top, rect.right - line + 1, rect.bottom}, colour);
     }

@@ -23,13 +23,15 @@ TEST_F(CaptureLoopTest, EndsOnReleaseLostCaptureStopOrEmptyInput)
         CaptureEnd end;
     };
     const Case cases[] = {
-        {"the release message", [&] { Post(pad, msg::kLeftButtonUp, 0, MakeLParam(5, 5)); }, {},
+        {"the release message",
+         [&] { Post(pad, msg::kLeftButtonUp, 0, MakeLParam(5, 5)); },
+         {},
          CaptureEnd::Released},
         {"a queued click of the held button is its release",
-         [&] { InputQueue::Get().Push(MouseAction{Point3d(40, 40, 0)}); }, {},
+         [&] { InputQueue::Get().Push(MouseAction{Point3d(40, 40, 0)}); },
+         {},
          CaptureEnd::Released},
-        {"another window takes the capture",
-         [&] { Post(pad, msg::kMouseMove, 0, 0); },
+        {"another window takes the capture", [&] { Post(pad, msg::kMouseMove, 0, 0); },
          [&](Message&) {
              other.CaptureMouse();
              return CaptureStep::Handled;
@@ -66,8 +68,8 @@ TEST_F(CaptureLoopTest, QueuedInputReachesTheCapturingWindowInOrderWithItsTimers
     std::vector<PointPx> points;
     const std::uint64_t before = Clock::Get().NowMs();
     const CaptureEnd end = RunCaptureLoop(pad, msg::kLeftButtonUp, [&](Message& m) {
-        if (m.window == pad && (m.id == msg::kMouseMove || m.id == msg::kTimer ||
-                                m.id == msg::kLeftButtonUp)) {
+        if (m.window == pad &&
+            (m.id == msg::kMouseMove || m.id == msg::kTimer || m.id == msg::kLeftButtonUp)) {
             seen.emplace_back(m.id, m.id == msg::kTimer ? m.wParam : 0);
             if (m.id != msg::kTimer)
                 points.push_back(PointFromLParam(m.lParam));
@@ -75,9 +77,11 @@ TEST_F(CaptureLoopTest, QueuedInputReachesTheCapturingWindowInOrderWithItsTimers
         return CaptureStep::Dispatch;
     });
     EXPECT_EQ(end, CaptureEnd::Released);
-    const std::vector<std::pair<MessageId, WParam>> expected = {
-        {msg::kMouseMove, 0}, {msg::kTimer, 2}, {msg::kTimer, 2},
-        {msg::kMouseMove, 0}, {msg::kLeftButtonUp, 0}};
+    const std::vector<std::pair<MessageId, WParam>> expected = {{msg::kMouseMove, 0},
+                                                                {msg::kTimer, 2},
+                                                                {msg::kTimer, 2},
+                                                                {msg::kMouseMove, 0},
+                                                                {msg::kLeftButtonUp, 0}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(points, (std::vector<PointPx>{{140, 140}, {20, 30}, {20, 30}}));
     EXPECT_EQ(Clock::Get().NowMs() - before, 600u);

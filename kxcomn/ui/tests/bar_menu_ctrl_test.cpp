@@ -27,16 +27,31 @@ TEST_F(BarMenuTest, HeadersStackAroundTheOpenFolderInBothOrientations)
     };
     // Client 160 x 360; headers 18 pixels; the leading stack starts one pixel above the top.
     const Case cases[] = {
-        {"vertical, first open", true, 0,
-         {{0, -1, 160, 17}, {0, 324, 160, 342}, {0, 342, 160, 360}}, {0, 17, 160, 324}},
-        {"vertical, middle open", true, 1,
-         {{0, -1, 160, 17}, {0, 17, 160, 35}, {0, 342, 160, 360}}, {0, 35, 160, 342}},
-        {"vertical, last open", true, 2,
-         {{0, -1, 160, 17}, {0, 17, 160, 35}, {0, 35, 160, 53}}, {0, 53, 160, 360}},
-        {"horizontal, first open", false, 0,
-         {{-1, 0, 17, 360}, {124, 0, 142, 360}, {142, 0, 160, 360}}, {17, 0, 124, 360}},
-        {"horizontal, middle open", false, 1,
-         {{-1, 0, 17, 360}, {17, 0, 35, 360}, {142, 0, 160, 360}}, {35, 0, 142, 360}},
+        {"vertical, first open",
+         true,
+         0,
+         {{0, -1, 160, 17}, {0, 324, 160, 342}, {0, 342, 160, 360}},
+         {0, 17, 160, 324}},
+        {"vertical, middle open",
+         true,
+         1,
+         {{0, -1, 160, 17}, {0, 17, 160, 35}, {0, 342, 160, 360}},
+         {0, 35, 160, 342}},
+        {"vertical, last open",
+         true,
+         2,
+         {{0, -1, 160, 17}, {0, 17, 160, 35}, {0, 35, 160, 53}},
+         {0, 53, 160, 360}},
+        {"horizontal, first open",
+         false,
+         0,
+         {{-1, 0, 17, 360}, {124, 0, 142, 360}, {142, 0, 160, 360}},
+         {17, 0, 124, 360}},
+        {"horizontal, middle open",
+         false,
+         1,
+         {{-1, 0, 17, 360}, {17, 0, 35, 360}, {142, 0, 160, 360}},
+         {35, 0, 142, 360}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +86,8 @@ TEST_F(BarMenuTest, ItemAndIconRectanglesFollowTheAdvanceRule)
     };
     const Case large[] = {
         {"first item", 0, {0, top + 5, 160, top + 5 + tall0}, {64, top + 5, 96, top + 38}},
-        {"second item", 1,
+        {"second item",
+         1,
          {0, top + tall0 + 8 + 5, 160, top + tall0 + 8 + 5 + tall1},
          {64, top + tall0 + 8 + 5, 96, top + tall0 + 8 + 38}},
     };
@@ -92,10 +108,12 @@ TEST_F(BarMenuTest, ItemAndIconRectanglesFollowTheAdvanceRule)
     const host::SizePx label0 = bar->GetItemSize(0, 0, 2);
     const int line0 = std::max(label0.cy, 16);
     const Case small[] = {
-        {"first item", 0,
+        {"first item",
+         0,
          {5, top + 5, 5 + label0.cx + 4 + 16, top + 5 + line0},
          {7, top + 5, 23, top + 21}},
-        {"second item", 1,
+        {"second item",
+         1,
          {5, top + line0 + 10 + 5, 5 + bar->GetItemSize(0, 1, 2).cx + 4 + 16,
           top + line0 + 10 + 5 + std::max(bar->GetItemSize(0, 1, 2).cy, 16)},
          {7, top + line0 + 10 + 5, 23, top + line0 + 10 + 21}},
@@ -182,9 +200,9 @@ TEST_F(BarMenuTest, NotificationsArePackedAsTheOwnerReadsThem)
         {"header menu command",
          [&] {
              host::InputQueue::Get().Push(host::MenuAnswer{103});
-             host::Send(bar->Handle(), host::msg::kContextMenu, bar->Handle().Value(),
-                        host::MakeLParam(ScreenCentre(FolderRect(0)).x,
-                                         ScreenCentre(FolderRect(0)).y));
+             host::Send(
+                 bar->Handle(), host::msg::kContextMenu, bar->Handle().Value(),
+                 host::MakeLParam(ScreenCentre(FolderRect(0)).x, ScreenCentre(FolderRect(0)).y));
          },
          BarNotifyMenuCommand, static_cast<host::LParam>(103 << 16 | 0)},
         {"menu command for another window",
@@ -399,7 +417,8 @@ TEST_F(BarMenuTest, ItemOperationsAndTheirEdges)
     EXPECT_EQ(bar->InsertItem(1, 99, L"Duct", 3, 204), 3);
     EXPECT_EQ(bar->InsertItem(1, 0, L"Grille", 0, 205), 0);
     EXPECT_EQ(bar->GetItemCount(), 5);
-    EXPECT_EQ(Labels(), (std::vector<std::wstring>{L"Grille", L"Fan", L"Damper", L"Hood", L"Duct"}));
+    EXPECT_EQ(Labels(),
+              (std::vector<std::wstring>{L"Grille", L"Fan", L"Damper", L"Hood", L"Duct"}));
 
     EXPECT_EQ(bar->GetItemText(9), L"");
     EXPECT_EQ(bar->GetItemData(-1), 0u);

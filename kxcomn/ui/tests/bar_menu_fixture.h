@@ -3,9 +3,8 @@
 // a fixture with a bar of three folders in a shown top-level window.
 #pragma once
 
-#include "kxcomn/ui/bar_menu_ctrl.h"
-
 #include "kxcomn/module.h"
+#include "kxcomn/ui/bar_menu_ctrl.h"
 
 #include "host/ui/clock.h"
 #include "host/ui/framework.h"
@@ -13,9 +12,9 @@
 #include "host/ui/image_list.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/menu_kit.h"
+#include "host/ui/messages.h"
 #include "host/ui/module_bitmaps.h"
 #include "host/ui/module_image_list.h"
-#include "host/ui/messages.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
