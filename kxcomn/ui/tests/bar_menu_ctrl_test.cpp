@@ -490,5 +490,62 @@ TEST_F(BarMenuTest, VisibleRangeEndsAtTheLastItemFullyInside)
     EXPECT_GT(spills.bottom, inside.bottom);
 }
 
+TEST_F(BarMenuTest, TheDragMarkSitsBeforeTheTargetItemOrAfterTheLast)
+{
+    MakeBar(0);
+    bar->SetSelFolder(0);
+    const auto slot = [&](int item) {
+        RectPx rect;
+        bar->GetItemRect(0, item, rect);
+        return rect;
+    };
+    struct Case {
+        const char* name;
+        bool small;
+        int position;
+        int kind;
+        int top, bottom;  // expected band, from the target's top - 4 (or the last bottom + 6)
+    };
+    const int before2 = slot(2).top - 4;
+    const int after3 = slot(3).bottom + 6;
+    const Case large[] = {
+        {"before the first item", false, 0, 0, slot(0).top - 4 + 2, slot(0).top - 4 + 7},
+        {"between items", false, 2, 1, before2 - 9, before2},
+        {"after the last item", false, 4, 2, after3, after3 + 5},
+    };
+    for (const Case& c : large) {
+        SCOPED_TRACE(c.name);
+        RectPx band;
+        EXPECT_EQ(bar->GetDragItemRect(c.position, band), c.kind);
+        EXPECT_EQ(band, (RectPx{2, c.top, 158, c.bottom}));
+    }
+    bar->SetSmallIconView(true);
+    RectPx band;
+    const int smallBefore2 = slot(2).top - 4;
+    EXPECT_EQ(bar->GetDragItemRect(2, band), 1);
+    EXPECT_EQ(band, (RectPx{2, smallBefore2 - 1, 158, smallBefore2 + 8})) << "8 pixels lower";
+}
+
+TEST_F(BarMenuTest, AViewFolderHoldsAWindowTheBarMakes)
+{
+    MakeBar(0);
+    EXPECT_EQ(bar->AddView(
+                  L"ビュー", [] { return std::make_unique<host::Window>(); }, 50),
+              1);
+    ASSERT_EQ(bar->GetFolderCount(), 4);
+    const host::WindowHandle view = bar->GetFolderChild(3);
+    ASSERT_TRUE(view.Exists());
+    EXPECT_EQ(view.Parent(), bar->Handle());
+    EXPECT_FALSE(view.IsVisible()) << "hidden until its folder opens";
+    EXPECT_NE(view.Style() & host::style::kBorder, 0u);
+    EXPECT_EQ(bar->GetFolderData(3), 50u);
+    bar->SetSelFolder(3);
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_EQ(bar->AddView(
+                  L"none", [] { return std::unique_ptr<host::Window>(); }, 51),
+              0);
+    EXPECT_EQ(bar->GetFolderCount(), 4);
+}
+
 }  // namespace
 }  // namespace kxcomn::test
