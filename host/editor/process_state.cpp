@@ -10,6 +10,7 @@
 #include "host/ui/clock.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/menu_kit.h"
 #include "host/ui/pump.h"
 #include "host/ui/status_progress.h"
 #include "host/ui/transcript.h"
@@ -61,6 +62,7 @@ void ResetProcessState()
     state::ResetPump();
     state::ResetMessageHooks();
     state::ResetImageDrag();
+    ResetMenuKit();
     StatusProgress() = ProgressMeter{};
     InputQueue::Get().Clear();
     Transcript::Get().Clear();

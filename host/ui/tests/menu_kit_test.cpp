@@ -64,9 +64,20 @@ TEST_F(MenuKitTest, AShownMenuRecordsItsTitleIconsSubMenusAndChecks)
     EXPECT_FALSE(LastShownMenu());
 }
 
-TEST_F(MenuKitTest, TheShellTypeStartsAsTheSystemVersion)
+TEST_F(MenuKitTest, TheOptionsStartFromTheSystemAndResetToIt)
 {
     EXPECT_EQ(MenuKit().shellType, QueryOsVersion().major);
+    MenuKit() = {3, false, true, 9};
+    TitledMenu menu;
+    menu.AddItem(1, L"One");
+    menu.Track({0, 0}, {}, kTrackReturnCommand);
+    ASSERT_TRUE(LastShownMenu());
+    ResetMenuKit();
+    EXPECT_EQ(MenuKit().drawMode, 1);
+    EXPECT_TRUE(MenuKit().selectDisabled);
+    EXPECT_FALSE(MenuKit().blending);
+    EXPECT_EQ(MenuKit().shellType, QueryOsVersion().major);
+    EXPECT_FALSE(LastShownMenu());
 }
 
 }  // namespace
