@@ -10,6 +10,7 @@
 #include "host/ui/clock.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/menu_kit.h"
 #include "host/ui/pump.h"
 #include "host/ui/screen_metrics.h"
 #include "host/ui/status_progress.h"
@@ -62,6 +63,7 @@ void ResetProcessState()
     state::ResetPump();
     state::ResetMessageHooks();
     state::ResetImageDrag();
+    ResetMenuKit();
     StatusProgress() = ProgressMeter{};
     InputQueue::Get().Clear();
     Transcript::Get().Clear();

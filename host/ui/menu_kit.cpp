@@ -14,12 +14,23 @@ std::optional<ShownMenu>& LastShown()
     return shown;
 }
 
+MenuKitOptions StartingOptions()
+{
+    return {1, true, false, QueryOsVersion().major};
+}
+
 }  // namespace
 
 MenuKitOptions& MenuKit()
 {
-    static MenuKitOptions options{1, true, false, QueryOsVersion().major};
+    static MenuKitOptions options = StartingOptions();
     return options;
+}
+
+void ResetMenuKit()
+{
+    MenuKit() = StartingOptions();
+    ForgetShownMenu();
 }
 
 TitledMenu::TitledMenu() : m_own(std::make_unique<Menu>()), m_menu(m_own.get()) {}

@@ -95,5 +95,8 @@ private:
 // The menu Track showed last; nullopt before any. ForgetShownMenu clears it.
 HOST_API std::optional<ShownMenu> LastShownMenu();
 HOST_API void ForgetShownMenu();
+// Puts the options back as the process starts with them and forgets the shown menu; part of
+// the host's reset between runs.
+HOST_API void ResetMenuKit();
 
 }  // namespace host

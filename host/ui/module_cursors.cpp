@@ -55,8 +55,9 @@ LResult SendSetCursor(WindowHandle window, MessageId mouseMessage)
 {
     if (!window.Exists())
         return 0;
-    const LResult answer = Send(window, msg::kSetCursor, window.Value(),
-                                MakeLParam(static_cast<int>(kHitClient), static_cast<int>(mouseMessage)));
+    const LResult answer =
+        Send(window, msg::kSetCursor, window.Value(),
+             MakeLParam(static_cast<int>(kHitClient), static_cast<int>(mouseMessage)));
     if (answer == 0) {
         const auto windowClass = FindWindowClass(window.ClassName());
         SetCursorShape(windowClass && windowClass->cursor != 0 ? windowClass->cursor

@@ -1,6 +1,8 @@
 // Cursor resources of modules, and the set-cursor message that lets a window choose the cursor
 // shown over it. A module registers its cursors by id; loading one gives the shape number that
-// SetCursorShape (input_messages.h) takes, distinct from the platform's own cursor ids.
+// SetCursorShape (input_messages.h) takes, distinct from the platform's own cursor ids. The pump
+// sends no set-cursor of its own: whatever moves the cursor over a window asks it with
+// SendSetCursor.
 #pragma once
 
 #include "host/base/modules.h"

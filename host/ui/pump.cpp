@@ -14,7 +14,6 @@
 #include "host/ui/framework.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/messages.h"
-#include "host/ui/module_cursors.h"
 
 namespace host {
 
@@ -99,9 +98,6 @@ void Dispatch(Message m)
     detail::RunGetMessageHooks(kMessageRemoved, m);
     if (m.window.IsNull() || ApplyAccelerators(m) || PreTranslated(m))
         return;
-    // The window under a moving mouse chooses the cursor first, unless one holds the capture.
-    if (m.id == msg::kMouseMove && MouseCaptureWindow().IsNull())
-        SendSetCursor(m.window, m.id);
     Send(m.window, m.id, m.wParam, m.lParam);
 }
 

@@ -122,7 +122,7 @@ host::ImageList* CBarMenuCtrl::GetImageList(host::ImageList*, int type) const
 
 host::ImageList* CBarMenuCtrl::SetFolderImageList(int folder, host::ImageList* list, int type)
 {
-    CBarFolder& f = const_cast<CBarFolder&>(CheckedFolder(folder));
+    CBarFolder& f = CheckedFolder(folder);
     if (type == 1)
         return std::exchange(f.m_smallImages, list);
     if (type == 2)
@@ -167,9 +167,9 @@ void CBarMenuCtrl::ModifyFlag(std::uint32_t remove, std::uint32_t add, unsigned 
         RepaintAll();
         return;
     }
-    Handle().PlaceEx({}, Handle().PlacedRect(),
-                     placeFlags | host::place::kNoMove | host::place::kNoSize |
-                         host::place::kNoZOrder);
+    Handle().PlaceEx(
+        {}, Handle().PlacedRect(),
+        placeFlags | host::place::kNoMove | host::place::kNoSize | host::place::kNoZOrder);
 }
 
 void CBarMenuCtrl::SetLock(bool on)
@@ -215,6 +215,11 @@ const CBarMenuCtrl::CBarFolder& CBarMenuCtrl::CheckedFolder(int folder) const
     if (f == nullptr)
         throw std::invalid_argument("folder index outside the bar");
     return *f;
+}
+
+CBarMenuCtrl::CBarFolder& CBarMenuCtrl::CheckedFolder(int folder)
+{
+    return const_cast<CBarFolder&>(std::as_const(*this).CheckedFolder(folder));
 }
 
 int CBarMenuCtrl::AddFolder(const wchar_t* text, std::uint32_t data)
@@ -268,7 +273,7 @@ void CBarMenuCtrl::RemoveFolder(int folder)
 
 void CBarMenuCtrl::SetFolderText(int folder, const wchar_t* text)
 {
-    CBarFolder& f = const_cast<CBarFolder&>(CheckedFolder(folder));
+    CBarFolder& f = CheckedFolder(folder);
     if (text != nullptr)
         f.m_text = text;
     else
@@ -312,7 +317,7 @@ void CBarMenuCtrl::SetSelFolder(int folder)
 int CBarMenuCtrl::InsertItem(int folder, int position, const wchar_t* text, int image,
                              std::uint32_t data, std::wstring_view command)
 {
-    CBarFolder& f = const_cast<CBarFolder&>(CheckedFolder(folder));
+    CBarFolder& f = CheckedFolder(folder);
     const int count = static_cast<int>(f.m_items.size());
     if (position < 0 || position > count)
         position = count;
@@ -470,19 +475,29 @@ host::SizePx CBarMenuCtrl::LabelSize(int folder, int item) const
     const CBarFolder* f = FolderAt(folder);
     if (f == nullptr || item < 0 || item >= static_cast<int>(f->m_items.size()))
         return {};
+    const std::wstring& text = f->m_items[static_cast<std::size_t>(item)]->m_text;
+    const host::RectPx inside = GetInsideRect();
+    const bool small = IsSmallIconView();
+    const int extent = small ? 0 : (m_vertical ? inside.Width() : inside.Height());
+    const LabelKey key{text, small, m_fontHeight, extent, m_vertical};
+    if (const auto known = m_labelSizes.find(key); known != m_labelSizes.end())
+        return known->second;
     host::Canvas measure(1, 1);
     SelectFont(measure);
-    const std::wstring& text = f->m_items[item]->m_text;
-    if (IsSmallIconView())
-        return text.empty() ? host::SizePx{0, measure.MeasureText(L" ").cy}
+    host::SizePx size;
+    if (small) {
+        size = text.empty() ? host::SizePx{0, measure.MeasureText(L" ").cy}
                             : measure.MeasureText(text);
-    const host::RectPx inside = GetInsideRect();
-    host::RectPx box = m_vertical ? host::RectPx{0, 0, inside.Width(), 0}
-                                  : host::RectPx{0, 0, 0, inside.Height()};
-    measure.DrawTextIn(box, text,
-                       host::text_flag::kCalcRect | host::text_flag::kWordBreak |
-                           host::text_flag::kCenter);
-    return {box.Width(), box.Height()};
+    } else {
+        host::RectPx box =
+            m_vertical ? host::RectPx{0, 0, extent, 0} : host::RectPx{0, 0, 0, extent};
+        measure.DrawTextIn(
+            box, text,
+            host::text_flag::kCalcRect | host::text_flag::kWordBreak | host::text_flag::kCenter);
+        size = {box.Width(), box.Height()};
+    }
+    m_labelSizes.emplace(key, size);
+    return size;
 }
 
 host::SizePx CBarMenuCtrl::GetItemSize(int folder, int item, int kind) const
@@ -678,8 +693,9 @@ void CBarMenuCtrl::OnContextMenu(host::WindowHandle, host::PointPx screen)
     if (host::Canvas* dc = host::BackingCanvas(Handle()))
         DrawFolder(*dc, folder, header, false);
     if (chosen != 0)
-        Notify(BarNotifyMenuCommand, static_cast<host::LParam>(host::MakeWParam(
-                                         static_cast<unsigned>(folder), static_cast<unsigned>(chosen))));
+        Notify(BarNotifyMenuCommand,
+               static_cast<host::LParam>(
+                   host::MakeWParam(static_cast<unsigned>(folder), static_cast<unsigned>(chosen))));
 }
 
 void CBarMenuCtrl::OnOtherContextMenu(host::WindowHandle window, host::PointPx screen)

@@ -7,16 +7,18 @@
 #include "kxcomn/export.h"
 
 #include "host/ui/edit_box.h"
-#include "host/ui/palette_set.h"
 #include "host/ui/painting.h"
+#include "host/ui/palette_set.h"
 #include "host/ui/tool_tip.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace host {
@@ -78,7 +80,7 @@ public:
     class CBarItem {
     public:
         std::wstring m_text;
-        int m_image = -1;  // negative: no icon
+        int m_image = -1;          // negative: no icon
         std::uint32_t m_data = 0;  // also the item's command id in pop-up menus
         std::wstring m_command;
     };
@@ -113,50 +115,78 @@ public:
     // The same per folder; throws std::invalid_argument for a folder outside the bar.
     host::ImageList* SetFolderImageList(int folder, host::ImageList* list, int type);
     host::ImageList* GetFolderImageList(int folder, bool small) const;
+    // Vertical (the default) stacks headers top and bottom; horizontal puts them in columns left
+    // and right. Takes effect at the next layout.
     void SetAlign(bool vertical) { m_vertical = vertical; }
     bool IsVertical() const { return m_vertical; }
+    // Always scrolls back to the first item; repaints the item area only when the view changed.
     void SetSmallIconView(bool on);
     bool IsSmallIconView() const { return (m_flags & BarFlagSmallIcons) != 0; }
+    // Clears remove, then sets add. With a window: placeFlags 0 repaints it all, other flags
+    // re-apply its position with them (no move, size or z-order change).
     void ModifyFlag(std::uint32_t remove, std::uint32_t add, unsigned placeFlags = 0);
     std::uint32_t GetFlag() const { return m_flags; }
+    // A locked bar refuses folder switching and draws its captions red.
     void SetLock(bool on);
     bool IsLocked() const { return m_lock; }
+    // With tooltips the item under the mouse shows its label in a tip, and large icons lose
+    // their labels.
     void SetToolTip(bool on) { m_toolTips = on; }
+    // Font height of captions and labels; 0 keeps the default font's.
     void SetlfHeight(int height) { m_fontHeight = height; }
+    // Milliseconds between the steps of the folder slide; negative turns the slide off.
     void SetAnimationTickCount(int ms) { m_animationTickMs = ms; }
     int GetAnimationTickCount() const { return m_animationTickMs; }
+    // Starts the selected item's blink with this period (timer 3), or stops it for 0 or less.
     void SetAnimSelHighlight(int periodMs);
 
     // Folders ---------------------------------------------------------------------------------
 
+    // Append a folder and return its index; a null text draws no header. AddFolderBar's folder
+    // shows child (not owned) instead of items.
     int AddFolder(const wchar_t* text, std::uint32_t data);
     int AddFolderBar(const wchar_t* text, host::WindowHandle child, std::uint32_t data);
     // Creates the factory's window as a hidden child folder; 1 on success, 0 when it cannot be
     // made. The bar keeps the window object.
     int AddView(const wchar_t* text, const ViewFactory& factory, std::uint32_t data);
+    // The window step of AddView: the factory's window as a child of the bar (child, visible
+    // and border styles, id 0); null when it cannot be made.
     host::Window* CreateTabView(const ViewFactory& factory);
+    // Deletes the folder with its items; the selection moves to the folder before it (0 when
+    // none is before it and folders remain). Throws std::invalid_argument for a bad index, as
+    // every folder operation below that takes an index does.
     void RemoveFolder(int folder);
     void SetFolderText(int folder, const wchar_t* text);
     int GetFolderCount() const { return static_cast<int>(m_folders.size()); }
     int GetSelFolder() const { return m_selFolder; }
+    // A negative folder means the selected one.
     std::uint32_t GetFolderData(int folder = -1) const;
+    // Null when the bar has no folders or the folder shows items.
     host::WindowHandle GetFolderChild(int folder = -1) const;
+    // Ignored while locked. Hides the old folder's window, plays the slide when asked for,
+    // opens the folder scrolled to its start with no item selected, shows its window over the
+    // item area, tells the owner (BarNotifyFolderSelect) and repaints.
     void SetSelFolder(int folder);
 
     // Items (of the selected folder unless a folder is given) ----------------------------------
 
+    // A position below 0 or past the end appends; returns the position used.
     int InsertItem(int folder, int position, const wchar_t* text, int image, std::uint32_t data,
                    std::wstring_view command = {});
+    // Ignores an invalid item. A selected or hot item index past the new end becomes -1.
     void RemoveItem(int item);
     int GetItemCount() const;
     int GetItemCount(int folder) const;
     bool IsValidItem(int item) const;
+    // Getters give an empty text or 0 for an invalid item; SetItemImage and SetItemData ignore
+    // one, SetItemText throws std::invalid_argument.
     std::wstring GetItemText(int item) const;
     int GetItemImage(int item) const;
     std::uint32_t GetItemData(int item) const;
     void SetItemText(int item, const wchar_t* text);
     void SetItemImage(int item, int image);
     void SetItemData(int item, std::uint32_t data);
+    // The command of the first item (folders in order) with the data word; empty when none.
     std::wstring GetItemComName(std::uint32_t data) const;
 
     // Geometry (client coordinates) -------------------------------------------------------------
@@ -189,21 +219,38 @@ public:
 
     // Pop-up menus --------------------------------------------------------------------------------
 
+    // The menu of the header at the screen point (only one with items), its items under the
+    // title "<caption>  Korvex"; a chosen entry reaches the owner as BarNotifyMenuCommand.
     void OnContextMenu(host::WindowHandle window, host::PointPx screen);
+    // The whole bar as a menu for another window: a sub-menu per folder with items, then the
+    // palette entries 99 (and 98, 97 on newer shells); nothing without folders.
     void OnOtherContextMenu(host::WindowHandle window, host::PointPx screen);
 
-    // Drawing ---------------------------------------------------------------------------------------
+    // Drawing
+    // ---------------------------------------------------------------------------------------
 
+    // Drawing. PaintItems draws the folder's items from the first visible one, clipped to the
+    // item area, up to rect's far edge; DrawFolder draws a header raised or pressed.
     void PaintItems(host::Canvas& dc, int folder, const host::RectPx& rect);
     void DrawItem(host::Canvas& dc, int folder, const host::RectPx& rect, int item, bool iconOnly);
     void DrawFolder(host::Canvas& dc, int folder, const host::RectPx& rect, bool pressed);
+    // Move the hot header or item (-1: none) and draw its frame on the window at once; both
+    // pause while the focus is in a child window of the bar.
     void HighlightFolder(int folder);
     void HighlightItem(int item, bool pressed = false);
+    // The insertion mark before position (-1 removes it); GetDragItemRect gives its band and
+    // returns its kind: 0 before the first item, 1 between items, 2 after the last.
     void DrawDragArrow(host::Canvas& dc, int dragItem, int position);
     int GetDragItemRect(int position, host::RectPx& rect) const;
+    // The slide between two folders, one header height a step, pausing one animation tick on
+    // the host clock between steps.
     void AnimateFolderScroll(int from, int to);
+    // The item's icon shifted by (dx, dy), when it is fully visible.
     void DrawAnimItem(int dx, int dy, int item);
+    // Selects the bar's font into dc and returns the one it replaced.
     host::Font SelectFont(host::Canvas& dc) const;
+    // Gradients: direction 1 horizontal lines from the bottom up, 0 vertical lines from the
+    // right; TransitionColor moves a channel from toward to by step / steps of the difference.
     static void GradientFill(host::Canvas& dc, const host::RectPx& rect, host::Rgb first,
                              host::Rgb second, int direction);
     static int TransitionColor(int from, int to, int step, int steps);
@@ -211,6 +258,8 @@ public:
 
     // Label editing -----------------------------------------------------------------------------
 
+    // Lay an editor over a header caption or an item label of the open folder; its text goes
+    // to the owner when it loses the focus (BarNotifyFolderLabel / BarNotifyItemLabel).
     void StartGroupEdit(int folder);
     void StartItemEdit(int item);
 
@@ -232,6 +281,7 @@ private:
     CBarFolder* FolderAt(int folder);
     // The folder at index; throws std::invalid_argument when the index names none.
     const CBarFolder& CheckedFolder(int folder) const;
+    CBarFolder& CheckedFolder(int folder);
     host::ImageList* ImagesFor(int folder) const;
     // Distance along the layout from the inside area's start to item's slot, and the scroll
     // offset of the first visible item.
@@ -302,6 +352,10 @@ private:
     host::Rgb m_hotDarkColor{0, 0, 0};
     int m_dragCursor = 0, m_handCursor = 0, m_noDropCursor = 0;
     std::unique_ptr<host::ToolTip> m_toolTip;
+    // Measured label sizes by text, view, font height, measuring extent and orientation: every
+    // layout query walks the earlier items, and measuring text is the slow part.
+    using LabelKey = std::tuple<std::wstring, bool, int, int, bool>;
+    mutable std::map<LabelKey, host::SizePx> m_labelSizes;
 };
 
 // The in-place editor of a header caption or an item label. It reports its text to its owner

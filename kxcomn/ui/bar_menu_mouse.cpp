@@ -1,6 +1,7 @@
 // The folder-bar menu's messages: hot tracking, the press loops for items, headers and scroll
 // arrows, item dragging, the timers, the cursor and tooltips.
 #include "kxcomn/ui/bar_menu_ctrl.h"
+#include "kxcomn/ui/in_place_editors.h"
 
 #include "host/ui/capture_loop.h"
 #include "host/ui/input_messages.h"
@@ -15,7 +16,6 @@ constexpr std::uintptr_t kArrowTimer = 2;
 constexpr std::uintptr_t kBlinkTimer = 3;
 constexpr std::uint32_t kHoverMs = 100;
 constexpr std::uint32_t kArrowMs = 300;
-constexpr int kKeyEscape = 0x1B;
 
 host::PointPx ClientPointOf(const host::Message& m)
 {
@@ -32,7 +32,8 @@ host::LResult CBarMenuCtrl::OnMessage(host::Message& m)
             if (m_toolTips)
                 EnsureToolTip();
             if (m_blinkPeriodMs > 0)
-                host::StartTimer(Handle(), kBlinkTimer, static_cast<std::uint32_t>(m_blinkPeriodMs));
+                host::StartTimer(Handle(), kBlinkTimer,
+                                 static_cast<std::uint32_t>(m_blinkPeriodMs));
             return result;
         }
         case host::msg::kPaint:
@@ -162,8 +163,8 @@ void CBarMenuCtrl::ClickItem(int item)
     }
     m_selItem = item;
     Notify(BarNotifyItemClick,
-           static_cast<host::LParam>(host::MakeWParam(static_cast<unsigned>(m_selFolder),
-                                                      static_cast<unsigned>(item))));
+           static_cast<host::LParam>(
+               host::MakeWParam(static_cast<unsigned>(m_selFolder), static_cast<unsigned>(item))));
 }
 
 void CBarMenuCtrl::MoveItem(int from, int to)
@@ -186,8 +187,8 @@ void CBarMenuCtrl::PressItem(int item)
         HighlightItem(item, true);
         bool dragging = false;
         host::PointPx release{};
-        const host::CaptureEnd end = host::RunCaptureLoop(
-            Handle(), host::msg::kLeftButtonUp, [&](host::Message& m) {
+        const host::CaptureEnd end =
+            host::RunCaptureLoop(Handle(), host::msg::kLeftButtonUp, [&](host::Message& m) {
                 if (m.window != Handle())
                     return host::CaptureStep::Dispatch;
                 if (m.id == host::msg::kSetCursor)
@@ -237,9 +238,8 @@ void CBarMenuCtrl::PressItem(int item)
             host::RectPx last{};
             if (GetItemCount() > 0)
                 GetItemRect(m_selFolder, GetItemCount() - 1, last);
-            const bool belowLast = m_vertical
-                                       ? release.y > last.bottom && release.y < inside.bottom
-                                       : release.x > last.right && release.x < inside.right;
+            const bool belowLast = m_vertical ? release.y > last.bottom && release.y < inside.bottom
+                                              : release.x > last.right && release.x < inside.right;
             int target = -1;
             if (!dragging && hit == 1 && index == item)
                 ClickItem(item);
@@ -291,8 +291,8 @@ void CBarMenuCtrl::PressFolder(int folder)
     bool released = false;
     host::RunCaptureLoop(Handle(), host::msg::kLeftButtonUp, [&](host::Message& m) {
         if (m.id == host::msg::kKeyDown || m.id == host::msg::kChar || m.id == host::msg::kKeyUp)
-            return static_cast<int>(m.wParam) == kKeyEscape ? host::CaptureStep::Dispatch
-                                                            : host::CaptureStep::Handled;
+            return static_cast<int>(m.wParam) == kxcomn::kKeyEscape ? host::CaptureStep::Dispatch
+                                                                    : host::CaptureStep::Handled;
         if (m.window != Handle())
             return host::CaptureStep::Dispatch;
         if (m.id == host::msg::kMouseMove) {
@@ -359,7 +359,8 @@ void CBarMenuCtrl::PressArrow(int arrow)
         host::RectPx last;
         GetItemRect(m_selFolder, count - 1, last);
         const host::RectPx inside = GetInsideRect();
-        return (m_vertical ? last.bottom : last.right) > (m_vertical ? inside.bottom : inside.right);
+        return (m_vertical ? last.bottom : last.right) >
+               (m_vertical ? inside.bottom : inside.right);
     };
     host::PointPx release{};
     const host::CaptureEnd end =

@@ -128,9 +128,9 @@ void CBarMenuCtrl::DrawItem(host::Canvas& dc, int folder, const host::RectPx& re
     const bool previousTransparent = dc.SetBackTransparent(true);
     const host::SizePx icon = GetItemSize(folder, item, 1);
     if (IsSmallIconView()) {
-        const host::PointPx at = m_vertical
-                                     ? host::PointPx{rect.left + 2, rect.top + (rect.Height() - icon.cy) / 2}
-                                     : host::PointPx{rect.left + (rect.Width() - icon.cx) / 2, rect.top + 2};
+        const host::PointPx at =
+            m_vertical ? host::PointPx{rect.left + 2, rect.top + (rect.Height() - icon.cy) / 2}
+                       : host::PointPx{rect.left + (rect.Width() - icon.cx) / 2, rect.top + 2};
         if (entry.m_image >= 0)
             images->Draw(dc, entry.m_image, at, host::image_list::kDrawTransparent);
         if (!iconOnly) {
@@ -146,7 +146,8 @@ void CBarMenuCtrl::DrawItem(host::Canvas& dc, int folder, const host::RectPx& re
             images->Draw(dc, entry.m_image, at, host::image_list::kDrawTransparent);
         if (!iconOnly && !m_toolTips) {
             host::RectPx label{rect.left, rect.top + icon.cy + 3, rect.right, rect.bottom};
-            dc.DrawTextIn(label, entry.m_text, host::text_flag::kCenter | host::text_flag::kWordBreak);
+            dc.DrawTextIn(label, entry.m_text,
+                          host::text_flag::kCenter | host::text_flag::kWordBreak);
         }
     }
     if ((m_flags & BarFlagSelHighlight) != 0 && folder == m_selFolder && item == m_selItem) {
@@ -192,7 +193,8 @@ void CBarMenuCtrl::DrawFolder(host::Canvas& dc, int folder, const host::RectPx& 
     dc.SetTextRgb(m_lock ? kLockedCaption : m_headerTextColor);
     unsigned format = host::text_flag::kCenter | host::text_flag::kWordBreak;
     if (m_vertical && !(m_lock && !pressed))
-        format = host::text_flag::kCenter | host::text_flag::kVCenter | host::text_flag::kSingleLine;
+        format =
+            host::text_flag::kCenter | host::text_flag::kVCenter | host::text_flag::kSingleLine;
     dc.DrawTextIn(box, *f->m_text, format | host::text_flag::kNoPrefix);
     dc.PopState(level);
 }
@@ -426,27 +428,34 @@ void CBarMenuCtrl::AnimateFolderScroll(int from, int to)
     const int travel = regionEnd - regionStart - block;
     host::Canvas* screen = host::BackingCanvas(Handle());
     const int steps = std::max(0, travel / kxcomn::kBarHeaderPx);
+    // Rendered once; each step copies the parts it shows.
+    const host::Bitmap oldPixels = oldImage.RenderToBitmap();
+    const host::Bitmap newPixels = newImage.RenderToBitmap();
+    const host::Bitmap headerPixels = headers.RenderToBitmap();
+    const auto copy = [&](const host::Bitmap& from, const host::RectPx& part, host::PointPx to) {
+        if (!part.IsEmpty())
+            screen->DrawBitmap(to, from.Crop(part));
+    };
     for (int step = 1; step <= steps; ++step) {
         // Position of the block within the region: it moves up (later) or down (earlier).
         const int moved = step * kxcomn::kBarHeaderPx;
         const int blockAt = regionStart + (later ? travel - moved : moved);
-        const host::Canvas& above = later ? oldImage : newImage;
-        const host::Canvas& below = later ? newImage : oldImage;
+        const host::Bitmap& above = later ? oldPixels : newPixels;
+        const host::Bitmap& below = later ? newPixels : oldPixels;
         if (screen != nullptr) {
+            const int belowFrom = m_vertical ? (later ? newInside.top : oldInside.top)
+                                             : (later ? newInside.left : oldInside.left);
+            const int belowLength = regionEnd - blockAt - block;
             if (m_vertical) {
-                screen->Blit({client.left, regionStart, client.right, blockAt}, above,
-                             {0, regionStart});
-                screen->Blit({client.left, blockAt, client.right, blockAt + block}, headers, {0, 0});
-                const int belowFrom = later ? newInside.top : oldInside.top;
-                screen->Blit({client.left, blockAt + block, client.right, regionEnd}, below,
-                             {0, belowFrom});
+                copy(above, {0, regionStart, client.Width(), blockAt}, {0, regionStart});
+                copy(headerPixels, {0, 0, client.Width(), block}, {0, blockAt});
+                copy(below, {0, belowFrom, client.Width(), belowFrom + belowLength},
+                     {0, blockAt + block});
             } else {
-                screen->Blit({regionStart, client.top, blockAt, client.bottom}, above,
-                             {regionStart, 0});
-                screen->Blit({blockAt, client.top, blockAt + block, client.bottom}, headers, {0, 0});
-                const int belowFrom = later ? newInside.left : oldInside.left;
-                screen->Blit({blockAt + block, client.top, regionEnd, client.bottom}, below,
-                             {belowFrom, 0});
+                copy(above, {regionStart, 0, blockAt, client.Height()}, {regionStart, 0});
+                copy(headerPixels, {0, 0, block, client.Height()}, {blockAt, 0});
+                copy(below, {belowFrom, 0, belowFrom + belowLength, client.Height()},
+                     {blockAt + block, 0});
             }
         }
         if (m_animationTickMs > 0)
@@ -477,8 +486,9 @@ void CBarMenuCtrl::DrawAnimItem(int dx, int dy, int item)
         const host::SizePx size = images->ImageSize();
         const host::PointPx at =
             IsSmallIconView()
-                ? (m_vertical ? host::PointPx{slot.left + 2, slot.top + (slot.Height() - size.cy) / 2}
-                              : host::PointPx{slot.left + (slot.Width() - size.cx) / 2, slot.top + 2})
+                ? (m_vertical
+                       ? host::PointPx{slot.left + 2, slot.top + (slot.Height() - size.cy) / 2}
+                       : host::PointPx{slot.left + (slot.Width() - size.cx) / 2, slot.top + 2})
                 : host::PointPx{slot.left + (slot.Width() - size.cx) / 2, slot.top};
         images->Draw(*dc, image, {at.x + dx, at.y + dy}, host::image_list::kDrawTransparent);
     }
@@ -525,7 +535,8 @@ void CBarMenuCtrl::GradientFill(host::Canvas& dc, const host::RectPx& rect, host
             static_cast<std::uint8_t>(TransitionColor(second.g, first.g, line, lines)),
             static_cast<std::uint8_t>(TransitionColor(second.b, first.b, line, lines))};
         if (direction == 1)
-            dc.FillSolid({rect.left, rect.bottom - line, rect.right, rect.bottom - line + 1}, colour);
+            dc.FillSolid({rect.left, rect.bottom - line, rect.right, rect.bottom - line + 1},
+                         colour);
         else
             dc.FillSolid({rect.right - line, rect.top, rect.right - line + 1, rect.bottom}, colour);
     }

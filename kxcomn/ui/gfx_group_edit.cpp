@@ -1,7 +1,6 @@
 // In-place editing of the folder-bar menu's header captions and item labels: the editor that
 // grows with its text and reports it when it loses the focus, and the bar's side of it.
 #include "kxcomn/ui/bar_menu_ctrl.h"
-
 #include "kxcomn/ui/in_place_editors.h"
 
 #include "host/ui/canvas.h"
@@ -119,9 +118,9 @@ void CGfxGroupEdit::GrowToFit()
         placed.right = std::min(placed.left + needWidth, bounds.right);
     } else {
         host::RectPx box{0, 0, std::max(1, placed.Width() - kEditPaddingPx), 0};
-        measure.DrawTextIn(box, text,
-                           host::text_flag::kCalcRect | host::text_flag::kWordBreak |
-                               host::text_flag::kCenter);
+        measure.DrawTextIn(
+            box, text,
+            host::text_flag::kCalcRect | host::text_flag::kWordBreak | host::text_flag::kCenter);
         const int needHeight = box.Height() + kEditPaddingPx;
         if (needHeight > placed.Height())
             placed.bottom = std::min(placed.top + needHeight, bounds.bottom);

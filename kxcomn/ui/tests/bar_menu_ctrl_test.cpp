@@ -27,16 +27,31 @@ TEST_F(BarMenuTest, HeadersStackAroundTheOpenFolderInBothOrientations)
     };
     // Client 160 x 360; headers 18 pixels; the leading stack starts one pixel above the top.
     const Case cases[] = {
-        {"vertical, first open", true, 0,
-         {{0, -1, 160, 17}, {0, 324, 160, 342}, {0, 342, 160, 360}}, {0, 17, 160, 324}},
-        {"vertical, middle open", true, 1,
-         {{0, -1, 160, 17}, {0, 17, 160, 35}, {0, 342, 160, 360}}, {0, 35, 160, 342}},
-        {"vertical, last open", true, 2,
-         {{0, -1, 160, 17}, {0, 17, 160, 35}, {0, 35, 160, 53}}, {0, 53, 160, 360}},
-        {"horizontal, first open", false, 0,
-         {{-1, 0, 17, 360}, {124, 0, 142, 360}, {142, 0, 160, 360}}, {17, 0, 124, 360}},
-        {"horizontal, middle open", false, 1,
-         {{-1, 0, 17, 360}, {17, 0, 35, 360}, {142, 0, 160, 360}}, {35, 0, 142, 360}},
+        {"vertical, first open",
+         true,
+         0,
+         {{0, -1, 160, 17}, {0, 324, 160, 342}, {0, 342, 160, 360}},
+         {0, 17, 160, 324}},
+        {"vertical, middle open",
+         true,
+         1,
+         {{0, -1, 160, 17}, {0, 17, 160, 35}, {0, 342, 160, 360}},
+         {0, 35, 160, 342}},
+        {"vertical, last open",
+         true,
+         2,
+         {{0, -1, 160, 17}, {0, 17, 160, 35}, {0, 35, 160, 53}},
+         {0, 53, 160, 360}},
+        {"horizontal, first open",
+         false,
+         0,
+         {{-1, 0, 17, 360}, {124, 0, 142, 360}, {142, 0, 160, 360}},
+         {17, 0, 124, 360}},
+        {"horizontal, middle open",
+         false,
+         1,
+         {{-1, 0, 17, 360}, {17, 0, 35, 360}, {142, 0, 160, 360}},
+         {35, 0, 142, 360}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +86,8 @@ TEST_F(BarMenuTest, ItemAndIconRectanglesFollowTheAdvanceRule)
     };
     const Case large[] = {
         {"first item", 0, {0, top + 5, 160, top + 5 + tall0}, {64, top + 5, 96, top + 38}},
-        {"second item", 1,
+        {"second item",
+         1,
          {0, top + tall0 + 8 + 5, 160, top + tall0 + 8 + 5 + tall1},
          {64, top + tall0 + 8 + 5, 96, top + tall0 + 8 + 38}},
     };
@@ -92,10 +108,12 @@ TEST_F(BarMenuTest, ItemAndIconRectanglesFollowTheAdvanceRule)
     const host::SizePx label0 = bar->GetItemSize(0, 0, 2);
     const int line0 = std::max(label0.cy, 16);
     const Case small[] = {
-        {"first item", 0,
+        {"first item",
+         0,
          {5, top + 5, 5 + label0.cx + 4 + 16, top + 5 + line0},
          {7, top + 5, 23, top + 21}},
-        {"second item", 1,
+        {"second item",
+         1,
          {5, top + line0 + 10 + 5, 5 + bar->GetItemSize(0, 1, 2).cx + 4 + 16,
           top + line0 + 10 + 5 + std::max(bar->GetItemSize(0, 1, 2).cy, 16)},
          {7, top + line0 + 10 + 5, 23, top + line0 + 10 + 21}},
@@ -182,9 +200,9 @@ TEST_F(BarMenuTest, NotificationsArePackedAsTheOwnerReadsThem)
         {"header menu command",
          [&] {
              host::InputQueue::Get().Push(host::MenuAnswer{103});
-             host::Send(bar->Handle(), host::msg::kContextMenu, bar->Handle().Value(),
-                        host::MakeLParam(ScreenCentre(FolderRect(0)).x,
-                                         ScreenCentre(FolderRect(0)).y));
+             host::Send(
+                 bar->Handle(), host::msg::kContextMenu, bar->Handle().Value(),
+                 host::MakeLParam(ScreenCentre(FolderRect(0)).x, ScreenCentre(FolderRect(0)).y));
          },
          BarNotifyMenuCommand, static_cast<host::LParam>(103 << 16 | 0)},
         {"menu command for another window",
@@ -399,7 +417,8 @@ TEST_F(BarMenuTest, ItemOperationsAndTheirEdges)
     EXPECT_EQ(bar->InsertItem(1, 99, L"Duct", 3, 204), 3);
     EXPECT_EQ(bar->InsertItem(1, 0, L"Grille", 0, 205), 0);
     EXPECT_EQ(bar->GetItemCount(), 5);
-    EXPECT_EQ(Labels(), (std::vector<std::wstring>{L"Grille", L"Fan", L"Damper", L"Hood", L"Duct"}));
+    EXPECT_EQ(Labels(),
+              (std::vector<std::wstring>{L"Grille", L"Fan", L"Damper", L"Hood", L"Duct"}));
 
     EXPECT_EQ(bar->GetItemText(9), L"");
     EXPECT_EQ(bar->GetItemData(-1), 0u);
@@ -469,6 +488,63 @@ TEST_F(BarMenuTest, VisibleRangeEndsAtTheLastItemFullyInside)
     bar->GetItemRect(0, last + 1, spills);
     EXPECT_LE(fits.bottom, inside.bottom);
     EXPECT_GT(spills.bottom, inside.bottom);
+}
+
+TEST_F(BarMenuTest, TheDragMarkSitsBeforeTheTargetItemOrAfterTheLast)
+{
+    MakeBar(0);
+    bar->SetSelFolder(0);
+    const auto slot = [&](int item) {
+        RectPx rect;
+        bar->GetItemRect(0, item, rect);
+        return rect;
+    };
+    struct Case {
+        const char* name;
+        bool small;
+        int position;
+        int kind;
+        int top, bottom;  // expected band, from the target's top - 4 (or the last bottom + 6)
+    };
+    const int before2 = slot(2).top - 4;
+    const int after3 = slot(3).bottom + 6;
+    const Case large[] = {
+        {"before the first item", false, 0, 0, slot(0).top - 4 + 2, slot(0).top - 4 + 7},
+        {"between items", false, 2, 1, before2 - 9, before2},
+        {"after the last item", false, 4, 2, after3, after3 + 5},
+    };
+    for (const Case& c : large) {
+        SCOPED_TRACE(c.name);
+        RectPx band;
+        EXPECT_EQ(bar->GetDragItemRect(c.position, band), c.kind);
+        EXPECT_EQ(band, (RectPx{2, c.top, 158, c.bottom}));
+    }
+    bar->SetSmallIconView(true);
+    RectPx band;
+    const int smallBefore2 = slot(2).top - 4;
+    EXPECT_EQ(bar->GetDragItemRect(2, band), 1);
+    EXPECT_EQ(band, (RectPx{2, smallBefore2 - 1, 158, smallBefore2 + 8})) << "8 pixels lower";
+}
+
+TEST_F(BarMenuTest, AViewFolderHoldsAWindowTheBarMakes)
+{
+    MakeBar(0);
+    EXPECT_EQ(bar->AddView(
+                  L"ビュー", [] { return std::make_unique<host::Window>(); }, 50),
+              1);
+    ASSERT_EQ(bar->GetFolderCount(), 4);
+    const host::WindowHandle view = bar->GetFolderChild(3);
+    ASSERT_TRUE(view.Exists());
+    EXPECT_EQ(view.Parent(), bar->Handle());
+    EXPECT_FALSE(view.IsVisible()) << "hidden until its folder opens";
+    EXPECT_NE(view.Style() & host::style::kBorder, 0u);
+    EXPECT_EQ(bar->GetFolderData(3), 50u);
+    bar->SetSelFolder(3);
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_EQ(bar->AddView(
+                  L"none", [] { return std::unique_ptr<host::Window>(); }, 51),
+              0);
+    EXPECT_EQ(bar->GetFolderCount(), 4);
 }
 
 }  // namespace

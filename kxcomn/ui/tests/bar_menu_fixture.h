@@ -3,6 +3,7 @@
 // a fixture with a bar of three folders in a shown top-level window.
 #pragma once
 
+#include "kxcomn/module.h"
 #include "kxcomn/ui/bar_menu_ctrl.h"
 
 #include "host/ui/clock.h"
@@ -12,10 +13,13 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/menu_kit.h"
 #include "host/ui/messages.h"
+#include "host/ui/module_bitmaps.h"
+#include "host/ui/module_image_list.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,10 +53,13 @@ inline host::Bitmap MakeIconStrip(int sizePx, int count)
     return strip;
 }
 
+// The strips are bitmap resources of the library under test ids, loaded as image lists the way
+// a palette loads its icons.
 inline void LoadStrip(host::ImageList& list, int sizePx)
 {
-    ASSERT_TRUE(list.Create(sizePx, sizePx, host::image_list::kColor24 | host::image_list::kMask));
-    ASSERT_EQ(list.Add(MakeIconStrip(sizePx, 4), {255, 0, 255}), 0);
+    const unsigned id = 9000 + static_cast<unsigned>(sizePx);
+    ASSERT_TRUE(host::RegisterModuleBitmap(LibraryModule(), id, MakeIconStrip(sizePx, 4)));
+    ASSERT_EQ(host::LoadModuleImageList(list, LibraryModule(), id, sizePx, {255, 0, 255}), 4);
 }
 
 // One notification as the owner saw it.

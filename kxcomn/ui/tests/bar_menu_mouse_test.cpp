@@ -1,10 +1,9 @@
 // The folder-bar menu under the mouse: scripted presses, drags and releases, the held scroll
 // arrow, the cursor, tooltips, hot frames kept per control, the selection blink, the two pop-up
 // menus, label editing and the gradient helpers.
-#include "kxcomn/ui/tests/bar_menu_fixture.h"
-
 #include "kxcomn/data/resources.h"
 #include "kxcomn/module.h"
+#include "kxcomn/ui/tests/bar_menu_fixture.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/draw_op.h"
@@ -78,27 +77,96 @@ TEST_F(BarMouseTest, PressesDragsAndReleasesFollowTheScript)
     };
     const std::vector<std::wstring> unchanged{L"Valve", L"Pump", L"Tank", L"Gauge"};
     const Case cases[] = {
-        {"a click selects the item", BarFlagDragItems, Spot::Icon1, {}, Spot::Icon1, 1, unchanged,
-         0, 1, 1},
-        {"released elsewhere without dragging: nothing", 0, Spot::Icon1, {Spot::Margin},
-         Spot::Icon2, 1, unchanged, 0, 0, -1},
-        {"dragged onto a later item, accepted", BarFlagDragItems, Spot::Icon0,
-         {Spot::Margin, Spot::Icon2}, Spot::Icon2, 1, {L"Pump", L"Valve", L"Tank", L"Gauge"}, 1,
-         0, -1},
-        {"dragged onto a later item, refused", BarFlagDragItems, Spot::Icon0,
-         {Spot::Margin, Spot::Icon2}, Spot::Icon2, 0, unchanged, 1, 0, -1},
-        {"dragged onto the next item: it stays before it", BarFlagDragItems, Spot::Icon0,
-         {Spot::Margin, Spot::Icon1}, Spot::Icon1, 1, unchanged, 1, 0, -1},
-        {"dragged back onto itself: nothing", BarFlagDragItems, Spot::Icon0,
-         {Spot::Margin, Spot::Icon0}, Spot::Icon0, 1, unchanged, 0, 0, -1},
-        {"dragged below the last item: to the end", BarFlagDragItems, Spot::Icon1,
-         {Spot::Margin, Spot::BelowLast}, Spot::BelowLast, 1,
-         {L"Valve", L"Tank", L"Gauge", L"Pump"}, 1, 0, -1},
-        {"dragged up onto the first item", BarFlagDragItems, Spot::Icon3,
-         {Spot::Margin, Spot::Icon0}, Spot::Icon0, 1, {L"Gauge", L"Valve", L"Pump", L"Tank"}, 1,
-         0, -1},
-        {"dropped on a header: nothing", BarFlagDragItems, Spot::Icon0,
-         {Spot::Margin, Spot::EmptyArea}, Spot::EmptyArea, 1, unchanged, 0, 0, -1},
+        {"a click selects the item",
+         BarFlagDragItems,
+         Spot::Icon1,
+         {},
+         Spot::Icon1,
+         1,
+         unchanged,
+         0,
+         1,
+         1},
+        {"released elsewhere without dragging: nothing",
+         0,
+         Spot::Icon1,
+         {Spot::Margin},
+         Spot::Icon2,
+         1,
+         unchanged,
+         0,
+         0,
+         -1},
+        {"dragged onto a later item, accepted",
+         BarFlagDragItems,
+         Spot::Icon0,
+         {Spot::Margin, Spot::Icon2},
+         Spot::Icon2,
+         1,
+         {L"Pump", L"Valve", L"Tank", L"Gauge"},
+         1,
+         0,
+         -1},
+        {"dragged onto a later item, refused",
+         BarFlagDragItems,
+         Spot::Icon0,
+         {Spot::Margin, Spot::Icon2},
+         Spot::Icon2,
+         0,
+         unchanged,
+         1,
+         0,
+         -1},
+        {"dragged onto the next item: it stays before it",
+         BarFlagDragItems,
+         Spot::Icon0,
+         {Spot::Margin, Spot::Icon1},
+         Spot::Icon1,
+         1,
+         unchanged,
+         1,
+         0,
+         -1},
+        {"dragged back onto itself: nothing",
+         BarFlagDragItems,
+         Spot::Icon0,
+         {Spot::Margin, Spot::Icon0},
+         Spot::Icon0,
+         1,
+         unchanged,
+         0,
+         0,
+         -1},
+        {"dragged below the last item: to the end",
+         BarFlagDragItems,
+         Spot::Icon1,
+         {Spot::Margin, Spot::BelowLast},
+         Spot::BelowLast,
+         1,
+         {L"Valve", L"Tank", L"Gauge", L"Pump"},
+         1,
+         0,
+         -1},
+        {"dragged up onto the first item",
+         BarFlagDragItems,
+         Spot::Icon3,
+         {Spot::Margin, Spot::Icon0},
+         Spot::Icon0,
+         1,
+         {L"Gauge", L"Valve", L"Pump", L"Tank"},
+         1,
+         0,
+         -1},
+        {"dropped on a header: nothing",
+         BarFlagDragItems,
+         Spot::Icon0,
+         {Spot::Margin, Spot::EmptyArea},
+         Spot::EmptyArea,
+         1,
+         unchanged,
+         0,
+         0,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +209,7 @@ TEST_F(BarMouseTest, TheCursorShowsTheHandOverHeadersOfAnUnlockedBar)
         host::SetCursorShape(0);
         host::PostMouseMove(bar->Handle(), bar->Handle().ToScreen(At(c.spot)), {});
         host::PumpUntilIdle();
+        EXPECT_EQ(host::SendSetCursor(bar->Handle(), host::msg::kMouseMove), 1);
         EXPECT_EQ(host::CursorShape(), c.cursor);
     }
     // A locked bar refuses a header click.
@@ -396,7 +465,11 @@ TEST_F(BarMouseTest, LabelEditsReportOnlyWhatTheUserKept)
         {"the owner refuses", false, {{0, L"Check"}, {0x0D}}, 0, 1, L"Pump"},
         {"Escape cancels", false, {{0, L"Check"}, {0x1B}}, 1, 0, L"Pump"},
         {"an emptied label is never reported", false, {{0x08}, {0x0D}}, 1, 0, L"Pump"},
-        {"single-line editor in the small view", true, {{0, L"Check valve"}, {0x0D}}, 1, 1,
+        {"single-line editor in the small view",
+         true,
+         {{0, L"Check valve"}, {0x0D}},
+         1,
+         1,
          L"Check valve"},
     };
     for (const Case& c : cases) {
@@ -425,13 +498,80 @@ TEST_F(BarMouseTest, LabelEditsReportOnlyWhatTheUserKept)
     }
 }
 
+TEST_F(BarMouseTest, HeaderCaptionEditsAreKeptOnlyWhenTheOwnerAccepts)
+{
+    Open(0);
+    struct Case {
+        const char* name;
+        std::vector<host::KeyPress> keys;
+        host::LResult ownerAnswer;
+        std::size_t reports;
+        const wchar_t* caption;  // as the pop-up menu shows it afterwards
+    };
+    const Case cases[] = {
+        {"accepted", {{0, L"Air"}, {0x0D}}, 1, 1, L"Air"},
+        {"refused", {{0, L"Water"}, {0x0D}}, 0, 1, L"Air"},
+        {"cancelled", {{0, L"Oil"}, {0x1B}}, 1, 0, L"Air"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner.notes.clear();
+        owner.acceptLabel = c.ownerAnswer;
+        bar->StartGroupEdit(1);
+        const host::WindowHandle editor = host::FocusedWindow();
+        ASSERT_TRUE(editor.IsDescendantOf(bar->Handle()));
+        EXPECT_EQ(editor.Id(), 1);
+        EXPECT_NE(editor.ExStyle() & host::style::kExClientEdge, 0u);
+        EXPECT_NE(editor.Style() & host::style::kEditMultiLine, 0u);
+        RectPx header = FolderRect(1);
+        header.Inflate(-2, -2);
+        EXPECT_EQ(editor.PlacedRect(), header);
+        host::Send(editor, host::msg::kEditSetSel, 0, static_cast<host::LParam>(-1));
+        for (const host::KeyPress& key : c.keys)
+            host::PostKeyPress(key);
+        host::PumpUntilIdle();
+        EXPECT_FALSE(editor.Exists());
+        EXPECT_EQ(owner.With(BarNotifyFolderLabel).size(), c.reports);
+        host::InputQueue::Get().Push(host::MenuAnswer{0, L"", true});
+        bar->OnOtherContextMenu(owner.Handle(), {300, 300});
+        ASSERT_TRUE(host::LastShownMenu());
+        EXPECT_EQ(host::LastShownMenu()->entries[1].text, c.caption);
+    }
+}
+
+TEST_F(BarMouseTest, HotTrackingEndsWhenTheCursorLeavesAndColoursFollowTheSystem)
+{
+    Open(0);
+    host::PostMouseMove(bar->Handle(), ScreenCentre(IconRect(1)), {});
+    host::PumpUntilIdle();
+    ASSERT_EQ(bar->GetHotItem(), 1);
+    // Still inside at the next watch: nothing changes.
+    host::AdvanceClock(100);
+    host::PumpUntilIdle();
+    EXPECT_EQ(bar->GetHotItem(), 1);
+    owner.notes.clear();
+    host::MoveCursorTo(bar->Handle().ToScreen({400, 400}));
+    host::AdvanceClock(100);
+    host::PumpUntilIdle();
+    EXPECT_EQ(bar->GetHotItem(), -1);
+    ASSERT_EQ(owner.With(BarNotifyHotItem).size(), 1u);
+    EXPECT_EQ(owner.With(BarNotifyHotItem)[0].value, -1);
+
+    host::Send(bar->Handle(), host::msg::kSysColorChange);
+    EXPECT_EQ(bar->BackgroundColor(), host::classic_color::kShadow);
+    EXPECT_EQ(bar->ItemTextColor(), host::classic_color::kWindow);
+}
+
 TEST_F(BarMouseTest, GradientsStepEachChannelFromTheSecondColourToTheFirst)
 {
     struct Case {
         int from, to, step, steps, expected;
     };
     const Case cases[] = {
-        {0, 255, 1, 4, 63}, {0, 255, 4, 4, 255}, {200, 100, 1, 3, 167}, {50, 50, 2, 9, 50},
+        {0, 255, 1, 4, 63},
+        {0, 255, 4, 4, 255},
+        {200, 100, 1, 3, 167},
+        {50, 50, 2, 9, 50},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CBarMenuCtrl::TransitionColor(c.from, c.to, c.step, c.steps), c.expected);
