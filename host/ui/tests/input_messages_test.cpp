@@ -4,7 +4,6 @@
 #include "host/ui/input_messages.h"
 
 #include "host/ui/dialog.h"
-#include "host/ui/module_cursors.h"
 #include "host/ui/pump.h"
 #include "host/ui/tests/ui_test_support.h"
 
@@ -68,13 +67,9 @@ TEST_F(InputMessagesTest, WithoutRoutingPointsAreScreenPixelsAndTheWindowUnderTh
     EXPECT_FALSE(PostQueuedMouse(TypedText{L"x"}));
     PumpUntilIdle();
 
-    // The window under the mouse is asked for the cursor before it hears the move.
-    EXPECT_EQ(MessageLog(),
-              (std::vector<LoggedMessage>{
-                  {top, msg::kSetCursor, top.Value(),
-                   MakeLParam(static_cast<int>(kHitClient), static_cast<int>(msg::kMouseMove))},
-                  {top, msg::kMouseMove, mouse_keys::kShift | mouse_keys::kControl,
-                   MakeLParam(50, 60)}}));
+    EXPECT_EQ(MessageLog(), (std::vector<LoggedMessage>{{top, msg::kMouseMove,
+                                                         mouse_keys::kShift | mouse_keys::kControl,
+                                                         MakeLParam(50, 60)}}));
     EXPECT_EQ(LastMessagePos(), (PointPx{150, 160}));
     EXPECT_EQ(CursorPos(), (PointPx{150, 160}));
     EXPECT_EQ(HeldModifiers(), (KeyModifiers{true, true, false}));
@@ -89,10 +84,9 @@ TEST_F(InputMessagesTest, MiddleClickPostsMiddleButtonMessages)
     EXPECT_TRUE(PostMouseClick(top, {10, 10}, MouseAction{{}, MouseButton::Middle, false, {}}));
     PumpUntilIdle();
 
-    EXPECT_EQ(LoggedIdsFor(top), (std::vector<MessageId>{msg::kSetCursor, msg::kMouseMove,
-                                                         msg::kMiddleButtonDown,
+    EXPECT_EQ(LoggedIdsFor(top), (std::vector<MessageId>{msg::kMouseMove, msg::kMiddleButtonDown,
                                                          msg::kMiddleButtonUp}));
-    EXPECT_EQ(MessageLog()[2].wParam, mouse_keys::kMiddleButton);
+    EXPECT_EQ(MessageLog()[1].wParam, mouse_keys::kMiddleButton);
     EXPECT_FALSE(PostMouseClick({}, {10, 10}, MouseAction{}));
 }
 
