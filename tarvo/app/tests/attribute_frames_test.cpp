@@ -9,14 +9,23 @@
 #include "kxcomn/ui/att_view.h"
 #include "kxcomn/ui/ent_view.h"
 
+#include "kxcomn/data/settings.h"
+
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+#include "host/base/profile.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/input_messages.h"
+#include "host/ui/modeless_dialogs.h"
 #include "host/ui/palette_set.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace tarvo::testing {
 namespace {
@@ -52,9 +61,23 @@ protected:
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;
+        // A standard-parts folder with a parameter table, which the write-back needs.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::filesystem::path folder =
+            std::filesystem::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "Parts");
+        ASSERT_EQ(host::WriteTextFile(folder / "Parts" / host::ToPath(L"属性IDパラメータ.csv"),
+                                      L"SZAI|SGP|白管\n", host::TextEncoding::Utf8),
+                  host::Status::Ok);
+        const std::filesystem::path ini = folder / "KxTest.ini";
+        ASSERT_TRUE(host::WriteProfileString(ini, L"環境設定", L"標準部品",
+                                             host::PathToText(folder / "Parts")));
+        KxComn_SetIniFile(host::PathToText(ini).c_str());
     }
     void TearDown() override
     {
+        KxComn_SetIniFile(L"");
         DestroyAttributePalettes();
         host::PumpUntilIdle();
         host::DocumentManager::Get().CloseAll();
@@ -115,6 +138,31 @@ TEST_F(AttributePaletteTest, AttrEditListsThePickedEntitiesInTheTwoPaneWindow)
     ASSERT_NE(frame->GetLeftPane(), nullptr);
     EXPECT_EQ(frame->GetLeftPane()->LastShown(), a);
     EXPECT_EQ(frame->GetRightPane()->List().Count(), 3);  // 共通, its item, 一般
+}
+
+
+TEST_F(AttributePaletteTest, AValueTypedIntoThePaletteIsWrittenToEveryPickedEntity)
+{
+    const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
+    const host::ObjectId b = AddEntity({L"1|機器A|1.0|", L"S120|250|0|1|1|1|"});
+    m_doc->SetPickFirst({a, b});
+    AttrEdit2();
+    // As a user does: pick the row, type into its edit box, press Enter.
+    EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性",
+                                         .controlId = 3002,
+                                         .verb = host::UiVerb::Select,
+                                         .value = 0}),
+              host::Status::Ok);
+    EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性",
+                                         .controlId = 1,
+                                         .verb = host::UiVerb::Set,
+                                         .value = std::wstring(L"300")}),
+              host::Status::Ok);
+    EXPECT_TRUE(host::PostKeyPress(host::KeyPress{0x0D, {}, {}}));
+    host::PumpUntilIdle();
+    CAttributeData data;
+    EXPECT_EQ(data.GetValueAttID(a, L"S120"), L"300");
+    EXPECT_EQ(data.GetValueAttID(b, L"S120"), L"300");
 }
 
 }  // namespace
