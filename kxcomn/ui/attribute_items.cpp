@@ -119,7 +119,8 @@ std::optional<PropertyItemDescriptor> AttributeDescriptor(const host::StringList
     if (host::WtoI(fields.at(kAttType)) == 9) {
         kind = L'1';
         const bool isVarious = various && value == kVariousValue;
-        descriptor.value = isVarious ? std::wstring(kVariousValue) : ParameterText(parameters, id, value);
+        descriptor.value =
+            isVarious ? std::wstring(kVariousValue) : ParameterText(parameters, id, value);
         if (isVarious)
             descriptor.choices.push_back(kVariousValue);
         const bool s501 = host::EqualCaseless(id, kS501);

@@ -183,7 +183,8 @@ TEST_F(EntityListTest, ThePlainPaneWritesEveryItemAndSkipsLockedLayers)
 TEST_F(EntityListTest, AnEntityOfARouteIsPickedWithTheEntitiesOfItsRouteGroup)
 {
     MakeFrame();
-    const host::ObjectId routed = AddEntity({L"2|配管|1.0|", L"KKND|1|0|1|1|1|", L"S401|900|0|1|2|1|"});
+    const host::ObjectId routed =
+        AddEntity({L"2|配管|1.0|", L"KKND|1|0|1|1|1|", L"S401|900|0|1|2|1|"});
     const host::ObjectId plain = AddEntity(kC);
     const host::ObjectId sameRoute = AddEntity({});
     {

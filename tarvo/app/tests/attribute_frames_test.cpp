@@ -1,15 +1,13 @@
 // The plug-in's attribute frames and the palettes KX_ATTR_EDIT2 and KX_ATTR_EDIT open.
 #include "tarvo/app/attribute_frames.h"
 
-#include "tarvo/app/attribute_palette.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
 #include "kxcomn/ui/a_view.h"
 #include "kxcomn/ui/att_view.h"
 #include "kxcomn/ui/ent_view.h"
-
-#include "kxcomn/data/settings.h"
+#include "tarvo/app/attribute_palette.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
@@ -45,8 +43,8 @@ TEST(AttributeFrames, TheOnlyPaneIsAMergedViewWhateverTheAccessorAsks)
     EXPECT_EQ(kx.GetRightPane(), nullptr);  // its pane is a CAView, not a CAttView_KX
     EXPECT_EQ(kx.GetLeftPane(), nullptr);
     EXPECT_NE(kx.PaneAs<CAView>(0, 0), nullptr);
-    for (kxcomn::SplitterFrame* frame : {static_cast<kxcomn::SplitterFrame*>(&plain),
-                                         static_cast<kxcomn::SplitterFrame*>(&kx)}) {
+    for (kxcomn::SplitterFrame* frame :
+         {static_cast<kxcomn::SplitterFrame*>(&plain), static_cast<kxcomn::SplitterFrame*>(&kx)}) {
         EXPECT_EQ(frame->Splitter().Rows(), 1);
         EXPECT_EQ(frame->Splitter().Columns(), 1);
         EXPECT_EQ(frame->Splitter().Handle().Id(), host::kFirstPaneId);
@@ -139,7 +137,6 @@ TEST_F(AttributePaletteTest, AttrEditListsThePickedEntitiesInTheTwoPaneWindow)
     EXPECT_EQ(frame->GetLeftPane()->LastShown(), a);
     EXPECT_EQ(frame->GetRightPane()->List().Count(), 3);  // 共通, its item, 一般
 }
-
 
 TEST_F(AttributePaletteTest, AValueTypedIntoThePaletteIsWrittenToEveryPickedEntity)
 {
