@@ -32,7 +32,7 @@ void FillWhenEmpty(StringListArray& rows, const std::wstring& folder, unsigned f
         AppendOwnedRows(std::move(*read), rows);
 }
 
-bool StartsWithAny(std::wstring_view text, std::wstring_view letters)
+bool BeginsWithOneOf(std::wstring_view text, std::wstring_view letters)
 {
     return !text.empty() && letters.find(text.front()) != std::wstring_view::npos;
 }
@@ -85,10 +85,10 @@ host::StringList SplitAttributeItem(std::wstring_view item)
 
 bool S501Excludes(std::wstring_view value, std::wstring_view code)
 {
-    if (StartsWithAny(value, L"AP"))
-        return StartsWithAny(code, L"E");
-    if (StartsWithAny(value, L"E"))
-        return StartsWithAny(code, L"AP");
+    if (BeginsWithOneOf(value, L"AP"))
+        return BeginsWithOneOf(code, L"E");
+    if (BeginsWithOneOf(value, L"E"))
+        return BeginsWithOneOf(code, L"AP");
     return false;
 }
 

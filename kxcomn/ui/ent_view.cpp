@@ -27,7 +27,7 @@ namespace {
 constexpr std::wstring_view kBlock3dPrefix = L"_KX_3D";
 constexpr int kButtonHeightPx = 23;
 
-bool Holds(const host::ObjectIdList& ids, host::ObjectId id)
+bool IdsHold(const host::ObjectIdList& ids, host::ObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -50,7 +50,7 @@ void AddRouteGroupMembers(host::ObjectId entity, host::ObjectIdList& set)
         if (!opened)
             continue;
         for (const host::ObjectId& member : opened->AllEntityIds())
-            if (!Holds(set, member))
+            if (!IdsHold(set, member))
                 set.push_back(member);
     }
 }
@@ -245,9 +245,9 @@ void EntityListView::SSGet()
     for (host::ObjectId member : selection) {
         if (substitute) {
             if (const auto source = Block3dSourceOf(member)) {
-                if (!Holds(selection, *source))
+                if (!IdsHold(selection, *source))
                     member = *source;
-                if (Holds(listed, *source))
+                if (IdsHold(listed, *source))
                     continue;
             }
         }
@@ -318,7 +318,7 @@ host::ObjectIdList EntityListView::SelectedTargets() const
             if (info == nullptr || info->GetItemData() == nullptr)
                 continue;
             const host::ObjectId id = static_cast<const EntViewEntry*>(info->GetItemData())->id;
-            if (!Holds(targets, id))
+            if (!IdsHold(targets, id))
                 targets.push_back(id);
         }
     }
