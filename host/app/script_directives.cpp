@@ -374,6 +374,21 @@ Result<ScriptAction> ParseContext(Arguments& args)
     return ScriptAction{std::move(request)};
 }
 
+// "Caption" then a file name like "palette.png".
+Result<ScriptAction> ParsePicture(Arguments& args)
+{
+    WindowPictureRequest request;
+    if (args.AtEnd())
+        return args.Expected(L"a window caption like \"Options\"");
+    request.caption = args.Take().text;
+    if (args.AtEnd())
+        return args.Expected(L"a file name like \"palette.png\"");
+    request.file = args.Take().text;
+    if (auto error = args.Finish())
+        return *error;
+    return ScriptAction{std::move(request)};
+}
+
 Result<ScriptAction> ParseMessageBoxAnswer(Arguments& args)
 {
     static const std::pair<const wchar_t*, int> kAnswers[] = {
@@ -500,6 +515,8 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
         return ParseClose(args);
     if (name == L"@activate")
         return ParseActivate(args);
+    if (name == L"@picture")
+        return ParsePicture(args);
     if (name == L"@wait")
         return ParseWait(args);
     return Error{Status::InvalidInput, L"unknown directive " +
@@ -507,7 +524,7 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
                                            L" (expected @pick, @window, @crossing, @fence, "
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "
-                                           L"@save, @close, @activate or @wait)"};
+                                           L"@save, @close, @activate, @picture or @wait)"};
 }
 
 }  // namespace host::script

@@ -36,9 +36,17 @@ struct ContextMenuRequest {
     std::wstring itemText{};
 };
 
+// "@picture": a PNG of the shown dialog or palette named by caption (found as @ui finds it),
+// with the palette set or tool frame it shows in. A relative file name is taken in the folder
+// KX_OUT_DIR names (the working folder when it is not set). Done by the script runner.
+struct WindowPictureRequest {
+    std::wstring caption{};
+    std::wstring file{};
+};
+
 // What one script token or directive asks for: an input event for the queue, or something the
 // runner does itself.
-using ScriptAction = std::variant<InputEvent, ContextMenuRequest>;
+using ScriptAction = std::variant<InputEvent, ContextMenuRequest, WindowPictureRequest>;
 
 struct ScriptEvent {
     ScriptAction action{};
@@ -59,7 +67,7 @@ Result<std::vector<ScriptEvent>> ParseScript(const std::filesystem::path& script
 Result<std::vector<ScriptEvent>> ParseScriptText(std::wstring_view text, std::wstring fileName);
 
 // Pushes events from index `from` on to InputQueue::Get(), in order, each with its source line,
-// up to the first one the queue cannot hold (a ContextMenuRequest). Returns that event's index,
+// up to the first one the queue cannot hold (a ContextMenuRequest or WindowPictureRequest). Returns that event's index,
 // or events.size() when every event from `from` on was pushed. A runner pushes, lets the
 // command loop take what is queued, performs the request, then calls again from the index after
 // it, so requests happen exactly between the inputs around them.

@@ -2,6 +2,7 @@
 #include "host/app/script_runner.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/ids.h"
@@ -9,10 +10,14 @@
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/modeless_dialogs.h"
+#include "host/ui/window_render.h"
 #include "host/ui/transcript.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <type_traits>
 
@@ -118,6 +123,22 @@ std::wstring RunQueued(const std::vector<ScriptEvent>& events, std::size_t stop,
     }
 }
 
+std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where)
+{
+    const Dialog* dialog = FindModelessDialog(UiAction{.windowCaption = request.caption});
+    if (dialog == nullptr)
+        return At(where, L"@picture: no shown window " + QuotedExcerpt(request.caption));
+    std::filesystem::path file = ToPath(request.file);
+    if (file.is_relative()) {
+        const char* outDir = std::getenv("KX_OUT_DIR");
+        if (outDir != nullptr && *outDir != '\0')
+            file = std::filesystem::path(outDir) / file;
+    }
+    if (RenderWindowToPng(HostingWindow(*dialog), PathToText(file)) != Status::Ok)
+        return At(where, L"@picture: cannot write " + PathToText(file));
+    return {};
+}
+
 std::wstring CarryOut(const ContextMenuRequest& request, const SourceLine& where)
 {
     if (request.itemText.empty())
@@ -184,9 +205,16 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
     for (;;) {
         const std::size_t stop = PushScript(events, next);
         std::wstring problem = RunQueued(events, stop, echo);
-        if (stop < events.size() && problem.empty())
-            problem = CarryOut(std::get<ContextMenuRequest>(events[stop].action),
-                               events[stop].where);
+        if (stop < events.size() && problem.empty()) {
+            problem = std::visit(
+                [&](const auto& request) -> std::wstring {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(request)>, InputEvent>)
+                        return {};  // PushScript stops only at the runner's own requests
+                    else
+                        return CarryOut(request, events[stop].where);
+                },
+                events[stop].action);
+        }
         echo.Flush();
         if (!problem.empty()) {
             InputQueue::Get().Clear();

@@ -17,6 +17,7 @@
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/modeless_dialogs.h"
+#include "host/ui/pump.h"
 
 #include <algorithm>
 #include <exception>
@@ -433,6 +434,9 @@ PromptStep TakeInput()
                     step.problem = e.window.empty()
                                        ? std::wstring(L"no window has the focus for the key")
                                        : Format(L"no window \"%s\" for the key", e.window);
+                } else {
+                    // The window handles the key before the next input, as when a user types.
+                    (void)DispatchPosted();
                 }
             } else if constexpr (std::is_same_v<T, PickByHandle>) {
                 // At the command prompt a pick adds the entity to the pick-first set, as a click

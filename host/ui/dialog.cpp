@@ -356,6 +356,10 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
     else if (const auto* text = std::get_if<std::wstring>(&action.value))
         value = *text;
     LResult done = 0;
+    // Typing into a control or choosing in it puts the focus there first, as for a user; keys
+    // that follow in the script then reach it.
+    if ((action.verb == UiVerb::Set || action.verb == UiVerb::Select) && control.IsEnabled())
+        (void)control.TakeFocus();
     switch (action.verb) {
         case UiVerb::Set:
             done = Send(control, msg::kUserSetValue, 0, LParamFromPointer(&value));

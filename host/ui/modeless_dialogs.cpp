@@ -97,6 +97,11 @@ Dialog* FindModelessDialog(const UiAction& action)
     return nullptr;
 }
 
+WindowHandle HostingWindow(const Dialog& dialog)
+{
+    return CloseBoxWindow(dialog);
+}
+
 Status ActOnModelessDialog(const UiAction& action, std::wstring* problem)
 {
     Dialog* dialog = FindModelessDialog(action);

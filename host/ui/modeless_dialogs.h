@@ -6,6 +6,7 @@
 #include "host/base/status.h"
 #include "host/export.h"
 #include "host/ui/input_events.h"
+#include "host/ui/window_handle.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ HOST_API std::vector<Dialog*> ModelessDialogs();
 // that of any window hosting it up to its top-level window (the palette set it sits in, the tool
 // frame it floats in). Hidden dialogs are out of reach. Null when none matches.
 HOST_API Dialog* FindModelessDialog(const UiAction& action);
+
+// The window a user sees the dialog in: the outermost control bar or tool frame hosting it, else
+// the dialog itself.
+HOST_API WindowHandle HostingWindow(const Dialog& dialog);
 
 // Carries out the action on the dialog FindModelessDialog names, then delivers the messages that
 // posted. Set, check and select as on a modal dialog; click sends the control's notification to

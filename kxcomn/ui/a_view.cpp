@@ -59,7 +59,8 @@ host::LResult CAView::OnMessage(host::Message& m)
 {
     if (m.id == kxcomn::kValueConfirmedMessage)
         return OnSelChangeList();
-    if (m.id == host::msg::kCommand && host::LowWord(m.wParam) == kxcomn::kUpdateAttributesCommand) {
+    if (m.id == host::msg::kCommand &&
+        host::LowWord(m.wParam) == kxcomn::kUpdateAttributesCommand) {
         OnUpdateAttributes();
         return 0;
     }

@@ -24,9 +24,9 @@ inline constexpr host::SizePx kRightPaneSize{200, 300};
 // Builds a static splitter of one row and as many columns as panes in frame, each pane at its
 // size, and gives it the client edge. False, with the splitter window destroyed, when the
 // splitter or a pane cannot be created.
-KXCOMN_API bool CreateSplitterPanes(host::Window& frame, host::Splitter& splitter,
-                                    std::vector<std::pair<std::unique_ptr<host::Window>,
-                                                          host::SizePx>> panes);
+KXCOMN_API bool CreateSplitterPanes(
+    host::Window& frame, host::Splitter& splitter,
+    std::vector<std::pair<std::unique_ptr<host::Window>, host::SizePx>> panes);
 
 // A frame that builds its client panes when created: creation fails when OnCreateClient does.
 class KXCOMN_API SplitterFrame : public host::FrameWindow {

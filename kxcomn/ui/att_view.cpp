@@ -48,22 +48,22 @@ AttributeListView::~AttributeListView() = default;
 host::LResult AttributeListView::OnMessage(host::Message& m)
 {
     switch (m.id) {
-    case host::msg::kCreate: {
-        const host::LResult created = host::View::OnMessage(m);
-        if (created == -1)
-            return -1;
-        return OnCreate();
-    }
-    case host::msg::kSize: {
-        const host::LResult result = host::View::OnMessage(m);
-        OnSize(static_cast<std::int16_t>(host::LowWord(m.lParam)),
-               static_cast<std::int16_t>(host::HighWord(m.lParam)));
-        return result;
-    }
-    case host::msg::kContextMenu:
-        return 0;
-    default:
-        return host::View::OnMessage(m);
+        case host::msg::kCreate: {
+            const host::LResult created = host::View::OnMessage(m);
+            if (created == -1)
+                return -1;
+            return OnCreate();
+        }
+        case host::msg::kSize: {
+            const host::LResult result = host::View::OnMessage(m);
+            OnSize(static_cast<std::int16_t>(host::LowWord(m.lParam)),
+                   static_cast<std::int16_t>(host::HighWord(m.lParam)));
+            return result;
+        }
+        case host::msg::kContextMenu:
+            return 0;
+        default:
+            return host::View::OnMessage(m);
     }
 }
 
@@ -96,7 +96,8 @@ void AttributeListView::ResetContent()
     m_manager.RemoveAllCategories();
 }
 
-std::vector<host::StringList> AttributeListView::SplitWithTitles(const host::StringList& items) const
+std::vector<host::StringList> AttributeListView::SplitWithTitles(
+    const host::StringList& items) const
 {
     std::vector<host::StringList> records;
     records.reserve(items.size());

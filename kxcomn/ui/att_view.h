@@ -25,8 +25,8 @@ public:
     ~AttributeListView() override;
 
     // Rows from item strings, or from the table file at path when rows is null: a table row's
-    // fields 2 to 8 (from 0) make one item string. An unreadable or empty table leaves the list empty.
-    // Throws std::invalid_argument, the list left empty, for a table row of fewer than nine
+    // fields 2 to 8 (from 0) make one item string. An unreadable or empty table leaves the list
+    // empty. Throws std::invalid_argument, the list left empty, for a table row of fewer than nine
     // fields or an item string of fewer than seven.
     void AddGrid(const std::wstring& path, const host::StringList* rows = nullptr);
     // The name strings ("<kind> <ID>|<title>") and value texts of every item, in row order.

@@ -32,7 +32,7 @@ void FillWhenEmpty(StringListArray& rows, const std::wstring& folder, unsigned f
         AppendOwnedRows(std::move(*read), rows);
 }
 
-bool StartsWithAny(std::wstring_view text, std::wstring_view letters)
+bool BeginsWithOneOf(std::wstring_view text, std::wstring_view letters)
 {
     return !text.empty() && letters.find(text.front()) != std::wstring_view::npos;
 }
@@ -85,10 +85,10 @@ host::StringList SplitAttributeItem(std::wstring_view item)
 
 bool S501Excludes(std::wstring_view value, std::wstring_view code)
 {
-    if (StartsWithAny(value, L"AP"))
-        return StartsWithAny(code, L"E");
-    if (StartsWithAny(value, L"E"))
-        return StartsWithAny(code, L"AP");
+    if (BeginsWithOneOf(value, L"AP"))
+        return BeginsWithOneOf(code, L"E");
+    if (BeginsWithOneOf(value, L"E"))
+        return BeginsWithOneOf(code, L"AP");
     return false;
 }
 
@@ -119,7 +119,8 @@ std::optional<PropertyItemDescriptor> AttributeDescriptor(const host::StringList
     if (host::WtoI(fields.at(kAttType)) == 9) {
         kind = L'1';
         const bool isVarious = various && value == kVariousValue;
-        descriptor.value = isVarious ? std::wstring(kVariousValue) : ParameterText(parameters, id, value);
+        descriptor.value =
+            isVarious ? std::wstring(kVariousValue) : ParameterText(parameters, id, value);
         if (isVarious)
             descriptor.choices.push_back(kVariousValue);
         const bool s501 = host::EqualCaseless(id, kS501);

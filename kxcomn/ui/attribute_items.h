@@ -46,7 +46,7 @@ inline constexpr unsigned kModifyButton = 202;      // 属性修正
 inline constexpr unsigned kConfirmButton = 203;     // 属性確定
 inline constexpr unsigned kBackButton = 204;        // 戻る
 inline constexpr unsigned kSelectRecordItem = 205;  // 修正項目を選択してください。
-inline constexpr unsigned kCannotSave = 206;        // %s に保存できません。確認してください。
+inline constexpr unsigned kCannotSave = 206;  // %s に保存できません。確認してください。
 }  // namespace res
 
 // The rows of the two ID tables, owned: freed with KxComn_RemoveAllFree semantics on Clear.

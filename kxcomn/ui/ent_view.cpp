@@ -27,7 +27,7 @@ namespace {
 constexpr std::wstring_view kBlock3dPrefix = L"_KX_3D";
 constexpr int kButtonHeightPx = 23;
 
-bool Holds(const host::ObjectIdList& ids, host::ObjectId id)
+bool IdsHold(const host::ObjectIdList& ids, host::ObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -50,7 +50,7 @@ void AddRouteGroupMembers(host::ObjectId entity, host::ObjectIdList& set)
         if (!opened)
             continue;
         for (const host::ObjectId& member : opened->AllEntityIds())
-            if (!Holds(set, member))
+            if (!IdsHold(set, member))
                 set.push_back(member);
     }
 }
@@ -59,12 +59,12 @@ void AddRouteGroupMembers(host::ObjectId entity, host::ObjectIdList& set)
 
 bool CreateEntityGrid(CMySuperGrid& grid, host::WindowHandle parent, const std::wstring& title)
 {
-    if (!grid.Create({.className = std::wstring(host::kListViewClass),
-                      .style = host::style::kChild | host::style::kVisible |
-                               host::style::kListViewReport,
-                      .rect = {},
-                      .parent = parent,
-                      .id = kEntityListId}))
+    if (!grid.Create(
+            {.className = std::wstring(host::kListViewClass),
+             .style = host::style::kChild | host::style::kVisible | host::style::kListViewReport,
+             .rect = {},
+             .parent = parent,
+             .id = kEntityListId}))
         return false;
     // The grid makes itself single-selection; the panes write to several rows at once.
     grid.Handle().ModifyStyle(host::style::kListViewSingleSel, 0);
@@ -138,35 +138,35 @@ EntityListView::~EntityListView() = default;
 host::LResult EntityListView::OnMessage(host::Message& m)
 {
     switch (m.id) {
-    case host::msg::kCreate:
-        if (host::View::OnMessage(m) == -1)
-            return -1;
-        return OnCreate();
-    case host::msg::kSize: {
-        const host::LResult result = host::View::OnMessage(m);
-        OnSize(static_cast<std::int16_t>(host::LowWord(m.lParam)),
-               static_cast<std::int16_t>(host::HighWord(m.lParam)));
-        return result;
-    }
-    case host::msg::kContextMenu:
-        return 0;
-    case host::msg::kCommand:
-        if (host::LowWord(m.wParam) == kUpdateButtonId) {
-            OnUpdateAttributes();
-            return 0;
+        case host::msg::kCreate:
+            if (host::View::OnMessage(m) == -1)
+                return -1;
+            return OnCreate();
+        case host::msg::kSize: {
+            const host::LResult result = host::View::OnMessage(m);
+            OnSize(static_cast<std::int16_t>(host::LowWord(m.lParam)),
+                   static_cast<std::int16_t>(host::HighWord(m.lParam)));
+            return result;
         }
-        break;
-    case host::msg::kNotify: {
-        const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-        if (header->id == kEntityListId && header->code == host::notify::kListItemChanged) {
-            if (host::PointerFromParam<const host::ListViewNotify>(m.lParam)->newState != 0)
-                SelectChild();
+        case host::msg::kContextMenu:
             return 0;
+        case host::msg::kCommand:
+            if (host::LowWord(m.wParam) == kUpdateButtonId) {
+                OnUpdateAttributes();
+                return 0;
+            }
+            break;
+        case host::msg::kNotify: {
+            const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
+            if (header->id == kEntityListId && header->code == host::notify::kListItemChanged) {
+                if (host::PointerFromParam<const host::ListViewNotify>(m.lParam)->newState != 0)
+                    SelectChild();
+                return 0;
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return host::View::OnMessage(m);
 }
@@ -204,9 +204,8 @@ bool EntityListView::ListEntity(host::ObjectId entity, bool first)
     std::wstring scale = header.size() > 2 ? header[2] : std::wstring();
     if (scale.empty())
         scale = L"1.0";
-    auto group = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) {
-        return host::EqualCaseless(g->name, part);
-    });
+    auto group = std::find_if(m_groups.begin(), m_groups.end(),
+                              [&](const auto& g) { return host::EqualCaseless(g->name, part); });
     if (group == m_groups.end()) {
         m_groups.push_back(std::make_unique<EntViewGroup>());
         m_groups.back()->name = part;
@@ -246,9 +245,9 @@ void EntityListView::SSGet()
     for (host::ObjectId member : selection) {
         if (substitute) {
             if (const auto source = Block3dSourceOf(member)) {
-                if (!Holds(selection, *source))
+                if (!IdsHold(selection, *source))
                     member = *source;
-                if (Holds(listed, *source))
+                if (IdsHold(listed, *source))
                     continue;
             }
         }
@@ -319,7 +318,7 @@ host::ObjectIdList EntityListView::SelectedTargets() const
             if (info == nullptr || info->GetItemData() == nullptr)
                 continue;
             const host::ObjectId id = static_cast<const EntViewEntry*>(info->GetItemData())->id;
-            if (!Holds(targets, id))
+            if (!IdsHold(targets, id))
                 targets.push_back(id);
         }
     }
@@ -352,8 +351,7 @@ void EntityListView::OnUpdateAttributes()
         if (layerLockState(target) != 0)
             continue;
         host::StringList record;
-        if (hostutil::ReadXDataStrings(target, kAttributeApp, record) !=
-            hostutil::XDataRead::Found)
+        if (hostutil::ReadXDataStrings(target, kAttributeApp, record) != hostutil::XDataRead::Found)
             continue;
         ApplyAttributeChanges(record, changes);
         (void)hostutil::WriteXDataStrings(target, kAttributeApp, record);

@@ -5,6 +5,7 @@
 #include "kxcomn/ui/property_list_ctrl.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
@@ -396,6 +397,10 @@ host::LResult CInPlaceComboBoxImp::OnMessage(host::Message& m)
                 PressButton();
             return result;
         }
+        case host::msg::kUserClick:
+            // A click on the drop-down, as a window action makes it, opens its list.
+            PressButton();
+            return 1;
         case kxcomn::kDropDownCloseMessage:
             Close();
             return 1;

@@ -62,7 +62,8 @@ std::wstring JoinSavedFields(const host::StringList& fields)
 
 bool RecordStartsWith(std::wstring_view text, std::wstring_view prefix)
 {
-    return text.size() >= prefix.size() && host::EqualCaseless(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           host::EqualCaseless(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace
@@ -104,9 +105,9 @@ host::Result<std::string> RecordFileBytes(const host::StringList& records, bool 
     if (!bytes)
         return bytes.error();
     // A character CP932 has no form for comes back as "?": refuse rather than lose it.
-    auto back = host::DecodeAs(std::span(reinterpret_cast<const std::byte*>(bytes->data()),
-                                         bytes->size()),
-                               host::TextEncoding::Cp932);
+    auto back =
+        host::DecodeAs(std::span(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size()),
+                       host::TextEncoding::Cp932);
     if (!back || *back != text) {
         std::size_t at = 0;
         while (back && at < back->size() && at < text.size() && (*back)[at] == text[at])
@@ -143,45 +144,45 @@ void CUPEntView::SetFlag(int flag)
 host::LResult CUPEntView::OnMessage(host::Message& m)
 {
     switch (m.id) {
-    case host::msg::kCreate:
-        if (host::View::OnMessage(m) == -1)
-            return -1;
-        return OnCreate();
-    case host::msg::kSize: {
-        const host::LResult result = host::View::OnMessage(m);
-        OnSize(static_cast<std::int16_t>(host::LowWord(m.lParam)),
-               static_cast<std::int16_t>(host::HighWord(m.lParam)));
-        return result;
-    }
-    case host::msg::kContextMenu:
-        return 0;
-    case host::msg::kCommand:
-        switch (host::LowWord(m.wParam)) {
-        case kxcomn::kUpdateButtonId:
-            OnUpdateAttributes();
+        case host::msg::kCreate:
+            if (host::View::OnMessage(m) == -1)
+                return -1;
+            return OnCreate();
+        case host::msg::kSize: {
+            const host::LResult result = host::View::OnMessage(m);
+            OnSize(static_cast<std::int16_t>(host::LowWord(m.lParam)),
+                   static_cast<std::int16_t>(host::HighWord(m.lParam)));
+            return result;
+        }
+        case host::msg::kContextMenu:
             return 0;
-        case kxcomn::kConfirmButtonId:
-            OnUpdateAttributes2();
-            return 0;
-        case kxcomn::kBackButtonId:
-            OnUpdateAttributes3();
-            return 0;
-        default:
+        case host::msg::kCommand:
+            switch (host::LowWord(m.wParam)) {
+                case kxcomn::kUpdateButtonId:
+                    OnUpdateAttributes();
+                    return 0;
+                case kxcomn::kConfirmButtonId:
+                    OnUpdateAttributes2();
+                    return 0;
+                case kxcomn::kBackButtonId:
+                    OnUpdateAttributes3();
+                    return 0;
+                default:
+                    break;
+            }
+            break;
+        case host::msg::kNotify: {
+            const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
+            if (header->id == kxcomn::kEntityListId &&
+                header->code == host::notify::kListItemChanged) {
+                if (host::PointerFromParam<const host::ListViewNotify>(m.lParam)->newState != 0)
+                    SelectChild(m_records);
+                return 0;
+            }
             break;
         }
-        break;
-    case host::msg::kNotify: {
-        const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-        if (header->id == kxcomn::kEntityListId &&
-            header->code == host::notify::kListItemChanged) {
-            if (host::PointerFromParam<const host::ListViewNotify>(m.lParam)->newState != 0)
-                SelectChild(m_records);
-            return 0;
-        }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return host::View::OnMessage(m);
 }
@@ -353,8 +354,9 @@ void CUPEntView::SaveCSVFile()
     else
         host::LogLine(m_path + L": " + bytes.error().message);
     if (!host::Succeeded(written))
-        host::ShowMessageBox(Handle(), host::Format(kxcomn::LoadText(kxcomn::res::kCannotSave), m_path),
-                             L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
+        host::ShowMessageBox(Handle(),
+                             host::Format(kxcomn::LoadText(kxcomn::res::kCannotSave), m_path), L"",
+                             host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
 }
 
 void CUPEntView::Send(const std::wstring& command)
@@ -414,8 +416,8 @@ void CUPAttView::AddListView(const host::StringList& records, const host::String
                                          ? fields[kxcomn::kRecCaption]
                                          : kxcomn::TitleOf(m_tables.titles, id);
         // As an attribute item: ID, value, type, input "1", number, display "1" (black), title.
-        host::StringList item{id, fields[kxcomn::kRecValue], fields[kxcomn::kRecType], L"1",
-                              L"", L"1", L"", caption};
+        host::StringList item{
+            id, fields[kxcomn::kRecValue], fields[kxcomn::kRecType], L"1", L"", L"1", L"", caption};
         if (fields[kxcomn::kRecType] != L"9")
             item[kxcomn::kAttType] = L"0";
         if (auto descriptor = kxcomn::AttributeDescriptor(item, m_tables.parameters))

@@ -92,7 +92,8 @@ protected:
     void SSDel();
     // The index of the first record whose field 3 is the ID (ignoring case) and its field 4;
     // -1 when none.
-    int GetAtAtt(const host::StringList& records, const std::wstring& id, std::wstring& value) const;
+    int GetAtAtt(const host::StringList& records, const std::wstring& id,
+                 std::wstring& value) const;
     // Record index becomes its first ten fields with field 4 = value (padded to 60 characters
     // when shorter than 30); records of fewer than ten fields stay.
     void SetAtAtt(int index, host::StringList& records, const std::wstring& id,

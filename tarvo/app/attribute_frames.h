@@ -16,7 +16,8 @@ namespace tarvo {
 inline constexpr host::SizePx kAttributePaneSize{100, 200};
 }  // namespace tarvo
 
-class [[gnu::visibility("default")]] CAFrameWnd : public kxcomn::SplitterFrame {
+class [[gnu::visibility("default")]] CAFrameWnd : public kxcomn::SplitterFrame
+{
 public:
     CAFrameWnd();
     ~CAFrameWnd() override;
@@ -27,7 +28,8 @@ public:
     CEntView* GetLeftPane() const;
 };
 
-class [[gnu::visibility("default")]] CAFrameWnd_KX : public kxcomn::SplitterFrame {
+class [[gnu::visibility("default")]] CAFrameWnd_KX : public kxcomn::SplitterFrame
+{
 public:
     CAFrameWnd_KX();
     ~CAFrameWnd_KX() override;

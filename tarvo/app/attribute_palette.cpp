@@ -8,6 +8,8 @@
 #include "tarvo/app/attribute_frames.h"
 
 #include "host/editor/document_manager.h"
+#include "host/ui/dialog.h"
+#include "host/ui/dialog_template.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/messages.h"
 #include "host/ui/palette_set.h"
@@ -22,6 +24,13 @@ constexpr host::RectPx kPaletteRect{0, 0, 320, 420};
 constexpr int kDockedPaletteId = 0x7310;
 constexpr int kWindowPaletteId = 0x7311;
 
+// Places content over the whole client area of window when its size changes.
+void FillWith(const host::Window& window, host::Window* content)
+{
+    if (content != nullptr && !content->Handle().IsNull())
+        content->Handle().Place(window.Handle().ClientRect());
+}
+
 // A palette page whose content window fills it.
 class FramePage : public host::Palette {
 public:
@@ -29,9 +38,32 @@ public:
     void SetContent(host::Window* content) { m_content = content; }
     host::LResult OnMessage(host::Message& m) override
     {
-        if (m.id == host::msg::kSize && m_content != nullptr && !m_content->Handle().IsNull())
-            m_content->Handle().Place(Handle().ClientRect());
+        if (m.id == host::msg::kSize)
+            FillWith(*this, m_content);
         return host::Palette::OnMessage(m);
+    }
+
+private:
+    host::Window* m_content = nullptr;
+};
+
+// The modeless dialog a page shows the frame in, so that window actions reach the frame's
+// controls by the palette's caption.
+class FrameDialog : public host::Dialog {
+public:
+    explicit FrameDialog(const wchar_t* caption)
+        : host::Dialog(host::DialogTemplate{.caption = caption,
+                                            .style = host::style::kChild | host::style::kVisible,
+                                            .rectDlu = {0, 0, 200, 260}})
+    {
+    }
+    ~FrameDialog() override = default;
+    void SetContent(host::Window* content) { m_content = content; }
+    host::LResult OnMessage(host::Message& m) override
+    {
+        if (m.id == host::msg::kSize)
+            FillWith(*this, m_content);
+        return host::Dialog::OnMessage(m);
     }
 
 private:
@@ -43,6 +75,7 @@ template <class Frame>
 struct AttributePalette {
     std::unique_ptr<host::PaletteSet> set;
     std::unique_ptr<FramePage> page;
+    std::unique_ptr<FrameDialog> dialog;
     std::unique_ptr<Frame> frame;
 
     // Makes the set on first use and shows it; the frame, or null when a window cannot be made.
@@ -69,18 +102,24 @@ struct AttributePalette {
         page = std::make_unique<FramePage>();
         if (!page->Create(title, set->Handle()) || set->AddPalette(*page) < 0)
             return false;
+        dialog = std::make_unique<FrameDialog>(title);
+        if (!dialog->CreateModeless(page.get()))
+            return false;
+        page->SetContent(dialog.get());
+        FillWith(*page, dialog.get());
         frame = std::make_unique<Frame>();
         if (!frame->Create({.text = title,
                             .style = host::style::kChild | host::style::kVisible,
-                            .rect = page->Handle().ClientRect(),
-                            .parent = page->Handle()}))
+                            .rect = dialog->Handle().ClientRect(),
+                            .parent = dialog->Handle()}))
             return false;
-        page->SetContent(frame.get());
+        dialog->SetContent(frame.get());
         return true;
     }
     void Destroy()
     {
         frame.reset();
+        dialog.reset();
         page.reset();
         set.reset();
     }

@@ -106,6 +106,8 @@ TEST(Hostcad, AcceptsCommentsAndStopsAtTheFirstScriptLineThatFails)
         {"LINE 0,0 10,0\n\n@pick 5,0\n", ":3: input left over: @pick 5,0"},
         // The answer left over is told by its place on its line, not by the first answer there.
         {"CIRCLE 0,0 5 7\n", ":1: input left over: 7"},
+        {"LINE 0,0 10,0\n\n@picture \"Layers\" layers.png\n",
+         ":3: @picture: no shown window \"Layers\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

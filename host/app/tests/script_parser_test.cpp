@@ -138,6 +138,10 @@ struct Describe {
         return L"context " + (e.handle.empty() ? std::wstring(L"default") : e.handle) + L" " +
                (e.itemText.empty() ? std::to_wstring(e.commandId) : Quote(e.itemText));
     }
+    std::wstring operator()(const WindowPictureRequest& e) const
+    {
+        return L"picture " + Quote(e.caption) + L" " + Quote(e.file);
+    }
     std::wstring operator()(const InputEvent& e) const { return std::visit(*this, e); }
 };
 
@@ -270,6 +274,7 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@context default 32772", L"context default 32772"},
         {L"@context command \"Undo last\"", L"command menu \"Undo last\""},
         {L"@context COMMAND 32771", L"command menu 32771"},
+        {L"@picture \"Layer palette\" layers.png", L"picture \"Layer palette\" \"layers.png\""},
         {L"@msgbox ok", L"msgbox 1"},
         {L"@msgbox cancel", L"msgbox 2"},
         {L"@msgbox abort", L"msgbox 3"},
@@ -313,7 +318,7 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@foo 1",
          L"a.scr:1: unknown directive @foo (expected @pick, @window, @crossing, @fence, @move, "
          L"@click, @dblclick, @esc, @key, @ui, @menu, @context, @msgbox, @file, @color, @open, "
-         L"@new, @save, @close, @activate or @wait)"},
+         L"@new, @save, @close, @activate, @picture or @wait)"},
         {L"LINE\n\n10,x",
          L"a.scr:3: bad point: expected a point like 10,20, 10,20,5, @5,0 or @10<45, got "
          L"\"10,x\""},

@@ -28,7 +28,8 @@ TEST_F(CommandLoopPickFirstTest, PicksAtThePromptMakeThePickFirstSetForTheNextCo
 {
     const ObjectId first = AddLine(), second = AddLine();
     ObjectIdList seen;
-    AddCommand(L"KXSEEN", [&] { seen = Doc().PickFirst(); }, CommandFlags::UsePickSet);
+    AddCommand(
+        L"KXSEEN", [&] { seen = Doc().PickFirst(); }, CommandFlags::UsePickSet);
     Push(PickByHandle{{first.GetHandle().ToText()}}, 1);
     Push(PickByHandle{{second.GetHandle().ToText()}}, 2);
     Push(PickByHandle{{first.GetHandle().ToText()}}, 3);  // picked again: listed once

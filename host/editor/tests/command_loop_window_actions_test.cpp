@@ -103,6 +103,29 @@ TEST_F(CommandLoopWindowActionTest, ActionsNoShownWindowTakesAreProblemsWithThei
     EXPECT_FALSE(DocumentManager::Get().Current()->HasPendingStrings()) << "nothing was clicked";
 }
 
+TEST_F(CommandLoopWindowActionTest, AKeyAtThePromptReachesTheFocusedWindowBeforeTheNextInput)
+{
+    // A window that notes the keys it gets, as an edit box in a palette does.
+    class KeyWindow : public Window {
+    public:
+        std::vector<WParam> keys;
+        LResult OnMessage(Message& m) override
+        {
+            if (m.id == msg::kKeyDown)
+                keys.push_back(m.wParam);
+            return Default(m);
+        }
+    } box;
+    ASSERT_TRUE(box.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 50, 20}}));
+    (void)box.Handle().TakeFocus();
+    std::vector<WParam> seenByNext;
+    AddCommand(L"KXAFTER", [&] { seenByNext = box.keys; });
+    Push(KeyPress{0x0D, {}, {}}, 1);
+    Push(TypedText{L"KXAFTER"}, 2);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_EQ(seenByNext, (std::vector<WParam>{0x0D}));
+}
+
 TEST_F(CommandLoopWindowActionTest, AModalDialogWaitingTakesTheActionFirst)
 {
     ToolDialog palette(L"Tools");

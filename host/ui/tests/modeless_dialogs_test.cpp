@@ -268,6 +268,7 @@ TEST_F(ModelessDialogsTest, AControlOfAWindowInsideTheDialogIsReachedByItsId)
                                    .value = std::wstring(L"nested")}),
               Status::Ok);
     EXPECT_EQ(nested.Handle().Text(), L"nested");
+    EXPECT_EQ(FocusedWindow(), nested.Handle()) << "typing puts the focus there, as for a user";
     std::wstring problem;
     EXPECT_EQ(ActOnModelessDialog(Action(L"Tools", UiVerb::Click, 2002), &problem),
               Status::Refused);

@@ -19,22 +19,16 @@ using Rows = std::vector<std::wstring>;
 // first entity only.
 host::StringList EntityA(const wchar_t* height = L"1200")
 {
-    return {L"6|機器A|1.0|",
-            L"S120|200|0|1|1|1|",
-            std::wstring(L"S401|") + height + L"|0|1|2|1|",
-            L"SZAI|SGP|9|1|3|2|",
-            L"SKND|k1|0|2|4|1|",
-            L"S501|Z99|9|1|5|1|",
-            L"SONE|a|0|1|6|1|"};
+    return {
+        L"6|機器A|1.0|",      L"S120|200|0|1|1|1|", std::wstring(L"S401|") + height + L"|0|1|2|1|",
+        L"SZAI|SGP|9|1|3|2|", L"SKND|k1|0|2|4|1|",  L"S501|Z99|9|1|5|1|",
+        L"SONE|a|0|1|6|1|"};
 }
 host::StringList EntityB(const wchar_t* height = L"1200")
 {
-    return {L"5|機器A|1.0|",
-            L"S120|250|0|1|1|1|",
-            std::wstring(L"S401|") + height + L"|0|1|2|1|",
-            L"SZAI|SGP|9|1|3|2|",
-            L"SKND|k1|0|2|4|1|",
-            L"S501|Z99|9|1|5|1|"};
+    return {
+        L"5|機器A|1.0|",      L"S120|250|0|1|1|1|", std::wstring(L"S401|") + height + L"|0|1|2|1|",
+        L"SZAI|SGP|9|1|3|2|", L"SKND|k1|0|2|4|1|",  L"S501|Z99|9|1|5|1|"};
 }
 
 class MergedViewTest : public AttributeViewTest {
@@ -82,8 +76,7 @@ TEST_F(MergedViewTest, DifferingValuesShowAsVariousAndConfirmingAnotherRowLeaves
     };
     const Case cases[] = {
         {a, L"S120", L"200"},  {b, L"S120", L"250"},  // "*各種*" is never written
-        {a, L"S401", L"1500"}, {b, L"S401", L"1500"},
-        {a, L"SKND", L"k1"},   {b, L"SKND", L"k1"},
+        {a, L"S401", L"1500"}, {b, L"S401", L"1500"}, {a, L"SKND", L"k1"}, {b, L"SKND", L"k1"},
         {a, L"S501", L"Z99"},  {b, L"S501", L"Z99"},  // the unknown code survives
         {a, L"SZAI", L"SGP"},  {a, L"SONE", L"a"},
     };
@@ -183,13 +176,10 @@ TEST(AttributeDetails, FieldsCountFromOneAndFallBackToTheLast)
         bool writable;
     };
     const Case cases[] = {
-        {L"S401|1200|0|1|2|1|", 1, L"S401", true},
-        {L"S401|1200|0|1|2|1|", 4, L"1", true},
-        {L"S401|1200|0|2|2|1|", 4, L"2", false},
-        {L"S401|1200|0|10", 4, L"10", true},
+        {L"S401|1200|0|1|2|1|", 1, L"S401", true}, {L"S401|1200|0|1|2|1|", 4, L"1", true},
+        {L"S401|1200|0|2|2|1|", 4, L"2", false},   {L"S401|1200|0|10", 4, L"10", true},
         {L"S401|1200", 4, L"1200", true},  // a short item answers its last field
-        {L"S401|900", 4, L"900", false},
-        {L"S401", 3, L"S401", false},
+        {L"S401|900", 4, L"900", false},           {L"S401", 3, L"S401", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.item));
@@ -208,10 +198,9 @@ TEST(AttributeChanges, ChosenValuesStoreTheirCodesAndUnknownCodesAreKept)
     const host::StringList values{L"白管", L"ステンレス", L"", L"", L"free"};
     const AttributeChanges changes = BuildAttributeChanges(names, values, parameters);
     KxComn_RemoveAllFree(parameters);
-    EXPECT_EQ(changes, (AttributeChanges{{L"SZAI", L"SGP"},
-                                         {L"SZAI", L"SUS"},
-                                         {L"S401", L""},
-                                         {L"S502", L"free"}}));
+    EXPECT_EQ(changes,
+              (AttributeChanges{
+                  {L"SZAI", L"SGP"}, {L"SZAI", L"SUS"}, {L"S401", L""}, {L"S502", L"free"}}));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST_F(AttributeViewTest, EachFrameHandsOutItsOwnPaneClassesAndNoOthers)
     EXPECT_EQ(kx.PaneAs<CEntView>(0, 0), nullptr);
     EXPECT_EQ(kx.PaneAs<CAttView>(0, 1), nullptr);
 
-    for (kxcomn::SplitterFrame* frame : {static_cast<kxcomn::SplitterFrame*>(&plain),
-                                         static_cast<kxcomn::SplitterFrame*>(&kx)}) {
+    for (kxcomn::SplitterFrame* frame :
+         {static_cast<kxcomn::SplitterFrame*>(&plain), static_cast<kxcomn::SplitterFrame*>(&kx)}) {
         const host::Splitter& splitter = frame->Splitter();
         EXPECT_EQ(splitter.Rows(), 1);
         EXPECT_EQ(splitter.Columns(), 2);

@@ -161,9 +161,9 @@ TEST_F(AttributeViewTest, AGridComesFromATableFileOrFromRows)
 TEST_F(AttributeViewTest, ShortRowsAndItemsAreInvalidAndLeaveTheListEmpty)
 {
     const fs::path table = Folder() / "short.dat";
-    ASSERT_EQ(host::WriteTextFile(table, L"00000000|0000|S120|250|0|1|1|1\n",
-                                  host::TextEncoding::Utf8),
-              host::Status::Ok);
+    ASSERT_EQ(
+        host::WriteTextFile(table, L"00000000|0000|S120|250|0|1|1|1\n", host::TextEncoding::Utf8),
+        host::Status::Ok);
     CAttView view;
     CreateView(view);
     const host::StringList good{L"S120|1|0|1|1|1|"};

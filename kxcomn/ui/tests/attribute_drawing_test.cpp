@@ -1,9 +1,8 @@
 // The attribute windows on a drawing read from DXF: program blocks whose KX_ATTR records hold
 // choices, display and input flags, differing sizes and heights, one on a locked layer, and the
 // 3D stand-in of one of them.
-#include "kxcomn/ui/a_view.h"
-
 #include "attribute_view_fixture.h"
+#include "kxcomn/ui/a_view.h"
 #include "kxcomn/ui/att_frame.h"
 #include "kxcomn/ui/ent_view.h"
 #include "kxcomn/ui/in_place_editors.h"
@@ -18,13 +17,14 @@ protected:
     void SetUp() override
     {
         AttributeViewTest::SetUp();
-        WriteTable(L"属性IDタイトル.csv",
-                   L"S120|口径\nS401|取付高さ\nS501|系統\nSZAI|材質\nSINS|保温\nSTYP|種類\nSNOTE|\n");
+        WriteTable(
+            L"属性IDタイトル.csv",
+            L"S120|口径\nS401|取付高さ\nS501|系統\nSZAI|材質\nSINS|保温\nSTYP|種類\nSNOTE|\n");
         WriteTable(L"属性IDパラメータ.csv",
                    L"SZAI|SGP|白管\nS501|P01|給水\nS501|A01|給気\nS501|A02|排気\nS501|E01|電灯\n"
                    L"SINS|0|保温なし\nSINS|1|保温あり\nSTYP|1|横型\nSTYP|2|立型\n");
-        auto doc = host::DocumentManager::Get().Open(fs::path(KX_TEST_DATA_DIR) /
-                                                     "attribute_blocks.dxf");
+        auto doc =
+            host::DocumentManager::Get().Open(fs::path(KX_TEST_DATA_DIR) / "attribute_blocks.dxf");
         ASSERT_TRUE(doc);
         m_doc = *doc;
     }
@@ -44,9 +44,9 @@ TEST_F(AttributeDrawingTest, TwoUnitsMergeWithTheirDifferencesMarked)
     const host::StringList none;
     view.AddListView(host::ObjectIdList{a, b}, &none);
     EXPECT_FALSE(view.SameHeight());
-    EXPECT_EQ(RowTexts(view.List()), (Rows{L"口径=*各種*", L"取付高さ=*各種*", L"材質=白管",
-                                           L"系統=*各種*", L"保温=保温あり", L"種類=横型",
-                                           L"--SNOTE--=memo"}));
+    EXPECT_EQ(RowTexts(view.List()),
+              (Rows{L"口径=*各種*", L"取付高さ=*各種*", L"材質=白管", L"系統=*各種*",
+                    L"保温=保温あり", L"種類=横型", L"--SNOTE--=memo"}));
     // A merged S501 of "*各種*" names no system, so every code is offered after it.
     const auto* system = dynamic_cast<const CPropertyItemArray*>(view.List().ItemAt(3));
     ASSERT_NE(system, nullptr);

@@ -15,12 +15,12 @@
 #include "host/base/profile.h"
 #include "host/base/resources.h"
 #include "host/db/block_record.h"
-#include "host/db/symbol_table.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/framework.h"
 #include "host/ui/input_messages.h"
@@ -101,7 +101,8 @@ protected:
 
     void WriteTable(const std::wstring& name, const wchar_t* text) const
     {
-        ASSERT_EQ(host::WriteTextFile(m_folder / "Parts" / host::ToPath(name), text, host::TextEncoding::Utf8),
+        ASSERT_EQ(host::WriteTextFile(m_folder / "Parts" / host::ToPath(name), text,
+                                      host::TextEncoding::Utf8),
                   host::Status::Ok);
     }
 

@@ -5,6 +5,9 @@
 #include "attribute_view_fixture.h"
 #include "kxcomn/ui/att_frame.h"
 
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
+
 namespace kxcomn::test {
 namespace {
 
@@ -175,6 +178,38 @@ TEST_F(EntityListTest, ThePlainPaneWritesEveryItemAndSkipsLockedLayers)
     ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
     EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
               L"画層 LOCKED がﾛｯｸされています、確認してください。");
+}
+
+TEST_F(EntityListTest, AnEntityOfARouteIsPickedWithTheEntitiesOfItsRouteGroup)
+{
+    MakeFrame();
+    const host::ObjectId routed =
+        AddEntity({L"2|配管|1.0|", L"KKND|1|0|1|1|1|", L"S401|900|0|1|2|1|"});
+    const host::ObjectId plain = AddEntity(kC);
+    const host::ObjectId sameRoute = AddEntity({});
+    {
+        auto groups = Db().OpenForWrite<host::Dictionary>(Db().GroupDictionaryId());
+        auto added = groups->SetAt(L"RTGR1", std::make_unique<host::Group>(L"RTGR1", true));
+        ASSERT_TRUE(added);
+        groups.Close();
+        auto group = Db().OpenForWrite<host::Group>(*added);
+        ASSERT_EQ(group->Append(routed), host::Status::Ok);
+        ASSERT_EQ(group->Append(sameRoute), host::Status::Ok);
+    }
+    struct Case {
+        host::ObjectId picked;
+        host::ObjectIdList pickFirst;
+    };
+    const Case cases[] = {
+        {routed, {routed, sameRoute}},  // KKND: its route group comes along
+        {plain, {plain}},
+    };
+    for (const Case& c : cases) {
+        m_doc->SetPickFirst({c.picked});
+        left->SSGet();
+        EXPECT_EQ(left->LastShown(), c.picked);
+        EXPECT_EQ(m_doc->PickFirst(), c.pickFirst);
+    }
 }
 
 TEST_F(EntityListTest, AShortRecordItemIsLoggedAndLeavesTheRightPaneEmpty)

@@ -5,6 +5,7 @@
 
 #include "kxcomn/ui/tests/property_list_fixture.h"
 
+#include "host/ui/controls.h"
 #include "host/ui/menu.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,18 @@ TEST_F(InPlaceEditorTest, TheDropDownStoresItsChoicesAndDropsAListToChooseFrom)
     EXPECT_EQ(dropDown.TextField()->Handle().Text(), L"Exhaust");
     EXPECT_EQ(host::FocusedWindow(), list->Handle());
     EXPECT_FALSE(droppedHandle.Exists()) << "the dropped list closed itself";
+}
+
+TEST_F(InPlaceEditorTest, AWindowActionsClickOnTheDropDownDropsItsList)
+{
+    MakeList();
+    CInPlaceComboBoxImp& dropDown = DropDownAt(2);
+    EXPECT_TRUE(DroppedList().IsNull());
+    EXPECT_EQ(host::Send(dropDown.Handle(), host::msg::kUserClick), 1);
+    host::PumpUntilIdle();
+    const host::WindowHandle dropped = DroppedList();
+    ASSERT_FALSE(dropped.IsNull());
+    EXPECT_TRUE(dropped.IsVisible());
 }
 
 TEST_F(InPlaceEditorTest, EscInTheDroppedListClosesItWithoutAChoice)

@@ -14,12 +14,9 @@ namespace {
 using Rows = std::vector<std::wstring>;
 
 const host::StringList kRecords = {
-    L"00000000|0000|S120|200|0|1|1|1|0|口径",
-    L"00000000|0000|SSCL|-|0|1|1|1|0|尺度",
-    L"00000000|0000|SPP1|X10|0|1|1|1|0|配管",
-    L"00000000|0000|SPP2|d20|0|1|1|1|0|配管2",
-    L"00000000|0000|SZAI|SGP|9|1|1|1|0|材質|extra",
-    L"short|record",
+    L"00000000|0000|S120|200|0|1|1|1|0|口径",       L"00000000|0000|SSCL|-|0|1|1|1|0|尺度",
+    L"00000000|0000|SPP1|X10|0|1|1|1|0|配管",       L"00000000|0000|SPP2|d20|0|1|1|1|0|配管2",
+    L"00000000|0000|SZAI|SGP|9|1|1|1|0|材質|extra", L"short|record",
 };
 
 class RecordWindowTest : public AttributeViewTest {
@@ -139,8 +136,7 @@ TEST_F(RecordWindowTest, ARouteAttributeFileIsSavedByteForByte)
     ASSERT_EQ(left->DataDisp(kRecords, routeFile, L"r", L"g", L"", L""), 0);
     Edit(5, L"ステンレス");
     left->SaveCSVFile();
-    const std::string expected =
-        FileBytes(fs::path(KX_TEST_DATA_DIR) / "RootAttr_saved.dat");
+    const std::string expected = FileBytes(fs::path(KX_TEST_DATA_DIR) / "RootAttr_saved.dat");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(FileBytes(host::ToPath(routeFile)), expected);
 }
@@ -152,9 +148,10 @@ TEST_F(RecordWindowTest, RecordsOfOtherFilesBringTheirOwnLineBreaks)
     ASSERT_EQ(left->DataDisp(records, path, L"r", L"g", L"KX_USERPARTSE", L"KX_USERPARTSR"), 0);
     left->SaveCSVFile();
     const std::string pad(59, ' ');
-    EXPECT_EQ(FileBytes(host::ToPath(path)),
-              "0|0|S120|5" + pad + "|0|1|1|1|0|\x8c\xfb\x8c\x61\r\n"
-              "0|0|S401|7" + pad + "|0|1|1|1|0|\x8d\x82\x82\xb3\r\n");
+    EXPECT_EQ(FileBytes(host::ToPath(path)), "0|0|S120|5" + pad +
+                                                 "|0|1|1|1|0|\x8c\xfb\x8c\x61\r\n"
+                                                 "0|0|S401|7" +
+                                                 pad + "|0|1|1|1|0|\x8d\x82\x82\xb3\r\n");
 }
 
 TEST_F(RecordWindowTest, WhatCannotBeSavedLeavesTheFileAndShowsAMessage)

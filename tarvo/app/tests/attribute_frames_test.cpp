@@ -1,22 +1,29 @@
 // The plug-in's attribute frames and the palettes KX_ATTR_EDIT2 and KX_ATTR_EDIT open.
 #include "tarvo/app/attribute_frames.h"
 
-#include "tarvo/app/attribute_palette.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
 #include "kxcomn/ui/a_view.h"
 #include "kxcomn/ui/att_view.h"
 #include "kxcomn/ui/ent_view.h"
+#include "tarvo/app/attribute_palette.h"
 
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+#include "host/base/profile.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/input_messages.h"
+#include "host/ui/modeless_dialogs.h"
 #include "host/ui/palette_set.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace tarvo::testing {
 namespace {
@@ -36,8 +43,8 @@ TEST(AttributeFrames, TheOnlyPaneIsAMergedViewWhateverTheAccessorAsks)
     EXPECT_EQ(kx.GetRightPane(), nullptr);  // its pane is a CAView, not a CAttView_KX
     EXPECT_EQ(kx.GetLeftPane(), nullptr);
     EXPECT_NE(kx.PaneAs<CAView>(0, 0), nullptr);
-    for (kxcomn::SplitterFrame* frame : {static_cast<kxcomn::SplitterFrame*>(&plain),
-                                         static_cast<kxcomn::SplitterFrame*>(&kx)}) {
+    for (kxcomn::SplitterFrame* frame :
+         {static_cast<kxcomn::SplitterFrame*>(&plain), static_cast<kxcomn::SplitterFrame*>(&kx)}) {
         EXPECT_EQ(frame->Splitter().Rows(), 1);
         EXPECT_EQ(frame->Splitter().Columns(), 1);
         EXPECT_EQ(frame->Splitter().Handle().Id(), host::kFirstPaneId);
@@ -52,9 +59,23 @@ protected:
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;
+        // A standard-parts folder with a parameter table, which the write-back needs.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::filesystem::path folder =
+            std::filesystem::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "Parts");
+        ASSERT_EQ(host::WriteTextFile(folder / "Parts" / host::ToPath(L"属性IDパラメータ.csv"),
+                                      L"SZAI|SGP|白管\n", host::TextEncoding::Utf8),
+                  host::Status::Ok);
+        const std::filesystem::path ini = folder / "KxTest.ini";
+        ASSERT_TRUE(host::WriteProfileString(ini, L"環境設定", L"標準部品",
+                                             host::PathToText(folder / "Parts")));
+        KxComn_SetIniFile(host::PathToText(ini).c_str());
     }
     void TearDown() override
     {
+        KxComn_SetIniFile(L"");
         DestroyAttributePalettes();
         host::PumpUntilIdle();
         host::DocumentManager::Get().CloseAll();
@@ -115,6 +136,30 @@ TEST_F(AttributePaletteTest, AttrEditListsThePickedEntitiesInTheTwoPaneWindow)
     ASSERT_NE(frame->GetLeftPane(), nullptr);
     EXPECT_EQ(frame->GetLeftPane()->LastShown(), a);
     EXPECT_EQ(frame->GetRightPane()->List().Count(), 3);  // 共通, its item, 一般
+}
+
+TEST_F(AttributePaletteTest, AValueTypedIntoThePaletteIsWrittenToEveryPickedEntity)
+{
+    const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
+    const host::ObjectId b = AddEntity({L"1|機器A|1.0|", L"S120|250|0|1|1|1|"});
+    m_doc->SetPickFirst({a, b});
+    AttrEdit2();
+    // As a user does: pick the row, type into its edit box, press Enter.
+    EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性",
+                                         .controlId = 3002,
+                                         .verb = host::UiVerb::Select,
+                                         .value = 0}),
+              host::Status::Ok);
+    EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性",
+                                         .controlId = 1,
+                                         .verb = host::UiVerb::Set,
+                                         .value = std::wstring(L"300")}),
+              host::Status::Ok);
+    EXPECT_TRUE(host::PostKeyPress(host::KeyPress{0x0D, {}, {}}));
+    host::PumpUntilIdle();
+    CAttributeData data;
+    EXPECT_EQ(data.GetValueAttID(a, L"S120"), L"300");
+    EXPECT_EQ(data.GetValueAttID(b, L"S120"), L"300");
 }
 
 }  // namespace
