@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -145,6 +146,144 @@ TEST(ArmEndViews, EndLinesAreTheOpeningTheFlangeAndItsClippingCopy)
         EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"M"));
         KXFreeGroupAll(&lines);
         KXFreeGroupAll(&clip);
+    }
+}
+
+// What an arm builder hands out, freed at the end.
+struct ArmViews {
+    KXGroup* first = reinterpret_cast<KXGroup*>(&first);  // a value the builder must replace
+    KXGroup* silhouette = nullptr;
+    ArmViews(bool lap, double h1, double h2, double sy, double w2, double w1, double sx, double fl)
+    {
+        KXSetDrawStyle(L"R", L"M");
+        const int result =
+            lap ? KXMakeArmFlangeLap(h1, h2, sy, 0, w2, w1, sx, fl, &first, &silhouette)
+                : KXMakeArmFlange(h1, h2, sy, 0, w2, w1, sx, fl, &first, &silhouette);
+        EXPECT_EQ(result, 0);
+    }
+    ArmViews(const ArmViews&) = delete;
+    ArmViews& operator=(const ArmViews&) = delete;
+    ~ArmViews()
+    {
+        KXFreeGroupAll(&first);
+        KXFreeGroupAll(&silhouette);
+    }
+};
+
+EndPieces Loop(const std::vector<std::array<double, 2>>& corners)
+{
+    EndPieces pieces;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+        pieces.push_back({corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1]});
+    return pieces;
+}
+
+// The silhouette's pieces lie on the rectangle's boundary and add up to its perimeter.
+void ExpectSilhouetteIsRectangle(const KXGroup* silhouette, double hw, double hh)
+{
+    double length = 0;
+    for (const dt::NodeView& n : dt::Nodes(silhouette)) {
+        ASSERT_EQ(n.kind, ductform::kKindLine);
+        for (int end : {0, 3}) {
+            const double x = n.v[end];
+            const double y = n.v[end + 1];
+            const bool onSide = std::fabs(std::fabs(x) - hw) < 1e-6 && std::fabs(y) <= hh + 1e-6;
+            const bool onTop = std::fabs(std::fabs(y) - hh) < 1e-6 && std::fabs(x) <= hw + 1e-6;
+            EXPECT_TRUE(onSide || onTop) << x << ", " << y;
+        }
+        length += std::hypot(n.v[3] - n.v[0], n.v[4] - n.v[1]);
+    }
+    EXPECT_NEAR(length, 4 * (hw + hh), 1e-6);
+}
+
+TEST(ArmEndViews, ConcentricEndsGiveEdgesAndTheOuterRectangle)
+{
+    // The first end 400 x 300 with a flange of 25; the second 200 x 100 (reduction) or 600 x 500
+    // (enlargement past the flange), both centred.
+    const EndPieces flange =
+        Loop({{-225, 175}, {-225, -175}, {225, -175}, {225, 175}, {-225, 175}});
+    const EndPieces edgesIn = {
+        {-200, 150, -100, 50}, {-200, -150, -100, -50}, {200, -150, 100, -50}, {200, 150, 100, 50}};
+    {
+        ArmViews near(false, 300, 100, 0, 200, 400, 0, 25);
+        ASSERT_NE(near.first, nullptr);
+        ExpectEndPieces(dt::LinePieces(near.first, L"NT1[Vmi]", 0), edgesIn, "reduction edges");
+        for (const dt::NodeView& n : dt::Nodes(near.first)) {
+            if (n.name.rfind(L"NT1[Vmi]", 0) == 0)
+                EXPECT_EQ(n.lineType, ductform::LineTypeCode(L"D", true));
+        }
+        ExpectEndPieces(dt::LinePieces(near.silhouette, L"*NF2", 0), flange, "reduction outline");
+        ArmViews far(true, 300, 100, 0, 200, 400, 0, 25);
+        ASSERT_NE(far.first, nullptr);
+        ExpectEndPieces(dt::LinePieces(far.first, L"NT1[Vmi]", 0), edgesIn, "lap edges");
+        for (const dt::NodeView& n : dt::Nodes(far.first)) {
+            if (n.name.rfind(L"NT1[Vmi]", 0) == 0)
+                EXPECT_EQ(n.widthClass, ductform::WidthClassCode(L"W"));
+        }
+    }
+    {
+        ArmViews near(false, 300, 500, 0, 600, 400, 0, 25);
+        ExpectEndPieces(dt::LinePieces(near.silhouette, L"*NF2", 0),
+                        Loop({{-300, 250}, {-300, -250}, {300, -250}, {300, 250}, {-300, 250}}),
+                        "enlargement outline");
+        ArmViews far(true, 300, 500, 0, 600, 400, 0, 25);
+        int dashed = 0;
+        for (const dt::NodeView& n : dt::Nodes(far.first)) {
+            if (n.name.rfind(L"NT1[Vmi]", 0) == 0 &&
+                n.lineType == ductform::LineTypeCode(L"D", true))
+                ++dashed;
+        }
+        EXPECT_EQ(dashed, 4);
+    }
+    EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"M"));
+}
+
+TEST(ArmEndViews, EndsAlongAnAxisGiveTheUnionOutline)
+{
+    struct Case {
+        const char* what;
+        double sx;
+    };
+    for (const Case c : {Case{"no shift", 0}, Case{"shifted along x", 30}}) {
+        ArmViews near(false, 300, 300, 0, 400, 400, c.sx, 25);
+        ASSERT_NE(near.first, nullptr) << c.what;
+        // Fixed codes 6, 5, 8, 7: only corners 3 and 4 have edges.
+        EXPECT_EQ(dt::LinePieces(near.first, L"Nm1", 0).size(), 4u) << c.what;
+        // After the opening and the flange (four pieces each) come the clipped edges, which
+        // run inside the flange rectangle: dashed whole.
+        const auto nodes = dt::Nodes(near.first);
+        ASSERT_GE(nodes.size(), 8u) << c.what;
+        for (std::size_t i = 8; i < nodes.size(); ++i) {
+            EXPECT_GT(nodes[i].v[0], 0) << c.what;
+            EXPECT_EQ(nodes[i].lineType, 1) << c.what;
+        }
+        if (c.sx != 0)
+            EXPECT_EQ(nodes.size(), 10u) << c.what;
+        if (c.sx == 0)
+            ExpectSilhouetteIsRectangle(near.silhouette, 225, 175);
+        else
+            EXPECT_NE(near.silhouette, nullptr) << c.what;
+    }
+}
+
+TEST(ArmEndViews, DiagonalShiftWalksSixSegments)
+{
+    // The second end, equal in size, up and to the right: codes 2, 1, 4, 3.
+    ArmViews near(false, 300, 300, -50, 400, 400, -50, 25);
+    const std::array<double, 2> g1{-225, 175}, g2{-225, -175}, g3{225, -175};
+    const std::array<double, 2> q1{-150, 200}, q3{250, -100}, q4{250, 200};
+    ExpectEndPieces(dt::LinePieces(near.silhouette, L"NT2[Vmmi]", 0),
+                    Loop({g1, g2, g3, q3, q4, q1, g1}), "walk");
+}
+
+TEST(ArmEndViews, ThreeCornersRunningInwardsAlongASideHandOutNoEdges)
+{
+    // Corners 1 and 2 run along the y axis (fixed codes 6 and 5), corner 3 nearly along x
+    // (code 6), corner 4 diagonally (code 4).
+    for (bool lap : {false, true}) {
+        ArmViews views(lap, 300, 351, -24.5, 300, 400, 50, 25);
+        EXPECT_EQ(views.first, nullptr) << lap;
+        EXPECT_NE(views.silhouette, nullptr) << lap;
     }
 }
 
