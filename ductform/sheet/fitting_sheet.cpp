@@ -150,14 +150,18 @@ std::vector<FittingCall> SampleCalls()
             if (code == "D001") {
                 call.record = {1, 0, 1, 200, 0, 20, 5, 0};
             } else if (code == "LJD113") {
-                call.record = type <= 2 ? std::array<double, 8>{400, 300, 400, 300, 500, 300, 500}
-                              : type <= 4
-                                  ? std::array<double, 8>{400, 300, 400, 300, 300}
-                                  : std::array<double, 8>{400, 300, 400, 300, 300, 1000, 300, 1000};
+                call.record =
+                    type <= 2   ? std::array<double, 10>{400, 300, 400, 300, 500, 300, 500}
+                    : type <= 4 ? std::array<double, 10>{400, 300, 400, 300, 300}
+                                : std::array<double, 10>{400, 300, 400, 300, 300, 1000, 300, 1000};
             } else if (code == "LMDP001" || code == "LMDP001S") {
                 call.record = {400, 300, 400, 300, 600, 40, 50, 0};
             } else if (code == "LMDP001SS") {
                 call.record = {400, 600};
+            } else if (code == "LMDP011") {
+                call.record = {400, 300, 500, 250, 200, 30, 20, 40, 50, 1};
+            } else if (code == "LMDP011S") {
+                call.record = {300, 200};
             }
             calls.push_back(call);
         }
