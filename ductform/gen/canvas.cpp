@@ -83,6 +83,8 @@ KXGroup* Side(const Joint& j, std::uint32_t type)
     KXGroup* connections = type == 6   ? JoinedConnections(groups, items, x, 0.0, -x, e)
                            : type == 2 ? JoinedConnections(groups, items, -x, 0.0, x, -e)
                                        : JoinedConnections(groups, items, -x, 0.0, x, e);
+    if (body == nullptr || hiding == nullptr || connections == nullptr)
+        return nullptr;
     return JoinPresent(groups, {body, hiding, connections});
 }
 
@@ -277,6 +279,10 @@ KXGroup* Section(const Joint& j, std::uint32_t type)
     KXGroup* hiding = JoinMade(groups, {SectionSilhouette(j)}, kMeanHiding);
     KXSetDrawStyle(L"R", L"N");
     KXGroup* connections = JoinedConnections(groups, items, 0.0, 0.0, j.s2, j.z2);
+    // Sizes far beyond any duct (an offset of 1e300) leave no outline to hide behind; such a
+    // fitting is not drawn.
+    if (body == nullptr || hiding == nullptr || connections == nullptr)
+        return nullptr;
     return JoinPresent(groups, {body, hiding, connections});
 }
 
