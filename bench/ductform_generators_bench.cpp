@@ -45,7 +45,7 @@ void* realloc(void* block, std::size_t size)
 
 namespace {
 
-using Record = std::array<double, 8>;
+using Record = std::array<double, 10>;
 
 struct Call {
     std::string code;
@@ -70,7 +70,11 @@ std::vector<Call> Calls()
             } else if (code == "LMDP001" || code == "LMDP001S") {
                 record = {400, 300, 400, 300, 600, 40, 50, 0};
             } else if (code == "LMDP001SS") {
-                record = {400, 600, 0, 0, 0, 0, 0, 0};
+                record = {400, 600};
+            } else if (code == "LMDP011") {
+                record = {400, 300, 500, 250, 200, 30, 20, 40, 50, 1};
+            } else if (code == "LMDP011S") {
+                record = {300, 200};
             }
             calls.push_back({code, type, record});
         }

@@ -12,6 +12,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD11A", &LJD11A},       GeneratorRow{"LJD11B", &LJD11B},
     GeneratorRow{"LMDP001", &LMDP001},     GeneratorRow{"LMDP001S", &LMDP001S},
     GeneratorRow{"LMDP001SS", &LMDP001SS},
+    GeneratorRow{"LMDP011", &LMDP011},
+    GeneratorRow{"LMDP011S", &LMDP011S},
 };
 
 }  // namespace

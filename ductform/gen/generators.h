@@ -40,6 +40,13 @@ DUCTFORM_API std::int32_t LMDP001S(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LMDP001SS(std::uint32_t type, const double* record,
                                     KXGroup** result) noexcept;
 
+// Canvas joints: rectangular (record: W1, H1, W2, H2, L2, S2, Z2, F1, F2, hatch factor SC; ten
+// values) and circular (record: D1, L2).
+DUCTFORM_API std::int32_t LMDP011(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LMDP011S(std::uint32_t type, const double* record,
+                                   KXGroup** result) noexcept;
+
 // Sleeves (record: W, H, two bounded sizes, L, margin C (LJD118 only), unused, hatch scale K):
 // straight with the duct drawn through (LJD116 hatched, LJD118 with its own margin), straight as
 // one rectangle (LJD117 hatched, LJD119), tapered (LJD11A hatched, LJD11B).

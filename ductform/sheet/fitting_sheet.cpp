@@ -1,0 +1,328 @@
+#include "ductform/sheet/fitting_sheet.h"
+
+#include "ductform/gen/generators.h"
+#include "ductform/model/groups.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
+#include "host/db/entities/hatch.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/entities/text.h"
+#include "host/db/symbol_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace ductform::sheet {
+namespace {
+
+constexpr double kDegToRad = std::numbers::pi / 180.0;
+constexpr host::Vector3d kUp{0, 0, 1};
+
+int ColourOf(std::int32_t meaning)
+{
+    switch (meaning) {
+        case kMeanOutline:
+            return 7;
+        case kMeanHiding:
+            return 1;
+        default:
+            return 3;
+    }
+}
+
+// An arc item as counter-clockwise start and end angles in radians.
+void ArcAngles(const KXEntity& arc, double& startRad, double& endRad)
+{
+    const double sweep = arc.value[5];
+    const double from = sweep >= 0.0 ? arc.value[4] : arc.value[4] + sweep;
+    startRad = from * kDegToRad;
+    endRad = (from + std::fabs(sweep)) * kDegToRad;
+}
+
+std::unique_ptr<host::Entity> EntityOf(const KXEntity& item)
+{
+    const double* v = item.value;
+    switch (item.kind) {
+        case kKindPoint:
+            return std::make_unique<host::PointEntity>(host::Point3d(v[0], v[1], 0));
+        case kKindLine:
+            return std::make_unique<host::Line>(host::Point3d(v[0], v[1], 0),
+                                                host::Point3d(v[3], v[4], 0));
+        case kKindCircle:
+            return std::make_unique<host::Circle>(host::Point3d(v[0], v[1], 0), kUp,
+                                                  std::fabs(v[3]));
+        case kKindArc: {
+            double startRad = 0, endRad = 0;
+            ArcAngles(item, startRad, endRad);
+            return std::make_unique<host::Arc>(host::Point3d(v[0], v[1], 0), kUp, std::fabs(v[3]),
+                                               startRad, endRad);
+        }
+        case kKindEllipse: {
+            const double rotation = v[5] * kDegToRad;
+            const host::Vector3d major(v[3] * std::cos(rotation), v[3] * std::sin(rotation), 0);
+            double endDeg = v[7];
+            if (endDeg <= v[6])
+                endDeg += 360.0;
+            return std::make_unique<host::Ellipse>(host::Point3d(v[0], v[1], 0), kUp, major,
+                                                   v[4] / v[3], v[6] * kDegToRad,
+                                                   endDeg * kDegToRad);
+        }
+        default:
+            return nullptr;
+    }
+}
+
+// A hatch edge for a boundary piece; false for an item that bounds nothing.
+bool EdgeOf(const KXEntity& item, host::HatchEdge& edge)
+{
+    const double* v = item.value;
+    if (item.kind == kKindLine) {
+        edge.kind = host::HatchEdge::Kind::Line;
+        edge.start = {v[0], v[1]};
+        edge.end = {v[3], v[4]};
+        return true;
+    }
+    if (item.kind == kKindCircle || item.kind == kKindArc) {
+        edge.kind = host::HatchEdge::Kind::Arc;
+        edge.center = {v[0], v[1]};
+        edge.radius = std::fabs(v[3]);
+        edge.startAngleRad = 0.0;
+        edge.endAngleRad = 2.0 * std::numbers::pi;
+        if (item.kind == kKindArc)
+            ArcAngles(item, edge.startAngleRad, edge.endAngleRad);
+        edge.counterClockwise = true;
+        return true;
+    }
+    return false;
+}
+
+// The hatch of the run of boundary nodes starting at node (an outer boundary, then its
+// islands); node is left at the first node after the run. Null when the drawing refuses it.
+std::unique_ptr<host::Hatch> HatchOf(const KXGroup*& node)
+{
+    const KXHatchRecord record = node->hatch != nullptr ? *node->hatch : KXHatchRecord{};
+    std::vector<std::vector<host::HatchEdge>> loops;
+    std::int16_t role = 0;
+    for (; node != nullptr && node->hatchRole != 0; node = node->next) {
+        if (node->item == nullptr)
+            continue;
+        // A new loop begins where the role changes and at every full circle.
+        if (loops.empty() || node->hatchRole != role || node->item->kind == kKindCircle)
+            loops.emplace_back();
+        role = node->hatchRole;
+        host::HatchEdge edge;
+        if (EdgeOf(*node->item, edge))
+            loops.back().push_back(edge);
+    }
+    auto hatch = std::make_unique<host::Hatch>();
+    if (hatch->SetPattern(host::HatchPatternType::UserDefined, L"_USER") != host::Status::Ok ||
+        hatch->SetPatternSpace(record.spacing1) != host::Status::Ok ||
+        hatch->SetPatternAngleRad(record.angle1Deg * kDegToRad) != host::Status::Ok ||
+        hatch->SetPatternDouble(record.familyCount == 2) != host::Status::Ok)
+        return nullptr;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (loops[i].empty())
+            continue;
+        const int flags = i == 0 ? host::hatch_loop::kExternal : host::hatch_loop::kDefault;
+        if (hatch->AppendLoop(flags, loops[i]) != host::Status::Ok)
+            return nullptr;
+    }
+    return hatch->NumLoops() > 0 ? std::move(hatch) : nullptr;
+}
+
+}  // namespace
+
+std::vector<FittingCall> SampleCalls()
+{
+    std::vector<FittingCall> calls;
+    for (const GeneratorRow& row : GeneratorTable()) {
+        const std::string code(row.code);
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            FittingCall call{code, type, {1000, 500, 1000, 500, 300, 30, 0, 1}};
+            if (code == "D001") {
+                call.record = {1, 0, 1, 200, 0, 20, 5, 0};
+            } else if (code == "LJD113") {
+                call.record =
+                    type <= 2   ? std::array<double, 10>{400, 300, 400, 300, 500, 300, 500}
+                    : type <= 4 ? std::array<double, 10>{400, 300, 400, 300, 300}
+                                : std::array<double, 10>{400, 300, 400, 300, 300, 1000, 300, 1000};
+            } else if (code == "LMDP001" || code == "LMDP001S") {
+                call.record = {400, 300, 400, 300, 600, 40, 50, 0};
+            } else if (code == "LMDP001SS") {
+                call.record = {400, 600};
+            } else if (code == "LMDP011") {
+                call.record = {400, 300, 500, 250, 200, 30, 20, 40, 50, 1};
+            } else if (code == "LMDP011S") {
+                call.record = {300, 200};
+            }
+            calls.push_back(call);
+        }
+    }
+    return calls;
+}
+
+std::wstring BlockName(const FittingCall& call)
+{
+    return L"KXFIT_" + std::wstring(call.code.begin(), call.code.end()) + L"_" +
+           std::to_wstring(call.type);
+}
+
+std::optional<host::Extents2d> ListExtents(const KXGroup* list)
+{
+    std::optional<host::Extents2d> box;
+    auto add = [&](double x, double y) {
+        if (!box)
+            box = host::Extents2d(host::Point2d(x, y), host::Point2d(x, y));
+        else
+            box->AddPoint(host::Point2d(x, y));
+    };
+    for (const KXGroup* node = list != nullptr ? list->head : nullptr; node != nullptr;
+         node = node->next) {
+        if (node->item == nullptr)
+            continue;
+        const KXEntity& item = *node->item;
+        const double* v = item.value;
+        switch (item.kind) {
+            case kKindPoint:
+                add(v[0], v[1]);
+                break;
+            case kKindLine:
+                add(v[0], v[1]);
+                add(v[3], v[4]);
+                break;
+            case kKindCircle:
+                add(v[0] - std::fabs(v[3]), v[1] - std::fabs(v[3]));
+                add(v[0] + std::fabs(v[3]), v[1] + std::fabs(v[3]));
+                break;
+            case kKindArc: {
+                double startRad = 0, endRad = 0;
+                ArcAngles(item, startRad, endRad);
+                const double r = std::fabs(v[3]);
+                add(v[0] + r * std::cos(startRad), v[1] + r * std::sin(startRad));
+                add(v[0] + r * std::cos(endRad), v[1] + r * std::sin(endRad));
+                // The quadrant points the arc passes.
+                for (int k = -4; k <= 8; ++k) {
+                    const double at = k * std::numbers::pi / 2.0;
+                    if (at > startRad && at < endRad)
+                        add(v[0] + r * std::cos(at), v[1] + r * std::sin(at));
+                }
+                break;
+            }
+            case kKindEllipse: {
+                const double rotation = v[5] * kDegToRad;
+                double endDeg = v[7];
+                if (endDeg <= v[6])
+                    endDeg += 360.0;
+                for (int i = 0; i <= 720; ++i) {
+                    const double a = (v[6] + (endDeg - v[6]) * i / 720.0) * kDegToRad;
+                    const double x = v[3] * std::cos(a);
+                    const double y = v[4] * std::sin(a);
+                    add(v[0] + x * std::cos(rotation) - y * std::sin(rotation),
+                        v[1] + x * std::sin(rotation) + y * std::cos(rotation));
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return box;
+}
+
+host::Status AddListToBlock(host::Database& db, host::ObjectId block, const KXGroup* list)
+{
+    auto record = db.OpenForWrite<host::BlockRecord>(block);
+    if (!record)
+        return record.status();
+    for (const KXGroup* node = list != nullptr ? list->head : nullptr; node != nullptr;) {
+        if (node->hatchRole == 1) {
+            std::unique_ptr<host::Hatch> hatch = HatchOf(node);
+            if (hatch != nullptr) {
+                (void)hatch->SetColorIndex(8);
+                if (auto added = record->AppendEntity(std::move(hatch)); !added)
+                    return added.status();
+            }
+            continue;
+        }
+        if (node->item != nullptr && node->hatchRole == 0) {
+            std::unique_ptr<host::Entity> entity = EntityOf(*node->item);
+            if (entity != nullptr) {
+                (void)entity->SetColorIndex(ColourOf(node->meaning));
+                if (auto added = record->AppendEntity(std::move(entity)); !added)
+                    return added.status();
+            }
+        }
+        node = node->next;
+    }
+    return host::Status::Ok;
+}
+
+host::Result<std::vector<SheetBlock>> WriteFittingSheet(host::Database& db)
+{
+    std::vector<SheetBlock> blocks;
+    double cell = 1.0;
+    for (const FittingCall& call : SampleCalls()) {
+        const KXFittingGenerator generator = FindGenerator(call.code);
+        KXGroup* list = nullptr;
+        if (generator == nullptr || generator(call.type, call.record.data(), &list) != 0)
+            continue;
+        const std::optional<host::Extents2d> extents = ListExtents(list);
+        host::Result<host::ObjectId> id = host::Status::InvalidInput;
+        {
+            auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+            if (!table) {
+                KXFreeGroupAll(&list);
+                return table.status();
+            }
+            id = table->Add(std::make_unique<host::BlockRecord>(BlockName(call)));
+        }
+        const host::Status added = id ? AddListToBlock(db, *id, list) : id.status();
+        KXFreeGroupAll(&list);
+        if (added != host::Status::Ok)
+            return host::Error{added, L"block " + BlockName(call) + L": not added"};
+        if (!extents)
+            continue;
+        blocks.push_back({call, *id, *extents});
+        cell = std::max(
+            {cell, extents->Max().x - extents->Min().x, extents->Max().y - extents->Min().y});
+    }
+
+    // A row per code and a column per view; each block centred in its cell, its label below.
+    cell *= 1.3;
+    auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return space.status();
+    std::string lastCode;
+    int row = -1;
+    for (const SheetBlock& b : blocks) {
+        if (b.call.code != lastCode) {
+            lastCode = b.call.code;
+            ++row;
+        }
+        const double cx = (static_cast<double>(b.call.type) - 0.5) * cell;
+        const double cy = -(row + 0.5) * cell;
+        const double mx = (b.extents.Min().x + b.extents.Max().x) / 2.0;
+        const double my = (b.extents.Min().y + b.extents.Max().y) / 2.0;
+        auto reference =
+            std::make_unique<host::BlockReference>(host::Point3d(cx - mx, cy - my, 0), b.block);
+        if (auto added = space->AppendEntity(std::move(reference)); !added)
+            return added.status();
+        const std::wstring label = std::wstring(b.call.code.begin(), b.call.code.end()) + L" / " +
+                                   std::to_wstring(b.call.type);
+        auto text = std::make_unique<host::Text>(
+            host::Point3d(cx - 0.45 * cell, cy - 0.47 * cell, 0), label, cell * 0.04);
+        if (auto added = space->AppendEntity(std::move(text)); !added)
+            return added.status();
+    }
+    return blocks;
+}
+
+}  // namespace ductform::sheet

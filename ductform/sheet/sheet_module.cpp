@@ -1,0 +1,66 @@
+// KxFittingSheet.arx: a plug-in for looking over the shape library's fitting pictures. Its
+// command KXFITTINGSHEET draws every built fitting code in each of its six views as a block of
+// the current drawing and lays the blocks out in a labelled grid in model space.
+#include "ductform/sheet/fitting_sheet.h"
+
+#include "host/db/database.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/plugin.h"
+#include "host/editor/prompts.h"
+
+namespace {
+
+constexpr wchar_t kGroup[] = L"KXFITTINGSHEET";
+
+void DrawFittingSheet()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        host::Print(L"KXFITTINGSHEET: no drawing is open");
+        return;
+    }
+    auto blocks = ductform::sheet::WriteFittingSheet(*db);
+    if (!blocks) {
+        host::Print(L"KXFITTINGSHEET: " + blocks.error().message);
+        return;
+    }
+    host::PrintF(L"KXFITTINGSHEET: %d fitting blocks drawn", static_cast<int>(blocks->size()));
+}
+
+class FittingSheetApp : public host::PlugInApp {
+public:
+    host::EntryResult OnInit(void* appId) override
+    {
+        if (host::CommandStack::Get().Add(kGroup, L"KXFITTINGSHEET", L"KXFITTINGSHEET",
+                                          host::CommandFlags::Modal,
+                                          DrawFittingSheet) != host::Status::Ok)
+            return host::EntryResult::Error;
+        host::SetUnloadable(appId);
+        host::SetMultiDocumentAware(appId);
+        return host::EntryResult::Ok;
+    }
+    host::EntryResult OnUnload(void*) override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(kGroup);
+        return host::EntryResult::Ok;
+    }
+};
+
+FittingSheetApp& App()
+{
+    static FittingSheetApp app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(App(), message, appId);
+}
+
+extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
+}

@@ -1,0 +1,103 @@
+// The fitting contact sheet: every built code in every view becomes a block; the drawing written
+// with the blocks audits clean in an independent reader, which finds each block's extents equal
+// to the extents of the generated list; the picture of the sheet is inked over its whole area.
+#include "ductform/sheet/fitting_sheet.h"
+
+#include "ductform/gen/generators.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/drawing_render.h"
+#include "host/ui/image.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace sheet = ductform::sheet;
+
+struct SheetExtents {
+    double minX, minY, maxX, maxY;
+};
+
+TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
+{
+    host::Database db = host::Database::CreateDefault();
+    auto blocks = sheet::WriteFittingSheet(db);
+    ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
+    ASSERT_EQ(blocks->size(), 6 * ductform::GeneratorTable().size());
+
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "fitting_sheet";
+    std::filesystem::create_directories(dir);
+    const auto drawing = dir / "fittings.dxf";
+    ASSERT_TRUE(host::dxf::Write(db, drawing));
+
+    const auto report = dir / "block_extents.txt";
+    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "block_extents.py";
+    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
+                                drawing.string() + "\" KXFIT_ > \"" + report.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(report);
+    std::string word;
+    int errors = -1;
+    ASSERT_TRUE(in >> word >> errors);
+    EXPECT_EQ(word, "audit");
+    EXPECT_EQ(errors, 0);
+    std::map<std::string, SheetExtents> read;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        SheetExtents e{};
+        if (fields >> name >> e.minX >> e.minY >> e.maxX >> e.maxY)
+            read[name] = e;
+    }
+    for (const sheet::SheetBlock& b : *blocks) {
+        const std::wstring wide = sheet::BlockName(b.call);
+        const std::string name(wide.begin(), wide.end());
+        const auto found = read.find(name);
+        ASSERT_NE(found, read.end()) << name;
+        const host::Extents2d& ours = b.extents;
+        const double size = std::max(ours.Max().x - ours.Min().x, ours.Max().y - ours.Min().y);
+        // The reader bounds arcs by their curve approximation, a few parts in 10^5 beyond.
+        const double tolerance = 1e-4 * size;
+        EXPECT_NEAR(found->second.minX, ours.Min().x, tolerance) << name;
+        EXPECT_NEAR(found->second.minY, ours.Min().y, tolerance) << name;
+        EXPECT_NEAR(found->second.maxX, ours.Max().x, tolerance) << name;
+        EXPECT_NEAR(found->second.maxY, ours.Max().y, tolerance) << name;
+    }
+
+    // The picture: ink spread over the grid, a coarse look only.
+    host::DrawingPicture picture;
+    picture.size = {1200, 1800};
+    const auto png = dir / "fittings.png";
+    ASSERT_EQ(host::RenderDrawing(db, picture, png), host::Status::Ok);
+    auto image = host::ReadImageFile(host::PathToText(png));
+    ASSERT_TRUE(image);
+    int left = image->Width(), right = -1, top = image->Height(), bottom = -1;
+    for (int y = 0; y < image->Height(); ++y) {
+        for (int x = 0; x < image->Width(); ++x) {
+            if (image->ColorAt(x, y) == host::Rgb{255, 255, 255})
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, 0);
+    EXPECT_GT(right - left, image->Width() / 2);
+    EXPECT_GT(bottom - top, image->Height() / 2);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The rules every generated list keeps, on seeded random valid records of the dampers and the
+// sleeves in all six views (the grids of their own tests hold the edge sizes).
+#include "ductform/gen/generators.h"
+#include "ductform/model/groups.h"
+#include "ductform/model/library_state.h"
+#include "ductform/tests/generator_check.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace dt = ductform::test;
+using RandomRecord = std::array<double, 8>;
+
+struct RandomFamily {
+    const char* code;
+    // A valid record drawn from the generator.
+    RandomRecord (*draw)(std::mt19937& random);
+    // The groups whose lines stand outside the hiding outline in plan, and in the other views.
+    std::vector<std::wstring> outsideInPlan;
+    std::vector<std::wstring> outsideElsewhere;
+};
+
+double Between(std::mt19937& random, double low, double high)
+{
+    return std::uniform_real_distribution<double>(low, high)(random);
+}
+
+RandomRecord RectangularDamper(std::mt19937& random)
+{
+    const double w = Between(random, 200, 2000);
+    const double h = Between(random, 200, 2000);
+    const double l = Between(random, 400, 3000);
+    return {w, h, w, h, l, Between(random, 5, 70), Between(random, 5, 70), 0};
+}
+
+RandomRecord CircularDamper(std::mt19937& random)
+{
+    const double d = Between(random, 100, 2000);
+    return {d, Between(random, d, 3 * d)};
+}
+
+RandomRecord Sleeve(std::mt19937& random)
+{
+    const double l = Between(random, 60, 3000);
+    return {Between(random, 100, 3000),
+            Between(random, 60, 2000),
+            Between(random, 0, 3000),
+            Between(random, 0, 3000),
+            l,
+            Between(random, 1, l / 2 - 1),
+            0,
+            Between(random, 0.2, 3)};
+}
+
+TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
+{
+    const RandomFamily families[] = {
+        {"LMDP001", &RectangularDamper, {L"N2", L"N3"}, {L"N1"}},
+        {"LMDP001S", &RectangularDamper, {L"N2", L"N3", L"N5"}, {L"N1", L"N4"}},
+        {"LMDP001SS", &CircularDamper, {}, {}},
+        {"LJD116", &Sleeve, {L"N1"}, {L"N1"}},
+        {"LJD117", &Sleeve, {}, {}},
+        {"LJD118", &Sleeve, {L"N1"}, {L"N1"}},
+        {"LJD119", &Sleeve, {}, {}},
+        {"LJD11A", &Sleeve, {L"N1"}, {L"N2"}},
+        {"LJD11B", &Sleeve, {L"N1"}, {L"N2"}},
+    };
+    std::mt19937 random(20261218);
+    int checked = 0;
+    for (const RandomFamily& family : families) {
+        const KXFittingGenerator generator = ductform::FindGenerator(family.code);
+        ASSERT_NE(generator, nullptr) << family.code;
+        for (int i = 0; i < 40; ++i) {
+            const RandomRecord record = family.draw(random);
+            for (std::uint32_t type = 1; type <= 6; ++type) {
+                dt::GeneratedList g(generator, type, record.data());
+                ASSERT_EQ(g.status, 0) << family.code << " " << type << " " << record[0];
+                const bool section = type == 3 || type == 4;
+                dt::CheckOptions options;
+                options.connectionsOnHiding = !section;
+                if (!section)
+                    options.mayStandOutside =
+                        type <= 2 ? family.outsideInPlan : family.outsideElsewhere;
+                EXPECT_EQ(dt::CheckGeneratedList(g.list, options), "")
+                    << family.code << " " << type << " record " << record[0] << " " << record[1]
+                    << " " << record[4] << " " << record[5] << " " << record[6];
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 9 * 40 * 6);
+}
+
+}  // namespace
