@@ -52,13 +52,3 @@ void ClearInputHistoryBit()
 }
 
 }  // namespace tarvo
-
-CCmdsContextMenu::CCmdsContextMenu() = default;
-CCmdsContextMenu::~CCmdsContextMenu() = default;
-
-host::Menu* CCmdsContextMenu::GetMenu()
-{
-    return &m_menu;
-}
-
-void CCmdsContextMenu::OnCommand(unsigned) {}

@@ -8,6 +8,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
+#include "tarvo/app/shell/command_menu.h"
 
 namespace tarvo {
 
@@ -21,6 +22,7 @@ void ResetProcessState()
     Settings() = PlugInSettings{};
     ResetCurrentProject();
     ResetAddInSettings();
+    ResetCmdMenuHooks();
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
 }
