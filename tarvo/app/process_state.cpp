@@ -2,6 +2,7 @@
 #include "tarvo/app/process_state.h"
 
 #include "tarvo/app/command_registration.h"
+#include "tarvo/app/context_menus.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
@@ -23,6 +24,7 @@ void ResetProcessState()
     ResetCurrentProject();
     ResetAddInSettings();
     ResetCmdMenuHooks();
+    DefaultMenuStyle() = {};
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
 }

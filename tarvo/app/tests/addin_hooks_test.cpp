@@ -18,6 +18,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/layer_record.h"
@@ -245,6 +246,59 @@ TEST_F(AddInHooksTest, AnAnnotationPickNamesItsKindByLayerAndClass)
         EXPECT_EQ(IsSelectAnnotaion(c.object, point, &picked, &kind), c.answer);
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(picked.IsNull(), !c.answer);
+    }
+}
+
+TEST_F(AddInHooksTest, RecordedWindowsAreClosedAndTheQueuedCommandSent)
+{
+    UseSettingsText("", "");
+    ASSERT_TRUE(host::DocumentManager::Get().New());
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    std::vector<host::WParam> first, second;
+    RecordingPalette sent(first), hidden(second);
+    ASSERT_TRUE(sent.Create({.text = L"closed by message"}));
+    ASSERT_TRUE(hidden.Create({.text = L"hidden", .style = host::style::kVisible}));
+    KxComn_SetCurrentWindow(sent.Handle(), false, host::msg::kCommand, 2, 0);
+    KxComn_SetSendCueCommand(L"KX_MENU");
+    KxComn_SetCurrentWindow2(hidden.Handle(), true, host::msg::kCommand, 2, 0);
+    CompelWindowClose();
+    EXPECT_EQ(first, std::vector<host::WParam>{2});  // its stored message
+    EXPECT_TRUE(second.empty());
+    EXPECT_FALSE(hidden.Handle().IsVisible());
+    ASSERT_EQ(doc.PendingStrings().size(), 1u);
+    EXPECT_EQ(doc.PendingStrings().front().text, L"KX_MENU ");
+    EXPECT_TRUE(close_pLastWnd.IsNull());
+    EXPECT_TRUE(close_pLastWnd2.IsNull());
+    EXPECT_TRUE(close_SendCommand.empty());
+    CompelWindowClose();  // nothing recorded: nothing happens
+    EXPECT_EQ(first.size(), 1u);
+}
+
+TEST_F(AddInHooksTest, ANoteIsPickedOnlyWithTheOptionOn)
+{
+    kxcomn_test::RouteDrawingBuilder builder;
+    kxcomn_test::PartSpec spec{.name = L"KK-NOTE", .at = {1000, 1000, 0}};
+    spec.texts = {{L"0", {100, 0, 0}, L"note"}};
+    spec.codeLayerLines = {{L"0", {0, 200, 0}}};
+    const host::ObjectId part = builder.Place(spec);
+    struct Case {
+        const char* what;
+        const char* option;
+        host::Point3d at;
+        int answer;
+    };
+    const Case cases[] = {
+        {"a text with the option on", "ALT_NOTE_MODIFTY=ON\n", {1100.5, 1000.5, 0}, 1},
+        {"a line is no note", "ALT_NOTE_MODIFTY=ON\n", {1000, 1100, 0}, 0},
+        {"the option off", "ALT_NOTE_MODIFTY=OFF\n", {1100.5, 1000.5, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.option);
+        host::ObjectId text;
+        const double point[3] = {c.at.x, c.at.y, c.at.z};
+        EXPECT_EQ(IsNoteModify(part, point, &text), c.answer);
+        EXPECT_EQ(text.IsNull(), c.answer == 0);
     }
 }
 
