@@ -1,13 +1,11 @@
 // The main plug-in's object menu for one picked part: each right click reads the part's category
 // menu file and 共通.mni again from a menu folder holding the five object-menu files (40 rows each,
 // with conditions), tests every row's conditions against the part and builds the menu.
-#include "tarvo/app/context_menus.h"
-#include "tarvo/app/plugin_settings.h"
-
 #include "bench_targets.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/context_menus.h"
+#include "tarvo/app/plugin_settings.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
@@ -39,10 +37,18 @@ std::string MenuFileText(const std::string& category)
     for (int i = 0; i < kRowsPerFile; ++i) {
         const std::string command = "KX_" + category + "_" + std::to_string(i);
         switch (i % 4) {
-        case 0: text += command + "|Entry " + std::to_string(i) + "|icon.ico\n"; break;
-        case 1: text += command + "|Single " + std::to_string(i) + "||単複|単\n"; break;
-        case 2: text += command + "|Named " + std::to_string(i) + "||種別|LT,PW,KK\n"; break;
-        default: text += command + "|Valued " + std::to_string(i) + "||属性|S390,S225\n"; break;
+            case 0:
+                text += command + "|Entry " + std::to_string(i) + "|icon.ico\n";
+                break;
+            case 1:
+                text += command + "|Single " + std::to_string(i) + "||単複|単\n";
+                break;
+            case 2:
+                text += command + "|Named " + std::to_string(i) + "||種別|LT,PW,KK\n";
+                break;
+            default:
+                text += command + "|Valued " + std::to_string(i) + "||属性|S390,S225\n";
+                break;
         }
     }
     return text;

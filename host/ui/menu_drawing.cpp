@@ -1,8 +1,7 @@
 // An owner-drawn pop-up menu painted onto a canvas, so tests and the transcript can show what a
 // plug-in's own menu looks like.
-#include "host/ui/menu.h"
-
 #include "host/ui/canvas.h"
+#include "host/ui/menu.h"
 #include "host/ui/painting.h"
 
 #include <algorithm>
@@ -13,8 +12,8 @@ namespace {
 constexpr int kRowPx = 22;
 constexpr int kSeparatorPx = 8;
 constexpr int kImagePx = 16;
-constexpr int kTextLeftPx = 28;   // the image column, then the text
-constexpr int kArrowPx = 20;      // room for a sub-menu's mark
+constexpr int kTextLeftPx = 28;  // the image column, then the text
+constexpr int kArrowPx = 20;     // room for a sub-menu's mark
 constexpr Rgb kMenuFace{240, 240, 240};
 constexpr Rgb kMenuText{0, 0, 0};
 constexpr Rgb kGrayText{128, 128, 128};
@@ -50,8 +49,8 @@ Canvas DrawMenu(const Menu& menu)
         widthPx = std::max(widthPx, scratch.MeasureText(menu.Title()).cx + 16);
     for (int i = 0; i < menu.Count(); ++i) {
         heightPx += RowHeight(menu, i);
-        widthPx = std::max(widthPx,
-                           kTextLeftPx + scratch.MeasureText(Shown(menu.ItemText(i))).cx + kArrowPx);
+        widthPx = std::max(
+            widthPx, kTextLeftPx + scratch.MeasureText(Shown(menu.ItemText(i))).cx + kArrowPx);
     }
     Canvas canvas(widthPx, std::max(heightPx, 1) + 2, kMenuFace);
     (void)canvas.SetBackTransparent(true);
@@ -64,9 +63,9 @@ Canvas DrawMenu(const Menu& menu)
     }
     for (int i = 0; i < menu.Count(); ++i) {
         if (menu.IsSeparator(i)) {
-            canvas.FillSolid({kTextLeftPx - 4, y + kSeparatorPx / 2, widthPx - 2,
-                              y + kSeparatorPx / 2 + 1},
-                             kSeparatorColor);
+            canvas.FillSolid(
+                {kTextLeftPx - 4, y + kSeparatorPx / 2, widthPx - 2, y + kSeparatorPx / 2 + 1},
+                kSeparatorColor);
             y += kSeparatorPx;
             continue;
         }

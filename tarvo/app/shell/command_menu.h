@@ -33,8 +33,7 @@ extern "C" {
 [[gnu::visibility("default")]] void KxAddCmdMenu(CmdMenuBuilder builder, CmdMenuHandler handler,
                                                  void* data) noexcept;
 // The add-in's hook with a handler called after all others.
-[[gnu::visibility("default")]] void KxAddLastCmdMenu(CmdMenuBuilder builder,
-                                                     CmdMenuHandler handler,
+[[gnu::visibility("default")]] void KxAddLastCmdMenu(CmdMenuBuilder builder, CmdMenuHandler handler,
                                                      CmdMenuHandler lastHandler,
                                                      void* data) noexcept;
 // The palette hook's builder; null when no palette hook is installed.

@@ -1,12 +1,10 @@
 // The default menus (nothing picked): the command history and the rows of a menu file, handed to
 // the host or, in the menu palette's owner-drawn style, shown with their icons above the host's
 // own items.
+#include "hostutil/commands.h"
 #include "tarvo/app/context_menus.h"
-
 #include "tarvo/app/menu_palette.h"
 #include "tarvo/app/settings_access.h"
-
-#include "hostutil/commands.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -1,15 +1,12 @@
 // The object menu: the rows of the picked part's category menu file and of 共通.mni that its
 // conditions allow, handed to the host or shown as the program's own owner-drawn menu.
-#include "tarvo/app/context_menus.h"
-
-#include "tarvo/app/route_watch.h"
-#include "tarvo/app/settings_access.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/part_blocks.h"
-
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/context_menus.h"
+#include "tarvo/app/route_watch.h"
+#include "tarvo/app/settings_access.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -66,11 +63,19 @@ host::ObjectId PartBehind(host::ObjectId id)
 const wchar_t* CategoryOf(int kind)
 {
     switch (kind) {
-    case 0: return L"機器";
-    case 1: case 5: case 6: return L"衛生";
-    case 2: return L"空調";
-    case 3: case 4: return L"電気";
-    default: return nullptr;
+        case 0:
+            return L"機器";
+        case 1:
+        case 5:
+        case 6:
+            return L"衛生";
+        case 2:
+            return L"空調";
+        case 3:
+        case 4:
+            return L"電気";
+        default:
+            return nullptr;
     }
 }
 
@@ -146,8 +151,7 @@ std::optional<PickedPart> PickedProgramPart()
     const std::wstring name = PartNameOf(part.id);
     part.name = name.substr(0, name.find(L'-'));
     part.hasAttributes = hostutil::ReadXDataStrings(part.id, kxcomn::kAttributeApp,
-                                                    part.attributes) ==
-                         hostutil::XDataRead::Found;
+                                                    part.attributes) == hostutil::XDataRead::Found;
     return part;
 }
 
@@ -179,7 +183,8 @@ host::Menu* CKXContextMenu::GetMenu()
     if (category == nullptr)
         return nullptr;
     const std::wstring folder = tarvo::MenuFolder();
-    auto categoryRows = tarvo::ReadMenuTable(tarvo::JoinPath(folder, std::wstring(category) + L".mni"));
+    auto categoryRows =
+        tarvo::ReadMenuTable(tarvo::JoinPath(folder, std::wstring(category) + L".mni"));
     std::erase_if(categoryRows, [](const host::StringList& row) {
         return row.size() < 3 || row[0].empty() || row[1].empty();
     });

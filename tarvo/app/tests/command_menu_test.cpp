@@ -66,38 +66,49 @@ TEST(CommandMenu, HooksFillTheMenuAndHandlersSeeTheChosenEntry)
              AddCmdMenuBuilder(&FillingBuilder, &Handler, kListed);
              AddCmdMenuBuilder(&FillingBuilder, nullptr, kOther);
          },
-         Shown::Filled, 2, {"build listed", "build other", "handle listed 1"}},
+         Shown::Filled,
+         2,
+         {"build listed", "build other", "handle listed 1"}},
         {"the palette hook wins over the add-in's for what is shown; all handlers run",
          [] {
              KxAddLastCmdMenu(&FillingBuilder, &Handler, &Handler, kAddIn);
              AddCmdMenuBuilder(&FillingBuilder, &Handler, kListed);
              SetCmdMenuHook(&OwnMenuBuilder, &Handler, kPalette);
          },
-         Shown::PaletteMenu, 2,
+         Shown::PaletteMenu,
+         2,
          {"build listed", "build add-in", "build palette", "handle add-in 1", "handle listed 1",
           "handle palette 1", "handle add-in 1"}},
         {"the add-in's hook alone: its builder's answer (null)",
-         [] { KxAddCmdMenu(&FillingBuilder, &Handler, kAddIn); }, Shown::Nothing, 1,
+         [] { KxAddCmdMenu(&FillingBuilder, &Handler, kAddIn); },
+         Shown::Nothing,
+         1,
          {"build add-in", "handle add-in 1"}},
         {"a later add-in hook replaces the last handler too",
          [] {
              KxAddLastCmdMenu(&FillingBuilder, &Handler, &Handler, kOther);
              KxAddCmdMenu(&FillingBuilder, &Handler, kAddIn);
          },
-         Shown::Nothing, 1, {"build add-in", "handle add-in 1"}},
+         Shown::Nothing,
+         1,
+         {"build add-in", "handle add-in 1"}},
         {"a palette builder with a null handler keeps the list",
          [] {
              AddCmdMenuBuilder(&FillingBuilder, &Handler, kListed);
              SetCmdMenuHook(&OwnMenuBuilder, nullptr, kPalette);
          },
-         Shown::PaletteMenu, 1, {"build listed", "build palette", "handle listed 1"}},
+         Shown::PaletteMenu,
+         1,
+         {"build listed", "build palette", "handle listed 1"}},
         {"two nulls end the palette hook and empty the list",
          [] {
              AddCmdMenuBuilder(&FillingBuilder, &Handler, kListed);
              SetCmdMenuHook(&OwnMenuBuilder, &Handler, kPalette);
              SetCmdMenuHook(nullptr, nullptr, nullptr);
          },
-         Shown::Nothing, 0, {}},
+         Shown::Nothing,
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,12 +118,16 @@ TEST(CommandMenu, HooksFillTheMenuAndHandlersSeeTheChosenEntry)
         CCmdsContextMenu menu;
         const host::Menu* shown = menu.GetMenu();
         switch (c.shown) {
-        case Shown::Nothing: EXPECT_EQ(shown, nullptr); break;
-        case Shown::PaletteMenu: EXPECT_EQ(shown, &g_paletteMenu); break;
-        case Shown::Filled:
-            ASSERT_NE(shown, nullptr);
-            EXPECT_EQ(shown->Count(), c.filledItems);
-            break;
+            case Shown::Nothing:
+                EXPECT_EQ(shown, nullptr);
+                break;
+            case Shown::PaletteMenu:
+                EXPECT_EQ(shown, &g_paletteMenu);
+                break;
+            case Shown::Filled:
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(shown->Count(), c.filledItems);
+                break;
         }
         menu.OnCommand(1);
         EXPECT_EQ(g_calls, c.calls);

@@ -1,16 +1,13 @@
 // The object and default menus: rows chosen by their conditions, the fixed equipment entries, the
 // owner-drawn forms with their icons and the host's own items, and the command text an entry
 // sends, answered as a script's "@context" answers them.
-#include "tarvo/app/context_menus.h"
-
-#include "tarvo/app/menu_palette.h"
-#include "tarvo/app/shell.h"
-
-#include "tarvo_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/context_menus.h"
+#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/shell.h"
+#include "tarvo_fixture.h"
 
 #include "host/db/database.h"
 #include "host/editor/context_menus.h"
@@ -100,14 +97,24 @@ TEST_F(ContextMenuRowsTest, OnePickedPartShowsTheRowsItsConditionsAllowInFileOrd
         const wchar_t* sent;
     };
     const Case cases[] = {
-        {"single wiring named LT with S390: kind, name and attribute rows hold", single,
-         L"照明用", {L"単線のみ", L"照明用", L"属性あり", L"属性編集", L"-", L"区切り後"},
+        {"single wiring named LT with S390: kind, name and attribute rows hold",
+         single,
+         L"照明用",
+         {L"単線のみ", L"照明用", L"属性あり", L"属性編集", L"-", L"区切り後"},
          L"KX_WIRE_LIGHT "},
-        {"double cable rack named PW without values: only the double row", doubled, L"複線のみ",
-         {L"複線のみ", L"属性編集", L"-", L"区切り後"}, L"KX_WIRE_DOUBLE "},
-        {"a category file without rows: the common rows", duct, L"属性編集",
-         {L"属性編集", L"-", L"区切り後"}, L"KX_ATTR_EDIT "},
-        {"a 3D block acts as its 2D part", threeD, L"単線のみ",
+        {"double cable rack named PW without values: only the double row",
+         doubled,
+         L"複線のみ",
+         {L"複線のみ", L"属性編集", L"-", L"区切り後"},
+         L"KX_WIRE_DOUBLE "},
+        {"a category file without rows: the common rows",
+         duct,
+         L"属性編集",
+         {L"属性編集", L"-", L"区切り後"},
+         L"KX_ATTR_EDIT "},
+        {"a 3D block acts as its 2D part",
+         threeD,
+         L"単線のみ",
          {L"単線のみ", L"照明用", L"属性あり", L"属性編集", L"-", L"区切り後"},
          L"KX_WIRE_SINGLE "},
     };
@@ -212,7 +219,10 @@ void WriteDefaultMenuFile(const fs::path& path, int rows)
     std::string text;
     for (int i = 1; i <= rows; ++i)
         text += "KX_CMD" + std::to_string(i) + "|Entry " + std::to_string(i) +
-                (i == 1 ? "||red.ico" : i == 2 ? "||broken.ico" : "") + "\n";
+                (i == 1   ? "||red.ico"
+                 : i == 2 ? "||broken.ico"
+                          : "") +
+                "\n";
     WriteBytes(path, text);
 }
 
@@ -243,8 +253,8 @@ TEST_F(ContextMenuRowsTest, TheOwnerDrawnDefaultMenuPutsTheHostItemsBelowOrIntoA
         std::vector<std::wstring> entries = Entries(shown);
         if (c.subMenu) {
             ASSERT_EQ(entries.front(), L"AutoCAD>");
-            std::vector<std::wstring> inside(entries.begin() + 1,
-                                             entries.begin() + 1 + static_cast<long>(hostItems.size()));
+            std::vector<std::wstring> inside(
+                entries.begin() + 1, entries.begin() + 1 + static_cast<long>(hostItems.size()));
             for (std::wstring& item : inside)
                 item = item.substr(2);
             EXPECT_EQ(inside, hostItems);

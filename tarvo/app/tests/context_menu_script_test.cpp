@@ -1,7 +1,6 @@
 // The object and default menus answered from a hostcad script with "@context", as a user picks
 // an entry: the command of the entry runs.
 #include "tarvo_fixture.h"
-
 #include "tools/testing/hostcad_run.h"
 
 namespace tarvo::testing {
@@ -15,8 +14,9 @@ TEST_F(ContextMenuScriptTest, ScriptedRightClicksRunTheEntriesCommands)
     fs::copy_file(TestData() / "drawings" / "program_blocks.dxf", Root() / "in.dxf");
     WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
     // 39 is a pipe part (KK-FCU): 衛生.mni's first row and 共通.mni's rows are offered.
-    WriteBytes(Root() / "job.scr",
-               "@context 39 \"配管集計\"\n@context default \"集計表\"\n@context 39 \"サイズ変更\"\n");
+    WriteBytes(
+        Root() / "job.scr",
+        "@context 39 \"配管集計\"\n@context default \"集計表\"\n@context 39 \"サイズ変更\"\n");
     const auto run = host::test::RunHostcad(
         {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
          KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string()},

@@ -74,8 +74,8 @@ extern "C" [[gnu::visibility("default")]] void TestAddIn_CallHooks(
     }
     if (auto* f = Bind<void(void*)>(L"RePlaceElWithFl"))
         f(nullptr);
-    if (auto* f = Bind<void(host::ObjectId, host::ObjectId, const double*, int)>(
-            L"SetAutoModifyParam"))
+    if (auto* f =
+            Bind<void(host::ObjectId, host::ObjectId, const double*, int)>(L"SetAutoModifyParam"))
         f(none, none, point, 1);
     if (auto* f = Bind<void()>(L"KxConfigKeitou"))
         f();
