@@ -6,7 +6,9 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/menu.h"
+#include "host/ui/transcript.h"
 
 #include <algorithm>
 #include <vector>
@@ -50,6 +52,63 @@ Status Remove(const ClassInfo* entityClass, ContextMenuSource* source)
     return removed > 0 ? Status::Ok : Status::KeyNotFound;
 }
 
+// The item InvokeContextMenu offers while a source is asked for its menu.
+struct PendingAnswer {
+    std::wstring_view itemText;
+    bool tracked = false;  // the source showed its own menu
+    bool answered = false;
+};
+PendingAnswer* g_pending = nullptr;
+
+struct ShortcutMenus {
+    Menu defaultMenu;
+    Menu editMenu;
+};
+
+ShortcutMenus& HostMenus()
+{
+    static ShortcutMenus menus;
+    return menus;
+}
+
+void RebuildShortcutMenus();
+
+// Built on first use and again before each source is asked.
+ShortcutMenus& BuiltHostMenus()
+{
+    static bool built = false;
+    if (!built) {
+        built = true;
+        RebuildShortcutMenus();
+    }
+    return HostMenus();
+}
+
+// The host's items; ids in the range of the host's own commands. Runs of separators and "$"
+// items are as the host's menu customisation leaves them.
+void RebuildShortcutMenus()
+{
+    ShortcutMenus& menus = HostMenus();
+    menus.defaultMenu = Menu();
+    menus.defaultMenu.AddItem(0xE100, L"繰り返し(&R)");
+    menus.defaultMenu.AddItem(0, L"", kMenuSeparator);
+    menus.defaultMenu.AddItem(0xE101, L"元に戻す(&U)");
+    menus.defaultMenu.AddItem(0xE102, L"やり直し(&D)");
+    menus.defaultMenu.AddItem(0, L"", kMenuSeparator);
+    menus.defaultMenu.AddItem(0, L"", kMenuSeparator);
+    menus.defaultMenu.AddItem(0xE103, L"$M=$(if,$(getvar,cmdactive),,_pan)");
+    menus.defaultMenu.AddItem(0xE104, L"画面移動(&A)");
+    menus.defaultMenu.AddItem(0xE105, L"ズーム(&Z)");
+    menus.defaultMenu.AddItem(0, L"", kMenuSeparator);
+    menus.editMenu = Menu();
+    menus.editMenu.AddItem(0xE110, L"繰り返し(&R)");
+    menus.editMenu.AddItem(0, L"", kMenuSeparator);
+    menus.editMenu.AddItem(0xE111, L"削除");
+    menus.editMenu.AddItem(0xE112, L"移動(&M)");
+    menus.editMenu.AddItem(0xE113, L"複写(&Y)");
+    menus.editMenu.AddItem(0, L"", kMenuSeparator);
+}
+
 // Offers the item to the sources registered for the class.
 bool OfferToSources(const ClassInfo* entityClass, std::wstring_view itemText)
 {
@@ -58,7 +117,16 @@ bool OfferToSources(const ClassInfo* entityClass, std::wstring_view itemText)
     for (const Registration& r : all) {
         if (r.entityClass != entityClass)
             continue;
+        RebuildShortcutMenus();
+        PendingAnswer pending{itemText};
+        g_pending = &pending;
         Menu* menu = r.source->GetMenu();
+        g_pending = nullptr;
+        if (pending.tracked) {
+            if (pending.answered)
+                return true;
+            continue;
+        }
         if (menu == nullptr)
             continue;
         if (auto id = menu->FindCommandByText(itemText)) {
@@ -89,6 +157,28 @@ bool Choose(ContextMenuSource& source, std::wstring_view itemText, unsigned comm
 }
 
 }  // namespace
+
+Menu* HostShortcutMenu(ShortcutMenuMode mode)
+{
+    const int bit = mode == ShortcutMenuMode::Default ? 1 : 2;
+    if ((GetVarInt(L"SHORTCUTMENU") & bit) == 0)
+        return nullptr;
+    ShortcutMenus& menus = BuiltHostMenus();
+    return mode == ShortcutMenuMode::Default ? &menus.defaultMenu : &menus.editMenu;
+}
+
+int TrackOwnContextMenu(const Menu& menu, WindowHandle owner)
+{
+    if (g_pending == nullptr || g_pending->tracked)
+        return TrackPopup(menu, LastMessagePos(), owner, kTrackReturnCommand);
+    g_pending->tracked = true;
+    const auto id = menu.FindCommandByText(g_pending->itemText);
+    Transcript::Get().AddLine(id ? L"menu: " + std::wstring(g_pending->itemText) + L" (" +
+                                       std::to_wstring(*id) + L")"
+                                 : std::wstring(L"menu: cancel"));
+    g_pending->answered = id.has_value();
+    return id.value_or(0);
+}
 
 Status AddObjectContextMenu(const ClassInfo& entityClass, ContextMenuSource* source, void* appId)
 {

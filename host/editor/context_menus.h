@@ -7,6 +7,7 @@
 #include "host/base/status.h"
 #include "host/db/ids.h"
 #include "host/export.h"
+#include "host/ui/window_handle.h"
 
 #include <cstddef>
 #include <string>
@@ -36,7 +37,8 @@ HOST_API Status RemoveDefaultContextMenu(ContextMenuSource* source);
 
 // Chooses the item by its text (caseless, without mnemonic marks, sub-menus searched): on the
 // menus of the entity's class and its bases, most derived first, with the entity made the
-// pick-first set; a null entity uses the default menus. Ok when an item answered; KeyNotFound
+// pick-first set; a null entity uses the default menus. A source that shows its own menu
+// (TrackOwnContextMenu) answers when its menu has the item. Ok when an item answered; KeyNotFound
 // when no menu has the item; the failure of opening the entity.
 HOST_API Status InvokeContextMenu(ObjectId entity, std::wstring_view itemText);
 
@@ -45,6 +47,19 @@ HOST_API Status InvokeContextMenu(ObjectId entity, std::wstring_view itemText);
 // Ok when an item answered; NotApplicable when no running command has a menu; KeyNotFound when
 // its menu lacks the item.
 HOST_API Status InvokeCommandContextMenu(std::wstring_view itemText, unsigned commandId = 0);
+
+// The host's own shortcut menus, which a source that draws its own menu may read and empty while
+// it is asked for its menu: Default (nothing picked) and Edit (objects picked). Rebuilt with the
+// host's items before each source is asked; null while SHORTCUTMENU lacks the mode's bit (1
+// default, 2 edit).
+enum class ShortcutMenuMode { Default, Edit };
+HOST_API Menu* HostShortcutMenu(ShortcutMenuMode mode);
+
+// Shows a menu that a source draws itself (instead of handing the host a menu) and returns the
+// chosen command id, 0 for none. While InvokeContextMenu asks the source, the item it names
+// answers (recorded in the transcript as a popup answer); otherwise the input queue answers, as
+// TrackPopup at the last message position.
+HOST_API int TrackOwnContextMenu(const Menu& menu, WindowHandle owner);
 
 // Removes the object and default menus added with this application id or whose source's class
 // the module defines (a plug-in about to be unloaded); how many.

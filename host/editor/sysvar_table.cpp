@@ -28,6 +28,7 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"CMDECHO", T::Int16, S::Session, false, Short(1)},
         {L"ERRNO", T::Int16, S::Session, false, Short(0)},
         {L"FILEDIA", T::Int16, S::Session, false, Short(1)},
+        {L"INPUTHISTORYMODE", T::Int16, S::Session, false, Short(15)},
         {L"LOCKUI", T::Int16, S::Session, false, Short(0)},
         {L"OSMODE", T::Int16, S::Session, false, Short(4133)},
         {L"PICKADD", T::Int16, S::Session, false, Short(2)},

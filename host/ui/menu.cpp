@@ -18,6 +18,7 @@ struct Menu::Item {
     std::wstring text;
     unsigned flags = 0;
     std::unique_ptr<Menu> subMenu;
+    Bitmap image;
 };
 
 namespace {
@@ -85,13 +86,42 @@ bool Menu::InsertItem(int position, int id, std::wstring_view text, unsigned fla
 
 Menu& Menu::AddSubMenu(std::wstring_view text)
 {
+    return InsertSubMenu(Count(), text);
+}
+
+Menu& Menu::InsertSubMenu(int position, std::wstring_view text)
+{
     auto item = std::make_unique<Item>();
     item->id = -1;
     item->text = text;
     item->subMenu = std::make_unique<Menu>();
     Menu& sub = *item->subMenu;
-    m_items.push_back(std::move(item));
+    const auto at = std::clamp(position, 0, Count());
+    m_items.insert(m_items.begin() + at, std::move(item));
     return sub;
+}
+
+bool Menu::SetItemImage(int position, Bitmap image)
+{
+    if (position < 0 || position >= Count())
+        return false;
+    m_items[static_cast<std::size_t>(position)]->image = std::move(image);
+    return true;
+}
+
+const Bitmap* Menu::ItemImage(int position) const
+{
+    if (position < 0 || position >= Count())
+        return nullptr;
+    const Bitmap& image = m_items[static_cast<std::size_t>(position)]->image;
+    return image.IsEmpty() ? nullptr : &image;
+}
+
+void Menu::SetTitle(std::wstring_view text, Rgb background, Rgb textColor)
+{
+    m_title = text;
+    m_titleBackground = background;
+    m_titleText = textColor;
 }
 
 bool Menu::Remove(int position)

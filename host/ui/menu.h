@@ -5,6 +5,7 @@
 
 #include "host/export.h"
 #include "host/ui/geometry_px.h"
+#include "host/ui/image.h"
 #include "host/ui/window_handle.h"
 
 #include <memory>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace host {
+
+class Canvas;
 
 // Item flags, with the platform's values.
 constexpr unsigned kMenuGrayed = 0x1;
@@ -40,6 +43,8 @@ public:
     bool InsertItem(int position, int id, std::wstring_view text, unsigned flags = 0);
     // Appends an item that opens a sub-menu; the menu owns it and returns it.
     Menu& AddSubMenu(std::wstring_view text);
+    // Inserts such an item before position (past the end: appends).
+    Menu& InsertSubMenu(int position, std::wstring_view text);
     // Removes the item at position (a sub-menu with its items); false when there is none.
     bool Remove(int position);
     // Removes the item with the id, searching sub-menus too.
@@ -54,6 +59,16 @@ public:
     Menu* SubMenu(int position);
     const Menu* SubMenu(int position) const;
     std::optional<int> PositionOf(int id) const;  // in this menu only
+
+    // The image an owner-drawn menu shows beside the item at position (an empty bitmap removes
+    // it); false when there is no item there. ItemImage: null when the item has none.
+    bool SetItemImage(int position, Bitmap image);
+    const Bitmap* ItemImage(int position) const;
+    // A title row above the items, in its own colours; an empty text shows none.
+    void SetTitle(std::wstring_view text, Rgb background, Rgb textColor);
+    const std::wstring& Title() const { return m_title; }
+    Rgb TitleBackground() const { return m_titleBackground; }
+    Rgb TitleTextColor() const { return m_titleText; }
 
     // By command id, searching sub-menus. False when no item has the id.
     bool SetItemText(int id, std::wstring_view text);
@@ -72,6 +87,9 @@ private:
     Item* FindItem(int id);
     const Item* FindItem(int id) const;
     std::vector<std::unique_ptr<Item>> m_items;
+    std::wstring m_title;
+    Rgb m_titleBackground{};
+    Rgb m_titleText{};
 };
 
 // Shows menu at the screen point for owner and takes the answer from the input queue. With
@@ -80,5 +98,10 @@ private:
 // names no enabled item is taken, logged with its script line, and counts as cancel; so does an
 // empty queue or another event at its front (left queued).
 HOST_API int TrackPopup(const Menu& menu, PointPx at, WindowHandle owner, unsigned flags = 0);
+
+// The menu as an owner-drawn pop-up shows it: the title row, then one row per item with its
+// image (16 x 16 at the left), its text without mnemonic marks and a mark for a sub-menu;
+// separators as lines. The canvas is as large as the menu.
+HOST_API Canvas DrawMenu(const Menu& menu);
 
 }  // namespace host

@@ -4,8 +4,11 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 
-#include "hostutil/commands.h"
 #include "kxcomn/data/tables.h"
+
+#include "host/base/paths.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/icon.h"
 
 namespace tarvo {
 
@@ -20,61 +23,32 @@ std::vector<host::StringList> ReadMenuTable(const std::wstring& path)
     return rows ? std::move(*rows) : std::vector<host::StringList>();
 }
 
+DefaultMenuLook& DefaultMenuStyle()
+{
+    static DefaultMenuLook look;
+    return look;
+}
+
+std::optional<host::Bitmap> LoadMenuIcon(const std::wstring& file)
+{
+    if (file.empty())
+        return std::nullopt;
+    const host::IconHandle icon =
+        host::ExtractIconFromFile(host::PathToText(host::PathArg(JoinPath(MenuFolder(), file)).Resolve()));
+    if (icon == host::kNoIcon || icon == host::kNotAnIconSource)
+        return std::nullopt;
+    std::optional<host::Bitmap> image;
+    if (const host::Bitmap* bitmap = host::IconImage(icon))
+        image = *bitmap;
+    (void)host::DestroyIcon(icon);
+    return image;
+}
+
+void ClearInputHistoryBit()
+{
+    const int mode = host::GetVarInt(L"INPUTHISTORYMODE");
+    if ((mode & 2) != 0)
+        (void)host::SetVarInt(L"INPUTHISTORYMODE", mode & ~2);
+}
+
 }  // namespace tarvo
-
-CCmdsContextMenu::CCmdsContextMenu() = default;
-CCmdsContextMenu::~CCmdsContextMenu() = default;
-
-host::Menu* CCmdsContextMenu::GetMenu()
-{
-    return &m_menu;
-}
-
-void CCmdsContextMenu::OnCommand(unsigned) {}
-
-CKXContextMenu::CKXContextMenu()
-{
-    m_menu.AddSubMenu(L"Korvex");
-}
-
-CKXContextMenu::~CKXContextMenu() = default;
-
-host::Menu* CKXContextMenu::GetMenu()
-{
-    return &m_menu;
-}
-
-void CKXContextMenu::OnCommand(unsigned id)
-{
-    if (id >= 1 && id <= m_commands.size())
-        (void)ApiComn_sendCommand(m_commands[id - 1].c_str(), false, true, false);
-}
-
-CKXDefaultMenu::CKXDefaultMenu(const std::wstring& menuFile) : m_menuFile(menuFile)
-{
-    for (const host::StringList& row : tarvo::ReadMenuTable(menuFile)) {
-        if (row.size() < 2)
-            continue;
-        m_items.push_back({row[0], row[1], row.size() >= 4 ? row[3] : std::wstring()});
-    }
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        const int id = static_cast<int>(i + 1);
-        if (m_items[i].caption.empty())
-            m_menu.AddItem(0, L"", host::kMenuSeparator);
-        else
-            m_menu.AddItem(id, m_items[i].caption);
-    }
-}
-
-CKXDefaultMenu::~CKXDefaultMenu() = default;
-
-host::Menu* CKXDefaultMenu::GetMenu()
-{
-    return &m_menu;
-}
-
-void CKXDefaultMenu::OnCommand(unsigned id)
-{
-    if (id >= 1 && id <= m_items.size())
-        (void)ApiComn_sendCommand(m_items[id - 1].command.c_str(), false, true, false);
-}

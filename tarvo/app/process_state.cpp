@@ -4,6 +4,7 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/pending_calls.h"
+#include "tarvo/app/context_menus.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
@@ -11,6 +12,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
+#include "tarvo/app/shell/command_menu.h"
 
 namespace tarvo {
 
@@ -24,6 +26,8 @@ void ResetProcessState()
     Settings() = PlugInSettings{};
     ResetCurrentProject();
     ResetAddInSettings();
+    ResetCmdMenuHooks();
+    DefaultMenuStyle() = {};
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
     ClearPendingCalls();

@@ -1,5 +1,7 @@
 #include "host/ui/menu.h"
 
+#include "host/ui/canvas.h"
+
 #include "host/ui/tests/ui_test_support.h"
 
 namespace host::test {
@@ -87,6 +89,31 @@ TEST_F(MenuTest, EmptyQueueOrOtherInputCancelsAndLeavesTheInput)
     InputQueue::Get().Push(EnterKey{});
     EXPECT_EQ(TrackPopup(menu, {0, 0}, {}, kTrackReturnCommand), 0);
     EXPECT_EQ(InputQueue::Get().Size(), 1u);
+}
+
+TEST_F(MenuTest, ImagesSubMenusAtAPositionAndTheTitleAreDrawn)
+{
+    Menu own;
+    own.AddItem(1, L"Red");
+    own.AddItem(0, L"", kMenuSeparator);
+    own.AddItem(2, L"Plain");
+    Menu& sub = own.InsertSubMenu(0, L"Host items");
+    sub.AddItem(3, L"Zoom");
+    EXPECT_EQ(own.ItemText(0), L"Host items");
+    EXPECT_EQ(own.FindCommandByText(L"zoom"), 3);
+    const Bitmap red(16, 16, {255, 0, 0, 255});
+    EXPECT_TRUE(own.SetItemImage(1, red));
+    EXPECT_FALSE(own.SetItemImage(9, red));
+    ASSERT_NE(own.ItemImage(1), nullptr);
+    EXPECT_EQ(own.ItemImage(3), nullptr);
+    own.SetTitle(L"Menu", {0, 0, 128}, {255, 255, 255});
+
+    const Bitmap drawn = DrawMenu(own).RenderToBitmap();
+    // Title row, sub-menu row, the red item's row, a separator and the plain row.
+    EXPECT_EQ(drawn.Height(), 22 + 22 + 22 + 8 + 22 + 2);
+    EXPECT_EQ(drawn.ColorAt(2, 5), (Rgb{0, 0, 128}));      // title background
+    EXPECT_EQ(drawn.ColorAt(10, 1 + 44 + 10), (Rgb{255, 0, 0}));  // the image beside "Red"
+    EXPECT_NE(drawn.ColorAt(10, 1 + 22 + 10), (Rgb{255, 0, 0}));  // none beside the sub-menu
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 // The hooks exported to the add-ins and the routines behind them.
 #include "tarvo/app/shell/addin_hooks.h"
 
+#include "hostutil/commands.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/palette_handover.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/records/current_project.h"
@@ -10,15 +17,6 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/palette_registry.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/palette_handover.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/data/string_utils.h"
-
-#include "hostutil/commands.h"
-#include "hostutil/xdata_core.h"
 
 #include "host/base/numbers.h"
 #include "host/base/result.h"
@@ -288,7 +286,8 @@ void CompelWindowClose() noexcept
 {
     (void)host::Guarded(0, [] {
         if (!close_pLastWnd.IsNull()) {
-            tarvo::CloseRecorded(close_pLastWnd, close_bDoHide, close_Msg, close_wParam, close_lParam);
+            tarvo::CloseRecorded(close_pLastWnd, close_bDoHide, close_Msg, close_wParam,
+                                 close_lParam);
             if (!close_SendCommand.empty()) {
                 (void)ApiComn_sendCommand(close_SendCommand.c_str(), true, true, false);
                 KxComn_ClearSendCueCommand();
@@ -297,7 +296,7 @@ void CompelWindowClose() noexcept
         }
         if (!close_pLastWnd2.IsNull()) {
             tarvo::CloseRecorded(close_pLastWnd2, close_bDoHide2, close_Msg2, close_wParam2,
-                          close_lParam2);
+                                 close_lParam2);
             close_pLastWnd2 = {};
         }
         return 0;
@@ -363,8 +362,8 @@ void SetAutoModifyParam(host::ObjectId object, host::ObjectId annotation, const 
     tarvo::AddInValues& values = tarvo::AddInSettings();
     values.autoModifyObject = object;
     values.autoModifyAnnotation = annotation;
-    values.autoModifyPoint = point != nullptr ? host::Point3d{point[0], point[1], point[2]}
-                                              : host::Point3d{};
+    values.autoModifyPoint =
+        point != nullptr ? host::Point3d{point[0], point[1], point[2]} : host::Point3d{};
     values.autoModifyMode = mode;
 }
 

@@ -19,14 +19,14 @@ namespace tarvo {
 // menu, attribute and composite-drawing palettes and the history bar first, then the route
 // palettes and the main dialog bar.
 enum class PaletteKind {
-    DesignManager,     // parts palette of KX_DRAW_MANAGER
-    Menu,              // the menu palette
-    PipeParts,         // KX_PIPE_PARTS
-    DuctParts,         // KX_DUCT_PARTS
-    ConduitParts,      // KX_DENRO_PARTS
-    PipeWiringParts,   // KX_PIPE_WPARTS
-    AttributeEdit2,    // KX_ATTR_EDIT2
-    AttributeEdit,     // KX_ATTR_EDIT
+    DesignManager,    // parts palette of KX_DRAW_MANAGER
+    Menu,             // the menu palette
+    PipeParts,        // KX_PIPE_PARTS
+    DuctParts,        // KX_DUCT_PARTS
+    ConduitParts,     // KX_DENRO_PARTS
+    PipeWiringParts,  // KX_PIPE_WPARTS
+    AttributeEdit2,   // KX_ATTR_EDIT2
+    AttributeEdit,    // KX_ATTR_EDIT
     HistoryBar,
     BoxParts,          // KX_BOX_PARTS
     BusDuctParts,      // KX_BDUCT_PARTS

@@ -46,10 +46,11 @@ TEST_F(AddInBindingTest, AnAddInBindsEveryHookByNameAndCallsIt)
     EXPECT_TRUE(missing.empty()) << host::ToUtf8(missing.front());
     EXPECT_EQ(results, (std::vector<std::wstring>{
                            L"RADUvezReset 0",
-                           L"KxAddIn_cmdName \"\"",   // no command runs
-                           L"IsAnnoInfoPipeSiDraw 0", // PBSIZE off
-                           L"IsNoteModify 0",         // ALT_NOTE_MODIFTY is not on
-                           L"IsSelectAnnotaion 0 -1", // nothing of a null object at the point
+                           L"KxAddIn_cmdName \"\"",    // no command runs
+                           L"IsAnnoInfoPipeSiDraw 0",  // PBSIZE off
+                           L"IsNoteModify 0",          // ALT_NOTE_MODIFTY is not on
+                           L"IsSelectAnnotaion 0 -1",  // nothing of a null object at the point
+                           L"KxGetCmdMenu 0",          // no palette hook
                        }));
 }
 

@@ -3,6 +3,12 @@
 // pick and the system-mode refresh.
 #include "tarvo/app/shell/addin_hooks.h"
 
+#include "hostutil/commands.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/palette_handover.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
@@ -11,14 +17,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/palette_registry.h"
-
 #include "tarvo_fixture.h"
-
-#include "hostutil/commands.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -103,8 +102,8 @@ TEST_F(AddInHooksTest, ThePlusMinusModeReachesAnOpenPipePaletteOnlyWhenItChanges
     EXPECT_TRUE(commands.empty());
     KxSetPlusMinus(1);
     EXPECT_EQ(commands, (std::vector<host::WParam>{kPlusMinusChanged}));
-    const wchar_t* items[] = {L"1", nullptr, nullptr, L"", L"", nullptr, nullptr, nullptr,
-                              L"", L""};
+    const wchar_t* items[] = {L"1",    nullptr, nullptr, L"", L"",
+                              nullptr, nullptr, nullptr, L"", L""};
     KxSetConfig(items, 10);  // the same mode through the configuration: nothing more
     EXPECT_EQ(commands.size(), 1u);
     DestroyAllPalettes();
@@ -120,10 +119,22 @@ TEST_F(AddInHooksTest, ConfigurationItemsTakeTheCountTheCallerGives)
     };
     // The values before each case: mode 0, symbols 5 and 0, decimals -1, not forced.
     const Case cases[] = {
-        {"all twelve items", {L"3", L"x", L"x", L"7", L"2", L"", L"", L"", L"4", L"1", L"", L""},
-         3, 7, 2, 4, 1, true},
+        {"all twelve items",
+         {L"3", L"x", L"x", L"7", L"2", L"", L"", L"", L"4", L"1", L"", L""},
+         3,
+         7,
+         2,
+         4,
+         1,
+         true},
         {"empty items keep what they set; item 3 reads as 0",
-         {L"", L"", L"", L"", L"", L"", L"", L"", L"", L""}, 0, 0, 0, -1, -1, false},
+         {L"", L"", L"", L"", L"", L"", L"", L"", L"", L""},
+         0,
+         0,
+         0,
+         -1,
+         -1,
+         false},
         {"three items: the rest count as missing", {L"1", L"", L"9"}, 1, 0, 0, -1, -1, false},
         {"four items: item 3 given", {L"", L"", L"", L"6"}, 0, 6, 0, -1, -1, false},
         {"no items at all", {}, 0, 0, 0, -1, -1, false},
@@ -159,8 +170,7 @@ TEST_F(AddInHooksTest, ElevationsFollowFloorHeightAndHeightFromFloor)
         {L"RT-SAME", {{L"SELV", L"1000"}, {L"S401", L"900"}, {L"SELD", L"100"}}, L"1000", false},
         {L"RT-NOFLOOR", {{L"SELV", L"1000"}, {L"S401", L""}, {L"SELD", L"100"}}, L"", false},
         {L"RT-NOSELD", {{L"SELV", L"1000"}, {L"S401", L"900"}, {L"SELD", L""}}, L"1000", false},
-        {L"RT-SUM", {{L"SELV", L"1000"}, {L"S401", L"900"}, {L"SELD", L"250.5"}}, L"1150.5",
-         false},
+        {L"RT-SUM", {{L"SELV", L"1000"}, {L"S401", L"900"}, {L"SELD", L"250.5"}}, L"1150.5", false},
         {L"RT-LOCKED", {{L"SELV", L"0"}, {L"S401", L"100"}, {L"SELD", L"20"}}, L"120", true},
         {L"RT-NOSELV", {{L"S401", L"100"}, {L"SELD", L"20"}}, std::nullopt, false},
     };
@@ -231,7 +241,11 @@ TEST_F(AddInHooksTest, AnAnnotationPickNamesItsKindByLayerAndClass)
     const Case cases[] = {
         {"a text on the wire-size layer", "", part, {1100.5, 1000.5, 0}, true, 5},
         {"a line there", "", part, {1000, 1100, 0}, true, 4},
-        {"the option empty counts as on", "AUTOANNOTATIONMODIFY=\n", part, {1000, 1100, 0}, true,
+        {"the option empty counts as on",
+         "AUTOANNOTATIONMODIFY=\n",
+         part,
+         {1000, 1100, 0},
+         true,
          4},
         {"nothing of the object there", "", other, {1000, 1100, 0}, false, -1},
         {"the option 0: no pick", "AUTOANNOTATIONMODIFY=0\n", part, {1000, 1100, 0}, false, 99},
@@ -248,6 +262,59 @@ TEST_F(AddInHooksTest, AnAnnotationPickNamesItsKindByLayerAndClass)
     }
 }
 
+TEST_F(AddInHooksTest, RecordedWindowsAreClosedAndTheQueuedCommandSent)
+{
+    UseSettingsText("", "");
+    ASSERT_TRUE(host::DocumentManager::Get().New());
+    host::Document& doc = *host::DocumentManager::Get().Current();
+    std::vector<host::WParam> first, second;
+    RecordingPalette sent(first), hidden(second);
+    ASSERT_TRUE(sent.Create({.text = L"closed by message"}));
+    ASSERT_TRUE(hidden.Create({.text = L"hidden", .style = host::style::kVisible}));
+    KxComn_SetCurrentWindow(sent.Handle(), false, host::msg::kCommand, 2, 0);
+    KxComn_SetSendCueCommand(L"KX_MENU");
+    KxComn_SetCurrentWindow2(hidden.Handle(), true, host::msg::kCommand, 2, 0);
+    CompelWindowClose();
+    EXPECT_EQ(first, std::vector<host::WParam>{2});  // its stored message
+    EXPECT_TRUE(second.empty());
+    EXPECT_FALSE(hidden.Handle().IsVisible());
+    ASSERT_EQ(doc.PendingStrings().size(), 1u);
+    EXPECT_EQ(doc.PendingStrings().front().text, L"KX_MENU ");
+    EXPECT_TRUE(close_pLastWnd.IsNull());
+    EXPECT_TRUE(close_pLastWnd2.IsNull());
+    EXPECT_TRUE(close_SendCommand.empty());
+    CompelWindowClose();  // nothing recorded: nothing happens
+    EXPECT_EQ(first.size(), 1u);
+}
+
+TEST_F(AddInHooksTest, ANoteIsPickedOnlyWithTheOptionOn)
+{
+    kxcomn_test::RouteDrawingBuilder builder;
+    kxcomn_test::PartSpec spec{.name = L"KK-NOTE", .at = {1000, 1000, 0}};
+    spec.texts = {{L"0", {100, 0, 0}, L"note"}};
+    spec.codeLayerLines = {{L"0", {0, 200, 0}}};
+    const host::ObjectId part = builder.Place(spec);
+    struct Case {
+        const char* what;
+        const char* option;
+        host::Point3d at;
+        int answer;
+    };
+    const Case cases[] = {
+        {"a text with the option on", "ALT_NOTE_MODIFTY=ON\n", {1100.5, 1000.5, 0}, 1},
+        {"a line is no note", "ALT_NOTE_MODIFTY=ON\n", {1000, 1100, 0}, 0},
+        {"the option off", "ALT_NOTE_MODIFTY=OFF\n", {1100.5, 1000.5, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.option);
+        host::ObjectId text;
+        const double point[3] = {c.at.x, c.at.y, c.at.z};
+        EXPECT_EQ(IsNoteModify(part, point, &text), c.answer);
+        EXPECT_EQ(text.IsNull(), c.answer == 0);
+    }
+}
+
 TEST_F(AddInHooksTest, TheSystemModeIsReadAgainOnlyWhenTheSettingsFileAllowsIt)
 {
     struct Case {
@@ -258,12 +325,21 @@ TEST_F(AddInHooksTest, TheSystemModeIsReadAgainOnlyWhenTheSettingsFileAllowsIt)
         std::vector<std::string> refreshed;
     };
     const Case cases[] = {
-        {"off in the settings file changes nothing", "KEITOU_MODE=OFF\n", "KEITOU_MODE=ON\n",
-         false, {}},
-        {"on in both: open palettes refreshed in order", "KEITOU_MODE=ON\n", "KEITOU_MODE=ON\n",
-         true, {"pipe", "duct", "flex duct"}},
-        {"on, but off in the configuration: unchanged", "KEITOU_MODE=ON\n", "KEITOU_MODE=OFF\n",
-         false, {}},
+        {"off in the settings file changes nothing",
+         "KEITOU_MODE=OFF\n",
+         "KEITOU_MODE=ON\n",
+         false,
+         {}},
+        {"on in both: open palettes refreshed in order",
+         "KEITOU_MODE=ON\n",
+         "KEITOU_MODE=ON\n",
+         true,
+         {"pipe", "duct", "flex duct"}},
+        {"on, but off in the configuration: unchanged",
+         "KEITOU_MODE=ON\n",
+         "KEITOU_MODE=OFF\n",
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

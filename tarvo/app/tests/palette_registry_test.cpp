@@ -6,7 +6,6 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/menu_palette.h"
 #include "tarvo/app/shell.h"
-
 #include "tarvo_fixture.h"
 
 #include "host/ui/framework.h"
@@ -21,7 +20,8 @@ namespace {
 // A palette that notes when its window is destroyed.
 class NotingPalette : public host::Window {
 public:
-    NotingPalette(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log)
+    NotingPalette(std::string name, std::vector<std::string>& log)
+        : m_name(std::move(name)), m_log(log)
     {
     }
     ~NotingPalette() override = default;
@@ -80,17 +80,24 @@ TEST_F(PaletteRegistryTest, TheUnloadDestroysWhatExistsInItsOrder)
     const Case cases[] = {
         {"no palette was ever opened", {}, {}},
         {"parts, attribute and route palettes opened in another order",
-         {K::MainDialogBar, K::Pipe, K::WireParts, K::AttributeEdit, K::DesignManager, K::PipeParts},
+         {K::MainDialogBar, K::Pipe, K::WireParts, K::AttributeEdit, K::DesignManager,
+          K::PipeParts},
          {"design manager", "pipe parts", "attribute", "wire parts", "pipe", "bar"}},
     };
     const auto nameOf = [](K kind) -> std::string {
         switch (kind) {
-        case K::DesignManager: return "design manager";
-        case K::PipeParts: return "pipe parts";
-        case K::AttributeEdit: return "attribute";
-        case K::WireParts: return "wire parts";
-        case K::Pipe: return "pipe";
-        default: return "bar";
+            case K::DesignManager:
+                return "design manager";
+            case K::PipeParts:
+                return "pipe parts";
+            case K::AttributeEdit:
+                return "attribute";
+            case K::WireParts:
+                return "wire parts";
+            case K::Pipe:
+                return "pipe";
+            default:
+                return "bar";
         }
     };
     for (const Case& c : cases) {

@@ -74,9 +74,16 @@ extern "C" [[gnu::visibility("default")]] void TestAddIn_CallHooks(
     }
     if (auto* f = Bind<void(void*)>(L"RePlaceElWithFl"))
         f(nullptr);
-    if (auto* f = Bind<void(host::ObjectId, host::ObjectId, const double*, int)>(
-            L"SetAutoModifyParam"))
+    if (auto* f =
+            Bind<void(host::ObjectId, host::ObjectId, const double*, int)>(L"SetAutoModifyParam"))
         f(none, none, point, 1);
     if (auto* f = Bind<void()>(L"KxConfigKeitou"))
         f();
+    // The command menu's hooks; the builders and handlers are plain function pointers.
+    if (auto* f = Bind<void*()>(L"KxGetCmdMenu"))
+        results->push_back(L"KxGetCmdMenu " + Flag(f() != nullptr));
+    if (auto* f = Bind<void(void*, void*, void*)>(L"KxAddCmdMenu"))
+        f(nullptr, nullptr, nullptr);
+    if (auto* f = Bind<void(void*, void*, void*, void*)>(L"KxAddLastCmdMenu"))
+        f(nullptr, nullptr, nullptr, nullptr);
 }
