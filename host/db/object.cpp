@@ -22,7 +22,7 @@ const ClassInfo& DbObject::Type()
 DbObject::DbObject() = default;
 
 DbObject::DbObject(const DbObject& other)
-    : TypedObject(other), m_undoDisabled(other.m_undoDisabled), m_xdata(other.m_xdata)
+    : TypedObject(other), m_undoDisabled(other.m_undoDisabled), m_xdata(CopyXData(other.m_xdata.get()))
 {
 }
 
@@ -212,8 +212,10 @@ Status DbObject::PrepareToModify()
         return Status::NotOpenForWrite;
     if (!m_modifiedInOpen && !m_handedOver) {
         m_modifiedInOpen = true;
-        for (ObjectReactor* r : ReactorsCopy())
-            r->OnOpenedForModify(*this);
+        if (m_extras != nullptr) {
+            for (ObjectReactor* r : ReactorsCopy())
+                r->OnOpenedForModify(*this);
+        }
         const Database& db = *m_db->owner;
         m_db->ForEachReactor([&](DatabaseReactor& r) { r.OnObjectOpenedForModify(db, *this); });
     }
@@ -324,7 +326,6 @@ Status DbObject::HandOverTo(std::unique_ptr<DbObject> next)
     n.m_handle = m_handle;
     n.m_erased = m_erased;
     n.m_xdata = std::move(m_xdata);
-    m_xdata.clear();
     // next takes this object's extension dictionary and reactors in place of any of its own;
     // the open stack stays with this object, whose holders close it.
     if (m_extras != nullptr || n.m_extras != nullptr) {
@@ -406,7 +407,9 @@ void ObjectAccess::FinishWrite(DbObject& o)
     if (o.m_handedOver)
         return;
     const ObjectId id = o.m_id;
-    const std::vector<ObjectReactor*> reactors = o.ReactorsCopy();
+    // Most objects have no reactor of their own: no copy of an empty list then.
+    const std::vector<ObjectReactor*> reactors =
+        o.m_extras != nullptr ? o.ReactorsCopy() : std::vector<ObjectReactor*>();
     if (o.m_modifiedInOpen) {
         if (o.m_xdataModifiedInOpen) {
             for (ObjectReactor* r : reactors)
@@ -437,6 +440,8 @@ void ObjectAccess::FreeHandedOver(DbObject& o)
 
 void NotifyPersistentReactors(const DbObject& source, ObjectEvent event)
 {
+    if (source.PersistentReactors().empty())
+        return;
     for (ObjectId reactorId : ObjectIdList(source.PersistentReactors())) {
         auto reactor = OpenForNotify(reactorId);
         if (reactor)
