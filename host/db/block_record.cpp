@@ -197,6 +197,11 @@ Result<ObjectId> BlockRecord::AppendEntity(std::unique_ptr<Entity> entity, Handl
     return id;
 }
 
+void BlockRecord::ReserveEntities(std::size_t count)
+{
+    m_entities.reserve(count);
+}
+
 ObjectIdList BlockRecord::EntityIds(bool includeErased) const
 {
     if (includeErased)

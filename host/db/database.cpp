@@ -91,7 +91,10 @@ SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) co
         }
     }
     for (const RecordHit& hit : hits.hits) {
-        if (hit.id.IsNull() || hit.query != name)
+        // Layer names are often of one length ("DUCT", "PIPE"): the first character tells most
+        // of them apart before a full comparison.
+        if (hit.id.IsNull() || hit.query.size() != name.size() ||
+            (!name.empty() && hit.query.front() != name.front()) || hit.query != name)
             continue;
         if (SymbolRecord* record = live(hit))
             return record;

@@ -12,11 +12,12 @@ const std::wstring& InternName(std::wstring_view name)
 {
     // Entities come in runs on the same few layers, often in turn: the last few names answer
     // most calls without a lock.
-    constexpr std::size_t kRecent = 4;
+    constexpr std::size_t kRecent = 8;
     thread_local std::array<const std::wstring*, kRecent> recent{};
     thread_local std::size_t next = 0;
     for (const std::wstring* known : recent) {
-        if (known != nullptr && *known == name)
+        if (known != nullptr && known->size() == name.size() &&
+            (name.empty() || known->front() == name.front()) && *known == name)
             return *known;
     }
 

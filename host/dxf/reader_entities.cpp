@@ -25,6 +25,12 @@ constexpr std::wstring_view kInsertType = L"INSERT";
 bool Reader::ReadEntities(ObjectId block, std::string_view endType)
 {
     EnsureEntityDefaults();
+    // Most of a large file is its model space: its list of entities is made once, where growing
+    // it would copy it again and again into fresh memory.
+    if (block.IsNull()) {
+        if (auto model = m_db.OpenForWrite<BlockRecord>(m_db.ModelSpaceId()))
+            model->ReserveEntities(m_recordsAtMost);
+    }
     Group g;
     while (m_input.NextType(g)) {
         m_lastLine = g.line;
