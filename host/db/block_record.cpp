@@ -197,6 +197,11 @@ Result<ObjectId> BlockRecord::AppendEntity(std::unique_ptr<Entity> entity, Handl
     return id;
 }
 
+void BlockRecord::ReserveEntities(std::size_t count)
+{
+    m_entities.reserve(count);
+}
+
 ObjectIdList BlockRecord::EntityIds(bool includeErased) const
 {
     if (includeErased)
@@ -294,11 +299,12 @@ Status PrepareEntityForDatabase(Database& db, Entity& entity)
     detail::DatabaseImpl& impl = db.Internals();
     if (impl.Record(DatabaseRoot::LinetypeTable, entity.Linetype()) == nullptr)
         return Status::KeyNotFound;
-    auto layer = impl.EnsureLayer(entity.Layer());
+    auto layer = impl.EnsureLayerRecord(entity.Layer());
     if (!layer)
         return layer.status();
-    if (*layer != entity.Layer())
-        (void)entity.SetLayer(*layer);
+    // The table's spelling when it differs (names are caseless), without copying the name.
+    if ((*layer)->Name() != entity.Layer())
+        (void)entity.SetLayer((*layer)->Name());
     return Status::Ok;
 }
 

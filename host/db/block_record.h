@@ -2,6 +2,7 @@
 // the entities appended to it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -90,6 +91,9 @@ public:
     // created with default properties; a missing linetype is KeyNotFound. A file reader passes
     // the stored handle (DuplicateKey when in use). On failure the entity is destroyed.
     Result<ObjectId> AppendEntity(std::unique_ptr<Entity> entity, Handle handle = {});
+    // Room for count entities in all without regrowing the list of them, for a file reader
+    // that knows roughly how many are coming. Changes nothing the record holds.
+    void ReserveEntities(std::size_t count);
     // In the order appended.
     ObjectIdList EntityIds(bool includeErased = false) const;
     // Block references (entities whose ReferencedBlockId is this record), not erased. With

@@ -9,6 +9,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/detail/database_impl.h"
+#include "host/db/detail/name_pool.h"
 #include "host/db/dictionary.h"
 #include "host/db/layer_record.h"
 #include "host/db/regapp_record.h"
@@ -24,6 +25,7 @@ struct DatabaseRegistry {
     std::unordered_map<std::uint32_t, DatabaseImpl*> live;
     std::uint32_t nextSerial = 1;
     DatabaseImpl* working = nullptr;
+    DatabaseImpl* found = nullptr;  // the one FindDatabase answered last; cleared when it goes
 
     static DatabaseRegistry& Get()
     {
@@ -45,6 +47,8 @@ DatabaseImpl::~DatabaseImpl()
     auto& registry = DatabaseRegistry::Get();
     if (registry.working == this)
         registry.working = nullptr;
+    if (registry.found == this)
+        registry.found = nullptr;
     for (auto& object : slots) {
         if (object != nullptr)
             ObjectAccess::SendGoodbye(*object);
@@ -72,12 +76,27 @@ SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) co
     RecordHits& hits = lastRecords[static_cast<int>(root)];
     // Still the answer while the record lives in the same table under the same name: names are
     // unique among a table's live records.
-    for (const RecordHit& hit : hits.hits) {
-        if (hit.id.IsNull() || hit.query != name)
-            continue;
+    auto live = [&](const RecordHit& hit) -> SymbolRecord* {
         SymbolRecord* record = PeekAs<SymbolRecord>(hit.id);
-        if (record != nullptr && !record->IsErased() && record->OwnerId() == tableId &&
-            record->Name() == hit.name)
+        return record != nullptr && !record->IsErased() && record->OwnerId() == tableId &&
+                       record->Name() == hit.name
+                   ? record
+                   : nullptr;
+    };
+    for (const RecordHit& hit : hits.hits) {
+        if (hit.pooled != nullptr && hit.pooled->data() == name.data() &&
+            hit.pooled->size() == name.size() && !hit.id.IsNull()) {
+            if (SymbolRecord* record = live(hit))
+                return record;
+        }
+    }
+    for (const RecordHit& hit : hits.hits) {
+        // Layer names are often of one length ("DUCT", "PIPE"): the first character tells most
+        // of them apart before a full comparison.
+        if (hit.id.IsNull() || hit.query.size() != name.size() ||
+            (!name.empty() && hit.query.front() != name.front()) || hit.query != name)
+            continue;
+        if (SymbolRecord* record = live(hit))
             return record;
     }
     SymbolTable* table = Table(root);
@@ -90,6 +109,7 @@ SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) co
         RecordHit& hit = hits.hits[hits.next];
         hits.next = (hits.next + 1) % kRecordHits;
         hit.query.assign(name);
+        hit.pooled = &InternName(name);
         hit.name.assign(record->Name());
         hit.id = *id;
     }
@@ -152,17 +172,17 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     return id;
 }
 
-void DatabaseImpl::ForEachReactor(const std::function<void(DatabaseReactor&)>& f) const
-{
-    for (DatabaseReactor* r : std::vector<DatabaseReactor*>(reactors))
-        f(*r);
-}
-
 DatabaseImpl* FindDatabase(std::uint32_t serial)
 {
-    const auto& live = DatabaseRegistry::Get().live;
-    auto it = live.find(serial);
-    return it != live.end() ? it->second : nullptr;
+    // Ids are mostly asked about one drawing at a time: the database found last answers first.
+    auto& registry = DatabaseRegistry::Get();
+    if (registry.found != nullptr && registry.found->serial == serial)
+        return registry.found;
+    auto it = registry.live.find(serial);
+    if (it == registry.live.end())
+        return nullptr;
+    registry.found = it->second;
+    return registry.found;
 }
 
 DbObject* PeekObject(ObjectId id)

@@ -10,7 +10,7 @@
 namespace host {
 
 namespace {
-// The common groups an entity keeps as read (see m_keptCommon).
+// The common groups an entity keeps as read (see RareProperties::keptCommon).
 bool IsKeptCommonEntityCode(int code)
 {
     return code == 284 || code == 347 || code == 390 || code == 430 || code == 440;
@@ -38,13 +38,24 @@ Entity::Entity(const Entity& other)
       m_color(other.m_color),
       m_lineWeight(other.m_lineWeight),
       m_visible(other.m_visible),
-      m_linetypeScale(other.m_linetypeScale),
-      m_keptCommon(other.m_keptCommon != nullptr ? std::make_unique<CodedList>(*other.m_keptCommon)
-                                                 : nullptr)
+      m_rare(other.m_rare != nullptr ? std::make_unique<RareProperties>(*other.m_rare) : nullptr)
 {
 }
 
 Entity::~Entity() = default;
+
+Entity::RareProperties& Entity::MutableRare()
+{
+    if (m_rare == nullptr)
+        m_rare = std::make_unique<RareProperties>();
+    return *m_rare;
+}
+
+void Entity::DropDefaultRare()
+{
+    if (m_rare != nullptr && m_rare->linetypeScale == 1.0 && m_rare->keptCommon.empty())
+        m_rare.reset();
+}
 
 const ClassInfo& Entity::Type()
 {
@@ -81,8 +92,10 @@ Status Entity::SetColor(const Color& color)
         return s;
     m_color = color;
     // A colour name belongs to the colour it was read with.
-    if (m_keptCommon != nullptr)
-        std::erase_if(*m_keptCommon, [](const CodedValue& g) { return g.code == 430; });
+    if (m_rare != nullptr) {
+        std::erase_if(m_rare->keptCommon, [](const CodedValue& g) { return g.code == 430; });
+        DropDefaultRare();
+    }
     return Status::Ok;
 }
 
@@ -114,7 +127,10 @@ Status Entity::SetLinetypeScale(double scale)
         return Status::InvalidInput;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    m_linetypeScale = scale;
+    if (scale != 1.0 || m_rare != nullptr) {
+        MutableRare().linetypeScale = scale;
+        DropDefaultRare();
+    }
     return Status::Ok;
 }
 
@@ -158,8 +174,10 @@ void Entity::SetDatabaseDefaults(const Database& db)
             m_lineWeight = static_cast<LineWeight>(*w);
     }
     if (auto scale = db.HeaderVar(L"CELTSCALE")) {
-        if (auto s = RealOf(scale->value); s && *s > 0.0)
-            m_linetypeScale = *s;
+        if (auto s = RealOf(scale->value); s && *s > 0.0 && (*s != 1.0 || m_rare != nullptr)) {
+            MutableRare().linetypeScale = *s;
+            DropDefaultRare();
+        }
     }
 }
 
@@ -224,12 +242,12 @@ void Entity::AppendDxfFields(CodedList& out) const
         out.push_back({420, static_cast<std::int32_t>(m_color.TrueColor())});
     if (m_lineWeight != LineWeight::ByLayer)
         out.push_back({370, static_cast<std::int16_t>(m_lineWeight)});
-    if (m_linetypeScale != 1.0)
-        out.push_back({48, m_linetypeScale});
+    if (LinetypeScale() != 1.0)
+        out.push_back({48, LinetypeScale()});
     if (!m_visible)
         out.push_back({60, std::int16_t{1}});
-    if (m_keptCommon != nullptr)
-        out.insert(out.end(), m_keptCommon->begin(), m_keptCommon->end());
+    if (m_rare != nullptr)
+        out.insert(out.end(), m_rare->keptCommon.begin(), m_rare->keptCommon.end());
 }
 
 Status Entity::ReadDxfFields(const DxfRecord& record)
@@ -273,19 +291,21 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     if (auto scale = section.Real(48)) {
         if (!(*scale > 0.0))
             return Status::InvalidInput;
-        m_linetypeScale = *scale;
+        if (*scale != 1.0 || m_rare != nullptr)
+            MutableRare().linetypeScale = *scale;
     }
     if (auto invisible = section.Int(60))
         m_visible = *invisible == 0;
-    m_keptCommon.reset();
+    if (m_rare != nullptr)
+        m_rare->keptCommon.clear();
     for (const CodedValue& group : section) {
         if (!IsKeptCommonEntityCode(group.code))
             continue;
-        if (m_keptCommon == nullptr)
-            m_keptCommon = std::make_unique<CodedList>();
-        if (FindCode(*m_keptCommon, group.code) == nullptr)
-            m_keptCommon->push_back(group);
+        CodedList& kept = MutableRare().keptCommon;
+        if (FindCode(kept, group.code) == nullptr)
+            kept.push_back(group);
     }
+    DropDefaultRare();
     return Status::Ok;
 }
 

@@ -34,7 +34,7 @@ public:
     int ColorIndex() const { return m_color.Index(); }
     const std::wstring& Linetype() const { return *m_linetype; }
     Status SetLinetype(std::wstring_view name);
-    double LinetypeScale() const { return m_linetypeScale; }
+    double LinetypeScale() const { return m_rare != nullptr ? m_rare->linetypeScale : 1.0; }
     // Greater than 0 (InvalidInput otherwise).
     Status SetLinetypeScale(double scale);
     LineWeight GetLineWeight() const { return m_lineWeight; }
@@ -85,17 +85,25 @@ protected:
     Status CheckWriteAccess() const override;
 
 private:
+    // What few entities have, kept apart so that the many without it stay small.
+    struct RareProperties {
+        double linetypeScale = 1.0;
+        // Common groups the host keeps without using them, as read, so a save writes them
+        // again: colour name (430), transparency (440), material (347), plot style (390),
+        // shadow mode (284).
+        CodedList keptCommon;
+    };
+    RareProperties& MutableRare();
+    // Frees the rare properties when they hold nothing but defaults.
+    void DropDefaultRare();
+
     // Shared copies of the names (see detail/name_pool.h); never null.
     const std::wstring* m_layer;
     const std::wstring* m_linetype;
     Color m_color;
     LineWeight m_lineWeight = LineWeight::ByLayer;
     bool m_visible = true;
-    double m_linetypeScale = 1.0;
-    // Common groups the host keeps without using them, as read, so a save writes them again:
-    // colour name (430), transparency (440), material (347), plot style (390), shadow mode (284).
-    // Null for most entities, which have none.
-    std::unique_ptr<CodedList> m_keptCommon;
+    std::unique_ptr<RareProperties> m_rare;  // null for most entities
 };
 
 // Whether code is a group of the common entity section ("AcDbEntity") that every entity reads

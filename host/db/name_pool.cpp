@@ -1,6 +1,7 @@
 // The shared pool of entity record names.
 #include "host/db/detail/name_pool.h"
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -9,10 +10,16 @@ namespace host::detail {
 
 const std::wstring& InternName(std::wstring_view name)
 {
-    // Entities come in runs on the same layer: the last name answers most calls without a lock.
-    thread_local const std::wstring* last = nullptr;
-    if (last != nullptr && *last == name)
-        return *last;
+    // Entities come in runs on the same few layers, often in turn: the last few names answer
+    // most calls without a lock.
+    constexpr std::size_t kRecent = 8;
+    thread_local std::array<const std::wstring*, kRecent> recent{};
+    thread_local std::size_t next = 0;
+    for (const std::wstring* known : recent) {
+        if (known != nullptr && known->size() == name.size() &&
+            (name.empty() || known->front() == name.front()) && *known == name)
+            return *known;
+    }
 
     static std::mutex mutex;
     // Keys view the owned strings, whose characters never move. Never destroyed, so entities
@@ -25,8 +32,10 @@ const std::wstring& InternName(std::wstring_view name)
         const std::wstring_view key = *owned;
         it = names->emplace(key, std::move(owned)).first;
     }
-    last = it->second.get();
-    return *last;
+    const std::wstring* found = it->second.get();
+    recent[next] = found;
+    next = (next + 1) % kRecent;
+    return *found;
 }
 
 }  // namespace host::detail

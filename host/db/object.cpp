@@ -24,7 +24,7 @@ const ClassInfo& DbObject::Type()
 DbObject::DbObject() = default;
 
 DbObject::DbObject(const DbObject& other)
-    : TypedObject(other), m_undoDisabled(other.m_undoDisabled), m_xdata(other.m_xdata)
+    : TypedObject(other), m_undoDisabled(other.m_undoDisabled), m_xdata(CopyXData(other.m_xdata.get()))
 {
 }
 
@@ -216,8 +216,10 @@ Status DbObject::PrepareToModify()
         m_modifiedInOpen = true;
         if (m_db->undoRecording && !m_undoDisabled)
             ++m_db->undoRecordCount;
-        for (ObjectReactor* r : ReactorsCopy())
-            r->OnOpenedForModify(*this);
+        if (m_extras != nullptr) {
+            for (ObjectReactor* r : ReactorsCopy())
+                r->OnOpenedForModify(*this);
+        }
         const Database& db = *m_db->owner;
         m_db->ForEachReactor([&](DatabaseReactor& r) { r.OnObjectOpenedForModify(db, *this); });
     }
@@ -328,7 +330,6 @@ Status DbObject::HandOverTo(std::unique_ptr<DbObject> next)
     n.m_handle = m_handle;
     n.m_erased = m_erased;
     n.m_xdata = std::move(m_xdata);
-    m_xdata.clear();
     // next takes this object's extension dictionary and reactors in place of any of its own;
     // the open stack stays with this object, whose holders close it.
     if (m_extras != nullptr || n.m_extras != nullptr) {
@@ -419,7 +420,9 @@ void ObjectAccess::FinishWrite(DbObject& o)
     if (o.m_handedOver)
         return;
     const ObjectId id = o.m_id;
-    const std::vector<ObjectReactor*> reactors = o.ReactorsCopy();
+    // Most objects have no reactor of their own: no copy of an empty list then.
+    const std::vector<ObjectReactor*> reactors =
+        o.m_extras != nullptr ? o.ReactorsCopy() : std::vector<ObjectReactor*>();
     if (o.m_modifiedInOpen) {
         if (o.m_xdataModifiedInOpen) {
             for (ObjectReactor* r : reactors)
@@ -450,6 +453,8 @@ void ObjectAccess::FreeHandedOver(DbObject& o)
 
 void NotifyPersistentReactors(const DbObject& source, ObjectEvent event)
 {
+    if (source.PersistentReactors().empty())
+        return;
     for (ObjectId reactorId : ObjectIdList(source.PersistentReactors())) {
         auto reactor = OpenForNotify(reactorId);
         if (reactor)

@@ -159,6 +159,8 @@ private:
     Extras& MutableExtras();
     // Frees the extras when nothing is left in them.
     void DropEmptyExtras();
+    // A copy of packed extended data (m_xdata); null for null.
+    static std::unique_ptr<unsigned char[]> CopyXData(const unsigned char* packed);
     // The transient reactors, copied so that a reactor may remove itself while told.
     std::vector<ObjectReactor*> ReactorsCopy() const;
 
@@ -185,7 +187,10 @@ private:
     bool m_modifiedInOpen : 1 = false;  // a change since the write open began
     bool m_xdataModifiedInOpen : 1 = false;
     bool m_undoDisabled : 1 = false;
-    std::vector<unsigned char> m_xdata;  // packed, application by application (object_xdata.cpp)
+    // Extended data packed application by application (object_xdata.cpp), after its size in
+    // bytes (4 bytes); null when there is none. One pointer: most objects have none, and those
+    // that have some need no capacity to grow into.
+    std::unique_ptr<unsigned char[]> m_xdata;
     std::unique_ptr<Extras> m_extras;    // null while empty
 };
 

@@ -3,9 +3,12 @@
 // buffer: a drawing's objects mostly carry a few groups of one application, and a list of
 // values would cost each of them several allocations and a few hundred bytes.
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <span>
 #include <type_traits>
 
 #include "host/db/database.h"
@@ -80,7 +83,6 @@ bool NormalizeXDataValue(int code, Value& value)
 //   text as its length (4 bytes) and characters, a binary chunk as its length and bytes, every
 //   other kind as the bytes of the value. Text whose characters all lie below U+0100 (most
 //   extended data) takes one byte a character, under its own kind.
-using XDataBytes = std::vector<unsigned char>;
 constexpr int kAppCode = 1001;
 constexpr std::uint8_t kNarrowTextKind = 0xFF;
 static_assert(std::variant_size_v<Value> < kNarrowTextKind, "a kind index of its own");
@@ -202,6 +204,31 @@ Value UnpackValue(std::size_t index, const unsigned char*& in, bool skip)
     }
 }
 
+// The packed bytes of an object's extended data (DbObject::m_xdata): its size first, then the
+// applications.
+struct PackedBytes {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
+
+PackedBytes BytesOf(const unsigned char* buffer)
+{
+    if (buffer == nullptr)
+        return {};
+    const unsigned char* in = buffer;
+    const std::size_t size = Get<std::uint32_t>(in);
+    return {in, size};
+}
+
+// A buffer for size packed bytes, its size written; out points at where they go.
+std::unique_ptr<unsigned char[]> NewPacked(std::size_t size, unsigned char*& out)
+{
+    auto buffer = std::make_unique_for_overwrite<unsigned char[]>(sizeof(std::uint32_t) + size);
+    out = buffer.get();
+    Put<std::uint32_t>(out, static_cast<std::uint32_t>(size));
+    return buffer;
+}
+
 // One application's stretch of a packed buffer: its groups' bytes.
 struct PackedApp {
     const std::wstring* app = nullptr;
@@ -210,11 +237,12 @@ struct PackedApp {
 };
 
 // The applications of a packed buffer, in order.
-std::vector<PackedApp> SplitPacked(const XDataBytes& packed)
+std::vector<PackedApp> SplitPacked(const unsigned char* buffer)
 {
     std::vector<PackedApp> apps;
-    const unsigned char* in = packed.data();
-    const unsigned char* const end = in + packed.size();
+    const PackedBytes packed = BytesOf(buffer);
+    const unsigned char* in = packed.data;
+    const unsigned char* const end = in + packed.size;
     while (in != end) {
         const int code = Get<std::uint16_t>(in);
         if (code == kAppCode) {
@@ -243,10 +271,21 @@ void UnpackGroups(const unsigned char* in, std::size_t size, CodedList& out)
 
 }  // namespace
 
+std::unique_ptr<unsigned char[]> DbObject::CopyXData(const unsigned char* packed)
+{
+    const PackedBytes bytes = BytesOf(packed);
+    if (bytes.data == nullptr)
+        return nullptr;
+    unsigned char* out = nullptr;
+    auto copy = NewPacked(bytes.size, out);
+    std::memcpy(out, bytes.data, bytes.size);
+    return copy;
+}
+
 CodedList DbObject::XData(std::wstring_view app) const
 {
     CodedList out;
-    for (const PackedApp& entry : SplitPacked(m_xdata)) {
+    for (const PackedApp& entry : SplitPacked(m_xdata.get())) {
         if (!app.empty() && !EqualCaseless(*entry.app, app))
             continue;
         out.push_back({kAppCode, *entry.app});
@@ -258,7 +297,7 @@ CodedList DbObject::XData(std::wstring_view app) const
 StringList DbObject::XDataApplications() const
 {
     StringList apps;
-    for (const PackedApp& entry : SplitPacked(m_xdata))
+    for (const PackedApp& entry : SplitPacked(m_xdata.get()))
         apps.push_back(*entry.app);
     return apps;
 }
@@ -282,7 +321,15 @@ Status DbObject::SetXData(CodedList&& list)
         std::size_t first = 0;  // its groups in list
         std::size_t last = 0;
     };
-    std::vector<Replacement> replacements;
+    // Most lists name one application: room for a few on the stack, no allocation.
+    constexpr std::size_t kInlineApps = 4;
+    const auto appCount = static_cast<std::size_t>(std::count_if(
+        list.begin(), list.end(), [](const CodedValue& cv) { return cv.code == kAppCode; }));
+    std::array<Replacement, kInlineApps> inlineReplacements;
+    std::vector<Replacement> moreReplacements(appCount > kInlineApps ? appCount : 0);
+    Replacement* const replacements =
+        appCount > kInlineApps ? moreReplacements.data() : inlineReplacements.data();
+    std::size_t replacementCount = 0;
     int braceDepth = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         CodedValue& cv = list[i];
@@ -303,7 +350,7 @@ Status DbObject::SetXData(CodedList&& list)
             } else {
                 registered = &detail::InternName(*name);
             }
-            replacements.push_back({registered, i + 1, i + 1});
+            replacements[replacementCount++] = {registered, i + 1, i + 1};
             continue;
         }
         if (!NormalizeXDataValue(cv.code, cv.value))
@@ -312,7 +359,7 @@ Status DbObject::SetXData(CodedList&& list)
             braceDepth += std::get<std::wstring>(cv.value) == L"{" ? 1 : -1;
         if (braceDepth < 0)
             return Status::InvalidInput;
-        replacements.back().last = i + 1;
+        replacements[replacementCount - 1].last = i + 1;
     }
     if (braceDepth != 0)
         return Status::InvalidInput;
@@ -326,9 +373,28 @@ Status DbObject::SetXData(CodedList&& list)
         const Replacement* replacement = nullptr;
     };
     std::vector<Entry> entries;
-    for (const PackedApp& stored : SplitPacked(m_xdata))
-        entries.push_back({stored.app, stored, nullptr});
-    for (const Replacement& replacement : replacements) {
+    if (m_xdata != nullptr) {
+        for (const PackedApp& stored : SplitPacked(m_xdata.get()))
+            entries.push_back({stored.app, stored, nullptr});
+    } else if (replacementCount == 1 && replacements[0].first != replacements[0].last) {
+        // Nothing stored, one application given (as every object a file holds): packed as is.
+        const Replacement& only = replacements[0];
+        std::size_t size = kPackedAppSize;
+        for (std::size_t i = only.first; i < only.last; ++i)
+            size += PackedSize(list[i]);
+        unsigned char* out = nullptr;
+        auto packed = NewPacked(size, out);
+        unsigned char* const start = out;
+        PackApp(out, only.app);
+        for (std::size_t i = only.first; i < only.last; ++i)
+            PackGroup(out, list[i]);
+        assert(out == start + size && "extended data packed to its size");
+        (void)start;
+        m_xdata = std::move(packed);
+        m_xdataModifiedInOpen = true;
+        return Status::Ok;
+    }
+    for (const Replacement& replacement : std::span(replacements, replacementCount)) {
         auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
             return EqualCaseless(*e.app, *replacement.app);
         });
@@ -351,8 +417,14 @@ Status DbObject::SetXData(CodedList&& list)
         for (std::size_t i = e.replacement->first; i < e.replacement->last; ++i)
             size += PackedSize(list[i]);
     }
-    XDataBytes packed(size);
-    unsigned char* out = packed.data();
+    if (size == 0) {
+        m_xdata.reset();
+        m_xdataModifiedInOpen = true;
+        return Status::Ok;
+    }
+    unsigned char* out = nullptr;
+    auto packed = NewPacked(size, out);
+    unsigned char* const start = out;
     for (const Entry& e : entries) {
         PackApp(out, e.app);
         if (e.replacement == nullptr) {
@@ -364,7 +436,8 @@ Status DbObject::SetXData(CodedList&& list)
         for (std::size_t i = e.replacement->first; i < e.replacement->last; ++i)
             PackGroup(out, list[i]);
     }
-    assert(out == packed.data() + packed.size() && "extended data packed to its size");
+    assert(out == start + size && "extended data packed to its size");
+    (void)start;
     m_xdata = std::move(packed);
     m_xdataModifiedInOpen = true;
     return Status::Ok;

@@ -30,12 +30,13 @@ Reader::Reader(std::string_view data, std::wstring name, bool mapped)
       m_groups(data, std::move(name)),
       m_input(m_groups),
       m_db(Database::CreateEmpty()),
-      m_blank(data.find_first_not_of(" \t\r\n") == std::string_view::npos)
+      m_blank(data.find_first_not_of(" \t\r\n") == std::string_view::npos),
+      m_recordsAtMost(data.size() / kBytesPerRecordAtMost)
 {
     m_groups.SetReleasingReadPages(mapped);
     // A record takes a few hundred bytes of text: room for that many objects up front, so a
     // large drawing does not regrow the object table while it is read.
-    m_db.Reserve(data.size() / kBytesPerRecordAtMost);
+    m_db.Reserve(m_recordsAtMost);
     // Kinds that own the records after them; registered here in case no code has named them
     // yet, so their record types are known.
     (void)BlockReference::Type();

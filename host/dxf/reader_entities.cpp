@@ -13,11 +13,24 @@
 
 namespace host::dxf::detail {
 
+namespace {
+// Record types the reader routes by name; views, so a comparison needs no length count.
+constexpr std::wstring_view kDimensionType = L"DIMENSION";
+constexpr std::wstring_view kPolylineType = L"POLYLINE";
+constexpr std::wstring_view kInsertType = L"INSERT";
+}  // namespace
+
 // Entities up to the end marker; each into block, or (block null) into the space its owner
 // or group 67 names.
 bool Reader::ReadEntities(ObjectId block, std::string_view endType)
 {
     EnsureEntityDefaults();
+    // Most of a large file is its model space: its list of entities is made once, where growing
+    // it would copy it again and again into fresh memory.
+    if (block.IsNull()) {
+        if (auto model = m_db.OpenForWrite<BlockRecord>(m_db.ModelSpaceId()))
+            model->ReserveEntities(m_recordsAtMost);
+    }
     Group g;
     while (m_input.NextType(g)) {
         m_lastLine = g.line;
@@ -156,9 +169,9 @@ int Reader::PolylineFlags(const RawRecord& record)
 // and a DIMENSION's kind come from their flags (group 70).
 std::unique_ptr<TypedObject> Reader::CreateEntityFor(const RawRecord& record)
 {
-    if (record.type == L"DIMENSION")
+    if (record.type == kDimensionType)
         return Dimension::CreateForDxf(DxfRecord(record.fields));
-    const ClassInfo* cls = record.type == L"POLYLINE"
+    const ClassInfo* cls = record.type == kPolylineType
                                ? &PolylineClassForFlags(PolylineFlags(record))
                                : ClassFor(record.type);
     return cls != nullptr ? cls->Create() : nullptr;
@@ -193,7 +206,7 @@ void Reader::AddEntity(ObjectId block, RawRecord& record)
         return;
     }
     owner.Close();
-    const bool ownsSequence = record.type == L"POLYLINE" || record.type == L"INSERT";
+    const bool ownsSequence = record.type == kPolylineType || record.type == kInsertType;
     m_sequenceOwner = ownsSequence ? *added : ObjectId{};
     Finish(*added, record);
 }

@@ -85,13 +85,18 @@ public:
 
     // The last few records each root table answered by name: entities name the same few layers
     // and linetypes again and again, often in turn, so Record checks these before the table's
-    // index. A miss replaces the oldest.
+    // index. A miss replaces the oldest. Enough for a handful of layers in turn plus layer "0",
+    // which entities are created on before they take the layer of their record.
     struct RecordHit {
         std::wstring query;  // as asked
+        // The pooled copy of the query (name_pool.h): a caller asking with a view of that very
+        // copy, as entities do with their layer and linetype, is answered without comparing
+        // characters, since pooled strings never change or move.
+        const std::wstring* pooled = nullptr;
         std::wstring name;   // the record's name then; a rename makes the hit stale
         ObjectId id;
     };
-    static constexpr std::size_t kRecordHits = 4;
+    static constexpr std::size_t kRecordHits = 8;
     struct RecordHits {
         std::array<RecordHit, kRecordHits> hits;
         std::size_t next = 0;  // the one a miss replaces
@@ -99,7 +104,15 @@ public:
     mutable std::array<RecordHits, kDatabaseRootCount> lastRecords;
 
     // Calls f on each database reactor (a copy of the list, so reactors may remove themselves).
-    void ForEachReactor(const std::function<void(DatabaseReactor&)>& f) const;
+    // Most databases have none, and every object added or changed asks: no copy then.
+    template <class F>
+    void ForEachReactor(F&& f) const
+    {
+        if (reactors.empty())
+            return;
+        for (DatabaseReactor* r : std::vector<DatabaseReactor*>(reactors))
+            f(*r);
+    }
 };
 
 // The database behind a serial number; null when it is gone.

@@ -5,6 +5,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/detail/database_impl.h"
+#include "host/db/detail/name_pool.h"
 #include "host/db/dxf_fields.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/entity_geometry.h"
@@ -92,20 +93,24 @@ Status BlockReference::SetBlockRecordId(ObjectId blockRecord)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_blockRecordId = blockRecord;
-    m_blockName.clear();
+    m_blockName = nullptr;
     return Status::Ok;
 }
 
 std::wstring BlockReference::BlockName() const
 {
-    return m_blockRecordId.IsNull() ? m_blockName : records::NameOf(m_blockRecordId);
+    if (!m_blockRecordId.IsNull())
+        return records::NameOf(m_blockRecordId);
+    return m_blockName != nullptr ? *m_blockName : std::wstring();
 }
 
 Status BlockReference::ResolveBlockName()
 {
     if (!m_blockRecordId.IsNull())
         return Status::Ok;
-    const ObjectId id = records::IdOf(GetDatabase(), DatabaseRoot::BlockTable, m_blockName);
+    const ObjectId id = records::IdOf(GetDatabase(), DatabaseRoot::BlockTable,
+                                      m_blockName != nullptr ? std::wstring_view(*m_blockName)
+                                                             : std::wstring_view());
     if (id.IsNull())
         return Status::KeyNotFound;
     return SetBlockRecordId(id);
@@ -323,7 +328,7 @@ struct DxfFields<BlockReference> {
             [](BlockReference& r, const std::wstring& name) {
                 r.m_blockRecordId =
                     records::IdOf(r.GetDatabase(), DatabaseRoot::BlockTable, name);
-                r.m_blockName = r.m_blockRecordId.IsNull() ? name : std::wstring();
+                r.m_blockName = r.m_blockRecordId.IsNull() ? &detail::InternName(name) : nullptr;
                 return true;
             }),
         dxf_fields::Point(

@@ -89,7 +89,8 @@ protected:
 private:
     Point3d m_position;
     ObjectId m_blockRecordId;
-    std::wstring m_blockName;  // from a file, while the id is unresolved
+    // From a file, while the id is unresolved: the name pool's copy, null when there is none.
+    const std::wstring* m_blockName = nullptr;
     Scale3d m_scale;
     double m_rotationRad = 0.0;
     Vector3d m_normal = Vector3d::kZAxis;

@@ -3,6 +3,7 @@
 
 #include "host/db/dxf_fields.h"
 #include "host/db/detail/assign_member.h"
+#include "host/db/detail/name_pool.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/record_names.h"
 #include "host/db/entities/text_metrics.h"
@@ -102,13 +103,15 @@ Status Text::SetTextStyleId(ObjectId style)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_styleId = style;
-    m_styleName.clear();
+    m_styleName = nullptr;
     return Status::Ok;
 }
 
 std::wstring Text::TextStyleName() const
 {
-    return m_styleId.IsNull() ? m_styleName : records::NameOf(m_styleId);
+    if (!m_styleId.IsNull())
+        return records::NameOf(m_styleId);
+    return m_styleName != nullptr ? *m_styleName : std::wstring();
 }
 
 Status Text::SetHorizontalMode(TextHorzMode mode)
@@ -261,7 +264,7 @@ struct DxfFields<Text> {
             7, [](const Text& t) { return t.TextStyleName(); },
             [](Text& t, const std::wstring& style) {
                 t.m_styleId = records::IdOf(t.GetDatabase(), DatabaseRoot::TextStyleTable, style);
-                t.m_styleName = t.m_styleId.IsNull() ? style : std::wstring();
+                t.m_styleName = t.m_styleId.IsNull() ? &detail::InternName(style) : nullptr;
                 return true;
             })
             .WrittenUnless(L""),
@@ -340,7 +343,9 @@ DxfSection LastSection(const DxfRecord& record, std::wstring_view marker)
 {
     const CodedList& groups = record.Groups();
     for (std::size_t i = groups.size(); i-- > 0;) {
-        if (groups[i].code != 100 || TextOf(groups[i].value) != std::wstring(marker))
+        const auto* text =
+            groups[i].code == 100 ? std::get_if<std::wstring>(&groups[i].value) : nullptr;
+        if (text == nullptr || *text != marker)
             continue;
         std::size_t last = i + 1;
         while (last < groups.size() && groups[last].code != 100)

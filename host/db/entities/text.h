@@ -99,7 +99,9 @@ private:
     double m_obliqueRad = 0.0;
     std::wstring m_text;
     ObjectId m_styleId;
-    std::wstring m_styleName;  // from a file, while the id is unresolved
+    // From a file, while the id is unresolved: the name pool's copy (entities of a drawing
+    // name the same few styles), null when there is none.
+    const std::wstring* m_styleName = nullptr;
     TextHorzMode m_horzMode = TextHorzMode::Left;
     TextVertMode m_vertMode = TextVertMode::Base;
     bool m_mirrorX = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "host/db/database.h"
 #include "host/db/dxf_record.h"
@@ -106,6 +107,50 @@ TEST(Entity, TransformedCopyLeavesTheOriginal)
     std::vector<std::unique_ptr<Entity>> parts;
     EXPECT_EQ(line.Explode(parts), Status::NotApplicable);
     EXPECT_EQ(line.SetColorIndex(300), Status::InvalidInput);
+}
+
+// What few entities have (a linetype scale other than 1, common groups kept as read) is kept
+// apart; each part follows its own changes and a copy keeps what the original had.
+TEST(Entity, UncommonPropertiesFollowTheirOwnChangesAndCopies)
+{
+    auto written = [](const Entity& entity) {
+        CodedList out;
+        entity.AppendDxfFields(out);
+        return out;
+    };
+    Line line(Point3d(0, 0, 0), Point3d(1, 0, 0));
+    const CodedList read{{100, std::wstring(L"AcDbEntity")},   {8, std::wstring(L"0")},
+                         {48, 2.5},                            {430, std::wstring(L"RED ONE")},
+                         {440, std::int32_t{33554534}}};
+    ASSERT_EQ(line.ReadDxfFields(DxfRecord(read)), Status::Ok);
+    CodedList out = written(line);
+    ASSERT_NE(FindCode(out, 48), nullptr);
+    EXPECT_EQ(RealOf(FindCode(out, 48)->value), 2.5);
+    EXPECT_NE(FindCode(out, 430), nullptr);
+    EXPECT_NE(FindCode(out, 440), nullptr);
+    const std::unique_ptr<DbObject> copy = line.Clone();
+
+    ASSERT_EQ(line.SetColorIndex(3), Status::Ok);  // a colour name belongs to the colour read
+    ASSERT_EQ(line.SetLinetypeScale(1.0), Status::Ok);
+    out = written(line);
+    EXPECT_EQ(FindCode(out, 48), nullptr);
+    EXPECT_EQ(FindCode(out, 430), nullptr);
+    EXPECT_NE(FindCode(out, 440), nullptr);
+    EXPECT_EQ(line.LinetypeScale(), 1.0);
+
+    const auto* copied = Cast<Entity>(static_cast<TypedObject*>(copy.get()));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->LinetypeScale(), 2.5);
+    EXPECT_NE(FindCode(written(*copied), 430), nullptr);
+
+    // Read again from a record without them: nothing is kept, the scale stays as it was.
+    ASSERT_EQ(line.SetLinetypeScale(0.5), Status::Ok);
+    ASSERT_EQ(line.ReadDxfFields(DxfRecord(CodedList{{100, std::wstring(L"AcDbEntity")},
+                                                     {8, std::wstring(L"0")}})),
+              Status::Ok);
+    out = written(line);
+    EXPECT_EQ(FindCode(out, 440), nullptr);
+    EXPECT_EQ(line.LinetypeScale(), 0.5);
 }
 
 TEST(DxfFields, EntitiesReadBackWhatTheyWrite)

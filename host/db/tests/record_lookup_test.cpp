@@ -103,6 +103,39 @@ TEST(RecordLookup, LayersTakenInTurnStayRightThroughARename)
     setAndCheck(L"Notes", layers[2]);
 }
 
+// An entity asks for its own layer by the name it holds, many layers taking turns, more than are
+// remembered at once. After its layer is renamed that name answers nothing (the entity keeps the
+// name), until a new layer takes it.
+TEST(RecordLookup, AnEntitysLayerNameFollowsRenamesAmongManyLayers)
+{
+    Database db = Database::CreateDefault();
+    constexpr int kLayers = 12;
+    std::vector<ObjectId> layers;
+    for (int i = 0; i < kLayers; ++i)
+        layers.push_back(test::AddLayer(db, L"Layer" + std::to_wstring(i)));
+    const ObjectId line = test::AppendToModelSpace(db, MakeLine());
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kLayers; ++i) {
+            auto entity = db.OpenForWrite<Entity>(line);
+            ASSERT_EQ(entity->SetLayer(L"LAYER" + std::to_wstring(i)), Status::Ok);
+            EXPECT_EQ(entity->Layer(), L"Layer" + std::to_wstring(i));
+            EXPECT_EQ(entity->LayerId(), layers[i]) << i;
+        }
+    }
+    ASSERT_EQ(db.OpenForWrite<Entity>(line)->SetLayer(L"Layer3"), Status::Ok);
+    EXPECT_EQ(db.OpenForRead<Entity>(line)->LayerId(), layers[3]);
+    ASSERT_EQ(db.OpenForWrite<LayerRecord>(layers[3])->SetName(L"Renamed"), Status::Ok);
+    {
+        auto entity = db.OpenForRead<Entity>(line);
+        EXPECT_EQ(entity->Layer(), L"Layer3");
+        EXPECT_TRUE(entity->LayerId().IsNull());
+    }
+    const ObjectId newLayer = test::AddLayer(db, L"Layer3");
+    EXPECT_EQ(db.OpenForRead<Entity>(line)->LayerId(), newLayer);
+    EXPECT_EQ(db.OpenForWrite<Entity>(line)->SetLayer(L"renamed"), Status::Ok);
+    EXPECT_EQ(db.OpenForRead<Entity>(line)->LayerId(), layers[3]);
+}
+
 // The locked-layer rule reads the layer on every write open, through the same look-up.
 TEST(RecordLookup, LockingALayerAfterItWasLookedUpStillRefusesWrites)
 {

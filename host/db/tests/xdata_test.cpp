@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/tests/db_test_support.h"
@@ -132,6 +136,30 @@ TEST_F(XDataTest, AnApplicationNamedTwiceInOneListKeepsItsLastData)
     // KX_LINK keeps its place and its spelling; KX_ATTR, new, comes after it.
     EXPECT_EQ(Get(), (CodedList{Text(1001, L"KX_LINK"), Text(1000, L"b"), Text(1001, L"KX_ATTR"),
                                 Text(1000, L"c")}));
+}
+
+// A list naming more applications than most, then each removed in turn down to none: the data
+// follows every step, and a copy made before keeps its own.
+TEST_F(XDataTest, ManyApplicationsInOneListThenRemovedDownToNone)
+{
+    const std::vector<std::wstring> apps{L"KX_A", L"KX_B", L"KX_C", L"KX_D", L"KX_E", L"KX_F"};
+    CodedList list;
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        ASSERT_EQ(RegisterApp(db, apps[i]), Status::Ok);
+        list.push_back(Text(1001, apps[i].c_str()));
+        list.push_back({1070, static_cast<std::int16_t>(i)});
+    }
+    ASSERT_EQ(Set(list), Status::Ok);
+    EXPECT_EQ(Get(), list);
+    const std::unique_ptr<DbObject> copy = OpenForRead(line)->Clone();
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        ASSERT_EQ(Set({Text(1001, apps[i].c_str())}), Status::Ok);
+        EXPECT_EQ(OpenForRead(line)->XDataApplications().size(), apps.size() - i - 1);
+    }
+    EXPECT_TRUE(Get().empty());
+    EXPECT_EQ(copy->XData(), list);
+    ASSERT_EQ(Set({Text(1001, L"KX_ATTR"), Text(1000, L"again")}), Status::Ok);
+    EXPECT_EQ(Get(), (CodedList{Text(1001, L"KX_ATTR"), Text(1000, L"again")}));
 }
 
 TEST_F(XDataTest, KeepsTextExactlyWhateverItsCharacters)

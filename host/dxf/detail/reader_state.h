@@ -127,6 +127,7 @@ private:
     RecordInput m_input;
     Database m_db;
     bool m_blank = false;  // nothing but blanks and line ends: an empty file
+    std::size_t m_recordsAtMost = 0;  // the file's size over the least text a record takes
     std::wstring m_version = L"AC1009";
     std::uint64_t m_handSeed = 0;
     std::uint64_t m_summaryHandle = 0;
