@@ -7,12 +7,17 @@
 
 #include "host/base/text.h"
 
+#include <algorithm>
+
 CKXEditorReactor::CKXEditorReactor() = default;
 CKXEditorReactor::~CKXEditorReactor() = default;
 
 void CKXEditorReactor::OnCommandWillStart(std::wstring_view globalName)
 {
-    m_commandName = globalName;
+    // Prefixes such as the transparent "'" or the dialog-less "-" are not part of the name.
+    const auto start = std::find_if(globalName.begin(), globalName.end(),
+                                    [](wchar_t c) { return c >= L'0' && c <= L'z'; });
+    m_commandName.assign(start, globalName.end());
     SetCurrentCmdName(m_commandName);
 }
 

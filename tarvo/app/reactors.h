@@ -31,7 +31,8 @@ public:
     // Elevations are brought up to date before a drawing is written.
     void OnBeginSave(host::Database& db, std::wstring_view path) override;
 
-    // The running command's global name; empty between commands.
+    // The running command's global name without its leading characters outside "0" to "z"
+    // (prefixes such as "'" and "-"); empty between commands.
     const std::wstring& CommandName() const { return m_commandName; }
     // Whether the host's IFC import command is running.
     bool IsIfcImportRunning() const;

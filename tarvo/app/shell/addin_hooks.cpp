@@ -12,6 +12,7 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_free_group.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell.h"
@@ -370,4 +371,10 @@ void SetAutoModifyParam(host::ObjectId object, host::ObjectId annotation, const 
 void KxConfigKeitou() noexcept
 {
     (void)host::Guarded(false, [] { return tarvo::RereadSystemMode(); });
+}
+
+int tessal_isConnectRoot(host::ObjectId object) noexcept
+{
+    // A failed test counts as connected: the caller then offers the plain route editing.
+    return host::Guarded(0, [&] { return IsRouteFreeGroup(object); });
 }

@@ -57,6 +57,9 @@ extern "C" {
                                                        const double* point, int mode) noexcept;
 // Re-reads the system mode and refreshes the open route palettes when it changed.
 [[gnu::visibility("default")]] void KxConfigKeitou() noexcept;
+// 1 when no member of the object's groups has a route connected at its ends, else 0. See
+// IsRouteFreeGroup.
+[[gnu::visibility("default")]] int tessal_isConnectRoot(host::ObjectId object) noexcept;
 
 }  // extern "C"
 

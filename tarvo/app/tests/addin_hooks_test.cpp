@@ -9,6 +9,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
@@ -90,6 +91,38 @@ TEST_F(AddInHooksTest, SelectionDataSwitchesFollowTheDocumentsRecord)
     EXPECT_EQ(RADUvezReset(), 0);
     EXPECT_EQ(SelectionDataList().size(), 1u);
     EXPECT_NE(CurrentSelectionData(), nullptr);
+}
+
+TEST_F(AddInHooksTest, TheCommandNameLosesItsLeadingCharactersOutsideZeroToLowerZ)
+{
+    Shell().editorReactor = std::make_unique<CKXEditorReactor>();
+    CKXEditorReactor& editor = *Shell().editorReactor;
+    const struct {
+        const wchar_t* started;
+        const wchar_t* recorded;
+    } cases[] = {
+        {L"KX_MAKE_PIPE", L"KX_MAKE_PIPE"},
+        {L"'ZOOM", L"ZOOM"},            // transparent
+        {L"-LAYER", L"LAYER"},          // without its dialog
+        {L"'-.PAN", L"PAN"},            // several prefixes
+        {L"_LINE", L"_LINE"},           // "_" lies inside the range
+        {L"'_.MOVE", L"_.MOVE"},        // only the leading run goes
+        {L"{|}~ 3DORBIT", L"3DORBIT"},  // above "z" and below "0"
+        {L"0", L"0"},
+        {L"z", L"z"},
+        {L"/-'", L""},
+        {L"", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.started));
+        editor.OnCommandWillStart(c.started);
+        EXPECT_EQ(std::wstring(KxAddIn_cmdName()), c.recorded);
+        EXPECT_EQ(GetCurrentCmdName(), c.recorded);
+        editor.OnCommandCancelled(c.started);
+        EXPECT_EQ(std::wstring(KxAddIn_cmdName()), L"");
+    }
+    Shell().editorReactor.reset();
+    EXPECT_EQ(std::wstring(KxAddIn_cmdName()), L"");
 }
 
 TEST_F(AddInHooksTest, ThePlusMinusModeReachesAnOpenPipePaletteOnlyWhenItChanges)
