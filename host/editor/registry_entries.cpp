@@ -3,6 +3,7 @@
 
 #include "host/db/system_registry.h"
 #include "host/editor/command_stack.h"
+#include "host/editor/double_click.h"
 
 namespace host {
 
@@ -48,6 +49,10 @@ namespace detail {
 
 void RegisterEditorRegistryEntries()
 {
+    // The editor's classes others look up by name are in the class dictionary from now on.
+    (void)DoubleClickHandler::Type();
+    (void)RegisteredCommands::Type();
+    (void)DynamicLinker::Type();
     static RegisteredCommands commands;
     static DynamicLinker linker;
     SetSystemRegistryEntry(L"ACAD_REGISTERED_COMMANDS", &commands);

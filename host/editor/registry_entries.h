@@ -36,7 +36,8 @@ public:
 };
 
 namespace detail {
-// Puts both entries in the registry; the command stack does it on its first use.
+// Puts both entries in the registry and the editor's classes in the class dictionary; the
+// command stack does it on its first use.
 void RegisterEditorRegistryEntries();
 }  // namespace detail
 
