@@ -4,7 +4,10 @@
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/redraw.h"
+#include "host/editor/selection.h"
+#include "host/editor/sysvars.h"
 
 CSSGetFilter::CSSGetFilter() = default;
 
@@ -15,6 +18,61 @@ CSSGetFilter::~CSSGetFilter()
             CancelExplodedPieces(*this);
         ReleasePieceSelections(*this);
     }
+}
+
+void CSSGetFilter::OnItemsAdded(unsigned, host::SelectionService& service, host::SelectionSetName,
+                                const host::ObjectIdList& added)
+{
+    std::vector<host::Point3d> points = service.CurrentPoints();
+    if (commandName == L"STRETCH") {
+        auto first = service.Item(0);
+        const auto method =
+            first && first->size() > 1 ? host::IntOf((*first)[1].value) : std::nullopt;
+        if (!method || *method != host::pick_method::kCrossing)
+            return;
+    }
+    if (points.size() == 2) {
+        const host::Point3d a = points[0];
+        const host::Point3d b = points[1];
+        points = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z}};
+    }
+    if (points.size() <= 2)
+        return;
+    polygons.push_back(points);
+    polygonSelections.push_back(added);
+}
+
+CAcMonitor::CAcMonitor() = default;
+CAcMonitor::~CAcMonitor() = default;
+
+void CAcMonitor::Monitor(const host::InputPoint& point, std::wstring&)
+{
+    if (!point.computed || !host::InputPoints().IsDragging())
+        return;
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return;
+    host::SendOptions options;
+    options.echo = false;
+    if (doc->SendString(L"'EndMonitor ", options) == host::Status::Ok)
+        sent = true;
+}
+
+CAcMonitor*& CurrentMonitor()
+{
+    static CAcMonitor* monitor = nullptr;
+    return monitor;
+}
+
+void EndInputMonitor()
+{
+    CAcMonitor*& monitor = CurrentMonitor();
+    if (monitor == nullptr)
+        return;
+    (void)host::SetVarInt(L"ORTHOMODE", 1);
+    (void)host::InputPoints().RemoveMonitor(monitor);
+    delete monitor;
+    monitor = nullptr;
 }
 
 void CancelExplodedPieces(CSSGetFilter& filter)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/editor/input_points.h"
 #include "host/editor/selection_filter.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
@@ -28,6 +29,12 @@ public:
     // per-selection lists are released.
     ~CSSGetFilter() override;
 
+    // Records each crossing selection of the command: its outline (a window's two corners give
+    // its rectangle) in polygons, the objects it added in polygonSelections. For STRETCH only
+    // selections by crossing count; for TRIM and EXTEND every one with an outline.
+    void OnItemsAdded(unsigned flags, host::SelectionService& service, host::SelectionSetName set,
+                      const host::ObjectIdList& added) override;
+
     int selectionCount = 0;  // selections ended in the command; -1 inactive for its rest
     int endStatus = 0;       // -5002 when the host command was cancelled
     std::vector<ExplodedPieceRecord> pieceRecords;
@@ -38,6 +45,23 @@ public:
     std::vector<std::vector<host::Point3d>> polygons;  // vertices of each crossing selection
     std::vector<host::ObjectIdList> polygonSelections;  // what each of them added
 };
+
+// Switches the host's orthogonal mode on once the user starts dragging: the first computed point
+// during a drag sends "'EndMonitor " to the current document. At most one exists.
+class CAcMonitor : public host::InputPointMonitor {
+public:
+    CAcMonitor();
+    ~CAcMonitor() override;
+    void Monitor(const host::InputPoint& point, std::wstring& tooltip) override;
+    bool sent = false;  // the flag: "'EndMonitor " was sent
+};
+
+// The one monitor; null when none.
+CAcMonitor*& CurrentMonitor();
+
+// What EndMonitor does: when a monitor exists, sets ORTHOMODE to 1, removes the monitor from the
+// current document's point monitors and deletes it.
+void EndInputMonitor();
 
 // After a cancelled STRETCH, TRIM or EXTEND: for each record in order, erases every model-space
 // entity of the working drawing whose handle it lists (undo recording disabled for each erase,

@@ -10,6 +10,10 @@
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
 #include "host/db/undo_records.h"
+#include "host/editor/input_points.h"
+#include "host/editor/selection.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/input_queue.h"
 
 #include <memory>
 
@@ -95,6 +99,101 @@ TEST_F(RouteFilterCancelTest, CancelCleanUpEmptiesTheRecordsAndReleaseTheLists)
     ReleasePieceSelections(filter);
     EXPECT_TRUE(filter.polygons.empty());
     EXPECT_TRUE(filter.polygonSelections.empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+class RouteFilterWatchTest : public RouteDrawingTest {
+protected:
+    void TearDown() override
+    {
+        EndInputMonitor();
+        RouteDrawingTest::TearDown();
+    }
+};
+
+TEST_F(RouteFilterWatchTest, CrossingSelectionsAreRecordedAsOutlines)
+{
+    const host::ObjectId line = [&] {
+        auto block = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        return *block->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{10, 0, 0}));
+    }();
+    struct Case {
+        const char* command;
+        host::AreaKind area;
+        std::size_t recorded;
+    };
+    const Case cases[] = {
+        {"STRETCH", host::AreaKind::Crossing, 1},
+        {"STRETCH", host::AreaKind::Window, 0},
+        {"TRIM", host::AreaKind::Window, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.area == host::AreaKind::Window ? " W" : " C"));
+        CSSGetFilter filter;
+        filter.commandName = host::FromUtf8(c.command);
+        ASSERT_EQ(host::AddSelectionFilter(&filter, doc), host::Status::Ok);
+        host::InputQueue::Get().Push(host::AreaSelection{c.area, {{-1, -1, 0}, {11, 2, 0}}});
+        host::InputQueue::Get().Push(host::EnterKey{});
+        host::SelectionSetName set{};
+        const host::Status status = host::SelectionGet(L"", nullptr, nullptr, nullptr, set);
+        ASSERT_EQ(host::RemoveSelectionFilter(&filter, doc), host::Status::Ok);
+        ASSERT_EQ(status, host::Status::Normal);
+        (void)host::SelectionFree(set);
+        ASSERT_EQ(filter.polygons.size(), c.recorded);
+        ASSERT_EQ(filter.polygonSelections.size(), c.recorded);
+        if (c.recorded == 0)
+            continue;
+        const std::vector<host::Point3d> rectangle = {
+            {-1, -1, 0}, {11, -1, 0}, {11, 2, 0}, {-1, 2, 0}};
+        ASSERT_EQ(filter.polygons[0].size(), rectangle.size());
+        for (std::size_t i = 0; i < rectangle.size(); ++i)
+            EXPECT_TRUE(filter.polygons[0][i].IsEqualTo(rectangle[i])) << i;
+        EXPECT_EQ(filter.polygonSelections[0], host::ObjectIdList{line});
+    }
+}
+
+TEST_F(RouteFilterWatchTest, MonitorSendsEndMonitorDuringADragAndEndMonitorSetsOrtho)
+{
+    ASSERT_EQ(host::SetVarInt(L"ORTHOMODE", 0), host::Status::Normal);
+    CurrentMonitor() = new CAcMonitor;
+    ASSERT_EQ(host::InputPoints().AddMonitor(CurrentMonitor()), host::Status::Ok);
+    struct Case {
+        const char* name;
+        bool computed;
+        bool dragging;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"computed, not dragging", true, false, false},
+        {"dragging, not computed", false, true, false},
+        {"computed while dragging", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::InputPoint point;
+        point.computed = c.computed;
+        if (c.dragging)
+            host::InputPoints().BeginDrag();
+        std::wstring tooltip;
+        CurrentMonitor()->Monitor(point, tooltip);
+        if (c.dragging)
+            host::InputPoints().EndDrag();
+        EXPECT_EQ(doc->HasPendingStrings(), c.sends);
+        EXPECT_EQ(CurrentMonitor()->sent, c.sends);
+    }
+    EXPECT_EQ(host::GetVarInt(L"ORTHOMODE"), 0);
+    EndInputMonitor();
+    EXPECT_EQ(CurrentMonitor(), nullptr);
+    EXPECT_EQ(host::GetVarInt(L"ORTHOMODE"), 1);
+    ASSERT_EQ(host::SetVarInt(L"ORTHOMODE", 0), host::Status::Normal);
+    EndInputMonitor();
+    EXPECT_EQ(host::GetVarInt(L"ORTHOMODE"), 0) << "no monitor: nothing to end";
 }
 
 }  // namespace
