@@ -165,6 +165,8 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     ObjectAccess::Attach(added, this, id, ownerId, handle);
     slots.push_back(std::move(object));
     slotByHandle.Insert(handle.Value(), slot);
+    if (undoRecording && !added.IsUndoRecordingDisabled())
+        RecordUndoAdd(*this, slot);
     ObjectAccess::OnAdded(added);
     const Database& db = *owner;
     ForEachReactor([&](DatabaseReactor& r) { r.OnObjectAppended(db, added); });

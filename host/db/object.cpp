@@ -214,8 +214,10 @@ Status DbObject::PrepareToModify()
         return Status::NotOpenForWrite;
     if (!m_modifiedInOpen && !m_handedOver) {
         m_modifiedInOpen = true;
-        if (m_db->undoRecording && !m_undoDisabled)
+        if (m_db->undoRecording && !m_undoDisabled) {
             ++m_db->undoRecordCount;
+            detail::RecordUndoChange(*m_db, *this);
+        }
         if (m_extras != nullptr) {
             for (ObjectReactor* r : ReactorsCopy())
                 r->OnOpenedForModify(*this);

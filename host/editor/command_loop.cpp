@@ -7,6 +7,7 @@
 #include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
+#include "host/db/undo_history.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
@@ -71,6 +72,9 @@ Status RunWord(const CommandWord& word, bool nestedByCaller)
         frameIndex = doc->Frames().size() - 1;
         if (!session)
             DocumentManager::Get().PushLock(*doc, LockMode::AutoWrite, spec.globalName);
+        // What a command typed at the prompt changes is undone as one step.
+        if (!nested)
+            BeginUndoStep(doc->GetDatabase());
     }
     Tell([&](EditorReactor& r) { r.OnCommandWillStart(spec.globalName); });
 

@@ -4,6 +4,7 @@
 #include "host/base/text.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/plugin.h"
+#include "host/editor/registry_entries.h"
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ CommandStack& CommandStack::Get()
     if (!hostCommandsAdded) {
         hostCommandsAdded = true;
         commands::AddAllHostCommands(stack);
+        detail::RegisterEditorRegistryEntries();
     }
     return stack;
 }

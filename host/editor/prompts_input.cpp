@@ -2,6 +2,8 @@
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
 #include "host/editor/context_menus.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
@@ -88,12 +90,31 @@ void ChooseFrontCommandMenuItems()
     }
 }
 
+// "'NAME" naming a transparent command.
+bool IsTransparentCommandWord(const InputEvent& event)
+{
+    const auto* typed = std::get_if<TypedText>(&event);
+    if (typed == nullptr || typed->text.size() < 2 || typed->text.front() != L'\'')
+        return false;
+    const CommandSpec* spec = CommandStack::Get().LookupTyped(typed->text);
+    return spec != nullptr && HasFlag(spec->flags, CommandFlags::Transparent);
+}
+
 }  // namespace
 
 std::optional<PromptInput> PeekPromptInput()
 {
     ChooseFrontCommandMenuItems();
     const InputEvent* event = InputQueue::Get().Peek();
+    // A transparent command typed (or sent) while a prompt or a drag waits runs there and then;
+    // the prompt goes on waiting for its own answer.
+    while (event != nullptr && IsTransparentCommandWord(*event)) {
+        const std::wstring word = std::get<TypedText>(*event).text;
+        (void)InputQueue::Get().Take();
+        (void)RunCommand(word);
+        ChooseFrontCommandMenuItems();
+        event = InputQueue::Get().Peek();
+    }
     if (event == nullptr)
         return std::nullopt;
     PromptInput in;

@@ -8,6 +8,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/detail/prompts_support.h"
 #include "host/editor/document.h"
@@ -379,6 +380,9 @@ Status SelectFromQueue(const Database& db, const Mode& mode, const SelectionProm
             Print(Format(L"%d picked, %d left out", static_cast<int>(found), changed));
         else
             Print(Format(L"%d picked", static_cast<int>(found)));
+        // A filter told of the items may have sent Esc: the selection ends cancelled.
+        if (IsCommandCancelRequested())
+            return Status::Cancel;
         if (mode.single && builder.Count() > 0)
             return Status::Normal;
     }
@@ -396,10 +400,13 @@ Status BuiltinSelectionGet(std::wstring_view modeText, const Point3d* p1, const 
         return Status::Error;
     Builder builder(*db, std::wstring(modeText), mode->Flags(), filter);
     Status status;
-    if (mode->letter != 0 || (mode->aperture && p1 != nullptr))
+    if (mode->letter != 0 || (mode->aperture && p1 != nullptr)) {
         status = SelectWithoutInput(*db, *mode, p1, p2, builder);
-    else
+        if (status == Status::Normal && IsCommandCancelRequested())
+            status = Status::Cancel;  // Esc sent by a filter told of the items
+    } else {
         status = SelectFromQueue(*db, *mode, mode->prompts ? prompts : nullptr, builder);
+    }
     return builder.Finish(status, out);
 }
 

@@ -65,7 +65,7 @@ HOST_API Status SelectionLength(SelectionSetName set, std::int32_t& length);
 HOST_API Status SelectionMember(SelectionSetName set, std::int32_t index, ObjectId& id);
 // {5016} {5003 method} {5006 entity} {5003 sub-entity marker} then, for picks, windows and
 // fences, {5016} {5009 point}... {5017} with the pick point, the window's two corners or the
-// fence's points, then {5017}.
+// fence's points (each minus the view target TARGET), then {5017}.
 HOST_API Result<CodedList> SelectionPickData(SelectionSetName set, std::int32_t index);
 // Adds to set; a null set name makes a new set. Already there: Ok, nothing added.
 HOST_API Status SelectionAdd(ObjectId id, SelectionSetName& set);

@@ -2,11 +2,22 @@
 
 #include "host/base/process_state.h"
 #include "host/editor/document.h"
+#include "host/editor/detail/prompts_support.h"
 #include "host/editor/document_manager.h"
 
 #include <algorithm>
 
 namespace host {
+
+namespace {
+
+// Item points are kept relative to the view target (world minus TARGET), as pick data gives them.
+Vector3d ViewTargetOffset()
+{
+    return detail::InputVarPoint(L"TARGET", Point3d::kOrigin) - Point3d::kOrigin;
+}
+
+}  // namespace
 
 SelectionService::SelectionService(std::vector<SelectionItem>& batch, std::wstring mode,
                                    std::vector<Point3d> points)
@@ -24,11 +35,15 @@ Result<CodedList> SelectionService::Item(int index) const
 Status SelectionService::AddItem(const CodedList& item)
 {
     SelectionItem added;
+    const Vector3d target = ViewTargetOffset();
     for (const CodedValue& v : item) {
         if (v.code == rt::kEntityName)
             added.entity = IdOf(v.value).value_or(ObjectId{});
         else if (v.code == rt::kShort && added.entity.IsNull())
             added.method = IntOf(v.value).value_or(0);
+        else if (v.code == rt::kPoint3d)
+            if (auto p = PointOf(v.value))
+                added.points.push_back(*p + target);
     }
     if (added.entity.IsNull())
         return Status::InvalidInput;
@@ -105,9 +120,10 @@ CodedList PickDataOf(const SelectionItem& item)
                    {rt::kEntityName, item.entity},
                    {rt::kShort, static_cast<std::int16_t>(item.marker)}};
     if (!item.points.empty()) {
+        const Vector3d target = ViewTargetOffset();
         data.push_back({rt::kListBegin, {}});
         for (const Point3d& p : item.points)
-            data.push_back({rt::kPoint3d, p});
+            data.push_back({rt::kPoint3d, p - target});
         data.push_back({rt::kListEnd, {}});
     }
     data.push_back({rt::kListEnd, {}});

@@ -38,7 +38,9 @@ public:
                      std::vector<Point3d> points);
     // The item's pick data (as SelectionPickData gives it); InvalidInput out of range.
     Result<CodedList> Item(int index) const;
-    // Adds an item: {5006 entity} and optionally {5003 method}; InvalidInput without an entity.
+    // Adds an item: {5006 entity}, optionally {5003 method} before it, and any points anywhere
+    // (a crossing polygon's vertices, a fence's points), relative to the view target as pick data
+    // gives them; InvalidInput without an entity.
     Status AddItem(const CodedList& item);
     // InvalidInput out of range.
     Status RemoveItem(int index);
@@ -71,7 +73,8 @@ HOST_API Status RemoveSelectionFilter(SelectionFilter* filter, Document* doc = n
 // The current document's filters, in the order added.
 HOST_API std::vector<SelectionFilter*> CurrentSelectionFilters();
 
-// Pick data of one item (the format of SelectionPickData).
+// Pick data of one item (the format of SelectionPickData); its points relative to the view
+// target (world minus TARGET).
 HOST_API CodedList PickDataOf(const SelectionItem& item);
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
+#include "tarvo/app/route_filter.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
 
@@ -71,8 +72,7 @@ void UpdateToolbarObjectProperties() {}
 
 void EndMonitor()
 {
-    // The input-point monitor of STRETCH, TRIM and EXTEND is not part of the plug-in yet, so it is
-    // never active and there is nothing to end.
+    EndInputMonitor();
 }
 
 void TrimExtend()

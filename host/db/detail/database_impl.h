@@ -15,9 +15,14 @@
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/detail/handle_map.h"
+#include "host/db/detail/undo_log.h"
 #include "host/db/object.h"
 #include "host/db/summary_info.h"
 #include "host/db/symbol_table.h"
+
+namespace host {
+class BlockReference;
+}
 
 namespace host::detail {
 
@@ -51,6 +56,7 @@ public:
     std::vector<std::uint64_t> modifiedStack;
     bool undoRecording = true;
     std::uint64_t undoRecordCount = 0;  // see undo_records.h
+    std::unique_ptr<UndoLog> undoLog;   // null until the first undo step begins
     std::wstring fileName;
 
     // The object in the slot whatever its state; null for another database's id or a bad slot.
@@ -161,6 +167,18 @@ struct ObjectAccess {
     // The notifications of closing a write open, and the state reset.
     static void FinishWrite(DbObject& o);
     static void FreeHandedOver(DbObject& o);
+    // For undo: earlier takes live's place (id, handle, owner, extension dictionary, reactors),
+    // with the erased state given; live must not be open.
+    static void TakePlace(DbObject& live, DbObject& earlier, bool erased)
+    {
+        Attach(earlier, live.m_db, live.m_id, live.m_ownerId, live.m_handle);
+        earlier.m_extras = std::move(live.m_extras);
+        earlier.m_erased = erased;
+        earlier.m_undoDisabled = live.m_undoDisabled;
+    }
+    static void SetErasedDirect(DbObject& o, bool erased) { o.m_erased = erased; }
+    // A reference's attributes belong to it, not to a copy of it.
+    static void MoveAttributes(BlockReference& from, BlockReference& to);
 };
 
 // Sends one event to every persistent reactor of source (each opened for notify).

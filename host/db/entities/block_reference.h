@@ -15,10 +15,14 @@
 namespace host {
 
 class Attribute;
+namespace detail {
+struct ObjectAccess;
+}
 
 class HOST_API BlockReference : public Entity {
     template <class T>
     friend struct DxfFields;
+    friend struct detail::ObjectAccess;
 public:
     BlockReference() = default;
     BlockReference(const Point3d& position, ObjectId blockRecord);

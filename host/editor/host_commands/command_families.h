@@ -14,6 +14,7 @@ void AddClipboardCommands(CommandStack& stack);
 void AddFileCommands(CommandStack& stack);
 void AddPurgeCommand(CommandStack& stack);
 void AddScriptCommand(CommandStack& stack);
+void AddUndoCommands(CommandStack& stack);
 
 // Every family, for the stack's first use (the stack cannot be asked for itself then).
 void AddAllHostCommands(CommandStack& stack);

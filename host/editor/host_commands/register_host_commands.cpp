@@ -14,6 +14,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddFileCommands(stack);
     AddPurgeCommand(stack);
     AddScriptCommand(stack);
+    AddUndoCommands(stack);
 }
 }  // namespace commands
 

@@ -6,60 +6,79 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/detail/prompts_support.h"
 #include "host/editor/selection.h"
 #include "host/geom/matrix.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host::commands {
 
-bool CrossingWindow::Contains(const Point3d& p) const
+bool CrossingPolygon::Contains(const Point3d& p) const
 {
-    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    const std::size_t n = vertices.size();
+    if (n < 3)
+        return false;
+    constexpr double kTol = 1e-9;
+    bool inside = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Point3d& a = vertices[i];
+        const Point3d& b = vertices[j];
+        // On an edge counts as inside.
+        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        if (std::abs(cross) <= kTol * std::max(1.0, std::hypot(b.x - a.x, b.y - a.y)) &&
+            p.x >= std::min(a.x, b.x) - kTol && p.x <= std::max(a.x, b.x) + kTol &&
+            p.y >= std::min(a.y, b.y) - kTol && p.y <= std::max(a.y, b.y) + kTol)
+            return true;
+        // Half-open rule: an edge counts when one end is above the ray and the other on or
+        // below it, so a ray through a vertex is counted once.
+        if ((a.y > p.y) != (b.y > p.y)) {
+            const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (p.x < x)
+                inside = !inside;
+        }
+    }
+    return inside;
 }
 
 namespace {
 
-bool InsideAny(const std::vector<CrossingWindow>& windows, const Point3d& p)
-{
-    return std::any_of(windows.begin(), windows.end(),
-                       [&](const CrossingWindow& w) { return w.Contains(p); });
-}
-
-// The crossing window an item of the set was chosen with, from its pick data.
-std::optional<CrossingWindow> WindowOf(SelectionSetName set, std::int32_t index)
+// The crossing polygon an item of the set was chosen with, from its pick data (points relative
+// to the view target): a window's two corners give its rectangle, more points the polygon.
+CrossingPolygon PolygonOf(SelectionSetName set, std::int32_t index)
 {
     auto data = SelectionPickData(set, index);
     if (!data || data->size() < 2)
-        return std::nullopt;
+        return {};
     const auto method = IntOf((*data)[1].value);
     if (!method || *method != pick_method::kCrossing)
-        return std::nullopt;
-    std::vector<Point3d> corners;
+        return {};
+    const Vector3d target = detail::InputVarPoint(L"TARGET", Point3d::kOrigin) - Point3d::kOrigin;
+    std::vector<Point3d> points;
     for (const CodedValue& v : *data)
         if (v.code == rt::kPoint3d)
             if (auto p = PointOf(v.value))
-                corners.push_back(*p);
-    if (corners.size() < 2)
-        return std::nullopt;
-    const Point3d& a = corners[0];
-    const Point3d& b = corners[1];
-    return CrossingWindow{{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
-                          {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
-}
-
-bool SameWindow(const CrossingWindow& a, const CrossingWindow& b)
-{
-    return a.min.IsEqualTo(b.min) && a.max.IsEqualTo(b.max);
+                points.push_back(*p + target);
+    if (points.size() == 2) {
+        const Point3d& a = points[0];
+        const Point3d& b = points[1];
+        return {{{std::min(a.x, b.x), std::min(a.y, b.y), a.z},
+                 {std::max(a.x, b.x), std::min(a.y, b.y), a.z},
+                 {std::max(a.x, b.x), std::max(a.y, b.y), a.z},
+                 {std::min(a.x, b.x), std::max(a.y, b.y), a.z}}};
+    }
+    if (points.size() > 3 && points.front().IsEqualTo(points.back()))
+        points.pop_back();  // closed by repeating the first vertex
+    return {points};
 }
 
 // Lines and polylines move the points inside; anything else moves when wholly inside.
-void StretchOne(Entity& entity, const std::vector<CrossingWindow>& windows,
-                const Vector3d& displacement)
+void StretchOne(Entity& entity, const CrossingPolygon& polygon, const Vector3d& displacement)
 {
     if (auto* line = Cast<Line>(&entity)) {
-        const bool start = InsideAny(windows, line->Start());
-        const bool end = InsideAny(windows, line->End());
+        const bool start = polygon.Contains(line->Start());
+        const bool end = polygon.Contains(line->End());
         if (start)
             (void)line->SetStart(line->Start() + displacement);
         if (end)
@@ -73,13 +92,13 @@ void StretchOne(Entity& entity, const std::vector<CrossingWindow>& windows,
         for (int i = 0; i < polyline->NumVerts(); ++i) {
             auto world = polyline->PointAt(i);
             auto local = polyline->Point2dAt(i);
-            if (world && local && InsideAny(windows, *world))
+            if (world && local && polygon.Contains(*world))
                 (void)polyline->SetPointAt(i, Point2d(local->x + inPlane.x, local->y + inPlane.y));
         }
         return;
     }
     auto box = entity.GeomExtents();
-    if (box && InsideAny(windows, box->Min()) && InsideAny(windows, box->Max()))
+    if (box && polygon.Contains(box->Min()) && polygon.Contains(box->Max()))
         (void)entity.TransformBy(Matrix3d::Translation(displacement));
 }
 
@@ -104,12 +123,10 @@ std::optional<StretchSelection> SelectCrossingWindow()
         if (SelectionMember(name, i, id) != Status::Normal)
             continue;
         selection.ids.push_back(id);
-        if (auto window = WindowOf(name, i))
-            if (std::none_of(selection.windows.begin(), selection.windows.end(),
-                             [&](const CrossingWindow& w) { return SameWindow(w, *window); }))
-                selection.windows.push_back(*window);
+        selection.polygons.push_back(PolygonOf(name, i));
     }
-    if (selection.windows.empty()) {
+    if (std::all_of(selection.polygons.begin(), selection.polygons.end(),
+                    [](const CrossingPolygon& p) { return p.vertices.empty(); })) {
         Print(L"Only a crossing window picks what STRETCH moves.");
         return std::nullopt;
     }
@@ -118,9 +135,9 @@ std::optional<StretchSelection> SelectCrossingWindow()
 
 void StretchEntities(const StretchSelection& selection, const Vector3d& displacement)
 {
-    for (const ObjectId id : selection.ids)
-        if (auto entity = OpenForWrite<Entity>(id))
-            StretchOne(*entity, selection.windows, displacement);
+    for (std::size_t i = 0; i < selection.ids.size(); ++i)
+        if (auto entity = OpenForWrite<Entity>(selection.ids[i]))
+            StretchOne(*entity, selection.polygons[i], displacement);
 }
 
 }  // namespace host::commands

@@ -1,5 +1,5 @@
 // TRIM and EXTEND for lines and light-weight polylines: boundary edges first, then the objects
-// to change, each picked at a point. TRIM removes the piece around the pick between the nearest
+// to change, each picked at a point or crossed by a fence (at the fence's first crossing). TRIM removes the piece around the pick between the nearest
 // crossings; EXTEND carries the end nearer the pick onward to the closest boundary.
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -11,6 +11,8 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/detail/prompts_input.h"
+#include "host/editor/detail/prompts_support.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/host_commands/command_support.h"
 #include "host/editor/prompts.h"
@@ -50,13 +52,73 @@ std::optional<ObjectIdList> SelectBoundaries(Database& db, const wchar_t* headin
     return space->EntityIds();
 }
 
-// Picks objects until Enter; edit answers what happened to each. Esc cancels.
+// Where the fence (points relative to the view target, as pick data gives them) first crosses
+// the entity, going along the fence; nullopt when it does not.
+std::optional<Point3d> FenceHit(ObjectId entityId, const std::vector<Point3d>& fence)
+{
+    auto entity = OpenForRead<Entity>(entityId);
+    if (!entity)
+        return std::nullopt;
+    const Vector3d target = detail::InputVarPoint(L"TARGET", Point3d::kOrigin) - Point3d::kOrigin;
+    for (std::size_t i = 0; i + 1 < fence.size(); ++i) {
+        const Point3d from = fence[i] + target;
+        const Line segment(from, fence[i + 1] + target);
+        std::vector<Point3d> points;
+        if (IntersectWith(segment, *entity, Intersect::OnBothOperands, points) != Status::Ok ||
+            points.empty())
+            continue;
+        return *std::min_element(points.begin(), points.end(), [&](const Point3d& a,
+                                                                    const Point3d& b) {
+            return a.DistanceTo(from) < b.DistanceTo(from);
+        });
+    }
+    return std::nullopt;
+}
+
+// A fence answered: every object it crosses (as the selection, and its filters, give them) is
+// edited at the fence's first crossing. False when the selection was cancelled (marked).
+template <class Edit>
+bool EditFenced(Edit&& edit)
+{
+    SelectionSetName name{};
+    const Status status = SelectionGet(L":S", nullptr, nullptr, nullptr, name);
+    if (status == Status::Cancel) {
+        MarkCommandCancelled();
+        return false;
+    }
+    if (status != Status::Normal)
+        return true;
+    SelectionSet set(name);
+    const ObjectIdList ids = set.Ids();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto data = SelectionPickData(name, static_cast<std::int32_t>(i));
+        std::vector<Point3d> fence;
+        if (data)
+            for (const CodedValue& v : *data)
+                if (v.code == rt::kPoint3d)
+                    if (auto p = PointOf(v.value))
+                        fence.push_back(*p);
+        if (auto hit = FenceHit(ids[i], fence))
+            edit(Pick{ids[i], *hit});
+    }
+    return true;
+}
+
+// Picks objects, or fences across them, until Enter; edit answers what happened to each. Esc
+// cancels.
 template <class Edit>
 void PickAndEdit(const wchar_t* prompt, Edit&& edit)
 {
     PromptOptions options;
     options.prompt = prompt;
     for (;;) {
+        const auto next = detail::PeekPromptInput();
+        if (next && next->kind == detail::PromptInput::Kind::Area &&
+            next->area == AreaKind::Fence) {
+            if (!EditFenced(edit))
+                return;
+            continue;
+        }
         auto pick = PickEntity(options);
         if (pick.status == Status::Cancel) {
             MarkCommandCancelled();

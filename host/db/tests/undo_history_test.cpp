@@ -1,0 +1,170 @@
+// The undo history: steps put changed, added and erased objects back; groups nest; a mark is
+// gone back to; objects whose own undo recording is off keep their change.
+#include "host/db/undo_history.h"
+
+#include <gtest/gtest.h>
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/tests/db_test_support.h"
+
+namespace host {
+namespace {
+
+using test::AppendToModelSpace;
+
+class UndoHistoryTest : public ::testing::Test {
+protected:
+    Database db = Database::CreateDefault();
+    ObjectId line = AppendToModelSpace(db, MakeLine(0));
+
+    static std::unique_ptr<Line> MakeLine(double y)
+    {
+        return std::make_unique<Line>(Point3d(0, y, 0), Point3d(10, y, 0));
+    }
+    double EndX(ObjectId id) { return OpenForRead<Line>(id)->End().x; }
+    void SetEndX(double x) { ASSERT_EQ(OpenForWrite<Line>(line)->SetEnd(Point3d(x, 0, 0)), Status::Ok); }
+    bool Erased(ObjectId id)
+    {
+        auto o = OpenForRead<DbObject>(id, true);
+        return !o || o->IsErased();
+    }
+    std::size_t ModelSpaceCount()
+    {
+        return OpenForRead<BlockRecord>(db.ModelSpaceId())->EntityIds().size();
+    }
+};
+
+TEST_F(UndoHistoryTest, NothingIsKeptBeforeTheFirstStep)
+{
+    SetEndX(20);
+    EXPECT_EQ(UndoStepCount(db), 0u);
+    EXPECT_EQ(UndoSteps(db, 1), 0u);
+    EXPECT_EQ(EndX(line), 20);
+}
+
+TEST_F(UndoHistoryTest, EachStepPutsBackWhatItChanged)
+{
+    BeginUndoStep(db);
+    SetEndX(20);
+    SetEndX(30);  // a second open in the same step
+    BeginUndoStep(db);
+    const ObjectId added = AppendToModelSpace(db, MakeLine(5));
+    BeginUndoStep(db);
+    ASSERT_EQ(OpenForWrite<Line>(line)->Erase(), Status::Ok);
+    BeginUndoStep(db);  // an empty step is not counted
+    EXPECT_EQ(UndoStepCount(db), 3u);
+
+    struct Case {
+        const char* after;
+        bool lineErased;
+        bool addedErased;
+        double endX;
+        std::size_t entities;
+    };
+    const Case cases[] = {
+        {"the erasure is undone", false, false, 30, 2},
+        {"the addition is undone", false, true, 30, 1},
+        {"both changes of the first step are undone", false, true, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        ASSERT_EQ(UndoSteps(db, 1), 1u);
+        EXPECT_EQ(Erased(line), c.lineErased);
+        EXPECT_EQ(Erased(added), c.addedErased);
+        EXPECT_EQ(EndX(line), c.endX);
+        EXPECT_EQ(ModelSpaceCount(), c.entities);
+    }
+    EXPECT_EQ(UndoSteps(db, 1), 0u) << "the history is spent";
+}
+
+TEST_F(UndoHistoryTest, ErasureWithoutUndoRecordingStaysErased)
+{
+    BeginUndoStep(db);
+    const ObjectId temporary = AppendToModelSpace(db, MakeLine(7));
+    BeginUndoStep(db);
+    const ObjectId kept = AppendToModelSpace(db, MakeLine(8));
+    BeginUndoStep(db);
+    for (const ObjectId id : {temporary, line}) {
+        auto o = OpenForWrite<Line>(id);
+        o->DisableUndoRecording(true);
+        ASSERT_EQ(o->Erase(), Status::Ok);
+    }
+    EXPECT_EQ(UndoSteps(db, 1), 1u) << "the step that added kept";
+    EXPECT_TRUE(Erased(kept));
+    EXPECT_EQ(UndoSteps(db, 5), 1u);
+    EXPECT_TRUE(Erased(temporary));
+    EXPECT_TRUE(Erased(line)) << "its erasure was not recorded";
+}
+
+TEST_F(UndoHistoryTest, LayerUnlockedWithoutRecordingStaysAsSet)
+{
+    const ObjectId layer = test::AddLayer(db, L"Locked", true);
+    BeginUndoStep(db);
+    {
+        auto record = OpenForWrite<LayerRecord>(layer);
+        record->DisableUndoRecording(true);
+        ASSERT_EQ(record->SetLocked(false), Status::Ok);
+    }
+    SetEndX(40);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_FALSE(OpenForRead<LayerRecord>(layer)->IsLocked());
+    EXPECT_EQ(EndX(line), 10);
+}
+
+TEST_F(UndoHistoryTest, NestedGroupsAreOneStep)
+{
+    BeginUndoGroup(db);
+    SetEndX(20);
+    BeginUndoStep(db);
+    BeginUndoGroup(db);
+    EXPECT_EQ(UndoGroupDepth(db), 2);
+    BeginUndoStep(db);
+    SetEndX(30);
+    ASSERT_EQ(EndUndoGroup(db), Status::Ok);
+    BeginUndoStep(db);
+    SetEndX(40);
+    ASSERT_EQ(EndUndoGroup(db), Status::Ok);
+    EXPECT_EQ(EndUndoGroup(db), Status::NotApplicable);
+    BeginUndoStep(db);
+    SetEndX(50);
+    EXPECT_EQ(UndoStepCount(db), 2u);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_EQ(EndX(line), 40);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_EQ(EndX(line), 10);
+}
+
+TEST_F(UndoHistoryTest, BackGoesToTheMark)
+{
+    BeginUndoStep(db);
+    SetEndX(20);
+    SetUndoMark(db);
+    SetEndX(30);
+    BeginUndoStep(db);
+    SetEndX(40);
+    BeginUndoStep(db);
+    EXPECT_EQ(UndoBackToMark(db), Status::Ok);
+    EXPECT_EQ(EndX(line), 20);
+    EXPECT_EQ(UndoStepCount(db), 1u);
+    EXPECT_EQ(UndoBackToMark(db), Status::KeyNotFound) << "no mark left: everything undone";
+    EXPECT_EQ(EndX(line), 10);
+}
+
+TEST_F(UndoHistoryTest, StepWithAnOpenObjectStays)
+{
+    BeginUndoStep(db);
+    SetEndX(20);
+    auto reader = OpenForRead<Line>(line);
+    EXPECT_EQ(UndoSteps(db, 1), 0u);
+    EXPECT_EQ(reader->End().x, 20);
+    reader.Close();
+    EXPECT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_EQ(EndX(line), 10);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,46 @@
+// Undo history of a drawing: the editor begins a step for each command typed at the command
+// prompt; the objects changed, added or erased in the step are kept as they were, so that UNDO
+// can put them back. Steps can be grouped (groups nest) and marked, to go back to the mark.
+// Nothing is kept until the first step begins, so a drawing only read and written by a program
+// keeps no history.
+#pragma once
+
+#include "host/base/status.h"
+#include "host/db/fwd.h"
+#include "host/export.h"
+
+#include <cstddef>
+
+namespace host {
+
+// Starts a new step: what changes from now on is undone together. Inside an open group it does
+// nothing (the group is one step). An empty last step is reused.
+HOST_API void BeginUndoStep(Database& db);
+
+// Opens a group: every step begun until the matching end is one step. Groups nest; only the
+// outermost one begins and ends a step.
+HOST_API void BeginUndoGroup(Database& db);
+// Closes the innermost open group; NotApplicable when none is open.
+HOST_API Status EndUndoGroup(Database& db);
+// How many groups are open.
+HOST_API int UndoGroupDepth(const Database& db);
+
+// Puts a mark after what has been done so far and begins a new step.
+HOST_API void SetUndoMark(Database& db);
+
+// Steps that can be undone (those that changed something).
+HOST_API std::size_t UndoStepCount(const Database& db);
+
+// Undoes the last count steps that changed something, closing any open group first. Objects
+// changed come back as they were, objects added are erased, objects erased come back, unless
+// the object's own undo recording was disabled for the change (DbObject::DisableUndoRecording):
+// such a change is not kept and stays. Returns how many steps were undone; fewer than count
+// when the history runs out, or when an object of the next step is open (that step stays).
+HOST_API std::size_t UndoSteps(Database& db, std::size_t count);
+
+// Undoes every step back to the last mark and drops the mark. Ok when a mark was reached;
+// KeyNotFound when there was none and everything was undone; AlreadyOpen when an object of a
+// step was open (undoing stops there).
+HOST_API Status UndoBackToMark(Database& db);
+
+}  // namespace host

@@ -1,0 +1,72 @@
+// UNDO (a number of steps, BEgin/End groups, Mark and Back) and U (one step).
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/db/undo_history.h"
+#include "host/editor/command_line.h"
+#include "host/editor/host_commands/command_families.h"
+#include "host/editor/host_commands/command_support.h"
+#include "host/editor/prompts.h"
+
+namespace host::commands {
+
+namespace {
+
+void ReportUndone(std::size_t asked, std::size_t undone)
+{
+    if (undone == 0)
+        Print(L"Nothing to undo.");
+    else if (undone < asked)
+        Print(Format(L"Only %d steps could be undone.", static_cast<int>(undone)));
+}
+
+void RunUndo()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    PromptOptions options;
+    options.prompt =
+        L"Enter the number of operations to undo or [BEgin/End/Mark/Back] <1>: ";
+    options.keywords = L"BEgin End Mark Back";
+    options.flags = kNoZero | kNoNegative;
+    const auto answer = PromptInt(options);
+    if (Ended(answer.status))
+        return;
+    if (answer.status == Status::Keyword) {
+        if (answer.keyword == L"BEgin") {
+            BeginUndoGroup(*db);
+        } else if (answer.keyword == L"End") {
+            (void)EndUndoGroup(*db);  // no open group: nothing to end
+        } else if (answer.keyword == L"Mark") {
+            SetUndoMark(*db);
+        } else if (answer.keyword == L"Back") {
+            const Status s = UndoBackToMark(*db);
+            if (s == Status::KeyNotFound)
+                Print(L"Everything has been undone.");
+            else if (s == Status::Ok)
+                Print(L"Mark encountered.");
+            else
+                Print(L"An object in use could not be put back.");
+        }
+        return;
+    }
+    const std::size_t asked =
+        answer.status == Status::Normal ? static_cast<std::size_t>(answer.value) : 1;
+    ReportUndone(asked, UndoSteps(*db, asked));
+}
+
+void RunU()
+{
+    if (Database* db = WritableDrawing())
+        ReportUndone(1, UndoSteps(*db, 1));
+}
+
+}  // namespace
+
+void AddUndoCommands(CommandStack& stack)
+{
+    AddHostCommand(stack, L"UNDO", CommandFlags::Modal, RunUndo);
+    AddHostCommand(stack, L"U", CommandFlags::Modal, RunU);
+}
+
+}  // namespace host::commands

@@ -1,0 +1,13 @@
+// The repair of a list of mirrored part blocks.
+#include "tarvo/app/mirrored_list.h"
+
+#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/app/shared_routines.h"
+
+void NormaliseMirroredList(const host::ObjectIdList& ids)
+{
+    for (const host::ObjectId id : ids) {
+        StepProgressMeter();
+        (void)NormaliseMirroredPartBlock(id);
+    }
+}

@@ -1,0 +1,82 @@
+// The preparation of the parametric equipment editor.
+#include "tarvo/app/param_edit.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared_routines.h"
+#include "tarvo/equipment/tower_link.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+
+#include "hostutil/blocks_core.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
+std::wstring paramPatternCsv;
+std::wstring paramPatternExtra;
+std::wstring paramPartDrawing;
+host::ObjectId paramEditObject;
+int paramPatternNumber = 0;
+
+namespace {
+
+std::wstring AttributeOf(host::ObjectId id, std::wstring_view tag)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return {};
+    return hostutil::AttributeTextOf(*entity, tag).value_or(L"");
+}
+
+// Every occurrence of each suffix removed, as the pattern and drawing names are cleaned.
+std::wstring Without(std::wstring text, std::initializer_list<std::wstring_view> parts)
+{
+    for (const std::wstring_view part : parts)
+        for (auto at = text.find(part); at != std::wstring::npos; at = text.find(part))
+            text.erase(at, part.size());
+    return text;
+}
+
+}  // namespace
+
+int PrepareParamKikiEdit(host::ObjectId id)
+{
+    if (const host::ObjectId linked = GetTowerLinkedId(id, 0); !linked.IsNull() && linked != id) {
+        id = linked;
+        paramEditObject = {};
+    }
+    const int kind = GetLinkKindById(id);
+    const std::wstring symbol =
+        kind == 0 ? AttributeOf(id, L"SSNM") : kind == 1 ? AttributeOf(id, L"SDNM") : L"";
+    if (symbol.empty() || symbol.front() != L'P')
+        return -1;
+
+    const std::wstring partsFolder =
+        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey);
+    const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+    if (!link || link->empty())
+        return -1;
+    const host::StringList fields = tarvo::routeedit::SplitLinkRecord(link->front());
+    if (fields.size() <= 3)
+        return -1;
+
+    const std::wstring patternPath = partsFolder + fields[1];
+    const auto slash = patternPath.rfind(L'\\');
+    const std::wstring folder = slash == std::wstring::npos ? L"" : patternPath.substr(0, slash);
+    const std::wstring file =
+        slash == std::wstring::npos ? patternPath : patternPath.substr(slash + 1);
+    const std::wstring model = Without(file, {L".pat", L".PAT", L"\\"});
+
+    paramPatternCsv = host::Format(L"%s.csv", host::Format(L"%s\\%s", folder, model));
+    paramPatternExtra.clear();
+    const std::wstring part = Without(AttributeOf(id, L"SPNM"), {L".dxf", L".DXF"});
+    paramPartDrawing =
+        host::Format(L"%s-%s.dxf", host::Format(L"%s\\%s", folder, part), fields[3]);
+    paramEditObject = id;
+    paramPatternNumber = host::WtoI(fields[3]);
+    return 0;
+}

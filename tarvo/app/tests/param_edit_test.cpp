@@ -1,0 +1,135 @@
+// The preparation of the parametric equipment editor: pattern table, part drawing and pattern
+// number from the block's KX_LINK record and attributes; refused blocks leave the globals alone.
+#include "tarvo/app/param_edit.h"
+
+#include "tarvo/equipment/tower_link.h"
+
+#include "route_drawing_fixture.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+namespace tarvo::testing {
+namespace {
+
+class ParamEditTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        UseSettingsText("");  // 標準部品=C:\kx\Parts
+        paramPatternCsv = paramPatternExtra = paramPartDrawing = L"before";
+        paramEditObject = {};
+        paramPatternNumber = -7;
+    }
+    // An equipment block with the KX_LINK first element and the attributes given.
+    host::ObjectId Equipment(const std::wstring& name, const std::wstring& link,
+                             std::vector<std::pair<const wchar_t*, const wchar_t*>> attributes)
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = name;
+        spec.connectMarks = {{0, 0, 0}};
+        spec.at = {50, 50, 0};
+        spec.linkRecord = link;
+        const host::ObjectId id = builder->Place(spec);
+        auto reference = host::OpenForWrite<host::BlockReference>(id);
+        for (const auto& [tag, value] : attributes)
+            EXPECT_TRUE(reference->AppendAttribute(
+                std::make_unique<host::Attribute>(host::Point3d{50, 50, 0}, value, tag, 2.5)));
+        return id;
+    }
+};
+
+TEST_F(ParamEditTest, FillsTheGlobalsFromTheLinkRecordAndAttributes)
+{
+    struct Case {
+        const char* name;
+        std::wstring link;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> attributes;
+        std::wstring csv, drawing;
+        int number;
+    };
+    const Case cases[] = {
+        {"symbol name from SSNM for kind 0",
+         L"1|\\Pattern\\ABC.pat|x|02|0|9|",
+         {{L"SSNM", L"P-100"}, {L"SPNM", L"SPNM.dxf"}},
+         L"C:\\kx\\Parts\\Pattern\\ABC.csv",
+         L"C:\\kx\\Parts\\Pattern\\SPNM-02.dxf",
+         2},
+        {"symbol name from SDNM for kind 1, no SPNM",
+         L"1|\\Deep\\Pattern\\XYZ.PAT|x|15|1|9|",
+         {{L"SSNM", L"K-1"}, {L"SDNM", L"PQ"}},
+         L"C:\\kx\\Parts\\Deep\\Pattern\\XYZ.csv",
+         L"C:\\kx\\Parts\\Deep\\Pattern\\-15.dxf",
+         15},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId id = Equipment(L"EQ-" + std::to_wstring(++n), c.link, c.attributes);
+        paramPatternExtra = L"stale";
+        ASSERT_EQ(PrepareParamKikiEdit(id), 0);
+        EXPECT_EQ(paramPatternCsv, c.csv);
+        EXPECT_EQ(paramPatternExtra, L"");
+        EXPECT_EQ(paramPartDrawing, c.drawing);
+        EXPECT_EQ(paramEditObject, id);
+        EXPECT_EQ(paramPatternNumber, c.number);
+    }
+}
+
+TEST_F(ParamEditTest, RefusedBlocksLeaveTheGlobalsAlone)
+{
+    struct Case {
+        const char* name;
+        std::wstring link;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> attributes;
+    };
+    const Case cases[] = {
+        {"symbol name beginning with K", L"1|\\Pattern\\ABC.pat|x|02|0|9|", {{L"SSNM", L"K-100"}}},
+        {"three fields", L"\\Pattern\\ABC.pat|0|9", {{L"SSNM", L"P-100"}}},
+        {"no symbol name", L"1|\\Pattern\\ABC.pat|x|02|0|9|", {{L"SDNM", L"P-100"}}},
+        {"link kind 2", L"1|\\Pattern\\ABC.pat|x|02|2|9|", {{L"SSNM", L"P-100"}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId id = Equipment(L"RF-" + std::to_wstring(++n), c.link, c.attributes);
+        EXPECT_EQ(PrepareParamKikiEdit(id), -1);
+        EXPECT_EQ(paramPatternCsv, L"before");
+        EXPECT_EQ(paramPartDrawing, L"before");
+        EXPECT_EQ(paramPatternExtra, L"before");
+        EXPECT_TRUE(paramEditObject.IsNull());
+        EXPECT_EQ(paramPatternNumber, -7);
+    }
+}
+
+TEST_F(ParamEditTest, TowerLinkedObjectIsPreparedInstead)
+{
+    const host::ObjectId target = Equipment(L"EQ-T", L"1|\\Pattern\\ABC.pat|x|03|0|9|",
+                                            {{L"SSNM", L"P-9"}, {L"SPNM", L"T.DXF"}});
+    const host::ObjectId tower = Equipment(L"EQ-U", L"1|\\Other\\Q.pat|x|04|0|9|",
+                                           {{L"SSNM", L"P-8"}});
+    const std::wstring handle = target.GetHandle().ToText();
+    ASSERT_EQ(hostutil::WriteXDataStrings(tower, L"KX_TOWER", {handle, L"", L"ZZZZ"}),
+              hostutil::XDataWrite::Written);
+
+    struct Case {
+        int position;
+        host::ObjectId expected;
+    };
+    for (const Case& c : {Case{0, target}, Case{1, {}}, Case{2, {}}, Case{3, {}}, Case{-1, {}}})
+        EXPECT_EQ(GetTowerLinkedId(tower, c.position), c.expected) << c.position;
+    EXPECT_TRUE(GetTowerLinkedId(target, 0).IsNull()) << "no KX_TOWER data";
+
+    ASSERT_EQ(PrepareParamKikiEdit(tower), 0);
+    EXPECT_EQ(paramEditObject, target);
+    EXPECT_EQ(paramPatternCsv, L"C:\\kx\\Parts\\Pattern\\ABC.csv");
+    EXPECT_EQ(paramPartDrawing, L"C:\\kx\\Parts\\Pattern\\T-03.dxf");
+    EXPECT_EQ(paramPatternNumber, 3);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
