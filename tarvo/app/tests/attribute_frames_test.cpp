@@ -8,6 +8,7 @@
 #include "kxcomn/ui/att_view.h"
 #include "kxcomn/ui/ent_view.h"
 #include "tarvo/app/attribute_palette.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
@@ -136,6 +137,35 @@ TEST_F(AttributePaletteTest, AttrEditListsThePickedEntitiesInTheTwoPaneWindow)
     ASSERT_NE(frame->GetLeftPane(), nullptr);
     EXPECT_EQ(frame->GetLeftPane()->LastShown(), a);
     EXPECT_EQ(frame->GetRightPane()->List().Count(), 3);  // 共通, its item, 一般
+}
+
+TEST_F(AttributePaletteTest, BothPalettesAreRegisteredAndGoWithTheRegistry)
+{
+    const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
+    m_doc->SetPickFirst({a});
+    AttrEdit2();
+    AttrEdit();
+    ASSERT_NE(DockedAttributePalette(), nullptr);
+    ASSERT_NE(AttributeWindowPalette(), nullptr);
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit2), DockedAttributePalette());
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit), AttributeWindowPalette());
+    const host::WindowHandle dockedFrame = DockedAttributeFrame()->Handle();
+    const host::WindowHandle windowFrame = AttributeWindowFrame()->Handle();
+    EXPECT_TRUE(dockedFrame.Exists());
+    EXPECT_TRUE(windowFrame.Exists());
+
+    // The unload's walk over the registry takes the sets with their frames.
+    DestroyAllPalettes();
+    EXPECT_EQ(RegisteredPaletteCount(), 0);
+    EXPECT_EQ(DockedAttributePalette(), nullptr);
+    EXPECT_EQ(AttributeWindowFrame(), nullptr);
+    EXPECT_FALSE(dockedFrame.Exists());
+    EXPECT_FALSE(windowFrame.Exists());
+
+    // Opened again, a new palette is made and registered.
+    AttrEdit2();
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit2), DockedAttributePalette());
+    EXPECT_NE(DockedAttributeView(), nullptr);
 }
 
 TEST_F(AttributePaletteTest, AValueTypedIntoThePaletteIsWrittenToEveryPickedEntity)
