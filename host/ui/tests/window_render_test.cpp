@@ -103,7 +103,8 @@ TEST_F(WindowRenderTest, PopupsOfTheSameTopWindowShowOverThePictureAtTheirScreen
 {
     // A plain top window at 100,100 holding a framed pane; pop-ups are placed in screen pixels.
     Window top;
-    ASSERT_TRUE(top.Create({.style = style::kPopup | style::kVisible, .rect = {100, 100, 200, 200}}));
+    ASSERT_TRUE(
+        top.Create({.style = style::kPopup | style::kVisible, .rect = {100, 100, 200, 200}}));
     Window pane;
     ASSERT_TRUE(pane.Create({.style = style::kChild | style::kVisible,
                              .rect = {20, 20, 80, 80},

@@ -206,9 +206,10 @@ TEST_F(AttributePaletteTest, BothPalettesMatchTheirPictures)
         {L"1|機器A|1.0|", L"S120|250|0|1|1|1|", L"SZAI|SGP|9|1|2|1|", L"S401|保温|0|1|3|1|"});
     const auto act = [](const wchar_t* caption, int control, host::UiVerb verb,
                         decltype(host::UiAction::value) value) {
-        EXPECT_EQ(host::ActOnModelessDialog(
-                      {.windowCaption = caption, .controlId = control, .verb = verb, .value = value}),
-                  host::Status::Ok);
+        EXPECT_EQ(
+            host::ActOnModelessDialog(
+                {.windowCaption = caption, .controlId = control, .verb = verb, .value = value}),
+            host::Status::Ok);
     };
     struct Case {
         const char* golden;
