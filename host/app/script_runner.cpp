@@ -134,7 +134,7 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         if (outDir != nullptr && *outDir != '\0')
             file = std::filesystem::path(outDir) / file;
     }
-    if (RenderWindowToPng(HostingWindow(*dialog), PathToText(file)) != Status::Ok)
+    if (RenderWindowWithPopupsToPng(HostingWindow(*dialog), PathToText(file)) != Status::Ok)
         return At(where, L"@picture: cannot write " + PathToText(file));
     return {};
 }

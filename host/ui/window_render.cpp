@@ -49,6 +49,25 @@ Canvas RenderTree(WindowHandle window)
     return whole;
 }
 
+// Whether top is a shown pop-up over the window: owned by the window's top-level window, not
+// that window itself, and overlapping the window's rectangle.
+bool ShowsOver(WindowHandle top, WindowHandle window)
+{
+    const WindowHandle owner = window.TopLevel();
+    if (top == owner || top.Owner() != owner || !top.IsVisible())
+        return false;
+    return !IntersectionOf(top.ScreenRect(), window.ScreenRect()).IsEmpty();
+}
+
+Status SavePicture(const Result<Canvas>& canvas, const std::wstring& path)
+{
+    if (!canvas)
+        return canvas.status();
+    if (!canvas->SavePng(path))
+        return Status::WriteFailed;
+    return Status::Ok;
+}
+
 }  // namespace
 
 void DrawWindowFrame(WindowHandle window, Canvas& canvas)
@@ -95,12 +114,30 @@ Result<Canvas> RenderWindow(WindowHandle window)
 
 Status RenderWindowToPng(WindowHandle window, const std::wstring& path)
 {
+    return SavePicture(RenderWindow(window), path);
+}
+
+Result<Canvas> RenderWindowWithPopups(WindowHandle window)
+{
     auto canvas = RenderWindow(window);
     if (!canvas)
-        return canvas.status();
-    if (!canvas->SavePng(path))
-        return Status::WriteFailed;
-    return Status::Ok;
+        return canvas;
+    const RectPx outer = window.ScreenRect();
+    const auto tops = TopWindows();  // topmost first
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        if (!ShowsOver(*it, window))
+            continue;
+        RectPx at = it->ScreenRect();
+        at.Offset(-outer.left, -outer.top);
+        // The blit keeps to the canvas, which cuts the pop-up to the window's rectangle.
+        canvas->Blit(at, RenderTree(*it), {0, 0});
+    }
+    return canvas;
+}
+
+Status RenderWindowWithPopupsToPng(WindowHandle window, const std::wstring& path)
+{
+    return SavePicture(RenderWindowWithPopups(window), path);
 }
 
 }  // namespace host

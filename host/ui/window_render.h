@@ -38,4 +38,13 @@ HOST_API Result<Canvas> RenderWindow(WindowHandle window);
 // WriteFailed when the file cannot be written.
 HOST_API Status RenderWindowToPng(WindowHandle window, const std::wstring& path);
 
+// RenderWindow, then the shown pop-up windows that belong to the window's top-level window (a
+// drop-down list, a tip) and overlap it, each drawn as RenderWindow draws it at its screen place,
+// bottom-most first, and cut to the window's rectangle. What a user sees of a palette with its
+// list opened. InvalidInput for a dead window.
+HOST_API Result<Canvas> RenderWindowWithPopups(WindowHandle window);
+
+// RenderWindowWithPopups written as a PNG, with the errors of RenderWindowToPng.
+HOST_API Status RenderWindowWithPopupsToPng(WindowHandle window, const std::wstring& path);
+
 }  // namespace host

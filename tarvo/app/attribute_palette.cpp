@@ -6,6 +6,7 @@
 #include "kxcomn/ui/attribute_items.h"
 #include "kxcomn/ui/ent_view.h"
 #include "tarvo/app/attribute_frames.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "host/editor/document_manager.h"
 #include "host/ui/dialog.h"
@@ -70,71 +71,80 @@ private:
     host::Window* m_content = nullptr;
 };
 
-// One palette set with one page holding a frame of class Frame. Main thread only.
+// A palette set with one page holding a frame of class Frame. The set owns its page, the dialog
+// and the frame, so the palette registry, which owns the set, frees them all with it.
 template <class Frame>
-struct AttributePalette {
-    std::unique_ptr<host::PaletteSet> set;
-    std::unique_ptr<FramePage> page;
-    std::unique_ptr<FrameDialog> dialog;
-    std::unique_ptr<Frame> frame;
-
-    // Makes the set on first use and shows it; the frame, or null when a window cannot be made.
-    Frame* Open(const wchar_t* title, int id)
+class AttributePaletteSet : public host::PaletteSet {
+public:
+    ~AttributePaletteSet() override
     {
-        if (!frame && !Make(title, id)) {
-            Destroy();
-            return nullptr;
-        }
-        set->ShowBar(true);
-        return frame.get();
+        // Children first, while the windows they sit in still exist.
+        m_frame.reset();
+        m_dialog.reset();
+        m_page.reset();
     }
+    Frame* GetFrame() const { return m_frame.get(); }
+
+    // Makes the set, docked on the main frame's right when it has no stored place, and its
+    // content; false when a window cannot be made.
     bool Make(const wchar_t* title, int id)
     {
         host::FrameWindow& main = host::MainFrame();
-        set = std::make_unique<host::PaletteSet>();
-        if (!set->Create(title, host::style::kVisible, kPaletteRect, main, id))
+        if (!Create(title, host::style::kVisible, kPaletteRect, main, id))
             return false;
-        set->SetDockSides(host::dock_side::kAny);
-        if (!set->IsDocked() && !set->IsFloating()) {
+        SetDockSides(host::dock_side::kAny);
+        if (!IsDocked() && !IsFloating()) {
             main.AllowDocking(main.DockingSides() | host::dock_side::kRight);
-            (void)main.DockBar(*set, host::DockSide::Right);
+            (void)main.DockBar(*this, host::DockSide::Right);
         }
-        page = std::make_unique<FramePage>();
-        if (!page->Create(title, set->Handle()) || set->AddPalette(*page) < 0)
+        m_page = std::make_unique<FramePage>();
+        if (!m_page->Create(title, Handle()) || AddPalette(*m_page) < 0)
             return false;
-        dialog = std::make_unique<FrameDialog>(title);
-        if (!dialog->CreateModeless(page.get()))
+        m_dialog = std::make_unique<FrameDialog>(title);
+        if (!m_dialog->CreateModeless(m_page.get()))
             return false;
-        page->SetContent(dialog.get());
-        FillWith(*page, dialog.get());
-        frame = std::make_unique<Frame>();
-        if (!frame->Create({.text = title,
-                            .style = host::style::kChild | host::style::kVisible,
-                            .rect = dialog->Handle().ClientRect(),
-                            .parent = dialog->Handle()}))
+        m_page->SetContent(m_dialog.get());
+        FillWith(*m_page, m_dialog.get());
+        m_frame = std::make_unique<Frame>();
+        if (!m_frame->Create({.text = title,
+                              .style = host::style::kChild | host::style::kVisible,
+                              .rect = m_dialog->Handle().ClientRect(),
+                              .parent = m_dialog->Handle()}))
             return false;
-        dialog->SetContent(frame.get());
+        m_dialog->SetContent(m_frame.get());
         return true;
     }
-    void Destroy()
-    {
-        frame.reset();
-        dialog.reset();
-        page.reset();
-        set.reset();
-    }
+
+private:
+    std::unique_ptr<FramePage> m_page;
+    std::unique_ptr<FrameDialog> m_dialog;
+    std::unique_ptr<Frame> m_frame;
 };
 
-AttributePalette<CAFrameWnd>& Docked()
+using DockedPalette = AttributePaletteSet<CAFrameWnd>;
+using WindowPalette = AttributePaletteSet<CAttFrameWnd_KX>;
+
+template <class Set>
+Set* Registered(PaletteKind kind)
 {
-    static AttributePalette<CAFrameWnd> palette;
-    return palette;
+    return dynamic_cast<Set*>(FindPalette(kind));
 }
 
-AttributePalette<CAttFrameWnd_KX>& Window()
+// The registered set of the kind, made and registered on first use, and shown; its frame, or
+// null when a window cannot be made.
+template <class Set>
+auto* OpenPalette(PaletteKind kind, const wchar_t* title, int id)
 {
-    static AttributePalette<CAttFrameWnd_KX> palette;
-    return palette;
+    Set* set = Registered<Set>(kind);
+    if (set == nullptr) {
+        auto made = std::make_unique<Set>();
+        if (!made->Make(title, id))
+            return decltype(made->GetFrame()){nullptr};
+        set = made.get();
+        RegisterPalette(kind, std::move(made));
+    }
+    set->ShowBar(true);
+    return set->GetFrame();
 }
 
 // The current document's pick-first set; empty without a document.
@@ -151,7 +161,8 @@ void AttrEdit2()
     const host::ObjectIdList picked = PickedEntities();
     if (picked.empty())
         return;
-    CAFrameWnd* frame = Docked().Open(L"属性", kDockedPaletteId);
+    CAFrameWnd* frame =
+        OpenPalette<DockedPalette>(PaletteKind::AttributeEdit2, L"属性", kDockedPaletteId);
     CAView* view = frame != nullptr ? frame->GetRightPane() : nullptr;
     if (view == nullptr)
         return;
@@ -164,29 +175,32 @@ void AttrEdit()
 {
     if (PickedEntities().empty())
         return;
-    CAttFrameWnd_KX* frame = Window().Open(L"属性編集", kWindowPaletteId);
+    CAttFrameWnd_KX* frame =
+        OpenPalette<WindowPalette>(PaletteKind::AttributeEdit, L"属性編集", kWindowPaletteId);
     if (CEntView_KX* list = frame != nullptr ? frame->GetLeftPane() : nullptr)
         list->SSGet();
 }
 
 CAFrameWnd* DockedAttributeFrame()
 {
-    return Docked().frame.get();
+    const DockedPalette* set = Registered<DockedPalette>(PaletteKind::AttributeEdit2);
+    return set != nullptr ? set->GetFrame() : nullptr;
 }
 
 CAttFrameWnd_KX* AttributeWindowFrame()
 {
-    return Window().frame.get();
+    const WindowPalette* set = Registered<WindowPalette>(PaletteKind::AttributeEdit);
+    return set != nullptr ? set->GetFrame() : nullptr;
 }
 
 host::PaletteSet* DockedAttributePalette()
 {
-    return Docked().set.get();
+    return Registered<DockedPalette>(PaletteKind::AttributeEdit2);
 }
 
 host::PaletteSet* AttributeWindowPalette()
 {
-    return Window().set.get();
+    return Registered<WindowPalette>(PaletteKind::AttributeEdit);
 }
 
 CAView* DockedAttributeView()
@@ -197,8 +211,8 @@ CAView* DockedAttributeView()
 
 void DestroyAttributePalettes()
 {
-    Docked().Destroy();
-    Window().Destroy();
+    DestroyPalette(PaletteKind::AttributeEdit2);
+    DestroyPalette(PaletteKind::AttributeEdit);
 }
 
 }  // namespace tarvo

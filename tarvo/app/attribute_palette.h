@@ -28,7 +28,7 @@ host::PaletteSet* AttributeWindowPalette();
 // KX_ATTR_EDIT2 ran.
 CAView* DockedAttributeView();
 
-// Destroys both palettes; for the unload.
+// Destroys both palettes now; the unload reaches them through the palette registry.
 void DestroyAttributePalettes();
 
 }  // namespace tarvo

@@ -2,7 +2,6 @@
 #include "tarvo/app/shell.h"
 
 #include "tarvo/app/annotation_defaults.h"
-#include "tarvo/app/attribute_palette.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/log_options.h"
 #include "tarvo/app/menu_palette.h"
@@ -181,7 +180,6 @@ void ShutDownShell()
         host::RemoveDoubleClickHandler(host::Dimension::Type());
     shell.dimensionDoubleClick.reset();
     shell.filterDoubleClick.reset();
-    DestroyAttributePalettes();
     shell.entityReactor.reset();
     RemoveDoubleClickFilter();
     if (shell.replaceReactor)

@@ -99,6 +99,68 @@ TEST_F(WindowRenderTest, GrandchildrenLandInsideTheirParents)
               (RectPx{16, 16, 26, 26}));
 }
 
+TEST_F(WindowRenderTest, PopupsOfTheSameTopWindowShowOverThePictureAtTheirScreenPlaces)
+{
+    // A plain top window at 100,100 holding a framed pane; pop-ups are placed in screen pixels.
+    Window top;
+    ASSERT_TRUE(
+        top.Create({.style = style::kPopup | style::kVisible, .rect = {100, 100, 200, 200}}));
+    Window pane;
+    ASSERT_TRUE(pane.Create({.style = style::kChild | style::kVisible,
+                             .rect = {20, 20, 80, 80},
+                             .parent = top.Handle()}));
+    Window stranger;
+    ASSERT_TRUE(
+        stranger.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 10, 10}}));
+    Solid list(kRed), hiddenList(kBlue), strangersList(kBlue), farList(kBlue);
+    const auto popup = [](Solid& w, unsigned shown, RectPx screen, WindowHandle owner) {
+        return w.Create({.style = style::kPopup | shown, .rect = screen, .parent = owner});
+    };
+    // The list hangs out of the pane's bottom-right corner, beyond the top window too.
+    ASSERT_TRUE(popup(list, style::kVisible, {150, 150, 230, 230}, pane.Handle()));
+    ASSERT_TRUE(popup(hiddenList, 0, {125, 125, 135, 135}, top.Handle()));
+    ASSERT_TRUE(popup(strangersList, style::kVisible, {130, 130, 140, 140}, stranger.Handle()));
+    ASSERT_TRUE(popup(farList, style::kVisible, {300, 300, 310, 310}, top.Handle()));
+
+    struct Case {
+        const char* name;
+        WindowHandle window;
+        PointPx windowAt;  // the rendered window's top-left corner on the screen
+    };
+    const Case cases[] = {
+        {"the top window", top.Handle(), {100, 100}},
+        {"a pane inside it", pane.Handle(), {120, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RectPx outer = c.window.ScreenRect();
+        ASSERT_EQ(outer.TopLeft(), c.windowAt);
+        auto canvas = RenderWindowWithPopups(c.window);
+        ASSERT_TRUE(canvas);
+        const Bitmap picture = canvas->RenderToBitmap();
+        EXPECT_EQ(picture.Size(), outer.Size()) << "the window's size, the pop-ups cut to it";
+        const RectPx expected = IntersectionOf({150, 150, 230, 230}, outer);
+        RectPx inPicture = expected;
+        inPicture.Offset(-outer.left, -outer.top);
+        EXPECT_EQ(paint_test::InkBounds(picture, classic_color::kFace, nullptr), inPicture)
+            << "only the shown list of the same top window; hidden, foreign and far ones left out";
+        EXPECT_EQ(picture.ColorAt(inPicture.left, inPicture.top), kRed);
+
+        auto plain = RenderWindow(c.window);
+        ASSERT_TRUE(plain);
+        EXPECT_TRUE(
+            paint_test::InkBounds(plain->RenderToBitmap(), classic_color::kFace, nullptr).IsEmpty())
+            << "the plain picture has no pop-ups";
+    }
+    EXPECT_EQ(RenderWindowWithPopups({}).status(), Status::InvalidInput);
+    const auto dir = paint_test::OutputDir();
+    EXPECT_EQ(RenderWindowWithPopupsToPng(top.Handle(), paint_test::Wide(dir / "popups.png")),
+              Status::Ok);
+    EXPECT_EQ(
+        RenderWindowWithPopupsToPng(top.Handle(), paint_test::Wide(dir / "missing" / "x.png")),
+        Status::WriteFailed);
+}
+
 TEST_F(WindowRenderTest, DeadWindowsAndUnwritablePathsFailClearly)
 {
     EXPECT_EQ(RenderWindowToPng({}, L"never.png"), Status::InvalidInput);

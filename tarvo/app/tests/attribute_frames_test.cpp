@@ -8,22 +8,28 @@
 #include "kxcomn/ui/att_view.h"
 #include "kxcomn/ui/ent_view.h"
 #include "tarvo/app/attribute_palette.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
 #include "host/base/profile.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/canvas.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/modeless_dialogs.h"
 #include "host/ui/palette_set.h"
+#include "host/ui/png_compare.h"
 #include "host/ui/pump.h"
+#include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace tarvo::testing {
 namespace {
@@ -138,6 +144,35 @@ TEST_F(AttributePaletteTest, AttrEditListsThePickedEntitiesInTheTwoPaneWindow)
     EXPECT_EQ(frame->GetRightPane()->List().Count(), 3);  // 共通, its item, 一般
 }
 
+TEST_F(AttributePaletteTest, BothPalettesAreRegisteredAndGoWithTheRegistry)
+{
+    const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
+    m_doc->SetPickFirst({a});
+    AttrEdit2();
+    AttrEdit();
+    ASSERT_NE(DockedAttributePalette(), nullptr);
+    ASSERT_NE(AttributeWindowPalette(), nullptr);
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit2), DockedAttributePalette());
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit), AttributeWindowPalette());
+    const host::WindowHandle dockedFrame = DockedAttributeFrame()->Handle();
+    const host::WindowHandle windowFrame = AttributeWindowFrame()->Handle();
+    EXPECT_TRUE(dockedFrame.Exists());
+    EXPECT_TRUE(windowFrame.Exists());
+
+    // The unload's walk over the registry takes the sets with their frames.
+    DestroyAllPalettes();
+    EXPECT_EQ(RegisteredPaletteCount(), 0);
+    EXPECT_EQ(DockedAttributePalette(), nullptr);
+    EXPECT_EQ(AttributeWindowFrame(), nullptr);
+    EXPECT_FALSE(dockedFrame.Exists());
+    EXPECT_FALSE(windowFrame.Exists());
+
+    // Opened again, a new palette is made and registered.
+    AttrEdit2();
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit2), DockedAttributePalette());
+    EXPECT_NE(DockedAttributeView(), nullptr);
+}
+
 TEST_F(AttributePaletteTest, AValueTypedIntoThePaletteIsWrittenToEveryPickedEntity)
 {
     const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
@@ -160,6 +195,63 @@ TEST_F(AttributePaletteTest, AValueTypedIntoThePaletteIsWrittenToEveryPickedEnti
     CAttributeData data;
     EXPECT_EQ(data.GetValueAttID(a, L"S120"), L"300");
     EXPECT_EQ(data.GetValueAttID(b, L"S120"), L"300");
+}
+
+TEST_F(AttributePaletteTest, BothPalettesMatchTheirPictures)
+{
+    // Two units that differ in size, with a material code the parameter table turns into text.
+    const host::ObjectId a = AddEntity(
+        {L"1|機器A|1.0|", L"S120|200|0|1|1|1|", L"SZAI|SGP|9|1|2|1|", L"S401|保温|0|1|3|1|"});
+    const host::ObjectId b = AddEntity(
+        {L"1|機器A|1.0|", L"S120|250|0|1|1|1|", L"SZAI|SGP|9|1|2|1|", L"S401|保温|0|1|3|1|"});
+    const auto act = [](const wchar_t* caption, int control, host::UiVerb verb,
+                        decltype(host::UiAction::value) value) {
+        EXPECT_EQ(
+            host::ActOnModelessDialog(
+                {.windowCaption = caption, .controlId = control, .verb = verb, .value = value}),
+            host::Status::Ok);
+    };
+    struct Case {
+        const char* golden;
+        std::function<void()> open;
+        std::function<host::PaletteSet*()> palette;
+    };
+    const Case cases[] = {
+        {"attribute_merged.png",
+         [&] {
+             // The size typed in and confirmed, then the material row picked.
+             AttrEdit2();
+             act(L"属性", 3002, host::UiVerb::Select, 0);
+             act(L"属性", 1, host::UiVerb::Set, std::wstring(L"300"));
+             EXPECT_TRUE(host::PostKeyPress(host::KeyPress{0x0D, {}, {}}));
+             host::PumpUntilIdle();
+             act(L"属性", 3002, host::UiVerb::Select, 1);
+         },
+         [] { return DockedAttributePalette(); }},
+        {"attribute_window.png",
+         [&] {
+             AttrEdit();
+             act(L"属性編集", 3002, host::UiVerb::Select, 1);
+         },
+         [] { return AttributeWindowPalette(); }},
+    };
+    const std::filesystem::path out = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "palettes";
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        m_doc->SetPickFirst({a, b});
+        c.open();
+        host::PumpUntilIdle();
+        ASSERT_NE(c.palette(), nullptr);
+        const auto picture = host::RenderWindowWithPopups(c.palette()->Handle());
+        ASSERT_TRUE(picture);
+        const host::PngCompareResult result = host::ComparePng(
+            picture->RenderToBitmap(),
+            host::PathToText(std::filesystem::path(KX_TEST_DATA_DIR) / "pictures" / c.golden),
+            /*perChannelTolerance=*/48, /*maxDifferingPixels=*/60, host::PathToText(out));
+        EXPECT_TRUE(result.matches) << host::ToUtf8(result.message);
+    }
 }
 
 }  // namespace
