@@ -8,6 +8,7 @@
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/param_edit.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/records/current_project.h"
@@ -377,4 +378,10 @@ int tessal_isConnectRoot(host::ObjectId object) noexcept
 {
     // A failed test counts as connected: the caller then offers the plain route editing.
     return host::Guarded(0, [&] { return IsRouteFreeGroup(object); });
+}
+
+int tessal_SetParamKikiEditData(host::ObjectId object) noexcept
+{
+    // A failed preparation leaves the caller on the plain route editing.
+    return host::Guarded(-1, [&] { return PrepareParamKikiEdit(object); });
 }

@@ -60,6 +60,9 @@ extern "C" {
 // 1 when no member of the object's groups has a route connected at its ends, else 0. See
 // IsRouteFreeGroup.
 [[gnu::visibility("default")]] int tessal_isConnectRoot(host::ObjectId object) noexcept;
+// 0 when the parametric editing of the equipment block is prepared, else -1. See
+// PrepareParamKikiEdit.
+[[gnu::visibility("default")]] int tessal_SetParamKikiEditData(host::ObjectId object) noexcept;
 
 }  // extern "C"
 

@@ -51,6 +51,7 @@ TEST_F(AddInBindingTest, AnAddInBindsEveryHookByNameAndCallsIt)
                            L"IsNoteModify 0",          // ALT_NOTE_MODIFTY is not on
                            L"IsSelectAnnotaion 0 -1",  // nothing of a null object at the point
                            L"tessal_isConnectRoot 1",  // a null object is in no group
+                           L"tessal_SetParamKikiEditData -1",  // and no equipment block
                            L"KxGetCmdMenu 0",          // no palette hook
                        }));
 }

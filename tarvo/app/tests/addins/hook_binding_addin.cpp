@@ -81,6 +81,8 @@ extern "C" [[gnu::visibility("default")]] void TestAddIn_CallHooks(
         f();
     if (auto* f = Bind<int(host::ObjectId)>(L"tessal_isConnectRoot"))
         results->push_back(L"tessal_isConnectRoot " + Flag(f(none)));
+    if (auto* f = Bind<int(host::ObjectId)>(L"tessal_SetParamKikiEditData"))
+        results->push_back(L"tessal_SetParamKikiEditData " + std::to_wstring(f(none)));
     // The command menu's hooks; the builders and handlers are plain function pointers.
     if (auto* f = Bind<void*()>(L"KxGetCmdMenu"))
         results->push_back(L"KxGetCmdMenu " + Flag(f() != nullptr));
