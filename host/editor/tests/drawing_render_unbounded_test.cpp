@@ -7,6 +7,7 @@
 #include "host/db/entities/ray.h"
 #include "host/db/entities/xline.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/tests/ink_spots.h"
 #include "host/geom/matrix.h"
 #include "host/ui/image.h"
 
@@ -27,18 +28,6 @@ ObjectId Append(Database& db, std::unique_ptr<Entity> entity)
     return id ? *id : ObjectId();
 }
 
-bool InkAt(const Bitmap& image, const Matrix3d& toPixel, const Point3d& world)
-{
-    const Point3d px = toPixel * world;
-    const int cx = static_cast<int>(std::lround(px.x));
-    const int cy = static_cast<int>(std::lround(px.y));
-    for (int y = cy - 1; y <= cy + 1; ++y)
-        for (int x = cx - 1; x <= cx + 1; ++x)
-            if (image.Contains(x, y) && !(image.ColorAt(x, y) == Rgb{255, 255, 255}))
-                return true;
-    return false;
-}
-
 TEST(DrawingRenderUnbounded, ConstructionLinesCrossThePictureAndRaysGoOneWay)
 {
     Database db = Database::CreateDefault();
@@ -56,12 +45,7 @@ TEST(DrawingRenderUnbounded, ConstructionLinesCrossThePictureAndRaysGoOneWay)
     auto image = ReadImageFile(PathToText(dir / "unbounded.png"));
     ASSERT_TRUE(image);
     const Matrix3d toPixel = WindowToPixel(*picture.window, picture.size);
-    struct Spot {
-        const char* what;
-        Point3d at;
-        bool inked;
-    };
-    const Spot spots[] = {
+    const test::InkSpot spots[] = {
         {"horizontal line, left end of the picture", {1, 50, 0}, true},
         {"horizontal line, right end", {99, 50, 0}, true},
         {"slanted line", {80, 50, 0}, true},
@@ -70,10 +54,7 @@ TEST(DrawingRenderUnbounded, ConstructionLinesCrossThePictureAndRaysGoOneWay)
         {"behind the ray's base", {10, 20, 0}, false},
         {"nothing drawn here", {10, 90, 0}, false},
     };
-    for (const Spot& spot : spots) {
-        SCOPED_TRACE(spot.what);
-        EXPECT_EQ(InkAt(*image, toPixel, spot.at), spot.inked);
-    }
+    test::ExpectInk(*image, toPixel, spots);
 }
 
 TEST(DrawingRenderUnbounded, FittedExtentsLeaveThemOut)

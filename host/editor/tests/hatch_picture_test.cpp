@@ -6,6 +6,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/hatch.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/tests/ink_spots.h"
 #include "host/geom/matrix.h"
 #include "host/ui/image.h"
 
@@ -18,18 +19,6 @@
 
 namespace host {
 namespace {
-
-bool HatchInkAt(const Bitmap& image, const Matrix3d& toPixel, const Point3d& world)
-{
-    const Point3d px = toPixel * world;
-    const int cx = static_cast<int>(std::lround(px.x));
-    const int cy = static_cast<int>(std::lround(px.y));
-    for (int y = cy - 1; y <= cy + 1; ++y)
-        for (int x = cx - 1; x <= cx + 1; ++x)
-            if (image.Contains(x, y) && !(image.ColorAt(x, y) == Rgb{255, 255, 255}))
-                return true;
-    return false;
-}
 
 std::vector<Point2d> HatchSquare(double lo, double hi)
 {
@@ -67,12 +56,7 @@ TEST(HatchPicture, LinesFillTheBoundaryAroundTheIslandByStyle)
         auto image = ReadImageFile(PathToText(png));
         ASSERT_TRUE(image);
         const Matrix3d toPixel = WindowToPixel(*picture.window, picture.size);
-        struct Spot {
-            const char* what;
-            Point3d at;
-            bool inked;
-        };
-        const Spot spots[] = {
+        const test::InkSpot spots[] = {
             {"a row left of the island", {10, 50, 0}, true},
             {"a row right of the island", {80, 20, 0}, true},
             {"between two rows", {10, 45, 0}, false},
@@ -80,10 +64,7 @@ TEST(HatchPicture, LinesFillTheBoundaryAroundTheIslandByStyle)
             {"a row inside the island", {50, 50, 0}, c.islandInked},
             {"outside the boundary", {50, 98, 0}, false},
         };
-        for (const Spot& spot : spots) {
-            SCOPED_TRACE(spot.what);
-            EXPECT_EQ(HatchInkAt(*image, toPixel, spot.at), spot.inked);
-        }
+        test::ExpectInk(*image, toPixel, spots);
     }
 }
 
