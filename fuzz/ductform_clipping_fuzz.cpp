@@ -7,6 +7,8 @@
 #include "ductform/geom/point_in_outline.h"
 #include "ductform/model/entity_model.h"
 
+#include "fuzz/fuzz_bytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,11 +17,9 @@
 
 namespace {
 
-class Bytes {
+class Bytes : public FuzzBytes {
 public:
-    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-
-    std::uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    using FuzzBytes::FuzzBytes;
 
     // Mostly drawing sizes near the outline, with the awkward values mixed in.
     double Value()
@@ -35,23 +35,12 @@ public:
                 return 1e300;
             case 4:
                 return -1e12;
-            case 5: {
-                double raw = 0.0;
-                std::uint8_t bytes[sizeof raw];
-                for (auto& b : bytes)
-                    b = Byte();
-                std::memcpy(&raw, bytes, sizeof raw);
-                return raw;
-            }
+            case 5:
+                return RawDouble();
             default:
                 return (static_cast<double>(Byte()) - 128.0) / 2.0;
         }
     }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
 };
 
 // Kinds weighted toward the ones the clipping cuts.

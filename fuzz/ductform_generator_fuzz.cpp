@@ -8,6 +8,8 @@
 #include "ductform/model/entity_model.h"
 #include "ductform/model/library_state.h"
 
+#include "fuzz/fuzz_bytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,11 +18,9 @@
 
 namespace {
 
-class Bytes {
+class Bytes : public FuzzBytes {
 public:
-    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-
-    std::uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    using FuzzBytes::FuzzBytes;
 
     // Mostly fitting sizes, with the awkward values mixed in.
     double Value()
@@ -38,25 +38,14 @@ public:
                 return 1e300;
             case 5:
                 return -1e12;
-            case 6: {
-                double raw = 0.0;
-                std::uint8_t bytes[sizeof raw];
-                for (auto& b : bytes)
-                    b = Byte();
-                std::memcpy(&raw, bytes, sizeof raw);
-                return raw;
-            }
+            case 6:
+                return RawDouble();
             case 7:
                 return static_cast<double>(Byte() % 3);  // switch positions
             default:
                 return static_cast<double>(Byte()) * 10.0 - 200.0;
         }
     }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
 };
 
 void Check(const KXGroup* list)

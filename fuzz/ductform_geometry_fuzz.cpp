@@ -7,6 +7,8 @@
 #include "ductform/model/entity_model.h"
 
 #include <cmath>
+#include "fuzz/fuzz_bytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,11 +19,9 @@
 namespace {
 
 // Reads the input from the front; zeros once it runs out.
-class Bytes {
+class Bytes : public FuzzBytes {
 public:
-    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-
-    std::uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    using FuzzBytes::FuzzBytes;
 
     // A value that is mostly ordinary drawing sizes, with the awkward ones mixed in.
     double Value()
@@ -39,23 +39,12 @@ public:
                 return 1e300;
             case 5:
                 return -static_cast<double>(Byte()) / 7.0;
-            case 6: {
-                double raw = 0.0;
-                std::uint8_t bytes[sizeof raw];
-                for (auto& b : bytes)
-                    b = Byte();
-                std::memcpy(&raw, bytes, sizeof raw);
-                return raw;
-            }
+            case 6:
+                return RawDouble();
             default:
                 return (static_cast<double>(Byte()) - 128.0) / 3.0;
         }
     }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
 };
 
 KXEntity Item(Bytes& in)
