@@ -45,8 +45,8 @@ KXGroup* Side(const Reducer& r, std::uint32_t type)
 
     KXSetDrawStyle(L"R", L"M");
     KXGroup* n1 = groups.Keep(KXMakeOutline(L"N1", p(x1, a1 + r.f1), p(x1, -(a1 + r.f1)), nullptr));
-    KXGroup* n2 = groups.Keep(
-        KXMakeOutline(L"N2", p(x2, e + a2 + r.f2), p(x2, e - (a2 + r.f2)), nullptr));
+    KXGroup* n2 =
+        groups.Keep(KXMakeOutline(L"N2", p(x2, e + a2 + r.f2), p(x2, e - (a2 + r.f2)), nullptr));
     KXGroup* n3 = groups.Keep(KXMakeOutline(L"N3", p(x1, a1), p(x1 + r.sl1, a1), nullptr));
     KXGroup* n4 = groups.Keep(KXMakeOutline(L"N4", p(x1, -a1), p(x1 + r.sl1, -a1), nullptr));
     KXGroup* n5 = groups.Keep(KXMakeOutline(L"N5", p(x2, e + a2), p(x2 - r.sl2, e + a2), nullptr));
@@ -94,12 +94,12 @@ KXGroup* Side(const Reducer& r, std::uint32_t type)
 
     KXSetDrawStyle(L"R", plan ? L"IN" : L"M");
     KXEntity* start = p(x1, a1);
-    KXGroup* hiding = JoinMade(
-        groups,
-        {KXMakeOutline(L"N10", start, p(x1, -a1), p(x1 + r.sl1, -a1), p(x2 - r.sl2, e - a2),
-                       p(x2, e - a2), p(x2, e + a2), p(x2 - r.sl2, e + a2), p(x1 + r.sl1, a1),
-                       start, nullptr)},
-        kMeanHiding);
+    KXGroup* hiding =
+        JoinMade(groups,
+                 {KXMakeOutline(L"N10", start, p(x1, -a1), p(x1 + r.sl1, -a1),
+                                p(x2 - r.sl2, e - a2), p(x2, e - a2), p(x2, e + a2),
+                                p(x2 - r.sl2, e + a2), p(x1 + r.sl1, a1), start, nullptr)},
+                 kMeanHiding);
     if (type == 2 || type == 6) {
         const KXEntity* axis = NewAxis(items, type == 2);
         if (axis == nullptr)
@@ -174,8 +174,7 @@ KXGroup* Union(KXGroup* p, KXGroup* q, bool alwaysChain)
 }
 
 // End 2's lines and outline in the frame where end 1 is centred on the origin.
-void EndTwo(const Reducer& r, std::uint32_t type, double flange, KXGroup** lines,
-            KXGroup** outline)
+void EndTwo(const Reducer& r, std::uint32_t type, double flange, KXGroup** lines, KXGroup** outline)
 {
     if (type == 3)
         KXMakeArmFlange(r.h2, r.h1, r.z2, 0.0, r.w1, r.w2, r.s2, flange, lines, outline);
@@ -298,8 +297,8 @@ extern "C" DUCTFORM_API std::int32_t LJD110(std::uint32_t type, const double* re
     const auto flange = [&](double v) {
         return std::isfinite(v) && (customer ? v >= 0.0 : v > 0.0);
     };
-    if (!positive(r.w1) || !positive(r.h1) || !positive(r.w2) || !positive(r.h2) ||
-        !flange(r.f1) || !flange(r.f2))
+    if (!positive(r.w1) || !positive(r.h1) || !positive(r.w2) || !positive(r.h2) || !flange(r.f1) ||
+        !flange(r.f2))
         return -1;
     const bool section = type == 3 || type == 4;
     if (section) {

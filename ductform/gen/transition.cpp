@@ -10,6 +10,7 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -51,8 +52,7 @@ KXGroup* Side(const Transition& t, std::uint32_t type)
     const wchar_t* light = plan ? L"IN" : L"W";
 
     KXSetDrawStyle(L"R", heavy);
-    KXGroup* n1 =
-        groups.Keep(KXMakeOutline(L"N1", p(x1, -(a + t.f1)), p(x1, a + t.f1), nullptr));
+    KXGroup* n1 = groups.Keep(KXMakeOutline(L"N1", p(x1, -(a + t.f1)), p(x1, a + t.f1), nullptr));
     KXSetDrawStyle(L"R", L"IN");
     KXEntity* foldStart = p(x1 + t.f1, -a);
     KXGroup* n101 = groups.Keep(
@@ -73,10 +73,10 @@ KXGroup* Side(const Transition& t, std::uint32_t type)
     {
         std::vector<KXEntity*> run = duct;
         run.push_back(nullptr);
-        n2 = groups.Keep(collar ? KXMakeOutline(L"N2", run[0], run[1], run[2], run[3], run[4],
-                                                run[5], run[6], run[7], nullptr)
-                                : KXMakeOutline(L"N2", run[0], run[1], run[2], run[3], run[4],
-                                                run[5], nullptr));
+        n2 = groups.Keep(
+            collar ? KXMakeOutline(L"N2", run[0], run[1], run[2], run[3], run[4], run[5], run[6],
+                                   run[7], nullptr)
+                   : KXMakeOutline(L"N2", run[0], run[1], run[2], run[3], run[4], run[5], nullptr));
     }
     if (n1 == nullptr || n101 == nullptr || n2 == nullptr)
         return nullptr;
@@ -120,8 +120,8 @@ KXGroup* Side(const Transition& t, std::uint32_t type)
         KXEntity* v[12] = {};
         for (std::size_t i = 0; i < hide.size() && i < 12; ++i)
             v[i] = hide[i];
-        nchin = KXMakeOutline(L"Nchin", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
-                              v[9], v[10], v[11], nullptr);
+        nchin = KXMakeOutline(L"Nchin", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+                              v[10], v[11], nullptr);
     }
     if (nchin != nullptr && axis != nullptr)
         KXMirrorGroup(nchin, axis);
@@ -156,114 +156,106 @@ struct Face {
     double sx, z2, r, hw, hh, fw, fh;
 };
 
-// The part of the silhouette that stands outside the flange rectangle, by the sides of the
-// rectangle the circle passes (top and right count a touch, bottom and left do not).
-KXGroup* OutsideFlange(ItemPool& items, const Face& f)
+// The silhouette seen along the axis: the convex hull of the flange rectangle's corners and the
+// circle, as one closed run of lines (corner to corner, corner to tangent point) and
+// counter-clockwise arcs (tangent point to tangent point). The body's fold lines run between the
+// duct rectangle and the circle, so they lie inside it wherever the circle stands out.
+KXGroup* Silhouette(ItemPool& items, const Face& f)
 {
-    auto p = [&](double x, double y) { return NewXY(items, x, y); };
-    auto circle = [&]() { return NewCircleAt(items, f.sx, f.z2, f.r); };
-    auto arc = [&]() {
-        KXEntity* c = circle();
-        return c != nullptr ? KXSetArcOptions(c, L"(CW)") : nullptr;
+    struct Vertex {
+        double x, y;
+        bool onCircle;
     };
-    KXEntity* ul = p(-f.fw, f.fh);
-    KXEntity* ur = p(f.fw, f.fh);
-    KXEntity* lr = p(f.fw, -f.fh);
-    KXEntity* ll = p(-f.fw, -f.fh);
-    KXEntity* round = circle();
-    if (ul == nullptr || ur == nullptr || lr == nullptr || ll == nullptr || round == nullptr)
-        return nullptr;
-    // The point where the tangent from the corner, on the letter's side, touches the circle.
-    auto touch = [&](KXEntity* corner, const wchar_t* letter) {
-        KXEntity* side = items.Keep(KXMakeText(letter));
-        return side != nullptr ? items.Keep(KXMakePoint(corner, round, side)) : nullptr;
+    std::vector<Vertex> candidates{
+        {-f.fw, -f.fh, false}, {f.fw, -f.fh, false}, {f.fw, f.fh, false}, {-f.fw, f.fh, false}};
+    const double pi = std::acos(-1.0);
+    auto onCircle = [&](double angle) {
+        candidates.push_back({f.sx + f.r * std::cos(angle), f.z2 + f.r * std::sin(angle), true});
     };
-    auto whole = [&]() { return KXNewGroup(round); };
-    const bool top = f.z2 + f.r >= f.fh;
-    const bool bottom = f.z2 - f.r < -f.fh;
-    const bool left = f.sx - f.r < -f.fw;
-    const bool right = f.sx + f.r >= f.fw;
-    // corner, t(corner, letter), arc, t(other, letter), other, then the closing corners.
-    auto wrap = [&](KXEntity* from, const wchar_t* l1, KXEntity* to, const wchar_t* l2,
-                    KXEntity* via) -> KXGroup* {
-        KXEntity* t1 = touch(from, l1);
-        KXEntity* t2 = touch(to, l2);
-        KXEntity* bend = arc();
-        if (t1 == nullptr || t2 == nullptr || bend == nullptr)
-            return nullptr;
-        if (via != nullptr)
-            return KXMakeOutline(L"Nchn1", from, t1, bend, t2, to, via, from, nullptr);
-        return KXMakeOutline(L"Nchn1", from, t1, bend, t2, to, from, nullptr);
-    };
-    const int code = (top ? 8 : 0) | (bottom ? 4 : 0) | (left ? 2 : 0) | (right ? 1 : 0);
-    switch (code) {
-        case 8:
-            return wrap(ul, L"L", ur, L"R", lr);
-        case 9: {
-            const bool same = f.sx - f.r == -f.fw && f.sx + f.r == f.fw && f.z2 - f.r == -f.fh &&
-                              f.z2 + f.r == f.fh;
-            return same ? whole() : wrap(ul, L"A", lr, L"R", nullptr);
-        }
-        case 10:
-            return wrap(ll, L"L", ur, L"A", nullptr);
-        case 11:
-            return wrap(ll, L"L", lr, L"R", nullptr);
-        case 12: {
-            // The arcs between the corners' directions seen from the centre, over the top and
-            // under the bottom, each its own run.
-            auto onCircle = [&](const KXEntity* corner) {
-                const double angle = std::atan2(corner->value[1] - f.z2, corner->value[0] - f.sx);
-                return p(f.sx + f.r * std::cos(angle), f.z2 + f.r * std::sin(angle));
-            };
-            KXEntity* topArc = arc();
-            KXEntity* bottomArc = arc();
-            KXEntity* a1 = onCircle(ul);
-            KXEntity* a2 = onCircle(ur);
-            KXEntity* b1 = onCircle(lr);
-            KXEntity* b2 = onCircle(ll);
-            if (!topArc || !bottomArc || !a1 || !a2 || !b1 || !b2)
-                return nullptr;
-            return KXMakeOutline(L"Nchn1", a1, topArc, KXMarkEntity(a2), ur, KXMarkEntity(lr), b1,
-                                 bottomArc, KXMarkEntity(b2), ll, ul, nullptr);
-        }
-        case 13:
-            return wrap(ul, L"L", ll, L"R", nullptr);
-        case 14:
-            return wrap(lr, L"L", ur, L"R", nullptr);
-        case 1: {
-            KXEntity* t1 = touch(ur, L"L");
-            KXEntity* t2 = touch(lr, L"R");
-            if (t1 == nullptr || t2 == nullptr)
-                return nullptr;
-            if (KXDistancePoints(t1, t2) > 1e-9)
-                return whole();
-            return wrap(ur, L"L", lr, L"R", nullptr);
-        }
-        case 2:
-            return wrap(ll, L"L", ul, L"A", lr);
-        case 3: {
-            KXEntity* t1 = touch(ur, L"R");
-            KXEntity* t2 = touch(lr, L"R");
-            KXEntity* t3 = touch(ll, L"L");
-            KXEntity* t4 = touch(ul, L"L");
-            KXEntity* rightArc = arc();
-            KXEntity* leftArc = arc();
-            if (!t1 || !t2 || !t3 || !t4 || !rightArc || !leftArc)
-                return nullptr;
-            return KXMakeOutline(L"Nchn1", ul, ur, t1, rightArc, t2, lr, ll, t3, leftArc, t4, ul,
-                                 nullptr);
-        }
-        case 4:
-            return wrap(lr, L"B", ll, L"L", ul);
-        case 5:
-            return wrap(ur, L"R", ll, L"B", nullptr);
-        case 6:
-            return wrap(lr, L"B", ul, L"L", nullptr);
-        case 7:
-            return wrap(ur, L"R", ul, L"L", nullptr);
-        default:  // all four sides, or none
-            return whole();
+    // Points around the circle stand for its arcs; the tangent points from the corners make the
+    // arcs end exactly where the straight sides leave them.
+    for (int k = 0; k < 72; ++k)
+        onCircle(2.0 * pi * k / 72.0);
+    for (int k = 0; k < 4; ++k) {
+        const double dx = candidates[k].x - f.sx;
+        const double dy = candidates[k].y - f.z2;
+        const double d = std::hypot(dx, dy);
+        if (d <= f.r)
+            continue;
+        const double towards = std::atan2(dy, dx);
+        const double spread = std::acos(f.r / d);
+        onCircle(towards + spread);
+        onCircle(towards - spread);
     }
+    std::sort(candidates.begin(), candidates.end(), [](const Vertex& a, const Vertex& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    // Andrew's monotone chain, counter-clockwise, dropping points on a straight side.
+    const double scale = std::max({f.fw, f.fh, f.r + std::fabs(f.sx) + std::fabs(f.z2)});
+    const double flat = 1e-12 * scale * scale;
+    auto turn = [](const Vertex& o, const Vertex& a, const Vertex& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Vertex> hull(2 * candidates.size());
+    std::size_t n = 0;
+    for (const Vertex& v : candidates) {
+        while (n >= 2 && turn(hull[n - 2], hull[n - 1], v) <= flat)
+            --n;
+        hull[n++] = v;
+    }
+    for (std::size_t i = candidates.size() - 1, lower = n + 1; i-- > 0;) {
+        while (n >= lower && turn(hull[n - 2], hull[n - 1], candidates[i]) <= flat)
+            --n;
+        hull[n++] = candidates[i];
+    }
+    hull.resize(n > 0 ? n - 1 : 0);
+    if (hull.size() < 3)
+        return nullptr;
+    // Start at a corner; a hull of circle points alone is the circle.
+    std::size_t start = hull.size();
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        if (!hull[i].onCircle) {
+            start = i;
+            break;
+        }
+    }
+    if (start == hull.size())
+        return KXNewGroup(NewCircleAt(items, f.sx, f.z2, f.r));
+    std::rotate(hull.begin(), hull.begin() + static_cast<std::ptrdiff_t>(start), hull.end());
+    hull.push_back(hull.front());
+    KXGroup* run = nullptr;
+    auto add = [&](KXGroup* piece) {
+        if (piece == nullptr)
+            return false;
+        if (run == nullptr)
+            run = piece;
+        else
+            KXJoinGroups(run, piece);
+        return true;
+    };
+    bool made = true;
+    for (std::size_t i = 0; i + 1 < hull.size() && made;) {
+        std::size_t j = i + 1;
+        if (hull[i].onCircle && hull[j].onCircle) {
+            while (j + 1 < hull.size() && hull[j + 1].onCircle)
+                ++j;
+            KXEntity* circle = NewCircleAt(items, f.sx, f.z2, f.r);
+            KXEntity* from = NewXY(items, hull[i].x, hull[i].y);
+            KXEntity* to = NewXY(items, hull[j].x, hull[j].y);
+            made =
+                circle != nullptr && from != nullptr && to != nullptr &&
+                add(KXMakeOutline(L"Nchn", from, KXSetArcOptions(circle, L"(CCW)"), to, nullptr));
+        } else {
+            made = add(KXMakeOutline(L"Nchn", NewXY(items, hull[i].x, hull[i].y),
+                                     NewXY(items, hull[j].x, hull[j].y), nullptr));
+        }
+        i = j;
+    }
+    if (!made) {
+        KXFreeGroupAll(&run);
+        return nullptr;
+    }
+    return run != nullptr ? run->head : nullptr;
 }
 
 // Section (types 3, 4): the circle in front of the rectangular end in type 3, behind it in 4.
@@ -272,8 +264,9 @@ KXGroup* Section(const Transition& t, std::uint32_t type)
     ItemPool items;
     GroupPool groups;
     auto p = [&](double x, double y) { return NewXY(items, x, y); };
-    const Face f{type == 4 ? -t.s2 : t.s2, t.z2,  t.d2 / 2.0, t.w1 / 2.0, t.h1 / 2.0,
-                 t.w1 / 2.0 + t.f1,       t.h1 / 2.0 + t.f1};
+    const Face f{
+        type == 4 ? -t.s2 : t.s2, t.z2, t.d2 / 2.0, t.w1 / 2.0, t.h1 / 2.0, t.w1 / 2.0 + t.f1,
+        t.h1 / 2.0 + t.f1};
     auto rectangle = [&](const wchar_t* name, double hw, double hh, bool marked) {
         KXEntity* start = p(-hw, -hh);
         KXEntity* end = p(-hw, -hh);
@@ -283,9 +276,9 @@ KXGroup* Section(const Transition& t, std::uint32_t type)
     };
     auto folds = [&](const wchar_t* name) {
         KXEntity* start = p(-f.hw, -f.hh);
-        return KXMakeOutline(name, start, p(f.sx, f.z2 - f.r), p(f.hw, -f.hh),
-                             p(f.sx + f.r, f.z2), p(f.hw, f.hh), p(f.sx, f.z2 + f.r),
-                             p(-f.hw, f.hh), p(f.sx - f.r, f.z2), start, nullptr);
+        return KXMakeOutline(name, start, p(f.sx, f.z2 - f.r), p(f.hw, -f.hh), p(f.sx + f.r, f.z2),
+                             p(f.hw, f.hh), p(f.sx, f.z2 + f.r), p(-f.hw, f.hh),
+                             p(f.sx - f.r, f.z2), start, nullptr);
     };
     KXEntity* round = NewCircleAt(items, f.sx, f.z2, f.r);
     if (round == nullptr)
@@ -341,26 +334,8 @@ KXGroup* Section(const Transition& t, std::uint32_t type)
     KXSetDrawStyle(L"R", L"N");
     KXGroup* connections = JoinedConnections(groups, items, 0.0, 0.0, f.sx, f.z2);
 
-    KXGroup* nchn1 = groups.Keep(OutsideFlange(items, f));
-    KXEntity* start = p(-f.fw, -f.fh);
-    KXGroup* nchn2 = groups.Keep(KXMakeOutline(L"Nchn2", start, p(f.fw, -f.fh), p(f.fw, f.fh),
-                                               p(-f.fw, f.fh), start, nullptr));
-    if (body == nullptr || connections == nullptr || nchn1 == nullptr || nchn2 == nullptr)
-        return nullptr;
-    int countRect = 0;
-    int countOutside = 0;
-    KXGroup* rectPieces = groups.Keep(Clip(0.02, 1, nchn1, nchn2, &countRect));
-    KXGroup* outsidePieces = groups.Keep(Clip(-0.02, 1, nchn2, nchn1, &countOutside));
-    KXGroup* outline = countRect == 0      ? nchn1
-                       : countOutside == 0 ? nchn2
-                                           : JoinPresent(groups, {rectPieces, outsidePieces});
-    if (outline == nullptr)
-        return nullptr;
-    if (countRect != 0 && countOutside != 0)
-        groups.Keep(outline);
-    KXGroup* last = KXChainGroup(outline);
-    KXGroup* hiding = last != nullptr ? JoinMade(groups, {last->head}, kMeanHiding) : nullptr;
-    if (hiding == nullptr)
+    KXGroup* hiding = JoinMade(groups, {Silhouette(items, f)}, kMeanHiding);
+    if (body == nullptr || connections == nullptr || hiding == nullptr)
         return nullptr;
     KXGroup* list = JoinPresent(groups, {body, connections, hiding});
     if (t.s4 != 0.0)

@@ -154,7 +154,7 @@ TEST(Reducer, CentreMarkCrossesAtTheCentrePoint)
 TEST(Reducer, ElevationUsesHeightsAndTheVerticalOffset)
 {
     ReducerRecord record = kReducer;
-    record[3] = 500;  // H2
+    record[3] = 500;   // H2
     record[8] = -100;  // Z2
     dt::GeneratedList g(&LJD110, 5, record.data());
     ASSERT_EQ(g.status, 0);
@@ -240,11 +240,8 @@ TEST(Reducer, SectionPlacesTheSecondEndByItsOffsets)
         std::array<double, 4> connections;
     };
     const Case cases[] = {
-        {3, 0, 0, {0, 0, 0, 0}},
-        {4, 0, 0, {0, 0, 0, 0}},
-        {3, 100, 0, {0, 0, 100, 0}},
-        {4, 100, 0, {0, 0, -100, 0}},
-        {3, -50, 60, {0, 0, -50, 60}},
+        {3, 0, 0, {0, 0, 0, 0}},      {4, 0, 0, {0, 0, 0, 0}},       {3, 100, 0, {0, 0, 100, 0}},
+        {4, 100, 0, {0, 0, -100, 0}}, {3, -50, 60, {0, 0, -50, 60}},
     };
     for (const Case& c : cases) {
         ReducerRecord record = kReducer;
@@ -263,8 +260,8 @@ TEST(Reducer, EveryViewKeepsTheStructuralRules)
     int checked = 0;
     for (double w2 : {300.0, 400.0, 700.0}) {
         for (double offset : {-60.0, 0.0, 35.0}) {
-            const ReducerRecord record{400, 300, w2,  w2 - 50, offset, 600,
-                                       40,  30,  -offset, 25, 30, 0};
+            const ReducerRecord record{400, 300, w2,      w2 - 50, offset, 600,
+                                       40,  30,  -offset, 25,      30,     0};
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 dt::GeneratedList g(&LJD110, type, record.data());
                 ASSERT_EQ(g.status, 0) << type << " " << w2 << " " << offset;
@@ -285,15 +282,19 @@ TEST(Reducer, EveryViewKeepsTheStructuralRules)
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-
 #include <limits>
+#include <sanitizer/lsan_interface.h>
 
 namespace {
 
 TEST(Reducer, EveryPathLeavesNothingAllocated)
 {
-    const double values[] = {0,    -1, 25, 300, 1e300, std::numeric_limits<double>::infinity(),
+    const double values[] = {0,
+                             -1,
+                             25,
+                             300,
+                             1e300,
+                             std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()};
     int failures = 0;
     for (std::uint32_t type = 0; type <= 7; ++type) {

@@ -218,22 +218,47 @@ TEST(Transition, SectionSilhouetteAgainstTheFlange)
         TransitionRecord record;
         int hidingCircles;  // full circles in the hiding outline
         int hidingLines;
+        int hidingArcs;
         std::array<double, 2> centre;
     };
     const Case cases[] = {
         // A circle inside the flange rectangle: the outline is the rectangle.
-        {"circle inside", 3, {400, 300, 200, 0, 0, 0, 0, 0, 25, 0}, 0, 4, {0, 0}},
+        {"circle inside", 3, {400, 300, 200, 0, 0, 0, 0, 0, 25, 0}, 0, 4, 0, {0, 0}},
         // A circle beyond every side: the outline is the circle.
-        {"circle around", 3, {300, 300, 500, 0, 0, 0, 0, 0, 25, 0}, 1, 0, {0, 0}},
-        {"shifted, mirrored", 4, {400, 300, 200, 0, 100, 0, 0, 0, 25, 0}, 0, 4, {-100, 0}},
+        {"circle around", 3, {300, 300, 500, 0, 0, 0, 0, 0, 25, 0}, 1, 0, 0, {0, 0}},
+        {"shifted, mirrored", 4, {400, 300, 200, 0, 100, 0, 0, 0, 25, 0}, 0, 4, 0, {-100, 0}},
+        // Above the top: three sides of the flange, two tangents and the arc over the top; above
+        // and to the right, with the upper right corner inside the circle: two sides, two
+        // tangents and one arc.
+        {"standing out above", 3, {400, 300, 300, 0, 0, 100, 0, 0, 25, 0}, 0, 5, 1, {0, 100}},
+        {"out above and right", 4, {400, 300, 300, 0, -150, 100, 0, 0, 25, 0}, 0, 4, 1, {150, 100}},
     };
     for (const Case& c : cases) {
         dt::GeneratedList g(&LJD111, c.type, c.record.data());
         ASSERT_EQ(g.status, 0) << c.what;
         int circles = 0;
-        for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding))
+        int arcs = 0;
+        for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
             circles += n.kind == ductform::kKindCircle ? 1 : 0;
+            arcs += n.kind == ductform::kKindArc ? 1 : 0;
+        }
         EXPECT_EQ(circles, c.hidingCircles) << c.what;
+        EXPECT_EQ(arcs, c.hidingArcs) << c.what;
+        // Each straight side of the outline lies on the flange or touches the circle.
+        const double r = c.record[2] / 2;
+        const double fw = c.record[0] / 2 + c.record[8];
+        const double fh = c.record[1] / 2 + c.record[8];
+        for (const auto& l : LinesWithMeaning(g.list, ductform::kMeanHiding)) {
+            const bool onFlange =
+                (std::fabs(l[0] - l[2]) < 1e-9 && std::fabs(std::fabs(l[0]) - fw) < 1e-9) ||
+                (std::fabs(l[1] - l[3]) < 1e-9 && std::fabs(std::fabs(l[1]) - fh) < 1e-9);
+            const double cross =
+                (l[2] - l[0]) * (c.centre[1] - l[1]) - (l[3] - l[1]) * (c.centre[0] - l[0]);
+            const double distance = std::fabs(cross) / std::hypot(l[2] - l[0], l[3] - l[1]);
+            EXPECT_TRUE(onFlange || std::fabs(distance - r) < 1e-6)
+                << c.what << " (" << l[0] << ", " << l[1] << ") to (" << l[2] << ", " << l[3]
+                << ")";
+        }
         EXPECT_EQ(LinesWithMeaning(g.list, ductform::kMeanHiding).size(),
                   static_cast<std::size_t>(c.hidingLines))
             << c.what;
@@ -270,15 +295,19 @@ TEST(Transition, EveryViewKeepsTheStructuralRules)
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-
 #include <limits>
+#include <sanitizer/lsan_interface.h>
 
 namespace {
 
 TEST(Transition, EveryPathLeavesNothingAllocated)
 {
-    const double values[] = {0,    -1, 25, 300, 1e300, std::numeric_limits<double>::infinity(),
+    const double values[] = {0,
+                             -1,
+                             25,
+                             300,
+                             1e300,
+                             std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()};
     int failures = 0;
     for (std::uint32_t type = 0; type <= 7; ++type) {
