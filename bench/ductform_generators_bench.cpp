@@ -45,7 +45,7 @@ void* realloc(void* block, std::size_t size)
 
 namespace {
 
-using Record = std::array<double, 10>;
+using Record = std::array<double, 12>;
 
 struct Call {
     std::string code;
@@ -63,6 +63,10 @@ std::vector<Call> Calls()
             Record record{1000, 500, 1000, 500, 300, 30, 0, 1};
             if (code == "D001") {
                 record = {1, 0, 1, 200, 0, 20, 5, 0};
+            } else if (code == "LJD110") {
+                record = {400, 300, 600, 300, 100, 500, 25, 25, -50, 25, 25, 1};
+            } else if (code == "LJD111") {
+                record = {400, 300, 200, 175, 40, -30, 25, 30, 25, 0};
             } else if (code == "LJD113") {
                 record = type <= 2   ? Record{400, 300, 400, 300, 500, 300, 500, 0}
                          : type <= 4 ? Record{400, 300, 400, 300, 300, 0, 0, 0}

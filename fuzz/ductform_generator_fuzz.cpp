@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t type = kTypes[in.Byte() % (sizeof kTypes / sizeof kTypes[0])];
     KXSetProject(in.Byte() % 2 == 0 ? 1 : 2);
     SetRVMFlag(in.Byte() % 4 == 0 ? 1 : 0);
-    double record[10];
+    double record[12];
     for (double& value : record)
         value = in.Value();
 

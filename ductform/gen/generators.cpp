@@ -6,7 +6,8 @@ namespace ductform {
 namespace {
 
 constexpr std::array kGenerators{
-    GeneratorRow{"D001", &D001},           GeneratorRow{"LJD113", &LJD113},
+    GeneratorRow{"D001", &D001},           GeneratorRow{"LJD110", &LJD110},
+    GeneratorRow{"LJD111", &LJD111},       GeneratorRow{"LJD113", &LJD113},
     GeneratorRow{"LJD116", &LJD116},       GeneratorRow{"LJD117", &LJD117},
     GeneratorRow{"LJD118", &LJD118},       GeneratorRow{"LJD119", &LJD119},
     GeneratorRow{"LJD11A", &LJD11A},       GeneratorRow{"LJD11B", &LJD11B},

@@ -30,6 +30,15 @@ DUCTFORM_API std::int32_t D001(std::uint32_t type, const double* record, KXGroup
 DUCTFORM_API std::int32_t LJD113(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Rectangular reducer (record: W1, H1, W2, H2, S2, L2, SL1, SL2, Z2, F1, F2, centre mark OR;
+// twelve values).
+DUCTFORM_API std::int32_t LJD110(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+// Rectangular-to-circular transition (record: W1, H1, D2, L2, S2, Z2, L1, L3, F1, shift S4; ten
+// values).
+DUCTFORM_API std::int32_t LJD111(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 // Rectangular dampers (record: W1, H1, W2, H2, L2, F1, F2); the second with the smaller box and
 // the shaft drawn.
 DUCTFORM_API std::int32_t LMDP001(std::uint32_t type, const double* record,

@@ -149,11 +149,15 @@ std::vector<FittingCall> SampleCalls()
             FittingCall call{code, type, {1000, 500, 1000, 500, 300, 30, 0, 1}};
             if (code == "D001") {
                 call.record = {1, 0, 1, 200, 0, 20, 5, 0};
+            } else if (code == "LJD110") {
+                call.record = {400, 300, 600, 300, 100, 500, 25, 25, -50, 25, 25, 1};
+            } else if (code == "LJD111") {
+                call.record = {400, 300, 200, 175, 40, -30, 25, 30, 25, 0};
             } else if (code == "LJD113") {
                 call.record =
-                    type <= 2   ? std::array<double, 10>{400, 300, 400, 300, 500, 300, 500}
-                    : type <= 4 ? std::array<double, 10>{400, 300, 400, 300, 300}
-                                : std::array<double, 10>{400, 300, 400, 300, 300, 1000, 300, 1000};
+                    type <= 2   ? std::array<double, 12>{400, 300, 400, 300, 500, 300, 500}
+                    : type <= 4 ? std::array<double, 12>{400, 300, 400, 300, 300}
+                                : std::array<double, 12>{400, 300, 400, 300, 300, 1000, 300, 1000};
             } else if (code == "LMDP001" || code == "LMDP001S") {
                 call.record = {400, 300, 400, 300, 600, 40, 50, 0};
             } else if (code == "LMDP001SS") {
