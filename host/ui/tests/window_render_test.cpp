@@ -191,7 +191,9 @@ TEST_F(WindowRenderTest, AMenuTrackedWithNoAnswerYetIsPicturedOverTheWindowAtIts
          {290, 120},
          false,
          {100, 100, std::max(300, 290 + menuSize.cx), std::max(200, 120 + menuSize.cy)}},
-        {"above and left of it", {100 - menuSize.cx, 90}, false,
+        {"above and left of it",
+         {100 - menuSize.cx, 90},
+         false,
          {100 - menuSize.cx, 90, 300, std::max(200, 90 + menuSize.cy)}},
         {"answer already queued", {110, 105}, true, {}},
     };
@@ -230,7 +232,8 @@ TEST_F(WindowRenderTest, AMenuTrackedWithNoAnswerYetIsPicturedOverTheWindowAtIts
         int differing = 0;
         for (int y = 0; y < menuSize.cy; ++y)
             for (int x = 0; x < menuSize.cx; ++x)
-                differing += picture->ColorAt(menuIn.x + x, menuIn.y + y) != drawnMenu.ColorAt(x, y);
+                differing +=
+                    picture->ColorAt(menuIn.x + x, menuIn.y + y) != drawnMenu.ColorAt(x, y);
         EXPECT_EQ(differing, 0) << "the menu's own pixels at its place";
         // The window's far corner is never under these menus; outside both lies the desktop.
         EXPECT_EQ(picture->ColorAt(299 - origin.x, 199 - origin.y), kRed);
