@@ -10,6 +10,7 @@
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
 #include "host/ui/modeless_dialogs.h"
 #include "host/ui/window_render.h"
 #include "host/ui/transcript.h"
@@ -99,9 +100,10 @@ std::optional<std::size_t> ScriptEventTakenAt(const std::vector<ScriptEvent>& ev
     return onLine[onLine.size() - stillQueued - 1];
 }
 
-// Lets the command loop take the queued input, events[..stop) of the script. An answer left at
+// Lets the command loop take the queued input, events[..stop) of the script (stop moves on when
+// a menu tracked meanwhile takes pictures). An answer left at
 // the command prompt when only answers follow it is input left over.
-std::wstring RunQueued(const std::vector<ScriptEvent>& events, std::size_t stop,
+std::wstring RunQueued(const std::vector<ScriptEvent>& events, const std::size_t& stop,
                        TranscriptEcho& echo)
 {
     auto& queue = InputQueue::Get();
@@ -123,7 +125,14 @@ std::wstring RunQueued(const std::vector<ScriptEvent>& events, std::size_t stop,
     }
 }
 
-std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where)
+// The pop-up menu being tracked while a picture is taken, drawn over the window.
+struct TrackedMenu {
+    const Menu* menu = nullptr;
+    PointPx at{};
+};
+
+std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where,
+                      const TrackedMenu& tracked = {})
 {
     const Dialog* dialog = FindModelessDialog(UiAction{.windowCaption = request.caption});
     if (dialog == nullptr)
@@ -134,7 +143,12 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         if (outDir != nullptr && *outDir != '\0')
             file = std::filesystem::path(outDir) / file;
     }
-    if (RenderWindowWithPopupsToPng(HostingWindow(*dialog), PathToText(file)) != Status::Ok)
+    const WindowHandle window = HostingWindow(*dialog);
+    const Status written =
+        tracked.menu != nullptr
+            ? RenderWindowWithMenuToPng(window, *tracked.menu, tracked.at, PathToText(file))
+            : RenderWindowWithPopupsToPng(window, PathToText(file));
+    if (written != Status::Ok)
         return At(where, L"@picture: cannot write " + PathToText(file));
     return {};
 }
@@ -202,9 +216,29 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
 {
     const ScriptActivity activity;
     std::size_t next = 0;
+    std::size_t stop = 0;
+    std::wstring trackingProblem;
+    // A menu tracked when all input before the next request has been taken waits for what
+    // follows it in the script: pictures standing there show the window with the menu open,
+    // then the input after them is queued and answers the menu.
+    SetMenuTrackingHook([&](const Menu& menu, PointPx at) {
+        while (trackingProblem.empty() && InputQueue::Get().IsEmpty() && stop < events.size()) {
+            const auto* picture = std::get_if<WindowPictureRequest>(&events[stop].action);
+            if (picture == nullptr)
+                return;
+            trackingProblem = CarryOut(*picture, events[stop].where, {&menu, at});
+            if (trackingProblem.empty())
+                stop = PushScript(events, stop + 1);
+        }
+    });
+    const struct HookRemoval {
+        ~HookRemoval() { SetMenuTrackingHook({}); }
+    } hookRemoval;
     for (;;) {
-        const std::size_t stop = PushScript(events, next);
+        stop = PushScript(events, next);
         std::wstring problem = RunQueued(events, stop, echo);
+        if (!trackingProblem.empty())
+            problem = trackingProblem;
         if (stop < events.size() && problem.empty()) {
             problem = std::visit(
                 [&](const auto& request) -> std::wstring {

@@ -271,9 +271,29 @@ std::optional<int> Menu::FindCommandByText(std::wstring_view text) const
     return std::nullopt;
 }
 
+namespace {
+
+MenuTrackingHook& TrackingHook()
+{
+    static MenuTrackingHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void SetMenuTrackingHook(MenuTrackingHook hook)
+{
+    TrackingHook() = std::move(hook);
+}
+
 int TrackPopup(const Menu& menu, PointPx at, WindowHandle owner, unsigned flags)
 {
     InputQueue& queue = InputQueue::Get();
+    if (queue.IsEmpty() && TrackingHook()) {
+        // A copy, so that the hook may replace itself while it runs.
+        const MenuTrackingHook hook = TrackingHook();
+        hook(menu, at);
+    }
     const InputEvent* front = queue.Peek();
     int chosen = 0;
     if (front == nullptr || !std::holds_alternative<MenuAnswer>(*front)) {

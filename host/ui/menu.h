@@ -8,6 +8,7 @@
 #include "host/ui/image.h"
 #include "host/ui/window_handle.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,13 @@ private:
 // names no enabled item is taken, logged with its script line, and counts as cancel; so does an
 // empty queue or another event at its front (left queued).
 HOST_API int TrackPopup(const Menu& menu, PointPx at, WindowHandle owner, unsigned flags = 0);
+
+// Called by TrackPopup when it finds the input queue empty, with the menu and the screen point
+// it shows at: whoever feeds the queue (a script runner) may act while the menu is open (take a
+// picture of it) and queue the input that follows, which TrackPopup then takes as its answer.
+// An empty function removes the hook; there is none at first.
+using MenuTrackingHook = std::function<void(const Menu& menu, PointPx at)>;
+HOST_API void SetMenuTrackingHook(MenuTrackingHook hook);
 
 // The menu as an owner-drawn pop-up shows it: the title row, then one row per item with its
 // image (16 x 16 at the left), its text without mnemonic marks and a mark for a sub-menu;

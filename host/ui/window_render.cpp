@@ -3,9 +3,12 @@
 #include "host/ui/window_render.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/windows.h"
+
+#include <algorithm>
 
 namespace host {
 
@@ -138,6 +141,33 @@ Result<Canvas> RenderWindowWithPopups(WindowHandle window)
 Status RenderWindowWithPopupsToPng(WindowHandle window, const std::wstring& path)
 {
     return SavePicture(RenderWindowWithPopups(window), path);
+}
+
+Result<Canvas> RenderWindowWithMenu(WindowHandle window, const Menu& menu, PointPx at)
+{
+    auto shown = RenderWindowWithPopups(window);
+    if (!shown)
+        return shown;
+    const Canvas drawnMenu = DrawMenu(menu);
+    const RectPx outer = window.ScreenRect();
+    const RectPx menuRect = MakeRectPx(at, drawnMenu.Size());
+    const RectPx whole{std::min(outer.left, menuRect.left), std::min(outer.top, menuRect.top),
+                       std::max(outer.right, menuRect.right),
+                       std::max(outer.bottom, menuRect.bottom)};
+    Canvas picture(whole.Width(), whole.Height(), kDesktop);
+    RectPx windowAt = outer;
+    windowAt.Offset(-whole.left, -whole.top);
+    picture.Blit(windowAt, *shown, {0, 0});
+    RectPx menuAt = menuRect;
+    menuAt.Offset(-whole.left, -whole.top);
+    picture.Blit(menuAt, drawnMenu, {0, 0});
+    return picture;
+}
+
+Status RenderWindowWithMenuToPng(WindowHandle window, const Menu& menu, PointPx at,
+                                 const std::wstring& path)
+{
+    return SavePicture(RenderWindowWithMenu(window, menu, at), path);
 }
 
 }  // namespace host

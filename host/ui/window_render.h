@@ -14,6 +14,7 @@
 namespace host {
 
 class Canvas;
+class Menu;
 
 // Colours of the plain frame drawn around windows.
 namespace frame_color {
@@ -46,5 +47,16 @@ HOST_API Result<Canvas> RenderWindowWithPopups(WindowHandle window);
 
 // RenderWindowWithPopups written as a PNG, with the errors of RenderWindowToPng.
 HOST_API Status RenderWindowWithPopupsToPng(WindowHandle window, const std::wstring& path);
+
+// RenderWindowWithPopups with a tracked pop-up menu drawn over it as DrawMenu draws it, its
+// top-left corner at the screen point at. A menu shown beside the window is not cut: the picture
+// grows to the smallest rectangle holding the window and the menu, the rest of it in the desktop
+// colour kDesktop. InvalidInput for a dead window.
+constexpr Rgb kDesktop{0, 128, 128};
+HOST_API Result<Canvas> RenderWindowWithMenu(WindowHandle window, const Menu& menu, PointPx at);
+
+// RenderWindowWithMenu written as a PNG, with the errors of RenderWindowToPng.
+HOST_API Status RenderWindowWithMenuToPng(WindowHandle window, const Menu& menu, PointPx at,
+                                          const std::wstring& path);
 
 }  // namespace host

@@ -2,9 +2,14 @@
 #include "host/ui/window_render.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/menu.h"
 #include "host/ui/tests/paint_test_support.h"
 #include "host/ui/tests/ui_test_support.h"
 #include "host/ui/view.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace host::test {
 namespace {
@@ -159,6 +164,97 @@ TEST_F(WindowRenderTest, PopupsOfTheSameTopWindowShowOverThePictureAtTheirScreen
     EXPECT_EQ(
         RenderWindowWithPopupsToPng(top.Handle(), paint_test::Wide(dir / "missing" / "x.png")),
         Status::WriteFailed);
+}
+
+TEST_F(WindowRenderTest, AMenuTrackedWithNoAnswerYetIsPicturedOverTheWindowAtItsScreenPlace)
+{
+    // A red top window at 100,100 (200 x 100); the menu's place decides the picture's extent.
+    Solid top(kRed);
+    ASSERT_TRUE(
+        top.Create({.style = style::kPopup | style::kVisible, .rect = {100, 100, 300, 200}}));
+    Menu menu;
+    ASSERT_TRUE(menu.AddItem(11, L"Steel"));
+    ASSERT_TRUE(menu.AddItem(12, L"Copper"));
+    const Bitmap drawnMenu = DrawMenu(menu).RenderToBitmap();
+    const SizePx menuSize = drawnMenu.Size();
+    ASSERT_TRUE(menuSize.cx > 0 && menuSize.cy > 0);
+
+    struct Case {
+        const char* name;
+        PointPx menuAt;        // screen point the menu is tracked at
+        bool answerQueued;     // the answer waits in the queue already: no picture is taken
+        RectPx pictureScreen;  // the screen rectangle the picture covers
+    };
+    const Case cases[] = {
+        {"inside the window", {110, 105}, false, {100, 100, 300, 200}},
+        {"beside its right edge",
+         {290, 120},
+         false,
+         {100, 100, std::max(300, 290 + menuSize.cx), std::max(200, 120 + menuSize.cy)}},
+        {"above and left of it",
+         {100 - menuSize.cx, 90},
+         false,
+         {100 - menuSize.cx, 90, 300, std::max(200, 90 + menuSize.cy)}},
+        {"answer already queued", {110, 105}, true, {}},
+    };
+    const auto dir = paint_test::OutputDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / (std::string(c.name) + " menu.png");
+        std::filesystem::remove(file);
+        const std::wstring path = paint_test::Wide(file);
+        int hookCalls = 0;
+        SetMenuTrackingHook([&](const Menu& tracked, PointPx at) {
+            ++hookCalls;
+            EXPECT_EQ(&tracked, &menu);
+            EXPECT_EQ(at, c.menuAt);
+            EXPECT_EQ(RenderWindowWithMenuToPng(top.Handle(), tracked, at, path), Status::Ok);
+            // What follows the picture answers the menu.
+            InputQueue::Get().Push(MenuAnswer{.itemText = L"Copper"});
+        });
+        if (c.answerQueued)
+            InputQueue::Get().Push(MenuAnswer{.itemText = L"Steel"});
+        const int chosen = TrackPopup(menu, c.menuAt, top.Handle(), kTrackReturnCommand);
+        SetMenuTrackingHook({});
+        InputQueue::Get().Clear();
+        if (c.answerQueued) {
+            EXPECT_EQ(chosen, 11) << "the queued answer, taken without a picture";
+            EXPECT_EQ(hookCalls, 0);
+            continue;
+        }
+        EXPECT_EQ(hookCalls, 1);
+        EXPECT_EQ(chosen, 12) << "tracking goes on with the input the hook queued";
+        auto picture = ReadImageFile(path);
+        ASSERT_TRUE(picture) << "the PNG reads back";
+        ASSERT_EQ(picture->Size(), c.pictureScreen.Size());
+        const PointPx origin = c.pictureScreen.TopLeft();
+        const PointPx menuIn{c.menuAt.x - origin.x, c.menuAt.y - origin.y};
+        int differing = 0;
+        for (int y = 0; y < menuSize.cy; ++y)
+            for (int x = 0; x < menuSize.cx; ++x)
+                differing +=
+                    picture->ColorAt(menuIn.x + x, menuIn.y + y) != drawnMenu.ColorAt(x, y);
+        EXPECT_EQ(differing, 0) << "the menu's own pixels at its place";
+        // The window's far corner is never under these menus; outside both lies the desktop.
+        EXPECT_EQ(picture->ColorAt(299 - origin.x, 199 - origin.y), kRed);
+        const RectPx menuRect = MakeRectPx(menuIn, menuSize);
+        const RectPx windowRect{100 - origin.x, 100 - origin.y, 300 - origin.x, 200 - origin.y};
+        int outside = 0, outsideNotDesktop = 0;
+        for (int y = 0; y < picture->Size().cy; ++y)
+            for (int x = 0; x < picture->Size().cx; ++x)
+                if (!menuRect.Contains({x, y}) && !windowRect.Contains({x, y})) {
+                    ++outside;
+                    outsideNotDesktop += picture->ColorAt(x, y) != kDesktop;
+                }
+        EXPECT_EQ(outsideNotDesktop, 0) << "around the window and the menu: the desktop";
+        const RectPx windowScreen{100, 100, 300, 200};
+        EXPECT_EQ(outside > 0, c.pictureScreen != windowScreen)
+            << "the picture grows only for a menu reaching past the window";
+    }
+
+    EXPECT_EQ(TrackPopup(menu, {110, 105}, top.Handle(), kTrackReturnCommand), 0)
+        << "with the hook removed an empty queue cancels";
+    EXPECT_EQ(RenderWindowWithMenu({}, menu, {0, 0}).status(), Status::InvalidInput);
 }
 
 TEST_F(WindowRenderTest, DeadWindowsAndUnwritablePathsFailClearly)
