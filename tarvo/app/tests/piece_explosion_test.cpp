@@ -7,8 +7,10 @@
 #include "tarvo/app/route_filter.h"
 
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/editor/selection.h"
 #include "host/editor/selection_filter.h"
@@ -89,6 +91,74 @@ TEST_F(PieceExplosionTest, StretchOverOneEndOfAnAxisParallelPipe)
         }
     }
     EXPECT_TRUE(sawLine);
+}
+
+TEST_F(PieceExplosionTest, TrimJoinsTheHideLinesAndOffersOnlyTheOtherLines)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-002";
+    spec.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
+    spec.lengthMarks = {{0, 0, 0}, {1000, 0, 0}};
+    spec.codeLayerLines = {{KXCENTERLINE_LAYER, {1000, 0, 0}}};
+    spec.linkKind = 1;
+    const host::ObjectId piece = builder->Place(spec);
+    ASSERT_FALSE(piece.IsNull());
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        ASSERT_TRUE(reference);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->ReferencedBlockId());
+        ASSERT_TRUE(block);
+        // Drawn so that the walk from the last member meets the line through the far end first.
+        for (const double x : {0.0, 1000.0}) {
+            auto line =
+                std::make_unique<host::Line>(host::Point3d{x, -50, 0}, host::Point3d{x, 50, 0});
+            ASSERT_TRUE(host::Succeeded(line->SetLayer(KXHIDE_LAYER)));
+            ASSERT_TRUE(block->AppendEntity(std::move(line)));
+        }
+    }
+    const std::vector<host::Point3d> fence{{500, -200, 0}, {500, 200, 0}};
+    CSSGetFilter filter;
+    filter.commandName = L"TRIM";
+    filter.polygons = {fence};
+    filter.polygonSelections = {{piece}};
+    std::vector<host::SelectionItem> batch{{piece, host::pick_method::kFence, 0, fence}};
+    host::SelectionService service(batch, L"", fence);
+
+    ExplodeRoutePieces(filter, {0}, {piece}, service);
+
+    ASSERT_EQ(filter.pieceRecords.size(), 1u);
+    // Four marks, the centre line and the joined outline.
+    EXPECT_EQ(filter.pieceRecords[0].handles.size(), 6u);
+    int outlines = 0;
+    int hideLines = 0;
+    auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    ASSERT_TRUE(model);
+    for (const host::ObjectId id : model->EntityIds()) {
+        auto e = host::OpenForRead<host::Entity>(id);
+        if (!e || e->Layer() != KXHIDE_LAYER)
+            continue;
+        if (const auto* pl = dynamic_cast<const host::Polyline*>(e.get())) {
+            ++outlines;
+            EXPECT_TRUE(pl->IsClosed());
+            EXPECT_TRUE(pl->PointAt(3));
+            EXPECT_FALSE(pl->PointAt(4));
+        } else if (dynamic_cast<const host::Line*>(e.get())) {
+            ++hideLines;
+        }
+    }
+    EXPECT_EQ(outlines, 1);
+    EXPECT_EQ(hideLines, 0);
+    // Only the centre line is offered, by a fence round the selection's outline.
+    ASSERT_EQ(batch.size(), 2u);
+    EXPECT_EQ(batch[1].method, host::pick_method::kFence);
+    auto offered = host::OpenForRead<host::Line>(batch[1].entity);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->Layer(), KXCENTERLINE_LAYER);
+    EXPECT_EQ(batch[1].points.size(), 4u);
+    // The rebuild waits for the host's next prompt; the selection outlines are released.
+    EXPECT_TRUE(doc->HasPendingStrings());
+    EXPECT_TRUE(filter.polygons.empty());
+    EXPECT_TRUE(filter.polygonSelections.empty());
 }
 
 }  // namespace
