@@ -161,5 +161,41 @@ TEST_F(PieceExplosionTest, TrimJoinsTheHideLinesAndOffersOnlyTheOtherLines)
     EXPECT_TRUE(filter.polygonSelections.empty());
 }
 
+TEST_F(PieceExplosionTest, BrokenPieceIsExplodedFromADuplicateThatDoesNotRemain)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-003";
+    spec.connectMarks = {{0, 0, 0}, {1000, 0, 0}};
+    spec.codeLayerLines = {{KXCENTERLINE_LAYER, {1000, 0, 0}}, {KXPRIMARY_LAYER, {1000, 0, 0}}};
+    spec.linkKind = 1;
+    const host::ObjectId piece = builder->Place(spec);
+    ASSERT_FALSE(piece.IsNull());
+    auto references = [this] {
+        int count = 0;
+        auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId id : model->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id))
+                ++count;
+        return count;
+    };
+    ASSERT_EQ(references(), 1);
+    const std::vector<host::Point3d> window{
+        {900, -50, 0}, {1100, -50, 0}, {1100, 50, 0}, {900, 50, 0}};
+    CSSGetFilter filter;
+    filter.commandName = L"STRETCH";
+    filter.polygons = {window};
+    filter.polygonSelections = {{piece}};
+    std::vector<host::SelectionItem> batch{{piece, host::pick_method::kCrossing, 0, window}};
+    host::SelectionService service(batch, L"", window);
+
+    ExplodeRoutePieces(filter, {0}, {piece}, service);
+
+    ASSERT_EQ(filter.pieceRecords.size(), 1u);
+    // Two marks and the two program-layer lines, made from the duplicate.
+    EXPECT_EQ(filter.pieceRecords[0].handles.size(), 4u);
+    EXPECT_EQ(references(), 1);
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(piece)->IsErased());
+}
+
 }  // namespace
 }  // namespace tarvo::testing
