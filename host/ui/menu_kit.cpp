@@ -39,16 +39,21 @@ TitledMenu::TitledMenu(Menu& items) : m_menu(&items) {}
 
 TitledMenu::~TitledMenu() = default;
 
+const std::wstring& TitledMenu::Title() const
+{
+    return m_menu->Title();
+}
+
 void TitledMenu::SetTitle(std::wstring_view text, int titleStyle)
 {
-    m_title = text;
+    m_menu->SetTitle(text, m_menu->TitleBackground(), m_menu->TitleTextColor());
     m_titleStyle = titleStyle;
 }
 
 void TitledMenu::SetTitleColors(Rgb back, Rgb text)
 {
-    m_titleBack = back;
-    m_titleText = text;
+    const std::wstring title = m_menu->Title();
+    m_menu->SetTitle(title, back, text);
 }
 
 void TitledMenu::SetIconColor(Rgb color)
@@ -61,34 +66,35 @@ bool TitledMenu::AddItem(int id, std::wstring_view text, unsigned flags, const B
     if (!m_menu->AddItem(id, text, flags))
         return false;
     if (icon != nullptr && !icon->IsEmpty())
-        m_icons[id] = *icon;
+        m_menu->SetItemImage(m_menu->Count() - 1, *icon);
     return true;
 }
 
 TitledMenu& TitledMenu::AddSubMenu(std::wstring_view text, const Bitmap* icon)
 {
     Menu& items = m_menu->AddSubMenu(text);
+    if (icon != nullptr && !icon->IsEmpty())
+        m_menu->SetItemImage(m_menu->Count() - 1, *icon);
     m_subMenus.push_back(std::unique_ptr<TitledMenu>(new TitledMenu(items)));
-    m_subMenuOf[&items] = {m_subMenus.back().get(), icon != nullptr && !icon->IsEmpty()};
+    m_subMenuOf[&items] = m_subMenus.back().get();
     return *m_subMenus.back();
 }
 
 ShownMenu TitledMenu::Snapshot() const
 {
-    ShownMenu shown{m_title, m_titleStyle, m_titleBack, m_titleText, m_iconColor, {}};
+    ShownMenu shown{m_menu->Title(),           m_titleStyle, m_menu->TitleBackground(),
+                    m_menu->TitleTextColor(), m_iconColor,  {}};
     for (int position = 0; position < m_menu->Count(); ++position) {
         ShownMenuEntry entry;
         entry.text = m_menu->ItemText(position);
+        entry.hasIcon = m_menu->ItemImage(position) != nullptr;
         if (const Menu* sub = m_menu->SubMenu(position)) {
             entry.id = -1;
-            if (const auto found = m_subMenuOf.find(sub); found != m_subMenuOf.end()) {
-                entry.hasIcon = found->second.second;
-                entry.subMenu.push_back(found->second.first->Snapshot());
-            }
+            if (const auto found = m_subMenuOf.find(sub); found != m_subMenuOf.end())
+                entry.subMenu.push_back(found->second->Snapshot());
         } else if (!m_menu->IsSeparator(position)) {
             entry.id = m_menu->ItemId(position);
             entry.checked = m_menu->IsChecked(entry.id);
-            entry.hasIcon = m_icons.count(entry.id) != 0;
         }
         shown.entries.push_back(std::move(entry));
     }
@@ -98,8 +104,8 @@ ShownMenu TitledMenu::Snapshot() const
 int TitledMenu::Track(PointPx at, WindowHandle owner, unsigned flags) const
 {
     LastShown() = Snapshot();
-    if (!m_title.empty())
-        Transcript::Get().AddLine(L"menu title: " + m_title);
+    if (!Title().empty())
+        Transcript::Get().AddLine(L"menu title: " + Title());
     return TrackPopup(*m_menu, at, owner, flags);
 }
 

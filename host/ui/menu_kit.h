@@ -62,7 +62,7 @@ public:
     void SetTitleColors(Rgb back, Rgb text);
     // The colour icons are drawn against.
     void SetIconColor(Rgb color);
-    const std::wstring& Title() const { return m_title; }
+    const std::wstring& Title() const;
 
     // Appends a command with an optional icon (copied). False as Menu::AddItem.
     bool AddItem(int id, std::wstring_view text, unsigned flags = 0, const Bitmap* icon = nullptr);
@@ -82,14 +82,11 @@ private:
     explicit TitledMenu(Menu& items);
     std::unique_ptr<Menu> m_own;  // the root's items; sub-menus use their parent's
     Menu* m_menu = nullptr;
-    std::wstring m_title;
+    // The title, its colours and the icons live in the Menu, which can draw them.
     int m_titleStyle = 0;
-    Rgb m_titleBack{};
-    Rgb m_titleText{};
     Rgb m_iconColor{};
-    std::map<int, Bitmap> m_icons;  // by command id
     std::vector<std::unique_ptr<TitledMenu>> m_subMenus;
-    std::map<const Menu*, std::pair<TitledMenu*, bool>> m_subMenuOf;  // with: has an icon
+    std::map<const Menu*, TitledMenu*> m_subMenuOf;
 };
 
 // The menu Track showed last; nullopt before any. ForgetShownMenu clears it.
