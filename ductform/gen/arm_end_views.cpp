@@ -6,6 +6,7 @@
 #include "ductform/kernel/group_operations.h"
 #include "ductform/model/groups.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -130,9 +131,108 @@ KXGroup* Clipped(const KXGroup* outline, const KXGroup* target, int otherSideRul
     return out;
 }
 
+// The vertex list of the convex hull of two axis-parallel rectangles, as corners: 1-4 of the
+// first (p), 5-8 of the second (q), closed, ended by 0. Four comparisons choose the row: clockwise
+// from the top-left corner of the rectangle whose top is higher (the first on a tie), except
+// where one rectangle holds the other, which runs down the left side first.
+const int* HullRow(const KXEntity* const p[5], const KXEntity* const q[5])
+{
+    const auto x = [](const KXEntity* e) { return e != nullptr ? e->value[0] : 0.0; };
+    const auto y = [](const KXEntity* e) { return e != nullptr ? e->value[1] : 0.0; };
+    const bool top = y(p[1]) >= y(q[1]);
+    const bool bottom = y(p[2]) >= y(q[2]);
+    const bool left = x(p[1]) >= x(q[1]);
+    const bool right = x(p[3]) >= x(q[3]);
+    static constexpr int kRows[16][10] = {
+        {1, 4, 3, 7, 6, 5, 1}, {1, 4, 8, 7, 6, 5, 1},       {1, 4, 3, 7, 6, 2, 1},
+        {1, 4, 8, 7, 6, 2, 1}, {1, 4, 3, 2, 6, 5, 1},       {1, 4, 8, 7, 3, 2, 6, 5, 1},
+        {1, 2, 3, 4, 1},       {1, 4, 8, 7, 3, 2, 1},       {5, 8, 4, 3, 7, 6, 5},
+        {5, 6, 7, 8, 5},       {5, 8, 4, 3, 7, 6, 2, 1, 5}, {5, 8, 7, 6, 2, 1, 5},
+        {5, 8, 4, 3, 2, 6, 5}, {5, 8, 7, 3, 2, 6, 5},       {5, 8, 4, 3, 2, 1, 5},
+        {5, 8, 7, 3, 2, 1, 5},
+    };
+    return kRows[(top ? 0 : 8) + (bottom ? 0 : 4) + (left ? 0 : 2) + (right ? 0 : 1)];
+}
+
+// The hull of the two rectangles traced through their corner points under the name.
+KXGroup* HullOutline(const wchar_t* name, const KXEntity* const p[5], const KXEntity* const q[5])
+{
+    const int* row = HullRow(p, q);
+    KXEntity* corners[10] = {};
+    for (int i = 0; i < 10 && row[i] != 0; ++i)
+        corners[i] = const_cast<KXEntity*>(row[i] <= 4 ? p[row[i]] : q[row[i] - 4]);
+    return KXMakeOutline(name, corners[0], corners[1], corners[2], corners[3], corners[4],
+                         corners[5], corners[6], corners[7], corners[8], corners[9]);
+}
+
+// Twice the signed area of the closed polygon through the points, as (x, y) pairs.
+double TwiceArea(const std::vector<std::array<double, 2>>& ring)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+        sum += ring[i][0] * ring[i + 1][1] - ring[i + 1][0] * ring[i][1];
+    return sum;
+}
+
+// Whether the lines of the list chain end to end into one closed loop enclosing the area of the
+// hull of the flange rectangle and the second end. Its corners are corners of the two
+// rectangles or crossings of their sides, all within that hull, so equal areas make it the hull.
+bool IsHull(const KXGroup* list, const ArmEnds& e)
+{
+    const int* row = HullRow(e.g.data(), e.q.data());
+    std::vector<std::array<double, 2>> hull;
+    double extent = 1.0;
+    for (int i = 0; i < 10 && row[i] != 0; ++i) {
+        const KXEntity* c = row[i] <= 4 ? e.g[row[i]] : e.q[row[i] - 4];
+        hull.push_back({c->value[0], c->value[1]});
+        extent = std::max({extent, std::fabs(c->value[0]), std::fabs(c->value[1])});
+    }
+    std::vector<std::array<double, 4>> pieces;
+    for (const KXGroup* n = list != nullptr ? list->head : nullptr; n != nullptr; n = n->next) {
+        if (n->item == nullptr || n->item->kind != ductform::kKindLine)
+            return false;
+        const double* v = n->item->value;
+        pieces.push_back({v[0], v[1], v[3], v[4]});
+    }
+    if (pieces.size() < 3)
+        return false;
+    const double near = 1e-7 * extent;
+    const auto same = [&](double ax, double ay, double bx, double by) {
+        return std::fabs(ax - bx) <= near && std::fabs(ay - by) <= near;
+    };
+    std::vector<bool> used(pieces.size(), false);
+    std::vector<std::array<double, 2>> loop{{pieces[0][0], pieces[0][1]},
+                                            {pieces[0][2], pieces[0][3]}};
+    used[0] = true;
+    for (std::size_t count = 1; count < pieces.size(); ++count) {
+        const auto& end = loop.back();
+        bool found = false;
+        for (std::size_t i = 0; i < pieces.size() && !found; ++i) {
+            if (used[i])
+                continue;
+            const auto& s = pieces[i];
+            if (same(s[0], s[1], end[0], end[1]))
+                loop.push_back({s[2], s[3]});
+            else if (same(s[2], s[3], end[0], end[1]))
+                loop.push_back({s[0], s[1]});
+            else
+                continue;
+            used[i] = true;
+            found = true;
+        }
+        if (!found)
+            return false;
+    }
+    if (!same(loop.front()[0], loop.front()[1], loop.back()[0], loop.back()[1]))
+        return false;
+    const double hullArea = std::fabs(TwiceArea(hull));
+    const double loopArea = std::fabs(TwiceArea(loop));
+    return std::fabs(loopArea - hullArea) <= 1e-9 * extent * extent;
+}
+
 // The silhouette of the flange rectangle and the second end, in "R"/"M", by the first rule of
 // the codes that applies.
-KXGroup* Silhouette(ArmEnds& e, bool fromSecondEnd)
+KXGroup* RuleSilhouette(ArmEnds& e, bool fromSecondEnd)
 {
     KXSetDrawStyle(L"R", L"M");
     const auto& c = e.forward;
@@ -222,6 +322,26 @@ KXGroup* Silhouette(ArmEnds& e, bool fromSecondEnd)
     return joined;
 }
 
+// The silhouette: the outline that bounds the flange rectangle and the second end, which is the
+// convex hull of the two (the body between two parallel rectangles is seen as their hull). The
+// codes' rules trace it for the arrangements they describe: ends centred or shifted along one
+// axis, crosses, and walks round a diagonal shift. They do not describe every arrangement: the
+// codes are read from the opening while the outline runs round the flange; a corner whose
+// vector runs along an axis takes its code from the corner alone, whatever the direction, so
+// the walk can follow the second end past the corner where the hull turns back, and stop
+// after six segments with the loop open; and the union of rule 4 has a notch where the ends
+// share one side but differ in the other size. Where the rules' loop is not that hull, the hull
+// is traced instead, clockwise through the corners of the flange rectangle and the second end.
+KXGroup* Silhouette(ArmEnds& e, bool fromSecondEnd)
+{
+    KXGroup* traced = RuleSilhouette(e, fromSecondEnd);
+    if (IsHull(traced, e))
+        return traced;
+    KXFreeGroupAll(&traced);
+    KXSetDrawStyle(L"R", L"M");
+    return HullOutline(L"*NF2", e.g.data(), e.q.data());
+}
+
 // The edge from P to Q at the corner, as one segment.
 KXGroup* CornerEdge(ArmEnds& e, int k, const wchar_t* name)
 {
@@ -278,29 +398,7 @@ int KXMakeHullOutline(const KXEntity* const p[5], const KXEntity* const q[5],
     *out = nullptr;
     if (p == nullptr || q == nullptr)
         return 0;
-    const auto x = [](const KXEntity* e) { return e != nullptr ? e->value[0] : 0.0; };
-    const auto y = [](const KXEntity* e) { return e != nullptr ? e->value[1] : 0.0; };
-    const bool top = y(p[1]) >= y(q[1]);
-    const bool bottom = y(p[2]) >= y(q[2]);
-    const bool left = x(p[1]) >= x(q[1]);
-    const bool right = x(p[3]) >= x(q[3]);
-    // The vertex list of each case, as corners: 1-4 of the first end, 5-8 of the second.
-    constexpr int kRows[16][10] = {
-        {1, 4, 3, 7, 6, 5, 1}, {1, 4, 8, 7, 6, 5, 1},       {1, 4, 3, 7, 6, 2, 1},
-        {1, 4, 8, 7, 6, 2, 1}, {1, 4, 3, 2, 6, 5, 1},       {1, 4, 8, 7, 3, 2, 6, 5, 1},
-        {1, 2, 3, 4, 1},       {1, 4, 8, 7, 3, 2, 1},       {5, 8, 4, 3, 7, 6, 5},
-        {5, 6, 7, 8, 5},       {5, 8, 4, 3, 7, 6, 2, 1, 5}, {5, 8, 7, 6, 2, 1, 5},
-        {5, 8, 4, 3, 2, 6, 5}, {5, 8, 7, 3, 2, 6, 5},       {5, 8, 4, 3, 2, 1, 5},
-        {5, 8, 7, 3, 2, 1, 5},
-    };
-    const int row = (top ? 0 : 8) + (bottom ? 0 : 4) + (left ? 0 : 2) + (right ? 0 : 1);
-    KXEntity* corners[10] = {};
-    for (int i = 0; i < 10 && kRows[row][i] != 0; ++i) {
-        const int c = kRows[row][i];
-        corners[i] = const_cast<KXEntity*>(c <= 4 ? p[c] : q[c - 4]);
-    }
-    *out = KXMakeOutline(L"NCLP", corners[0], corners[1], corners[2], corners[3], corners[4],
-                         corners[5], corners[6], corners[7], corners[8], corners[9]);
+    *out = endview::HullOutline(L"NCLP", p, q);
     return 0;
 }
 

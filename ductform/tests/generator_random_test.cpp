@@ -110,10 +110,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         {"LJD119", &Sleeve, {}, {}},
         {"LJD11A", &Sleeve, {L"N1"}, {L"N2"}},
         {"LJD11B", &Sleeve, {L"N1"}, {L"N2"}},
-        // The reducer's end views are held on the grid of its own test: where the two ends differ
-        // in width and height and stand offset both ways, the shared end-view silhouette can
-        // leave a corner edge outside or the loop open.
-        {"LJD110", &Reducer, {L"N1", L"N2", L"Na1"}, {L"N1", L"N2"}, false},
+        {"LJD110", &Reducer, {L"N1", L"N2", L"Na1"}, {L"N1", L"N2"}},
         // The fold triangle runs from the flange face to the circle's centre and crosses the
         // taper where a long collar meets a small, far offset circle.
         {"LJD111", &Transition, {L"N1", L"N101"}, {L"N1", L"N101"}},
@@ -144,7 +141,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
             }
         }
     }
-    EXPECT_EQ(checked, 10 * 40 * 6 + 40 * 4);
+    EXPECT_EQ(checked, 11 * 40 * 6);
 }
 
 }  // namespace

@@ -255,6 +255,33 @@ TEST(Reducer, SectionPlacesTheSecondEndByItsOffsets)
     }
 }
 
+TEST(Reducer, SectionOfEndsDifferingAndOffsetBothWays)
+{
+    struct Case {
+        const char* what;
+        ReducerRecord record;
+    };
+    const Case cases[] = {
+        {"wider end 2, left sides in line, end 2 up",
+         {400, 300, 600, 300, 100, 500, 25, 25, 40, 25, 25, 0}},
+        {"end 2 wider and lower, to the left", {400, 300, 600, 450, -80, 500, 25, 25, -60, 25, 30, 0}},
+        {"end 2 narrower and taller, up and right", {700, 300, 300, 600, 150, 500, 25, 25, 120, 20, 25, 0}},
+        {"tops in line, end 2 to the right", {400, 800, 300, 400, 200, 500, 25, 25, 200, 25, 25, 0}},
+        {"a cross: end 1 wide and low, end 2 narrow and tall",
+         {800, 200, 200, 800, 30, 500, 25, 25, -20, 25, 25, 0}},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t type : {3u, 4u}) {
+            dt::GeneratedList g(&LJD110, type, c.record.data());
+            ASSERT_EQ(g.status, 0) << c.what << " " << type;
+            const double s2 = type == 3 ? c.record[4] : -c.record[4];
+            ExpectReducerConnections(g.list, {0, 0, s2, c.record[8]});
+            EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}), "")
+                << c.what << " " << type;
+        }
+    }
+}
+
 TEST(Reducer, EveryViewKeepsTheStructuralRules)
 {
     int checked = 0;
