@@ -148,9 +148,9 @@ extern "C" DUCTFORM_API double DuctUtil_Get_DLineConnectPointLength(
     if (read.connections == 0)
         return 0.0;
     const kxcomn::esg::Point origin{bx != nullptr ? *bx : 0.0, by != nullptr ? *by : 0.0};
-    const kxcomn::esg::Point connection =
-        read.hasWanted ? kxcomn::esg::Point{read.wanted.x, read.wanted.y}
-                       : kxcomn::esg::Point{0.0, 0.0};
+    const kxcomn::esg::Point connection = read.hasWanted
+                                              ? kxcomn::esg::Point{read.wanted.x, read.wanted.y}
+                                              : kxcomn::esg::Point{0.0, 0.0};
     double distance = 0.0;
     if (distance2P(origin, connection, &distance) != 0)
         return 0.0;
@@ -200,12 +200,24 @@ extern "C" DUCTFORM_API std::int32_t DuctUtil_GetDuctPartsCPPos(const wchar_t* c
     };
     Mapped m{};
     switch (view) {
-    case 1: m = {px, py, h}; break;
-    case 2: m = {-px, py, -h}; break;
-    case 3: m = {py, h, px}; break;
-    case 4: m = {-py, h, -px}; break;
-    case 5: m = {px, h, -py}; break;
-    default: m = {-px, h, py}; break;
+        case 1:
+            m = {px, py, h};
+            break;
+        case 2:
+            m = {-px, py, -h};
+            break;
+        case 3:
+            m = {py, h, px};
+            break;
+        case 4:
+            m = {-py, h, -px};
+            break;
+        case 5:
+            m = {px, h, -py};
+            break;
+        default:
+            m = {-px, h, py};
+            break;
     }
     // Adding 0 turns a negated zero into 0.
     *x = m.x + 0.0;

@@ -29,10 +29,12 @@ DUCTFORM_API std::int32_t DuctUtil_GetDuctPartsCPPos(const wchar_t* code, std::i
 // Returns the plane distance from (bx, by) as they stand after the walk to connection n ((0, 0)
 // when the list has fewer connections; later connections are counted too); 0 when the list holds
 // no connection point or the two points coincide.
-DUCTFORM_API double DuctUtil_Get_DLineConnectPointLength(
-    KXGroup** list, std::int32_t n, double* bx, double* by, double* bz, double* c1x, double* c1y,
-    double* c1z, double* c2x, double* c2y, double* c2z, double* c3x, double* c3y, double* c3z,
-    double* c4x, double* c4y, double* c4z) noexcept;
+DUCTFORM_API double DuctUtil_Get_DLineConnectPointLength(KXGroup** list, std::int32_t n, double* bx,
+                                                         double* by, double* bz, double* c1x,
+                                                         double* c1y, double* c1z, double* c2x,
+                                                         double* c2y, double* c2z, double* c3x,
+                                                         double* c3y, double* c3z, double* c4x,
+                                                         double* c4y, double* c4z) noexcept;
 
 }  // extern "C"
 
@@ -41,8 +43,8 @@ namespace ductform::query {
 // What the record needs before the generator runs.
 enum class Preparation {
     None,
-    ZeroSizes,      // positions 2 to 6 are set to 0 and stay so
-    SwapFourFive,   // positions 4 and 5 are exchanged for the run and restored afterwards
+    ZeroSizes,     // positions 2 to 6 are set to 0 and stay so
+    SwapFourFive,  // positions 4 and 5 are exchanged for the run and restored afterwards
 };
 
 // A fitting family the query answers for: its code (or the prefix of its codes), the generator

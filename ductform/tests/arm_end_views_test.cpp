@@ -299,7 +299,7 @@ TEST(ArmEndViews, EndsDifferingAndOffsetBothWaysHideBehindTheirHull)
 {
     struct Case {
         const char* what;
-        double h1, h2, sy, w2, w1, sx, fl;
+        std::array<double, 7> sizes;  // h1, h2, sy, w2, w1, sx, fl as the builders take them
         // The hull of the flange rectangle and the second end, corner by corner.
         std::vector<std::array<double, 2>> hull;
     };
@@ -307,29 +307,38 @@ TEST(ArmEndViews, EndsDifferingAndOffsetBothWaysHideBehindTheirHull)
         // The reducer's section: its second end (600 x 300) in front of the first (400 x 300),
         // which sits 100 to the left and 40 lower; the left sides line up.
         {"left sides in line, one end lower",
-         300, 300, 40, 400, 600, 100, 0,
-         {{-300, 150}, {300, 150}, {300, -150}, {100, -190}, {-300, -190}, {-300, 110},
+         {300, 300, 40, 400, 600, 100, 0},
+         {{-300, 150},
+          {300, 150},
+          {300, -150},
+          {100, -190},
+          {-300, -190},
+          {-300, 110},
           {-300, 150}}},
         // The tops line up; the second end is narrower, lower and to the right.
         {"tops in line, the second end to the right",
-         800, 400, -200, 300, 400, -200, 0,
-         {{-200, 400}, {200, 400}, {350, 400}, {350, 0}, {200, -400}, {-200, -400},
-          {-200, 400}}},
+         {800, 400, -200, 300, 400, -200, 0},
+         {{-200, 400}, {200, 400}, {350, 400}, {350, 0}, {200, -400}, {-200, -400}, {-200, 400}}},
         // The second end reaches past the opening but stays inside the flange at the top and
         // the sides, and runs far below it.
         {"second end between the opening and the flange",
-         400, 900, 300, 310, 300, 0, 40,
-         {{-190, 240}, {190, 240}, {190, -240}, {155, -750}, {-155, -750}, {-190, -240},
+         {400, 900, 300, 310, 300, 0, 40},
+         {{-190, 240},
+          {190, 240},
+          {190, -240},
+          {155, -750},
+          {-155, -750},
+          {-190, -240},
           {-190, 240}}},
         // Both sizes differ and the second end is offset diagonally, with a flange.
         {"diagonal offset, different sizes",
-         300, 500, 120, 200, 400, -150, 25,
-         {{-225, 175}, {225, 175}, {250, 130}, {250, -370}, {50, -370}, {-225, -175},
-          {-225, 175}}},
+         {300, 500, 120, 200, 400, -150, 25},
+         {{-225, 175}, {225, 175}, {250, 130}, {250, -370}, {50, -370}, {-225, -175}, {-225, 175}}},
     };
     for (const Case& c : cases) {
         for (bool lap : {false, true}) {
-            ArmViews views(lap, c.h1, c.h2, c.sy, c.w2, c.w1, c.sx, c.fl);
+            const auto& a = c.sizes;
+            ArmViews views(lap, a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
             ASSERT_NE(views.silhouette, nullptr) << c.what;
             ASSERT_NE(views.first, nullptr) << c.what;
             EndPieces actual;

@@ -160,7 +160,8 @@ TEST(Canvas, SectionOfEndsDifferingAndOffsetBothWays)
         CanvasRecord record;
     };
     const Case cases[] = {
-        {"wider end 2, left sides in line, end 2 up", {400, 300, 600, 300, 200, 100, 40, 40, 30, 1}},
+        {"wider end 2, left sides in line, end 2 up",
+         {400, 300, 600, 300, 200, 100, 40, 40, 30, 1}},
         {"end 2 wider and taller, down and left", {400, 300, 600, 450, 200, -80, -60, 40, 30, 1}},
         {"end 2 narrower and taller, up and right", {700, 300, 300, 600, 200, 150, 120, 20, 30, 1}},
         {"tops in line, end 2 to the right", {400, 800, 300, 400, 200, 200, 200, 40, 30, 1}},

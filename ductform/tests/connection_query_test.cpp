@@ -36,8 +36,8 @@ struct Answer {
 Answer Query(const wchar_t* code, std::int32_t view, std::int32_t n, Record record)
 {
     Answer a;
-    a.status = DuctUtil_GetDuctPartsCPPos(code, view, n, record.data(), &a.xyz[0], &a.xyz[1],
-                                          &a.xyz[2]);
+    a.status =
+        DuctUtil_GetDuctPartsCPPos(code, view, n, record.data(), &a.xyz[0], &a.xyz[1], &a.xyz[2]);
     return a;
 }
 
@@ -87,10 +87,8 @@ TEST(ConnectionQuery, MissingArgumentsAndFamiliesWithoutAGenerator)
     Xyz out = kUnset;
     EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(nullptr, 1, 1, record.data(), &out[0], &out[1], &out[2]),
               -1);
-    EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(L"LJD110", 1, 1, nullptr, &out[0], &out[1], &out[2]),
-              -1);
-    EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(L"LJD110", 1, 1, record.data(), nullptr, &out[1],
-                                         &out[2]),
+    EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(L"LJD110", 1, 1, nullptr, &out[0], &out[1], &out[2]), -1);
+    EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(L"LJD110", 1, 1, record.data(), nullptr, &out[1], &out[2]),
               -1);
     EXPECT_EQ(out, kUnset);
     // A family whose generator is not in the table answers as an unknown code: nothing written,
@@ -102,9 +100,9 @@ TEST(ConnectionQuery, MissingArgumentsAndFamiliesWithoutAGenerator)
         Record before{400, 300, 200, 100, 50, 60, 70, 80, 90, 100, 110, 120};
         Record after = before;
         Xyz xyz = kUnset;
-        EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(code.c_str(), 1, 1, after.data(), &xyz[0], &xyz[1],
-                                             &xyz[2]),
-                  0)
+        EXPECT_EQ(
+            DuctUtil_GetDuctPartsCPPos(code.c_str(), 1, 1, after.data(), &xyz[0], &xyz[1], &xyz[2]),
+            0)
             << family.code;
         EXPECT_EQ(xyz, kUnset) << family.code;
         EXPECT_EQ(after, before) << family.code;
@@ -184,10 +182,9 @@ TEST(ConnectionQuery, ListReadingWritesFourConnectionsAndTheOrigin)
     const dt::List same = PointList({{kMeanOrigin, 2, 3, 0}, {kMeanConnection, 2, 3, 0}});
     EXPECT_EQ(ReadList(same, 1).distance, 0.0);
     // A null list address or list holds nothing.
-    EXPECT_EQ(DuctUtil_Get_DLineConnectPointLength(nullptr, 1, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr),
+    EXPECT_EQ(DuctUtil_Get_DLineConnectPointLength(
+                  nullptr, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
               0.0);
 }
 
@@ -197,8 +194,9 @@ TEST(ConnectionQuery, CoordinatesAreRoundedToEightDecimals)
         double value, rounded;
     };
     const Case cases[] = {
-        {1.234567896, 1.2345679}, {-1.234567896, -1.2345679}, {1.234567891, 1.23456789},
-        {0.0, 0.0},               {250.000000004, 250.0},     {-0.000000005, -0.00000001},
+        {1.234567896, 1.2345679},  {-1.234567896, -1.2345679},
+        {1.234567891, 1.23456789}, {0.0, 0.0},
+        {250.000000004, 250.0},    {-0.000000005, -0.00000001},
     };
     for (const Case& c : cases) {
         const dt::List list = PointList({{ductform::kMeanConnection, c.value, -c.value, c.value}});
@@ -235,12 +233,18 @@ const AgreementRow kAgreement[] = {
 Xyz MapToView(int view, double x, double y, double h)
 {
     switch (view) {
-    case 1: return {x, y, h};
-    case 2: return {-x, y, -h};
-    case 3: return {y, h, x};
-    case 4: return {-y, h, -x};
-    case 5: return {x, h, -y};
-    default: return {-x, h, y};
+        case 1:
+            return {x, y, h};
+        case 2:
+            return {-x, y, -h};
+        case 3:
+            return {y, h, x};
+        case 4:
+            return {-y, h, -x};
+        case 5:
+            return {x, h, -y};
+        default:
+            return {-x, h, y};
     }
 }
 

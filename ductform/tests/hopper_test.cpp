@@ -264,9 +264,12 @@ TEST(Reducer, SectionOfEndsDifferingAndOffsetBothWays)
     const Case cases[] = {
         {"wider end 2, left sides in line, end 2 up",
          {400, 300, 600, 300, 100, 500, 25, 25, 40, 25, 25, 0}},
-        {"end 2 wider and lower, to the left", {400, 300, 600, 450, -80, 500, 25, 25, -60, 25, 30, 0}},
-        {"end 2 narrower and taller, up and right", {700, 300, 300, 600, 150, 500, 25, 25, 120, 20, 25, 0}},
-        {"tops in line, end 2 to the right", {400, 800, 300, 400, 200, 500, 25, 25, 200, 25, 25, 0}},
+        {"end 2 wider and lower, to the left",
+         {400, 300, 600, 450, -80, 500, 25, 25, -60, 25, 30, 0}},
+        {"end 2 narrower and taller, up and right",
+         {700, 300, 300, 600, 150, 500, 25, 25, 120, 20, 25, 0}},
+        {"tops in line, end 2 to the right",
+         {400, 800, 300, 400, 200, 500, 25, 25, 200, 25, 25, 0}},
         {"a cross: end 1 wide and low, end 2 narrow and tall",
          {800, 200, 200, 800, 30, 500, 25, 25, -20, 25, 25, 0}},
     };

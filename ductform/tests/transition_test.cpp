@@ -157,9 +157,17 @@ TEST(Transition, FoldTriangleSpansTheTaperInsideTheHidingOutline)
         {"round collar", {400, 300, 200, 175, 0, 0, 25, 30, 25, 0}, -62.5, 200, 57.5, 0},
         // A small circle offset past the rectangle's side at the end of long collars.
         {"both collars, circle far off the axis",
-         {400, 300, 100, 1000, 300, -250, 200, 300, 25, 0}, -300, 200, 200, 300},
+         {400, 300, 100, 1000, 300, -250, 200, 300, 25, 0},
+         -300,
+         200,
+         200,
+         300},
         {"both collars, circle far below",
-         {2000, 600, 100, 3000, -300, -400, 400, 1400, 30, 0}, -1100, 1000, 100, -300},
+         {2000, 600, 100, 3000, -300, -400, 400, 1400, 30, 0},
+         -1100,
+         1000,
+         100,
+         -300},
     };
     for (const Case& c : cases) {
         dt::GeneratedList plan(&LJD111, 1, c.record.data());
