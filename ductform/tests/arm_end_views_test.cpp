@@ -295,13 +295,15 @@ std::vector<std::array<long long, 4>> Segments(const EndPieces& pieces)
     return out;
 }
 
-TEST(ArmEndViews, EndsDifferingAndOffsetBothWaysHideBehindTheirHull)
+TEST(ArmEndViews, SilhouetteHoldsTheFlangeAndTheBody)
 {
     struct Case {
         const char* what;
         std::array<double, 7> sizes;  // h1, h2, sy, w2, w1, sx, fl as the builders take them
-        // The hull of the flange rectangle and the second end, corner by corner.
+        // The hull of the flange rectangle and the second end, corner by corner (empty: not
+        // compared piece by piece), and the area the silhouette encloses.
         std::vector<std::array<double, 2>> hull;
+        double area;
     };
     const Case cases[] = {
         // The reducer's section: its second end (600 x 300) in front of the first (400 x 300),
@@ -314,11 +316,13 @@ TEST(ArmEndViews, EndsDifferingAndOffsetBothWaysHideBehindTheirHull)
           {100, -190},
           {-300, -190},
           {-300, 110},
-          {-300, 150}}},
+          {-300, 150}},
+         200000},
         // The tops line up; the second end is narrower, lower and to the right.
         {"tops in line, the second end to the right",
          {800, 400, -200, 300, 400, -200, 0},
-         {{-200, 400}, {200, 400}, {350, 400}, {350, 0}, {200, -400}, {-200, -400}, {-200, 400}}},
+         {{-200, 400}, {200, 400}, {350, 400}, {350, 0}, {200, -400}, {-200, -400}, {-200, 400}},
+         410000},
         // The second end reaches past the opening but stays inside the flange at the top and
         // the sides, and runs far below it.
         {"second end between the opening and the flange",
@@ -329,11 +333,20 @@ TEST(ArmEndViews, EndsDifferingAndOffsetBothWaysHideBehindTheirHull)
           {155, -750},
           {-155, -750},
           {-190, -240},
-          {-190, 240}}},
+          {-190, 240}},
+         358350},
         // Both sizes differ and the second end is offset diagonally, with a flange.
         {"diagonal offset, different sizes",
          {300, 500, 120, 200, 400, -150, 25},
-         {{-225, 175}, {225, 175}, {250, 130}, {250, -370}, {50, -370}, {-225, -175}, {-225, 175}}},
+         {{-225, 175}, {225, 175}, {250, 130}, {250, -370}, {50, -370}, {-225, -175}, {-225, 175}},
+         231500},
+        // Equal ends shifted 30 to the right past a flange of 25: the pieces of the union of the
+        // flange rectangle and the second end do not chain into one loop, so the hull is
+        // traced, with its two small corners beyond the union.
+        {"shift along x past the flange",
+         {300, 300, 0, 400, 400, -30, 25},
+         {{-225, 175}, {225, 175}, {230, 150}, {230, -150}, {225, -175}, {-225, -175}, {-225, 175}},
+         450 * 350 + 5 * 300 + 2 * (5 * 25 / 2.0)},
     };
     for (const Case& c : cases) {
         for (bool lap : {false, true}) {
@@ -346,15 +359,19 @@ TEST(ArmEndViews, EndsDifferingAndOffsetBothWaysHideBehindTheirHull)
                 ASSERT_EQ(n.kind, ductform::kKindLine) << c.what;
                 actual.push_back({n.v[0], n.v[1], n.v[3], n.v[4]});
             }
-            EXPECT_EQ(Segments(actual), Segments(Loop(c.hull))) << c.what << " lap " << lap;
-            // Every corner edge and every piece of the first end lies within the hull.
+            if (!c.hull.empty())
+                EXPECT_EQ(Segments(actual), Segments(Loop(c.hull))) << c.what << " lap " << lap;
+            // Every corner edge and every piece of the first end lies within the silhouette.
             dt::List list;
             for (const KXGroup* n = views.first->head; n != nullptr; n = n->next)
                 list.Add(*n->item)->meaning = ductform::kMeanOutline;
             for (const KXGroup* n = views.silhouette->head; n != nullptr; n = n->next)
                 list.Add(*n->item)->meaning = ductform::kMeanHiding;
-            EXPECT_EQ(dt::CheckGeneratedList(list.group(), {.connectionsOnHiding = false}), "")
+            double area = 0;
+            EXPECT_EQ(dt::CheckGeneratedList(list.group(), {.connectionsOnHiding = false}, &area),
+                      "")
                 << c.what << " lap " << lap;
+            EXPECT_NEAR(area, c.area, 1e-6) << c.what << " lap " << lap;
         }
     }
 }
