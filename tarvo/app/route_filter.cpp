@@ -13,15 +13,15 @@
 
 #include "host/base/numbers.h"
 #include "host/db/database.h"
-#include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
-#include "host/editor/view.h"
 #include "host/db/entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/redraw.h"
 #include "host/editor/selection.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/view.h"
 #include "host/ui/dialogs.h"
 
 #include <algorithm>
