@@ -12,6 +12,8 @@ a connection point (_KX_CONNECT) and a length point (_KX_LENGTH) at each end, th
   y = 6000   pipe, 1000 long, with hide-layer lines across both ends; a cutting line at x = 600
   y = 8000   pipe, 600 long; a boundary line at x = 1000 to extend it to
 
+Layer 0 is locked.
+
 Run from this folder: /usr/bin/python3 make_route_pieces.py
 """
 import ezdxf
@@ -50,6 +52,8 @@ def main():
         doc.layers.add(name)
     for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR"):
         doc.appids.add(app)
+    # Locked, as users keep it: the commands unlock it while they run and lock it again.
+    doc.layers.get("0").lock()
     msp = doc.modelspace()
     piece(doc, msp, "RT-001", 0, 1000)
     piece(doc, msp, "RT-002", 2000, 1000, kind=4)
