@@ -14,8 +14,14 @@ a connection point (_KX_CONNECT) and a length point (_KX_LENGTH) at each end, th
 
 Layer 0 is locked.
 
-Run from this folder: /usr/bin/python3 make_route_pieces.py
+With a path, it also writes there the sample pipe run that examples/stretch_route.scr stretches:
+three pipe pieces (kind 1, S304 their lengths) joined end to end, from (0,0) to (2000,0), on to
+(3500,0) and up to (3500,1500), with a fan-coil stand-in at the start.
+
+Run from this folder: /usr/bin/python3 make_route_pieces.py [../../../../../data/Drawings/pipe_run.dxf]
 """
+import sys
+
 import ezdxf
 
 CONNECT = "_KX_CONNECT"
@@ -26,19 +32,20 @@ PIECE_LAYER = "PIPE"
 HALF_WIDTH = 25
 
 
-def piece(doc, msp, name, y, length, kind=1, slope="0", hide_lines=False):
+def piece(doc, msp, name, y, length, kind=1, slope="0", hide_lines=False, x=0, angle=0):
     block = doc.blocks.new_anonymous_block("U")
-    for x in (0, length):
-        block.add_point((x, 0), dxfattribs={"layer": CONNECT})
-        block.add_point((x, 0), dxfattribs={"layer": LENGTH})
+    for end in (0, length):
+        block.add_point((end, 0), dxfattribs={"layer": CONNECT})
+        block.add_point((end, 0), dxfattribs={"layer": LENGTH})
     block.add_line((0, 0), (length, 0), dxfattribs={"layer": CENTRE})
     for side in (-HALF_WIDTH, HALF_WIDTH):
         block.add_line((0, side), (length, side), dxfattribs={"layer": PIECE_LAYER})
     if hide_lines:
-        for x in (0, length):
-            block.add_line((x, -50), (x, 50), dxfattribs={"layer": HIDE})
+        for end in (0, length):
+            block.add_line((end, -50), (end, 50), dxfattribs={"layer": HIDE})
     block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
-    ref = msp.add_blockref(block.name, (0, y), dxfattribs={"layer": PIECE_LAYER})
+    ref = msp.add_blockref(block.name, (x, y),
+                           dxfattribs={"layer": PIECE_LAYER, "rotation": angle})
     ref.set_xdata("KX_LINK", [(1000, f"{kind}|P|0|"), (1000, "link")])
     ref.set_xdata("KX_ATTR", [(1000, f"2|{name}|1|"),
                               (1000, f"S304|{length}|1|0|99|1|"),
@@ -46,12 +53,27 @@ def piece(doc, msp, name, y, length, kind=1, slope="0", hide_lines=False):
     return ref
 
 
-def main():
+def new_drawing():
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH, CENTRE, HIDE, PIECE_LAYER):
         doc.layers.add(name)
     for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR"):
         doc.appids.add(app)
+    return doc
+
+
+def pipe_run(path):
+    doc = new_drawing()
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(-800, -400), (0, -400), (0, 400), (-800, 400)], close=True)
+    piece(doc, msp, "RT-101", 0, 2000)
+    piece(doc, msp, "RT-102", 0, 1500, x=2000)
+    piece(doc, msp, "RT-103", 0, 1500, x=3500, angle=90)
+    doc.saveas(path)
+
+
+def main():
+    doc = new_drawing()
     # Locked, as users keep it: the commands unlock it while they run and lock it again.
     doc.layers.get("0").lock()
     msp = doc.modelspace()
@@ -67,3 +89,5 @@ def main():
 
 if __name__ == "__main__":
     main()
+    if len(sys.argv) > 1:
+        pipe_run(sys.argv[1])
