@@ -336,6 +336,44 @@ TEST_F(PieceRebuildTest, TrimRebuildsThroughTrimExtendWithOneHideOutline)
     EXPECT_EQ(left, (host::ObjectIdList{piece, edge})) << "no exploded entity is left";
 }
 
+TEST_F(PieceRebuildTest, TrimWithSeveralCuttingEdgesIsLeftToTheHost)
+{
+    const host::ObjectId piece = Piece(1, L"0", 1000, true);
+    const host::ObjectId definition = DefinitionOf(piece);
+    const host::ObjectId edge = AddLine({600, -500, 0}, {600, 500, 0});
+    BeginRouteCommandWatch(L"TRIM");
+    Type({L"TRIM"});
+    host::InputQueue::Get().Push(host::PickByHandle{{edge.GetHandle().ToText()}});
+    host::InputQueue::Get().Push(host::PickByHandle{{piece.GetHandle().ToText()}});
+    Push(host::EnterKey{});
+    Push(host::AreaSelection{host::AreaKind::Fence, {{800, -200, 0}, {800, 200, 0}}});
+    Push(host::EnterKey{});
+    Run();
+    ASSERT_NE(CurrentRouteFilter(), nullptr);
+    EXPECT_EQ(CurrentRouteFilter()->selectionCount, -1);
+    EXPECT_TRUE(CurrentRouteFilter()->pieceRecords.empty());
+    EndRouteCommandWatch(5100);
+    EXPECT_EQ(DefinitionOf(piece), definition) << "nothing exploded or rebuilt";
+    EXPECT_TRUE(pipe::RouteBuilderCalls().empty());
+    EXPECT_EQ(ModelSpace(), (host::ObjectIdList{piece, edge}));
+}
+
+TEST_F(PieceRebuildTest, TwoWindowsOverOnePieceExplodeItOnce)
+{
+    const host::ObjectId piece = Piece(1);
+    BeginRouteCommandWatch(L"STRETCH");
+    Type({L"STRETCH"});
+    Push(host::AreaSelection{host::AreaKind::Crossing, {{900, -50, 0}, {1100, 50, 0}}});
+    Push(host::AreaSelection{host::AreaKind::Crossing, {{950, -60, 0}, {1150, 60, 0}}});
+    Push(host::EnterKey{});
+    Type({L"0,0", L"500,0"});
+    Run();
+    ASSERT_EQ(CurrentRouteFilter()->pieceRecords.size(), 1u);
+    EndRouteCommandWatch(5100);
+    EXPECT_EQ(Attribute(piece, L"S304"), L"1500");
+    EXPECT_EQ(ModelSpace(), host::ObjectIdList{piece});
+}
+
 TEST_F(PieceRebuildTest, DeletingTheFilterAfterACompletedSelectionRebuildsAsTrimExtendDoes)
 {
     // Two identical drawings' worth of pieces: one rebuilt by TrimExtend, one by the deletion.
