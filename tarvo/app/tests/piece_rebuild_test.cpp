@@ -25,6 +25,7 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/host_commands/host_commands.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/view.h"
 
 #include <memory>
 
@@ -334,6 +335,35 @@ TEST_F(PieceRebuildTest, TrimRebuildsThroughTrimExtendWithOneHideOutline)
     EXPECT_EQ(hideLines, 0);
     host::ObjectIdList left = ModelSpace();
     EXPECT_EQ(left, (host::ObjectIdList{piece, edge})) << "no exploded entity is left";
+}
+
+TEST_F(PieceRebuildTest, TrimFencesHoldWhateverTheViewTarget)
+{
+    struct Case {
+        const char* name;
+        host::Point3d target;
+    };
+    for (const Case& c : {Case{"target at the origin", {}}, Case{"target moved", {700, -300, 0}}}) {
+        SCOPED_TRACE(c.name);
+        for (const host::ObjectId id : ModelSpace())
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        pipe::ClearRouteBuilderCalls();
+        host::ViewParams view = host::CurrentView();
+        view.target = c.target;
+        ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
+        const host::ObjectId piece = Piece(1);
+        const host::ObjectId edge = AddLine({600, -500, 0}, {600, 500, 0});
+        BeginRouteCommandWatch(L"TRIM");
+        Type({L"TRIM"});
+        host::InputQueue::Get().Push(host::PickByHandle{{edge.GetHandle().ToText()}});
+        Push(host::EnterKey{});
+        Push(host::AreaSelection{host::AreaKind::Fence, {{800, -200, 0}, {800, 200, 0}}});
+        Push(host::EnterKey{});
+        Run();
+        EndRouteCommandWatch(5100);
+        EXPECT_EQ(Attribute(piece, L"S304"), L"600");
+        EXPECT_EQ(pipe::RouteBuilderCalls().size(), 1u);
+    }
 }
 
 TEST_F(PieceRebuildTest, TrimWithSeveralCuttingEdgesIsLeftToTheHost)
