@@ -18,6 +18,7 @@
 #include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/routeedit/route_replace.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"

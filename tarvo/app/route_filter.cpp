@@ -7,7 +7,6 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/piece_explosion.h"
 #include "tarvo/app/piece_rebuild.h"
-#include "tarvo/app/route_polygons.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/pipe/pipe_common.h"
 

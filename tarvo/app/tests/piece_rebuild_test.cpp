@@ -219,6 +219,24 @@ TEST_F(PieceRebuildTest, StretchOfOneEndRebuildsThePieceFromTheStretchedMembers)
     }
 }
 
+TEST_F(PieceRebuildTest, StretchedStartBecomesTheNewInsertionPoint)
+{
+    const host::ObjectId piece = Piece(1);
+    Stretch({-100, -50, 0}, {100, 50, 0}, L"-300,0");
+    EndRouteCommandWatch(5100);
+
+    EXPECT_TRUE(Near(host::OpenForRead<host::BlockReference>(piece)->Position(), {-300, 0, 0}));
+    EXPECT_EQ(Attribute(piece, L"S304"), L"1300");
+    const auto ends = Marks(piece, KXCONECT_LAYER);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(Near(ends[0], {-300, 0, 0}));
+    EXPECT_TRUE(Near(ends[1], {1000, 0, 0})) << "the far end stays";
+    // The definition is drawn from the new insertion point, with its origin there.
+    auto block = host::OpenForRead<host::BlockRecord>(DefinitionOf(piece));
+    EXPECT_TRUE(Near(block->Origin(), {0, 0, 0}));
+    EXPECT_EQ(ModelSpace(), host::ObjectIdList{piece});
+}
+
 TEST_F(PieceRebuildTest, OldDefinitionStaysWhileAnotherReferenceUsesIt)
 {
     const host::ObjectId piece = Piece(1);
