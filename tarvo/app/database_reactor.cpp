@@ -34,6 +34,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/entity.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/input_points.h"
@@ -178,10 +179,10 @@ void NoteErased(const host::DbObject& object)
     const auto* entity = host::Cast<host::Entity>(&object);
     if (entity != nullptr && (host::CompareCaseless(entity->Layer(), L"KX_DUCTSUPPORT2D") == 0 ||
                               host::CompareCaseless(entity->Layer(), L"KX_DUCTSUPPORT3D") == 0)) {
-        host::ObjectIdList groups;
-        (void)KxComn_GetGroupID(id, groups);
-        for (const host::ObjectId group : groups)
-            CKXEditorReactor::AppendOnce(editor->supportGroups, group);
+        // The object is still open for the erasure: its groups are read from it directly.
+        for (const host::ObjectId reactor : object.PersistentReactors())
+            if (host::OpenForRead<host::Group>(reactor))
+                CKXEditorReactor::AppendOnce(editor->supportGroups, reactor);
     }
     if (entity == nullptr || !tarvo::IsProgramBlock(object))
         return;
@@ -244,8 +245,9 @@ host::ObjectId LinkedIn(host::Document& doc, const host::StringList& plane)
 }
 
 // Erases the piece linked to object in the other drawing: the drawing is locked for writing and
-// made current (with its drawing as the working database) only for the erasure; the guards put
-// the current document, the working database and the lock back whatever happens.
+// its drawing made the working database only for the erasure; the guards put the working
+// database and the lock back whatever happens. The plan stays the current document: the erasure
+// with the neighbours' hidden lines does nothing while a section drawing is current.
 void EraseLinkedPiece(host::Document& other, const host::StringList& plane)
 {
     host::DocumentLock lock(other);
@@ -255,10 +257,10 @@ void EraseLinkedPiece(host::Document& other, const host::StringList& plane)
     if (linked.IsNull() || !host::OpenForRead<host::Entity>(linked))
         return;
     tarvo::CurrentDocumentGuard current;
-    if (!current.SwitchTo(other))
-        return;
+    current.UseDatabaseOf(other);
     EraseBlockAndRedrawNeighbours(linked);
-    host::UpdateDisplay();
+    other.FlushGraphics();
+    other.UpdateDisplay();
 }
 
 // An erasure in a plan drawing goes to the section drawings that show the same piece.

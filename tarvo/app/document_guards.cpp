@@ -32,4 +32,9 @@ bool CurrentDocumentGuard::SwitchTo(host::Document& doc)
     return true;
 }
 
+void CurrentDocumentGuard::UseDatabaseOf(host::Document& doc)
+{
+    host::SetWorkingDatabase(&doc.GetDatabase());
+}
+
 }  // namespace tarvo

@@ -19,6 +19,8 @@ public:
     // Makes doc current (without bringing it to the front) with its drawing as the working
     // database; false when the host refused.
     bool SwitchTo(host::Document& doc);
+    // Makes only doc's drawing the working database; the current document stays.
+    void UseDatabaseOf(host::Document& doc);
 
 private:
     host::Document* m_document;

@@ -403,6 +403,14 @@ void CKXEditorReactor::EndCommand(std::wstring_view globalName)
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
         tarvo::EndJointWatch(static_cast<int>(host::Status::Normal));
+    ForgetNameUnlessNested();
+}
+
+void CKXEditorReactor::ForgetNameUnlessNested()
+{
+    // A transparent command ending inside another leaves the outer command's name.
+    if (host::GetVarInt(L"CMDACTIVE") != 0)
+        return;
     m_commandName.clear();
     SetCurrentCmdName(m_commandName);
 }
@@ -424,8 +432,7 @@ void CKXEditorReactor::OnCommandCancelled(std::wstring_view globalName)
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
         tarvo::EndJointWatch(static_cast<int>(host::Status::Cancel));
-    m_commandName.clear();
-    SetCurrentCmdName(m_commandName);
+    ForgetNameUnlessNested();
 }
 
 void CKXEditorReactor::OnCommandFailed(std::wstring_view globalName)

@@ -68,6 +68,7 @@ private:
     // own definitions.
     void EndCommand(std::wstring_view globalName);
     void ApplyAnnotationScales();
+    void ForgetNameUnlessNested();
 
     std::wstring m_commandName;
     std::wstring m_lastPluginCommand;

@@ -343,7 +343,7 @@ TEST_F(EditorReactorTest, SaveErasesUnreferencedTemporaryBlocksOnlyThroughSaveCo
     EXPECT_TRUE(exists(L"P$_$_$KXCE1"));
 
     const std::filesystem::path second = Root() / "second.dxf";
-    Type({L"SAVEAS", second.wstring()});
+    Type({L"SAVEAS", host::FromUtf8(second.string())});
     RunQueued();
     EXPECT_FALSE(exists(L"P$_$_$KXCE1"));
     EXPECT_TRUE(exists(L"P$_$_$KXCE2")) << "a referenced block stays";
@@ -359,7 +359,7 @@ TEST_F(EditorReactorTest, HistoryFileIsWrittenBesideTheSavedDrawing)
         SCOPED_TRACE(file);
         const std::filesystem::path path = Root() / "saved" / file;
         std::filesystem::create_directories(path.parent_path());
-        Type({L"SAVEAS", path.wstring()});
+        Type({L"SAVEAS", host::FromUtf8(path.string())});
         RunQueued();
         const std::filesystem::path box = Root() / "saved" / (std::string(file) == "a.dxf"
                                                                   ? "a.box"
@@ -369,7 +369,7 @@ TEST_F(EditorReactorTest, HistoryFileIsWrittenBesideTheSavedDrawing)
     }
     // Opening reads it back.
     HistoryEntries().clear();
-    Editor().OnEndDwgOpen((Root() / "saved" / "a.dxf").wstring());
+    Editor().OnEndDwgOpen(host::FromUtf8((Root() / "saved" / "a.dxf").string()));
     EXPECT_EQ(HistoryEntries(), (host::StringList{L"KX_ROOT_PIPE", L"ERASE"}));
     DestroyAllPalettes();
 }

@@ -10,6 +10,7 @@
 #include "host_command_fixture.h"
 
 #include "hostutil/xdata.h"
+#include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/db/entities/line.h"
@@ -135,6 +136,9 @@ TEST_F(EraseRepairTest, SupportsTakeTheirGroupAlong)
         members.push_back(*space->AppendEntity(std::move(line)));
     }
     const host::ObjectId group = builder->Group(L"*", members);
+    host::ObjectIdList groupsOfMember;
+    ASSERT_EQ(KxComn_GetGroupID(members[1], groupsOfMember), 0);
+    ASSERT_EQ(groupsOfMember, host::ObjectIdList{group});
     Erase(members[1]);
     for (const host::ObjectId id : members)
         EXPECT_TRUE(IsErased(id));
