@@ -4,6 +4,14 @@
 // its section drawings.
 #include "tarvo/app/database_reactor.h"
 
+#include "hostutil/blocks.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/document_guards.h"
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/modified_pieces.h"
@@ -18,15 +26,6 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/blocks.h"
-#include "hostutil/xdata.h"
-#include "kxcomn/data/block_extents.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/part_lookups.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -274,8 +273,7 @@ void CarryErasureToSections(const host::DbObject& object)
         host::Document* linked = nullptr;
         if (RoleOf(current) != 1 || !CSecCtrl::GetPlanRecord(current, linked, &record))
             return;
-        for (std::size_t i = 0; i < record.sectionNames.size() && i < record.sections.size();
-             ++i) {
+        for (std::size_t i = 0; i < record.sectionNames.size() && i < record.sections.size(); ++i) {
             host::StringList plane;
             const std::wstring app = L"KX_PLANE" + record.sectionNames[i];
             if (record.sections[i] != nullptr &&
@@ -412,9 +410,8 @@ void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::Db
         L"KX_MAKE_PIPE",  L"KX_ROOT_PIPE",  L"KX_MAKE_DUCT",  L"KX_ROOT_DUCT",
         L"KX_MAKE_CRACK", L"KX_ROOT_CRACK", L"KX_MAKE_KATOU", L"KX_ROOT_KATOU"};
     const bool drawingRoute =
-        std::any_of(kRouteDrawing.begin(), kRouteDrawing.end(), [&](const wchar_t* name) {
-            return host::CompareCaseless(command, name) == 0;
-        });
+        std::any_of(kRouteDrawing.begin(), kRouteDrawing.end(),
+                    [&](const wchar_t* name) { return host::CompareCaseless(command, name) == 0; });
     if (erased && !host::InputPoints().IsDragging() && !drawingRoute &&
         RoleOf(host::DocumentManager::Get().Of(db)) != 2)
         CarryErasureToSections(object);

@@ -2,8 +2,12 @@
 // runs and their repair when it ends (own block definitions for copies, pasted scales, wiring
 // links, mirrored parts, the repair after ERASE), palettes closed or hidden at a command start,
 // document switching blocked during plug-in commands, the save clean-up and the history file.
-#include "tarvo/app/reactors.h"
-
+#include "hostutil/blocks.h"
+#include "hostutil/commands.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/annotation_scaling.h"
+#include "kxcomn/data/palette_handover.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/annotation_scale_follow.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/entity_reactor_data.h"
@@ -14,6 +18,7 @@
 #include "tarvo/app/part_block_repairs.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/reactors.h"
 #include "tarvo/app/regroup_copies.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/route_piece_repairs.h"
@@ -21,13 +26,6 @@
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/pipe/pipe_common.h"
-
-#include "hostutil/blocks.h"
-#include "hostutil/commands.h"
-#include "hostutil/xdata.h"
-#include "kxcomn/data/annotation_scaling.h"
-#include "kxcomn/data/palette_handover.h"
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -90,37 +88,133 @@ bool IsKnownCommand(std::wstring_view globalName)
 // Commands during which single-window mode closes the palette of the previous dialog.
 bool IsSingleWindowCommand(std::wstring_view name)
 {
-    static const std::array<const wchar_t*, 127> kNames = {
-        L"KX_MAIN_MWAKU", L"KX_CURR_LAYFILE", L"KX_DISP_ANGLE", L"KX_HIDE_MNGR", L"KX_AUTOPARAM",
-        L"KX_SETPROJECT_ATT", L"KX_SCALE_CHGE", L"KX_USERPARTS", L"KX_JWTRANS", L"KX_KIKI_PARTS",
-        L"KX_DWG_DDRAW", L"KX_VIEW_PIPE", L"KX_VIEW_KATOU", L"KX_VIEW_BOX", L"KX_VIEW_DUCT",
-        L"KX_VIEW_WIRING", L"KX_VIEW_WPIPE", L"KX_VIEW_CRACK", L"KX_VIEW_DENRO", L"KX_DUCT_RTFIX",
-        L"KX_ANNO_ANMODIFY", L"KX_ANNO_MARK", L"KX_AIN_NOTEMODIFY", L"KX_WIRETOOL",
-        L"KX_WIREBUNDLE", L"KX_ANNO_SIGN", L"KX_ANNO_STAND", L"KX_AIN_KIKINO", L"KX_CREATELIST",
-        L"KX_AIN_ANNOTATION", L"KX_DIM_DIALOG", L"KX_ROOT_EDIT", L"KX_HIDE_RTRB",
-        L"KX_KIKI_CONNECT", L"KX_SECTION_WITH", L"KX_ISO_PIPE", L"KX_CHGE_SINGLE",
-        L"KX_CHGE_MULTI", L"KX_TA_COURSET", L"KX_TA_SLEEVEIN", L"KX_AIN_REPORT_INFOCHECK",
-        L"KX_AIN_REPORT_AREA", L"KX_AIN_REPORT_REPORT", L"INSERT3DPARTS", L"DELETE3DLAYER",
-        L"SHOWDISP", L"KX_3DSTOREY", L"FUSEDMODEL", L"KX_CAL_ILLUMI", L"KX_CAL_GENTANI_AREAPARTS",
-        L"KX_CAL_CADDAKUCHURETA", L"KX_CAL_KYUUSUI", L"KX_CAL_HAISUI", L"KX_CAL_BUILMULTI",
-        L"KX_CAL_CADHAIKANCAL", L"KX_CAL_KANKI", L"TOOL_KK_ROTATE", L"TOOL_ATTR_EDIT",
-        L"TOOL_PLACE_ATT", L"TOOL_QUICK_SELECT", L"KX_PLOT_GUIDELINE", L"KX_LUMP_MOVE",
-        L"KX_LIGTH_NUM", L"KX_EQPLIST", L"KX_AIN_SEIKILIST", L"KX_KIKI_COPY", L"KX_KIKI_IDOU",
-        L"KX_ATTR_EDIT", L"KX_REPORT", L"KX_BOX_TOOL", L"KX_OWIREBUNDLE", L"KX_OKIKINO",
-        L"KX_EXTRACT", L"KX_XREFMARK", L"KX_XREFATTACH", L"KX_XREFLAYER", L"KX_EC_ECAL",
-        L"KX_DSR_LINK", L"KX_PIPE_AUTOROUTE", L"KX_MSL_MASU", L"KX_SET_MLEVEL", L"KX_STD_INF",
-        L"KX_XREFGROUPLAYER", L"KX_PLOTIMAGE", L"KXO_VERSION", L"KX_CHANGE_ALLTEXTHEIGHT",
-        L"KX_PLOT_GUIDELINEO", L"KX_CAL_ILLUMI_EDIT", L"KX_ANNOSCALE", L"KX_SIZE_TOOL",
-        L"KX_ACA_PLOTMEMBER", L"KX_VIEW_PLANT", L"KX_WIRETOOL2", L"KX_VIEW_BUSDUCT",
-        L"KX_PIPETOOL", L"KX_ARG_NOZZLE", L"KX_LINK_FILE", L"KX_DEF_FILE", L"KX_RVM_NFFILE",
-        L"KX_FLOOR_LINK", L"KX_3DDECK", L"_KX_CONFIG", L"KX_BUKUMI_CONFIG", L"KX_BUKUMI_SEISEI",
-        L"KX_BUKUMI_COMMAND", L"KX_BUKUMI_MKZUMEN", L"KX_BUKUMI_CENTEROFGRAVITY",
-        L"KX_BUKUMI_PIPEINFO", L"KXRVM_DUCT_SUPPORT", L"_ATTREDIT", L"KX_3DSTEP", L"KX_3DRAIL",
-        L"KX_3DSTAIR", L"KX_3DRungs", L"KX_3DBLOCKMAKE", L"KX_ARG_NOZZLELIST",
-        L"KX_KIKI_VARIABLE", L"KX_KIKI_DESIGN", L"KX_PARTS_SELECT", L"KX_DUCT_VARIABLE",
-        L"KX_DUCT_OTHER", L"KX_PIPE_OTHER", L"KX_PLACE_DWG", L"KX_KIKI_VARIABLE_EDIT",
-        L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG", L"KX_CAL_KYUUSUI_SHOWDIALOG",
-        L"KX_CAL_HAISUI_SHOWDIALOG"};
+    static const std::array<const wchar_t*, 127> kNames = {L"KX_MAIN_MWAKU",
+                                                           L"KX_CURR_LAYFILE",
+                                                           L"KX_DISP_ANGLE",
+                                                           L"KX_HIDE_MNGR",
+                                                           L"KX_AUTOPARAM",
+                                                           L"KX_SETPROJECT_ATT",
+                                                           L"KX_SCALE_CHGE",
+                                                           L"KX_USERPARTS",
+                                                           L"KX_JWTRANS",
+                                                           L"KX_KIKI_PARTS",
+                                                           L"KX_DWG_DDRAW",
+                                                           L"KX_VIEW_PIPE",
+                                                           L"KX_VIEW_KATOU",
+                                                           L"KX_VIEW_BOX",
+                                                           L"KX_VIEW_DUCT",
+                                                           L"KX_VIEW_WIRING",
+                                                           L"KX_VIEW_WPIPE",
+                                                           L"KX_VIEW_CRACK",
+                                                           L"KX_VIEW_DENRO",
+                                                           L"KX_DUCT_RTFIX",
+                                                           L"KX_ANNO_ANMODIFY",
+                                                           L"KX_ANNO_MARK",
+                                                           L"KX_AIN_NOTEMODIFY",
+                                                           L"KX_WIRETOOL",
+                                                           L"KX_WIREBUNDLE",
+                                                           L"KX_ANNO_SIGN",
+                                                           L"KX_ANNO_STAND",
+                                                           L"KX_AIN_KIKINO",
+                                                           L"KX_CREATELIST",
+                                                           L"KX_AIN_ANNOTATION",
+                                                           L"KX_DIM_DIALOG",
+                                                           L"KX_ROOT_EDIT",
+                                                           L"KX_HIDE_RTRB",
+                                                           L"KX_KIKI_CONNECT",
+                                                           L"KX_SECTION_WITH",
+                                                           L"KX_ISO_PIPE",
+                                                           L"KX_CHGE_SINGLE",
+                                                           L"KX_CHGE_MULTI",
+                                                           L"KX_TA_COURSET",
+                                                           L"KX_TA_SLEEVEIN",
+                                                           L"KX_AIN_REPORT_INFOCHECK",
+                                                           L"KX_AIN_REPORT_AREA",
+                                                           L"KX_AIN_REPORT_REPORT",
+                                                           L"INSERT3DPARTS",
+                                                           L"DELETE3DLAYER",
+                                                           L"SHOWDISP",
+                                                           L"KX_3DSTOREY",
+                                                           L"FUSEDMODEL",
+                                                           L"KX_CAL_ILLUMI",
+                                                           L"KX_CAL_GENTANI_AREAPARTS",
+                                                           L"KX_CAL_CADDAKUCHURETA",
+                                                           L"KX_CAL_KYUUSUI",
+                                                           L"KX_CAL_HAISUI",
+                                                           L"KX_CAL_BUILMULTI",
+                                                           L"KX_CAL_CADHAIKANCAL",
+                                                           L"KX_CAL_KANKI",
+                                                           L"TOOL_KK_ROTATE",
+                                                           L"TOOL_ATTR_EDIT",
+                                                           L"TOOL_PLACE_ATT",
+                                                           L"TOOL_QUICK_SELECT",
+                                                           L"KX_PLOT_GUIDELINE",
+                                                           L"KX_LUMP_MOVE",
+                                                           L"KX_LIGTH_NUM",
+                                                           L"KX_EQPLIST",
+                                                           L"KX_AIN_SEIKILIST",
+                                                           L"KX_KIKI_COPY",
+                                                           L"KX_KIKI_IDOU",
+                                                           L"KX_ATTR_EDIT",
+                                                           L"KX_REPORT",
+                                                           L"KX_BOX_TOOL",
+                                                           L"KX_OWIREBUNDLE",
+                                                           L"KX_OKIKINO",
+                                                           L"KX_EXTRACT",
+                                                           L"KX_XREFMARK",
+                                                           L"KX_XREFATTACH",
+                                                           L"KX_XREFLAYER",
+                                                           L"KX_EC_ECAL",
+                                                           L"KX_DSR_LINK",
+                                                           L"KX_PIPE_AUTOROUTE",
+                                                           L"KX_MSL_MASU",
+                                                           L"KX_SET_MLEVEL",
+                                                           L"KX_STD_INF",
+                                                           L"KX_XREFGROUPLAYER",
+                                                           L"KX_PLOTIMAGE",
+                                                           L"KXO_VERSION",
+                                                           L"KX_CHANGE_ALLTEXTHEIGHT",
+                                                           L"KX_PLOT_GUIDELINEO",
+                                                           L"KX_CAL_ILLUMI_EDIT",
+                                                           L"KX_ANNOSCALE",
+                                                           L"KX_SIZE_TOOL",
+                                                           L"KX_ACA_PLOTMEMBER",
+                                                           L"KX_VIEW_PLANT",
+                                                           L"KX_WIRETOOL2",
+                                                           L"KX_VIEW_BUSDUCT",
+                                                           L"KX_PIPETOOL",
+                                                           L"KX_ARG_NOZZLE",
+                                                           L"KX_LINK_FILE",
+                                                           L"KX_DEF_FILE",
+                                                           L"KX_RVM_NFFILE",
+                                                           L"KX_FLOOR_LINK",
+                                                           L"KX_3DDECK",
+                                                           L"_KX_CONFIG",
+                                                           L"KX_BUKUMI_CONFIG",
+                                                           L"KX_BUKUMI_SEISEI",
+                                                           L"KX_BUKUMI_COMMAND",
+                                                           L"KX_BUKUMI_MKZUMEN",
+                                                           L"KX_BUKUMI_CENTEROFGRAVITY",
+                                                           L"KX_BUKUMI_PIPEINFO",
+                                                           L"KXRVM_DUCT_SUPPORT",
+                                                           L"_ATTREDIT",
+                                                           L"KX_3DSTEP",
+                                                           L"KX_3DRAIL",
+                                                           L"KX_3DSTAIR",
+                                                           L"KX_3DRungs",
+                                                           L"KX_3DBLOCKMAKE",
+                                                           L"KX_ARG_NOZZLELIST",
+                                                           L"KX_KIKI_VARIABLE",
+                                                           L"KX_KIKI_DESIGN",
+                                                           L"KX_PARTS_SELECT",
+                                                           L"KX_DUCT_VARIABLE",
+                                                           L"KX_DUCT_OTHER",
+                                                           L"KX_PIPE_OTHER",
+                                                           L"KX_PLACE_DWG",
+                                                           L"KX_KIKI_VARIABLE_EDIT",
+                                                           L"KX_CAL_CADDAKUCHURETA_SHOWDIALOG",
+                                                           L"KX_CAL_KYUUSUI_SHOWDIALOG",
+                                                           L"KX_CAL_HAISUI_SHOWDIALOG"};
     return std::any_of(kNames.begin(), kNames.end(),
                        [&](const wchar_t* n) { return name == n; });  // case counts
 }
@@ -179,9 +273,8 @@ void HideOtherRoutePalettes(std::wstring_view commandName)
         {{L"KX_VIEW_KPIPE", L"KX_ROOT_KPIPE", L"KX_KIKI_DESIGN"}, PaletteKind::FlexPipe},
     };
     static const PaletteKind kRoutePalettes[] = {
-        PaletteKind::Pipe,     PaletteKind::Duct,     PaletteKind::Wiring,
-        PaletteKind::CableRack, PaletteKind::Conduit, PaletteKind::BoxRoute,
-        PaletteKind::FlexDuct, PaletteKind::FlexPipe};
+        PaletteKind::Pipe,    PaletteKind::Duct,     PaletteKind::Wiring,   PaletteKind::CableRack,
+        PaletteKind::Conduit, PaletteKind::BoxRoute, PaletteKind::FlexDuct, PaletteKind::FlexPipe};
     for (const Row& row : kRows) {
         const bool matches = std::any_of(row.names.begin(), row.names.end(), [&](const wchar_t* n) {
             return n != nullptr && Is(commandName, n);
@@ -227,13 +320,15 @@ void TidyPastedBlock(host::ObjectId id)
         if (!reference)
             return;
         const host::Scale3d scale = reference->ScaleFactors();
-        if (!(std::fabs(scale.sx) == std::fabs(scale.sy) && std::fabs(scale.sy) == std::fabs(scale.sz))) {
+        if (!(std::fabs(scale.sx) == std::fabs(scale.sy) &&
+              std::fabs(scale.sy) == std::fabs(scale.sz))) {
             auto cut = [](double v) {
                 std::array<char, 64> text{};
                 std::snprintf(text.data(), text.size(), "%lf", v);
                 return std::strtod(text.data(), nullptr);
             };
-            (void)reference->SetScaleFactors(host::Scale3d(cut(scale.sx), cut(scale.sy), cut(scale.sz)));
+            (void)reference->SetScaleFactors(
+                host::Scale3d(cut(scale.sx), cut(scale.sy), cut(scale.sz)));
         }
         definition = reference->BlockRecordId();
     }
@@ -262,8 +357,8 @@ void GiveOwnDefinition(host::ObjectId id)
     host::StringList element;
     (void)ApiComn_extractAttributesArrayID(oldDefinition, L"KX_ELEMENT", &element, false);
     host::ObjectId newDefinition;
-    const bool copied = KxComn_Copy_Block(oldDefinition, L"*U", &newDefinition, 0) == 0 &&
-                        !newDefinition.IsNull();
+    const bool copied =
+        KxComn_Copy_Block(oldDefinition, L"*U", &newDefinition, 0) == 0 && !newDefinition.IsNull();
     host::StringList progParts;
     const bool hasProgParts =
         ApiComn_extractAttributesArrayID(oldDefinition, L"KX_PROG_PARTS", &progParts, false) == 0;
@@ -272,8 +367,7 @@ void GiveOwnDefinition(host::ObjectId id)
             (void)RenameElement(element, BlockNameOf(newDefinition));
         (void)ApiComn_appendAttributesArray(newDefinition, L"KX_ELEMENT", &element, false);
         if (hasProgParts)
-            (void)ApiComn_appendAttributesArray(newDefinition, L"KX_PROG_PARTS", &progParts,
-                                                false);
+            (void)ApiComn_appendAttributesArray(newDefinition, L"KX_PROG_PARTS", &progParts, false);
         if (auto reference = host::OpenForWrite<host::BlockReference>(id))
             (void)reference->SetBlockRecordId(newDefinition);
     }

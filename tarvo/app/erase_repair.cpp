@@ -1,6 +1,17 @@
 // The route repair after ERASE.
 #include "tarvo/app/erase_repair.h"
 
+#include "hostutil/xdata.h"
+#include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/route/wire_routes.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/document_guards.h"
 #include "tarvo/app/hidden_line_calls.h"
@@ -16,18 +27,6 @@
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/xdata.h"
-#include "kxcomn/data/block_extents.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/route/part_lookups.h"
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
-#include "kxcomn/data/route/route_line_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
-#include "kxcomn/data/route/wire_routes.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -123,8 +122,7 @@ void RefreshNeighbours(ModifiedPieceGroup& group)
         (void)FindCrossingLinkedObjects(group.extents.Min(), group.extents.Max(), outline,
                                         candidates);
     } else {
-        (void)KxceComn_SelectKxEntitiesInBox(group.extents.Min(), group.extents.Max(),
-                                             candidates);
+        (void)KxceComn_SelectKxEntitiesInBox(group.extents.Min(), group.extents.Max(), candidates);
     }
     for (const host::ObjectId id : candidates)
         if (!IsNozzleFitting(id))
@@ -375,47 +373,47 @@ void JoinInLinkedDrawing(int kind, host::ObjectId a, host::ObjectId b)
 void JoinPieces(int kind, host::ObjectId a, host::ObjectId b)
 {
     switch (kind) {
-    case 1: {
-        RecordPendingCall(L"PipeComn_JoinPieces", a);
-        // The piece is rebuilt between the two ends of the pair that lie farthest apart.
-        host::Point3d startA, endA, startB, endB;
-        if (RuleComn_rootPoint(a, startA, endA, false) != 0 ||
-            RuleComn_rootPoint(b, startB, endB, false) != 0)
+        case 1: {
+            RecordPendingCall(L"PipeComn_JoinPieces", a);
+            // The piece is rebuilt between the two ends of the pair that lie farthest apart.
+            host::Point3d startA, endA, startB, endB;
+            if (RuleComn_rootPoint(a, startA, endA, false) != 0 ||
+                RuleComn_rootPoint(b, startB, endB, false) != 0)
+                return;
+            const host::Point3d ends[] = {startA, endA, startB, endB};
+            double best = -1;
+            host::Point3d from = startA, to = endA;
+            for (int i = 0; i < 4; ++i)
+                for (int j = i + 1; j < 4; ++j)
+                    if (const double d = ends[i].DistanceTo(ends[j]); d > best + 1e-9) {
+                        best = d;
+                        from = ends[i];
+                        to = ends[j];
+                    }
+            // The piece keeps its direction: the span runs the way the piece ran.
+            const host::Vector3d along = endA - startA;
+            const host::Vector3d span = to - from;
+            if (along.x * span.x + along.y * span.y < 0)
+                std::swap(from, to);
+            if (RuleComn_rootPoint(a, from, to, true) == 0)
+                (void)RuleComn_eraseAll(b);
             return;
-        const host::Point3d ends[] = {startA, endA, startB, endB};
-        double best = -1;
-        host::Point3d from = startA, to = endA;
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j)
-                if (const double d = ends[i].DistanceTo(ends[j]); d > best + 1e-9) {
-                    best = d;
-                    from = ends[i];
-                    to = ends[j];
-                }
-        // The piece keeps its direction: the span runs the way the piece ran.
-        const host::Vector3d along = endA - startA;
-        const host::Vector3d span = to - from;
-        if (along.x * span.x + along.y * span.y < 0)
-            std::swap(from, to);
-        if (RuleComn_rootPoint(a, from, to, true) == 0)
-            (void)RuleComn_eraseAll(b);
-        return;
-    }
-    case 2:
-        RecordPendingCall(L"DuctCore_ChooseMainRoute", a);
-        RecordPendingCall(L"DuctCore_ChooseMainRoute", b);
-        return;
-    case 3: {
-        host::ObjectId first = a, second = b;
-        (void)KxceComn_MergeRoutePieces(first, second);
-        return;
-    }
-    case 4:
-        RecordPendingCall(L"CableRack_JoinPieces", a);
-        RecordPendingCall(L"CableRack_JoinPieces", b);
-        return;
-    default:
-        return;
+        }
+        case 2:
+            RecordPendingCall(L"DuctCore_ChooseMainRoute", a);
+            RecordPendingCall(L"DuctCore_ChooseMainRoute", b);
+            return;
+        case 3: {
+            host::ObjectId first = a, second = b;
+            (void)KxceComn_MergeRoutePieces(first, second);
+            return;
+        }
+        case 4:
+            RecordPendingCall(L"CableRack_JoinPieces", a);
+            RecordPendingCall(L"CableRack_JoinPieces", b);
+            return;
+        default:
+            return;
     }
 }
 
@@ -424,8 +422,7 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
     host::ObjectIdList level;
     for (const host::Point3d& p : points)
         for (const host::ObjectId id : ConnectedAt(candidates, {}, p))
-            if (host::WtoF(AttributeOfId(id, L"S402").value_or(L"")) == 0.0 &&
-                !IsListed(level, id))
+            if (host::WtoF(AttributeOfId(id, L"S402").value_or(L"")) == 0.0 && !IsListed(level, id))
                 level.push_back(id);
     if (level.size() < 2)
         return 0;
@@ -502,7 +499,8 @@ bool RejoinWiresAcrossPart(host::ObjectId a, host::ObjectId b)
         return false;
     const std::wstring folder = ReadSetting(L"環境設定", L"標準部品") + L"\\経路\\配線\\" +
                                 fields[1] + L"\\" + fields[2] + L"\\" + fields[3];
-    (void)ApplyWiringKind(a, members, folder + L"\\" + fields[3], AttributeOfId(a, L"S401").value_or(L""));
+    (void)ApplyWiringKind(a, members, folder + L"\\" + fields[3],
+                          AttributeOfId(a, L"S401").value_or(L""));
     host::ObjectId first = a, second = b;
     (void)KxceComn_MergeRoutePieces(first, second);
     return true;

@@ -1,12 +1,11 @@
 // Route groups of copied parts, leader lines of erased texts, and the route-piece merge.
 #include "tarvo/app/regroup_copies.h"
 
-#include "tarvo/app/pending_calls.h"
-#include "tarvo/app/resources.h"
-
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/resources.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/mtext.h"

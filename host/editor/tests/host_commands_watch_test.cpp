@@ -236,8 +236,8 @@ TEST_F(HostCommandsWatchTest, ErasingFromInsideAnEraseNotification)
     EXPECT_EQ(eraser.partnerStatus, Status::Ok);
     EXPECT_TRUE(ModelSpace().empty());
     // Both erasures are told at once; the closes of the two write opens follow.
-    EXPECT_EQ(CommandsAndObjects(), (HeardList{L"start:ERASE", L"erase", L"erase", L"modify",
-                                               L"modify", L"end:ERASE"}));
+    EXPECT_EQ(CommandsAndObjects(),
+              (HeardList{L"start:ERASE", L"erase", L"erase", L"modify", L"modify", L"end:ERASE"}));
 }
 
 TEST_F(HostCommandsWatchTest, LockingAndSwitchingToAnotherDrawingInsideANotification)

@@ -2,16 +2,14 @@
 // IFC import flag, document activation during plug-in commands, route palettes hidden, copies
 // given their own block definitions, pasted scales, the command-line ARRAY, mirrored parts, the
 // save clean-up and the history file.
+#include "host_command_fixture.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/palette_handover.h"
 #include "tarvo/app/history_file.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shell/palette_registry.h"
-
-#include "host_command_fixture.h"
-
-#include "hostutil/xdata.h"
-#include "kxcomn/data/palette_handover.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -92,8 +90,11 @@ TEST_F(EditorReactorTest, RecordedNameDropsLeadingCharactersOutsideZeroToZ)
     const struct {
         const wchar_t* given;
         const wchar_t* recorded;
-    } cases[] = {{L"-ARRAY", L"ARRAY"}, {L"_LINE", L"_LINE"}, {L"'-'QSAVE", L"QSAVE"},
-                 {L"KX_VIEW_PIPE", L"KX_VIEW_PIPE"}, {L"--", L""}};
+    } cases[] = {{L"-ARRAY", L"ARRAY"},
+                 {L"_LINE", L"_LINE"},
+                 {L"'-'QSAVE", L"QSAVE"},
+                 {L"KX_VIEW_PIPE", L"KX_VIEW_PIPE"},
+                 {L"--", L""}};
     for (const auto& c : cases) {
         Editor().OnCommandWillStart(c.given);
         EXPECT_EQ(Editor().CommandName(), c.recorded) << host::ToUtf8(c.given);
@@ -140,7 +141,9 @@ TEST_F(EditorReactorTest, IfcImportFlagLastsWhileTheImportRuns)
 TEST_F(EditorReactorTest, PlugInCommandsBlockDocumentSwitchingUntilTheyEnd)
 {
     std::vector<bool> enabledDuring;
-    auto note = [&] { enabledDuring.push_back(host::DocumentManager::Get().IsActivationEnabled()); };
+    auto note = [&] {
+        enabledDuring.push_back(host::DocumentManager::Get().IsActivationEnabled());
+    };
     AddTestCommand(L"KX_TESTCMD", note);
     AddTestCommand(L"KX_DRAG_DOC", note);
     Type({L"KX_TESTCMD", L"KX_DRAG_DOC"});
@@ -228,8 +231,7 @@ TEST_F(EditorReactorTest, CopiesOfASharedDefinitionGetTheirOwnRenumberedDefiniti
             EXPECT_NE(definition, shared);
             const std::wstring name = NameOf(definition);
             ASSERT_TRUE(name.starts_with(L"*U")) << host::ToUtf8(name);
-            EXPECT_EQ(Record(definition, L"KX_ELEMENT"),
-                      host::StringList{L"KK-" + name.substr(2)});
+            EXPECT_EQ(Record(definition, L"KX_ELEMENT"), host::StringList{L"KK-" + name.substr(2)});
             EXPECT_EQ(Record(definition, L"KX_PROG_PARTS"), (host::StringList{L"P1", L"P2"}));
             EXPECT_TRUE(Record(copy, L"KX_KKWIRING").empty());
         }
@@ -331,7 +333,8 @@ TEST_F(EditorReactorTest, SaveErasesUnreferencedTemporaryBlocksOnlyThroughSaveCo
     const host::ObjectId used = addBlock(L"P$_$_$KXCE2");
     {
         auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-        ASSERT_TRUE(space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d{}, used)));
+        ASSERT_TRUE(
+            space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d{}, used)));
     }
     auto exists = [&](const wchar_t* name) {
         auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
@@ -361,9 +364,8 @@ TEST_F(EditorReactorTest, HistoryFileIsWrittenBesideTheSavedDrawing)
         std::filesystem::create_directories(path.parent_path());
         Type({L"SAVEAS", host::FromUtf8(path.string())});
         RunQueued();
-        const std::filesystem::path box = Root() / "saved" / (std::string(file) == "a.dxf"
-                                                                  ? "a.box"
-                                                                  : "noextension.box");
+        const std::filesystem::path box =
+            Root() / "saved" / (std::string(file) == "a.dxf" ? "a.box" : "noextension.box");
         ASSERT_TRUE(std::filesystem::exists(box));
         EXPECT_EQ(ReadBytes(box), "KX_ROOT_PIPE\nERASE\n");
     }

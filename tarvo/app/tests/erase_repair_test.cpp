@@ -3,15 +3,13 @@
 // of one kind only), equipment rewired, and an erasure carried from a plan to its section.
 #include "tarvo/app/erase_repair.h"
 
-#include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/pending_calls.h"
-#include "tarvo/routeedit/section_control.h"
-
 #include "host_command_fixture.h"
-
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/modified_pieces.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/group.h"
@@ -74,9 +72,9 @@ TEST_F(EraseRepairTest, CollinearPiecesAroundAnErasedFittingAreRejoined)
         SCOPED_TRACE(c.what);
         const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0}, c.slope);
         const host::ObjectId elbow = Fitting(L"RBL-1", {{100, 0, 0}, {110, 0, 0}});
-        const host::ObjectId b = c.aligned ? Pipe({110, 0, 0}, {200, 0, 0}, c.slope, c.secondKind)
-                                           : Pipe({110, 0, 0}, {110, 100, 0}, c.slope,
-                                                  c.secondKind);
+        const host::ObjectId b = c.aligned
+                                     ? Pipe({110, 0, 0}, {200, 0, 0}, c.slope, c.secondKind)
+                                     : Pipe({110, 0, 0}, {110, 100, 0}, c.slope, c.secondKind);
         Erase(elbow);
         EXPECT_TRUE(IsErased(elbow));
         EXPECT_FALSE(IsErased(a));
@@ -154,8 +152,8 @@ TEST_F(EraseRepairTest, EquipmentBetweenTwoWiresIsRewired)
         const host::StringList link{L"3|SYS|KIND|CON|", L"link"};
         ASSERT_EQ(ApiComn_appendAttributesArray(wire, L"KX_LINK", &link, false), 0);
     }
-    const host::ObjectId equipment = builder->PartAt(
-        L"KK-E", {100, 0, 0}, {{100, 0, 0}, {110, 0, 0}}, 0, {{L"ETAT", L"3"}});
+    const host::ObjectId equipment =
+        builder->PartAt(L"KK-E", {100, 0, 0}, {{100, 0, 0}, {110, 0, 0}}, 0, {{L"ETAT", L"3"}});
     builder->Group(L"*", {left, equipment, right});
     Erase(equipment);
     EXPECT_TRUE(Editor().erasedWiring.empty());

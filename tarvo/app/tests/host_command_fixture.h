@@ -3,7 +3,6 @@
 #pragma once
 
 #include "route_drawing_fixture.h"
-
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
 

@@ -1,11 +1,9 @@
 // Host commands on program objects as a user runs them: hostcad with the plug-in, the pipe-run and
 // program-block drawings, a script per flow, and the drawing saved afterwards (the saved drawings
 // are audited with the other written ones).
-#include "tarvo_fixture.h"
-
-#include "tools/testing/hostcad_run.h"
-
 #include "hostutil/xdata.h"
+#include "tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -66,7 +64,9 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverThePipeRun)
     };
     const Case cases[] = {
         {"elbow between collinear pipes", "@pick 4A\nERASE\n", {L"42"}, {L"4A", L"55"}},
-        {"tee in a straight run with a branch", "@pick 6A\nERASE\n", {L"60", L"80"},
+        {"tee in a straight run with a branch",
+         "@pick 6A\nERASE\n",
+         {L"60", L"80"},
          {L"6A", L"75"}},
         {"elbow between sloped pipes", "@pick 93\nERASE\n", {L"8B", L"9E"}, {L"93"}},
         {"three collinear pieces", "@pick B1\nERASE\n", {L"A9"}, {L"B1", L"BC", L"C7"}},
@@ -103,7 +103,8 @@ TEST_F(HostCommandScriptTest, CopiedProgramBlocksGetTheirOwnDefinitions)
     // unreferenced temporary element block.
     const auto run = Run("program_pair.dxf",
                          "@pick 3F\n@pick 41\nCOPY 0,0 0,2000\n\n"
-                         "SAVEAS\n@file \"" + (Root() / "saved.dxf").string() + "\"\n");
+                         "SAVEAS\n@file \"" +
+                             (Root() / "saved.dxf").string() + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     Read();
     auto space = host::OpenForRead<host::BlockRecord>(saved->ModelSpaceId());
