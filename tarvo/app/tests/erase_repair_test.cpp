@@ -163,6 +163,27 @@ TEST_F(EraseRepairTest, EquipmentBetweenTwoWiresIsRewired)
     EXPECT_NE(std::find(merged.begin(), merged.end(), right), merged.end());
 }
 
+TEST_F(EraseRepairTest, TeeSymbolOfAnErasedWireGoesAndItsWiresJoinWithABend)
+{
+    const host::ObjectId erased = builder->Piece(L"RT-W", {0, 0, 0}, {100, 0, 0}, 3);
+    const host::ObjectId tee =
+        builder->PartAt(L"RBT-1", {100, 0, 0}, {{100, 0, 0}, {110, 0, 0}, {105, 10, 0}}, 3);
+    const host::ObjectId run = builder->Piece(L"RT-W", {110, 0, 0}, {200, 0, 0}, 3);
+    const host::ObjectId branch = builder->Piece(L"RT-W", {105, 10, 0}, {105, 100, 0}, 3);
+    builder->Group(L"*", {erased, tee, run, branch});
+    Erase(erased);
+    EXPECT_TRUE(IsErased(tee));
+    EXPECT_FALSE(IsErased(run));
+    EXPECT_FALSE(IsErased(branch));
+    const host::ObjectIdList bend = PendingCallIds(L"Wiring_JoinWithBend");
+    ASSERT_EQ(bend.size(), 2u);
+    EXPECT_NE(std::find(bend.begin(), bend.end(), run), bend.end());
+    EXPECT_NE(std::find(bend.begin(), bend.end(), branch), bend.end());
+    // The repair ran again on the removed symbol: its group was taken and emptied.
+    EXPECT_TRUE(ModifiedPieceGroups().empty());
+    EXPECT_TRUE(Editor().erasedWiring.empty());
+}
+
 TEST_F(EraseRepairTest, ErasingAPlanPieceErasesItsSectionPieceAndThePlanStaysCurrent)
 {
     host::Document& plan = *doc;
