@@ -5,6 +5,7 @@
 #include "host_command_fixture.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/palette_handover.h"
+#include "tarvo/app/command_registration.h"
 #include "tarvo/app/history_file.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/pending_calls.h"
@@ -157,6 +158,25 @@ TEST_F(EditorReactorTest, PlugInCommandsBlockDocumentSwitchingUntilTheyEnd)
     Type({L"REGEN"});
     RunQueued();
     EXPECT_EQ(Editor().LastPluginCommand(), L"KX_TESTCMD");
+}
+
+TEST_F(EditorReactorTest, RouteDrawingCommandsLeaveDocumentSwitchingOn)
+{
+    UseSettingsFixture("plain");
+    WriteBytes(SystemDir() / "DrawManager.csv", "平面図|frame\n");
+    RegisterPlugInCommands();
+    ASSERT_EQ(RouteMakeCommands().size(), 8u);
+    auto& manager = host::DocumentManager::Get();
+    for (const std::wstring& name : RouteMakeCommands()) {
+        Editor().OnCommandWillStart(name);
+        EXPECT_TRUE(manager.IsActivationEnabled()) << host::ToUtf8(name);
+        EXPECT_EQ(Editor().LastPluginCommand(), name);
+        Editor().OnCommandEnded(name);
+    }
+    Editor().OnCommandWillStart(L"KX_VIEW_PIPE");
+    EXPECT_FALSE(manager.IsActivationEnabled());
+    Editor().OnCommandEnded(L"KX_VIEW_PIPE");
+    EXPECT_TRUE(manager.IsActivationEnabled());
 }
 
 // A visible stand-in for a route palette.
