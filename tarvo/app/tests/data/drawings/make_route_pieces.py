@@ -18,7 +18,7 @@ With a path, it also writes there the sample pipe run that examples/stretch_rout
 three pipe pieces (kind 1, S304 their lengths) joined end to end, from (0,0) to (2000,0), on to
 (3500,0) and up to (3500,1500), with a fan-coil stand-in at the start.
 
-Run from this folder: /usr/bin/python3 make_route_pieces.py [../../../../../data/Drawings/pipe_run.dxf]
+Run from this folder: /usr/bin/python3 make_route_pieces.py [../../../../../data/Drawings/pipe_stretch_run.dxf]
 """
 import sys
 
