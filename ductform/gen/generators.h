@@ -72,6 +72,14 @@ DUCTFORM_API std::int32_t LJD11A(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD11B(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Rectangular offsets, bent in plan (LJD112) and in elevation (LJD11E) (record: W1, H1, W2, H2,
+// SL1, SL2, radius 1, radius 2, LL2, S2, Z2, F1, F2; thirteen values). Both write the radii they
+// drew with into positions 6 and 7 of the caller's record (-99999 there asks for the default).
+DUCTFORM_API std::int32_t LJD112(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD11E(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -17,7 +17,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using RandomRecord = std::array<double, 12>;
+using RandomRecord = std::array<double, 19>;
 
 struct RandomFamily {
     const char* code;
@@ -98,6 +98,32 @@ RandomRecord Transition(std::mt19937& random)
             Between(random, -100, 100)};
 }
 
+// The offsets: default radii, collars at least as long as their flanges, and room for the two
+// bends (a length left for them of over twice the larger size keeps their circles apart).
+RandomRecord Offset(std::mt19937& random)
+{
+    const double w1 = Between(random, 200, 1000);
+    const double h1 = Between(random, 200, 1000);
+    const double w2 = Between(random, 200, 1000);
+    const double h2 = Between(random, 200, 1000);
+    const double bends = Between(random, 2.5, 4) * std::max({w1, h1, w2, h2});
+    const double sl1 = Between(random, 20, 300);
+    const double sl2 = Between(random, 20, 300);
+    return {w1,
+            h1,
+            w2,
+            h2,
+            sl1,
+            sl2,
+            -99999,
+            -99999,
+            bends + sl1 + sl2,
+            Between(random, -600, 600),
+            Between(random, -600, 600),
+            Between(random, 5, std::min(sl1, 50.0)),
+            Between(random, 5, std::min(sl2, 50.0))};
+}
+
 TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
 {
     const RandomFamily families[] = {
@@ -117,6 +143,10 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         // The fold triangle runs from the flange face to the circle's centre and crosses the
         // taper where a long collar meets a small, far offset circle.
         {"LJD111", &Transition, {L"N1", L"N101"}, {L"N1", L"N101"}},
+        // The offsets' end views draw end 1's silhouette with end 2's flange size; their own test
+        // holds them.
+        {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
+        {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
     };
     std::mt19937 random(20261218);
     int checked = 0;
@@ -124,13 +154,15 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         const KXFittingGenerator generator = ductform::FindGenerator(family.code);
         ASSERT_NE(generator, nullptr) << family.code;
         for (int i = 0; i < 40; ++i) {
-            const RandomRecord record = family.draw(random);
+            const RandomRecord drawn = family.draw(random);
             for (std::uint32_t type = 1; type <= 6; ++type) {
+                // A fresh copy each time: some generators write into their record.
+                RandomRecord record = drawn;
                 const bool section = type == 3 || type == 4;
                 if (section && !family.sections)
                     continue;
                 dt::GeneratedList g(generator, type, record.data());
-                ASSERT_EQ(g.status, 0) << family.code << " " << type << " " << record[0];
+                ASSERT_EQ(g.status, 0) << family.code << " " << type << " " << ::testing::PrintToString(drawn);
                 dt::CheckOptions options;
                 options.connectionsOnHiding = !section;
                 if (!section)
@@ -144,7 +176,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
             }
         }
     }
-    EXPECT_EQ(checked, 10 * 40 * 6 + 40 * 4);
+    EXPECT_EQ(checked, 10 * 40 * 6 + 3 * 40 * 4);
 }
 
 }  // namespace
