@@ -17,6 +17,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LMDP011S", &LMDP011S},
     GeneratorRow{"LJD112", &LJD112},
     GeneratorRow{"LJD11E", &LJD11E},
+    GeneratorRow{"LJD113D", &LJD113D},
+    GeneratorRow{"LJD11C", &LJD11C},
 };
 
 }  // namespace

@@ -80,6 +80,15 @@ DUCTFORM_API std::int32_t LJD112(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD11E(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Duct passing a beam through a middle section of its own size and level, its transitions bent
+// on arcs (LJD113D; record: W1, H1, W2, H2, W3, H3, l1, l2, l3, Z3, Z2, r3, r2, R3, R2, L2, l4,
+// F1, F2; nineteen values) or straight (LJD11C; record: W1, H1, W2, H2, W3, H3, l1, l2, l3, Z3,
+// Z2, L2, l4, F1, F2; fifteen values).
+DUCTFORM_API std::int32_t LJD113D(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD11C(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

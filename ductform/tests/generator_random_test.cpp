@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,6 +125,46 @@ RandomRecord Offset(std::mt19937& random)
             Between(random, 5, std::min(sl2, 50.0))};
 }
 
+// The beam passes: the middle section wholly below end 1 and end 2 wholly above it (or all of it
+// turned upside down), and straight runs long enough to keep the bend circles apart.
+RandomRecord BeamPass(std::mt19937& random, bool bends)
+{
+    const double h1 = Between(random, 200, 800);
+    const double h2 = Between(random, 200, 800);
+    const double h3 = Between(random, 100, 600);
+    const double sign = Between(random, -1, 1) < 0 ? -1.0 : 1.0;
+    const double z3 = -std::fabs(h1 - h3) / 2 - Between(random, 1, 400);
+    const double z2 = z3 + std::fabs(h2 - h3) / 2 + Between(random, 1, 400);
+    const double l1 = Between(random, 60, 300);
+    const double l2 = Between(random, 60, 300);
+    const double l3 = Between(random, 100, 600);
+    const double r3 = Between(random, 0, 200);
+    const double r2 = Between(random, 0, 200);
+    const double bigR3 = Between(random, 100, 600);
+    const double bigR2 = Between(random, 100, 600);
+    const double l4 = l1 + l3 / 2 + r3 + bigR3 + h3 + Between(random, 10, 500);
+    const double len = l4 + l3 / 2 + l2 + r2 + bigR2 + h3 + Between(random, 10, 500);
+    const double f1 = Between(random, 5, 50);
+    const double f2 = Between(random, 5, 50);
+    const double w1 = Between(random, 200, 1000);
+    const double w2 = Between(random, 200, 1000);
+    const double w3 = Between(random, 200, 1200);
+    if (!bends)
+        return {w1, h1, w2, h2, w3, h3, l1, l2, l3, sign * z3, sign * z2, len, l4, f1, f2};
+    return {w1, h1, w2, h2, w3, h3, l1, l2, l3, sign * z3, sign * z2, r3, r2, bigR3, bigR2,
+            len, l4, f1, f2};
+}
+
+RandomRecord BentPass(std::mt19937& random)
+{
+    return BeamPass(random, true);
+}
+
+RandomRecord StraightPass(std::mt19937& random)
+{
+    return BeamPass(random, false);
+}
+
 TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
 {
     const RandomFamily families[] = {
@@ -147,6 +188,9 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         // holds them.
         {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
         {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
+        // The plan's cross lines end on the taper lines from the end corners.
+        {"LJD113D", &BentPass, {L"N2", L"N3"}, {L"N4"}},
+        {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}},
     };
     std::mt19937 random(20261218);
     int checked = 0;
@@ -176,7 +220,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
             }
         }
     }
-    EXPECT_EQ(checked, 10 * 40 * 6 + 3 * 40 * 4);
+    EXPECT_EQ(checked, 12 * 40 * 6 + 3 * 40 * 4);
 }
 
 }  // namespace
