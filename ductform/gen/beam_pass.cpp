@@ -68,9 +68,11 @@ KXGroup* ClosedRun(ItemPool& items, const wchar_t* name, const std::vector<XY>& 
             return nullptr;
     }
     list[points.size()] = list[0];
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         return KXMakeOutlineList(name, {list[I]...});
-    }(std::make_index_sequence<16>{});
+    }
+    (std::make_index_sequence<16>{});
 }
 
 KXGroup* RectRun(ItemPool& items, const wchar_t* name, const Rect& r, std::array<Corner, 4> order)
@@ -176,9 +178,9 @@ KXGroup* PlanView(const Pass& p)
     const double cut2 = x2 - p.l2;
     const double y1 = xa != x1 ? taper(x1, a1, xa, a3, cut1) : a1;
     const double y2 = xb != x2 ? taper(x2, a2, xb, a3, cut2) : a2;
-    const std::vector<XY> run{{x1, a1},      {x1, -a1},      {x1 + p.f1, -a1}, {xa, -a3},
-                              {xb, -a3},     {x2 - p.f2, -a2}, {x2, -a2},      {x2, a2},
-                              {x2 - p.f2, a2}, {xb, a3},     {xa, a3},         {x1 + p.f1, a1}};
+    const std::vector<XY> run{{x1, a1},        {x1, -a1},        {x1 + p.f1, -a1}, {xa, -a3},
+                              {xb, -a3},       {x2 - p.f2, -a2}, {x2, -a2},        {x2, a2},
+                              {x2 - p.f2, a2}, {xb, a3},         {xa, a3},         {x1 + p.f1, a1}};
 
     if (!p.bends)
         KXSetDrawStyle(L"R", L"N");
@@ -236,9 +238,8 @@ KXGroup* PlanView(const Pass& p)
 
 // The corner edges from the end rectangle to the middle one at the corners in order, each left
 // out where the corners coincide; the first group named name, the others name + "a".
-KXGroup* CornerEdges(ItemPool& items, GroupPool& groups, const wchar_t* name,
-                     const wchar_t* others, const Rect& end, const Rect& middle,
-                     std::array<Corner, 4> order)
+KXGroup* CornerEdges(ItemPool& items, GroupPool& groups, const wchar_t* name, const wchar_t* others,
+                     const Rect& end, const Rect& middle, std::array<Corner, 4> order)
 {
     KXGroup* joined = nullptr;
     for (Corner c : order) {
@@ -366,8 +367,10 @@ KXGroup* SectionView(const Pass& p, std::uint32_t type)
     KXGroup* n7 = groups.Keep(RectRun(items, L"N7", r3, {kTR, kTL, kBL, kBR}));
     KXGroup* n8 = CornerEdges(items, groups, L"N8", L"N8a", rf, r3, {kTL, kTR, kBL, kBR});
     KXGroup* n9 = CornerEdges(items, groups, L"N9", L"N9a", rb, r3, {kTL, kBL, kBR, kTR});
-    KXGroup* hid1 = groups.Keep(ClosedRun(items, L"Nhid1", ductform::gen::TwoRectangleHull(rb, r3)));
-    KXGroup* hid2 = groups.Keep(ClosedRun(items, L"Nhid2", ductform::gen::TwoRectangleHull(rf, r3)));
+    KXGroup* hid1 =
+        groups.Keep(ClosedRun(items, L"Nhid1", ductform::gen::TwoRectangleHull(rb, r3)));
+    KXGroup* hid2 =
+        groups.Keep(ClosedRun(items, L"Nhid2", ductform::gen::TwoRectangleHull(rf, r3)));
     if (!n3 || !n4 || !n5 || !n6 || !n7 || !hid1 || !hid2)
         return nullptr;
     // The back end behind the middle section, both behind the front end.
@@ -406,10 +409,10 @@ KXGroup* SectionView(const Pass& p, std::uint32_t type)
         KXGroup* sides = nullptr;
         const bool between = (0.0 < p.z3 && p.z3 < p.z2) || (p.z2 < p.z3 && p.z3 < 0.0);
         if (between && p.w3 > p.w1 && p.w3 > p.w2) {
-            sides = groups.Keep(KXMakeOutline(
-                L"Nchina", NewXY(items, r3.Right(), r3.Top()),
-                KXMarkEntity(NewXY(items, r3.Right(), r3.Bottom())),
-                NewXY(items, r3.Left(), r3.Top()), NewXY(items, r3.Left(), r3.Bottom()), nullptr));
+            sides = groups.Keep(KXMakeOutline(L"Nchina", NewXY(items, r3.Right(), r3.Top()),
+                                              KXMarkEntity(NewXY(items, r3.Right(), r3.Bottom())),
+                                              NewXY(items, r3.Left(), r3.Top()),
+                                              NewXY(items, r3.Left(), r3.Bottom()), nullptr));
         }
         KXGroup* pieces = groups.Keep(JoinPresent(groups, {secondOutside, firstOutside, sides}));
         silhouette = ChainedOnce(pieces);
@@ -436,10 +439,10 @@ KXGroup* ElevationView(const Pass& p, std::uint32_t type)
 {
     const double limit = ductform::gen::SizeLimit();
     if (!Positive(p.h1) || !Positive(p.h2) || !Positive(p.h3) || p.h1 > limit || p.h2 > limit ||
-        p.h3 > limit || !Positive(p.l1) || !Positive(p.l2) || !Positive(p.l3) ||
-        !Positive(p.len) || !Positive(p.l4) || !Positive(p.f1) || !Positive(p.f2) ||
-        !(p.len > p.l1 + p.l2 + p.l3) || !(p.l4 > p.l3 / 2.0 + p.l1) || !(p.len > p.l4) ||
-        !std::isfinite(p.z2) || !std::isfinite(p.z3))
+        p.h3 > limit || !Positive(p.l1) || !Positive(p.l2) || !Positive(p.l3) || !Positive(p.len) ||
+        !Positive(p.l4) || !Positive(p.f1) || !Positive(p.f2) || !(p.len > p.l1 + p.l2 + p.l3) ||
+        !(p.l4 > p.l3 / 2.0 + p.l1) || !(p.len > p.l4) || !std::isfinite(p.z2) ||
+        !std::isfinite(p.z3))
         return nullptr;
     if (p.bends && (!(p.r2 >= 0.0) || !(p.r3 >= 0.0) || !(p.bigR2 >= 0.0) || !(p.bigR3 >= 0.0) ||
                     !std::isfinite(p.r2) || !std::isfinite(p.r3) || !std::isfinite(p.bigR2) ||
@@ -474,17 +477,16 @@ KXGroup* ElevationView(const Pass& p, std::uint32_t type)
     KXGroup* body = nullptr;
     KXGroup* contour = nullptr;
     if (!p.bends) {
-        const std::vector<XY> run{{x1, t1},  {x1, b1}, {c1x, b1}, {xa, b3}, {xb, b3}, {c2x, b2},
-                                  {x2, b2},  {x2, t2}, {c2x, t2}, {xb, t3}, {xa, t3}, {c1x, t1}};
+        const std::vector<XY> run{{x1, t1}, {x1, b1}, {c1x, b1}, {xa, b3}, {xb, b3}, {c2x, b2},
+                                  {x2, b2}, {x2, t2}, {c2x, t2}, {xb, t3}, {xa, t3}, {c1x, t1}};
         KXGroup* n1 = groups.Keep(ClosedRun(items, L"N1", run));
         KXGroup* copy = groups.Keep(KXCopyGroup(n1));
         KXSetDrawStyle(L"R", L"IN");
         KXGroup* n2 = groups.Keep(KXMakeOutline(L"N2", pt(x1 + p.f1, t1), mark(x1 + p.f1, b1),
                                                 pt(x2 - p.f2, t2), pt(x2 - p.f2, b2), nullptr));
         KXSetDrawStyle(L"R", L"M");
-        KXGroup* n3 =
-            groups.Keep(KXMakeOutline(L"N3", pt(x1, t1 + p.f1), mark(x1, b1 - p.f1),
-                                      pt(x2, t2 + p.f2), pt(x2, b2 - p.f2), nullptr));
+        KXGroup* n3 = groups.Keep(KXMakeOutline(L"N3", pt(x1, t1 + p.f1), mark(x1, b1 - p.f1),
+                                                pt(x2, t2 + p.f2), pt(x2, b2 - p.f2), nullptr));
         if (!n1 || !copy || !n2 || !n3)
             return nullptr;
         body = JoinMade(groups, {n1, n2, n3}, kMeanOutline);
@@ -508,8 +510,8 @@ KXGroup* ElevationView(const Pass& p, std::uint32_t type)
         KXEntity* c2i = hasC2i ? NewCircleAt(items, xa, k2y, p.r3) : nullptr;
         KXEntity* c3i = hasC3i ? NewCircleAt(items, xb, k3y, p.r2) : nullptr;
         KXEntity* c4i = hasC4i ? NewCircleAt(items, c2x, k4y, p.bigR2 - p.h2) : nullptr;
-        if (!c1 || !c2 || !c3 || !c4 || (hasC1i && !c1i) || (hasC2i && !c2i) ||
-            (hasC3i && !c3i) || (hasC4i && !c4i))
+        if (!c1 || !c2 || !c3 || !c4 || (hasC1i && !c1i) || (hasC2i && !c2i) || (hasC3i && !c3i) ||
+            (hasC4i && !c4i))
             return nullptr;
         const double d12 = KXDistancePoints(c1, c2);
         const double d34 = KXDistancePoints(c3, c4);
@@ -531,20 +533,18 @@ KXGroup* ElevationView(const Pass& p, std::uint32_t type)
         const bool top12Touch = hasC2i && d12 == top12;
         const bool top34Touch = hasC3i && d34 == top34;
         const bool bottom34Touch = hasC4i && d34 == bottom34;
-        KXEntity* bottomLine12 =
-            bottom12Touch ? nullptr
-            : hasC1i      ? items.Keep(KXMakeLineTan2C(c1i, c2, L"A", L"B"))
-                          : items.Keep(KXMakeLine(cornerB1, c2, KXMakeText(L"B")));
+        KXEntity* bottomLine12 = bottom12Touch ? nullptr
+                                 : hasC1i      ? items.Keep(KXMakeLineTan2C(c1i, c2, L"A", L"B"))
+                                          : items.Keep(KXMakeLine(cornerB1, c2, KXMakeText(L"B")));
         KXEntity* topLine12 = top12Touch ? nullptr
                               : hasC2i   ? items.Keep(KXMakeLineTan2C(c1, c2i, L"A", L"B"))
                                          : items.Keep(KXMakeLine(cornerA3, c1, KXMakeText(L"A")));
         KXEntity* topLine34 = top34Touch ? nullptr
                               : hasC3i   ? items.Keep(KXMakeLineTan2C(c3i, c4, L"B", L"A"))
                                          : items.Keep(KXMakeLine(cornerB3, c4, KXMakeText(L"A")));
-        KXEntity* bottomLine34 =
-            bottom34Touch ? nullptr
-            : hasC4i      ? items.Keep(KXMakeLineTan2C(c3, c4i, L"B", L"A"))
-                          : items.Keep(KXMakeLine(cornerB2, c3, KXMakeText(L"B")));
+        KXEntity* bottomLine34 = bottom34Touch ? nullptr
+                                 : hasC4i      ? items.Keep(KXMakeLineTan2C(c3, c4i, L"B", L"A"))
+                                          : items.Keep(KXMakeLine(cornerB2, c3, KXMakeText(L"B")));
         if ((!bottom12Touch && !bottomLine12) || (!top12Touch && !topLine12) ||
             (!top34Touch && !topLine34) || (!bottom34Touch && !bottomLine34))
             return nullptr;
@@ -554,57 +554,50 @@ KXGroup* ElevationView(const Pass& p, std::uint32_t type)
         };
         auto level = [&](double y) { return Horizontal(items, y); };
 
-        KXGroup* n1 = groups.Keep(KXMakeOutline(L"N1", pt(c1x, t1), pt(x1, t1), pt(x1, b1),
-                                                mark(c1x, b1), pt(c2x, b2), pt(x2, b2), pt(x2, t2),
-                                                pt(c2x, t2), nullptr));
+        KXGroup* n1 =
+            groups.Keep(KXMakeOutline(L"N1", pt(c1x, t1), pt(x1, t1), pt(x1, b1), mark(c1x, b1),
+                                      pt(c2x, b2), pt(x2, b2), pt(x2, t2), pt(c2x, t2), nullptr));
         KXGroup* n2 = groups.Keep(
             KXMakeOutline(L"N2", pt(xa, b3), mark(xb, b3), pt(xb, t3), pt(xa, t3), nullptr));
         KXSetDrawStyle(L"R", L"IN");
         KXGroup* n3 = groups.Keep(KXMakeOutline(L"N3", pt(x1 + p.f1, t1), mark(x1 + p.f1, b1),
                                                 pt(x2 - p.f2, t2), pt(x2 - p.f2, b2), nullptr));
         KXSetDrawStyle(L"R", L"M");
-        KXGroup* n4 =
-            groups.Keep(KXMakeOutline(L"N4", pt(x1, t1 + p.f1), mark(x1, b1 - p.f1),
-                                      pt(x2, t2 + p.f2), pt(x2, b2 - p.f2), nullptr));
+        KXGroup* n4 = groups.Keep(KXMakeOutline(L"N4", pt(x1, t1 + p.f1), mark(x1, b1 - p.f1),
+                                                pt(x2, t2 + p.f2), pt(x2, b2 - p.f2), nullptr));
         KXSetDrawStyle(L"D", L"N");
         KXGroup* n21 = groups.Keep(
             KXMakeOutline(L"N21", pt(xa, b3), mark(xa, t3), pt(xb, b3), pt(xb, t3), nullptr));
         KXSetDrawStyle(L"R", L"M");
-        KXGroup* n5 =
-            !hasC1i ? KXMakeOutline(L"N5", pt(c1x, b1), bottomLine12, arc(c2, L"(CCW)"), level(b3),
-                                    nullptr)
-            : bottom12Touch
-                ? KXMakeOutline(L"N5", level(b1), arc(c1i, L"(CW)"), arc(c2, L"(CCW)"), level(b3),
-                                nullptr)
-                : KXMakeOutline(L"N5", level(b1), arc(c1i, L"(CW)"), bottomLine12,
-                                arc(c2, L"(CCW)"), level(b3), nullptr);
+        KXGroup* n5 = !hasC1i ? KXMakeOutline(L"N5", pt(c1x, b1), bottomLine12, arc(c2, L"(CCW)"),
+                                              level(b3), nullptr)
+                      : bottom12Touch
+                          ? KXMakeOutline(L"N5", level(b1), arc(c1i, L"(CW)"), arc(c2, L"(CCW)"),
+                                          level(b3), nullptr)
+                          : KXMakeOutline(L"N5", level(b1), arc(c1i, L"(CW)"), bottomLine12,
+                                          arc(c2, L"(CCW)"), level(b3), nullptr);
         groups.Keep(n5);
-        KXGroup* n6 =
-            !hasC2i ? KXMakeOutline(L"N6", pt(xa, t3), topLine12, arc(c1, L"(CCW)"), level(t1),
-                                    nullptr)
-            : top12Touch
-                ? KXMakeOutline(L"N6", level(t1), arc(c1, L"(CW)"), arc(c2i, L"(CCW)"), level(t3),
-                                nullptr)
-                : KXMakeOutline(L"N6", level(t1), arc(c1, L"(CW)"), topLine12,
-                                arc(c2i, L"(CCW)"), level(t3), nullptr);
+        KXGroup* n6 = !hasC2i      ? KXMakeOutline(L"N6", pt(xa, t3), topLine12, arc(c1, L"(CCW)"),
+                                                   level(t1), nullptr)
+                      : top12Touch ? KXMakeOutline(L"N6", level(t1), arc(c1, L"(CW)"),
+                                                   arc(c2i, L"(CCW)"), level(t3), nullptr)
+                                   : KXMakeOutline(L"N6", level(t1), arc(c1, L"(CW)"), topLine12,
+                                                   arc(c2i, L"(CCW)"), level(t3), nullptr);
         groups.Keep(n6);
-        KXGroup* n7 =
-            !hasC3i ? KXMakeOutline(L"N7", pt(xb, t3), topLine34, arc(c4, L"(CW)"), level(t2),
-                                    nullptr)
-            : top34Touch
-                ? KXMakeOutline(L"N7", level(t3), arc(c3i, L"(CCW)"), arc(c4, L"(CW)"), level(t2),
-                                nullptr)
-                : KXMakeOutline(L"N7", level(t3), arc(c3i, L"(CCW)"), topLine34,
-                                arc(c4, L"(CW)"), level(t2), nullptr);
+        KXGroup* n7 = !hasC3i      ? KXMakeOutline(L"N7", pt(xb, t3), topLine34, arc(c4, L"(CW)"),
+                                                   level(t2), nullptr)
+                      : top34Touch ? KXMakeOutline(L"N7", level(t3), arc(c3i, L"(CCW)"),
+                                                   arc(c4, L"(CW)"), level(t2), nullptr)
+                                   : KXMakeOutline(L"N7", level(t3), arc(c3i, L"(CCW)"), topLine34,
+                                                   arc(c4, L"(CW)"), level(t2), nullptr);
         groups.Keep(n7);
-        KXGroup* n8 =
-            !hasC4i ? KXMakeOutline(L"N8", pt(c2x, b2), bottomLine34, arc(c3, L"(CW)"), level(b3),
-                                    nullptr)
-            : bottom34Touch
-                ? KXMakeOutline(L"N8", level(b3), arc(c3, L"(CCW)"), arc(c4i, L"(CW)"), level(b2),
-                                nullptr)
-                : KXMakeOutline(L"N8", level(b3), arc(c3, L"(CCW)"), bottomLine34,
-                                arc(c4i, L"(CW)"), level(b2), nullptr);
+        KXGroup* n8 = !hasC4i ? KXMakeOutline(L"N8", pt(c2x, b2), bottomLine34, arc(c3, L"(CW)"),
+                                              level(b3), nullptr)
+                      : bottom34Touch
+                          ? KXMakeOutline(L"N8", level(b3), arc(c3, L"(CCW)"), arc(c4i, L"(CW)"),
+                                          level(b2), nullptr)
+                          : KXMakeOutline(L"N8", level(b3), arc(c3, L"(CCW)"), bottomLine34,
+                                          arc(c4i, L"(CW)"), level(b2), nullptr);
         groups.Keep(n8);
         if (!n1 || !n2 || !n3 || !n4 || !n5 || !n6 || !n7 || !n8 || !n21)
             return nullptr;
@@ -615,8 +608,8 @@ KXGroup* ElevationView(const Pass& p, std::uint32_t type)
             if (copies[i] == nullptr)
                 return nullptr;
         }
-        contour = groups.Keep(
-            JoinPresent(groups, {copies[0], copies[1], copies[2], copies[3], copies[4], copies[5]}));
+        contour = groups.Keep(JoinPresent(
+            groups, {copies[0], copies[1], copies[2], copies[3], copies[4], copies[5]}));
         body = JoinMade(groups, {n1, n2, n3, n4, n5, n6, n7, n8, n21}, kMeanOutline);
     }
     if (body == nullptr || contour == nullptr)
@@ -633,9 +626,9 @@ KXGroup* ElevationView(const Pass& p, std::uint32_t type)
             KXMirrorGroup(g, xAxis);
     }
     KXSetMean(body, kMeanOutline);
-    KXGroup* connections =
-        type == 5 ? JoinedConnections(groups, items, -p.l4, 0.0, p.len - p.l4, p.z2)
-                  : JoinedConnections(groups, items, p.l4, 0.0, p.l4 - p.len, p.z2);
+    KXGroup* connections = type == 5
+                               ? JoinedConnections(groups, items, -p.l4, 0.0, p.len - p.l4, p.z2)
+                               : JoinedConnections(groups, items, p.l4, 0.0, p.l4 - p.len, p.z2);
     KXGroup* hiding = JoinMade(groups, {Chained(contour)}, kMeanHiding);
     if (connections == nullptr || hiding == nullptr)
         return nullptr;

@@ -53,9 +53,11 @@ using Items = std::array<KXEntity*, 24>;
 
 KXGroup* OutlineOf(const wchar_t* name, const Items& items)
 {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         return KXMakeOutlineList(name, {items[I]...});
-    }(std::make_index_sequence<std::tuple_size_v<Items>>{});
+    }
+    (std::make_index_sequence<std::tuple_size_v<Items>>{});
 }
 
 // One long edge of the bend view from (X1, y1) to (X2, y2): the circles of its two arcs and
@@ -99,8 +101,8 @@ bool PlanEdge(const Plan& p, ItemPool& items, bool upper, double y1, double y2, 
         return false;
     edge.touching = d == reach;
     if (!edge.touching) {
-        edge.tangent = items.Keep(KXMakeLineTan2C(c1, c2, edge.rising ? L"B" : L"A",
-                                                  edge.rising ? L"A" : L"B"));
+        edge.tangent = items.Keep(
+            KXMakeLineTan2C(c1, c2, edge.rising ? L"B" : L"A", edge.rising ? L"A" : L"B"));
         if (edge.tangent == nullptr)
             return false;
     }
@@ -184,8 +186,10 @@ KXGroup* BendView(const Plan& p, bool even)
         return nullptr;
 
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* n1 = groups.Keep(KXMakeOutline(L"N1", pt(p.x1, t1 + r.f1), pt(p.x1, u1 - r.f1), nullptr));
-    KXGroup* n2 = groups.Keep(KXMakeOutline(L"N2", pt(p.x2, t2 + r.f2), pt(p.x2, u2 - r.f2), nullptr));
+    KXGroup* n1 =
+        groups.Keep(KXMakeOutline(L"N1", pt(p.x1, t1 + r.f1), pt(p.x1, u1 - r.f1), nullptr));
+    KXGroup* n2 =
+        groups.Keep(KXMakeOutline(L"N2", pt(p.x2, t2 + r.f2), pt(p.x2, u2 - r.f2), nullptr));
     if (!p.vertical)
         KXSetDrawStyle(L"R", L"IN");
     KXGroup* n3 = groups.Keep(KXMakeOutline(L"N3", pt(c1, t1), pt(c1, u1), nullptr));
@@ -241,8 +245,7 @@ KXGroup* BendView(const Plan& p, bool even)
     } else {
         KXGroup* first = groups.Keep(KXNewGroup(pt(p.x1, 0.0)));
         KXEntity* second = pt(p.x2, e);
-        if (first == nullptr || second == nullptr ||
-            KXGrpAppendEntity(first, second) == nullptr)
+        if (first == nullptr || second == nullptr || KXGrpAppendEntity(first, second) == nullptr)
             return nullptr;
         connections = JoinMade(groups, {first}, kMeanConnection);
     }
@@ -291,11 +294,11 @@ KXGroup* StraightView(const Plan& p, bool even)
                            pt(c2, u2), pt(x2, u2), nullptr);
         groups.Keep(n2);
     } else {
-        n1 = KXMakeOutline(L"N1", pt(x1, t1 + r.f1), mark(x1, u1 - r.f1), pt(x1, t1),
-                           mark(c1, t1), pt(c1, u1), pt(x1, u1), nullptr);
+        n1 = KXMakeOutline(L"N1", pt(x1, t1 + r.f1), mark(x1, u1 - r.f1), pt(x1, t1), mark(c1, t1),
+                           pt(c1, u1), pt(x1, u1), nullptr);
         groups.Keep(n1);
-        n2 = KXMakeOutline(L"N2", pt(x2, t2 + r.f2), mark(x2, u2 - r.f2), pt(x2, t2),
-                           mark(c2, t2), pt(c2, u2), pt(x2, u2), nullptr);
+        n2 = KXMakeOutline(L"N2", pt(x2, t2 + r.f2), mark(x2, u2 - r.f2), pt(x2, t2), mark(c2, t2),
+                           pt(c2, u2), pt(x2, u2), nullptr);
         groups.Keep(n2);
     }
     KXGroup* n3 = groups.Keep(
@@ -400,8 +403,7 @@ KXGroup* Union(KXGroup* p, KXGroup* q, bool alwaysChain)
 }
 
 // End 2's lines and outline, moved into the frame where end 1 is centred on the origin.
-void EndTwo(const Record& r, std::uint32_t type, double flange, KXGroup** lines,
-            KXGroup** outline)
+void EndTwo(const Record& r, std::uint32_t type, double flange, KXGroup** lines, KXGroup** outline)
 {
     if (type == 3)
         KXMakeArmFlange(r.h2, r.h1, r.z2, 0.0, r.w1, r.w2, r.s2, flange, lines, outline);
@@ -501,15 +503,15 @@ KXGroup* Section(const Record& r, std::uint32_t type)
 bool Prologue(bool vertical, double* record, Plan& p)
 {
     Record& r = p.rec;
-    r = Record{record[0], record[1], record[2],  record[3],  record[4],  record[5], record[6],
+    r = Record{record[0], record[1], record[2], record[3],  record[4],  record[5], record[6],
                record[7], record[8], record[9], record[10], record[11], record[12]};
     p.vertical = vertical;
     const double limit = ductform::gen::SizeLimit();
     if (r.w1 > limit || r.h1 > limit || r.w2 > limit || r.h2 > limit)
         return false;
     // Every value is placed somewhere in some view: a value that is not a number has no place.
-    for (double v : {r.w1, r.h1, r.w2, r.h2, r.sl1, r.sl2, r.r1, r.r2, r.ll2, r.s2, r.z2, r.f1,
-                     r.f2}) {
+    for (double v :
+         {r.w1, r.h1, r.w2, r.h2, r.sl1, r.sl2, r.r1, r.r2, r.ll2, r.s2, r.z2, r.f1, r.f2}) {
         if (!std::isfinite(v))
             return false;
     }

@@ -23,8 +23,8 @@ using PassRecord = std::array<double, 19>;
 using PassPieces = std::vector<std::array<double, 4>>;
 
 // LJD113D: W1, H1, W2, H2, W3, H3, l1, l2, l3, Z3, Z2, r3, r2, R3, R2, L2, l4, F1, F2.
-constexpr PassRecord kBent{400, 300, 400, 300, 600, 200, 100, 100, 400, 0,
-                           0,   100, 100, 400, 400, 1000, 500, 50, 50};
+constexpr PassRecord kBent{400, 300, 400, 300, 600, 200,  100, 100, 400, 0,
+                           0,   100, 100, 400, 400, 1000, 500, 50,  50};
 
 // The same fitting for LJD11C: W1 ... Z2, then L2, l4, F1, F2.
 PassRecord Straight(const PassRecord& bent)
@@ -84,7 +84,8 @@ TEST(BeamPass, PlanOfTheBentCode)
         dt::GeneratedList g(&LJD113D, type, kBent.data());
         ASSERT_EQ(g.status, 0) << type;
         ExpectPassPieces(g.list, L"N1", 1, ClosedPieces(kPlanRun));
-        ExpectPassPieces(g.list, L"N2", 1, {{-400, third, -400, -third}, {400, -third, 400, third}});
+        ExpectPassPieces(g.list, L"N2", 1,
+                         {{-400, third, -400, -third}, {400, -third, 400, third}});
         ExpectPassPieces(g.list, L"N11", 1, {{-200, -300, -200, 300}, {200, -300, 200, 300}});
         ExpectPassPieces(g.list, L"N1001", 1, {{-450, 200, -450, -200}});
         ExpectPassPieces(g.list, L"N1002", 1, {{450, 200, 450, -200}});
@@ -112,9 +113,18 @@ TEST(BeamPass, PlanOfTheBentCode)
     ASSERT_EQ(moved.status, 0);
     // The middle section stays centred on x = 0; the ends and collars move.
     ExpectPassPieces(moved.list, L"N1", 1,
-                     ClosedPieces({{-400, 200}, {-400, -200}, {-350, -200}, {-200, -300},
-                                   {200, -300}, {550, -200}, {600, -200}, {600, 200},
-                                   {550, 200}, {200, 300}, {-200, 300}, {-350, 200}}));
+                     ClosedPieces({{-400, 200},
+                                   {-400, -200},
+                                   {-350, -200},
+                                   {-200, -300},
+                                   {200, -300},
+                                   {550, -200},
+                                   {600, -200},
+                                   {600, 200},
+                                   {550, 200},
+                                   {200, 300},
+                                   {-200, 300},
+                                   {-350, 200}}));
     ExpectPassConnections(moved.list, {-400, 0, 600, 0});
 }
 
@@ -131,8 +141,7 @@ TEST(BeamPass, PlanOfTheStraightCode)
                       {200, -300, 200, 300},
                       {400, -third, 400, third}});
     EXPECT_TRUE(dt::LinePieces(g.list, L"N11", 1).empty());
-    EXPECT_EQ(dt::FindNamed(dt::Nodes(g.list), L"N2A")->widthClass,
-              ductform::WidthClassCode(L"N"));
+    EXPECT_EQ(dt::FindNamed(dt::Nodes(g.list), L"N2A")->widthClass, ductform::WidthClassCode(L"N"));
     ExpectPassConnections(g.list, {-500, 0, 500, 0});
     EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N3", L"N2"}}), "");
 }
@@ -182,12 +191,24 @@ TEST(BeamPass, OutlineAroundEndAndMiddleRectangles)
         std::vector<std::array<double, 2>> vertices;
     };
     const Case cases[] = {
-        {"tops level", {0, 0, 400, 300}, {0, 50, 600, 200},
+        {"tops level",
+         {0, 0, 400, 300},
+         {0, 50, 600, 200},
          {{300, 150}, {-300, 150}, {-300, -50}, {-200, -150}, {200, -150}, {300, -50}}},
-        {"both corners everywhere", {0, 0, 400, 300}, {0, 0, 600, 200},
-         {{300, 100}, {200, 150}, {-200, 150}, {-300, 100}, {-300, -100}, {-200, -150},
-          {200, -150}, {300, -100}}},
-        {"one inside the other", {0, 0, 400, 300}, {0, 0, 200, 100},
+        {"both corners everywhere",
+         {0, 0, 400, 300},
+         {0, 0, 600, 200},
+         {{300, 100},
+          {200, 150},
+          {-200, 150},
+          {-300, 100},
+          {-300, -100},
+          {-200, -150},
+          {200, -150},
+          {300, -100}}},
+        {"one inside the other",
+         {0, 0, 400, 300},
+         {0, 0, 200, 100},
          {{200, 150}, {-200, 150}, {-200, -150}, {200, -150}}},
     };
     for (const Case& c : cases) {

@@ -279,11 +279,19 @@ TEST(Offset, RefusalsByViewAndTheRecordTheyLeave)
     overlapping[9] = 2000;
     const Case cases[] = {
         {"collar shorter than its flange", &LJD112, shortCollar, {3, 4, 5, 6}, {1, 2}, 200},
-        {"collar shorter than its flange, elevation offset", &LJD11E, shortCollar, {1, 2, 3, 4},
-         {5, 6}, 150},
+        {"collar shorter than its flange, elevation offset",
+         &LJD11E,
+         shortCollar,
+         {1, 2, 3, 4},
+         {5, 6},
+         150},
         {"no length for the bends", &LJD112, noBendLength, {}, {1, 2, 3, 4, 5, 6}, 0},
-        {"no length for the bends, elevation offset", &LJD11E, noBendLength, {},
-         {1, 2, 3, 4, 5, 6}, 0},
+        {"no length for the bends, elevation offset",
+         &LJD11E,
+         noBendLength,
+         {},
+         {1, 2, 3, 4, 5, 6},
+         0},
         {"over the size limit", &LJD112, huge, {}, {1, 3, 5}, 0},
         {"overlapping bend circles", &LJD112, overlapping, {3, 4, 5, 6}, {1, 2}, 800},
     };
@@ -337,10 +345,10 @@ TEST(Offset, ElevationOffsetDrawsItsPlanWithStraightEdges)
     ExpectPieces(g.list, L"N3", 1, {Line(-425, 200, 425, 400), Line(-425, -200, 425, -200)});
     EXPECT_TRUE(Named(g.list, L"N1001", 1).empty());
     // The lower side is level: one segment from face to face.
-    ExpectPieces(g.list, L"N1", 2,
-                 {Line(-450, 200, -425, 200), Line(-425, 200, 425, 400), Line(425, 400, 450, 400),
-                  Line(450, 400, 450, -200), Line(450, -200, -450, -200),
-                  Line(-450, -200, -450, 200)});
+    ExpectPieces(
+        g.list, L"N1", 2,
+        {Line(-450, 200, -425, 200), Line(-425, 200, 425, 400), Line(425, 400, 450, 400),
+         Line(450, 400, 450, -200), Line(450, -200, -450, -200), Line(-450, -200, -450, 200)});
     ExpectConnections(g.list, {-450, 0, 450, 100});
     EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N1", L"N2"}}), "");
     EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"M"));
@@ -356,7 +364,8 @@ TEST(Offset, ElevationOffsetBendsInElevation)
     // The plan record of LJD112 with the offset moved to Z2 and the roles of W and H exchanged:
     // LJD11E's elevation is LJD112's plan.
     OffsetRecord planRecord = kOffset;
-    OffsetRecord elevationRecord{300, 400, 300, 400, 100, 100, -99999, -99999, 1000, 0, 300, 25, 25};
+    OffsetRecord elevationRecord{300,    400,  300, 400, 100, 100, -99999,
+                                 -99999, 1000, 0,   300, 25,  25};
     dt::GeneratedList plan(&LJD112, 1, planRecord.data());
     dt::GeneratedList elevation(&LJD11E, 5, elevationRecord.data());
     ASSERT_EQ(elevation.status, 0);
@@ -376,8 +385,7 @@ TEST(Offset, ElevationOffsetBendsInElevation)
     }
     ExpectConnections(elevation.list, {-500, 0, 500, 300});
     EXPECT_EQ(dt::CheckGeneratedList(elevation.list, {.mayStandOutside = {L"N1", L"N2"}}), "");
-    EXPECT_NEAR(ExpectAreaWithinFlattening(elevation.list),
-                dt::ExactHidingArea(plan.list), 1e-6);
+    EXPECT_NEAR(ExpectAreaWithinFlattening(elevation.list), dt::ExactHidingArea(plan.list), 1e-6);
     elevationRecord[6] = elevationRecord[7] = -99999;
     dt::GeneratedList mirrored(&LJD11E, 6, elevationRecord.data());
     ASSERT_EQ(mirrored.status, 0);

@@ -54,10 +54,10 @@ inline std::vector<PlanePoint> TwoRectangleHull(const CentredRect& a, const Cent
             // Counter-clockwise: at the top right the one farther right comes first, at the top
             // left the higher, at the bottom left the one farther left, at the bottom right the
             // lower.
-            const bool pFirst = c == kTopRight      ? p.x > q.x
-                                : c == kTopLeft     ? p.y > q.y
-                                : c == kBottomLeft  ? p.x < q.x
-                                                    : p.y < q.y;
+            const bool pFirst = c == kTopRight     ? p.x > q.x
+                                : c == kTopLeft    ? p.y > q.y
+                                : c == kBottomLeft ? p.x < q.x
+                                                   : p.y < q.y;
             points.push_back(pFirst ? p : q);
             points.push_back(pFirst ? q : p);
         }
