@@ -19,6 +19,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD11E", &LJD11E},
     GeneratorRow{"LJD113D", &LJD113D},
     GeneratorRow{"LJD11C", &LJD11C},
+    GeneratorRow{"LJD11T", &LJD11T},
 };
 
 }  // namespace

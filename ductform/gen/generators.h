@@ -89,6 +89,11 @@ DUCTFORM_API std::int32_t LJD113D(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD11C(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Drum: a rectangular transition whose sides bulge in plan (record: W1, H1, W2, H2, S2, L2, l1,
+// l2, Z2, F1, F2; eleven values).
+DUCTFORM_API std::int32_t LJD11T(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -175,6 +175,8 @@ std::vector<FittingCall> SampleCalls()
                               0,   100, 100, 400, 400, 1400, 700, 50, 50};
             } else if (code == "LJD11C") {
                 call.record = {400, 300, 400, 300, 600, 200, 100, 100, 400, -100, 0, 1000, 500, 50, 50};
+            } else if (code == "LJD11T") {
+                call.record = {400, 300, 600, 400, 100, 1000, 100, 100, 50, 25, 25};
             }
             calls.push_back(call);
         }

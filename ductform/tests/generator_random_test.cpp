@@ -29,6 +29,8 @@ struct RandomFamily {
     std::vector<std::wstring> outsideElsewhere;
     // The end views (types 3, 4) are checked too.
     bool sections = true;
+    // The connection points lie on the hiding outline.
+    bool connectionsOnHiding = true;
 };
 
 double Between(std::mt19937& random, double low, double high)
@@ -171,6 +173,24 @@ RandomRecord StraightPass(std::mt19937& random)
     return BeamPass(random, false);
 }
 
+// The drum: collars at least as long as their flanges.
+RandomRecord Drum(std::mt19937& random)
+{
+    const double l1 = Between(random, 20, 300);
+    const double l2 = Between(random, 20, 300);
+    return {Between(random, 200, 2000),
+            Between(random, 200, 2000),
+            Between(random, 200, 2000),
+            Between(random, 200, 2000),
+            Between(random, -300, 300),
+            l1 + l2 + Between(random, 100, 2000),
+            l1,
+            l2,
+            Between(random, -300, 300),
+            Between(random, 5, std::min(l1, 50.0)),
+            Between(random, 5, std::min(l2, 50.0))};
+}
+
 TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
 {
     const RandomFamily families[] = {
@@ -200,6 +220,10 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         // corner edge.
         {"LJD113D", &BentPass, {L"N2", L"N3"}, {L"N4"}, false},
         {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}, false},
+        // The drum's hiding outline runs between its connection lines; its end views draw with
+        // the shared end-view builders, held by its own test.
+        {"LJD11T", &Drum, {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
+         {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"}, false, false},
     };
     std::mt19937 random(20261218);
     int checked = 0;
@@ -217,7 +241,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
                 dt::GeneratedList g(generator, type, record.data());
                 ASSERT_EQ(g.status, 0) << family.code << " " << type << " " << ::testing::PrintToString(drawn);
                 dt::CheckOptions options;
-                options.connectionsOnHiding = !section;
+                options.connectionsOnHiding = !section && family.connectionsOnHiding;
                 if (!section)
                     options.mayStandOutside =
                         type <= 2 ? family.outsideInPlan : family.outsideElsewhere;
@@ -229,7 +253,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
             }
         }
     }
-    EXPECT_EQ(checked, 10 * 40 * 6 + 5 * 40 * 4);
+    EXPECT_EQ(checked, 10 * 40 * 6 + 6 * 40 * 4);
 }
 
 }  // namespace
