@@ -296,12 +296,15 @@ KXGroup* EndOutline(const Pass& p, const Rect& q, const Rect& other, const Rect&
     KXGroup* middleRun = RectRun(items, L"Nwk2", r3, {kTR, kTL, kBL, kBR});
     KXGroup* taper = nullptr;
     if (endRun != nullptr && middleRun != nullptr) {
-        int k1 = 0;
-        int k2 = 0;
-        KXGroup* outside1 = Clip(endRun, middleRun, 1, &k1);
-        KXGroup* outside2 = Clip(middleRun, endRun, 1, &k2);
-        KXFreeGroupAll(&outside1);
-        KXFreeGroupAll(&outside2);
+        // Whether a piece of one rectangle lies outside the other, as the clipping counts it
+        // (a side on the other's boundary counts as outside): for two axis-parallel rectangles,
+        // unless one lies strictly inside the other.
+        const auto strictlyInside = [](const Rect& inner, const Rect& outer) {
+            return inner.Left() > outer.Left() && inner.Right() < outer.Right() &&
+                   inner.Bottom() > outer.Bottom() && inner.Top() < outer.Top();
+        };
+        const int k1 = strictlyInside(r3, q) ? 0 : 1;
+        const int k2 = strictlyInside(q, r3) ? 0 : 1;
         if (k1 == 0) {
             taper = endRun;
             endRun = nullptr;
