@@ -154,10 +154,10 @@ std::vector<FittingCall> SampleCalls()
             } else if (code == "LJD111") {
                 call.record = {400, 300, 200, 175, 40, -30, 25, 30, 25, 0};
             } else if (code == "LJD113") {
-                call.record =
-                    type <= 2   ? decltype(call.record){400, 300, 400, 300, 500, 300, 500}
-                    : type <= 4 ? decltype(call.record){400, 300, 400, 300, 300}
-                                : decltype(call.record){400, 300, 400, 300, 300, 1000, 300, 1000};
+                call.record = type <= 2 ? decltype(call.record){400, 300, 400, 300, 500, 300, 500}
+                              : type <= 4
+                                  ? decltype(call.record){400, 300, 400, 300, 300}
+                                  : decltype(call.record){400, 300, 400, 300, 300, 1000, 300, 1000};
             } else if (code == "LMDP001" || code == "LMDP001S") {
                 call.record = {400, 300, 400, 300, 600, 40, 50, 0};
             } else if (code == "LMDP001SS") {
@@ -171,10 +171,11 @@ std::vector<FittingCall> SampleCalls()
             } else if (code == "LJD11E") {
                 call.record = {400, 300, 600, 300, 25, 25, -99999, -99999, 900, 100, 200, 25, 25};
             } else if (code == "LJD113D") {
-                call.record = {400, 300, 400, 300, 600, 200, 100, 100, 200, -100,
-                              0,   100, 100, 400, 400, 1400, 700, 50, 50};
+                call.record = {400, 300, 400, 300, 600, 200,  100, 100, 200, -100,
+                               0,   100, 100, 400, 400, 1400, 700, 50,  50};
             } else if (code == "LJD11C") {
-                call.record = {400, 300, 400, 300, 600, 200, 100, 100, 400, -100, 0, 1000, 500, 50, 50};
+                call.record = {400, 300,  400, 300,  600, 200, 100, 100,
+                               400, -100, 0,   1000, 500, 50,  50};
             } else if (code == "LJD11T") {
                 call.record = {400, 300, 600, 400, 100, 1000, 100, 100, 50, 25, 25};
             }

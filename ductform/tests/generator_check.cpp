@@ -393,8 +393,8 @@ double ExactHidingArea(const KXGroup* list, int n, double* tolerance)
         const double sweep = v[5] * kPi / 180.0;
         const double b = a + sweep;
         // Along the arc counter-clockwise from a to b; a reversed run goes back.
-        const double along =
-            r * r * sweep + r * v[0] * (std::sin(b) - std::sin(a)) - r * v[1] * (std::cos(b) - std::cos(a));
+        const double along = r * r * sweep + r * v[0] * (std::sin(b) - std::sin(a)) -
+                             r * v[1] * (std::cos(b) - std::cos(a));
         twice += run.reversed ? -along : along;
         const double step = std::fabs(sweep) / n;
         sag += 0.5 * r * r * (std::fabs(sweep) - n * std::sin(step));

@@ -159,8 +159,8 @@ RandomRecord BeamPass(std::mt19937& random, bool bends)
     const double w3 = Between(random, 200, 1200);
     if (!bends)
         return {w1, h1, w2, h2, w3, h3, l1, l2, l3, sign * z3, sign * z2, len, l4, f1, f2};
-    return {w1, h1, w2, h2, w3, h3, l1, l2, l3, sign * z3, sign * z2, r3, r2, bigR3, bigR2,
-            len, l4, f1, f2};
+    return {w1,        h1, w2, h2,    w3,    h3,  l1, l2, l3, sign * z3,
+            sign * z2, r3, r2, bigR3, bigR2, len, l4, f1, f2};
 }
 
 RandomRecord BentPass(std::mt19937& random)
@@ -222,8 +222,12 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}, false},
         // The drum's hiding outline runs between its connection lines; its end views draw with
         // the shared end-view builders, held by its own test.
-        {"LJD11T", &Drum, {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
-         {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"}, false, false},
+        {"LJD11T",
+         &Drum,
+         {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
+         {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
+         false,
+         false},
     };
     std::mt19937 random(20261218);
     int checked = 0;
@@ -239,16 +243,15 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
                 if (section && !family.sections)
                     continue;
                 dt::GeneratedList g(generator, type, record.data());
-                ASSERT_EQ(g.status, 0) << family.code << " " << type << " " << ::testing::PrintToString(drawn);
+                ASSERT_EQ(g.status, 0)
+                    << family.code << " " << type << " record " << ::testing::PrintToString(drawn);
                 dt::CheckOptions options;
                 options.connectionsOnHiding = !section && family.connectionsOnHiding;
                 if (!section)
                     options.mayStandOutside =
                         type <= 2 ? family.outsideInPlan : family.outsideElsewhere;
                 EXPECT_EQ(dt::CheckGeneratedList(g.list, options), "")
-                    << family.code << " " << type << " " << ::testing::PrintToString(drawn) << " record " << record[0] << " " << record[1]
-                    << " " << record[4] << " " << record[5] << " " << record[6] << " " << record[2]
-                    << " " << record[3] << " " << record[7] << " " << record[8] << " " << record[9];
+                    << family.code << " " << type << " record " << ::testing::PrintToString(drawn);
                 ++checked;
             }
         }
