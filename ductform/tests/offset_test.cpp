@@ -243,6 +243,28 @@ TEST(Offset, RadiiByRecord)
     EXPECT_NEAR(scaled, 49.969, 1e-3);
 }
 
+TEST(Offset, TouchingBendCirclesMeetWithoutATangent)
+{
+    // Centres (-400, 500) and (400, 1100) on both edges: 1000 apart, the sum of the radii.
+    OffsetRecord record = kOffset;
+    record[6] = record[7] = 300;
+    record[9] = 1600;
+    dt::GeneratedList g(&LJD112, 1, record.data());
+    ASSERT_EQ(g.status, 0);
+    const double tx = -400 + 800 * 0.3;  // 30% of the way from the first centre
+    const double ty = 500 + 600 * 0.3;
+    ExpectPieces(g.list, L"N5", 1,
+                 {Line(-500, 200, -400, 200), Arc(-400, 500, 300, -400, 200, tx, ty),
+                  Arc(400, 1100, 700, tx, ty, 400, 1800), Line(400, 1800, 500, 1800)});
+    const double lx = -400 + 800 * 0.7;
+    const double ly = 500 + 600 * 0.7;
+    ExpectPieces(g.list, L"N6", 1,
+                 {Line(-500, -200, -400, -200), Arc(-400, 500, 700, -400, -200, lx, ly),
+                  Arc(400, 1100, 300, lx, ly, 400, 1400), Line(400, 1400, 500, 1400)});
+    EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N1", L"N2"}}), "");
+    ExpectAreaWithinFlattening(g.list);
+}
+
 TEST(Offset, StraightEdgesWithoutAnOffset)
 {
     OffsetRecord record = kOffset;
