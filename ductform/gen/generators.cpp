@@ -15,6 +15,11 @@ constexpr std::array kGenerators{
     GeneratorRow{"LMDP001SS", &LMDP001SS},
     GeneratorRow{"LMDP011", &LMDP011},
     GeneratorRow{"LMDP011S", &LMDP011S},
+    GeneratorRow{"LJD112", &LJD112},
+    GeneratorRow{"LJD11E", &LJD11E},
+    GeneratorRow{"LJD113D", &LJD113D},
+    GeneratorRow{"LJD11C", &LJD11C},
+    GeneratorRow{"LJD11T", &LJD11T},
 };
 
 }  // namespace
