@@ -15,6 +15,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LMDP001SS", &LMDP001SS},
     GeneratorRow{"LMDP011", &LMDP011},
     GeneratorRow{"LMDP011S", &LMDP011S},
+    GeneratorRow{"LJD410", &LJD410},
 };
 
 }  // namespace

@@ -72,6 +72,10 @@ DUCTFORM_API std::int32_t LJD11A(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD11B(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Round reducer (record: D1, D2, l1, l2, F1, F2, B, L2; eight values).
+DUCTFORM_API std::int32_t LJD410(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

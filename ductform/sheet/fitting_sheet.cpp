@@ -166,6 +166,8 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {400, 300, 500, 250, 200, 30, 20, 40, 50, 1};
             } else if (code == "LMDP011S") {
                 call.record = {300, 200};
+            } else if (code == "LJD410") {
+                call.record = {400, 300, 95, 0, 0, 0, 0, 405};
             }
             calls.push_back(call);
         }
