@@ -45,6 +45,21 @@ constexpr std::array kFrameRows{
         .invariantExceptions = "end views: both connection points lie at the centre, inside the "
                                "hiding circle, since both ends project onto the axis",
     },
+    FrameRow{
+        .code = "LJD420",
+        .generator = &LJD420,
+        .keys = {"D1", "D2", "L1", "L2", "B", "R2", "A2"},
+        .recordLength = 7,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "elevations: the connection points are end-face centres inside "
+                               "the outline; below 90 degrees the hiding outline follows the end "
+                               "face by a 20-segment polyline, so the drawn ellipse bulges past "
+                               "it between the vertices",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

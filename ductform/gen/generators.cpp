@@ -16,6 +16,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LMDP011", &LMDP011},
     GeneratorRow{"LMDP011S", &LMDP011S},
     GeneratorRow{"LJD410", &LJD410},
+    GeneratorRow{"LJD420", &LJD420},
 };
 
 }  // namespace

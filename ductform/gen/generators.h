@@ -76,6 +76,10 @@ DUCTFORM_API std::int32_t LJD11B(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD410(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Round elbow (record: D1, D2, L1, L2, B, R2, A2; seven values).
+DUCTFORM_API std::int32_t LJD420(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -168,6 +168,8 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {300, 200};
             } else if (code == "LJD410") {
                 call.record = {400, 300, 95, 0, 0, 0, 0, 405};
+            } else if (code == "LJD420") {
+                call.record = {300, 300, 200, 150, 50, 450, 60};
             }
             calls.push_back(call);
         }

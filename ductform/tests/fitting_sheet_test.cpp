@@ -79,7 +79,9 @@ TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
 
     // The picture: ink spread over the grid, a coarse look only.
     host::DrawingPicture picture;
-    picture.size = {1200, 1800};
+    // A cell of 200 pixels per view and per code, so the grid fills the picture in both
+    // directions however many codes there are.
+    picture.size = {1200, std::max(1800, 200 * static_cast<int>(ductform::GeneratorTable().size()))};
     const auto png = dir / "fittings.png";
     ASSERT_EQ(host::RenderDrawing(db, picture, png), host::Status::Ok);
     auto image = host::ReadImageFile(host::PathToText(png));
