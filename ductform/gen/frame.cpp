@@ -60,6 +60,19 @@ constexpr std::array kFrameRows{
                                "face by a 20-segment polyline, so the drawn ellipse bulges past "
                                "it between the vertices",
     },
+    FrameRow{
+        .code = "LJD421",
+        .generator = &LJD421,
+        .keys = {"D1", "D2", "A2", "R2", "SC"},
+        .recordLength = 5,
+        .guardedFields = 0,
+        .readFields = Bits({0, 1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
+        .relationCount = 0,
+        .invariantExceptions = "no size guard; type 2's seams are counted from the other end, so "
+                               "it is no mirror of type 1; the end view's hiding outline stands "
+                               "in for the end ellipse by five points",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

@@ -17,6 +17,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LMDP011S", &LMDP011S},
     GeneratorRow{"LJD410", &LJD410},
     GeneratorRow{"LJD420", &LJD420},
+    GeneratorRow{"LJD421", &LJD421},
 };
 
 }  // namespace

@@ -80,6 +80,10 @@ DUCTFORM_API std::int32_t LJD410(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD420(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Round elbow as a bare bend with its seams (record: D1, D2, A2, R2, SC; five values).
+DUCTFORM_API std::int32_t LJD421(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -170,6 +170,8 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {400, 300, 95, 0, 0, 0, 0, 405};
             } else if (code == "LJD420") {
                 call.record = {300, 300, 200, 150, 50, 450, 60};
+            } else if (code == "LJD421") {
+                call.record = {300, 300, 90, 450, 0.01};
             }
             calls.push_back(call);
         }
