@@ -73,6 +73,33 @@ constexpr std::array kFrameRows{
                                "it is no mirror of type 1; the end view's hiding outline stands "
                                "in for the end ellipse by five points",
     },
+    FrameRow{
+        .code = "LJD420x",
+        .generator = &LJD420x,
+        .keys = {"D1", "D2", "L1", "L2", "B", "R2", "A2", "", "", "", "MS", "MI"},
+        .recordLength = 12,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{5, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "marker points of kind 99 (not drawn, collected by the caller); "
+                               "the end ellipse of the second arm is followed by a polyline in "
+                               "the hiding outline",
+        .mayHaveMarkers = true,
+    },
+    FrameRow{
+        .code = "LJD420y",
+        .generator = &LJD420y,
+        .keys = {"D1", "D2", "L1", "L2", "B", "R2", "A2"},
+        .recordLength = 7,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6}),
+        .acceptedTypes = kAllSix,
+        .relationCount = 0,
+        .invariantExceptions = "the first arm's end ellipse is followed by a polyline in the "
+                               "hiding outline; types 3 and 4 are the plan reflected in y = x",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

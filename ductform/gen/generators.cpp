@@ -18,6 +18,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD410", &LJD410},
     GeneratorRow{"LJD420", &LJD420},
     GeneratorRow{"LJD421", &LJD421},
+    GeneratorRow{"LJD420x", &LJD420x},
+    GeneratorRow{"LJD420y", &LJD420y},
 };
 
 }  // namespace

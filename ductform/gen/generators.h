@@ -84,6 +84,15 @@ DUCTFORM_API std::int32_t LJD420(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD421(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Round elbow with the second (x) or the first (y) arm leaving the drawing plane at 45 degrees
+// (record: D1, D2, L1, L2, B, R2, A2; the x variant twelve values, with the marker side angle and
+// the marker angle at 10 and 11). The x variant draws only while a module named Tarvo.arx is
+// loaded.
+DUCTFORM_API std::int32_t LJD420x(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD420y(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

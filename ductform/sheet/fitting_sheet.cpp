@@ -172,6 +172,11 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {300, 300, 200, 150, 50, 450, 60};
             } else if (code == "LJD421") {
                 call.record = {300, 300, 90, 450, 0.01};
+            } else if (code == "LJD420x") {
+                // The route's rising elbow of radius D, with its two markers.
+                call.record = {300, 300, 0, 0, 0, 300, 90, 0, 0, 0, 0, 90};
+            } else if (code == "LJD420y") {
+                call.record = {300, 300, 0, 0, 0, 300, 90};
             }
             calls.push_back(call);
         }

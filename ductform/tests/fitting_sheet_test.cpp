@@ -5,6 +5,7 @@
 
 #include "ductform/gen/generators.h"
 
+#include "host/base/modules.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -34,7 +35,11 @@ struct SheetExtents {
 TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
 {
     host::Database db = host::Database::CreateDefault();
+    // Codes drawn only inside the main plug-in find a module of its name.
+    auto mainModule = host::LoadModule(KX_TEST_TARVO_STUB);
+    ASSERT_TRUE(mainModule);
     auto blocks = sheet::WriteFittingSheet(db);
+    EXPECT_EQ(host::UnloadModule(*mainModule), host::Status::Ok);
     ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
     ASSERT_EQ(blocks->size(), 6 * ductform::GeneratorTable().size());
 

@@ -46,12 +46,21 @@ Record ValidRecord(const FrameRow& row)
     return found == kValid.end() ? Record{} : RecordFromText(row, found->second);
 }
 
+// The codes drawn only inside the main plug-in find a module of its name while a test runs.
 class FrameTest : public ::testing::Test {
 protected:
-    void SetUp() override { ductform::ResetLibraryState(); }
+    void SetUp() override
+    {
+        ductform::ResetLibraryState();
+        auto module = host::LoadModule(KX_TEST_TARVO_STUB);
+        ASSERT_TRUE(module);
+        m_module = *module;
+    }
+    void TearDown() override { EXPECT_EQ(host::UnloadModule(m_module), host::Status::Ok); }
 
 private:
     ScopedLibraryState m_state;
+    host::ModuleHandle m_module;
 };
 
 TEST_F(FrameTest, EveryRowIsWellFormed)
@@ -354,7 +363,7 @@ TEST_F(FrameTest, TheEllipticArcPolylineHasTwentySegmentsTurnedThenMoved)
     KXFreeGroupAll(&slot);
 }
 
-TEST_F(FrameTest, TheModuleLookUpFindsALoadedModuleByNameOnly)
+TEST(FrameModuleLookUp, FindsALoadedModuleByNameOnly)
 {
     EXPECT_FALSE(ductform::gen::IsModuleLoaded(L"Tarvo.arx"));
     auto module = host::LoadModule(KX_TEST_TARVO_STUB);

@@ -114,7 +114,7 @@ KXGroup* Plan(const Elbow& e, std::uint32_t type)
 }
 
 // Types 3, 4: arm 1 end-on as a circle, arm 2 a band towards -x (3) or +x (4).
-KXGroup* AlongArmOne(const Elbow& e, std::uint32_t type)
+KXGroup* AlongArmOne(const Elbow& e, std::uint32_t type, bool withPoints = true)
 {
     ItemPool items;
     GroupPool groups;
@@ -202,6 +202,8 @@ KXGroup* AlongArmOne(const Elbow& e, std::uint32_t type)
     if (drawing == nullptr || hiding == nullptr)
         return nullptr;
     KXSetMean(hiding, kMeanHiding);
+    if (!withPoints)
+        return groups.JoinAll({drawing, hiding});
     KXGroup* points =
         ductform::gen::JoinedConnections(groups, items, 0.0, 0.0, sign * xe, 0.0);
     if (points == nullptr)
@@ -211,7 +213,7 @@ KXGroup* AlongArmOne(const Elbow& e, std::uint32_t type)
 
 // Types 5, 6: the bend plane edge-on; arm 1 a band towards -x (5) or +x (6), arm 2's end face
 // seen as an ellipse (a circle at 90 degrees).
-KXGroup* AcrossArmOne(const Elbow& e, std::uint32_t type)
+KXGroup* AcrossArmOne(const Elbow& e, std::uint32_t type, bool withPoints = true)
 {
     ItemPool items;
     GroupPool groups;
@@ -310,6 +312,8 @@ KXGroup* AcrossArmOne(const Elbow& e, std::uint32_t type)
     if (drawing == nullptr || hiding == nullptr)
         return nullptr;
     KXSetMean(hiding, kMeanHiding);
+    if (!withPoints)
+        return groups.JoinAll({drawing, hiding});
     KXGroup* points = ductform::gen::JoinedConnections(groups, items, firstX, 0.0, secondX, 0.0);
     if (points == nullptr)
         return nullptr;
@@ -318,6 +322,20 @@ KXGroup* AcrossArmOne(const Elbow& e, std::uint32_t type)
 
 }  // namespace elbow
 }  // namespace
+
+namespace ductform::gen::round {
+
+KXGroup* RightElbowView(double d1, double l1, double l2, double r2, std::uint32_t type)
+{
+    const elbow::Elbow e{d1, l1, l2, 0.0, r2, 90.0, d1 / 2.0, 1.0, 0.0, r2};
+    if (type == 3 || type == 4)
+        return elbow::AlongArmOne(e, type, false);
+    if (type == 5 || type == 6)
+        return elbow::AcrossArmOne(e, type, false);
+    return nullptr;
+}
+
+}  // namespace ductform::gen::round
 
 std::int32_t LJD420(std::uint32_t type, const double* record, KXGroup** result) noexcept
 {

@@ -87,4 +87,9 @@ inline KXGroup* Joined(GroupPool& groups, std::initializer_list<KXGroup*> parts,
     return JoinMade(groups, parts, meaning);
 }
 
+// The round elbow's view along (types 3, 4) or across (5, 6) its first arm at a right angle and
+// without the straight B, drawing and hiding outline only (meanings 1 and 2); the caller owns it.
+// Null for another type or when a construction fails.
+KXGroup* RightElbowView(double d1, double l1, double l2, double r2, std::uint32_t type);
+
 }  // namespace ductform::gen::round
