@@ -231,6 +231,66 @@ TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
     }
 }
 
+// Where a code's lists depart from the common rules, by view (the rows' stated exceptions).
+dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
+{
+    dt::CheckOptions options;
+    const bool plan = type <= 2;
+    if (code == "LJD410") {
+        options.connectionsOnHiding = plan || type >= 5;
+    } else if (code == "LJD420" || code == "LJD421") {
+        options.connectionsOnHiding = plan;
+        options.kindsMayStandOutside = {ductform::kKindEllipse};
+    } else if (code == "LJD420x" || code == "LJD420y") {
+        options.connectionsOnHiding = false;
+        options.kindsMayStandOutside = {ductform::kKindEllipse};
+        options.markers = code == "LJD420x";
+    }
+    return options;
+}
+
+// A grid of valid records of each code; every view that draws a record keeps the rules.
+TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
+{
+    const std::map<std::string_view, std::vector<std::wstring>> grid{
+        {"LJD410",
+         {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
+          L"D1:200|D2:400|L2:300", L"D1:300|D2:300|L2:300|l1:10|l2:10"}},
+        {"LJD420",
+         {L"D1:200|D2:200|L1:100|L2:150|B:50|R2:300|A2:90", L"D1:200|D2:200|L1:100|L2:150|B:50|R2:300|A2:60",
+          L"D1:200|D2:200|R2:300|A2:45", L"D1:200|D2:200|B:30|R2:300|A2:30",
+          L"D1:200|D2:200|L1:100|R2:101|A2:90", L"D1:200|D2:200|L2:80|R2:400|A2:50"}},
+        {"LJD421",
+         {L"D1:200|D2:200|A2:90|R2:300|SC:0.01", L"D1:200|D2:200|A2:60|R2:300|SC:0.01",
+          L"D1:200|D2:200|A2:30|R2:300|SC:0", L"D1:200|D2:200|A2:90|R2:101|SC:0.02"}},
+        {"LJD420x",
+         {L"D1:300|D2:300|R2:300|A2:90", L"D1:200|D2:200|R2:300|A2:90|MI:90|MS:30",
+          L"D1:200|D2:200|R2:300|A2:60|MI:45", L"D1:200|D2:200|R2:300|A2:90|L2:100"}},
+        {"LJD420y", {L"D1:300|D2:300|R2:300|A2:90", L"D1:200|D2:200|R2:300|A2:90|L1:100"}},
+    };
+    for (const FrameRow& row : FrameTable()) {
+        const auto cases = grid.find(row.code);
+        ASSERT_NE(cases, grid.end()) << row.code;
+        int drawn = 0;
+        for (const std::wstring& text : cases->second) {
+            const Record r = RecordFromText(row, text);
+            for (std::uint32_t type = 1; type <= 6; ++type) {
+                SCOPED_TRACE(std::string(row.code) + " " + std::string(text.begin(), text.end()) +
+                             " type " + std::to_string(type));
+                dt::GeneratedList g(row.generator, type, r.data());
+                // Some records are for some views only (straights, angles other than 90).
+                if (g.status != 0) {
+                    EXPECT_EQ(g.list, nullptr);
+                    continue;
+                }
+                ++drawn;
+                EXPECT_EQ(dt::CheckGeneratedList(g.list, InvariantOptions(row.code, type)), "");
+            }
+        }
+        EXPECT_GE(drawn, 6 * static_cast<int>(cases->second.size()) / 2) << row.code;
+    }
+}
+
 // ---- helpers the generators share ----
 
 TEST_F(FrameTest, MarkerPointsAreCopiedAndFreedAsPointsAndStayPutUnderMirrorAndMove)
