@@ -2,8 +2,11 @@
 // type (the valid ones and the ones around them), a parameter record whose values may be NaN,
 // infinite, zero, negative or huge, the project unit and the customer-variant flag. Each call ends
 // without a crash or a leak; a result of 0 delivers a list that keeps the rules every generated
-// list keeps (item kinds 1-5, meaning codes 0-4, at least one visible and one hiding node, two
-// connection points), and a failure leaves no list.
+// list keeps (item kinds 1-5, and marker points of kind 99 where the code's frame row allows
+// them; meaning codes 0-4, at least one visible and one hiding node, two connection points), and
+// a failure leaves no list. Besides sizes, the values include the size limits exactly, the
+// default request -99999 and the angles 0, 90, 180 and 360.
+#include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
 #include "ductform/model/library_state.h"
@@ -13,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -25,7 +29,7 @@ public:
     // Mostly fitting sizes, with the awkward values mixed in.
     double Value()
     {
-        switch (Byte() % 14) {
+        switch (Byte() % 20) {
             case 0:
                 return 0.0;
             case 1:
@@ -42,20 +46,36 @@ public:
                 return RawDouble();
             case 7:
                 return static_cast<double>(Byte() % 3);  // switch positions
+            case 8:
+                return -99999.0;  // a default requested
+            case 9:
+                return Byte() % 2 == 0 ? 100000.0 : 1000000.0;  // the size limits exactly
+            case 10:
+                return std::nextafter(100000.0, 1e300);
+            case 11:
+            case 12: {
+                constexpr double kAngles[] = {0.0, 90.0, 180.0, 360.0, 45.0, 89.0};
+                return kAngles[Byte() % 6];
+            }
+            case 13:
+                return static_cast<double>(Byte()) / 100.0;  // seam factors and small sizes
             default:
                 return static_cast<double>(Byte()) * 10.0 - 200.0;
         }
     }
 };
 
-void Check(const KXGroup* list)
+void Check(const KXGroup* list, bool mayHaveMarkers)
 {
     int visible = 0;
     int hiding = 0;
     int connections = 0;
     for (const KXGroup* node = list->head; node != nullptr; node = node->next) {
-        if (node->item == nullptr || node->item->kind < ductform::kKindPoint ||
-            node->item->kind > ductform::kKindEllipse)
+        if (node->item == nullptr)
+            std::abort();
+        const bool marker = mayHaveMarkers && node->item->kind == ductform::gen::kKindMarker;
+        if (!marker && (node->item->kind < ductform::kKindPoint ||
+                        node->item->kind > ductform::kKindEllipse))
             std::abort();
         if (node->meaning < 0 || node->meaning > ductform::kMeanConnection)
             std::abort();
@@ -92,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result == 0) {
         if (list == nullptr)
             std::abort();
-        Check(list);
+        const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
+        Check(list, frame != nullptr && frame->mayHaveMarkers);
     } else if (result != -1 || list != nullptr) {
         std::abort();
     }

@@ -20,6 +20,11 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD113D", &LJD113D},
     GeneratorRow{"LJD11C", &LJD11C},
     GeneratorRow{"LJD11T", &LJD11T},
+    GeneratorRow{"LJD410", &LJD410},
+    GeneratorRow{"LJD420", &LJD420},
+    GeneratorRow{"LJD421", &LJD421},
+    GeneratorRow{"LJD420x", &LJD420x},
+    GeneratorRow{"LJD420y", &LJD420y},
 };
 
 }  // namespace

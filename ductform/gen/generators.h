@@ -94,6 +94,27 @@ DUCTFORM_API std::int32_t LJD11C(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD11T(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Round reducer (record: D1, D2, l1, l2, F1, F2, B, L2; eight values).
+DUCTFORM_API std::int32_t LJD410(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Round elbow (record: D1, D2, L1, L2, B, R2, A2; seven values).
+DUCTFORM_API std::int32_t LJD420(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Round elbow as a bare bend with its seams (record: D1, D2, A2, R2, SC; five values).
+DUCTFORM_API std::int32_t LJD421(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Round elbow with the second (x) or the first (y) arm leaving the drawing plane at 45 degrees
+// (record: D1, D2, L1, L2, B, R2, A2; the x variant twelve values, with the marker side angle and
+// the marker angle at 10 and 11). The x variant draws only while a module named Tarvo.arx is
+// loaded.
+DUCTFORM_API std::int32_t LJD420x(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD420y(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -178,6 +178,17 @@ std::vector<FittingCall> SampleCalls()
                                400, -100, 0,   1000, 500, 50,  50};
             } else if (code == "LJD11T") {
                 call.record = {400, 300, 600, 400, 100, 1000, 100, 100, 50, 25, 25};
+            } else if (code == "LJD410") {
+                call.record = {400, 300, 95, 0, 0, 0, 0, 405};
+            } else if (code == "LJD420") {
+                call.record = {300, 300, 200, 150, 50, 450, 60};
+            } else if (code == "LJD421") {
+                call.record = {300, 300, 90, 450, 0.01};
+            } else if (code == "LJD420x") {
+                // The route's rising elbow of radius D, with its two markers.
+                call.record = {300, 300, 0, 0, 0, 300, 90, 0, 0, 0, 0, 90};
+            } else if (code == "LJD420y") {
+                call.record = {300, 300, 0, 0, 0, 300, 90};
             }
             calls.push_back(call);
         }

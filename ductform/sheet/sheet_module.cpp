@@ -1,7 +1,11 @@
 // KxFittingSheet.arx: a plug-in for looking over the shape library's fitting pictures. Its
 // command KXFITTINGSHEET draws every built fitting code in each of its six views as a block of
-// the current drawing and lays the blocks out in a labelled grid in model space.
+// the current drawing and lays the blocks out in a labelled grid in model space; KXROUNDSHEET
+// does the same for the round and elbow codes in three variants each.
 #include "ductform/sheet/fitting_sheet.h"
+#include "ductform/sheet/round_sheet.h"
+
+#include "host/base/paths.h"
 
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
@@ -28,6 +32,21 @@ void DrawFittingSheet()
     host::PrintF(L"KXFITTINGSHEET: %d fitting blocks drawn", static_cast<int>(blocks->size()));
 }
 
+void DrawRoundSheet()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        host::Print(L"KXROUNDSHEET: no drawing is open");
+        return;
+    }
+    auto blocks = ductform::sheet::WriteRoundFittingSheet(*db, host::SystemFolder() / "kx.lin");
+    if (!blocks) {
+        host::Print(L"KXROUNDSHEET: " + blocks.error().message);
+        return;
+    }
+    host::PrintF(L"KXROUNDSHEET: %d fitting blocks drawn", *blocks);
+}
+
 class FittingSheetApp : public host::PlugInApp {
 public:
     host::EntryResult OnInit(void* appId) override
@@ -35,6 +54,10 @@ public:
         if (host::CommandStack::Get().Add(kGroup, L"KXFITTINGSHEET", L"KXFITTINGSHEET",
                                           host::CommandFlags::Modal,
                                           DrawFittingSheet) != host::Status::Ok)
+            return host::EntryResult::Error;
+        if (host::CommandStack::Get().Add(kGroup, L"KXROUNDSHEET", L"KXROUNDSHEET",
+                                          host::CommandFlags::Modal,
+                                          DrawRoundSheet) != host::Status::Ok)
             return host::EntryResult::Error;
         host::SetUnloadable(appId);
         host::SetMultiDocumentAware(appId);

@@ -5,6 +5,7 @@
 
 #include "ductform/gen/generators.h"
 
+#include "host/base/modules.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -34,7 +35,11 @@ struct SheetExtents {
 TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
 {
     host::Database db = host::Database::CreateDefault();
+    // Codes drawn only inside the main plug-in find a module of its name.
+    auto mainModule = host::LoadModule(KX_TEST_TARVO_STUB);
+    ASSERT_TRUE(mainModule);
     auto blocks = sheet::WriteFittingSheet(db);
+    EXPECT_EQ(host::UnloadModule(*mainModule), host::Status::Ok);
     ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
     ASSERT_EQ(blocks->size(), 6 * ductform::GeneratorTable().size());
 
@@ -79,8 +84,9 @@ TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
 
     // The picture: ink spread over the grid, a coarse look only.
     host::DrawingPicture picture;
-    // A row per code: the picture grows with the table, so the grid keeps filling its width.
-    picture.size = {1200, 120 * static_cast<int>(ductform::GeneratorTable().size())};
+    // A cell of 200 pixels per view and per code, so the grid fills the picture in both
+    // directions however many codes there are.
+    picture.size = {1200, std::max(1800, 200 * static_cast<int>(ductform::GeneratorTable().size()))};
     const auto png = dir / "fittings.png";
     ASSERT_EQ(host::RenderDrawing(db, picture, png), host::Status::Ok);
     auto image = host::ReadImageFile(host::PathToText(png));

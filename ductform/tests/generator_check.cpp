@@ -158,6 +158,8 @@ std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options,
     std::vector<NodeView> connections;
     double extent = 1.0;
     for (const NodeView& node : nodes) {
+        if (options.markers && node.kind == 99)
+            continue;
         if (node.kind < kKindPoint || node.kind > kKindEllipse)
             faults << "item kind " << node.kind << "; ";
         if (node.meaning < 0 || node.meaning > kMeanConnection)
@@ -205,7 +207,10 @@ std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options,
         }
     }
     for (const NodeView& node : nodes) {
-        if (node.meaning != kMeanOutline)
+        if (node.meaning != kMeanOutline || (options.markers && node.kind == 99))
+            continue;
+        if (std::find(options.kindsMayStandOutside.begin(), options.kindsMayStandOutside.end(),
+                      node.kind) != options.kindsMayStandOutside.end())
             continue;
         const bool exempt = std::any_of(
             options.mayStandOutside.begin(), options.mayStandOutside.end(),

@@ -6,6 +6,7 @@
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
+#include "host/db/linetype_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 
@@ -88,6 +89,7 @@ const DrawContext::LayerLook& DrawContext::LookUpLayer(const std::wstring& name)
                     look.off = record->IsOff();
                     look.frozen = record->IsFrozen();
                     look.color = record->GetColor();
+                    look.linetype = record->Linetype();
                 }
             }
         }
@@ -117,6 +119,38 @@ Color DrawContext::ResolveColor(const Color& color, const LayerLook& layer) cons
     return resolved;
 }
 
+std::wstring DrawContext::ResolveLinetype(const std::wstring& linetype,
+                                          const LayerLook& layer) const
+{
+    if (EqualCaseless(linetype, L"ByLayer"))
+        return layer.linetype;
+    if (EqualCaseless(linetype, L"ByBlock"))
+        return m_nesting.empty() ? std::wstring() : m_nesting.back().byBlockLinetype;
+    return linetype;
+}
+
+const std::vector<double>& DrawContext::LookUpDashes(const std::wstring& name)
+{
+    const std::wstring key = ToUpperAscii(name);
+    auto found = m_dashes.find(key);
+    if (found != m_dashes.end())
+        return found->second;
+    std::vector<double> dashes;
+    if (m_db != nullptr && !name.empty()) {
+        if (auto table = OpenForRead<LinetypeTable>(m_db->LinetypeTableId())) {
+            if (auto id = table->GetId(name)) {
+                table.Close();
+                if (auto record = OpenForRead<LinetypeRecord>(*id)) {
+                    // A pattern without length (all dots, or nothing) draws solid.
+                    if (record->PatternLength() > 0.0)
+                        dashes = record->Dashes();
+                }
+            }
+        }
+    }
+    return m_dashes.emplace(key, std::move(dashes)).first->second;
+}
+
 bool DrawContext::CurrentLook(DrawLook& look)
 {
     look.layer = EffectiveLayer(m_traits.layer);
@@ -126,6 +160,29 @@ bool DrawContext::CurrentLook(DrawLook& look)
     look.color = ResolveColor(m_traits.color, layer);
     look.linetype = m_traits.linetype;
     look.lineWeight = m_traits.lineWeight;
+    look.dashes.clear();
+    const std::vector<double>& dashes = LookUpDashes(ResolveLinetype(m_traits.linetype, layer));
+    if (!dashes.empty()) {
+        if (!m_globalLinetypeScale) {
+            m_globalLinetypeScale = 1.0;
+            if (m_db != nullptr) {
+                if (auto value = m_db->HeaderVar(L"LTSCALE")) {
+                    if (auto real = RealOf(value->value);
+                        real && std::isfinite(*real) && *real > 0.0)
+                        m_globalLinetypeScale = *real;
+                }
+            }
+        }
+        // The pattern grows with a block's insertion scale as its geometry does.
+        const Matrix3d m = ModelTransform();
+        const double scale = *m_globalLinetypeScale * m_traits.linetypeScale *
+                             std::hypot(m(0, 0), m(1, 0));
+        if (std::isfinite(scale) && scale > 0.0) {
+            look.dashes.reserve(dashes.size());
+            for (double dash : dashes)
+                look.dashes.push_back(dash * scale);
+        }
+    }
     return true;
 }
 
@@ -156,6 +213,7 @@ bool DrawContext::Draw(const Entity& entity)
         // Inside the entity drawing now, ByBlock and layer "0" mean what it is drawn with.
         inner.insertLayer = EffectiveLayer(m_traits.layer);
         inner.byBlock = ResolveColor(m_traits.color, LookUpLayer(inner.insertLayer));
+        inner.byBlockLinetype = ResolveLinetype(m_traits.linetype, LookUpLayer(inner.insertLayer));
     }
     const TraitState outer = m_traits;
     const std::size_t transforms = m_transforms.size();
@@ -163,6 +221,7 @@ bool DrawContext::Draw(const Entity& entity)
     m_nesting.push_back(inner);
     bool drawn = false;
     const unsigned flags = entity.SetTraits(*this);
+    m_traits.linetypeScale = entity.LinetypeScale();
     if ((flags & draw_flags::kDrawableIsInvisible) == 0 &&
         !LookUpLayer(EffectiveLayer(m_traits.layer)).frozen) {
         const TraitState own = m_traits;

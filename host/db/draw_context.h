@@ -6,7 +6,9 @@
 // (at the top level ByBlock and index colour 7 mean the foreground, kept as index 7). Entities on
 // frozen layers are not drawn at all; primitives on layers that are off are dropped while nested
 // entities on other layers still draw. Circles and arcs arrive as point chains (128 points to a
-// full turn). A subclass receives finished world-space shapes.
+// full turn). The linetype resolves the same way (ByLayer, ByBlock) to its record's dash pattern,
+// scaled by $LTSCALE, the entity's own linetype scale and the model transform. A subclass
+// receives finished world-space shapes.
 #pragma once
 
 #include "host/db/world_draw.h"
@@ -14,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +30,9 @@ struct DrawLook {
     std::wstring layer = L"0";
     std::wstring linetype = L"ByLayer";
     LineWeight lineWeight = LineWeight::ByLayer;
+    // The effective linetype's pattern in world units, every scale applied (positive dash,
+    // negative gap, 0 dot); empty for a solid line (Continuous, an unknown name, no database).
+    std::vector<double> dashes{};
 };
 
 // A line of text in world space: the anchor (on the baseline, or the cell's bottom or top as
@@ -110,22 +116,28 @@ private:
         std::wstring layer = L"0";
         std::wstring linetype = L"ByLayer";
         LineWeight lineWeight = LineWeight::ByLayer;
+        double linetypeScale = 1.0;  // the entity's own
         bool fill = false;
     };
     // What ByBlock and layer "0" stand for inside the entity being drawn.
     struct Nesting {
         Color byBlock = Color::FromIndex(7);
-        std::wstring insertLayer;  // empty at the top level
+        std::wstring insertLayer;      // empty at the top level
+        std::wstring byBlockLinetype;  // empty at the top level: solid
     };
     struct LayerLook {
         bool off = false;
         bool frozen = false;
         Color color = Color::FromIndex(7);
+        std::wstring linetype = L"Continuous";
     };
 
     const LayerLook& LookUpLayer(const std::wstring& name);
     std::wstring EffectiveLayer(const std::wstring& layer) const;
     Color ResolveColor(const Color& color, const LayerLook& layer) const;
+    std::wstring ResolveLinetype(const std::wstring& linetype, const LayerLook& layer) const;
+    // The named linetype's pattern in drawing units; empty for a solid or unknown one.
+    const std::vector<double>& LookUpDashes(const std::wstring& name);
     // The look of the next primitive; false when its layer hides it.
     bool CurrentLook(DrawLook& look);
     void EmitChain(std::vector<Point3d>& points, bool closed);
@@ -141,6 +153,8 @@ private:
     std::vector<Nesting> m_nesting;  // one per Draw in progress
     std::vector<Matrix3d> m_transforms;
     std::map<std::wstring, LayerLook> m_layers;  // by upper-case name
+    std::map<std::wstring, std::vector<double>> m_dashes;  // by upper-case linetype name
+    std::optional<double> m_globalLinetypeScale;         // $LTSCALE, read once
 };
 
 // What a DrawRecorder keeps of each primitive, in world coordinates, in call order.

@@ -26,6 +26,58 @@ constexpr double kMaxPixel = 1.0e6;
 // Margin around fitted extents, as a share of their size on every side.
 constexpr double kFitMargin = 0.05;
 
+// A pattern shorter than this many pixels draws solid: its dashes would merge anyway.
+constexpr double kMinPatternPx = 4.0;
+// A path that would need more pieces than this draws solid rather than stall the picture.
+constexpr double kMaxDashPieces = 200000.0;
+
+// The pieces of a path (in pixels) that a dash pattern (in pixels) inks, the pattern starting
+// afresh at the path's first point and running on across its corners. A dot is a one-point
+// piece.
+std::vector<std::vector<Point3d>> DashPieces(std::span<const Point3d> path,
+                                             std::span<const double> dashes)
+{
+    std::vector<std::vector<Point3d>> pieces;
+    std::vector<Point3d> current;
+    std::size_t index = 0;
+    double left = 0.0;  // what remains of the current element
+    auto enter = [&](const Point3d& at) {
+        left = std::fabs(dashes[index]);
+        if (dashes[index] > 0.0)
+            current.push_back(at);
+        else if (dashes[index] == 0.0)
+            pieces.push_back({at});
+    };
+    auto leave = [&](const Point3d& at) {
+        if (dashes[index] > 0.0) {
+            current.push_back(at);
+            pieces.push_back(std::move(current));
+            current.clear();
+        }
+        index = (index + 1) % dashes.size();
+        enter(at);
+    };
+    enter(path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        Point3d from = path[i - 1];
+        const Point3d& to = path[i];
+        double length = std::hypot(to.x - from.x, to.y - from.y);
+        // The pattern has length, so each turn through it moves on along the path.
+        while (left <= length) {
+            const double t = length > 0.0 ? left / length : 0.0;
+            from = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0.0};
+            length -= left;
+            leave(from);
+        }
+        left -= length;
+        if (dashes[index] > 0.0)
+            current.push_back(to);
+    }
+    if (current.size() > 1)
+        pieces.push_back(std::move(current));
+    return pieces;
+}
+
 Rgb ForegroundFor(Rgb background)
 {
     const int luminance = (background.r * 299 + background.g * 587 + background.b * 114) / 1000;
@@ -87,6 +139,8 @@ std::vector<PointPx> CanvasWorldDraw::ToPixels(std::span<const Point3d> points) 
 
 void CanvasWorldDraw::OnPath(std::span<const Point3d> points, bool closed, const DrawLook& look)
 {
+    if (!look.dashes.empty() && points.size() > 1 && DrawDashed(points, closed, look))
+        return;
     std::vector<PointPx> px = ToPixels(points);
     if (px.size() == 1) {
         OnDot(points.front(), look);
@@ -96,6 +150,57 @@ void CanvasWorldDraw::OnPath(std::span<const Point3d> points, bool closed, const
         px.push_back(px.front());
     m_canvas.Use(Pen{kPenSolid, 1, RgbOf(look)});
     m_canvas.DrawPolyline(px);
+}
+
+bool CanvasWorldDraw::DrawDashed(std::span<const Point3d> points, bool closed,
+                                 const DrawLook& look)
+{
+    const double scale = std::hypot(m_toPixel(0, 0), m_toPixel(1, 0));
+    std::vector<double> dashesPx;
+    double patternPx = 0.0;
+    for (double dash : look.dashes) {
+        dashesPx.push_back(dash * scale);
+        patternPx += std::fabs(dash * scale);
+    }
+    if (!std::isfinite(patternPx) || patternPx < kMinPatternPx)
+        return false;
+    std::vector<Point3d> path;
+    path.reserve(points.size() + 1);
+    double lengthPx = 0.0;
+    for (const Point3d& p : points) {
+        const Point3d q = m_toPixel * p;
+        if (!std::isfinite(q.x) || !std::isfinite(q.y))
+            return false;
+        if (!path.empty())
+            lengthPx += std::hypot(q.x - path.back().x, q.y - path.back().y);
+        path.push_back(q);
+    }
+    if (closed && points.size() > 2) {
+        lengthPx += std::hypot(path.front().x - path.back().x, path.front().y - path.back().y);
+        path.push_back(path.front());
+    }
+    if (lengthPx / patternPx * static_cast<double>(dashesPx.size()) > kMaxDashPieces)
+        return false;
+    const Rgb color = RgbOf(look);
+    m_canvas.Use(Pen{kPenSolid, 1, color});
+    for (const std::vector<Point3d>& piece : DashPieces(path, dashesPx)) {
+        if (piece.size() == 1) {
+            const PointPx p = ToPixel(piece.front(), true);
+            m_canvas.FillSolid({p.x, p.y, p.x + 1, p.y + 1}, color);
+            continue;
+        }
+        std::vector<PointPx> px;
+        for (const Point3d& p : piece) {
+            const PointPx q = ToPixel(p, true);
+            if (px.empty() || !(px.back() == q))
+                px.push_back(q);
+        }
+        if (px.size() == 1)
+            m_canvas.FillSolid({px[0].x, px[0].y, px[0].x + 1, px[0].y + 1}, color);
+        else
+            m_canvas.DrawPolyline(px);
+    }
+    return true;
 }
 
 void CanvasWorldDraw::OnFill(std::span<const Point3d> outline, const DrawLook& look)

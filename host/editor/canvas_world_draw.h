@@ -1,6 +1,7 @@
 // Drawing contexts that paint onto the recording canvas (ui/canvas.h) through a world-to-pixel
 // matrix, in call order: drawing pictures and preview frames share them. Lines are one pixel
-// wide and solid; index colour 7 (and top-level ByBlock) is black on a light background and
+// wide, in their linetype's dash pattern (solid where the pattern would be under a few pixels
+// long); index colour 7 (and top-level ByBlock) is black on a light background and
 // white on a dark one; texts use the canvas fonts at their cap height, rotation and
 // justification.
 #pragma once
@@ -40,6 +41,8 @@ private:
     Rgb RgbOf(const DrawLook& look) const;
     PointPx ToPixel(const Point3d& p, bool alreadyPixels = false) const;
     std::vector<PointPx> ToPixels(std::span<const Point3d> points) const;
+    // Draws the path in look's dash pattern; false (nothing drawn) when it should draw solid.
+    bool DrawDashed(std::span<const Point3d> points, bool closed, const DrawLook& look);
 
     Canvas& m_canvas;
     Matrix3d m_toPixel;

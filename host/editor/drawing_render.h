@@ -1,6 +1,7 @@
 // Pictures of a drawing: paints a block's entities onto a canvas or into a PNG or SVG file, with
 // Y up.
-// Lines are one pixel wide and solid whatever their linetype and line weight; texts use the
+// Lines are one pixel wide whatever their line weight, in their linetype's dash pattern (the
+// linetype scales applied); texts use the
 // canvas fonts (Japanese included) at their height, rotation and justification, without width
 // factor or slant.
 #pragma once

@@ -78,5 +78,30 @@ TEST(LinetypeFile, MalformedFilesNameTheLine)
     EXPECT_EQ(unfinished.error().message, L"x.lin:1: linetype \"LAST\" has no pattern line");
 }
 
+TEST(LinetypeFile, OurLinetypeFileDefinesTheFittingLinetypes)
+{
+    Database db = Database::CreateDefault();
+    ASSERT_EQ(db.LoadLinetypes(L"*", kData / "../../../../data/System/kx.lin"), Status::Ok);
+    auto table = db.OpenForRead<LinetypeTable>(db.LinetypeTableId());
+    double previous = 0.0;
+    for (const wchar_t* name : {L"1D", L"2D", L"3D", L"4D", L"5D"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        auto id = table->GetId(name);
+        ASSERT_TRUE(id);
+        auto linetype = OpenForRead<LinetypeRecord>(*id);
+        ASSERT_EQ(linetype->Dashes().size(), 2u);
+        EXPECT_GT(linetype->Dashes()[0], 0.0);
+        EXPECT_LT(linetype->Dashes()[1], 0.0);
+        // The numbered hidden lines grow coarser in order.
+        EXPECT_GT(linetype->PatternLength(), previous);
+        previous = linetype->PatternLength();
+    }
+    auto hidden = OpenForRead<LinetypeRecord>(*table->GetId(L"D"));
+    EXPECT_EQ(hidden->Dashes(), (std::vector<double>{6, -3}));
+    auto dotted = OpenForRead<LinetypeRecord>(*table->GetId(L"DOT"));
+    ASSERT_EQ(dotted->Dashes().size(), 2u);
+    EXPECT_EQ(dotted->Dashes()[0], 0.0);
+}
+
 }  // namespace
 }  // namespace host

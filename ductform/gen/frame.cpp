@@ -1,0 +1,351 @@
+// The frame rows of the elbow, tee and round-fitting codes, and the entry and finishing steps
+// their generators share.
+#include "ductform/gen/frame.h"
+
+#include "ductform/gen/detail/generator_support.h"
+#include "ductform/kernel/construction_items.h"
+#include "ductform/kernel/group_operations.h"
+#include "ductform/model/groups.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cwctype>
+#include <numbers>
+#include <string>
+
+#include <link.h>
+
+namespace ductform::gen {
+namespace {
+
+constexpr std::uint32_t Bits(std::initializer_list<int> indices)
+{
+    std::uint32_t bits = 0;
+    for (int i : indices)
+        bits |= 1u << i;
+    return bits;
+}
+
+constexpr std::uint32_t kAllSix = Bits({1, 2, 3, 4, 5, 6});
+
+constexpr std::array kFrameRows{
+    FrameRow{
+        .code = "LJD410",
+        .generator = &LJD410,
+        .keys = {"D1", "D2", "l1", "l2", "F1", "F2", "B", "L2"},
+        .recordLength = 8,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::Same}, TypeLink{5, 1, TypeRelation::Same},
+                      TypeLink{6, 1, TypeRelation::Turn180}},
+        .relationCount = 3,
+        .invariantExceptions = "end views: both connection points lie at the centre, inside the "
+                               "hiding circle, since both ends project onto the axis",
+    },
+    FrameRow{
+        .code = "LJD420",
+        .generator = &LJD420,
+        .keys = {"D1", "D2", "L1", "L2", "B", "R2", "A2"},
+        .recordLength = 7,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "elevations: the connection points are end-face centres inside "
+                               "the outline; below 90 degrees the hiding outline follows the end "
+                               "face by a 20-segment polyline, so the drawn ellipse bulges past "
+                               "it between the vertices",
+    },
+    FrameRow{
+        .code = "LJD421",
+        .generator = &LJD421,
+        .keys = {"D1", "D2", "A2", "R2", "SC"},
+        .recordLength = 5,
+        .guardedFields = 0,
+        .readFields = Bits({0, 1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
+        .relationCount = 0,
+        .invariantExceptions = "no size guard; type 2's seams are counted from the other end, so "
+                               "it is no mirror of type 1; the end view's hiding outline stands "
+                               "in for the end ellipse by five points",
+    },
+    FrameRow{
+        .code = "LJD420x",
+        .generator = &LJD420x,
+        .keys = {"D1", "D2", "L1", "L2", "B", "R2", "A2", "", "", "", "MS", "MI"},
+        .recordLength = 12,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{5, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "marker points of kind 99 (not drawn, collected by the caller); "
+                               "the end ellipse of the second arm is followed by a polyline in "
+                               "the hiding outline",
+        .mayHaveMarkers = true,
+    },
+    FrameRow{
+        .code = "LJD420y",
+        .generator = &LJD420y,
+        .keys = {"D1", "D2", "L1", "L2", "B", "R2", "A2"},
+        .recordLength = 7,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6}),
+        .acceptedTypes = kAllSix,
+        .relationCount = 0,
+        .invariantExceptions = "the first arm's end ellipse is followed by a polyline in the "
+                               "hiding outline; types 3 and 4 are the plan reflected in y = x",
+    },
+};
+
+bool EqualNoCase(std::wstring_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::towlower(a[i]) != std::towlower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+struct ModuleSearch {
+    std::wstring_view wanted;
+    bool found = false;
+};
+
+int VisitModule(dl_phdr_info* info, std::size_t, void* data)
+{
+    auto* search = static_cast<ModuleSearch*>(data);
+    if (info->dlpi_name == nullptr)
+        return 0;
+    std::string_view path(info->dlpi_name);
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string_view::npos)
+        path.remove_prefix(slash + 1);
+    if (EqualNoCase(search->wanted, path)) {
+        search->found = true;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int FrameRow::FieldOf(std::string_view key) const
+{
+    for (int i = 0; i < recordLength; ++i) {
+        if (!keys[static_cast<std::size_t>(i)].empty() && keys[static_cast<std::size_t>(i)] == key)
+            return i;
+    }
+    return -1;
+}
+
+std::span<const FrameRow> FrameTable() noexcept
+{
+    return kFrameRows;
+}
+
+const FrameRow* FindFrameRow(std::string_view code) noexcept
+{
+    for (const FrameRow& row : kFrameRows) {
+        if (row.code == code)
+            return &row;
+    }
+    return nullptr;
+}
+
+std::array<double, kMaxRecordLength> RecordFromText(const FrameRow& row, std::wstring_view text)
+{
+    std::array<double, kMaxRecordLength> record{};
+    while (!text.empty()) {
+        const std::size_t bar = text.find(L'|');
+        const std::wstring_view entry = text.substr(0, bar);
+        text = bar == std::wstring_view::npos ? std::wstring_view() : text.substr(bar + 1);
+        const std::size_t colon = entry.find(L':');
+        if (colon == std::wstring_view::npos)
+            continue;
+        const std::string key(entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(colon));
+        std::string value;
+        for (wchar_t c : entry.substr(colon + 1)) {
+            if (c != L' ')
+                value.push_back(static_cast<char>(c < 128 ? c : '?'));
+        }
+        const int field = row.FieldOf(key);
+        if (field < 0)
+            continue;
+        double parsed = 0.0;
+        const char* first = value.data();
+        if (!value.empty() && value.front() == '+')
+            ++first;
+        std::from_chars(first, value.data() + value.size(), parsed);
+        record[static_cast<std::size_t>(field)] = parsed;
+    }
+    return record;
+}
+
+bool EnterFrame(const FrameRow& row, std::uint32_t type, const double* record, KXGroup** out,
+                std::array<double, kMaxRecordLength>& fields) noexcept
+{
+    if (out != nullptr && row.nullOutOnRefusal)
+        *out = nullptr;
+    if (row.setsDrawStyleOnEntry)
+        KXSetDrawStyle(L"R", L"M");
+    if (out == nullptr || record == nullptr)
+        return false;
+    fields.fill(0.0);
+    std::copy_n(record, row.recordLength, fields.begin());
+    for (int i = 0; i < row.recordLength; ++i) {
+        const double value = fields[static_cast<std::size_t>(i)];
+        // A NaN passes every "greater than" and "not positive" test after this, so it goes here.
+        if (row.Reads(i) && !std::isfinite(value))
+            return false;
+        if (row.Guards(i) && value > SizeLimit())
+            return false;
+    }
+    return row.Accepts(type);
+}
+
+std::int32_t LeaveFrame(KXGroup* list, KXGroup** out) noexcept
+{
+    *out = list != nullptr ? list->head : nullptr;
+    return *out != nullptr ? 0 : -1;
+}
+
+std::optional<int> CountFromDouble(double value, std::int64_t cap) noexcept
+{
+    if (!std::isfinite(value) || value > static_cast<double>(cap))
+        return std::nullopt;
+    if (value < 0.0)
+        return 0;
+    return static_cast<int>(std::floor(value));
+}
+
+KXGroup* JoinOwned(std::initializer_list<KXGroup*> parts) noexcept
+{
+    KXGroup* first = nullptr;
+    for (KXGroup* part : parts) {
+        if (part == nullptr)
+            continue;
+        if (first == nullptr) {
+            first = part->head;
+        } else if (part->head != first->head) {
+            KXJoinGroups(first, part->head);
+        }
+    }
+    return first != nullptr ? first->head : nullptr;
+}
+
+void FinishGroup(TypeRelation relation, KXGroup* group) noexcept
+{
+    if (group == nullptr || relation == TypeRelation::Same)
+        return;
+    // A half turn as two mirrors: exact where a turn through sines and cosines would leave
+    // coordinates a rounding error off.
+    auto mirror = [group](bool inX) {
+        KXEntity* axis = KXMakeLine(inX ? KXMakeYCoord(0.0) : KXMakeXCoord(0.0), nullptr, nullptr);
+        if (axis != nullptr)
+            KXMirrorGroup(group, axis);
+        KXFreeEntity(&axis);
+    };
+    if (relation == TypeRelation::MirrorX || relation == TypeRelation::Turn180)
+        mirror(true);
+    if (relation == TypeRelation::MirrorY || relation == TypeRelation::Turn180)
+        mirror(false);
+}
+
+void FinishPoint(TypeRelation relation, double& x, double& y) noexcept
+{
+    switch (relation) {
+        case TypeRelation::Same:
+            break;
+        case TypeRelation::MirrorX:
+            y = -y;
+            break;
+        case TypeRelation::MirrorY:
+            x = -x;
+            break;
+        case TypeRelation::Turn180:
+            x = -x;
+            y = -y;
+            break;
+    }
+    // No negative zeros in the coordinates handed on.
+    x += 0.0;
+    y += 0.0;
+}
+
+bool IsModuleLoaded(std::wstring_view fileName) noexcept
+{
+    const std::size_t slash = fileName.find_last_of(L"/\\");
+    if (slash != std::wstring_view::npos)
+        fileName.remove_prefix(slash + 1);
+    if (fileName.empty())
+        return false;
+    ModuleSearch search{fileName};
+    dl_iterate_phdr(&VisitModule, &search);
+    return search.found;
+}
+
+KXGroup* NewMarkerGroup(double x, double y) noexcept
+{
+    KXEntity* point = KXMakePoint(KXMakeLength(x), KXMakeLength(y), nullptr);
+    if (point == nullptr)
+        return nullptr;
+    point->kind = kKindMarker;
+    KXGroup* group = KXNewGroup(point);
+    KXFreeEntity(&point);
+    return group;
+}
+
+}  // namespace ductform::gen
+
+void KXMakeEllipseArcPolyline(double rotationDeg, double startDeg, double endDeg, double a,
+                              double b, const KXEntity* centre, KXGroup** slot,
+                              const wchar_t* name) noexcept
+{
+    if (slot == nullptr)
+        return;
+    // Every caller hands an empty slot: a list already there would be lost, not joined.
+    assert(*slot == nullptr && "the polyline's slot must be empty");
+    *slot = nullptr;
+    constexpr int kSegments = 20;
+    constexpr double kRadPerDeg = std::numbers::pi / 180.0;
+    KXGroup* polyline = nullptr;
+    auto at = [&](int i) {
+        const double t = (startDeg + (endDeg - startDeg) / kSegments * i) * kRadPerDeg;
+        return KXMakePoint(KXMakeLength(a * std::cos(t)), KXMakeLength(b * std::sin(t)), nullptr);
+    };
+    KXEntity* previous = at(0);
+    bool complete = previous != nullptr;
+    for (int i = 1; i <= kSegments && complete; ++i) {
+        KXEntity* next = at(i);
+        KXGroup* segment = next != nullptr ? KXMakeOutline(name, previous, next, nullptr) : nullptr;
+        KXFreeEntity(&previous);
+        previous = next;
+        if (segment == nullptr) {
+            complete = false;
+            break;
+        }
+        polyline = polyline == nullptr ? segment : KXJoinGroups(polyline, segment);
+    }
+    KXFreeEntity(&previous);
+    if (!complete) {
+        KXFreeGroupAll(&polyline);
+        return;
+    }
+    KXEntity* origin = KXMakePoint(KXMakeLength(0.0), KXMakeLength(0.0), nullptr);
+    if (origin == nullptr || centre == nullptr) {
+        KXFreeEntity(&origin);
+        KXFreeGroupAll(&polyline);
+        return;
+    }
+    KXRotateGroup(1, polyline, origin, rotationDeg);
+    KXMoveGroup(1, polyline, centre->value[0], centre->value[1]);
+    KXFreeEntity(&origin);
+    *slot = polyline->head;
+}

@@ -1,0 +1,440 @@
+// The frame of the elbow, tee and round-fitting codes, over every row of its table: size guard at
+// and just past the limit, refused types, non-finite fields, the draw style after a refusal, the
+// larger project unit, the type relations the rows state; and the helpers the generators share
+// (marker points, the scoped library state, owning joins, finishing steps, counts from doubles,
+// the elliptic-arc polyline, the loaded-module look-up).
+#include "ductform/gen/frame.h"
+#include "ductform/kernel/construction_items.h"
+#include "ductform/kernel/group_operations.h"
+#include "ductform/model/groups.h"
+#include "ductform/model/library_state.h"
+#include "ductform/tests/generator_check.h"
+#include "host/base/modules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace dt = ductform::test;
+using ductform::gen::FindFrameRow;
+using ductform::gen::FrameRow;
+using ductform::gen::FrameTable;
+using ductform::gen::kMaxRecordLength;
+using ductform::gen::RecordFromText;
+using ductform::gen::ScopedLibraryState;
+using ductform::gen::TypeRelation;
+using Record = std::array<double, kMaxRecordLength>;
+
+// A record of each code that every type draws, with room for a guarded size at the limit.
+const std::map<std::string_view, std::wstring> kValid{
+    {"LJD410", L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500"},
+    {"LJD420", L"D1:300|D2:300|L1:100|L2:150|B:50|R2:60000|A2:90"},
+    {"LJD421", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
+    {"LJD420x", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
+    {"LJD420y", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
+};
+
+Record ValidRecord(const FrameRow& row)
+{
+    const auto found = kValid.find(row.code);
+    EXPECT_NE(found, kValid.end()) << row.code;
+    return found == kValid.end() ? Record{} : RecordFromText(row, found->second);
+}
+
+// The codes drawn only inside the main plug-in find a module of its name while a test runs.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ductform::ResetLibraryState();
+        auto module = host::LoadModule(KX_TEST_TARVO_STUB);
+        ASSERT_TRUE(module);
+        m_module = *module;
+    }
+    void TearDown() override { EXPECT_EQ(host::UnloadModule(m_module), host::Status::Ok); }
+
+private:
+    ScopedLibraryState m_state;
+    host::ModuleHandle m_module;
+};
+
+TEST_F(FrameTest, EveryRowIsWellFormed)
+{
+    for (const FrameRow& row : FrameTable()) {
+        SCOPED_TRACE(std::string(row.code));
+        EXPECT_EQ(FindFrameRow(row.code), &row);
+        EXPECT_NE(row.generator, nullptr);
+        EXPECT_GT(row.recordLength, 0);
+        EXPECT_LE(row.recordLength, kMaxRecordLength);
+        EXPECT_EQ(row.guardedFields & ~row.readFields, 0u) << "a guarded field is read";
+        EXPECT_EQ(row.readFields >> row.recordLength, 0u) << "no read field past the record";
+        EXPECT_FALSE(row.Accepts(0));
+        EXPECT_FALSE(row.Accepts(7));
+        EXPECT_EQ(ductform::FindGenerator(row.code), row.generator);
+        for (int i = 0; i < row.recordLength; ++i) {
+            if (row.Reads(i))
+                EXPECT_FALSE(row.keys[static_cast<std::size_t>(i)].empty()) << i;
+        }
+    }
+    EXPECT_EQ(FindFrameRow("LJD999"), nullptr);
+}
+
+TEST_F(FrameTest, RecordsComeFromKeyedText)
+{
+    const FrameRow& row = *FindFrameRow("LJD410");
+    const Record r = RecordFromText(row, L"L2:500|D1:400| D2 :x|B:-2.5|Q:9|F1:1e3");
+    EXPECT_EQ(r[7], 500.0);
+    EXPECT_EQ(r[0], 400.0);
+    EXPECT_EQ(r[6], -2.5);
+    EXPECT_EQ(r[4], 1000.0);
+    EXPECT_EQ(r[1], 0.0);
+    EXPECT_EQ(r[11], 0.0);
+}
+
+TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
+{
+    for (const FrameRow& row : FrameTable()) {
+        for (int field = 0; field < row.recordLength; ++field) {
+            if (!row.Guards(field))
+                continue;
+            for (std::uint32_t type = 1; type <= 6; ++type) {
+                SCOPED_TRACE(std::string(row.code) + " field " + std::to_string(field) +
+                             " type " + std::to_string(type));
+                Record r = ValidRecord(row);
+                r[static_cast<std::size_t>(field)] = 100000.0;
+                {
+                    dt::GeneratedList atLimit(row.generator, type, r.data());
+                    EXPECT_EQ(atLimit.status, 0);
+                }
+                r[static_cast<std::size_t>(field)] = std::nextafter(100000.0, 1e300);
+                KXGroup* out = reinterpret_cast<KXGroup*>(&r);
+                EXPECT_EQ(row.generator(type, r.data(), &out), -1);
+                EXPECT_EQ(out, nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(FrameTest, OtherTypesAndNonFiniteFieldsAreRefusedWithNothingLeft)
+{
+    const double bad[] = {std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+    for (const FrameRow& row : FrameTable()) {
+        SCOPED_TRACE(std::string(row.code));
+        Record r = ValidRecord(row);
+        for (std::uint32_t type : {0u, 7u, 99u}) {
+            KXGroup* out = reinterpret_cast<KXGroup*>(&r);
+            KXSetDrawStyle(L"D", L"W");
+            EXPECT_EQ(row.generator(type, r.data(), &out), -1) << type;
+            EXPECT_EQ(out, nullptr);
+            // The style the row sets on entry is the style a refusal leaves.
+            EXPECT_EQ(ductform::State().lineType, 0);
+            EXPECT_EQ(ductform::State().widthClass, 0);
+        }
+        for (int field = 0; field < row.recordLength; ++field) {
+            if (!row.Reads(field))
+                continue;
+            for (double value : bad) {
+                for (std::uint32_t type = 1; type <= 6; ++type) {
+                    Record broken = r;
+                    broken[static_cast<std::size_t>(field)] = value;
+                    KXGroup* out = reinterpret_cast<KXGroup*>(&r);
+                    EXPECT_EQ(row.generator(type, broken.data(), &out), -1)
+                        << "field " << field << " value " << value << " type " << type;
+                    EXPECT_EQ(out, nullptr);
+                }
+            }
+        }
+        KXGroup* out = nullptr;
+        EXPECT_EQ(row.generator(1, nullptr, &out), -1);
+        EXPECT_EQ(row.generator(1, r.data(), nullptr), -1);
+    }
+}
+
+// Lengths scale with the project unit; angles do not, and a factor per length shrinks.
+Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
+{
+    Record scaled = r;
+    for (int i = 0; i < row.recordLength; ++i) {
+        const std::string_view key = row.keys[static_cast<std::size_t>(i)];
+        if (key == "A2" || key == "MS" || key == "MI")
+            continue;
+        scaled[static_cast<std::size_t>(i)] = key == "SC" ? r[i] / factor : r[i] * factor;
+    }
+    return scaled;
+}
+
+TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
+{
+    for (const FrameRow& row : FrameTable()) {
+        const Record r = ValidRecord(row);
+        const Record big = ScaledRecord(row, r, 10.0);
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
+            ductform::ResetLibraryState();
+            dt::GeneratedList small(row.generator, type, r.data());
+            KXSetProject(2);
+            dt::GeneratedList large(row.generator, type, big.data());
+            ASSERT_EQ(small.status, 0);
+            ASSERT_EQ(large.status, 0);
+            EXPECT_EQ(dt::CompareMapped(small.list, large.list, 10.0, 10.0), "");
+            const auto a = dt::NodesWithMeaning(small.list, ductform::kMeanConnection);
+            const auto b = dt::NodesWithMeaning(large.list, ductform::kMeanConnection);
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                EXPECT_NEAR(b[i].v[0], 10.0 * a[i].v[0], 1e-6);
+                EXPECT_NEAR(b[i].v[1], 10.0 * a[i].v[1], 1e-6);
+            }
+        }
+    }
+}
+
+TEST_F(FrameTest, TypesFollowEachOtherAsTheRowsSay)
+{
+    for (const FrameRow& row : FrameTable()) {
+        const Record r = ValidRecord(row);
+        for (const ductform::gen::TypeLink& link : row.Relations()) {
+            SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(link.type));
+            double sx = 1.0;
+            double sy = 1.0;
+            ductform::gen::FinishPoint(link.relation, sx, sy);
+            dt::GeneratedList from(row.generator, link.from, r.data());
+            dt::GeneratedList to(row.generator, link.type, r.data());
+            ASSERT_EQ(from.status, 0);
+            ASSERT_EQ(to.status, 0);
+            EXPECT_EQ(dt::CompareMapped(from.list, to.list, sx, sy), "");
+            EXPECT_EQ(dt::NodesWithMeaning(to.list, ductform::kMeanConnection).size(),
+                      static_cast<std::size_t>(row.connectionCount));
+        }
+    }
+}
+
+TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
+{
+    for (const FrameRow& row : FrameTable()) {
+        const Record r = ValidRecord(row);
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
+            dt::GeneratedList g(row.generator, type, r.data());
+            ASSERT_EQ(g.status, 0);
+            const auto points = dt::NodesWithMeaning(g.list, ductform::kMeanConnection);
+            ASSERT_EQ(points.size(), static_cast<std::size_t>(row.connectionCount));
+            for (const dt::NodeView& p : points)
+                EXPECT_EQ(p.kind, ductform::kKindPoint);
+        }
+    }
+}
+
+// Where a code's lists depart from the common rules, by view (the rows' stated exceptions).
+dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
+{
+    dt::CheckOptions options;
+    const bool plan = type <= 2;
+    if (code == "LJD410") {
+        options.connectionsOnHiding = plan || type >= 5;
+    } else if (code == "LJD420" || code == "LJD421") {
+        options.connectionsOnHiding = plan;
+        options.kindsMayStandOutside = {ductform::kKindEllipse};
+    } else if (code == "LJD420x" || code == "LJD420y") {
+        options.connectionsOnHiding = false;
+        options.kindsMayStandOutside = {ductform::kKindEllipse};
+        options.markers = code == "LJD420x";
+    }
+    return options;
+}
+
+// A grid of valid records of each code; every view that draws a record keeps the rules.
+TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
+{
+    const std::map<std::string_view, std::vector<std::wstring>> grid{
+        {"LJD410",
+         {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
+          L"D1:200|D2:400|L2:300", L"D1:300|D2:300|L2:300|l1:10|l2:10"}},
+        {"LJD420",
+         {L"D1:200|D2:200|L1:100|L2:150|B:50|R2:300|A2:90", L"D1:200|D2:200|L1:100|L2:150|B:50|R2:300|A2:60",
+          L"D1:200|D2:200|R2:300|A2:45", L"D1:200|D2:200|B:30|R2:300|A2:30",
+          L"D1:200|D2:200|L1:100|R2:101|A2:90", L"D1:200|D2:200|L2:80|R2:400|A2:50"}},
+        {"LJD421",
+         {L"D1:200|D2:200|A2:90|R2:300|SC:0.01", L"D1:200|D2:200|A2:60|R2:300|SC:0.01",
+          L"D1:200|D2:200|A2:30|R2:300|SC:0", L"D1:200|D2:200|A2:90|R2:101|SC:0.02"}},
+        {"LJD420x",
+         {L"D1:300|D2:300|R2:300|A2:90", L"D1:200|D2:200|R2:300|A2:90|MI:90|MS:30",
+          L"D1:200|D2:200|R2:300|A2:60|MI:45", L"D1:200|D2:200|R2:300|A2:90|L2:100"}},
+        {"LJD420y", {L"D1:300|D2:300|R2:300|A2:90", L"D1:200|D2:200|R2:300|A2:90|L1:100"}},
+    };
+    for (const FrameRow& row : FrameTable()) {
+        const auto cases = grid.find(row.code);
+        ASSERT_NE(cases, grid.end()) << row.code;
+        int drawn = 0;
+        for (const std::wstring& text : cases->second) {
+            const Record r = RecordFromText(row, text);
+            for (std::uint32_t type = 1; type <= 6; ++type) {
+                SCOPED_TRACE(std::string(row.code) + " " + std::string(text.begin(), text.end()) +
+                             " type " + std::to_string(type));
+                dt::GeneratedList g(row.generator, type, r.data());
+                // Some records are for some views only (straights, angles other than 90).
+                if (g.status != 0) {
+                    EXPECT_EQ(g.list, nullptr);
+                    continue;
+                }
+                ++drawn;
+                EXPECT_EQ(dt::CheckGeneratedList(g.list, InvariantOptions(row.code, type)), "");
+            }
+        }
+        EXPECT_GE(drawn, 6 * static_cast<int>(cases->second.size()) / 2) << row.code;
+    }
+}
+
+// ---- helpers the generators share ----
+
+TEST_F(FrameTest, MarkerPointsAreCopiedAndFreedAsPointsAndStayPutUnderMirrorAndMove)
+{
+    KXGroup* marker = ductform::gen::NewMarkerGroup(30.0, -40.0);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->item->kind, ductform::gen::kKindMarker);
+    KXEntity* point = KXMakePoint(KXMakeLength(30.0), KXMakeLength(-40.0), nullptr);
+    KXGroup* list = KXJoinGroups(KXNewGroup(point), marker);
+    KXFreeEntity(&point);
+    KXGroup* copy = KXCopyGroup(list);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->next, nullptr);
+    EXPECT_EQ(copy->next->item->kind, ductform::gen::kKindMarker);
+    EXPECT_EQ(copy->next->item->value[0], 30.0);
+    EXPECT_EQ(copy->next->item->value[1], -40.0);
+
+    ductform::gen::FinishGroup(TypeRelation::MirrorX, list);
+    KXMoveGroup(1, list, 5.0, 5.0);
+    ductform::gen::FinishGroup(TypeRelation::Turn180, list);
+    // The ordinary point went through all three; the marker stayed where it was made.
+    EXPECT_NEAR(list->item->value[0], -35.0, 1e-9);
+    EXPECT_NEAR(list->item->value[1], -45.0, 1e-9);
+    EXPECT_EQ(list->next->item->value[0], 30.0);
+    EXPECT_EQ(list->next->item->value[1], -40.0);
+    KXFreeGroupAll(&copy);
+    KXFreeGroupAll(&list);
+}
+
+TEST_F(FrameTest, TheScopedLibraryStatePutsEverythingBack)
+{
+    KXSetDrawStyle(L"D", L"IN");
+    KXSetProject(2);
+    SetRVMFlag(1);
+    ductform::State().chainTolerance = 2.5;
+    const ductform::LibraryState before = ductform::State();
+    {
+        ScopedLibraryState scope;
+        KXSetDrawStyle(L"R", L"W");
+        KXSetProject(1);
+        SetRVMFlag(0);
+        ductform::State().chainTolerance = 1.0;
+    }
+    EXPECT_EQ(ductform::State().lineType, before.lineType);
+    EXPECT_EQ(ductform::State().widthClass, before.widthClass);
+    EXPECT_EQ(ductform::State().projectFactor, 10);
+    EXPECT_EQ(ductform::State().rvmFlag, 1);
+    EXPECT_EQ(ductform::State().chainTolerance, 2.5);
+}
+
+TEST_F(FrameTest, OwningJoinSkipsNullListsAndJoinsTheRest)
+{
+    auto one = [](double x) {
+        KXEntity* p = KXMakePoint(KXMakeLength(x), KXMakeLength(0.0), nullptr);
+        KXGroup* g = KXNewGroup(p);
+        KXFreeEntity(&p);
+        return g;
+    };
+    KXGroup* a = one(1);
+    KXGroup* b = one(2);
+    KXGroup* c = one(3);
+    KXGroup* joined = ductform::gen::JoinOwned({nullptr, a, nullptr, b, c, b});
+    ASSERT_EQ(joined, a);
+    std::vector<double> xs;
+    for (KXGroup* n = joined; n != nullptr; n = n->next)
+        xs.push_back(n->item->value[0]);
+    EXPECT_EQ(xs, (std::vector<double>{1, 2, 3}));
+    KXFreeGroupAll(&joined);
+    EXPECT_EQ(ductform::gen::JoinOwned({nullptr, nullptr}), nullptr);
+}
+
+TEST_F(FrameTest, FinishingStepsMoveGroupsAndPointsAlike)
+{
+    const std::pair<TypeRelation, std::array<double, 2>> cases[] = {
+        {TypeRelation::Same, {3, 4}},
+        {TypeRelation::MirrorX, {3, -4}},
+        {TypeRelation::MirrorY, {-3, 4}},
+        {TypeRelation::Turn180, {-3, -4}},
+    };
+    for (const auto& [relation, want] : cases) {
+        KXEntity* p = KXMakePoint(KXMakeLength(3.0), KXMakeLength(4.0), nullptr);
+        KXGroup* g = KXNewGroup(p);
+        KXFreeEntity(&p);
+        ductform::gen::FinishGroup(relation, g);
+        double x = 3.0;
+        double y = 4.0;
+        ductform::gen::FinishPoint(relation, x, y);
+        EXPECT_NEAR(g->item->value[0], want[0], 1e-9);
+        EXPECT_NEAR(g->item->value[1], want[1], 1e-9);
+        EXPECT_EQ(x, want[0]);
+        EXPECT_EQ(y, want[1]);
+        KXFreeGroupAll(&g);
+    }
+}
+
+TEST_F(FrameTest, CountsFromDoublesAreRangeChecked)
+{
+    using ductform::gen::CountFromDouble;
+    EXPECT_EQ(CountFromDouble(9.99), 9);
+    EXPECT_EQ(CountFromDouble(10000.0), 10000);
+    EXPECT_EQ(CountFromDouble(-3.0), 0);
+    EXPECT_EQ(CountFromDouble(10000.5), std::nullopt);
+    EXPECT_EQ(CountFromDouble(1e300), std::nullopt);
+    EXPECT_EQ(CountFromDouble(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(CountFromDouble(std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(CountFromDouble(50.0, 20), std::nullopt);
+}
+
+TEST_F(FrameTest, TheEllipticArcPolylineHasTwentySegmentsTurnedThenMoved)
+{
+    KXEntity* centre = KXMakePoint(KXMakeLength(100.0), KXMakeLength(50.0), nullptr);
+    KXGroup* slot = nullptr;
+    KXMakeEllipseArcPolyline(90.0, 0.0, 180.0, 40.0, 10.0, centre, &slot, L"Nel");
+    KXFreeEntity(&centre);
+    ASSERT_NE(slot, nullptr);
+    const auto nodes = dt::Nodes(slot);
+    ASSERT_EQ(nodes.size(), 20u);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(nodes[i].kind, ductform::kKindLine);
+        EXPECT_EQ(nodes[i].name, L"NelA");
+        // Point at t, (40 cos t, 10 sin t), turned by 90 degrees: (-10 sin t, 40 cos t).
+        const double t0 = 9.0 * static_cast<double>(i) * 3.141592653589793 / 180.0;
+        const double t1 = 9.0 * static_cast<double>(i + 1) * 3.141592653589793 / 180.0;
+        EXPECT_NEAR(nodes[i].v[0], 100.0 - 10.0 * std::sin(t0), 1e-9);
+        EXPECT_NEAR(nodes[i].v[1], 50.0 + 40.0 * std::cos(t0), 1e-9);
+        EXPECT_NEAR(nodes[i].v[3], 100.0 - 10.0 * std::sin(t1), 1e-9);
+        EXPECT_NEAR(nodes[i].v[4], 50.0 + 40.0 * std::cos(t1), 1e-9);
+    }
+    KXFreeGroupAll(&slot);
+}
+
+TEST(FrameModuleLookUp, FindsALoadedModuleByNameOnly)
+{
+    EXPECT_FALSE(ductform::gen::IsModuleLoaded(L"Tarvo.arx"));
+    auto module = host::LoadModule(KX_TEST_TARVO_STUB);
+    ASSERT_TRUE(module);
+    EXPECT_TRUE(ductform::gen::IsModuleLoaded(L"Tarvo.arx"));
+    EXPECT_TRUE(ductform::gen::IsModuleLoaded(L"TARVO.ARX"));
+    EXPECT_TRUE(ductform::gen::IsModuleLoaded(L"C:\\any\\folder\\tarvo.arx"));
+    EXPECT_FALSE(ductform::gen::IsModuleLoaded(L"Tarvo.ar"));
+    EXPECT_FALSE(ductform::gen::IsModuleLoaded(L""));
+    EXPECT_EQ(host::UnloadModule(*module), host::Status::Ok);
+    EXPECT_FALSE(ductform::gen::IsModuleLoaded(L"Tarvo.arx"));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The contact sheet of the round and elbow codes: its blocks in three variants, the hidden far
+// circle dashed in our linetype, the hiding outline on its layer, numbered connection circles,
+// the library state put back, and a drawing that an independent reader audits clean.
+#include "ductform/sheet/round_sheet.h"
+
+#include "ductform/model/library_state.h"
+
+#include "host/base/modules.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/text.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/drawing_render.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const std::filesystem::path kLinetypes =
+    std::filesystem::path(KX_TEST_DATA_DIR) / "../../../data/System/kx.lin";
+
+std::vector<host::ObjectId> BlockEntities(host::Database& db, std::wstring_view name)
+{
+    auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
+    auto id = table->GetId(name);
+    EXPECT_TRUE(id) << host::ToUtf8(std::wstring(name));
+    if (!id)
+        return {};
+    table.Close();
+    auto block = host::OpenForRead<host::BlockRecord>(*id);
+    const host::ObjectIdList ids = block->EntityIds();
+    return {ids.begin(), ids.end()};
+}
+
+TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers)
+{
+    ductform::ResetLibraryState();
+    KXSetProject(2);
+    host::Database db = host::Database::CreateDefault();
+    auto mainModule = host::LoadModule(KX_TEST_TARVO_STUB);
+    ASSERT_TRUE(mainModule);
+    auto blocks = ductform::sheet::WriteRoundFittingSheet(db, kLinetypes);
+    EXPECT_EQ(host::UnloadModule(*mainModule), host::Status::Ok);
+    ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
+    // Five codes in three variants; the Y variant's record has a straight that only its views
+    // across the first arm draw.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2) * 3);
+    EXPECT_EQ(ductform::State().projectFactor, 10);
+
+    // The reducer seen from its wider end: the smaller far circle dashed.
+    int dashed = 0;
+    int hiding = 0;
+    int numbered = 0;
+    for (const host::ObjectId& id : BlockEntities(db, L"KXRND_LJD410_S_4")) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        ASSERT_TRUE(entity);
+        dashed += host::EqualCaseless(entity->Linetype(), L"D") ? 1 : 0;
+        hiding += host::EqualCaseless(entity->Layer(), ductform::sheet::kHidingLayer) ? 1 : 0;
+        if (const auto* text = host::Cast<host::Text>(&*entity))
+            numbered += text->TextString() == L"1" || text->TextString() == L"2" ? 1 : 0;
+    }
+    EXPECT_EQ(dashed, 1);
+    EXPECT_EQ(hiding, 1);
+    EXPECT_EQ(numbered, 2);
+
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "round_sheet";
+    std::filesystem::create_directories(dir);
+    const auto drawing = dir / "fittings-round.dxf";
+    ASSERT_TRUE(host::dxf::Write(db, drawing));
+    const auto report = dir / "block_extents.txt";
+    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "block_extents.py";
+    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
+                                drawing.string() + "\" KXRND_ > \"" + report.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(report);
+    std::string word;
+    int errors = -1;
+    ASSERT_TRUE(in >> word >> errors);
+    EXPECT_EQ(word, "audit");
+    EXPECT_EQ(errors, 0);
+    host::DrawingPicture picture;
+    picture.size = {1200, 2400};
+    EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-round.png"), host::Status::Ok);
+}
+
+}  // namespace
