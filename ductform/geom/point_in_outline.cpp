@@ -13,7 +13,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ductform::geom {
 namespace {
@@ -124,22 +129,6 @@ public:
         }
         return item.kind == kKindCircle;
     }
-    // The ray's line and margin in locals of the caller's loop: most outline lines lie wholly to
-    // one side of it, and the loop rules them out without going through the walk.
-    struct Band {
-        Point origin;
-        Point unit;
-        double margin;
-        // Both ends beyond the margin on one side; comparisons with NaN keep the line.
-        bool Misses(const double* v) const
-        {
-            const double across1 = unit.x * (v[1] - origin.y) - unit.y * (v[0] - origin.x);
-            const double across2 = unit.x * (v[4] - origin.y) - unit.y * (v[3] - origin.x);
-            return (across1 > margin && across2 > margin) ||
-                   (across1 < -margin && across2 < -margin);
-        }
-    };
-    Band LineBand() const { return {m_origin, m_unit, m_margin}; }
     void NoteCircle() { m_circleMet = true; }
     void MeetLine(const KXEntity& item);
     void MeetCircle(const KXEntity& item);
@@ -411,6 +400,7 @@ void MakeSlices(FlatOutline& flat)
     // Wider than the walk's own margin, so rounding never drops an item it would test.
     const double margin = 4.0 * factor * 0.01 + 1e-6;
     double low = 0.0, high = 0.0;
+    double reach = 0.0;
     bool any = false;
     std::vector<std::pair<double, double>> bands(flat.items.size(), {1.0, 0.0});
     for (std::size_t i = 0; i < flat.items.size(); ++i) {
@@ -420,6 +410,11 @@ void MakeSlices(FlatOutline& flat)
         if (!std::isfinite(a) || !std::isfinite(b))
             return;
         bands[i] = {a, b};
+        const double* v = flat.items[i].value;
+        reach = std::fmax(reach, std::fmax(std::fabs(v[0]), std::fabs(v[1])));
+        reach = std::fmax(reach, flat.items[i].kind == kKindLine
+                                     ? std::fmax(std::fabs(v[3]), std::fabs(v[4]))
+                                     : std::fabs(v[3]));
         low = any ? std::fmin(low, a) : a;
         high = any ? std::fmax(high, b) : b;
         any = true;
@@ -462,6 +457,18 @@ void MakeSlices(FlatOutline& flat)
     flat.slicesLow = low;
     flat.sliceWidth = width;
     flat.sliceFactor = factor;
+    flat.sliceReach = reach;
+}
+
+// Whether the slices may stand in for the walk's own band test at this point: the walk measures
+// distances across the ray from the point, the slices from the origin, and the two differ by
+// rounding in proportion to the coordinates; the slices' wider margin covers that difference up
+// to coordinates of about 10^12 times the margins.
+bool SlicesHold(const FlatOutline& outline, double factor, Point point)
+{
+    const double spare = factor * 0.01 + 1e-6;
+    constexpr double kRounding = 1e-14;
+    return kRounding * (outline.sliceReach + std::fabs(point.x) + std::fabs(point.y)) < spare;
 }
 
 }  // namespace
@@ -500,7 +507,7 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
     const bool sliced = !outline.sliceStart.empty();
     const double at = sliced ? (AcrossFlat(point) - outline.slicesLow) / outline.sliceWidth : 0.0;
     if (direction != 2 && sliced && outline.sliceFactor == factor && std::isfinite(at) &&
-        std::isfinite(point.x) && std::isfinite(point.y)) {
+        std::isfinite(point.x) && std::isfinite(point.y) && SlicesHold(outline, factor, point)) {
         // Only the items of the point's slice can meet the ray or hold the point.
         if (outline.hasCircle)
             walk.NoteCircle();
@@ -523,81 +530,193 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
     return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
 }
 
-}  // namespace ductform::geom
-
 namespace {
 
-// The items of the outline last tested, in list order, so that testing many points against one
-// outline reads its items without walking its nodes again. Only the shape of the list is kept:
-// the items' values are read afresh on every call. The list counts as the same while its first
-// node, that node's item and link, and the library's list generation are unchanged (making,
-// freeing or joining nodes anywhere changes the generation).
-struct OutlineItems {
+// The kinds and values of a list's items as last read, packed: what the inside test reads of each
+// kind (a line's ends; a circle's centre and radius; an arc's centre, radius, start and sweep) in
+// pairs of values, so that checking the list against them reads few bytes.
+class ReadValues {
+public:
+    // Throws when memory runs out.
+    void Take(const std::vector<const KXEntity*>& items)
+    {
+        m_kinds.clear();
+        m_pairs.clear();
+        for (const KXEntity* item : items) {
+            m_kinds.push_back(item->kind);
+            EachPair(*item, [&](const double* values) {
+                Pair pair;
+                std::memcpy(&pair, values, sizeof(pair));
+                m_pairs.push_back(pair);
+            });
+        }
+    }
+
+    // Whether every item still holds the kind and the values taken, bit for bit (a NaN or a
+    // changed sign of zero counts as a change).
+    bool Match(const std::vector<const KXEntity*>& items) const
+    {
+        if (items.size() != m_kinds.size())
+            return false;
+        const Pair* kept = m_pairs.data();
+#if defined(__SSE2__)
+        __m128i differ = _mm_setzero_si128();
+        const auto compare = [&](const double* live) {
+            const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(live));
+            const __m128i then = _mm_load_si128(reinterpret_cast<const __m128i*>(kept++));
+            differ = _mm_or_si128(differ, _mm_xor_si128(now, then));
+        };
+#else
+        bool differ = false;
+        const auto compare = [&](const double* live) {
+            differ = differ || std::memcmp(live, kept++, sizeof(Pair)) != 0;
+        };
+#endif
+        // Without an early way out on values: the loop stays free of branches that depend on
+        // them, and a change is rare.
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const KXEntity& item = *items[i];
+            if (item.kind != m_kinds[i])
+                return false;
+            EachPair(item, compare);
+        }
+#if defined(__SSE2__)
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+        return !differ;
+#endif
+    }
+
+private:
+    struct alignas(16) Pair {
+        double first;
+        double second;
+    };
+
+    // Calls use with the start of each pair of values the test reads of the item's kind.
+    template <class Use>
+    static void EachPair(const KXEntity& item, Use&& use)
+    {
+        if (item.kind == kKindLine || item.kind == kKindCircle || item.kind == kKindArc) {
+            use(item.value);      // the start or centre
+            use(item.value + 3);  // a line's end; a radius and the unread value after it
+            if (item.kind == kKindArc)
+                use(item.value + 4);  // an arc's start and sweep
+        }
+    }
+
+    std::vector<std::int32_t> m_kinds;
+    std::vector<Pair> m_pairs;
+};
+
+// The outline last tested, kept so that testing many points against one outline looks only at
+// the items near each point's ray. Callers may change the outline between two tests, by the
+// library's operations or by writing into its items, so what is kept is checked on every call:
+// - the list's shape counts as the same while its first node, that node's item and link, and the
+//   library's list generation are unchanged (making, freeing or joining nodes anywhere changes the
+//   generation), so the item addresses are kept rather than walking the nodes again;
+// - the items' kinds and values are compared with those taken on the last call, which costs far
+//   less than testing every item;
+// - the table (items read into place, slices across the ray) is built on the second call that
+//   finds the same values, so an outline that changes between every two tests is walked as it
+//   stands and never pays for a table it does not use.
+struct KeptOutline {
     const KXGroup* head = nullptr;
     const KXEntity* headItem = nullptr;
     const KXGroup* second = nullptr;
     std::uint64_t generation = 0;
     std::vector<const KXEntity*> items;
+    bool taken = false;  // values holds the items' values of the last call
+    ReadValues values;
+    double factor = 0.0;  // the project unit factor the table was built for
+    bool built = false;   // table was read from items holding values
+    FlatOutline table;
 };
 
-// Throws when memory runs out.
-const std::vector<const KXEntity*>& ItemsOf(const KXGroup* head)
+// The inside test over the items in list order, every one of them looked at.
+int WalkItems(const std::vector<const KXEntity*>& items, int boundaryFlag, int direction,
+              Point point)
 {
-    static OutlineItems kept;
-    const std::uint64_t generation = ductform::ListGeneration();
-    if (kept.head == head && kept.generation == generation && kept.headItem == head->item &&
-        kept.second == head->next)
-        return kept.items;
-    kept.head = nullptr;
-    kept.items.clear();
-    for (const KXGroup* node = head; node != nullptr; node = node->next) {
-        if (node->item != nullptr)
-            kept.items.push_back(node->item);
+    RayWalk walk(point, direction, ProjectFactor());
+    for (const KXEntity* item : items) {
+        if (walk.MayMeet(*item))
+            Meet(walk, *item);
     }
-    kept.head = head;
-    kept.headItem = head->item;
-    kept.second = head->next;
-    kept.generation = generation;
-    return kept.items;
+    const KXEntity* first = items.empty() ? nullptr : items.front();
+    std::size_t index = 1;
+    const auto next = [&]() -> const KXEntity* {
+        return index < items.size() ? items[index++] : nullptr;
+    };
+    return walk.Decide(boundaryFlag, IsDegenerate(first, next), static_cast<int>(items.size()));
+}
+
+// The items of the list, nodes without an item left out. Throws when memory runs out.
+void ListItems(const KXGroup* outline, std::vector<const KXEntity*>& items)
+{
+    items.clear();
+    for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
+        if (node->item != nullptr)
+            items.push_back(node->item);
+    }
+}
+
+// Throws when memory runs out; the next call then starts afresh.
+int InsideKept(const KXGroup* outline, int boundaryFlag, int direction, Point point)
+{
+    static KeptOutline kept;
+    const KXGroup* head = outline->head;
+    const std::uint64_t generation = ListGeneration();
+    if (kept.head != head || kept.generation != generation || kept.headItem != head->item ||
+        kept.second != head->next) {
+        kept.head = nullptr;
+        kept.taken = false;
+        kept.built = false;
+        ListItems(outline, kept.items);
+        kept.head = head;
+        kept.headItem = head->item;
+        kept.second = head->next;
+        kept.generation = generation;
+    }
+    if (!kept.taken || !kept.values.Match(kept.items)) {
+        kept.taken = false;
+        kept.built = false;
+        kept.values.Take(kept.items);
+        kept.taken = true;
+        return WalkItems(kept.items, boundaryFlag, direction, point);
+    }
+    const double factor = ProjectFactor();
+    if (!kept.built || kept.factor != factor) {
+        kept.built = false;
+        ReadOutline(outline, kept.table);
+        kept.factor = factor;
+        kept.built = true;
+    }
+    return InsideFlat(kept.table, boundaryFlag, direction, point);
 }
 
 }  // namespace
 
+int InsideWalkingEveryItem(const KXGroup* outline, int boundaryFlag, int direction, Point point)
+{
+    if (outline == nullptr || outline->head == nullptr)
+        return -1;
+    std::vector<const KXEntity*> items;
+    ListItems(outline, items);
+    return WalkItems(items, boundaryFlag, direction, point);
+}
+
+}  // namespace ductform::geom
+
 extern "C" DUCTFORM_API int KXInsidePnt(int boundaryFlag, int direction, const KXGroup* outline,
                                         double x, double y) noexcept
 {
-    using namespace ductform::geom;
     if (outline == nullptr || outline->head == nullptr)
         return -1;
     try {
-        const std::vector<const KXEntity*>& items = ItemsOf(outline->head);
-        RayWalk walk({x, y}, direction, ductform::ProjectFactor());
-        const RayWalk::Band band = walk.LineBand();
-        // The items lie apart in memory; asking for those a few steps ahead keeps the walk from
-        // waiting on each one in turn.
-        constexpr std::size_t kAhead = 8;
-        const std::size_t count = items.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + kAhead < count) {
-                const auto* ahead = reinterpret_cast<const char*>(items[i + kAhead]);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 40);
-            }
-            const KXEntity& item = *items[i];
-            if (item.kind == ductform::kKindLine && band.Misses(item.value))
-                continue;
-            if (walk.MayMeet(item))
-                Meet(walk, item);
-        }
-        const KXEntity* first = items.empty() ? nullptr : items.front();
-        std::size_t index = 1;
-        const auto next = [&]() -> const KXEntity* {
-            return index < items.size() ? items[index++] : nullptr;
-        };
-        return walk.Decide(boundaryFlag, IsDegenerate(first, next), static_cast<int>(items.size()));
+        return ductform::geom::InsideKept(outline, boundaryFlag, direction, {x, y});
     } catch (...) {
-        // Only the crossing table and the kept item list allocate; without memory nothing is
-        // decided.
+        // Only what is kept between calls and the crossing table allocate; without memory
+        // nothing is decided.
         return -1;
     }
 }

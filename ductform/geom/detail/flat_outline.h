@@ -22,6 +22,7 @@ struct FlatOutline {
     double slicesLow = 0.0;
     double sliceWidth = 0.0;
     double sliceFactor = 0.0;  // the project unit factor the slices were made for
+    double sliceReach = 0.0;   // the largest coordinate or radius of the sliced items
 };
 
 // Reads the list from its head (only its lines, circles and arcs when drawnOnly is set, as the
@@ -32,5 +33,10 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly = fal
 // KXInsidePnt against the table.
 int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction,
                kxcomn::esg::Point point);
+
+// KXInsidePnt by looking at every item of the list, with nothing kept between calls: what the
+// table and the kept outline must answer. Throws when memory runs out.
+int InsideWalkingEveryItem(const KXGroup* outline, int boundaryFlag, int direction,
+                           kxcomn::esg::Point point);
 
 }  // namespace ductform::geom
