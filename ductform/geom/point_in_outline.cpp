@@ -532,106 +532,17 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
 
 namespace {
 
-// The kinds and values of a list's items as last read, packed: what the inside test reads of each
-// kind (a line's ends; a circle's centre and radius; an arc's centre, radius, start and sweep) in
-// pairs of values, so that checking the list against them reads few bytes.
-class ReadValues {
-public:
-    // Throws when memory runs out.
-    void Take(const std::vector<const KXEntity*>& items)
-    {
-        m_kinds.clear();
-        m_pairs.clear();
-        for (const KXEntity* item : items) {
-            m_kinds.push_back(item->kind);
-            EachPair(*item, [&](const double* values) {
-                Pair pair;
-                std::memcpy(&pair, values, sizeof(pair));
-                m_pairs.push_back(pair);
-            });
-        }
+// Calls use with the start of each pair of values the inside test reads of the item's kind.
+template <class Use>
+void EachPair(const KXEntity& item, Use&& use)
+{
+    if (item.kind == kKindLine || item.kind == kKindCircle || item.kind == kKindArc) {
+        use(item.value);      // the start or centre
+        use(item.value + 3);  // a line's end; a radius and the unread value after it
+        if (item.kind == kKindArc)
+            use(item.value + 4);  // an arc's start and sweep
     }
-
-    // Whether every item still holds the kind and the values taken, bit for bit (a NaN or a
-    // changed sign of zero counts as a change).
-    bool Match(const std::vector<const KXEntity*>& items) const
-    {
-        if (items.size() != m_kinds.size())
-            return false;
-        const Pair* kept = m_pairs.data();
-#if defined(__SSE2__)
-        __m128i differ = _mm_setzero_si128();
-        const auto compare = [&](const double* live) {
-            const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(live));
-            const __m128i then = _mm_load_si128(reinterpret_cast<const __m128i*>(kept++));
-            differ = _mm_or_si128(differ, _mm_xor_si128(now, then));
-        };
-#else
-        bool differ = false;
-        const auto compare = [&](const double* live) {
-            differ = differ || std::memcmp(live, kept++, sizeof(Pair)) != 0;
-        };
-#endif
-        // Without an early way out on values: the loop stays free of branches that depend on
-        // them, and a change is rare.
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const KXEntity& item = *items[i];
-            if (item.kind != m_kinds[i])
-                return false;
-            EachPair(item, compare);
-        }
-#if defined(__SSE2__)
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
-#else
-        return !differ;
-#endif
-    }
-
-private:
-    struct alignas(16) Pair {
-        double first;
-        double second;
-    };
-
-    // Calls use with the start of each pair of values the test reads of the item's kind.
-    template <class Use>
-    static void EachPair(const KXEntity& item, Use&& use)
-    {
-        if (item.kind == kKindLine || item.kind == kKindCircle || item.kind == kKindArc) {
-            use(item.value);      // the start or centre
-            use(item.value + 3);  // a line's end; a radius and the unread value after it
-            if (item.kind == kKindArc)
-                use(item.value + 4);  // an arc's start and sweep
-        }
-    }
-
-    std::vector<std::int32_t> m_kinds;
-    std::vector<Pair> m_pairs;
-};
-
-// The outline last tested, kept so that testing many points against one outline looks only at
-// the items near each point's ray. Callers may change the outline between two tests, by the
-// library's operations or by writing into its items, so what is kept is checked on every call:
-// - the list's shape counts as the same while its first node, that node's item and link, and the
-//   library's list generation are unchanged (making, freeing or joining nodes anywhere changes the
-//   generation), so the item addresses are kept rather than walking the nodes again;
-// - the items' kinds and values are compared with those taken on the last call, which costs far
-//   less than testing every item;
-// - the table (items read into place, slices across the ray) is built on the second call that
-//   finds the same values, so an outline that changes between every two tests is walked as it
-//   stands and never pays for a table it does not use.
-struct KeptOutline {
-    const KXGroup* head = nullptr;
-    const KXEntity* headItem = nullptr;
-    const KXGroup* second = nullptr;
-    std::uint64_t generation = 0;
-    std::vector<const KXEntity*> items;
-    bool taken = false;  // values holds the items' values of the last call
-    ReadValues values;
-    double factor = 0.0;  // the project unit factor the table was built for
-    bool built = false;   // table was read from items holding values
-    FlatOutline table;
-};
+}
 
 // The inside test over the items in list order, every one of them looked at.
 int WalkItems(const std::vector<const KXEntity*>& items, int boundaryFlag, int direction,
@@ -660,41 +571,96 @@ void ListItems(const KXGroup* outline, std::vector<const KXEntity*>& items)
     }
 }
 
-// Throws when memory runs out; the next call then starts afresh.
-int InsideKept(const KXGroup* outline, int boundaryFlag, int direction, Point point)
+}  // namespace
+
+void ReadValues::Take(const std::vector<const KXEntity*>& items)
 {
-    static KeptOutline kept;
-    const KXGroup* head = outline->head;
-    const std::uint64_t generation = ListGeneration();
-    if (kept.head != head || kept.generation != generation || kept.headItem != head->item ||
-        kept.second != head->next) {
-        kept.head = nullptr;
-        kept.taken = false;
-        kept.built = false;
-        ListItems(outline, kept.items);
-        kept.head = head;
-        kept.headItem = head->item;
-        kept.second = head->next;
-        kept.generation = generation;
+    m_kinds.clear();
+    m_pairs.clear();
+    for (const KXEntity* item : items) {
+        m_kinds.push_back(item->kind);
+        EachPair(*item, [&](const double* values) {
+            Pair pair;
+            std::memcpy(&pair, values, sizeof(pair));
+            m_pairs.push_back(pair);
+        });
     }
-    if (!kept.taken || !kept.values.Match(kept.items)) {
-        kept.taken = false;
-        kept.built = false;
-        kept.values.Take(kept.items);
-        kept.taken = true;
-        return WalkItems(kept.items, boundaryFlag, direction, point);
-    }
-    const double factor = ProjectFactor();
-    if (!kept.built || kept.factor != factor) {
-        kept.built = false;
-        ReadOutline(outline, kept.table);
-        kept.factor = factor;
-        kept.built = true;
-    }
-    return InsideFlat(kept.table, boundaryFlag, direction, point);
 }
 
-}  // namespace
+bool ReadValues::Match(const std::vector<const KXEntity*>& items) const
+{
+    if (items.size() != m_kinds.size())
+        return false;
+    const Pair* kept = m_pairs.data();
+#if defined(__SSE2__)
+    __m128i differ = _mm_setzero_si128();
+    const auto compare = [&](const double* live) {
+        const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(live));
+        const __m128i then = _mm_load_si128(reinterpret_cast<const __m128i*>(kept++));
+        differ = _mm_or_si128(differ, _mm_xor_si128(now, then));
+    };
+#else
+    bool differ = false;
+    const auto compare = [&](const double* live) {
+        differ = differ || std::memcmp(live, kept++, sizeof(Pair)) != 0;
+    };
+#endif
+    // Without an early way out on values: the loop stays free of branches that depend on them,
+    // and a change is rare.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const KXEntity& item = *items[i];
+        if (item.kind != m_kinds[i])
+            return false;
+        EachPair(item, compare);
+    }
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+    return !differ;
+#endif
+}
+
+bool KeptOutline::Unchanged(const KXGroup* outline)
+{
+    const KXGroup* head = outline->head;
+    const std::uint64_t generation = ListGeneration();
+    if (m_head != head || m_generation != generation || m_headItem != head->item ||
+        m_second != head->next) {
+        // Nodes were made or freed somewhere: the list is read again, and what was taken of it
+        // still holds when it has kept the same items in the same order.
+        m_head = nullptr;
+        ListItems(outline, m_listed);
+        if (m_listed != m_items) {
+            m_items.swap(m_listed);
+            m_taken = false;
+            m_read = false;
+        }
+        m_head = head;
+        m_headItem = head->item;
+        m_second = head->next;
+        m_generation = generation;
+    }
+    if (m_taken && m_values.Match(m_items))
+        return true;
+    m_taken = false;
+    m_read = false;
+    m_values.Take(m_items);
+    m_taken = true;
+    return false;
+}
+
+const FlatOutline& KeptOutline::Table(const KXGroup* outline)
+{
+    const double factor = ProjectFactor();
+    if (!m_read || m_factor != factor) {
+        m_read = false;
+        ReadOutline(outline, m_table, m_drawnOnly);
+        m_factor = factor;
+        m_read = true;
+        ++m_reads;
+    }
+    return m_table;
+}
 
 int InsideWalkingEveryItem(const KXGroup* outline, int boundaryFlag, int direction, Point point)
 {
@@ -713,7 +679,15 @@ extern "C" DUCTFORM_API int KXInsidePnt(int boundaryFlag, int direction, const K
     if (outline == nullptr || outline->head == nullptr)
         return -1;
     try {
-        return ductform::geom::InsideKept(outline, boundaryFlag, direction, {x, y});
+        using namespace ductform::geom;
+        // Testing many points against one outline looks only at the items near each point's ray,
+        // in a table of the outline kept between calls; an outline seen for the first time, or
+        // changed since the last call, is walked as it stands and never pays for a table it
+        // would not use again.
+        static KeptOutline kept(false);
+        if (!kept.Unchanged(outline))
+            return WalkItems(kept.Items(), boundaryFlag, direction, {x, y});
+        return InsideFlat(kept.Table(outline), boundaryFlag, direction, {x, y});
     } catch (...) {
         // Only what is kept between calls and the crossing table allocate; without memory
         // nothing is decided.
