@@ -6,6 +6,7 @@
 #include "ductform/geom/detail/flat_outline.h"
 #include "ductform/geom/detail/item_geometry.h"
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/flatten.h"
 #include "ductform/geom/geometry_services.h"
 #include "ductform/geom/plane_geometry.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cwchar>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace ductform::geom {
@@ -66,6 +68,8 @@ struct Partner {
     const KXEntity* item;
     Box box;
     double length;  // of a line, as ApartOnOneSide measures it; 0 otherwise
+    // A line's prepared segment, made when a target line first gets past the quick rejections.
+    mutable std::optional<PreparedSegment> prepared;
 };
 
 double LengthOfLine(const KXEntity& item)
@@ -75,7 +79,7 @@ double LengthOfLine(const KXEntity& item)
 
 Partner PartnerOf(const KXEntity& item, double margin)
 {
-    return {&item, BoxOf(item, margin), item.kind == kKindLine ? LengthOfLine(item) : 0.0};
+    return {&item, BoxOf(item, margin), item.kind == kKindLine ? LengthOfLine(item) : 0.0, {}};
 }
 
 // The partners of a list that can cross anything: lines, circles and arcs.
@@ -147,6 +151,7 @@ void LineCrossings(const KXEntity& line, const std::vector<Partner>& partners, i
     const Point start{line.value[0], line.value[1]};
     const Point end{line.value[3], line.value[4]};
     const double length = LengthOfLine(line);
+    std::optional<PreparedSegment> prepared;
     for (const Partner& partner : partners) {
         if (!box.Meets(partner.box))
             continue;
@@ -156,11 +161,16 @@ void LineCrossings(const KXEntity& line, const std::vector<Partner>& partners, i
                 if (ApartOnOneSide(line, length, *partner.item) ||
                     ApartOnOneSide(*partner.item, partner.length, line))
                     break;
+                if (!prepared)
+                    prepared = Prepare(line);
+                if (!partner.prepared)
+                    partner.prepared = Prepare(*partner.item);
                 if (boundaryFlag == 1) {
-                    const int found = kxGetInterI2IX(&line, partner.item, points);
+                    const int found = CrossPreparedWithOverlap(line, *prepared, *partner.item,
+                                                               *partner.prepared, points);
                     for (int i = 0; i < found && i < 2; ++i)
                         out.push_back(points[i]);
-                } else if (kxGetInterI2I(&line, partner.item, points) == 1) {
+                } else if (CrossPrepared(*prepared, *partner.prepared, points) == 1) {
                     if (endWindow <= 0.0 || (KXNearPoint(points[0], start, endWindow) == 0 &&
                                              KXNearPoint(points[0], end, endWindow) == 0))
                         out.push_back(points[0]);

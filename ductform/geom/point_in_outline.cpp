@@ -5,6 +5,7 @@
 #include "ductform/geom/detail/flat_outline.h"
 #include "ductform/geom/detail/item_geometry.h"
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/geometry_services.h"
 #include "ductform/geom/plane_geometry.h"
 #include "ductform/model/groups.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -130,7 +132,8 @@ public:
         return item.kind == kKindCircle;
     }
     void NoteCircle() { m_circleMet = true; }
-    void MeetLine(const KXEntity& item);
+    // prepared: the item's prepared segment, when the caller keeps one.
+    void MeetLine(const KXEntity& item, const PreparedSegment* prepared);
     void MeetCircle(const KXEntity& item);
     void MeetArc(const KXEntity& item);
     int Decide(int boundaryFlag, bool degenerate, int itemsWalked);
@@ -166,6 +169,7 @@ private:
     double m_tolerance;
     double m_margin;
     KXEntity m_ray{};
+    std::optional<PreparedSegment> m_preparedRay;  // made when a prepared item first needs it
     Point m_unit{};
     double m_length = 0.0;
     bool m_onLine = false;
@@ -175,7 +179,7 @@ private:
     CrossingTable m_crossings;
 };
 
-void RayWalk::MeetLine(const KXEntity& item)
+void RayWalk::MeetLine(const KXEntity& item, const PreparedSegment* prepared)
 {
     kxcomn::esg::Line segment = LineOf(item);
     const double a1 = Across(segment.start);
@@ -193,8 +197,14 @@ void RayWalk::MeetLine(const KXEntity& item)
         return;
     }
     Point points[2]{};
-    if (kxGetInterI2IX(&item, &m_ray, points) < 1)
+    if (prepared != nullptr) {
+        if (!m_preparedRay)
+            m_preparedRay = Prepare(m_ray);
+        if (CrossPreparedWithOverlap(item, *prepared, m_ray, *m_preparedRay, points) < 1)
+            return;
+    } else if (kxGetInterI2IX(&item, &m_ray, points) < 1) {
         return;
+    }
     const Point crossing = points[0];
     const auto nudgeFrom = [&](Point from, Point to) {
         double angle = 0.0;
@@ -331,11 +341,11 @@ int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
     return counted % 2 == 1 ? 0 : -1;
 }
 
-void Meet(RayWalk& walk, const KXEntity& item)
+void Meet(RayWalk& walk, const KXEntity& item, const PreparedSegment* prepared = nullptr)
 {
     switch (item.kind) {
         case kKindLine:
-            walk.MeetLine(item);
+            walk.MeetLine(item, prepared);
             break;
         case kKindCircle:
             walk.MeetCircle(item);
@@ -471,6 +481,20 @@ bool SlicesHold(const FlatOutline& outline, double factor, Point point)
     return kRounding * (outline.sliceReach + std::fabs(point.x) + std::fabs(point.y)) < spare;
 }
 
+// The prepared segment of the table's line item i, made when first asked for; null for other
+// kinds.
+const PreparedSegment* PreparedOf(const FlatOutline& outline, std::size_t i)
+{
+    const KXEntity& item = outline.items[i];
+    if (item.kind != kKindLine || i >= outline.prepared.size())
+        return nullptr;
+    if (!outline.preparedSet[i]) {
+        outline.prepared[i] = Prepare(item);
+        outline.preparedSet[i] = 1;
+    }
+    return &outline.prepared[i];
+}
+
 }  // namespace
 
 bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
@@ -478,6 +502,8 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
     flat.items.clear();
     flat.sliceStart.clear();
     flat.sliceItems.clear();
+    flat.prepared.clear();
+    flat.preparedSet.clear();
     flat.degenerate = false;
     flat.hasCircle = false;
     if (outline == nullptr || outline->head == nullptr)
@@ -496,6 +522,8 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
         return index < flat.items.size() ? &flat.items[index++] : nullptr;
     });
     MakeSlices(flat);
+    flat.prepared.assign(flat.items.size(), PreparedSegment{});
+    flat.preparedSet.assign(flat.items.size(), 0);
     return true;
 }
 
@@ -515,17 +543,19 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
         if (at >= 0.0 && at < slices) {
             const auto slice = static_cast<std::size_t>(at);
             for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
-                const KXEntity& item = outline.items[static_cast<std::size_t>(
-                    outline.sliceItems[static_cast<std::size_t>(k)])];
+                const auto i =
+                    static_cast<std::size_t>(outline.sliceItems[static_cast<std::size_t>(k)]);
+                const KXEntity& item = outline.items[i];
                 if (walk.MayMeet(item))
-                    Meet(walk, item);
+                    Meet(walk, item, PreparedOf(outline, i));
             }
         }
         return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
     }
-    for (const KXEntity& item : outline.items) {
+    for (std::size_t i = 0; i < outline.items.size(); ++i) {
+        const KXEntity& item = outline.items[i];
         if (walk.MayMeet(item))
-            Meet(walk, item);
+            Meet(walk, item, PreparedOf(outline, i));
     }
     return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
 }

@@ -3,6 +3,7 @@
 // with its table between calls of the exports that are asked about one outline again and again.
 #pragma once
 
+#include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/esg_geometry.h"
 
@@ -25,6 +26,10 @@ struct FlatOutline {
     double sliceWidth = 0.0;
     double sliceFactor = 0.0;  // the project unit factor the slices were made for
     double sliceReach = 0.0;   // the largest coordinate or radius of the sliced items
+    // The line items' prepared segments, each made when the inside test first crosses its ray
+    // with the item.
+    mutable std::vector<PreparedSegment> prepared;
+    mutable std::vector<unsigned char> preparedSet;
 };
 
 // Reads the list from its head (only its lines, circles and arcs when drawnOnly is set, as the
