@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace ductform::geom {
 namespace {
@@ -347,6 +348,23 @@ bool ParallelDirections(double first, double second)
 PreparedSegment Prepare(const KXEntity& lineItem)
 {
     const Line line = LineOf(lineItem);
+    return {line, Direction(line.start, line.end), FactsOf(line, true)};
+}
+
+PreparedSegment PrepareAs(const KXEntity& lineItem, const PreparedSegment& earlier)
+{
+    const Line line = LineOf(lineItem);
+    const auto finite = [](const Line& l) {
+        return std::isfinite(l.start.x) && std::isfinite(l.start.y) && std::isfinite(l.end.x) &&
+               std::isfinite(l.end.y);
+    };
+    const auto sameBits = [](double a, double b) {
+        return std::memcmp(&a, &b, sizeof(double)) == 0;
+    };
+    if (finite(line) && finite(earlier.line) &&
+        sameBits(line.end.x - line.start.x, earlier.line.end.x - earlier.line.start.x) &&
+        sameBits(line.end.y - line.start.y, earlier.line.end.y - earlier.line.start.y))
+        return {line, earlier.direction, earlier.facts};
     return {line, Direction(line.start, line.end), FactsOf(line, true)};
 }
 

@@ -161,8 +161,12 @@ void LineCrossings(const KXEntity& line, const std::vector<Partner>& partners, i
                 if (ApartOnOneSide(line, length, *partner.item) ||
                     ApartOnOneSide(*partner.item, partner.length, line))
                     break;
-                if (!prepared)
-                    prepared = Prepare(line);
+                if (!prepared) {
+                    // Target lines often run alike (hatching, parallel edges).
+                    static PreparedSegment lastLine = Prepare(KXEntity{});
+                    prepared = PrepareAs(line, lastLine);
+                    lastLine = *prepared;
+                }
                 if (!partner.prepared)
                     partner.prepared = Prepare(*partner.item);
                 if (boundaryFlag == 1) {

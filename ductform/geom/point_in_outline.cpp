@@ -198,8 +198,13 @@ void RayWalk::MeetLine(const KXEntity& item, const PreparedSegment* prepared)
     }
     Point points[2]{};
     if (prepared != nullptr) {
-        if (!m_preparedRay)
-            m_preparedRay = Prepare(m_ray);
+        if (!m_preparedRay) {
+            // Rays of one direction code from points of like size mostly run the same way to
+            // the bit: the last one's values serve again.
+            static PreparedSegment lastRay = Prepare(KXEntity{});
+            m_preparedRay = PrepareAs(m_ray, lastRay);
+            lastRay = *m_preparedRay;
+        }
         if (CrossPreparedWithOverlap(item, *prepared, m_ray, *m_preparedRay, points) < 1)
             return;
     } else if (kxGetInterI2IX(&item, &m_ray, points) < 1) {

@@ -80,4 +80,34 @@ TEST(PreparedSegment, CrossingsAnswerAsTheExportedOnes)
     EXPECT_GT(apart, 300);
 }
 
+TEST(PreparedSegment, ASegmentRunningTheSameWayTakesTheEarlierValues)
+{
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> coordinate(-1e4, 1e4);
+    std::uniform_int_distribution<int> grid(-3, 3);
+    ductform::geom::PreparedSegment earlier = ductform::geom::Prepare(KXEntity{});
+    int reused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        // Runs on a grid (often the same to the bit), zero runs among them, from far-flung starts.
+        const double x = round % 3 == 0 ? 0.0 : coordinate(random);
+        const double y = round % 3 == 0 ? 0.0 : coordinate(random);
+        const KXEntity item = dt::LineItem(x, y, x + 0.25 * grid(random), y + 0.125 * grid(random));
+        const ductform::geom::PreparedSegment fresh = ductform::geom::Prepare(item);
+        const ductform::geom::PreparedSegment taken = ductform::geom::PrepareAs(item, earlier);
+        ASSERT_EQ(taken.direction.has_value(), fresh.direction.has_value()) << round;
+        if (fresh.direction)
+            EXPECT_EQ(std::memcmp(&*taken.direction, &*fresh.direction, sizeof(double)), 0);
+        EXPECT_TRUE(SameBits(taken.facts.normal, fresh.facts.normal)) << round;
+        EXPECT_EQ(std::memcmp(&taken.facts.length, &fresh.facts.length, sizeof(double)), 0);
+        EXPECT_TRUE(taken.facts.hasLength);
+        EXPECT_TRUE(SameBits(taken.line.start, fresh.line.start));
+        EXPECT_TRUE(SameBits(taken.line.end, fresh.line.end));
+        reused += taken.line.end.x - taken.line.start.x == earlier.line.end.x - earlier.line.start.x
+                      ? 1
+                      : 0;
+        earlier = taken;
+    }
+    EXPECT_GT(reused, 100);
+}
+
 }  // namespace

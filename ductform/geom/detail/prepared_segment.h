@@ -38,6 +38,10 @@ struct PreparedSegment {
 };
 
 PreparedSegment Prepare(const KXEntity& lineItem);
+// Prepare, taking the direction and facts of an earlier segment that runs the same way: what is
+// worked out of a segment depends only on the differences of its ends, so a segment whose ends
+// differ by the same amounts, bit for bit (and are finite), has the same values.
+PreparedSegment PrepareAs(const KXEntity& lineItem, const PreparedSegment& earlier);
 // kxGetInterI2I of the two line items.
 int CrossPrepared(const PreparedSegment& first, const PreparedSegment& second,
                   kxcomn::esg::Point* point);
