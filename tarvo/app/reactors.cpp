@@ -51,16 +51,6 @@ bool CKXEditorReactor::IsIfcImportRunning() const
 CKXDocReactor::CKXDocReactor() = default;
 CKXDocReactor::~CKXDocReactor() = default;
 
-// The record of the document that became current is the one selections answer from.
-void CKXDocReactor::OnBecameCurrent(host::Document& doc)
-{
-    tarvo::MakeSelectionDataCurrent(&doc);
-}
-
-void CKXDocReactor::OnToBeDestroyed(host::Document& doc)
-{
-    tarvo::RemoveSelectionData(doc);
-}
 
 CKXDatabaseReactor::CKXDatabaseReactor() = default;
 CKXDatabaseReactor::~CKXDatabaseReactor() = default;

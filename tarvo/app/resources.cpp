@@ -39,6 +39,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kPartsUnreadable, L"部品の読込みが出来ません。確認してください"},
     {res::kEquipmentLayerKey, L"機器画層"},
     {res::kRouteLayerKey, L"経路画層"},
+    {res::kProjectFileKey, L"ﾌﾟﾛｼﾞｪｸﾄ"},
+    {res::kSectionDrawingTitle, L"断面図"},
     {res::kOrmundCustomer, L"オルムンド"},
     {res::kNoTemporaryFolder, L"テンポラリ・パスが取得出来ません。(%d)"},
     {res::kCommandMenuFile, L"\\ｺﾏﾝﾄﾞ.mni"},
