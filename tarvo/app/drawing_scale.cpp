@@ -15,6 +15,8 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 
+#include <vector>
+
 namespace tarvo {
 
 namespace {
@@ -77,6 +79,24 @@ double DisplayFactor(double scale)
     if (scale >= 30 && scale < 100)
         return 1.25 * scale;
     return 0.8 * scale;
+}
+
+double EquipmentScale(std::wstring_view sscl, double scale)
+{
+    if (sscl.empty())
+        return 1.0;
+    std::vector<std::wstring_view> entries;
+    for (std::size_t start = 0;;) {
+        const auto comma = sscl.find(L',', start);
+        entries.push_back(
+            sscl.substr(start, comma == std::wstring_view::npos ? comma : comma - start));
+        if (comma == std::wstring_view::npos)
+            break;
+        start = comma + 1;
+    }
+    const auto step = static_cast<std::size_t>(ScaleStep(scale));
+    const double entry = entries.size() > step ? host::WtoF(entries[step - 1]) : 1.0;
+    return entry * 0.01 * scale;
 }
 
 ScaleChangeValues& ScaleChange()

@@ -24,6 +24,11 @@ int ScaleStep(double scale);
 // Display factor of a drawing scale, as the duct route engine sizes by it.
 double DisplayFactor(double scale);
 
+// The scale factors of equipment at drawing scale s: 1 when its SSCL list is empty, else
+// M x 0.01 x s with M entry G (the scale step, counted from 1) of the list split at ",", and
+// M = 1 unless the list has more than G entries.
+double EquipmentScale(std::wstring_view sscl, double scale);
+
 // The registered and the current drawing scale of the scale change: both take the frame's scale
 // when a document is activated; a change is pending while they differ.
 struct ScaleChangeValues {

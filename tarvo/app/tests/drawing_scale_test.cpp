@@ -115,6 +115,26 @@ TEST_F(DrawingScaleTest, ScaleStepAndDisplayFactorFollowTheScaleBands)
     }
 }
 
+TEST_F(DrawingScaleTest, EquipmentTakesItsSsclEntryOnlyWhenTheListIsLongEnough)
+{
+    struct Case {
+        const wchar_t* sscl;
+        double scale;
+        double expected;
+    };
+    const Case cases[] = {
+        {L"", 100, 1},                            // no list: unscaled
+        {L"80,90,100,110,120,130,140", 100, 90},  // step 2 takes the second entry
+        {L"80,90", 100, 1},                       // two entries are not more than step 2
+        {L"80,90,100", 100, 90},
+        {L"80,90,100,110,120,130,140", 50, 50},   // step 3
+        {L"80,90,100,110,120,130,140", 1, 0.01},  // step 7 needs more than seven
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(EquipmentScale(c.sscl, c.scale), c.expected)
+            << host::ToUtf8(c.sscl) << " at " << c.scale;
+}
+
 TEST_F(DrawingScaleTest, AnnoScaleOnWhenAlreadyOnChangesNothing)
 {
     NewDrawing(L"100");
