@@ -8,6 +8,8 @@
 #include "host/db/summary_info.h"
 #include "host/editor/document.h"
 #include "host/editor/document_view.h"
+#include "host/ui/control_bar.h"
+#include "host/ui/frame_window.h"
 
 #include <algorithm>
 #include <vector>
@@ -97,6 +99,20 @@ TEST_F(WindowLayoutTest, NothingHappensWithoutAPlanOrPaletteSet)
     ManagerOff();  // never opened: no effect and no failure
     ManagerOn();
     EXPECT_EQ(EquipmentPaletteSet(), nullptr);
+}
+
+TEST_F(WindowLayoutTest, ManagerOnAndOffShowAndHideThePaletteSet)
+{
+    host::DockControlBar bar;
+    ASSERT_TRUE(bar.CreateBar(host::MainFrame(), L"parts", 0, {0, 0, 200, 300}, 0xE820));
+    EquipmentPaletteSet() = &bar;
+    ManagerOn();
+    EXPECT_TRUE(bar.IsShown());
+    ManagerOff();
+    EXPECT_FALSE(bar.IsShown());
+    ManagerOn();
+    EXPECT_TRUE(bar.IsShown());
+    EquipmentPaletteSet() = nullptr;
 }
 
 TEST_F(WindowLayoutTest, Kx4dTilesInTheDrawingTitled3d)
