@@ -88,6 +88,7 @@ const std::vector<HeaderVarSpec>& KnownHeaderVars()
         {L"CELWEIGHT", HeaderShort(370, -1)},
         {L"LWDISPLAY", HeaderShort(290, 0)},
         {L"PSLTSCALE", HeaderShort(70, 1)},
+        {L"MSLTSCALE", HeaderShort(70, 1)},
         {L"CANNOSCALE", HeaderText(2, L"1:1")},
         {L"PROJECTNAME", HeaderText(1, L"")},
     };

@@ -41,6 +41,7 @@ Document::Document(std::unique_ptr<Database> database, int serial)
     m_impl->database = std::move(database);
     m_impl->serial = serial;
     m_impl->view = CreateDrawingViewWindow();
+    m_impl->view.SetText(Title());
 }
 
 Document::~Document()
@@ -52,8 +53,10 @@ Document::~Document()
 
 WindowHandle Document::ViewHandle() const
 {
-    if (!m_impl->view.Exists())
+    if (!m_impl->view.Exists()) {
         m_impl->view = CreateDrawingViewWindow();
+        m_impl->view.SetText(Title());
+    }
     return m_impl->view;
 }
 
@@ -235,6 +238,7 @@ std::deque<Document::PendingString>& Document::PendingStrings()
 void Document::SetFileName(std::wstring path)
 {
     m_impl->database->SetFileName(std::move(path));
+    m_impl->view.SetText(Title());
 }
 bool Document::IsClosing() const
 {

@@ -76,6 +76,40 @@ WindowHandle CreateDrawingViewWindow()
     return NewWindow(spec);
 }
 
+WindowHandle MdiClientWindow()
+{
+    return ViewArea();
+}
+
+std::vector<WindowHandle> MdiChildWindows()
+{
+    std::vector<WindowHandle> children;
+    for (const WindowHandle child : MdiClientWindow().Children())
+        if (child.ClassName() == kDrawingViewClass)
+            children.push_back(child);
+    return children;
+}
+
+int TileMdiChildren()
+{
+    std::vector<WindowHandle> shown;
+    for (const WindowHandle child : MdiChildWindows())
+        if ((child.Style() & style::kMinimize) == 0)
+            shown.push_back(child);
+    if (shown.empty())
+        return 0;
+    const RectPx area = MdiClientWindow().ClientRect();
+    const int count = static_cast<int>(shown.size());
+    const int width = (area.right - area.left) / count;
+    for (int i = 0; i < count; ++i) {
+        const int left = area.left + i * width;
+        // The last column takes what the division left over.
+        const int right = i + 1 == count ? area.right : left + width;
+        shown[static_cast<std::size_t>(i)].Place(RectPx{left, area.top, right, area.bottom});
+    }
+    return count;
+}
+
 PointPx DrawingToScreenPixels(WindowHandle view, const Point3d& point)
 {
     const PointPx client{static_cast<int>(std::lround(point.x)),

@@ -9,6 +9,7 @@
 #include "host/ui/window_handle.h"
 
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -19,6 +20,20 @@ inline constexpr std::wstring_view kDrawingViewClass = L"HostDrawingView";
 
 // A new visible view window filling the main frame's view area; null when it cannot be made.
 HOST_API WindowHandle CreateDrawingViewWindow();
+
+namespace style {
+// A document view shown as an icon (minimised); the other style bits are in host/ui/messages.h.
+constexpr unsigned kMinimize = 0x20000000;
+}  // namespace style
+
+// The window the document views are children of (the main frame's view area): the MDI client.
+HOST_API WindowHandle MdiClientWindow();
+// The document view windows in window order (topmost first): the MDI children. Their text is
+// the document's title; a minimised one has style::kMinimize.
+HOST_API std::vector<WindowHandle> MdiChildWindows();
+// Shares the client area among the children that are not minimised, side by side in equal
+// columns (MDITILE); how many were placed.
+HOST_API int TileMdiChildren();
 
 // The screen pixel of point in the view window (x and y rounded; z ignored).
 HOST_API PointPx DrawingToScreenPixels(WindowHandle view, const Point3d& point);

@@ -4,7 +4,12 @@
 #include "tarvo/app/attribute_palette.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/document_activation.h"
 #include "tarvo/app/drawing_load.h"
+#include "tarvo/app/drawing_scale.h"
+#include "tarvo/app/file_choice.h"
+#include "tarvo/app/valve_insertion.h"
+#include "tarvo/app/window_layout.h"
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
@@ -44,6 +49,18 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_KXF_STEP2", &KxceComn_KxfStep2},
     {L"KX_ATTR_EDIT", &AttrEdit},
     {L"KX_ATTR_EDIT2", &AttrEdit2},
+    {L"KX_ANNOSCALE_ON", &AnnoScaleOn},
+    {L"KX_ANNOSCALE_OFF", &AnnoScaleOff},
+    {L"KX_DRAG_DOC", &DragDoc},
+    {L"KX_DRAWING_CHECK", &DrawingCheck},
+    {L"KX_MANAGER_ON", &ManagerOn},
+    {L"KX_MANAGER_OFF", &ManagerOff},
+    {L"KX_SECTILE", &SecTile},
+    {L"KX_CURR_LAYFILE", &CurrLayFile},
+    {L"KX_CURR_PRJFILE", &CurrPrjFile},
+    {L"KX3D", &Kx3d},
+    {L"KX4D", &Kx4d},
+    {L"KX_INSERT_VALVE", &InsertValve},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -13,16 +13,6 @@
 CKXDocReactor::CKXDocReactor() = default;
 CKXDocReactor::~CKXDocReactor() = default;
 
-// The record of the document that became current is the one selections answer from.
-void CKXDocReactor::OnBecameCurrent(host::Document& doc)
-{
-    tarvo::MakeSelectionDataCurrent(&doc);
-}
-
-void CKXDocReactor::OnToBeDestroyed(host::Document& doc)
-{
-    tarvo::RemoveSelectionData(doc);
-}
 
 CKXDbDoubleClickEdit::CKXDbDoubleClickEdit() = default;
 CKXDbDoubleClickEdit::~CKXDbDoubleClickEdit() = default;

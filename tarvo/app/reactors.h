@@ -76,13 +76,24 @@ private:
     bool m_ifcImportRunning = false;
 };
 
-// Watches the document manager: documents made current and destroyed.
+// Watches the document manager: documents made current, activated and destroyed, and a drag
+// handed over from one document to another (document_activation.cpp).
 class CKXDocReactor : public host::DocumentManagerReactor {
 public:
     CKXDocReactor();
     ~CKXDocReactor() override;
     void OnBecameCurrent(host::Document& doc) override;
     void OnToBeDestroyed(host::Document& doc) override;
+    void OnToBeDeactivated(host::Document& doc) override;
+    void OnActivated(host::Document& doc) override;
+
+    host::Document* dragDocument = nullptr;   // where the drag ran when another was activated
+    host::Document* otherDocument = nullptr;  // the document activated during that drag
+    // 0 idle; 1 the drag's document lost the activation; 2 back in the drag's document; 3 on to
+    // the other document; 4 the drag's document must be reactivated.
+    int switchState = 0;
+    std::wstring pendingCommand;  // restarted in the other document, with a trailing blank
+    bool wasDragging = false;     // the host was dragging when the last document was deactivated
 };
 
 // Attached to the working database of every loaded drawing; collects program objects during host

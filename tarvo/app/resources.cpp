@@ -39,6 +39,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kPartsUnreadable, L"部品の読込みが出来ません。確認してください"},
     {res::kEquipmentLayerKey, L"機器画層"},
     {res::kRouteLayerKey, L"経路画層"},
+    {res::kProjectFileKey, L"ﾌﾟﾛｼﾞｪｸﾄ"},
+    {res::kSectionDrawingTitle, L"断面図"},
     {res::kOrmundCustomer, L"オルムンド"},
     {res::kRebuildingBlocks, L"ブロックを再生成しています..."},
     {res::kSettingGroups, L"グループを設定しています..."},

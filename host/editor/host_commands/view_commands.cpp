@@ -1,8 +1,10 @@
-// REGEN, the transparent ZOOM (Extents, or a factor of the current view), and the IFC import
-// command, which only reports that it imports nothing: plug-ins watch for its name.
+// REGEN, the transparent ZOOM (Extents, or a factor of the current view), MDITILE, which lays
+// the drawing windows side by side, and the IFC import command, which only reports that it
+// imports nothing: plug-ins watch for its name.
 #include "host/db/drawing_extents.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/document_view.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/host_commands/command_support.h"
 #include "host/editor/prompts.h"
@@ -63,6 +65,11 @@ void RunZoom()
     (void)SetCurrentView(view);
 }
 
+void RunMdiTile()
+{
+    (void)TileMdiChildren();
+}
+
 // The name stands in for the IFC import so that plug-ins can tell it apart; there is no IFC
 // reader in the host.
 void RunIfcImport()
@@ -76,6 +83,7 @@ void AddViewCommands(CommandStack& stack)
 {
     AddHostCommand(stack, L"REGEN", CommandFlags::Modal, RunRegen);
     AddHostCommand(stack, L"ZOOM", CommandFlags::Transparent, RunZoom);
+    AddHostCommand(stack, L"MDITILE", CommandFlags::Modal, RunMdiTile);
     AddHostCommand(stack, L"AecifcImport", CommandFlags::Modal, RunIfcImport);
 }
 

@@ -1,0 +1,75 @@
+// The drawing windows as MDI children (titles, minimised ones, MDITILE), REGEN and MSLTSCALE.
+#include "host/db/database.h"
+#include "host/editor/document_view.h"
+#include "host/editor/tests/host_commands_fixture.h"
+#include "host/ui/messages.h"
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+using Texts = std::vector<std::wstring>;
+
+class ViewCommandsTest : public testing::HostCommandFixture {};
+
+TEST_F(ViewCommandsTest, EachDocumentHasOneChildWindowTitledAfterIt)
+{
+    auto second = DocumentManager::Get().New();
+    ASSERT_TRUE(second);
+    const auto children = MdiChildWindows();
+    ASSERT_EQ(children.size(), 2u);
+    Texts titles;
+    for (const WindowHandle child : children) {
+        EXPECT_EQ(child.Parent(), MdiClientWindow());
+        titles.push_back(child.Text());
+    }
+    std::sort(titles.begin(), titles.end());
+    Texts expected{Doc().Title(), (*second)->Title()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(titles, expected);
+
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "view_commands";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(DocumentManager::Get().SaveAs(**second, dir / "plan.dxf"));
+    EXPECT_EQ((*second)->ViewHandle().Text(), L"plan.dxf") << "a new name retitles the window";
+}
+
+TEST_F(ViewCommandsTest, MdiTileSharesTheClientAreaAmongWindowsNotMinimised)
+{
+    auto second = DocumentManager::Get().New();
+    auto third = DocumentManager::Get().New();
+    ASSERT_TRUE(second && third);
+    (*third)->ViewHandle().ModifyStyle(0, style::kMinimize);
+    const RectPx before = (*third)->ViewHandle().PlacedRect();
+    Type({L"MDITILE", L"\n"});
+    RunQueued();
+    const RectPx area = MdiClientWindow().ClientRect();
+    const RectPx first = Doc().ViewHandle().PlacedRect();
+    const RectPx other = (*second)->ViewHandle().PlacedRect();
+    EXPECT_EQ(first.Width() + other.Width(), area.Width());
+    EXPECT_EQ(first.Height(), area.Height());
+    EXPECT_EQ(other.Height(), area.Height());
+    EXPECT_NE(first.left, other.left);
+    EXPECT_EQ(std::min(first.left, other.left), area.left);
+    EXPECT_EQ((*third)->ViewHandle().PlacedRect().left, before.left) << "a minimised one stays";
+    EXPECT_EQ((*third)->ViewHandle().PlacedRect().Width(), before.Width());
+}
+
+TEST_F(ViewCommandsTest, RegenRegeneratesTheCurrentDrawing)
+{
+    const int before = Doc().Counters().regens;
+    Type({L"REGEN", L"\n"});
+    RunQueued();
+    EXPECT_EQ(Doc().Counters().regens, before + 1);
+}
+
+TEST_F(ViewCommandsTest, MsltscaleIsADrawingVariableThatDefaultsToOne)
+{
+    EXPECT_EQ(GetVarInt(L"MSLTSCALE"), 1);
+    ASSERT_EQ(SetVarInt(L"MSLTSCALE", 0), Status::Normal);
+    EXPECT_EQ(GetVarInt(L"MSLTSCALE"), 0);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,90 @@
+// The valve index picks its row by valve kind and pipe diameter; KX_INSERT_VALVE hands the
+// fitting table's drawing to the part placement, which refuses for now.
+#include "tarvo/app/valve_insertion.h"
+
+#include "scale_drawing_fixture.h"
+
+#include "host/editor/document.h"
+
+namespace tarvo::testing {
+namespace {
+
+class ValveInsertionTest : public ScaleDrawingTest {
+protected:
+    void TearDown() override
+    {
+        ForgetPartPlacementRequest();
+        ScaleDrawingTest::TearDown();
+    }
+
+public:
+    std::wstring Index() { return PipingPartsFolder() + L"SVLE.csv"; }
+    // A pipe piece: a block reference with KX_LINK and KX_ATTR records.
+    host::ObjectId Pipe(host::Database& db, const wchar_t* kind, const wchar_t* diameter)
+    {
+        host::ObjectId block;
+        {
+            auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+            auto added = table->Add(std::make_unique<host::BlockRecord>(L"RT_PIPE"));
+            block = added ? *added : table->GetId(L"RT_PIPE").ValueOr(host::ObjectId{});
+        }
+        host::ObjectId id;
+        {
+            auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+            id = *space->AppendEntity(
+                std::make_unique<host::BlockReference>(host::Point3d{}, block));
+        }
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"0|1|2|3|0|0"}),
+                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR",
+                                              {L"PIPE", std::wstring(L"SVLE|") + kind + L"|",
+                                               std::wstring(L"S120|") + diameter + L"|"}),
+                  hostutil::XDataWrite::Written);
+        return id;
+    }
+};
+
+TEST_F(ValveInsertionTest, TheRowIsPickedByKindAndDiameter)
+{
+    struct Case {
+        const wchar_t* kind;
+        int diameter;
+        const wchar_t* table;  // null: no row fits
+    };
+    const Case cases[] = {
+        {L"GATE", 50, L"GateLarge"},  // 0-40 misses, 40-"-" fits
+        {L"gate", 40, L"GateSmall"},  // the upper bound counts, kinds ignore case
+        {L"GATE", 41, L"GateLarge"},   {L"GATE", 0, nullptr},  // no lower bound is below 0
+        {L"CHECK", 2000, L"CheckAll"}, {L"BALL", 50, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.kind) + " " + std::to_string(c.diameter));
+        const auto table = FindValveTable(Index(), c.kind, c.diameter);
+        ASSERT_EQ(table.has_value(), c.table != nullptr);
+        if (c.table != nullptr)
+            EXPECT_EQ(*table, c.table);
+    }
+    EXPECT_FALSE(FindValveTable(Index() + L".missing", L"GATE", 50));
+}
+
+TEST_F(ValveInsertionTest, InsertValveAsksForTheTablesSingleLineDrawing)
+{
+    host::Document& doc = NewDrawing(nullptr);
+    const host::ObjectId pipe = Pipe(doc.GetDatabase(), L"GATE", L"50");
+    doc.SetPickFirst({pipe});
+    InsertValve();
+    const auto& request = LastPartPlacementRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->drawing, PipingPartsFolder() + L"GateLarge" + L"S-01.dxf");
+    EXPECT_FALSE(request->doubleLine);
+
+    // A row whose table file is missing ends the command before the placement.
+    ForgetPartPlacementRequest();
+    const host::ObjectId check = Pipe(doc.GetDatabase(), L"CHECK", L"50");
+    doc.SetPickFirst({check});
+    InsertValve();
+    EXPECT_FALSE(LastPartPlacementRequest());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
