@@ -8,7 +8,7 @@
 #include "kxcomn/data/annotation_scaling.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/annotation_scale_follow.h"
+#include "tarvo/app/canno_scale_follow.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/erase_repair.h"
@@ -540,7 +540,7 @@ void CKXEditorReactor::OnSysVarChanged(std::wstring_view name, bool success)
     if (!success || !Is(name, L"CANNOSCALE") || Is(m_commandName, L"OPEN") ||
         Is(m_commandName, L"KX_MAIN_AWAKU"))
         return;
-    FollowCannoScale();
+    tarvo::FollowCannoScale();
 }
 
 void CKXEditorReactor::OnBeginSave(host::Database& db, std::wstring_view)
