@@ -13,7 +13,6 @@
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/erase_repair.h"
 #include "tarvo/app/history_file.h"
-#include "tarvo/app/joint_watch.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/part_block_repairs.h"
 #include "tarvo/app/pending_calls.h"
@@ -21,6 +20,7 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/regroup_copies.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/addin_hooks.h"
@@ -424,7 +424,7 @@ void CKXEditorReactor::OnCommandWillStart(std::wstring_view globalName)
         ModifiedPieceGroups().clear();
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
-        tarvo::StartJointWatch(std::wstring(globalName));
+        StartRouteCommandWatch(std::wstring(globalName));
 }
 
 void CKXEditorReactor::ApplyAnnotationScales()
@@ -496,7 +496,7 @@ void CKXEditorReactor::EndCommand(std::wstring_view globalName)
     RunPendingReactorWork();
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
-        tarvo::EndJointWatch(static_cast<int>(host::Status::Normal));
+        EndRouteCommandWatch(static_cast<int>(host::Status::Normal));
     ForgetNameUnlessNested();
 }
 
@@ -525,7 +525,7 @@ void CKXEditorReactor::OnCommandCancelled(std::wstring_view globalName)
     m_saveInProgress = 0;
     if (std::find(shapeEditCommands.begin(), shapeEditCommands.end(), globalName) !=
         shapeEditCommands.end())
-        tarvo::EndJointWatch(static_cast<int>(host::Status::Cancel));
+        EndRouteCommandWatch(static_cast<int>(host::Status::Cancel));
     ForgetNameUnlessNested();
 }
 

@@ -5,6 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/log_options.h"
 #include "tarvo/app/piece_explosion.h"
 #include "tarvo/app/piece_rebuild.h"
 #include "tarvo/app/route_watch.h"
@@ -259,6 +260,17 @@ CSSGetFilter*& CurrentRouteFilter()
     return filter;
 }
 
+namespace {
+
+// The document the route filter is attached to: the command may end while another is current.
+host::Document*& RouteFilterDocument()
+{
+    static host::Document* document = nullptr;
+    return document;
+}
+
+}  // namespace
+
 void BeginRouteCommandWatch(const std::wstring& commandName)
 {
     if (CurrentRouteFilter() != nullptr)
@@ -280,7 +292,15 @@ void BeginRouteCommandWatch(const std::wstring& commandName)
     filter->selectionCount = 0;
     filter->pieceRecords.clear();
     filter->commandName = commandName;
-    (void)host::AddSelectionFilter(filter);
+    host::Document* active = host::DocumentManager::Get().MdiActive();
+    (void)host::AddSelectionFilter(filter, active);
+    RouteFilterDocument() = active;
+}
+
+void StartRouteCommandWatch(const std::wstring& commandName)
+{
+    if (KxceComn_IsOptionOn(L"AcadComJoint"))
+        BeginRouteCommandWatch(commandName);
 }
 
 void EndRouteCommandWatch(int status)
@@ -295,7 +315,8 @@ void EndRouteCommandWatch(int status)
     }
     if (filter->savedOrthoMode != -1)
         (void)host::SetVarInt(L"ORTHOMODE", filter->savedOrthoMode);
-    (void)host::RemoveSelectionFilter(filter);
+    (void)host::RemoveSelectionFilter(filter, RouteFilterDocument());
+    RouteFilterDocument() = nullptr;
     filter->endStatus = status;
     const host::ObjectIdList relock = filter->relockLayers;
     // Cleared first: the rebuild the deletion runs must not find the filter any more.

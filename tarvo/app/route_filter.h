@@ -72,8 +72,12 @@ CSSGetFilter*& CurrentRouteFilter();
 
 // Starts watching the host command name (STRETCH, TRIM or EXTEND): creates the filter, unlocks
 // layer "0" when it is locked (without undo recording; noted for the end) and adds the filter to
-// the current document. Nothing when a filter is already held.
+// the MDI-active document. Nothing when a filter is already held.
 void BeginRouteCommandWatch(const std::wstring& commandName);
+
+// What the editor reactor calls when a shape-editing command starts: the watch begins only while
+// the AcadComJoint option is on.
+void StartRouteCommandWatch(const std::wstring& commandName);
 
 // Ends the watch with the command's status (5100 ended, -5002 cancelled): removes the monitor,
 // restores ORTHOMODE when it was saved, removes and deletes the filter (which rebuilds or cleans

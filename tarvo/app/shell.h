@@ -17,7 +17,6 @@ struct Message;
 class CKXContextMenu;
 class CKXDefaultMenu;
 class CKXEditorReactor;
-class RouteCommandWatch;
 class CKXDocReactor;
 class CKXDatabaseReactor;
 class CKXEntityReactor;
@@ -39,7 +38,6 @@ struct ShellObjects {
     std::unique_ptr<CKXContextMenu> objectMenu;
     std::vector<std::unique_ptr<CKXDefaultMenu>> defaultMenus;
     std::unique_ptr<CKXEditorReactor> editorReactor;
-    std::unique_ptr<RouteCommandWatch> routeCommandWatch;
     std::unique_ptr<CKXDocReactor> docReactor;
     std::unique_ptr<host::Database> sideDatabase;
     std::unique_ptr<CKXEntityReactor> entityReactor;
