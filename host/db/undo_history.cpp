@@ -59,6 +59,15 @@ void Restore(DatabaseImpl& db, UndoStep& step)
     const Database& owner = *db.owner;
     for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) {
         std::unique_ptr<DbObject>& slot = db.slots[it->slot];
+        if (it->erasedStateOnly) {
+            if (slot->IsErased() != it->wasErased &&
+                ObjectAccess::PrepareErasedState(*slot, it->wasErased) == Status::Ok) {
+                ObjectAccess::SetErasedDirect(*slot, it->wasErased);
+                db.ForEachReactor(
+                    [&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, it->wasErased); });
+            }
+            continue;
+        }
         if (it->before == nullptr) {
             ObjectAccess::SetErasedDirect(*slot, true);
             db.ForEachReactor([&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, true); });
@@ -110,12 +119,15 @@ bool UndoLast(DatabaseImpl& db, bool stopAtMark, bool& reachedMark)
 
 void RecordUndoChange(DatabaseImpl& db, const DbObject& object)
 {
-    if (!Recording(db) || OwnsList(object))
+    if (!Recording(db))
         return;
     UndoEntry entry;
     entry.slot = object.Id().Slot();
-    entry.before = object.Clone();
     entry.wasErased = object.IsErased();
+    if (OwnsList(object))
+        entry.erasedStateOnly = true;
+    else
+        entry.before = object.Clone();
     db.undoLog->steps.back().entries.push_back(std::move(entry));
 }
 

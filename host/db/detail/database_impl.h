@@ -177,6 +177,9 @@ struct ObjectAccess {
         earlier.m_undoDisabled = live.m_undoDisabled;
     }
     static void SetErasedDirect(DbObject& o, bool erased) { o.m_erased = erased; }
+    // What the object does when it is erased or unerased (a symbol record leaves or rejoins its
+    // table's names), without the recording and notices of DbObject::Erase.
+    static Status PrepareErasedState(DbObject& o, bool erased) { return o.OnErasing(erased); }
     // A reference's attributes belong to it, not to a copy of it.
     static void MoveAttributes(BlockReference& from, BlockReference& to);
 };

@@ -18,6 +18,9 @@ struct UndoEntry {
     // The object as it was before the step changed it; null when the step added it.
     std::unique_ptr<DbObject> before;
     bool wasErased = false;
+    // Only the erased state comes back: objects that own lists of others (block records, tables,
+    // dictionaries, groups) keep their lists, which the entries of their members restore.
+    bool erasedStateOnly = false;
 };
 
 struct UndoStep {

@@ -9,6 +9,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/db/tests/db_test_support.h"
 
 namespace host {
@@ -79,6 +80,25 @@ TEST_F(UndoHistoryTest, EachStepPutsBackWhatItChanged)
         EXPECT_EQ(ModelSpaceCount(), c.entities);
     }
     EXPECT_EQ(UndoSteps(db, 1), 0u) << "the history is spent";
+}
+
+TEST_F(UndoHistoryTest, ErasedBlockDefinitionComesBackWithItsName)
+{
+    ObjectId block;
+    {
+        auto table = OpenForWrite<BlockTable>(db.BlockTableId());
+        block = *table->Add(std::make_unique<BlockRecord>(L"PIECE"));
+    }
+    AppendToModelSpace(db, MakeLine(5));  // an entity of another step stays
+    BeginUndoStep(db);
+    ASSERT_EQ(OpenForWrite<BlockRecord>(block)->Erase(), Status::Ok);
+    EXPECT_FALSE(OpenForRead<BlockTable>(db.BlockTableId())->Has(L"PIECE"));
+    EXPECT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_FALSE(Erased(block));
+    auto table = OpenForRead<BlockTable>(db.BlockTableId());
+    ASSERT_TRUE(table->Has(L"PIECE"));
+    EXPECT_EQ(*table->GetId(L"PIECE"), block);
+    EXPECT_EQ(ModelSpaceCount(), 2u);
 }
 
 TEST_F(UndoHistoryTest, ErasureWithoutUndoRecordingStaysErased)

@@ -237,6 +237,21 @@ TEST_F(PieceRebuildTest, StretchedStartBecomesTheNewInsertionPoint)
     EXPECT_EQ(ModelSpace(), host::ObjectIdList{piece});
 }
 
+TEST_F(PieceRebuildTest, UndoOfACompletedStretchLeavesNoTemporaryEntity)
+{
+    host::BeginUndoStep(Db());  // the drawing as it was before the command
+    const host::ObjectId piece = Piece(1);
+    const host::ObjectId definition = DefinitionOf(piece);
+    Stretch({900, -50, 0}, {1100, 50, 0}, L"500,0");
+    EndRouteCommandWatch(5100);
+    ASSERT_NE(DefinitionOf(piece), definition);
+    Type({L"UNDO", L"1"});
+    Run();
+    EXPECT_EQ(ModelSpace(), host::ObjectIdList{piece}) << "no exploded entity comes back";
+    EXPECT_EQ(DefinitionOf(piece), definition) << "the piece as it was";
+    EXPECT_FALSE(definition.IsErased());
+}
+
 TEST_F(PieceRebuildTest, OldDefinitionStaysWhileAnotherReferenceUsesIt)
 {
     const host::ObjectId piece = Piece(1);
