@@ -21,10 +21,11 @@ const ClassInfo& DbObject::Type()
     return info;
 }
 
-DbObject::DbObject() = default;
+DbObject::DbObject() : m_inArena(TakeArenaPlacement()) {}
 
 DbObject::DbObject(const DbObject& other)
-    : TypedObject(other), m_undoDisabled(other.m_undoDisabled), m_xdata(CopyXData(other.m_xdata.get()))
+    : TypedObject(other), m_undoDisabled(other.m_undoDisabled),
+      m_inArena(TakeArenaPlacement()), m_xdata(CopyXData(other.m_xdata.get()))
 {
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,12 @@ public:
     DbObject& operator=(const DbObject&) = delete;
 
     static const ClassInfo& Type();
+
+    // Objects come from the heap, or from the arena of the database a file is being read into
+    // (detail/object_arena.h); deleting one frees it the way it was placed.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void operator delete(DbObject* object, std::destroying_delete_t) noexcept;
 
     // Identity. All null while the object is not in a database.
     ObjectId Id() const { return m_id; }
@@ -162,8 +169,17 @@ private:
     Extras& MutableExtras();
     // Frees the extras when nothing is left in them.
     void DropEmptyExtras();
+    // Whether this object was just placed in an arena by operator new; asked once, by the
+    // constructor.
+    bool TakeArenaPlacement() const;
+    // Frees packed extended data the way it was placed: its size word tells whether it lies in
+    // a database's arena (which frees it) or on the heap.
+    struct PackedXDataFree {
+        void operator()(unsigned char* packed) const noexcept;
+    };
+    using PackedXData = std::unique_ptr<unsigned char[], PackedXDataFree>;
     // A copy of packed extended data (m_xdata); null for null.
-    static std::unique_ptr<unsigned char[]> CopyXData(const unsigned char* packed);
+    static PackedXData CopyXData(const unsigned char* packed);
     // The transient reactors, copied so that a reactor may remove itself while told.
     std::vector<ObjectReactor*> ReactorsCopy() const;
 
@@ -190,10 +206,11 @@ private:
     bool m_modifiedInOpen : 1 = false;  // a change since the write open began
     bool m_xdataModifiedInOpen : 1 = false;
     bool m_undoDisabled : 1 = false;
+    bool m_inArena : 1 = false;  // placed in a database's arena, which frees its bytes
     // Extended data packed application by application (object_xdata.cpp), after its size in
     // bytes (4 bytes); null when there is none. One pointer: most objects have none, and those
     // that have some need no capacity to grow into.
-    std::unique_ptr<unsigned char[]> m_xdata;
+    PackedXData m_xdata;
     std::unique_ptr<Extras> m_extras;    // null while empty
 };
 

@@ -211,21 +211,35 @@ struct PackedBytes {
     std::size_t size = 0;
 };
 
+// The top bit of the size word marks a buffer placed in a database's arena.
+constexpr std::uint32_t kArenaPlacedBit = std::uint32_t{1} << 31;
+
 PackedBytes BytesOf(const unsigned char* buffer)
 {
     if (buffer == nullptr)
         return {};
     const unsigned char* in = buffer;
-    const std::size_t size = Get<std::uint32_t>(in);
+    const std::size_t size = Get<std::uint32_t>(in) & ~kArenaPlacedBit;
     return {in, size};
 }
 
-// A buffer for size packed bytes, its size written; out points at where they go.
-std::unique_ptr<unsigned char[]> NewPacked(std::size_t size, unsigned char*& out)
+// A buffer for size packed bytes, its size written; out points at where they go. While a file
+// is read into a database (detail/object_arena.h), from the database's arena. The caller owns it
+// as a DbObject::PackedXData.
+unsigned char* NewPacked(std::size_t size, unsigned char*& out)
 {
-    auto buffer = std::make_unique_for_overwrite<unsigned char[]>(sizeof(std::uint32_t) + size);
-    out = buffer.get();
-    Put<std::uint32_t>(out, static_cast<std::uint32_t>(size));
+    const std::size_t bytes = sizeof(std::uint32_t) + size;
+    std::uint32_t sizeWord = static_cast<std::uint32_t>(size);
+    unsigned char* buffer = nullptr;
+    if (detail::ObjectArena* arena = detail::CurrentObjectArena()) {
+        buffer = static_cast<unsigned char*>(arena->Allocate(bytes));
+        if (buffer != nullptr)
+            sizeWord |= kArenaPlacedBit;
+    }
+    if (buffer == nullptr)
+        buffer = std::make_unique_for_overwrite<unsigned char[]>(bytes).release();
+    out = buffer;
+    Put<std::uint32_t>(out, sizeWord);
     return buffer;
 }
 
@@ -271,13 +285,22 @@ void UnpackGroups(const unsigned char* in, std::size_t size, CodedList& out)
 
 }  // namespace
 
-std::unique_ptr<unsigned char[]> DbObject::CopyXData(const unsigned char* packed)
+void DbObject::PackedXDataFree::operator()(unsigned char* packed) const noexcept
+{
+    if (packed == nullptr)
+        return;
+    const unsigned char* in = packed;
+    if ((Get<std::uint32_t>(in) & kArenaPlacedBit) == 0)
+        delete[] packed;
+}
+
+DbObject::PackedXData DbObject::CopyXData(const unsigned char* packed)
 {
     const PackedBytes bytes = BytesOf(packed);
     if (bytes.data == nullptr)
         return nullptr;
     unsigned char* out = nullptr;
-    auto copy = NewPacked(bytes.size, out);
+    PackedXData copy(NewPacked(bytes.size, out));
     std::memcpy(out, bytes.data, bytes.size);
     return copy;
 }
@@ -383,7 +406,7 @@ Status DbObject::SetXData(CodedList&& list)
         for (std::size_t i = only.first; i < only.last; ++i)
             size += PackedSize(list[i]);
         unsigned char* out = nullptr;
-        auto packed = NewPacked(size, out);
+        PackedXData packed(NewPacked(size, out));
         unsigned char* const start = out;
         PackApp(out, only.app);
         for (std::size_t i = only.first; i < only.last; ++i)
@@ -423,7 +446,7 @@ Status DbObject::SetXData(CodedList&& list)
         return Status::Ok;
     }
     unsigned char* out = nullptr;
-    auto packed = NewPacked(size, out);
+    PackedXData packed(NewPacked(size, out));
     unsigned char* const start = out;
     for (const Entry& e : entries) {
         PackApp(out, e.app);

@@ -30,6 +30,7 @@ Reader::Reader(std::string_view data, std::wstring name, bool mapped)
       m_groups(data, std::move(name)),
       m_input(m_groups),
       m_db(Database::CreateEmpty()),
+      m_arenaScope(m_db.Internals().ReadArena()),
       m_blank(data.find_first_not_of(" \t\r\n") == std::string_view::npos),
       m_recordsAtMost(data.size() / kBytesPerRecordAtMost)
 {

@@ -15,6 +15,7 @@
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/detail/handle_map.h"
+#include "host/db/detail/object_arena.h"
 #include "host/db/detail/undo_log.h"
 #include "host/db/object.h"
 #include "host/db/summary_info.h"
@@ -39,6 +40,9 @@ public:
     DatabaseImpl();
     ~DatabaseImpl();
 
+    // Where the objects of a file read into the database are placed; null until one is read.
+    // First, so that it goes last, after every object that may lie in it.
+    std::unique_ptr<ObjectArena> arena;
     std::uint32_t serial = 0;
     Database* owner = nullptr;  // the handle object; moves update it
     std::vector<std::unique_ptr<DbObject>> slots;  // slot -> object; slots are never reused
@@ -81,6 +85,13 @@ public:
 
     // Room for objectCount more objects without growing the object table or handle map.
     void Reserve(std::size_t objectCount);
+    // The arena for the objects of a file read into the database, made on first use.
+    ObjectArena& ReadArena()
+    {
+        if (arena == nullptr)
+            arena = std::make_unique<ObjectArena>();
+        return *arena;
+    }
 
     Result<ObjectId> Add(std::unique_ptr<DbObject> object, ObjectId owner, Handle handle);
     void NoteModified()

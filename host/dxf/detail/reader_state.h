@@ -17,6 +17,8 @@
 #include "host/db/class_info.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
+#include "host/db/detail/database_impl.h"
+#include "host/db/detail/object_arena.h"
 #include "host/db/entity.h"
 #include "host/dxf/detail/heap_growth.h"
 #include "host/dxf/dxf_file.h"
@@ -128,6 +130,8 @@ private:
     GroupReader m_groups;
     RecordInput m_input;
     Database m_db;
+    // The objects the read creates are placed in the database's arena.
+    host::detail::ObjectArenaScope m_arenaScope;
     bool m_blank = false;  // nothing but blanks and line ends: an empty file
     std::size_t m_recordsAtMost = 0;  // the file's size over the least text a record takes
     std::wstring m_version = L"AC1009";

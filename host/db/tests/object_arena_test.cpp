@@ -1,0 +1,166 @@
+// Placing objects in an arena: what goes there, nesting, a constructor that throws, and
+// deleting placed and heap objects alike.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <stdexcept>
+
+#include "host/db/detail/object_arena.h"
+#include "host/db/entities/line.h"
+#include "host/db/entity.h"
+
+namespace host {
+namespace {
+
+int g_arenaTestDestroyed = 0;
+
+// An entity that counts its destructions, and may hold another made before its own
+// constructor runs.
+class ArenaProbe : public Entity {
+public:
+    ArenaProbe() = default;
+    explicit ArenaProbe(std::unique_ptr<Entity> inner) : m_inner(std::move(inner)) {}
+    ~ArenaProbe() override { ++g_arenaTestDestroyed; }
+    const ClassInfo& Class() const override { return Entity::Type(); }
+    std::unique_ptr<DbObject> Clone() const override { return std::make_unique<ArenaProbe>(); }
+    const Entity* Inner() const { return m_inner.get(); }
+
+private:
+    std::unique_ptr<Entity> m_inner;
+};
+
+class ArenaThrowingProbe : public ArenaProbe {
+public:
+    ArenaThrowingProbe() { throw std::runtime_error("refused"); }
+};
+
+class ArenaHugeProbe : public ArenaProbe {
+public:
+    std::array<char, 2 * detail::ObjectArena::kLargestObject> bytes{};
+};
+
+TEST(ObjectArena, ObjectsCreatedInAScopeArePlacedInItsArenaAndDestroyedOnDelete)
+{
+    g_arenaTestDestroyed = 0;
+    detail::ObjectArena arena;
+    std::unique_ptr<Entity> placed;
+    std::unique_ptr<TypedObject> created;
+    std::unique_ptr<DbObject> copy;
+    std::unique_ptr<Entity> huge;
+    {
+        detail::ObjectArenaScope scope(arena);
+        EXPECT_EQ(detail::CurrentObjectArena(), &arena);
+        placed = std::make_unique<ArenaProbe>();
+        created = Line::Type().Create();
+        copy = static_cast<const Line&>(*created).Clone();
+        huge = std::make_unique<ArenaHugeProbe>();
+    }
+    EXPECT_EQ(detail::CurrentObjectArena(), nullptr);
+    auto heap = std::make_unique<ArenaProbe>();
+
+    EXPECT_TRUE(arena.Owns(placed.get()));
+    EXPECT_TRUE(arena.Owns(created.get()));
+    EXPECT_TRUE(arena.Owns(copy.get()));
+    EXPECT_FALSE(arena.Owns(huge.get()));  // too large for a block: from the heap
+    EXPECT_FALSE(arena.Owns(heap.get()));
+    EXPECT_GE(arena.UsedBytes(), sizeof(ArenaProbe) + 2 * sizeof(Line));
+    EXPECT_GE(arena.BlockBytes(), arena.UsedBytes());
+    for (const void* p : {static_cast<const void*>(placed.get()),
+                          static_cast<const void*>(created.get())})
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(Line), 0u);
+
+    // Deleting runs the whole destructor either way; the sanitizers check that arena bytes are
+    // not handed to the heap and heap objects are freed.
+    placed.reset();
+    heap.reset();
+    EXPECT_EQ(g_arenaTestDestroyed, 2);
+    created.reset();
+    copy.reset();
+    huge.reset();
+}
+
+TEST(ObjectArena, ObjectMadeWhileAnotherAwaitsItsConstructorIsPlacedToo)
+{
+    g_arenaTestDestroyed = 0;
+    detail::ObjectArena arena;
+    std::unique_ptr<ArenaProbe> outer;
+    {
+        detail::ObjectArenaScope scope(arena);
+        // The outer object is allocated before its argument, an object of its own, is made.
+        outer.reset(new ArenaProbe(std::make_unique<ArenaProbe>()));
+    }
+    ASSERT_NE(outer->Inner(), nullptr);
+    EXPECT_TRUE(arena.Owns(outer.get()));
+    EXPECT_TRUE(arena.Owns(outer->Inner()));
+    outer.reset();
+    EXPECT_EQ(g_arenaTestDestroyed, 2);
+}
+
+TEST(ObjectArena, ConstructorThatThrowsLeavesTheArenaUsable)
+{
+    detail::ObjectArena arena;
+    {
+        detail::ObjectArenaScope scope(arena);
+        EXPECT_THROW((void)std::make_unique<ArenaThrowingProbe>(), std::runtime_error);
+        auto line = std::make_unique<Line>();
+        EXPECT_TRUE(arena.Owns(line.get()));
+    }
+    EXPECT_THROW((void)std::make_unique<ArenaThrowingProbe>(), std::runtime_error);  // from the heap
+}
+
+// Extended data set in a scope is packed into the arena as well; replacing it, copying the
+// object and deleting it afterwards leave the arena's bytes alone (the sanitizers check).
+TEST(ObjectArena, ExtendedDataSetInAScopeIsPlacedInTheArena)
+{
+    detail::ObjectArena arena;
+    const CodedList data{{1001, std::wstring(L"KX_APP")}, {1000, std::wstring(L"size 200x100")},
+                         {1040, 1.5}};
+    std::unique_ptr<Line> line;
+    std::unique_ptr<DbObject> copyInScope;
+    {
+        detail::ObjectArenaScope scope(arena);
+        line = std::make_unique<Line>();
+        const std::size_t before = arena.UsedBytes();
+        ASSERT_EQ(line->SetXData(data), Status::Ok);
+        EXPECT_GT(arena.UsedBytes(), before);
+        copyInScope = line->Clone();
+    }
+    EXPECT_EQ(line->XData(), data);
+    EXPECT_EQ(copyInScope->XData(), data);
+    std::unique_ptr<DbObject> copy = line->Clone();  // from the heap, with a heap copy of the data
+    EXPECT_FALSE(arena.Owns(copy.get()));
+    EXPECT_EQ(copy->XData(), data);
+
+    const std::size_t used = arena.UsedBytes();
+    const CodedList other{{1001, std::wstring(L"KX_APP")}, {1070, std::int16_t{3}}};
+    ASSERT_EQ(line->SetXData(other), Status::Ok);
+    EXPECT_EQ(arena.UsedBytes(), used);
+    EXPECT_EQ(line->XData(), other);
+    ASSERT_EQ(line->SetXData({{1001, std::wstring(L"KX_APP")}}), Status::Ok);
+    EXPECT_TRUE(line->XData().empty());
+    line.reset();
+    copyInScope.reset();
+    EXPECT_EQ(copy->XData(), data);
+}
+
+TEST(ObjectArena, ScopesNestAndRestoreTheOuterArena)
+{
+    detail::ObjectArena outer;
+    detail::ObjectArena inner;
+    detail::ObjectArenaScope outerScope(outer);
+    {
+        detail::ObjectArenaScope innerScope(inner);
+        auto line = std::make_unique<Line>();
+        EXPECT_TRUE(inner.Owns(line.get()));
+        EXPECT_FALSE(outer.Owns(line.get()));
+    }
+    EXPECT_EQ(detail::CurrentObjectArena(), &outer);
+    auto line = std::make_unique<Line>();
+    EXPECT_TRUE(outer.Owns(line.get()));
+}
+
+}  // namespace
+}  // namespace host
