@@ -15,6 +15,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LMDP001SS", &LMDP001SS},
     GeneratorRow{"LMDP011", &LMDP011},
     GeneratorRow{"LMDP011S", &LMDP011S},
+    GeneratorRow{"LJD120", &LJD120},
+    GeneratorRow{"LJD120T", &LJD120T},
 };
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
 
     // The picture: ink spread over the grid, a coarse look only.
     host::DrawingPicture picture;
-    picture.size = {1200, 1800};
+    // One row of views per code: the picture grows with the table so the grid keeps its shape.
+    picture.size = {1200, 120 * static_cast<int>(ductform::GeneratorTable().size())};
     const auto png = dir / "fittings.png";
     ASSERT_EQ(host::RenderDrawing(db, picture, png), host::Status::Ok);
     auto image = host::ReadImageFile(host::PathToText(png));
