@@ -1,10 +1,11 @@
 // LJD120: the rectangular elbow whose arms may differ in size, bent by up to 90 degrees, with an
 // inner and an outer bend radius, straight collars and a flange at each end. The plan is drawn
 // here; the views along an arm draw the arm from the side with the arm builders.
+#include "ductform/gen/detail/rect_elbow.h"
+
 #include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/arms/arm_sections.h"
 #include "ductform/gen/detail/generator_support.h"
-#include "ductform/gen/detail/rect_elbow.h"
 #include "ductform/gen/generators.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
@@ -77,9 +78,11 @@ KXGroup* Outline(ItemPool& items, const wchar_t* name, std::initializer_list<Run
             }
         }
     }
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         return KXMakeOutline(name, list[I]...);
-    }(std::make_index_sequence<32>{});
+    }
+    (std::make_index_sequence<32>{});
 }
 
 Step V(Xy p)
@@ -100,9 +103,9 @@ struct Sizes {
 // The plan's frame: the inlet along -x, the outlet leaving the origin in the direction -A2.
 struct Plan {
     Sizes s;
-    Xy u, n;                  // outlet direction, and its normal on the outer side
-    Xy cI, cO;                // arc centres (the corners when the radius is 0)
-    double xE1 = 0, sE2 = 0;  // inlet end x, outlet end along u
+    Xy u, n;                    // outlet direction, and its normal on the outer side
+    Xy cI, cO;                  // arc centres (the corners when the radius is 0)
+    double xE1 = 0, sE2 = 0;    // inlet end x, outlet end along u
     double xE1b = 0, sE2b = 0;  // the same before the collars
 
     Xy Out(double along, double across) const
@@ -313,8 +316,7 @@ struct Part {
 
 // The end and the arm of a view along an arm, placed (step 10); false when a builder gave
 // nothing.
-bool ViewParts(const Sizes& s, std::uint32_t type, double rr, ItemPool& items, Part& end,
-               Part& arm)
+bool ViewParts(const Sizes& s, std::uint32_t type, double rr, ItemPool& items, Part& end, Part& arm)
 {
     if (type <= 4) {
         const double d3 = s.w1 / 2.0 + rr + s.l2;
@@ -323,8 +325,8 @@ bool ViewParts(const Sizes& s, std::uint32_t type, double rr, ItemPool& items, P
             KXMakeArmSection(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing, &arm.outline,
                              0);
         else
-            KXMakeArmSection2(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing,
-                              &arm.outline, 0);
+            KXMakeArmSection2(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing, &arm.outline,
+                              0);
         arm.Move(-d3, s.z2);
         if (type == 4)
             arm.MirrorInY(items);
@@ -333,11 +335,11 @@ bool ViewParts(const Sizes& s, std::uint32_t type, double rr, ItemPool& items, P
         KXMakeEndLines(s.w2, s.h2, s.f2, &end.drawing, &end.outline);
         end.Move(0.0, s.z2);
         if (type == 5)
-            KXMakeArmSection2(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing,
-                              &arm.outline, 0);
+            KXMakeArmSection2(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing, &arm.outline,
+                              0);
         else
-            KXMakeArmSection(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing,
-                             &arm.outline, 0);
+            KXMakeArmSection(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing, &arm.outline,
+                             0);
         arm.Move(-d5, 0.0);
         if (type == 6)
             arm.MirrorInY(items);
@@ -345,8 +347,7 @@ bool ViewParts(const Sizes& s, std::uint32_t type, double rr, ItemPool& items, P
     return end.drawing && end.outline && arm.drawing && arm.outline;
 }
 
-KXGroup* ClipInto(double offset, int otherSideRule, const KXGroup* outline,
-                  const KXGroup* target)
+KXGroup* ClipInto(double offset, int otherSideRule, const KXGroup* outline, const KXGroup* target)
 {
     KXGroup* out = nullptr;
     (void)KXCLPC(offset, otherSideRule, 0, 0, outline, target, &out, nullptr);
@@ -468,18 +469,18 @@ std::int32_t SectionList(const Sizes& s, std::uint32_t type, KXGroup** result)
     const double d5 = s.w2 / 2.0 + rr + s.l1;
     KXGroup* connections = nullptr;
     switch (type) {
-    case 3:
-        connections = ductform::gen::JoinedConnections(groups, items, 0, 0, -d3, s.z2);
-        break;
-    case 4:
-        connections = ductform::gen::JoinedConnections(groups, items, 0, 0, d3, s.z2);
-        break;
-    case 5:
-        connections = ductform::gen::JoinedConnections(groups, items, -d5, 0, 0, s.z2);
-        break;
-    default:
-        connections = ductform::gen::JoinedConnections(groups, items, d5, 0, 0, s.z2);
-        break;
+        case 3:
+            connections = ductform::gen::JoinedConnections(groups, items, 0, 0, -d3, s.z2);
+            break;
+        case 4:
+            connections = ductform::gen::JoinedConnections(groups, items, 0, 0, d3, s.z2);
+            break;
+        case 5:
+            connections = ductform::gen::JoinedConnections(groups, items, -d5, 0, 0, s.z2);
+            break;
+        default:
+            connections = ductform::gen::JoinedConnections(groups, items, d5, 0, 0, s.z2);
+            break;
     }
     if (connections == nullptr)
         return -1;

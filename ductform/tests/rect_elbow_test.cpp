@@ -20,8 +20,8 @@ namespace dt = ductform::test;
 using Record = std::array<double, 12>;  // W1 H1 W2 H2 l1 l2 R2 A2 Z2 -9 F1 F2
 constexpr int kOuter = 9;
 
-Record ElbowRecord(double w1, double w2, double r2, double a2, double outer = -99999, double f1 = 30,
-             double f2 = 30)
+Record ElbowRecord(double w1, double w2, double r2, double a2, double outer = -99999,
+                   double f1 = 30, double f2 = 30)
 {
     return {w1, 300, w2, 250, 100, 120, r2, a2, 0, outer, f1, f2};
 }
@@ -141,7 +141,8 @@ TEST(RectElbow, PlanOfEqualArmsHasConcentricArcsAndItsConnections)
     double area = 0;
     EXPECT_EQ(dt::CheckGeneratedList(g.list, kElbowFlangesOutside, &area), "");
     // Two straight arms and a quarter annulus.
-    const double expected = 400 * 100 + 400 * 120 + std::numbers::pi / 4 * (700.0 * 700 - 300 * 300);
+    const double expected =
+        400 * 100 + 400 * 120 + std::numbers::pi / 4 * (700.0 * 700 - 300 * 300);
     EXPECT_NEAR(area, expected, 1e-3 * expected);
 }
 
@@ -166,6 +167,25 @@ TEST(RectElbow, TrapezoidChords)
             EXPECT_NEAR(inner[k], chords[1][k], 1e-9);
         }
     }
+    // The hiding loop's area against the shoelace of its corners: E1 at x = -350 - l1, E2 at
+    // y = -400 - l2.
+    const std::array<std::array<double, 2>, 8> corners{{{-450, 200},
+                                                        {-350, 200},
+                                                        {150, -400},
+                                                        {150, -520},
+                                                        {-150, -520},
+                                                        {-150, -400},
+                                                        {-350, -200},
+                                                        {-450, -200}}};
+    double shoelace = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const auto& a = corners[i];
+        const auto& b = corners[(i + 1) % corners.size()];
+        shoelace += (a[0] * b[1] - b[0] * a[1]) / 2;
+    }
+    double area = 0;
+    EXPECT_EQ(dt::CheckGeneratedList(g.list, kElbowFlangesOutside, &area), "");
+    EXPECT_NEAR(area, std::fabs(shoelace), 1e-6);
     // Same connections as the arc elbow.
     Record same = ElbowRecord(400, 300, 230, 90);
     dt::GeneratedList arcs(&LJD120, 1, same.data());
@@ -186,23 +206,22 @@ TEST(RectElbow, PlanInvariantsOnAGrid)
     int drawn = 0;
     for (const auto generator : {&LJD120, &LJD120T}) {
         for (double a2 : {90.0, 60.0, 45.0, 30.0}) {
-            for (const std::array<double, 2> w : {std::array<double, 2>{400, 300}, {300, 400},
-                                                  {350, 350}}) {
+            for (const std::array<double, 2> w :
+                 {std::array<double, 2>{400, 300}, {300, 400}, {350, 350}}) {
                 for (double outer : {-99999.0, 0.0}) {
                     for (double r2extra : {0.0, 250.0, 600.0}) {
                         if (r2extra == 0.0 && a2 != 90.0)
                             continue;  // Rq = 0 is not reached exactly off the right angle
                         const double fm = 30;
                         // R2 giving Rq = 0 (sharp inner corner) or a positive Rq.
-                        const double r2 = a2 == 90 ? fm + r2extra
-                                                   : 360 * fm / (std::numbers::pi * a2) + r2extra;
+                        const double r2 =
+                            a2 == 90 ? fm + r2extra : 360 * fm / (std::numbers::pi * a2) + r2extra;
                         Record r = ElbowRecord(w[0], w[1], r2, a2, outer);
                         Record m = r;
                         dt::GeneratedList one(generator, 1, r.data());
                         dt::GeneratedList two(generator, 2, m.data());
-                        const std::string what = std::to_string(a2) + " " +
-                                                 std::to_string(w[0]) + " " +
-                                                 std::to_string(outer) + " " +
+                        const std::string what = std::to_string(a2) + " " + std::to_string(w[0]) +
+                                                 " " + std::to_string(outer) + " " +
                                                  std::to_string(r2extra);
                         ASSERT_EQ(one.status, two.status) << what;
                         if (one.status != 0) {
@@ -210,8 +229,10 @@ TEST(RectElbow, PlanInvariantsOnAGrid)
                             EXPECT_LT(r[9], 0) << what;
                             continue;
                         }
-                        EXPECT_EQ(dt::CheckGeneratedList(one.list, kElbowFlangesOutside), "") << what;
-                        EXPECT_EQ(dt::CheckGeneratedList(two.list, kElbowFlangesOutside), "") << what;
+                        EXPECT_EQ(dt::CheckGeneratedList(one.list, kElbowFlangesOutside), "")
+                            << what;
+                        EXPECT_EQ(dt::CheckGeneratedList(two.list, kElbowFlangesOutside), "")
+                            << what;
                         EXPECT_EQ(dt::CompareMapped(one.list, two.list, 1, -1), "") << what;
                         const auto c1 = ElbowConnections(one.list);
                         const auto c2 = ElbowConnections(two.list);
@@ -226,7 +247,7 @@ TEST(RectElbow, PlanInvariantsOnAGrid)
                         // The project factor 10 with every length ten times as large.
                         ductform::State().projectFactor = 10;
                         Record big = ElbowRecord(w[0] * 10, w[1] * 10, r2 * 10, a2,
-                                           outer == 0 ? 0 : -99999, 300, 300);
+                                                 outer == 0 ? 0 : -99999, 300, 300);
                         big[4] = r[4] * 10, big[5] = r[5] * 10, big[1] = r[1] * 10,
                         big[3] = r[3] * 10;
                         dt::GeneratedList scaled(generator, 1, big.data());
@@ -264,12 +285,9 @@ TEST(RectElbow, ViewsAlongTheArms)
     Record flat = r;
     flat[1] = 0;  // H1 0 refuses the views along the inlet arm only
     const Case cases[] = {
-        {"type 3", 3, r, 0, {0, 0, -d3, 50}},
-        {"type 4", 4, r, 0, {0, 0, d3, 50}},
-        {"type 5", 5, r, 0, {-d5, 0, 0, 50}},
-        {"type 6", 6, r, 0, {d5, 0, 0, 50}},
-        {"Lx 370 passes", 5, lx, 0, {-370, 0, 0, 50}},
-        {"Lx -30 refused", 5, lxNegative, -1, {}},
+        {"type 3", 3, r, 0, {0, 0, -d3, 50}},          {"type 4", 4, r, 0, {0, 0, d3, 50}},
+        {"type 5", 5, r, 0, {-d5, 0, 0, 50}},          {"type 6", 6, r, 0, {d5, 0, 0, 50}},
+        {"Lx 370 passes", 5, lx, 0, {-370, 0, 0, 50}}, {"Lx -30 refused", 5, lxNegative, -1, {}},
         {"H1 0 refuses type 3", 3, flat, -1, {}},
     };
     for (const auto generator : {&LJD120, &LJD120T}) {

@@ -206,27 +206,27 @@ void Extensions(Arm& arm, bool second, KXGroup*& nm7, KXGroup*& nm8)
             KXSetDrawStyle(L"D", L"N");
     };
     switch (state.sectionMode) {
-    case 1:
-        style(!second);
-        nm7 = KXMakeOutline(L"Nm7", k1, k2, nullptr);
-        style(second);
-        nm8 = KXMakeOutline(L"Nm8", arm.l12, lx2, arm.l34, nullptr);
-        break;
-    case 2:
-        style(second);
-        nm7 = KXMakeOutline(L"Nm7", arm.t1, lx1, arm.b1, nullptr);
-        style(!second);
-        if (x2 > arm.d)
-            nm8 = KXMakeOutline(L"Nm8", arm.tt2, lx2, arm.bb2, nullptr);
-        else
+        case 1:
+            style(!second);
+            nm7 = KXMakeOutline(L"Nm7", k1, k2, nullptr);
+            style(second);
             nm8 = KXMakeOutline(L"Nm8", arm.l12, lx2, arm.l34, nullptr);
-        break;
-    case 3:
-        style(!second);
-        nm7 = KXMakeOutline(L"Nm7", k1, k2, nullptr);
-        break;
-    default:
-        break;
+            break;
+        case 2:
+            style(second);
+            nm7 = KXMakeOutline(L"Nm7", arm.t1, lx1, arm.b1, nullptr);
+            style(!second);
+            if (x2 > arm.d)
+                nm8 = KXMakeOutline(L"Nm8", arm.tt2, lx2, arm.bb2, nullptr);
+            else
+                nm8 = KXMakeOutline(L"Nm8", arm.l12, lx2, arm.l34, nullptr);
+            break;
+        case 3:
+            style(!second);
+            nm7 = KXMakeOutline(L"Nm7", k1, k2, nullptr);
+            break;
+        default:
+            break;
     }
 }
 
@@ -242,34 +242,34 @@ KXGroup* Silhouette(Arm& arm, bool second, int flag)
         KXSetArcOptions(b.circle, L"(CW)");
     std::vector<KXEntity*> run{arm.s0};
     switch (t.edge) {
-    case Edge::Narrowing:
-        run.insert(run.end(), {t.start, t.circle, t.end});
-        break;
-    case Edge::Level:
-        run.push_back(arm.p5);
-        break;
-    case Edge::Widening:
-        if (second && b.edge == Edge::Widening) {
-            run.insert(run.end(), {arm.p1, arm.p2});
-            if (flag != 0)
-                run.insert(run.end(), {arm.p2, arm.p5, arm.p6});
-        } else {
-            run.insert(run.end(), {arm.p1, arm.p2, arm.p5});
-        }
-        break;
+        case Edge::Narrowing:
+            run.insert(run.end(), {t.start, t.circle, t.end});
+            break;
+        case Edge::Level:
+            run.push_back(arm.p5);
+            break;
+        case Edge::Widening:
+            if (second && b.edge == Edge::Widening) {
+                run.insert(run.end(), {arm.p1, arm.p2});
+                if (flag != 0)
+                    run.insert(run.end(), {arm.p2, arm.p5, arm.p6});
+            } else {
+                run.insert(run.end(), {arm.p1, arm.p2, arm.p5});
+            }
+            break;
     }
     switch (b.edge) {
-    case Edge::Narrowing:
-        run.insert(run.end(), {b.end, b.circle, b.start});
-        break;
-    case Edge::Level:
-        run.push_back(arm.p6);
-        break;
-    case Edge::Widening:
-        if (!(second && t.edge == Edge::Widening && flag == 0) && run.back() != arm.p6)
+        case Edge::Narrowing:
+            run.insert(run.end(), {b.end, b.circle, b.start});
+            break;
+        case Edge::Level:
             run.push_back(arm.p6);
-        run.insert(run.end(), {arm.p4, arm.p3});
-        break;
+            break;
+        case Edge::Widening:
+            if (!(second && t.edge == Edge::Widening && flag == 0) && run.back() != arm.p6)
+                run.push_back(arm.p6);
+            run.insert(run.end(), {arm.p4, arm.p3});
+            break;
     }
     run.insert(run.end(), {arm.b0, arm.s0});
     return OutlineOf(L"nf2", run);
