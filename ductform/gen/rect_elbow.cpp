@@ -537,10 +537,16 @@ std::int32_t ExportRectElbow(std::uint32_t type, const double* record, KXGroup**
     try {
         // The customer-variant drawing is not part of this build: a call under the flag is
         // refused rather than drawn the standard way.
+        const std::uint64_t refused = ductform::RefusedRecords();
         if (ductform::State().rvmFlag == 0)
             status = DrawRectElbow(type, const_cast<double*>(record), result, chords);
         else if (result != nullptr)
             *result = nullptr;
+        // A record that could not be had leaves the drawing incomplete: nothing is handed out.
+        if (status == 0 && ductform::RefusedRecords() != refused) {
+            KXFreeGroupAll(result);
+            status = -1;
+        }
     } catch (...) {
         status = -1;
     }

@@ -341,4 +341,32 @@ TEST(RectElbow, WhatThisBuildDoesNotDrawIsRefused)
     }
 }
 
+// Memory running out at every point of a call, plan and view along an arm: the call answers -1
+// with null, and (under the leak sanitizer) nothing it made is left.
+TEST(RectElbow, RecordsRunningOutAnywhereLeaveNothing)
+{
+    for (const auto generator : {&LJD120, &LJD120T}) {
+        for (std::uint32_t type : {1u, 3u}) {
+            int refusals = 0;
+            for (std::int64_t count = 0;; ++count) {
+                Record r = ElbowRecord(400, 300, 300, 90);
+                KXGroup* list = reinterpret_cast<KXGroup*>(&r);
+                ductform::RefuseRecordsAfter(count);
+                const std::int32_t status = generator(type, r.data(), &list);
+                ductform::RefuseRecordsAfter(-1);
+                if (status == 0) {
+                    ASSERT_NE(list, nullptr);
+                    KXFreeGroupAll(&list);
+                    break;
+                }
+                EXPECT_EQ(status, -1);
+                EXPECT_EQ(list, nullptr) << count;
+                ++refusals;
+                ASSERT_LT(count, 100000);
+            }
+            EXPECT_GT(refusals, 10) << type;
+        }
+    }
+}
+
 }  // namespace
