@@ -75,6 +75,10 @@ std::vector<Call> Calls()
                 record = {400, 300, 400, 300, 600, 40, 50, 0};
             } else if (code == "LMDP001SS") {
                 record = {400, 600};
+            } else if (code == "LJD120" || code == "LJD120T") {
+                // Plans at 60 degrees (chords for the trapezoid), views along the arms at 90.
+                record = {400, 300, 300, 250, 100, 120, 300, type <= 2 ? 60.0 : 90.0, 50, -99999,
+                          30, 30};
             } else if (code == "LMDP011") {
                 record = {400, 300, 500, 250, 200, 30, 20, 40, 50, 1};
             } else if (code == "LMDP011S") {
@@ -148,7 +152,9 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(call.code),
                                      call.type, call.record)
             ->Unit(benchmark::kMicrosecond);
-        const bool section = call.type == 3 || call.type == 4;
+        // The elbows' views along either arm are sections.
+        const bool elbow = call.code == "LJD120" || call.code == "LJD120T";
+        const bool section = call.type == 3 || call.type == 4 || (elbow && call.type >= 5);
         targets.push_back(kx_bench::AtMostMs(name, section ? 0.2 : 0.05));
     }
     return targets;

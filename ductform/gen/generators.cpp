@@ -25,6 +25,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD421", &LJD421},
     GeneratorRow{"LJD420x", &LJD420x},
     GeneratorRow{"LJD420y", &LJD420y},
+    GeneratorRow{"LJD120", &LJD120},
+    GeneratorRow{"LJD120T", &LJD120T},
 };
 
 }  // namespace

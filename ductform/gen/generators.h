@@ -39,6 +39,14 @@ DUCTFORM_API std::int32_t LJD110(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD111(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Rectangular elbow (record: W1, H1, W2, H2, l1, l2, R2, A2, Z2, outer radius, F1, F2; twelve
+// values; the outer radius is written back, so the record must be writable) and the trapezoid
+// elbow, whose bend walls are straight chords.
+DUCTFORM_API std::int32_t LJD120(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD120T(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
 // Rectangular dampers (record: W1, H1, W2, H2, L2, F1, F2); the second with the smaller box and
 // the shaft drawn.
 DUCTFORM_API std::int32_t LMDP001(std::uint32_t type, const double* record,

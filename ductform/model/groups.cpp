@@ -39,6 +39,11 @@ int FindCode(const CodeText (&table)[N], const wchar_t* text) noexcept
 
 std::uint64_t g_listGeneration = 0;
 
+// Records refused so far (memory short), and how many more are handed out before the next ones
+// are refused (-1: no limit; tests set it to show what a call does when memory runs out).
+std::uint64_t g_refusedRecords = 0;
+std::int64_t g_refuseAfter = -1;
+
 // Freed nodes and items kept for the next ones: a clipping or a generator makes and frees
 // thousands of them per call, and handing them back to the C library each time lets its heap
 // shrink and grow again on every call. Blocks come back zeroed, as from calloc. Under the address
@@ -51,8 +56,18 @@ public:
 
     void* Take() noexcept
     {
-        if (m_count == 0)
-            return std::calloc(1, m_blockSize);
+        if (g_refuseAfter == 0) {
+            ++g_refusedRecords;
+            return nullptr;
+        }
+        if (g_refuseAfter > 0)
+            --g_refuseAfter;
+        if (m_count == 0) {
+            void* fresh = std::calloc(1, m_blockSize);
+            if (fresh == nullptr)
+                ++g_refusedRecords;
+            return fresh;
+        }
         void* block = m_free[--m_count];
         std::memset(block, 0, m_blockSize);
         return block;
@@ -450,3 +465,17 @@ DUCTFORM_API void SetRVMFlag(std::int32_t flag) noexcept
 }
 
 }  // extern "C"
+
+namespace ductform {
+
+std::uint64_t RefusedRecords() noexcept
+{
+    return g_refusedRecords;
+}
+
+void RefuseRecordsAfter(std::int64_t count) noexcept
+{
+    g_refuseAfter = count;
+}
+
+}  // namespace ductform

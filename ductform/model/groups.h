@@ -66,4 +66,11 @@ std::wstring RunningName(std::wstring_view base, int index);
 // keeps the shape of a list between calls knows when to read it again. It never repeats a value.
 std::uint64_t ListGeneration() noexcept;
 
+// How many node and item records could not be had so far (memory short): a call that sees it
+// change made something incomplete.
+std::uint64_t RefusedRecords() noexcept;
+// Hands out count more records and then refuses every one (as when memory runs out); -1 lifts the
+// limit. For tests of what happens when memory runs out; main thread only.
+void RefuseRecordsAfter(std::int64_t count) noexcept;
+
 }  // namespace ductform

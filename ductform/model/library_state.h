@@ -13,6 +13,12 @@ struct LibraryState {
     std::int32_t projectFactor = 1;  // 1, or 10 for the larger drawing unit
     std::int32_t rvmFlag = 0;
     double chainTolerance = 5.0;  // end distance under which chaining joins pieces
+    // The section variant mode of the arm builders (0 the plain drawing, 1-4 the customer
+    // variant's extension lines) and its two setback lengths. Only the customer-variant drawings
+    // of the rectangular elbows set it, and they put it back to 0 before they return.
+    std::int32_t sectionMode = 0;
+    double sectionLength1 = 0.0;
+    double sectionLength2 = 0.0;
 };
 
 // The library's one state record.

@@ -151,6 +151,8 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {1, 0, 1, 200, 0, 20, 5, 0};
             } else if (code == "LJD110") {
                 call.record = {400, 300, 600, 300, 100, 500, 25, 25, -50, 25, 25, 1};
+            } else if (code == "LJD120" || code == "LJD120T") {
+                call.record = {400, 300, 300, 250, 100, 120, 300, 90, 50, -99999, 30, 30};
             } else if (code == "LJD111") {
                 call.record = {400, 300, 200, 175, 40, -30, 25, 30, 25, 0};
             } else if (code == "LJD113") {

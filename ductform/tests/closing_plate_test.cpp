@@ -74,7 +74,8 @@ void ExpectConnections(const KXGroup* list, std::vector<std::array<double, 2>> e
 TEST(GeneratorTable, KnowsTheBuiltCodesOnly)
 {
     EXPECT_EQ(ductform::FindGenerator("D001"), &D001);
-    for (const char* code : {"", "d001", "D0011", "LJD120", "LJDF10", "XYZ"})
+    EXPECT_EQ(ductform::FindGenerator("LJD120"), &LJD120);
+    for (const char* code : {"", "d001", "D0011", "LJD120X", "LJDF10", "XYZ"})
         EXPECT_EQ(ductform::FindGenerator(code), nullptr) << code;
     for (const ductform::GeneratorRow& row : ductform::GeneratorTable())
         EXPECT_EQ(ductform::FindGenerator(row.code), row.generator) << row.code;

@@ -219,6 +219,9 @@ struct AgreementRow {
 };
 
 const AgreementRow kAgreement[] = {
+    // W1, H1, W2, H2, l1, l2, R2, A2, Z2, outer radius, F1, F2
+    {"LJD120", {400, 300, 300, 250, 100, 120, 300, 90, 50, -99999, 30, 30}, 2, {-1, -1, 8, -1}},
+    {"LJD120T", {400, 300, 300, 250, 100, 120, 300, 60, 50, -99999, 30, 30}, 2, {-1, -1, -1, -1}},
     {"LJD110", kReducer, 2, {-1, -1, 8, -1}},
     // W1, H1, D2, L2, S2, Z2, L1, L3, F1, S4
     {"LJD111", {400, 300, 200, 175, 40, 60, 25, 10, 25, 30}, 2, {-1, -1, 5, -1}},
@@ -269,7 +272,8 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
             continue;
         }
         ASSERT_NE(row, nullptr) << generator.code << " has a connection family: add its row";
-        dt::GeneratedList plan(generator.generator, 1, row->record.data());
+        Record planRecord = row->record;  // a generator may write its record back
+        dt::GeneratedList plan(generator.generator, 1, planRecord.data());
         ASSERT_EQ(plan.status, 0) << generator.code;
         const auto points = dt::NodesWithMeaning(plan.list, ductform::kMeanConnection);
         ASSERT_EQ(static_cast<int>(points.size()), row->connections) << generator.code;
@@ -291,7 +295,7 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
         EXPECT_EQ(Query(code.c_str(), 1, row->connections + 1, row->record).xyz, kUnset)
             << generator.code;
     }
-    EXPECT_EQ(compared, 6 * 2 * 6);
+    EXPECT_EQ(compared, 8 * 2 * 6);
 }
 
 }  // namespace connection_query

@@ -1,0 +1,565 @@
+// LJD120: the rectangular elbow whose arms may differ in size, bent by up to 90 degrees, with an
+// inner and an outer bend radius, straight collars and a flange at each end. The plan is drawn
+// here; the views along an arm draw the arm from the side with the arm builders.
+#include "ductform/gen/detail/rect_elbow.h"
+
+#include "ductform/gen/arm_end_views.h"
+#include "ductform/gen/arms/arm_sections.h"
+#include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/generators.h"
+#include "ductform/geom/outline_clipping.h"
+#include "ductform/kernel/construction_items.h"
+#include "ductform/kernel/group_operations.h"
+#include "ductform/model/groups.h"
+#include "ductform/model/library_state.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace {
+namespace rectelbow {
+
+using ductform::kMeanConnection;
+using ductform::kMeanHiding;
+using ductform::kMeanOutline;
+using ductform::gen::GroupPool;
+using ductform::gen::ItemPool;
+using ductform::gen::NewAxis;
+using ductform::gen::NewXY;
+
+// Field positions in the record.
+enum Field { kW1, kH1, kW2, kH2, kL1, kL2, kR2, kA2, kZ2, kOuter, kF1, kF2 };
+constexpr double kAutomatic = -99999.0;
+
+struct Xy {
+    double x = 0.0, y = 0.0;
+};
+
+// One step of an outline: a vertex, or an arc on a circle (centre, radius, clockwise) to the
+// next vertex.
+struct Step {
+    Xy at;
+    bool arc = false;
+    Xy centre;
+    double radius = 0.0;
+    bool clockwise = false;
+};
+
+// A run of steps drawn as one outline; runs of one group are drawn one after the other so their
+// pieces are lettered on from one run to the next.
+using Run = std::vector<Step>;
+
+KXGroup* Outline(ItemPool& items, const wchar_t* name, std::initializer_list<Run> runs)
+{
+    std::array<KXEntity*, 32> list{};
+    std::size_t n = 0;
+    for (const Run& run : runs) {
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const Step& s = run[i];
+            if (n + 2 >= list.size())
+                return nullptr;
+            KXEntity* p = NewXY(items, s.at.x, s.at.y);
+            if (p == nullptr)
+                return nullptr;
+            if (i + 1 == run.size())
+                KXMarkEntity(p);
+            list[n++] = p;
+            if (s.arc) {
+                KXEntity* c = ductform::gen::NewCircleAt(items, s.centre.x, s.centre.y, s.radius);
+                if (c == nullptr)
+                    return nullptr;
+                KXSetArcOptions(c, s.clockwise ? L"(CW)" : L"(CCW)");
+                list[n++] = c;
+            }
+        }
+    }
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return KXMakeOutline(name, list[I]...);
+    }
+    (std::make_index_sequence<32>{});
+}
+
+Step V(Xy p)
+{
+    return Step{p};
+}
+
+Step Arc(Xy from, Xy centre, double radius, bool clockwise)
+{
+    return Step{from, true, centre, radius, clockwise};
+}
+
+struct Sizes {
+    double w1, h1, w2, h2, l1, l2, r2, a2, z2, f1, f2;
+    double rq = 0.0, t = 0.0;
+};
+
+// The plan's frame: the inlet along -x, the outlet leaving the origin in the direction -A2.
+struct Plan {
+    Sizes s;
+    Xy u, n;                    // outlet direction, and its normal on the outer side
+    Xy cI, cO;                  // arc centres (the corners when the radius is 0)
+    double xE1 = 0, sE2 = 0;    // inlet end x, outlet end along u
+    double xE1b = 0, sE2b = 0;  // the same before the collars
+
+    Xy Out(double along, double across) const
+    {
+        return {along * u.x + across * n.x, along * u.y + across * n.y};
+    }
+    explicit Plan(const Sizes& sz) : s(sz)
+    {
+        const double th = s.a2 * std::numbers::pi / 180.0;
+        u = {std::cos(th), -std::sin(th)};
+        n = {std::sin(th), std::cos(th)};
+        if (s.a2 == 90.0) {
+            u = {0.0, -1.0};
+            n = {1.0, 0.0};
+        }
+        // Centres: the inner one Rq outside both inner walls, the outer one T inside both outer
+        // walls (p.n = +-W2/2 on the outlet, y = +-W1/2 on the inlet).
+        cI.y = -s.w1 / 2.0 - s.rq;
+        cI.x = (-s.w2 / 2.0 - s.rq - cI.y * n.y) / n.x;
+        cO.y = s.w1 / 2.0 - s.t;
+        cO.x = (s.w2 / 2.0 - s.t - cO.y * n.y) / n.x;
+        xE1b = s.t > 0.0 ? std::min(cI.x, cO.x) : cI.x;
+        const double sI = cI.x * u.x + cI.y * u.y;
+        const double sO = cO.x * u.x + cO.y * u.y;
+        sE2b = s.t > 0.0 ? std::max(sI, sO) : sI;
+        xE1 = xE1b - s.l1;
+        sE2 = sE2b + s.l2;
+    }
+};
+
+double Rad(double deg)
+{
+    return deg * std::numbers::pi / 180.0;
+}
+
+// Steps 3 and 4: the effective inner radius and the outer radius, written back.
+void Radii(Sizes& s, double* record)
+{
+    const double fm = std::max(s.f1, s.f2);
+    if (s.a2 == 90.0)
+        s.rq = s.r2 - fm;
+    else
+        s.rq = (360.0 / s.a2) * (s.r2 * 2.0 * std::numbers::pi / (360.0 / s.a2) - 2.0 * fm) /
+               std::numbers::pi * 0.5;
+    const double b = Rad(90.0 - s.a2);
+    const double h = Rad(s.a2 / 2.0);
+    double tauto = 0.0;
+    if (s.w1 >= s.w2)
+        tauto = ((s.rq + s.w2) / std::cos(b) - std::tan(b) * (s.rq + s.w1)) / std::tan(h);
+    else
+        tauto = ((s.rq + s.w1 - std::sin(b) * (s.rq + s.w2)) / std::cos(b)) / std::tan(h);
+    const double given = record[kOuter];
+    if (given == kAutomatic || given > tauto) {
+        s.t = tauto;
+        record[kOuter] = tauto;
+    } else {
+        s.t = given;
+    }
+}
+
+// The closed body of the plan: outer inlet wall, outer arc (chord, corner), outer outlet wall,
+// outlet end, inner outlet wall, inner arc (chord, corner), inner inlet wall, inlet end.
+Run Body(const Plan& p, bool chords)
+{
+    const Sizes& s = p.s;
+    const double hw1 = s.w1 / 2.0, hw2 = s.w2 / 2.0;
+    const Xy e1o{p.xE1, hw1}, e1i{p.xE1, -hw1};
+    const Xy e2o = p.Out(p.sE2, hw2), e2i = p.Out(p.sE2, -hw2);
+    const bool arcs = s.rq > 0.0 && s.t > 0.0;
+    Run run{V(e1o)};
+    if (chords && arcs && s.a2 == 90.0) {
+        run.push_back(V({hw2 - s.t, hw1}));
+        run.push_back(V({hw2, -hw1 - s.rq}));
+        run.insert(run.end(), {V(e2o), V(e2i), V({-hw2, -hw1 - s.rq}), V({hw2 - s.t, -hw1})});
+    } else if (chords && arcs) {
+        run.push_back(V({p.xE1b, hw1}));
+        run.push_back(V(p.Out(p.sE2b, hw2)));
+        run.insert(run.end(), {V(e2o), V(e2i), V(p.Out(p.sE2b, -hw2)), V({p.xE1b, -hw1})});
+    } else {
+        if (s.t > 0.0) {
+            run.push_back(Arc({p.cO.x, hw1}, p.cO, s.t, true));
+            run.push_back(V({p.cO.x + s.t * p.n.x, p.cO.y + s.t * p.n.y}));
+        } else {
+            run.push_back(V(p.cO));  // the outer corner
+        }
+        run.insert(run.end(), {V(e2o), V(e2i)});
+        if (s.rq > 0.0) {
+            run.push_back(Arc({p.cI.x + s.rq * p.n.x, p.cI.y + s.rq * p.n.y}, p.cI, s.rq, false));
+            run.push_back(V({p.cI.x, -hw1}));
+        } else {
+            run.push_back(V(p.cI));  // the inner corner
+        }
+    }
+    run.insert(run.end(), {V(e1i), V(e1o)});
+    // Case g starts and ends at the outer corner.
+    if (s.a2 < 90.0 && s.rq == 0.0 && s.t == 0.0) {
+        run.erase(run.begin());
+        run.push_back(run.front());
+    }
+    return run;
+}
+
+std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** result)
+{
+    ItemPool items;
+    GroupPool groups;
+    const Sizes& s = p.s;
+    const double hw1 = s.w1 / 2.0, hw2 = s.w2 / 2.0;
+    const bool right = s.a2 == 90.0;
+    const Xy e1o{p.xE1, hw1}, e1i{p.xE1, -hw1}, e1fo{p.xE1, hw1 + s.f1}, e1fi{p.xE1, -hw1 - s.f1};
+    const Xy e2o = p.Out(p.sE2, hw2), e2i = p.Out(p.sE2, -hw2);
+    const Xy e2fo = p.Out(p.sE2, hw2 + s.f2), e2fi = p.Out(p.sE2, -hw2 - s.f2);
+    const double xK1 = p.xE1 + s.f1, sK2 = p.sE2 - s.f2;
+    const Xy k1o{xK1, hw1}, k1i{xK1, -hw1}, k2o = p.Out(sK2, hw2), k2i = p.Out(sK2, -hw2);
+    const bool rq = s.rq > 0.0, t = s.t > 0.0;
+
+    const Run stubs1o{V(e1o), V(e1fo)}, stubs1i{V(e1i), V(e1fi)};
+    const Run stubs2o{V(e2o), V(e2fo)}, stubs2i{V(e2i), V(e2fi)};
+    const Run k1{V(k1o), V(k1i)};
+    const Run body = Body(p, chords);
+    KXGroup* n1 = nullptr;
+    KXGroup* n2 = nullptr;
+    KXGroup* n3 = nullptr;
+    KXGroup* n4 = nullptr;
+    const auto style = [](const wchar_t* w) { KXSetDrawStyle(L"R", w); };
+    if (!right && rq && t) {  // case e
+        style(L"M");
+        n1 = groups.Keep(Outline(items, L"N1", {Run{V(e1fo), V(e1fi)}, Run{V(e2fo), V(e2fi)}}));
+        style(L"IN");
+        n2 = groups.Keep(Outline(items, L"N2", {k1, Run{V(k2o), V(k2i)}}));
+        style(L"M");
+        n3 = groups.Keep(Outline(items, L"N3", {body}));
+    } else {
+        style(L"M");
+        if (!right && !rq && t) {  // case h
+            n1 = groups.Keep(Outline(items, L"N1", {Run{V(e1fo), V(e1o)}, stubs1i}));
+            n2 = groups.Keep(Outline(items, L"N2", {Run{V(e2fo), V(e2o)}, stubs2i}));
+        } else {
+            n1 = groups.Keep(Outline(items, L"N1", {stubs1o, stubs1i}));
+            // Cases a, f and g trace the outer stub first, b, c and d the inner one.
+            const bool outerFirst = !right || (rq && t);
+            n2 = outerFirst ? groups.Keep(Outline(items, L"N2", {stubs2o, stubs2i}))
+                            : groups.Keep(Outline(items, L"N2", {stubs2i, stubs2o}));
+        }
+        style(L"IN");
+        // At 90 degrees (and in case f) the outlet's back line runs inner to outer.
+        const bool innerFirst = right || (rq && !t);
+        n3 = innerFirst ? groups.Keep(Outline(items, L"N3", {k1, Run{V(k2i), V(k2o)}}))
+                        : groups.Keep(Outline(items, L"N3", {k1, Run{V(k2o), V(k2i)}}));
+        style(L"M");
+        n4 = groups.Keep(Outline(items, L"N4", {body}));
+    }
+    if (n1 == nullptr || n2 == nullptr || n3 == nullptr || (n4 == nullptr && !(!right && rq && t)))
+        return -1;
+    KXGroup* drawing = ductform::gen::JoinPresent(groups, {n1, n2, n3, n4});
+    groups.Keep(drawing);
+    style(L"IN");
+    KXGroup* hiding = groups.Keep(Outline(items, L"N1", {body}));
+    if (hiding == nullptr)
+        return -1;
+    const Xy c2 = p.Out(p.sE2, 0.0);
+    const double mirror = type == 2 ? -1.0 : 1.0;
+    if (type == 2) {
+        const KXEntity* axis = NewAxis(items, true);
+        if (axis == nullptr)
+            return -1;
+        KXMirrorGroup(drawing, axis);
+        KXMirrorGroup(hiding, axis);
+    }
+    KXSetMean(drawing, kMeanOutline);
+    KXSetMean(hiding, kMeanHiding);
+    KXGroup* connections =
+        ductform::gen::JoinedConnections(groups, items, p.xE1, 0.0, c2.x, mirror * c2.y);
+    if (connections == nullptr)
+        return -1;
+    *result = ductform::gen::JoinPresent(groups, {drawing, hiding, connections});
+    return 0;
+}
+
+// An end's and an arm's two groups (drawing, outline), owned until handed on.
+struct Part {
+    KXGroup* drawing = nullptr;
+    KXGroup* outline = nullptr;
+    Part() = default;
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+    ~Part()
+    {
+        KXFreeGroupAll(&drawing);
+        KXFreeGroupAll(&outline);
+    }
+    void Move(double dx, double dy)
+    {
+        for (KXGroup* g : {drawing, outline}) {
+            if (g != nullptr)
+                KXMoveGroup(1, g, dx, dy);
+        }
+    }
+    void MirrorInY(ItemPool& items)
+    {
+        const KXEntity* axis = NewAxis(items, false);
+        for (KXGroup* g : {drawing, outline}) {
+            if (g != nullptr && axis != nullptr)
+                KXMirrorGroup(g, axis);
+        }
+    }
+};
+
+// The end and the arm of a view along an arm, placed (step 10); false when a builder gave
+// nothing.
+bool ViewParts(const Sizes& s, std::uint32_t type, double rr, ItemPool& items, Part& end, Part& arm)
+{
+    if (type <= 4) {
+        const double d3 = s.w1 / 2.0 + rr + s.l2;
+        KXMakeEndLines(s.w1, s.h1, s.f1, &end.drawing, &end.outline);
+        if (type == 3)
+            KXMakeArmSection(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing, &arm.outline,
+                             0);
+        else
+            KXMakeArmSection2(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing, &arm.outline,
+                              0);
+        arm.Move(-d3, s.z2);
+        if (type == 4)
+            arm.MirrorInY(items);
+    } else {
+        const double d5 = s.w2 / 2.0 + rr + s.l1;
+        KXMakeEndLines(s.w2, s.h2, s.f2, &end.drawing, &end.outline);
+        end.Move(0.0, s.z2);
+        if (type == 5)
+            KXMakeArmSection2(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing, &arm.outline,
+                              0);
+        else
+            KXMakeArmSection(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing, &arm.outline,
+                             0);
+        arm.Move(-d5, 0.0);
+        if (type == 6)
+            arm.MirrorInY(items);
+    }
+    return end.drawing && end.outline && arm.drawing && arm.outline;
+}
+
+KXGroup* ClipInto(double offset, int otherSideRule, const KXGroup* outline, const KXGroup* target)
+{
+    KXGroup* out = nullptr;
+    (void)KXCLPC(offset, otherSideRule, 0, 0, outline, target, &out, nullptr);
+    return out;
+}
+
+// The chained silhouette's pieces meet where the clipping's small offsets left gaps: every end
+// of a line within the chain tolerance of another piece's end is moved onto it, so the outline
+// is one closed loop.
+void CloseGaps(KXGroup* chain)
+{
+    if (chain == nullptr)
+        return;
+    struct End {
+        KXEntity* item;
+        int index;  // 0 start, 3 end (value offsets of a line); -1 for an arc's end
+        double x, y;
+    };
+    std::vector<End> ends;
+    for (KXGroup* node = chain->head; node != nullptr; node = node->next) {
+        KXEntity* e = node->item;
+        if (e == nullptr)
+            continue;
+        if (e->kind == ductform::kKindLine) {
+            ends.push_back({e, 0, e->value[0], e->value[1]});
+            ends.push_back({e, 3, e->value[3], e->value[4]});
+        } else if (e->kind == ductform::kKindArc) {
+            for (double deg : {e->value[4], e->value[4] + e->value[5]}) {
+                const double a = deg * std::numbers::pi / 180.0;
+                ends.push_back({e, -1, e->value[0] + e->value[3] * std::cos(a),
+                                e->value[1] + e->value[3] * std::sin(a)});
+            }
+        }
+    }
+    const double tolerance = ductform::State().chainTolerance;
+    for (End& end : ends) {
+        if (end.index < 0)
+            continue;
+        const End* nearest = nullptr;
+        double best = tolerance;
+        for (const End& other : ends) {
+            const double d = std::hypot(other.x - end.x, other.y - end.y);
+            if (other.item != end.item && d < best) {
+                best = d;
+                nearest = &other;
+            }
+        }
+        if (nearest != nullptr && best > 0.0) {
+            end.x = nearest->x, end.y = nearest->y;
+            end.item->value[end.index] = end.x;
+            end.item->value[end.index + 1] = end.y;
+        }
+    }
+}
+
+// Steps 10 to 13 for a right-angled bend with an outer radius: the face-on end and the arm seen
+// from the side, the part behind dashed where the part in front covers it.
+std::int32_t SectionList(const Sizes& s, std::uint32_t type, KXGroup** result)
+{
+    double rr = s.rq;
+    if (type <= 4) {
+        if (!(s.h1 > 0.0) || !(s.h2 > 0.0) || s.rq < 0.0)
+            return -1;
+        if (s.rq == 0.0 && s.t >= s.w1)
+            rr = s.t - s.w1;
+    } else {
+        const double lx = s.w2 / 2.0 + s.rq + s.l1;
+        if (!(lx > 0.0))
+            return -1;
+        const double w = type == 5 ? s.w2 : s.w1;
+        if (s.rq == 0.0 && s.t >= w)
+            rr = s.t - w;
+    }
+    // Only the right-angled bend with an outer radius is drawn along its arms in this build.
+    if (s.a2 != 90.0 || !(s.t > 0.0))
+        return -1;
+    ItemPool items;
+    GroupPool groups;
+    KXGroup* drawing = nullptr;
+    {
+        Part end, arm;
+        if (!ViewParts(s, type, rr, items, end, arm))
+            return -1;
+        const bool armInFront = type == 3 || type == 6;
+        Part& front = armInFront ? arm : end;
+        Part& back = armInFront ? end : arm;
+        KXGroup* behind = ClipInto(0.0, 0, front.outline, back.drawing);
+        if (behind == nullptr)
+            return -1;
+        drawing = groups.Keep(KXJoinGroups(front.drawing, behind));
+        front.drawing = nullptr;
+        KXSetMean(drawing, kMeanOutline);
+    }
+    KXGroup* hiding = nullptr;
+    {
+        Part end, arm;
+        if (!ViewParts(s, type, rr, items, end, arm))
+            return -1;
+        KXGroup* a = ClipInto(0.02, 1, end.outline, arm.outline);
+        KXGroup* b = ClipInto(-0.02, 1, arm.outline, end.outline);
+        KXGroup* both = nullptr;
+        if (a == nullptr)
+            both = b;
+        else if (b == nullptr)
+            both = a;
+        else
+            both = KXJoinGroups(a, b);
+        if (both == nullptr)
+            return -1;
+        hiding = KXChainGroup(both);
+        KXFreeGroupAll(&both);
+        if (hiding == nullptr)
+            return -1;
+        hiding = groups.Keep(hiding->head);
+        CloseGaps(hiding);
+        KXSetMean(hiding, kMeanHiding);
+    }
+    const double d3 = s.w1 / 2.0 + rr + s.l2;
+    const double d5 = s.w2 / 2.0 + rr + s.l1;
+    KXGroup* connections = nullptr;
+    switch (type) {
+        case 3:
+            connections = ductform::gen::JoinedConnections(groups, items, 0, 0, -d3, s.z2);
+            break;
+        case 4:
+            connections = ductform::gen::JoinedConnections(groups, items, 0, 0, d3, s.z2);
+            break;
+        case 5:
+            connections = ductform::gen::JoinedConnections(groups, items, -d5, 0, 0, s.z2);
+            break;
+        default:
+            connections = ductform::gen::JoinedConnections(groups, items, d5, 0, 0, s.z2);
+            break;
+    }
+    if (connections == nullptr)
+        return -1;
+    *result = ductform::gen::JoinPresent(groups, {drawing, hiding, connections});
+    return 0;
+}
+
+}  // namespace rectelbow
+}  // namespace
+
+namespace ductform::gen {
+
+std::int32_t DrawRectElbow(std::uint32_t type, double* record, KXGroup** result, bool chords)
+{
+    using namespace rectelbow;
+    if (result == nullptr)
+        return -1;
+    *result = nullptr;
+    if (record == nullptr)
+        return -1;
+    Sizes s{record[kW1], record[kH1], record[kW2], record[kH2], record[kL1], record[kL2],
+            record[kR2], record[kA2], record[kZ2], record[kF1], record[kF2]};
+    const double limit = SizeLimit();
+    for (double v : {s.w1, s.h1, s.w2, s.h2}) {
+        if (!(v <= limit))
+            return -1;
+    }
+    if (!(s.w1 > 0.0) || !(s.w2 > 0.0) || !(s.a2 > 0.0) || !(s.a2 <= 90.0) || !(s.f1 >= 25.0) ||
+        !(s.f2 >= 25.0) || !(s.r2 > 0.0))
+        return -1;
+    for (double v : {s.l1, s.l2, s.z2, record[kOuter]}) {
+        if (!std::isfinite(v))
+            return -1;
+    }
+    Radii(s, record);
+    if (type == 1 || type == 2) {
+        if (s.rq < 0.0 || s.t < 0.0)
+            return -1;
+        return PlanList(Plan(s), type, chords, result);
+    }
+    if (type >= 3 && type <= 6)
+        return SectionList(s, type, result);
+    return -1;
+}
+
+}  // namespace ductform::gen
+
+namespace ductform::gen {
+
+std::int32_t ExportRectElbow(std::uint32_t type, const double* record, KXGroup** result,
+                             bool chords) noexcept
+{
+    std::int32_t status = -1;
+    try {
+        // The customer-variant drawing is not part of this build: a call under the flag is
+        // refused rather than drawn the standard way.
+        const std::uint64_t refused = ductform::RefusedRecords();
+        if (ductform::State().rvmFlag == 0)
+            status = DrawRectElbow(type, const_cast<double*>(record), result, chords);
+        else if (result != nullptr)
+            *result = nullptr;
+        // A record that could not be had leaves the drawing incomplete: nothing is handed out.
+        if (status == 0 && ductform::RefusedRecords() != refused) {
+            KXFreeGroupAll(result);
+            status = -1;
+        }
+    } catch (...) {
+        status = -1;
+    }
+    if (status != 0 && result != nullptr)
+        *result = nullptr;
+    ductform::State().sectionMode = 0;
+    return status;
+}
+
+}  // namespace ductform::gen
+
+extern "C" DUCTFORM_API std::int32_t LJD120(std::uint32_t type, const double* record,
+                                            KXGroup** result) noexcept
+{
+    return ductform::gen::ExportRectElbow(type, record, result, false);
+}

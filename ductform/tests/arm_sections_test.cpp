@@ -1,0 +1,482 @@
+// The side views of an elbow arm with bend arcs (both builders, every edge class, quarter and cut
+// bends, the extension lines of the section variant mode), the corner fillets and the
+// four-corner section outline.
+#include "ductform/gen/arms/arm_sections.h"
+
+#include "ductform/kernel/construction_items.h"
+#include "ductform/model/groups.h"
+#include "ductform/model/library_state.h"
+#include "ductform/tests/generator_check.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace dt = ductform::test;
+
+struct Piece {
+    std::wstring name;
+    int kind = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // ends, in drawing order
+    double cx = 0, cy = 0, r = 0, sweep = 0;
+    int lineType = 0, width = 0;
+};
+
+std::vector<Piece> Pieces(const KXGroup* list)
+{
+    std::vector<Piece> out;
+    for (const dt::NodeView& n : dt::Nodes(list)) {
+        Piece p{n.name, n.kind};
+        p.lineType = static_cast<int>(n.lineType);
+        p.width = n.widthClass;
+        if (n.kind == ductform::kKindLine) {
+            p.x1 = n.v[0], p.y1 = n.v[1], p.x2 = n.v[3], p.y2 = n.v[4];
+        } else if (n.kind == ductform::kKindArc) {
+            p.cx = n.v[0], p.cy = n.v[1], p.r = n.v[3], p.sweep = n.v[5];
+            const double a1 = n.v[4] * std::numbers::pi / 180.0;
+            const double a2 = (n.v[4] + n.v[5]) * std::numbers::pi / 180.0;
+            p.x1 = p.cx + p.r * std::cos(a1), p.y1 = p.cy + p.r * std::sin(a1);
+            p.x2 = p.cx + p.r * std::cos(a2), p.y2 = p.cy + p.r * std::sin(a2);
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+// The pieces whose name is the group name plus one running letter.
+std::vector<Piece> Group(const std::vector<Piece>& all, const std::wstring& name)
+{
+    std::vector<Piece> out;
+    for (const Piece& p : all) {
+        if (p.name.size() == name.size() + 1 && p.name.compare(0, name.size(), name) == 0)
+            out.push_back(p);
+    }
+    return out;
+}
+
+// A run of pieces that starts at (x, y), each joined to the next, given as its vertices.
+void ExpectPath(const std::vector<Piece>& run, std::vector<std::array<double, 2>> vertices,
+                const std::string& what)
+{
+    ASSERT_EQ(run.size() + 1, vertices.size()) << what;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        EXPECT_NEAR(run[i].x1, vertices[i][0], 1e-6) << what << " piece " << i << " start x";
+        EXPECT_NEAR(run[i].y1, vertices[i][1], 1e-6) << what << " piece " << i << " start y";
+        EXPECT_NEAR(run[i].x2, vertices[i + 1][0], 1e-6) << what << " piece " << i << " end x";
+        EXPECT_NEAR(run[i].y2, vertices[i + 1][1], 1e-6) << what << " piece " << i << " end y";
+    }
+}
+
+// Signed area of a closed run (arcs by their chord plus their circular segment).
+double LoopArea(const std::vector<Piece>& run)
+{
+    double area = 0.0;
+    for (const Piece& p : run) {
+        area += (p.x1 * p.y2 - p.x2 * p.y1) / 2.0;
+        if (p.kind == ductform::kKindArc) {
+            const double t = std::fabs(p.sweep) * std::numbers::pi / 180.0;
+            area += (p.sweep > 0 ? 1.0 : -1.0) * p.r * p.r * (t - std::sin(t)) / 2.0;
+        }
+    }
+    return area;
+}
+
+struct Built {
+    KXGroup* lines = reinterpret_cast<KXGroup*>(&lines);  // the builder must replace it
+    KXGroup* outline = reinterpret_cast<KXGroup*>(&outline);
+    std::vector<Piece> all, silhouette;
+    Built(bool second, double a, double b, double c, double d, double e, double f, int flag = 0)
+    {
+        const int r = second ? KXMakeArmSection2(a, b, c, d, e, f, &lines, &outline, flag)
+                             : KXMakeArmSection(a, b, c, d, e, f, &lines, &outline, flag);
+        EXPECT_EQ(r, 0);
+        all = Pieces(lines);
+        silhouette = Pieces(outline);
+    }
+    ~Built()
+    {
+        KXFreeGroupAll(&lines);
+        KXFreeGroupAll(&outline);
+    }
+};
+
+TEST(ArmSections, EdgeCasesOfTheBendArcBuilders)
+{
+    using V = std::vector<std::array<double, 2>>;
+    struct Case {
+        const char* what;
+        bool second;
+        double a, b, c, d, e, f;
+        int mode;
+        double e1, e2;
+        int flag;
+        std::vector<std::wstring> groups;  // out1's groups in order
+        V nm3, nm5, nf2;                   // expected vertices (empty: not checked)
+        double arcRadiusTop;               // of the top bend's arc, 0 when none
+    };
+    const Case cases[] = {
+        {"level edges: rectangle",
+         false,
+         200,
+         200,
+         0,
+         300,
+         200,
+         30,
+         0,
+         0,
+         0,
+         0,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"},
+         V{{0, 100}, {500, 100}},
+         V{{0, -100}, {500, -100}},
+         V{{0, 100}, {500, 100}, {500, -100}, {0, -100}, {0, 100}},
+         0},
+        {"narrowing, d + e equal to the step: quarter bend",
+         false,
+         400,
+         200,
+         0,
+         60,
+         40,
+         30,
+         0,
+         0,
+         0,
+         0,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"},
+         V{{0, 200}, {0, 200}, {100, 100}},
+         V{{0, -200}, {0, -200}, {100, -100}},
+         V{{0, 200}, {0, 200}, {100, 100}, {100, -100}, {0, -200}, {0, -200}, {0, 200}},
+         100},
+        {"narrowing, d + e just under the step: cut bend",
+         false,
+         400,
+         200,
+         0,
+         59.5,
+         40,
+         30,
+         0,
+         0,
+         0,
+         0,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"},
+         V{},
+         V{},
+         V{},
+         99.5},
+        {"widening top, level bottom, second builder",
+         true,
+         200,
+         300,
+         -50,
+         300,
+         200,
+         30,
+         0,
+         0,
+         0,
+         0,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"},
+         V{{30, 100}, {400, 100}, {500, 200}},
+         V{{0, -100}, {500, -100}},
+         V{{0, 100}, {30, 100}, {300, 200}, {500, 200}, {500, -100}, {0, -100}, {0, 100}},
+         100},
+        {"mode 0 adds nothing",
+         false,
+         400,
+         200,
+         0,
+         300,
+         200,
+         30,
+         0,
+         50,
+         50,
+         0,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"},
+         V{},
+         V{},
+         V{},
+         100},
+        {"mode 4 adds nothing",
+         false,
+         400,
+         200,
+         0,
+         300,
+         200,
+         30,
+         4,
+         50,
+         50,
+         0,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"},
+         V{},
+         V{},
+         V{},
+         100},
+        {"mode 3 adds Nm7",
+         false,
+         400,
+         200,
+         0,
+         300,
+         200,
+         30,
+         3,
+         0,
+         0,
+         0,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6", L"Nm7"},
+         V{},
+         V{},
+         V{},
+         100},
+        {"mode 1 adds Nm7 and Nm8",
+         true,
+         400,
+         200,
+         0,
+         300,
+         200,
+         30,
+         1,
+         0,
+         0,
+         0,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6", L"Nm7", L"Nm8"},
+         V{},
+         V{},
+         V{},
+         100},
+    };
+    for (const Case& c : cases) {
+        ductform::State().sectionMode = c.mode;
+        ductform::State().sectionLength1 = c.e1;
+        ductform::State().sectionLength2 = c.e2;
+        const Built arm(c.second, c.a, c.b, c.c, c.d, c.e, c.f, c.flag);
+        std::vector<std::wstring> order;
+        for (const Piece& p : arm.all) {
+            const std::wstring group = p.name.substr(0, p.name.size() - 1);
+            if (order.empty() || order.back() != group)
+                order.push_back(group);
+        }
+        EXPECT_EQ(order, c.groups) << c.what;
+        ExpectPath(Group(arm.all, L"Nm1"), {{0, c.a / 2 + c.f}, {0, -c.a / 2 - c.f}}, c.what);
+        ExpectPath(Group(arm.all, L"Nm2"), {{c.f, c.a / 2}, {c.f, -c.a / 2}}, c.what);
+        if (!c.nm3.empty())
+            ExpectPath(Group(arm.all, L"Nm3"), c.nm3, std::string(c.what) + " Nm3");
+        if (!c.nm5.empty())
+            ExpectPath(Group(arm.all, L"Nm5"), c.nm5, std::string(c.what) + " Nm5");
+        if (!c.nf2.empty())
+            ExpectPath(Group(arm.silhouette, L"nf2"), c.nf2, std::string(c.what) + " nf2");
+        double radius = 0;
+        for (const Piece& p : Group(arm.all, L"Nm3"))
+            radius = p.kind == ductform::kKindArc ? p.r : radius;
+        EXPECT_NEAR(radius, c.arcRadiusTop, 1e-9) << c.what;
+        EXPECT_EQ(ductform::State().lineType, ductform::LineTypeCode(L"R", true)) << c.what;
+        EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"M")) << c.what;
+    }
+}
+
+TEST(ArmSections, CutBendEndsOnTheFarEndNearerTheCollar)
+{
+    // Top narrowing by 100 over d + e = 80: the arc of radius 80 about (30, 200 - 80) from P1
+    // meets x = 80 at its upper crossing, then the path runs down the far end to P5.
+    const Built arm(false, 400, 200, 0, 40, 40, 30);
+    const std::vector<Piece> nm3 = Group(arm.all, L"Nm3");
+    ASSERT_EQ(nm3.size(), 3u);
+    ExpectPath({nm3[0]}, {{0, 200}, {30, 200}}, "near edge to the collar's corner");
+    EXPECT_EQ(nm3[1].kind, ductform::kKindArc);
+    EXPECT_NEAR(nm3[1].cx, 30, 1e-9);
+    EXPECT_NEAR(nm3[1].cy, 120, 1e-9);
+    EXPECT_NEAR(nm3[1].r, 80, 1e-9);
+    EXPECT_NEAR(nm3[1].x2, 80, 1e-6);
+    EXPECT_NEAR(nm3[1].y2, 120 + std::sqrt(80.0 * 80.0 - 50.0 * 50.0), 1e-6);
+    EXPECT_LT(nm3[1].sweep, 0);  // clockwise
+    EXPECT_NEAR(nm3[2].x2, 80, 1e-6);
+    EXPECT_NEAR(nm3[2].y2, 100, 1e-6);
+}
+
+TEST(ArmSections, ExtensionLinesOfTheSectionVariantModes)
+{
+    ductform::State().sectionMode = 1;
+    {
+        // Quarter bends and e1 = 0: K1 and K2 are the far corners.
+        const Built arm(false, 400, 200, 0, 300, 200, 30);
+        ExpectPath(Group(arm.all, L"Nm7"), {{500, 100}, {500, -100}}, "mode 1 Nm7");
+        const std::vector<Piece> nm7 = Group(arm.all, L"Nm7");
+        ASSERT_EQ(nm7.size(), 1u);
+        EXPECT_EQ(nm7[0].lineType, ductform::LineTypeCode(L"R", true));
+        // Nm8 between the transition lines at x = d + e - e2 = 500, dashed: L12 runs from
+        // (30, 200) to (300, 100).
+        const double y = 200 - 100 * (500.0 - 30.0) / 270.0;
+        ExpectPath(Group(arm.all, L"Nm8"), {{500, y}, {500, -y}}, "mode 1 Nm8");
+        EXPECT_EQ(Group(arm.all, L"Nm8")[0].lineType, ductform::LineTypeCode(L"D", true));
+    }
+    ductform::State().sectionLength1 = 150;  // not smaller than the radius 100: K1 on T1
+    {
+        const Built arm(false, 400, 200, 0, 300, 200, 30);
+        ExpectPath(Group(arm.all, L"Nm7"), {{350, 200}, {350, -200}}, "e1 past the radius");
+    }
+    ductform::State().sectionMode = 2;
+    ductform::State().sectionLength2 = 250;  // e2 >= e: between the transition lines
+    {
+        const Built arm(true, 400, 200, 0, 300, 200, 30);
+        ExpectPath(Group(arm.all, L"Nm7"), {{350, 200}, {350, -200}}, "mode 2 Nm7");
+        const std::vector<Piece> nm8 = Group(arm.all, L"Nm8");
+        ASSERT_EQ(nm8.size(), 1u);
+        // L12 from (30, 200) to (300, 100) at x = 250.
+        const double y = 200 - 100 * (250.0 - 30.0) / 270.0;
+        EXPECT_NEAR(nm8[0].x1, 250, 1e-6);
+        EXPECT_NEAR(nm8[0].y1, y, 1e-6);
+        EXPECT_NEAR(nm8[0].y2, -y, 1e-6);
+        EXPECT_EQ(nm8[0].lineType, ductform::LineTypeCode(L"D", true));
+    }
+    ductform::State().sectionLength2 = 50;  // e2 < e: between the far section's edges
+    {
+        const Built arm(true, 400, 200, 0, 300, 200, 30);
+        ExpectPath(Group(arm.all, L"Nm8"), {{450, 100}, {450, -100}}, "mode 2 Nm8");
+    }
+}
+
+TEST(ArmSections, FlagChangesOnlyTheSecondBuildersWideningSilhouette)
+{
+    using V = std::vector<std::array<double, 2>>;
+    const V open{{0, 100}, {30, 100}, {300, 200}, {300, -200}, {30, -100}, {0, -100}, {0, 100}};
+    const V whole{{0, 100},    {30, 100},   {300, 200}, {300, 200}, {500, 200},
+                  {500, -200}, {300, -200}, {30, -100}, {0, -100},  {0, 100}};
+    const V first{{0, 100},    {30, 100},  {300, 200}, {500, 200}, {500, -200},
+                  {300, -200}, {30, -100}, {0, -100},  {0, 100}};
+    for (int flag : {0, 1}) {
+        const Built second(true, 200, 400, 0, 300, 200, 30, flag);
+        ExpectPath(Group(second.silhouette, L"nf2"), flag == 0 ? open : whole, "second");
+        const Built one(false, 200, 400, 0, 300, 200, 30, flag);
+        ExpectPath(Group(one.silhouette, L"nf2"), first, "first");
+    }
+}
+
+// Every combination of edge classes and bend kinds gives a closed clockwise silhouette that holds
+// the near section and whose area matches the shape's own sum.
+TEST(ArmSections, SilhouettesAreClosedClockwiseLoops)
+{
+    for (bool second : {false, true}) {
+        for (double b : {200.0, 400.0, 600.0}) {
+            for (double c : {-150.0, 0.0, 150.0}) {
+                for (double de : {50.0, 500.0}) {
+                    const Built arm(second, 400, b, c, de * 0.6, de * 0.4, 30, 1);
+                    const std::vector<Piece> loop = Group(arm.silhouette, L"nf2");
+                    ASSERT_FALSE(loop.empty()) << b << " " << c << " " << de;
+                    for (std::size_t i = 0; i < loop.size(); ++i) {
+                        const Piece& p = loop[i];
+                        const Piece& q = loop[(i + 1) % loop.size()];
+                        EXPECT_NEAR(p.x2, q.x1, 1e-6) << b << " " << c << " " << de << " " << i;
+                        EXPECT_NEAR(p.y2, q.y1, 1e-6) << b << " " << c << " " << de << " " << i;
+                    }
+                    EXPECT_LT(LoopArea(loop), 0) << b << " " << c << " " << de;
+                    EXPECT_EQ(Group(arm.all, L"Nm1").size(), 1u);
+                }
+            }
+        }
+    }
+}
+
+TEST(ArmSections, CornerFillets)
+{
+    struct Case {
+        const char* what;
+        bool below;
+        double ax, ay, bx, by, inset;
+        double sx, sy, ex, ey, radius;
+        bool circle;
+        double cx, cy;
+    };
+    // Corner (100, 50): A on the horizontal line R to its left, B on the vertical line R below
+    // or above it.
+    const Case cases[] = {
+        {"below, R = 40", true, 60, 50, 100, 10, 1, 61, 50, 100, 11, 39, true, 61, 11},
+        {"above, R = 40", false, 60, 50, 100, 90, 1, 61, 50, 100, 89, 39, true, 61, 89},
+        {"below, R = 1: no circle", true, 99, 50, 100, 49, 1, 100, 50, 100, 50, 0, false, 0, 0},
+        {"above, R = 0.5: no circle", false, 99.5, 50, 100, 50.5, 1, 100.5, 50, 100, 49.5, 0, false,
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        KXEntity* a = KXMakePoint(KXMakeLength(c.ax), KXMakeLength(c.ay), nullptr);
+        KXEntity* b = KXMakePoint(KXMakeLength(c.bx), KXMakeLength(c.by), nullptr);
+        KXEntity* start = nullptr;
+        KXEntity* end = nullptr;
+        KXEntity* circle = nullptr;
+        double radius = -7;
+        if (c.below)
+            KXMakeCornerFilletBelow(a, b, c.inset, &start, &end, &circle, &radius);
+        else
+            KXMakeCornerFilletAbove(a, b, c.inset, &start, &end, &circle, &radius);
+        ASSERT_NE(start, nullptr) << c.what;
+        ASSERT_NE(end, nullptr) << c.what;
+        EXPECT_NEAR(start->value[0], c.sx, 1e-9) << c.what;
+        EXPECT_NEAR(start->value[1], c.sy, 1e-9) << c.what;
+        EXPECT_NEAR(end->value[0], c.ex, 1e-9) << c.what;
+        EXPECT_NEAR(end->value[1], c.ey, 1e-9) << c.what;
+        EXPECT_NEAR(radius, c.radius, 1e-9) << c.what;
+        EXPECT_EQ(circle != nullptr, c.circle) << c.what;
+        if (circle != nullptr) {
+            EXPECT_NEAR(circle->value[0], c.cx, 1e-9) << c.what;
+            EXPECT_NEAR(circle->value[1], c.cy, 1e-9) << c.what;
+            EXPECT_NEAR(circle->value[3], c.radius, 1e-9) << c.what;
+            // It touches the vertical line at end.
+            EXPECT_NEAR(circle->value[0] + circle->value[3], c.bx, 1e-9) << c.what;
+        }
+        for (KXEntity** item : {&a, &b, &start, &end, &circle})
+            KXFreeEntity(item);
+    }
+}
+
+TEST(ArmSections, QuadSectionCorners)
+{
+    using V = std::vector<std::array<double, 2>>;
+    struct Case {
+        const char* what;
+        double a;
+        V corners;
+    };
+    const Case cases[] = {
+        {"a = 300", 300, V{{-100, 100}, {200, 75}, {200, -75}, {-100, -100}, {-100, 100}}},
+        {"a = -300", -300, V{{100, 100}, {-200, 75}, {-200, -75}, {100, -100}, {100, 100}}},
+        {"a = 0: on x = b", 0, V{{100, 100}, {100, 75}, {100, -75}, {100, -100}, {100, 100}}},
+    };
+    for (const Case& c : cases) {
+        KXSetDrawStyle(L"D", L"N");
+        KXGroup* first = nullptr;
+        KXGroup* second = nullptr;
+        EXPECT_EQ(KXMakeQuadSection(c.a, 100, 200, 150, 0, &first, &second), 0);
+        const std::vector<Piece> drawn = Pieces(first);
+        const std::vector<Piece> inner = Pieces(second);
+        ExpectPath(Group(drawn, L"Nm1"), c.corners, c.what);
+        ExpectPath(Group(inner, L"Nm1"), c.corners, c.what);
+        for (const Piece& p : drawn)
+            EXPECT_EQ(p.width, ductform::WidthClassCode(L"M")) << c.what;
+        for (const Piece& p : inner)
+            EXPECT_EQ(p.width, ductform::WidthClassCode(L"IN")) << c.what;
+        EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"IN")) << c.what;
+        KXFreeGroupAll(&first);
+        KXFreeGroupAll(&second);
+    }
+    // e shifts the second end's centre.
+    KXGroup* first = nullptr;
+    KXGroup* second = nullptr;
+    KXMakeQuadSection(300, 100, 200, 150, -40, &first, &second);
+    ExpectPath(Group(Pieces(first), L"Nm1"),
+               {{-100, 100}, {200, 35}, {200, -115}, {-100, -100}, {-100, 100}}, "e = -40");
+    KXFreeGroupAll(&first);
+    KXFreeGroupAll(&second);
+}
+
+}  // namespace
