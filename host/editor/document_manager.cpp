@@ -18,6 +18,7 @@ DocumentManagerReactor::~DocumentManagerReactor()
 {
     DocumentManager::Get().RemoveReactor(this);
 }
+void DocumentManagerReactor::OnCreateStarted(Document&) {}
 void DocumentManagerReactor::OnCreated(Document&) {}
 void DocumentManagerReactor::OnToBeDestroyed(Document&) {}
 void DocumentManagerReactor::OnBecameCurrent(Document&) {}
@@ -122,6 +123,7 @@ std::vector<Document*> DocumentManager::All() const
 Document* DocumentManager::Adopt(Database db)
 {
     auto* doc = new Document(std::make_unique<Database>(std::move(db)), m_impl->nextSerial++);
+    m_impl->Fire([&](DocumentManagerReactor& r) { r.OnCreateStarted(*doc); });
     m_impl->documents.emplace_back(doc);
     m_impl->Fire([&](DocumentManagerReactor& r) { r.OnCreated(*doc); });
     // A new document always comes to the front, whatever the activation setting.

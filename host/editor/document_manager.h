@@ -20,6 +20,8 @@ namespace host {
 class HOST_API DocumentManagerReactor {
 public:
     virtual ~DocumentManagerReactor();
+    // Before the new document is listed or current; its drawing is read already.
+    virtual void OnCreateStarted(Document& doc);
     virtual void OnCreated(Document& doc);
     virtual void OnToBeDestroyed(Document& doc);
     virtual void OnBecameCurrent(Document& doc);

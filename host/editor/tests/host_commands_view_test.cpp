@@ -1,4 +1,5 @@
-// The drawing windows as MDI children (titles, minimised ones, MDITILE), REGEN and MSLTSCALE.
+// The drawing windows as MDI children (titles, minimised ones, MDITILE), REGEN, MSLTSCALE and the
+// create-started notification of the document manager.
 #include "host/db/database.h"
 #include "host/editor/document_view.h"
 #include "host/editor/tests/host_commands_fixture.h"
@@ -11,7 +12,29 @@ namespace {
 
 using Texts = std::vector<std::wstring>;
 
+class CreationReactor : public DocumentManagerReactor {
+public:
+    Texts heard;
+    void OnCreateStarted(Document& d) override
+    {
+        const auto all = DocumentManager::Get().All();
+        const bool listed = std::find(all.begin(), all.end(), &d) != all.end();
+        heard.push_back(listed ? L"createstarted listed" : L"createstarted unlisted");
+    }
+    void OnCreated(Document&) override { heard.push_back(L"created"); }
+    void OnActivated(Document&) override { heard.push_back(L"activated"); }
+};
+
 class ViewCommandsTest : public testing::HostCommandFixture {};
+
+TEST_F(ViewCommandsTest, CreateStartedComesFirstBeforeTheDocumentIsListed)
+{
+    CreationReactor creation;
+    DocumentManager::Get().AddReactor(&creation);
+    ASSERT_TRUE(DocumentManager::Get().New());
+    DocumentManager::Get().RemoveReactor(&creation);
+    EXPECT_EQ(creation.heard, (Texts{L"createstarted unlisted", L"created", L"activated"}));
+}
 
 TEST_F(ViewCommandsTest, EachDocumentHasOneChildWindowTitledAfterIt)
 {

@@ -75,7 +75,10 @@ TEST_F(WindowLayoutTest, ThePlanTakesTheLeftHalfAndTheSectionsShareTheRightInRow
 
 TEST_F(WindowLayoutTest, APlanAloneFillsTheWholeArea)
 {
-    const auto docs = PlanAndSections(0);
+    // The plan's only section drawing was closed: one drawing is left.
+    const auto docs = PlanAndSections(1);
+    ASSERT_EQ(host::DocumentManager::Get().Close(*docs[1], true), host::Status::Ok);
+    ASSERT_EQ(host::DocumentManager::Get().All().size(), 1u);
     docs[0]->ViewHandle().Place({10, 10, 50, 50});
     SecTile();
     const host::RectPx area = host::MdiClientWindow().ClientRect();
