@@ -8,7 +8,10 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -139,24 +142,27 @@ host::ObjectId DefinitionOf(host::ObjectId reference)
 }
 
 // Route pieces ("RT") and route symbols ("RB") count as mirrored when their X scale is negative;
-// a route piece also when it is turned. Equipment ("KK") when mirrored.
+// a route piece also when it is turned, a duct fitting when its rotation left its duct data.
+// Equipment ("KK") when mirrored.
 bool IsMirroredOrTurned(const host::BlockReference& reference, const std::wstring& element)
 {
     const std::wstring prefix = element.substr(0, 2);
     const bool negative = reference.ScaleFactors().sx < 0;
     if (prefix == L"RT" || prefix == L"RB") {
         const double angleDeg = reference.RotationRad() * 180.0 / std::numbers::pi;
-        return negative || (prefix == L"RT" && std::fabs(angleDeg) > 1e-9);
+        return negative || (prefix == L"RT" && std::fabs(angleDeg) > 1e-9) ||
+               IsFittingAngleMismatch(reference);
     }
     return prefix == L"KK" && negative;
 }
 
-// Routes that met an erased part flagged $PHN = "1" lose their S475 value.
-void ClearS475AtConnections(const host::DbObject& object)
+// Routes that met the erased part flagged $PHN = "1" lose their S475 value; the points are those
+// of the erased entity (the 3D block in a 3D erasure), the roots those meeting the target part.
+void ClearS475AtConnections(const host::DbObject& erased, host::ObjectId target)
 {
-    for (const host::Point3d& point : tarvo::PartConnectPoints(object.Id())) {
+    for (const host::Point3d& point : tarvo::PartConnectPoints(erased.Id())) {
         host::ObjectIdList roots;
-        (void)RuleComn_getGroupRootIDs(point, object.Id(), roots, 1, 1);
+        (void)RuleComn_getGroupRootIDs(point, target, roots, 1, 1);
         for (const host::ObjectId root : roots) {
             host::StringList record;
             if (ApiComn_extractAttributesArrayID(root, L"KX_ATTR", &record, false) != 0)
@@ -167,14 +173,124 @@ void ClearS475AtConnections(const host::DbObject& object)
     }
 }
 
-// What ERASE removes: route pieces into the modified-piece groups, wiring parts and duct pieces
-// into their lists, support groups.
+// The 2D piece a 3D view block stands for: a reference of a block named "_KX_3D" followed by the
+// piece's handle, while the option ROUTE3D is on. Null for anything else.
+host::ObjectId PlanPieceOf3dBlock(const host::DbObject& object)
+{
+    static constexpr std::wstring_view kPrefix = L"_KX_3D";
+    const std::wstring blockName = ReferencedBlockName(object);
+    if (!blockName.starts_with(kPrefix) || !tarvo::ReadOption(L"ROUTE3D").starts_with(L"ON"))
+        return {};
+    const auto handle = host::Handle::FromText(blockName.substr(kPrefix.size()));
+    const host::Database* db = host::WorkingDatabase();
+    if (!handle || db == nullptr)
+        return {};
+    const auto id = db->IdFromHandle(*handle);
+    if (!id || !host::OpenForRead<host::BlockReference>(*id))
+        return {};
+    return *id;
+}
+
+// Equipment-like part (link kind 0) erased inside one route group: when exactly two blocks of
+// the group met it, the route it sat in gets a modified-piece group of that route's kind. The
+// part is still open for its erasure: its groups and points are read from it directly.
+void NoteEquipmentGap(const host::Entity& target)
+{
+    host::ObjectIdList groups;
+    for (const host::ObjectId reactor : target.PersistentReactors())
+        if (host::OpenForRead<host::Group>(reactor))
+            groups.push_back(reactor);
+    if (groups.size() != 1)
+        return;
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(const_cast<host::Entity*>(&target), points,
+                               KXCONECT_LAYER.c_str(), nullptr) != 0)
+        return;
+    host::ObjectIdList members;
+    if (auto group = host::OpenForRead<host::Group>(groups.front()))
+        members = group->AllEntityIds();
+    host::ObjectIdList touching;
+    KxComn_openErased(true);
+    for (const host::ObjectId member : members) {
+        if (member == target.Id())
+            continue;
+        for (const host::Point3d& point : points) {
+            int count = 0;
+            if (RootComn_GetConnectPointNo(member, point, count) >= 0) {
+                touching.push_back(member);
+                break;
+            }
+        }
+    }
+    int kind = -1;
+    if (touching.size() == 2)
+        (void)RootComn_GetBlockRootKind(touching.front(), kind);
+    KxComn_openErased(false);
+    if (kind >= 1 && kind <= 4)
+        (void)AddModifiedPiece(target, kind);
+}
+
+// What ERASE removes of the target part: route pieces into the modified-piece groups, wiring
+// parts and duct pieces into their lists.
+void NoteErasedPart(CKXEditorReactor& editor, const host::Entity& target)
+{
+    const host::ObjectId id = target.Id();
+    // The part kind by its name, read from the open part (it cannot be opened again while its
+    // erasure is notified).
+    std::array<wchar_t, 1024> partName{};
+    if (KxComn_GetEntityByBlockName(&target, partName.data()) == 0 &&
+        tarvo::pipe::PartsTypeOfName(partName.data()) == 0) {
+        // Equipment leaves no route gap of its own; equipment wired through (ETAT 3) has its two
+        // wires rejoined by the repair.
+        if (host::WtoI(KxAttributeOf(target, L"ETAT").value_or(L"")) == 3)
+            editor.erasedWiring.push_back(id);
+        return;
+    }
+    host::StringList link;
+    if (ApiComn_extractAttributesArray(&target, L"KX_LINK", &link) != 0 || link.empty())
+        return;
+    int kind = host::WtoI(host::Split(link.front(), L"|").front());
+    const std::wstring snz1 = KxAttributeOf(target, L"SNZ1").value_or(L"");
+    const std::wstring spp1 = KxAttributeOf(target, L"SPP1").value_or(L"");
+    if (!snz1.empty() && !spp1.empty() && snz1 != L"-")
+        kind = 0;  // a nozzle part
+    const std::wstring blockName = ReferencedBlockName(target);
+    if (kind == 0) {
+        if (host::WtoI(KxAttributeOf(target, L"ETAT").value_or(L"")) == 3)
+            editor.erasedWiring.push_back(id);
+        NoteEquipmentGap(target);
+    } else if (kind == 1 || kind == 2 || kind == 4) {
+        if (kind == 2 && blockName.starts_with(L"RT") &&
+            blockName.find(L"SEC") == std::wstring::npos) {
+            host::StringList plane;
+            const bool hasPlane = ApiComn_extractAttributesArray(&target, L"KX_PLANE", &plane) == 0;
+            if (!hasPlane || plane.size() < 2)
+                editor.evenConnectDucts.push_back(id);
+        }
+        (void)AddModifiedPiece(target, kind);
+    } else if (kind == 3 && tarvo::Shell().databaseReactor &&
+               tarvo::Shell().databaseReactor->wiringEraseAll) {
+        if (blockName.starts_with(L"RBT")) {
+            (void)AddModifiedPiece(target, 3);
+        } else if (blockName.starts_with(L"RB")) {
+            std::wstring eraseOnly = tarvo::ReadOption(L"WIRING_ERASE_ONLY");
+            if (host::CompareCaseless(KxAttributeOf(target, L"$PAW").value_or(L""), L"1") == 0)
+                eraseOnly.clear();
+            if (eraseOnly != L"ON")
+                editor.erasedWiring.push_back(id);
+        } else {
+            editor.erasedWiring.push_back(id);
+        }
+    }
+}
+
+// What ERASE removes: support groups, then the program part erased or, for a 3D view block, the
+// 2D piece it stands for, which then goes with its whole route group.
 void NoteErased(const host::DbObject& object)
 {
     CKXEditorReactor* editor = Editor();
     if (editor == nullptr)
         return;
-    const host::ObjectId id = object.Id();
     const auto* entity = host::Cast<host::Entity>(&object);
     if (entity != nullptr && (host::CompareCaseless(entity->Layer(), L"KX_DUCTSUPPORT2D") == 0 ||
                               host::CompareCaseless(entity->Layer(), L"KX_DUCTSUPPORT3D") == 0)) {
@@ -183,52 +299,27 @@ void NoteErased(const host::DbObject& object)
             if (host::OpenForRead<host::Group>(reactor))
                 CKXEditorReactor::AppendOnce(editor->supportGroups, reactor);
     }
-    if (entity == nullptr || !tarvo::IsProgramBlock(object))
+    if (entity == nullptr)
         return;
-    if (KxAttributeOf(object, L"$PHN").value_or(L"") == L"1")
-        ClearS475AtConnections(object);
-    if (PipeComn_PgetPartsType(id) == 0) {
-        // Equipment leaves no route gap of its own; equipment wired through (ETAT 3) has its two
-        // wires rejoined by the repair.
-        if (host::WtoI(KxAttributeOf(object, L"ETAT").value_or(L"")) == 3)
-            editor->erasedWiring.push_back(id);
+    if (tarvo::IsProgramBlock(object)) {
+        if (KxAttributeOf(object, L"$PHN").value_or(L"") == L"1")
+            ClearS475AtConnections(object, object.Id());
+        NoteErasedPart(*editor, *entity);
         return;
     }
-    host::StringList link;
-    if (ApiComn_extractAttributesArray(&object, L"KX_LINK", &link) != 0 || link.empty())
+    const host::ObjectId planPiece = PlanPieceOf3dBlock(object);
+    if (planPiece.IsNull())
         return;
-    int kind = host::WtoI(host::Split(link.front(), L"|").front());
-    const std::wstring snz1 = KxAttributeOf(object, L"SNZ1").value_or(L"");
-    const std::wstring spp1 = KxAttributeOf(object, L"SPP1").value_or(L"");
-    if (!snz1.empty() && !spp1.empty() && snz1 != L"-")
-        kind = 0;  // a nozzle part
-    const std::wstring blockName = ReferencedBlockName(object);
-    if (kind == 0) {
-        if (host::WtoI(KxAttributeOf(object, L"ETAT").value_or(L"")) == 3)
-            editor->erasedWiring.push_back(id);
-    } else if (kind == 1 || kind == 2 || kind == 4) {
-        if (kind == 2 && blockName.starts_with(L"RT") &&
-            blockName.find(L"SEC") == std::wstring::npos) {
-            host::StringList plane;
-            const bool hasPlane = ApiComn_extractAttributesArray(&object, L"KX_PLANE", &plane) == 0;
-            if (!hasPlane || plane.size() < 2)
-                editor->evenConnectDucts.push_back(id);
-        }
-        (void)AddModifiedPiece(*entity, kind);
-    } else if (kind == 3 && tarvo::Shell().databaseReactor &&
-               tarvo::Shell().databaseReactor->wiringEraseAll) {
-        if (blockName.starts_with(L"RBT")) {
-            (void)AddModifiedPiece(*entity, 3);
-        } else if (blockName.starts_with(L"RB")) {
-            std::wstring eraseOnly = tarvo::ReadOption(L"WIRING_ERASE_ONLY");
-            if (host::CompareCaseless(KxAttributeOf(object, L"$PAW").value_or(L""), L"1") == 0)
-                eraseOnly.clear();
-            if (eraseOnly != L"ON")
-                editor->erasedWiring.push_back(id);
-        } else {
-            editor->erasedWiring.push_back(id);
-        }
+    {
+        auto target = host::OpenForRead<host::BlockReference>(planPiece);
+        if (!target)
+            return;
+        if (KxAttributeOf(*target, L"$PHN").value_or(L"") == L"1")
+            ClearS475AtConnections(object, planPiece);
     }
+    // The piece's own erasure comes back through this notification, which notes it as any
+    // program part erased by ERASE.
+    (void)RuleComn_eraseAll(planPiece);
 }
 
 // The linked piece in doc: the object whose handle the first element of the data names.

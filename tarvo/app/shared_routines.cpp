@@ -6,10 +6,13 @@
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 
 #include "host/base/format.h"
@@ -26,6 +29,11 @@
 #include "host/geom/extents.h"
 #include "host/geom/matrix.h"
 #include "host/ui/status_progress.h"
+
+#include <array>
+#include <numbers>
+#include <optional>
+#include <string_view>
 
 bool KxceComn_GetObjectGroups(host::ObjectId id, host::ObjectIdList& groups, bool includeErased)
 {
@@ -200,9 +208,57 @@ void StepProgressMeter()
         (void)meter.SetPosition(meter.Position() + 1);
 }
 
-bool IsFittingAngleMismatch(host::ObjectId /*fitting*/)
+namespace {
+
+// The value of a duct-data item ("複線角度:" and the like); nullopt when the list lacks the key.
+std::optional<std::wstring> DuctParaValue(const host::StringList& para, std::wstring_view key)
 {
-    return false;
+    for (const std::wstring& item : para)
+        if (item.starts_with(key))
+            return item.substr(key.size());
+    return std::nullopt;
+}
+
+// An angle rounded to whole degrees and brought into one turn.
+double WholeTurnDegrees(double angleDeg)
+{
+    return KXComn_AngleAptitude(KxComn_C4O5I(angleDeg));
+}
+
+}  // namespace
+
+bool IsFittingAngleMismatch(const host::BlockReference& fitting)
+{
+    // Only duct fittings drawn from their own duct data: KX_LINK kind 2, a name beginning with
+    // "RB", and not placed as a part.
+    const auto fields = tarvo::routeedit::LinkFields(fitting);
+    if (!fields || fields->size() < 2 || (*fields)[0] != L"2")
+        return false;
+    host::StringList para;
+    if (ApiComn_extractAttributesArray(&fitting, L"KX_DUCTPARA", &para) != 0)
+        return false;
+    const std::wstring asPart = DuctParaValue(para, L"部品配置:").value_or(L"");
+    if (!asPart.empty() && host::WtoI(asPart) != 0)
+        return false;
+    std::array<wchar_t, 1024> name{};
+    if (KxComn_GetEntityByBlockName(&fitting, name.data()) != 0 ||
+        !host::ToUpperWide(name.data()).starts_with(L"RB"))
+        return false;
+    if (fitting.ScaleFactors().sx <= 0)
+        return true;  // mirrored
+    const double rotation = fitting.RotationRad() * 180.0 / std::numbers::pi;
+    const double stored = host::WtoF(DuctParaValue(para, L"複線角度:").value_or(L"0"));
+    // A single-line fitting follows its stored double-line angle; a double-line one is drawn
+    // turned in its data and its block stays at 0.
+    const bool singleLine = host::WtoI((*fields)[fields->size() - 2]) != 0;
+    const double expected = singleLine ? WholeTurnDegrees(stored) : 0.0;
+    return WholeTurnDegrees(rotation) != expected;
+}
+
+bool IsFittingAngleMismatch(host::ObjectId fitting)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(fitting);
+    return reference && IsFittingAngleMismatch(*reference);
 }
 
 bool SyncMirroredFittingBlock(host::ObjectId fitting)
@@ -213,7 +269,8 @@ bool SyncMirroredFittingBlock(host::ObjectId fitting)
     const auto fields = tarvo::routeedit::LinkFields(fitting);
     if (!fields || fields->empty() || host::WtoI((*fields)[0]) != 2)
         return false;
-    // The re-alignment rebuilds the fitting from its duct data, which only a reported mismatch
-    // asks for.
-    return IsFittingAngleMismatch(fitting);
+    // The re-alignment rebuilds the fitting from its duct data through the duct-fitting
+    // generator, which is not part of this module: a reported mismatch is left as it is.
+    (void)IsFittingAngleMismatch(fitting);
+    return false;
 }

@@ -20,6 +20,7 @@
 #include "host/ui/framework.h"
 
 #include <filesystem>
+#include <numbers>
 
 namespace tarvo::testing {
 namespace {
@@ -341,6 +342,35 @@ TEST_F(EditorReactorTest, MirroredPartsAreNormalisedAndListedOnce)
     ASSERT_TRUE(reference);
 }
 
+TEST_F(EditorReactorTest, DuctFittingTurnedAwayFromItsDataIsListedAsMirrored)
+{
+    struct Case {
+        const char* what;
+        double rotationDeg;
+        bool listed;
+    };
+    const Case cases[] = {{"turned to its stored angle", 90, false}, {"turned away", 45, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RBL-D1";
+        spec.connectMarks = {{0, 0, 0}};
+        spec.linkRecord = L"2|P|1|0|";  // a single-line duct fitting
+        const host::ObjectId fitting = builder->Place(spec);
+        const host::StringList para{L"複線角度:90", L"部品配置:0"};
+        ASSERT_EQ(ApiComn_appendAttributesArray(fitting, L"KX_DUCTPARA", &para, false), 0);
+        Editor().mirroredParts.clear();
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(fitting);
+            ASSERT_EQ(reference->SetRotationRad(c.rotationDeg * std::numbers::pi / 180.0),
+                      host::Status::Ok);
+        }
+        const auto& listed = Editor().mirroredParts;
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), fitting) != listed.end(), c.listed);
+    }
+    Editor().mirroredParts.clear();
+}
+
 TEST_F(EditorReactorTest, SaveErasesUnreferencedTemporaryBlocksOnlyThroughSaveCommands)
 {
     auto addBlock = [&](const wchar_t* name) {
@@ -393,6 +423,29 @@ TEST_F(EditorReactorTest, HistoryFileIsWrittenBesideTheSavedDrawing)
     HistoryEntries().clear();
     Editor().OnEndDwgOpen(host::FromUtf8((Root() / "saved" / "a.dxf").string()));
     EXPECT_EQ(HistoryEntries(), (host::StringList{L"KX_ROOT_PIPE", L"ERASE"}));
+    DestroyAllPalettes();
+}
+
+TEST_F(EditorReactorTest, OpeningADrawingReadsTheHistoryFileBesideIt)
+{
+    // The committed file has Windows line ends, a blank line, a Japanese entry and no final line
+    // end.
+    RegisterPalette(PaletteKind::HistoryBar, StandInPalette(L"history"));
+    const std::filesystem::path folder = Root() / "opened";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(TestData() / "history" / "plan.box", folder / "plan.box");
+    const host::StringList expected{L"KX_ROOT_PIPE", L"ERASE", L"KX_配管ｺﾋﾟｰ", L"COPY"};
+    HistoryEntries() = {L"stale"};
+    Editor().OnEndDwgOpen(host::FromUtf8((folder / "plan.dxf").string()));
+    EXPECT_EQ(HistoryEntries(), expected);
+    // A drawing without a history file leaves an empty bar.
+    Editor().OnEndDwgOpen(host::FromUtf8((folder / "other.dxf").string()));
+    EXPECT_TRUE(HistoryEntries().empty());
+    // Written back, the entries come out one a line in UTF-8.
+    HistoryEntries() = expected;
+    ASSERT_TRUE(WriteHistoryFile(host::FromUtf8((folder / "copy.box").string())));
+    EXPECT_EQ(ReadBytes(folder / "copy.box"), "KX_ROOT_PIPE\nERASE\nKX_配管ｺﾋﾟｰ\nCOPY\n");
+    HistoryEntries().clear();
     DestroyAllPalettes();
 }
 

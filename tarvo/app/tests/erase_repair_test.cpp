@@ -11,6 +11,8 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
@@ -118,6 +120,79 @@ TEST_F(EraseRepairTest, ErasingAStraightPieceOnlyJoinsNothingButRefreshesAndDrop
     EXPECT_EQ(PendingCallIds(L"KxceComn_EraseLeaderAnno"), host::ObjectIdList{a});
     const host::ObjectIdList refreshed = PendingCallIds(L"RefreshPartAfterEdit");
     EXPECT_NE(std::find(refreshed.begin(), refreshed.end(), inside), refreshed.end());
+}
+
+TEST_F(EraseRepairTest, PartOfLinkKindZeroBetweenTwoPiecesOfItsGroupLeavesARouteGap)
+{
+    struct Case {
+        const char* what;
+        bool grouped;
+        bool joined;
+    };
+    const Case cases[] = {
+        {"in one group with the two pieces", true, true},
+        {"in no group", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0});
+        const host::ObjectId valve = Fitting(L"RBV-1", {{100, 0, 0}, {110, 0, 0}}, 0);
+        const host::ObjectId b = Pipe({110, 0, 0}, {200, 0, 0});
+        if (c.grouped)
+            builder->Group(L"*", {a, valve, b});
+        Erase(valve);
+        EXPECT_TRUE(IsErased(valve));
+        EXPECT_EQ(IsErased(b), c.joined);
+        EXPECT_TRUE(Ends(a).second.IsEqualTo(c.joined ? Point3d{200, 0, 0} : Point3d{100, 0, 0}));
+        EXPECT_TRUE(ModifiedPieceGroups().empty());
+        for (const host::ObjectId id : References())
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+TEST_F(EraseRepairTest, ErasedThreeDBlockTakesItsPlanPieceAlongWhenTheOptionIsOn)
+{
+    struct Case {
+        const char* option;
+        bool planErased;
+    };
+    const Case cases[] = {{"ROUTE3D=ON\n", true}, {"ROUTE3D=OFF\n", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        UseSettingsText("", c.option);
+        const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0});
+        const host::ObjectId elbow = Fitting(L"RBL-1", {{100, 0, 0}, {110, 0, 0}});
+        const host::ObjectId b = Pipe({110, 0, 0}, {200, 0, 0});
+        // The elbow's 3D view: a reference of "_KX_3D" + its handle.
+        host::ObjectId view;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            auto added = table->Add(std::make_unique<host::BlockRecord>(
+                L"_KX_3D" + elbow.GetHandle().ToText()));
+            ASSERT_TRUE(added);
+            auto definition = host::OpenForWrite<host::BlockRecord>(*added);
+            definition->AppendEntity(std::make_unique<host::Line>(Point3d{}, Point3d{10, 0, 0}));
+            definition.Close();
+            auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+            auto reference = space->AppendEntity(
+                std::make_unique<host::BlockReference>(Point3d{100, 0, 0}, *added));
+            ASSERT_TRUE(reference);
+            view = *reference;
+        }
+        Erase(view);
+        EXPECT_TRUE(IsErased(view));
+        EXPECT_EQ(IsErased(elbow), c.planErased);
+        EXPECT_FALSE(IsErased(a));
+        // The plan erasure repairs the route as an ERASE of the elbow does.
+        EXPECT_EQ(IsErased(b), c.planErased);
+        EXPECT_TRUE(
+            Ends(a).second.IsEqualTo(c.planErased ? Point3d{200, 0, 0} : Point3d{100, 0, 0}));
+        EXPECT_TRUE(ModifiedPieceGroups().empty());
+        for (const host::ObjectId id : References())
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
 }
 
 TEST_F(EraseRepairTest, SupportsTakeTheirGroupAlong)

@@ -7,7 +7,9 @@
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -49,6 +51,27 @@ protected:
     {
         auto id = Find(handle);
         return id && !id->IsErased();
+    }
+    // The saved model-space references placed above the height, by their handles' order.
+    std::vector<host::ObjectId> ReferencesAbove(double y)
+    {
+        std::vector<host::ObjectId> found;
+        auto space = host::OpenForRead<host::BlockRecord>(saved->ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds())
+            if (auto reference = host::OpenForRead<host::BlockReference>(id))
+                if (reference->Position().y > y)
+                    found.push_back(id);
+        return found;
+    }
+    // How many groups of the saved drawing hold the entity.
+    int GroupsHolding(host::ObjectId id)
+    {
+        auto groups = host::OpenForRead<host::Dictionary>(saved->GroupDictionaryId());
+        int count = 0;
+        for (const auto& [name, groupId] : groups->Entries())
+            if (auto group = host::OpenForRead<host::Group>(groupId))
+                count += group->Has(id) ? 1 : 0;
+        return count;
     }
     std::optional<host::Database> saved;
 };
@@ -133,6 +156,87 @@ TEST_F(HostCommandScriptTest, CopiedProgramBlocksGetTheirOwnDefinitions)
     auto blocks = host::OpenForRead<host::BlockTable>(saved->BlockTableId());
     EXPECT_FALSE(blocks->Has(L"P$_$_$KXCE1"));
     EXPECT_TRUE(blocks->Has(L"P$_$_$KXCE2"));
+}
+
+TEST_F(HostCommandScriptTest, PastedProgramBlocksAreTidiedAndRegrouped)
+{
+    UseSettingsFixture("debug");
+    // 48 (x scale 1.0000001) and 3F go to the clipboard and are pasted 2000 higher.
+    const auto run =
+        Run("program_pair.dxf", "@pick 48\n@pick 3F\nCOPYCLIP\nPASTECLIP 0,2000\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    Read();
+    const auto pasted = ReferencesAbove(1500);
+    ASSERT_EQ(pasted.size(), 2u);
+    for (const host::ObjectId id : pasted) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        SCOPED_TRACE(reference->Position().y);
+        host::StringList wiring;
+        EXPECT_NE(ApiComn_extractAttributesArray(reference.get(), L"KX_KKWIRING", &wiring), 0);
+        EXPECT_EQ(GroupsHolding(id), 1);
+        if (reference->Position().y > 2500) {
+            EXPECT_EQ(reference->ScaleFactors().sx, 1.0);  // cut to six decimals
+        }
+    }
+    // The originals keep their wiring links and stay out of groups.
+    auto original = host::OpenForRead<host::BlockReference>(*Find(L"48"));
+    ASSERT_TRUE(original);
+    EXPECT_EQ(original->ScaleFactors().sx, 1.0000001);
+    host::StringList wiring;
+    ASSERT_EQ(ApiComn_extractAttributesArray(original.get(), L"KX_KKWIRING", &wiring), 0);
+    EXPECT_EQ(wiring, host::StringList{L"W-9"});
+    EXPECT_EQ(GroupsHolding(*Find(L"48")), 0);
+}
+
+TEST_F(HostCommandScriptTest, CommandLineArrayCopiesShareTheDefinitionAndStayUngrouped)
+{
+    UseSettingsFixture("debug");
+    // Two rows 300 apart: one copy of 3F at 0,300.
+    const auto run = Run("program_pair.dxf", "-ARRAY\n@pick 3F\n\nR 2 1 300\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    Read();
+    host::ObjectId copy;
+    auto space = host::OpenForRead<host::BlockRecord>(saved->ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (auto reference = host::OpenForRead<host::BlockReference>(id))
+            if (std::abs(reference->Position().y - 300) < 1e-6 && reference->Position().x < 1)
+                copy = id;
+    ASSERT_FALSE(copy.IsNull());
+    auto reference = host::OpenForRead<host::BlockReference>(copy);
+    auto source = host::OpenForRead<host::BlockReference>(*Find(L"3F"));
+    EXPECT_EQ(reference->BlockRecordId(), source->BlockRecordId());
+    host::StringList wiring;
+    EXPECT_NE(ApiComn_extractAttributesArray(reference.get(), L"KX_KKWIRING", &wiring), 0);
+    EXPECT_EQ(GroupsHolding(copy), 0);
+}
+
+TEST_F(HostCommandScriptTest, EraseFlowsOverTheWires)
+{
+    UseSettingsFixture("debug");
+    struct Case {
+        const char* what;
+        const char* script;
+        std::vector<const wchar_t*> kept;
+        std::vector<const wchar_t*> gone;
+    };
+    const Case cases[] = {
+        // The wiring module, which switches the erasure of whole wire runs on, is not loaded:
+        // the wire goes alone and the tee symbol with its run and branch stays.
+        {"wire ending at a tee symbol", "@pick 42\nERASE\n", {L"4C", L"57", L"62"}, {L"42"}},
+        // Equipment between two wires: the wires stay to be joined.
+        {"equipment between wires", "@pick 76\nERASE\n", {L"6E", L"81"}, {L"76"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(Root() / "in.dxf");
+        const auto run = Run("wiring.dxf", c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        Read();
+        for (const wchar_t* handle : c.kept)
+            EXPECT_TRUE(Kept(handle)) << host::ToUtf8(handle);
+        for (const wchar_t* handle : c.gone)
+            EXPECT_FALSE(Kept(handle)) << host::ToUtf8(handle);
+    }
 }
 
 }  // namespace

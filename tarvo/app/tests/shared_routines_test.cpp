@@ -8,6 +8,7 @@
 
 #include "route_drawing_fixture.h"
 
+#include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -213,6 +214,51 @@ TEST_F(SharedRoutinesTest, FittingSyncReportsNoMismatchAndChangesNothing)
     EXPECT_FALSE(IsFittingAngleMismatch(fitting));
     EXPECT_FALSE(SyncMirroredFittingBlock(fitting));
     EXPECT_EQ(host::OpenForRead<host::BlockReference>(fitting)->ScaleFactors().sx, -1);
+}
+
+TEST_F(SharedRoutinesTest, FittingAngleCheckComparesTheRotationWithTheDuctData)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* name;
+        const wchar_t* link;  // KX_LINK first element; its second-last field is the line kind
+        std::vector<std::wstring> para;  // KX_DUCTPARA, none when empty
+        double rotationDeg;
+        double sx;
+        bool mismatch;
+    };
+    const Case cases[] = {
+        {"single-line at its stored angle", L"RBL-1", L"2|P|1|0|", {L"複線角度:90"}, 90, 1, false},
+        {"single-line turned away", L"RBL-1", L"2|P|1|0|", {L"複線角度:90"}, 0, 1, true},
+        {"single-line within half a degree", L"RBL-1", L"2|P|1|0|", {L"複線角度:90.4"}, 90, 1,
+         false},
+        {"single-line a whole turn apart", L"RBL-1", L"2|P|1|0|", {L"複線角度:450"}, 90, 1, false},
+        {"double-line at 0", L"RBL-1", L"2|P|0|0|", {L"複線角度:90"}, 0, 1, false},
+        {"double-line turned", L"RBL-1", L"2|P|0|0|", {L"複線角度:90"}, 90, 1, true},
+        {"mirrored", L"RBL-1", L"2|P|0|0|", {L"複線角度:0"}, 0, -1, true},
+        {"placed as a part", L"RBL-1", L"2|P|0|0|", {L"部品配置:1"}, 0, -1, false},
+        {"no duct data", L"RBL-1", L"2|P|0|0|", {}, 0, -1, false},
+        {"a pipe fitting", L"RBL-1", L"1|P|0|0|", {L"複線角度:0"}, 0, -1, false},
+        {"a duct piece", L"RT-D1", L"2|P|0|0|", {L"複線角度:0"}, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxcomn_test::PartSpec spec;
+        spec.name = c.name;
+        spec.connectMarks = {{0, 0, 0}};
+        spec.linkRecord = c.link;
+        spec.rotationDeg = c.rotationDeg;
+        const host::ObjectId fitting = builder->Place(spec);
+        if (!c.para.empty()) {
+            const host::StringList para(c.para.begin(), c.para.end());
+            ASSERT_EQ(ApiComn_appendAttributesArray(fitting, L"KX_DUCTPARA", &para, false), 0);
+        }
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(fitting);
+            ASSERT_EQ(reference->SetScaleFactors({c.sx, 1, 1}), host::Status::Ok);
+        }
+        EXPECT_EQ(IsFittingAngleMismatch(fitting), c.mismatch);
+    }
 }
 
 TEST_F(SharedRoutinesTest, DuctCoreReadsBd1AndRecordsTheThreeDNote)

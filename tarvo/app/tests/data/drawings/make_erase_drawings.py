@@ -13,8 +13,14 @@ S402 (their slope). Runs, from the bottom up:
   y=5000  a duct-support group: three lines on KX_DUCTSUPPORT2D in one group
 
 program_pair.dxf: two program blocks sharing one anonymous definition (KX_ELEMENT "KK-12",
-KX_PROG_PARTS) with KX_KKWIRING data, a block with scale factors (1.0000001, 1, 1), an
+KX_PROG_PARTS) with KX_KKWIRING data, a block with scale factors (1.0000001, 1, 1) and
+KX_KKWIRING data, an
 unreferenced and a referenced temporary element block ("$_$_$KXCE").
+
+wiring.dxf: wires (RT-W, route kind 3) for ERASE, each run in one anonymous group:
+  y=0     a wire ending at a tee symbol (RBT-1, marks (100,0), (110,0), (105,10)) with a run
+          (110,0)-(200,0) and a branch (105,10)-(105,100) leaving it
+  y=1000  equipment (KK-E, ETAT 3) between two wires whose KX_LINK names a system
 
 Run from this folder: /usr/bin/python3 make_erase_drawings.py
 The sample job's copy: data/Drawings/pipe_run.dxf is the same drawing.
@@ -58,22 +64,22 @@ def program_ref(doc, block, at, rotation, name, kind, attributes):
     return ref
 
 
-def pipe(doc, a, b, slope="0"):
+def pipe(doc, a, b, slope="0", name="RT-P", kind=1):
     length = math.dist(a, b)
-    block = part_block(doc, "RT-P", [(0, 0), (length, 0)],
+    block = part_block(doc, name, [(0, 0), (length, 0)],
                        [((0, 0), (length, 0), "1"), ((0, 0), (length, 0), "2")])
     for x in (0, length):
         block.add_point((x, 0), dxfattribs={"layer": LENGTH})
     angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
-    return program_ref(doc, block, a, angle, "RT-P", 1, [("S402", slope), ("S401", "2500")])
+    return program_ref(doc, block, a, angle, name, kind, [("S402", slope), ("S401", "2500")])
 
 
-def fitting(doc, name, marks):
+def fitting(doc, name, marks, kind=1, attributes=(("S401", "2500"),)):
     at = marks[0]
     local = [(x - at[0], y - at[1]) for x, y in marks]
     lines = [(local[0], p, "1") for p in local[1:]]
     block = part_block(doc, name, local, lines)
-    return program_ref(doc, block, at, 0, name, 1, [("S401", "2500")])
+    return program_ref(doc, block, at, 0, name, kind, list(attributes))
 
 
 def pipe_run():
@@ -115,12 +121,32 @@ def program_pair():
     noisy = part_block(doc, "KK-3", [(0, 0)], [((0, 0), (100, 100), "1")])
     ref = program_ref(doc, noisy, (0, 1000), 0, "KK-3", 0, [("S401", "0")])
     ref.dxf.xscale = 1.0000001
+    ref.set_xdata("KX_KKWIRING", [(1000, "W-9")])
     doc.blocks.new("P$_$_$KXCE1").add_line((0, 0), (10, 0))
     doc.blocks.new("P$_$_$KXCE2").add_line((0, 0), (10, 0))
     doc.modelspace().add_blockref("P$_$_$KXCE2", (3000, 0))
     doc.saveas("program_pair.dxf")
 
 
+def wiring():
+    doc = new_doc()
+    run = [pipe(doc, (0, 0), (100, 0), name="RT-W", kind=3),
+           fitting(doc, "RBT-1", [(100, 0), (110, 0), (105, 10)], kind=3),
+           pipe(doc, (110, 0), (200, 0), name="RT-W", kind=3),
+           pipe(doc, (105, 10), (105, 100), name="RT-W", kind=3)]
+    doc.groups.new().extend(run)
+
+    left = pipe(doc, (0, 1000), (100, 1000), name="RT-W", kind=None)
+    equipment = fitting(doc, "KK-E", [(100, 1000), (110, 1000)], kind=0,
+                        attributes=(("ETAT", "3"),))
+    right = pipe(doc, (110, 1000), (200, 1000), name="RT-W", kind=None)
+    for wire in (left, right):
+        wire.set_xdata("KX_LINK", [(1000, "3|SYS|KIND|CON|"), (1000, "link")])
+    doc.groups.new().extend([left, equipment, right])
+    doc.saveas("wiring.dxf")
+
+
 if __name__ == "__main__":
     pipe_run()
     program_pair()
+    wiring()
