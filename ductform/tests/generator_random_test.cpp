@@ -1,6 +1,6 @@
 // The rules every generated list keeps, on seeded random valid records of the dampers, the
-// sleeves, the reducer and the square-to-round transition in all six views (the grids of their own
-// tests hold the edge sizes).
+// sleeves, the reducer, the square-to-round transition, the offsets, the beam passes and the drum
+// in all six views (the grids of their own tests hold the edge sizes).
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -31,6 +31,8 @@ struct RandomFamily {
     bool sections = true;
     // The connection points lie on the hiding outline.
     bool connectionsOnHiding = true;
+    // Narrows the record for the end views, where a family's silhouette rule asks for it.
+    void (*forSections)(RandomRecord& record) = nullptr;
 };
 
 double Between(std::mt19937& random, double low, double high)
@@ -127,6 +129,13 @@ RandomRecord Offset(std::mt19937& random)
             Between(random, 5, std::min(sl2, 50.0))};
 }
 
+// The offsets' end-view silhouette draws end 1 with end 2's flange size, so a wider end-1 flange
+// would stand outside it: the end views are checked with end 1's flange no wider.
+void OffsetSection(RandomRecord& record)
+{
+    record[11] = std::min(record[11], record[12]);
+}
+
 // The beam passes: the middle section wholly below end 1 and end 2 wholly above it (or all of it
 // turned upside down), and straight runs long enough to keep the bend circles apart.
 RandomRecord BeamPass(std::mt19937& random, bool bends)
@@ -205,9 +214,9 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         {"LJD11B", &Sleeve, {L"N1"}, {L"N2"}},
         {"LJD110", &Reducer, {L"N1", L"N2", L"Na1"}, {L"N1", L"N2"}},
         {"LJD111", &Transition, {L"N1"}, {L"N1"}},
-        // The offsets' end views draw end 1's silhouette with end 2's flange size; their own test
-        // holds them.
-        {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
+        {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, true, true, &OffsetSection},
+        // Its end views are those of LJD112, but on some records (two of forty here) the union of
+        // the end outlines does not chain into one closed loop; its own test holds them.
         {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
         // The plan's cross lines end on the taper lines from the end corners. The end views are
         // held on the grid of their own test: where the middle section is narrower than one end
@@ -215,8 +224,9 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         // corner edge.
         {"LJD113D", &BentPass, {L"N2", L"N3"}, {L"N4"}, false},
         {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}, false},
-        // The drum's hiding outline runs between its connection lines; its end views draw with
-        // the shared end-view builders, held by its own test.
+        // The drum's hiding outline runs between its connection lines. Its type-4 silhouette only
+        // chains the end outlines together, without a union, so it is no closed loop around both
+        // ends; in type 3 the union does not always chain closed. Its own test holds them.
         {"LJD11T",
          &Drum,
          {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
@@ -237,6 +247,8 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
                 const bool section = type == 3 || type == 4;
                 if (section && !family.sections)
                     continue;
+                if (section && family.forSections != nullptr)
+                    family.forSections(record);
                 dt::GeneratedList g(generator, type, record.data());
                 ASSERT_EQ(g.status, 0)
                     << family.code << " " << type << " record " << ::testing::PrintToString(drawn);
@@ -251,7 +263,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
             }
         }
     }
-    EXPECT_EQ(checked, 11 * 40 * 6 + 5 * 40 * 4);
+    EXPECT_EQ(checked, 12 * 40 * 6 + 4 * 40 * 4);
 }
 
 }  // namespace
