@@ -129,11 +129,33 @@ RandomRecord Offset(std::mt19937& random)
             Between(random, 5, std::min(sl2, 50.0))};
 }
 
+// Whether an edge of end 1's outline (flange f) lies within the chain tolerance, with room to
+// spare, of an edge of end 2's (with flange f and without) along one axis.
+bool EdgesNear(double size1, double size2, double offset, double f)
+{
+    for (double a : {size1 / 2 + f, -(size1 / 2 + f)}) {
+        for (double b : {size2 / 2 + f, -(size2 / 2 + f), size2 / 2, -size2 / 2}) {
+            if (std::fabs(a - (offset + b)) < 10)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The offsets' end-view silhouette draws end 1 with end 2's flange size, so a wider end-1 flange
-// would stand outside it: the end views are checked with end 1's flange no wider.
+// would stand outside it: the end views are checked with end 1's flange no wider. Chaining drops
+// silhouette pieces shorter than the chain tolerance (5), which leaves a gap where the two ends'
+// edges nearly meet: end 2 is moved until they stand clear.
 void OffsetSection(RandomRecord& record)
 {
     record[11] = std::min(record[11], record[12]);
+    const double f = record[12];
+    for (int i = 0; i < 20 && (EdgesNear(record[0], record[2], record[9], f) ||
+                               EdgesNear(record[1], record[3], record[10], f));
+         ++i) {
+        record[9] += 15;
+        record[10] += 15;
+    }
 }
 
 // The beam passes: the middle section wholly below end 1 and end 2 wholly above it (or all of it
@@ -215,9 +237,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         {"LJD110", &Reducer, {L"N1", L"N2", L"Na1"}, {L"N1", L"N2"}},
         {"LJD111", &Transition, {L"N1"}, {L"N1"}},
         {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, true, true, &OffsetSection},
-        // Its end views are those of LJD112, but on some records (two of forty here) the union of
-        // the end outlines does not chain into one closed loop; its own test holds them.
-        {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
+        {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, true, true, &OffsetSection},
         // The plan's cross lines end on the taper lines from the end corners. The end views are
         // held on the grid of their own test: where the middle section is narrower than one end
         // and wider than the other, the silhouette built from the taper outlines can miss a
@@ -263,7 +283,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
             }
         }
     }
-    EXPECT_EQ(checked, 12 * 40 * 6 + 4 * 40 * 4);
+    EXPECT_EQ(checked, 13 * 40 * 6 + 3 * 40 * 4);
 }
 
 }  // namespace
