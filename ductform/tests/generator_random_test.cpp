@@ -246,7 +246,8 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}, false},
         // The drum's hiding outline runs between its connection lines. Its type-4 silhouette only
         // chains the end outlines together, without a union, so it is no closed loop around both
-        // ends; in type 3 the union does not always chain closed. Its own test holds them.
+        // ends; in type 3 the union of the end outlines does not always chain closed, also where no
+        // two of their edges nearly meet. Its own test holds them.
         {"LJD11T",
          &Drum,
          {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
