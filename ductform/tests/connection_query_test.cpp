@@ -109,6 +109,52 @@ TEST(ConnectionQuery, MissingArgumentsAndFamiliesWithoutAGenerator)
     }
 }
 
+// The offsets, the beam passes and the drum have no connection family: the query answers for
+// them as for an unknown code although their plan lists hold both connections, and it does not
+// run their generators (the offsets would write their radii into positions 6 and 7).
+TEST(ConnectionQuery, CodesWithoutAFamilyAreNotAnsweredThoughTheyDraw)
+{
+    using LongRecord = std::array<double, 19>;
+    struct Case {
+        const char* code;
+        LongRecord record;
+    };
+    const Case cases[] = {
+        // W1, H1, W2, H2, SL1, SL2, r1, r2, LL2, S2, Z2, F1, F2
+        {"LJD112", {400, 300, 400, 300, 100, 100, -99999, -99999, 1000, 300, 0, 25, 25}},
+        {"LJD11E", {400, 300, 600, 300, 25, 25, -99999, -99999, 900, 100, 200, 25, 25}},
+        // W1, H1, W2, H2, W3, H3, l1, l2, l3, Z3, Z2, r3, r2, R3, R2, L2, l4, F1, F2
+        {"LJD113D",
+         {400, 300, 400, 300, 600, 200, 100, 100, 400, 0, 0, 100, 100, 400, 400, 1000, 500, 50, 50}},
+        // W1 ... Z2, L2, l4, F1, F2
+        {"LJD11C", {400, 300, 400, 300, 600, 200, 100, 100, 400, 0, 0, 1000, 500, 50, 50}},
+        // W1, H1, W2, H2, S2, L2, l1, l2, Z2, F1, F2
+        {"LJD11T", {400, 300, 600, 300, 100, 1000, 100, 100, 0, 25, 25}},
+    };
+    for (const Case& c : cases) {
+        const std::wstring code(c.code, c.code + std::char_traits<char>::length(c.code));
+        EXPECT_EQ(ductform::query::FindConnectionFamily(code), nullptr) << c.code;
+        const KXFittingGenerator generator = ductform::FindGenerator(c.code);
+        ASSERT_NE(generator, nullptr) << c.code;
+        LongRecord drawn = c.record;
+        dt::GeneratedList plan(generator, 1, drawn.data());
+        ASSERT_EQ(plan.status, 0) << c.code;
+        EXPECT_EQ(dt::NodesWithMeaning(plan.list, ductform::kMeanConnection).size(), 2u) << c.code;
+        for (std::int32_t n = 1; n <= 2; ++n) {
+            for (std::int32_t view = 1; view <= 6; ++view) {
+                LongRecord record = c.record;
+                Xyz xyz = kUnset;
+                EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(code.c_str(), view, n, record.data(), &xyz[0],
+                                                     &xyz[1], &xyz[2]),
+                          0)
+                    << c.code;
+                EXPECT_EQ(xyz, kUnset) << c.code << " connection " << n << " view " << view;
+                EXPECT_EQ(record, c.record) << c.code;
+            }
+        }
+    }
+}
+
 // A hand-made list of points: meaning and (x, y, z) each.
 struct PointRow {
     std::int32_t meaning;

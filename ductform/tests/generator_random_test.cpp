@@ -1,6 +1,6 @@
 // The rules every generated list keeps, on seeded random valid records of the dampers, the
-// sleeves, the reducer and the square-to-round transition in all six views (the grids of their own
-// tests hold the edge sizes).
+// sleeves, the reducer, the square-to-round transition, the offsets, the beam passes and the drum
+// in all six views (the grids of their own tests hold the edge sizes).
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -31,6 +31,8 @@ struct RandomFamily {
     bool sections = true;
     // The connection points lie on the hiding outline.
     bool connectionsOnHiding = true;
+    // Narrows the record for the end views, where a family's silhouette rule asks for it.
+    void (*forSections)(RandomRecord& record) = nullptr;
 };
 
 double Between(std::mt19937& random, double low, double high)
@@ -127,6 +129,35 @@ RandomRecord Offset(std::mt19937& random)
             Between(random, 5, std::min(sl2, 50.0))};
 }
 
+// Whether an edge of end 1's outline (flange f) lies within the chain tolerance, with room to
+// spare, of an edge of end 2's (with flange f and without) along one axis.
+bool EdgesNear(double size1, double size2, double offset, double f)
+{
+    for (double a : {size1 / 2 + f, -(size1 / 2 + f)}) {
+        for (double b : {size2 / 2 + f, -(size2 / 2 + f), size2 / 2, -size2 / 2}) {
+            if (std::fabs(a - (offset + b)) < 10)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The offsets' end-view silhouette draws end 1 with end 2's flange size, so a wider end-1 flange
+// would stand outside it: the end views are checked with end 1's flange no wider. Chaining drops
+// silhouette pieces shorter than the chain tolerance (5), which leaves a gap where the two ends'
+// edges nearly meet: end 2 is moved until they stand clear.
+void OffsetSection(RandomRecord& record)
+{
+    record[11] = std::min(record[11], record[12]);
+    const double f = record[12];
+    for (int i = 0; i < 20 && (EdgesNear(record[0], record[2], record[9], f) ||
+                               EdgesNear(record[1], record[3], record[10], f));
+         ++i) {
+        record[9] += 15;
+        record[10] += 15;
+    }
+}
+
 // The beam passes: the middle section wholly below end 1 and end 2 wholly above it (or all of it
 // turned upside down), and straight runs long enough to keep the bend circles apart.
 RandomRecord BeamPass(std::mt19937& random, bool bends)
@@ -205,18 +236,18 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         {"LJD11B", &Sleeve, {L"N1"}, {L"N2"}},
         {"LJD110", &Reducer, {L"N1", L"N2", L"Na1"}, {L"N1", L"N2"}},
         {"LJD111", &Transition, {L"N1"}, {L"N1"}},
-        // The offsets' end views draw end 1's silhouette with end 2's flange size; their own test
-        // holds them.
-        {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
-        {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
+        {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, true, true, &OffsetSection},
+        {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, true, true, &OffsetSection},
         // The plan's cross lines end on the taper lines from the end corners. The end views are
         // held on the grid of their own test: where the middle section is narrower than one end
         // and wider than the other, the silhouette built from the taper outlines can miss a
         // corner edge.
         {"LJD113D", &BentPass, {L"N2", L"N3"}, {L"N4"}, false},
         {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}, false},
-        // The drum's hiding outline runs between its connection lines; its end views draw with
-        // the shared end-view builders, held by its own test.
+        // The drum's hiding outline runs between its connection lines. Its type-4 silhouette only
+        // chains the end outlines together, without a union, so it is no closed loop around both
+        // ends; in type 3 the union of the end outlines does not always chain closed, also where no
+        // two of their edges nearly meet. Its own test holds them.
         {"LJD11T",
          &Drum,
          {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
@@ -237,6 +268,8 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
                 const bool section = type == 3 || type == 4;
                 if (section && !family.sections)
                     continue;
+                if (section && family.forSections != nullptr)
+                    family.forSections(record);
                 dt::GeneratedList g(generator, type, record.data());
                 ASSERT_EQ(g.status, 0)
                     << family.code << " " << type << " record " << ::testing::PrintToString(drawn);
@@ -251,7 +284,7 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
             }
         }
     }
-    EXPECT_EQ(checked, 11 * 40 * 6 + 5 * 40 * 4);
+    EXPECT_EQ(checked, 13 * 40 * 6 + 3 * 40 * 4);
 }
 
 }  // namespace
