@@ -218,11 +218,14 @@ std::int32_t LeaveFrame(KXGroup* list, KXGroup** out) noexcept
 
 std::optional<int> CountFromDouble(double value, std::int64_t cap) noexcept
 {
-    if (!std::isfinite(value) || value > static_cast<double>(cap))
+    if (!std::isfinite(value))
         return std::nullopt;
     if (value < 0.0)
         return 0;
-    return static_cast<int>(std::floor(value));
+    const double whole = std::floor(value);
+    if (whole > static_cast<double>(cap))
+        return std::nullopt;
+    return static_cast<int>(whole);
 }
 
 KXGroup* JoinOwned(std::initializer_list<KXGroup*> parts) noexcept

@@ -91,7 +91,7 @@ bool EnterFrame(const FrameRow& row, std::uint32_t type, const double* record, K
 // -1 for none.
 std::int32_t LeaveFrame(KXGroup* list, KXGroup** out) noexcept;
 
-// A count taken from a double, rounded down: none for a non-finite value or one above cap;
+// A count taken from a double, rounded down: none for a non-finite value or a count above cap;
 // values below 0 give 0.
 std::optional<int> CountFromDouble(double value, std::int64_t cap = kMaxDerivedCount) noexcept;
 
