@@ -46,7 +46,7 @@ void* realloc(void* block, std::size_t size)
 
 namespace {
 
-using Record = std::array<double, 12>;
+using Record = std::array<double, 19>;
 
 struct Call {
     std::string code;
@@ -90,6 +90,17 @@ std::vector<Call> Calls()
                 record = {300, 300, 0, 0, 0, 300, 90, 0, 0, 0, 0, 90};
             } else if (code == "LJD420y") {
                 record = {300, 300, 0, 0, 0, 300, 90};
+            } else if (code == "LJD112") {
+                record = {400, 300, 400, 300, 100, 100, -99999, -99999, 1000, 300, 0, 25, 25};
+            } else if (code == "LJD11E") {
+                record = {400, 300, 600, 300, 25, 25, -99999, -99999, 900, 100, 200, 25, 25};
+            } else if (code == "LJD113D") {
+                record = {400, 300, 400, 300, 600, 200,  100, 100, 200, -100,
+                          0,   100, 100, 400, 400, 1400, 700, 50,  50};
+            } else if (code == "LJD11C") {
+                record = {400, 300, 400, 300, 600, 200, 100, 100, 400, -100, 0, 1000, 500, 50, 50};
+            } else if (code == "LJD11T") {
+                record = {400, 300, 600, 400, 100, 1000, 100, 100, 50, 25, 25};
             }
             calls.push_back({code, type, record});
         }

@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t type = kTypes[in.Byte() % (sizeof kTypes / sizeof kTypes[0])];
     KXSetProject(in.Byte() % 2 == 0 ? 1 : 2);
     SetRVMFlag(in.Byte() % 4 == 0 ? 1 : 0);
-    double record[12];
+    // As long as the longest record of the table.
+    double record[19];
     for (double& value : record)
         value = in.Value();
 

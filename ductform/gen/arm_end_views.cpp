@@ -6,10 +6,12 @@
 #include "ductform/kernel/group_operations.h"
 #include "ductform/model/groups.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,9 +132,201 @@ KXGroup* Clipped(const KXGroup* outline, const KXGroup* target, int otherSideRul
     return out;
 }
 
+// The vertex list of the convex hull of two axis-parallel rectangles, as corners: 1-4 of the
+// first (p), 5-8 of the second (q), closed, ended by 0. Four comparisons choose the row: clockwise
+// from the top-left corner of the rectangle whose top is higher (the first on a tie), except
+// where one rectangle holds the other, which runs down the left side first.
+const int* HullRow(const KXEntity* const p[5], const KXEntity* const q[5])
+{
+    const auto x = [](const KXEntity* e) { return e != nullptr ? e->value[0] : 0.0; };
+    const auto y = [](const KXEntity* e) { return e != nullptr ? e->value[1] : 0.0; };
+    const bool top = y(p[1]) >= y(q[1]);
+    const bool bottom = y(p[2]) >= y(q[2]);
+    const bool left = x(p[1]) >= x(q[1]);
+    const bool right = x(p[3]) >= x(q[3]);
+    static constexpr int kRows[16][10] = {
+        {1, 4, 3, 7, 6, 5, 1}, {1, 4, 8, 7, 6, 5, 1},       {1, 4, 3, 7, 6, 2, 1},
+        {1, 4, 8, 7, 6, 2, 1}, {1, 4, 3, 2, 6, 5, 1},       {1, 4, 8, 7, 3, 2, 6, 5, 1},
+        {1, 2, 3, 4, 1},       {1, 4, 8, 7, 3, 2, 1},       {5, 8, 4, 3, 7, 6, 5},
+        {5, 6, 7, 8, 5},       {5, 8, 4, 3, 7, 6, 2, 1, 5}, {5, 8, 7, 6, 2, 1, 5},
+        {5, 8, 4, 3, 2, 6, 5}, {5, 8, 7, 3, 2, 6, 5},       {5, 8, 4, 3, 2, 1, 5},
+        {5, 8, 7, 3, 2, 1, 5},
+    };
+    return kRows[(top ? 0 : 8) + (bottom ? 0 : 4) + (left ? 0 : 2) + (right ? 0 : 1)];
+}
+
+// The hull of the two rectangles traced through their corner points under the name.
+KXGroup* HullOutline(const wchar_t* name, const KXEntity* const p[5], const KXEntity* const q[5])
+{
+    const int* row = HullRow(p, q);
+    KXEntity* corners[10] = {};
+    for (int i = 0; i < 10 && row[i] != 0; ++i)
+        corners[i] = const_cast<KXEntity*>(row[i] <= 4 ? p[row[i]] : q[row[i] - 4]);
+    return KXMakeOutline(name, corners[0], corners[1], corners[2], corners[3], corners[4],
+                         corners[5], corners[6], corners[7], corners[8], corners[9]);
+}
+
+// Twice the signed area of the closed polygon through the points, as (x, y) pairs.
+double TwiceArea(const std::vector<std::array<double, 2>>& ring)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+        sum += ring[i][0] * ring[i + 1][1] - ring[i + 1][0] * ring[i][1];
+    return sum;
+}
+
+// The corner points' coordinates, index 0 unused.
+using Corners = std::array<std::array<double, 2>, 5>;
+
+Corners Coordinates(const std::array<KXEntity*, 5>& c)
+{
+    Corners xy{};
+    for (int k = 1; k <= 4; ++k)
+        xy[k] = {c[k]->value[0], c[k]->value[1]};
+    return xy;
+}
+
+// The vertices of the hull of two rectangles, closed, in the order of its row.
+std::vector<std::array<double, 2>> HullRing(const std::array<KXEntity*, 5>& a,
+                                            const std::array<KXEntity*, 5>& b)
+{
+    const int* row = HullRow(a.data(), b.data());
+    std::vector<std::array<double, 2>> ring;
+    for (int i = 0; i < 10 && row[i] != 0; ++i) {
+        const KXEntity* c = row[i] <= 4 ? a[row[i]] : b[row[i] - 4];
+        ring.push_back({c->value[0], c->value[1]});
+    }
+    return ring;
+}
+
+// Whether the point lies inside the closed ring or within near of its boundary.
+bool InsideOrOn(const std::vector<std::array<double, 2>>& ring, const std::array<double, 2>& p,
+                double near)
+{
+    bool inside = false;
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+        const auto& a = ring[i];
+        const auto& b = ring[i + 1];
+        const double dx = b[0] - a[0];
+        const double dy = b[1] - a[1];
+        const double length2 = dx * dx + dy * dy;
+        const double t =
+            length2 > 0.0
+                ? std::clamp(((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length2, 0.0, 1.0)
+                : 0.0;
+        if (std::hypot(a[0] + t * dx - p[0], a[1] + t * dy - p[1]) <= near)
+            return true;
+        if ((a[1] > p[1]) != (b[1] > p[1]) && p[0] < a[0] + (p[1] - a[1]) * dx / dy)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The lines of the list chained end to end into one closed ring; empty when they do not close,
+// a piece stays over or an item is not a line.
+std::vector<std::array<double, 2>> ChainedRing(const KXGroup* list, double near)
+{
+    std::vector<std::array<double, 4>> pieces;
+    for (const KXGroup* n = list != nullptr ? list->head : nullptr; n != nullptr; n = n->next) {
+        if (n->item == nullptr || n->item->kind != ductform::kKindLine)
+            return {};
+        const double* v = n->item->value;
+        pieces.push_back({v[0], v[1], v[3], v[4]});
+    }
+    if (pieces.size() < 3)
+        return {};
+    const auto same = [&](double ax, double ay, double bx, double by) {
+        return std::fabs(ax - bx) <= near && std::fabs(ay - by) <= near;
+    };
+    std::vector<bool> used(pieces.size(), false);
+    std::vector<std::array<double, 2>> loop{{pieces[0][0], pieces[0][1]},
+                                            {pieces[0][2], pieces[0][3]}};
+    used[0] = true;
+    for (std::size_t count = 1; count < pieces.size(); ++count) {
+        const auto end = loop.back();
+        bool found = false;
+        for (std::size_t i = 0; i < pieces.size() && !found; ++i) {
+            if (used[i])
+                continue;
+            const auto& s = pieces[i];
+            if (same(s[0], s[1], end[0], end[1]))
+                loop.push_back({s[2], s[3]});
+            else if (same(s[2], s[3], end[0], end[1]))
+                loop.push_back({s[0], s[1]});
+            else
+                continue;
+            used[i] = true;
+            found = true;
+        }
+        if (!found)
+            return {};
+    }
+    if (!same(loop.front()[0], loop.front()[1], loop.back()[0], loop.back()[1]))
+        return {};
+    return loop;
+}
+
+// Whether the segment from a to b lies inside the closed ring or on it: it is cut where it
+// crosses the ring's sides, and the middle of every piece and both ends are tested.
+bool SegmentInsideOrOn(const std::vector<std::array<double, 2>>& ring,
+                       const std::array<double, 2>& a, const std::array<double, 2>& b, double near)
+{
+    std::vector<double> cuts{0.0, 1.0};
+    const double dx = b[0] - a[0];
+    const double dy = b[1] - a[1];
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+        const auto& c = ring[i];
+        const double ex = ring[i + 1][0] - c[0];
+        const double ey = ring[i + 1][1] - c[1];
+        const double cross = dx * ey - dy * ex;
+        if (std::fabs(cross) <= 1e-12 * (std::fabs(dx * ey) + std::fabs(dy * ex)))
+            continue;
+        const double t = ((c[0] - a[0]) * ey - (c[1] - a[1]) * ex) / cross;
+        const double u = ((c[0] - a[0]) * dy - (c[1] - a[1]) * dx) / cross;
+        if (t > 0.0 && t < 1.0 && u >= 0.0 && u <= 1.0)
+            cuts.push_back(t);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const double t = i + 1 < cuts.size() ? (cuts[i] + cuts[i + 1]) / 2.0 : cuts[i];
+        if (!InsideOrOn(ring, {a[0] + t * dx, a[1] + t * dy}, near))
+            return false;
+    }
+    return true;
+}
+
+// Whether the rules' loop bounds what the view shows: the lines chain into one closed loop that
+// holds the flange rectangle G and the body between the opening P and the second end Q (the
+// hull of P and Q), every side of both lying inside it or on it, and whose area stays within
+// that of the hull of G and Q.
+bool BoundsTheView(const KXGroup* list, const ArmEnds& e)
+{
+    const Corners g = Coordinates(e.g);
+    double extent = 1.0;
+    for (const auto& corners : {g, Coordinates(e.q)}) {
+        for (int k = 1; k <= 4; ++k)
+            extent = std::max({extent, std::fabs(corners[k][0]), std::fabs(corners[k][1])});
+    }
+    const double near = 1e-7 * extent;
+    const std::vector<std::array<double, 2>> loop = ChainedRing(list, near);
+    if (loop.empty())
+        return false;
+    const std::vector<std::array<double, 2>> body = HullRing(e.p, e.q);
+    for (std::size_t i = 0; i + 1 < body.size(); ++i) {
+        if (!SegmentInsideOrOn(loop, body[i], body[i + 1], near))
+            return false;
+    }
+    for (int k = 1; k <= 4; ++k) {
+        if (!SegmentInsideOrOn(loop, g[k], g[k % 4 + 1], near))
+            return false;
+    }
+    const double most = std::fabs(TwiceArea(HullRing(e.g, e.q))) / 2.0;
+    return std::fabs(TwiceArea(loop)) / 2.0 <= most + 1e-9 * extent * extent;
+}
+
 // The silhouette of the flange rectangle and the second end, in "R"/"M", by the first rule of
 // the codes that applies.
-KXGroup* Silhouette(ArmEnds& e, bool fromSecondEnd)
+KXGroup* RuleSilhouette(ArmEnds& e, bool fromSecondEnd)
 {
     KXSetDrawStyle(L"R", L"M");
     const auto& c = e.forward;
@@ -222,6 +416,28 @@ KXGroup* Silhouette(ArmEnds& e, bool fromSecondEnd)
     return joined;
 }
 
+// The silhouette: the outline that bounds the flange rectangle and the body between the opening
+// and the second end (seen along the axis, the body between two parallel rectangles is their
+// convex hull). The codes' rules trace it for the arrangements they describe: ends centred or
+// shifted along one axis (the union of the flange rectangle and the second end), crosses and
+// walks round a diagonal shift (the hull of the flange rectangle and the second end, which holds
+// the view). They do not describe every arrangement: the codes are read from the opening while
+// the outline runs round the flange; a corner whose vector runs along an axis takes its code
+// from the corner alone, whatever the direction, so the walk can follow the second end past the
+// corner where the hull turns back and stop after six segments with the loop open; and the
+// union of rule 4 has a notch, with a corner edge outside it, where the ends share one side but
+// differ in the other size. Where the rules' loop does not bound the view, the hull of the
+// flange rectangle and the second end is traced instead, as the hull outline walks it.
+KXGroup* Silhouette(ArmEnds& e, bool fromSecondEnd)
+{
+    KXGroup* traced = RuleSilhouette(e, fromSecondEnd);
+    if (BoundsTheView(traced, e))
+        return traced;
+    KXFreeGroupAll(&traced);
+    KXSetDrawStyle(L"R", L"M");
+    return HullOutline(L"*NF2", e.g.data(), e.q.data());
+}
+
 // The edge from P to Q at the corner, as one segment.
 KXGroup* CornerEdge(ArmEnds& e, int k, const wchar_t* name)
 {
@@ -278,29 +494,7 @@ int KXMakeHullOutline(const KXEntity* const p[5], const KXEntity* const q[5],
     *out = nullptr;
     if (p == nullptr || q == nullptr)
         return 0;
-    const auto x = [](const KXEntity* e) { return e != nullptr ? e->value[0] : 0.0; };
-    const auto y = [](const KXEntity* e) { return e != nullptr ? e->value[1] : 0.0; };
-    const bool top = y(p[1]) >= y(q[1]);
-    const bool bottom = y(p[2]) >= y(q[2]);
-    const bool left = x(p[1]) >= x(q[1]);
-    const bool right = x(p[3]) >= x(q[3]);
-    // The vertex list of each case, as corners: 1-4 of the first end, 5-8 of the second.
-    constexpr int kRows[16][10] = {
-        {1, 4, 3, 7, 6, 5, 1}, {1, 4, 8, 7, 6, 5, 1},       {1, 4, 3, 7, 6, 2, 1},
-        {1, 4, 8, 7, 6, 2, 1}, {1, 4, 3, 2, 6, 5, 1},       {1, 4, 8, 7, 3, 2, 6, 5, 1},
-        {1, 2, 3, 4, 1},       {1, 4, 8, 7, 3, 2, 1},       {5, 8, 4, 3, 7, 6, 5},
-        {5, 6, 7, 8, 5},       {5, 8, 4, 3, 7, 6, 2, 1, 5}, {5, 8, 7, 6, 2, 1, 5},
-        {5, 8, 4, 3, 2, 6, 5}, {5, 8, 7, 3, 2, 6, 5},       {5, 8, 4, 3, 2, 1, 5},
-        {5, 8, 7, 3, 2, 1, 5},
-    };
-    const int row = (top ? 0 : 8) + (bottom ? 0 : 4) + (left ? 0 : 2) + (right ? 0 : 1);
-    KXEntity* corners[10] = {};
-    for (int i = 0; i < 10 && kRows[row][i] != 0; ++i) {
-        const int c = kRows[row][i];
-        corners[i] = const_cast<KXEntity*>(c <= 4 ? p[c] : q[c - 4]);
-    }
-    *out = KXMakeOutline(L"NCLP", corners[0], corners[1], corners[2], corners[3], corners[4],
-                         corners[5], corners[6], corners[7], corners[8], corners[9]);
+    *out = endview::HullOutline(L"NCLP", p, q);
     return 0;
 }
 

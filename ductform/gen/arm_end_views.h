@@ -30,8 +30,9 @@ int KXMakeEndLines(double w, double h, double fl, KXGroup** out1, KXGroup** out2
 // choose them: solid where they pass outside the flange and dashed inside it, or dashed whole
 // for an edge running diagonally inwards; null when three corners run inwards along a side
 // (nothing describes that arrangement, and the lists handed out must stay apart). *out2 = the
-// silhouette of G and Q, in "R"/"M". Both pointers are overwritten; the style is left at
-// "R"/"M". Always 0.
+// silhouette, in "R"/"M": the convex hull of G and Q, traced by the corners' direction codes
+// where they describe the arrangement, else through the hull's corners as "*NF2". Both pointers
+// are overwritten; the style is left at "R"/"M". Always 0.
 int KXMakeArmFlange(double h1, double h2, double sy, double z, double w2, double w1, double sx,
                     double fl, KXGroup** out1, KXGroup** out2) noexcept;
 

@@ -72,6 +72,28 @@ DUCTFORM_API std::int32_t LJD11A(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD11B(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Rectangular offsets, bent in plan (LJD112) and in elevation (LJD11E) (record: W1, H1, W2, H2,
+// SL1, SL2, radius 1, radius 2, LL2, S2, Z2, F1, F2; thirteen values). Both write the radii they
+// drew with into positions 6 and 7 of the caller's record (-99999 there asks for the default).
+DUCTFORM_API std::int32_t LJD112(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD11E(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Duct passing a beam through a middle section of its own size and level, its transitions bent
+// on arcs (LJD113D; record: W1, H1, W2, H2, W3, H3, l1, l2, l3, Z3, Z2, r3, r2, R3, R2, L2, l4,
+// F1, F2; nineteen values) or straight (LJD11C; record: W1, H1, W2, H2, W3, H3, l1, l2, l3, Z3,
+// Z2, L2, l4, F1, F2; fifteen values).
+DUCTFORM_API std::int32_t LJD113D(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD11C(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Drum: a rectangular transition whose sides bulge in plan (record: W1, H1, W2, H2, S2, L2, l1,
+// l2, Z2, F1, F2; eleven values).
+DUCTFORM_API std::int32_t LJD11T(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 // Round reducer (record: D1, D2, l1, l2, F1, F2, B, L2; eight values).
 DUCTFORM_API std::int32_t LJD410(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;

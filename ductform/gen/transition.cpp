@@ -53,10 +53,14 @@ KXGroup* Side(const Transition& t, std::uint32_t type)
 
     KXSetDrawStyle(L"R", heavy);
     KXGroup* n1 = groups.Keep(KXMakeOutline(L"N1", p(x1, -(a + t.f1)), p(x1, a + t.f1), nullptr));
+    // The fold triangle spans the taper: from the rectangular end where the taper leaves its
+    // collar (the flange face when there is no collar beyond it) to the circle's centre where
+    // the taper meets the round end or its collar. Drawn from the flange face to the far end
+    // instead, it would cross the collars' sides and stand outside the body.
     KXSetDrawStyle(L"R", L"IN");
-    KXEntity* foldStart = p(x1 + t.f1, -a);
-    KXGroup* n101 = groups.Keep(
-        KXMakeOutline(L"N101", foldStart, p(x1 + t.f1, a), p(x2, e), foldStart, nullptr));
+    KXEntity* foldStart = p(xs, -a);
+    KXGroup* n101 =
+        groups.Keep(KXMakeOutline(L"N101", foldStart, p(xs, a), p(xe, e), foldStart, nullptr));
     KXSetDrawStyle(L"R", heavy);
     std::vector<KXEntity*> duct{p(x1, -a), p(xs, -a)};
     if (collar)

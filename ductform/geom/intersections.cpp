@@ -2,11 +2,13 @@
 // function with the result convention plane_geometry.h lists.
 #include "ductform/geom/detail/item_geometry.h"
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/plane_geometry.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace ductform::geom {
 namespace {
@@ -178,9 +180,7 @@ DUCTFORM_API int kxGetInterI2IX(const KXEntity* first, const KXEntity* second,
     const auto angleB = Direction(b.start, b.end);
     if (!angleA || !angleB)
         return 0;
-    const double x = std::fabs(*angleA - *angleB) + 0.001;
-    const bool parallel = std::fabs(x - std::trunc(x / 180.0) * 180.0) < kSamePoint;
-    if (!parallel) {
+    if (!ParallelDirections(*angleA, *angleB)) {
         Point crossing{};
         if (Esg_cross_i2i(&a, &b, &crossing) != 1)
             return 0;
@@ -338,5 +338,59 @@ DUCTFORM_API int kxGetInterA2E(const KXEntity* arc, const KXEntity* ellipse, Poi
 }
 
 }  // extern "C"
+
+bool ParallelDirections(double first, double second)
+{
+    const double x = std::fabs(first - second) + 0.001;
+    return std::fabs(x - std::trunc(x / 180.0) * 180.0) < kSamePoint;
+}
+
+PreparedSegment Prepare(const KXEntity& lineItem)
+{
+    const Line line = LineOf(lineItem);
+    return {line, Direction(line.start, line.end), FactsOf(line, true)};
+}
+
+PreparedSegment PrepareAs(const KXEntity& lineItem, const PreparedSegment& earlier)
+{
+    const Line line = LineOf(lineItem);
+    const auto finite = [](const Line& l) {
+        return std::isfinite(l.start.x) && std::isfinite(l.start.y) && std::isfinite(l.end.x) &&
+               std::isfinite(l.end.y);
+    };
+    const auto sameBits = [](double a, double b) {
+        return std::memcmp(&a, &b, sizeof(double)) == 0;
+    };
+    if (finite(line) && finite(earlier.line) &&
+        sameBits(line.end.x - line.start.x, earlier.line.end.x - earlier.line.start.x) &&
+        sameBits(line.end.y - line.start.y, earlier.line.end.y - earlier.line.start.y))
+        return {line, earlier.direction, earlier.facts};
+    return {line, Direction(line.start, line.end), FactsOf(line, true)};
+}
+
+int CrossPrepared(const PreparedSegment& first, const PreparedSegment& second, Point* point)
+{
+    Point crossing{};
+    if (CrossSegments(first.line, first.facts, second.line, second.facts, crossing) != 1)
+        return 0;
+    if (point != nullptr)
+        *point = crossing;
+    return 1;
+}
+
+int CrossPreparedWithOverlap(const KXEntity& firstItem, const PreparedSegment& first,
+                             const KXEntity& secondItem, const PreparedSegment& second,
+                             Point* points)
+{
+    if (!first.direction || !second.direction)
+        return 0;
+    if (ParallelDirections(*first.direction, *second.direction))
+        return kxGetInterI2IX(&firstItem, &secondItem, points);
+    Point crossing{};
+    if (CrossSegments(first.line, first.facts, second.line, second.facts, crossing) != 1)
+        return 0;
+    points[0] = crossing;
+    return 1;
+}
 
 }  // namespace ductform::geom

@@ -1,5 +1,6 @@
 // The shape library's side test, angle normalisation, point-on-segment test and angle helpers.
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/kernel.h"
 
 #include <cmath>
@@ -31,6 +32,33 @@ constexpr double kLargeAngleDeg = 1e6;
 double OnSegmentTolerance() noexcept
 {
     return ProjectFactor() * 0.01;
+}
+
+SegmentFacts FactsOf(const Line& segment, bool withLength)
+{
+    double normalDeg = AngleDeg(segment.start, segment.end).value_or(0.0) + 90.0;
+    if (normalDeg >= 360.0)
+        normalDeg -= 360.0;
+    SegmentFacts facts{DirectionDeg(normalDeg)};
+    if (withLength) {
+        facts.length = Distance(segment.start, segment.end);
+        facts.hasLength = true;
+    }
+    return facts;
+}
+
+int OnSegment(const Line& segment, const SegmentFacts& facts, Point point)
+{
+    const double tolerance = OnSegmentTolerance();
+    const Line ray{point, Add(point, Scale(facts.normal, kRayLength))};
+    Point foot{};
+    if (CrossLines(ray, segment, foot) != 1)
+        return 0;
+    if (!Equal(point, foot) && Distance(point, foot) >= tolerance)
+        return 0;
+    const double length = facts.hasLength ? facts.length : Distance(segment.start, segment.end);
+    const double balance = length - (Distance(segment.start, foot) + Distance(foot, segment.end));
+    return std::fabs(balance) < tolerance ? 1 : 0;
 }
 
 extern "C" {
@@ -71,19 +99,7 @@ int Esg_check_onSeg(Line* segment, Point* point) noexcept
 {
     if (segment == nullptr || point == nullptr)
         return 0;
-    const double tolerance = OnSegmentTolerance();
-    double normalDeg = AngleDeg(segment->start, segment->end).value_or(0.0) + 90.0;
-    if (normalDeg >= 360.0)
-        normalDeg -= 360.0;
-    const Line ray{*point, Add(*point, Scale(DirectionDeg(normalDeg), kRayLength))};
-    Point foot{};
-    if (CrossLines(ray, *segment, foot) != 1)
-        return 0;
-    if (!Equal(*point, foot) && Distance(*point, foot) >= tolerance)
-        return 0;
-    const double balance = Distance(segment->start, segment->end) -
-                           (Distance(segment->start, foot) + Distance(foot, segment->end));
-    return std::fabs(balance) < tolerance ? 1 : 0;
+    return OnSegment(*segment, FactsOf(*segment, false), *point);
 }
 
 int Esg_check_parallel(Line* first, Line* second, double toleranceDeg, int* flag) noexcept

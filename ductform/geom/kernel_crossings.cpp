@@ -1,6 +1,7 @@
 // The shape library's intersections: circle with circle, lines and segments with arcs, circles
 // and segments, with the project unit factor in their end and on-segment tolerances.
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/kernel.h"
 
 #include <cmath>
@@ -192,7 +193,10 @@ int Esg_cross_i2i(Line* first, Line* second, Point* result) noexcept
         return 0;
     if (CrossLines(*first, *second, *result) != 1)
         return 0;
-    return Esg_check_onSeg(first, result) == 1 && Esg_check_onSeg(second, result) == 1 ? 1 : 0;
+    return OnSegment(*first, FactsOf(*first, false), *result) == 1 &&
+                   OnSegment(*second, FactsOf(*second, false), *result) == 1
+               ? 1
+               : 0;
 }
 
 int Esg_cross_l2i(Line* line, Line* segment, Point* result) noexcept
@@ -205,5 +209,15 @@ int Esg_cross_l2i(Line* line, Line* segment, Point* result) noexcept
 }
 
 }  // extern "C"
+
+int CrossSegments(const Line& first, const SegmentFacts& firstFacts, const Line& second,
+                  const SegmentFacts& secondFacts, Point& result)
+{
+    if (CrossLines(first, second, result) != 1)
+        return 0;
+    return OnSegment(first, firstFacts, result) == 1 && OnSegment(second, secondFacts, result) == 1
+               ? 1
+               : 0;
+}
 
 }  // namespace ductform::geom

@@ -6,6 +6,7 @@
 #include "ductform/geom/detail/flat_outline.h"
 #include "ductform/geom/detail/item_geometry.h"
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/flatten.h"
 #include "ductform/geom/geometry_services.h"
 #include "ductform/geom/plane_geometry.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cwchar>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace ductform::geom {
@@ -65,7 +67,20 @@ Box BoxOf(const KXEntity& item, double margin)
 struct Partner {
     const KXEntity* item;
     Box box;
+    double length;  // of a line, as ApartOnOneSide measures it; 0 otherwise
+    // A line's prepared segment, made when a target line first gets past the quick rejections.
+    mutable std::optional<PreparedSegment> prepared;
 };
+
+double LengthOfLine(const KXEntity& item)
+{
+    return std::hypot(item.value[3] - item.value[0], item.value[4] - item.value[1]);
+}
+
+Partner PartnerOf(const KXEntity& item, double margin)
+{
+    return {&item, BoxOf(item, margin), item.kind == kKindLine ? LengthOfLine(item) : 0.0, {}};
+}
 
 // The partners of a list that can cross anything: lines, circles and arcs.
 std::vector<Partner> PartnersOf(const KXGroup* list, double margin)
@@ -76,7 +91,7 @@ std::vector<Partner> PartnersOf(const KXGroup* list, double margin)
         const KXEntity* item = node->item;
         if (item != nullptr &&
             (item->kind == kKindLine || item->kind == kKindCircle || item->kind == kKindArc))
-            partners.push_back({item, BoxOf(*item, margin)});
+            partners.push_back(PartnerOf(*item, margin));
     }
     return partners;
 }
@@ -87,7 +102,7 @@ std::vector<Partner> PartnersOf(const FlatOutline& flat, double margin)
     partners.reserve(flat.items.size());
     for (const KXEntity& item : flat.items) {
         if (item.kind == kKindLine || item.kind == kKindCircle || item.kind == kKindArc)
-            partners.push_back({&item, BoxOf(item, margin)});
+            partners.push_back(PartnerOf(item, margin));
     }
     return partners;
 }
@@ -111,18 +126,19 @@ void AddPair(int code, const Point* points, std::vector<Point>& out)
 }
 
 // Whether both ends of the second line lie on one side of the first one's carrier, farther from it
-// than the segment intersections' bands reach: the two cannot cross nor overlap. NaN and a
-// degenerate first line give false.
-bool ApartOnOneSide(const KXEntity& first, const KXEntity& second)
+// than the segment intersections' bands reach: the two cannot cross nor overlap. The first line's
+// length is LengthOfLine's. NaN and a degenerate first line give false.
+bool ApartOnOneSide(const KXEntity& first, double length, const KXEntity& second)
 {
-    const double dx = first.value[3] - first.value[0];
-    const double dy = first.value[4] - first.value[1];
-    const double length = std::hypot(dx, dy);
     if (!(length > 0.0))
         return false;
+    const double dx = first.value[3] - first.value[0];
+    const double dy = first.value[4] - first.value[1];
     const double band = 0.05 * ProjectFactor() * length;
-    const double a = dx * (second.value[1] - first.value[1]) - dy * (second.value[0] - first.value[0]);
-    const double b = dx * (second.value[4] - first.value[1]) - dy * (second.value[3] - first.value[0]);
+    const double a =
+        dx * (second.value[1] - first.value[1]) - dy * (second.value[0] - first.value[0]);
+    const double b =
+        dx * (second.value[4] - first.value[1]) - dy * (second.value[3] - first.value[0]);
     return (a > band && b > band) || (a < -band && b < -band);
 }
 
@@ -134,19 +150,31 @@ void LineCrossings(const KXEntity& line, const std::vector<Partner>& partners, i
     const Box box = BoxOf(line, 0.0);
     const Point start{line.value[0], line.value[1]};
     const Point end{line.value[3], line.value[4]};
+    const double length = LengthOfLine(line);
+    std::optional<PreparedSegment> prepared;
     for (const Partner& partner : partners) {
         if (!box.Meets(partner.box))
             continue;
         Point points[2]{};
         switch (partner.item->kind) {
             case kKindLine:
-                if (ApartOnOneSide(line, *partner.item) || ApartOnOneSide(*partner.item, line))
+                if (ApartOnOneSide(line, length, *partner.item) ||
+                    ApartOnOneSide(*partner.item, partner.length, line))
                     break;
+                if (!prepared) {
+                    // Target lines often run alike (hatching, parallel edges).
+                    static PreparedSegment lastLine = Prepare(KXEntity{});
+                    prepared = PrepareAs(line, lastLine);
+                    lastLine = *prepared;
+                }
+                if (!partner.prepared)
+                    partner.prepared = Prepare(*partner.item);
                 if (boundaryFlag == 1) {
-                    const int found = kxGetInterI2IX(&line, partner.item, points);
+                    const int found = CrossPreparedWithOverlap(line, *prepared, *partner.item,
+                                                               *partner.prepared, points);
                     for (int i = 0; i < found && i < 2; ++i)
                         out.push_back(points[i]);
-                } else if (kxGetInterI2I(&line, partner.item, points) == 1) {
+                } else if (CrossPrepared(*prepared, *partner.prepared, points) == 1) {
                     if (endWindow <= 0.0 || (KXNearPoint(points[0], start, endWindow) == 0 &&
                                              KXNearPoint(points[0], end, endWindow) == 0))
                         out.push_back(points[0]);
@@ -308,6 +336,20 @@ int Disjoint(int boundaryFlag, const FlatOutline& outline, const std::vector<Par
     return -1;
 }
 
+// The crossing outline of an outline without ellipses, kept between clippings with its partners.
+struct KeptCrossing {
+    KeptOutline outline{true};
+    std::vector<Partner> partners;
+    std::uint64_t reads = 0;  // the table read the partners were made from
+    double margin = 0.0;
+};
+
+KeptCrossing& Kept()
+{
+    static KeptCrossing kept;
+    return kept;
+}
+
 enum class Style { Identity, Marked, None };
 
 class Clipper {
@@ -367,10 +409,12 @@ private:
     KXGroup* m_straight = nullptr;
     KXGroup* m_crossing = nullptr;
     KXGroup* m_offsetOutline = nullptr;
-    FlatOutline m_crossingFlat;
+    FlatOutline m_crossingFlat;                    // of an outline with ellipses
+    const FlatOutline* m_crossingTable = nullptr;  // what the target is cut at, before any offset
     FlatOutline m_offsetFlat;
-    const FlatOutline* m_test = nullptr;  // what pieces are classified against
-    std::vector<Partner> m_crossingPartners;
+    const FlatOutline* m_test = nullptr;      // what pieces are classified against
+    std::vector<Partner> m_crossingPartners;  // of an outline with ellipses
+    const std::vector<Partner>* m_crossingPartnerList = nullptr;
     std::vector<Partner> m_offsetPartners;
     const std::vector<Partner>* m_partners = nullptr;  // what target items are cut at
     int m_partnerCount = 0;
@@ -388,6 +432,7 @@ private:
     std::vector<Point> m_found;
     std::vector<Point> m_kept;
     std::vector<std::pair<double, Point>> m_bySweep;
+    std::vector<std::pair<double, Point>> m_byDistance;
 };
 
 bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
@@ -404,16 +449,29 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
         if (KXE2L(kFlattenSegments, outline, &m_crossing, &count) != 0 || m_crossing == nullptr)
             return false;
         ReadOutline(m_crossing, m_crossingFlat);
+        m_crossingPartners = PartnersOf(m_crossingFlat, kBoxMargin * m_factor);
+        m_crossingTable = &m_crossingFlat;
+        m_crossingPartnerList = &m_crossingPartners;
     } else {
-        ReadOutline(outline, m_crossingFlat, true);
+        // One outline is often clipped against again and again: its table and partners are kept.
+        KeptCrossing& kept = Kept();
+        kept.outline.Unchanged(outline);
+        m_crossingTable = &kept.outline.Table(outline);
+        const double margin = kBoxMargin * m_factor;
+        if (kept.reads != kept.outline.Reads() || kept.margin != margin) {
+            kept.reads = 0;
+            kept.partners = PartnersOf(*m_crossingTable, margin);
+            kept.reads = kept.outline.Reads();
+            kept.margin = margin;
+        }
+        m_crossingPartnerList = &kept.partners;
     }
-    if (m_crossingFlat.items.empty())
+    if (m_crossingTable->items.empty())
         return false;
-    m_crossingPartners = PartnersOf(m_crossingFlat, kBoxMargin * m_factor);
     // The disjoint test on the outline itself, before any offset.
-    m_disjoint = target->head == nullptr ||
-                 Disjoint(m_boundaryFlag, m_crossingFlat, m_crossingPartners, target, m_points) ==
-                     -1;
+    m_disjoint =
+        target->head == nullptr ||
+        Disjoint(m_boundaryFlag, *m_crossingTable, *m_crossingPartnerList, target, m_points) == -1;
     // The straight outline serves only the offset outline.
     if (std::fabs(m_offset) > kLeastOffset) {
         if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
@@ -422,9 +480,9 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
         if (KXOffsetOutline(m_offset, m_straight, &m_offsetOutline, &oneSegment) != 0)
             m_trim = m_offset;
     }
-    m_test = &m_crossingFlat;
-    m_partners = &m_crossingPartners;
-    m_partnerCount = static_cast<int>(m_crossingFlat.items.size());
+    m_test = m_crossingTable;
+    m_partners = m_crossingPartnerList;
+    m_partnerCount = static_cast<int>(m_crossingTable->items.size());
     if (m_offsetOutline != nullptr) {
         ReadOutline(m_offsetOutline, m_offsetFlat);
         m_test = &m_offsetFlat;
@@ -470,7 +528,7 @@ bool Clipper::Emit(const KXEntity& item, const KXGroup& source, Style style, con
 void Clipper::PointItem(const KXEntity& item, const KXGroup& source)
 {
     const Point point{item.value[0], item.value[1]};
-    const bool inside = InsideFlat(m_crossingFlat, m_boundaryFlag, 1, point) == 0;
+    const bool inside = InsideFlat(*m_crossingTable, m_boundaryFlag, 1, point) == 0;
     KXEntity piece{};
     piece.kind = kKindPoint;
     piece.value[0] = point.x;
@@ -509,13 +567,17 @@ void Clipper::LineItem(const KXEntity& item, const KXGroup& source)
     m_cut = true;
     // S, then the crossings sorted by their distance from S, then E; near repeats dropped.
     m_points.push_back(end);
-    std::stable_sort(m_points.begin(), m_points.end(), [&](Point a, Point b) {
-        return Distance(start, a) < Distance(start, b);
-    });
+    std::vector<std::pair<double, Point>>& byDistance = m_byDistance;
+    byDistance.clear();
+    for (const Point& point : m_points)
+        byDistance.emplace_back(Distance(start, point), point);
+    // Each distance worked out once; the sort compares them as it compared the points before.
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Point>& ends = m_ends;
     ends.assign(1, start);
     Point previous = start;
-    for (const Point& point : m_points) {
+    for (const auto& [distance, point] : byDistance) {
         if (Distance(previous, point) >= kSameLinePoint)
             ends.push_back(point);
         previous = point;
@@ -532,8 +594,9 @@ void Clipper::LineItem(const KXEntity& item, const KXGroup& source)
         const Point quarter{(first.x + middle.x) / 2.0, (first.y + middle.y) / 2.0};
         const bool inside =
             Inside(middle, m_boundaryFlag) && Inside(quarter, m_boundaryFlag);
-        const double direction = PieceDirection(first, second);
-        const double length = Distance(first, second);
+        // Only the trim moves the ends.
+        const double direction = trim > 0.0 ? PieceDirection(first, second) : 0.0;
+        const double length = trim > 0.0 ? Distance(first, second) : 0.0;
         const bool last = k + 1 == pieces;
         if (inside) {
             const Style style = StyleOf(true);

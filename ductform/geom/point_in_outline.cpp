@@ -5,6 +5,7 @@
 #include "ductform/geom/detail/flat_outline.h"
 #include "ductform/geom/detail/item_geometry.h"
 #include "ductform/geom/detail/kernel_math.h"
+#include "ductform/geom/detail/prepared_segment.h"
 #include "ductform/geom/geometry_services.h"
 #include "ductform/geom/plane_geometry.h"
 #include "ductform/model/groups.h"
@@ -13,7 +14,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ductform::geom {
 namespace {
@@ -124,24 +131,9 @@ public:
         }
         return item.kind == kKindCircle;
     }
-    // The ray's line and margin in locals of the caller's loop: most outline lines lie wholly to
-    // one side of it, and the loop rules them out without going through the walk.
-    struct Band {
-        Point origin;
-        Point unit;
-        double margin;
-        // Both ends beyond the margin on one side; comparisons with NaN keep the line.
-        bool Misses(const double* v) const
-        {
-            const double across1 = unit.x * (v[1] - origin.y) - unit.y * (v[0] - origin.x);
-            const double across2 = unit.x * (v[4] - origin.y) - unit.y * (v[3] - origin.x);
-            return (across1 > margin && across2 > margin) ||
-                   (across1 < -margin && across2 < -margin);
-        }
-    };
-    Band LineBand() const { return {m_origin, m_unit, m_margin}; }
     void NoteCircle() { m_circleMet = true; }
-    void MeetLine(const KXEntity& item);
+    // prepared: the item's prepared segment, when the caller keeps one.
+    void MeetLine(const KXEntity& item, const PreparedSegment* prepared);
     void MeetCircle(const KXEntity& item);
     void MeetArc(const KXEntity& item);
     int Decide(int boundaryFlag, bool degenerate, int itemsWalked);
@@ -177,6 +169,7 @@ private:
     double m_tolerance;
     double m_margin;
     KXEntity m_ray{};
+    std::optional<PreparedSegment> m_preparedRay;  // made when a prepared item first needs it
     Point m_unit{};
     double m_length = 0.0;
     bool m_onLine = false;
@@ -186,7 +179,7 @@ private:
     CrossingTable m_crossings;
 };
 
-void RayWalk::MeetLine(const KXEntity& item)
+void RayWalk::MeetLine(const KXEntity& item, const PreparedSegment* prepared)
 {
     kxcomn::esg::Line segment = LineOf(item);
     const double a1 = Across(segment.start);
@@ -204,8 +197,19 @@ void RayWalk::MeetLine(const KXEntity& item)
         return;
     }
     Point points[2]{};
-    if (kxGetInterI2IX(&item, &m_ray, points) < 1)
+    if (prepared != nullptr) {
+        if (!m_preparedRay) {
+            // Rays of one direction code from points of like size mostly run the same way to
+            // the bit: the last one's values serve again.
+            static PreparedSegment lastRay = Prepare(KXEntity{});
+            m_preparedRay = PrepareAs(m_ray, lastRay);
+            lastRay = *m_preparedRay;
+        }
+        if (CrossPreparedWithOverlap(item, *prepared, m_ray, *m_preparedRay, points) < 1)
+            return;
+    } else if (kxGetInterI2IX(&item, &m_ray, points) < 1) {
         return;
+    }
     const Point crossing = points[0];
     const auto nudgeFrom = [&](Point from, Point to) {
         double angle = 0.0;
@@ -342,11 +346,11 @@ int RayWalk::Decide(int boundaryFlag, bool degenerate, int itemsWalked)
     return counted % 2 == 1 ? 0 : -1;
 }
 
-void Meet(RayWalk& walk, const KXEntity& item)
+void Meet(RayWalk& walk, const KXEntity& item, const PreparedSegment* prepared = nullptr)
 {
     switch (item.kind) {
         case kKindLine:
-            walk.MeetLine(item);
+            walk.MeetLine(item, prepared);
             break;
         case kKindCircle:
             walk.MeetCircle(item);
@@ -411,6 +415,7 @@ void MakeSlices(FlatOutline& flat)
     // Wider than the walk's own margin, so rounding never drops an item it would test.
     const double margin = 4.0 * factor * 0.01 + 1e-6;
     double low = 0.0, high = 0.0;
+    double reach = 0.0;
     bool any = false;
     std::vector<std::pair<double, double>> bands(flat.items.size(), {1.0, 0.0});
     for (std::size_t i = 0; i < flat.items.size(); ++i) {
@@ -420,6 +425,11 @@ void MakeSlices(FlatOutline& flat)
         if (!std::isfinite(a) || !std::isfinite(b))
             return;
         bands[i] = {a, b};
+        const double* v = flat.items[i].value;
+        reach = std::fmax(reach, std::fmax(std::fabs(v[0]), std::fabs(v[1])));
+        reach = std::fmax(reach, flat.items[i].kind == kKindLine
+                                     ? std::fmax(std::fabs(v[3]), std::fabs(v[4]))
+                                     : std::fabs(v[3]));
         low = any ? std::fmin(low, a) : a;
         high = any ? std::fmax(high, b) : b;
         any = true;
@@ -462,6 +472,32 @@ void MakeSlices(FlatOutline& flat)
     flat.slicesLow = low;
     flat.sliceWidth = width;
     flat.sliceFactor = factor;
+    flat.sliceReach = reach;
+}
+
+// Whether the slices may stand in for the walk's own band test at this point: the walk measures
+// distances across the ray from the point, the slices from the origin, and the two differ by
+// rounding in proportion to the coordinates; the slices' wider margin covers that difference up
+// to coordinates of about 10^12 times the margins.
+bool SlicesHold(const FlatOutline& outline, double factor, Point point)
+{
+    const double spare = factor * 0.01 + 1e-6;
+    constexpr double kRounding = 1e-14;
+    return kRounding * (outline.sliceReach + std::fabs(point.x) + std::fabs(point.y)) < spare;
+}
+
+// The prepared segment of the table's line item i, made when first asked for; null for other
+// kinds.
+const PreparedSegment* PreparedOf(const FlatOutline& outline, std::size_t i)
+{
+    const KXEntity& item = outline.items[i];
+    if (item.kind != kKindLine || i >= outline.prepared.size())
+        return nullptr;
+    if (!outline.preparedSet[i]) {
+        outline.prepared[i] = Prepare(item);
+        outline.preparedSet[i] = 1;
+    }
+    return &outline.prepared[i];
 }
 
 }  // namespace
@@ -471,6 +507,8 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
     flat.items.clear();
     flat.sliceStart.clear();
     flat.sliceItems.clear();
+    flat.prepared.clear();
+    flat.preparedSet.clear();
     flat.degenerate = false;
     flat.hasCircle = false;
     if (outline == nullptr || outline->head == nullptr)
@@ -489,6 +527,8 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
         return index < flat.items.size() ? &flat.items[index++] : nullptr;
     });
     MakeSlices(flat);
+    flat.prepared.assign(flat.items.size(), PreparedSegment{});
+    flat.preparedSet.assign(flat.items.size(), 0);
     return true;
 }
 
@@ -500,7 +540,7 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
     const bool sliced = !outline.sliceStart.empty();
     const double at = sliced ? (AcrossFlat(point) - outline.slicesLow) / outline.sliceWidth : 0.0;
     if (direction != 2 && sliced && outline.sliceFactor == factor && std::isfinite(at) &&
-        std::isfinite(point.x) && std::isfinite(point.y)) {
+        std::isfinite(point.x) && std::isfinite(point.y) && SlicesHold(outline, factor, point)) {
         // Only the items of the point's slice can meet the ray or hold the point.
         if (outline.hasCircle)
             walk.NoteCircle();
@@ -508,96 +548,184 @@ int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Poin
         if (at >= 0.0 && at < slices) {
             const auto slice = static_cast<std::size_t>(at);
             for (int k = outline.sliceStart[slice]; k < outline.sliceStart[slice + 1]; ++k) {
-                const KXEntity& item = outline.items[static_cast<std::size_t>(
-                    outline.sliceItems[static_cast<std::size_t>(k)])];
+                const auto i =
+                    static_cast<std::size_t>(outline.sliceItems[static_cast<std::size_t>(k)]);
+                const KXEntity& item = outline.items[i];
                 if (walk.MayMeet(item))
-                    Meet(walk, item);
+                    Meet(walk, item, PreparedOf(outline, i));
             }
         }
         return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
     }
-    for (const KXEntity& item : outline.items) {
+    for (std::size_t i = 0; i < outline.items.size(); ++i) {
+        const KXEntity& item = outline.items[i];
         if (walk.MayMeet(item))
-            Meet(walk, item);
+            Meet(walk, item, PreparedOf(outline, i));
     }
     return walk.Decide(boundaryFlag, outline.degenerate, itemsWalked);
 }
 
-}  // namespace ductform::geom
-
 namespace {
 
-// The items of the outline last tested, in list order, so that testing many points against one
-// outline reads its items without walking its nodes again. Only the shape of the list is kept:
-// the items' values are read afresh on every call. The list counts as the same while its first
-// node, that node's item and link, and the library's list generation are unchanged (making,
-// freeing or joining nodes anywhere changes the generation).
-struct OutlineItems {
-    const KXGroup* head = nullptr;
-    const KXEntity* headItem = nullptr;
-    const KXGroup* second = nullptr;
-    std::uint64_t generation = 0;
-    std::vector<const KXEntity*> items;
-};
-
-// Throws when memory runs out.
-const std::vector<const KXEntity*>& ItemsOf(const KXGroup* head)
+// Calls use with the start of each pair of values the inside test reads of the item's kind.
+template <class Use>
+void EachPair(const KXEntity& item, Use&& use)
 {
-    static OutlineItems kept;
-    const std::uint64_t generation = ductform::ListGeneration();
-    if (kept.head == head && kept.generation == generation && kept.headItem == head->item &&
-        kept.second == head->next)
-        return kept.items;
-    kept.head = nullptr;
-    kept.items.clear();
-    for (const KXGroup* node = head; node != nullptr; node = node->next) {
-        if (node->item != nullptr)
-            kept.items.push_back(node->item);
+    if (item.kind == kKindLine || item.kind == kKindCircle || item.kind == kKindArc) {
+        use(item.value);      // the start or centre
+        use(item.value + 3);  // a line's end; a radius and the unread value after it
+        if (item.kind == kKindArc)
+            use(item.value + 4);  // an arc's start and sweep
     }
-    kept.head = head;
-    kept.headItem = head->item;
-    kept.second = head->next;
-    kept.generation = generation;
-    return kept.items;
+}
+
+// The inside test over the items in list order, every one of them looked at.
+int WalkItems(const std::vector<const KXEntity*>& items, int boundaryFlag, int direction,
+              Point point)
+{
+    RayWalk walk(point, direction, ProjectFactor());
+    for (const KXEntity* item : items) {
+        if (walk.MayMeet(*item))
+            Meet(walk, *item);
+    }
+    const KXEntity* first = items.empty() ? nullptr : items.front();
+    std::size_t index = 1;
+    const auto next = [&]() -> const KXEntity* {
+        return index < items.size() ? items[index++] : nullptr;
+    };
+    return walk.Decide(boundaryFlag, IsDegenerate(first, next), static_cast<int>(items.size()));
+}
+
+// The items of the list, nodes without an item left out. Throws when memory runs out.
+void ListItems(const KXGroup* outline, std::vector<const KXEntity*>& items)
+{
+    items.clear();
+    for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
+        if (node->item != nullptr)
+            items.push_back(node->item);
+    }
 }
 
 }  // namespace
 
+void ReadValues::Take(const std::vector<const KXEntity*>& items)
+{
+    m_kinds.clear();
+    m_pairs.clear();
+    for (const KXEntity* item : items) {
+        m_kinds.push_back(item->kind);
+        EachPair(*item, [&](const double* values) {
+            Pair pair;
+            std::memcpy(&pair, values, sizeof(pair));
+            m_pairs.push_back(pair);
+        });
+    }
+}
+
+bool ReadValues::Match(const std::vector<const KXEntity*>& items) const
+{
+    if (items.size() != m_kinds.size())
+        return false;
+    const Pair* kept = m_pairs.data();
+#if defined(__SSE2__)
+    __m128i differ = _mm_setzero_si128();
+    const auto compare = [&](const double* live) {
+        const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(live));
+        const __m128i then = _mm_load_si128(reinterpret_cast<const __m128i*>(kept++));
+        differ = _mm_or_si128(differ, _mm_xor_si128(now, then));
+    };
+#else
+    bool differ = false;
+    const auto compare = [&](const double* live) {
+        differ = differ || std::memcmp(live, kept++, sizeof(Pair)) != 0;
+    };
+#endif
+    // Without an early way out on values: the loop stays free of branches that depend on them,
+    // and a change is rare.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const KXEntity& item = *items[i];
+        if (item.kind != m_kinds[i])
+            return false;
+        EachPair(item, compare);
+    }
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+    return !differ;
+#endif
+}
+
+bool KeptOutline::Unchanged(const KXGroup* outline)
+{
+    const KXGroup* head = outline->head;
+    const std::uint64_t generation = ListGeneration();
+    if (m_head != head || m_generation != generation || m_headItem != head->item ||
+        m_second != head->next) {
+        // Nodes were made or freed somewhere: the list is read again, and what was taken of it
+        // still holds when it has kept the same items in the same order.
+        m_head = nullptr;
+        ListItems(outline, m_listed);
+        if (m_listed != m_items) {
+            m_items.swap(m_listed);
+            m_taken = false;
+            m_read = false;
+        }
+        m_head = head;
+        m_headItem = head->item;
+        m_second = head->next;
+        m_generation = generation;
+    }
+    if (m_taken && m_values.Match(m_items))
+        return true;
+    m_taken = false;
+    m_read = false;
+    m_values.Take(m_items);
+    m_taken = true;
+    return false;
+}
+
+const FlatOutline& KeptOutline::Table(const KXGroup* outline)
+{
+    const double factor = ProjectFactor();
+    if (!m_read || m_factor != factor) {
+        m_read = false;
+        ReadOutline(outline, m_table, m_drawnOnly);
+        m_factor = factor;
+        m_read = true;
+        ++m_reads;
+    }
+    return m_table;
+}
+
+int InsideWalkingEveryItem(const KXGroup* outline, int boundaryFlag, int direction, Point point)
+{
+    if (outline == nullptr || outline->head == nullptr)
+        return -1;
+    std::vector<const KXEntity*> items;
+    ListItems(outline, items);
+    return WalkItems(items, boundaryFlag, direction, point);
+}
+
+}  // namespace ductform::geom
+
 extern "C" DUCTFORM_API int KXInsidePnt(int boundaryFlag, int direction, const KXGroup* outline,
                                         double x, double y) noexcept
 {
-    using namespace ductform::geom;
     if (outline == nullptr || outline->head == nullptr)
         return -1;
     try {
-        const std::vector<const KXEntity*>& items = ItemsOf(outline->head);
-        RayWalk walk({x, y}, direction, ductform::ProjectFactor());
-        const RayWalk::Band band = walk.LineBand();
-        // The items lie apart in memory; asking for those a few steps ahead keeps the walk from
-        // waiting on each one in turn.
-        constexpr std::size_t kAhead = 8;
-        const std::size_t count = items.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + kAhead < count) {
-                const auto* ahead = reinterpret_cast<const char*>(items[i + kAhead]);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 40);
-            }
-            const KXEntity& item = *items[i];
-            if (item.kind == ductform::kKindLine && band.Misses(item.value))
-                continue;
-            if (walk.MayMeet(item))
-                Meet(walk, item);
-        }
-        const KXEntity* first = items.empty() ? nullptr : items.front();
-        std::size_t index = 1;
-        const auto next = [&]() -> const KXEntity* {
-            return index < items.size() ? items[index++] : nullptr;
-        };
-        return walk.Decide(boundaryFlag, IsDegenerate(first, next), static_cast<int>(items.size()));
+        using namespace ductform::geom;
+        // Testing many points against one outline looks only at the items near each point's ray,
+        // in a table of the outline kept between calls; an outline seen for the first time, or
+        // changed since the last call, is walked as it stands and never pays for a table it
+        // would not use again.
+        static KeptOutline kept(false);
+        if (!kept.Unchanged(outline))
+            return WalkItems(kept.Items(), boundaryFlag, direction, {x, y});
+        return InsideFlat(kept.Table(outline), boundaryFlag, direction, {x, y});
     } catch (...) {
-        // Only the crossing table and the kept item list allocate; without memory nothing is
-        // decided.
+        // Only what is kept between calls and the crossing table allocate; without memory
+        // nothing is decided.
         return -1;
     }
 }

@@ -154,10 +154,10 @@ std::vector<FittingCall> SampleCalls()
             } else if (code == "LJD111") {
                 call.record = {400, 300, 200, 175, 40, -30, 25, 30, 25, 0};
             } else if (code == "LJD113") {
-                call.record =
-                    type <= 2   ? std::array<double, 12>{400, 300, 400, 300, 500, 300, 500}
-                    : type <= 4 ? std::array<double, 12>{400, 300, 400, 300, 300}
-                                : std::array<double, 12>{400, 300, 400, 300, 300, 1000, 300, 1000};
+                call.record = type <= 2 ? decltype(call.record){400, 300, 400, 300, 500, 300, 500}
+                              : type <= 4
+                                  ? decltype(call.record){400, 300, 400, 300, 300}
+                                  : decltype(call.record){400, 300, 400, 300, 300, 1000, 300, 1000};
             } else if (code == "LMDP001" || code == "LMDP001S") {
                 call.record = {400, 300, 400, 300, 600, 40, 50, 0};
             } else if (code == "LMDP001SS") {
@@ -166,6 +166,18 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {400, 300, 500, 250, 200, 30, 20, 40, 50, 1};
             } else if (code == "LMDP011S") {
                 call.record = {300, 200};
+            } else if (code == "LJD112") {
+                call.record = {400, 300, 400, 300, 100, 100, -99999, -99999, 1000, 300, 0, 25, 25};
+            } else if (code == "LJD11E") {
+                call.record = {400, 300, 600, 300, 25, 25, -99999, -99999, 900, 100, 200, 25, 25};
+            } else if (code == "LJD113D") {
+                call.record = {400, 300, 400, 300, 600, 200,  100, 100, 200, -100,
+                               0,   100, 100, 400, 400, 1400, 700, 50,  50};
+            } else if (code == "LJD11C") {
+                call.record = {400, 300,  400, 300,  600, 200, 100, 100,
+                               400, -100, 0,   1000, 500, 50,  50};
+            } else if (code == "LJD11T") {
+                call.record = {400, 300, 600, 400, 100, 1000, 100, 100, 50, 25, 25};
             } else if (code == "LJD410") {
                 call.record = {400, 300, 95, 0, 0, 0, 0, 405};
             } else if (code == "LJD420") {

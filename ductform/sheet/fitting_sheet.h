@@ -23,7 +23,7 @@ namespace ductform::sheet {
 struct FittingCall {
     std::string code;
     std::uint32_t type = 1;
-    std::array<double, 12> record{};
+    std::array<double, 19> record{};
 };
 
 // Every code of the generator table in views 1-6, each on a typical record (the sizes of the

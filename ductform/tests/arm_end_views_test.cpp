@@ -6,14 +6,17 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/test_outlines.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -274,6 +277,103 @@ TEST(ArmEndViews, DiagonalShiftWalksSixSegments)
     const std::array<double, 2> q1{-150, 200}, q3{250, -100}, q4{250, 200};
     ExpectEndPieces(dt::LinePieces(near.silhouette, L"NT2[Vmmi]", 0),
                     Loop({g1, g2, g3, q3, q4, q1, g1}), "walk");
+}
+
+// The silhouette's pieces as undirected segments, sorted, each rounded to 1e-6.
+std::vector<std::array<long long, 4>> Segments(const EndPieces& pieces)
+{
+    std::vector<std::array<long long, 4>> out;
+    for (const auto& p : pieces) {
+        std::array<long long, 4> s{};
+        for (int k = 0; k < 4; ++k)
+            s[k] = std::llround(p[k] * 1e6);
+        if (std::make_pair(s[2], s[3]) < std::make_pair(s[0], s[1]))
+            s = {s[2], s[3], s[0], s[1]};
+        out.push_back(s);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(ArmEndViews, SilhouetteHoldsTheFlangeAndTheBody)
+{
+    struct Case {
+        const char* what;
+        std::array<double, 7> sizes;  // h1, h2, sy, w2, w1, sx, fl as the builders take them
+        // The hull of the flange rectangle and the second end, corner by corner (empty: not
+        // compared piece by piece), and the area the silhouette encloses.
+        std::vector<std::array<double, 2>> hull;
+        double area;
+    };
+    const Case cases[] = {
+        // The reducer's section: its second end (600 x 300) in front of the first (400 x 300),
+        // which sits 100 to the left and 40 lower; the left sides line up.
+        {"left sides in line, one end lower",
+         {300, 300, 40, 400, 600, 100, 0},
+         {{-300, 150},
+          {300, 150},
+          {300, -150},
+          {100, -190},
+          {-300, -190},
+          {-300, 110},
+          {-300, 150}},
+         200000},
+        // The tops line up; the second end is narrower, lower and to the right.
+        {"tops in line, the second end to the right",
+         {800, 400, -200, 300, 400, -200, 0},
+         {{-200, 400}, {200, 400}, {350, 400}, {350, 0}, {200, -400}, {-200, -400}, {-200, 400}},
+         410000},
+        // The second end reaches past the opening but stays inside the flange at the top and
+        // the sides, and runs far below it.
+        {"second end between the opening and the flange",
+         {400, 900, 300, 310, 300, 0, 40},
+         {{-190, 240},
+          {190, 240},
+          {190, -240},
+          {155, -750},
+          {-155, -750},
+          {-190, -240},
+          {-190, 240}},
+         358350},
+        // Both sizes differ and the second end is offset diagonally, with a flange.
+        {"diagonal offset, different sizes",
+         {300, 500, 120, 200, 400, -150, 25},
+         {{-225, 175}, {225, 175}, {250, 130}, {250, -370}, {50, -370}, {-225, -175}, {-225, 175}},
+         231500},
+        // Equal ends shifted 30 to the right past a flange of 25: the pieces of the union of the
+        // flange rectangle and the second end do not chain into one loop, so the hull is
+        // traced, with its two small corners beyond the union.
+        {"shift along x past the flange",
+         {300, 300, 0, 400, 400, -30, 25},
+         {{-225, 175}, {225, 175}, {230, 150}, {230, -150}, {225, -175}, {-225, -175}, {-225, 175}},
+         450 * 350 + 5 * 300 + 2 * (5 * 25 / 2.0)},
+    };
+    for (const Case& c : cases) {
+        for (bool lap : {false, true}) {
+            const auto& a = c.sizes;
+            ArmViews views(lap, a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+            ASSERT_NE(views.silhouette, nullptr) << c.what;
+            ASSERT_NE(views.first, nullptr) << c.what;
+            EndPieces actual;
+            for (const dt::NodeView& n : dt::Nodes(views.silhouette)) {
+                ASSERT_EQ(n.kind, ductform::kKindLine) << c.what;
+                actual.push_back({n.v[0], n.v[1], n.v[3], n.v[4]});
+            }
+            if (!c.hull.empty())
+                EXPECT_EQ(Segments(actual), Segments(Loop(c.hull))) << c.what << " lap " << lap;
+            // Every corner edge and every piece of the first end lies within the silhouette.
+            dt::List list;
+            for (const KXGroup* n = views.first->head; n != nullptr; n = n->next)
+                list.Add(*n->item)->meaning = ductform::kMeanOutline;
+            for (const KXGroup* n = views.silhouette->head; n != nullptr; n = n->next)
+                list.Add(*n->item)->meaning = ductform::kMeanHiding;
+            double area = 0;
+            EXPECT_EQ(dt::CheckGeneratedList(list.group(), {.connectionsOnHiding = false}, &area),
+                      "")
+                << c.what << " lap " << lap;
+            EXPECT_NEAR(area, c.area, 1e-6) << c.what << " lap " << lap;
+        }
+    }
 }
 
 TEST(ArmEndViews, ThreeCornersRunningInwardsAlongASideHandOutNoEdges)

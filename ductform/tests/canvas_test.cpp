@@ -153,6 +153,29 @@ TEST(Canvas, SectionHidesOrDashesTheBackLines)
     }
 }
 
+TEST(Canvas, SectionOfEndsDifferingAndOffsetBothWays)
+{
+    struct Case {
+        const char* what;
+        CanvasRecord record;
+    };
+    const Case cases[] = {
+        {"wider end 2, left sides in line, end 2 up",
+         {400, 300, 600, 300, 200, 100, 40, 40, 30, 1}},
+        {"end 2 wider and taller, down and left", {400, 300, 600, 450, 200, -80, -60, 40, 30, 1}},
+        {"end 2 narrower and taller, up and right", {700, 300, 300, 600, 200, 150, 120, 20, 30, 1}},
+        {"tops in line, end 2 to the right", {400, 800, 300, 400, 200, 200, 200, 40, 30, 1}},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t type : {3u, 4u}) {
+            dt::GeneratedList g(&LMDP011, type, c.record.data());
+            ASSERT_EQ(g.status, 0) << c.what << " " << type;
+            EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}), "")
+                << c.what << " " << type;
+        }
+    }
+}
+
 TEST(Canvas, CircularJointHasTwoSeamsAndTwoHatchedBands)
 {
     const std::array<double, 2> record{300, 200};

@@ -146,7 +146,8 @@ TEST(ClippingProperties, PiecesAddUpCutsLieOnTheOutlineAndSidesAgreeWithAPolygon
 }
 
 // The clipping asks the inside test of an outline read into a table once, which looks only at
-// the items near the ray; it answers as the exported test does for every point.
+// the items near the ray, and the exported test keeps such a table of the outline it is asked
+// about again and again; both answer as a walk over every item of the list does for every point.
 TEST(ClippingProperties, TheTableInsideTestAnswersAsTheListWalk)
 {
     std::mt19937 random(77);
@@ -177,7 +178,10 @@ TEST(ClippingProperties, TheTableInsideTestAnswersAsTheListWalk)
             for (const auto& p : points) {
                 for (int flag : {0, 1}) {
                     for (int direction : {1, 2, 3}) {
-                        const int expected = KXInsidePnt(flag, direction, list, p.x, p.y);
+                        const int expected =
+                            ductform::geom::InsideWalkingEveryItem(list, flag, direction, p);
+                        ASSERT_EQ(KXInsidePnt(flag, direction, list, p.x, p.y), expected)
+                            << "round " << round << " at " << p.x << ", " << p.y;
                         ASSERT_EQ(ductform::geom::InsideFlat(flat, flag, direction, p), expected)
                             << "round " << round << " at " << p.x << ", " << p.y;
                         inside += expected == 0 ? 1 : 0;
@@ -191,6 +195,46 @@ TEST(ClippingProperties, TheTableInsideTestAnswersAsTheListWalk)
     KXSetProject(1);
     EXPECT_GT(inside, 400);
     EXPECT_GT(onOutline, 40);
+}
+
+// Far from the origin the table's distances across the ray, measured from the origin, round
+// differently from the walk's, measured from the point, by more than the table's wider margin:
+// there the table walks every item, and the answers stay those of the list walk. The pieces that
+// tell are short ones nearly along the ray, just within the walk's reach of it.
+TEST(ClippingProperties, FarFromTheOriginTheTableStillAnswersAsTheListWalk)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    const double length = std::hypot(1e6, 5e5);
+    const double ux = 1e6 / length, uy = 5e5 / length;  // along the flat ray
+    int inside = 0, outside = 0;
+    for (const double shift : {1e3, 1e12, 1e13, 1e14, 1e15}) {
+        for (int round = 0; round < 300; ++round) {
+            const double px = shift * (1 + 0.3 * unit(random));
+            const double py = shift * (0.5 + 0.3 * unit(random));
+            const double across = 0.025 + 0.01 * (unit(random) + 1);
+            const double along = 10 + 50 * (unit(random) + 1);
+            dt::List outline;
+            outline.Add(dt::LineItem(px + along * ux - across * uy, py + along * uy + across * ux,
+                                     px + (along + 5) * ux - across * uy,
+                                     py + (along + 5) * uy + across * ux));
+            // Enough pieces far behind the point for the table to be indexed.
+            for (int k = 0; k < 9; ++k)
+                outline.Add(dt::LineItem(px - 1000 - k, py - 1000, px - 1000 - k, py - 990));
+            ductform::geom::FlatOutline flat;
+            ASSERT_TRUE(ductform::geom::ReadOutline(outline.group(), flat));
+            const kxcomn::esg::Point p{px, py};
+            const int expected = ductform::geom::InsideWalkingEveryItem(outline.group(), 0, 1, p);
+            ASSERT_EQ(ductform::geom::InsideFlat(flat, 0, 1, p), expected)
+                << "shift " << shift << " round " << round;
+            for (int ask = 0; ask < 3; ++ask)
+                ASSERT_EQ(KXInsidePnt(0, 1, outline.group(), px, py), expected);
+            (expected == 0 ? inside : outside) += 1;
+        }
+    }
+    // Some of the pieces were met by the ray and some not.
+    EXPECT_GT(inside, 10);
+    EXPECT_GT(outside, 10);
 }
 
 TEST(ClippingProperties, AnOutlineOfThreeThousandSegmentsCrossedFiveHundredTimes)

@@ -20,8 +20,11 @@ constexpr const char* kExports[] = {
     "KXAllocEntity", "KXFreeEntity", "KXGrpAppendEntity", "KXFreeGroup", "KXFreeGroupAll",
     "KXSetLineType", "KXSetLineWidth", "KXSetMean", "KXSetProject", "SetRVMFlag",
     // fitting generators
-    "D001", "LJD110", "LJD111", "LJD113", "LJD116", "LJD117", "LJD118", "LJD119", "LJD11A", "LJD11B", "LMDP001",
-    "LMDP001S", "LMDP001SS", "LMDP011", "LMDP011S",
+    "D001", "LJD110", "LJD111", "LJD113", "LJD116", "LJD117", "LJD118", "LJD119", "LJD11A",
+    "LJD11B", "LMDP001", "LMDP001S", "LMDP001SS", "LMDP011", "LMDP011S",
+    "LJD112", "LJD11E", "LJD113D", "LJD11C", "LJD11T",
+    // connection-point queries
+    "DuctUtil_GetDuctPartsCPPos", "DuctUtil_Get_DLineConnectPointLength",
     // curve flattening
     "KXA2L", "KXE2L",
     // plane geometry

@@ -1,5 +1,8 @@
 #include "ductform/tests/generator_check.h"
 
+#include "ductform/geom/flatten.h"
+#include "ductform/model/groups.h"
+
 #include <algorithm>
 #include <boost/geometry.hpp>
 #include <cmath>
@@ -309,6 +312,120 @@ std::string CompareMapped(const KXGroup* a, const KXGroup* b, double sx, double 
         }
     }
     return faults.str();
+}
+
+namespace {
+
+// The loop's pieces as directed runs, each with its start and end, chained end to start; empty
+// when they do not close.
+struct Run {
+    const NodeView* node;
+    bool reversed;
+};
+
+GPoint RunEnd(const NodeView& node, bool atEnd)
+{
+    const std::vector<GPoint> ends = Samples(node, 1);
+    return atEnd ? ends.back() : ends.front();
+}
+
+std::vector<Run> ChainRuns(const std::vector<NodeView>& pieces, double tolerance)
+{
+    std::vector<Run> runs;
+    if (pieces.empty())
+        return runs;
+    std::vector<bool> used(pieces.size(), false);
+    runs.push_back({&pieces[0], false});
+    used[0] = true;
+    GPoint at = RunEnd(pieces[0], true);
+    for (std::size_t count = 1; count < pieces.size(); ++count) {
+        bool found = false;
+        for (std::size_t i = 0; i < pieces.size() && !found; ++i) {
+            if (used[i])
+                continue;
+            for (bool reversed : {false, true}) {
+                if (Distance(RunEnd(pieces[i], reversed), at) <= tolerance) {
+                    runs.push_back({&pieces[i], reversed});
+                    at = RunEnd(pieces[i], !reversed);
+                    used[i] = true;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found)
+            return {};
+    }
+    if (Distance(at, RunEnd(pieces[0], false)) > tolerance)
+        return {};
+    return runs;
+}
+
+double Extent(const std::vector<NodeView>& pieces)
+{
+    double extent = 1.0;
+    for (const NodeView& n : pieces) {
+        for (double value : n.v)
+            extent = std::max(extent, std::fabs(value));
+    }
+    return extent;
+}
+
+}  // namespace
+
+double ExactHidingArea(const KXGroup* list, int n, double* tolerance)
+{
+    const std::vector<NodeView> pieces = NodesWithMeaning(list, kMeanHiding);
+    for (const NodeView& piece : pieces) {
+        if (piece.kind != kKindLine && piece.kind != kKindArc)
+            return std::nan("");
+    }
+    const std::vector<Run> runs = ChainRuns(pieces, 1e-6 * Extent(pieces));
+    if (runs.empty())
+        return std::nan("");
+    // Twice the area by Green's theorem: x dy - y dx along each run.
+    double twice = 0.0;
+    double sag = 0.0;
+    for (const Run& run : runs) {
+        const double* v = run.node->v;
+        if (run.node->kind == kKindLine) {
+            const double sign = run.reversed ? -1.0 : 1.0;
+            twice += sign * (v[0] * v[4] - v[3] * v[1]);
+            continue;
+        }
+        const double r = std::fabs(v[3]);
+        const double a = v[4] * kPi / 180.0;
+        const double sweep = v[5] * kPi / 180.0;
+        const double b = a + sweep;
+        // Along the arc counter-clockwise from a to b; a reversed run goes back.
+        const double along = r * r * sweep + r * v[0] * (std::sin(b) - std::sin(a)) -
+                             r * v[1] * (std::cos(b) - std::cos(a));
+        twice += run.reversed ? -along : along;
+        const double step = std::fabs(sweep) / n;
+        sag += 0.5 * r * r * (std::fabs(sweep) - n * std::sin(step));
+    }
+    if (tolerance != nullptr)
+        *tolerance = sag;
+    return std::fabs(twice) / 2.0;
+}
+
+double FlattenedHidingArea(const KXGroup* list, int n)
+{
+    KXGroup* hiding = KXCopyGroupByMean(list, kMeanHiding);
+    KXGroup* straight = nullptr;
+    int count = 0;
+    const int status = hiding != nullptr ? KXA2L(n, hiding, &straight, &count) : -1;
+    KXFreeGroupAll(&hiding);
+    // The flattened nodes carry meaning 1; read them as the loop.
+    std::vector<NodeView> pieces = Nodes(straight);
+    KXFreeGroupAll(&straight);
+    if (status != 0 || pieces.empty())
+        return std::nan("");
+    GRing ring = ChainLoop(pieces, 1e-6 * Extent(pieces));
+    if (ring.size() < 4)
+        return std::nan("");
+    bg::correct(ring);
+    return bg::area(ring);
 }
 
 }  // namespace ductform::test

@@ -73,4 +73,11 @@ struct CheckOptions {
 std::string CheckGeneratedList(const KXGroup* list, const CheckOptions& options = {},
                                double* area = nullptr);
 
+// The area of the closed loop that the hiding outline's lines and arcs make, computed exactly:
+// the polygon of the pieces' ends plus the circular segment of every arc. tolerance receives
+// what flattening each arc into n chords may change it by. NaN when the pieces do not close.
+double ExactHidingArea(const KXGroup* list, int n = 100, double* tolerance = nullptr);
+// The area of the same loop after the library's own flattening into n chords per arc.
+double FlattenedHidingArea(const KXGroup* list, int n = 100);
+
 }  // namespace ductform::test

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using RandomRecord = std::array<double, 12>;
+using RandomRecord = std::array<double, 19>;
 
 struct RandomFamily {
     const char* code;
@@ -28,6 +29,8 @@ struct RandomFamily {
     std::vector<std::wstring> outsideElsewhere;
     // The end views (types 3, 4) are checked too.
     bool sections = true;
+    // The connection points lie on the hiding outline.
+    bool connectionsOnHiding = true;
 };
 
 double Between(std::mt19937& random, double low, double high)
@@ -98,6 +101,96 @@ RandomRecord Transition(std::mt19937& random)
             Between(random, -100, 100)};
 }
 
+// The offsets: default radii, collars at least as long as their flanges, and room for the two
+// bends (a length left for them of over twice the larger size keeps their circles apart).
+RandomRecord Offset(std::mt19937& random)
+{
+    const double w1 = Between(random, 200, 1000);
+    const double h1 = Between(random, 200, 1000);
+    const double w2 = Between(random, 200, 1000);
+    const double h2 = Between(random, 200, 1000);
+    const double bends = Between(random, 2.5, 4) * std::max({w1, h1, w2, h2});
+    const double sl1 = Between(random, 20, 300);
+    const double sl2 = Between(random, 20, 300);
+    return {w1,
+            h1,
+            w2,
+            h2,
+            sl1,
+            sl2,
+            -99999,
+            -99999,
+            bends + sl1 + sl2,
+            Between(random, -600, 600),
+            Between(random, -600, 600),
+            Between(random, 5, std::min(sl1, 50.0)),
+            Between(random, 5, std::min(sl2, 50.0))};
+}
+
+// The beam passes: the middle section wholly below end 1 and end 2 wholly above it (or all of it
+// turned upside down), and straight runs long enough to keep the bend circles apart.
+RandomRecord BeamPass(std::mt19937& random, bool bends)
+{
+    const double h1 = Between(random, 200, 800);
+    const double h2 = Between(random, 200, 800);
+    const double h3 = Between(random, 100, 600);
+    const double sign = Between(random, -1, 1) < 0 ? -1.0 : 1.0;
+    // Edges that rise or fall by less than the chain tolerance lose their short arcs when the
+    // hiding outline is chained; the levels differ by more here.
+    const double z3 = -std::fabs(h1 - h3) / 2 - Between(random, 100, 400);
+    const double z2 = z3 + std::fabs(h2 - h3) / 2 + Between(random, 100, 400);
+    const double l1 = Between(random, 60, 300);
+    const double l2 = Between(random, 60, 300);
+    const double l3 = Between(random, 100, 600);
+    // Inner radii of none (the edge starts at the corner) or long enough for their arcs to stay
+    // in the chained hiding outline.
+    const double r3 = Between(random, 0, 1) < 0.3 ? 0.0 : Between(random, 50, 200);
+    const double r2 = Between(random, 0, 1) < 0.3 ? 0.0 : Between(random, 50, 200);
+    // Outer radii beyond the end heights: each bend has its inner circle (the corner cases are
+    // held by the generators' own test).
+    const double bigR3 = h1 + Between(random, 50, 400);
+    const double bigR2 = h2 + Between(random, 50, 400);
+    const double l4 = l1 + l3 / 2 + r3 + bigR3 + h3 + Between(random, 10, 500);
+    const double len = l4 + l3 / 2 + l2 + r2 + bigR2 + h3 + Between(random, 10, 500);
+    const double f1 = Between(random, 5, 50);
+    const double f2 = Between(random, 5, 50);
+    const double w1 = Between(random, 200, 1000);
+    const double w2 = Between(random, 200, 1000);
+    const double w3 = Between(random, 200, 1200);
+    if (!bends)
+        return {w1, h1, w2, h2, w3, h3, l1, l2, l3, sign * z3, sign * z2, len, l4, f1, f2};
+    return {w1,        h1, w2, h2,    w3,    h3,  l1, l2, l3, sign * z3,
+            sign * z2, r3, r2, bigR3, bigR2, len, l4, f1, f2};
+}
+
+RandomRecord BentPass(std::mt19937& random)
+{
+    return BeamPass(random, true);
+}
+
+RandomRecord StraightPass(std::mt19937& random)
+{
+    return BeamPass(random, false);
+}
+
+// The drum: collars at least as long as their flanges.
+RandomRecord Drum(std::mt19937& random)
+{
+    const double l1 = Between(random, 20, 300);
+    const double l2 = Between(random, 20, 300);
+    return {Between(random, 200, 2000),
+            Between(random, 200, 2000),
+            Between(random, 200, 2000),
+            Between(random, 200, 2000),
+            Between(random, -300, 300),
+            l1 + l2 + Between(random, 100, 2000),
+            l1,
+            l2,
+            Between(random, -300, 300),
+            Between(random, 5, std::min(l1, 50.0)),
+            Between(random, 5, std::min(l2, 50.0))};
+}
+
 TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
 {
     const RandomFamily families[] = {
@@ -110,13 +203,26 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         {"LJD119", &Sleeve, {}, {}},
         {"LJD11A", &Sleeve, {L"N1"}, {L"N2"}},
         {"LJD11B", &Sleeve, {L"N1"}, {L"N2"}},
-        // The reducer's end views are held on the grid of its own test: where the two ends differ
-        // in width and height and stand offset both ways, the shared end-view silhouette can
-        // leave a corner edge outside or the loop open.
-        {"LJD110", &Reducer, {L"N1", L"N2", L"Na1"}, {L"N1", L"N2"}, false},
-        // The fold triangle runs from the flange face to the circle's centre and crosses the
-        // taper where a long collar meets a small, far offset circle.
-        {"LJD111", &Transition, {L"N1", L"N101"}, {L"N1", L"N101"}},
+        {"LJD110", &Reducer, {L"N1", L"N2", L"Na1"}, {L"N1", L"N2"}},
+        {"LJD111", &Transition, {L"N1"}, {L"N1"}},
+        // The offsets' end views draw end 1's silhouette with end 2's flange size; their own test
+        // holds them.
+        {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
+        {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, false},
+        // The plan's cross lines end on the taper lines from the end corners. The end views are
+        // held on the grid of their own test: where the middle section is narrower than one end
+        // and wider than the other, the silhouette built from the taper outlines can miss a
+        // corner edge.
+        {"LJD113D", &BentPass, {L"N2", L"N3"}, {L"N4"}, false},
+        {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}, false},
+        // The drum's hiding outline runs between its connection lines; its end views draw with
+        // the shared end-view builders, held by its own test.
+        {"LJD11T",
+         &Drum,
+         {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
+         {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
+         false,
+         false},
     };
     std::mt19937 random(20261218);
     int checked = 0;
@@ -124,27 +230,28 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         const KXFittingGenerator generator = ductform::FindGenerator(family.code);
         ASSERT_NE(generator, nullptr) << family.code;
         for (int i = 0; i < 40; ++i) {
-            const RandomRecord record = family.draw(random);
+            const RandomRecord drawn = family.draw(random);
             for (std::uint32_t type = 1; type <= 6; ++type) {
+                // A fresh copy each time: some generators write into their record.
+                RandomRecord record = drawn;
                 const bool section = type == 3 || type == 4;
                 if (section && !family.sections)
                     continue;
                 dt::GeneratedList g(generator, type, record.data());
-                ASSERT_EQ(g.status, 0) << family.code << " " << type << " " << record[0];
+                ASSERT_EQ(g.status, 0)
+                    << family.code << " " << type << " record " << ::testing::PrintToString(drawn);
                 dt::CheckOptions options;
-                options.connectionsOnHiding = !section;
+                options.connectionsOnHiding = !section && family.connectionsOnHiding;
                 if (!section)
                     options.mayStandOutside =
                         type <= 2 ? family.outsideInPlan : family.outsideElsewhere;
                 EXPECT_EQ(dt::CheckGeneratedList(g.list, options), "")
-                    << family.code << " " << type << " record " << record[0] << " " << record[1]
-                    << " " << record[4] << " " << record[5] << " " << record[6] << " " << record[2]
-                    << " " << record[3] << " " << record[7] << " " << record[8] << " " << record[9];
+                    << family.code << " " << type << " record " << ::testing::PrintToString(drawn);
                 ++checked;
             }
         }
     }
-    EXPECT_EQ(checked, 10 * 40 * 6 + 40 * 4);
+    EXPECT_EQ(checked, 11 * 40 * 6 + 5 * 40 * 4);
 }
 
 }  // namespace

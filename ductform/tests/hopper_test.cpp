@@ -255,6 +255,48 @@ TEST(Reducer, SectionPlacesTheSecondEndByItsOffsets)
     }
 }
 
+TEST(Reducer, SectionOfEndsDifferingAndOffsetBothWays)
+{
+    struct Case {
+        const char* what;
+        ReducerRecord record;
+        double hidingArea;  // 0: not compared
+    };
+    const Case cases[] = {
+        // End 2 (600 x 300) at (100, 40) over end 1 (400 x 300): the hull of the two ends, cut
+        // off from (200, -150) to (400, -110), united with both flanges: end 2's flange
+        // (650 x 350) and what of end 1's flange and the hull lies below it.
+        {"wider end 2, left sides in line, end 2 up",
+         {400, 300, 600, 300, 100, 500, 25, 25, 40, 25, 25, 0},
+         650 * 350 + 450 * 40 + 50 * 10 / 2.0},
+        {"end 2 wider and lower, to the left",
+         {400, 300, 600, 450, -80, 500, 25, 25, -60, 25, 30, 0},
+         0},
+        {"end 2 narrower and taller, up and right",
+         {700, 300, 300, 600, 150, 500, 25, 25, 120, 20, 25, 0},
+         0},
+        {"tops in line, end 2 to the right",
+         {400, 800, 300, 400, 200, 500, 25, 25, 200, 25, 25, 0},
+         0},
+        {"a cross: end 1 wide and low, end 2 narrow and tall",
+         {800, 200, 200, 800, 30, 500, 25, 25, -20, 25, 25, 0},
+         0},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t type : {3u, 4u}) {
+            dt::GeneratedList g(&LJD110, type, c.record.data());
+            ASSERT_EQ(g.status, 0) << c.what << " " << type;
+            const double s2 = type == 3 ? c.record[4] : -c.record[4];
+            ExpectReducerConnections(g.list, {0, 0, s2, c.record[8]});
+            double area = 0;
+            EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}, &area), "")
+                << c.what << " " << type;
+            if (c.hidingArea > 0)
+                EXPECT_NEAR(area, c.hidingArea, 1e-6) << c.what << " " << type;
+        }
+    }
+}
+
 TEST(Reducer, EveryViewKeepsTheStructuralRules)
 {
     int checked = 0;

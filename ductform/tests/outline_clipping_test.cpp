@@ -243,6 +243,46 @@ TEST(OutlineClipping, NullArgumentsFailWithNothingEmitted)
     EXPECT_EQ(out, nullptr);
 }
 
+// The clipping keeps what it read of an outline for the next call: a line clipped again and again
+// against one outline follows every change of it, also values written directly into its items.
+TEST(OutlineClipping, AnOutlineClippedAgainAndAgainFollowsEveryChange)
+{
+    // The x ranges of the outside pieces of the line along the x axis from -100 to 100.
+    const auto outsidePieces = [](const dt::List& outline) {
+        const dt::List target = ClipTarget({dt::LineItem(-100, 0, 100, 0)});
+        std::vector<std::pair<double, double>> ranges;
+        for (int again = 0; again < 3; ++again) {
+            KXGroup* out = nullptr;
+            int count = 0;
+            EXPECT_EQ(KXCLPC(0, 1, 0, 0, outline.group(), target.group(), &out, &count), 0);
+            std::vector<std::pair<double, double>> found;
+            for (const KXGroup* node = out != nullptr ? out->head : nullptr; node != nullptr;
+                 node = node->next)
+                found.emplace_back(node->item->value[0], node->item->value[3]);
+            EXPECT_EQ(count, static_cast<int>(found.size()));
+            KXFreeGroupAll(&out);
+            if (again > 0)
+                EXPECT_EQ(found, ranges) << "clipping " << again;
+            ranges = found;
+        }
+        return ranges;
+    };
+    using Ranges = std::vector<std::pair<double, double>>;
+    const dt::List square = dt::Square();
+    const dt::List wide = dt::Polygon({{-80, -10}, {80, -10}, {80, 10}, {-80, 10}});
+    EXPECT_EQ(outsidePieces(square), (Ranges{{-100, -50}, {50, 100}}));
+    // The right edge written to x = 20.
+    KXEntity* right = square.group()->head->next->item;
+    right->value[0] = 20;
+    right->value[3] = 20;
+    EXPECT_EQ(outsidePieces(square), (Ranges{{-100, -50}, {20, 100}}));
+    // Two outlines in turn each cut for themselves.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(outsidePieces(wide), (Ranges{{-100, -80}, {80, 100}}));
+        EXPECT_EQ(outsidePieces(square), (Ranges{{-100, -50}, {20, 100}}));
+    }
+}
+
 TEST(OutlineClipping, OffsetOutlineGrowsAndShrinksASquareAndRefusesAnOpenChain)
 {
     const dt::List square = dt::Square();

@@ -127,8 +127,14 @@ TEST(PointInOutline, AnswersEveryCaseOfTheTable)
         SCOPED_TRACE(c.name);
         KXSetProject(c.factorCode);
         const dt::List outline = c.outline();
-        EXPECT_EQ(KXInsidePnt(c.boundaryFlag, c.direction, outline.group(), c.x, c.y), c.expected);
+        // Asked again and again, the test answers from what it keeps of the outline: the same.
+        for (int ask = 0; ask < 3; ++ask) {
+            EXPECT_EQ(KXInsidePnt(c.boundaryFlag, c.direction, outline.group(), c.x, c.y),
+                      c.expected)
+                << "ask " << ask;
+        }
     }
+    KXSetProject(1);
 }
 
 TEST(PointInOutline, NullAndEmptyOutlinesAreOutsideAndTheOutlineStaysUnchanged)
@@ -177,6 +183,52 @@ TEST(PointInOutline, RepeatedTestsSeeEveryChangeOfTheOutline)
         const dt::List fresh =
             dt::Polygon({{-half, -half}, {half, -half}, {half, half}, {-half, half}});
         EXPECT_EQ(KXInsidePnt(0, 1, fresh.group(), 50, 0), round % 2 == 0 ? -1 : 0) << round;
+    }
+}
+
+TEST(PointInOutline, AnOutlineTestedManyTimesStillSeesEveryChange)
+{
+    // Each answer is asked for three times, so the later ones come from what the test keeps of an
+    // outline it has seen before; every change made between two answers still shows.
+    const auto ask = [](const dt::List& outline, double x, double y) {
+        const int answer = KXInsidePnt(0, 1, outline.group(), x, y);
+        for (int again = 0; again < 2; ++again)
+            EXPECT_EQ(KXInsidePnt(0, 1, outline.group(), x, y), answer) << x << ", " << y;
+        return answer;
+    };
+    // The square of side 100 as eight pieces, enough for the test to index them across the ray.
+    const dt::List square = dt::Polygon(
+        {{-50, -50}, {0, -50}, {50, -50}, {50, 0}, {50, 50}, {0, 50}, {-50, 50}, {-50, 0}});
+    std::vector<KXEntity*> pieces;
+    for (KXGroup* node = square.group()->head; node != nullptr; node = node->next)
+        pieces.push_back(node->item);
+    KXEntity* bottom = pieces[1];  // (0, -50) to (50, -50)
+    KXEntity* right = pieces[3];   // (50, 0) to (50, 50)
+    ASSERT_EQ(ask(square, 0, 0), 0);
+    // A piece well away from the ray from the centre, written up to y = 20 across the ray: two
+    // crossings.
+    bottom->value[1] = 20;
+    bottom->value[4] = 20;
+    EXPECT_EQ(ask(square, 0, 0), -1);
+    bottom->value[1] = -50;
+    bottom->value[4] = -50;
+    EXPECT_EQ(ask(square, 0, 0), 0);
+    // A kind written into an item: the crossed piece as a point is passed over.
+    right->kind = ductform::kKindPoint;
+    EXPECT_EQ(ask(square, 0, 0), -1);
+    right->kind = ductform::kKindLine;
+    EXPECT_EQ(ask(square, 0, 0), 0);
+    // The project factor scales the ray: the same outline answers for the factor of each call.
+    const dt::List far = FarSegment();
+    EXPECT_EQ(ask(far, 0, 0), -1);
+    KXSetProject(2);
+    EXPECT_EQ(ask(far, 0, 0), 0);
+    KXSetProject(1);
+    EXPECT_EQ(ask(far, 0, 0), -1);
+    // Two outlines asked about in turn each answer for themselves.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(ask(square, 0, 0), 0);
+        EXPECT_EQ(ask(far, 0, 0), -1);
     }
 }
 

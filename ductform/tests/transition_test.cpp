@@ -143,6 +143,47 @@ TEST(Transition, CollarsMoveTheTaper)
     EXPECT_EQ(LinesWithMeaning(g5.list, ductform::kMeanHiding).size(), 10u);
 }
 
+TEST(Transition, FoldTriangleSpansTheTaperInsideTheHidingOutline)
+{
+    struct Case {
+        const char* what;
+        TransitionRecord record;
+        // The triangle in plan: the taper's start x and half-width, its end x and axis y.
+        double xs, a, xe, e;
+    };
+    const Case cases[] = {
+        {"no collars", kTransition, -62.5, 200, 87.5, 0},
+        {"long rectangular collar", {400, 300, 200, 175, 0, 0, 50, 0, 25, 0}, -37.5, 200, 87.5, 0},
+        {"round collar", {400, 300, 200, 175, 0, 0, 25, 30, 25, 0}, -62.5, 200, 57.5, 0},
+        // A small circle offset past the rectangle's side at the end of long collars.
+        {"both collars, circle far off the axis",
+         {400, 300, 100, 1000, 300, -250, 200, 300, 25, 0},
+         -300,
+         200,
+         200,
+         300},
+        {"both collars, circle far below",
+         {2000, 600, 100, 3000, -300, -400, 400, 1400, 30, 0},
+         -1100,
+         1000,
+         100,
+         -300},
+    };
+    for (const Case& c : cases) {
+        dt::GeneratedList plan(&LJD111, 1, c.record.data());
+        ASSERT_EQ(plan.status, 0) << c.what;
+        ExpectSegments(dt::LinePieces(plan.list, L"N101", 1),
+                       {{c.xs, -c.a, c.xs, c.a}, {c.xs, c.a, c.xe, c.e}, {c.xe, c.e, c.xs, -c.a}},
+                       c.what);
+        for (std::uint32_t type : {1u, 2u, 5u, 6u}) {
+            dt::GeneratedList g(&LJD111, type, c.record.data());
+            ASSERT_EQ(g.status, 0) << c.what << " " << type;
+            EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N1"}}), "")
+                << c.what << " " << type;
+        }
+    }
+}
+
 TEST(Transition, Refusals)
 {
     struct Case {

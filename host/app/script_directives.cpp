@@ -374,7 +374,7 @@ Result<ScriptAction> ParseContext(Arguments& args)
     return ScriptAction{std::move(request)};
 }
 
-// "Caption" then a file name like "palette.png".
+// "Caption" (or drawing, for the current drawing) then a file name like "palette.png".
 Result<ScriptAction> ParsePicture(Arguments& args)
 {
     WindowPictureRequest request;

@@ -39,7 +39,8 @@ struct ContextMenuRequest {
 // "@picture": a PNG of the shown dialog or palette named by caption (found as @ui finds it),
 // with the palette set or tool frame it shows in and the pop-up windows shown over it (an opened
 // drop-down list), and the pop-up menu being tracked when the script's input before the picture
-// opened one (its answer then follows the picture). A relative file name is taken in the folder
+// opened one (its answer then follows the picture). The caption drawing, when no shown window has
+// it, pictures the current drawing as --render does. A relative file name is taken in the folder
 // KX_OUT_DIR names (the working folder when it is not set). Done by the script runner.
 struct WindowPictureRequest {
     std::wstring caption{};

@@ -9,6 +9,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drawing_render.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/modeless_dialogs.h"
@@ -135,14 +136,25 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
                       const TrackedMenu& tracked = {})
 {
     const Dialog* dialog = FindModelessDialog(UiAction{.windowCaption = request.caption});
-    if (dialog == nullptr)
-        return At(where, L"@picture: no shown window " + QuotedExcerpt(request.caption));
     std::filesystem::path file = ToPath(request.file);
     if (file.is_relative()) {
         const char* outDir = std::getenv("KX_OUT_DIR");
         if (outDir != nullptr && *outDir != '\0')
             file = std::filesystem::path(outDir) / file;
     }
+    // "drawing", when no shown window has that caption, is the current drawing as --render
+    // pictures it: a job can picture the drawing before later steps change it.
+    if (dialog == nullptr && EqualCaseless(request.caption, L"drawing")) {
+        Document* doc = DocumentManager::Get().Current();
+        if (doc == nullptr)
+            return At(where, L"@picture: no drawing is open");
+        auto rendered = WriteDrawingPicture(doc->GetDatabase(), DrawingPicture{}, file);
+        if (!rendered)
+            return At(where, L"@picture: " + rendered.error().message);
+        return {};
+    }
+    if (dialog == nullptr)
+        return At(where, L"@picture: no shown window " + QuotedExcerpt(request.caption));
     const WindowHandle window = HostingWindow(*dialog);
     const Status written =
         tracked.menu != nullptr

@@ -76,6 +76,9 @@ public:
     // values perhaps already in the form the code keeps), so it can be passed again.
     Status SetXData(CodedList&& list);
     StringList XDataApplications() const;
+    // Whether the extended data changed during the write open now closing; database reactors
+    // read it in OnObjectModified to tell a change of the data from one of the geometry.
+    bool IsXDataModified() const { return m_xdataModifiedInOpen; }
 
     // The extension dictionary (owned by this object); null when there is none. Creating needs
     // write and a database; a file reader passes the stored handle. Ok when one exists already.

@@ -4,6 +4,8 @@
 
 #include "host/dxf/group_types.h"
 #include "host/db/dxf_record.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 
 namespace host::dxf::detail {
@@ -71,9 +73,41 @@ bool Reader::ResolveReferences(CodedList& fields, const RawRecord* warnOn)
     return true;
 }
 
+// The locked layer that keeps the entity from being opened for write, unlocked; null when none.
+// A new entity is on layer "0" until its own fields are read.
+ObjectId Reader::UnlockLayerOf(ObjectId id)
+{
+    std::wstring layerName;
+    if (auto entity = m_db.OpenForRead<Entity>(id))
+        layerName = entity->Layer();
+    auto layers = m_db.OpenForRead<LayerTable>(m_db.LayerTableId());
+    const auto layerId = layers ? layers->GetId(layerName) : Result<ObjectId>(Status::NullId);
+    if (!layerId)
+        return {};
+    auto layer = m_db.OpenForWrite<LayerRecord>(*layerId);
+    if (!layer || layer->SetLocked(false) != Status::Ok)
+        return {};
+    return *layerId;
+}
+
 void Reader::Apply(ObjectId id, RawRecord& record)
 {
+    ObjectId unlocked;
     auto object = m_db.OpenForWrite(id);
+    if (object.status() == Status::OnLockedLayer) {
+        unlocked = UnlockLayerOf(id);
+        object = m_db.OpenForWrite(id);
+    }
+    ApplyTo(object, record);
+    object.Close();
+    if (!unlocked.IsNull())
+        if (auto layer = m_db.OpenForWrite<LayerRecord>(unlocked))
+            (void)layer->SetLocked(true);
+}
+
+// Reads the record's fields and extended data into the object opened for them.
+void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record)
+{
     if (!object) {
         Warn(record, L"cannot open the new object (" + std::wstring(StatusName(object.status())) + L")");
         return;

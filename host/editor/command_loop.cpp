@@ -231,6 +231,20 @@ bool IsCommandCancelRequested()
     return doc != nullptr && !doc->Frames().empty() && doc->Frames().back().cancelled;
 }
 
+bool UserBreak()
+{
+    auto& queue = InputQueue::Get();
+    const InputEvent* next = queue.Peek();
+    const auto* key = next != nullptr ? std::get_if<KeyPress>(next) : nullptr;
+    const bool escape = (next != nullptr && std::holds_alternative<EscapeKey>(*next)) ||
+                        (key != nullptr && key->virtualKey == 0x1B && key->window.empty());
+    if (escape) {
+        (void)queue.Take();
+        return true;
+    }
+    return IsCommandCancelRequested();
+}
+
 std::vector<InputEvent> SplitSentText(std::wstring_view text)
 {
     std::vector<InputEvent> events;

@@ -49,6 +49,11 @@ HOST_API void MarkCommandFailed();
 // or a prompt was cancelled. Prompts answer Cancel at once while it is true.
 HOST_API bool IsCommandCancelRequested();
 
+// The user-break check of long loops: true when an Esc (the key or an Esc key press meant for
+// no particular window) is waiting at the front of the input queue (it is taken, as the user pressed it during the loop) or the running command was asked
+// to stop. Other input stays queued for the prompts that follow.
+HOST_API bool UserBreak();
+
 // Splits text sent to a command line into input events: each blank or line break ends a word
 // (a word becomes TypedText) or, after another separator, is an Enter; "a b" in quotes is one
 // word without its quotes, in which "" stands for one quote; U+001B is an Esc.

@@ -214,10 +214,14 @@ public:
     {
         if (status == Status::Normal && Count() == 0)
             status = Status::Error;
+        // The filters read and change the set's own items.
         std::vector<SelectionItem> none;
-        SelectionService service(none, m_mode, {});
+        std::vector<SelectionItem>* items = Find(m_name);
+        SelectionService service(items != nullptr ? *items : none, m_mode, {});
         for (SelectionFilter* f : CurrentSelectionFilters())
             f->OnSelectionEnd(status, m_flags, service, m_name);
+        if (status == Status::Normal && IsCommandCancelRequested())
+            status = Status::Cancel;  // Esc sent by a filter told of the end
         if (status != Status::Normal) {
             (void)SelectionFree(m_name);
             return status;

@@ -61,7 +61,8 @@ public:
     // Items are about to be added: added lists them; service changes the batch.
     virtual void OnItemsAdded(unsigned flags, SelectionService& service, SelectionSetName set,
                               const ObjectIdList& added);
-    // The selection ended with status (Normal, Error, Cancel); the set holds what was selected.
+    // The selection ended with status (Normal, Error, Cancel); the set holds what was selected
+    // and service reads, adds and removes the set's items. An Esc sent from here cancels it.
     virtual void OnSelectionEnd(Status status, unsigned flags, SelectionService& service,
                                 SelectionSetName set);
 };

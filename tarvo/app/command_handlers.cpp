@@ -77,7 +77,7 @@ void EndMonitor()
 
 void TrimExtend()
 {
-    // The route selection filter is not part of the plug-in yet, so no rebuild is ever pending.
+    RunPendingRebuild();
 }
 
 void LayerInit()

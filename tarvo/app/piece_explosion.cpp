@@ -89,13 +89,16 @@ host::CodedList CrossingItem(host::ObjectId entity, const Points& polygon,
     return item;
 }
 
-host::CodedList FenceItem(host::ObjectId entity, const Points& rectangle)
+host::CodedList FenceItem(host::ObjectId entity, const Points& rectangle,
+                          const host::Point3d& target)
 {
-    // Fence points stay as the rectangle gives them, like the piece's own item.
+    // Item points are kept relative to the view target, like the crossing outlines: the
+    // rectangle is in world coordinates.
     host::CodedList item{{host::rt::kShort, std::int16_t{host::pick_method::kFence}},
                          {host::rt::kEntityName, entity}};
     for (const host::Point3d& p : rectangle)
-        item.push_back({host::rt::kPoint3d, p});
+        item.push_back(
+            {host::rt::kPoint3d, host::Point3d{p.x - target.x, p.y - target.y, p.z - target.z}});
     return item;
 }
 
@@ -194,7 +197,7 @@ void ExplodeRoutePieces(CSSGetFilter& filter, const std::vector<int>& itemIndexe
             const Points& window = filter.polygons[static_cast<std::size_t>(polygonIndex)];
             if (trimOrExtend) {
                 (void)host::Redraw(id, static_cast<int>(host::RedrawMode::Highlight));
-                queued.push_back(FenceItem(id, BoundingRectangle(window)));
+                queued.push_back(FenceItem(id, BoundingRectangle(window), target));
                 continue;
             }
             Points outline;

@@ -18,8 +18,9 @@
 #include <string_view>
 #include <vector>
 
-// Watches the host's commands: which one runs, and the lists of copy-like and shape-editing
-// commands after which program objects are repaired.
+// Watches the host's commands: which one runs, the program objects the database reactor collects
+// while it runs, and their repair when it ends (editor_reactor.cpp); the clean-up before a save
+// and the history file after it; the annotation scale followed when CANNOSCALE changes.
 class CKXEditorReactor : public host::EditorReactor {
 public:
     CKXEditorReactor();
@@ -28,21 +29,51 @@ public:
     void OnCommandEnded(std::wstring_view globalName) override;
     void OnCommandCancelled(std::wstring_view globalName) override;
     void OnCommandFailed(std::wstring_view globalName) override;
-    // Elevations are brought up to date before a drawing is written.
+    void OnSysVarChanged(std::wstring_view name, bool success) override;
+    // Elevations are brought up to date before a drawing is written; SAVE, SAVEAS and QSAVE
+    // also erase the unreferenced temporary element blocks.
     void OnBeginSave(host::Database& db, std::wstring_view path) override;
+    // The history list is written beside the saved drawing (SAVE, SAVEAS, QSAVE only).
+    void OnSaveComplete(host::Database& db, std::wstring_view path) override;
+    // The history list of the opened drawing is read.
+    void OnEndDwgOpen(std::wstring_view path) override;
 
     // The running command's global name without its leading characters outside "0" to "z"
     // (prefixes such as "'" and "-"); empty between commands.
     const std::wstring& CommandName() const { return m_commandName; }
+    void ClearCommandName();
     // Whether the host's IFC import command is running.
-    bool IsIfcImportRunning() const;
+    bool IsIfcImportRunning() const { return m_ifcImportRunning; }
+    const std::wstring& LastPluginCommand() const { return m_lastPluginCommand; }
+    int SaveInProgress() const { return m_saveInProgress; }
+
+    // Appends id unless it is there.
+    static void AppendOnce(host::ObjectIdList& list, host::ObjectId id);
 
     host::StringList copyLikeCommands;
     host::StringList shapeEditCommands;
     bool enabled = false;
 
+    // Filled by the database reactor while a command runs; see editor_reactor.cpp.
+    host::ObjectIdList copiedBlocks;      // program blocks appended by a copy-like command
+    host::ObjectIdList erasedWiring;      // wiring parts erased by ERASE
+    host::ObjectIdList mirroredParts;     // program blocks mirrored or turned, once each
+    host::ObjectIdList wiringLinkCopies;  // copies whose KX_KKWIRING data must go
+    host::ObjectIdList evenConnectDucts;  // erased duct pieces whose even connection is redone
+    host::ObjectIdList annotatedObjects;  // "_KX_" texts appended or changed, once each
+    host::ObjectIdList supportGroups;     // groups of erased duct supports, once each
+
 private:
+    // The command end; cancelled runs it for a cancelled copy, whose blocks still need their
+    // own definitions.
+    void EndCommand(std::wstring_view globalName);
+    void ApplyAnnotationScales();
+    void ForgetNameUnlessNested();
+
     std::wstring m_commandName;
+    std::wstring m_lastPluginCommand;
+    int m_saveInProgress = 0;
+    bool m_ifcImportRunning = false;
 };
 
 // Watches the document manager: documents made current and destroyed.

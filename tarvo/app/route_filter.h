@@ -25,8 +25,9 @@ class CSSGetFilter : public host::SelectionFilter {
 public:
     CSSGetFilter();
     // With pieces still held: after a cancelled command (endStatus -5002) the temporary entities
-    // are erased without undo recording and, for TRIM and EXTEND, the pieces redrawn; then the
-    // per-selection lists are released.
+    // are erased without undo recording and, for TRIM and EXTEND, the pieces redrawn; otherwise
+    // the pieces are rebuilt from them as TrimExtend does. Then the per-selection lists are
+    // released.
     ~CSSGetFilter() override;
 
     // Records each crossing selection of the command: its outline (a window's two corners give
@@ -34,6 +35,13 @@ public:
     // selections by crossing count; for TRIM and EXTEND every one with an outline.
     void OnItemsAdded(unsigned flags, host::SelectionService& service, host::SelectionSetName set,
                       const host::ObjectIdList& added) override;
+
+    // At the end of each selection: the route pieces in it are exploded for the host (a sloped
+    // one refused for STRETCH, with the command cancelled) and leave the selection; for STRETCH
+    // only pieces whose end-to-end line crosses the item's outline. A TRIM or EXTEND whose first
+    // selection holds several objects is left to the host for the rest of the command.
+    void OnSelectionEnd(host::Status status, unsigned flags, host::SelectionService& service,
+                        host::SelectionSetName set) override;
 
     int selectionCount = 0;  // selections ended in the command; -1 inactive for its rest
     int endStatus = 0;       // -5002 when the host command was cancelled
@@ -59,6 +67,20 @@ public:
 // The one monitor; null when none.
 CAcMonitor*& CurrentMonitor();
 
+// The route selection filter of the running STRETCH, TRIM or EXTEND; null when none.
+CSSGetFilter*& CurrentRouteFilter();
+
+// Starts watching the host command name (STRETCH, TRIM or EXTEND): creates the filter, unlocks
+// layer "0" when it is locked (without undo recording; noted for the end) and adds the filter to
+// the current document. Nothing when a filter is already held.
+void BeginRouteCommandWatch(const std::wstring& commandName);
+
+// Ends the watch with the command's status (5100 ended, -5002 cancelled): removes the monitor,
+// restores ORTHOMODE when it was saved, removes and deletes the filter (which rebuilds or cleans
+// the exploded pieces), locks the noted layers again (without undo recording) and regenerates the
+// drawing. Nothing without a filter.
+void EndRouteCommandWatch(int status);
+
 // What EndMonitor does: when a monitor exists, sets ORTHOMODE to 1, removes the monitor from the
 // current document's point monitors and deletes it.
 void EndInputMonitor();
@@ -68,6 +90,9 @@ void EndInputMonitor();
 // so that UNDO does not bring them back) and, for TRIM and EXTEND, redraws the record's piece;
 // then drops the records.
 void CancelExplodedPieces(CSSGetFilter& filter);
+
+// What TrimExtend does: rebuilds the pieces of the held filter from the edited entities.
+void RunPendingRebuild();
 
 // Empties the filter's crossing polygons and the selections that went with them.
 void ReleasePieceSelections(CSSGetFilter& filter);

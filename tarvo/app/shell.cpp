@@ -8,6 +8,7 @@
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_command_watch.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/palette_registry.h"
@@ -91,6 +92,8 @@ void SetUpEditorReactor(ShellObjects& shell)
     if (HasJointMarker(joint, L",10RI6"))
         reactor.shapeEditCommands.push_back(L"TRIM");
     reactor.enabled = true;
+    shell.routeCommandWatch = std::make_unique<RouteCommandWatch>(reactor);
+    host::AddEditorReactor(shell.routeCommandWatch.get());
 }
 
 void ReadSideDatabase(ShellObjects& shell)
@@ -166,6 +169,9 @@ void ShutDownShell()
     for (auto& menu : shell.defaultMenus)
         (void)host::RemoveDefaultContextMenu(menu.get());
     shell.defaultMenus.clear();
+    if (shell.routeCommandWatch)
+        host::RemoveEditorReactor(shell.routeCommandWatch.get());
+    shell.routeCommandWatch.reset();
     if (shell.editorReactor)
         host::RemoveEditorReactor(shell.editorReactor.get());
     shell.editorReactor.reset();

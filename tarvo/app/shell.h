@@ -17,6 +17,7 @@ struct Message;
 class CKXContextMenu;
 class CKXDefaultMenu;
 class CKXEditorReactor;
+class RouteCommandWatch;
 class CKXDocReactor;
 class CKXDatabaseReactor;
 class CKXEntityReactor;
@@ -38,6 +39,7 @@ struct ShellObjects {
     std::unique_ptr<CKXContextMenu> objectMenu;
     std::vector<std::unique_ptr<CKXDefaultMenu>> defaultMenus;
     std::unique_ptr<CKXEditorReactor> editorReactor;
+    std::unique_ptr<RouteCommandWatch> routeCommandWatch;
     std::unique_ptr<CKXDocReactor> docReactor;
     std::unique_ptr<host::Database> sideDatabase;
     std::unique_ptr<CKXEntityReactor> entityReactor;

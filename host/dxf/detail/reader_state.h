@@ -120,6 +120,8 @@ private:
     void Finish(ObjectId id, RawRecord& record);
     bool ResolveReferences(CodedList& fields, const RawRecord* warnOn);
     void Apply(ObjectId id, RawRecord& record);
+    void ApplyTo(Opened<DbObject>& object, RawRecord& record);
+    ObjectId UnlockLayerOf(ObjectId id);
     void ResolvePending();
 
     HeapGrowthAdvice m_heap;

@@ -297,3 +297,50 @@ TEST(DxfRoundTrip, KeepsLightWeightPolylinesAndMultileaders)
 
 }  // namespace
 }  // namespace host::dxf
+
+namespace host::dxf {
+namespace {
+
+// Entities start on layer "0" until their own fields are read: a locked layer "0" must keep
+// neither their fields from being read nor its lock.
+TEST(DxfRoundTrip, KeepsEntitiesWhenLayerZeroIsLocked)
+{
+    Database db = Database::CreateDefault();
+    {
+        auto layers = db.OpenForWrite<LayerTable>(db.LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"PIPE")));
+    }
+    const ObjectId block = AddBlock(db, L"PIECE");
+    Append(db, block, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(10, 0, 0)));
+    auto reference = std::make_unique<BlockReference>(Point3d(5, 2000, 0), block);
+    ASSERT_EQ(reference->SetLayer(L"PIPE"), Status::Ok);
+    const ObjectId referenceId = Append(db, db.ModelSpaceId(), std::move(reference));
+    const ObjectId lineId =
+        Append(db, db.ModelSpaceId(), std::make_unique<Line>(Point3d(1, 2, 0), Point3d(3, 4, 0)));
+    {
+        auto layers = db.OpenForRead<LayerTable>(db.LayerTableId());
+        auto zero = db.OpenForWrite<LayerRecord>(*layers->GetId(L"0"));
+        ASSERT_EQ(zero->SetLocked(true), Status::Ok);
+    }
+
+    const auto path = testing::OutputDir() / "locked_layer_zero.dxf";
+    ASSERT_EQ(Write(db, path).status(), Status::Ok);
+    auto read = Read(path);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    for (const Diagnostic& w : read->warnings)
+        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
+    Database& copy = read->db;
+    auto placed = copy.OpenForRead<BlockReference>(*copy.IdFromHandle(referenceId.GetHandle()));
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->Position().IsEqualTo(Point3d(5, 2000, 0)));
+    EXPECT_EQ(placed->Layer(), L"PIPE");
+    auto line = copy.OpenForRead<Line>(*copy.IdFromHandle(lineId.GetHandle()));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->End().IsEqualTo(Point3d(3, 4, 0)));
+    EXPECT_EQ(line->Layer(), L"0");
+    auto layers = copy.OpenForRead<LayerTable>(copy.LayerTableId());
+    EXPECT_TRUE(copy.OpenForRead<LayerRecord>(*layers->GetId(L"0"))->IsLocked());
+}
+
+}  // namespace
+}  // namespace host::dxf

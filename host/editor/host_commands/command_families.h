@@ -15,6 +15,7 @@ void AddFileCommands(CommandStack& stack);
 void AddPurgeCommand(CommandStack& stack);
 void AddScriptCommand(CommandStack& stack);
 void AddUndoCommands(CommandStack& stack);
+void AddViewCommands(CommandStack& stack);
 
 // Every family, for the stack's first use (the stack cannot be asked for itself then).
 void AddAllHostCommands(CommandStack& stack);

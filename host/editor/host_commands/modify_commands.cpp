@@ -1,4 +1,5 @@
-// COPY, MOVE, ROTATE, SCALE, MIRROR, ARRAY (rectangular), ERASE, EXPLODE and STRETCH.
+// COPY (and DROPGEOM), MOVE, ROTATE, SCALE, MIRROR, ARRAY (rectangular, and -ARRAY), ERASE,
+// EXPLODE and STRETCH.
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
@@ -298,10 +299,14 @@ void AddModifyCommands(CommandStack& stack)
 {
     AddHostCommand(stack, L"MOVE", kEdits, RunMove);
     AddHostCommand(stack, L"COPY", kEdits, RunCopy);
+    // Dropping a selection from one place to another copies it; the prompts are COPY's.
+    AddHostCommand(stack, L"DROPGEOM", kEdits, RunCopy);
     AddHostCommand(stack, L"ROTATE", kEdits, RunRotate);
     AddHostCommand(stack, L"SCALE", kEdits, RunScale);
     AddHostCommand(stack, L"MIRROR", kEdits, RunMirror);
     AddHostCommand(stack, L"ARRAY", kEdits, RunArray);
+    // The command-line form of ARRAY: the same prompts, under its own global name.
+    AddHostCommand(stack, L"-ARRAY", kEdits, RunArray);
     AddHostCommand(stack, L"ERASE", kEdits, RunErase);
     AddHostCommand(stack, L"EXPLODE", kEdits, RunExplode);
     AddHostCommand(stack, L"STRETCH", CommandFlags::Modal, RunStretch);

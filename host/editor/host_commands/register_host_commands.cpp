@@ -15,6 +15,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddPurgeCommand(stack);
     AddScriptCommand(stack);
     AddUndoCommands(stack);
+    AddViewCommands(stack);
 }
 }  // namespace commands
 

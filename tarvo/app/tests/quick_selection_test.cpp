@@ -27,7 +27,7 @@ namespace {
 // 100 units apart; each block is a 40-unit square whose lower-left corner is the insertion point.
 constexpr int kReferenceCount = 25;
 constexpr double kSpacing = 100;
-constexpr double kSquare = 40;
+constexpr double kSquareSide = 40;
 constexpr int kCrossIndex = 6;   // KK-CROSS: a cross through the middle on layer 0
 constexpr int kHiddenIndex = 7;  // KK-HIDDEN: the cross on the hide and recover layers
 constexpr int kInvisibleIndex = 11;
@@ -39,11 +39,11 @@ host::Point3d Corner(int index)
 }
 host::Point3d MiddleOf(int index)
 {
-    return Corner(index) + host::Vector3d(kSquare / 2, kSquare / 2, 0);
+    return Corner(index) + host::Vector3d(kSquareSide / 2, kSquareSide / 2, 0);
 }
 host::Point3d LeftEdgeOf(int index)
 {
-    return Corner(index) + host::Vector3d(0, kSquare / 2, 0);
+    return Corner(index) + host::Vector3d(0, kSquareSide / 2, 0);
 }
 
 class QuickSelectionTest : public TarvoTest {

@@ -38,8 +38,8 @@ protected:
     host::ObjectId AddLine(host::ObjectId owner, double y)
     {
         auto block = host::OpenForWrite<host::BlockRecord>(owner);
-        auto id = block->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, y, 0},
-                                                                   host::Point3d{10, y, 0}));
+        auto id = block->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, y, 0}, host::Point3d{10, y, 0}));
         EXPECT_TRUE(id);
         return id ? *id : host::ObjectId{};
     }
@@ -79,6 +79,25 @@ TEST_F(RouteFilterCancelTest, CancelledCommandLeavesNoTemporaryEntityAndNoUndoSt
         EXPECT_FALSE(Erased(kept)) << "not among the record's handles";
         EXPECT_EQ(host::UndoStepCount(Db()), steps);
         EXPECT_EQ(host::UndoRecordCount(Db()), records);
+    }
+}
+
+TEST_F(RouteFilterCancelTest, CancelledTrimOrExtendRedrawsTheHiddenPieces)
+{
+    struct Case {
+        const char* command;
+        int redraws;  // the pieces the explosion hid
+    };
+    for (const Case& c : {Case{"TRIM", 2}, Case{"EXTEND", 2}, Case{"STRETCH", 0}}) {
+        SCOPED_TRACE(c.command);
+        CSSGetFilter filter;
+        filter.commandName = host::FromUtf8(c.command);
+        ExplodedPieceRecord record;
+        record.pieceId = AddLine(Db().ModelSpaceId(), 5);
+        filter.pieceRecords = {record, record};
+        const int before = doc->Counters().redraws;
+        CancelExplodedPieces(filter);
+        EXPECT_EQ(doc->Counters().redraws - before, c.redraws);
     }
 }
 

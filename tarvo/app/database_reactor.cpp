@@ -1,0 +1,424 @@
+// The database reactor: keeps the selection data in step, and while a host command runs notes the
+// program objects the editor reactor repairs when it ends (copies, pasted blocks, mirrored parts,
+// annotation texts, and what ERASE removes); carries an erasure over between a plan drawing and
+// its section drawings.
+#include "tarvo/app/database_reactor.h"
+
+#include "hostutil/blocks.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/document_guards.h"
+#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/app/modified_pieces.h"
+#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/reactors.h"
+#include "tarvo/app/regroup_copies.h"
+#include "tarvo/app/route_watch.h"
+#include "tarvo/app/selection_data.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared_routines.h"
+#include "tarvo/app/shell.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
+#include "host/db/entity.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/input_points.h"
+#include "host/editor/view.h"
+#include "host/geom/matrix.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace tarvo {
+
+bool& MirrorWatch()
+{
+    static bool on = true;
+    return on;
+}
+
+bool IsProgramBlock(const host::DbObject& object)
+{
+    const auto* reference = host::Cast<host::BlockReference>(&object);
+    if (reference == nullptr)
+        return false;
+    if (ApiComn_extractAttributesArray(&object, L"KX_ATTR", nullptr) == 0)
+        return true;
+    // A block without attributes counts when it has exactly one connection point.
+    return tarvo::PartConnectPoints(object.Id()).size() == 1;
+}
+
+std::vector<host::Point3d> PartConnectPoints(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+int LinkKindOf(host::ObjectId id)
+{
+    host::StringList link;
+    if (ApiComn_extractAttributesArrayID(id, L"KX_LINK", &link, true) != 0 || link.empty())
+        return -1;
+    return host::WtoI(host::Split(link.front(), L"|").front());
+}
+
+}  // namespace tarvo
+
+namespace {
+
+CKXEditorReactor* Editor()
+{
+    return tarvo::Shell().editorReactor.get();
+}
+
+int RoleOf(const host::Document* doc)
+{
+    return CSecCtrl::GetDocumentRole(doc);
+}
+
+int CurrentRole()
+{
+    return RoleOf(host::DocumentManager::Get().Current());
+}
+
+int ActiveRole()
+{
+    return RoleOf(host::DocumentManager::Get().MdiActive());
+}
+
+std::wstring ReferencedBlockName(const host::DbObject& object)
+{
+    auto* entity = const_cast<host::Entity*>(host::Cast<host::Entity>(&object));
+    std::array<wchar_t, 1024> name{};
+    if (entity == nullptr || ApiComn_GetEntityByBlockName(entity, name.data()) != 0)
+        return {};
+    return name.data();
+}
+
+std::optional<std::wstring> KxAttributeOf(const host::DbObject& object, const wchar_t* id)
+{
+    host::StringList record;
+    if (ApiComn_extractAttributesArray(&object, L"KX_ATTR", &record) != 0)
+        return std::nullopt;
+    return tarvo::AttributeValue(record, id);
+}
+
+// An annotation text: a single-line text on a "_KX_" layer, noted once per command.
+void NoteAnnotatedText(const host::DbObject& object)
+{
+    CKXEditorReactor* editor = Editor();
+    if (editor == nullptr || !editor->enabled || object.Id().IsNull() || CurrentRole() == 2)
+        return;
+    const auto* text = host::Cast<host::Text>(&object);
+    if (text != nullptr && text->Layer().starts_with(L"_KX_"))
+        CKXEditorReactor::AppendOnce(editor->annotatedObjects, object.Id());
+}
+
+host::ObjectId DefinitionOf(host::ObjectId reference)
+{
+    auto opened = host::OpenForRead<host::BlockReference>(reference);
+    return opened ? opened->BlockRecordId() : host::ObjectId{};
+}
+
+// Route pieces ("RT") and route symbols ("RB") count as mirrored when their X scale is negative;
+// a route piece also when it is turned. Equipment ("KK") when mirrored.
+bool IsMirroredOrTurned(const host::BlockReference& reference, const std::wstring& element)
+{
+    const std::wstring prefix = element.substr(0, 2);
+    const bool negative = reference.ScaleFactors().sx < 0;
+    if (prefix == L"RT" || prefix == L"RB") {
+        const double angleDeg = reference.RotationRad() * 180.0 / std::numbers::pi;
+        return negative || (prefix == L"RT" && std::fabs(angleDeg) > 1e-9);
+    }
+    return prefix == L"KK" && negative;
+}
+
+// Routes that met an erased part flagged $PHN = "1" lose their S475 value.
+void ClearS475AtConnections(const host::DbObject& object)
+{
+    for (const host::Point3d& point : tarvo::PartConnectPoints(object.Id())) {
+        host::ObjectIdList roots;
+        (void)RuleComn_getGroupRootIDs(point, object.Id(), roots, 1, 1);
+        for (const host::ObjectId root : roots) {
+            host::StringList record;
+            if (ApiComn_extractAttributesArrayID(root, L"KX_ATTR", &record, false) != 0)
+                continue;
+            if (tarvo::SetAttributeValue(record, L"S475", L"-"))
+                (void)ApiComn_appendAttributesArray(root, L"KX_ATTR", &record, false);
+        }
+    }
+}
+
+// What ERASE removes: route pieces into the modified-piece groups, wiring parts and duct pieces
+// into their lists, support groups.
+void NoteErased(const host::DbObject& object)
+{
+    CKXEditorReactor* editor = Editor();
+    if (editor == nullptr)
+        return;
+    const host::ObjectId id = object.Id();
+    const auto* entity = host::Cast<host::Entity>(&object);
+    if (entity != nullptr && (host::CompareCaseless(entity->Layer(), L"KX_DUCTSUPPORT2D") == 0 ||
+                              host::CompareCaseless(entity->Layer(), L"KX_DUCTSUPPORT3D") == 0)) {
+        // The object is still open for the erasure: its groups are read from it directly.
+        for (const host::ObjectId reactor : object.PersistentReactors())
+            if (host::OpenForRead<host::Group>(reactor))
+                CKXEditorReactor::AppendOnce(editor->supportGroups, reactor);
+    }
+    if (entity == nullptr || !tarvo::IsProgramBlock(object))
+        return;
+    if (KxAttributeOf(object, L"$PHN").value_or(L"") == L"1")
+        ClearS475AtConnections(object);
+    if (PipeComn_PgetPartsType(id) == 0) {
+        // Equipment leaves no route gap of its own; equipment wired through (ETAT 3) has its two
+        // wires rejoined by the repair.
+        if (host::WtoI(KxAttributeOf(object, L"ETAT").value_or(L"")) == 3)
+            editor->erasedWiring.push_back(id);
+        return;
+    }
+    host::StringList link;
+    if (ApiComn_extractAttributesArray(&object, L"KX_LINK", &link) != 0 || link.empty())
+        return;
+    int kind = host::WtoI(host::Split(link.front(), L"|").front());
+    const std::wstring snz1 = KxAttributeOf(object, L"SNZ1").value_or(L"");
+    const std::wstring spp1 = KxAttributeOf(object, L"SPP1").value_or(L"");
+    if (!snz1.empty() && !spp1.empty() && snz1 != L"-")
+        kind = 0;  // a nozzle part
+    const std::wstring blockName = ReferencedBlockName(object);
+    if (kind == 0) {
+        if (host::WtoI(KxAttributeOf(object, L"ETAT").value_or(L"")) == 3)
+            editor->erasedWiring.push_back(id);
+    } else if (kind == 1 || kind == 2 || kind == 4) {
+        if (kind == 2 && blockName.starts_with(L"RT") &&
+            blockName.find(L"SEC") == std::wstring::npos) {
+            host::StringList plane;
+            const bool hasPlane = ApiComn_extractAttributesArray(&object, L"KX_PLANE", &plane) == 0;
+            if (!hasPlane || plane.size() < 2)
+                editor->evenConnectDucts.push_back(id);
+        }
+        (void)AddModifiedPiece(*entity, kind);
+    } else if (kind == 3 && tarvo::Shell().databaseReactor &&
+               tarvo::Shell().databaseReactor->wiringEraseAll) {
+        if (blockName.starts_with(L"RBT")) {
+            (void)AddModifiedPiece(*entity, 3);
+        } else if (blockName.starts_with(L"RB")) {
+            std::wstring eraseOnly = tarvo::ReadOption(L"WIRING_ERASE_ONLY");
+            if (host::CompareCaseless(KxAttributeOf(object, L"$PAW").value_or(L""), L"1") == 0)
+                eraseOnly.clear();
+            if (eraseOnly != L"ON")
+                editor->erasedWiring.push_back(id);
+        } else {
+            editor->erasedWiring.push_back(id);
+        }
+    }
+}
+
+// The linked piece in doc: the object whose handle the first element of the data names.
+host::ObjectId LinkedIn(host::Document& doc, const host::StringList& plane)
+{
+    if (plane.empty())
+        return {};
+    const auto handle = host::Handle::FromText(plane.front());
+    if (!handle)
+        return {};
+    auto id = doc.GetDatabase().IdFromHandle(*handle);
+    return id ? *id : host::ObjectId{};
+}
+
+// Erases the piece linked to object in the other drawing: the drawing is locked for writing and
+// its drawing made the working database only for the erasure; the guards put the working
+// database and the lock back whatever happens. The plan stays the current document: the erasure
+// with the neighbours' hidden lines does nothing while a section drawing is current.
+void EraseLinkedPiece(host::Document& other, const host::StringList& plane)
+{
+    host::DocumentLock lock(other);
+    if (lock.status() != host::Status::Ok)
+        return;
+    const host::ObjectId linked = LinkedIn(other, plane);
+    if (linked.IsNull() || !host::OpenForRead<host::Entity>(linked))
+        return;
+    tarvo::CurrentDocumentGuard current;
+    current.UseDatabaseOf(other);
+    EraseBlockAndRedrawNeighbours(linked);
+    other.FlushGraphics();
+    other.UpdateDisplay();
+}
+
+// An erasure in a plan drawing goes to the section drawings that show the same piece.
+void CarryErasureToSections(const host::DbObject& object)
+{
+    if (host::Cast<host::BlockReference>(&object) == nullptr)
+        return;
+    host::Document* current = host::DocumentManager::Get().Current();
+    if (tarvo::ReadOption(L"断面連動") == L"MDI") {
+        SecPlanRecord record;
+        host::Document* linked = nullptr;
+        if (RoleOf(current) != 1 || !CSecCtrl::GetPlanRecord(current, linked, &record))
+            return;
+        for (std::size_t i = 0; i < record.sectionNames.size() && i < record.sections.size(); ++i) {
+            host::StringList plane;
+            const std::wstring app = L"KX_PLANE" + record.sectionNames[i];
+            if (record.sections[i] != nullptr &&
+                ApiComn_extractAttributesArray(&object, app.c_str(), &plane) == 0)
+                EraseLinkedPiece(*record.sections[i], plane);
+        }
+        return;
+    }
+    host::StringList plane;
+    host::Document* linked = nullptr;
+    if (ApiComn_extractAttributesArray(&object, L"KX_PLANE", &plane) != 0 || ActiveRole() != 1 ||
+        !CSecCtrl::GetPlanRecord(host::DocumentManager::Get().MdiActive(), linked) ||
+        linked == nullptr)
+        return;
+    EraseLinkedPiece(*linked, plane);
+}
+
+// ERASE in a section drawing: the plan piece goes with its route group, and the plan's hidden
+// lines around it are redone.
+void EraseInPlan(const host::DbObject& object)
+{
+    const auto* entity = host::Cast<host::Entity>(&object);
+    if (entity == nullptr || object.Id().IsNull() || !tarvo::IsProgramBlock(object))
+        return;
+    const int kind = tarvo::LinkKindOf(object.Id());
+    if (kind == 1 || kind == 2 || kind == 4)
+        (void)AddModifiedPiece(*entity, kind);
+    host::StringList plane;
+    if (ApiComn_extractAttributesArray(&object, L"KX_PLANE", &plane) != 0)
+        return;
+    host::Document* plan = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), plan) || plan == nullptr)
+        return;
+    host::DocumentLock lock(*plan);
+    if (lock.status() != host::Status::Ok)
+        return;
+    tarvo::CurrentDocumentGuard current;
+    if (!current.SwitchTo(*plan))
+        return;
+    const host::ObjectId linked = LinkedIn(*plan, plane);
+    if (linked.IsNull())
+        return;
+    std::optional<host::Extents3d> box;
+    if (host::OpenForRead<host::BlockReference>(linked)) {
+        host::Extents3d extents;
+        (void)KxComn_getBlockRefGeomExtents(linked, extents, host::Matrix3d(), 0);
+        if (extents.IsValid())
+            box = extents;
+    }
+    (void)RuleComn_eraseAll(linked);
+    if (box) {
+        host::ObjectIdList inside;
+        if (KxceComn_SelectKxEntitiesInBox(box->Min(), box->Max(), inside))
+            for (const host::ObjectId id : inside)
+                if (KxceComn_UndoHide(id) == 0)
+                    KxceComn_AutoHideEntity(id);
+    }
+    host::UpdateDisplay();
+}
+
+}  // namespace
+
+CKXDatabaseReactor::CKXDatabaseReactor() = default;
+CKXDatabaseReactor::~CKXDatabaseReactor() = default;
+
+void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbObject& object)
+{
+    KxceComn_UpdateSelectionData(object);
+    NoteAnnotatedText(object);
+    CKXEditorReactor* editor = Editor();
+    if (editor == nullptr || ActiveRole() == 2 || object.Id().IsNull())
+        return;
+    const std::wstring& command = editor->CommandName();
+    const auto& copyLike = editor->copyLikeCommands;
+    if (std::find(copyLike.begin(), copyLike.end(), command) != copyLike.end()) {
+        if (tarvo::IsProgramBlock(object)) {
+            editor->copiedBlocks.push_back(object.Id());
+            editor->wiringLinkCopies.push_back(object.Id());
+        }
+    } else if (command == L"PASTECLIP" && tarvo::IsProgramBlock(object)) {
+        // One pasted block per definition: a later one takes the place of an earlier one.
+        const host::ObjectId definition =
+            host::Cast<host::BlockReference>(&object)->BlockRecordId();
+        auto& list = editor->wiringLinkCopies;
+        if (std::find(list.begin(), list.end(), object.Id()) != list.end())
+            return;
+        const auto same = std::find_if(list.begin(), list.end(), [&](host::ObjectId id) {
+            return DefinitionOf(id) == definition;
+        });
+        if (same != list.end())
+            *same = object.Id();
+        else
+            list.push_back(object.Id());
+    }
+}
+
+void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbObject& object)
+{
+    KxceComn_UpdateSelectionData(object);
+    if (object.IsErased())
+        return;
+    NoteAnnotatedText(object);
+    CKXEditorReactor* editor = Editor();
+    if (editor == nullptr || ActiveRole() == 2)
+        return;
+    const auto* reference = host::Cast<host::BlockReference>(&object);
+    if (reference == nullptr || ApiComn_extractAttributesArray(&object, L"KX_ATTR", nullptr) != 0)
+        return;
+    host::StringList element;
+    if (ApiComn_extractAttributesArrayID(reference->BlockRecordId(), L"KX_ELEMENT", &element,
+                                         false) != 0 ||
+        element.empty())
+        return;
+    if (object.IsXDataModified() && KxAttributeOf(object, L"SSIZ").has_value())
+        tarvo::RecordPendingCall(L"KxceComn_RefreshSizeLeader", object.Id());
+    if (tarvo::MirrorWatch() && IsMirroredOrTurned(*reference, element.front()))
+        CKXEditorReactor::AppendOnce(editor->mirroredParts, object.Id());
+}
+
+void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::DbObject& object,
+                                        bool erased)
+{
+    KxceComn_UpdateSelectionData(object);
+    CKXEditorReactor* editor = Editor();
+    if (editor == nullptr)
+        return;
+    const std::wstring& command = editor->CommandName();
+    if (ActiveRole() == 2) {
+        if (erased && command == L"ERASE")
+            EraseInPlan(object);
+        return;
+    }
+    static const std::array<const wchar_t*, 8> kRouteDrawing = {
+        L"KX_MAKE_PIPE",  L"KX_ROOT_PIPE",  L"KX_MAKE_DUCT",  L"KX_ROOT_DUCT",
+        L"KX_MAKE_CRACK", L"KX_ROOT_CRACK", L"KX_MAKE_KATOU", L"KX_ROOT_KATOU"};
+    const bool drawingRoute =
+        std::any_of(kRouteDrawing.begin(), kRouteDrawing.end(),
+                    [&](const wchar_t* name) { return host::CompareCaseless(command, name) == 0; });
+    if (erased && !host::InputPoints().IsDragging() && !drawingRoute &&
+        RoleOf(host::DocumentManager::Get().Of(db)) != 2)
+        CarryErasureToSections(object);
+    if (!erased)
+        return;
+    if (host::Cast<host::Entity>(&object) != nullptr)
+        (void)tarvo::EraseTextLeaders(object);
+    if (command == L"ERASE")
+        NoteErased(object);
+}

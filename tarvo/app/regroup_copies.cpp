@@ -1,0 +1,101 @@
+// Route groups of copied parts, leader lines of erased texts, and the route-piece merge.
+#include "tarvo/app/regroup_copies.h"
+
+#include "hostutil/xdata.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/resources.h"
+
+#include "host/db/database.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
+#include "host/ui/status_progress.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarvo {
+
+int RegroupCopies(const host::ObjectIdList& parts)
+{
+    if (parts.empty())
+        return 0;
+    host::ProgressMeter& meter = host::StatusProgress();
+    (void)meter.Start(LoadText(res::kSettingGroups), 0, static_cast<int>(parts.size()));
+    std::vector<bool> grouped(parts.size(), false);
+    int groups = 0;
+    int done = 0;
+    for (std::size_t first = 0; first < parts.size(); ++first) {
+        if (grouped[first])
+            continue;
+        // The set of parts reachable from this one through touching parts of the list.
+        host::ObjectIdList members{parts[first]};
+        grouped[first] = true;
+        for (std::size_t next = 0; next < members.size(); ++next) {
+            if (host::UserBreak()) {
+                host::Print(LoadText(res::kInterrupted));
+                (void)meter.Restore();
+                return -1;
+            }
+            (void)meter.SetPosition(++done);
+            host::ObjectIdList touching;
+            (void)RootComn_GetConnectBlock4(parts, members[next], touching, 0, 0);
+            for (const host::ObjectId other : touching) {
+                const auto at = std::find(parts.begin(), parts.end(), other);
+                const auto index = static_cast<std::size_t>(at - parts.begin());
+                if (at != parts.end() && !grouped[index]) {
+                    grouped[index] = true;
+                    members.push_back(other);
+                }
+            }
+        }
+        std::wstring name;
+        (void)RootComn_GetNewGroupName(name);
+        host::ObjectId group;
+        if (RootComn_CreateNewGroup(name, members, group, true) == 0)
+            ++groups;
+    }
+    (void)meter.Restore();
+    return groups;
+}
+
+int EraseTextLeaders(const host::DbObject& text)
+{
+    // Only multi-line texts carry leader links; a leader itself is another class.
+    if (host::Cast<host::MText>(&text) == nullptr)
+        return 0;
+    host::Database* db = text.GetDatabase();
+    if (db == nullptr)
+        return 0;
+    int erased = 0;
+    for (const wchar_t* app : {L"KX_MARK_LEADER", L"KX_TEXT_LEADER", L"KX_ANNO_LEADER"}) {
+        host::StringList handles;
+        if (ApiComn_extractAttributesArray(&text, app, &handles) != 0)
+            continue;
+        for (const std::wstring& handleText : handles) {
+            const auto handle = host::Handle::FromText(handleText);
+            if (!handle)
+                continue;
+            const auto id = db->IdFromHandle(*handle);
+            if (!id || *id == text.Id())
+                continue;
+            if (auto leader = host::OpenForWrite<host::Entity>(*id))
+                if (!leader->IsErased() && leader->Erase() == host::Status::Ok)
+                    ++erased;
+        }
+    }
+    return erased;
+}
+
+}  // namespace tarvo
+
+int KxceComn_MergeRoutePieces(host::ObjectId& first, host::ObjectId& second)
+{
+    tarvo::RecordPendingCall(L"KxceComn_MergeRoutePieces", first);
+    tarvo::RecordPendingCall(L"KxceComn_MergeRoutePieces", second);
+    return -1;
+}

@@ -1,0 +1,26 @@
+// Route groups for copied parts: copies of route parts leave the host's copy commands outside
+// any route group, so the parts that touch each other are gathered into new groups. Also the
+// erasure of an annotation text's leader lines, and the merge of two route pieces. Main thread
+// only.
+#pragma once
+
+#include "host/db/fwd.h"
+#include "host/db/ids.h"
+
+namespace tarvo {
+
+// Follows the connections among the listed parts: each set of parts that touch one another
+// (directly or through others of the list) becomes one new route group. The status bar shows the
+// progress label meanwhile; an Esc from the user (host::UserBreak) prints the break message and
+// stops, keeping the groups made so far. Returns the number of groups made, -1 after a break.
+int RegroupCopies(const host::ObjectIdList& parts);
+
+// For a multi-line text that is not a leader: erases the objects whose handles its
+// KX_MARK_LEADER, KX_TEXT_LEADER and KX_ANNO_LEADER data name. How many were erased.
+int EraseTextLeaders(const host::DbObject& text);
+
+}  // namespace tarvo
+
+// Merges two route pieces into one. The merge of the route engine is not part of this module
+// yet: the call is recorded and -1 (not merged) is answered.
+int KxceComn_MergeRoutePieces(host::ObjectId& first, host::ObjectId& second);

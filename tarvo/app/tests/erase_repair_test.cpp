@@ -1,0 +1,215 @@
+// The route repair after the host's ERASE, one flow per case: duct supports with their groups,
+// leader notes and neighbours, straight pieces rejoined across an erased fitting (level pieces
+// of one kind only), equipment rewired, and an erasure carried from a plan to its section.
+#include "tarvo/app/erase_repair.h"
+
+#include "host_command_fixture.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/modified_pieces.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/db/entities/line.h"
+#include "host/db/group.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+bool IsErased(host::ObjectId id)
+{
+    auto opened = host::OpenForRead<host::DbObject>(id, true);
+    return !opened || opened->IsErased();
+}
+
+std::pair<Point3d, Point3d> Ends(host::ObjectId piece)
+{
+    Point3d s, e;
+    EXPECT_EQ(RuleComn_rootPoint(piece, s, e, false), 0);
+    return {s, e};
+}
+
+class EraseRepairTest : public HostCommandWatchTest {
+protected:
+    host::ObjectId Pipe(Point3d a, Point3d b, const wchar_t* s402 = L"0", int kind = 1)
+    {
+        return builder->Piece(L"RT-P", a, b, kind, {{L"S402", s402}});
+    }
+    // A fitting with connection points at the world points, of the route kind.
+    host::ObjectId Fitting(const wchar_t* name, const std::vector<Point3d>& marks, int kind = 1)
+    {
+        return builder->PartAt(name, marks.front(), marks, kind, {{L"S401", L"0"}});
+    }
+    void Erase(host::ObjectId id)
+    {
+        Type({L"ERASE", Pick(id), L"\n"});
+        RunQueued();
+    }
+};
+
+TEST_F(EraseRepairTest, CollinearPiecesAroundAnErasedFittingAreRejoined)
+{
+    struct Case {
+        const char* what;
+        bool aligned;  // the second piece continues the first
+        const wchar_t* slope;
+        int secondKind;
+        bool joined;
+    };
+    const Case cases[] = {
+        {"elbow between collinear pipes", true, L"0", 1, true},
+        {"elbow between pipes at right angles", false, L"0", 1, false},
+        {"sloped pieces are not joined", true, L"5", 1, false},
+        {"pieces of another route kind are not joined", true, L"0", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0}, c.slope);
+        const host::ObjectId elbow = Fitting(L"RBL-1", {{100, 0, 0}, {110, 0, 0}});
+        const host::ObjectId b = c.aligned
+                                     ? Pipe({110, 0, 0}, {200, 0, 0}, c.slope, c.secondKind)
+                                     : Pipe({110, 0, 0}, {110, 100, 0}, c.slope, c.secondKind);
+        Erase(elbow);
+        EXPECT_TRUE(IsErased(elbow));
+        EXPECT_FALSE(IsErased(a));
+        EXPECT_EQ(IsErased(b), c.joined);
+        const auto [s, e] = Ends(a);
+        EXPECT_TRUE(s.IsEqualTo({0, 0, 0}));
+        EXPECT_TRUE(e.IsEqualTo(c.joined ? Point3d{200, 0, 0} : Point3d{100, 0, 0}));
+        EXPECT_TRUE(ModifiedPieceGroups().empty());
+        EXPECT_EQ(Editor().CommandName(), L"");
+        // The next case starts from an empty drawing.
+        for (const host::ObjectId id : References())
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
+TEST_F(EraseRepairTest, ThreeCollinearPiecesJoinTheOuterOnesAndEraseTheMiddle)
+{
+    const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0});
+    const host::ObjectId middle = Pipe({110, 0, 0}, {150, 0, 0});
+    const host::ObjectId b = Pipe({200, 0, 0}, {110, 0, 0});
+    const host::ObjectId tee = Fitting(L"RBT-1", {{100, 0, 0}, {110, 0, 0}});
+    Erase(tee);
+    EXPECT_FALSE(IsErased(a));
+    EXPECT_TRUE(IsErased(middle));
+    EXPECT_TRUE(IsErased(b));
+    const auto [s, e] = Ends(a);
+    EXPECT_TRUE(s.IsEqualTo({0, 0, 0}));
+    EXPECT_TRUE(e.IsEqualTo({200, 0, 0}));
+    EXPECT_EQ(PendingCallIds(L"PipeComn_JoinPieces"), host::ObjectIdList{a});
+}
+
+TEST_F(EraseRepairTest, ErasingAStraightPieceOnlyJoinsNothingButRefreshesAndDropsItsNotes)
+{
+    const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0});
+    const host::ObjectId b = Pipe({100, 0, 0}, {200, 0, 0});
+    const host::ObjectId inside = Fitting(L"RBV-1", {{20, 0, 0}, {30, 0, 0}});
+    Erase(a);
+    EXPECT_FALSE(IsErased(b));
+    EXPECT_TRUE(PendingCallIds(L"PipeComn_JoinPieces").empty());
+    EXPECT_EQ(PendingCallIds(L"KxceComn_EraseLeaderAnno"), host::ObjectIdList{a});
+    const host::ObjectIdList refreshed = PendingCallIds(L"RefreshPartAfterEdit");
+    EXPECT_NE(std::find(refreshed.begin(), refreshed.end(), inside), refreshed.end());
+}
+
+TEST_F(EraseRepairTest, SupportsTakeTheirGroupAlong)
+{
+    {
+        auto layers = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(L"KX_DUCTSUPPORT2D")));
+    }
+    host::ObjectIdList members;
+    for (int i = 0; i < 3; ++i) {
+        auto line = std::make_unique<host::Line>(Point3d{0, i * 10.0, 0}, Point3d{50, i * 10.0, 0});
+        line->SetLayer(L"KX_DUCTSUPPORT2D");
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        members.push_back(*space->AppendEntity(std::move(line)));
+    }
+    const host::ObjectId group = builder->Group(L"*", members);
+    host::ObjectIdList groupsOfMember;
+    ASSERT_EQ(KxComn_GetGroupID(members[1], groupsOfMember), 0);
+    ASSERT_EQ(groupsOfMember, host::ObjectIdList{group});
+    Erase(members[1]);
+    for (const host::ObjectId id : members)
+        EXPECT_TRUE(IsErased(id));
+    EXPECT_TRUE(IsErased(group));
+    EXPECT_TRUE(Editor().supportGroups.empty());
+}
+
+TEST_F(EraseRepairTest, EquipmentBetweenTwoWiresIsRewired)
+{
+    const host::ObjectId left = builder->Piece(L"RT-W", {0, 0, 0}, {100, 0, 0}, std::nullopt);
+    const host::ObjectId right = builder->Piece(L"RT-W", {110, 0, 0}, {200, 0, 0}, std::nullopt);
+    for (const host::ObjectId wire : {left, right}) {
+        const host::StringList link{L"3|SYS|KIND|CON|", L"link"};
+        ASSERT_EQ(ApiComn_appendAttributesArray(wire, L"KX_LINK", &link, false), 0);
+    }
+    const host::ObjectId equipment =
+        builder->PartAt(L"KK-E", {100, 0, 0}, {{100, 0, 0}, {110, 0, 0}}, 0, {{L"ETAT", L"3"}});
+    builder->Group(L"*", {left, equipment, right});
+    Erase(equipment);
+    EXPECT_TRUE(Editor().erasedWiring.empty());
+    const host::ObjectIdList merged = PendingCallIds(L"KxceComn_MergeRoutePieces");
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_NE(std::find(merged.begin(), merged.end(), left), merged.end());
+    EXPECT_NE(std::find(merged.begin(), merged.end(), right), merged.end());
+}
+
+TEST_F(EraseRepairTest, TeeSymbolOfAnErasedWireGoesAndItsWiresJoinWithABend)
+{
+    const host::ObjectId erased = builder->Piece(L"RT-W", {0, 0, 0}, {100, 0, 0}, 3);
+    const host::ObjectId tee =
+        builder->PartAt(L"RBT-1", {100, 0, 0}, {{100, 0, 0}, {110, 0, 0}, {105, 10, 0}}, 3);
+    const host::ObjectId run = builder->Piece(L"RT-W", {110, 0, 0}, {200, 0, 0}, 3);
+    const host::ObjectId branch = builder->Piece(L"RT-W", {105, 10, 0}, {105, 100, 0}, 3);
+    builder->Group(L"*", {erased, tee, run, branch});
+    Erase(erased);
+    EXPECT_TRUE(IsErased(tee));
+    EXPECT_FALSE(IsErased(run));
+    EXPECT_FALSE(IsErased(branch));
+    const host::ObjectIdList bend = PendingCallIds(L"Wiring_JoinWithBend");
+    ASSERT_EQ(bend.size(), 2u);
+    EXPECT_NE(std::find(bend.begin(), bend.end(), run), bend.end());
+    EXPECT_NE(std::find(bend.begin(), bend.end(), branch), bend.end());
+    // The repair ran again on the removed symbol: its group was taken and emptied.
+    EXPECT_TRUE(ModifiedPieceGroups().empty());
+    EXPECT_TRUE(Editor().erasedWiring.empty());
+}
+
+TEST_F(EraseRepairTest, ErasingAPlanPieceErasesItsSectionPieceAndThePlanStaysCurrent)
+{
+    host::Document& plan = *doc;
+    auto created = host::DocumentManager::Get().New();
+    ASSERT_TRUE(created);
+    host::Document& section = **created;
+    host::ObjectId sectionPiece;
+    {
+        kxcomn_test::RouteDrawingBuilder sectionBuilder(section.GetDatabase());
+        host::DocumentLock lock(section);
+        sectionPiece = sectionBuilder.Piece(L"RT-S", {0, 0, 0}, {100, 0, 0}, 1);
+    }
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(plan), host::Status::Ok);
+    host::SetWorkingDatabase(&plan.GetDatabase());
+    CSecCtrl::RegisterPlan({&plan, {L"A"}, {&section}});
+    const host::ObjectId planPiece = Pipe({0, 0, 0}, {100, 0, 0});
+    const host::StringList plane{sectionPiece.GetHandle().ToText()};
+    ASSERT_EQ(ApiComn_appendAttributesArray(planPiece, L"KX_PLANE", &plane, false), 0);
+    Erase(planPiece);
+    CSecCtrl::Clear();
+    EXPECT_TRUE(IsErased(planPiece));
+    EXPECT_TRUE(IsErased(sectionPiece));
+    EXPECT_EQ(host::DocumentManager::Get().Current(), &plan);
+    EXPECT_EQ(host::WorkingDatabase(), &plan.GetDatabase());
+    EXPECT_EQ(section.CurrentLock(), host::LockMode::NotLocked);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

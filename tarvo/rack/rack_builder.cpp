@@ -1,0 +1,33 @@
+// The cable-rack piece builder hook.
+#include "tarvo/rack/rack_builder.h"
+
+#include "tarvo/pipe/pipe_replace.h"
+
+#include <utility>
+
+namespace tarvo::rack {
+namespace {
+
+RackPieceBuilder& Installed()
+{
+    static RackPieceBuilder builder;
+    return builder;
+}
+
+}  // namespace
+
+void SetRackPieceBuilder(RackPieceBuilder builder)
+{
+    Installed() = std::move(builder);
+}
+
+int BuildRackPiece(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
+                   const host::Point3d& length1, const host::Point3d& length2)
+{
+    pipe::RecordRouteBuilderCall({L"crack_rootReplaceBlock", piece, start, end, length1, length2});
+    // Copied so that a builder that replaces itself does not end its own call.
+    const RackPieceBuilder builder = Installed();
+    return builder ? builder(piece, start, end, length1, length2) : 0;
+}
+
+}  // namespace tarvo::rack

@@ -1,0 +1,25 @@
+// The cable-rack piece builder: rebuilds a rack piece along a line between two points with its two
+// length points. The rack engine installs itself here; without it the call is only recorded (with
+// the other route builders' calls). Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <functional>
+
+namespace tarvo::rack {
+
+// Gives 0 when the piece was rebuilt.
+using RackPieceBuilder =
+    std::function<int(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
+                      const host::Point3d& length1, const host::Point3d& length2)>;
+
+// Installs the builder (an empty one removes it).
+void SetRackPieceBuilder(RackPieceBuilder builder);
+
+// Records the call as "crack_rootReplaceBlock", then runs the installed builder; 0 without one.
+int BuildRackPiece(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
+                   const host::Point3d& length1, const host::Point3d& length2);
+
+}  // namespace tarvo::rack

@@ -1,0 +1,25 @@
+// The route-edit engine's rebuilds of one route piece along a new line, by route kind: ducts,
+// wiring and cable racks, and the rebuild of a part whose ends changed. The duct and wiring
+// engines are not part of this module yet: those forms record their calls (pipe_replace.h).
+// Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+// Rebuilds a duct piece along start-end with its two length points. Recorded; 0.
+int duct_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
+                          const host::Point3d& end, const host::Point3d& length1,
+                          const host::Point3d& length2);
+// Rebuilds a wiring piece the same way. Recorded; 0.
+int wiring_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
+                            const host::Point3d& end, const host::Point3d& length1,
+                            const host::Point3d& length2);
+// Rebuilds a cable-rack piece through the rack builder (rack_builder.h); its answer.
+int crack_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
+                           const host::Point3d& end, const host::Point3d& length1,
+                           const host::Point3d& length2);
+
+// Rebuilds a route part whose ends changed from its connection and length points. Recorded with
+// its first two connection and length points (missing ones as the origin); 0.
+int RebuildRoutePart(host::ObjectId part);
