@@ -230,17 +230,28 @@ std::optional<int> CountFromDouble(double value, std::int64_t cap) noexcept
 
 KXGroup* JoinOwned(std::initializer_list<KXGroup*> parts) noexcept
 {
+    return JoinOwned(std::span<KXGroup* const>(parts.begin(), parts.size()));
+}
+
+KXGroup* JoinOwned(std::span<KXGroup* const> parts) noexcept
+{
+    // Spliced by hand with the last node kept, so each list is walked once.
     KXGroup* first = nullptr;
+    KXGroup* last = nullptr;
     for (KXGroup* part : parts) {
-        if (part == nullptr)
+        if (part == nullptr || (first != nullptr && part->head == first))
             continue;
-        if (first == nullptr) {
-            first = part->head;
-        } else if (part->head != first->head) {
-            KXJoinGroups(first, part->head);
+        KXGroup* node = part->head;
+        if (first == nullptr)
+            first = node;
+        else
+            last->next = node;
+        for (; node != nullptr; node = node->next) {
+            node->head = first;
+            last = node;
         }
     }
-    return first != nullptr ? first->head : nullptr;
+    return first;
 }
 
 void FinishGroup(TypeRelation relation, KXGroup* group) noexcept
