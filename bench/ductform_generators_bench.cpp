@@ -3,6 +3,7 @@
 // Each run reports the heap allocations per call (the generators build many small items).
 #include "bench/bench_targets.h"
 #include "ductform/gen/generators.h"
+#include "host/base/modules.h"
 #include "ductform/model/entity_model.h"
 
 #include <benchmark/benchmark.h>
@@ -83,6 +84,16 @@ std::vector<Call> Calls()
                 record = {400, 300, 500, 250, 200, 30, 20, 40, 50, 1};
             } else if (code == "LMDP011S") {
                 record = {300, 200};
+            } else if (code == "LJD410") {
+                record = {400, 300, 95, 0, 0, 0, 0, 405};
+            } else if (code == "LJD420") {
+                record = {300, 300, 200, 150, 50, 450, 60};
+            } else if (code == "LJD421") {
+                record = {300, 300, 90, 450, 0.01};
+            } else if (code == "LJD420x") {
+                record = {300, 300, 0, 0, 0, 300, 90, 0, 0, 0, 0, 90};
+            } else if (code == "LJD420y") {
+                record = {300, 300, 0, 0, 0, 300, 90};
             } else if (code == "LJD112") {
                 record = {400, 300, 400, 300, 100, 100, -99999, -99999, 1000, 300, 0, 25, 25};
             } else if (code == "LJD11E") {
@@ -141,12 +152,27 @@ void BM_MixedGeneratorCalls(benchmark::State& state)
 }
 BENCHMARK(BM_MixedGeneratorCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The seamed elbow at the largest seam count it draws (R2 300, 90 degrees: pi x 300 x SC =
+// 10,000 seams), and just past it, where it refuses.
+void BM_SeamedElbowAtTheSeamCap(benchmark::State& state)
+{
+    const double factor = state.range(0) == 0 ? 10.61033 : 10.6114;
+    Generate(state, &LJD421, 1, Record{300, 300, 90, 300, factor});
+}
+BENCHMARK(BM_SeamedElbowAtTheSeamCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One run per code and view, "BM_Generate/<code>/<type>"; plan and elevation calls must stay
-// within 50 µs, section calls within 200 µs.
+// within 50 µs, section calls within 200 µs, the elbows with an arm out of the plane within
+// 150 µs in every view.
 std::vector<kx_bench::Target> RegisterGeneratorRuns()
 {
+    // The elbow with its second arm out of the plane draws only inside the main plug-in; a
+    // module of that name stands in for it.
+    (void)host::LoadModule(KX_BENCH_TARVO_STUB);
     std::vector<kx_bench::Target> targets{
-        kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 1000.0)};
+        kx_bench::AtMostMs("BM_MixedGeneratorCalls/10000", 1000.0),
+        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/0", 20.0),
+        kx_bench::AtMostMs("BM_SeamedElbowAtTheSeamCap/1", 20.0)};
     for (const Call& call : Calls()) {
         const std::string name = "BM_Generate/" + call.code + "/" + std::to_string(call.type);
         benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(call.code),
@@ -155,7 +181,8 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         // The elbows' views along either arm are sections.
         const bool elbow = call.code == "LJD120" || call.code == "LJD120T";
         const bool section = call.type == 3 || call.type == 4 || (elbow && call.type >= 5);
-        targets.push_back(kx_bench::AtMostMs(name, section ? 0.2 : 0.05));
+        const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
+        targets.push_back(kx_bench::AtMostMs(name, outOfPlane ? 0.15 : section ? 0.2 : 0.05));
     }
     return targets;
 }

@@ -218,26 +218,40 @@ std::int32_t LeaveFrame(KXGroup* list, KXGroup** out) noexcept
 
 std::optional<int> CountFromDouble(double value, std::int64_t cap) noexcept
 {
-    if (!std::isfinite(value) || value > static_cast<double>(cap))
+    if (!std::isfinite(value))
         return std::nullopt;
     if (value < 0.0)
         return 0;
-    return static_cast<int>(std::floor(value));
+    const double whole = std::floor(value);
+    if (whole > static_cast<double>(cap))
+        return std::nullopt;
+    return static_cast<int>(whole);
 }
 
 KXGroup* JoinOwned(std::initializer_list<KXGroup*> parts) noexcept
 {
+    return JoinOwned(std::span<KXGroup* const>(parts.begin(), parts.size()));
+}
+
+KXGroup* JoinOwned(std::span<KXGroup* const> parts) noexcept
+{
+    // Spliced by hand with the last node kept, so each list is walked once.
     KXGroup* first = nullptr;
+    KXGroup* last = nullptr;
     for (KXGroup* part : parts) {
-        if (part == nullptr)
+        if (part == nullptr || (first != nullptr && part->head == first))
             continue;
-        if (first == nullptr) {
-            first = part->head;
-        } else if (part->head != first->head) {
-            KXJoinGroups(first, part->head);
+        KXGroup* node = part->head;
+        if (first == nullptr)
+            first = node;
+        else
+            last->next = node;
+        for (; node != nullptr; node = node->next) {
+            node->head = first;
+            last = node;
         }
     }
-    return first != nullptr ? first->head : nullptr;
+    return first;
 }
 
 void FinishGroup(TypeRelation relation, KXGroup* group) noexcept

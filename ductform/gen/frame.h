@@ -91,7 +91,7 @@ bool EnterFrame(const FrameRow& row, std::uint32_t type, const double* record, K
 // -1 for none.
 std::int32_t LeaveFrame(KXGroup* list, KXGroup** out) noexcept;
 
-// A count taken from a double, rounded down: none for a non-finite value or one above cap;
+// A count taken from a double, rounded down: none for a non-finite value or a count above cap;
 // values below 0 give 0.
 std::optional<int> CountFromDouble(double value, std::int64_t cap = kMaxDerivedCount) noexcept;
 
@@ -99,6 +99,8 @@ std::optional<int> CountFromDouble(double value, std::int64_t cap = kMaxDerivedC
 // unlike KXJoinGroups it does not stop at a null. A list named twice is joined once. Null when
 // all are null.
 KXGroup* JoinOwned(std::initializer_list<KXGroup*> parts) noexcept;
+// The same over a run of lists, in time linear in their nodes (for thousands of seams).
+KXGroup* JoinOwned(std::span<KXGroup* const> parts) noexcept;
 
 // The finishing step of a relation: the group (in place) or the point (x, y). Kind-99 marker
 // items of a group are left where they are, as the mirror leaves them; callers move markers with

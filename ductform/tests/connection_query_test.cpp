@@ -277,6 +277,13 @@ const AgreementRow kAgreement[] = {
     {"LMDP011", {400, 300, 500, 400, 200, 30, 20, 40, 50, 1}, 2, {-1, -1, -1, -1}},
     {"LMDP011S", {300, 200}, 2, {-1, -1, -1, -1}},
     {"LMDP001SS", {300, 600}, 2, {-1, -1, -1, -1}},
+    // D1, D2, l1, l2, F1, F2, B, L2: the query zeroes positions 2-6 before its plan call, so
+    // the plan list agrees on a record whose collars and shares are already 0.
+    {"LJD410", {400, 300, 0, 0, 0, 0, 0, 405}, 2, {-1, -1, -1, -1}},
+    // D1, D2, L1, L2, B, R2, A2
+    {"LJD420", {300, 300, 200, 150, 50, 450, 60}, 2, {-1, -1, -1, -1}},
+    // D1, D2, A2, R2, SC
+    {"LJD421", {300, 300, 60, 450, 0.01}, 2, {-1, -1, -1, -1}},
 };
 
 Xyz MapToView(int view, double x, double y, double h)
@@ -341,7 +348,25 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
         EXPECT_EQ(Query(code.c_str(), 1, row->connections + 1, row->record).xyz, kUnset)
             << generator.code;
     }
-    EXPECT_EQ(compared, 8 * 2 * 6);
+    EXPECT_EQ(compared, 11 * 2 * 6);
+}
+
+TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)
+{
+    // With l1 = 95 the plan's first connection would lie at -h/2 - 95; the query draws the
+    // reducer without its collars, and the record keeps the zeros.
+    Record record{400, 300, 95, 40, 20, 30, 10, 405};
+    Xyz first = kUnset;
+    EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(L"LJD410", 1, 1, record.data(), &first[0], &first[1],
+                                         &first[2]),
+              0);
+    EXPECT_NEAR(first[0], -202.5, 1e-8);
+    EXPECT_NEAR(first[1], 0.0, 1e-8);
+    const Answer second = Query(L"LJD410", 1, 2, record);
+    EXPECT_NEAR(second.xyz[0], 202.5, 1e-8);
+    for (int i = 2; i <= 6; ++i)
+        EXPECT_EQ(record[static_cast<std::size_t>(i)], 0.0) << i;
+    EXPECT_EQ(record[7], 405.0);
 }
 
 }  // namespace connection_query

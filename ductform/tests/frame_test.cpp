@@ -392,7 +392,8 @@ TEST_F(FrameTest, CountsFromDoublesAreRangeChecked)
     EXPECT_EQ(CountFromDouble(9.99), 9);
     EXPECT_EQ(CountFromDouble(10000.0), 10000);
     EXPECT_EQ(CountFromDouble(-3.0), 0);
-    EXPECT_EQ(CountFromDouble(10000.5), std::nullopt);
+    EXPECT_EQ(CountFromDouble(10000.5), 10000);
+    EXPECT_EQ(CountFromDouble(10001.0), std::nullopt);
     EXPECT_EQ(CountFromDouble(1e300), std::nullopt);
     EXPECT_EQ(CountFromDouble(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
     EXPECT_EQ(CountFromDouble(std::numeric_limits<double>::infinity()), std::nullopt);

@@ -143,11 +143,14 @@ TEST_F(SeamedElbowTest, RefusalsAndTheRadiusOfTheDuctItself)
         EXPECT_EQ(out == nullptr, type <= 2);
         KXFreeGroupAll(&out);
     }
-    // Just under the cap is drawn.
-    const Record many = Bend(L"D1:200|D2:200|A2:90|R2:300|SC:10.6");
+    // Exactly the cap is drawn (pi x 300 x SC = 10000.0004), one more seam is refused.
+    const Record many = Bend(L"D1:200|D2:200|A2:90|R2:300|SC:10.61033");
     dt::GeneratedList g(&LJD421, 1, many.data());
     EXPECT_EQ(g.status, 0);
-    EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1).size(), 9990u);
+    EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1).size(), 10000u);
+    const Record past = Bend(L"D1:200|D2:200|A2:90|R2:300|SC:10.6114");
+    KXGroup* out = nullptr;
+    EXPECT_EQ(LJD421(1, past.data(), &out), -1);
 }
 
 TEST_F(SeamedElbowTest, ConnectionPointsOfEveryType)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ductform::gen {
@@ -112,6 +113,15 @@ public:
     {
         std::erase_if(m_groups, [&](KXGroup* kept) {
             return std::find(groups.begin(), groups.end(), kept) != groups.end();
+        });
+    }
+    // The same for many groups at once, in n log n.
+    void Release(std::span<KXGroup* const> groups)
+    {
+        std::vector<KXGroup*> sorted(groups.begin(), groups.end());
+        std::sort(sorted.begin(), sorted.end());
+        std::erase_if(m_groups, [&](KXGroup* kept) {
+            return std::binary_search(sorted.begin(), sorted.end(), kept);
         });
     }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -88,12 +89,9 @@ KXGroup* Plan(const Bend& b, std::uint32_t type)
         seams.push_back(seam);
     }
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* drawing = body;
-    for (KXGroup* seam : seams)
-        drawing = KXJoinGroups(drawing, seam);
-    groups.Release({body});
-    for (KXGroup* seam : seams)
-        groups.Release({seam});
+    seams.insert(seams.begin(), body);
+    KXGroup* drawing = ductform::gen::JoinOwned(std::span<KXGroup* const>(seams));
+    groups.Release(std::span<KXGroup* const>(seams));
     k.Keep(drawing);
     const TypeRelation finish = type == 2 ? TypeRelation::MirrorX : TypeRelation::Same;
     FinishGroup(finish, drawing);
@@ -248,22 +246,19 @@ KXGroup* View(const Bend& b, std::uint32_t type)
     if (hiding == nullptr)
         return nullptr;
     KXSetDrawStyle(L"R", L"IN");
-    KXGroup* drawing = body.front();
-    for (std::size_t i = 1; i < body.size(); ++i)
-        drawing = KXJoinGroups(drawing, body[i]);
-    for (KXGroup* part : body)
-        groups.Release({part});
-    k.Keep(drawing);
     for (const ViewSeam& seam : seams) {
-        KXGroup* ring = KXNewEllipseGroup(p(seam.cx, 0.0), b.d, seam.width, seam.rotationDeg,
-                                          seam.startDeg, seam.endDeg);
+        KXGroup* ring = k.Keep(KXNewEllipseGroup(p(seam.cx, 0.0), b.d, seam.width,
+                                                 seam.rotationDeg, seam.startDeg, seam.endDeg));
         if (ring == nullptr) {
             KXSetDrawStyle(L"R", L"M");
             return nullptr;
         }
-        drawing = KXJoinGroups(drawing, ring);
+        body.push_back(ring);
     }
     KXSetDrawStyle(L"R", L"M");
+    KXGroup* drawing = ductform::gen::JoinOwned(std::span<KXGroup* const>(body));
+    groups.Release(std::span<KXGroup* const>(body));
+    k.Keep(drawing);
     if (type == 6) {
         FinishGroup(TypeRelation::MirrorY, drawing);
         FinishGroup(TypeRelation::MirrorY, hiding);
