@@ -105,6 +105,8 @@ std::vector<Call> Calls()
                 record = {400, 300, 400, 300, 600, 200, 100, 100, 400, -100, 0, 1000, 500, 50, 50};
             } else if (code == "LJD11T") {
                 record = {400, 300, 600, 400, 100, 1000, 100, 100, 50, 25, 25};
+            } else if (code == "LRDF0" || code == "LRDF1") {
+                record = type == 3 || type == 4 ? Record{400, 100} : Record{400, 1000, 0};
             }
             calls.push_back({code, type, record});
         }
@@ -188,5 +190,16 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
 }
 
 const kx_bench::Targets g_targets(RegisterGeneratorRuns());
+
+// The rung plan of a long straight rack: 16 rungs at L 4800, within 60 µs plus 1 µs a rung.
+std::vector<kx_bench::Target> RegisterLongRackRun()
+{
+    const std::string name = "BM_Generate/LRDF1/1/L4800";
+    benchmark::RegisterBenchmark(name.c_str(), Generate, &LRDF1, 1u, Record{400, 4800, 0})
+        ->Unit(benchmark::kMicrosecond);
+    return {kx_bench::AtMostMs(name, 0.060 + 16 * 0.001)};
+}
+
+const kx_bench::Targets g_longRackTargets(RegisterLongRackRun());
 
 }  // namespace

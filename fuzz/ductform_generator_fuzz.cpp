@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -65,7 +66,16 @@ public:
     }
 };
 
-void Check(const KXGroup* list, bool mayHaveMarkers)
+// The connection points a successful call draws: two, except on the straight rack, whose plans
+// have none and whose section has one at its centre.
+int ExpectedConnections(std::string_view code, std::uint32_t type)
+{
+    if (code == "LRDF0" || code == "LRDF1")
+        return type == 3 || type == 4 ? 1 : 0;
+    return 2;
+}
+
+void Check(const KXGroup* list, bool mayHaveMarkers, int expectedConnections)
 {
     int visible = 0;
     int hiding = 0;
@@ -87,7 +97,7 @@ void Check(const KXGroup* list, bool mayHaveMarkers)
             ++connections;
         }
     }
-    if (visible == 0 || hiding == 0 || connections != 2)
+    if (visible == 0 || hiding == 0 || connections != expectedConnections)
         std::abort();
 }
 
@@ -113,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (list == nullptr)
             std::abort();
         const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
-        Check(list, frame != nullptr && frame->mayHaveMarkers);
+        Check(list, frame != nullptr && frame->mayHaveMarkers, ExpectedConnections(row.code, type));
     } else if (result != -1 || list != nullptr) {
         std::abort();
     }

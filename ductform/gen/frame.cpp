@@ -100,6 +100,39 @@ constexpr std::array kFrameRows{
         .invariantExceptions = "the first arm's end ellipse is followed by a polyline in the "
                                "hiding outline; types 3 and 4 are the plan reflected in y = x",
     },
+    FrameRow{
+        .code = "LRDF0",
+        .generator = &LRDF0,
+        .keys = {"W", "L", "A"},
+        .recordLength = 3,
+        .guardedFields = Bits({0}),
+        .readFields = Bits({0, 1}),
+        .acceptedTypes = kAllSix,
+        .nullOutOnRefusal = false,
+        .relations = {TypeLink{2, 1, TypeRelation::Same}, TypeLink{4, 3, TypeRelation::Same},
+                      TypeLink{6, 5, TypeRelation::Same}},
+        .relationCount = 3,
+        .connectionCount = 0,
+        .invariantExceptions = "plans have no connection point; the section has one, at its "
+                               "centre; a bad type leaves the caller's pointer as it was",
+    },
+    FrameRow{
+        .code = "LRDF1",
+        .generator = &LRDF1,
+        .keys = {"W", "L", "A"},
+        .recordLength = 3,
+        .guardedFields = Bits({0}),
+        .readFields = Bits({0, 1}),
+        .acceptedTypes = kAllSix,
+        .nullOutOnRefusal = false,
+        .relations = {TypeLink{2, 1, TypeRelation::Same}, TypeLink{4, 3, TypeRelation::Same},
+                      TypeLink{6, 5, TypeRelation::Same}},
+        .relationCount = 3,
+        .connectionCount = 0,
+        .invariantExceptions = "plans have no connection point; the section has one, at its "
+                               "centre; rung 0 stands past the end of a piece shorter than it; a "
+                               "bad type leaves the caller's pointer as it was",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

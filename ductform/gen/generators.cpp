@@ -27,6 +27,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD420y", &LJD420y},
     GeneratorRow{"LJD120", &LJD120},
     GeneratorRow{"LJD120T", &LJD120T},
+    GeneratorRow{"LRDF0", &LRDF0},
+    GeneratorRow{"LRDF1", &LRDF1},
 };
 
 }  // namespace

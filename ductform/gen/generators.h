@@ -123,6 +123,15 @@ DUCTFORM_API std::int32_t LJD420x(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD420y(std::uint32_t type, const double* record,
                                   KXGroup** result) noexcept;
 
+// Straight cable rack (record: W, L in plan or the section's height H, inclination A in degrees;
+// three values): side rails with end lines (LRDF0) or rails with rungs (LRDF1) in the detailed
+// plan; both draw the same section and simplified plan. A type not drawn leaves *result as the
+// caller set it.
+DUCTFORM_API std::int32_t LRDF0(std::uint32_t type, const double* record,
+                                KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LRDF1(std::uint32_t type, const double* record,
+                                KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

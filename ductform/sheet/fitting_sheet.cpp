@@ -191,6 +191,10 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {300, 300, 0, 0, 0, 300, 90, 0, 0, 0, 0, 90};
             } else if (code == "LJD420y") {
                 call.record = {300, 300, 0, 0, 0, 300, 90};
+            } else if (code == "LRDF0" || code == "LRDF1") {
+                // Six rungs in the rung plan; the section 100 high.
+                call.record = type == 3 || type == 4 ? decltype(call.record){400, 100}
+                                                     : decltype(call.record){400, 1800, 0};
             }
             calls.push_back(call);
         }

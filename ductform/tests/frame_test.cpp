@@ -37,7 +37,18 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD421", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD420x", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
     {"LJD420y", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
+    {"LRDF0", L"W:400|L:1000"},
+    {"LRDF1", L"W:400|L:1000|A:30"},
 };
+
+// The connection points a type of the row draws: the straight rack's section has one, at its
+// centre, its plans none.
+std::size_t ConnectionsOf(const FrameRow& row, std::uint32_t type)
+{
+    if ((row.code == "LRDF0" || row.code == "LRDF1") && (type == 3 || type == 4))
+        return 1;
+    return static_cast<std::size_t>(row.connectionCount);
+}
 
 Record ValidRecord(const FrameRow& row)
 {
@@ -132,7 +143,7 @@ TEST_F(FrameTest, OtherTypesAndNonFiniteFieldsAreRefusedWithNothingLeft)
             KXGroup* out = reinterpret_cast<KXGroup*>(&r);
             KXSetDrawStyle(L"D", L"W");
             EXPECT_EQ(row.generator(type, r.data(), &out), -1) << type;
-            EXPECT_EQ(out, nullptr);
+            EXPECT_EQ(out, row.nullOutOnRefusal ? nullptr : reinterpret_cast<KXGroup*>(&r));
             // The style the row sets on entry is the style a refusal leaves.
             EXPECT_EQ(ductform::State().lineType, 0);
             EXPECT_EQ(ductform::State().widthClass, 0);
@@ -163,7 +174,7 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
     Record scaled = r;
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "MS" || key == "MI")
+        if (key == "A2" || key == "A" || key == "MS" || key == "MI")
             continue;
         scaled[static_cast<std::size_t>(i)] = key == "SC" ? r[i] / factor : r[i] * factor;
     }
@@ -210,7 +221,7 @@ TEST_F(FrameTest, TypesFollowEachOtherAsTheRowsSay)
             ASSERT_EQ(to.status, 0);
             EXPECT_EQ(dt::CompareMapped(from.list, to.list, sx, sy), "");
             EXPECT_EQ(dt::NodesWithMeaning(to.list, ductform::kMeanConnection).size(),
-                      static_cast<std::size_t>(row.connectionCount));
+                      ConnectionsOf(row, link.type));
         }
     }
 }
@@ -224,7 +235,7 @@ TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
             dt::GeneratedList g(row.generator, type, r.data());
             ASSERT_EQ(g.status, 0);
             const auto points = dt::NodesWithMeaning(g.list, ductform::kMeanConnection);
-            ASSERT_EQ(points.size(), static_cast<std::size_t>(row.connectionCount));
+            ASSERT_EQ(points.size(), ConnectionsOf(row, type));
             for (const dt::NodeView& p : points)
                 EXPECT_EQ(p.kind, ductform::kKindPoint);
         }
@@ -245,6 +256,8 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.connectionsOnHiding = false;
         options.kindsMayStandOutside = {ductform::kKindEllipse};
         options.markers = code == "LJD420x";
+    } else if (code == "LRDF0" || code == "LRDF1") {
+        options.connectionsOnHiding = type != 3 && type != 4;
     }
     return options;
 }
@@ -267,6 +280,9 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
          {L"D1:300|D2:300|R2:300|A2:90", L"D1:200|D2:200|R2:300|A2:90|MI:90|MS:30",
           L"D1:200|D2:200|R2:300|A2:60|MI:45", L"D1:200|D2:200|R2:300|A2:90|L2:100"}},
         {"LJD420y", {L"D1:300|D2:300|R2:300|A2:90", L"D1:200|D2:200|R2:300|A2:90|L1:100"}},
+        {"LRDF0", {L"W:400|L:1000", L"W:300|L:4800", L"W:1000|L:350"}},
+        {"LRDF1",
+         {L"W:400|L:1000", L"W:300|L:4800", L"W:600|L:4600|A:30", L"W:200|L:500|A:-60"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);
