@@ -25,6 +25,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD421", &LJD421},
     GeneratorRow{"LJD420x", &LJD420x},
     GeneratorRow{"LJD420y", &LJD420y},
+    GeneratorRow{"LJD421x", &LJD421x},
+    GeneratorRow{"LJD421y", &LJD421y},
 };
 
 }  // namespace

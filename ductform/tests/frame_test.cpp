@@ -37,6 +37,8 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD421", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD420x", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
     {"LJD420y", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
+    {"LJD421x", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
+    {"LJD421y", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
 };
 
 Record ValidRecord(const FrameRow& row)
@@ -102,11 +104,18 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
         for (int field = 0; field < row.recordLength; ++field) {
             if (!row.Guards(field))
                 continue;
+            // The ringed elbows draw only equal diameters: both move to the limit together, with
+            // a bend radius that leaves an inner radius.
+            const bool equalDiameters = row.code == "LJD421x" || row.code == "LJD421y";
             for (std::uint32_t type = 1; type <= 6; ++type) {
+                if (!row.Accepts(type))
+                    continue;
                 SCOPED_TRACE(std::string(row.code) + " field " + std::to_string(field) +
                              " type " + std::to_string(type));
                 Record r = ValidRecord(row);
                 r[static_cast<std::size_t>(field)] = 100000.0;
+                if (equalDiameters)
+                    r[0] = r[1] = r[3] = 100000.0;
                 {
                     dt::GeneratedList atLimit(row.generator, type, r.data());
                     EXPECT_EQ(atLimit.status, 0);
@@ -176,6 +185,8 @@ TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
         const Record r = ValidRecord(row);
         const Record big = ScaledRecord(row, r, 10.0);
         for (std::uint32_t type = 1; type <= 6; ++type) {
+            if (!row.Accepts(type))
+                continue;
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
             ductform::ResetLibraryState();
             dt::GeneratedList small(row.generator, type, r.data());
@@ -220,6 +231,8 @@ TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
     for (const FrameRow& row : FrameTable()) {
         const Record r = ValidRecord(row);
         for (std::uint32_t type = 1; type <= 6; ++type) {
+            if (!row.Accepts(type))
+                continue;
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
             dt::GeneratedList g(row.generator, type, r.data());
             ASSERT_EQ(g.status, 0);
@@ -245,6 +258,9 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.connectionsOnHiding = false;
         options.kindsMayStandOutside = {ductform::kKindEllipse};
         options.markers = code == "LJD420x";
+    } else if (code == "LJD421x" || code == "LJD421y") {
+        options.connectionsOnHiding = false;
+        options.kindsMayStandOutside = {ductform::kKindEllipse};
     }
     return options;
 }
@@ -267,6 +283,12 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
          {L"D1:300|D2:300|R2:300|A2:90", L"D1:200|D2:200|R2:300|A2:90|MI:90|MS:30",
           L"D1:200|D2:200|R2:300|A2:60|MI:45", L"D1:200|D2:200|R2:300|A2:90|L2:100"}},
         {"LJD420y", {L"D1:300|D2:300|R2:300|A2:90", L"D1:200|D2:200|R2:300|A2:90|L1:100"}},
+        {"LJD421x",
+         {L"D1:200|D2:200|A2:90|R2:200|SC:0.01", L"D1:200|D2:200|A2:90|R2:400|SC:0.02",
+          L"D1:200|D2:200|A2:90|R2:300|SC:0", L"D1:300|D2:300|A2:90|R2:150.1|SC:0.05"}},
+        {"LJD421y",
+         {L"D1:200|D2:200|A2:90|R2:200|SC:0.01", L"D1:200|D2:200|A2:90|R2:400|SC:0.02",
+          L"D1:200|D2:200|A2:90|R2:300|SC:0"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);

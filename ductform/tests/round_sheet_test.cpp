@@ -3,6 +3,7 @@
 // the library state put back, and a drawing that an independent reader audits clean.
 #include "ductform/sheet/round_sheet.h"
 
+#include "ductform/model/entity_model.h"
 #include "ductform/model/library_state.h"
 
 #include "host/base/modules.h"
