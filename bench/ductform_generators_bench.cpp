@@ -90,6 +90,8 @@ std::vector<Call> Calls()
                 record = {400, 300, 400, 300, 600, 200, 100, 100, 400, -100, 0, 1000, 500, 50, 50};
             } else if (code == "LJD11T") {
                 record = {400, 300, 600, 400, 100, 1000, 100, 100, 50, 25, 25};
+            } else if (code == "LJD421x" || code == "LJD421y") {
+                record = {200, 200, 90, 200, 0.01};
             }
             calls.push_back({code, type, record});
         }
@@ -149,7 +151,20 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
                                      call.type, call.record)
             ->Unit(benchmark::kMicrosecond);
         const bool section = call.type == 3 || call.type == 4;
-        targets.push_back(kx_bench::AtMostMs(name, section ? 0.2 : 0.05));
+        const bool ringed = call.code == "LJD421x" || call.code == "LJD421y";
+        targets.push_back(kx_bench::AtMostMs(name, ringed ? 0.15 : section ? 0.2 : 0.05));
+    }
+    // The ringed elbows with a ring count just under the cap (9997 rings) and just past it.
+    const Record nearCap{200, 200, 90, 3184, 1};
+    const Record pastCap{200, 200, 90, 3200, 1};
+    for (const char* code : {"LJD421x", "LJD421y"}) {
+        for (const auto& [suffix, record] : {std::pair{"/cap", nearCap}, std::pair{"/past-cap", pastCap}}) {
+            const std::string name = std::string("BM_Generate/") + code + suffix;
+            benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(code), 1u,
+                                         record)
+                ->Unit(benchmark::kMillisecond);
+            targets.push_back(kx_bench::AtMostMs(name, 20.0));
+        }
     }
     return targets;
 }

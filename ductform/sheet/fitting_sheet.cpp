@@ -189,6 +189,8 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {300, 300, 0, 0, 0, 300, 90, 0, 0, 0, 0, 90};
             } else if (code == "LJD420y") {
                 call.record = {300, 300, 0, 0, 0, 300, 90};
+            } else if (code == "LJD421x" || code == "LJD421y") {
+                call.record = {300, 300, 90, 300, 0.01};
             }
             calls.push_back(call);
         }
