@@ -98,6 +98,35 @@ private:
     bool m_failed = false;
 };
 
+// Appends rings after the last node of a list without walking it again for each ring, so that a
+// bend with thousands of rings is built in linear time. Each ring's node is copied in the current
+// draw style, the style it was made in.
+class Appender {
+public:
+    explicit Appender(KXGroup* list) : m_tail(list)
+    {
+        while (m_tail != nullptr && m_tail->next != nullptr)
+            m_tail = m_tail->next;
+    }
+    // Takes the one-node ring list over (frees it); false when memory is short.
+    bool Append(KXGroup* ring)
+    {
+        KXGroup* node = ring != nullptr && m_tail != nullptr
+                            ? ductform::AppendAfterLast(m_tail, *ring->item)
+                            : nullptr;
+        if (node != nullptr)
+            std::wcsncpy(node->name, ring->name, ductform::kNodeNameChars - 1);
+        KXFreeGroup(&ring);
+        if (node == nullptr)
+            return false;
+        m_tail = node;
+        return true;
+    }
+
+private:
+    KXGroup* m_tail;
+};
+
 void Turn(KXGroup* group, Kit& k, double degrees)
 {
     KXEntity* origin = k.Point(0.0, 0.0);
@@ -124,6 +153,7 @@ bool BendRings(const Elbow& e, Kit& k, int m, double startDeg, double endDeg, Mi
     if (m < 2)
         return true;
     const int step = 90 / m;
+    Appender rings(drawing);
     for (int i = 1; i <= m - 1; ++i) {
         const double at = static_cast<double>(i * step);
         KXEntity* centre = k.Point(-e.big + e.big * std::cos(at * kRadPerDeg),
@@ -132,9 +162,8 @@ bool BendRings(const Elbow& e, Kit& k, int m, double startDeg, double endDeg, Mi
             return false;
         KXGroup* ring = KXNewEllipseGroup(centre, e.d, std::cos(minorDeg(i) * kRadPerDeg) * e.d,
                                           at, startDeg, endDeg);
-        if (ring == nullptr)
+        if (!rings.Append(ring))
             return false;
-        drawing = KXJoinGroups(drawing, ring);
     }
     return true;
 }
@@ -270,15 +299,15 @@ KXGroup* XAlongSecond(const Elbow& e, int q)
     const double t = std::tan(45.0 * kRadPerDeg) * std::cos(0.0);
     if (q >= 1) {
         const int step = 90 / q;
+        Appender rings(drawing);
         for (int i = 1; i <= q; ++i) {
             KXEntity* centre = k.Point(-e.big + i * (e.big * t / q), 0.0);
             if (centre == nullptr)
                 return nullptr;
             KXGroup* ring = KXNewEllipseGroup(
                 centre, e.d, std::cos((90 - i * step) * kRadPerDeg) * e.d, 270.0, 0.0, 180.0);
-            if (ring == nullptr)
+            if (!rings.Append(ring))
                 return nullptr;
-            drawing = KXJoinGroups(drawing, ring);
         }
     }
     Turn(drawing, k, -45.0);
@@ -314,15 +343,15 @@ KXGroup* XAlongFirst(const Elbow& e, int q)
         return nullptr;
     if (q >= 2) {
         const int step = 90 / q;
+        Appender rings(drawing);
         for (int i = 1; i <= q - 1; ++i) {
             KXEntity* centre = k.Point(i * e.big / q, 0.0);
             if (centre == nullptr)
                 return nullptr;
             KXGroup* ring = KXNewEllipseGroup(centre, e.d, std::cos(i * step * kRadPerDeg) * e.d,
                                               90.0, 180.0, 360.0);
-            if (ring == nullptr)
+            if (!rings.Append(ring))
                 return nullptr;
-            drawing = KXJoinGroups(drawing, ring);
         }
     }
     Turn(drawing, k, 45.0);
