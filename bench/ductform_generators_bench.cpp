@@ -107,6 +107,8 @@ std::vector<Call> Calls()
                 record = {400, 300, 600, 400, 100, 1000, 100, 100, 50, 25, 25};
             } else if (code == "LRDF0" || code == "LRDF1") {
                 record = type == 3 || type == 4 ? Record{400, 100} : Record{400, 1000, 0};
+            } else if (code == "LJD421x" || code == "LJD421y") {
+                record = {200, 200, 90, 200, 0.01};
             }
             calls.push_back({code, type, record});
         }
@@ -184,7 +186,21 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         const bool elbow = call.code == "LJD120" || call.code == "LJD120T";
         const bool section = call.type == 3 || call.type == 4 || (elbow && call.type >= 5);
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
-        targets.push_back(kx_bench::AtMostMs(name, outOfPlane ? 0.15 : section ? 0.2 : 0.05));
+        const bool ringed = call.code == "LJD421x" || call.code == "LJD421y";
+        targets.push_back(
+            kx_bench::AtMostMs(name, outOfPlane || ringed ? 0.15 : section ? 0.2 : 0.05));
+    }
+    // The ringed elbows with a ring count just under the cap (9997 rings) and just past it.
+    const Record nearCap{200, 200, 90, 3184, 1};
+    const Record pastCap{200, 200, 90, 3200, 1};
+    for (const char* code : {"LJD421x", "LJD421y"}) {
+        for (const auto& [suffix, record] : {std::pair{"/cap", nearCap}, std::pair{"/past-cap", pastCap}}) {
+            const std::string name = std::string("BM_Generate/") + code + suffix;
+            benchmark::RegisterBenchmark(name.c_str(), Generate, ductform::FindGenerator(code), 1u,
+                                         record)
+                ->Unit(benchmark::kMillisecond);
+            targets.push_back(kx_bench::AtMostMs(name, 20.0));
+        }
     }
     return targets;
 }

@@ -133,6 +133,30 @@ constexpr std::array kFrameRows{
                                "centre; rung 0 stands past the end of a piece shorter than it; a "
                                "bad type leaves the caller's pointer as it was",
     },
+    FrameRow{
+        .code = "LJD421x",
+        .generator = &LJD421x,
+        .keys = {"D1", "D2", "A2", "R2", "SC"},
+        .recordLength = 5,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
+        .relationCount = 0,
+        .invariantExceptions = "types 2 and 5 share only their connection points: both mirror "
+                               "type 1 but draw opposite halves of the rings; the first face's "
+                               "hidden half is four chords inside its ellipse",
+    },
+    FrameRow{
+        .code = "LJD421y",
+        .generator = &LJD421y,
+        .keys = {"D1", "D2", "A2", "R2", "SC"},
+        .recordLength = 5,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4}),
+        .acceptedTypes = Bits({1, 2, 3, 4}),
+        .relationCount = 0,
+        .invariantExceptions = "the second face's hidden half is four chords inside its ellipse",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

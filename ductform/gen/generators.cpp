@@ -29,6 +29,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD120T", &LJD120T},
     GeneratorRow{"LRDF0", &LRDF0},
     GeneratorRow{"LRDF1", &LRDF1},
+    GeneratorRow{"LJD421x", &LJD421x},
+    GeneratorRow{"LJD421y", &LJD421y},
 };
 
 }  // namespace

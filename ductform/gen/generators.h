@@ -132,6 +132,13 @@ DUCTFORM_API std::int32_t LRDF0(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LRDF1(std::uint32_t type, const double* record,
                                 KXGroup** result) noexcept;
 
+// Round 90-degree elbow with half-ellipse section rings along its bend (record: D1, D2, A2, R2,
+// SC; five values, D1 = D2 and A2 = 90 only). The x variant draws types 1-6, the y variant 1-4.
+DUCTFORM_API std::int32_t LJD421x(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD421y(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -195,6 +195,8 @@ std::vector<FittingCall> SampleCalls()
                 // Six rungs in the rung plan; the section 100 high.
                 call.record = type == 3 || type == 4 ? decltype(call.record){400, 100}
                                                      : decltype(call.record){400, 1800, 0};
+            } else if (code == "LJD421x" || code == "LJD421y") {
+                call.record = {300, 300, 90, 300, 0.01};
             }
             calls.push_back(call);
         }

@@ -3,6 +3,7 @@
 // to the extents of the generated list; the picture of the sheet is inked over its whole area.
 #include "ductform/sheet/fitting_sheet.h"
 
+#include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 
 #include "host/base/modules.h"
@@ -41,7 +42,14 @@ TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
     auto blocks = sheet::WriteFittingSheet(db);
     EXPECT_EQ(host::UnloadModule(*mainModule), host::Status::Ok);
     ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
-    ASSERT_EQ(blocks->size(), 6 * ductform::GeneratorTable().size());
+    // Every view of every code, except the types a code's frame row does not draw.
+    std::size_t views = 0;
+    for (const ductform::GeneratorRow& row : ductform::GeneratorTable()) {
+        const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
+        for (std::uint32_t type = 1; type <= 6; ++type)
+            views += frame == nullptr || frame->Accepts(type) ? 1 : 0;
+    }
+    ASSERT_EQ(blocks->size(), views);
 
     const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "fitting_sheet";
     std::filesystem::create_directories(dir);

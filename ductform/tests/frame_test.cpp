@@ -39,6 +39,8 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD420y", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
     {"LRDF0", L"W:400|L:1000"},
     {"LRDF1", L"W:400|L:1000|A:30"},
+    {"LJD421x", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
+    {"LJD421y", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
 };
 
 // The connection points a type of the row draws: the straight rack's section has one, at its
@@ -113,11 +115,18 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
         for (int field = 0; field < row.recordLength; ++field) {
             if (!row.Guards(field))
                 continue;
+            // The ringed elbows draw only equal diameters: both move to the limit together, with
+            // a bend radius that leaves an inner radius.
+            const bool equalDiameters = row.code == "LJD421x" || row.code == "LJD421y";
             for (std::uint32_t type = 1; type <= 6; ++type) {
+                if (!row.Accepts(type))
+                    continue;
                 SCOPED_TRACE(std::string(row.code) + " field " + std::to_string(field) +
                              " type " + std::to_string(type));
                 Record r = ValidRecord(row);
                 r[static_cast<std::size_t>(field)] = 100000.0;
+                if (equalDiameters)
+                    r[0] = r[1] = r[3] = 100000.0;
                 {
                     dt::GeneratedList atLimit(row.generator, type, r.data());
                     EXPECT_EQ(atLimit.status, 0);
@@ -187,6 +196,8 @@ TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
         const Record r = ValidRecord(row);
         const Record big = ScaledRecord(row, r, 10.0);
         for (std::uint32_t type = 1; type <= 6; ++type) {
+            if (!row.Accepts(type))
+                continue;
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
             ductform::ResetLibraryState();
             dt::GeneratedList small(row.generator, type, r.data());
@@ -231,6 +242,8 @@ TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
     for (const FrameRow& row : FrameTable()) {
         const Record r = ValidRecord(row);
         for (std::uint32_t type = 1; type <= 6; ++type) {
+            if (!row.Accepts(type))
+                continue;
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
             dt::GeneratedList g(row.generator, type, r.data());
             ASSERT_EQ(g.status, 0);
@@ -258,6 +271,9 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.markers = code == "LJD420x";
     } else if (code == "LRDF0" || code == "LRDF1") {
         options.connectionsOnHiding = type != 3 && type != 4;
+    } else if (code == "LJD421x" || code == "LJD421y") {
+        options.connectionsOnHiding = false;
+        options.kindsMayStandOutside = {ductform::kKindEllipse};
     }
     return options;
 }
@@ -283,6 +299,12 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         {"LRDF0", {L"W:400|L:1000", L"W:300|L:4800", L"W:1000|L:350"}},
         {"LRDF1",
          {L"W:400|L:1000", L"W:300|L:4800", L"W:600|L:4600|A:30", L"W:200|L:500|A:-60"}},
+        {"LJD421x",
+         {L"D1:200|D2:200|A2:90|R2:200|SC:0.01", L"D1:200|D2:200|A2:90|R2:400|SC:0.02",
+          L"D1:200|D2:200|A2:90|R2:300|SC:0", L"D1:300|D2:300|A2:90|R2:150.1|SC:0.05"}},
+        {"LJD421y",
+         {L"D1:200|D2:200|A2:90|R2:200|SC:0.01", L"D1:200|D2:200|A2:90|R2:400|SC:0.02",
+          L"D1:200|D2:200|A2:90|R2:300|SC:0"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);

@@ -54,9 +54,9 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     auto blocks = ductform::sheet::WriteRoundFittingSheet(db, kLinetypes);
     EXPECT_EQ(host::UnloadModule(*mainModule), host::Status::Ok);
     ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
-    // Five codes in three variants; the Y variant's record has a straight that only its views
-    // across the first arm draw.
-    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2) * 3);
+    // Seven codes in three variants; LJD420y's record has a straight that only its views across
+    // the first arm draw, and the ringed Y elbow has four views.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4) * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.
