@@ -13,6 +13,7 @@
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
+#include "tarvo/app/route_stretch.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
 
@@ -61,6 +62,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX3D", &Kx3d},
     {L"KX4D", &Kx4d},
     {L"KX_INSERT_VALVE", &InsertValve},
+    {L"KX_EDIT_STRETCH", &EditStretch},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
