@@ -140,6 +140,14 @@ std::vector<NodeView> NodesWithMeaning(const KXGroup* list, std::int32_t meaning
     return nodes;
 }
 
+std::vector<std::array<double, 2>> ConnectionPoints(const KXGroup* list)
+{
+    std::vector<std::array<double, 2>> points;
+    for (const NodeView& n : NodesWithMeaning(list, kMeanConnection))
+        points.push_back({n.v[0], n.v[1]});
+    return points;
+}
+
 const NodeView* FindNamed(const std::vector<NodeView>& nodes, const std::wstring& name)
 {
     for (const NodeView& node : nodes) {

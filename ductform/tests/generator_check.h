@@ -27,6 +27,8 @@ struct NodeView {
 std::vector<NodeView> Nodes(const KXGroup* list);
 // The nodes with the meaning code, in list order.
 std::vector<NodeView> NodesWithMeaning(const KXGroup* list, std::int32_t meaning);
+// The x, y of the connection points (meaning 4), in list order.
+std::vector<std::array<double, 2>> ConnectionPoints(const KXGroup* list);
 // The first node whose name is name; null when none.
 const NodeView* FindNamed(const std::vector<NodeView>& nodes, const std::wstring& name);
 

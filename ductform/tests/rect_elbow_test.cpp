@@ -39,14 +39,6 @@ std::vector<std::array<double, 3>> ElbowHidingArcs(const KXGroup* list)
     return arcs;
 }
 
-std::vector<std::array<double, 2>> ElbowConnections(const KXGroup* list)
-{
-    std::vector<std::array<double, 2>> points;
-    for (const dt::NodeView& n : dt::NodesWithMeaning(list, ductform::kMeanConnection))
-        points.push_back({n.v[0], n.v[1]});
-    return points;
-}
-
 TEST(RectElbow, RefusalsAndAcceptanceAtTheLimits)
 {
     struct Case {
@@ -132,7 +124,7 @@ TEST(RectElbow, PlanOfEqualArmsHasConcentricArcsAndItsConnections)
     EXPECT_NEAR(arcs[0][1], arcs[1][1], 1e-9);
     EXPECT_NEAR(arcs[0][0], -500, 1e-9);  // -W2/2 - Rq
     // E1 at x = -500 - l1, E2 at y = -500 - l2.
-    const auto points = ElbowConnections(g.list);
+    const auto points = dt::ConnectionPoints(g.list);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_NEAR(points[0][0], -600, 1e-9);
     EXPECT_NEAR(points[0][1], 0, 1e-9);
@@ -189,7 +181,7 @@ TEST(RectElbow, TrapezoidChords)
     // Same connections as the arc elbow.
     Record same = ElbowRecord(400, 300, 230, 90);
     dt::GeneratedList arcs(&LJD120, 1, same.data());
-    EXPECT_EQ(ElbowConnections(g.list), ElbowConnections(arcs.list));
+    EXPECT_EQ(dt::ConnectionPoints(g.list), dt::ConnectionPoints(arcs.list));
     // With one radius 0 the other stays an arc, as LJD120 draws it.
     Record sharpInner = ElbowRecord(400, 300, 30, 90);
     Record sharpInnerToo = sharpInner;
@@ -234,8 +226,8 @@ TEST(RectElbow, PlanInvariantsOnAGrid)
                         EXPECT_EQ(dt::CheckGeneratedList(two.list, kElbowFlangesOutside), "")
                             << what;
                         EXPECT_EQ(dt::CompareMapped(one.list, two.list, 1, -1), "") << what;
-                        const auto c1 = ElbowConnections(one.list);
-                        const auto c2 = ElbowConnections(two.list);
+                        const auto c1 = dt::ConnectionPoints(one.list);
+                        const auto c2 = dt::ConnectionPoints(two.list);
                         ASSERT_EQ(c1.size(), 2u);
                         ASSERT_EQ(c2.size(), 2u);
                         EXPECT_NEAR(c2[1][1], -c1[1][1], 1e-9) << what;
@@ -307,7 +299,7 @@ TEST(RectElbow, ViewsAlongTheArms)
             EXPECT_EQ(broken.find("does not close"), std::string::npos) << c.what << broken;
             EXPECT_EQ(broken.find("kind"), std::string::npos) << c.what << broken;
             EXPECT_EQ(broken.find("meaning"), std::string::npos) << c.what << broken;
-            const auto points = ElbowConnections(g.list);
+            const auto points = dt::ConnectionPoints(g.list);
             ASSERT_EQ(points.size(), 2u) << c.what;
             EXPECT_NEAR(points[0][0], c.connections[0], 1e-9) << c.what;
             EXPECT_NEAR(points[0][1], c.connections[1], 1e-9) << c.what;

@@ -35,14 +35,6 @@ private:
     ductform::gen::ScopedLibraryState m_state;
 };
 
-std::vector<std::array<double, 2>> Connections(const KXGroup* list)
-{
-    std::vector<std::array<double, 2>> points;
-    for (const dt::NodeView& n : dt::NodesWithMeaning(list, ductform::kMeanConnection))
-        points.push_back({n.v[0], n.v[1]});
-    return points;
-}
-
 void ExpectNear(const std::vector<std::array<double, 2>>& got,
                 const std::vector<std::array<double, 2>>& want)
 {
@@ -80,7 +72,7 @@ TEST_F(RoundElbowTest, ARightAngleEndsTheBendOnTheAxes)
     ASSERT_EQ(n2.size(), 1u);
     EXPECT_NEAR(n2[0][1], -350, 1e-9);
     EXPECT_NEAR(std::fabs(n2[0][0] - n2[0][2]), 200, 1e-9);
-    ExpectNear(Connections(plan.list), {{-450, 0}, {0, -500}});
+    ExpectNear(dt::ConnectionPoints(plan.list), {{-450, 0}, {0, -500}});
     EXPECT_EQ(dt::CheckGeneratedList(plan.list), "");
 
     // Across arm 1 at a right angle nothing is moved: arm 2 is end-on at the origin.
@@ -89,8 +81,8 @@ TEST_F(RoundElbowTest, ARightAngleEndsTheBendOnTheAxes)
     ASSERT_EQ(five.status, 0);
     ASSERT_EQ(six.status, 0);
     // XE5 = R2 + B + L1.
-    ExpectNear(Connections(five.list), {{-450, 0}, {0, 0}});
-    ExpectNear(Connections(six.list), {{450, 0}, {0, 0}});
+    ExpectNear(dt::ConnectionPoints(five.list), {{-450, 0}, {0, 0}});
+    ExpectNear(dt::ConnectionPoints(six.list), {{450, 0}, {0, 0}});
     EXPECT_TRUE(HasName(five.list, L"N3", 1));  // the joint line
     EXPECT_TRUE(HasName(six.list, L"N2", 1));
 }
@@ -124,8 +116,8 @@ TEST_F(RoundElbowTest, TypeTwoIsTypeOneMirroredPointsIncluded)
     dt::GeneratedList two(&LJD420, 2, r.data());
     ASSERT_EQ(two.status, 0);
     EXPECT_EQ(dt::CompareMapped(one.list, two.list, 1, -1), "");
-    const auto a = Connections(one.list);
-    const auto b = Connections(two.list);
+    const auto a = dt::ConnectionPoints(one.list);
+    const auto b = dt::ConnectionPoints(two.list);
     ASSERT_EQ(a.size(), 2u);
     ExpectNear(b, {{a[0][0], -a[0][1]}, {a[1][0], -a[1][1]}});
 }
@@ -146,7 +138,7 @@ TEST_F(RoundElbowTest, ViewsBelowARightAngleDrawTheEndFacesAsEllipses)
         EXPECT_NEAR(face->v[0], t * c, 1e-9);
         EXPECT_NEAR(face->v[1], 0, 1e-9);
         const double xe5 = 450 * s + 200 * c + 50 + 200;
-        ExpectNear(Connections(g.list), {{-xe5 + t * c, 0}, {t * c, 0}});
+        ExpectNear(dt::ConnectionPoints(g.list), {{-xe5 + t * c, 0}, {t * c, 0}});
         EXPECT_EQ(dt::CheckGeneratedList(g.list, kElevation), "");
     }
     {
@@ -154,7 +146,7 @@ TEST_F(RoundElbowTest, ViewsBelowARightAngleDrawTheEndFacesAsEllipses)
         dt::GeneratedList g(&LJD420, 3, r.data());
         ASSERT_EQ(g.status, 0);
         const double xe = (t + 50 + 150) * s;
-        ExpectNear(Connections(g.list), {{0, 0}, {-xe, 0}});
+        ExpectNear(dt::ConnectionPoints(g.list), {{0, 0}, {-xe, 0}});
         const auto nodes = dt::Nodes(g.list);
         const dt::NodeView* face = dt::FindNamed(nodes, L"Nel");
         ASSERT_NE(face, nullptr);
@@ -171,7 +163,7 @@ TEST_F(RoundElbowTest, ViewsBelowARightAngleDrawTheEndFacesAsEllipses)
     for (std::uint32_t type = 1; type <= 6; ++type) {
         dt::GeneratedList g(&LJD420, type, r.data());
         ASSERT_EQ(g.status, 0);
-        const auto points = Connections(g.list);
+        const auto points = dt::ConnectionPoints(g.list);
         ASSERT_EQ(points.size(), 2u);
         EXPECT_NEAR(points[0][0], firsts[type - 1][0], 1e-6) << type;
         EXPECT_NEAR(points[0][1], firsts[type - 1][1], 1e-6) << type;

@@ -44,14 +44,6 @@ Segments LinesWithMeaning(const KXGroup* list, std::int32_t meaning)
     return lines;
 }
 
-std::vector<std::array<double, 2>> Connections(const KXGroup* list)
-{
-    std::vector<std::array<double, 2>> points;
-    for (const dt::NodeView& n : dt::NodesWithMeaning(list, ductform::kMeanConnection))
-        points.push_back({n.v[0], n.v[1]});
-    return points;
-}
-
 TEST(Transition, PlanDrawsFlangeFoldTriangleAndDuctOutline)
 {
     dt::GeneratedList g(&LJD111, 1, kTransition.data());
@@ -67,7 +59,7 @@ TEST(Transition, PlanDrawsFlangeFoldTriangleAndDuctOutline)
                     {87.5, 100, -62.5, 200},
                     {-62.5, 200, -87.5, 200}},
                    "N2");
-    EXPECT_EQ(Connections(g.list), (std::vector<std::array<double, 2>>{{-87.5, 0}, {87.5, 0}}));
+    EXPECT_EQ(dt::ConnectionPoints(g.list), (std::vector<std::array<double, 2>>{{-87.5, 0}, {87.5, 0}}));
     ExpectSegments(LinesWithMeaning(g.list, ductform::kMeanHiding),
                    {{-87.5, 200, -62.5, 200},
                     {-62.5, 200, 87.5, 100},
@@ -89,7 +81,7 @@ TEST(Transition, PlanDrawsFlangeFoldTriangleAndDuctOutline)
     ASSERT_EQ(elevation.status, 0);
     ASSERT_EQ(far.status, 0);
     EXPECT_EQ(dt::CompareMapped(elevation.list, far.list, -1, 1), "");
-    EXPECT_EQ(Connections(far.list), (std::vector<std::array<double, 2>>{{87.5, 0}, {-87.5, 0}}));
+    EXPECT_EQ(dt::ConnectionPoints(far.list), (std::vector<std::array<double, 2>>{{87.5, 0}, {-87.5, 0}}));
     EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"W"));
 }
 
@@ -303,7 +295,7 @@ TEST(Transition, SectionSilhouetteAgainstTheFlange)
         EXPECT_EQ(LinesWithMeaning(g.list, ductform::kMeanHiding).size(),
                   static_cast<std::size_t>(c.hidingLines))
             << c.what;
-        const auto points = Connections(g.list);
+        const auto points = dt::ConnectionPoints(g.list);
         ASSERT_EQ(points.size(), 2u);
         EXPECT_EQ(points[1], c.centre) << c.what;
         EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}), "") << c.what;
