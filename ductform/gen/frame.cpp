@@ -30,6 +30,27 @@ constexpr std::uint32_t Bits(std::initializer_list<int> indices)
 
 constexpr std::uint32_t kAllSix = Bits({1, 2, 3, 4, 5, 6});
 
+// The rectangular elbows: sizes W1 to H2 guarded, every field read; the draw style is left as
+// it was until the first group is drawn, so a refusal leaves the caller's style.
+constexpr FrameRow RectElbowRow(std::string_view code, KXFittingGenerator generator)
+{
+    return FrameRow{
+        .code = code,
+        .generator = generator,
+        .keys = {"W1", "H1", "W2", "H2", "l1", "l2", "R2", "A2", "Z2", "-9", "F1", "F2"},
+        .recordLength = 12,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "plan: the flanges stand edge-on past the body's outline; views "
+                               "along an arm: the end's centre is a connection point inside the "
+                               "outline and the arm's flange stands past the arm's silhouette",
+    };
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -157,6 +178,8 @@ constexpr std::array kFrameRows{
         .relationCount = 0,
         .invariantExceptions = "the second face's hidden half is four chords inside its ellipse",
     },
+    RectElbowRow("LJD120", &LJD120),
+    RectElbowRow("LJD120T", &LJD120T),
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

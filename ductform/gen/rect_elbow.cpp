@@ -503,6 +503,11 @@ std::int32_t DrawRectElbow(std::uint32_t type, double* record, KXGroup** result,
         return -1;
     Sizes s{record[kW1], record[kH1], record[kW2], record[kH2], record[kL1], record[kL2],
             record[kR2], record[kA2], record[kZ2], record[kF1], record[kF2]};
+    // Every field is read by some view; an infinite one would pass the one-sided checks below.
+    for (int i = 0; i < 12; ++i) {
+        if (!std::isfinite(record[i]))
+            return -1;
+    }
     const double limit = SizeLimit();
     for (double v : {s.w1, s.h1, s.w2, s.h2}) {
         if (!(v <= limit))
@@ -511,10 +516,6 @@ std::int32_t DrawRectElbow(std::uint32_t type, double* record, KXGroup** result,
     if (!(s.w1 > 0.0) || !(s.w2 > 0.0) || !(s.a2 > 0.0) || !(s.a2 <= 90.0) || !(s.f1 >= 25.0) ||
         !(s.f2 >= 25.0) || !(s.r2 > 0.0))
         return -1;
-    for (double v : {s.l1, s.l2, s.z2, record[kOuter]}) {
-        if (!std::isfinite(v))
-            return -1;
-    }
     Radii(s, record);
     if (type == 1 || type == 2) {
         if (s.rq < 0.0 || s.t < 0.0)

@@ -37,6 +37,8 @@ const std::map<std::string_view, Record> kRecords{
     {"LJD420y", {300, 300, 100, 0, 0, 300, 90}},
     {"LJD421x", {300, 300, 90, 450, 0.01}},
     {"LJD421y", {300, 300, 90, 450, 0.01}},
+    {"LJD120", {400, 300, 300, 250, 100, 120, 300, 90, 50, 560, 30, 30}},
+    {"LJD120T", {400, 300, 300, 250, 100, 120, 230, 90, 50, 560, 30, 30}},
 };
 
 // The record at the larger project unit: lengths ten times, angles as they are, a factor per
