@@ -3,6 +3,7 @@
 // transition back. Plan and section are one construction for both codes; in elevation LJD113D
 // bends the transitions on four arcs and LJD11C draws them as straight slopes.
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/detail/rectangle_hull.h"
 #include "ductform/gen/generators.h"
 #include "ductform/geom/outline_clipping.h"
@@ -20,6 +21,8 @@
 
 namespace {
 namespace beampass {
+
+using ductform::gen::Clip;
 
 using ductform::kMeanConnection;
 using ductform::kMeanHiding;
@@ -134,18 +137,6 @@ KXGroup* ChainedOnce(const KXGroup* pieces)
     KXGroup* chained = Chained(unique);
     KXFreeGroupAll(&unique);
     return chained;
-}
-
-// The target cut at the outline with the clipping's rules; the emitted count in count.
-KXGroup* Clip(const KXGroup* outline, const KXGroup* target, int otherSideRule, int* count)
-{
-    KXGroup* out = nullptr;
-    int emitted = 0;
-    if (outline != nullptr && target != nullptr)
-        (void)KXCLPC(0.0, otherSideRule, 0, 0, outline, target, &out, &emitted);
-    if (count != nullptr)
-        *count = emitted;
-    return out;
 }
 
 // ---- Plan ----

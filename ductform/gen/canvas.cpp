@@ -3,6 +3,7 @@
 // in size and stand offset. The circular joint is one diameter with two seams and hatched bands.
 #include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/generators.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
@@ -15,6 +16,9 @@
 
 namespace {
 namespace canvas {
+
+using ductform::gen::Clip;
+using ductform::gen::JoinTwo;
 
 using ductform::kMeanHiding;
 using ductform::kMeanOutline;
@@ -86,26 +90,6 @@ KXGroup* Side(const Joint& j, std::uint32_t type)
     if (body == nullptr || hiding == nullptr || connections == nullptr)
         return nullptr;
     return JoinPresent(groups, {body, hiding, connections});
-}
-
-// The target cut at the outline with the clipping's own rules; the emitted count in count.
-KXGroup* Clip(const KXGroup* outline, const KXGroup* target, int otherSideRule, int* count)
-{
-    KXGroup* out = nullptr;
-    int emitted = 0;
-    (void)KXCLPC(0.0, otherSideRule, 0, 0, outline, target, &out, &emitted);
-    if (count != nullptr)
-        *count = emitted;
-    return out;
-}
-
-KXGroup* JoinTwo(KXGroup* a, KXGroup* b)
-{
-    if (a == nullptr)
-        return b;
-    if (b != nullptr)
-        KXJoinGroups(a, b);
-    return a->head;
 }
 
 // The outline around both ends and the canvas sides between them, seen along the axis.

@@ -4,6 +4,7 @@
 // sideways and vertically; section shows both ends face-on.
 #include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/generators.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
@@ -15,6 +16,9 @@
 
 namespace {
 namespace drum {
+
+using ductform::gen::Clip;
+using ductform::gen::Union;
 
 using ductform::kMeanHiding;
 using ductform::kMeanOutline;
@@ -170,57 +174,11 @@ KXGroup* Side(const Drum& r, std::uint32_t type)
     return JoinPresent(groups, {body, hiding, connections});
 }
 
-// The target cut at the outline with the clipping's rules; the emitted count in count.
-KXGroup* Clip(const KXGroup* outline, const KXGroup* target, int otherSideRule, int* count)
-{
-    KXGroup* out = nullptr;
-    int emitted = 0;
-    if (outline != nullptr && target != nullptr)
-        (void)KXCLPC(0.0, otherSideRule, 0, 0, outline, target, &out, &emitted);
-    if (count != nullptr)
-        *count = emitted;
-    return out;
-}
-
 KXGroup* Chained(KXGroup* group)
 {
     KXGroup* last = group != nullptr ? KXChainGroup(group) : nullptr;
     KXFreeGroupAll(&group);
     return last != nullptr ? last->head : nullptr;
-}
-
-// The union of the closed outlines p and q, which it takes over: p when no piece of q lies
-// outside it, q when no piece of p lies outside q, else the outside pieces of each (q's first)
-// chained into runs. With alwaysChain the first two answers are chained as well.
-KXGroup* Union(KXGroup* p, KXGroup* q, bool alwaysChain)
-{
-    int countQ = 0;
-    int countP = 0;
-    KXGroup* qOutside = Clip(p, q, 1, &countQ);
-    KXGroup* pOutside = Clip(q, p, 1, &countP);
-    KXGroup* united = nullptr;
-    bool chain = alwaysChain;
-    if (countQ == 0) {
-        united = p;
-        p = nullptr;
-    } else if (countP == 0) {
-        united = q;
-        q = nullptr;
-    } else {
-        united = qOutside != nullptr ? qOutside : pOutside;
-        if (qOutside != nullptr && pOutside != nullptr)
-            KXJoinGroups(qOutside, pOutside);
-        qOutside = nullptr;
-        pOutside = nullptr;
-        chain = true;
-    }
-    if (chain)
-        united = Chained(united);
-    KXFreeGroupAll(&qOutside);
-    KXFreeGroupAll(&pOutside);
-    KXFreeGroupAll(&p);
-    KXFreeGroupAll(&q);
-    return united;
 }
 
 // End 2's lines and outline, moved into the frame where end 1 is centred on the origin.

@@ -3,6 +3,7 @@
 // construction on the sizes across the view; section shows both ends face-on.
 #include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/generators.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
@@ -14,6 +15,10 @@
 
 namespace {
 namespace hopper {
+
+using ductform::gen::Clip;
+using ductform::gen::JoinTwo;
+using ductform::gen::Union;
 
 using ductform::kMeanHiding;
 using ductform::kMeanOutline;
@@ -115,62 +120,6 @@ KXGroup* Side(const Reducer& r, std::uint32_t type)
     if (body == nullptr || hiding == nullptr || connections == nullptr)
         return nullptr;
     return JoinPresent(groups, {body, hiding, connections});
-}
-
-// The target cut at the outline with the clipping's own rules; the emitted count in count.
-KXGroup* Clip(const KXGroup* outline, const KXGroup* target, int otherSideRule, int* count)
-{
-    KXGroup* out = nullptr;
-    int emitted = 0;
-    if (outline != nullptr && target != nullptr)
-        (void)KXCLPC(0.0, otherSideRule, 0, 0, outline, target, &out, &emitted);
-    if (count != nullptr)
-        *count = emitted;
-    return out;
-}
-
-KXGroup* JoinTwo(KXGroup* a, KXGroup* b)
-{
-    if (a == nullptr)
-        return b;
-    if (b != nullptr)
-        KXJoinGroups(a, b);
-    return a->head;
-}
-
-// The union of the closed outlines p and q, which it takes over: p when q lies inside it, q
-// when p lies inside q, else the pieces of each outside the other, chained into runs when chain
-// is set or always is set.
-KXGroup* Union(KXGroup* p, KXGroup* q, bool alwaysChain)
-{
-    int countQ = 0;
-    int countP = 0;
-    KXGroup* qOutside = Clip(p, q, 1, &countQ);
-    KXGroup* pOutside = Clip(q, p, 1, &countP);
-    KXGroup* united = nullptr;
-    bool chain = alwaysChain;
-    if (countQ == 0) {
-        united = p;
-        p = nullptr;
-    } else if (countP == 0) {
-        united = q;
-        q = nullptr;
-    } else {
-        united = JoinTwo(qOutside, pOutside);
-        qOutside = nullptr;
-        pOutside = nullptr;
-        chain = true;
-    }
-    if (chain && united != nullptr) {
-        KXGroup* last = KXChainGroup(united);
-        KXFreeGroupAll(&united);
-        united = last != nullptr ? last->head : nullptr;
-    }
-    KXFreeGroupAll(&qOutside);
-    KXFreeGroupAll(&pOutside);
-    KXFreeGroupAll(&p);
-    KXFreeGroupAll(&q);
-    return united;
 }
 
 // End 2's lines and outline in the frame where end 1 is centred on the origin.

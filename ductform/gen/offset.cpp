@@ -5,6 +5,7 @@
 // tangent, the other side view draws straight slanted edges, and section shows both ends face-on.
 #include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/generators.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
@@ -19,6 +20,10 @@
 
 namespace {
 namespace offset {
+
+using ductform::gen::Clip;
+using ductform::gen::JoinTwo;
+using ductform::gen::Union;
 
 using ductform::kMeanConnection;
 using ductform::kMeanHiding;
@@ -344,62 +349,6 @@ KXGroup* StraightView(const Plan& p, bool even)
     if (connections == nullptr)
         return nullptr;
     return JoinPresent(groups, {body, hiding, connections});
-}
-
-// The target cut at the outline with the clipping's rules; the emitted count in count.
-KXGroup* Clip(const KXGroup* outline, const KXGroup* target, int otherSideRule, int* count)
-{
-    KXGroup* out = nullptr;
-    int emitted = 0;
-    if (outline != nullptr && target != nullptr)
-        (void)KXCLPC(0.0, otherSideRule, 0, 0, outline, target, &out, &emitted);
-    if (count != nullptr)
-        *count = emitted;
-    return out;
-}
-
-KXGroup* JoinTwo(KXGroup* a, KXGroup* b)
-{
-    if (a == nullptr)
-        return b;
-    if (b != nullptr)
-        KXJoinGroups(a, b);
-    return a->head;
-}
-
-// The union of the closed outlines p and q, which it takes over: p when no piece of q lies
-// outside it, q when no piece of p lies outside q, else the outside pieces of each (q's first),
-// chained into runs. With alwaysChain the first two answers are chained as well.
-KXGroup* Union(KXGroup* p, KXGroup* q, bool alwaysChain)
-{
-    int countQ = 0;
-    int countP = 0;
-    KXGroup* qOutside = Clip(p, q, 1, &countQ);
-    KXGroup* pOutside = Clip(q, p, 1, &countP);
-    KXGroup* united = nullptr;
-    bool chain = alwaysChain;
-    if (countQ == 0) {
-        united = p;
-        p = nullptr;
-    } else if (countP == 0) {
-        united = q;
-        q = nullptr;
-    } else {
-        united = JoinTwo(qOutside, pOutside);
-        qOutside = nullptr;
-        pOutside = nullptr;
-        chain = true;
-    }
-    if (chain && united != nullptr) {
-        KXGroup* last = KXChainGroup(united);
-        KXFreeGroupAll(&united);
-        united = last != nullptr ? last->head : nullptr;
-    }
-    KXFreeGroupAll(&qOutside);
-    KXFreeGroupAll(&pOutside);
-    KXFreeGroupAll(&p);
-    KXFreeGroupAll(&q);
-    return united;
 }
 
 // End 2's lines and outline, moved into the frame where end 1 is centred on the origin.
