@@ -3,6 +3,7 @@
 // lines that are circular arcs in plan and straight in elevation. End 2's axis may be offset
 // sideways and vertically; section shows both ends face-on.
 #include "ductform/gen/arm_end_views.h"
+#include "ductform/gen/detail/end_pair.h"
 #include "ductform/gen/detail/generator_support.h"
 #include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/generators.h"
@@ -17,6 +18,11 @@
 namespace {
 namespace drum {
 
+using ductform::gen::EndOutlines;
+using ductform::gen::EndsOf;
+using ductform::gen::EndTwoLines;
+using ductform::gen::MakeEndOutlines;
+using ductform::gen::UniteEndOutlines;
 using ductform::gen::Clip;
 using ductform::gen::Union;
 
@@ -181,63 +187,22 @@ KXGroup* Chained(KXGroup* group)
     return last != nullptr ? last->head : nullptr;
 }
 
-// End 2's lines and outline, moved into the frame where end 1 is centred on the origin.
-void EndTwo(const Drum& r, std::uint32_t type, double flange, KXGroup** lines, KXGroup** outline)
-{
-    if (type == 3)
-        KXMakeArmFlange(r.h2, r.h1, r.z2, 0.0, r.w1, r.w2, r.s2, flange, lines, outline);
-    else
-        KXMakeArmFlangeLap(r.h2, r.h1, r.z2, 0.0, r.w1, r.w2, r.s2, flange, lines, outline);
-    if (*lines != nullptr)
-        KXMoveGroup(1, *lines, r.s2, r.z2);
-    if (*outline != nullptr)
-        KXMoveGroup(1, *outline, r.s2, r.z2);
-}
-
 // The silhouette of both ends with their flanges, end 1 on the origin.
 KXGroup* Silhouette(const Drum& r, std::uint32_t type)
 {
-    KXGroup* endOneLines = nullptr;
-    KXGroup* nc = nullptr;
-    KXMakeEndLines(r.w1, r.h1, r.f1, &endOneLines, &nc);
-    KXFreeGroupAll(&endOneLines);
-    KXGroup* endTwoLines = nullptr;
-    KXGroup* endTwo = nullptr;
-    EndTwo(r, type, 0.0, &endTwoLines, &endTwo);
-    KXFreeGroupAll(&endTwoLines);
-    KXGroup* flangeEdge = nullptr;
-    {
-        ItemPool items;
-        const double hx = r.w2 / 2.0 + r.f2;
-        const double hy = r.h2 / 2.0 + r.f2;
-        KXEntity* start = NewXY(items, hx, hy);
-        flangeEdge = KXMakeOutline(L"N1", start, NewXY(items, -hx, hy), NewXY(items, -hx, -hy),
-                                   NewXY(items, hx, -hy), start, nullptr);
-        if (flangeEdge != nullptr)
-            KXMoveGroup(1, flangeEdge, r.s2, r.z2);
-    }
-    if (flangeEdge == nullptr || endTwo == nullptr || nc == nullptr) {
-        KXFreeGroupAll(&flangeEdge);
-        KXFreeGroupAll(&endTwo);
-        KXFreeGroupAll(&nc);
+    EndOutlines outlines;
+    if (!MakeEndOutlines(EndsOf(r), type, r.f1, outlines))
         return nullptr;
-    }
-    if (type == 3) {
-        KXGroup* ends = Union(flangeEdge, endTwo, true);
-        if (ends == nullptr) {
-            KXFreeGroupAll(&nc);
-            return nullptr;
-        }
-        return Union(nc, ends, false);
-    }
+    if (type == 3)
+        return UniteEndOutlines(outlines);
     // Seen from end 1's side the outlines are chained as they come, without clipping.
-    KXJoinGroups(endTwo, flangeEdge);
-    KXGroup* ends = Chained(endTwo->head);
+    KXJoinGroups(outlines.endTwo, outlines.flangeEdge);
+    KXGroup* ends = Chained(outlines.endTwo->head);
     if (ends == nullptr) {
-        KXFreeGroupAll(&nc);
+        KXFreeGroupAll(&outlines.endOne);
         return nullptr;
     }
-    KXJoinGroups(ends, nc);
+    KXJoinGroups(ends, outlines.endOne);
     return Chained(ends->head);
 }
 
@@ -253,7 +218,7 @@ KXGroup* Section(const Drum& r, std::uint32_t type)
     groups.Keep(endOne);
     KXGroup* endTwo = nullptr;
     KXGroup* endTwoOutline = nullptr;
-    EndTwo(r, type, r.f2, &endTwo, &endTwoOutline);
+    EndTwoLines(EndsOf(r), type, r.f2, &endTwo, &endTwoOutline);
     groups.Keep(endTwo);
     groups.Keep(endTwoOutline);
     if (endOne == nullptr || endTwo == nullptr || endTwoOutline == nullptr)

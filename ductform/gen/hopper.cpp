@@ -2,6 +2,7 @@
 // body between, the second end's axis offset sideways and vertically. Plan and elevation are one
 // construction on the sizes across the view; section shows both ends face-on.
 #include "ductform/gen/arm_end_views.h"
+#include "ductform/gen/detail/end_pair.h"
 #include "ductform/gen/detail/generator_support.h"
 #include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/generators.h"
@@ -16,6 +17,11 @@
 namespace {
 namespace hopper {
 
+using ductform::gen::EndOutlines;
+using ductform::gen::EndsOf;
+using ductform::gen::EndTwoLines;
+using ductform::gen::MakeEndOutlines;
+using ductform::gen::UniteEndOutlines;
 using ductform::gen::Clip;
 using ductform::gen::JoinTwo;
 using ductform::gen::Union;
@@ -122,53 +128,13 @@ KXGroup* Side(const Reducer& r, std::uint32_t type)
     return JoinPresent(groups, {body, hiding, connections});
 }
 
-// End 2's lines and outline in the frame where end 1 is centred on the origin.
-void EndTwo(const Reducer& r, std::uint32_t type, double flange, KXGroup** lines, KXGroup** outline)
-{
-    if (type == 3)
-        KXMakeArmFlange(r.h2, r.h1, r.z2, 0.0, r.w1, r.w2, r.s2, flange, lines, outline);
-    else
-        KXMakeArmFlangeLap(r.h2, r.h1, r.z2, 0.0, r.w1, r.w2, r.s2, flange, lines, outline);
-    if (*lines != nullptr)
-        KXMoveGroup(1, *lines, r.s2, r.z2);
-    if (*outline != nullptr)
-        KXMoveGroup(1, *outline, r.s2, r.z2);
-}
-
 // The silhouette of both ends with their flanges.
 KXGroup* Silhouette(const Reducer& r, std::uint32_t type)
 {
-    KXGroup* endOneLines = nullptr;
-    KXGroup* nc = nullptr;
-    KXMakeEndLines(r.w1, r.h1, r.f1, &endOneLines, &nc);
-    KXFreeGroupAll(&endOneLines);
-    KXGroup* endTwoLines = nullptr;
-    KXGroup* endTwo = nullptr;
-    EndTwo(r, type, 0.0, &endTwoLines, &endTwo);
-    KXFreeGroupAll(&endTwoLines);
-    KXGroup* flangeEdge = nullptr;
-    {
-        ItemPool items;
-        const double hx = r.w2 / 2.0 + r.f2;
-        const double hy = r.h2 / 2.0 + r.f2;
-        KXEntity* start = NewXY(items, hx, hy);
-        flangeEdge = KXMakeOutline(L"N1", start, NewXY(items, -hx, hy), NewXY(items, -hx, -hy),
-                                   NewXY(items, hx, -hy), start, nullptr);
-        if (flangeEdge != nullptr)
-            KXMoveGroup(1, flangeEdge, r.s2, r.z2);
-    }
-    if (flangeEdge == nullptr || endTwo == nullptr || nc == nullptr) {
-        KXFreeGroupAll(&flangeEdge);
-        KXFreeGroupAll(&endTwo);
-        KXFreeGroupAll(&nc);
+    EndOutlines outlines;
+    if (!MakeEndOutlines(EndsOf(r), type, r.f1, outlines))
         return nullptr;
-    }
-    KXGroup* ends = Union(flangeEdge, endTwo, true);
-    if (ends == nullptr) {
-        KXFreeGroupAll(&nc);
-        return nullptr;
-    }
-    return Union(nc, ends, false);
+    return UniteEndOutlines(outlines);
 }
 
 // Section (types 3, 4): end 1 at the origin, end 2 at (S2, Z2); the front end's lines hide the
@@ -184,7 +150,7 @@ KXGroup* Section(const Reducer& r, std::uint32_t type)
     groups.Keep(nc);
     KXGroup* endTwo = nullptr;
     KXGroup* endTwoOutline = nullptr;
-    EndTwo(r, type, r.f2, &endTwo, &endTwoOutline);
+    EndTwoLines(EndsOf(r), type, r.f2, &endTwo, &endTwoOutline);
     groups.Keep(endTwo);
     groups.Keep(endTwoOutline);
     if (endOne == nullptr || nc == nullptr || endTwo == nullptr || endTwoOutline == nullptr)

@@ -87,7 +87,9 @@ KXGroup* Outline(ItemPool& items, const wchar_t* name, std::initializer_list<Run
 
 Step V(Xy p)
 {
-    return Step{p};
+    Step step;
+    step.at = p;
+    return step;
 }
 
 Step Arc(Xy from, Xy centre, double radius, bool clockwise)
