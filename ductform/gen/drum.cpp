@@ -24,7 +24,6 @@ using ductform::gen::EndTwoLines;
 using ductform::gen::MakeEndOutlines;
 using ductform::gen::UniteEndOutlines;
 using ductform::gen::Clip;
-using ductform::gen::Union;
 
 using ductform::kMeanHiding;
 using ductform::kMeanOutline;

@@ -6,6 +6,7 @@
 #include "ductform/gen/detail/outline_union.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/kernel/group_operations.h"
+#include "ductform/model/entity_model.h"
 #include "ductform/model/groups.h"
 
 namespace ductform::gen {
@@ -59,6 +60,52 @@ KXGroup* UniteEndOutlines(EndOutlines outlines)
         return nullptr;
     }
     return Union(outlines.endOne, ends, false);
+}
+
+KXGroup* EndPairSection(const EndPair& e, std::uint32_t type, double silhouetteFlange)
+{
+    ItemPool items;
+    GroupPool groups;
+    KXGroup* endOne = nullptr;
+    KXGroup* nc = nullptr;
+    KXMakeEndLines(e.w1, e.h1, e.f1, &endOne, &nc);
+    groups.Keep(endOne);
+    groups.Keep(nc);
+    KXGroup* endTwo = nullptr;
+    KXGroup* endTwoOutline = nullptr;
+    EndTwoLines(e, type, e.f2, &endTwo, &endTwoOutline);
+    groups.Keep(endTwo);
+    groups.Keep(endTwoOutline);
+    if (endOne == nullptr || nc == nullptr || endTwo == nullptr || endTwoOutline == nullptr)
+        return nullptr;
+    KXGroup* body = nullptr;
+    if (type == 3) {
+        KXGroup* behind = groups.Keep(Clip(endTwoOutline, endOne, 0, nullptr));
+        body = JoinMade(groups, {endTwo, behind}, kMeanOutline);
+    } else {
+        KXGroup* behind = groups.Keep(Clip(nc, endTwo, 0, nullptr));
+        body = JoinMade(groups, {endOne, behind}, kMeanOutline);
+        const KXEntity* axis = NewAxis(items, false);
+        if (body == nullptr || axis == nullptr)
+            return nullptr;
+        KXMirrorGroup(body, axis);
+    }
+    EndOutlines outlines;
+    KXGroup* silhouette =
+        MakeEndOutlines(e, type, silhouetteFlange, outlines) ? UniteEndOutlines(outlines) : nullptr;
+    KXGroup* hiding = JoinMade(groups, {silhouette}, kMeanHiding);
+    if (hiding != nullptr && type == 4) {
+        const KXEntity* axis = NewAxis(items, false);
+        if (axis == nullptr)
+            return nullptr;
+        KXMirrorGroup(hiding, axis);
+    }
+    KXGroup* connections =
+        JoinedConnections(groups, items, 0.0, 0.0, type == 3 ? e.s2 : -e.s2, e.z2);
+    // Sizes far beyond any duct leave no outline to hide behind; such a fitting is not drawn.
+    if (body == nullptr || hiding == nullptr || connections == nullptr)
+        return nullptr;
+    return JoinPresent(groups, {body, hiding, connections});
 }
 
 }  // namespace ductform::gen

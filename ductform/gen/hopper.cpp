@@ -1,12 +1,9 @@
 // LJD110: the rectangular reducer. A straight collar with its flange at each end and a tapered
 // body between, the second end's axis offset sideways and vertically. Plan and elevation are one
 // construction on the sizes across the view; section shows both ends face-on.
-#include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/detail/end_pair.h"
 #include "ductform/gen/detail/generator_support.h"
-#include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/generators.h"
-#include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/kernel/group_operations.h"
 #include "ductform/model/groups.h"
@@ -17,14 +14,8 @@
 namespace {
 namespace hopper {
 
-using ductform::gen::EndOutlines;
+using ductform::gen::EndPairSection;
 using ductform::gen::EndsOf;
-using ductform::gen::EndTwoLines;
-using ductform::gen::MakeEndOutlines;
-using ductform::gen::UniteEndOutlines;
-using ductform::gen::Clip;
-using ductform::gen::JoinTwo;
-using ductform::gen::Union;
 
 using ductform::kMeanHiding;
 using ductform::kMeanOutline;
@@ -128,58 +119,11 @@ KXGroup* Side(const Reducer& r, std::uint32_t type)
     return JoinPresent(groups, {body, hiding, connections});
 }
 
-// The silhouette of both ends with their flanges.
-KXGroup* Silhouette(const Reducer& r, std::uint32_t type)
-{
-    EndOutlines outlines;
-    if (!MakeEndOutlines(EndsOf(r), type, r.f1, outlines))
-        return nullptr;
-    return UniteEndOutlines(outlines);
-}
-
 // Section (types 3, 4): end 1 at the origin, end 2 at (S2, Z2); the front end's lines hide the
 // back end's behind its outline.
 KXGroup* Section(const Reducer& r, std::uint32_t type)
 {
-    ItemPool items;
-    GroupPool groups;
-    KXGroup* endOne = nullptr;
-    KXGroup* nc = nullptr;
-    KXMakeEndLines(r.w1, r.h1, r.f1, &endOne, &nc);
-    groups.Keep(endOne);
-    groups.Keep(nc);
-    KXGroup* endTwo = nullptr;
-    KXGroup* endTwoOutline = nullptr;
-    EndTwoLines(EndsOf(r), type, r.f2, &endTwo, &endTwoOutline);
-    groups.Keep(endTwo);
-    groups.Keep(endTwoOutline);
-    if (endOne == nullptr || nc == nullptr || endTwo == nullptr || endTwoOutline == nullptr)
-        return nullptr;
-    KXGroup* body = nullptr;
-    if (type == 3) {
-        KXGroup* behind = groups.Keep(Clip(endTwoOutline, endOne, 0, nullptr));
-        body = JoinMade(groups, {endTwo, behind}, kMeanOutline);
-    } else {
-        KXGroup* behind = groups.Keep(Clip(nc, endTwo, 0, nullptr));
-        body = JoinMade(groups, {endOne, behind}, kMeanOutline);
-        const KXEntity* axis = NewAxis(items, false);
-        if (body == nullptr || axis == nullptr)
-            return nullptr;
-        KXMirrorGroup(body, axis);
-    }
-    KXGroup* hiding = JoinMade(groups, {Silhouette(r, type)}, kMeanHiding);
-    if (hiding != nullptr && type == 4) {
-        const KXEntity* axis = NewAxis(items, false);
-        if (axis == nullptr)
-            return nullptr;
-        KXMirrorGroup(hiding, axis);
-    }
-    KXGroup* connections =
-        JoinedConnections(groups, items, 0.0, 0.0, type == 3 ? r.s2 : -r.s2, r.z2);
-    // Sizes far beyond any duct leave no outline to hide behind; such a fitting is not drawn.
-    if (body == nullptr || hiding == nullptr || connections == nullptr)
-        return nullptr;
-    return JoinPresent(groups, {body, hiding, connections});
+    return EndPairSection(EndsOf(r), type, r.f1);
 }
 
 }  // namespace hopper

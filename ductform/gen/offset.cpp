@@ -3,12 +3,9 @@
 // displaced. LJD112 bends in plan (sideways offset), LJD11E in elevation (vertical offset); the
 // view that shows the bends draws each long edge as straight runs, two arcs and their common
 // tangent, the other side view draws straight slanted edges, and section shows both ends face-on.
-#include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/detail/end_pair.h"
 #include "ductform/gen/detail/generator_support.h"
-#include "ductform/gen/detail/outline_union.h"
 #include "ductform/gen/generators.h"
-#include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/kernel/group_operations.h"
 #include "ductform/model/groups.h"
@@ -22,14 +19,8 @@
 namespace {
 namespace offset {
 
-using ductform::gen::EndOutlines;
+using ductform::gen::EndPairSection;
 using ductform::gen::EndsOf;
-using ductform::gen::EndTwoLines;
-using ductform::gen::MakeEndOutlines;
-using ductform::gen::UniteEndOutlines;
-using ductform::gen::Clip;
-using ductform::gen::JoinTwo;
-using ductform::gen::Union;
 
 using ductform::kMeanConnection;
 using ductform::kMeanHiding;
@@ -357,59 +348,14 @@ KXGroup* StraightView(const Plan& p, bool even)
     return JoinPresent(groups, {body, hiding, connections});
 }
 
-// The silhouette of both ends with their flanges; end 1's flange is drawn with end 2's size.
-KXGroup* Silhouette(const Record& r, std::uint32_t type)
-{
-    EndOutlines outlines;
-    if (!MakeEndOutlines(EndsOf(r), type, r.f2, outlines))
-        return nullptr;
-    return UniteEndOutlines(outlines);
-}
-
 // Section (types 3, 4): end 1 at the origin, end 2 at (S2, Z2); the front end hides the back
 // end's lines behind its outline.
 KXGroup* Section(const Record& r, std::uint32_t type)
 {
     if (!(r.w1 > 0.0) || !(r.h1 > 0.0) || !(r.w2 > 0.0) || !(r.h2 > 0.0))
         return nullptr;
-    ItemPool items;
-    GroupPool groups;
-    KXGroup* endOne = nullptr;
-    KXGroup* nc = nullptr;
-    KXMakeEndLines(r.w1, r.h1, r.f1, &endOne, &nc);
-    groups.Keep(endOne);
-    groups.Keep(nc);
-    KXGroup* endTwo = nullptr;
-    KXGroup* endTwoOutline = nullptr;
-    EndTwoLines(EndsOf(r), type, r.f2, &endTwo, &endTwoOutline);
-    groups.Keep(endTwo);
-    groups.Keep(endTwoOutline);
-    if (endOne == nullptr || nc == nullptr || endTwo == nullptr || endTwoOutline == nullptr)
-        return nullptr;
-    KXGroup* body = nullptr;
-    if (type == 3) {
-        KXGroup* behind = groups.Keep(Clip(endTwoOutline, endOne, 0, nullptr));
-        body = JoinMade(groups, {endTwo, behind}, kMeanOutline);
-    } else {
-        KXGroup* behind = groups.Keep(Clip(nc, endTwo, 0, nullptr));
-        body = JoinMade(groups, {endOne, behind}, kMeanOutline);
-        const KXEntity* axis = NewAxis(items, false);
-        if (body == nullptr || axis == nullptr)
-            return nullptr;
-        KXMirrorGroup(body, axis);
-    }
-    KXGroup* hiding = JoinMade(groups, {Silhouette(r, type)}, kMeanHiding);
-    if (hiding != nullptr && type == 4) {
-        const KXEntity* axis = NewAxis(items, false);
-        if (axis == nullptr)
-            return nullptr;
-        KXMirrorGroup(hiding, axis);
-    }
-    KXGroup* connections =
-        JoinedConnections(groups, items, 0.0, 0.0, type == 3 ? r.s2 : -r.s2, r.z2);
-    if (body == nullptr || hiding == nullptr || connections == nullptr)
-        return nullptr;
-    return JoinPresent(groups, {body, hiding, connections});
+    // End 1's flange is drawn in the silhouette with end 2's size.
+    return EndPairSection(EndsOf(r), type, r.f2);
 }
 
 // The prologue: the radii into plan, written into record positions 6 and 7. False (record

@@ -8,16 +8,16 @@ struct KXGroup;
 
 namespace ductform::gen {
 
-// End 1 is centred on the origin; end 2 stands at (s2, z2) with flange f2.
+// End 1 is centred on the origin with flange f1; end 2 stands at (s2, z2) with flange f2.
 struct EndPair {
-    double w1, h1, w2, h2, s2, z2, f2;
+    double w1, h1, w2, h2, s2, z2, f1, f2;
 };
 
 // The end pair of any fitting record with those members.
 template <class Record>
 EndPair EndsOf(const Record& r)
 {
-    return EndPair{r.w1, r.h1, r.w2, r.h2, r.s2, r.z2, r.f2};
+    return EndPair{r.w1, r.h1, r.w2, r.h2, r.s2, r.z2, r.f1, r.f2};
 }
 
 // End 2's lines and outline moved into end 1's frame: the arm flange for type 3, its lap for
@@ -38,5 +38,10 @@ bool MakeEndOutlines(const EndPair& e, std::uint32_t type, double endOneFlange, 
 
 // (flange edge ∪ end 2) ∪ end 1, taking the outlines over; null when a union fails.
 KXGroup* UniteEndOutlines(EndOutlines outlines);
+
+// The section (types 3, 4): end 1 at the origin, end 2 at (s2, z2); the front end's lines hide
+// the back end's behind its outline; the hiding outline is the ends' silhouette with end 1's
+// flange drawn silhouetteFlange wide. Null when a piece cannot be made.
+KXGroup* EndPairSection(const EndPair& e, std::uint32_t type, double silhouetteFlange);
 
 }  // namespace ductform::gen
