@@ -242,9 +242,10 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         // held by their own test, as drawn records break two rules of the silhouette's own
         // construction: seen from end 1 the taper starts at a flange's corners but takes its run
         // by the duct width, so a duct no wider than the middle section under a wider flange
-        // slopes past the flange's sides; and where an end's or flange's edge runs within the
-        // chain tolerance (5) of the middle section's, chaining drops the short piece between
-        // them and the outline gapes by that much.
+        // slopes past the flange's sides; and where the united outlines (ends, flanges, tapers)
+        // leave an outside piece shorter than the chain tolerance (5), as between edges of two
+        // of them that run that close or taper edges crossing near a corner, chaining drops it
+        // and the outline gapes by its length.
         {"LJD113D", &BentPass, {L"N2", L"N3"}, {L"N4"}, false},
         {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}, false},
         // The drum's hiding outline runs between its connection lines. Its type-4 silhouette only
