@@ -257,6 +257,40 @@ TEST(BeamPass, SectionConnectionPointsAndHiddenBackLines)
     }
 }
 
+// Seen from end 1 (type 4) the taper outline starts at the front flange's corners, but which run
+// it takes is decided by the duct width: with the duct no wider than the middle section and the
+// flange wider, the run slopes from the flange's top corners straight to the middle section's, and
+// the flange's lower corners stand outside the hiding outline.
+TEST(BeamPass, EndOneViewTapersFromTheFlangeByTheDuctWidth)
+{
+    PassRecord record = kBent;
+    record[0] = 580;   // W1: under W3 = 600, its flange (+2 x 50) over it
+    record[2] = 200;   // W2
+    record[3] = 100;   // H2
+    record[9] = -350;  // Z3: the middle section wholly below end 1
+    record[18] = 10;   // F2
+    const PassPieces hexagon =
+        ClosedPieces({{340, 200}, {-340, 200}, {-300, -250}, {-300, -450}, {300, -450}, {300, -250}});
+    for (const KXFittingGenerator generator : {&LJD113D, &LJD11C}) {
+        const PassRecord r = generator == &LJD11C ? Straight(record) : record;
+        dt::GeneratedList g(generator, 4, r.data());
+        ASSERT_EQ(g.status, 0);
+        PassPieces hiding;
+        for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
+            ASSERT_EQ(n.kind, ductform::kKindLine);
+            hiding.push_back({n.v[0], n.v[1], n.v[3], n.v[4]});
+        }
+        ASSERT_EQ(hiding.size(), hexagon.size());
+        for (std::size_t i = 0; i < hexagon.size(); ++i) {
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(hiding[i][k], hexagon[i][k], 1e-9) << "piece " << i;
+        }
+        EXPECT_NE(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false})
+                      .find("outline point (-340, -200)"),
+                  std::string::npos);
+    }
+}
+
 TEST(BeamPass, StraightElevationAndItsMirrors)
 {
     PassRecord record = Straight(kBent);

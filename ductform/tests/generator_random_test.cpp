@@ -239,15 +239,21 @@ TEST(GeneratorRandom, SeededValidRecordsKeepTheStructuralRules)
         {"LJD112", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, true, true, &OffsetSection},
         {"LJD11E", &Offset, {L"N1", L"N2"}, {L"N1", L"N2"}, true, true, &OffsetSection},
         // The plan's cross lines end on the taper lines from the end corners. The end views are
-        // held on the grid of their own test: where the middle section is narrower than one end
-        // and wider than the other, the silhouette built from the taper outlines can miss a
-        // corner edge.
+        // held by their own test, as drawn records break two rules of the silhouette's own
+        // construction: seen from end 1 the taper starts at a flange's corners but takes its run
+        // by the duct width, so a duct no wider than the middle section under a wider flange
+        // slopes past the flange's sides; and where the united outlines (ends, flanges, tapers)
+        // leave an outside piece shorter than the chain tolerance (5), as between edges of two
+        // of them that run that close or taper edges crossing near a corner, chaining drops it
+        // and the outline gapes by its length.
         {"LJD113D", &BentPass, {L"N2", L"N3"}, {L"N4"}, false},
         {"LJD11C", &StraightPass, {L"N2", L"N3"}, {L"N3"}, false},
         // The drum's hiding outline runs between its connection lines. Its type-4 silhouette only
         // chains the end outlines together, without a union, so it is no closed loop around both
-        // ends; in type 3 the union of the end outlines does not always chain closed, also where no
-        // two of their edges nearly meet. Its own test holds them.
+        // ends; in type 3 the union's outside pieces include one shorter than the chain tolerance
+        // (5) wherever end 1's flange edge runs that close to end 2's outline or flange edge (a
+        // sloped edge of end 2's outline meeting near a corner makes such a piece too), chaining
+        // drops it and the loop gapes by its length. Its own test holds them.
         {"LJD11T",
          &Drum,
          {L"N1", L"N2", L"N3", L"N4", L"N5", L"N6"},
