@@ -51,16 +51,6 @@ void ExpectPassPieces(const KXGroup* list, const std::wstring& name, std::int32_
     }
 }
 
-void ExpectPassConnections(const KXGroup* list, std::array<double, 4> expected)
-{
-    const auto points = dt::NodesWithMeaning(list, ductform::kMeanConnection);
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_NEAR(points[0].v[0], expected[0], 1e-9);
-    EXPECT_NEAR(points[0].v[1], expected[1], 1e-9);
-    EXPECT_NEAR(points[1].v[0], expected[2], 1e-9);
-    EXPECT_NEAR(points[1].v[1], expected[3], 1e-9);
-}
-
 // The segments of a closed run through the points.
 PassPieces ClosedPieces(const std::vector<std::array<double, 2>>& points)
 {
@@ -90,7 +80,7 @@ TEST(BeamPass, PlanOfTheBentCode)
         ExpectPassPieces(g.list, L"N1001", 1, {{-450, 200, -450, -200}});
         ExpectPassPieces(g.list, L"N1002", 1, {{450, 200, 450, -200}});
         ExpectPassPieces(g.list, L"N3", 1, {{-500, 250, -500, -250}, {500, 250, 500, -250}});
-        ExpectPassConnections(g.list, {-500, 0, 500, 0});
+        dt::ExpectTwoConnections(g.list, {-500, 0, 500, 0});
         const auto nodes = dt::Nodes(g.list);
         EXPECT_EQ(dt::FindNamed(nodes, L"N1A")->widthClass, ductform::WidthClassCode(L"N"));
         EXPECT_EQ(dt::FindNamed(nodes, L"N2A")->widthClass, ductform::WidthClassCode(L"N"));
@@ -125,7 +115,7 @@ TEST(BeamPass, PlanOfTheBentCode)
                                    {200, 300},
                                    {-200, 300},
                                    {-350, 200}}));
-    ExpectPassConnections(moved.list, {-400, 0, 600, 0});
+    dt::ExpectTwoConnections(moved.list, {-400, 0, 600, 0});
 }
 
 TEST(BeamPass, PlanOfTheStraightCode)
@@ -142,7 +132,7 @@ TEST(BeamPass, PlanOfTheStraightCode)
                       {400, -third, 400, third}});
     EXPECT_TRUE(dt::LinePieces(g.list, L"N11", 1).empty());
     EXPECT_EQ(dt::FindNamed(dt::Nodes(g.list), L"N2A")->widthClass, ductform::WidthClassCode(L"N"));
-    ExpectPassConnections(g.list, {-500, 0, 500, 0});
+    dt::ExpectTwoConnections(g.list, {-500, 0, 500, 0});
     EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N3", L"N2"}}), "");
 }
 
@@ -241,7 +231,7 @@ TEST(BeamPass, SectionConnectionPointsAndHiddenBackLines)
                 record = Straight(record);
             dt::GeneratedList g(generator, c.type, record.data());
             ASSERT_EQ(g.status, 0) << c.type << " " << c.z2;
-            ExpectPassConnections(g.list, c.points);
+            dt::ExpectTwoConnections(g.list, c.points);
             // The front end is drawn whole and solid; what lies behind it comes back dashed.
             int dashed = 0;
             for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanOutline)) {
@@ -303,7 +293,7 @@ TEST(BeamPass, StraightElevationAndItsMirrors)
     ExpectPassPieces(g.list, L"N1", 1, ClosedPieces(run));
     ExpectPassPieces(g.list, L"N2", 1, {{-450, 150, -450, -150}, {450, 150, 450, -150}});
     ExpectPassPieces(g.list, L"N3", 1, {{-500, 200, -500, -200}, {500, 200, 500, -200}});
-    ExpectPassConnections(g.list, {-500, 0, 500, 0});
+    dt::ExpectTwoConnections(g.list, {-500, 0, 500, 0});
     double area = 0;
     EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N3"}}, &area), "");
     EXPECT_NEAR(area, 2 * 100 * 300 + 2 * 200 * (300 + 200) / 2.0 + 400 * 200, 1e-6);
@@ -312,14 +302,14 @@ TEST(BeamPass, StraightElevationAndItsMirrors)
     dt::GeneratedList far(&LJD11C, 6, record.data());
     ASSERT_EQ(far.status, 0);
     EXPECT_EQ(dt::CompareMapped(g.list, far.list, -1, 1), "");
-    ExpectPassConnections(far.list, {500, 0, -500, 0});
+    dt::ExpectTwoConnections(far.list, {500, 0, -500, 0});
     EXPECT_NEAR(dt::ExactHidingArea(far.list), area, 1e-6);
     // The middle section above end 1: the same outline mirrored about the x axis.
     record[9] = 100;
     dt::GeneratedList raised(&LJD11C, 5, record.data());
     ASSERT_EQ(raised.status, 0);
     EXPECT_EQ(dt::CompareMapped(g.list, raised.list, 1, -1), "");
-    ExpectPassConnections(raised.list, {-500, 0, 500, 0});
+    dt::ExpectTwoConnections(raised.list, {-500, 0, 500, 0});
 }
 
 // LJD113D in elevation with room for its bends: L2 1400, l3 200, the middle section 100 below.
@@ -360,11 +350,11 @@ TEST(BeamPass, BentElevationEdges)
             EXPECT_EQ(lines, 1) << std::string(edge, edge + 2);
         }
         ExpectPassPieces(g.list, L"N21", 1, {{-100, -200, -100, 0}, {100, -200, 100, 0}});
-        ExpectPassConnections(g.list, {-700, 0, 700, 0});
+        dt::ExpectTwoConnections(g.list, {-700, 0, 700, 0});
         EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N4"}}), "");
         dt::GeneratedList far(&LJD113D, 6, record.data());
         ASSERT_EQ(far.status, 0);
-        ExpectPassConnections(far.list, {700, 0, -700, 0});
+        dt::ExpectTwoConnections(far.list, {700, 0, -700, 0});
         EXPECT_NEAR(dt::ExactHidingArea(far.list), dt::ExactHidingArea(g.list), 1e-6);
     }
     {

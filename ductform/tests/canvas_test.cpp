@@ -22,28 +22,6 @@ using CanvasPieces = std::vector<std::array<double, 4>>;
 // W1, H1, W2, H2, L2, S2, Z2, F1, F2, SC.
 const CanvasRecord kCanvas{400, 300, 500, 250, 200, 30, 20, 40, 50, 1};
 
-void ExpectCanvasPieces(const KXGroup* list, const std::wstring& name, std::int32_t meaning,
-                        const CanvasPieces& expected)
-{
-    const CanvasPieces pieces = dt::LinePieces(list, name, meaning);
-    const std::string label(name.begin(), name.end());
-    ASSERT_EQ(pieces.size(), expected.size()) << label;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(pieces[i][k], expected[i][k], 1e-9) << label << " piece " << i;
-    }
-}
-
-void ExpectCanvasConnections(const KXGroup* list, std::array<double, 4> expected)
-{
-    const auto points = dt::NodesWithMeaning(list, ductform::kMeanConnection);
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_NEAR(points[0].v[0], expected[0], 1e-9);
-    EXPECT_NEAR(points[0].v[1], expected[1], 1e-9);
-    EXPECT_NEAR(points[1].v[0], expected[2], 1e-9);
-    EXPECT_NEAR(points[1].v[1], expected[3], 1e-9);
-}
-
 double HatchSpacing(const KXGroup* list)
 {
     for (const dt::NodeView& n : dt::Nodes(list)) {
@@ -57,12 +35,12 @@ TEST(Canvas, PlanDrawsCollarsSeamsFlangesAndTheHatchedCanvas)
 {
     dt::GeneratedList g(&LMDP011, 1, kCanvas.data());
     ASSERT_EQ(g.status, 0);
-    ExpectCanvasPieces(g.list, L"N10", 1, {{-60, -200, -60, 200}, {50, -220, 50, 280}});
+    dt::ExpectLinePieces(g.list, L"N10", 1, {{-60, -200, -60, 200}, {50, -220, 50, 280}});
     const CanvasPieces n1 = dt::LinePieces(g.list, L"N1", 1);
     ASSERT_GE(n1.size(), 2u);
     EXPECT_EQ(n1[1], (std::array<double, 4>{100, -270, 100, 330}));
     EXPECT_DOUBLE_EQ(HatchSpacing(g.list), 40);
-    ExpectCanvasConnections(g.list, {-100, 0, 100, 30});
+    dt::ExpectTwoConnections(g.list, {-100, 0, 100, 30});
     double area = 0;
     EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N1"}}, &area), "");
     // Collars and the canvas trapezoid.
@@ -75,12 +53,12 @@ TEST(Canvas, PlanDrawsCollarsSeamsFlangesAndTheHatchedCanvas)
     EXPECT_DOUBLE_EQ(HatchSpacing(spaced.list), 80);
 
     dt::GeneratedList other(&LMDP011, 2, kCanvas.data());
-    ExpectCanvasConnections(other.list, {-100, 0, 100, -30});
+    dt::ExpectTwoConnections(other.list, {-100, 0, 100, -30});
     EXPECT_EQ(dt::CompareMapped(g.list, other.list, 1, -1), "");
     dt::GeneratedList elevation(&LMDP011, 5, kCanvas.data());
     dt::GeneratedList far(&LMDP011, 6, kCanvas.data());
-    ExpectCanvasConnections(elevation.list, {-100, 0, 100, 20});
-    ExpectCanvasConnections(far.list, {100, 0, -100, 20});
+    dt::ExpectTwoConnections(elevation.list, {-100, 0, 100, 20});
+    dt::ExpectTwoConnections(far.list, {100, 0, -100, 20});
     EXPECT_EQ(dt::CompareMapped(elevation.list, far.list, -1, 1), "");
 }
 
@@ -125,7 +103,7 @@ TEST(Canvas, CustomerVariantHasNoCollars)
     dt::GeneratedList g(&LMDP011, 1, record.data());
     ASSERT_EQ(g.status, 0);
     // The seams lie on the flange lines.
-    ExpectCanvasPieces(g.list, L"N10", 1, {{-100, -200, -100, 200}, {100, -220, 100, 280}});
+    dt::ExpectLinePieces(g.list, L"N10", 1, {{-100, -200, -100, 200}, {100, -220, 100, 280}});
 }
 
 TEST(Canvas, SectionHidesOrDashesTheBackLines)
@@ -149,7 +127,7 @@ TEST(Canvas, SectionHidesOrDashesTheBackLines)
             dashed += n.lineType == 1 ? 1 : 0;
         EXPECT_EQ(dashed > 0, c.dashed) << c.what;
         EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}), "") << c.what;
-        ExpectCanvasConnections(g.list, {0, 0, c.record[5], c.record[6]});
+        dt::ExpectTwoConnections(g.list, {0, 0, c.record[5], c.record[6]});
     }
 }
 
@@ -182,8 +160,8 @@ TEST(Canvas, CircularJointHasTwoSeamsAndTwoHatchedBands)
     for (std::uint32_t type : {1u, 2u, 5u, 6u}) {
         dt::GeneratedList g(&LMDP011S, type, record.data());
         ASSERT_EQ(g.status, 0);
-        ExpectCanvasPieces(g.list, L"N2", 1, {{-75, 150, -75, -150}});
-        ExpectCanvasPieces(g.list, L"N3", 1, {{75, 150, 75, -150}});
+        dt::ExpectLinePieces(g.list, L"N2", 1, {{-75, 150, -75, -150}});
+        dt::ExpectLinePieces(g.list, L"N3", 1, {{75, 150, 75, -150}});
         std::vector<double> bandYs;
         for (const dt::NodeView& n : dt::Nodes(g.list)) {
             if (n.hatchRole == 1) {

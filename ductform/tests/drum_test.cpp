@@ -29,30 +29,6 @@ const dt::CheckOptions kSideOptions{.connectionsOnHiding = false,
 // W1, H1, W2, H2, S2, L2, l1, l2, Z2, F1, F2.
 constexpr DrumRecord kDrum{400, 300, 600, 300, 100, 1000, 100, 100, 0, 25, 25};
 
-void ExpectDrumPieces(const KXGroup* list, const std::wstring& name, std::int32_t meaning,
-                      const DrumPieces& expected, double sy = 1)
-{
-    const DrumPieces pieces = dt::LinePieces(list, name, meaning);
-    const std::string label(name.begin(), name.end());
-    ASSERT_EQ(pieces.size(), expected.size()) << label;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::array<double, 4> want{expected[i][0], sy * expected[i][1], expected[i][2],
-                                         sy * expected[i][3]};
-        for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(pieces[i][k], want[k], 1e-9) << label << " piece " << i;
-    }
-}
-
-void ExpectDrumConnections(const KXGroup* list, std::array<double, 4> expected)
-{
-    const auto points = dt::NodesWithMeaning(list, ductform::kMeanConnection);
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_NEAR(points[0].v[0], expected[0], 1e-9);
-    EXPECT_NEAR(points[0].v[1], expected[1], 1e-9);
-    EXPECT_NEAR(points[1].v[0], expected[2], 1e-9);
-    EXPECT_NEAR(points[1].v[1], expected[3], 1e-9);
-}
-
 std::vector<dt::NodeView> Arcs(const KXGroup* list, std::int32_t meaning)
 {
     std::vector<dt::NodeView> arcs = dt::NodesWithMeaning(list, meaning);
@@ -90,15 +66,15 @@ TEST(Drum, PlanBulgesTheUpperSideOnAnArc)
     for (const auto& [type, sy] : {std::pair{1u, 1.0}, std::pair{2u, -1.0}}) {
         dt::GeneratedList g(&LJD11T, type, kDrum.data());
         ASSERT_EQ(g.status, 0) << type;
-        ExpectDrumPieces(g.list, L"N1", 1, {{-500, 225, -500, -225}}, sy);
-        ExpectDrumPieces(g.list, L"N2", 1, {{500, 425, 500, -225}}, sy);
-        ExpectDrumPieces(g.list, L"N3", 1, {{-500, 200, -400, 200}}, sy);
-        ExpectDrumPieces(g.list, L"N6", 1, {{500, -200, 400, -200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N1", 1, {{-500, 225, -500, -225}}, sy);
+        dt::ExpectLinePieces(g.list, L"N2", 1, {{500, 425, 500, -225}}, sy);
+        dt::ExpectLinePieces(g.list, L"N3", 1, {{-500, 200, -400, 200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N6", 1, {{500, -200, 400, -200}}, sy);
         // The lower collar ends lie level: a straight side.
-        ExpectDrumPieces(g.list, L"N11", 1, {{-400, -200, 400, -200}}, sy);
-        ExpectDrumPieces(g.list, L"N12", 1, {{-400, 200, -475, 200}, {-475, -200, -400, -200}}, sy);
-        ExpectDrumPieces(g.list, L"N1001", 1, {{-475, 200, -475, -200}}, sy);
-        ExpectDrumPieces(g.list, L"N1002", 1, {{475, -200, 475, 400}}, sy);
+        dt::ExpectLinePieces(g.list, L"N11", 1, {{-400, -200, 400, -200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N12", 1, {{-400, 200, -475, 200}, {-475, -200, -400, -200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N1001", 1, {{-475, 200, -475, -200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N1002", 1, {{475, -200, 475, 400}}, sy);
         const auto arcs = Arcs(g.list, ductform::kMeanOutline);
         ASSERT_EQ(arcs.size(), 1u);
         EXPECT_EQ(arcs[0].name, L"N10A");
@@ -111,7 +87,7 @@ TEST(Drum, PlanBulgesTheUpperSideOnAnArc)
             EXPECT_NEAR(arcs[0].v[4], 90, 1e-9);
             EXPECT_NEAR(arcs[0].v[4] + arcs[0].v[5], end, 1e-9);
         }
-        ExpectDrumConnections(g.list, {-500, 0, 500, 100 * sy});
+        dt::ExpectTwoConnections(g.list, {-500, 0, 500, 100 * sy});
         EXPECT_EQ(dt::CheckGeneratedList(g.list, kSideOptions), "");
         EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"IN"));
         // Polygon of the collar corners plus the circular segment the arc adds over its chord.
@@ -138,7 +114,7 @@ TEST(Drum, LowerSideBulgesWhenEndTwoSitsLower)
     record[4] = -100;  // B2u level with B1u, B2l 200 lower than B1l
     dt::GeneratedList g(&LJD11T, 1, record.data());
     ASSERT_EQ(g.status, 0);
-    ExpectDrumPieces(g.list, L"N10", 1, {{400, 200, -400, 200}});
+    dt::ExpectLinePieces(g.list, L"N10", 1, {{400, 200, -400, 200}});
     const auto arcs = Arcs(g.list, ductform::kMeanOutline);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].name, L"N11A");
@@ -146,7 +122,7 @@ TEST(Drum, LowerSideBulgesWhenEndTwoSitsLower)
     EXPECT_NEAR(arcs[0].v[0], 400, 1e-9);
     EXPECT_NEAR(arcs[0].v[1], 1300, 1e-9);
     EXPECT_NEAR(std::fabs(arcs[0].v[3]), 1700, 1e-9);
-    ExpectDrumConnections(g.list, {-500, 0, 500, -100});
+    dt::ExpectTwoConnections(g.list, {-500, 0, 500, -100});
     EXPECT_EQ(dt::CheckGeneratedList(g.list, kSideOptions), "");
     ExpectDrumAreaWithinFlattening(g.list);
     // Both sides bulge when end 2 is larger both ways.
@@ -164,7 +140,7 @@ TEST(Drum, StraightSidesInElevationAndForLevelEnds)
 {
     dt::GeneratedList g(&LJD11T, 5, kDrum.data());
     ASSERT_EQ(g.status, 0);
-    ExpectDrumPieces(g.list, L"N7", 1,
+    dt::ExpectLinePieces(g.list, L"N7", 1,
                      {{-400, 150, -475, 150},
                       {-475, -150, -400, -150},
                       {-400, -150, 400, -150},
@@ -175,19 +151,19 @@ TEST(Drum, StraightSidesInElevationAndForLevelEnds)
     double area = 0;
     EXPECT_EQ(dt::CheckGeneratedList(g.list, kSideOptions, &area), "");
     EXPECT_NEAR(area, 950 * 300, 1e-6);
-    ExpectDrumConnections(g.list, {-500, 0, 500, 0});
+    dt::ExpectTwoConnections(g.list, {-500, 0, 500, 0});
     dt::GeneratedList far(&LJD11T, 6, kDrum.data());
     ASSERT_EQ(far.status, 0);
     EXPECT_EQ(dt::CompareMapped(g.list, far.list, -1, 1), "");
-    ExpectDrumConnections(far.list, {500, 0, -500, 0});
+    dt::ExpectTwoConnections(far.list, {500, 0, -500, 0});
 
     DrumRecord level = kDrum;
     level[2] = 400;
     level[4] = 0;
     dt::GeneratedList plan(&LJD11T, 1, level.data());
     ASSERT_EQ(plan.status, 0);
-    ExpectDrumPieces(plan.list, L"N10", 1, {{400, 200, -400, 200}});
-    ExpectDrumPieces(plan.list, L"N11", 1, {{-400, -200, 400, -200}});
+    dt::ExpectLinePieces(plan.list, L"N10", 1, {{400, 200, -400, 200}});
+    dt::ExpectLinePieces(plan.list, L"N11", 1, {{-400, -200, 400, -200}});
     EXPECT_TRUE(Arcs(plan.list, ductform::kMeanOutline).empty());
     EXPECT_TRUE(Arcs(plan.list, ductform::kMeanHiding).empty());
 }
@@ -241,7 +217,7 @@ TEST(Drum, SectionConnectionPoints)
     for (const auto& [type, x] : {std::pair{3u, 100.0}, std::pair{4u, -100.0}}) {
         dt::GeneratedList g(&LJD11T, type, record.data());
         ASSERT_EQ(g.status, 0) << type;
-        ExpectDrumConnections(g.list, {0, -50, x, 0});
+        dt::ExpectTwoConnections(g.list, {0, -50, x, 0});
         // The silhouette is one closed loop of straight pieces.
         EXPECT_EQ(dt::CheckGeneratedList(g.list, {.closedHiding = false}), "") << type;
         EXPECT_GT(dt::ExactHidingArea(g.list), 0) << type;

@@ -4,6 +4,7 @@
 #include "ductform/model/groups.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <boost/geometry.hpp>
 #include <cmath>
 #include <numbers>
@@ -146,6 +147,30 @@ std::vector<std::array<double, 2>> ConnectionPoints(const KXGroup* list)
     for (const NodeView& n : NodesWithMeaning(list, kMeanConnection))
         points.push_back({n.v[0], n.v[1]});
     return points;
+}
+
+void ExpectLinePieces(const KXGroup* list, const std::wstring& name, std::int32_t meaning,
+                      const std::vector<std::array<double, 4>>& expected, double sy)
+{
+    const std::vector<std::array<double, 4>> pieces = LinePieces(list, name, meaning);
+    const std::string label(name.begin(), name.end());
+    ASSERT_EQ(pieces.size(), expected.size()) << label;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::array<double, 4> want{expected[i][0], sy * expected[i][1], expected[i][2],
+                                         sy * expected[i][3]};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(pieces[i][k], want[k], 1e-9) << label << " piece " << i;
+    }
+}
+
+void ExpectTwoConnections(const KXGroup* list, std::array<double, 4> expected)
+{
+    const auto points = NodesWithMeaning(list, kMeanConnection);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].v[0], expected[0], 1e-9);
+    EXPECT_NEAR(points[0].v[1], expected[1], 1e-9);
+    EXPECT_NEAR(points[1].v[0], expected[2], 1e-9);
+    EXPECT_NEAR(points[1].v[1], expected[3], 1e-9);
 }
 
 const NodeView* FindNamed(const std::vector<NodeView>& nodes, const std::wstring& name)

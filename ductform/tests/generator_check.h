@@ -27,6 +27,12 @@ struct NodeView {
 std::vector<NodeView> Nodes(const KXGroup* list);
 // The nodes with the meaning code, in list order.
 std::vector<NodeView> NodesWithMeaning(const KXGroup* list, std::int32_t meaning);
+// Expects the line pieces of the named group with the meaning to be expected, in order, each
+// (x1, y1, x2, y2) with its y values scaled by sy, within 1e-9.
+void ExpectLinePieces(const KXGroup* list, const std::wstring& name, std::int32_t meaning,
+                      const std::vector<std::array<double, 4>>& expected, double sy = 1);
+// Expects exactly two connection points, at (x1, y1) and (x2, y2), within 1e-9.
+void ExpectTwoConnections(const KXGroup* list, std::array<double, 4> expected);
 // The x, y of the connection points (meaning 4), in list order.
 std::vector<std::array<double, 2>> ConnectionPoints(const KXGroup* list);
 // The first node whose name is name; null when none.

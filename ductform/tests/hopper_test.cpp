@@ -23,30 +23,6 @@ using ReducerPieces = std::vector<std::array<double, 4>>;
 // W1, H1, W2, H2, S2, L2, SL1, SL2, Z2, F1, F2, OR.
 const ReducerRecord kReducer{400, 300, 600, 300, 100, 500, 25, 25, 0, 25, 25, 0};
 
-void ExpectReducerPieces(const KXGroup* list, const std::wstring& name, std::int32_t meaning,
-                         const ReducerPieces& expected, double sy = 1)
-{
-    const ReducerPieces pieces = dt::LinePieces(list, name, meaning);
-    const std::string label(name.begin(), name.end());
-    ASSERT_EQ(pieces.size(), expected.size()) << label;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::array<double, 4> want{expected[i][0], sy * expected[i][1], expected[i][2],
-                                         sy * expected[i][3]};
-        for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(pieces[i][k], want[k], 1e-9) << label << " piece " << i;
-    }
-}
-
-void ExpectReducerConnections(const KXGroup* list, std::array<double, 4> expected)
-{
-    const auto points = dt::NodesWithMeaning(list, ductform::kMeanConnection);
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_NEAR(points[0].v[0], expected[0], 1e-9);
-    EXPECT_NEAR(points[0].v[1], expected[1], 1e-9);
-    EXPECT_NEAR(points[1].v[0], expected[2], 1e-9);
-    EXPECT_NEAR(points[1].v[1], expected[3], 1e-9);
-}
-
 // The unnamed one-node points of the drawing (meaning 1).
 std::vector<std::array<double, 2>> DrawnPoints(const KXGroup* list)
 {
@@ -74,22 +50,22 @@ TEST(Reducer, PlanDrawsFlangesCollarsTaperAndConnectionLines)
     for (const auto& [type, sy] : {std::pair{1u, 1.0}, std::pair{2u, -1.0}}) {
         dt::GeneratedList g(&LJD110, type, kReducer.data());
         ASSERT_EQ(g.status, 0) << type;
-        ExpectReducerPieces(g.list, L"N1", 1, {{-250, 225, -250, -225}}, sy);
-        ExpectReducerPieces(g.list, L"N2", 1, {{250, 425, 250, -225}}, sy);
-        ExpectReducerPieces(g.list, L"N3", 1, {{-250, 200, -225, 200}}, sy);
-        ExpectReducerPieces(g.list, L"N4", 1, {{-250, -200, -225, -200}}, sy);
-        ExpectReducerPieces(g.list, L"N5", 1, {{250, 400, 225, 400}}, sy);
-        ExpectReducerPieces(g.list, L"N6", 1, {{250, -200, 225, -200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N1", 1, {{-250, 225, -250, -225}}, sy);
+        dt::ExpectLinePieces(g.list, L"N2", 1, {{250, 425, 250, -225}}, sy);
+        dt::ExpectLinePieces(g.list, L"N3", 1, {{-250, 200, -225, 200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N4", 1, {{-250, -200, -225, -200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N5", 1, {{250, 400, 225, 400}}, sy);
+        dt::ExpectLinePieces(g.list, L"N6", 1, {{250, -200, 225, -200}}, sy);
         // The two short runs from the collars to the connection lines have no length here.
-        ExpectReducerPieces(g.list, L"N7", 1,
+        dt::ExpectLinePieces(g.list, L"N7", 1,
                             {{-225, 200, -225, 200},
                              {-225, -200, 225, -200},
                              {225, -200, 225, -200},
                              {225, 400, -225, 200}},
                             sy);
-        ExpectReducerPieces(g.list, L"N1001", 1, {{-225, 200, -225, -200}}, sy);
-        ExpectReducerPieces(g.list, L"N1002", 1, {{225, -200, 225, 400}}, sy);
-        ExpectReducerPieces(g.list, L"N10", 2,
+        dt::ExpectLinePieces(g.list, L"N1001", 1, {{-225, 200, -225, -200}}, sy);
+        dt::ExpectLinePieces(g.list, L"N1002", 1, {{225, -200, 225, 400}}, sy);
+        dt::ExpectLinePieces(g.list, L"N10", 2,
                             {{-250, 200, -250, -200},
                              {-250, -200, -225, -200},
                              {-225, -200, 225, -200},
@@ -103,7 +79,7 @@ TEST(Reducer, PlanDrawsFlangesCollarsTaperAndConnectionLines)
         ASSERT_EQ(centre.size(), 1u);
         EXPECT_NEAR(centre[0][0], 0, 1e-9);
         EXPECT_NEAR(centre[0][1], 50 * sy, 1e-9);
-        ExpectReducerConnections(g.list, {-250, 0, 250, 100 * sy});
+        dt::ExpectTwoConnections(g.list, {-250, 0, 250, 100 * sy});
         double area = 0;
         EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N1", L"N2"}}, &area), "");
         // Both collars and the straight-sided taper between the connection lines.
@@ -158,16 +134,16 @@ TEST(Reducer, ElevationUsesHeightsAndTheVerticalOffset)
     record[8] = -100;  // Z2
     dt::GeneratedList g(&LJD110, 5, record.data());
     ASSERT_EQ(g.status, 0);
-    ExpectReducerPieces(g.list, L"N1", 1, {{-250, 175, -250, -175}});
-    ExpectReducerPieces(g.list, L"N2", 1, {{250, 175, 250, -375}});
-    ExpectReducerPieces(g.list, L"N1002", 1, {{225, -350, 225, 150}});
-    ExpectReducerConnections(g.list, {-250, 0, 250, -100});
+    dt::ExpectLinePieces(g.list, L"N1", 1, {{-250, 175, -250, -175}});
+    dt::ExpectLinePieces(g.list, L"N2", 1, {{250, 175, 250, -375}});
+    dt::ExpectLinePieces(g.list, L"N1002", 1, {{225, -350, 225, 150}});
+    dt::ExpectTwoConnections(g.list, {-250, 0, 250, -100});
     EXPECT_EQ(DrawnPoints(g.list), (std::vector<std::array<double, 2>>{{0, -50}}));
     EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N1", L"N2"}}), "");
     EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"M"));
     dt::GeneratedList far(&LJD110, 6, record.data());
     ASSERT_EQ(far.status, 0);
-    ExpectReducerConnections(far.list, {250, 0, -250, -100});
+    dt::ExpectTwoConnections(far.list, {250, 0, -250, -100});
     EXPECT_EQ(dt::CompareMapped(g.list, far.list, -1, 1), "");
 }
 
@@ -225,10 +201,10 @@ TEST(Reducer, CustomerVariantHasNoCollarsOrFlanges)
     record[9] = 0;
     dt::GeneratedList g(&LJD110, 1, record.data());
     ASSERT_EQ(g.status, 0);
-    ExpectReducerPieces(g.list, L"N1", 1, {{-250, 200, -250, -200}});
-    ExpectReducerPieces(g.list, L"N3", 1, {{-250, 200, -250, 200}});
-    ExpectReducerPieces(g.list, L"N6", 1, {{250, -200, 250, -200}});
-    ExpectReducerPieces(g.list, L"N1001", 1, {{-250, 200, -250, -200}});
+    dt::ExpectLinePieces(g.list, L"N1", 1, {{-250, 200, -250, -200}});
+    dt::ExpectLinePieces(g.list, L"N3", 1, {{-250, 200, -250, 200}});
+    dt::ExpectLinePieces(g.list, L"N6", 1, {{250, -200, 250, -200}});
+    dt::ExpectLinePieces(g.list, L"N1001", 1, {{-250, 200, -250, -200}});
     EXPECT_EQ(dt::CheckGeneratedList(g.list), "");
 }
 
@@ -249,7 +225,7 @@ TEST(Reducer, SectionPlacesTheSecondEndByItsOffsets)
         record[8] = c.z2;
         dt::GeneratedList g(&LJD110, c.type, record.data());
         ASSERT_EQ(g.status, 0) << c.type << " " << c.s2;
-        ExpectReducerConnections(g.list, c.connections);
+        dt::ExpectTwoConnections(g.list, c.connections);
         EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}), "")
             << c.type << " " << c.s2;
     }
@@ -287,7 +263,7 @@ TEST(Reducer, SectionOfEndsDifferingAndOffsetBothWays)
             dt::GeneratedList g(&LJD110, type, c.record.data());
             ASSERT_EQ(g.status, 0) << c.what << " " << type;
             const double s2 = type == 3 ? c.record[4] : -c.record[4];
-            ExpectReducerConnections(g.list, {0, 0, s2, c.record[8]});
+            dt::ExpectTwoConnections(g.list, {0, 0, s2, c.record[8]});
             double area = 0;
             EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}, &area), "")
                 << c.what << " " << type;

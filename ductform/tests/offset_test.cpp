@@ -86,16 +86,6 @@ void ExpectPieces(const KXGroup* list, const std::wstring& name, std::int32_t me
     }
 }
 
-void ExpectConnections(const KXGroup* list, std::array<double, 4> expected)
-{
-    const auto points = dt::NodesWithMeaning(list, ductform::kMeanConnection);
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_NEAR(points[0].v[0], expected[0], 1e-9);
-    EXPECT_NEAR(points[0].v[1], expected[1], 1e-9);
-    EXPECT_NEAR(points[1].v[0], expected[2], 1e-9);
-    EXPECT_NEAR(points[1].v[1], expected[3], 1e-9);
-}
-
 std::size_t ArcCount(const KXGroup* list)
 {
     std::size_t count = 0;
@@ -170,7 +160,7 @@ TEST(Offset, PlanBendsBothEdgesAboutTheDefaultRadii)
     // The collar lines are thin, the rest of the body medium.
     EXPECT_EQ(Named(g.list, L"N3", 1)[0].widthClass, ductform::WidthClassCode(L"IN"));
     EXPECT_EQ(Named(g.list, L"N5", 1)[0].widthClass, ductform::WidthClassCode(L"M"));
-    ExpectConnections(g.list, {-500, 0, 500, 300});
+    dt::ExpectTwoConnections(g.list, {-500, 0, 500, 300});
     EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N1", L"N2"}}), "");
     EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"IN"));
     ExpectAreaWithinFlattening(g.list);
@@ -183,7 +173,7 @@ TEST(Offset, MirroredViewsAndTheOppositeOffset)
     dt::GeneratedList other(&LJD112, 2, record.data());
     ASSERT_EQ(other.status, 0);
     EXPECT_EQ(dt::CompareMapped(plan.list, other.list, 1, -1), "");
-    ExpectConnections(other.list, {-500, 0, 500, -300});
+    dt::ExpectTwoConnections(other.list, {-500, 0, 500, -300});
     // The offset to the other side gives the same |d| and radii: the mirror image.
     OffsetRecord opposite = kOffset;
     opposite[9] = -300;
@@ -194,7 +184,7 @@ TEST(Offset, MirroredViewsAndTheOppositeOffset)
     // Its upper edge falls as the lower edge of the first drawing rose.
     ExpectPieces(mirrored.list, L"N5", 1, MirroredInX(LowerEdge()));
     ExpectPieces(mirrored.list, L"N6", 1, MirroredInX(UpperEdge()));
-    ExpectConnections(mirrored.list, {-500, 0, 500, -300});
+    dt::ExpectTwoConnections(mirrored.list, {-500, 0, 500, -300});
     EXPECT_NEAR(dt::ExactHidingArea(mirrored.list), dt::ExactHidingArea(plan.list), 1e-6);
     EXPECT_EQ(dt::CheckGeneratedList(mirrored.list, {.mayStandOutside = {L"N1", L"N2"}}), "");
 }
@@ -371,14 +361,14 @@ TEST(Offset, ElevationOffsetDrawsItsPlanWithStraightEdges)
         g.list, L"N1", 2,
         {Line(-450, 200, -425, 200), Line(-425, 200, 425, 400), Line(425, 400, 450, 400),
          Line(450, 400, 450, -200), Line(450, -200, -450, -200), Line(-450, -200, -450, 200)});
-    ExpectConnections(g.list, {-450, 0, 450, 100});
+    dt::ExpectTwoConnections(g.list, {-450, 0, 450, 100});
     EXPECT_EQ(dt::CheckGeneratedList(g.list, {.mayStandOutside = {L"N1", L"N2"}}), "");
     EXPECT_EQ(ductform::State().widthClass, ductform::WidthClassCode(L"M"));
     record = base;
     dt::GeneratedList other(&LJD11E, 2, record.data());
     ASSERT_EQ(other.status, 0);
     EXPECT_EQ(dt::CompareMapped(g.list, other.list, -1, 1), "");
-    ExpectConnections(other.list, {450, 0, -450, 100});
+    dt::ExpectTwoConnections(other.list, {450, 0, -450, 100});
 }
 
 TEST(Offset, ElevationOffsetBendsInElevation)
@@ -405,14 +395,14 @@ TEST(Offset, ElevationOffsetBendsInElevation)
         if (n.meaning != ductform::kMeanConnection)
             EXPECT_EQ(n.widthClass, ductform::WidthClassCode(L"M"));
     }
-    ExpectConnections(elevation.list, {-500, 0, 500, 300});
+    dt::ExpectTwoConnections(elevation.list, {-500, 0, 500, 300});
     EXPECT_EQ(dt::CheckGeneratedList(elevation.list, {.mayStandOutside = {L"N1", L"N2"}}), "");
     EXPECT_NEAR(ExpectAreaWithinFlattening(elevation.list), dt::ExactHidingArea(plan.list), 1e-6);
     elevationRecord[6] = elevationRecord[7] = -99999;
     dt::GeneratedList mirrored(&LJD11E, 6, elevationRecord.data());
     ASSERT_EQ(mirrored.status, 0);
     EXPECT_EQ(dt::CompareMapped(elevation.list, mirrored.list, 1, -1), "");
-    ExpectConnections(mirrored.list, {-500, 0, 500, -300});
+    dt::ExpectTwoConnections(mirrored.list, {-500, 0, 500, -300});
 }
 
 TEST(Offset, SectionConnectionPoints)
@@ -424,7 +414,7 @@ TEST(Offset, SectionConnectionPoints)
             record[10] = 50;
             dt::GeneratedList g(generator, type, record.data());
             ASSERT_EQ(g.status, 0) << type;
-            ExpectConnections(g.list, {0, 0, x, 50});
+            dt::ExpectTwoConnections(g.list, {0, 0, x, 50});
             EXPECT_EQ(dt::CheckGeneratedList(g.list, {.connectionsOnHiding = false}), "") << type;
         }
     }

@@ -33,18 +33,6 @@ SleevePieces SleeveLoop(const std::vector<std::array<double, 2>>& corners)
     return pieces;
 }
 
-void ExpectSleevePieces(const KXGroup* list, const std::wstring& name, std::int32_t meaning,
-                        const SleevePieces& expected)
-{
-    const SleevePieces pieces = dt::LinePieces(list, name, meaning);
-    const std::string label(name.begin(), name.end());
-    ASSERT_EQ(pieces.size(), expected.size()) << label;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(pieces[i][k], expected[i][k], 1e-9) << label << " piece " << i;
-    }
-}
-
 // The outer hatch boundary nodes ("ha"): their lines and the hatch record of the first.
 struct SleeveHatch {
     SleevePieces boundary;
@@ -96,13 +84,13 @@ TEST(Sleeve, StraightSleeveInPlanAndElevation)
         ASSERT_EQ(g.status, 0) << c.type;
         const double a = c.a;
         const double lx = c.lowerFrom;
-        ExpectSleevePieces(g.list, L"N1", 1,
+        dt::ExpectLinePieces(g.list, L"N1", 1,
                            {{150, a + 25, 150, -(a + 25)},
                             {-150, a + 25, -150, -(a + 25)},
                             {-150, a, 150, a},
                             {lx, -a, -lx, -a}});
-        ExpectSleevePieces(g.list, L"N2", 1, {{-125, a, -125, -a}});
-        ExpectSleevePieces(g.list, L"N3", 1, {{125, a, 125, -a}});
+        dt::ExpectLinePieces(g.list, L"N2", 1, {{-125, a, -125, -a}});
+        dt::ExpectLinePieces(g.list, L"N3", 1, {{125, a, 125, -a}});
         const SleeveHatch hatch = HatchOf(g.list);
         ExpectSleeveBoundary(hatch, SleeveLoop({{125, a}, {125, -a}, {-125, -a}, {-125, a}}));
         EXPECT_EQ(hatch.record.familyCount, 1);
@@ -110,7 +98,7 @@ TEST(Sleeve, StraightSleeveInPlanAndElevation)
         EXPECT_DOUBLE_EQ(hatch.record.angle1Deg, 45);
         EXPECT_DOUBLE_EQ(hatch.record.spacing2, -1);
         EXPECT_TRUE(dt::LinePieces(g.list, L"N4", 1).empty());  // only the hatch stays
-        ExpectSleevePieces(g.list, L"N1", 2,
+        dt::ExpectLinePieces(g.list, L"N1", 2,
                            SleeveLoop({{-150, a}, {-150, -a}, {150, -a}, {150, a}}));
         ExpectSleeveConnections(g.list, -150, 150);
         double area = 0;
@@ -127,7 +115,7 @@ TEST(Sleeve, SectionShowsTheSleeveAroundTheDuct)
     SleevePieces n1 = SleeveLoop({{525, 275}, {525, -275}, {-525, -275}, {-525, 275}});
     for (const auto& piece : SleeveLoop({{500, 250}, {500, -250}, {-500, -250}, {-500, 250}}))
         n1.push_back(piece);
-    ExpectSleevePieces(g.list, L"N1", 1, n1);
+    dt::ExpectLinePieces(g.list, L"N1", 1, n1);
     ExpectSleeveBoundary(HatchOf(g.list),
                          SleeveLoop({{500, 250}, {500, -250}, {-500, -250}, {-500, 250}}));
     ExpectSleeveConnections(g.list, 0, 0);
@@ -188,7 +176,7 @@ TEST(Sleeve, LargerProjectUnitScalesMarginLimitAndSpacing)
     KXSetProject(2);
     dt::GeneratedList g(&LJD116, 1, wide.data());
     ASSERT_EQ(g.status, 0);
-    ExpectSleevePieces(g.list, L"N2", 1, {{-1250, 75000, -1250, -75000}});
+    dt::ExpectLinePieces(g.list, L"N2", 1, {{-1250, 75000, -1250, -75000}});
     const SleeveHatch hatch = HatchOf(g.list);
     EXPECT_DOUBLE_EQ(hatch.record.spacing1, 1600);
     const SleeveRecord tooWide{1000001, 500, 1000, 500, 3000, 30, 0, 2};
@@ -213,13 +201,13 @@ TEST(Sleeve, OwnMarginIsZeroUnderTheCustomerVariant)
     const SleeveRecord record{1000, 500, 1000, 500, 300, 0, 0, 1};
     dt::GeneratedList g(&LJD118, 1, record.data());
     ASSERT_EQ(g.status, 0);
-    ExpectSleevePieces(g.list, L"N1", 1,
+    dt::ExpectLinePieces(g.list, L"N1", 1,
                        {{150, 500, 150, -500},
                         {-150, 500, -150, -500},
                         {-150, 500, 150, 500},
                         {150, -500, -150, -500}});
-    ExpectSleevePieces(g.list, L"N2", 1, {{-150, 500, -150, -500}});
-    ExpectSleevePieces(g.list, L"N3", 1, {{150, 500, 150, -500}});
+    dt::ExpectLinePieces(g.list, L"N2", 1, {{-150, 500, -150, -500}});
+    dt::ExpectLinePieces(g.list, L"N3", 1, {{150, 500, 150, -500}});
     EXPECT_TRUE(HatchOf(g.list).boundary.empty());
     // The position is not even read: a negative margin draws alike.
     const SleeveRecord negative{1000, 500, 1000, 500, 300, -40, 0, 1};
@@ -233,9 +221,9 @@ TEST(Sleeve, TaperedSleeveViews)
     const double qu = 500 + 25.0 * 25.0 / 300.0;
     dt::GeneratedList plan(&LJD11A, 1, kSleeve.data());
     ASSERT_EQ(plan.status, 0);
-    ExpectSleevePieces(plan.list, L"N1", 1, {{-150, -525, -150, 525}});
-    ExpectSleevePieces(plan.list, L"N1001", 1, {{-125, qu, -125, -qu}});
-    ExpectSleevePieces(plan.list, L"N2", 1,
+    dt::ExpectLinePieces(plan.list, L"N1", 1, {{-150, -525, -150, 525}});
+    dt::ExpectLinePieces(plan.list, L"N1001", 1, {{-125, qu, -125, -qu}});
+    dt::ExpectLinePieces(plan.list, L"N2", 1,
                        {{-150, 500, 150, 525}, {150, 525, 150, -525}, {150, -525, -150, -500}});
     ExpectSleeveBoundary(HatchOf(plan.list),
                          SleeveLoop({{-125, qu}, {150, 525}, {150, -525}, {-125, -qu}}));
@@ -252,7 +240,7 @@ TEST(Sleeve, TaperedSleeveViews)
     ASSERT_EQ(elevationOther.status, 0);
     EXPECT_EQ(dt::CompareMapped(elevation.list, elevationOther.list, -1, 1), "");
     EXPECT_NE(dt::CompareMapped(elevation.list, elevationOther.list, 1, 1), "");
-    ExpectSleevePieces(elevation.list, L"N2", 1, {{-150, -275, -150, 275}});
+    dt::ExpectLinePieces(elevation.list, L"N2", 1, {{-150, -275, -150, 275}});
     ExpectSleeveConnections(elevationOther.list, -150, 150);
     EXPECT_EQ(dt::CheckGeneratedList(elevationOther.list, {.mayStandOutside = {L"N2"}}), "");
 
@@ -265,10 +253,10 @@ TEST(Sleeve, TaperedSleeveViews)
     dt::GeneratedList back(&LJD11A, 4, kSleeve.data());
     ASSERT_EQ(back.status, 0);
     const SleevePieces duct = SleeveLoop({{-500, 250}, {500, 250}, {500, -250}, {-500, -250}});
-    ExpectSleevePieces(back.list, L"N2", 1, duct);
+    dt::ExpectLinePieces(back.list, L"N2", 1, duct);
     ExpectSleeveBoundary(HatchOf(back.list), duct);
     dt::GeneratedList plain(&LJD11B, 4, kSleeve.data());
-    ExpectSleevePieces(plain.list, L"N2", 1, duct);
+    dt::ExpectLinePieces(plain.list, L"N2", 1, duct);
     EXPECT_TRUE(HatchOf(plain.list).boundary.empty());
 }
 
