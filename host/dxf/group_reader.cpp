@@ -53,8 +53,6 @@ const char* FindLineEnd(const char* p, const char* end)
     return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
-constexpr std::ptrdiff_t kPrefetchAhead = 1024;
-
 template <class T>
 T LoadLittleEndian(const char* p)
 {
@@ -138,10 +136,6 @@ bool GroupReader::NextAscii(Group& group)
 {
     const char* p = m_data.data() + m_pos;
     const char* const end = m_data.data() + m_data.size();
-    // The text is read once, front to back: asking for the bytes a little ahead hides the wait
-    // for memory, which the processor's own prefetching stops at each page boundary.
-    if (end - p > kPrefetchAhead)
-        __builtin_prefetch(p + kPrefetchAhead);
     if (p == end)
         return false;  // the end; callers decide whether EOF was missing
     while (p != end && (*p == ' ' || *p == '\t'))
