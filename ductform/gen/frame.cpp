@@ -73,6 +73,17 @@ constexpr FrameRow RackElbowRow(std::string_view code, KXFittingGenerator genera
     };
 }
 
+// The cable-rack outside right-angle bends: as the horizontal elbows, but always at 90 degrees
+// (the angle's slot is not read) and with the style set on entry.
+constexpr FrameRow RackBendRow(std::string_view code, KXFittingGenerator generator)
+{
+    FrameRow row = RackElbowRow(code, generator, true);
+    row.readFields = Bits({0, 1, 2, 3});
+    row.invariantExceptions = "views: the first connection point is the view's centre, inside "
+                              "the outline; a bad type leaves the caller's pointer as it was";
+    return row;
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -178,6 +189,8 @@ constexpr std::array kFrameRows{
     },
     RackElbowRow("LJDF20", &LJDF20, true),
     RackElbowRow("LJDF2A", &LJDF2A, false),
+    RackBendRow("LJDF29", &LJDF29),
+    RackBendRow("LJDF2Z", &LJDF2Z),
     FrameRow{
         .code = "LJD421x",
         .generator = &LJD421x,

@@ -33,6 +33,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD421y", &LJD421y},
     GeneratorRow{"LJDF20", &LJDF20},
     GeneratorRow{"LJDF2A", &LJDF2A},
+    GeneratorRow{"LJDF29", &LJDF29},
+    GeneratorRow{"LJDF2Z", &LJDF2Z},
 };
 
 }  // namespace

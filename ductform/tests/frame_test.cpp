@@ -41,6 +41,8 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LRDF1", L"W:400|L:1000|A:30"},
     {"LJDF20", L"W1:300|H1:100|W2:300|H2:150|A2:45"},
     {"LJDF2A", L"W1:300|H1:100|W2:300|H2:150|A2:45"},
+    {"LJDF29", L"W1:300|H1:100|W2:400|H2:150|A2:90"},
+    {"LJDF2Z", L"W1:300|H1:100|W2:400|H2:150|A2:90"},
     {"LJD421x", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD421y", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD120", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
@@ -296,7 +298,7 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.markers = code == "LJD420x";
     } else if (code == "LRDF0" || code == "LRDF1") {
         options.connectionsOnHiding = type != 3 && type != 4;
-    } else if (code == "LJDF20" || code == "LJDF2A") {
+    } else if (code == "LJDF20" || code == "LJDF2A" || code == "LJDF29" || code == "LJDF2Z") {
         options.connectionsOnHiding = plan;
     } else if (code == "LJD421x" || code == "LJD421y") {
         options.connectionsOnHiding = false;
@@ -338,6 +340,13 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
          {L"W1:300|H1:100|W2:300|H2:100|A2:90", L"W1:300|H1:100|W2:300|H2:100|A2:45",
           L"W1:400|H1:150|W2:400|H2:120|A2:10", L"W1:200|H1:100|W2:200|H2:100|A2:60",
           L"W1:600|H1:100|W2:600|H2:100|A2:89"}},
+        {"LJDF29",
+         {L"W1:300|H1:100|W2:300|H2:100|A2:90", L"W1:200|H1:150|W2:600|H2:100",
+          L"W1:1000|H1:100|W2:20|H2:200|A2:90", L"W1:400|H1:100|W2:330|H2:100|A2:45"}},
+        {"LJDF2Z",
+         {L"W1:300|H1:100|W2:300|H2:100|A2:90", L"W1:200|H1:150|W2:600|H2:100",
+          L"W1:1000|H1:100|W2:20|H2:200|A2:90", L"W1:400|H1:100|W2:330|H2:100|A2:45",
+          L"W1:300|H1:100|W2:1000|H2:100|A2:90"}},
         {"LJDF2A",
          {L"W1:300|H1:100|W2:300|H2:100|A2:90", L"W1:300|H1:100|W2:300|H2:100|A2:45",
           L"W1:400|H1:150|W2:400|H2:120|A2:10", L"W1:200|H1:100|W2:200|H2:100|A2:60",
