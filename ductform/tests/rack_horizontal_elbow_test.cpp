@@ -267,6 +267,25 @@ TEST_F(RackHorizontalElbowTest, ViewsAcrossTheFirstLegAtFortyFiveDegrees)
         options.connectionsOnHiding = false;
         EXPECT_EQ(dt::CheckGeneratedList(g.list, options), "");
     }
+    // Type 5 sets no style of its own for its lines: the side-rail elbow's are plain from its
+    // entry, the rung elbow's are in the style the caller left.
+    struct StyleCase {
+        KXFittingGenerator generator;
+        std::int64_t lineType;
+        std::int32_t widthClass;
+    };
+    for (const StyleCase& c : {StyleCase{&LJDF20, 0, 0}, StyleCase{&LJDF2A, 1, 3}}) {
+        KXSetDrawStyle(L"D", L"IN");
+        dt::GeneratedList g(c.generator, 5, r.data());
+        ASSERT_EQ(g.status, 0);
+        const auto lines = dt::NodesWithMeaning(g.list, ductform::kMeanOutline);
+        ASSERT_FALSE(lines.empty());
+        for (const dt::NodeView& n : lines) {
+            EXPECT_EQ(n.lineType, c.lineType);
+            EXPECT_EQ(n.widthClass, c.widthClass);
+        }
+        EXPECT_EQ(dt::NodesWithMeaning(g.list, ductform::kMeanHiding).at(0).widthClass, 0);
+    }
 }
 
 TEST_F(RackHorizontalElbowTest, RightAngleViewsDashWhatStandsBehind)

@@ -19,7 +19,6 @@
 namespace {
 namespace horizontal_elbow {
 
-using ductform::kMeanConnection;
 using ductform::kMeanHiding;
 using ductform::kMeanOutline;
 using ductform::gen::FinishGroup;
