@@ -24,8 +24,8 @@ TEST(RackBendGrid, EveryViewOfEveryRecordDrawsAndKeepsTheRulesAtBothUnits)
         const char* name;
         KXFittingGenerator generator;
     };
-    const Code codes[] = {{"LJDF20", &LJDF20}, {"LJDF2A", &LJDF2A}, {"LJDF29", &LJDF29},
-                          {"LJDF2Z", &LJDF2Z}};
+    const Code codes[] = {
+        {"LJDF20", &LJDF20}, {"LJDF2A", &LJDF2A}, {"LJDF29", &LJDF29}, {"LJDF2Z", &LJDF2Z}};
     // W1, H1, W2, H2, angle: equal widths at the angles callers use, and for the right-angle
     // bend unequal widths and heights too.
     const std::array<double, 5> records[] = {
@@ -33,7 +33,9 @@ TEST(RackBendGrid, EveryViewOfEveryRecordDrawsAndKeepsTheRulesAtBothUnits)
         {200, 100, 200, 100, 60}, {600, 100, 600, 100, 89}, {1000, 200, 1000, 200, 30},
     };
     const std::array<double, 5> rightAngleOnly[] = {
-        {200, 150, 600, 100, 90}, {1000, 100, 20, 200, 90}, {400, 100, 330, 100, 90},
+        {200, 150, 600, 100, 90},
+        {1000, 100, 20, 200, 90},
+        {400, 100, 330, 100, 90},
     };
     for (const Code& code : codes) {
         std::vector<std::array<double, 5>> grid(std::begin(records), std::end(records));

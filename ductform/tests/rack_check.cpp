@@ -82,11 +82,13 @@ int RackTangentJoins(const KXGroup* list)
             if (j >= nodes.size() || GroupOf(nodes[j]) != GroupOf(nodes[i]) ||
                 nodes[j].meaning != nodes[i].meaning)
                 continue;
-            EXPECT_EQ(nodes[j].kind, kKindLine) << std::string(nodes[j].name.begin(), nodes[j].name.end());
+            EXPECT_EQ(nodes[j].kind, kKindLine)
+                << std::string(nodes[j].name.begin(), nodes[j].name.end());
             if (nodes[j].kind != kKindLine)
                 continue;
             EXPECT_TRUE(Tangent(arc, nodes[j]))
-                << std::string(nodes[j].name.begin(), nodes[j].name.end()) << " does not meet the arc";
+                << std::string(nodes[j].name.begin(), nodes[j].name.end())
+                << " does not meet the arc";
             ++joins;
         }
     }

@@ -57,9 +57,11 @@ TEST_F(RackHorizontalElbowTest, RightAnglePlanRunsRailsRoundTheBendCentre)
         EXPECT_NEAR(outer.y0, 150, 1e-9);
         EXPECT_NEAR(outer.x1, 150, 1e-9);
         EXPECT_NEAR(outer.y1, -450, 1e-9);
-        dt::ExpectLinePieces(g.list, L"N2", 1, {{-600, -150, -450, -150}, {-150, -450, -150, -600}});
+        dt::ExpectLinePieces(g.list, L"N2", 1,
+                             {{-600, -150, -450, -150}, {-150, -450, -150, -600}});
         dt::ExpectLinePieces(g.list, L"N3", 1, {{-600, 130, -450, 130}, {130, -450, 130, -600}});
-        dt::ExpectLinePieces(g.list, L"N4", 1, {{-600, -130, -450, -130}, {-130, -450, -130, -600}});
+        dt::ExpectLinePieces(g.list, L"N4", 1,
+                             {{-600, -130, -450, -130}, {-130, -450, -130, -600}});
         EXPECT_NEAR(dt::ArcOf(g.list, L"N2B", 1).radius, 300, 1e-9);
         EXPECT_NEAR(dt::ArcOf(g.list, L"N3B", 1).radius, 580, 1e-9);
         EXPECT_NEAR(dt::ArcOf(g.list, L"N4B", 1).radius, 320, 1e-9);
@@ -87,10 +89,11 @@ TEST_F(RackHorizontalElbowTest, FortyFiveDegreePlanAndItsMirror)
         EXPECT_NEAR(outer.radius, 600, 1e-9);
         EXPECT_NEAR(std::fabs(outer.sweepDeg), 45, 1e-9);
         // The outer edge starts at the first leg's open end and ends at the second's, [d, 150].
-        dt::ExpectLinePieces(g.list, L"N1", 1,
-                             {{-d, 150, -tk, 150},
-                              {tk * s + 150 * s, (-tk * s + 150 * s), d * s + 150 * s, -d * s + 150 * s}},
-                             sy);
+        dt::ExpectLinePieces(
+            g.list, L"N1", 1,
+            {{-d, 150, -tk, 150},
+             {tk * s + 150 * s, (-tk * s + 150 * s), d * s + 150 * s, -d * s + 150 * s}},
+            sy);
         dt::ExpectTwoConnections(g.list, {-d, 0, d * s, -d * s * sy});
         const auto points = dt::ConnectionPoints(g.list);
         EXPECT_NEAR(points[1][0], 237.87, 0.005);
@@ -201,7 +204,8 @@ TEST_F(RackHorizontalElbowTest, ViewsAlongTheFirstLegAtFortyFiveDegrees)
     near(dt::LinePieces(g.list, L"Nm2", 1), {{xAi, 50, xAi, -50}});
     near(dt::LinePieces(g.list, L"Nm3", 1), {{xAi, -30, xBi, -30}});
     // xLi = -130 lies right of xBi: the inner rail's end is three-sided.
-    near(dt::LinePieces(g.list, L"Nm6", 1), {{xAi, 50, xA, 50}, {xA, 50, xA, -50}, {xA, -50, xAi, -50}});
+    near(dt::LinePieces(g.list, L"Nm6", 1),
+         {{xAi, 50, xA, 50}, {xA, 50, xA, -50}, {xA, -50, xAi, -50}});
     near(dt::LinePieces(g.list, L"N1", 2),
          {{xA, 50, xA, -50}, {xA, -50, 150, -50}, {150, -50, 150, 50}, {150, 50, xA, 50}});
     const auto points = dt::ConnectionPoints(g.list);
@@ -229,8 +233,10 @@ TEST_F(RackHorizontalElbowTest, ViewsAlongTheFirstLegAtFortyFiveDegrees)
     const auto nodes = dt::NodesWithMeaning(back.list, 1);
     ASSERT_GE(nodes.size(), 5u);
     EXPECT_EQ(nodes[nodes.size() - 1].name.substr(0, 3), L"Nw5");
-    near(dt::LinePieces(back.list, L"Nw1", 1),
-         {{-150, 50, -130, 50}, {-130, 50, -130, -50}, {-130, -50, -150, -50}, {-150, -50, -150, 50}});
+    near(dt::LinePieces(back.list, L"Nw1", 1), {{-150, 50, -130, 50},
+                                                {-130, 50, -130, -50},
+                                                {-130, -50, -150, -50},
+                                                {-150, -50, -150, 50}});
     EXPECT_NEAR(dt::ConnectionPoints(back.list).at(1)[0], -xA, 0.005);
     EXPECT_EQ(dt::CheckGeneratedList(back.list, options), "");
 
@@ -238,9 +244,10 @@ TEST_F(RackHorizontalElbowTest, ViewsAlongTheFirstLegAtFortyFiveDegrees)
     const auto narrow = Record(10);
     dt::GeneratedList ten(&LJDF20, 3, narrow.data());
     ASSERT_EQ(ten.status, 0);
-    near(dt::LinePieces(ten.list, L"Nm6", 1),
-         {{-180.60, 50, -130, 50}, {-130, 50, -130, -50}, {-130, -50, -180.60, -50},
-          {-180.60, -50, -180.60, 50}});
+    near(dt::LinePieces(ten.list, L"Nm6", 1), {{-180.60, 50, -130, 50},
+                                               {-130, 50, -130, -50},
+                                               {-130, -50, -180.60, -50},
+                                               {-180.60, -50, -180.60, 50}});
 }
 
 TEST_F(RackHorizontalElbowTest, ViewsAcrossTheFirstLegAtFortyFiveDegrees)
@@ -312,7 +319,8 @@ TEST_F(RackHorizontalElbowTest, RightAngleViewsDashWhatStandsBehind)
             const std::wstring group = n.name.substr(0, n.name.size() - 1);
             seen += group != last ? 1 : 0;
             last = group;
-            const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), group) != c.hidden.end();
+            const bool hidden =
+                std::find(c.hidden.begin(), c.hidden.end(), group) != c.hidden.end();
             EXPECT_EQ(n.lineType, hidden ? 1 : 0) << std::string(group.begin(), group.end());
             EXPECT_EQ(n.widthClass, hidden ? 1 : 2);
         }

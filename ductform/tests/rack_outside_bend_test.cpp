@@ -60,7 +60,8 @@ TEST_F(RackOutsideBendTest, PlanTurnsTheOuterEdgeThroughASmallFilletAndTheInnerO
         EXPECT_NEAR(fillet.y1, 110, 1e-9);
         dt::ExpectLinePieces(g.list, L"N11", 1, {{-600, 130, 110, 130}, {130, 110, 130, -600}});
         EXPECT_NEAR(dt::ArcOf(g.list, L"N11B", 1).radius, 20, 1e-9);
-        dt::ExpectLinePieces(g.list, L"N20", 1, {{-600, -150, -450, -150}, {-150, -450, -150, -600}});
+        dt::ExpectLinePieces(g.list, L"N20", 1,
+                             {{-600, -150, -450, -150}, {-150, -450, -150, -600}});
         const dt::RackArc inner = dt::ArcOf(g.list, L"N20B", 1);
         EXPECT_NEAR(inner.cx, -450, 1e-9);
         EXPECT_NEAR(inner.cy, -450, 1e-9);
@@ -69,8 +70,11 @@ TEST_F(RackOutsideBendTest, PlanTurnsTheOuterEdgeThroughASmallFilletAndTheInnerO
         // The outline: the outer edge, across the second leg's end, up and round the inner arc,
         // along the first leg and across its end.
         dt::ExpectLinePieces(g.list, L"N10", 2,
-                             {{-600, 150, 110, 150}, {150, 110, 150, -600}, {150, -600, -150, -600},
-                              {-150, -600, -150, -450}, {-450, -150, -600, -150},
+                             {{-600, 150, 110, 150},
+                              {150, 110, 150, -600},
+                              {150, -600, -150, -600},
+                              {-150, -600, -150, -450},
+                              {-450, -150, -600, -150},
                               {-600, -150, -600, 150}});
         dt::ExpectTwoConnections(g.list, {-600, 0, 0, -600});
         EXPECT_EQ(dt::CheckGeneratedList(g.list), "");
@@ -122,7 +126,7 @@ TEST_F(RackOutsideBendTest, CornerRungsFollowTheSecondLegsWidth)
         std::vector<double> centres;  // the further rungs' centres
     };
     const Case cases[] = {
-        {20, {}},                                   // 320 left is not more than 320
+        {20, {}},  // 320 left is not more than 320
         {300, {-150}},
         {330, {-165, 135}},
         {1000, {-500, -200, 100, 400}},
@@ -166,10 +170,10 @@ TEST_F(RackOutsideBendTest, ViewsDashTheSectionBehindTheOtherLeg)
     const double r[] = {300, 100, 400, 160, 90};
     struct Case {
         std::uint32_t type;
-        bool dashed;      // the section behind the other leg's rail
-        double width;     // of the leg looked along
+        bool dashed;   // the section behind the other leg's rail
+        double width;  // of the leg looked along
         double height;
-        double sx;        // 1 in place, -1 mirrored
+        double sx;  // 1 in place, -1 mirrored
     };
     const Case cases[] = {
         {3, true, 300, 160, 1},
@@ -228,12 +232,12 @@ TEST_F(RackOutsideBendTest, RefusalsAndWhatTheyLeave)
         int status;
     };
     const Case cases[] = {
-        {1, {100000, 100000, 100000, 100000, 0}, 0},   // at the limit; the angle is not read
+        {1, {100000, 100000, 100000, 100000, 0}, 0},  // at the limit; the angle is not read
         {3, {100000.001, 100, 300, 100, 90}, -1},
         {5, {300, 100, 300, std::nextafter(100000.0, 1e300), 90}, -1},
         {1, {300, nan, 300, 100, 90}, -1},
         {1, {300, 100, 300, 100, nan}, 0},
-        {2, {-300, 100, -300, 100, 90}, 0},              // signs are not checked
+        {2, {-300, 100, -300, 100, 90}, 0},  // signs are not checked
     };
     for (KXFittingGenerator generator : {&LJDF29, &LJDF2Z}) {
         for (const Case& c : cases) {

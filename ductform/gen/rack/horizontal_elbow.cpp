@@ -92,7 +92,8 @@ struct PlanItems {
     KXEntity *co = nullptr, *ci = nullptr, *cor = nullptr, *cir = nullptr;
     bool Complete() const
     {
-        for (const KXEntity* item : {e1, e2, ro, u1, d1, u1r, d1r, u2, d2, u2r, d2r, co, ci, cor, cir}) {
+        for (const KXEntity* item :
+             {e1, e2, ro, u1, d1, u1r, d1r, u2, d2, u2r, d2r, co, ci, cor, cir}) {
             if (item == nullptr)
                 return false;
         }
@@ -153,8 +154,8 @@ KXGroup* BendRungs(ItemPool& items, GroupPool& groups, const Sizes& s, const Ben
     KXEntity* n16 = s.Right() ? rk::YLine(items, b.cy - half) : moved(90.0 - s.angleDeg, -half);
     KXGroup* rungs[] = {
         groups.Keep(Trace(L"N11", {p.u1r, rk::XLine(items, b.cx - half), p.d1r})),
-        groups.Keep(Trace(L"N12", {p.cor, With(rk::XLine(items, b.cx + half), L"/A"),
-                                   With(p.cir, L"/A")})),
+        groups.Keep(
+            Trace(L"N12", {p.cor, With(rk::XLine(items, b.cx + half), L"/A"), With(p.cir, L"/A")})),
         groups.Keep(Trace(L"N13", {p.cor, With(moved(middle, half), L"/R"), With(p.cir, L"/R")})),
         groups.Keep(Trace(L"N14", {p.cor, With(moved(middle, -half), L"/R"), With(p.cir, L"/R")})),
         groups.Keep(Trace(L"N15", {p.cor, With(n15, L"/R"), With(p.cir, L"/R")})),
@@ -164,7 +165,8 @@ KXGroup* BendRungs(ItemPool& items, GroupPool& groups, const Sizes& s, const Ben
         if (rung == nullptr)
             return nullptr;
     }
-    return ductform::gen::JoinPresent(groups, {rungs[0], rungs[1], rungs[2], rungs[3], rungs[4], rungs[5]});
+    return ductform::gen::JoinPresent(groups,
+                                      {rungs[0], rungs[1], rungs[2], rungs[3], rungs[4], rungs[5]});
 }
 
 KXGroup* Plan(const Sizes& s, std::uint32_t type, const Variant& v)
@@ -195,9 +197,10 @@ KXGroup* Plan(const Sizes& s, std::uint32_t type, const Variant& v)
     // The outline is traced through items of its own: tracing used up the circles' senses.
     const PlanItems o = MakePlanItems(items, s, b, v);
     KXGroup* outline =
-        o.Complete() ? groups.Keep(Trace(v.outlineName, {o.e1, o.u1, With(o.co, L"(CW)"), o.u2, o.e2,
-                                                         o.d2, With(o.ci, L"(CCW)"), o.d1, o.e1, o.u1}))
-                     : nullptr;
+        o.Complete()
+            ? groups.Keep(Trace(v.outlineName, {o.e1, o.u1, With(o.co, L"(CW)"), o.u2, o.e2, o.d2,
+                                                With(o.ci, L"(CCW)"), o.d1, o.e1, o.u1}))
+            : nullptr;
     double x2 = s.Right() ? 0.0 : b.reach * b.cosA;
     double y2 = s.Right() ? -(450.0 * s.u + s.w1 / 2.0) : -b.reach * b.sinA;
     if (visible == nullptr || outline == nullptr)
@@ -256,11 +259,13 @@ KXGroup* AlongFirstLegAtAnAngle(const Sizes& s, std::uint32_t type)
     nm.Add(L"Nm2", Look::AsLeft, {AtY(y.top), AtX(xAi), AtY(y.bottom)});
     nm.Add(L"Nm3", Look::AsLeft, {AtX(xAi), AtY(y.band1), AtX(xBi)});
     nm.Add(L"Nm4", Look::AsLeft, {AtX(xAi), AtY(y.band2), AtX(xBi)});
-    nm.Add(L"Nm5", Look::AsLeft, {AtX(xR), AtY(y.top), AtX(xBi), AtY(y.bottom), AtX(xR), AtY(y.top)});
+    nm.Add(L"Nm5", Look::AsLeft,
+           {AtX(xR), AtY(y.top), AtX(xBi), AtY(y.bottom), AtX(xR), AtY(y.top)});
     if (threeSided)
         nm.Add(L"Nm6", Look::AsLeft, {AtX(xAi), AtY(y.top), AtX(xA), AtY(y.bottom), AtX(xAi)});
     else
-        nm.Add(L"Nm6", Look::AsLeft, {AtX(xA), AtY(y.top), AtX(xLi), AtY(y.bottom), AtX(xA), AtY(y.top)});
+        nm.Add(L"Nm6", Look::AsLeft,
+               {AtX(xA), AtY(y.top), AtX(xLi), AtY(y.bottom), AtX(xA), AtY(y.top)});
     KXGroup* nmList = nm.Joined(kMeanOutline);
     // Its outline, less the open window between the end's rails above and below the rungs.
     KXGroup* nmSilhouette = groups.Keep(rk::TraceAxes(
@@ -268,17 +273,20 @@ KXGroup* AlongFirstLegAtAnAngle(const Sizes& s, std::uint32_t type)
         {AtX(xR), AtY(y.top), AtX(xBi), AtY(y.band1), AtX(window), AtY(y.top), AtX(xA),
          AtY(y.bottom), AtX(window), AtY(y.band2), AtX(xBi), AtY(y.bottom), AtX(xR), AtY(y.top)}));
     rk::ViewGroups nw(items, groups);
-    nw.Add(L"Nw1", Look::AsLeft, {AtX(xR), AtY(y.top), AtX(xRi), AtY(y.bottom), AtX(xR), AtY(y.top)});
-    nw.Add(L"Nw2", Look::AsLeft, {AtX(xL), AtY(y.top), AtX(xLi), AtY(y.bottom), AtX(xL), AtY(y.top)});
+    nw.Add(L"Nw1", Look::AsLeft,
+           {AtX(xR), AtY(y.top), AtX(xRi), AtY(y.bottom), AtX(xR), AtY(y.top)});
+    nw.Add(L"Nw2", Look::AsLeft,
+           {AtX(xL), AtY(y.top), AtX(xLi), AtY(y.bottom), AtX(xL), AtY(y.top)});
     nw.Add(L"Nw3", Look::AsLeft, {AtX(xLi), AtY(y.band1), AtX(xRi)});
     nw.Add(L"Nw4", Look::AsLeft, {AtX(xLi), AtY(y.band2), AtX(xRi)});
     nw.Add(L"Nw5", Look::AsLeft, {AtX(xL), AtY(y.top), AtX(xA), AtY(y.bottom), AtX(xL)});
     KXGroup* nwList = nw.Joined(kMeanOutline);
     KXGroup* nwSilhouette = groups.Keep(rk::TraceAxes(
         items, L"Nw90",
-        {AtX(xR), AtY(y.top), AtX(xRi), AtY(y.band1), AtX(xLi), AtY(y.top), AtX(xA),
-         AtY(y.bottom), AtX(xLi), AtY(y.band2), AtX(xRi), AtY(y.bottom), AtX(xR), AtY(y.top)}));
-    if (nmList == nullptr || nwList == nullptr || nmSilhouette == nullptr || nwSilhouette == nullptr)
+        {AtX(xR), AtY(y.top), AtX(xRi), AtY(y.band1), AtX(xLi), AtY(y.top), AtX(xA), AtY(y.bottom),
+         AtX(xLi), AtY(y.band2), AtX(xRi), AtY(y.bottom), AtX(xR), AtY(y.top)}));
+    if (nmList == nullptr || nwList == nullptr || nmSilhouette == nullptr ||
+        nwSilhouette == nullptr)
         return nullptr;
     KXGroup* visible = type == 3 ? BehindThenInFront(groups, nmSilhouette, nwList, nmList)
                                  : BehindThenInFront(groups, nwSilhouette, nmList, nwList);
@@ -341,7 +349,8 @@ KXGroup* AlongFirstLegAtRightAngle(const Sizes& s, std::uint32_t type)
         v.Add(L"N6", Look::Hidden, {AtX(xLi), AtY(y.band2), AtX(xRi)});
     } else {
         v.Add(L"N1", Look::Front, {AtX(xE), AtY(y.top), AtX(xLi), AtY(y.bottom), AtX(xE)});
-        v.Add(L"N2", Look::Front, {AtY(y.top), AtX(xRi), AtY(y.bottom), AtX(xR), AtY(y.top), AtX(xRi)});
+        v.Add(L"N2", Look::Front,
+              {AtY(y.top), AtX(xRi), AtY(y.bottom), AtX(xR), AtY(y.top), AtX(xRi)});
         v.Add(L"N3", Look::Front, {AtY(y.top), AtX(xL), AtY(y.bottom)});
         v.Add(L"N4", Look::Front, {AtX(xLi), AtY(y.band1), AtX(xRi)});
         v.Add(L"N5", Look::Front, {AtX(xLi), AtY(y.band2), AtX(xRi)});
@@ -367,7 +376,8 @@ KXGroup* AcrossFirstLegAtAnAngle(const Sizes& s, std::uint32_t type)
         // In the style the call found (LJDF20 set "R"/"M" on entry).
         v.Add(L"N10", Look::AsLeft, {AtX(xE), AtY(y.top), AtX(xQi), AtY(y.bottom), AtX(xE)});
         v.Add(L"N11", Look::AsLeft, {AtY(y.top), AtX(xQ), AtY(y.bottom)});
-        v.Add(L"N12", Look::AsLeft, {AtX(xP), AtY(y.top), AtX(xPi), AtY(y.bottom), AtX(xP), AtY(y.top)});
+        v.Add(L"N12", Look::AsLeft,
+              {AtX(xP), AtY(y.top), AtX(xPi), AtY(y.bottom), AtX(xP), AtY(y.top)});
         v.Add(L"N13", Look::AsLeft, {AtX(xPi), AtY(y.band1), AtX(xQi)});
         v.Add(L"N14", Look::AsLeft, {AtX(xPi), AtY(y.band2), AtX(xQi)});
     } else {
@@ -394,7 +404,8 @@ KXGroup* AcrossFirstLegAtRightAngle(const Sizes& s, std::uint32_t type)
     if (type == 5) {
         v.Add(L"N1", Look::Front, {AtX(xE), AtY(y.top), AtX(xLi), AtY(y.bottom), AtX(xE)});
         v.Add(L"N2", Look::Front, {AtY(y.top), AtX(xL), AtY(y.bottom)});
-        v.Add(L"N3", Look::Front, {AtX(xR), AtY(y.top), AtX(xRi), AtY(y.bottom), AtX(xR), AtY(y.top)});
+        v.Add(L"N3", Look::Front,
+              {AtX(xR), AtY(y.top), AtX(xRi), AtY(y.bottom), AtX(xR), AtY(y.top)});
         v.Add(L"N4", Look::Front, {AtX(xLi), AtY(y.band1), AtX(xRi)});
         v.Add(L"N5", Look::Front, {AtX(xLi), AtY(y.band2), AtX(xRi)});
     } else {
@@ -426,7 +437,8 @@ bool SizesRefused(const ductform::gen::FrameRow& row, const Variant& v, const do
             (row.Guards(i) && record[i] > ductform::gen::SizeLimit()))
             return true;
     }
-    return v.rungs && (record[0] <= 0.0 || record[2] <= 0.0 || record[4] <= 0.0 || record[4] > 90.0);
+    return v.rungs &&
+           (record[0] <= 0.0 || record[2] <= 0.0 || record[4] <= 0.0 || record[4] > 90.0);
 }
 
 // Sizes are checked before the type: a refused size clears *out whatever the type, while a type

@@ -33,9 +33,9 @@ using rk::Trace;
 using rk::With;
 
 // Fixed dimensions of the outer corner, in units of the project factor.
-constexpr double kCornerFillet = 40.0;  // on the outer edge
+constexpr double kCornerFillet = 40.0;      // on the outer edge
 constexpr double kCornerRailFillet = 20.0;  // on the outer rail's inner line, same centre
-constexpr double kLegRun = 150.0;  // straight run of each leg beyond the inner arc
+constexpr double kLegRun = 150.0;           // straight run of each leg beyond the inner arc
 
 // What the rung representation adds: the rungs of the corner and of the second leg.
 struct Variant {
@@ -153,8 +153,8 @@ KXGroup* Plan(const Sizes& s, std::uint32_t type, const Variant& v)
     // The outline is traced through items of its own: tracing used up the circles' senses.
     const PlanItems o = MakePlanItems(items, s);
     KXGroup* outline =
-        o.Complete() ? groups.Keep(Trace(L"N10", {o.e1, o.u1, With(o.fo, L"(CW)"), o.r2, o.e2,
-                                                  o.l2, With(o.ci, L"(CCW)"), o.d1, o.e1, o.u1}))
+        o.Complete() ? groups.Keep(Trace(L"N10", {o.e1, o.u1, With(o.fo, L"(CW)"), o.r2, o.e2, o.l2,
+                                                  With(o.ci, L"(CCW)"), o.d1, o.e1, o.u1}))
                      : nullptr;
     if (visible == nullptr || outline == nullptr)
         return nullptr;
@@ -202,8 +202,8 @@ KXGroup* View(double width, double height, double u, bool fromBeyond, bool mirro
     }
     KXGroup* visible = v.Joined(kMeanOutline);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* outline = groups.Keep(rk::TraceAxes(
-        items, L"N10", {AtX(xE), AtY(yT), AtX(xR), AtY(yB), AtX(xE), AtY(yT)}));
+    KXGroup* outline = groups.Keep(
+        rk::TraceAxes(items, L"N10", {AtX(xE), AtY(yT), AtX(xR), AtY(yB), AtX(xE), AtY(yT)}));
     if (visible == nullptr || outline == nullptr)
         return nullptr;
     double x2 = xE, yPoint = 0.0;
@@ -253,8 +253,8 @@ std::int32_t Generate(const char* code, const Variant& v, std::uint32_t type, co
     std::array<double, ductform::gen::kMaxRecordLength> f{};
     if (!ductform::gen::EnterFrame(row, type, record, out, f))
         return -1;
-    return ductform::gen::LeaveFrame(Build({f[0], f[1], f[2], f[3], ductform::ProjectFactor()}, type, v),
-                                     out);
+    return ductform::gen::LeaveFrame(
+        Build({f[0], f[1], f[2], f[3], ductform::ProjectFactor()}, type, v), out);
 }
 
 }  // namespace outside_bend

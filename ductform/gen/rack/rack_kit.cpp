@@ -150,7 +150,8 @@ PlainStyleOnExit::~PlainStyleOnExit()
 
 FilletPair ConcentricFillets(ItemPool& items, double cx, double cy, double unit) noexcept
 {
-    return {NewCircleAt(items, cx, cy, kFilletOuter * unit), NewCircleAt(items, cx, cy, kFilletInner * unit)};
+    return {NewCircleAt(items, cx, cy, kFilletOuter * unit),
+            NewCircleAt(items, cx, cy, kFilletInner * unit)};
 }
 
 }  // namespace ductform::gen::rack

@@ -20,9 +20,9 @@ KXGroup* TraceAxes(ItemPool& items, const wchar_t* name, std::initializer_list<A
         if (lines[n++] == nullptr)
             return nullptr;
     }
-    return KXMakeOutlineList(name, {lines[0], lines[1], lines[2], lines[3], lines[4], lines[5],
-                                    lines[6], lines[7], lines[8], lines[9], lines[10], lines[11],
-                                    lines[12], lines[13], lines[14]});
+    return KXMakeOutlineList(
+        name, {lines[0], lines[1], lines[2], lines[3], lines[4], lines[5], lines[6], lines[7],
+               lines[8], lines[9], lines[10], lines[11], lines[12], lines[13], lines[14]});
 }
 
 void ViewGroups::Add(const wchar_t* name, Look look, std::initializer_list<AxisLine> chain)

@@ -29,8 +29,9 @@ inline KXEntity* YLine(ItemPool& items, double y)
 inline KXEntity* LineAt(ItemPool& items, double x, double y, double angleDeg)
 {
     KXEntity* through = KXMakePoint(KXMakeLength(x), KXMakeLength(y), nullptr);
-    KXEntity* line =
-        through != nullptr ? items.Keep(KXMakeLine(through, KXMakeAngle(angleDeg), nullptr)) : nullptr;
+    KXEntity* line = through != nullptr
+                         ? items.Keep(KXMakeLine(through, KXMakeAngle(angleDeg), nullptr))
+                         : nullptr;
     KXFreeEntity(&through);
     return line;
 }
