@@ -31,6 +31,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LRDF1", &LRDF1},
     GeneratorRow{"LJD421x", &LJD421x},
     GeneratorRow{"LJD421y", &LJD421y},
+    GeneratorRow{"LJD470", &LJD470},
+    GeneratorRow{"LJD461", &LJD461},
 };
 
 }  // namespace
