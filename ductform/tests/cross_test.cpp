@@ -21,16 +21,16 @@ namespace {
 
 namespace bg = boost::geometry;
 namespace dt = ductform::test;
-using Record = std::array<double, ductform::gen::kMaxRecordLength>;
+using CrossRecord = std::array<double, ductform::gen::kMaxRecordLength>;
 
 constexpr double kPi = 3.141592653589793;
 
-Record Cross(const wchar_t* text)
+CrossRecord Cross(const wchar_t* text)
 {
     return ductform::gen::RecordFromText(*ductform::gen::FindFrameRow("LJD470"), text);
 }
 
-std::string Utf8(const wchar_t* text)
+std::string CrossText(const wchar_t* text)
 {
     return std::string(text, text + std::wcslen(text));
 }
@@ -80,9 +80,9 @@ TEST_F(CrossTest, AcceptsAndRefusesRecordsAsEachViewReadsThem)
         {L"D1:300|D2:200|L1:100|L2:120|LL3:-0.5|D3:300|D4:200", {-1, -1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
-        const Record r = Cross(c.text);
+        const CrossRecord r = Cross(c.text);
         for (std::uint32_t type = 1; type <= 6; ++type) {
-            SCOPED_TRACE(Utf8(c.text) + " type " + std::to_string(type));
+            SCOPED_TRACE(CrossText(c.text) + " type " + std::to_string(type));
             KXSetDrawStyle(L"R", L"M");
             dt::GeneratedList g(&LJD470, type, r.data());
             EXPECT_EQ(g.status, c.status[type - 1]);
@@ -91,7 +91,7 @@ TEST_F(CrossTest, AcceptsAndRefusesRecordsAsEachViewReadsThem)
     }
     // At the larger project unit the limit is ten times as large.
     KXSetProject(2);
-    const Record big = Cross(L"D1:1000000|D2:200|L1:100|L2:120|D3:1000000|D4:200");
+    const CrossRecord big = Cross(L"D1:1000000|D2:200|L1:100|L2:120|D3:1000000|D4:200");
     dt::GeneratedList g(&LJD470, 1, big.data());
     EXPECT_EQ(g.status, 0);
 }
@@ -100,7 +100,7 @@ TEST_F(CrossTest, ALengthNotGivenTakesTheOtherArmsLength)
 {
     // a = 150, b = 100: arms 1 and 3 end at b + L1, arms 2 and 4 at a + L2.
     {
-        const Record r = Cross(L"D1:300|D2:200|L1:-99999|L2:120|D3:300|D4:200");
+        const CrossRecord r = Cross(L"D1:300|D2:200|L1:-99999|L2:120|D3:300|D4:200");
         dt::GeneratedList plan(&LJD470, 1, r.data());
         ASSERT_EQ(plan.status, 0);
         EXPECT_EQ(dt::ConnectionPoints(plan.list),
@@ -108,7 +108,7 @@ TEST_F(CrossTest, ALengthNotGivenTakesTheOtherArmsLength)
     }
     // Type 3 looks along arms 1 and 3: the run is arms 2 and 4, of length L2 (here L1's 100)
     // beyond the circle of D1.
-    const Record r = Cross(L"D1:300|D2:200|L1:100|L2:-99999|D3:300|D4:200");
+    const CrossRecord r = Cross(L"D1:300|D2:200|L1:100|L2:-99999|D3:300|D4:200");
     dt::GeneratedList side(&LJD470, 3, r.data());
     ASSERT_EQ(side.status, 0);
     EXPECT_EQ(dt::ConnectionPoints(side.list),
@@ -118,7 +118,7 @@ TEST_F(CrossTest, ALengthNotGivenTakesTheOtherArmsLength)
 TEST_F(CrossTest, ThePlanDrawsTheOutlineMarksExtensionsAndHiddenArmSides)
 {
     // a = 100, b = 150 (D2 > D1): xE = 250, yE = 220; extensions 30 on arm 1, 40 on arm 3.
-    const Record r = Cross(L"D1:200|D2:300|L1:100|L2:120|LL1:30|LL3:40|D3:200|D4:300");
+    const CrossRecord r = Cross(L"D1:200|D2:300|L1:100|L2:120|LL1:30|LL3:40|D3:200|D4:300");
     dt::GeneratedList g(&LJD470, 1, r.data());
     ASSERT_EQ(g.status, 0);
     using Pieces = std::vector<std::array<double, 4>>;
@@ -171,8 +171,8 @@ TEST_F(CrossTest, OnlyExtendedArmsAddVisiblePiecesAndArm4sComesLast)
          {L"N2A", L"N2A", L"N2A", L"N2A", L"N2B", L"N2C"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Utf8(c.text));
-        const Record r = Cross(c.text);
+        SCOPED_TRACE(CrossText(c.text));
+        const CrossRecord r = Cross(c.text);
         dt::GeneratedList g(&LJD470, 1, r.data());
         ASSERT_EQ(g.status, 0);
         const auto visible = dt::NodesWithMeaning(g.list, ductform::kMeanOutline);
@@ -185,7 +185,7 @@ TEST_F(CrossTest, OnlyExtendedArmsAddVisiblePiecesAndArm4sComesLast)
         EXPECT_EQ(hiddenEnds, c.hiddenNames);
     }
     // Arm 4's extension is the last visible group: from (b, yE) up to yE + LL4 and back.
-    const Record r = Cross(L"D1:200|D2:200|L1:100|L2:100|LL4:50|D3:200|D4:200");
+    const CrossRecord r = Cross(L"D1:200|D2:200|L1:100|L2:100|LL4:50|D3:200|D4:200");
     dt::GeneratedList g(&LJD470, 1, r.data());
     const auto visible = dt::NodesWithMeaning(g.list, ductform::kMeanOutline);
     const std::array<double, 4> last{visible.back().v[0], visible.back().v[1], visible.back().v[3],
@@ -197,7 +197,7 @@ TEST_F(CrossTest, OnlyExtendedArmsAddVisiblePiecesAndArm4sComesLast)
 
 TEST_F(CrossTest, Type2IsType1MirroredInXWithTheSameOrderAndNames)
 {
-    const Record r = Cross(L"D1:200|D2:300|L1:100|L2:120|LL2:30|LL4:60|D3:200|D4:300");
+    const CrossRecord r = Cross(L"D1:200|D2:300|L1:100|L2:120|LL2:30|LL4:60|D3:200|D4:300");
     dt::GeneratedList one(&LJD470, 1, r.data());
     dt::GeneratedList two(&LJD470, 2, r.data());
     ASSERT_EQ(one.status, 0);
@@ -226,7 +226,7 @@ TEST_F(CrossTest, TheSideViewInterruptsTheRunWhereTheCircleIsWider)
 {
     // Type 3: circle of D1 = 300 (rc 150), run of D2 = 180 (hr 90), s = 120, X0 = 150 + L2 = 250;
     // extensions LL2 = 20 (left) and LL4 = 40 (right).
-    const Record r = Cross(L"D1:300|D2:180|L1:100|L2:100|LL2:20|LL4:40|D3:300|D4:180");
+    const CrossRecord r = Cross(L"D1:300|D2:180|L1:100|L2:100|LL2:20|LL4:40|D3:300|D4:180");
     dt::GeneratedList g(&LJD470, 3, r.data());
     ASSERT_EQ(g.status, 0);
     using Pieces = std::vector<std::array<double, 4>>;
@@ -264,7 +264,7 @@ TEST_F(CrossTest, TheSideViewInterruptsTheRunWhereTheCircleIsWider)
 
 TEST_F(CrossTest, EqualDiametersTouchTheRunWithZeroSweepCaps)
 {
-    const Record r = Cross(L"D1:200|D2:200|L1:100|L2:100|D3:200|D4:200");
+    const CrossRecord r = Cross(L"D1:200|D2:200|L1:100|L2:100|D3:200|D4:200");
     for (std::uint32_t type : {3u, 5u}) {
         SCOPED_TRACE(type);
         dt::GeneratedList g(&LJD470, type, r.data());
@@ -284,7 +284,7 @@ TEST_F(CrossTest, EqualDiametersTouchTheRunWithZeroSweepCaps)
 
 TEST_F(CrossTest, SymmetricSizesGiveTheSameListInBothSideViews)
 {
-    const Record r = Cross(L"D1:250|D2:250|L1:80|L2:80|LL1:20|LL2:20|LL3:35|LL4:35|D3:250|D4:250");
+    const CrossRecord r = Cross(L"D1:250|D2:250|L1:80|L2:80|LL1:20|LL2:20|LL3:35|LL4:35|D3:250|D4:250");
     dt::GeneratedList three(&LJD470, 3, r.data());
     dt::GeneratedList five(&LJD470, 5, r.data());
     ASSERT_EQ(three.status, 0);
@@ -301,7 +301,7 @@ TEST_F(CrossTest, SymmetricSizesGiveTheSameListInBothSideViews)
             EXPECT_EQ(a[i].v[j], b[i].v[j]) << j;
     }
     // Asymmetric sizes tell the two views apart.
-    const Record other = Cross(L"D1:250|D2:200|L1:80|L2:80|D3:250|D4:200");
+    const CrossRecord other = Cross(L"D1:250|D2:200|L1:80|L2:80|D3:250|D4:200");
     dt::GeneratedList t3(&LJD470, 3, other.data());
     dt::GeneratedList t5(&LJD470, 5, other.data());
     EXPECT_NE(dt::Nodes(t3.list).size(), dt::Nodes(t5.list).size());
@@ -320,9 +320,9 @@ TEST_F(CrossTest, TheSideViewSilhouetteIsTheUnionOfTheRunAndTheCircle)
         L"D1:500|D2:100|L1:30|L2:300|LL1:50|LL2:25|LL3:5|LL4:15|D3:500|D4:100",
     };
     for (const wchar_t* text : records) {
-        const Record r = Cross(text);
+        const CrossRecord r = Cross(text);
         for (std::uint32_t type = 3; type <= 6; ++type) {
-            SCOPED_TRACE(Utf8(text) + " type " + std::to_string(type));
+            SCOPED_TRACE(CrossText(text) + " type " + std::to_string(type));
             dt::GeneratedList g(&LJD470, type, r.data());
             ASSERT_EQ(g.status, 0);
             const auto loop = dt::HidingLoop(g.list);
@@ -366,7 +366,7 @@ TEST_F(CrossTest, TheSideViewSilhouetteIsTheUnionOfTheRunAndTheCircle)
 
 TEST_F(CrossTest, DrawsInTheStyleLeftByThePreviousCallExceptThePlansVisibleList)
 {
-    const Record r = Cross(L"D1:300|D2:200|L1:100|L2:120|LL3:20|D3:300|D4:200");
+    const CrossRecord r = Cross(L"D1:300|D2:200|L1:100|L2:120|LL3:20|D3:300|D4:200");
     for (std::uint32_t type = 1; type <= 6; ++type) {
         SCOPED_TRACE(type);
         KXSetDrawStyle(L"D", L"N");

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,8 +57,9 @@ KXGroup* Plan(double w1, double d2, double l2, std::uint32_t type)
     corners.insert(corners.end(), {{r, -reach}, {r, -w}, {-r, -w}});
     std::vector<KXGroup*> sides;
     for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-        const std::wstring name = L"n" + std::to_wstring(i + 1);
-        sides.push_back(one(name.c_str(), corners[i].first, corners[i].second,
+        // "n1" to "n8" (at most eight sides).
+        const wchar_t name[] = {L'n', static_cast<wchar_t>(L'1' + i), L'\0'};
+        sides.push_back(one(name, corners[i].first, corners[i].second,
                             corners[i + 1].first, corners[i + 1].second));
     }
     KXGroup* hidden = ductform::gen::JoinOwned(std::span<KXGroup* const>(sides));
