@@ -35,6 +35,14 @@ std::string CrossText(const wchar_t* text)
     return std::string(text, text + std::wcslen(text));
 }
 
+// The record, with the draw style set to "R"/"M" just before the call it is passed to: the cross
+// draws in whatever style is current, so every call states the style it expects.
+const double* InPlainStyle(const CrossRecord& r)
+{
+    KXSetDrawStyle(L"R", L"M");
+    return r.data();
+}
+
 // The tests set the draw style before every call: the cross draws in whatever style is current.
 class CrossTest : public ::testing::Test {
 protected:
@@ -83,8 +91,7 @@ TEST_F(CrossTest, AcceptsAndRefusesRecordsAsEachViewReadsThem)
         const CrossRecord r = Cross(c.text);
         for (std::uint32_t type = 1; type <= 6; ++type) {
             SCOPED_TRACE(CrossText(c.text) + " type " + std::to_string(type));
-            KXSetDrawStyle(L"R", L"M");
-            dt::GeneratedList g(&LJD470, type, r.data());
+            dt::GeneratedList g(&LJD470, type, InPlainStyle(r));
             EXPECT_EQ(g.status, c.status[type - 1]);
             EXPECT_EQ(g.list == nullptr, g.status != 0);
         }
@@ -92,7 +99,7 @@ TEST_F(CrossTest, AcceptsAndRefusesRecordsAsEachViewReadsThem)
     // At the larger project unit the limit is ten times as large.
     KXSetProject(2);
     const CrossRecord big = Cross(L"D1:1000000|D2:200|L1:100|L2:120|D3:1000000|D4:200");
-    dt::GeneratedList g(&LJD470, 1, big.data());
+    dt::GeneratedList g(&LJD470, 1, InPlainStyle(big));
     EXPECT_EQ(g.status, 0);
 }
 
@@ -101,7 +108,7 @@ TEST_F(CrossTest, ALengthNotGivenTakesTheOtherArmsLength)
     // a = 150, b = 100: arms 1 and 3 end at b + L1, arms 2 and 4 at a + L2.
     {
         const CrossRecord r = Cross(L"D1:300|D2:200|L1:-99999|L2:120|D3:300|D4:200");
-        dt::GeneratedList plan(&LJD470, 1, r.data());
+        dt::GeneratedList plan(&LJD470, 1, InPlainStyle(r));
         ASSERT_EQ(plan.status, 0);
         EXPECT_EQ(dt::ConnectionPoints(plan.list),
                   (std::vector<std::array<double, 2>>{{-220, 0}, {0, -270}, {220, 0}, {0, 270}}));
@@ -109,7 +116,7 @@ TEST_F(CrossTest, ALengthNotGivenTakesTheOtherArmsLength)
     // Type 3 looks along arms 1 and 3: the run is arms 2 and 4, of length L2 (here L1's 100)
     // beyond the circle of D1.
     const CrossRecord r = Cross(L"D1:300|D2:200|L1:100|L2:-99999|D3:300|D4:200");
-    dt::GeneratedList side(&LJD470, 3, r.data());
+    dt::GeneratedList side(&LJD470, 3, InPlainStyle(r));
     ASSERT_EQ(side.status, 0);
     EXPECT_EQ(dt::ConnectionPoints(side.list),
               (std::vector<std::array<double, 2>>{{0, 0}, {-250, 0}, {0, 0}, {250, 0}}));
@@ -119,7 +126,7 @@ TEST_F(CrossTest, ThePlanDrawsTheOutlineMarksExtensionsAndHiddenArmSides)
 {
     // a = 100, b = 150 (D2 > D1): xE = 250, yE = 220; extensions 30 on arm 1, 40 on arm 3.
     const CrossRecord r = Cross(L"D1:200|D2:300|L1:100|L2:120|LL1:30|LL3:40|D3:200|D4:300");
-    dt::GeneratedList g(&LJD470, 1, r.data());
+    dt::GeneratedList g(&LJD470, 1, InPlainStyle(r));
     ASSERT_EQ(g.status, 0);
     using Pieces = std::vector<std::array<double, 4>>;
     const Pieces outline{{150, 100, 250, 100},    {250, 100, 250, -100},   {250, -100, 150, -100},
@@ -173,7 +180,7 @@ TEST_F(CrossTest, OnlyExtendedArmsAddVisiblePiecesAndArm4sComesLast)
     for (const Case& c : cases) {
         SCOPED_TRACE(CrossText(c.text));
         const CrossRecord r = Cross(c.text);
-        dt::GeneratedList g(&LJD470, 1, r.data());
+        dt::GeneratedList g(&LJD470, 1, InPlainStyle(r));
         ASSERT_EQ(g.status, 0);
         const auto visible = dt::NodesWithMeaning(g.list, ductform::kMeanOutline);
         ASSERT_EQ(visible.size(), c.visible);
@@ -186,7 +193,7 @@ TEST_F(CrossTest, OnlyExtendedArmsAddVisiblePiecesAndArm4sComesLast)
     }
     // Arm 4's extension is the last visible group: from (b, yE) up to yE + LL4 and back.
     const CrossRecord r = Cross(L"D1:200|D2:200|L1:100|L2:100|LL4:50|D3:200|D4:200");
-    dt::GeneratedList g(&LJD470, 1, r.data());
+    dt::GeneratedList g(&LJD470, 1, InPlainStyle(r));
     const auto visible = dt::NodesWithMeaning(g.list, ductform::kMeanOutline);
     const std::array<double, 4> last{visible.back().v[0], visible.back().v[1], visible.back().v[3],
                                      visible.back().v[4]};
@@ -198,8 +205,8 @@ TEST_F(CrossTest, OnlyExtendedArmsAddVisiblePiecesAndArm4sComesLast)
 TEST_F(CrossTest, Type2IsType1MirroredInXWithTheSameOrderAndNames)
 {
     const CrossRecord r = Cross(L"D1:200|D2:300|L1:100|L2:120|LL2:30|LL4:60|D3:200|D4:300");
-    dt::GeneratedList one(&LJD470, 1, r.data());
-    dt::GeneratedList two(&LJD470, 2, r.data());
+    dt::GeneratedList one(&LJD470, 1, InPlainStyle(r));
+    dt::GeneratedList two(&LJD470, 2, InPlainStyle(r));
     ASSERT_EQ(one.status, 0);
     ASSERT_EQ(two.status, 0);
     const auto a = dt::Nodes(one.list);
@@ -227,7 +234,7 @@ TEST_F(CrossTest, TheSideViewInterruptsTheRunWhereTheCircleIsWider)
     // Type 3: circle of D1 = 300 (rc 150), run of D2 = 180 (hr 90), s = 120, X0 = 150 + L2 = 250;
     // extensions LL2 = 20 (left) and LL4 = 40 (right).
     const CrossRecord r = Cross(L"D1:300|D2:180|L1:100|L2:100|LL2:20|LL4:40|D3:300|D4:180");
-    dt::GeneratedList g(&LJD470, 3, r.data());
+    dt::GeneratedList g(&LJD470, 3, InPlainStyle(r));
     ASSERT_EQ(g.status, 0);
     using Pieces = std::vector<std::array<double, 4>>;
     // Right extension first, then the left one.
@@ -257,7 +264,7 @@ TEST_F(CrossTest, TheSideViewInterruptsTheRunWhereTheCircleIsWider)
     EXPECT_EQ(dt::ConnectionPoints(g.list),
               (std::vector<std::array<double, 2>>{{0, 0}, {-270, 0}, {0, 0}, {290, 0}}));
     // Type 4 mirrors it in the y axis, end points included.
-    dt::GeneratedList mirrored(&LJD470, 4, r.data());
+    dt::GeneratedList mirrored(&LJD470, 4, InPlainStyle(r));
     EXPECT_EQ(dt::ConnectionPoints(mirrored.list),
               (std::vector<std::array<double, 2>>{{0, 0}, {270, 0}, {0, 0}, {-290, 0}}));
 }
@@ -267,7 +274,7 @@ TEST_F(CrossTest, EqualDiametersTouchTheRunWithZeroSweepCaps)
     const CrossRecord r = Cross(L"D1:200|D2:200|L1:100|L2:100|D3:200|D4:200");
     for (std::uint32_t type : {3u, 5u}) {
         SCOPED_TRACE(type);
-        dt::GeneratedList g(&LJD470, type, r.data());
+        dt::GeneratedList g(&LJD470, type, InPlainStyle(r));
         ASSERT_EQ(g.status, 0);
         using Pieces = std::vector<std::array<double, 4>>;
         EXPECT_EQ(dt::LinePieces(g.list, L"N1a", ductform::kMeanOutline), (Pieces{{-200, 100, 0, 100}}));
@@ -285,8 +292,8 @@ TEST_F(CrossTest, EqualDiametersTouchTheRunWithZeroSweepCaps)
 TEST_F(CrossTest, SymmetricSizesGiveTheSameListInBothSideViews)
 {
     const CrossRecord r = Cross(L"D1:250|D2:250|L1:80|L2:80|LL1:20|LL2:20|LL3:35|LL4:35|D3:250|D4:250");
-    dt::GeneratedList three(&LJD470, 3, r.data());
-    dt::GeneratedList five(&LJD470, 5, r.data());
+    dt::GeneratedList three(&LJD470, 3, InPlainStyle(r));
+    dt::GeneratedList five(&LJD470, 5, InPlainStyle(r));
     ASSERT_EQ(three.status, 0);
     ASSERT_EQ(five.status, 0);
     const auto a = dt::Nodes(three.list);
@@ -302,8 +309,8 @@ TEST_F(CrossTest, SymmetricSizesGiveTheSameListInBothSideViews)
     }
     // Asymmetric sizes tell the two views apart.
     const CrossRecord other = Cross(L"D1:250|D2:200|L1:80|L2:80|D3:250|D4:200");
-    dt::GeneratedList t3(&LJD470, 3, other.data());
-    dt::GeneratedList t5(&LJD470, 5, other.data());
+    dt::GeneratedList t3(&LJD470, 3, InPlainStyle(other));
+    dt::GeneratedList t5(&LJD470, 5, InPlainStyle(other));
     EXPECT_NE(dt::Nodes(t3.list).size(), dt::Nodes(t5.list).size());
 }
 
@@ -323,7 +330,7 @@ TEST_F(CrossTest, TheSideViewSilhouetteIsTheUnionOfTheRunAndTheCircle)
         const CrossRecord r = Cross(text);
         for (std::uint32_t type = 3; type <= 6; ++type) {
             SCOPED_TRACE(CrossText(text) + " type " + std::to_string(type));
-            dt::GeneratedList g(&LJD470, type, r.data());
+            dt::GeneratedList g(&LJD470, type, InPlainStyle(r));
             ASSERT_EQ(g.status, 0);
             const auto loop = dt::HidingLoop(g.list);
             ASSERT_GT(loop.size(), 3u);
