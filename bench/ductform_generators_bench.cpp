@@ -115,6 +115,13 @@ std::vector<Call> Calls()
                 record = {300, 100, 300, 100, 45};
             } else if (code == "LJDF29" || code == "LJDF2Z") {
                 record = {300, 100, 300, 100, 90};
+            } else if (code == "LJD470") {
+                record = {300, 200, 100, 120, 50, 0, 0, 30, 300, 200};
+            } else if (code == "LJD461") {
+                // Each pair's own record of W1 400, D2 200, L2 30, H1 300, Z2 20.
+                record = type <= 2   ? Record{400, 200, 30}
+                         : type <= 4 ? Record{400, 300, 200, 20, 400, 300, 30}
+                                     : Record{300, 200, 20, 300};
             }
             calls.push_back({code, type, record});
         }

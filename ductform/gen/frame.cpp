@@ -83,6 +83,13 @@ constexpr FrameRow RackBendRow(std::string_view code, KXFittingGenerator generat
                               "the outline; a bad type leaves the caller's pointer as it was";
     return row;
 }
+// The round branch on a rectangular duct: the main plug-in stores W1, D2, L2, H1, Z2, W3, H3 and
+// hands each representation pair a record of its own.
+constexpr PairKeys kRoundBranchKeys{{
+    {"W1", "D2", "L2"},
+    {"W1", "H1", "D2", "Z2", "W3", "H3", "L2"},
+    {"H1", "D2", "Z2", "H3"},
+}};
 
 constexpr std::array kFrameRows{
     FrameRow{
@@ -217,6 +224,39 @@ constexpr std::array kFrameRows{
     },
     RectElbowRow("LJD120", &LJD120),
     RectElbowRow("LJD120T", &LJD120T),
+    FrameRow{
+        .code = "LJD470",
+        .generator = &LJD470,
+        .keys = {"D1", "D2", "L1", "L2", "LL1", "LL2", "LL3", "LL4", "D3", "D4"},
+        .recordLength = 10,
+        .guardedFields = Bits({0, 1, 8, 9}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY},
+                      TypeLink{6, 5, TypeRelation::MirrorY}},
+        .relationCount = 3,
+        .connectionCount = 4,
+        .invariantExceptions = "draws in the style the last call left, forcing \"R\"/\"M\" on the "
+                               "plan's visible list only; side views: connections 1 and 3 lie at "
+                               "the centre, inside the silhouette",
+    },
+    FrameRow{
+        .code = "LJD461",
+        .generator = &LJD461,
+        .keys = {"W1", "D2", "L2", "H1", "Z2", "W3", "H3"},
+        .recordLength = 7,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY}},
+        .relationCount = 2,
+        .connectionCount = 3,
+        .invariantExceptions = "a record per representation pair; connections on the main duct's "
+                               "centre line, off the collar's outline; type 6 is type 5 mirrored "
+                               "in y with its visible circle dashed",
+        .pairKeys = &kRoundBranchKeys,
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)
@@ -251,6 +291,40 @@ int VisitModule(dl_phdr_info* info, std::size_t, void* data)
     return 0;
 }
 
+std::array<double, kMaxRecordLength> RecordFromKeys(
+    const std::array<std::string_view, kMaxRecordLength>& keys, int length, std::wstring_view text)
+{
+    std::array<double, kMaxRecordLength> record{};
+    while (!text.empty()) {
+        const std::size_t bar = text.find(L'|');
+        const std::wstring_view entry = text.substr(0, bar);
+        text = bar == std::wstring_view::npos ? std::wstring_view() : text.substr(bar + 1);
+        const std::size_t colon = entry.find(L':');
+        if (colon == std::wstring_view::npos)
+            continue;
+        const std::string key(entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(colon));
+        std::string value;
+        for (wchar_t c : entry.substr(colon + 1)) {
+            if (c != L' ')
+                value.push_back(static_cast<char>(c < 128 ? c : '?'));
+        }
+        int field = -1;
+        for (int i = 0; i < length && field < 0; ++i) {
+            if (!keys[static_cast<std::size_t>(i)].empty() && keys[static_cast<std::size_t>(i)] == key)
+                field = i;
+        }
+        if (field < 0)
+            continue;
+        double parsed = 0.0;
+        const char* first = value.data();
+        if (!value.empty() && value.front() == '+')
+            ++first;
+        std::from_chars(first, value.data() + value.size(), parsed);
+        record[static_cast<std::size_t>(field)] = parsed;
+    }
+    return record;
+}
+
 }  // namespace
 
 int FrameRow::FieldOf(std::string_view key) const
@@ -276,33 +350,22 @@ const FrameRow* FindFrameRow(std::string_view code) noexcept
     return nullptr;
 }
 
+const std::array<std::string_view, kMaxRecordLength>& FrameRow::KeysOf(std::uint32_t type) const
+{
+    if (pairKeys == nullptr || type < 1 || type > 6)
+        return keys;
+    return (*pairKeys)[(type - 1) / 2];
+}
+
 std::array<double, kMaxRecordLength> RecordFromText(const FrameRow& row, std::wstring_view text)
 {
-    std::array<double, kMaxRecordLength> record{};
-    while (!text.empty()) {
-        const std::size_t bar = text.find(L'|');
-        const std::wstring_view entry = text.substr(0, bar);
-        text = bar == std::wstring_view::npos ? std::wstring_view() : text.substr(bar + 1);
-        const std::size_t colon = entry.find(L':');
-        if (colon == std::wstring_view::npos)
-            continue;
-        const std::string key(entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(colon));
-        std::string value;
-        for (wchar_t c : entry.substr(colon + 1)) {
-            if (c != L' ')
-                value.push_back(static_cast<char>(c < 128 ? c : '?'));
-        }
-        const int field = row.FieldOf(key);
-        if (field < 0)
-            continue;
-        double parsed = 0.0;
-        const char* first = value.data();
-        if (!value.empty() && value.front() == '+')
-            ++first;
-        std::from_chars(first, value.data() + value.size(), parsed);
-        record[static_cast<std::size_t>(field)] = parsed;
-    }
-    return record;
+    return RecordFromKeys(row.keys, row.recordLength, text);
+}
+
+std::array<double, kMaxRecordLength> RecordFromText(const FrameRow& row, std::wstring_view text,
+                                                    std::uint32_t type)
+{
+    return RecordFromKeys(row.KeysOf(type), row.recordLength, text);
 }
 
 bool EnterFrame(const FrameRow& row, std::uint32_t type, const double* record, KXGroup** out,

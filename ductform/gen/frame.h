@@ -38,6 +38,10 @@ struct TypeLink {
     TypeRelation relation = TypeRelation::Same;
 };
 
+// The keys of the record each representation pair (types 1/2, 3/4, 5/6) receives, for a code
+// whose record the main plug-in rearranges per pair.
+using PairKeys = std::array<std::array<std::string_view, kMaxRecordLength>, 3>;
+
 struct FrameRow {
     std::string_view code;
     KXFittingGenerator generator = nullptr;
@@ -62,6 +66,10 @@ struct FrameRow {
     std::string_view invariantExceptions;
     // Items of kind 99 (marker points) may be in the list.
     bool mayHaveMarkers = false;
+    // Null: every type receives the record of keys. Otherwise the record each pair receives;
+    // keys then hold the stored order, guardedFields the slots every pair guards and readFields
+    // the slots some pair reads.
+    const PairKeys* pairKeys = nullptr;
 
     std::span<const TypeLink> Relations() const { return {relations.data(), static_cast<std::size_t>(relationCount)}; }
     bool Reads(int field) const { return (readFields >> field & 1u) != 0; }
@@ -69,6 +77,8 @@ struct FrameRow {
     bool Accepts(std::uint32_t type) const { return type < 32 && (acceptedTypes >> type & 1u) != 0; }
     // The index of the key; -1 when the code has no such key.
     int FieldOf(std::string_view key) const;
+    // The keys of the record the type receives (keys, unless the pair has its own).
+    const std::array<std::string_view, kMaxRecordLength>& KeysOf(std::uint32_t type) const;
 };
 
 // Every code on this frame, in a fixed order.
@@ -79,6 +89,10 @@ const FrameRow* FindFrameRow(std::string_view code) noexcept;
 // A record of the row's length, zero-filled, from text "D1:300|D2:200|..." by key (keys not in
 // the row, and empty or unparsable values, are left 0). Fields past the row's length stay 0.
 std::array<double, kMaxRecordLength> RecordFromText(const FrameRow& row, std::wstring_view text);
+// The same for the record the type receives: for a code whose record is rearranged per pair,
+// the stored values of text put where that pair reads them.
+std::array<double, kMaxRecordLength> RecordFromText(const FrameRow& row, std::wstring_view text,
+                                                    std::uint32_t type);
 
 // The entry steps of a generator on the frame: *out set to null (when out is given), the draw
 // style on entry, then refusals of a null record or out, a non-finite read field, a guarded size

@@ -35,6 +35,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJDF2A", &LJDF2A},
     GeneratorRow{"LJDF29", &LJDF29},
     GeneratorRow{"LJDF2Z", &LJDF2Z},
+    GeneratorRow{"LJD470", &LJD470},
+    GeneratorRow{"LJD461", &LJD461},
 };
 
 }  // namespace

@@ -156,6 +156,18 @@ DUCTFORM_API std::int32_t LJD421x(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD421y(std::uint32_t type, const double* record,
                                   KXGroup** result) noexcept;
 
+// Round four-way cross (record: D1, D2, L1, L2, LL1-LL4, D3, D4; ten values; L1 -99999 takes L2,
+// and in the side views L2 -99999 takes L1). It sets no draw style: every node takes the style
+// the previous call left, except the plan's visible list, which is stamped "R"/"M". Main thread
+// only.
+DUCTFORM_API std::int32_t LJD470(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Round branch collar on a rectangular duct; the record depends on the type: 1-2 W1, D2, L2;
+// 3-4 W1, H1, D2, Z2, W3, H3, L2; 5-6 H1, D2, Z2, H3 (seven values are read in every type).
+DUCTFORM_API std::int32_t LJD461(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

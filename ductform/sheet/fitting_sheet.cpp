@@ -202,6 +202,13 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {300, 100, 300, 100, 45};
             } else if (code == "LJDF29" || code == "LJDF2Z") {
                 call.record = {300, 100, 300, 100, 90};
+            } else if (code == "LJD470") {
+                call.record = {300, 200, 100, 120, 50, 0, 0, 30, 300, 200};
+            } else if (code == "LJD461") {
+                // Each pair's own record of W1 400, D2 200, L2 100, H1 300, Z2 20.
+                call.record = type <= 2   ? decltype(call.record){400, 200, 100}
+                              : type <= 4 ? decltype(call.record){400, 300, 200, 20, 400, 300, 100}
+                                          : decltype(call.record){300, 200, 20, 300};
             }
             calls.push_back(call);
         }

@@ -39,6 +39,14 @@ const std::map<std::string_view, Record> kRecords{
     {"LJD421y", {300, 300, 90, 450, 0.01}},
     {"LJD120", {400, 300, 300, 250, 100, 120, 300, 90, 50, 560, 30, 30}},
     {"LJD120T", {400, 300, 300, 250, 100, 120, 230, 90, 50, 560, 30, 30}},
+    {"LJD470", {300, 200, 100, 120, 50, 0, 0, 30, 300, 200}},
+};
+
+// Codes handed a record of their own per pair of types (1/2, 3/4, 5/6): each pair's record. The
+// branch collar: W1 400, D2 200, L2 30 (its plan's hiding tab shows), H1 300, Z2 40.
+const std::map<std::string_view, std::array<Record, 3>> kPairRecords{
+    {"LJD461",
+     {Record{400, 200, 30}, Record{400, 300, 200, 40, 400, 300, 30}, Record{300, 200, 40, 300}}},
 };
 
 // The record at the larger project unit: lengths ten times, angles as they are, a factor per
@@ -150,16 +158,18 @@ host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesyst
     static constexpr const wchar_t* kVariants[] = {L"S", L"C", L"F"};
     for (const gen::FrameRow& frameRow : gen::FrameTable()) {
         const auto sample = kRecords.find(frameRow.code);
-        if (sample == kRecords.end())
+        const auto pairs = kPairRecords.find(frameRow.code);
+        if (sample == kRecords.end() && pairs == kPairRecords.end())
             continue;
         for (int variant = 0; variant < 3; ++variant, ++row) {
             ResetLibraryState();
             SetRVMFlag(variant == 1 ? 1 : 0);
             KXSetProject(variant == 2 ? 2 : 1);
-            const Record record =
-                variant == 2 ? TenTimes(frameRow, sample->second) : sample->second;
             const std::wstring code(frameRow.code.begin(), frameRow.code.end());
             for (std::uint32_t type = 1; type <= 6; ++type) {
+                const Record& plain =
+                    pairs != kPairRecords.end() ? pairs->second[(type - 1) / 2] : sample->second;
+                const Record record = variant == 2 ? TenTimes(frameRow, plain) : plain;
                 KXGroup* list = nullptr;
                 if (frameRow.generator(type, record.data(), &list) != 0)
                     continue;

@@ -47,6 +47,8 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD421y", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD120", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
     {"LJD120T", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
+    {"LJD470", L"D1:300|D2:200|L1:100|L2:120|LL1:50|LL4:30|D3:300|D4:200"},
+    {"LJD461", L"W1:400|D2:200|L2:100|H1:300|Z2:20|W3:400|H3:300"},
 };
 
 // The connection points a type of the row draws: the straight rack's section has one, at its
@@ -58,11 +60,12 @@ std::size_t ConnectionsOf(const FrameRow& row, std::uint32_t type)
     return static_cast<std::size_t>(row.connectionCount);
 }
 
-Record ValidRecord(const FrameRow& row)
+// The record the type receives (a code may be handed a record of its own per pair of types).
+Record ValidRecord(const FrameRow& row, std::uint32_t type = 1)
 {
     const auto found = kValid.find(row.code);
     EXPECT_NE(found, kValid.end()) << row.code;
-    return found == kValid.end() ? Record{} : RecordFromText(row, found->second);
+    return found == kValid.end() ? Record{} : RecordFromText(row, found->second, type);
 }
 
 // The codes drawn only inside the main plug-in find a module of its name while a test runs.
@@ -127,17 +130,30 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
             // The rack's horizontal elbows are drawn for equal widths, which every caller passes.
             const bool equalWidths = (row.code == "LJDF20" || row.code == "LJDF2A") &&
                                      (field == 0 || field == 2);
+            // The branch collar's main duct has one width and one height at both ends.
+            const bool equalEnds = row.code == "LJD461";
+            // The cross's arms 3 and 4 have the diameters of arms 1 and 2.
+            const bool crossArms = row.code == "LJD470";
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 if (!row.Accepts(type))
                     continue;
                 SCOPED_TRACE(std::string(row.code) + " field " + std::to_string(field) +
                              " type " + std::to_string(type));
-                Record r = ValidRecord(row);
+                Record r = ValidRecord(row, type);
                 r[static_cast<std::size_t>(field)] = 100000.0;
                 if (equalDiameters)
                     r[0] = r[1] = r[3] = 100000.0;
                 if (equalWidths)
                     r[0] = r[2] = 100000.0;
+                if (equalEnds && type >= 5) {
+                    // H1 = H3 at the limit, with room for a collar as high as the limit.
+                    r[0] = r[3] = 100000.0;
+                    r[2] = 0.0;
+                } else if (equalEnds && type >= 3) {
+                    r[static_cast<std::size_t>(field + 4)] = 100000.0;
+                }
+                if (crossArms)
+                    r[static_cast<std::size_t>(field < 8 ? field + 8 : field - 8)] = 100000.0;
                 {
                     dt::GeneratedList atLimit(row.generator, type, r.data());
                     EXPECT_EQ(atLimit.status, 0);
@@ -217,11 +233,11 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
 TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
 {
     for (const FrameRow& row : FrameTable()) {
-        const Record r = ValidRecord(row);
-        const Record big = ScaledRecord(row, r, 10.0);
         for (std::uint32_t type = 1; type <= 6; ++type) {
             if (!row.Accepts(type))
                 continue;
+            const Record r = ValidRecord(row, type);
+            const Record big = ScaledRecord(row, r, 10.0);
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
             ductform::ResetLibraryState();
             dt::GeneratedList small(row.generator, type, r.data());
@@ -247,9 +263,9 @@ TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
 TEST_F(FrameTest, TypesFollowEachOtherAsTheRowsSay)
 {
     for (const FrameRow& row : FrameTable()) {
-        const Record r = ValidRecord(row);
         for (const ductform::gen::TypeLink& link : row.Relations()) {
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(link.type));
+            const Record r = ValidRecord(row, link.from);
             double sx = 1.0;
             double sy = 1.0;
             ductform::gen::FinishPoint(link.relation, sx, sy);
@@ -267,11 +283,11 @@ TEST_F(FrameTest, TypesFollowEachOtherAsTheRowsSay)
 TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
 {
     for (const FrameRow& row : FrameTable()) {
-        const Record r = ValidRecord(row);
         for (std::uint32_t type = 1; type <= 6; ++type) {
             if (!row.Accepts(type))
                 continue;
             SCOPED_TRACE(std::string(row.code) + " type " + std::to_string(type));
+            const Record r = ValidRecord(row, type);
             dt::GeneratedList g(row.generator, type, r.data());
             ASSERT_EQ(g.status, 0);
             const auto points = dt::NodesWithMeaning(g.list, ductform::kMeanConnection);
@@ -307,6 +323,10 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.connectionsOnHiding = plan;
         options.mayStandOutside = plan ? std::vector<std::wstring>{L"N1", L"N2"}
                                        : std::vector<std::wstring>{L"Nm1", L"2b", L"2a"};
+    } else if (code == "LJD470") {
+        options.connectionsOnHiding = plan;
+    } else if (code == "LJD461") {
+        options.connectionsOnHiding = false;
     }
     return options;
 }
@@ -359,16 +379,27 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
           L"D1:200|D2:200|A2:90|R2:300|SC:0"}},
         {"LJD120", kRectElbowGrid},
         {"LJD120T", kRectElbowGrid},
+        {"LJD470",
+         {L"D1:300|D2:200|L1:100|L2:120|D3:300|D4:200",
+          L"D1:200|D2:300|L1:80|L2:-99999|LL1:40|LL2:20|LL3:10|LL4:60|D3:200|D4:300",
+          L"D1:250|D2:250|L1:-99999|L2:50|LL4:25|D3:250|D4:250",
+          L"D1:400|D2:100|L1:300|L2:30|LL2:100|D3:400|D4:100"}},
+        // Stored values W1, D2, L2, H1, Z2, W3, H3; each pair receives its own record of them.
+        {"LJD461",
+         {L"W1:400|D2:200|L2:100|H1:300|Z2:20|W3:400|H3:300",
+          L"W1:400|D2:200|L2:25|H1:300|Z2:-50|W3:400|H3:300",
+          L"W1:150|D2:250|L2:41.99|H1:500|Z2:125|W3:150|H3:500",
+          L"W1:600|D2:100|L2:42|H1:100|W3:600|H3:100"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);
         ASSERT_NE(cases, grid.end()) << row.code;
         int drawn = 0;
         for (const std::wstring& text : cases->second) {
-            const Record r = RecordFromText(row, text);
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 SCOPED_TRACE(std::string(row.code) + " " + std::string(text.begin(), text.end()) +
                              " type " + std::to_string(type));
+                const Record r = RecordFromText(row, text, type);
                 dt::GeneratedList g(row.generator, type, r.data());
                 // Some records are for some views only (straights, angles other than 90).
                 if (g.status != 0) {

@@ -461,4 +461,15 @@ double FlattenedHidingArea(const KXGroup* list, int n)
     return bg::area(ring);
 }
 
+std::vector<std::array<double, 2>> HidingLoop(const KXGroup* list)
+{
+    const std::vector<NodeView> pieces = NodesWithMeaning(list, kMeanHiding);
+    std::vector<std::array<double, 2>> loop;
+    if (pieces.empty())
+        return loop;
+    for (const GPoint& p : ChainLoop(pieces, 1e-6 * Extent(pieces)))
+        loop.push_back({p.x(), p.y()});
+    return loop;
+}
+
 }  // namespace ductform::test

@@ -88,4 +88,8 @@ double ExactHidingArea(const KXGroup* list, int n = 100, double* tolerance = nul
 // The area of the same loop after the library's own flattening into n chords per arc.
 double FlattenedHidingArea(const KXGroup* list, int n = 100);
 
+// The hiding outline's pieces chained by their end points into one closed ring of (x, y) points,
+// each arc as 90 chords; empty when they do not close.
+std::vector<std::array<double, 2>> HidingLoop(const KXGroup* list);
+
 }  // namespace ductform::test

@@ -6,6 +6,7 @@
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/gen/round/detail/round_kit.h"
+#include "ductform/gen/round/detail/segment_run.h"
 
 #include <cmath>
 #include <cwchar>
@@ -33,70 +34,8 @@ struct Elbow {
     double d, r, big;  // diameter, its half, centre-line radius
 };
 
-// Builds a named run of lines and arcs, one node per piece, named name + "A", "B", ...; the
-// nodes take the current draw style. Any failure leaves the run null (the pool frees the rest).
-class Run {
-public:
-    Run(GroupPool& groups, const wchar_t* name) : m_groups(groups), m_name(name) {}
-
-    void Line(double x1, double y1, double x2, double y2)
-    {
-        KXEntity item{};
-        item.kind = ductform::kKindLine;
-        item.value[0] = x1;
-        item.value[1] = y1;
-        item.value[3] = x2;
-        item.value[4] = y2;
-        Append(item);
-    }
-    // The arc about (cx, cy) of the radius from startDeg, sweepDeg counter-clockwise (negative:
-    // clockwise).
-    void Arc(double cx, double cy, double radius, double startDeg, double sweepDeg)
-    {
-        KXEntity item{};
-        item.kind = ductform::kKindArc;
-        item.value[0] = cx;
-        item.value[1] = cy;
-        item.value[3] = radius;
-        item.value[4] = startDeg;
-        item.value[5] = sweepDeg;
-        Append(item);
-    }
-    // Chords through the points in order.
-    void Chords(std::initializer_list<std::pair<double, double>> points)
-    {
-        const std::pair<double, double>* previous = nullptr;
-        for (const auto& p : points) {
-            if (previous != nullptr)
-                Line(previous->first, previous->second, p.first, p.second);
-            previous = &p;
-        }
-    }
-    KXGroup* Group() const { return m_failed ? nullptr : m_head; }
-
-private:
-    void Append(const KXEntity& item)
-    {
-        if (m_failed)
-            return;
-        KXGroup* node = KXGrpAppendEntity(m_head, &item);
-        if (node == nullptr) {
-            m_failed = true;
-            return;
-        }
-        if (m_head == nullptr)
-            m_head = m_groups.Keep(node);
-        std::swprintf(node->name, ductform::kNodeNameChars, L"%ls%lc", m_name,
-                      static_cast<wchar_t>(L'A' + m_count % 26));
-        ++m_count;
-    }
-
-    GroupPool& m_groups;
-    const wchar_t* m_name;
-    KXGroup* m_head = nullptr;
-    int m_count = 0;
-    bool m_failed = false;
-};
+// A named run of lines and arcs, one node per piece, named name + "A", "B", ...
+using Run = ductform::gen::round::SegmentRun;
 
 // Appends rings after the last node of a list without walking it again for each ring, so that a
 // bend with thousands of rings is built in linear time. Each ring's node is copied in the current
@@ -191,7 +130,7 @@ KXGroup* XBend(const Elbow& e, std::uint32_t type, int m)
     KXSetMean(drawing, kMeanOutline);
 
     Run faceHalf(groups, L"N1");
-    faceHalf.Chords({{e.r, -e.big},
+    faceHalf.Polyline({{e.r, -e.big},
                      {e.r * kSin45, -e.big - e.r / 2.0},
                      {0.0, -e.big - e.r * kCos45},
                      {-e.r * kSin45, -e.big - e.r / 2.0},
@@ -243,7 +182,7 @@ KXGroup* YBend(const Elbow& e, std::uint32_t type, int m)
 
     Run hiding(groups, L"N10");
     hiding.Arc(-e.big, -e.big, e.big + e.r, 0.0, 90.0);
-    hiding.Chords({{-e.big, e.r},
+    hiding.Polyline({{-e.big, e.r},
                    {-e.big - e.r / 2.0, e.r * kSin45},
                    {-e.big - e.r * kCos45, 0.0},
                    {-e.big - e.r / 2.0, -e.r * kSin45},
@@ -335,7 +274,7 @@ KXGroup* XAlongFirst(const Elbow& e, int q)
     KXSetDrawStyle(L"R", L"W");
     KXGroup* circle = k.Keep(KXNewGroup(k.Circle(0.0, 0.0, e.r)));
     Run side(groups, L"N5");
-    side.Chords({{0.0, e.r}, {e.big, e.r}, {e.big, -e.r}, {0.0, -e.r}});
+    side.Polyline({{0.0, e.r}, {e.big, e.r}, {e.big, -e.r}, {0.0, -e.r}});
     if (circle == nullptr || side.Group() == nullptr)
         return nullptr;
     KXGroup* drawing = Joined(groups, {circle, side.Group()}, kMeanOutline);
