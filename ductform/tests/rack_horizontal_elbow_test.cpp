@@ -33,14 +33,14 @@ private:
 };
 
 // W1 = W2 = 300, H 100, at the angle.
-std::array<double, 5> Record(double angleDeg)
+std::array<double, 5> ElbowRecordAt(double angleDeg)
 {
     return {300, 100, 300, 100, angleDeg};
 }
 
 TEST_F(RackHorizontalElbowTest, RightAnglePlanRunsRailsRoundTheBendCentre)
 {
-    const auto r = Record(90);
+    const auto r = ElbowRecordAt(90);
     for (KXFittingGenerator generator : {&LJDF20, &LJDF2A}) {
         KXSetDrawStyle(L"R", L"M");
         dt::GeneratedList g(generator, 1, r.data());
@@ -72,7 +72,7 @@ TEST_F(RackHorizontalElbowTest, RightAnglePlanRunsRailsRoundTheBendCentre)
 
 TEST_F(RackHorizontalElbowTest, FortyFiveDegreePlanAndItsMirror)
 {
-    const auto r = Record(45);
+    const auto r = ElbowRecordAt(45);
     const double t = std::tan(22.5 * std::numbers::pi / 180.0);
     const double tk = t * 450;  // 186.40
     const double d = 150 + tk;  // 336.40
@@ -102,8 +102,8 @@ TEST_F(RackHorizontalElbowTest, FortyFiveDegreePlanAndItsMirror)
     }
     // Exactly 90 is built from axis-parallel lines; just below it the general construction gives
     // the same figure within the angle's change.
-    const auto right = Record(90);
-    const auto almost = Record(90 - 1e-9);
+    const auto right = ElbowRecordAt(90);
+    const auto almost = ElbowRecordAt(90 - 1e-9);
     dt::GeneratedList a(&LJDF20, 1, right.data());
     dt::GeneratedList b(&LJDF20, 1, almost.data());
     const auto pa = dt::LinePieces(a.list, L"N2", 1);
@@ -117,7 +117,7 @@ TEST_F(RackHorizontalElbowTest, FortyFiveDegreePlanAndItsMirror)
 
 TEST_F(RackHorizontalElbowTest, RungPlanAddsSixRungLinesAndTakesTheCallersStyle)
 {
-    const auto r = Record(90);
+    const auto r = ElbowRecordAt(90);
     KXSetDrawStyle(L"D", L"IN");
     dt::GeneratedList g(&LJDF2A, 1, r.data());
     ASSERT_EQ(g.status, 0);
@@ -177,7 +177,7 @@ TEST_F(RackHorizontalElbowTest, FilletsMeetTheRailsTangentially)
         for (KXFittingGenerator generator : {&LJDF20, &LJDF2A}) {
             for (std::uint32_t type : {1u, 2u}) {
                 SCOPED_TRACE(std::to_string(angle) + " type " + std::to_string(type));
-                const auto r = Record(angle);
+                const auto r = ElbowRecordAt(angle);
                 dt::GeneratedList g(generator, type, r.data());
                 ASSERT_EQ(g.status, 0);
                 // Each rail has an arc between two straight pieces; the outline has two such arcs.
@@ -189,7 +189,7 @@ TEST_F(RackHorizontalElbowTest, FilletsMeetTheRailsTangentially)
 
 TEST_F(RackHorizontalElbowTest, ViewsAlongTheFirstLegAtFortyFiveDegrees)
 {
-    const auto r = Record(45);
+    const auto r = ElbowRecordAt(45);
     dt::GeneratedList g(&LJDF20, 3, r.data());
     ASSERT_EQ(g.status, 0);
     const double xA = -343.93, xB = -131.80, xAi = -329.79, xBi = -145.94;
@@ -241,7 +241,7 @@ TEST_F(RackHorizontalElbowTest, ViewsAlongTheFirstLegAtFortyFiveDegrees)
     EXPECT_EQ(dt::CheckGeneratedList(back.list, options), "");
 
     // At 10 degrees the end's outer rail face lies right of the inner rail: a closed rectangle.
-    const auto narrow = Record(10);
+    const auto narrow = ElbowRecordAt(10);
     dt::GeneratedList ten(&LJDF20, 3, narrow.data());
     ASSERT_EQ(ten.status, 0);
     near(dt::LinePieces(ten.list, L"Nm6", 1), {{-180.60, 50, -130, 50},
@@ -252,7 +252,7 @@ TEST_F(RackHorizontalElbowTest, ViewsAlongTheFirstLegAtFortyFiveDegrees)
 
 TEST_F(RackHorizontalElbowTest, ViewsAcrossTheFirstLegAtFortyFiveDegrees)
 {
-    const auto r = Record(45);
+    const auto r = ElbowRecordAt(45);
     const double xE = -336.40, xG = 237.87, xP = 343.93, xQ = 131.80;
     for (std::uint32_t type : {5u, 6u}) {
         SCOPED_TRACE(type);
@@ -297,7 +297,7 @@ TEST_F(RackHorizontalElbowTest, ViewsAcrossTheFirstLegAtFortyFiveDegrees)
 
 TEST_F(RackHorizontalElbowTest, RightAngleViewsDashWhatStandsBehind)
 {
-    const auto r = Record(90);
+    const auto r = ElbowRecordAt(90);
     struct Case {
         std::uint32_t type;
         std::vector<std::wstring> hidden;  // the groups drawn dashed
@@ -373,7 +373,7 @@ TEST_F(RackHorizontalElbowTest, RefusalsAndWhatTheyLeave)
             KXFreeGroupAll(&out);
     }
     // A type not drawn leaves the pointer alone; a refused size clears it whatever the type.
-    const auto good = Record(45);
+    const auto good = ElbowRecordAt(45);
     const std::array<double, 5> huge{300, 100, 300, 1e6, 45};
     for (KXFittingGenerator generator : {&LJDF20, &LJDF2A}) {
         for (std::uint32_t type : {0u, 7u}) {
