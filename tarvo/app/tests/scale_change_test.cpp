@@ -112,10 +112,17 @@ protected:
     }
     host::ObjectId Part(const wchar_t* name) { return m_parts.at(name); }
 
+    // Runs what is queued until the host is idle; a chain that keeps queuing itself fails.
     static void RunQueued()
     {
-        for (const auto& step : host::RunCommandPromptUntilIdle())
-            ADD_FAILURE() << "prompt problem: " << host::ToUtf8(step.problem);
+        for (int i = 0; i < 200; ++i) {
+            const host::PromptStep step = host::StepCommandPrompt();
+            if (step.idle)
+                return;
+            if (!step.problem.empty())
+                ADD_FAILURE() << "prompt problem: " << host::ToUtf8(step.problem);
+        }
+        ADD_FAILURE() << "the command chain does not end";
     }
     static int TranscriptCount(std::wstring_view line)
     {
