@@ -37,6 +37,7 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/status_progress.h"
 
@@ -257,8 +258,12 @@ void EndUndoGroup()
     (void)host::RunCommandTokens(std::vector<std::wstring>{L"_UNDO", L"E"});
 }
 
+// The command belongs to the wire-count add-in: without the add-in loaded there are no notes to
+// finish, and the name queued would only be reported as an unknown command.
 void QueueChangeScale2()
 {
+    if (host::CommandStack::Get().Find(kChangeScale2Command) == nullptr)
+        return;
     (void)ApiComn_sendCommand(kChangeScale2Command, true, false, true);
 }
 

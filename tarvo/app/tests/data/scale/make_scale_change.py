@@ -22,8 +22,9 @@ and the file's own text "FCU"; the 1:50 symbol adds a circle of radius 2 at (6,3
 KxConfig.ini: [ANNOSCALE] "KX 1:100" = 1:96.
 
 Run from this folder: /usr/bin/python3 make_scale_change.py [DATA_ROOT]
-With DATA_ROOT (the sample host root data/), it also writes the sample plan to
-DATA_ROOT/Drawings/scale_plan.dxf and the symbol files below DATA_ROOT/Parts.
+With DATA_ROOT (the sample host root data/), it also writes the sample plan, without the pipes
+(their re-joins need the route-edit engine's KX_REJOB1), to DATA_ROOT/Drawings/scale_plan.dxf
+and the symbol files below DATA_ROOT/Parts.
 """
 import os
 import sys
@@ -108,7 +109,7 @@ def pipe(doc, msp, name, start, end):
     return ref
 
 
-def plan(path):
+def plan(path, with_pipes=True):
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH, SNAP, CENTRE, EQUIP, PIPE):
         doc.layers.add(name)
@@ -123,9 +124,10 @@ def plan(path):
 
     first = equipment(doc, msp, "KK-FCU-1", (0, 0), 90, "100,90,80,70,60,50,40", True)
     second = equipment(doc, msp, "KK-FCU-2", (3000, 0), 1, "90,80", False)
-    right = pipe(doc, msp, "RT-001", (1080, 270), (3000, 3))
-    left = pipe(doc, msp, "RT-002", (-1500, 270), (0, 270))
-    doc.groups.new().extend([first, right, second, left])
+    if with_pipes:
+        right = pipe(doc, msp, "RT-001", (1080, 270), (3000, 3))
+        left = pipe(doc, msp, "RT-002", (-1500, 270), (0, 270))
+        doc.groups.new().extend([first, right, second, left])
 
     mark = doc.blocks.new("MK")
     mark.add_circle((0, 0), 50)
@@ -147,7 +149,7 @@ def main():
         out.write("[ANNOSCALE]\nKX 1:100=1:96\n")
     if len(sys.argv) > 1:
         root = sys.argv[1]
-        plan(os.path.join(root, "Drawings", "scale_plan.dxf"))
+        plan(os.path.join(root, "Drawings", "scale_plan.dxf"), with_pipes=False)
         symbols(os.path.join(root, "Parts"))
 
 
