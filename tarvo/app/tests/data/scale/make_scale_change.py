@@ -19,6 +19,8 @@ field 3 the number, SSNM "FCU"). The symbols are drawn at paper size: a 12 x 6 r
 layer "1" with connection points on "11" at (0,3) and (12,3), a snap point on _KX_SNAP at (6,0)
 and the file's own text "FCU"; the 1:50 symbol adds a circle of radius 2 at (6,3).
 
+scale_units.dxf is the same plan without the pipes.
+
 KxConfig.ini: [ANNOSCALE] "KX 1:100" = 1:96.
 
 Run from this folder: /usr/bin/python3 make_scale_change.py [DATA_ROOT]
@@ -144,6 +146,7 @@ def plan(path, with_pipes=True):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     plan(os.path.join(here, "scale_plan.dxf"))
+    plan(os.path.join(here, "scale_units.dxf"), with_pipes=False)
     symbols(os.path.join(here, "Parts"))
     with open(os.path.join(here, "KxConfig.ini"), "w", newline="\r\n") as out:
         out.write("[ANNOSCALE]\nKX 1:100=1:96\n")
