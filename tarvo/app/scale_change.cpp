@@ -19,6 +19,7 @@
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_redraw_calls.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
@@ -34,6 +35,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/text.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
@@ -384,6 +386,34 @@ void ScaleChangeCommand()
         folder += L'\\';
     for (const host::ObjectId id : equipment)
         RescaleEquipment(id, scale, folder);
+
+    // Route groups of parts and pieces linked at kind 0 are redrawn for the new scale.
+    host::ObjectIdList groups;
+    for (const host::ObjectId id : parts) {
+        if (GetLinkKindById(id) != 0)
+            continue;
+        host::ObjectIdList own;
+        if (KxceComn_GetObjectGroups(id, own, false))
+            for (const host::ObjectId group : own)
+                if (!Contains(groups, group))
+                    groups.push_back(group);
+    }
+    for (const host::ObjectId group : groups) {
+        host::ObjectIdList members;
+        if (auto opened = host::OpenForRead<host::Group>(group))
+            members = opened->AllEntityIds();
+        if (members.empty())
+            continue;
+        int routeKind = 0, second = 0;
+        if (KxceComn_GetRouteKind(members.front(), routeKind, second) != 0)
+            continue;
+        if (routeKind == 1)
+            ChgeComn_RootSingle(members);
+        else if (routeKind == 2)
+            ChgeComn_SwitchSingleDouble(members, 1, 1);
+        if (scaleChangeRunning == 1)
+            rescaleRedraw = 1;
+    }
 
     auto& queue = ScaleStepQueue();
     if (!queue.empty()) {

@@ -8,6 +8,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "scale_drawing_fixture.h"
 #include "tarvo/app/drawing_scale.h"
+#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
 
@@ -79,12 +80,20 @@ protected:
         g_rejoins = &m_rejoins;
         g_cancelRejoin = false;
 
-        fs::copy_file(TestData() / "scale" / "scale_plan.dxf", Root() / "scale_plan.dxf");
+        OpenPlan();
+    }
+    // The plan as the fixture has it, the only open drawing, its scale changed to 1:50 (as the
+    // annotation-scale follow-up leaves it).
+    void OpenPlan()
+    {
+        host::DocumentManager::Get().CloseAll();
+        m_parts.clear();
+        fs::copy_file(TestData() / "scale" / "scale_plan.dxf", Root() / "scale_plan.dxf",
+                      fs::copy_options::overwrite_existing);
         auto doc = host::DocumentManager::Get().Open(Root() / "scale_plan.dxf");
         ASSERT_TRUE(doc) << host::ToUtf8(doc.error().message);
         m_db = &(*doc)->GetDatabase();
         FindParts();
-        // The drawing scale was changed to 1:50 (as the annotation-scale follow-up leaves it).
         KxComn_SetScale(50);
         ScaleChange() = {100, 50};
     }
@@ -107,7 +116,8 @@ protected:
             if (KxComn_GetIDByBlockName(id, name) == 0)
                 m_parts[name] = id;
         }
-        for (const wchar_t* name : {L"KK-FCU-1", L"KK-FCU-2", L"RT-001", L"RT-002", L"MK"})
+        for (const wchar_t* name : {L"KK-FCU-1", L"KK-FCU-2", L"RT-001", L"RT-002", L"RT-003",
+                                    L"RT-004", L"RT-W01", L"MK"})
             ASSERT_TRUE(m_parts.count(name)) << host::ToUtf8(name);
     }
     host::ObjectId Part(const wchar_t* name) { return m_parts.at(name); }
@@ -286,6 +296,42 @@ TEST_F(ScaleChangeTest, UnchangedScaleWithLeftAccessoriesDoesNothing)
     RunQueued();
     ExpectPlacements({{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}}}, m_parts);
     EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
+}
+
+TEST_F(ScaleChangeTest, GroupsAndWireNotesAreHandedToTheirEngines)
+{
+    struct Case {
+        const char* name;
+        bool leaveAccessories;
+        bool brokenSymbols;  // ChangeBrokenSymbolScale asked, at the registered scale
+    };
+    const Case cases[] = {
+        {"accessories rescaled", false, false},
+        {"accessories left, scale changed", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenPlan();
+        Settings().leaveAccessoriesScale = c.leaveAccessories;
+        ClearPendingCalls();
+        host::Transcript::Get().Clear();
+        ResetScaleChange();
+        ScaleChangeCommand();
+
+        // The pipe run of its own is redrawn as a pipe group; the equipment's group starts with
+        // equipment, which no route engine redraws.
+        EXPECT_EQ(PendingCallIds(L"ChgeComn_RootSingle"),
+                  (host::ObjectIdList{Part(L"RT-003"), Part(L"RT-004")}));
+        EXPECT_TRUE(PendingCallIds(L"ChgeComn_SwitchSingleDouble").empty());
+        // The wire touches no piece of a group of its own: its leader note is made again.
+        EXPECT_EQ(PendingCallIds(L"KxceComn_ReMakeLeaderAnno"),
+                  host::ObjectIdList{Part(L"RT-W01")});
+        const std::wstring wire = Part(L"RT-W01").GetHandle().ToText();
+        EXPECT_EQ(TranscriptCount(L"ChangeTextScale " + wire), 1);
+        EXPECT_EQ(TranscriptCount(L"ChangeBrokenSymbolScale 100 " + wire), c.brokenSymbols ? 1 : 0);
+        EXPECT_EQ(rescaleRedraw, c.brokenSymbols ? 1 : 0);
+        (void)host::StatusProgress().Restore();
+    }
 }
 
 TEST_F(ScaleChangeTest, EscDuringARejoinRestoresThePiecesAndClosesTheUndoGroup)

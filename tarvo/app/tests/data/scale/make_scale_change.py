@@ -12,6 +12,8 @@ scale_plan.dxf (drawing scale 1:100, custom variable KXSCALE 1 in the summary's 
   RT-001       pipe from KK-FCU-1's right connection point (1080,270) to KK-FCU-2's left (3000,3)
   RT-002       pipe from (-1500,270) to KK-FCU-1's left connection point (0,270)
   MK           a block without KX_LINK with one connection point, at (0,-1500), scale (1,-1,1)
+  RT-003/004   a pipe run of its own group, from (5000,2000) to (7000,2000)
+  RT-W01       a wire (route kind 3) with KX_WIRESIZE data, from (5000,3000) to (7000,3000)
 
 The equipment and the pipes form one route group. Both pieces of equipment link to the symbol
 files "<standard parts>\\機器\\空調機器\\FCU_<scale>-01.dxf" and ".kxf" (KX_LINK field 4 the folder,
@@ -96,7 +98,7 @@ def equipment(doc, msp, name, at, scale, sscl, wall):
     return ref
 
 
-def pipe(doc, msp, name, start, end):
+def pipe(doc, msp, name, start, end, kind=1):
     block = doc.blocks.new_anonymous_block("U")
     vector = (end[0] - start[0], end[1] - start[1])
     for point in ((0, 0), vector):
@@ -106,7 +108,7 @@ def pipe(doc, msp, name, start, end):
     block.add_line((0, 0), vector, dxfattribs={"layer": PIPE})
     block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
     ref = msp.add_blockref(block.name, start, dxfattribs={"layer": PIPE})
-    ref.set_xdata("KX_LINK", [(1000, "1|P|0|"), (1000, "link")])
+    ref.set_xdata("KX_LINK", [(1000, f"{kind}|P|0|"), (1000, "link")])
     ref.set_xdata("KX_ATTR", [(1000, f"1|{name}|1|")])
     return ref
 
@@ -115,7 +117,7 @@ def plan(path, with_pipes=True):
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH, SNAP, CENTRE, EQUIP, PIPE):
         doc.layers.add(name)
-    for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_WAKU"):
+    for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_WAKU", "KX_WIRESIZE"):
         doc.appids.add(app)
     msp = doc.modelspace()
 
@@ -130,6 +132,11 @@ def plan(path, with_pipes=True):
         right = pipe(doc, msp, "RT-001", (1080, 270), (3000, 3))
         left = pipe(doc, msp, "RT-002", (-1500, 270), (0, 270))
         doc.groups.new().extend([first, right, second, left])
+        # A pipe run of its own and a wire with its wire-size note, both far from the equipment.
+        doc.groups.new().extend([pipe(doc, msp, "RT-003", (5000, 2000), (6000, 2000)),
+                                 pipe(doc, msp, "RT-004", (6000, 2000), (7000, 2000))])
+        wire = pipe(doc, msp, "RT-W01", (5000, 3000), (7000, 3000), kind=3)
+        wire.set_xdata("KX_WIRESIZE", [(1000, "2.0-2C")])
 
     mark = doc.blocks.new("MK")
     mark.add_circle((0, 0), 50)
