@@ -9,8 +9,7 @@ void ChgeComn_RootSingle(const host::ObjectIdList& members)
         tarvo::RecordPendingCall(L"ChgeComn_RootSingle", id);
 }
 
-void ChgeComn_SwitchSingleDouble(const host::ObjectIdList& members, int /*single*/,
-                                 int /*redraw*/)
+void ChgeComn_SwitchSingleDouble(const host::ObjectIdList& members, int /*single*/, int /*redraw*/)
 {
     for (const host::ObjectId id : members)
         tarvo::RecordPendingCall(L"ChgeComn_SwitchSingleDouble", id);

@@ -118,7 +118,8 @@ bool SetVisible(host::ObjectId id, bool visible)
 
 // The symbol of the equipment redrawn from the library file, keeping the drawing's own texts of
 // its definition. False when neither file exists or the definition cannot be opened.
-bool RedrawSymbol(host::ObjectId equipment, const std::wstring& dxfFile, const std::wstring& kxfFile)
+bool RedrawSymbol(host::ObjectId equipment, const std::wstring& dxfFile,
+                  const std::wstring& kxfFile)
 {
     if (!host::PathExists(dxfFile) && !host::PathExists(kxfFile))
         return false;
@@ -297,8 +298,7 @@ std::wstring SymbolFileName(std::wstring_view folder, std::wstring_view field4,
                             std::wstring_view extension)
 {
     return host::Format(L"%s%s%s_%d-%s.", std::wstring(folder), std::wstring(field4),
-                        std::wstring(symbolName), static_cast<int>(scale),
-                        std::wstring(field3)) +
+                        std::wstring(symbolName), static_cast<int>(scale), std::wstring(field3)) +
            std::wstring(extension);
 }
 

@@ -15,13 +15,13 @@ namespace tarvo {
 
 // One connection point of a rescaled part with route pieces connected there.
 struct StConnect {
-    host::Point3d target;           // the part's position after rescaling
-    host::ObjectId part;            // the block reference
-    int index = 0;                  // connection index
-    host::ObjectIdList pieces;      // connected pieces; each step takes and drops the last one
-    host::Point3d oldPoint;         // connection point before rescaling
-    host::Point3d newPoint;         // connection point after rescaling
-    host::ObjectIdList restoreList; // erased for the step's re-join, to be brought back
+    host::Point3d target;            // the part's position after rescaling
+    host::ObjectId part;             // the block reference
+    int index = 0;                   // connection index
+    host::ObjectIdList pieces;       // connected pieces; each step takes and drops the last one
+    host::Point3d oldPoint;          // connection point before rescaling
+    host::Point3d newPoint;          // connection point after rescaling
+    host::ObjectIdList restoreList;  // erased for the step's re-join, to be brought back
 };
 
 // The scale-step queue KX_SCALE_STEP works through, first record first.

@@ -6,9 +6,9 @@
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/scale_change.h"
 
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
-#include "host/db/database.h"
 #include "host/db/undo_history.h"
 #include "host/ui/status_progress.h"
 

@@ -22,9 +22,9 @@ protected:
         fs::copy(TestData() / "scale" / "Parts", Installation() / "Parts",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         // The program's annotation scale "KX 1:100" is 1:96 in this installation.
-        WriteBytes(SystemDir() / "KxConfig.ini", ReadBytes(SystemDir() / "KxConfig.ini") + "\n" +
-                                                     ReadBytes(TestData() / "scale" /
-                                                               "KxConfig.ini"));
+        WriteBytes(SystemDir() / "KxConfig.ini",
+                   ReadBytes(SystemDir() / "KxConfig.ini") + "\n" +
+                       ReadBytes(TestData() / "scale" / "KxConfig.ini"));
         fs::copy_file(TestData() / "scale" / "scale_units.dxf", Root() / "in.dxf");
     }
 
@@ -46,8 +46,7 @@ protected:
         const fs::path text = Root() / "facts.txt";
         const std::string command =
             "/usr/bin/python3 " +
-            host::test::ShellQuoted(
-                (TestData() / "scale" / "describe_scale_plan.py").string()) +
+            host::test::ShellQuoted((TestData() / "scale" / "describe_scale_plan.py").string()) +
             " " + host::test::ShellQuoted(drawing.string()) + " > " +
             host::test::ShellQuoted(text.string());
         EXPECT_EQ(std::system(command.c_str()), 0);

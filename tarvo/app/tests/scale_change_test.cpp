@@ -34,8 +34,9 @@ namespace {
 constexpr wchar_t kGroup[] = L"SCALECHANGETEST";
 
 struct Rejoin {
-    host::ObjectId block;   // the edit target the chain set
-    host::Point3d point;    // the point it typed
+    host::ObjectId block;     // the edit target the chain set
+    host::Point3d point;      // the point it typed
+    bool partVisible = true;  // the first record's part while it is re-joined
 };
 std::vector<Rejoin>* g_rejoins = nullptr;
 bool g_cancelRejoin = false;
@@ -51,7 +52,9 @@ void RejoinStandIn()
     options.prompt = L"Point: ";
     const auto answer = host::PromptPoint(options);
     if (g_rejoins != nullptr && answer.status == host::Status::Normal)
-        g_rejoins->push_back({ScaleStepEditTarget().block, answer.value});
+        g_rejoins->push_back(
+            {ScaleStepEditTarget().block, answer.value,
+             host::OpenForRead<host::Entity>(ScaleStepQueue().front().part)->IsVisible()});
     if (g_cancelRejoin)
         host::MarkCommandCancelled();
 }
@@ -235,12 +238,14 @@ TEST_F(ScaleChangeTest, PartsAreRescaledAndTheirConnectionsRejoinedOneByOne)
 
     // One re-join per connection: KK-FCU-1's left (RT-002) and right (RT-001), then KK-FCU-2's
     // left (RT-001); each typed the part's target position and named the part as edit target.
+    // KK-FCU-1, named by two records, stays hidden between its first and its last re-join.
     ASSERT_EQ(m_rejoins.size(), 3u);
-    const Rejoin expected[] = {{Part(L"KK-FCU-1"), {300, 0, 0}},
-                               {Part(L"KK-FCU-1"), {300, 0, 0}},
-                               {Part(L"KK-FCU-2"), {3000, 0, 0}}};
+    const Rejoin expected[] = {{Part(L"KK-FCU-1"), {300, 0, 0}, true},
+                               {Part(L"KK-FCU-1"), {300, 0, 0}, false},
+                               {Part(L"KK-FCU-2"), {3000, 0, 0}, true}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(m_rejoins[i].block, expected[i].block) << i;
+        EXPECT_EQ(m_rejoins[i].partVisible, expected[i].partVisible) << i;
         EXPECT_NEAR(m_rejoins[i].point.x, expected[i].point.x, 1e-6) << i;
         EXPECT_NEAR(m_rejoins[i].point.y, expected[i].point.y, 1e-6) << i;
     }
@@ -334,6 +339,20 @@ TEST_F(ScaleChangeTest, GroupsAndWireNotesAreHandedToTheirEngines)
     }
 }
 
+TEST_F(ScaleChangeTest, TheFirstDragMoveBringsBackWhatTheRejoinTookAway)
+{
+    for (const wchar_t* name : {L"RT-003", L"RT-004"})
+        EraseForScaleStep(Part(name));
+    StConnect record;
+    record.part = Part(L"KK-FCU-1");
+    record.pieces = {Part(L"RT-002")};
+    record.restoreList = {Part(L"RT-003"), Part(L"RT-004")};
+    ScaleStepQueue().push_back(record);
+    ScaleStepRejobStart(nullptr);
+    EXPECT_FALSE(IsErased(Part(L"RT-003")));
+    EXPECT_FALSE(IsErased(Part(L"RT-004")));
+}
+
 TEST_F(ScaleChangeTest, EscDuringARejoinRestoresThePiecesAndClosesTheUndoGroup)
 {
     g_cancelRejoin = true;
@@ -344,9 +363,9 @@ TEST_F(ScaleChangeTest, EscDuringARejoinRestoresThePiecesAndClosesTheUndoGroup)
     EXPECT_FALSE(IsErased(Part(L"RT-001")));
     EXPECT_FALSE(IsErased(Part(L"RT-002")));
     // The parts stay rescaled, visible at their new places.
-    ExpectPlacements({{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}},
-                      {L"KK-FCU-2", {0.5, 0.5, 0.5}, {3000, 0, 0}}},
-                     m_parts);
+    ExpectPlacements(
+        {{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}}, {L"KK-FCU-2", {0.5, 0.5, 0.5}, {3000, 0, 0}}},
+        m_parts);
     EXPECT_TRUE(ScaleStepQueue().empty());
     EXPECT_FALSE(host::StatusProgress().IsShown());
     EXPECT_EQ(host::UndoGroupDepth(*m_db), 0);

@@ -66,8 +66,8 @@ extern "C" [[gnu::visibility("default")]] void ChangeBrokenSymbolScale(
 }
 
 extern "C" [[gnu::visibility("default")]] int AutoMoveJosu(host::ObjectId route,
-                                                           host::ObjectId note,
-                                                           const double* point, int mode)
+                                                           host::ObjectId note, const double* point,
+                                                           int mode)
 {
     if (point == nullptr)
         return -1;
