@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
 #include "tarvo/app/drawing_scale.h"
@@ -25,7 +26,9 @@
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/wire_mark_exports.h"
 #include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/routeedit/route_replace.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
@@ -247,6 +250,44 @@ void RescaleEquipment(host::ObjectId equipment, double scale, const std::wstring
     }
 }
 
+// Whether a root of the pipe mark's route group carries the mark attribute SM01.
+bool RouteRootHasMarks(host::ObjectId mark)
+{
+    CAttributeData attributes;
+    for (const int classFilter : {5, 1}) {
+        host::ObjectIdList roots;
+        (void)RuleComn_getGroupRootIDs(mark, roots, classFilter, 0);
+        for (const host::ObjectId root : roots)
+            if (!attributes.GetValueAttID(root, L"SM01").empty())
+                return true;
+    }
+    return false;
+}
+
+// A route mark rebuilt along the line between its two connection points, by its route kind.
+void RedrawRouteMark(host::ObjectId mark)
+{
+    const std::vector<host::Point3d> ends = ConnectPoints(mark);
+    const std::vector<host::Point3d> lengths = MarksOn(mark, KXLENGTH_LAYER);
+    if (ends.size() < 2 || lengths.size() < 2)
+        return;
+    if (scaleChangeRunning == 1)
+        rescaleRedraw = 1;
+    int routeKind = 0, second = 0;
+    if (KxceComn_GetRouteKind(mark, routeKind, second) != 0)
+        return;
+    if (routeKind == 1) {
+        if (RouteRootHasMarks(mark))
+            (void)PipeComn_rootReplaceBlockSM(mark, ends[0], ends[1], lengths[0], lengths[1]);
+        else
+            (void)PipeComn_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
+    } else if (routeKind == 2) {
+        (void)duct_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
+    } else if (routeKind == 4) {
+        (void)crack_rootReplaceBlock(mark, ends[0], ends[1], lengths[0], lengths[1]);
+    }
+}
+
 template <class F>
 F BindWireMark(const wchar_t* name)
 {
@@ -414,6 +455,9 @@ void ScaleChangeCommand()
         if (scaleChangeRunning == 1)
             rescaleRedraw = 1;
     }
+
+    for (const host::ObjectId mark : marks)
+        RedrawRouteMark(mark);
 
     auto& queue = ScaleStepQueue();
     if (!queue.empty()) {

@@ -11,6 +11,7 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
+#include "tarvo/pipe/pipe_replace.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
@@ -119,8 +120,9 @@ protected:
             if (KxComn_GetIDByBlockName(id, name) == 0)
                 m_parts[name] = id;
         }
-        for (const wchar_t* name : {L"KK-FCU-1", L"KK-FCU-2", L"RT-001", L"RT-002", L"RT-003",
-                                    L"RT-004", L"RT-W01", L"MK"})
+        for (const wchar_t* name :
+             {L"KK-FCU-1", L"KK-FCU-2", L"RT-001", L"RT-002", L"RT-003", L"RT-004", L"RT-005",
+              L"RT-W01", L"RTM-001", L"RTM-002", L"RTM-003", L"MK"})
             ASSERT_TRUE(m_parts.count(name)) << host::ToUtf8(name);
     }
     host::ObjectId Part(const wchar_t* name) { return m_parts.at(name); }
@@ -303,7 +305,7 @@ TEST_F(ScaleChangeTest, UnchangedScaleWithLeftAccessoriesDoesNothing)
     EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
 }
 
-TEST_F(ScaleChangeTest, GroupsAndWireNotesAreHandedToTheirEngines)
+TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
 {
     struct Case {
         const char* name;
@@ -319,18 +321,42 @@ TEST_F(ScaleChangeTest, GroupsAndWireNotesAreHandedToTheirEngines)
         OpenPlan();
         Settings().leaveAccessoriesScale = c.leaveAccessories;
         ClearPendingCalls();
+        pipe::ClearRouteBuilderCalls();
         host::Transcript::Get().Clear();
         ResetScaleChange();
         ScaleChangeCommand();
 
-        // The pipe run of its own is redrawn as a pipe group; the equipment's group starts with
-        // equipment, which no route engine redraws.
+        // The pipe runs of their own are redrawn as pipe groups; the equipment's group starts
+        // with equipment, which no route engine redraws.
         EXPECT_EQ(PendingCallIds(L"ChgeComn_RootSingle"),
-                  (host::ObjectIdList{Part(L"RT-003"), Part(L"RT-004")}));
+                  (host::ObjectIdList{Part(L"RT-003"), Part(L"RT-004"), Part(L"RTM-003"),
+                                      Part(L"RT-005")}));
         EXPECT_TRUE(PendingCallIds(L"ChgeComn_SwitchSingleDouble").empty());
-        // The wire touches no piece of a group of its own: its leader note is made again.
+        // Pieces touching no piece of a group of their own get their leader notes made again.
         EXPECT_EQ(PendingCallIds(L"KxceComn_ReMakeLeaderAnno"),
-                  host::ObjectIdList{Part(L"RT-W01")});
+                  (host::ObjectIdList{Part(L"RT-W01"), Part(L"RTM-001"), Part(L"RTM-002")}));
+        // Route marks are rebuilt along their ends by their route kind; a pipe run whose root
+        // carries SM01 keeps its marks.
+        struct Rebuild {
+            const wchar_t* routine;
+            const wchar_t* mark;
+            double y;  // each mark runs from (5000,y) to (5600,y)
+        };
+        const Rebuild rebuilds[] = {{L"PipeComn_rootReplaceBlock", L"RTM-001", 4000},
+                                    {L"duct_rootReplaceBlock", L"RTM-002", 5000},
+                                    {L"PipeComn_rootReplaceBlockSM", L"RTM-003", 6000}};
+        const auto& calls = pipe::RouteBuilderCalls();
+        ASSERT_EQ(calls.size(), std::size(rebuilds));
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            SCOPED_TRACE(host::ToUtf8(rebuilds[i].mark));
+            EXPECT_EQ(calls[i].routine, rebuilds[i].routine);
+            EXPECT_EQ(calls[i].piece, Part(rebuilds[i].mark));
+            EXPECT_NEAR(calls[i].start.x, 5000, 1e-9);
+            EXPECT_NEAR(calls[i].end.x, 5600, 1e-9);
+            EXPECT_NEAR(calls[i].length2.x, 5600, 1e-9);
+            for (const host::Point3d& p : {calls[i].start, calls[i].end, calls[i].length2})
+                EXPECT_NEAR(p.y, rebuilds[i].y, 1e-9);
+        }
         const std::wstring wire = Part(L"RT-W01").GetHandle().ToText();
         EXPECT_EQ(TranscriptCount(L"ChangeTextScale " + wire), 1);
         EXPECT_EQ(TranscriptCount(L"ChangeBrokenSymbolScale 100 " + wire), c.brokenSymbols ? 1 : 0);

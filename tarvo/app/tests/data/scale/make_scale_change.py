@@ -14,6 +14,10 @@ scale_plan.dxf (drawing scale 1:100, custom variable KXSCALE 1 in the summary's 
   MK           a block without KX_LINK with one connection point, at (0,-1500), scale (1,-1,1)
   RT-003/004   a pipe run of its own group, from (5000,2000) to (7000,2000)
   RT-W01       a wire (route kind 3) with KX_WIRESIZE data, from (5000,3000) to (7000,3000)
+  RTM-001      a pipe route mark from (5000,4000) to (5600,4000)
+  RTM-002      a duct route mark (kind 2) from (5000,5000) to (5600,5000)
+  RTM-003      a pipe route mark from (5000,6000) to (5600,6000), grouped with the pipe RT-005
+               on to (7000,6000), whose SM01 is "M"
 
 The equipment and the pipes form one route group. Both pieces of equipment link to the symbol
 files "<standard parts>\\機器\\空調機器\\FCU_<scale>-01.dxf" and ".kxf" (KX_LINK field 4 the folder,
@@ -98,7 +102,7 @@ def equipment(doc, msp, name, at, scale, sscl, wall):
     return ref
 
 
-def pipe(doc, msp, name, start, end, kind=1):
+def pipe(doc, msp, name, start, end, kind=1, attributes=()):
     block = doc.blocks.new_anonymous_block("U")
     vector = (end[0] - start[0], end[1] - start[1])
     for point in ((0, 0), vector):
@@ -109,7 +113,8 @@ def pipe(doc, msp, name, start, end, kind=1):
     block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
     ref = msp.add_blockref(block.name, start, dxfattribs={"layer": PIPE})
     ref.set_xdata("KX_LINK", [(1000, f"{kind}|P|0|"), (1000, "link")])
-    ref.set_xdata("KX_ATTR", [(1000, f"1|{name}|1|")])
+    ref.set_xdata("KX_ATTR", [(1000, f"{len(attributes)}|{name}|1|")] +
+                  [(1000, f"{key}|{value}|1|0|99|1|") for key, value in attributes])
     return ref
 
 
@@ -137,6 +142,12 @@ def plan(path, with_pipes=True):
                                  pipe(doc, msp, "RT-004", (6000, 2000), (7000, 2000))])
         wire = pipe(doc, msp, "RT-W01", (5000, 3000), (7000, 3000), kind=3)
         wire.set_xdata("KX_WIRESIZE", [(1000, "2.0-2C")])
+        # Route marks: a pipe mark, a duct mark, and a pipe mark on a run whose pipe has SM01.
+        pipe(doc, msp, "RTM-001", (5000, 4000), (5600, 4000))
+        pipe(doc, msp, "RTM-002", (5000, 5000), (5600, 5000), kind=2)
+        marked = pipe(doc, msp, "RTM-003", (5000, 6000), (5600, 6000))
+        root = pipe(doc, msp, "RT-005", (5600, 6000), (7000, 6000), attributes=[("SM01", "M")])
+        doc.groups.new().extend([marked, root])
 
     mark = doc.blocks.new("MK")
     mark.add_circle((0, 0), 50)
