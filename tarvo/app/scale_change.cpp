@@ -250,6 +250,30 @@ void RescaleEquipment(host::ObjectId equipment, double scale, const std::wstring
     }
 }
 
+// A duct piece's duct data "単線倍率:" (its single-line factor) set to factor x its $P01 attribute
+// ($P01 empty counts as 1), written with six decimals; nothing for another route kind or data
+// without that item.
+void SetSingleLineFactor(host::ObjectId piece, double factor)
+{
+    constexpr std::wstring_view kKey = L"単線倍率:";
+    int routeKind = 0, second = 0;
+    if (KxceComn_GetRouteKind(piece, routeKind, second) != 0 || routeKind != 2)
+        return;
+    auto para = hostutil::XDataStrings(piece, L"KX_DUCTPARA");
+    if (!para)
+        return;
+    const auto item = std::find_if(para->begin(), para->end(), [&](const std::wstring& text) {
+        return text.starts_with(kKey);
+    });
+    if (item == para->end())
+        return;
+    CAttributeData attributes;
+    const std::wstring multiplier = attributes.GetValueAttID(piece, L"$P01");
+    const double value = factor * (multiplier.empty() ? 1.0 : host::WtoF(multiplier));
+    *item = std::wstring(kKey) + host::Format(L"%lf", value);
+    (void)hostutil::WriteXDataStrings(piece, L"KX_DUCTPARA", *para);
+}
+
 // Whether a root of the pipe mark's route group carries the mark attribute SM01.
 bool RouteRootHasMarks(host::ObjectId mark)
 {
@@ -428,11 +452,13 @@ void ScaleChangeCommand()
     for (const host::ObjectId id : equipment)
         RescaleEquipment(id, scale, folder);
 
-    // Route groups of parts and pieces linked at kind 0 are redrawn for the new scale.
+    // Route groups of parts and pieces linked at kind 0 are redrawn for the new scale; duct
+    // pieces take the single-line factor of the new scale first.
     host::ObjectIdList groups;
     for (const host::ObjectId id : parts) {
         if (GetLinkKindById(id) != 0)
             continue;
+        SetSingleLineFactor(id, display / 100.0);
         host::ObjectIdList own;
         if (KxceComn_GetObjectGroups(id, own, false))
             for (const host::ObjectId group : own)

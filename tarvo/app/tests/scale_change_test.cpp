@@ -122,7 +122,7 @@ protected:
         }
         for (const wchar_t* name :
              {L"KK-FCU-1", L"KK-FCU-2", L"RT-001", L"RT-002", L"RT-003", L"RT-004", L"RT-005",
-              L"RT-W01", L"RTM-001", L"RTM-002", L"RTM-003", L"MK"})
+              L"RT-W01", L"RTM-001", L"RTM-002", L"RTM-003", L"RT-D01", L"RT-D02", L"MK"})
             ASSERT_TRUE(m_parts.count(name)) << host::ToUtf8(name);
     }
     host::ObjectId Part(const wchar_t* name) { return m_parts.at(name); }
@@ -331,7 +331,13 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
         EXPECT_EQ(PendingCallIds(L"ChgeComn_RootSingle"),
                   (host::ObjectIdList{Part(L"RT-003"), Part(L"RT-004"), Part(L"RTM-003"),
                                       Part(L"RT-005")}));
-        EXPECT_TRUE(PendingCallIds(L"ChgeComn_SwitchSingleDouble").empty());
+        EXPECT_EQ(PendingCallIds(L"ChgeComn_SwitchSingleDouble"),
+                  (host::ObjectIdList{Part(L"RT-D01"), Part(L"RT-D02")}));
+        // The ducts' single-line factor: 1.25 x 50 / 100, times $P01 where it is given.
+        EXPECT_EQ(hostutil::XDataStrings(Part(L"RT-D01"), L"KX_DUCTPARA"),
+                  (host::StringList{L"部品配置:0", L"単線倍率:1.250000"}));
+        EXPECT_EQ(hostutil::XDataStrings(Part(L"RT-D02"), L"KX_DUCTPARA"),
+                  (host::StringList{L"部品配置:0", L"単線倍率:0.625000"}));
         // Pieces touching no piece of a group of their own get their leader notes made again.
         EXPECT_EQ(PendingCallIds(L"KxceComn_ReMakeLeaderAnno"),
                   (host::ObjectIdList{Part(L"RT-W01"), Part(L"RTM-001"), Part(L"RTM-002")}));

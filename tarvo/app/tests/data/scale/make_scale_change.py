@@ -18,6 +18,8 @@ scale_plan.dxf (drawing scale 1:100, custom variable KXSCALE 1 in the summary's 
   RTM-002      a duct route mark (kind 2) from (5000,5000) to (5600,5000)
   RTM-003      a pipe route mark from (5000,6000) to (5600,6000), grouped with the pipe RT-005
                on to (7000,6000), whose SM01 is "M"
+  RT-D01/D02   a duct run (kind 2) of its own group from (5000,7000) to (7000,7000), KX_DUCTPARA
+               "単線倍率:1.000000"; RT-D01's $P01 is 2
 
 The equipment and the pipes form one route group. Both pieces of equipment link to the symbol
 files "<standard parts>\\機器\\空調機器\\FCU_<scale>-01.dxf" and ".kxf" (KX_LINK field 4 the folder,
@@ -122,7 +124,7 @@ def plan(path, with_pipes=True):
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH, SNAP, CENTRE, EQUIP, PIPE):
         doc.layers.add(name)
-    for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_WAKU", "KX_WIRESIZE"):
+    for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_WAKU", "KX_WIRESIZE", "KX_DUCTPARA"):
         doc.appids.add(app)
     msp = doc.modelspace()
 
@@ -148,6 +150,13 @@ def plan(path, with_pipes=True):
         marked = pipe(doc, msp, "RTM-003", (5000, 6000), (5600, 6000))
         root = pipe(doc, msp, "RT-005", (5600, 6000), (7000, 6000), attributes=[("SM01", "M")])
         doc.groups.new().extend([marked, root])
+        # A duct run: its pieces' single-line factors follow the scale, times $P01 when given.
+        ducts = [pipe(doc, msp, "RT-D01", (5000, 7000), (6000, 7000), kind=2,
+                      attributes=[("$P01", "2")]),
+                 pipe(doc, msp, "RT-D02", (6000, 7000), (7000, 7000), kind=2)]
+        for duct in ducts:
+            duct.set_xdata("KX_DUCTPARA", [(1000, "部品配置:0"), (1000, "単線倍率:1.000000")])
+        doc.groups.new().extend(ducts)
 
     mark = doc.blocks.new("MK")
     mark.add_circle((0, 0), 50)
