@@ -452,13 +452,13 @@ void ScaleChangeCommand()
     for (const host::ObjectId id : equipment)
         RescaleEquipment(id, scale, folder);
 
-    // Route groups of parts and pieces linked at kind 0 are redrawn for the new scale; duct
-    // pieces take the single-line factor of the new scale first.
+    // Duct pieces take the single-line factor of the new scale; the route groups of parts and
+    // pieces linked at kind 0 are redrawn for it.
     host::ObjectIdList groups;
     for (const host::ObjectId id : parts) {
+        SetSingleLineFactor(id, display / 100.0);
         if (GetLinkKindById(id) != 0)
             continue;
-        SetSingleLineFactor(id, display / 100.0);
         host::ObjectIdList own;
         if (KxceComn_GetObjectGroups(id, own, false))
             for (const host::ObjectId group : own)
