@@ -1,0 +1,20 @@
+// The redraws of whole route groups that the drawing-scale change asks of the pipe and duct
+// engines, and the marked variant of the pipe piece rebuild. Those engines are not part of this
+// module yet: until they are, the group redraws record their calls (pending_calls.h), once per
+// member in order, and the rebuild records its call with the route builders' (pipe_replace.h).
+// Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+// Redraws a pipe route group from its members. Recorded.
+void ChgeComn_RootSingle(const host::ObjectIdList& members);
+// Redraws a duct route group from its members, switching single and double line as asked.
+// Recorded.
+void ChgeComn_SwitchSingleDouble(const host::ObjectIdList& members, int single, int redraw);
+// Rebuilds a pipe route mark along start-end with its two length points, keeping the marks of a
+// route whose root carries SM01. Recorded; 0.
+int PipeComn_rootReplaceBlockSM(host::ObjectId piece, const host::Point3d& start,
+                                const host::Point3d& end, const host::Point3d& length1,
+                                const host::Point3d& length2);
