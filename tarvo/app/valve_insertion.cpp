@@ -4,6 +4,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
@@ -148,8 +149,10 @@ void InsertValve()
     if (SelectAndPlacePart(request) != 0)
         return;
     // The placement begins on this pipe at its first connection point.
-    const auto points = kxcomn::route::ConnectPointsOf(pipe);
-    if (points.empty())
+    host::ObjectId part = pipe;
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        points.empty())
         return;
     CDrag::AddAuto(points.front(), pipe);
     CDrag::notifyFunc(&ValvePlacementStart, nullptr, nullptr, nullptr);
