@@ -8,6 +8,7 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/file_choice.h"
+#include "tarvo/app/pack_move.h"
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/app/window_layout.h"
 #include "tarvo/app/linked_selection.h"
@@ -62,6 +63,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX3D", &Kx3d},
     {L"KX4D", &Kx4d},
     {L"KX_INSERT_VALVE", &InsertValve},
+    {L"KX_PACK_MOVE", &PackMove},
+    {L"KX_PACK_ROTATION", &PackRotation},
     {L"KX_EDIT_STRETCH", &EditStretch},
 };
 
