@@ -15,6 +15,7 @@
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_stretch.h"
+#include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
 
@@ -65,6 +66,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_INSERT_VALVE", &InsertValve},
     {L"KX_PACK_MOVE", &PackMove},
     {L"KX_PACK_ROTATION", &PackRotation},
+    {L"KX_SPPARTS", &SectionPartPreview},
     {L"KX_EDIT_STRETCH", &EditStretch},
 };
 
