@@ -139,5 +139,17 @@ TEST_F(WindowLayoutTest, Kx4dTilesInTheDrawingTitled3d)
     EXPECT_TRUE((*view3d)->PendingStrings().empty()) << "no drawing titled 3D: nothing";
 }
 
+TEST_F(WindowLayoutTest, Kx3dQueuesTheMakingOfThe3dDrawingThenKx4d)
+{
+    auto doc = host::DocumentManager::Get().New();
+    ASSERT_TRUE(doc);
+    Kx3d();
+    ASSERT_EQ((*doc)->PendingStrings().size(), 1u);
+    const auto& queued = (*doc)->PendingStrings().front();
+    EXPECT_EQ(queued.text, L"MAKEMDOCUMENT kx3d.dwt TOGGLEREALTIMEON KX4D ");
+    EXPECT_FALSE(queued.options.activate);
+    EXPECT_TRUE(queued.options.wrapUpInactive);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
