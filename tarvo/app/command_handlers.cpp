@@ -15,6 +15,7 @@
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_stretch.h"
+#include "tarvo/app/scale_change.h"
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
@@ -68,6 +69,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_PACK_ROTATION", &PackRotation},
     {L"KX_SPPARTS", &SectionPartPreview},
     {L"KX_EDIT_STRETCH", &EditStretch},
+    {L"KX_SCALE_CHGE", &ScaleChangeCommand},
+    {L"KX_SCALE_STEP", &ScaleStepCommand},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -9,7 +9,7 @@
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/route_piece_repairs.h"
-#include "tarvo/app/scale_step_queue.h"
+#include "tarvo/app/scale_change.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
@@ -34,7 +34,7 @@ void ResetProcessState()
     ClearPendingCalls();
     ResetModifiedPieces();
     ResetRoutePieceRepairs();
-    ScaleStepQueue().clear();
+    ResetScaleChange();
 }
 
 }  // namespace tarvo

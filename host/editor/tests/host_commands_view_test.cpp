@@ -3,7 +3,9 @@
 #include "host/db/database.h"
 #include "host/editor/document_view.h"
 #include "host/editor/tests/host_commands_fixture.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/messages.h"
+#include "host/ui/transcript.h"
 
 #include <filesystem>
 
@@ -92,6 +94,38 @@ TEST_F(ViewCommandsTest, MsltscaleIsADrawingVariableThatDefaultsToOne)
     EXPECT_EQ(GetVarInt(L"MSLTSCALE"), 1);
     ASSERT_EQ(SetVarInt(L"MSLTSCALE", 0), Status::Normal);
     EXPECT_EQ(GetVarInt(L"MSLTSCALE"), 0);
+}
+
+TEST_F(ViewCommandsTest, SetvarWritesAVariableAsItsKindReadsTheText)
+{
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* typed;
+        const wchar_t* expected;  // the variable's text afterwards
+        const wchar_t* line;      // the last command-line line, when the value is refused
+    };
+    const Case cases[] = {
+        {L"USERS1", L"KX 1:50", L"KX 1:50", nullptr},  // one answer, blank included
+        {L"filedia", L"0", L"0", nullptr},             // the name caseless
+        {L"FILEDIA", L"99999", L"0", L"Invalid value for FILEDIA."},  // out of range: kept
+        {L"NOSUCHVAR", nullptr, nullptr, L"Unknown variable name."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.name));
+        if (c.typed != nullptr)
+            Type({L"SETVAR", c.name, c.typed});
+        else
+            Type({L"SETVAR", c.name});
+        RunQueued();
+        if (c.expected != nullptr) {
+            const std::wstring name = c.name;
+            const std::wstring text = name == L"USERS1" ? GetVarString(name)
+                                                        : std::to_wstring(GetVarInt(name));
+            EXPECT_EQ(text, c.expected);
+        }
+        if (c.line != nullptr)
+            EXPECT_EQ(Transcript::Get().Lines().back(), c.line);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The scale-step re-join follow-ups on the queue and the drag, and the valve placement follow-ups
-// talking to the placement palette, each driven through a drag run on scripted input.
+// The drag follow-ups: the scale-step re-join's on the queue, and the valve placement's talking to
+// the placement palette, each driven through a drag run on scripted input.
 #include "tarvo/app/drag_follow_ups.h"
 
 #include "hostutil/command_state_core.h"
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/scale_step_queue.h"
+#include "tarvo/app/scale_change.h"
+#include "tarvo/app/scale_step_watch.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo_fixture.h"
 
@@ -110,9 +111,9 @@ TEST_F(DragFollowUpTest, TheRejoinDragBringsBackTheRestoreListAndItsEndTakesOneP
         ASSERT_EQ(erased->Erase(), host::Status::Ok);
     }
     StConnect record;
-    record.targetPosition = {40, 5, 0};
+    record.target = {40, 5, 0};
     record.part = part;
-    record.connectedPieces = {pieceA, pieceB};
+    record.pieces = {pieceA, pieceB};
     record.restoreList = {neighbour};
     ScaleStepQueue() = {record};
 
@@ -128,7 +129,7 @@ TEST_F(DragFollowUpTest, TheRejoinDragBringsBackTheRestoreListAndItsEndTakesOneP
 
     EXPECT_FALSE(IsErased(neighbour));
     ASSERT_EQ(ScaleStepQueue().size(), 1u);
-    EXPECT_EQ(ScaleStepQueue().front().connectedPieces, (host::ObjectIdList{pieceA}));
+    EXPECT_EQ(ScaleStepQueue().front().pieces, (host::ObjectIdList{pieceA}));
     EXPECT_FALSE(IsVisible(part)) << "a piece is left: the part waits hidden";
     EXPECT_TRUE(PositionOf(part).IsEqualTo({0, 0, 0}));
 
@@ -145,7 +146,7 @@ TEST_F(DragFollowUpTest, TheRejoinDragBringsBackTheRestoreListAndItsEndTakesOneP
                                             [] { (void)RunDrag(); }),
               host::Status::Ok);
     ASSERT_EQ(host::RunCommand(L"KX_REJOB1"), host::Status::Ok);
-    EXPECT_EQ(ScaleStepQueue().front().connectedPieces.size(), 1u);
+    EXPECT_EQ(ScaleStepQueue().front().pieces.size(), 1u);
     EXPECT_TRUE(IsErased(neighbour));
 }
 
@@ -158,15 +159,15 @@ TEST_F(DragFollowUpTest, APartNamedByTwoRecordsShowsAfterTheSecondRecordsLastRej
     const host::ObjectId third = AddLine(3);
     StConnect a;
     a.part = part;
-    a.targetPosition = {10, 0, 0};
-    a.connectedPieces = {first};
+    a.target = {10, 0, 0};
+    a.pieces = {first};
     StConnect b = a;
-    b.connectionIndex = 1;
-    b.connectedPieces = {second};
+    b.index = 1;
+    b.pieces = {second};
     StConnect c;
     c.part = other;
-    c.targetPosition = {60, 0, 0};
-    c.connectedPieces = {third};
+    c.target = {60, 0, 0};
+    c.pieces = {third};
     ScaleStepQueue() = {a, b, c};
     (void)host::OpenForWrite<host::Entity>(part)->SetVisible(false);
 

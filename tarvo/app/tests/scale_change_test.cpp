@@ -1,0 +1,317 @@
+// The drawing-scale change on the small plan of data/scale (drawn at 1:100, changed to 1:50):
+// symbols redrawn from the library files, the SSCL rule, WALL placement, plain one-point blocks,
+// the re-join chain with its undo group and progress meter, the unchanged-scale case and an Esc
+// during a re-join. KX_REJOB1 is a stand-in that takes the point the chain sends it.
+#include "tarvo/app/scale_change.h"
+
+#include "hostutil/commands.h"
+#include "kxcomn/data/part_blocks.h"
+#include "scale_drawing_fixture.h"
+#include "tarvo/app/drawing_scale.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/scale_step_watch.h"
+
+#include "host/base/format.h"
+#include "host/base/modules.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/text.h"
+#include "host/db/undo_history.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/host_commands/host_commands.h"
+#include "host/editor/plugin.h"
+#include "host/editor/prompts.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/status_progress.h"
+#include "host/ui/transcript.h"
+
+#include <map>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr wchar_t kGroup[] = L"SCALECHANGETEST";
+
+struct Rejoin {
+    host::ObjectId block;   // the edit target the chain set
+    host::Point3d point;    // the point it typed
+};
+std::vector<Rejoin>* g_rejoins = nullptr;
+bool g_cancelRejoin = false;
+
+// KX_REJOB1 stand-in: takes the point sent after it as the route-edit engine's drag does (the
+// next queued text answers it), then ends, or is cancelled as by an Esc at its next prompt.
+void RejoinStandIn()
+{
+    if (host::Document* doc = host::DocumentManager::Get().Current())
+        if (auto sent = host::TakeSentText(*doc))
+            host::PushInputFront(std::move(*sent));
+    host::PromptOptions options;
+    options.prompt = L"Point: ";
+    const auto answer = host::PromptPoint(options);
+    if (g_rejoins != nullptr && answer.status == host::Status::Normal)
+        g_rejoins->push_back({ScaleStepEditTarget().block, answer.value});
+    if (g_cancelRejoin)
+        host::MarkCommandCancelled();
+}
+
+class ScaleChangeTest : public ScaleDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ScaleDrawingTest::SetUp();
+        host::RegisterHostCommands();
+        ASSERT_EQ(host::SetVarInt(L"FILEDIA", 0), host::Status::Normal);
+        fs::copy(TestData() / "scale" / "Parts", Installation() / "Parts",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        auto& stack = host::CommandStack::Get();
+        ASSERT_EQ(stack.Add(kGroup, L"KX_SCALE_CHGE", L"KX_SCALE_CHGE", host::CommandFlags::Modal,
+                            &ScaleChangeCommand),
+                  host::Status::Ok);
+        ASSERT_EQ(stack.Add(kGroup, L"KX_SCALE_STEP", L"KX_SCALE_STEP", host::CommandFlags::Modal,
+                            &ScaleStepCommand),
+                  host::Status::Ok);
+        ASSERT_EQ(stack.Add(kGroup, L"KX_REJOB1", L"KX_REJOB1", host::CommandFlags::Modal,
+                            &RejoinStandIn),
+                  host::Status::Ok);
+        auto wireMark = host::LoadPlugIn(KX_WIREMARK_MODULE_PATH);
+        ASSERT_TRUE(wireMark) << host::ToUtf8(wireMark.error().message);
+        g_rejoins = &m_rejoins;
+        g_cancelRejoin = false;
+
+        fs::copy_file(TestData() / "scale" / "scale_plan.dxf", Root() / "scale_plan.dxf");
+        auto doc = host::DocumentManager::Get().Open(Root() / "scale_plan.dxf");
+        ASSERT_TRUE(doc) << host::ToUtf8(doc.error().message);
+        m_db = &(*doc)->GetDatabase();
+        FindParts();
+        // The drawing scale was changed to 1:50 (as the annotation-scale follow-up leaves it).
+        KxComn_SetScale(50);
+        ScaleChange() = {100, 50};
+    }
+    void TearDown() override
+    {
+        g_rejoins = nullptr;
+        g_cancelRejoin = false;
+        (void)host::CommandStack::Get().RemoveGroup(kGroup);
+        host::DocumentManager::Get().CloseAll();
+        (void)host::UnloadPlugIn(L"WireMark.arx");
+        ScaleDrawingTest::TearDown();
+    }
+
+    // The parts of the plan by part name (KX_ELEMENT) or block name.
+    void FindParts()
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(m_db->ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            wchar_t name[260] = {};
+            if (KxComn_GetIDByBlockName(id, name) == 0)
+                m_parts[name] = id;
+        }
+        for (const wchar_t* name : {L"KK-FCU-1", L"KK-FCU-2", L"RT-001", L"RT-002", L"MK"})
+            ASSERT_TRUE(m_parts.count(name)) << host::ToUtf8(name);
+    }
+    host::ObjectId Part(const wchar_t* name) { return m_parts.at(name); }
+
+    // Runs what is queued until the host is idle; a chain that keeps queuing itself fails.
+    static void RunQueued()
+    {
+        for (int i = 0; i < 200; ++i) {
+            const host::PromptStep step = host::StepCommandPrompt();
+            if (step.idle)
+                return;
+            if (!step.problem.empty())
+                ADD_FAILURE() << "prompt problem: " << host::ToUtf8(step.problem);
+        }
+        ADD_FAILURE() << "the command chain does not end";
+    }
+    static int TranscriptCount(std::wstring_view line)
+    {
+        int n = 0;
+        for (const std::wstring& l : host::Transcript::Get().Lines())
+            n += l.find(line) != std::wstring::npos ? 1 : 0;
+        return n;
+    }
+
+    // The circles and texts of the part's block definition.
+    struct Symbol {
+        int circles = 0;
+        std::vector<std::wstring> texts;
+    };
+    static Symbol SymbolOf(host::ObjectId part)
+    {
+        Symbol symbol;
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (host::Cast<host::Circle>(entity.get()) != nullptr)
+                ++symbol.circles;
+            if (const auto* text = host::Cast<host::Text>(entity.get()))
+                symbol.texts.push_back(text->TextString());
+        }
+        return symbol;
+    }
+    static bool IsErased(host::ObjectId id)
+    {
+        auto object = host::OpenForRead<host::DbObject>(id, true);
+        return !object || object->IsErased();
+    }
+
+    host::Database* m_db = nullptr;
+    std::map<std::wstring, host::ObjectId> m_parts;
+    std::vector<Rejoin> m_rejoins;
+};
+
+struct Placement {
+    const wchar_t* part;
+    host::Scale3d scale;
+    host::Point3d position;
+};
+
+void ExpectPlacements(const std::vector<Placement>& expected,
+                      const std::map<std::wstring, host::ObjectId>& parts)
+{
+    for (const Placement& p : expected) {
+        SCOPED_TRACE(host::ToUtf8(p.part));
+        auto reference = host::OpenForRead<host::BlockReference>(parts.at(p.part));
+        ASSERT_TRUE(reference);
+        EXPECT_NEAR(reference->ScaleFactors().sx, p.scale.sx, 1e-9);
+        EXPECT_NEAR(reference->ScaleFactors().sy, p.scale.sy, 1e-9);
+        EXPECT_NEAR(reference->ScaleFactors().sz, p.scale.sz, 1e-9);
+        EXPECT_NEAR(reference->Position().x, p.position.x, 1e-6);
+        EXPECT_NEAR(reference->Position().y, p.position.y, 1e-6);
+        EXPECT_TRUE(reference->IsVisible());
+    }
+}
+
+TEST(ScaleChangeNames, SymbolFilesNameFolderSymbolScaleAndNumber)
+{
+    struct Case {
+        double scale;
+        const wchar_t* extension;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {50, L"dxf", L"C:\\kx\\Parts\\機器\\空調機器\\FCU_50-01.dxf"},
+        {100, L"kxf", L"C:\\kx\\Parts\\機器\\空調機器\\FCU_100-01.kxf"},
+        {62.5, L"dxf", L"C:\\kx\\Parts\\機器\\空調機器\\FCU_62-01.dxf"},  // a whole number
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SymbolFileName(L"C:\\kx\\Parts\\", L"機器\\空調機器\\", L"FCU", c.scale, L"01",
+                                 c.extension),
+                  c.expected);
+}
+
+TEST_F(ScaleChangeTest, PartsAreRescaledAndTheirConnectionsRejoinedOneByOne)
+{
+    ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
+    RunQueued();
+
+    // Seven SSCL entries at 1:50 (step 3): 80 x 0.01 x 50; on the wall, its snap point (540,0)
+    // stays. Two entries: 1 x 0.01 x 50, in place. The plain one-point block: 1.25 x 50 / 100.
+    ExpectPlacements({{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}},
+                      {L"KK-FCU-2", {0.5, 0.5, 0.5}, {3000, 0, 0}},
+                      {L"MK", {0.625, -0.625, 0.625}, {0, -1500, 0}}},
+                     m_parts);
+    for (const wchar_t* name : {L"KK-FCU-1", L"KK-FCU-2"}) {
+        SCOPED_TRACE(host::ToUtf8(name));
+        const Symbol symbol = SymbolOf(Part(name));
+        EXPECT_EQ(symbol.circles, 1) << "the 1:50 symbol";
+        EXPECT_EQ(symbol.texts, std::vector<std::wstring>{L"A-1"})
+            << "the drawing's text stays, the file's goes";
+    }
+    EXPECT_FALSE(IsErased(Part(L"RT-001")));
+    EXPECT_FALSE(IsErased(Part(L"RT-002")));
+
+    // One re-join per connection: KK-FCU-1's left (RT-002) and right (RT-001), then KK-FCU-2's
+    // left (RT-001); each typed the part's target position and named the part as edit target.
+    ASSERT_EQ(m_rejoins.size(), 3u);
+    const Rejoin expected[] = {{Part(L"KK-FCU-1"), {300, 0, 0}},
+                               {Part(L"KK-FCU-1"), {300, 0, 0}},
+                               {Part(L"KK-FCU-2"), {3000, 0, 0}}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_rejoins[i].block, expected[i].block) << i;
+        EXPECT_NEAR(m_rejoins[i].point.x, expected[i].point.x, 1e-6) << i;
+        EXPECT_NEAR(m_rejoins[i].point.y, expected[i].point.y, 1e-6) << i;
+    }
+
+    EXPECT_TRUE(ScaleStepQueue().empty());
+    EXPECT_FALSE(host::StatusProgress().IsShown());
+    EXPECT_EQ(host::UndoGroupDepth(*m_db), 0);
+    EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
+    EXPECT_EQ(ScaleChange().registered, 50);
+    EXPECT_EQ(scaleChangeRunning, 0);
+
+    // The change and its re-joins are one undo step.
+    EXPECT_EQ(host::UndoSteps(*m_db, 1), 1u);
+    ExpectPlacements({{L"KK-FCU-1", {90, 90, 90}, {0, 0, 0}},
+                      {L"KK-FCU-2", {1, 1, 1}, {3000, 0, 0}},
+                      {L"MK", {1, -1, 1}, {0, -1500, 0}}},
+                     m_parts);
+}
+
+TEST_F(ScaleChangeTest, TheProgressMeterCountsTheQueue)
+{
+    // Ran up to the first re-join: three records wait, their meter runs over 0 to 3.
+    ScaleChangeCommand();
+    ASSERT_EQ(ScaleStepQueue().size(), 3u);
+    EXPECT_TRUE(host::StatusProgress().IsShown());
+    EXPECT_EQ(host::StatusProgress().Label(), kScaleStepProgressLabel);
+    EXPECT_EQ(host::StatusProgress().Upper(), 3);
+    EXPECT_EQ(host::UndoGroupDepth(*m_db), 1);
+    // Only the first record's piece is taken away before its re-join.
+    EXPECT_TRUE(IsErased(Part(L"RT-002")));
+    EXPECT_FALSE(IsErased(Part(L"RT-001")));
+    RunQueued();
+    EXPECT_FALSE(host::StatusProgress().IsShown());
+}
+
+TEST_F(ScaleChangeTest, UnchangedScaleWithLeftAccessoriesDoesNothing)
+{
+    Settings().leaveAccessoriesScale = true;
+    ScaleChange() = {50, 50};
+    ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
+    RunQueued();
+    ExpectPlacements({{L"KK-FCU-1", {90, 90, 90}, {0, 0, 0}},
+                      {L"KK-FCU-2", {1, 1, 1}, {3000, 0, 0}},
+                      {L"MK", {1, -1, 1}, {0, -1500, 0}}},
+                     m_parts);
+    EXPECT_EQ(SymbolOf(Part(L"KK-FCU-1")).circles, 0);
+    EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 0);
+    EXPECT_EQ(host::UndoStepCount(*m_db), 0u);
+
+    // A changed scale with the same setting runs.
+    ScaleChange() = {100, 50};
+    ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
+    RunQueued();
+    ExpectPlacements({{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}}}, m_parts);
+    EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
+}
+
+TEST_F(ScaleChangeTest, EscDuringARejoinRestoresThePiecesAndClosesTheUndoGroup)
+{
+    g_cancelRejoin = true;
+    ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
+    RunQueued();
+
+    ASSERT_EQ(m_rejoins.size(), 1u) << "the chain stops at the cancelled re-join";
+    EXPECT_FALSE(IsErased(Part(L"RT-001")));
+    EXPECT_FALSE(IsErased(Part(L"RT-002")));
+    // The parts stay rescaled, visible at their new places.
+    ExpectPlacements({{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}},
+                      {L"KK-FCU-2", {0.5, 0.5, 0.5}, {3000, 0, 0}}},
+                     m_parts);
+    EXPECT_TRUE(ScaleStepQueue().empty());
+    EXPECT_FALSE(host::StatusProgress().IsShown());
+    EXPECT_EQ(host::UndoGroupDepth(*m_db), 0);
+    EXPECT_FALSE(ScaleStepChainOpen());
+
+    // Undone as one step, the pieces erased for the re-joins included.
+    EXPECT_EQ(host::UndoSteps(*m_db, 1), 1u);
+    ExpectPlacements({{L"KK-FCU-1", {90, 90, 90}, {0, 0, 0}}}, m_parts);
+    EXPECT_FALSE(IsErased(Part(L"RT-001")));
+    EXPECT_FALSE(IsErased(Part(L"RT-002")));
+}
+
+}  // namespace
+}  // namespace tarvo::testing
