@@ -2,10 +2,9 @@
 // functions.
 #include "tarvo/app/pack_move.h"
 
-#include "tarvo/pipe/pipe_common.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/pipe/pipe_common.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -29,12 +28,12 @@ constexpr int kEquipment = 0;
 constexpr int kRotateBit = 1;
 constexpr int kMoveBit = 2;
 
-constexpr wchar_t kSegmentPrompt[] = L"\n線分を選択:";  // 791
-constexpr wchar_t kAnglePrompt[] = L"回転角:";          // 792
+constexpr wchar_t kSegmentPrompt[] = L"\n線分を選択:";    // 791
+constexpr wchar_t kAnglePrompt[] = L"回転角:";            // 792
 constexpr wchar_t kBasePointPrompt[] = L"\n原点を指示:";  // 793
-constexpr wchar_t kRotateOption[] = L"回転(IR)";        // 794
-constexpr wchar_t kLineAngleOption[] = L"角度取得(LR)";  // 795
-constexpr wchar_t kPackPrompt[] = L"機器一括移動";       // 796
+constexpr wchar_t kRotateOption[] = L"回転(IR)";          // 794
+constexpr wchar_t kLineAngleOption[] = L"角度取得(LR)";   // 795
+constexpr wchar_t kPackPrompt[] = L"機器一括移動";        // 796
 
 // The user data of the pack drag.
 struct PackDrag {
@@ -50,8 +49,7 @@ double DegToRad(double degrees)
 
 host::BlockReference* CloneAt(dragdata& data, std::size_t i)
 {
-    return i < data.entities.size() ? host::Cast<host::BlockReference>(data.entities[i])
-                                    : nullptr;
+    return i < data.entities.size() ? host::Cast<host::BlockReference>(data.entities[i]) : nullptr;
 }
 
 void SetCloneRotations(dragdata& data, double angleRad, bool add)
@@ -189,8 +187,7 @@ void RunPackDrag(PackDrag& pack)
     drag.AddOption(L"IR", kRotateOption);
     drag.AddOption(L"LR", kLineAngleOption);
     drag.SetOptionFunc(&PackOption);
-    (void)drag.Dynamic(kPackPrompt, &PackAccept, &PackCancel, &PackSample, nullptr, &pack,
-                       nullptr);
+    (void)drag.Dynamic(kPackPrompt, &PackAccept, &PackCancel, &PackSample, nullptr, &pack, nullptr);
 }
 
 }  // namespace

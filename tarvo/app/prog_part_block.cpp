@@ -1,14 +1,13 @@
 // The linked-section table lookup of a program part's other view.
 #include "tarvo/app/prog_part_block.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/pipe/pipe_common.h"
-
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -86,8 +85,8 @@ int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
     const std::wstring& code = fields[5];
 
     CAttributeData attributes;
-    const bool doubleLine = CPipeRoot::IsRootSD(part) == 1 ||
-                            attributes.GetValueAttID(part, L"$PP1") == L"1";
+    const bool doubleLine =
+        CPipeRoot::IsRootSD(part) == 1 || attributes.GetValueAttID(part, L"$PP1") == L"1";
     const std::wstring name = attributes.GetValueAttID(part, doubleLine ? L"SDNM" : L"SSNM");
     if (PipeComn_PgetPartsType(part) == kRiserSymbol)
         return 0;

@@ -1,14 +1,13 @@
 // The section-part preview: the program part's two views printed, the other view dragged.
 #include "tarvo/app/section_part_preview.h"
 
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/routeedit/section_control.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/dxf/part_drawing.h"
+#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -29,10 +28,10 @@ namespace tarvo {
 namespace {
 
 constexpr wchar_t kCurrentViewLine[] = L"\n%s=[%s][視方向=%s][角度=%.*g][継手=%d]";  // 811
-constexpr wchar_t kOtherViewLine[] = L"\n%s=[視方向=%s][角度=%.*g]\n";            // 812
-constexpr wchar_t kPlanLabel[] = L"平面";                                          // 810
-constexpr wchar_t kSectionLabel[] = L"断面";                                       // 809
-constexpr wchar_t kDragPrompt[] = L"平断部品";                                     // 813
+constexpr wchar_t kOtherViewLine[] = L"\n%s=[視方向=%s][角度=%.*g]\n";               // 812
+constexpr wchar_t kPlanLabel[] = L"平面";                                            // 810
+constexpr wchar_t kSectionLabel[] = L"断面";                                         // 809
+constexpr wchar_t kDragPrompt[] = L"平断部品";                                       // 813
 constexpr int kSectionDocument = 2;
 constexpr int kDigits = 4;
 

@@ -54,8 +54,8 @@ public:
     }
     host::ObjectId AddLine(double y)
     {
-        return AddEntity(std::make_unique<host::Line>(host::Point3d(0, y, 0),
-                                                      host::Point3d(10, y, 0)));
+        return AddEntity(
+            std::make_unique<host::Line>(host::Point3d(0, y, 0), host::Point3d(10, y, 0)));
     }
     host::ObjectId AddPart(const host::Point3d& at)
     {
@@ -118,10 +118,12 @@ TEST_F(DragFollowUpTest, TheRejoinDragBringsBackTheRestoreListAndItsEndTakesOneP
     ScaleStepQueue() = {record};
 
     // The re-join command: a drag whose first move brings the erased neighbour back.
-    ASSERT_EQ(host::CommandStack::Get().Add(L"FOLLOWUP_TEST", L"KX_REJOB1", L"", {}, [] {
-        CDrag::notifyFunc(&ScaleStepRejobStart, nullptr, nullptr, nullptr);
-        (void)RunDrag();
-    }),
+    ASSERT_EQ(host::CommandStack::Get().Add(L"FOLLOWUP_TEST", L"KX_REJOB1", L"", {},
+                                            [] {
+                                                CDrag::notifyFunc(&ScaleStepRejobStart, nullptr,
+                                                                  nullptr, nullptr);
+                                                (void)RunDrag();
+                                            }),
               host::Status::Ok);
     hostutil::BeginCommandWatch(L"KX_REJOB1", {.normalEnd = &ScaleStepRejobEnded});
     MoveAndPick({1, 1, 0}, {2, 2, 0});
@@ -240,8 +242,8 @@ TEST_F(DragFollowUpTest, ThePlacementDragPlacesOnThePickedPipeAndItsOkEndsUnless
         ASSERT_EQ(record.points.size(), 1u);
         EXPECT_EQ(palette.IndexList().size(), c.indexesLeft);
         // An Esc sent alone cancels what runs and leaves an empty line queued.
-        const bool escape = Doc().PendingStrings().size() == 1 &&
-                            Doc().PendingStrings().front().text.empty();
+        const bool escape =
+            Doc().PendingStrings().size() == 1 && Doc().PendingStrings().front().text.empty();
         EXPECT_EQ(escape, c.escapeSent);
 
         // The next drag: its move no longer places; the OK is still there only when continued.

@@ -27,8 +27,11 @@ TEST_F(KikiDialogTest, ThePlacementMessageHandsTheRecordToTheEngine)
     };
     const Case cases[] = {
         {"no engine: the request is kept, result 0", false, {{1, 2, 0}}, {1, 2, 0}, 0},
-        {"the engine's answer is the result; the last point counts", true,
-         {{1, 2, 0}, {5, 6, 0}}, {5, 6, 0}, 7},
+        {"the engine's answer is the result; the last point counts",
+         true,
+         {{1, 2, 0}, {5, 6, 0}},
+         {5, 6, 0},
+         7},
         {"a record without points places at the origin", true, {}, {0, 0, 0}, 7},
     };
     std::size_t requests = 0;

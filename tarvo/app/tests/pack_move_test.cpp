@@ -3,9 +3,8 @@
 // a cancel leaves them where they were.
 #include "tarvo/app/pack_move.h"
 
-#include "tarvo_fixture.h"
-
 #include "hostutil/xdata_core.h"
+#include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -33,8 +32,8 @@ protected:
         m_doc = *doc;
         m_pumps = {Part(L"KK_PUMP", {0, 0, 0}), Part(L"KK_PUMP", {20, 0, 0})};
         m_valve = Part(L"RBV_GATE", {40, 0, 0});
-        m_line = AddEntity(std::make_unique<host::Line>(host::Point3d(0, 50, 0),
-                                                        host::Point3d(10, 60, 0)));
+        m_line = AddEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 50, 0), host::Point3d(10, 60, 0)));
     }
 
 public:
@@ -189,14 +188,16 @@ TEST_F(PackMoveTest, ACancelOrNoEquipmentLeavesEverythingAsItWas)
         std::function<void()> script;
     };
     const Case cases[] = {
-        {"Esc in the move", &PackMove, false, [] {
+        {"Esc in the move", &PackMove, false,
+         [] {
              Click(0, 0);
              Type(L"IR");
              Type(L"45");
              Move(30, 30);
              Push(host::EscapeKey{});
          }},
-        {"Esc in the rotation after a turn", &PackRotation, false, [] {
+        {"Esc in the rotation after a turn", &PackRotation, false,
+         [] {
              Click(1, 1, true);
              Push(host::EscapeKey{});
          }},
@@ -206,7 +207,7 @@ TEST_F(PackMoveTest, ACancelOrNoEquipmentLeavesEverythingAsItWas)
         SCOPED_TRACE(c.name);
         host::InputQueue::Get().Clear();
         m_doc->SetPickFirst(c.valveOnly ? host::ObjectIdList{m_valve}
-                                      : host::ObjectIdList{m_pumps[0], m_pumps[1]});
+                                        : host::ObjectIdList{m_pumps[0], m_pumps[1]});
         c.script();
         c.command();
         EXPECT_EQ(host::InputQueue::Get().IsEmpty(), !c.valveOnly);

@@ -3,11 +3,10 @@
 // as the block "section" and dragged without staying in the drawing.
 #include "tarvo/app/section_part_preview.h"
 
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo_fixture.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -61,12 +60,12 @@ public:
             (void)reference->SetRotationRad(rotationDeg * std::numbers::pi / 180.0);
             id = *space->AppendEntity(std::move(reference));
         }
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK",
-                                              {std::wstring(L"0|1|2|3|4|") + code}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {std::wstring(L"0|1|2|3|4|") + code}),
                   hostutil::XDataWrite::Written);
-        EXPECT_EQ(hostutil::WriteXDataStrings(
-                      id, L"KX_ATTR", {L"PART", L"SSNM|ELB|", std::wstring(L"SSCL|") + sscl + L"|"}),
-                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(
+            hostutil::WriteXDataStrings(
+                id, L"KX_ATTR", {L"PART", L"SSNM|ELB|", std::wstring(L"SSCL|") + sscl + L"|"}),
+            hostutil::XDataWrite::Written);
         if (plane != nullptr)
             EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_PLANE", {L"1F", plane}),
                       hostutil::XDataWrite::Written);
@@ -96,20 +95,19 @@ TEST_F(SectionPartPreviewTest, TheOtherViewIsPrintedLoadedAndDragged)
         const wchar_t* code;
         double rotationDeg;
         const wchar_t* sscl;
-        const wchar_t* plane;         // null: no KX_PLANE data
-        const wchar_t* drawing;       // null: no row fits, nothing happens
-        std::wstring current;         // the current view's line
-        std::wstring other;           // the other view's line
+        const wchar_t* plane;    // null: no KX_PLANE data
+        const wchar_t* drawing;  // null: no row fits, nothing happens
+        std::wstring current;    // the current view's line
+        std::wstring other;      // the other view's line
     };
     const Case cases[] = {
-        {"plan, plane A by default; the unused row first is passed over", false, L"01", 0.0,
-         L"E/1", nullptr, L"ELB-02.dxf", L"平面=[A][視方向=01][角度=0][継手=1]",
+        {"plan, plane A by default; the unused row first is passed over", false, L"01", 0.0, L"E/1",
+         nullptr, L"ELB-02.dxf", L"平面=[A][視方向=01][角度=0][継手=1]",
          L"断面=[視方向=02][角度=90]"},
-        {"plan, plane B turns the answer by -270", false, L"01", 90.0, L"E/1", L"B",
-         L"ELB-03.dxf", L"平面=[B][視方向=01][角度=90][継手=1]", L"断面=[視方向=03][角度=90]"},
+        {"plan, plane B turns the answer by -270", false, L"01", 90.0, L"E/1", L"B", L"ELB-03.dxf",
+         L"平面=[B][視方向=01][角度=90][継手=1]", L"断面=[視方向=03][角度=90]"},
         {"section: looked up by the section columns, labels swapped", true, L"02", 90.0, L"E/1",
-         L"A", L"ELB-01.dxf", L"断面=[A][視方向=02][角度=90][継手=1]",
-         L"平面=[視方向=01][角度=0]"},
+         L"A", L"ELB-01.dxf", L"断面=[A][視方向=02][角度=90][継手=1]", L"平面=[視方向=01][角度=0]"},
         {"no row with that joint", false, L"01", 0.0, L"E/7", nullptr, nullptr, L"", L""},
         {"no joint number", false, L"01", 0.0, L"E", nullptr, nullptr, L"", L""},
     };
