@@ -15,8 +15,11 @@
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/ui/dialogs.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace tarvo {
 
@@ -25,6 +28,10 @@ namespace {
 constexpr int kRiserSymbol = 7;
 constexpr wchar_t kSectionTable[] = L"断面連動.csv";
 constexpr wchar_t kRoutePartIndexKey[] = L"経路部品索引";
+constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
+constexpr wchar_t kDrawingMissing[] = L"[%s]\n[視方向=%s][角度=%.*g][継手=%d]のﾌｧｲﾙがありません。";
+constexpr wchar_t kNotRegistered[] = L"[視方向=%s][角度=%.*g][継手=%d]が登録されていません。";
+constexpr int kAngleDigits = 4;
 
 // Columns of a table row by side: the key code and angle looked up, the code and angle answered.
 struct SideColumns {
@@ -56,6 +63,75 @@ double IntoFullCircle(double degrees)
     return degrees < 0.0 ? degrees + 360.0 : degrees;
 }
 
+// The nearest of 45, 135, 225 and 315 by plain difference (no wrap at 360); the first of equals.
+double NearestDiagonalDeg(double degrees)
+{
+    double nearest = 45.0;
+    for (const double diagonal : {135.0, 225.0, 315.0})
+        if (std::abs(diagonal - degrees) < std::abs(nearest - degrees))
+            nearest = diagonal;
+    return nearest;
+}
+
+// What the lookup needs of the placed part.
+struct ProgPart {
+    std::wstring viewCode;     // KX_LINK field 5
+    std::wstring drawingName;  // SSNM, or SDNM and SSP1 for double-line parts
+    int joint = -1;
+    double angleDeg = 0.0;  // rotation in whole degrees
+    bool riser = false;
+    host::ObjectId block;  // its definition
+};
+
+std::optional<ProgPart> ReadProgPart(host::ObjectId id)
+{
+    if (SystemFolder().empty())
+        return std::nullopt;
+    const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+    if (!link || link->empty() || !hostutil::HasXData(id, L"KX_ATTR"))
+        return std::nullopt;
+    const host::StringList fields = host::Split(link->front(), L"|");
+    if (fields.size() < 6)
+        return std::nullopt;
+    ProgPart part;
+    part.viewCode = fields[5];
+    CAttributeData attributes;
+    const bool doubleLine =
+        CPipeRoot::IsRootSD(id) == 1 || attributes.GetValueAttID(id, L"$PP1") == L"1";
+    part.drawingName =
+        doubleLine ? attributes.GetValueAttID(id, L"SDNM") + attributes.GetValueAttID(id, L"SSP1")
+                   : attributes.GetValueAttID(id, L"SSNM");
+    part.riser = PipeComn_PgetPartsType(id) == kRiserSymbol;
+    part.joint = JointNumber(attributes.GetValueAttID(id, L"SSCL"));
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    if (!reference)
+        return std::nullopt;
+    part.angleDeg = ApiComn_ConvToAngle(reference->RotationRad());
+    part.block = reference->BlockRecordId();
+    return part;
+}
+
+using TableRow = host::StringList;
+
+// The first row of at least six columns whose key code equals the part's (ignoring case), whose
+// key angle equals angleDeg, which is in use and whose joint number is the part's; null when none.
+const TableRow* FindRow(const std::vector<TableRow>& rows, const SideColumns& columns,
+                        const ProgPart& part, double angleDeg)
+{
+    for (const TableRow& row : rows)
+        if (row.size() >= 6 && host::EqualCaseless(row[columns.keyCode], part.viewCode) &&
+            host::WtoF(row[columns.keyAngle]) == angleDeg && host::WtoI(row[kUseColumn]) == 0 &&
+            host::WtoI(row[kJointColumn]) == part.joint)
+            return &row;
+    return nullptr;
+}
+
+void ShowError(const std::wstring& text)
+{
+    (void)host::ShowMessageBox({}, text, LoadText(res::kCaption), host::MessageBoxButtons::Ok,
+                               host::MessageBoxIcon::Error);
+}
+
 }  // namespace
 
 int JointNumber(const std::wstring& sscl)
@@ -73,64 +149,59 @@ int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
                                std::wstring* viewCode)
 {
     using namespace tarvo;
-    const std::wstring system = SystemFolder();
-    if (system.empty())
+    std::optional<ProgPart> read = ReadProgPart(part);
+    if (!read)
         return -1;
-    const auto link = hostutil::XDataStrings(part, L"KX_LINK");
-    if (!link || link->empty() || !hostutil::HasXData(part, L"KX_ATTR"))
-        return -1;
-    const host::StringList fields = host::Split(link->front(), L"|");
-    if (fields.size() < 6)
-        return -1;
-    const std::wstring& code = fields[5];
-
-    CAttributeData attributes;
-    const bool doubleLine =
-        CPipeRoot::IsRootSD(part) == 1 || attributes.GetValueAttID(part, L"$PP1") == L"1";
-    const std::wstring name = attributes.GetValueAttID(part, doubleLine ? L"SDNM" : L"SSNM");
-    if (PipeComn_PgetPartsType(part) == kRiserSymbol)
+    if (read->riser)
         return 0;
-    const int joint = JointNumber(attributes.GetValueAttID(part, L"SSCL"));
-    if (joint == -1)
+    if (read->joint == -1)
         return -1;
-    double partAngleDeg = 0.0;
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
-            return -1;
-        partAngleDeg = ApiComn_ConvToAngle(reference->RotationRad());
-    }
-
-    auto rows = kxcomn::ReadTable(host::PathArg(JoinPath(system, kSectionTable)), 0,
+    auto rows = kxcomn::ReadTable(host::PathArg(JoinPath(SystemFolder(), kSectionTable)), 0,
                                   kxcomn::ColumnSelection(), L'|');
     if (!rows)
         return -1;
     const SideColumns columns = side == L"T" ? kSectionSide : kPlanSide;
-    for (const host::StringList& row : *rows) {
-        if (row.size() < 6 || !host::EqualCaseless(row[columns.keyCode], code) ||
-            host::WtoF(row[columns.keyAngle]) != partAngleDeg || host::WtoI(row[kUseColumn]) != 0 ||
-            host::WtoI(row[kJointColumn]) != joint)
-            continue;
-        const std::wstring resultCode = row[columns.resultCode];
-        double resultDeg = host::WtoF(row[columns.resultAngle]);
-        if (plane != L"A")
-            resultDeg = IntoFullCircle(resultDeg - LetterTurnDeg(plane));
-        const std::wstring standard = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
-        const std::wstring folder =
-            ReadSetting(LoadText(res::kEnvironmentSection), kRoutePartIndexKey);
-        if (standard.empty() || folder.empty())
-            return -1;
-        const std::wstring file =
-            doubleLine ? name + attributes.GetValueAttID(part, L"SSP1") + L"-" + resultCode
-                       : name + L"-" + resultCode;
-        const std::wstring path = JoinPath(folder, file + L".dxf");
-        if (!host::PathExists(path))
-            return -1;
-        angleDeg = resultDeg;
-        drawing = path;
-        if (viewCode != nullptr)
-            *viewCode = resultCode;
-        return 0;
+    const TableRow* row = FindRow(*rows, columns, *read, read->angleDeg);
+    if (row == nullptr && ReadOption(L"PIPE_FREELY_ELBOW").find(L"ON") != std::wstring::npos) {
+        // A freely turned elbow is looked up once more at the nearest of the diagonals.
+        read->angleDeg = NearestDiagonalDeg(read->angleDeg);
+        row = FindRow(*rows, columns, *read, read->angleDeg);
     }
-    return -1;
+    if (row == nullptr) {
+        ShowError(host::Format(kNotRegistered, read->viewCode.c_str(), kAngleDigits, read->angleDeg,
+                               read->joint));
+        return -1;
+    }
+    const std::wstring resultCode = (*row)[columns.resultCode];
+    double resultDeg = host::WtoF((*row)[columns.resultAngle]);
+    if (plane != L"A")
+        resultDeg = IntoFullCircle(resultDeg - LetterTurnDeg(plane));
+    const std::wstring standard = ReadSetting(res::kEnvironmentSection, res::kStandardPartsKey);
+    const std::wstring folder = ReadSetting(LoadText(res::kEnvironmentSection), kRoutePartIndexKey);
+    if (standard.empty() || folder.empty())
+        return -1;
+    const std::wstring path = JoinPath(folder, read->drawingName + L"-" + resultCode + L".dxf");
+    if (KxceComn_FindPartDrawing(path) == 0 && !hostutil::HasXData(read->block, kProgPartsApp)) {
+        ShowError(host::Format(kDrawingMissing, path.c_str(), read->viewCode.c_str(), kAngleDigits,
+                               read->angleDeg, read->joint));
+        return -1;
+    }
+    angleDeg = resultDeg;
+    drawing = path;
+    if (viewCode != nullptr)
+        *viewCode = resultCode;
+    return 0;
+}
+
+int KxceComn_FindPartDrawing(const std::wstring& path)
+{
+    const std::wstring extension = host::SplitPath(path).extension;
+    const std::wstring base = path.substr(0, path.size() - extension.size());
+    int kind = 1;
+    for (const wchar_t* ending : {L".dxf", L".kxf", L".dwg"}) {
+        if (host::PathExists(base + ending))
+            return kind;
+        ++kind;
+    }
+    return 0;
 }

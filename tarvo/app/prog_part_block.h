@@ -12,12 +12,19 @@
 // section code, section angle, joint number) gives the first row whose key code (column 0 on the
 // plan side, 3 on the section side) equals the part's KX_LINK field 5 ignoring case, whose angle
 // equals the part's rotation in whole degrees, and whose joint number is the part's (SSCL after
-// the last "/"). The drawing is "<route-part index folder>\<SSNM>-<code>.dxf", or
-// "<SDNM><SSP1>-<code>.dxf" for double-line parts. 0 found (a part of kind 7: 0 without
-// outputs); -1 when a record, folder, table row or the drawing is missing.
+// the last "/"); with the option PIPE_FREELY_ELBOW "ON" a part found at no angle is looked up
+// again at the nearest diagonal. The drawing is "<route-part index folder>\<SSNM>-<code>.dxf",
+// or "<SDNM><SSP1>-<code>.dxf" for double-line parts, as .dxf, .kxf or .dwg; a part whose
+// definition carries KX_PROG_PARTS may have none. 0 found (a part of kind 7: 0 without outputs);
+// -1 when a record or folder is missing, and, after an error box, when no row fits or the
+// drawing is missing.
 int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
                                const std::wstring& side, double& angleDeg, std::wstring& drawing,
                                std::wstring* viewCode);
+
+// 1 when the drawing exists as .dxf, 2 as .kxf, 3 as .dwg (tried in that order on the path with
+// its extension removed); 0 when none does.
+int KxceComn_FindPartDrawing(const std::wstring& path);
 
 namespace tarvo {
 

@@ -61,7 +61,7 @@ host::ObjectId PlanObjectOf(host::ObjectId id)
         auto reference = host::OpenForRead<host::BlockReference>(id);
         if (!reference)
             return id;
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockId());
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
         if (!block)
             return id;
         blockName = block->Name();

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
-        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引");
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引", "PIPE_FREELY_ELBOW=ON");
         fs::copy_file(TestData() / "progparts" / "断面連動.csv", SystemDir() / "断面連動.csv");
         fs::create_directories(Installation() / "Parts" / "索引");
         for (const char* drawing : {"ELB-01.dxf", "ELB-02.dxf", "ELB-03.dxf"})
@@ -96,8 +96,8 @@ TEST_F(SectionPartPreviewTest, TheOtherViewIsPrintedLoadedAndDragged)
         double rotationDeg;
         const wchar_t* sscl;
         const wchar_t* plane;    // null: no KX_PLANE data
-        const wchar_t* drawing;  // null: no row fits, nothing happens
-        std::wstring current;    // the current view's line
+        const wchar_t* drawing;  // null: nothing is shown or dragged
+        std::wstring current;    // the current view's line; with no drawing, the error box's text
         std::wstring other;      // the other view's line
     };
     const Case cases[] = {
@@ -108,8 +108,15 @@ TEST_F(SectionPartPreviewTest, TheOtherViewIsPrintedLoadedAndDragged)
          L"平面=[B][視方向=01][角度=90][継手=1]", L"断面=[視方向=03][角度=90]"},
         {"section: looked up by the section columns, labels swapped", true, L"02", 90.0, L"E/1",
          L"A", L"ELB-01.dxf", L"断面=[A][視方向=02][角度=90][継手=1]", L"平面=[視方向=01][角度=0]"},
-        {"no row with that joint", false, L"01", 0.0, L"E/7", nullptr, nullptr, L"", L""},
-        {"no joint number", false, L"01", 0.0, L"E", nullptr, nullptr, L"", L""},
+        {"PIPE_FREELY_ELBOW: an elbow at 40 degrees is found at 45", false, L"01", 40.0, L"E/1",
+         nullptr, L"ELB-02.dxf", L"平面=[A][視方向=01][角度=40][継手=1]",
+         L"断面=[視方向=02][角度=135]"},
+        {"no row with that joint, at the angle or the diagonal", false, L"01", 0.0, L"E/7", nullptr,
+         nullptr, L"[視方向=01][角度=45][継手=7]が登録されていません。", L""},
+        {"the row's drawing is missing", false, L"01", 180.0, L"E/1", nullptr, nullptr,
+         L"[C:\\kx\\Parts\\索引\\ELB-09.dxf]\n[視方向=01][角度=180][継手=1]のﾌｧｲﾙがありません。",
+         L""},
+        {"no joint number: no message", false, L"01", 0.0, L"E", nullptr, nullptr, L"", L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +147,15 @@ TEST_F(SectionPartPreviewTest, TheOtherViewIsPrintedLoadedAndDragged)
         SectionPartPreview();
         const std::wstring text = host::Transcript::Get().Text();
         if (c.drawing == nullptr) {
-            EXPECT_EQ(text.find(L"視方向"), std::wstring::npos) << host::ToUtf8(text);
+            const auto& boxes = host::Transcript::Get().MessageBoxes();
+            if (c.current.empty()) {
+                EXPECT_TRUE(boxes.empty());
+            } else {
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes[0].text, c.current);
+                EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Error);
+            }
+            EXPECT_EQ(text.find(L"平面="), std::wstring::npos) << host::ToUtf8(text);
             EXPECT_EQ(SectionBlockSize(db), 0u);
             EXPECT_EQ(host::InputQueue::Get().Size(), 2u) << "no drag ran";
             continue;
