@@ -96,8 +96,8 @@ TEST_F(ValveInsertionTest, AThreeDimensionalStandInIsReadAsItsPlanPipe)
     const host::ObjectId standIn = Pipe(db, L"CHECK", L"50");
     {
         auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
-        auto block = table->Add(
-            std::make_unique<host::BlockRecord>(L"_KX_3D" + pipe.GetHandle().ToText()));
+        auto block =
+            table->Add(std::make_unique<host::BlockRecord>(L"_KX_3D" + pipe.GetHandle().ToText()));
         ASSERT_TRUE(block);
         auto reference = db.OpenForWrite<host::BlockReference>(standIn);
         ASSERT_EQ(reference->SetBlockRecordId(*block), host::Status::Ok);
