@@ -13,10 +13,10 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
-#include "host/editor/sysvars.h"
+#include "host/geom/angles.h"
 #include "host/ui/key_state.h"
 
-#include <numbers>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -41,11 +41,6 @@ struct PackDrag {
     host::ObjectIdList parts;  // the drawn parts; clone i of the drag previews parts[i]
     host::Point3d basePoint;
 };
-
-double DegToRad(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
 
 host::BlockReference* CloneAt(dragdata& data, std::size_t i)
 {
@@ -120,7 +115,7 @@ int PackOption(dragdata* data)
         options.prompt = kAnglePrompt;
         const auto angle = host::PromptReal(options);
         if (angle.status == host::Status::Normal)
-            SetCloneRotations(*data, DegToRad(angle.value), false);
+            SetCloneRotations(*data, host::DegToRad(angle.value), false);
     } else if (host::EqualCaseless(data->optionKeyword, L"LR")) {
         if (const auto segment = PickSegment()) {
             const auto& [start, end] = *segment;
@@ -134,7 +129,7 @@ int PackAccept(dragdata* data)
 {
     const auto* pack = static_cast<PackDrag*>(data->userData);
     if ((pack->mode & kRotateBit) != 0 && host::KeyState(host::kVirtualKeyShift) < 0) {
-        SetCloneRotations(*data, DegToRad(90.0), true);
+        SetCloneRotations(*data, host::DegToRad(90.0), true);
         return -1;
     }
     for (std::size_t i = 0; i < pack->parts.size(); ++i) {

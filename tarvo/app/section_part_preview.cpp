@@ -19,9 +19,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
-
-#include <cmath>
-#include <numbers>
+#include "host/geom/angles.h"
 
 namespace tarvo {
 
@@ -70,7 +68,7 @@ void DragBlock(host::Database& db, double angleDeg)
     if (block.IsNull())
         return;
     auto* preview = new host::BlockReference(host::Point3d(), block);
-    (void)preview->SetRotationRad(angleDeg * std::numbers::pi / 180.0);
+    (void)preview->SetRotationRad(host::DegToRad(angleDeg));
     CDrag drag;
     drag.EnableBlkErase(0);  // the definition stays in the drawing after the preview
     (void)drag.Append(preview);
@@ -96,7 +94,7 @@ void SectionPartPreview()
         auto reference = host::OpenForRead<host::BlockReference>(part);
         if (!reference)
             return;
-        rotationDeg = reference->RotationRad() * 180.0 / std::numbers::pi;
+        rotationDeg = host::RadToDeg(reference->RotationRad());
     }
     const auto planeData = hostutil::XDataStrings(part, L"KX_PLANE");
     const std::wstring plane = planeData && planeData->size() > 1 ? (*planeData)[1] : L"A";

@@ -15,6 +15,7 @@
 #include "host/editor/document.h"
 #include "host/ui/input_queue.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
