@@ -5,6 +5,8 @@ framed_plan.dxf: a plan drawing with its frame, a reference to block KX_WAKU who
 gives the scale 100 and the sheet A1.
 framed_section_1.dxf, framed_section_2.dxf: two section drawings of that plan, framed at 50.
 view_3d.dxf: a drawing whose summary title is "3D", as the 3D view drawing is made.
+pack.dxf: two pumps (KK_PUMP, at 0,0 and 20,0) and a gate valve (RBV_GATE, at 40,0), each a
+program object with KX_LINK and KX_ATTR records; the script prints their handles.
 
 Run from this folder: /usr/bin/python3 make_documents.py
 """
@@ -31,8 +33,24 @@ def titled(title):
     return doc
 
 
+def pack():
+    doc = ezdxf.new("R2013")
+    for app in ("KX_LINK", "KX_ATTR"):
+        doc.appids.add(app)
+    for name in ("KK_PUMP", "RBV_GATE"):
+        doc.blocks.new(name).add_circle((0, 0), 5)
+    msp = doc.modelspace()
+    for name, x in (("KK_PUMP", 0), ("KK_PUMP", 20), ("RBV_GATE", 40)):
+        ref = msp.add_blockref(name, (x, 0))
+        ref.set_xdata("KX_LINK", [(1000, "0|1|2|3|01|0")])
+        ref.set_xdata("KX_ATTR", [(1000, "PART")])
+        print(name, x, ref.dxf.handle)
+    return doc
+
+
 if __name__ == "__main__":
     framed("100").saveas("framed_plan.dxf")
     framed("50").saveas("framed_section_1.dxf")
     framed("50").saveas("framed_section_2.dxf")
     titled("3D").saveas("view_3d.dxf")
+    pack().saveas("pack.dxf")
