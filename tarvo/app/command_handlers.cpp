@@ -8,6 +8,7 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/file_choice.h"
+#include "tarvo/app/pack_move.h"
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/app/window_layout.h"
 #include "tarvo/app/linked_selection.h"
@@ -15,6 +16,7 @@
 #include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_stretch.h"
 #include "tarvo/app/scale_change.h"
+#include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
 
@@ -63,6 +65,9 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX3D", &Kx3d},
     {L"KX4D", &Kx4d},
     {L"KX_INSERT_VALVE", &InsertValve},
+    {L"KX_PACK_MOVE", &PackMove},
+    {L"KX_PACK_ROTATION", &PackRotation},
+    {L"KX_SPPARTS", &SectionPartPreview},
     {L"KX_EDIT_STRETCH", &EditStretch},
     {L"KX_SCALE_CHGE", &ScaleChangeCommand},
     {L"KX_SCALE_STEP", &ScaleStepCommand},

@@ -32,6 +32,7 @@
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -2,9 +2,13 @@
 // the part placement.
 #include "tarvo/app/valve_insertion.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/drag_follow_ups.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/pipe_common.h"
 
@@ -57,7 +61,7 @@ host::ObjectId PlanObjectOf(host::ObjectId id)
         auto reference = host::OpenForRead<host::BlockReference>(id);
         if (!reference)
             return id;
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockId());
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
         if (!block)
             return id;
         blockName = block->Name();
@@ -141,9 +145,17 @@ void InsertValve()
     PartPlacementRequest request;
     request.doubleLine = CPipeRoot::IsRootSD(pipe) != 0;
     request.drawing = folder + *table + (request.doubleLine ? L"D-01.dxf" : L"S-01.dxf");
-    // The placement answers failure while its dialog is missing, which ends the command here;
-    // a placement that went on would start at the pipe's first connection point.
-    (void)SelectAndPlacePart(request);
+    // The placement answers failure while its dialog is missing, which ends the command here.
+    if (SelectAndPlacePart(request) != 0)
+        return;
+    // The placement begins on this pipe at its first connection point.
+    host::ObjectId part = pipe;
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        points.empty())
+        return;
+    CDrag::AddAuto(points.front(), pipe);
+    CDrag::notifyFunc(&ValvePlacementStart, nullptr, nullptr, nullptr);
 }
 
 }  // namespace tarvo

@@ -58,14 +58,21 @@ protected:
 
 public:
     CKXDocReactor& Reactor() { return *Shell().docReactor; }
-    // A plan with a frame of scale 100 and sections with frames of scale 50, linked.
+    // A drawing of documents/ (written by make_documents.py).
+    static host::Document& OpenDocument(const std::string& name)
+    {
+        auto doc = host::DocumentManager::Get().Open(TestData() / "documents" / name);
+        EXPECT_TRUE(doc) << name;
+        return **doc;
+    }
+    // The plan framed at 100 and up to two of its sections framed at 50, linked.
     std::vector<host::Document*> PlanAndSections(int sections)
     {
-        std::vector<host::Document*> docs{&NewDrawing(L"100")};
+        std::vector<host::Document*> docs{&OpenDocument("framed_plan.dxf")};
         SecPlanRecord record;
         record.plan = docs[0];
         for (int i = 0; i < sections; ++i) {
-            docs.push_back(&NewDrawing(L"50"));
+            docs.push_back(&OpenDocument("framed_section_" + std::to_string(i + 1) + ".dxf"));
             record.sectionNames.push_back(L"S" + std::to_wstring(i + 1));
             record.sections.push_back(docs.back());
         }
@@ -184,11 +191,12 @@ TEST_F(DocumentActivationTest, SwitchingWithoutADragLeavesTheStateIdle)
 
 TEST_F(DocumentActivationTest, DrawingCheckRunsTheSystemScript)
 {
-    host::Document& doc = NewDrawing(L"100");
+    host::Document& doc = OpenDocument("framed_plan.dxf");
     DrawingCheck();
     EXPECT_TRUE(host::QueuedExpressions(doc).empty()) << "no DrawingCheck.scr: nothing";
     host::RegisterHostCommands();
-    WriteBytes(SystemDir() / "DrawingCheck.scr", "_LINE\n0,0\n10,0\n\n");
+    // The script draws one line from 0,0 to 10,0.
+    fs::copy_file(TestData() / "scripts" / "DrawingCheck.scr", SystemDir() / "DrawingCheck.scr");
     DrawingCheck();
     const auto queued = host::QueuedExpressions(doc);
     ASSERT_EQ(queued.size(), 1u);

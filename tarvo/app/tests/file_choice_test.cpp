@@ -21,6 +21,8 @@ protected:
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;
+        // The files the dialog is answered with exist, as its must-exist flag asks.
+        fs::copy(TestData() / "choice", Installation() / "Choice");
     }
     void TearDown() override
     {
@@ -51,14 +53,15 @@ public:
 
 TEST_F(FileChoiceTest, ALayerFileSetsBothLayerKeys)
 {
-    Answer({L"C:\\kx\\System\\new.lay"});
+    Answer({L"C:\\kx\\Choice\\equipment.lay"});
     CurrLayFile();
-    EXPECT_EQ(Config(L"機器画層"), L"C:\\kx\\System\\new.lay");
-    EXPECT_EQ(Config(L"経路画層"), L"C:\\kx\\System\\new.lay");
+    EXPECT_EQ(Config(L"機器画層"), L"C:\\kx\\Choice\\equipment.lay");
+    EXPECT_EQ(Config(L"経路画層"), L"C:\\kx\\Choice\\equipment.lay");
 
     Answer({}, true);
     CurrLayFile();
-    EXPECT_EQ(Config(L"機器画層"), L"C:\\kx\\System\\new.lay") << "cancel changes nothing";
+    EXPECT_EQ(Config(L"機器画層"), L"C:\\kx\\Choice\\equipment.lay")
+        << "cancel changes nothing";
     EXPECT_FALSE(KxOnQueued());
 }
 
@@ -70,9 +73,9 @@ TEST_F(FileChoiceTest, AProjectFileIsWrittenAndKxOnQueuedEvenOnCancel)
     EXPECT_TRUE(KxOnQueued());
 
     m_doc->PendingStrings().clear();
-    Answer({L"C:\\kx\\jobs\\new.prj"});
+    Answer({L"C:\\kx\\Choice\\job.prj"});
     CurrPrjFile();
-    EXPECT_EQ(Project(), L"C:\\kx\\jobs\\new.prj");
+    EXPECT_EQ(Project(), L"C:\\kx\\Choice\\job.prj");
     EXPECT_TRUE(KxOnQueued());
 }
 

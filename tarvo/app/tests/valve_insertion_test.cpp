@@ -86,5 +86,28 @@ TEST_F(ValveInsertionTest, InsertValveAsksForTheTablesSingleLineDrawing)
     EXPECT_FALSE(LastPartPlacementRequest());
 }
 
+TEST_F(ValveInsertionTest, AThreeDimensionalStandInIsReadAsItsPlanPipe)
+{
+    host::Document& doc = NewDrawing(nullptr);
+    host::Database& db = doc.GetDatabase();
+    const host::ObjectId pipe = Pipe(db, L"GATE", L"50");
+    // The 3D view's block "_KX_3D<handle>" of the pipe, itself a program object whose own
+    // valve kind has no table file: only the plan pipe's kind leads to a placement.
+    const host::ObjectId standIn = Pipe(db, L"CHECK", L"50");
+    {
+        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+        auto block =
+            table->Add(std::make_unique<host::BlockRecord>(L"_KX_3D" + pipe.GetHandle().ToText()));
+        ASSERT_TRUE(block);
+        auto reference = db.OpenForWrite<host::BlockReference>(standIn);
+        ASSERT_EQ(reference->SetBlockRecordId(*block), host::Status::Ok);
+    }
+    doc.SetPickFirst({standIn});
+    InsertValve();
+    ASSERT_TRUE(LastPartPlacementRequest());
+    EXPECT_EQ(LastPartPlacementRequest()->drawing,
+              PipingPartsFolder() + L"GateLarge" + L"S-01.dxf");
+}
+
 }  // namespace
 }  // namespace tarvo::testing

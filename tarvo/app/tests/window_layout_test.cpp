@@ -121,11 +121,11 @@ TEST_F(WindowLayoutTest, ManagerOnAndOffShowAndHideThePaletteSet)
 TEST_F(WindowLayoutTest, Kx4dTilesInTheDrawingTitled3d)
 {
     auto plain = host::DocumentManager::Get().New();
-    auto view3d = host::DocumentManager::Get().New();
+    // Its summary title is "3D" (documents/make_documents.py).
+    auto view3d = host::DocumentManager::Get().Open(TestData() / "documents" / "view_3d.dxf");
     ASSERT_TRUE(plain && view3d);
     host::SummaryInfo info = (*view3d)->GetDatabase().GetSummaryInfo();
-    info.title = L"3d";
-    ASSERT_EQ((*view3d)->GetDatabase().SetSummaryInfo(info), host::Status::Ok);
+    ASSERT_EQ(info.title, L"3D");
     ASSERT_EQ(host::DocumentManager::Get().Activate(**plain), host::Status::Ok);
     Kx4d();
     ASSERT_EQ((*view3d)->PendingStrings().size(), 1u);
@@ -133,10 +133,28 @@ TEST_F(WindowLayoutTest, Kx4dTilesInTheDrawingTitled3d)
     EXPECT_TRUE((*plain)->PendingStrings().empty());
 
     (*view3d)->PendingStrings().clear();
+    info.title = L"3d";  // the title is compared without case
+    ASSERT_EQ((*view3d)->GetDatabase().SetSummaryInfo(info), host::Status::Ok);
+    Kx4d();
+    EXPECT_EQ((*view3d)->PendingStrings().size(), 1u);
+
+    (*view3d)->PendingStrings().clear();
     info.title = L"plan";
     ASSERT_EQ((*view3d)->GetDatabase().SetSummaryInfo(info), host::Status::Ok);
     Kx4d();
     EXPECT_TRUE((*view3d)->PendingStrings().empty()) << "no drawing titled 3D: nothing";
+}
+
+TEST_F(WindowLayoutTest, Kx3dQueuesTheMakingOfThe3dDrawingThenKx4d)
+{
+    auto doc = host::DocumentManager::Get().New();
+    ASSERT_TRUE(doc);
+    Kx3d();
+    ASSERT_EQ((*doc)->PendingStrings().size(), 1u);
+    const auto& queued = (*doc)->PendingStrings().front();
+    EXPECT_EQ(queued.text, L"MAKEMDOCUMENT kx3d.dwt TOGGLEREALTIMEON KX4D ");
+    EXPECT_FALSE(queued.options.activate);
+    EXPECT_TRUE(queued.options.wrapUpInactive);
 }
 
 }  // namespace

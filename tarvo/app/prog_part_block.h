@@ -1,0 +1,35 @@
+// The drawing of a program part's other view: the plan view of a part placed in a section, or
+// the section view of one placed in the plan, found through the linked-section table.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+
+// For the part: the drawing file of the other view, its view code and its angle in degrees.
+// plane: the view letter ("A" to "D", or empty); side: "T" when the part is on the section side.
+// The table "<system folder>\断面連動.csv" ("|" rows: plan code, plan angle, use flag (0 used),
+// section code, section angle, joint number) gives the first row whose key code (column 0 on the
+// plan side, 3 on the section side) equals the part's KX_LINK field 5 ignoring case, whose angle
+// equals the part's rotation in whole degrees, and whose joint number is the part's (SSCL after
+// the last "/"); with the option PIPE_FREELY_ELBOW "ON" a part found at no angle is looked up
+// again at the nearest diagonal. The drawing is "<route-part index folder>\<SSNM>-<code>.dxf",
+// or "<SDNM><SSP1>-<code>.dxf" for double-line parts, as .dxf, .kxf or .dwg; a part whose
+// definition carries KX_PROG_PARTS may have none. 0 found (a part of kind 7: 0 without outputs);
+// -1 when a record or folder is missing, and, after an error box, when no row fits or the
+// drawing is missing.
+int KxceComn_MakeProgPartBlock(host::ObjectId part, const std::wstring& plane,
+                               const std::wstring& side, double& angleDeg, std::wstring& drawing,
+                               std::wstring* viewCode);
+
+// 1 when the drawing exists as .dxf, 2 as .kxf, 3 as .dwg (tried in that order on the path with
+// its extension removed); 0 when none does.
+int KxceComn_FindPartDrawing(const std::wstring& path);
+
+namespace tarvo {
+
+// The joint number of an SSCL text: the number after its last "/"; -1 when it is empty or has
+// no "/".
+int JointNumber(const std::wstring& sscl);
+
+}  // namespace tarvo
