@@ -31,6 +31,10 @@ constexpr std::array kGenerators{
     GeneratorRow{"LRDF1", &LRDF1},
     GeneratorRow{"LJD421x", &LJD421x},
     GeneratorRow{"LJD421y", &LJD421y},
+    GeneratorRow{"LJD450", &LJD450},
+    GeneratorRow{"LJD440", &LJD440},
+    GeneratorRow{"LJD450y", &LJD450y},
+    GeneratorRow{"LJD440x", &LJD440x},
 };
 
 }  // namespace
