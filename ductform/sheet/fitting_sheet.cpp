@@ -197,6 +197,10 @@ std::vector<FittingCall> SampleCalls()
                                                      : decltype(call.record){400, 1800, 0};
             } else if (code == "LJD421x" || code == "LJD421y") {
                 call.record = {300, 300, 90, 300, 0.01};
+            } else if (code == "LJD450" || code == "LJD450y") {
+                call.record = {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90};
+            } else if (code == "LJD440" || code == "LJD440x") {
+                call.record = {300, 200, 30, 20, 40, 150, 100, 90, 300};
             }
             calls.push_back(call);
         }

@@ -28,8 +28,9 @@ namespace {
 
 using Record = std::array<double, gen::kMaxRecordLength>;
 
-// The record each code is drawn from: the sizes its tests use.
-const std::map<std::string_view, Record> kRecords{
+// The records each code is drawn from: the sizes its tests use (a code with several records gets
+// a row per record and variant).
+const std::multimap<std::string_view, Record> kRecords{
     {"LJD410", {400, 300, 95, 0, 20, 30, 10, 405}},
     {"LJD420", {300, 300, 200, 150, 50, 450, 60}},
     {"LJD421", {300, 300, 60, 450, 0.01}},
@@ -39,6 +40,11 @@ const std::map<std::string_view, Record> kRecords{
     {"LJD421y", {300, 300, 90, 450, 0.01}},
     {"LJD120", {400, 300, 300, 250, 100, 120, 300, 90, 50, 560, 30, 30}},
     {"LJD120T", {400, 300, 300, 250, 100, 120, 230, 90, 50, 560, 30, 30}},
+    {"LJD450", {200, 300, 100, 150, 20, 30, 40, 300}},
+    {"LJD440", {300, 200, 30, 20, 40, 150, 100, 90, 300}},
+    {"LJD440", {300, 200, 30, 20, 40, 150, 100, 45, 300}},
+    {"LJD450y", {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90}},
+    {"LJD440x", {300, 200, 30, 20, 40, 150, 100, 90, 300}},
 };
 
 // The record at the larger project unit: lengths ten times, angles as they are, a factor per
@@ -47,7 +53,7 @@ Record TenTimes(const gen::FrameRow& row, Record record)
 {
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "MS" || key == "MI")
+        if (key == "A2" || key == "A" || key == "MS" || key == "MI")
             continue;
         record[static_cast<std::size_t>(i)] *= key == "SC" ? 0.1 : 10.0;
     }
@@ -149,44 +155,47 @@ host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesyst
     int row = 0;
     static constexpr const wchar_t* kVariants[] = {L"S", L"C", L"F"};
     for (const gen::FrameRow& frameRow : gen::FrameTable()) {
-        const auto sample = kRecords.find(frameRow.code);
-        if (sample == kRecords.end())
-            continue;
-        for (int variant = 0; variant < 3; ++variant, ++row) {
-            ResetLibraryState();
-            SetRVMFlag(variant == 1 ? 1 : 0);
-            KXSetProject(variant == 2 ? 2 : 1);
-            const Record record =
-                variant == 2 ? TenTimes(frameRow, sample->second) : sample->second;
-            const std::wstring code(frameRow.code.begin(), frameRow.code.end());
-            for (std::uint32_t type = 1; type <= 6; ++type) {
-                KXGroup* list = nullptr;
-                if (frameRow.generator(type, record.data(), &list) != 0)
-                    continue;
-                const std::optional<host::Extents2d> extents = ListExtents(list);
-                const std::wstring name = L"KXRND_" + code + L"_" + kVariants[variant] + L"_" +
-                                          std::to_wstring(type);
-                host::Result<host::ObjectId> id = host::Status::InvalidInput;
-                {
-                    auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
-                    if (table)
-                        id = table->Add(std::make_unique<host::BlockRecord>(name));
+        const auto [first, last] = kRecords.equal_range(frameRow.code);
+        int index = 0;
+        for (auto sample = first; sample != last; ++sample, ++index) {
+            for (int variant = 0; variant < 3; ++variant, ++row) {
+                ResetLibraryState();
+                SetRVMFlag(variant == 1 ? 1 : 0);
+                KXSetProject(variant == 2 ? 2 : 1);
+                const Record record =
+                    variant == 2 ? TenTimes(frameRow, sample->second) : sample->second;
+                const std::wstring code = std::wstring(frameRow.code.begin(), frameRow.code.end()) +
+                                          (index > 0 ? L"-" + std::to_wstring(index + 1) : L"");
+                for (std::uint32_t type = 1; type <= 6; ++type) {
+                    KXGroup* list = nullptr;
+                    if (frameRow.generator(type, record.data(), &list) != 0)
+                        continue;
+                    const std::optional<host::Extents2d> extents = ListExtents(list);
+                    const std::wstring name =
+                        L"KXRND_" + code + L"_" + kVariants[variant] + L"_" + std::to_wstring(type);
+                    host::Result<host::ObjectId> id = host::Status::InvalidInput;
+                    {
+                        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+                        if (table)
+                            id = table->Add(std::make_unique<host::BlockRecord>(name));
+                    }
+                    double size = 1.0;
+                    if (extents)
+                        size = std::max({1.0, extents->Max().x - extents->Min().x,
+                                         extents->Max().y - extents->Min().y});
+                    const host::Status added =
+                        id ? AddNodes(db, *id, list, size * 0.015) : id.status();
+                    KXFreeGroupAll(&list);
+                    if (added != host::Status::Ok)
+                        return host::Error{added, L"block " + name + L": not added"};
+                    if (!extents)
+                        continue;
+                    const double shown = variant == 2 ? 0.1 : 1.0;
+                    blocks.push_back(
+                        {code + L" " + kVariants[variant] + L" / " + std::to_wstring(type), *id,
+                         *extents, row, type, shown});
+                    cell = std::max(cell, size * shown);
                 }
-                double size = 1.0;
-                if (extents)
-                    size = std::max({1.0, extents->Max().x - extents->Min().x,
-                                     extents->Max().y - extents->Min().y});
-                const host::Status added =
-                    id ? AddNodes(db, *id, list, size * 0.015) : id.status();
-                KXFreeGroupAll(&list);
-                if (added != host::Status::Ok)
-                    return host::Error{added, L"block " + name + L": not added"};
-                if (!extents)
-                    continue;
-                const double shown = variant == 2 ? 0.1 : 1.0;
-                blocks.push_back({code + L" " + kVariants[variant] + L" / " + std::to_wstring(type),
-                                  *id, *extents, row, type, shown});
-                cell = std::max(cell, size * shown);
             }
         }
     }
