@@ -135,7 +135,8 @@ host::Status AddNodes(host::Database& db, host::ObjectId block, const KXGroup* l
 
 }  // namespace
 
-host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile)
+host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile,
+                                         std::span<const std::string_view> codes)
 {
     (void)db.LoadLinetypes(L"*", linFile);
     {
@@ -155,6 +156,8 @@ host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesyst
     int row = 0;
     static constexpr const wchar_t* kVariants[] = {L"S", L"C", L"F"};
     for (const gen::FrameRow& frameRow : gen::FrameTable()) {
+        if (!codes.empty() && std::find(codes.begin(), codes.end(), frameRow.code) == codes.end())
+            continue;
         const auto [first, last] = kRecords.equal_range(frameRow.code);
         int index = 0;
         for (auto sample = first; sample != last; ++sample, ++index) {
