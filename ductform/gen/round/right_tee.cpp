@@ -46,21 +46,6 @@ KXGroup* EndOutline(const wchar_t* name, double m, double y, double collar, doub
     return Path(name, {{m, y}, {-m, y}});
 }
 
-// The joined list of the parts made, stamped with the meaning and, when given, the style.
-KXGroup* Stamped(GroupPool& groups, std::initializer_list<KXGroup*> parts, std::int32_t meaning,
-                 const wchar_t* lineType = nullptr, const wchar_t* width = nullptr)
-{
-    KXGroup* joined = groups.Keep(JoinPresent(groups, parts));
-    if (joined == nullptr)
-        return nullptr;
-    if (lineType != nullptr)
-        KXSetLineType(joined, lineType);
-    if (width != nullptr)
-        KXSetLineWidth(joined, width);
-    KXSetMean(joined, meaning);
-    return joined;
-}
-
 // The result: drawing, then the rest in the given order, as far as each was made.
 KXGroup* Result(GroupPool& groups, std::initializer_list<KXGroup*> parts)
 {

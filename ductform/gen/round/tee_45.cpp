@@ -42,20 +42,6 @@ Xy Crossing(Xy a, double ux, double uy, Xy c, double vx, double vy)
     return {a.x + t * ux, a.y + t * uy};
 }
 
-KXGroup* Stamped(GroupPool& g, std::initializer_list<KXGroup*> parts, std::int32_t meaning,
-                 const wchar_t* lineType = nullptr, const wchar_t* width = nullptr)
-{
-    KXGroup* joined = g.Keep(JoinPresent(g, parts));
-    if (joined == nullptr)
-        return nullptr;
-    if (lineType != nullptr)
-        KXSetLineType(joined, lineType);
-    if (width != nullptr)
-        KXSetLineWidth(joined, width);
-    KXSetMean(joined, meaning);
-    return joined;
-}
-
 // The tee in its own plane: the main along x, the branch leaving the wall y = -B downwards at
 // -45 degrees through the point (B, -B) of its axis; type 2 mirrored in the x axis.
 KXGroup* OwnPlane(const TeeSizes& z, std::uint32_t type, bool customer)

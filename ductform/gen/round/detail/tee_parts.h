@@ -189,6 +189,23 @@ inline Xy TurnedPoint(Xy p, double angleDeg) noexcept
     return p;
 }
 
+// The parts made, joined in order into a list the pool keeps, stamped with the meaning and, when
+// given, the line type and width class; null when no part was made.
+inline KXGroup* Stamped(GroupPool& groups, std::initializer_list<KXGroup*> parts,
+                        std::int32_t meaning, const wchar_t* lineType = nullptr,
+                        const wchar_t* width = nullptr) noexcept
+{
+    KXGroup* joined = groups.Keep(JoinPresent(groups, parts));
+    if (joined == nullptr)
+        return nullptr;
+    if (lineType != nullptr)
+        KXSetLineType(joined, lineType);
+    if (width != nullptr)
+        KXSetLineWidth(joined, width);
+    KXSetMean(joined, meaning);
+    return joined;
+}
+
 // The connection list: one one-node point group per point, joined in order, meaning 4.
 inline KXGroup* ConnectionList(std::initializer_list<Xy> points) noexcept
 {
