@@ -159,6 +159,28 @@ TEST_F(Tee45Test, AReachThatCannotBeCutToAnIntIsRefused)
     EXPECT_EQ(fits.status, 0);
 }
 
+TEST_F(Tee45Test, TheCustomerVariantKeepsTheRulesInEveryView)
+{
+    SetRVMFlag(1);
+    const Record records[] = {kSample, Tee(300, 200, 0, 0, 0, 150, 100),
+                              Tee(400, 400, 10, 0, 10, 200, 50)};
+    for (const Record& r : records) {
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            SCOPED_TRACE(std::to_string(type) + " D2 " + std::to_string(r[1]));
+            dt::GeneratedList g(&LJD440, type, r.data());
+            ASSERT_EQ(g.status, 0);
+            EXPECT_EQ(dt::ConnectionPoints(g.list).size(), 3u);
+            dt::CheckOptions options;
+            options.connectionsOnHiding = type <= 2;
+            options.kindsMayStandOutside = {ductform::kKindCircle, ductform::kKindEllipse};
+            // Seen along the main the outline follows the collar joint's half ellipse; across
+            // it the main is cut at the end ellipse itself and the branch along its chords.
+            options.closedHiding = !(type == 3 && r[3] != 0.0) && type != 5;
+            EXPECT_EQ(dt::CheckGeneratedList(g.list, options), "");
+        }
+    }
+}
+
 // ---- across the main ----
 
 // The hiding outline as a polygon: the chained pieces' start points in order.
