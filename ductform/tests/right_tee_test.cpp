@@ -64,14 +64,16 @@ TEST_F(RightTeeTest, EachViewDrawsTheRecordsItAccepts)
     };
     const Case cases[] = {
         {"plain", Plain(200, 300, 100, 150, 0, 0, 0, 300), {1, 1, 1, 1, 1, 1}},
-        {"branch length from the reach", Plain(200, 300, -99999, 40, 0, 0, 0, 300),
+        {"branch length from the reach",
+         Plain(200, 300, -99999, 40, 0, 0, 0, 300),
          {1, 1, 0, 0, 1, 1}},
-        {"second main end larger", Plain(200, 300, 100, 150, 0, 0, 0, 300.001),
-         {0, 0, 0, 0, 0, 0}},
+        {"second main end larger", Plain(200, 300, 100, 150, 0, 0, 0, 300.001), {0, 0, 0, 0, 0, 0}},
         {"second main end smaller", Plain(200, 300, 100, 150, 0, 0, 0, 299), {0, 0, 0, 0, 0, 0}},
-        {"branch as large as the main", Plain(300, 300, 100, 150, 0, 0, 0, 300),
+        {"branch as large as the main",
+         Plain(300, 300, 100, 150, 0, 0, 0, 300),
          {1, 1, 1, 1, 1, 1}},
-        {"branch larger than the main", Plain(301, 300, 100, 150, 0, 0, 0, 300),
+        {"branch larger than the main",
+         Plain(301, 300, 100, 150, 0, 0, 0, 300),
          {0, 0, 1, 1, 0, 0}},
         {"no branch length", Plain(200, 300, 0, 150, 0, 0, 0, 300), {0, 0, 0, 0, 0, 0}},
         {"no reach", Plain(200, 300, 100, 0, 0, 0, 0, 300), {0, 0, 0, 0, 0, 0}},
@@ -120,12 +122,11 @@ TEST_F(RightTeeTest, SideViewWithoutCollarsDrawsOneLinePerEndAndTheJunction)
         EXPECT_EQ(dt::LinePieces(g.list, L"N1", meaning), (Pieces{{-250, 100, -250, -100}}));
         EXPECT_EQ(dt::LinePieces(g.list, L"N2", meaning), (Pieces{{150, -250, -150, -250}}));
         EXPECT_EQ(dt::LinePieces(g.list, L"N3", meaning), (Pieces{{150, 250, -150, 250}}));
-        EXPECT_EQ(dt::LinePieces(g.list, L"N4", meaning),
-                  (Pieces{{-250, 100, -150, 100},
-                          {-150, 100, -150, 250},
-                          {-250, -100, -150, -100},
-                          {-150, -100, -150, -250},
-                          {150, -250, 150, 250}}));
+        EXPECT_EQ(dt::LinePieces(g.list, L"N4", meaning), (Pieces{{-250, 100, -150, 100},
+                                                                  {-150, 100, -150, 250},
+                                                                  {-250, -100, -150, -100},
+                                                                  {-150, -100, -150, -250},
+                                                                  {150, -250, 150, 250}}));
     }
     EXPECT_EQ(dt::LinePieces(g.list, L"N5", 1),
               (Pieces{{-150, 100, -50, 0}, {-50, 0, -150, -100}}));
@@ -183,8 +184,7 @@ TEST_F(RightTeeTest, ABranchAsLargeAsTheMainMeetsItAtTheCentre)
     const Record r = Plain(300, 300, 100, 150, 0, 0, 0, 300);
     dt::GeneratedList side(&LJD450, 1, r.data());
     ASSERT_EQ(side.status, 0);
-    EXPECT_EQ(dt::LinePieces(side.list, L"N5", 1),
-              (Pieces{{-150, 150, 0, 0}, {0, 0, -150, -150}}));
+    EXPECT_EQ(dt::LinePieces(side.list, L"N5", 1), (Pieces{{-150, 150, 0, 0}, {0, 0, -150, -150}}));
     // Along the main the outline's arc is the half away from the branch, the mouth's arc the
     // half inside it; type 6 mirrors both.
     for (std::uint32_t type : {5u, 6u}) {
@@ -280,8 +280,8 @@ TEST_F(RightTeeTest, ALargeTurnedBranchShowsTheEdgeOfItsMouthOnTheWall)
             edge = &n;
     }
     ASSERT_NE(edge, nullptr);
-    EXPECT_NEAR(edge->v[3], 93.75, 1e-9);                        // along y
-    EXPECT_NEAR(edge->v[4], 2.98, 0.005);                        // along x
+    EXPECT_NEAR(edge->v[3], 93.75, 1e-9);  // along y
+    EXPECT_NEAR(edge->v[4], 2.98, 0.005);  // along x
     EXPECT_EQ(edge->v[5], 90.0);
     EXPECT_TRUE(dt::LinePieces(g.list, L"Nkx", 1).empty());
 

@@ -11,11 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
-
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -102,7 +101,8 @@ TEST_F(Tee45Test, OwnPlaneDrawsTheBodyAndTheJunctionMarkAndMirrorsForType2)
     dt::GeneratedList m(&LJD440, 2, kSample.data());
     ASSERT_EQ(g.status, 0);
     ASSERT_EQ(m.status, 0);
-    EXPECT_EQ(GroupNames(g.list, 1), (std::vector<std::wstring>{L"N1", L"N4", L"N2", L"N3", L"N5"}));
+    EXPECT_EQ(GroupNames(g.list, 1),
+              (std::vector<std::wstring>{L"N1", L"N4", L"N2", L"N3", L"N5"}));
     EXPECT_EQ(dt::CompareMapped(g.list, m.list, 1, -1), "");
     const auto points = dt::ConnectionPoints(g.list);
     ASSERT_EQ(points.size(), 3u);
@@ -231,10 +231,10 @@ TEST_F(Tee45Test, AcrossTheMainTheOutlineIsTheUnionOfMainAndBranch)
         std::uint32_t type;
         bool customer;
         double l2;
-        double x1, x2;  // main ends, after the move
-        double s, e;    // branch start and end centre
-        bool rectangle; // the outline is the main's rectangle alone
-        bool closes;    // the outline closes exactly
+        double x1, x2;   // main ends, after the move
+        double s, e;     // branch start and end centre
+        bool rectangle;  // the outline is the main's rectangle alone
+        bool closes;     // the outline closes exactly
     };
     const Case cases[] = {
         {"standard, branch in front", 5, false, 100, -171.42, 481.42, 150 - f / 2, 355.06, true,
@@ -243,8 +243,8 @@ TEST_F(Tee45Test, AcrossTheMainTheOutlineIsTheUnionOfMainAndBranch)
          true},
         // The main is cut where it meets the end ellipse itself, the branch's outline along its
         // ten-degree chords: the two meet within half a unit.
-        {"customer, branch in front", 5, true, 100, -321.42, 331.42, (300 - f) / 2, 291.42,
-         false, false},
+        {"customer, branch in front", 5, true, 100, -321.42, 331.42, (300 - f) / 2, 291.42, false,
+         false},
         {"customer, branch behind", 6, true, 100, 321.42, -331.42, (f - 300) / 2, -291.42, false,
          true},
         {"customer, branch end beyond the main", 5, true, 300, -321.42, 331.42, (300 - f) / 2,
@@ -269,8 +269,8 @@ TEST_F(Tee45Test, AcrossTheMainTheOutlineIsTheUnionOfMainAndBranch)
         EXPECT_NEAR(band[1], std::max(c.s, c.e), 0.005);
         const auto hiding = dt::NodesWithMeaning(g.list, ductform::kMeanHiding);
         EXPECT_EQ(hiding.size() == 4, c.rectangle) << hiding.size();
-        const BgMulti expected = MainAndBranch(std::min(c.x1, c.x2), std::max(c.x1, c.x2), 150,
-                                               c.s, c.e, 100);
+        const BgMulti expected =
+            MainAndBranch(std::min(c.x1, c.x2), std::max(c.x1, c.x2), 150, c.s, c.e, 100);
         EXPECT_LE(SymmetricDifferenceShare(HidingPolygon(g.list), expected), 1e-3);
         dt::CheckOptions options;
         options.closedHiding = c.closes;
@@ -316,7 +316,8 @@ TEST_F(Tee45Test, BehindTheMainTheBranchIsDashedAndEndOneLiesToTheRight)
         ++dashed;
         // Every dashed piece lies within the main in front: x from -481.42 to 171.42, |y| <= B.
         const double reach = n.kind == ductform::kKindEllipse ? n.v[4] : 0.0;
-        const double xs[] = {n.v[0] - reach, n.kind == ductform::kKindLine ? n.v[3] : n.v[0] + reach};
+        const double xs[] = {n.v[0] - reach,
+                             n.kind == ductform::kKindLine ? n.v[3] : n.v[0] + reach};
         for (double x : xs) {
             EXPECT_GE(x, -481.43);
             EXPECT_LE(x, 171.43);

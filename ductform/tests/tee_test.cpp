@@ -2,9 +2,10 @@
 // variant's reach test), the record it hands its right-angled tee, the 90-degree views drawn
 // through that tee with points reordered to end 1, branch, end 2, and the X variant drawn through
 // the turned right-angled tee.
+#include "ductform/gen/round/detail/tee.h"
+
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
-#include "ductform/gen/round/detail/tee.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"

@@ -64,8 +64,10 @@ KXGroup* PlainSide(const Sizes& z, std::uint32_t type)
                                     : Path(L"N1", {{xe, b}, {xe, -b}}));
     KXGroup* n2 = g.Keep(EndBand(L"N2", m, -ye, z.c1, -1.0));
     KXGroup* n3 = g.Keep(EndBand(L"N3", m, ye, z.c2, 1.0));
-    const std::initializer_list<Seg> walls{{{xe, b}, {-m, b}},     {{-m, b}, {-m, ye}},
-                                           {{xe, -b}, {-m, -b}},   {{-m, -b}, {-m, -ye}},
+    const std::initializer_list<Seg> walls{{{xe, b}, {-m, b}},
+                                           {{-m, b}, {-m, ye}},
+                                           {{xe, -b}, {-m, -b}},
+                                           {{-m, -b}, {-m, -ye}},
                                            {{m, -ye}, {m, ye}}};
     KXGroup* n4 = g.Keep(Segments(L"N4", walls));
     KXGroup* n5 = g.Keep(Path(L"N5", {{-m, b}, {b - m, 0.0}, {-m, -b}}));
@@ -170,7 +172,8 @@ KXGroup* PlainAlongMain(const Sizes& z, std::uint32_t type)
     KXGroup* n1 = g.Keep(MouthOutline(L"N1", m, b, xf));
     KXGroup* joint = z.cb > 0.0 ? g.Keep(Path(L"N2", {{xe, b}, {xe, -b}})) : nullptr;
     // The junction inside the branch mouth: the short arc through 180 degrees.
-    KXGroup* mouth = g.Keep(ArcGroup(z.cb > 0.0 ? L"N3" : L"N2", 0.0, 0.0, m, a1, 360.0 - 2.0 * a1));
+    KXGroup* mouth =
+        g.Keep(ArcGroup(z.cb > 0.0 ? L"N3" : L"N2", 0.0, 0.0, m, a1, 360.0 - 2.0 * a1));
     KXGroup* drawing = Stamped(g, {n1, joint, mouth}, kMeanOutline);
     KXGroup* hiding = Stamped(g, {g.Keep(MouthOutline(L"N1", m, b, xf))}, kMeanHiding);
     Xy p1{xf, 0.0};
@@ -193,8 +196,7 @@ struct Turned {
 Turned TurnedOf(const Sizes& z)
 {
     const double s = std::sqrt(std::max(0.0, z.m * z.m - z.b * z.b));
-    return {z, s, (z.m + z.v) * kC, (z.m + z.v + z.cb) * kC, (z.b + s) * kC,
-            (z.m + z.b - s) * kC};
+    return {z, s, (z.m + z.v) * kC, (z.m + z.v + z.cb) * kC, (z.b + s) * kC, (z.m + z.b - s) * kC};
 }
 
 // The hiding outline of the side views: the branch's band with its far half ellipse, united with
@@ -245,17 +247,15 @@ KXGroup* TurnedBehind(const Sizes& z, bool alongX, const Finish& finish)
     const double ye = b + z.w;
     KXGroup* branch = nullptr;
     if (z.cb > 0.0) {
-        KXGroup* edges =
-            g.Keep(Segments(alongX ? L"N1" : L"Nk1", {{{-t.e, b}, {0.0, b}},
-                                                       {{-t.e, -b}, {0.0, -b}},
-                                                       {{-t.f, b}, {-t.e, b}},
-                                                       {{-t.f, -b}, {-t.e, -b}}}));
+        KXGroup* edges = g.Keep(Segments(alongX ? L"N1" : L"Nk1", {{{-t.e, b}, {0.0, b}},
+                                                                   {{-t.e, -b}, {0.0, -b}},
+                                                                   {{-t.f, b}, {-t.e, b}},
+                                                                   {{-t.f, -b}, {-t.e, -b}}}));
         KXGroup* joint = g.Keep(EllipseGroup(-t.e, 0.0, kC * b, b, Half::MinusX));
         KXGroup* far = g.Keep(EllipseGroup(-t.f, 0.0, kC * b, b, Half::MinusX));
         branch = g.Keep(JoinPresent(g, {edges, joint, far}));
     } else {
-        KXGroup* edges =
-            g.Keep(Segments(L"N1", {{{-t.e, b}, {0.0, b}}, {{-t.e, -b}, {0.0, -b}}}));
+        KXGroup* edges = g.Keep(Segments(L"N1", {{{-t.e, b}, {0.0, b}}, {{-t.e, -b}, {0.0, -b}}}));
         KXGroup* far = g.Keep(EllipseGroup(-t.e, 0.0, kC * b, b, Half::MinusX));
         branch = g.Keep(JoinPresent(g, {edges, far}));
     }
@@ -263,14 +263,14 @@ KXGroup* TurnedBehind(const Sizes& z, bool alongX, const Finish& finish)
     KXGroup* shown = g.Keep(Clipped(main, branch, 1));
     KXGroup* n2 = g.Keep(EndBand(L"N2", m, -ye, z.c1, -1.0));
     KXGroup* n3 = g.Keep(EndBand(L"N3", m, ye, z.c2, 1.0));
-    KXGroup* n4 = g.Keep(
-        Segments(L"Nk4", {{{-m, b}, {-m, ye}}, {{-m, -b}, {-m, -ye}}, {{m, -ye}, {m, ye}}}));
+    KXGroup* n4 =
+        g.Keep(Segments(L"Nk4", {{{-m, b}, {-m, ye}}, {{-m, -b}, {-m, -ye}}, {{m, -ye}, {m, ye}}}));
     // The wall across the branch mouth: where the branch's lower wall meets the main's circle
     // below the axis, the wall shows the ends of the mouth and the half ellipse of its edge.
     KXGroup* mouth = nullptr;
     if ((t.s - b) * kC < 0.0) {
-        KXGroup* stubs = g.Keep(
-            Segments(L"N2", {{{-m, b}, {-m, 0.75 * b}}, {{-m, -b}, {-m, -0.75 * b}}}));
+        KXGroup* stubs =
+            g.Keep(Segments(L"N2", {{{-m, b}, {-m, 0.75 * b}}, {{-m, -b}, {-m, -0.75 * b}}}));
         KXGroup* edge = g.Keep(EllipseGroup(-m, 0.0, m - t.p, 0.75 * b, Half::PlusX));
         mouth = g.Keep(JoinPresent(g, {stubs, edge}));
     } else {
@@ -282,8 +282,7 @@ KXGroup* TurnedBehind(const Sizes& z, bool alongX, const Finish& finish)
                                        z.c2 > 0.0 ? L"Nk3" : L"NK3", -1.0, z.c1, z.c2);
     Turn(drawing, finish.turnDeg);
     Turn(hiding, finish.turnDeg);
-    KXGroup* points =
-        FinishedPoints(g, finish, {-t.f, 0.0}, {0.0, -(ye + z.c1)}, {0.0, ye + z.c2});
+    KXGroup* points = FinishedPoints(g, finish, {-t.f, 0.0}, {0.0, -(ye + z.c1)}, {0.0, ye + z.c2});
     return Result(g, {drawing, hiding, points});
 }
 
@@ -327,8 +326,7 @@ KXGroup* TurnedInFront(const Sizes& z, const wchar_t* wallName, const Finish& fi
     KXGroup* hiding = TurnedSideHiding(g, t, wallName, L"Nk3", L"Nk2", 1.0, z.c1, z.c2);
     Turn(drawing, finish.turnDeg);
     Turn(hiding, finish.turnDeg);
-    KXGroup* points =
-        FinishedPoints(g, finish, {-t.f, 0.0}, {0.0, ye + z.c1}, {0.0, -(ye + z.c2)});
+    KXGroup* points = FinishedPoints(g, finish, {-t.f, 0.0}, {0.0, ye + z.c1}, {0.0, -(ye + z.c2)});
     return Result(g, {drawing, hiding, points});
 }
 
@@ -393,8 +391,7 @@ KXGroup* TurnedAlongBranch(const Sizes& z, std::uint32_t type)
                           type == 3 ? Xy{ye + z.c2, 0.0} : Xy{ye + z.c1, 0.0},
                           type == 3 ? Xy{-(ye + z.c1), 0.0} : Xy{-(ye + z.c2), 0.0}};
     const Finish finish{90.0, points};
-    return type == 3 ? TurnedBehind(swapped, true, finish)
-                     : TurnedInFront(swapped, L"N1", finish);
+    return type == 3 ? TurnedBehind(swapped, true, finish) : TurnedInFront(swapped, L"N1", finish);
 }
 
 bool Checked(const ductform::gen::round::RightTeeVariant& variant, std::uint32_t type,
@@ -419,8 +416,8 @@ bool Checked(const ductform::gen::round::RightTeeVariant& variant, std::uint32_t
 
 namespace ductform::gen::round {
 
-std::int32_t DrawRightTee(const RightTeeVariant& variant, std::uint32_t type,
-                          const double* record, KXGroup** out) noexcept
+std::int32_t DrawRightTee(const RightTeeVariant& variant, std::uint32_t type, const double* record,
+                          KXGroup** out) noexcept
 {
     const FrameRow* row = FindFrameRow(variant.code);
     std::array<double, kMaxRecordLength> f{};

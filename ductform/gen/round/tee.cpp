@@ -2,9 +2,10 @@
 // right-angled tee (the plain one, or for the X variant the one with its branch turned out of
 // the plane) from a rearranged record, and the result turned into this tee's frame with its
 // connection points reordered to end 1, branch, end 2; a 45-degree branch is drawn here.
+#include "ductform/gen/round/detail/tee.h"
+
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
-#include "ductform/gen/round/detail/tee.h"
 #include "ductform/gen/round/detail/tee_parts.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -44,8 +45,8 @@ namespace ductform::gen::round {
 
 RightTeeRecord RightRecordOf(const double* tee, double l1) noexcept
 {
-    return RightTeeRecord{{tee[1], tee[0], tee[6], l1, tee[3], tee[2], tee[4], tee[8], 0.0, 90.0,
-                           90.0}};
+    return RightTeeRecord{
+        {tee[1], tee[0], tee[6], l1, tee[3], tee[2], tee[4], tee[8], 0.0, 90.0, 90.0}};
 }
 
 std::int32_t DrawTee(const TeeVariant& variant, std::uint32_t type, const double* record,
@@ -84,12 +85,16 @@ std::int32_t DrawTee(const TeeVariant& variant, std::uint32_t type, const double
 namespace {
 namespace tee_through {
 
-constexpr ductform::gen::round::TeeVariant kTee{
-    "LJD440", &ductform::gen::round::kPlainRightTee, {2, 1, 5, 6, 4, 3},
-    {90.0, -90.0, 0.0, 0.0, 180.0, 180.0}, true};
-constexpr ductform::gen::round::TeeVariant kTurnedTee{
-    "LJD440x", &ductform::gen::round::kTurnedRightTee, {2, 1, 5, 6, 4, 3},
-    {90.0, -90.0, -90.0, 90.0, 180.0, 180.0}, false};
+constexpr ductform::gen::round::TeeVariant kTee{"LJD440",
+                                                &ductform::gen::round::kPlainRightTee,
+                                                {2, 1, 5, 6, 4, 3},
+                                                {90.0, -90.0, 0.0, 0.0, 180.0, 180.0},
+                                                true};
+constexpr ductform::gen::round::TeeVariant kTurnedTee{"LJD440x",
+                                                      &ductform::gen::round::kTurnedRightTee,
+                                                      {2, 1, 5, 6, 4, 3},
+                                                      {90.0, -90.0, -90.0, 90.0, 180.0, 180.0},
+                                                      false};
 
 }  // namespace tee_through
 }  // namespace

@@ -148,8 +148,7 @@ KXGroup* AlongMain(const TeeSizes& z, std::uint32_t type, bool customer)
         ductform::SetNodeName(*arc, ductform::RunningName(L"N1", 1));
     if (bottom != nullptr)
         ductform::SetNodeName(*bottom, ductform::RunningName(L"N1", 2));
-    KXGroup* chords =
-        g.Keep(HalfEllipseChords(type == 3 ? L"N2" : L"N4", type == 3 ? xk : xe, n));
+    KXGroup* chords = g.Keep(HalfEllipseChords(type == 3 ? L"N2" : L"N4", type == 3 ? xk : xe, n));
     KXGroup* parts = g.Keep(JoinPresent(g, {top, arc, bottom, chords}));
     KXGroup* hiding = g.Keep(ChainedCopy(parts));
     if (hiding != nullptr)
@@ -192,8 +191,8 @@ KXGroup* AcrossMain(const TeeSizes& z, std::uint32_t type, bool customer)
     const double x2j = sign * (d.f + z.l1);
     const double x2 = x2j + sign * z.ll3;
     const double s = customer ? sign * (z.d1 - d.f) / 2.0 : -sign * d.f / 2.0;
-    const double e = customer ? sign * ((n + z.l2) * kC + b)
-                              : sign * (n + z.l1 + (front ? z.ll3 : z.ll1)) * kC;
+    const double e =
+        customer ? sign * ((n + z.l2) * kC + b) : sign * (n + z.l1 + (front ? z.ll3 : z.ll1)) * kC;
     const double k = e - sign * d.o;
     const double ea = n * kC;  // the end ellipse's semi-axis along x
     const double dx = customer ? 0.0 : sign * b;
@@ -219,8 +218,7 @@ KXGroup* AcrossMain(const TeeSizes& z, std::uint32_t type, bool customer)
         KXGroup* n5 = g.Keep(Path(L"N5", {{s, -n}, {e, -n}}));
         KXGroup* start = g.Keep(EllipseGroup(s, 0.0, ea, n, Half::MinusX));
         KXGroup* end = g.Keep(EllipseGroup(e, 0.0, ea, n, Half::Full));
-        KXGroup* joint =
-            z.ll2 != 0.0 ? g.Keep(EllipseGroup(k, 0.0, ea, n, Half::MinusX)) : nullptr;
+        KXGroup* joint = z.ll2 != 0.0 ? g.Keep(EllipseGroup(k, 0.0, ea, n, Half::MinusX)) : nullptr;
         // In the standard variant the outline's near corners sit on the main's wall, clear of
         // the end-2 lines, which the clip then keeps whole.
         const Xy q1 = customer ? Xy{s, n} : Xy{-d.f, -b};
@@ -237,8 +235,8 @@ KXGroup* AcrossMain(const TeeSizes& z, std::uint32_t type, bool customer)
             KXGroup* branchOut = g.Keep(Clipped(ring, branch, 1));
             KXGroup* mainPart = nullptr;
             if (e >= x2) {
-                mainPart = g.Keep(
-                    Path(L"N3", {{x2, n}, {x2, b}, {x1, b}, {x1, -b}, {x2, -b}, {x2, -n}}));
+                mainPart =
+                    g.Keep(Path(L"N3", {{x2, n}, {x2, b}, {x1, b}, {x1, -b}, {x2, -b}, {x2, -n}}));
             } else {
                 KXGroup* ellipse = g.Keep(EllipseGroup(e, 0.0, ea, n, Half::Full));
                 mainPart = g.Keep(Clipped(ellipse, ring, 1));
@@ -256,8 +254,7 @@ KXGroup* AcrossMain(const TeeSizes& z, std::uint32_t type, bool customer)
         KXGroup* n5 = g.Keep(Path(L"N5", {{s, -n}, {e, -n}}));
         KXGroup* start = g.Keep(EllipseGroup(s, 0.0, ea, n, Half::PlusX));
         KXGroup* end = g.Keep(EllipseGroup(e, 0.0, ea, n, Half::MinusX));
-        KXGroup* joint =
-            z.ll2 != 0.0 ? g.Keep(EllipseGroup(k, 0.0, ea, n, Half::MinusX)) : nullptr;
+        KXGroup* joint = z.ll2 != 0.0 ? g.Keep(EllipseGroup(k, 0.0, ea, n, Half::MinusX)) : nullptr;
         KXGroup* branch = g.Keep(JoinPresent(g, {n4, n5, start, end, joint}));
         // Behind the main, what the main covers is dashed.
         KXGroup* branchShown = g.Keep(Clipped(ring, branch, 0, 1));
@@ -277,8 +274,8 @@ KXGroup* AcrossMain(const TeeSizes& z, std::uint32_t type, bool customer)
             KXGroup* branchOut = g.Keep(Clipped(ring, bandOutline, 1));
             KXGroup* mainPart = nullptr;
             if (e <= x2) {
-                mainPart = g.Keep(
-                    Path(L"N4", {{x2, -n}, {x2, -b}, {x1, -b}, {x1, b}, {x2, b}, {x2, n}}));
+                mainPart =
+                    g.Keep(Path(L"N4", {{x2, -n}, {x2, -b}, {x1, -b}, {x1, b}, {x2, b}, {x2, n}}));
             } else {
                 std::vector<Seg> cap;
                 for (int t = 100; t <= 270; t += 10)
@@ -295,8 +292,7 @@ KXGroup* AcrossMain(const TeeSizes& z, std::uint32_t type, bool customer)
     moved(hiding);
     if (hiding != nullptr)
         KXSetMean(hiding, kMeanHiding);
-    KXGroup* points =
-        g.Keep(ConnectionList({{x1 + dx, 0.0}, {e + dx, 0.0}, {x2 + dx, 0.0}}));
+    KXGroup* points = g.Keep(ConnectionList({{x1 + dx, 0.0}, {e + dx, 0.0}, {x2 + dx, 0.0}}));
     return JoinPresent(g, {drawing, points, hiding});
 }
 

@@ -22,8 +22,8 @@ inline constexpr RightTeeVariant kTurnedRightTee{"LJD450y", true};
 
 // The whole generator of the variant: entry steps, checks and drawing. 0 with the list in *out,
 // or -1 with null there.
-std::int32_t DrawRightTee(const RightTeeVariant& variant, std::uint32_t type,
-                          const double* record, KXGroup** out) noexcept;
+std::int32_t DrawRightTee(const RightTeeVariant& variant, std::uint32_t type, const double* record,
+                          KXGroup** out) noexcept;
 
 // The round tee of nine values (D1, D2, LL1, LL2, LL3, L1, L2, A2, D3): drawn at 90 degrees
 // through the right-angled tee of the variant, and at 45 degrees (plain variant only) here.

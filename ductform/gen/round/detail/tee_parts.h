@@ -73,8 +73,8 @@ inline KXGroup* Path(const wchar_t* name, std::initializer_list<Xy> points) noex
 
 // An arc of the circle about (cx, cy) from the angle startDeg, sweeping sweepDeg (negative:
 // clockwise), as a one-node group named name + "A" when a name is given.
-inline KXGroup* ArcGroup(const wchar_t* name, double cx, double cy, double radius,
-                         double startDeg, double sweepDeg) noexcept
+inline KXGroup* ArcGroup(const wchar_t* name, double cx, double cy, double radius, double startDeg,
+                         double sweepDeg) noexcept
 {
     KXEntity arc{};
     arc.kind = kKindArc;
