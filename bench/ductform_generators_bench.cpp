@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // Every heap allocation of this program goes through these, so a run can count the ones its
@@ -109,6 +111,10 @@ std::vector<Call> Calls()
                 record = type == 3 || type == 4 ? Record{400, 100} : Record{400, 1000, 0};
             } else if (code == "LJD421x" || code == "LJD421y") {
                 record = {200, 200, 90, 200, 0.01};
+            } else if (code == "LJDF20" || code == "LJDF2A") {
+                record = {300, 100, 300, 100, 45};
+            } else if (code == "LJDF29" || code == "LJDF2Z") {
+                record = {300, 100, 300, 100, 90};
             } else if (code == "LJD450" || code == "LJD450y") {
                 record = {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90};
             } else if (code == "LJD440" || code == "LJD440x") {
@@ -222,6 +228,26 @@ std::vector<kx_bench::Target> RegisterLongRackRun()
 }
 
 const kx_bench::Targets g_longRackTargets(RegisterLongRackRun());
+
+// The rack bends' plans at exactly 90 degrees (axis-parallel construction) and, for the corner
+// rungs of the outside bend, with a second leg 1000 wide (four further rungs): within 50 µs.
+std::vector<kx_bench::Target> RegisterRackBendRuns()
+{
+    std::vector<kx_bench::Target> targets;
+    const std::pair<KXFittingGenerator, const char*> codes[] = {
+        {&LJDF20, "LJDF20"}, {&LJDF2A, "LJDF2A"}, {&LJDF29, "LJDF29"}, {&LJDF2Z, "LJDF2Z"}};
+    for (const auto& [generator, code] : codes) {
+        const bool corner = std::string_view(code) == "LJDF2Z";
+        const std::string name = std::string("BM_Generate/") + code + (corner ? "/1/W1000" : "/1/A90");
+        benchmark::RegisterBenchmark(name.c_str(), Generate, generator, 1u,
+                                     Record{300, 100, corner ? 1000.0 : 300.0, 100, 90})
+            ->Unit(benchmark::kMicrosecond);
+        targets.push_back(kx_bench::AtMostMs(name, 0.05));
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_rackBendTargets(RegisterRackBendRuns());
 
 // The round tee at 45 degrees, "BM_Generate/LJD440/45/<type>", standard and customer variant:
 // its plans within 50 µs, the views along and across the main within 150 µs.

@@ -51,6 +51,39 @@ constexpr FrameRow RectElbowRow(std::string_view code, KXFittingGenerator genera
     };
 }
 
+// The cable-rack horizontal elbows: widths and heights guarded, the angle read; a bad type
+// leaves the caller's pointer alone. The rung representation sets no style on entry.
+constexpr FrameRow RackElbowRow(std::string_view code, KXFittingGenerator generator, bool setsStyle)
+{
+    return FrameRow{
+        .code = code,
+        .generator = generator,
+        .keys = {"W1", "H1", "W2", "H2", "A2"},
+        .recordLength = 5,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        .readFields = Bits({0, 1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
+        .nullOutOnRefusal = false,
+        .setsDrawStyleOnEntry = setsStyle,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "views: the first connection point is the view's centre, or the "
+                               "second leg's end seen from the side, inside the outline; a bad "
+                               "type leaves the caller's pointer as it was",
+    };
+}
+
+// The cable-rack outside right-angle bends: as the horizontal elbows, but always at 90 degrees
+// (the angle's slot is not read) and with the style set on entry.
+constexpr FrameRow RackBendRow(std::string_view code, KXFittingGenerator generator)
+{
+    FrameRow row = RackElbowRow(code, generator, true);
+    row.readFields = Bits({0, 1, 2, 3});
+    row.invariantExceptions = "views: the first connection point is the view's centre, inside "
+                              "the outline; a bad type leaves the caller's pointer as it was";
+    return row;
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -154,6 +187,10 @@ constexpr std::array kFrameRows{
                                "centre; rung 0 stands past the end of a piece shorter than it; a "
                                "bad type leaves the caller's pointer as it was",
     },
+    RackElbowRow("LJDF20", &LJDF20, true),
+    RackElbowRow("LJDF2A", &LJDF2A, false),
+    RackBendRow("LJDF29", &LJDF29),
+    RackBendRow("LJDF2Z", &LJDF2Z),
     FrameRow{
         .code = "LJD421x",
         .generator = &LJD421x,

@@ -132,6 +132,23 @@ DUCTFORM_API std::int32_t LRDF0(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LRDF1(std::uint32_t type, const double* record,
                                 KXGroup** result) noexcept;
 
+// Cable-rack horizontal elbow (record: W1, H1, W2, H2, bend angle in degrees; five values): side
+// rails (LJDF20) or rails with three rungs on the bend (LJDF2A, which refuses a width not above 0
+// and an angle outside (0, 90], and draws its plan in the style the caller left). A type not
+// drawn leaves *result as the caller set it.
+DUCTFORM_API std::int32_t LJDF20(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF2A(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Cable-rack outside right-angle bend (record: W1, H1, W2, H2, bend angle, which is not read;
+// five values): side rails (LJDF29) or rails with the rungs of the corner and the second leg
+// (LJDF2Z). A type not drawn leaves *result as the caller set it.
+DUCTFORM_API std::int32_t LJDF29(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF2Z(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 // Round 90-degree elbow with half-ellipse section rings along its bend (record: D1, D2, A2, R2,
 // SC; five values, D1 = D2 and A2 = 90 only). The x variant draws types 1-6, the y variant 1-4.
 DUCTFORM_API std::int32_t LJD421x(std::uint32_t type, const double* record,

@@ -197,6 +197,11 @@ std::vector<FittingCall> SampleCalls()
                                                      : decltype(call.record){400, 1800, 0};
             } else if (code == "LJD421x" || code == "LJD421y") {
                 call.record = {300, 300, 90, 300, 0.01};
+            } else if (code == "LJDF20" || code == "LJDF2A") {
+                // A 45-degree bend, so the views along the first leg show the second leg's end.
+                call.record = {300, 100, 300, 100, 45};
+            } else if (code == "LJDF29" || code == "LJDF2Z") {
+                call.record = {300, 100, 300, 100, 90};
             } else if (code == "LJD450" || code == "LJD450y") {
                 call.record = {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90};
             } else if (code == "LJD440" || code == "LJD440x") {

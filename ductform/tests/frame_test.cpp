@@ -39,6 +39,10 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD420y", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
     {"LRDF0", L"W:400|L:1000"},
     {"LRDF1", L"W:400|L:1000|A:30"},
+    {"LJDF20", L"W1:300|H1:100|W2:300|H2:150|A2:45"},
+    {"LJDF2A", L"W1:300|H1:100|W2:300|H2:150|A2:45"},
+    {"LJDF29", L"W1:300|H1:100|W2:400|H2:150|A2:90"},
+    {"LJDF2Z", L"W1:300|H1:100|W2:400|H2:150|A2:90"},
     {"LJD421x", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD421y", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD120", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
@@ -122,12 +126,19 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
             if (!row.Guards(field))
                 continue;
             // The ringed elbows draw only equal diameters: both move to the limit together, with
-            // a bend radius that leaves an inner radius. The tees' branch may not pass the main
-            // and the main's two ends are equal: their diameters move together too.
-            const std::map<std::string_view, std::vector<int>> together{
-                {"LJD421x", {0, 1, 3}}, {"LJD421y", {0, 1, 3}}, {"LJD450", {0, 1, 7}},
-                {"LJD450y", {0, 1, 7}}, {"LJD440", {0, 1, 8}},  {"LJD440x", {0, 1, 8}}};
-            const auto moved = together.find(row.code);
+            // a bend radius that leaves an inner radius.
+            const bool equalDiameters = row.code == "LJD421x" || row.code == "LJD421y";
+            // The rack's horizontal elbows are drawn for equal widths, which every caller passes.
+            const bool equalWidths = (row.code == "LJDF20" || row.code == "LJDF2A") &&
+                                     (field == 0 || field == 2);
+            // The tees' branch may not pass the main and the main's two ends are equal: their
+            // diameters move to the limit together.
+            const std::map<std::string_view, std::vector<int>> teeDiameters{
+                {"LJD450", {0, 1, 7}},
+                {"LJD450y", {0, 1, 7}},
+                {"LJD440", {0, 1, 8}},
+                {"LJD440x", {0, 1, 8}}};
+            const auto tee = teeDiameters.find(row.code);
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 if (!row.Accepts(type))
                     continue;
@@ -135,8 +146,12 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
                              " type " + std::to_string(type));
                 Record r = ValidRecord(row);
                 r[static_cast<std::size_t>(field)] = 100000.0;
-                if (moved != together.end()) {
-                    for (int other : moved->second)
+                if (equalDiameters)
+                    r[0] = r[1] = r[3] = 100000.0;
+                if (equalWidths)
+                    r[0] = r[2] = 100000.0;
+                if (tee != teeDiameters.end()) {
+                    for (int other : tee->second)
                         r[static_cast<std::size_t>(other)] = 100000.0;
                 }
                 {
@@ -300,6 +315,8 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         options.markers = code == "LJD420x";
     } else if (code == "LRDF0" || code == "LRDF1") {
         options.connectionsOnHiding = type != 3 && type != 4;
+    } else if (code == "LJDF20" || code == "LJDF2A" || code == "LJDF29" || code == "LJDF2Z") {
+        options.connectionsOnHiding = plan;
     } else if (code == "LJD421x" || code == "LJD421y") {
         options.connectionsOnHiding = false;
         options.kindsMayStandOutside = {ductform::kKindEllipse};
@@ -348,6 +365,21 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         {"LRDF0", {L"W:400|L:1000", L"W:300|L:4800", L"W:1000|L:350"}},
         {"LRDF1",
          {L"W:400|L:1000", L"W:300|L:4800", L"W:600|L:4600|A:30", L"W:200|L:500|A:-60"}},
+        {"LJDF20",
+         {L"W1:300|H1:100|W2:300|H2:100|A2:90", L"W1:300|H1:100|W2:300|H2:100|A2:45",
+          L"W1:400|H1:150|W2:400|H2:120|A2:10", L"W1:200|H1:100|W2:200|H2:100|A2:60",
+          L"W1:600|H1:100|W2:600|H2:100|A2:89"}},
+        {"LJDF29",
+         {L"W1:300|H1:100|W2:300|H2:100|A2:90", L"W1:200|H1:150|W2:600|H2:100",
+          L"W1:1000|H1:100|W2:20|H2:200|A2:90", L"W1:400|H1:100|W2:330|H2:100|A2:45"}},
+        {"LJDF2Z",
+         {L"W1:300|H1:100|W2:300|H2:100|A2:90", L"W1:200|H1:150|W2:600|H2:100",
+          L"W1:1000|H1:100|W2:20|H2:200|A2:90", L"W1:400|H1:100|W2:330|H2:100|A2:45",
+          L"W1:300|H1:100|W2:1000|H2:100|A2:90"}},
+        {"LJDF2A",
+         {L"W1:300|H1:100|W2:300|H2:100|A2:90", L"W1:300|H1:100|W2:300|H2:100|A2:45",
+          L"W1:400|H1:150|W2:400|H2:120|A2:10", L"W1:200|H1:100|W2:200|H2:100|A2:60",
+          L"W1:600|H1:100|W2:600|H2:100|A2:89"}},
         {"LJD421x",
          {L"D1:200|D2:200|A2:90|R2:200|SC:0.01", L"D1:200|D2:200|A2:90|R2:400|SC:0.02",
           L"D1:200|D2:200|A2:90|R2:300|SC:0", L"D1:300|D2:300|A2:90|R2:150.1|SC:0.05"}},

@@ -148,4 +148,10 @@ PlainStyleOnExit::~PlainStyleOnExit()
     KXSetDrawStyle(L"R", L"M");
 }
 
+FilletPair ConcentricFillets(ItemPool& items, double cx, double cy, double unit) noexcept
+{
+    return {NewCircleAt(items, cx, cy, kFilletOuter * unit),
+            NewCircleAt(items, cx, cy, kFilletInner * unit)};
+}
+
 }  // namespace ductform::gen::rack

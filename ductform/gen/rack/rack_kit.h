@@ -100,4 +100,13 @@ public:
     PlainStyleOnExit& operator=(const PlainStyleOnExit&) = delete;
 };
 
+// The two circles about one centre on which a rail bends round the inside of a bend: its face at
+// 300u and its inner line 20u further out, at 320u. Both items are owned by the pool; either is
+// null when memory is short.
+struct FilletPair {
+    KXEntity* face = nullptr;
+    KXEntity* inner = nullptr;
+};
+FilletPair ConcentricFillets(ItemPool& items, double cx, double cy, double unit) noexcept;
+
 }  // namespace ductform::gen::rack
