@@ -122,6 +122,10 @@ std::vector<Call> Calls()
                 record = type <= 2   ? Record{400, 200, 30}
                          : type <= 4 ? Record{400, 300, 200, 20, 400, 300, 30}
                                      : Record{300, 200, 20, 300};
+            } else if (code == "LJD450" || code == "LJD450y") {
+                record = {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90};
+            } else if (code == "LJD440" || code == "LJD440x") {
+                record = {300, 200, 30, 20, 40, 150, 100, 90, 300};
             }
             calls.push_back({code, type, record});
         }
@@ -179,8 +183,8 @@ void BM_SeamedElbowAtTheSeamCap(benchmark::State& state)
 BENCHMARK(BM_SeamedElbowAtTheSeamCap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One run per code and view, "BM_Generate/<code>/<type>"; plan and elevation calls must stay
-// within 50 µs, section calls within 200 µs, the elbows with an arm out of the plane within
-// 150 µs in every view.
+// within 50 µs, section calls within 200 µs, the elbows with an arm out of the plane and the
+// tees with the branch turned out of it within 150 µs in every view.
 std::vector<kx_bench::Target> RegisterGeneratorRuns()
 {
     // The elbow with its second arm out of the plane draws only inside the main plug-in; a
@@ -199,7 +203,8 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         const bool elbow = call.code == "LJD120" || call.code == "LJD120T";
         const bool section = call.type == 3 || call.type == 4 || (elbow && call.type >= 5);
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
-        const bool ringed = call.code == "LJD421x" || call.code == "LJD421y";
+        const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
+                            call.code == "LJD450y" || call.code == "LJD440x";
         targets.push_back(
             kx_bench::AtMostMs(name, outOfPlane || ringed ? 0.15 : section ? 0.2 : 0.05));
     }
@@ -250,5 +255,30 @@ std::vector<kx_bench::Target> RegisterRackBendRuns()
 }
 
 const kx_bench::Targets g_rackBendTargets(RegisterRackBendRuns());
+
+// The round tee at 45 degrees, "BM_Generate/LJD440/45/<type>", standard and customer variant:
+// its plans within 50 µs, the views along and across the main within 150 µs.
+std::vector<kx_bench::Target> RegisterFortyFiveTeeRuns()
+{
+    std::vector<kx_bench::Target> targets;
+    const Record record{300, 200, 30, 20, 40, 150, 100, 45, 300};
+    for (std::uint32_t type = 1; type <= 6; ++type) {
+        const std::string name = "BM_Generate/LJD440/45/" + std::to_string(type);
+        benchmark::RegisterBenchmark(name.c_str(), Generate, &LJD440, type, record)
+            ->Unit(benchmark::kMicrosecond);
+        targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.15));
+    }
+    // The customer variant's view across the main clips the main at the end ellipse.
+    const std::string customer = "BM_Generate/LJD440/45/5/customer";
+    benchmark::RegisterBenchmark(customer.c_str(), [record](benchmark::State& state) {
+        SetRVMFlag(1);
+        Generate(state, &LJD440, 5, record);
+        SetRVMFlag(0);
+    })->Unit(benchmark::kMicrosecond);
+    targets.push_back(kx_bench::AtMostMs(customer, 0.15));
+    return targets;
+}
+
+const kx_bench::Targets g_teeTargets(RegisterFortyFiveTeeRuns());
 
 }  // namespace

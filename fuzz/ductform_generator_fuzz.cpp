@@ -3,7 +3,8 @@
 // infinite, zero, negative or huge, the project unit and the customer-variant flag. Each call ends
 // without a crash or a leak; a result of 0 delivers a list that keeps the rules every generated
 // list keeps (item kinds 1-5, and marker points of kind 99 where the code's frame row allows
-// them; meaning codes 0-4, at least one visible and one hiding node, two connection points), and
+// them; meaning codes 0-4, at least one visible and one hiding node, two connection points, three
+// for the tees), and
 // a failure leaves no list. Besides sizes, the values include the size limits exactly, the
 // default request -99999 and the angles 0, 90, 180 and 360.
 #include "ductform/gen/frame.h"
@@ -77,6 +78,8 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
         return 4;
     if (code == "LJD461")
         return 3;
+    if (code == "LJD450" || code == "LJD440" || code == "LJD450y" || code == "LJD440x")
+        return 3;  // the tees: end 1, branch, end 2
     return 2;
 }
 

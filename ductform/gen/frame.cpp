@@ -257,6 +257,71 @@ constexpr std::array kFrameRows{
                                "in y with its visible circle dashed",
         .pairKeys = &kRoundBranchKeys,
     },
+    FrameRow{
+        .code = "LJD450",
+        .generator = &LJD450,
+        .keys = {"d", "D2", "V", "W", "Cb", "C1", "C2", "D3"},
+        .recordLength = 8,
+        .guardedFields = Bits({0, 1, 7}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{6, 5, TypeRelation::MirrorY}},
+        .relationCount = 2,
+        .connectionCount = 3,
+        .invariantExceptions = "collars are closed rectangles in the drawing but open bands in "
+                               "the outline; views along the branch and the main put connection "
+                               "points at the centre, inside the outline, and the branch circle "
+                               "of the view along it stands past the main",
+    },
+    FrameRow{
+        .code = "LJD440",
+        .generator = &LJD440,
+        .keys = {"D1", "D2", "LL1", "LL2", "LL3", "L1", "L2", "A2", "D3"},
+        .recordLength = 9,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .connectionCount = 3,
+        .invariantExceptions = "views along and across the main put connection points inside the "
+                               "outline; at 45 degrees along the main the outline follows the "
+                               "collar joint's half ellipse, not the end's, so it closes only "
+                               "without a branch collar; across the main with the customer flag "
+                               "and the branch end past end 2 the outline is the main's, open "
+                               "where the branch leaves it, plus the branch outside the main, "
+                               "since the branch end there stands beyond the main's end",
+    },
+    FrameRow{
+        .code = "LJD450y",
+        .generator = &LJD450y,
+        .keys = {"d", "D2", "V", "W", "Cb", "C1", "C2", "D3", "", "A", "A2"},
+        .recordLength = 11,
+        .guardedFields = Bits({0, 1, 7}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 9, 10}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{6, 5, TypeRelation::MirrorY}},
+        .relationCount = 1,
+        .connectionCount = 3,
+        .invariantExceptions = "end sections are ellipses the outline follows by polylines; "
+                               "collars are closed in the drawing and open in the outline; the "
+                               "view along the main puts two connection points at its centre",
+    },
+    FrameRow{
+        .code = "LJD440x",
+        .generator = &LJD440x,
+        .keys = {"D1", "D2", "LL1", "LL2", "LL3", "L1", "L2", "A2", "D3"},
+        .recordLength = 9,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{4, 3, TypeRelation::MirrorY}},
+        .relationCount = 1,
+        .connectionCount = 3,
+        .invariantExceptions = "as the turned right-angled tee it draws through",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

@@ -37,6 +37,10 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJDF2Z", &LJDF2Z},
     GeneratorRow{"LJD470", &LJD470},
     GeneratorRow{"LJD461", &LJD461},
+    GeneratorRow{"LJD450", &LJD450},
+    GeneratorRow{"LJD440", &LJD440},
+    GeneratorRow{"LJD450y", &LJD450y},
+    GeneratorRow{"LJD440x", &LJD440x},
 };
 
 }  // namespace

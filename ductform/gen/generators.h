@@ -167,6 +167,20 @@ DUCTFORM_API std::int32_t LJD470(std::uint32_t type, const double* record,
 // 3-4 W1, H1, D2, Z2, W3, H3, L2; 5-6 H1, D2, Z2, H3 (seven values are read in every type).
 DUCTFORM_API std::int32_t LJD461(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
+// Round tee with a right-angled branch (record: d, D2, V, W, Cb, C1, C2, D3; eight values) and
+// the same with the branch turned 45 degrees about the main's axis (eleven values, slots 9 and
+// 10 at 90).
+DUCTFORM_API std::int32_t LJD450(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD450y(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
+// Round tee with a branch at 90 or 45 degrees (record: D1, D2, LL1, LL2, LL3, L1, L2, A2, D3;
+// nine values), and its variant with the right-angled branch turned out of the plane.
+DUCTFORM_API std::int32_t LJD440(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD440x(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
 
 }  // extern "C"
 

@@ -209,6 +209,10 @@ std::vector<FittingCall> SampleCalls()
                 call.record = type <= 2   ? decltype(call.record){400, 200, 100}
                               : type <= 4 ? decltype(call.record){400, 300, 200, 20, 400, 300, 100}
                                           : decltype(call.record){300, 200, 20, 300};
+            } else if (code == "LJD450" || code == "LJD450y") {
+                call.record = {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90};
+            } else if (code == "LJD440" || code == "LJD440x") {
+                call.record = {300, 200, 30, 20, 40, 150, 100, 90, 300};
             }
             calls.push_back(call);
         }

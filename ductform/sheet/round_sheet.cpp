@@ -28,8 +28,9 @@ namespace {
 
 using Record = std::array<double, gen::kMaxRecordLength>;
 
-// The record each code is drawn from: the sizes its tests use.
-const std::map<std::string_view, Record> kRecords{
+// The records each code is drawn from: the sizes its tests use (a code with several records gets
+// a row per record and variant).
+const std::multimap<std::string_view, Record> kRecords{
     {"LJD410", {400, 300, 95, 0, 20, 30, 10, 405}},
     {"LJD420", {300, 300, 200, 150, 50, 450, 60}},
     {"LJD421", {300, 300, 60, 450, 0.01}},
@@ -39,6 +40,11 @@ const std::map<std::string_view, Record> kRecords{
     {"LJD421y", {300, 300, 90, 450, 0.01}},
     {"LJD120", {400, 300, 300, 250, 100, 120, 300, 90, 50, 560, 30, 30}},
     {"LJD120T", {400, 300, 300, 250, 100, 120, 230, 90, 50, 560, 30, 30}},
+    {"LJD450", {200, 300, 100, 150, 20, 30, 40, 300}},
+    {"LJD440", {300, 200, 30, 20, 40, 150, 100, 90, 300}},
+    {"LJD440", {300, 200, 30, 20, 40, 150, 100, 45, 300}},
+    {"LJD450y", {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90}},
+    {"LJD440x", {300, 200, 30, 20, 40, 150, 100, 90, 300}},
     {"LJD470", {300, 200, 100, 120, 50, 0, 0, 30, 300, 200}},
 };
 
@@ -55,7 +61,7 @@ Record TenTimes(const gen::FrameRow& row, Record record)
 {
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "MS" || key == "MI")
+        if (key == "A2" || key == "A" || key == "MS" || key == "MI")
             continue;
         record[static_cast<std::size_t>(i)] *= key == "SC" ? 0.1 : 10.0;
     }
@@ -137,7 +143,8 @@ host::Status AddNodes(host::Database& db, host::ObjectId block, const KXGroup* l
 
 }  // namespace
 
-host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile)
+host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile,
+                                         std::span<const std::string_view> codes)
 {
     (void)db.LoadLinetypes(L"*", linFile);
     {
@@ -157,46 +164,56 @@ host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesyst
     int row = 0;
     static constexpr const wchar_t* kVariants[] = {L"S", L"C", L"F"};
     for (const gen::FrameRow& frameRow : gen::FrameTable()) {
-        const auto sample = kRecords.find(frameRow.code);
-        const auto pairs = kPairRecords.find(frameRow.code);
-        if (sample == kRecords.end() && pairs == kPairRecords.end())
+        if (!codes.empty() && std::find(codes.begin(), codes.end(), frameRow.code) == codes.end())
             continue;
-        for (int variant = 0; variant < 3; ++variant, ++row) {
-            ResetLibraryState();
-            SetRVMFlag(variant == 1 ? 1 : 0);
-            KXSetProject(variant == 2 ? 2 : 1);
-            const std::wstring code(frameRow.code.begin(), frameRow.code.end());
-            for (std::uint32_t type = 1; type <= 6; ++type) {
-                const Record& plain =
-                    pairs != kPairRecords.end() ? pairs->second[(type - 1) / 2] : sample->second;
-                const Record record = variant == 2 ? TenTimes(frameRow, plain) : plain;
-                KXGroup* list = nullptr;
-                if (frameRow.generator(type, record.data(), &list) != 0)
-                    continue;
-                const std::optional<host::Extents2d> extents = ListExtents(list);
-                const std::wstring name = L"KXRND_" + code + L"_" + kVariants[variant] + L"_" +
-                                          std::to_wstring(type);
-                host::Result<host::ObjectId> id = host::Status::InvalidInput;
-                {
-                    auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
-                    if (table)
-                        id = table->Add(std::make_unique<host::BlockRecord>(name));
+        // Each sample holds the record of every pair of types: one record thrice, or a code's own
+        // record per pair.
+        std::vector<std::array<Record, 3>> samples;
+        if (const auto pairs = kPairRecords.find(frameRow.code); pairs != kPairRecords.end())
+            samples.push_back(pairs->second);
+        const auto [first, last] = kRecords.equal_range(frameRow.code);
+        for (auto sample = first; sample != last; ++sample)
+            samples.push_back({sample->second, sample->second, sample->second});
+        int index = 0;
+        for (auto sample = samples.begin(); sample != samples.end(); ++sample, ++index) {
+            for (int variant = 0; variant < 3; ++variant, ++row) {
+                ResetLibraryState();
+                SetRVMFlag(variant == 1 ? 1 : 0);
+                KXSetProject(variant == 2 ? 2 : 1);
+                const std::wstring code = std::wstring(frameRow.code.begin(), frameRow.code.end()) +
+                                          (index > 0 ? L"-" + std::to_wstring(index + 1) : L"");
+                for (std::uint32_t type = 1; type <= 6; ++type) {
+                    const Record& plain = (*sample)[(type - 1) / 2];
+                    const Record record = variant == 2 ? TenTimes(frameRow, plain) : plain;
+                    KXGroup* list = nullptr;
+                    if (frameRow.generator(type, record.data(), &list) != 0)
+                        continue;
+                    const std::optional<host::Extents2d> extents = ListExtents(list);
+                    const std::wstring name =
+                        L"KXRND_" + code + L"_" + kVariants[variant] + L"_" + std::to_wstring(type);
+                    host::Result<host::ObjectId> id = host::Status::InvalidInput;
+                    {
+                        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+                        if (table)
+                            id = table->Add(std::make_unique<host::BlockRecord>(name));
+                    }
+                    double size = 1.0;
+                    if (extents)
+                        size = std::max({1.0, extents->Max().x - extents->Min().x,
+                                         extents->Max().y - extents->Min().y});
+                    const host::Status added =
+                        id ? AddNodes(db, *id, list, size * 0.015) : id.status();
+                    KXFreeGroupAll(&list);
+                    if (added != host::Status::Ok)
+                        return host::Error{added, L"block " + name + L": not added"};
+                    if (!extents)
+                        continue;
+                    const double shown = variant == 2 ? 0.1 : 1.0;
+                    blocks.push_back(
+                        {code + L" " + kVariants[variant] + L" / " + std::to_wstring(type), *id,
+                         *extents, row, type, shown});
+                    cell = std::max(cell, size * shown);
                 }
-                double size = 1.0;
-                if (extents)
-                    size = std::max({1.0, extents->Max().x - extents->Min().x,
-                                     extents->Max().y - extents->Min().y});
-                const host::Status added =
-                    id ? AddNodes(db, *id, list, size * 0.015) : id.status();
-                KXFreeGroupAll(&list);
-                if (added != host::Status::Ok)
-                    return host::Error{added, L"block " + name + L": not added"};
-                if (!extents)
-                    continue;
-                const double shown = variant == 2 ? 0.1 : 1.0;
-                blocks.push_back({code + L" " + kVariants[variant] + L" / " + std::to_wstring(type),
-                                  *id, *extents, row, type, shown});
-                cell = std::max(cell, size * shown);
             }
         }
     }

@@ -9,6 +9,8 @@
 #include "host/db/fwd.h"
 
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 namespace ductform::sheet {
 
@@ -19,7 +21,11 @@ inline constexpr wchar_t kHidingLayer[] = L"_KX_HIDE";
 // 10) and inserts them in model space, a row per code and variant and a column per view, each
 // labelled (the factor-10 blocks inserted at a tenth, so every row shows at one size). The linetypes of linFile are loaded first when it can be read (else hidden edges are
 // drawn solid). The library state is as before when it returns. The number of blocks drawn; an
-// error when one could not be added.
-host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile);
+// error when one could not be added. When codes is not empty only those codes are drawn.
+host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile,
+                                         std::span<const std::string_view> codes = {});
+
+// The round tees, the codes of the tee sheet.
+inline constexpr std::string_view kRoundTeeCodes[] = {"LJD450", "LJD440", "LJD450y", "LJD440x"};
 
 }  // namespace ductform::sheet

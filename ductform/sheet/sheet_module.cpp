@@ -1,7 +1,8 @@
 // KxFittingSheet.arx: a plug-in for looking over the shape library's fitting pictures. Its
 // command KXFITTINGSHEET draws every built fitting code in each of its six views as a block of
 // the current drawing and lays the blocks out in a labelled grid in model space; KXROUNDSHEET
-// does the same for the round and elbow codes in three variants each.
+// does the same for the round and elbow codes in three variants each, KXROUNDTEESHEET for the
+// round tees alone.
 #include "ductform/sheet/fitting_sheet.h"
 #include "ductform/sheet/round_sheet.h"
 
@@ -47,6 +48,22 @@ void DrawRoundSheet()
     host::PrintF(L"KXROUNDSHEET: %d fitting blocks drawn", *blocks);
 }
 
+void DrawRoundTeeSheet()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        host::Print(L"KXROUNDTEESHEET: no drawing is open");
+        return;
+    }
+    auto blocks = ductform::sheet::WriteRoundFittingSheet(*db, host::SystemFolder() / "kx.lin",
+                                                          ductform::sheet::kRoundTeeCodes);
+    if (!blocks) {
+        host::Print(L"KXROUNDTEESHEET: " + blocks.error().message);
+        return;
+    }
+    host::PrintF(L"KXROUNDTEESHEET: %d fitting blocks drawn", *blocks);
+}
+
 class FittingSheetApp : public host::PlugInApp {
 public:
     host::EntryResult OnInit(void* appId) override
@@ -58,6 +75,10 @@ public:
         if (host::CommandStack::Get().Add(kGroup, L"KXROUNDSHEET", L"KXROUNDSHEET",
                                           host::CommandFlags::Modal,
                                           DrawRoundSheet) != host::Status::Ok)
+            return host::EntryResult::Error;
+        if (host::CommandStack::Get().Add(kGroup, L"KXROUNDTEESHEET", L"KXROUNDTEESHEET",
+                                          host::CommandFlags::Modal,
+                                          DrawRoundTeeSheet) != host::Status::Ok)
             return host::EntryResult::Error;
         host::SetUnloadable(appId);
         host::SetMultiDocumentAware(appId);

@@ -284,6 +284,10 @@ const AgreementRow kAgreement[] = {
     {"LJD420", {300, 300, 200, 150, 50, 450, 60}, 2, {-1, -1, -1, -1}},
     // D1, D2, A2, R2, SC
     {"LJD421", {300, 300, 60, 450, 0.01}, 2, {-1, -1, -1, -1}},
+    // D1, D2, LL1, LL2, LL3, L1, L2, A2, D3: the tee as the duct engine sizes it (45 degrees,
+    // collars 0) and a 90-degree tee drawn through the right-angled one, collars included.
+    {"LJD440", {300, 200, 0, 0, 0, 150, 30, 45, 300}, 3, {-1, -1, -1, -1}},
+    {"LJD440", {300, 200, 30, 20, 40, 150, 100, 90, 300}, 3, {-1, -1, -1, -1}},
 };
 
 Xyz MapToView(int view, double x, double y, double h)
@@ -309,14 +313,14 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
     int compared = 0;
     for (const ductform::GeneratorRow& generator : ductform::GeneratorTable()) {
         const std::wstring code(generator.code.begin(), generator.code.end());
-        const AgreementRow* row = nullptr;
+        std::vector<const AgreementRow*> rows;
         for (const AgreementRow& r : kAgreement) {
             if (generator.code == r.code)
-                row = &r;
+                rows.push_back(&r);
         }
         if (ductform::query::FindConnectionFamily(code) == nullptr) {
             // Not answered, whatever the record.
-            EXPECT_EQ(row, nullptr) << generator.code;
+            EXPECT_TRUE(rows.empty()) << generator.code;
             for (std::int32_t view = 1; view <= 6; ++view) {
                 const Answer a = Query(code.c_str(), view, 1, kReducer);
                 EXPECT_EQ(a.status, 0) << generator.code;
@@ -324,31 +328,34 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
             }
             continue;
         }
-        ASSERT_NE(row, nullptr) << generator.code << " has a connection family: add its row";
-        Record planRecord = row->record;  // a generator may write its record back
-        dt::GeneratedList plan(generator.generator, 1, planRecord.data());
-        ASSERT_EQ(plan.status, 0) << generator.code;
-        const auto points = dt::NodesWithMeaning(plan.list, ductform::kMeanConnection);
-        ASSERT_EQ(static_cast<int>(points.size()), row->connections) << generator.code;
-        for (int n = 1; n <= row->connections; ++n) {
-            const dt::NodeView& p = points[n - 1];
-            const int position = row->offsetPosition[n];
-            const double h = p.v[2] + (position >= 0 ? row->record[position] : 0.0);
-            for (std::int32_t view = 1; view <= 6; ++view) {
-                const Xyz expected = MapToView(view, p.v[0], p.v[1], h);
-                const Answer a = Query(code.c_str(), view, n, row->record);
-                EXPECT_EQ(a.status, 0);
-                for (int k = 0; k < 3; ++k)
-                    EXPECT_NEAR(a.xyz[k], expected[k], 1e-8)
-                        << generator.code << " connection " << n << " view " << view << " " << k;
-                ++compared;
+        ASSERT_FALSE(rows.empty()) << generator.code << " has a connection family: add its row";
+        for (const AgreementRow* row : rows) {
+            Record planRecord = row->record;  // a generator may write its record back
+            dt::GeneratedList plan(generator.generator, 1, planRecord.data());
+            ASSERT_EQ(plan.status, 0) << generator.code;
+            const auto points = dt::NodesWithMeaning(plan.list, ductform::kMeanConnection);
+            ASSERT_EQ(static_cast<int>(points.size()), row->connections) << generator.code;
+            for (int n = 1; n <= row->connections; ++n) {
+                const dt::NodeView& p = points[n - 1];
+                const int position = row->offsetPosition[n];
+                const double h = p.v[2] + (position >= 0 ? row->record[position] : 0.0);
+                for (std::int32_t view = 1; view <= 6; ++view) {
+                    const Xyz expected = MapToView(view, p.v[0], p.v[1], h);
+                    const Answer a = Query(code.c_str(), view, n, row->record);
+                    EXPECT_EQ(a.status, 0);
+                    for (int k = 0; k < 3; ++k)
+                        EXPECT_NEAR(a.xyz[k], expected[k], 1e-8)
+                            << generator.code << " connection " << n << " view " << view << " "
+                            << k;
+                    ++compared;
+                }
             }
+            // One past the last connection has no answer.
+            EXPECT_EQ(Query(code.c_str(), 1, row->connections + 1, row->record).xyz, kUnset)
+                << generator.code;
         }
-        // One past the last connection has no answer.
-        EXPECT_EQ(Query(code.c_str(), 1, row->connections + 1, row->record).xyz, kUnset)
-            << generator.code;
     }
-    EXPECT_EQ(compared, 11 * 2 * 6);
+    EXPECT_EQ(compared, 11 * 2 * 6 + 2 * 3 * 6);
 }
 
 TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)

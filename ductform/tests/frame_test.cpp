@@ -49,6 +49,10 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD120T", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
     {"LJD470", L"D1:300|D2:200|L1:100|L2:120|LL1:50|LL4:30|D3:300|D4:200"},
     {"LJD461", L"W1:400|D2:200|L2:100|H1:300|Z2:20|W3:400|H3:300"},
+    {"LJD450", L"d:200|D2:300|V:100|W:150|Cb:20|C1:30|C2:40|D3:300"},
+    {"LJD440", L"D1:300|D2:200|LL1:30|LL2:20|LL3:40|L1:150|L2:100|A2:90|D3:300"},
+    {"LJD450y", L"d:200|D2:300|V:100|W:150|Cb:20|C1:30|C2:40|D3:300|A:90|A2:90"},
+    {"LJD440x", L"D1:300|D2:200|LL1:30|LL2:20|LL3:40|L1:150|L2:100|A2:90|D3:300"},
 };
 
 // The connection points a type of the row draws: the straight rack's section has one, at its
@@ -134,6 +138,14 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
             const bool equalEnds = row.code == "LJD461";
             // The cross's arms 3 and 4 have the diameters of arms 1 and 2.
             const bool crossArms = row.code == "LJD470";
+            // The tees' branch may not pass the main and the main's two ends are equal: their
+            // diameters move to the limit together.
+            const std::map<std::string_view, std::vector<int>> teeDiameters{
+                {"LJD450", {0, 1, 7}},
+                {"LJD450y", {0, 1, 7}},
+                {"LJD440", {0, 1, 8}},
+                {"LJD440x", {0, 1, 8}}};
+            const auto tee = teeDiameters.find(row.code);
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 if (!row.Accepts(type))
                     continue;
@@ -154,6 +166,10 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
                 }
                 if (crossArms)
                     r[static_cast<std::size_t>(field < 8 ? field + 8 : field - 8)] = 100000.0;
+                if (tee != teeDiameters.end()) {
+                    for (int other : tee->second)
+                        r[static_cast<std::size_t>(other)] = 100000.0;
+                }
                 {
                     dt::GeneratedList atLimit(row.generator, type, r.data());
                     EXPECT_EQ(atLimit.status, 0);
@@ -298,8 +314,9 @@ TEST_F(FrameTest, EveryTypeGivesTheRowsConnectionCountAsPoints)
     }
 }
 
-// Where a code's lists depart from the common rules, by view (the rows' stated exceptions).
-dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
+// Where a code's lists depart from the common rules, by view and record (the rows' stated
+// exceptions).
+dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, const Record& r)
 {
     dt::CheckOptions options;
     const bool plan = type <= 2;
@@ -327,6 +344,18 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.connectionsOnHiding = plan;
     } else if (code == "LJD461") {
         options.connectionsOnHiding = false;
+    } else if (code == "LJD450") {
+        options.connectionsOnHiding = plan;
+        options.kindsMayStandOutside = {ductform::kKindCircle};
+    } else if (code == "LJD440") {
+        options.connectionsOnHiding = plan;
+        // Seen along the main at 45 degrees the outline is the branch's, closed by the main's
+        // arc (type 4) or open at the collar joint's half ellipse (type 3 with a branch collar).
+        options.kindsMayStandOutside = {ductform::kKindCircle, ductform::kKindEllipse};
+        options.closedHiding = !(type == 3 && r[7] == 45.0 && r[3] != 0.0);
+    } else if (code == "LJD450y" || code == "LJD440x") {
+        options.connectionsOnHiding = false;
+        options.kindsMayStandOutside = {ductform::kKindEllipse};
     }
     return options;
 }
@@ -390,6 +419,21 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
           L"W1:400|D2:200|L2:25|H1:300|Z2:-50|W3:400|H3:300",
           L"W1:150|D2:250|L2:41.99|H1:500|Z2:125|W3:150|H3:500",
           L"W1:600|D2:100|L2:42|H1:100|W3:600|H3:100"}},
+        {"LJD450",
+         {L"d:200|D2:300|V:100|W:150|Cb:20|C1:30|C2:40|D3:300", L"d:300|D2:300|V:50|W:60|D3:300",
+          L"d:100|D2:400|V:-99999|W:80|C1:10|D3:400", L"d:500|D2:300|V:100|W:150|D3:300"}},
+        {"LJD440",
+         {L"D1:300|D2:200|LL1:30|LL2:20|LL3:40|L1:150|L2:100|A2:90|D3:300",
+          L"D1:300|D2:200|LL1:30|LL2:20|LL3:40|L1:150|L2:100|A2:45|D3:300",
+          L"D1:300|D2:300|L1:-99999|L2:100|A2:45|D3:300",
+          L"D1:400|D2:150|LL2:25|L1:200|L2:300|A2:45|D3:400"}},
+        {"LJD450y",
+         {L"d:200|D2:300|V:100|W:150|Cb:20|C1:30|C2:40|D3:300|A:90|A2:90",
+          L"d:250|D2:300|V:100|W:150|D3:300|A:90|A2:90",
+          L"d:100|D2:400|V:200|W:80|Cb:30|D3:400|A:90|A2:90"}},
+        {"LJD440x",
+         {L"D1:300|D2:200|LL1:30|LL2:20|LL3:40|L1:150|L2:100|A2:90|D3:300",
+          L"D1:300|D2:250|L1:100|L2:100|A2:90|D3:300"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);
@@ -408,7 +452,7 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
                 }
                 ++drawn;
                 const std::string broken =
-                    dt::CheckGeneratedList(g.list, InvariantOptions(row.code, type));
+                    dt::CheckGeneratedList(g.list, InvariantOptions(row.code, type, r));
                 if (IsRectElbowView(row.code, type)) {
                     // The edge-on flange of the arm behind the end is cut into unnamed pieces
                     // that stand past the arm's silhouette; the loop, kinds and meanings hold.

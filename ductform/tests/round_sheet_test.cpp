@@ -57,8 +57,9 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     // Nine round codes in three variants; LJD420y's record has a straight that only its views
     // across the first arm draw, and the ringed Y elbow has four views. The two rectangular
     // elbows draw all six views in the standard and larger-unit variants and refuse the customer
-    // variant.
-    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 2);
+    // variant. The four round tees draw every view in every variant, LJD440 at 90 and at 45
+    // degrees.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 2 + 5 * 6 * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.
@@ -95,6 +96,45 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     host::DrawingPicture picture;
     picture.size = {1200, 2400};
     EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-round.png"), host::Status::Ok);
+}
+
+TEST(RoundSheet, TheTeeSheetDrawsTheFourTeesInEveryViewAndVariant)
+{
+    ductform::ResetLibraryState();
+    host::Database db = host::Database::CreateDefault();
+    auto blocks =
+        ductform::sheet::WriteRoundFittingSheet(db, kLinetypes, ductform::sheet::kRoundTeeCodes);
+    ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
+    // LJD450, LJD450y, LJD440x and LJD440 at 90 and at 45 degrees, six views, three variants.
+    EXPECT_EQ(*blocks, 5 * 6 * 3);
+    // The 45-degree tee seen with its branch behind the main: the branch's two edges and three
+    // sections dashed.
+    int dashed = 0;
+    for (const host::ObjectId& id : BlockEntities(db, L"KXRND_LJD440-2_S_6")) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        ASSERT_TRUE(entity);
+        dashed += host::EqualCaseless(entity->Linetype(), L"D") ? 1 : 0;
+    }
+    EXPECT_EQ(dashed, 5);
+
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "round_sheet";
+    std::filesystem::create_directories(dir);
+    const auto drawing = dir / "fittings-round-tees.dxf";
+    ASSERT_TRUE(host::dxf::Write(db, drawing));
+    const auto report = dir / "tee_block_extents.txt";
+    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "block_extents.py";
+    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
+                                drawing.string() + "\" KXRND_ > \"" + report.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(report);
+    std::string word;
+    int errors = -1;
+    ASSERT_TRUE(in >> word >> errors);
+    EXPECT_EQ(word, "audit");
+    EXPECT_EQ(errors, 0);
+    host::DrawingPicture picture;
+    picture.size = {1600, 2400};
+    EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-round-tees.png"), host::Status::Ok);
 }
 
 }  // namespace
