@@ -31,6 +31,13 @@ constexpr std::array kGenerators{
     GeneratorRow{"LRDF1", &LRDF1},
     GeneratorRow{"LJD421x", &LJD421x},
     GeneratorRow{"LJD421y", &LJD421y},
+    GeneratorRow{"LJDF21", &LJDF21},
+    GeneratorRow{"LJDF2B", &LJDF2B},
+    GeneratorRow{"LJDF22", &LJDF22},
+    GeneratorRow{"LJDF2C", &LJDF2C},
+    GeneratorRow{"LJDF30", &LJDF30},
+    GeneratorRow{"LJDF10", &LJDF10},
+    GeneratorRow{"LJDF40", &LJDF40},
 };
 
 }  // namespace

@@ -197,6 +197,15 @@ std::vector<FittingCall> SampleCalls()
                                                      : decltype(call.record){400, 1800, 0};
             } else if (code == "LJD421x" || code == "LJD421y") {
                 call.record = {300, 300, 90, 300, 0.01};
+            } else if (code == "LJDF21" || code == "LJDF2B" || code == "LJDF22" ||
+                       code == "LJDF2C") {
+                call.record = {300, 100, 400, 100, 90};
+            } else if (code == "LJDF30") {
+                call.record = {300, 100, 0, 0, 45};
+            } else if (code == "LJDF10") {
+                call.record = {400, 100, 300, 100, 20};
+            } else if (code == "LJDF40") {
+                call.record = {300, 100, 90};
             }
             calls.push_back(call);
         }
