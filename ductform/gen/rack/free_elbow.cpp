@@ -30,14 +30,14 @@ constexpr double kRun = 10.0;  // inner bend radius and each side's straight run
 struct Bend {
     double angleDeg = 90.0;
     double u = 1.0;
-    double e = 0.0;    // half the height
-    double h = 0.0;    // the height
-    double g = 0.0;    // the bend centre's distance from the first arm's centre line
-    double f = 0.0;    // and its distance back from the crossing of the centre lines
-    C k;               // bend centre
-    C t;               // along the second arm
-    C p;               // its outward normal
-    C endOuter;        // end corners of the second arm
+    double e = 0.0;  // half the height
+    double h = 0.0;  // the height
+    double g = 0.0;  // the bend centre's distance from the first arm's centre line
+    double f = 0.0;  // and its distance back from the crossing of the centre lines
+    C k;             // bend centre
+    C t;             // along the second arm
+    C p;             // its outward normal
+    C endOuter;      // end corners of the second arm
     C endInner;
     C endCentre;
 };
@@ -91,10 +91,10 @@ KXGroup* SideView(const Bend& b, bool mirrored)
         axis ? items.Keep(KXMakeLine(axis, KXMakeLength(b.e), KXMakeText(L"L"))) : nullptr;
     KXEntity* radial = items.Keep(KXMakeLine(centre, KXMakeAngle(90.0 - b.angleDeg), nullptr));
     // A square bend's radial line is horizontal: its parallel goes below rather than right.
-    KXEntity* secondEnd =
-        radial ? items.Keep(KXMakeLine(radial, KXMakeLength(run),
-                                       KXMakeText(b.angleDeg == 90.0 ? L"B" : L"R")))
-               : nullptr;
+    KXEntity* secondEnd = radial
+                              ? items.Keep(KXMakeLine(radial, KXMakeLength(run),
+                                                      KXMakeText(b.angleDeg == 90.0 ? L"B" : L"R")))
+                              : nullptr;
     if (!outerEdge || !innerEdge || !radial || !secondEnd)
         return nullptr;
     auto circle = [&](double radius, const wchar_t* sense) {
@@ -113,9 +113,9 @@ KXGroup* SideView(const Bend& b, bool mirrored)
     KXEntity* inner2 = circle(run, L"(CCW)");
     if (outer2 == nullptr || inner2 == nullptr)
         return nullptr;
-    KXGroup* n3 = groups.Keep(KXMakeOutline(L"N3", firstEnd, top, arcStart, outer2, outerEdge,
-                                            secondEnd, innerEdge, radial, inner2, bottom, firstEnd,
-                                            top, nullptr));
+    KXGroup* n3 =
+        groups.Keep(KXMakeOutline(L"N3", firstEnd, top, arcStart, outer2, outerEdge, secondEnd,
+                                  innerEdge, radial, inner2, bottom, firstEnd, top, nullptr));
     KXGroup* visible = rk::JoinUpToNull(groups, {n1, n2});
     groups.Keep(visible);
     rk::FinishAll(mirrored ? TypeRelation::MirrorX : TypeRelation::Same, {visible, n3});
@@ -142,14 +142,13 @@ KXGroup* Plan(const Bend& b, double c, bool mirrored)
     KXGroup* n2 = groups.Keep(rk::Segment(items, L"N2", x0, c - rail, x1, c - rail));
     KXGroup* n3 = groups.Keep(rk::Segment(items, L"N3", x0, -c, x1, -c));
     KXGroup* n4 = groups.Keep(rk::Segment(items, L"N4", x0, -c + rail, x1, -c + rail));
-    KXGroup* n5 = groups.Keep(rk::Through(items, L"N5", C{x0, c}, C{x1, c}, C{x1, c - rail},
-                                          C{x0, c - rail}, C{x0, c}));
+    KXGroup* n5 = groups.Keep(
+        rk::Through(items, L"N5", C{x0, c}, C{x1, c}, C{x1, c - rail}, C{x0, c - rail}, C{x0, c}));
     KXGroup* n6 = groups.Keep(rk::Through(items, L"N6", C{x0, -c}, C{x1, -c}, C{x1, -c + rail},
                                           C{x0, -c + rail}, C{x0, -c}));
     KXGroup* visible = rk::JoinStamped(groups, {n1, n2, n3, n4}, kMeanOutline);
     KXGroup* hiding = rk::JoinStamped(groups, {n5, n6}, kMeanHiding);
-    KXGroup* points =
-        groups.Keep(rk::ConnectionList(items, {{x0, 0.0}, {b.endCentre.x, 0.0}}));
+    KXGroup* points = groups.Keep(rk::ConnectionList(items, {{x0, 0.0}, {b.endCentre.x, 0.0}}));
     rk::FinishAll(mirrored ? TypeRelation::MirrorY : TypeRelation::Same, {visible, hiding, points});
     return rk::JoinUpToNull(groups, {visible, hiding, points});
 }

@@ -16,7 +16,8 @@ KXEntity* VerticalAt(ItemPool& items, double x) noexcept
     return items.Keep(KXMakeLine(KXMakeXCoord(x), nullptr, nullptr));
 }
 
-KXEntity* SensedCircle(ItemPool& items, double x, double y, double radius, const wchar_t* sense) noexcept
+KXEntity* SensedCircle(ItemPool& items, double x, double y, double radius,
+                       const wchar_t* sense) noexcept
 {
     KXEntity* circle = NewCircleAt(items, x, y, radius);
     return circle != nullptr ? KXSetArcOptions(circle, sense) : nullptr;

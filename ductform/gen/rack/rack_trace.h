@@ -20,7 +20,8 @@ KXEntity* VerticalAt(ItemPool& items, double x) noexcept;
 
 // The circle about (x, y) of the radius carrying the arc sense "(CW)" or "(CCW)", owned by the
 // pool; null when memory is short.
-KXEntity* SensedCircle(ItemPool& items, double x, double y, double radius, const wchar_t* sense) noexcept;
+KXEntity* SensedCircle(ItemPool& items, double x, double y, double radius,
+                       const wchar_t* sense) noexcept;
 
 struct Corner {
     double x = 0.0;

@@ -56,8 +56,8 @@ KXGroup* Plan(const Sizes& s, bool mirrored)
         KXSetMean(visible, kMeanOutline);
     if (ni != nullptr)
         KXSetMean(ni, kMeanHiding);
-    KXGroup* points = groups.Keep(
-        rk::ConnectionList(items, {{-u, 0.0}, {u, mirrored ? -s.offset : s.offset}}));
+    KXGroup* points =
+        groups.Keep(rk::ConnectionList(items, {{-u, 0.0}, {u, mirrored ? -s.offset : s.offset}}));
     return rk::JoinUpToNull(groups, {visible, ni, points});
 }
 
@@ -87,14 +87,15 @@ KXGroup* AlongView(const Sizes& s, bool type4)
         return groups.Keep(pairOfLines(L"n4", left, h, left, -h, right, h, right, -h));
     };
     auto firstInnerLines = [&] {
-        return groups.Keep(pairOfLines(L"n5", -f + rail, h, -f + rail, -h, f - rail, h, f - rail, -h));
+        return groups.Keep(
+            pairOfLines(L"n5", -f + rail, h, -f + rail, -h, f - rail, h, f - rail, -h));
     };
     KXSetDrawStyle(L"R", L"W");
     KXGroup* n1 = groups.Keep(rk::Rectangle(items, L"n1", -f, -h, left + rail, h));
     KXGroup* n2 = groups.Keep(rk::Rectangle(items, L"n2", right - rail, -h, f, h));
-    KXGroup* n3 = groups.Keep(pairOfLines(L"n3", left + rail, -h + 20.0 * u, right - rail,
-                                          -h + 20.0 * u, left + rail, -h + 10.0 * u, right - rail,
-                                          -h + 10.0 * u));
+    KXGroup* n3 =
+        groups.Keep(pairOfLines(L"n3", left + rail, -h + 20.0 * u, right - rail, -h + 20.0 * u,
+                                left + rail, -h + 10.0 * u, right - rail, -h + 10.0 * u));
     KXGroup* n4 = nullptr;
     KXGroup* n5 = nullptr;
     if (type4) {
@@ -115,8 +116,8 @@ KXGroup* AlongView(const Sizes& s, bool type4)
         KXSetMean(visible, kMeanOutline);
     if (hiding != nullptr)
         KXSetMean(hiding, kMeanHiding);
-    KXGroup* points = groups.Keep(
-        rk::ConnectionList(items, {{0.0, 0.0}, {type4 ? -s.offset : s.offset, 0.0}}));
+    KXGroup* points =
+        groups.Keep(rk::ConnectionList(items, {{0.0, 0.0}, {type4 ? -s.offset : s.offset, 0.0}}));
     return rk::JoinUpToNull(groups, {visible, hiding, points});
 }
 

@@ -46,36 +46,44 @@ KXGroup* SideView(const Sizes& s, bool mirrored)
     ItemPool items;
     GroupPool groups;
     struct {
-        KXEntity* start;      // the horizontal arm's end line
-        KXEntity* top;        // its upper and lower faces
+        KXEntity* start;  // the horizontal arm's end line
+        KXEntity* top;    // its upper and lower faces
         KXEntity* bottom;
         KXEntity* outerFace;  // the vertical arm's outer and inner faces
         KXEntity* innerFace;
-        KXEntity* end;        // the vertical arm's end line
-    } const l{rk::VerticalAt(items, -(kArmReach * u + s.m)), rk::HorizontalAt(items, s.b),
-              rk::HorizontalAt(items, -s.b),                 rk::VerticalAt(items, s.m),
-              rk::VerticalAt(items, -s.m), rk::HorizontalAt(items, -(kArmReach * u + s.b))};
+        KXEntity* end;  // the vertical arm's end line
+    } const l{rk::VerticalAt(items, -(kArmReach * u + s.m)),
+              rk::HorizontalAt(items, s.b),
+              rk::HorizontalAt(items, -s.b),
+              rk::VerticalAt(items, s.m),
+              rk::VerticalAt(items, -s.m),
+              rk::HorizontalAt(items, -(kArmReach * u + s.b))};
     if (!l.start || !l.top || !l.bottom || !l.outerFace || !l.innerFace || !l.end)
         return nullptr;
+    // Where a higher second end makes the outer arc cross the upper face twice, the rail turns
+    // into the arc at the crossing with the larger x. The letter says so outright: on a
+    // horizontal line the two crossings' y values may differ by rounding, which the default
+    // choice (larger y first) would otherwise follow.
     KXSetDrawStyle(L"R", L"W");
-    KXEntity* outer = rk::SensedCircle(items, cx, cy, outerRadius, L"(CW)");
+    KXEntity* outer = rk::SensedCircle(items, cx, cy, outerRadius, L"/R(CW)");
     KXEntity* inner = rk::SensedCircle(items, cx, cy, innerRadius, L"(CW)");
     if (outer == nullptr || inner == nullptr)
         return nullptr;
-    KXGroup* n1 = groups.Keep(KXMakeOutline(L"N1", l.start, l.top, outer, l.outerFace, l.end, nullptr));
+    KXGroup* n1 =
+        groups.Keep(KXMakeOutline(L"N1", l.start, l.top, outer, l.outerFace, l.end, nullptr));
     KXGroup* n2 =
         groups.Keep(KXMakeOutline(L"N2", l.start, l.bottom, inner, l.innerFace, l.end, nullptr));
     KXGroup* visible = rk::JoinUpToNull(groups, {n1, n2});
     groups.Keep(visible);
     // Tracing took the circles' senses: the hiding outline gets fresh ones.
     KXSetDrawStyle(L"R", L"M");
-    KXEntity* outer2 = rk::SensedCircle(items, cx, cy, outerRadius, L"(CW)");
+    KXEntity* outer2 = rk::SensedCircle(items, cx, cy, outerRadius, L"/R(CW)");
     KXEntity* inner2 = rk::SensedCircle(items, cx, cy, innerRadius, L"(CCW)");
     if (outer2 == nullptr || inner2 == nullptr)
         return nullptr;
-    KXGroup* hiding = groups.Keep(KXMakeOutline(L"N10", l.start, l.top, outer2, l.outerFace, l.end,
-                                                l.innerFace, inner2, l.bottom, l.start, l.top,
-                                                nullptr));
+    KXGroup* hiding =
+        groups.Keep(KXMakeOutline(L"N10", l.start, l.top, outer2, l.outerFace, l.end, l.innerFace,
+                                  inner2, l.bottom, l.start, l.top, nullptr));
     const TypeRelation finish = mirrored ? TypeRelation::MirrorX : TypeRelation::Same;
     rk::FinishAll(finish, {visible, hiding});
     if (visible != nullptr)
@@ -109,10 +117,10 @@ KXGroup* Plan(const Sizes& s, Elbow elbow, std::uint32_t type)
     GroupPool groups;
     using C = rk::Corner;
     KXSetDrawStyle(L"R", L"W");
-    KXGroup* n1 = groups.Keep(rk::Through(items, L"N1", C{x0, c}, C{half, c}, C{half, c - rail},
-                                          C{x0, c - rail}));
-    KXGroup* n2 = groups.Keep(rk::Through(items, L"N2", C{x0, -c}, C{half, -c},
-                                          C{half, -c + rail}, C{x0, -c + rail}));
+    KXGroup* n1 = groups.Keep(
+        rk::Through(items, L"N1", C{x0, c}, C{half, c}, C{half, c - rail}, C{x0, c - rail}));
+    KXGroup* n2 = groups.Keep(
+        rk::Through(items, L"N2", C{x0, -c}, C{half, -c}, C{half, -c + rail}, C{x0, -c + rail}));
     KXGroup* n3 = groups.Keep(rk::Segment(items, L"N3", x3, c - rail, x3, -c + rail));
     KXGroup* n4 = groups.Keep(rk::Segment(items, L"N4", x4, c - rail, x4, -c + rail));
     if (dashedMarks)
@@ -122,8 +130,8 @@ KXGroup* Plan(const Sizes& s, Elbow elbow, std::uint32_t type)
     KXGroup* visible = rk::JoinUpToNull(groups, {n1, n2, n3, n4, n5, n6});
     groups.Keep(visible);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* hiding = groups.Keep(rk::Through(items, L"N10", C{x0, c}, C{half, c}, C{half, -c},
-                                              C{x0, -c}, C{x0, c}));
+    KXGroup* hiding = groups.Keep(
+        rk::Through(items, L"N10", C{x0, c}, C{half, c}, C{half, -c}, C{x0, -c}, C{x0, c}));
     const bool mirrored = type == 4 || type == 6;
     rk::FinishAll(mirrored ? TypeRelation::MirrorY : TypeRelation::Same, {visible, hiding});
     if (visible != nullptr)

@@ -40,14 +40,15 @@ KXGroup* SideView(double b, double u, bool mirrored)
         return nullptr;
     // Along the y axis to its upper junction with the circle, which is the arc's start: a piece
     // of no length that stays in the list.
-    KXGroup* n1 = groups.Keep(KXMakeOutline(L"N1", start, top, axis, mouth, bottom, start, nullptr));
+    KXGroup* n1 =
+        groups.Keep(KXMakeOutline(L"N1", start, top, axis, mouth, bottom, start, nullptr));
     KXGroup* n2 = groups.Keep(rk::Segment(items, L"N2", 0.0, b, arm, b));
     KXGroup* n3 = groups.Keep(rk::Segment(items, L"N3", 0.0, -b, arm, -b));
     KXGroup* n4 = groups.Keep(rk::Segment(items, L"N4", -b, -arm, -b, -b));
     KXGroup* n5 = groups.Keep(rk::Segment(items, L"N5", b, -arm, b, -b));
-    KXGroup* n6 = groups.Keep(rk::Through(items, L"N6", C{-arm, b}, C{arm, b}, C{arm, -b},
-                                          C{b, -b}, C{b, -arm}, C{-b, -arm}, C{-b, -b}, C{-arm, -b},
-                                          C{-arm, b}));
+    KXGroup* n6 =
+        groups.Keep(rk::Through(items, L"N6", C{-arm, b}, C{arm, b}, C{arm, -b}, C{b, -b},
+                                C{b, -arm}, C{-b, -arm}, C{-b, -b}, C{-arm, -b}, C{-arm, b}));
     KXGroup* visible = rk::JoinUpToNull(groups, {n1, n2, n3, n4, n5});
     groups.Keep(visible);
     rk::FinishAll(mirrored ? TypeRelation::MirrorX : TypeRelation::Same, {visible, n6});
@@ -55,8 +56,8 @@ KXGroup* SideView(double b, double u, bool mirrored)
         KXSetMean(visible, kMeanOutline);
     if (n6 != nullptr)
         KXSetMean(n6, kMeanHiding);
-    KXGroup* points = groups.Keep(rk::ConnectionList(
-        items, {{-arm, 0.0}, {arm, 0.0}, {0.0, mirrored ? arm : -arm}}));
+    KXGroup* points = groups.Keep(
+        rk::ConnectionList(items, {{-arm, 0.0}, {arm, 0.0}, {0.0, mirrored ? arm : -arm}}));
     return rk::JoinUpToNull(groups, {visible, n6, points});
 }
 
@@ -78,8 +79,7 @@ KXGroup* ArmPlan(double b, double c, double u, bool mirrored)
     KXGroup* n8 = groups.Keep(rk::Rectangle(items, L"N8", -arm, -c, b, -c + rail));
     KXGroup* visible = rk::JoinStamped(groups, {n1, n2, n3, n4, n5, n6}, kMeanOutline);
     KXGroup* hiding = rk::JoinStamped(groups, {n7, n8}, kMeanHiding);
-    KXGroup* points =
-        groups.Keep(rk::ConnectionList(items, {{0.0, 0.0}, {0.0, 0.0}, {-arm, 0.0}}));
+    KXGroup* points = groups.Keep(rk::ConnectionList(items, {{0.0, 0.0}, {0.0, 0.0}, {-arm, 0.0}}));
     rk::FinishAll(mirrored ? TypeRelation::MirrorY : TypeRelation::Same, {visible, hiding, points});
     return rk::JoinUpToNull(groups, {visible, hiding, points});
 }
@@ -108,8 +108,7 @@ KXGroup* RunPlan(double b, double c, double u, bool type6)
     KXGroup* n9 = groups.Keep(rk::Rectangle(items, L"N9", -arm, c - rail, arm, c));
     KXGroup* na = groups.Keep(rk::Rectangle(items, L"NA", -arm, -c, arm, -c + rail));
     KXGroup* hiding = rk::JoinStamped(groups, {n9, na}, kMeanHiding);
-    KXGroup* points =
-        groups.Keep(rk::ConnectionList(items, {{0.0, 0.0}, {-arm, 0.0}, {arm, 0.0}}));
+    KXGroup* points = groups.Keep(rk::ConnectionList(items, {{0.0, 0.0}, {-arm, 0.0}, {arm, 0.0}}));
     rk::FinishAll(type6 ? TypeRelation::MirrorY : TypeRelation::Same, {visible, hiding, points});
     return rk::JoinUpToNull(groups, {visible, hiding, points});
 }
