@@ -31,14 +31,14 @@ private:
 };
 
 // W 300, H 100 (e = 50, g = 60), the width and height again, the bend angle.
-std::array<double, 5> Record(double angleDeg)
+std::array<double, 5> FreeElbowRecord(double angleDeg)
 {
     return {300, 100, 300, 100, angleDeg};
 }
 
 TEST_F(RackFreeElbowTest, ASquareBendMeetsExactlyWithAHorizontalEndLine)
 {
-    const auto r = Record(90);
+    const auto r = FreeElbowRecord(90);
     dt::GeneratedList g(&LJDF30, 1, r.data());
     ASSERT_EQ(g.status, 0);
     // f = g = 60 exactly: K (-60, -60); the second arm straight down to y = -70.
@@ -84,7 +84,7 @@ TEST_F(RackFreeElbowTest, OtherAnglesSetTheArcStartByTheHalfAngleTangent)
     const double pi = std::numbers::pi;
     for (double angle : {45.0, 10.0, 80.0}) {
         SCOPED_TRACE(angle);
-        const auto r = Record(angle);
+        const auto r = FreeElbowRecord(angle);
         dt::GeneratedList g(&LJDF30, 1, r.data());
         ASSERT_EQ(g.status, 0);
         const double f = 60 * std::tan(angle / 2 * pi / 180);
@@ -110,7 +110,7 @@ TEST_F(RackFreeElbowTest, OtherAnglesSetTheArcStartByTheHalfAngleTangent)
 
 TEST_F(RackFreeElbowTest, TheSecondSideViewMirrorsTheFirstInTheXAxis)
 {
-    const auto r = Record(45);
+    const auto r = FreeElbowRecord(45);
     dt::GeneratedList one(&LJDF30, 1, r.data());
     dt::GeneratedList two(&LJDF30, 2, r.data());
     ASSERT_EQ(one.status, 0);
@@ -125,7 +125,8 @@ TEST_F(RackFreeElbowTest, TheSecondSideViewMirrorsTheFirstInTheXAxis)
 
 TEST_F(RackFreeElbowTest, EndViewsAreTurnedAQuarterAndPlansRunToTheSecondArmsOuterCorner)
 {
-    const auto r = Record(90);  // E2i.y = E2o.y = E2.y = -70, E2o.x = 50, E2.x = 0; c = 150
+    const auto r =
+        FreeElbowRecord(90);  // E2i.y = E2o.y = E2.y = -70, E2o.x = 50, E2.x = 0; c = 150
     struct Case {
         std::uint32_t type;
         Pieces n1;  // meaning 1
@@ -162,7 +163,7 @@ TEST_F(RackFreeElbowTest, TheRepeatedWidthAndHeightHaveNoEffect)
 {
     for (std::uint32_t type = 1; type <= 6; ++type) {
         SCOPED_TRACE(type);
-        const auto r = Record(30);
+        const auto r = FreeElbowRecord(30);
         const double other[] = {300, 100, 0, -5e9, 30};
         dt::GeneratedList a(&LJDF30, type, r.data());
         dt::GeneratedList b(&LJDF30, type, other);
@@ -180,16 +181,16 @@ TEST_F(RackFreeElbowTest, BendAnglesOutsideTheOpenHalfTurnAndBadSizesAreRefused)
         std::uint32_t type;
     };
     const Case cases[] = {
-        {"no bend", Record(0), 1},
-        {"a half turn", Record(180), 1},
-        {"a half turn in plan", Record(180), 5},
-        {"past a half turn", Record(200), 3},
-        {"a negative bend", Record(-30), 1},
-        {"no angle", Record(nan), 1},
+        {"no bend", FreeElbowRecord(0), 1},
+        {"a half turn", FreeElbowRecord(180), 1},
+        {"a half turn in plan", FreeElbowRecord(180), 5},
+        {"past a half turn", FreeElbowRecord(200), 3},
+        {"a negative bend", FreeElbowRecord(-30), 1},
+        {"no angle", FreeElbowRecord(nan), 1},
         {"no width", {0, 100, 0, 0, 90}, 5},
         {"a negative height", {300, -100, 0, 0, 90}, 1},
         {"a height past the limit", {300, 100000.5, 0, 0, 90}, 1},
-        {"an unknown type", Record(90), 7},
+        {"an unknown type", FreeElbowRecord(90), 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +203,7 @@ TEST_F(RackFreeElbowTest, BendAnglesOutsideTheOpenHalfTurnAndBadSizesAreRefused)
     }
     // Just inside the half turn the bend still draws, along the outline rule's crossings.
     for (double angle : {1e-6, 120.0, 179.9}) {
-        const auto r = Record(angle);
+        const auto r = FreeElbowRecord(angle);
         dt::GeneratedList g(&LJDF30, 1, r.data());
         EXPECT_EQ(g.status, 0) << angle;
     }
