@@ -109,6 +109,15 @@ std::vector<Call> Calls()
                 record = type == 3 || type == 4 ? Record{400, 100} : Record{400, 1000, 0};
             } else if (code == "LJD421x" || code == "LJD421y") {
                 record = {200, 200, 90, 200, 0.01};
+            } else if (code == "LJDF21" || code == "LJDF2B" || code == "LJDF22" ||
+                       code == "LJDF2C") {
+                record = {300, 100, 400, 100, 90};
+            } else if (code == "LJDF30") {
+                record = {300, 100, 0, 0, 45};
+            } else if (code == "LJDF10") {
+                record = {400, 100, 300, 100, 20};
+            } else if (code == "LJDF40") {
+                record = {300, 100, 90};
             }
             calls.push_back({code, type, record});
         }

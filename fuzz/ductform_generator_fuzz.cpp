@@ -67,11 +67,13 @@ public:
 };
 
 // The connection points a successful call draws: two, except on the straight rack, whose plans
-// have none and whose section has one at its centre.
+// have none and whose section has one at its centre, and on the vertical tee, which has three.
 int ExpectedConnections(std::string_view code, std::uint32_t type)
 {
     if (code == "LRDF0" || code == "LRDF1")
         return type == 3 || type == 4 ? 1 : 0;
+    if (code == "LJDF40")
+        return 3;
     return 2;
 }
 
