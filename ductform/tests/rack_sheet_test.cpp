@@ -127,6 +127,9 @@ TEST(RackSheet, EveryRackCodeAtBothUnitsAndThreeAnglesIsABlockPerViewItDraws)
     ASSERT_TRUE(in >> word >> errors);
     EXPECT_EQ(word, "audit");
     EXPECT_EQ(errors, 0);
+    host::DrawingPicture picture;
+    picture.size = {1200, 4800};
+    EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-racks.png"), host::Status::Ok);
 }
 
 }  // namespace
