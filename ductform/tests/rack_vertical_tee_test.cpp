@@ -59,6 +59,7 @@ TEST_F(RackVerticalTeeTest, SideViewBulgesAHalfCircleIntoTheBranchMouth)
         EXPECT_EQ(n.lineType, 0) << "the side view sets its own style";
         EXPECT_EQ(n.widthClass, 0);
     }
+    EXPECT_EQ(dt::KinksAtArcs(g.list), "") << "the rails run on into the half circle";
     EXPECT_EQ(dt::CheckGeneratedList(g.list), "");
 
     dt::GeneratedList mirrored(&LJDF40, 2, kTee);
