@@ -8,6 +8,7 @@
 
 #include "host/db/database.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace {
 using Record = std::array<double, gen::kMaxRecordLength>;
 
 constexpr double kSheetAngles[] = {90.0, 45.0, 10.0};
+// The size every block is shown at, in drawing units.
+constexpr double kShownSize = 1000.0;
 
 bool IsAngleKey(std::string_view key)
 {
@@ -100,7 +103,11 @@ host::Result<int> WriteRackFittingSheet(host::Database& db, const std::filesyste
                                      L" / " + std::to_wstring(type);
                     (*cell)->row = row;
                     (*cell)->column = type;
-                    (*cell)->scale = 1.0 / unit;
+                    // Each block fills a cell of the same size: the short fittings would be
+                    // specks beside a straight piece otherwise.
+                    const host::Extents2d& e = (*cell)->extents;
+                    (*cell)->scale =
+                        kShownSize / std::max({1.0, e.Max().x - e.Min().x, e.Max().y - e.Min().y});
                     cells.push_back(**cell);
                 }
                 ++row;

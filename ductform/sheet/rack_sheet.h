@@ -1,5 +1,5 @@
 // The contact sheet of the cable-rack codes of the generator table: every rack code in each of its
-// six views, at the unit factors 1 and 10 (the record ten times, shown at a tenth) and at the bend
+// six views, at the unit factors 1 and 10 (the record ten times) and at the bend
 // angles 90, 45 and 10 degrees, as labelled blocks of a host drawing. Hidden edges keep their
 // linetypes, the hiding outline lies on its own layer, the connection points are small numbered
 // circles in list order.
@@ -29,10 +29,10 @@ std::array<double, gen::kMaxRecordLength> RackSheetRecord(const gen::FrameRow& r
                                                           std::uint32_t type, double angleDeg);
 
 // Draws the blocks "KXRACK_<code>_U<1|10>_<angle>_<type>" and inserts them in model space, a row
-// per code, unit and angle and a column per view, each labelled; a view a code refuses leaves
-// its cell empty. The linetypes of linFile are loaded first when it can be read. The library
-// state is as before when it returns. The number of blocks drawn; an error when one could not be
-// added.
+// per code, unit and angle and a column per view, each labelled and scaled to one size; a view a
+// code refuses leaves its cell empty. The linetypes of linFile are loaded first when it can be
+// read. The library state is as before when it returns. The number of blocks drawn; an error when
+// one could not be added.
 host::Result<int> WriteRackFittingSheet(host::Database& db, const std::filesystem::path& linFile);
 
 }  // namespace ductform::sheet
