@@ -77,7 +77,8 @@ host::Result<int> WriteRackFittingSheet(host::Database& db, const std::filesyste
             continue;
         const std::wstring code(generator.code.begin(), generator.code.end());
         for (const int unit : {1, 10}) {
-            for (const double angle : kSheetAngles) {
+            for (std::uint32_t angleIndex = 0; angleIndex < 3; ++angleIndex) {
+                const double angle = kSheetAngles[angleIndex];
                 const std::wstring angleText = std::to_wstring(static_cast<int>(angle));
                 const std::wstring variant = L"U" + std::to_wstring(unit) + L"_" + angleText;
                 for (std::uint32_t type = 1; type <= 6; ++type) {
@@ -102,7 +103,7 @@ host::Result<int> WriteRackFittingSheet(host::Database& db, const std::filesyste
                     (*cell)->label = code + L" u" + std::to_wstring(unit) + L" at " + angleText +
                                      L" / " + std::to_wstring(type);
                     (*cell)->row = row;
-                    (*cell)->column = type;
+                    (*cell)->column = angleIndex * 6 + type;
                     // Each block fills a cell of the same size: the short fittings would be
                     // specks beside a straight piece otherwise.
                     const host::Extents2d& e = (*cell)->extents;
@@ -110,8 +111,8 @@ host::Result<int> WriteRackFittingSheet(host::Database& db, const std::filesyste
                         kShownSize / std::max({1.0, e.Max().x - e.Min().x, e.Max().y - e.Min().y});
                     cells.push_back(**cell);
                 }
-                ++row;
             }
+            ++row;
         }
     }
     if (const host::Status placed = PlaceSheetCells(db, cells); placed != host::Status::Ok)

@@ -29,8 +29,8 @@ std::array<double, gen::kMaxRecordLength> RackSheetRecord(const gen::FrameRow& r
                                                           std::uint32_t type, double angleDeg);
 
 // Draws the blocks "KXRACK_<code>_U<1|10>_<angle>_<type>" and inserts them in model space, a row
-// per code, unit and angle and a column per view, each labelled and scaled to one size; a view a
-// code refuses leaves its cell empty. The linetypes of linFile are loaded first when it can be
+// per code and unit and a column per angle and view, each labelled and scaled to one size; a view
+// a code refuses leaves its cell empty. The linetypes of linFile are loaded first when it can be
 // read. The library state is as before when it returns. The number of blocks drawn; an error when
 // one could not be added.
 host::Result<int> WriteRackFittingSheet(host::Database& db, const std::filesystem::path& linFile);

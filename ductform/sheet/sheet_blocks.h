@@ -43,7 +43,7 @@ host::Result<std::optional<SheetCell>> AddSheetBlock(host::Database& db, const s
                                                      const KXGroup* list);
 
 // Inserts every cell's block in model space in a grid of square cells as large as the largest
-// block shown (plus a margin), columns 1-6 from the left and rows downwards, each labelled.
+// block shown (plus a margin), columns from 1 at the left and rows downwards, each labelled.
 host::Status PlaceSheetCells(host::Database& db, const std::vector<SheetCell>& cells);
 
 }  // namespace ductform::sheet

@@ -128,7 +128,7 @@ TEST(RackSheet, EveryRackCodeAtBothUnitsAndThreeAnglesIsABlockPerViewItDraws)
     EXPECT_EQ(word, "audit");
     EXPECT_EQ(errors, 0);
     host::DrawingPicture picture;
-    picture.size = {1200, 4800};
+    picture.size = {2400, 2000};
     EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-racks.png"), host::Status::Ok);
 }
 
