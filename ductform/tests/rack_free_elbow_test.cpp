@@ -201,11 +201,18 @@ TEST_F(RackFreeElbowTest, BendAnglesOutsideTheOpenHalfTurnAndBadSizesAreRefused)
         // A refusal leaves the caller's style.
         EXPECT_EQ(ductform::State().lineType, 1);
     }
-    // Just inside the half turn the bend still draws, along the outline rule's crossings.
-    for (double angle : {1e-6, 120.0, 179.9}) {
+    // Anywhere inside the half turn every view still draws, past 90 degrees along the outline
+    // rule's crossings: visible and hiding pieces and the two connection points.
+    for (double angle : {1e-6, 91.0, 120.0, 150.0, 179.9}) {
         const auto r = FreeElbowRecord(angle);
-        dt::GeneratedList g(&LJDF30, 1, r.data());
-        EXPECT_EQ(g.status, 0) << angle;
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            SCOPED_TRACE(std::to_string(angle) + " type " + std::to_string(type));
+            dt::GeneratedList g(&LJDF30, type, r.data());
+            ASSERT_EQ(g.status, 0);
+            EXPECT_FALSE(dt::NodesWithMeaning(g.list, 1).empty());
+            EXPECT_FALSE(dt::NodesWithMeaning(g.list, 2).empty());
+            EXPECT_EQ(dt::ConnectionPoints(g.list).size(), 2u);
+        }
     }
 }
 
