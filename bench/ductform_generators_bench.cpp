@@ -126,6 +126,15 @@ std::vector<Call> Calls()
                 record = {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90};
             } else if (code == "LJD440" || code == "LJD440x") {
                 record = {300, 200, 30, 20, 40, 150, 100, 90, 300};
+            } else if (code == "LJDF21" || code == "LJDF2B" || code == "LJDF22" ||
+                       code == "LJDF2C") {
+                record = {300, 100, 400, 100, 90};
+            } else if (code == "LJDF30") {
+                record = {300, 100, 0, 0, 45};
+            } else if (code == "LJDF10") {
+                record = {400, 100, 300, 100, 20};
+            } else if (code == "LJDF40") {
+                record = {300, 100, 90};
             }
             calls.push_back({code, type, record});
         }

@@ -68,8 +68,8 @@ public:
 };
 
 // The connection points a successful call draws: two, except on the straight rack, whose plans
-// have none and whose section has one at its centre, the cross (four) and the branch collar
-// (three).
+// have none and whose section has one at its centre, the cross (four), the branch collar, the
+// round tees and the rack's vertical tee (three).
 int ExpectedConnections(std::string_view code, std::uint32_t type)
 {
     if (code == "LRDF0" || code == "LRDF1")
@@ -80,6 +80,8 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
         return 3;
     if (code == "LJD450" || code == "LJD440" || code == "LJD450y" || code == "LJD440x")
         return 3;  // the tees: end 1, branch, end 2
+    if (code == "LJDF40")
+        return 3;
     return 2;
 }
 

@@ -91,6 +91,27 @@ constexpr PairKeys kRoundBranchKeys{{
     {"H1", "D2", "Z2", "H3"},
 }};
 
+// The cable-rack vertical elbows: four sizes guarded, the angle in the last slot never read; a
+// bad type leaves the caller's pointer. The side view mirrors in the x axis, the plans in y.
+constexpr FrameRow RackVerticalElbowRow(std::string_view code, KXFittingGenerator generator)
+{
+    return FrameRow{
+        .code = code,
+        .generator = generator,
+        .keys = {"W1", "H1", "W2", "H2", "A2"},
+        .recordLength = 5,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        .readFields = Bits({0, 1, 2, 3}),
+        .acceptedTypes = kAllSix,
+        .nullOutOnRefusal = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY},
+                      TypeLink{6, 5, TypeRelation::MirrorY}},
+        .relationCount = 3,
+        .invariantExceptions = "plans: the vertical arm's centre is a connection point inside "
+                               "the outline; a bad type leaves the caller's pointer as it was",
+    };
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -321,6 +342,56 @@ constexpr std::array kFrameRows{
         .relationCount = 1,
         .connectionCount = 3,
         .invariantExceptions = "as the turned right-angled tee it draws through",
+    },
+    RackVerticalElbowRow("LJDF21", &LJDF21),
+    RackVerticalElbowRow("LJDF2B", &LJDF2B),
+    RackVerticalElbowRow("LJDF22", &LJDF22),
+    RackVerticalElbowRow("LJDF2C", &LJDF2C),
+    FrameRow{
+        .code = "LJDF30",
+        .generator = &LJDF30,
+        .keys = {"W1", "H1", "W2", "H2", "A2"},
+        .recordLength = 5,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 4}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{6, 5, TypeRelation::MirrorY}},
+        .relationCount = 2,
+        .invariantExceptions = "end views and plans: each rail has its own hiding loop; their "
+                               "connection points are centres inside the rack",
+    },
+    FrameRow{
+        .code = "LJDF10",
+        .generator = &LJDF10,
+        .keys = {"W1", "H1", "W2", "H2", "O"},
+        .recordLength = 5,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        .readFields = Bits({0, 1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY}},
+        .relationCount = 2,
+        .invariantExceptions = "views along the rack: the ends' centres are connection points "
+                               "inside the outline, and a wider second end stands past it, as "
+                               "the steps of a widening plan stand past the hiding strip; some "
+                               "types draw in the style the previous call left",
+    },
+    FrameRow{
+        .code = "LJDF40",
+        .generator = &LJDF40,
+        .keys = {"W", "H", "A2"},
+        .recordLength = 3,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1, 2}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY}},
+        .relationCount = 2,
+        .connectionCount = 3,
+        .invariantExceptions = "plans: each rail has its own hiding loop and the connection "
+                               "points are centres inside the rack; the plans draw in the style "
+                               "the previous call left",
     },
 };
 

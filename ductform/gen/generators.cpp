@@ -41,6 +41,13 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD440", &LJD440},
     GeneratorRow{"LJD450y", &LJD450y},
     GeneratorRow{"LJD440x", &LJD440x},
+    GeneratorRow{"LJDF21", &LJDF21},
+    GeneratorRow{"LJDF2B", &LJDF2B},
+    GeneratorRow{"LJDF22", &LJDF22},
+    GeneratorRow{"LJDF2C", &LJDF2C},
+    GeneratorRow{"LJDF30", &LJDF30},
+    GeneratorRow{"LJDF10", &LJDF10},
+    GeneratorRow{"LJDF40", &LJDF40},
 };
 
 }  // namespace

@@ -149,6 +149,34 @@ DUCTFORM_API std::int32_t LJDF29(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJDF2Z(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Cable-rack vertical elbows, outside (LJDF21, LJDF2B) and inside (LJDF22, LJDF2C) (record: width
+// and height of the first end, width, height, bend angle; five values, the angle not read). The
+// codes of each pair draw the same. A type not drawn leaves *result as the caller set it.
+DUCTFORM_API std::int32_t LJDF21(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF2B(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF22(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF2C(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Cable-rack free connection elbow (record: W, H, width and height again (not read), bend angle
+// in degrees; five values). Bend angles outside (0, 180) are refused.
+DUCTFORM_API std::int32_t LJDF30(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Cable-rack reducer (record: W1, H1, W2, H2, offset of the second end's centre line; five
+// values). Sets no draw style on entry: its end views and side view draw partly or wholly in the
+// style the previous call left (main thread only).
+DUCTFORM_API std::int32_t LJDF10(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Cable-rack vertical tee (record: W, H, branch angle, which must be 90; three values). Its plans
+// draw in the style the previous call left (main thread only).
+DUCTFORM_API std::int32_t LJDF40(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 // Round 90-degree elbow with half-ellipse section rings along its bend (record: D1, D2, A2, R2,
 // SC; five values, D1 = D2 and A2 = 90 only). The x variant draws types 1-6, the y variant 1-4.
 DUCTFORM_API std::int32_t LJD421x(std::uint32_t type, const double* record,
@@ -167,6 +195,7 @@ DUCTFORM_API std::int32_t LJD470(std::uint32_t type, const double* record,
 // 3-4 W1, H1, D2, Z2, W3, H3, L2; 5-6 H1, D2, Z2, H3 (seven values are read in every type).
 DUCTFORM_API std::int32_t LJD461(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
+
 // Round tee with a right-angled branch (record: d, D2, V, W, Cb, C1, C2, D3; eight values) and
 // the same with the branch turned 45 degrees about the main's axis (eleven values, slots 9 and
 // 10 at 90).

@@ -213,6 +213,15 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90};
             } else if (code == "LJD440" || code == "LJD440x") {
                 call.record = {300, 200, 30, 20, 40, 150, 100, 90, 300};
+            } else if (code == "LJDF21" || code == "LJDF2B" || code == "LJDF22" ||
+                       code == "LJDF2C") {
+                call.record = {300, 100, 400, 100, 90};
+            } else if (code == "LJDF30") {
+                call.record = {300, 100, 0, 0, 45};
+            } else if (code == "LJDF10") {
+                call.record = {400, 100, 300, 100, 20};
+            } else if (code == "LJDF40") {
+                call.record = {300, 100, 90};
             }
             calls.push_back(call);
         }

@@ -5,21 +5,13 @@
 #include "ductform/gen/frame.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
-#include "ductform/sheet/fitting_sheet.h"
+#include "ductform/sheet/sheet_blocks.h"
 
-#include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entities/circle.h"
-#include "host/db/entities/text.h"
-#include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,99 +60,15 @@ Record TenTimes(const gen::FrameRow& row, Record record)
     return record;
 }
 
-const wchar_t* LinetypeName(std::int64_t code)
-{
-    static constexpr const wchar_t* kNames[] = {L"Continuous", L"D",  L"1D", L"2D",
-                                                L"3D",         L"4D", L"5D", L"DOT"};
-    return code >= 0 && code < 8 ? kNames[code] : L"Continuous";
-}
-
-struct Block {
-    std::wstring label;
-    host::ObjectId id;
-    host::Extents2d extents;
-    int row = 0;
-    std::uint32_t type = 1;
-    double scale = 1.0;  // the larger project unit's blocks are shown at a tenth
-};
-
-// The list's nodes as entities of the block: the drawing in its linetypes, the hiding outline on
-// its layer, markers left out, connection points as numbered circles.
-host::Status AddNodes(host::Database& db, host::ObjectId block, const KXGroup* list,
-                      double markSize)
-{
-    int connection = 0;
-    for (const KXGroup* node = list->head; node != nullptr; node = node->next) {
-        if (node->item == nullptr || node->item->kind == gen::kKindMarker)
-            continue;
-        if (node->meaning == kMeanConnection) {
-            ++connection;
-            auto record = db.OpenForWrite<host::BlockRecord>(block);
-            if (!record)
-                return record.status();
-            const host::Point3d at(node->item->value[0], node->item->value[1], 0);
-            auto circle = std::make_unique<host::Circle>(at, host::Vector3d(0, 0, 1), markSize);
-            (void)circle->SetColorIndex(3);
-            auto number = std::make_unique<host::Text>(
-                host::Point3d(at.x + markSize * 1.2, at.y + markSize * 1.2, 0),
-                std::to_wstring(connection), markSize * 1.5);
-            (void)number->SetColorIndex(3);
-            if (auto added = record->AppendEntity(std::move(circle)); !added)
-                return added.status();
-            if (auto added = record->AppendEntity(std::move(number)); !added)
-                return added.status();
-            continue;
-        }
-        KXGroup* one = KXNewGroup(node->item);
-        if (one == nullptr)
-            return host::Status::InvalidInput;
-        one->meaning = node->meaning;
-        const host::Status added = AddListToBlock(db, block, one);
-        KXFreeGroupAll(&one);
-        if (added != host::Status::Ok)
-            return added;
-        auto record = db.OpenForWrite<host::BlockRecord>(block);
-        if (!record)
-            return record.status();
-        const host::ObjectIdList ids = record->EntityIds();
-        record.Close();
-        if (ids.empty())
-            continue;
-        auto entity = db.OpenForWrite<host::Entity>(ids.back());
-        if (!entity)
-            continue;
-        if (node->meaning == kMeanHiding) {
-            (void)entity->SetLayer(kHidingLayer);
-            (void)entity->SetColor(host::Color::ByLayer());
-        } else if (node->lineType != 0) {
-            (void)entity->SetLinetype(LinetypeName(node->lineType));
-            // The pattern in proportion to the fitting, so the dashes show at any size.
-            (void)entity->SetLinetypeScale(markSize * 0.5);
-        }
-    }
-    return host::Status::Ok;
-}
-
 }  // namespace
 
 host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile,
                                          std::span<const std::string_view> codes)
 {
-    (void)db.LoadLinetypes(L"*", linFile);
-    {
-        auto layers = db.OpenForWrite<host::LayerTable>(db.LayerTableId());
-        if (!layers)
-            return layers.status();
-        if (!layers->Has(kHidingLayer)) {
-            auto layer = std::make_unique<host::LayerRecord>(kHidingLayer);
-            (void)layer->SetColor(host::Color::FromIndex(4));
-            if (auto added = layers->Add(std::move(layer)); !added)
-                return added.status();
-        }
-    }
+    if (const host::Status ready = PrepareSheetDrawing(db, linFile); ready != host::Status::Ok)
+        return ready;
     gen::ScopedLibraryState keep;
-    std::vector<Block> blocks;
-    double cell = 1.0;
+    std::vector<SheetCell> cells;
     int row = 0;
     static constexpr const wchar_t* kVariants[] = {L"S", L"C", L"F"};
     for (const gen::FrameRow& frameRow : gen::FrameTable()) {
@@ -188,57 +96,28 @@ host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesyst
                     KXGroup* list = nullptr;
                     if (frameRow.generator(type, record.data(), &list) != 0)
                         continue;
-                    const std::optional<host::Extents2d> extents = ListExtents(list);
                     const std::wstring name =
                         L"KXRND_" + code + L"_" + kVariants[variant] + L"_" + std::to_wstring(type);
-                    host::Result<host::ObjectId> id = host::Status::InvalidInput;
-                    {
-                        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
-                        if (table)
-                            id = table->Add(std::make_unique<host::BlockRecord>(name));
-                    }
-                    double size = 1.0;
-                    if (extents)
-                        size = std::max({1.0, extents->Max().x - extents->Min().x,
-                                         extents->Max().y - extents->Min().y});
-                    const host::Status added =
-                        id ? AddNodes(db, *id, list, size * 0.015) : id.status();
+                    auto cell = AddSheetBlock(db, name, list);
                     KXFreeGroupAll(&list);
-                    if (added != host::Status::Ok)
-                        return host::Error{added, L"block " + name + L": not added"};
-                    if (!extents)
+                    if (!cell)
+                        return cell.error();
+                    if (!*cell)
                         continue;
-                    const double shown = variant == 2 ? 0.1 : 1.0;
-                    blocks.push_back(
-                        {code + L" " + kVariants[variant] + L" / " + std::to_wstring(type), *id,
-                         *extents, row, type, shown});
-                    cell = std::max(cell, size * shown);
+                    (*cell)->label =
+                        code + L" " + kVariants[variant] + L" / " + std::to_wstring(type);
+                    (*cell)->row = row;
+                    (*cell)->column = type;
+                    (*cell)->scale = variant == 2 ? 0.1 : 1.0;
+                    cells.push_back(**cell);
                 }
             }
         }
     }
 
-    cell *= 1.3;
-    auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-    if (!space)
-        return space.status();
-    for (const Block& b : blocks) {
-        const double cx = (static_cast<double>(b.type) - 0.5) * cell;
-        const double cy = -(b.row + 0.5) * cell;
-        const double mx = b.scale * (b.extents.Min().x + b.extents.Max().x) / 2.0;
-        const double my = b.scale * (b.extents.Min().y + b.extents.Max().y) / 2.0;
-        auto reference =
-            std::make_unique<host::BlockReference>(host::Point3d(cx - mx, cy - my, 0), b.id);
-        if (b.scale != 1.0)
-            (void)reference->SetScaleFactors(host::Scale3d(b.scale, b.scale, b.scale));
-        if (auto added = space->AppendEntity(std::move(reference)); !added)
-            return added.status();
-        auto text = std::make_unique<host::Text>(
-            host::Point3d(cx - 0.45 * cell, cy - 0.47 * cell, 0), b.label, cell * 0.035);
-        if (auto added = space->AppendEntity(std::move(text)); !added)
-            return added.status();
-    }
-    return static_cast<int>(blocks.size());
+    if (const host::Status placed = PlaceSheetCells(db, cells); placed != host::Status::Ok)
+        return placed;
+    return static_cast<int>(cells.size());
 }
 
 }  // namespace ductform::sheet

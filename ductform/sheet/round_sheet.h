@@ -5,6 +5,8 @@
 // numbered circles in list order.
 #pragma once
 
+#include "ductform/sheet/sheet_blocks.h"
+
 #include "host/base/result.h"
 #include "host/db/fwd.h"
 
@@ -13,9 +15,6 @@
 #include <string_view>
 
 namespace ductform::sheet {
-
-// The layer of the hiding outlines (meaning 2), drawn in its own colour.
-inline constexpr wchar_t kHidingLayer[] = L"_KX_HIDE";
 
 // Draws the blocks "KXRND_<code>_<variant>_<type>" (variant S plain, C customer flag, F factor
 // 10) and inserts them in model space, a row per code and variant and a column per view, each

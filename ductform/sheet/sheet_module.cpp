@@ -2,12 +2,12 @@
 // command KXFITTINGSHEET draws every built fitting code in each of its six views as a block of
 // the current drawing and lays the blocks out in a labelled grid in model space; KXROUNDSHEET
 // does the same for the round and elbow codes in three variants each, KXROUNDTEESHEET for the
-// round tees alone.
+// round tees alone, KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles.
 #include "ductform/sheet/fitting_sheet.h"
+#include "ductform/sheet/rack_sheet.h"
 #include "ductform/sheet/round_sheet.h"
 
 #include "host/base/paths.h"
-
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
@@ -64,6 +64,21 @@ void DrawRoundTeeSheet()
     host::PrintF(L"KXROUNDTEESHEET: %d fitting blocks drawn", *blocks);
 }
 
+void DrawRackSheet()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        host::Print(L"KXRACKSHEET: no drawing is open");
+        return;
+    }
+    auto blocks = ductform::sheet::WriteRackFittingSheet(*db, host::SystemFolder() / "kx.lin");
+    if (!blocks) {
+        host::Print(L"KXRACKSHEET: " + blocks.error().message);
+        return;
+    }
+    host::PrintF(L"KXRACKSHEET: %d fitting blocks drawn", *blocks);
+}
+
 class FittingSheetApp : public host::PlugInApp {
 public:
     host::EntryResult OnInit(void* appId) override
@@ -79,6 +94,10 @@ public:
         if (host::CommandStack::Get().Add(kGroup, L"KXROUNDTEESHEET", L"KXROUNDTEESHEET",
                                           host::CommandFlags::Modal,
                                           DrawRoundTeeSheet) != host::Status::Ok)
+            return host::EntryResult::Error;
+        if (host::CommandStack::Get().Add(kGroup, L"KXRACKSHEET", L"KXRACKSHEET",
+                                          host::CommandFlags::Modal,
+                                          DrawRackSheet) != host::Status::Ok)
             return host::EntryResult::Error;
         host::SetUnloadable(appId);
         host::SetMultiDocumentAware(appId);

@@ -75,7 +75,7 @@ TEST(GeneratorTable, KnowsTheBuiltCodesOnly)
 {
     EXPECT_EQ(ductform::FindGenerator("D001"), &D001);
     EXPECT_EQ(ductform::FindGenerator("LJD120"), &LJD120);
-    for (const char* code : {"", "d001", "D0011", "LJD120X", "LJDF10", "XYZ"})
+    for (const char* code : {"", "d001", "D0011", "LJD120X", "LJD999", "XYZ"})
         EXPECT_EQ(ductform::FindGenerator(code), nullptr) << code;
     for (const ductform::GeneratorRow& row : ductform::GeneratorTable())
         EXPECT_EQ(ductform::FindGenerator(row.code), row.generator) << row.code;

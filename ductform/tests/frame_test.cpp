@@ -53,7 +53,21 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD440", L"D1:300|D2:200|LL1:30|LL2:20|LL3:40|L1:150|L2:100|A2:90|D3:300"},
     {"LJD450y", L"d:200|D2:300|V:100|W:150|Cb:20|C1:30|C2:40|D3:300|A:90|A2:90"},
     {"LJD440x", L"D1:300|D2:200|LL1:30|LL2:20|LL3:40|L1:150|L2:100|A2:90|D3:300"},
+    {"LJDF21", L"W1:300|H1:100|W2:400|H2:100|A2:90"},
+    {"LJDF2B", L"W1:300|H1:100|W2:400|H2:100|A2:90"},
+    {"LJDF22", L"W1:300|H1:100|W2:400|H2:100|A2:90"},
+    {"LJDF2C", L"W1:300|H1:100|W2:400|H2:100|A2:90"},
+    {"LJDF30", L"W1:300|H1:100|A2:45"},
+    {"LJDF10", L"W1:400|H1:100|W2:300|H2:100|O:20"},
+    {"LJDF40", L"W:300|H:100|A2:90"},
 };
+
+// The rack's vertical elbows draw their side view only while the two heights agree or the
+// second is larger (the outer arc must reach the rail faces).
+bool IsRackVerticalElbow(std::string_view code)
+{
+    return code == "LJDF21" || code == "LJDF2B" || code == "LJDF22" || code == "LJDF2C";
+}
 
 // The connection points a type of the row draws: the straight rack's section has one, at its
 // centre, its plans none.
@@ -170,6 +184,8 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
                     for (int other : tee->second)
                         r[static_cast<std::size_t>(other)] = 100000.0;
                 }
+                if (IsRackVerticalElbow(row.code) && (field == 1 || field == 3))
+                    r[1] = r[3] = 100000.0;
                 {
                     dt::GeneratedList atLimit(row.generator, type, r.data());
                     EXPECT_EQ(atLimit.status, 0);
@@ -356,6 +372,15 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
     } else if (code == "LJD450y" || code == "LJD440x") {
         options.connectionsOnHiding = false;
         options.kindsMayStandOutside = {ductform::kKindEllipse};
+    } else if (IsRackVerticalElbow(code)) {
+        options.connectionsOnHiding = plan;
+    } else if (code == "LJDF30" || code == "LJDF40") {
+        options.closedHiding = plan;
+        options.connectionsOnHiding = plan;
+    } else if (code == "LJDF10") {
+        // Widening, the plan's steps run out to the wider end past the narrower end's strip.
+        options.connectionsOnHiding = type != 3 && type != 4;
+        options.mayStandOutside = {L"n1", L"n2", L"n3", L"n4"};
     }
     return options;
 }
@@ -367,6 +392,9 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:-99999|F1:30|F2:30",
         L"W1:300|H1:200|W2:500|H2:300|l1:50|l2:50|R2:250|A2:60|-9:-99999|F1:25|F2:40",
         L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:230|A2:90|Z2:-40|-9:0|F1:30|F2:30"};
+    const std::vector<std::wstring> kRackVerticalElbowGrid{
+        L"W1:300|H1:100|W2:400|H2:100|A2:90", L"W1:600|H1:150|W2:600|H2:150",
+        L"W1:200|H1:100|W2:200|H2:200"};
     const std::map<std::string_view, std::vector<std::wstring>> grid{
         {"LJD410",
          {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
@@ -434,6 +462,17 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         {"LJD440x",
          {L"D1:300|D2:200|LL1:30|LL2:20|LL3:40|L1:150|L2:100|A2:90|D3:300",
           L"D1:300|D2:250|L1:100|L2:100|A2:90|D3:300"}},
+        {"LJDF21", kRackVerticalElbowGrid},
+        {"LJDF2B", kRackVerticalElbowGrid},
+        {"LJDF22", kRackVerticalElbowGrid},
+        {"LJDF2C", kRackVerticalElbowGrid},
+        {"LJDF30",
+         {L"W1:300|H1:100|A2:90", L"W1:300|H1:100|A2:45", L"W1:600|H1:150|A2:10",
+          L"W1:200|H1:300|A2:80"}},
+        {"LJDF10",
+         {L"W1:400|H1:100|W2:300|H2:100", L"W1:300|H1:100|W2:400|H2:100|O:50",
+          L"W1:400|H1:150|W2:200|H2:100|O:-80", L"W1:300|H1:100|W2:300|H2:100"}},
+        {"LJDF40", {L"W:300|H:100|A2:90", L"W:600|H:200|A2:90", L"W:100|H:40|A2:90"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <sstream>
 #include <vector>
 
 namespace ductform::test {
@@ -58,6 +60,30 @@ bool Tangent(const RackArc& arc, const NodeView& line)
     return false;
 }
 
+constexpr double kRackDegree = std::numbers::pi / 180.0;
+
+// The unit direction of travel at the start or the end of a piece.
+void TravelDirection(const NodeView& n, bool atEnd, double& dx, double& dy)
+{
+    if (n.kind == kKindLine) {
+        const double len = std::hypot(n.v[3] - n.v[0], n.v[4] - n.v[1]);
+        dx = (n.v[3] - n.v[0]) / len;
+        dy = (n.v[4] - n.v[1]) / len;
+        return;
+    }
+    const double a = (n.v[4] + (atEnd ? n.v[5] : 0.0)) * kRackDegree;
+    const double sense = n.v[5] < 0.0 ? -1.0 : 1.0;
+    dx = -std::sin(a) * sense;
+    dy = std::cos(a) * sense;
+}
+
+bool PieceHasLength(const NodeView& n)
+{
+    if (n.kind == kKindArc)
+        return n.v[3] > 0.0 && n.v[5] != 0.0;
+    return n.kind == kKindLine && std::hypot(n.v[3] - n.v[0], n.v[4] - n.v[1]) > 1e-9;
+}
+
 }  // namespace
 
 RackArc ArcOf(const KXGroup* list, const std::wstring& nodeName, std::int32_t meaning)
@@ -93,6 +119,90 @@ int RackTangentJoins(const KXGroup* list)
         }
     }
     return joins;
+}
+
+std::vector<NodeView> GroupPieces(const KXGroup* list, const std::wstring& name,
+                                  std::int32_t meaning)
+{
+    std::vector<NodeView> pieces;
+    for (const NodeView& n : Nodes(list)) {
+        if (n.meaning == meaning && n.name.size() == name.size() + 1 && n.name.rfind(name, 0) == 0)
+            pieces.push_back(n);
+    }
+    return pieces;
+}
+
+void ExpectArc(const NodeView& node, double cx, double cy, double radius, double startDeg,
+               double sweepDeg)
+{
+    ASSERT_EQ(node.kind, kKindArc) << std::string(node.name.begin(), node.name.end());
+    EXPECT_NEAR(node.v[0], cx, 1e-9);
+    EXPECT_NEAR(node.v[1], cy, 1e-9);
+    EXPECT_NEAR(node.v[3], radius, 1e-9);
+    EXPECT_NEAR(node.v[4], startDeg, 1e-7);
+    EXPECT_NEAR(node.v[5], sweepDeg, 1e-7);
+}
+
+PieceEnds EndsOf(const NodeView& n)
+{
+    if (n.kind == kKindArc) {
+        const double a1 = n.v[4] * kRackDegree;
+        const double a2 = (n.v[4] + n.v[5]) * kRackDegree;
+        return {n.v[0] + n.v[3] * std::cos(a1), n.v[1] + n.v[3] * std::sin(a1),
+                n.v[0] + n.v[3] * std::cos(a2), n.v[1] + n.v[3] * std::sin(a2)};
+    }
+    return {n.v[0], n.v[1], n.v[3], n.v[4]};
+}
+
+std::string KinksAtArcs(const KXGroup* list)
+{
+    // The pieces of each group, by group name (running letter cut) and meaning, in order.
+    std::map<std::pair<std::wstring, std::int32_t>, std::vector<NodeView>> groups;
+    for (const NodeView& n : Nodes(list)) {
+        if ((n.kind == kKindLine || n.kind == kKindArc) && !n.name.empty() && PieceHasLength(n))
+            groups[{n.name.substr(0, n.name.size() - 1), n.meaning}].push_back(n);
+    }
+    std::ostringstream out;
+    for (const auto& [key, pieces] : groups) {
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            const NodeView& a = pieces[i];
+            const NodeView& b = pieces[i + 1];
+            if (a.kind != kKindArc && b.kind != kKindArc)
+                continue;
+            const PieceEnds ea = EndsOf(a);
+            const PieceEnds eb = EndsOf(b);
+            if (std::hypot(ea.x2 - eb.x1, ea.y2 - eb.y1) > 1e-6)
+                continue;  // the pieces do not meet there
+            double ax = 0, ay = 0, bx = 0, by = 0;
+            TravelDirection(a, true, ax, ay);
+            TravelDirection(b, false, bx, by);
+            const double turn = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+            if (std::fabs(turn) > 1e-6)
+                out << std::string(a.name.begin(), a.name.end()) << " to "
+                    << std::string(b.name.begin(), b.name.end()) << " turns by " << turn << "; ";
+        }
+    }
+    return out.str();
+}
+
+std::string ListDifferences(const KXGroup* a, const KXGroup* b)
+{
+    const std::vector<NodeView> na = Nodes(a);
+    const std::vector<NodeView> nb = Nodes(b);
+    std::ostringstream out;
+    if (na.size() != nb.size())
+        out << "node count " << na.size() << " vs " << nb.size() << "; ";
+    for (std::size_t i = 0; i < std::min(na.size(), nb.size()); ++i) {
+        const NodeView& x = na[i];
+        const NodeView& y = nb[i];
+        bool same = x.kind == y.kind && x.meaning == y.meaning && x.name == y.name &&
+                    x.lineType == y.lineType && x.widthClass == y.widthClass;
+        for (int k = 0; k < 8; ++k)
+            same = same && x.v[k] == y.v[k];
+        if (!same)
+            out << "node " << i << " differs; ";
+    }
+    return out.str();
 }
 
 }  // namespace ductform::test

@@ -1,0 +1,135 @@
+// The contact sheet of the cable-rack codes: every rack code of the generator table at both unit
+// factors and three bend angles, the views a code refuses left out, the free elbow's bend
+// following the angle, dashed marks in their linetype, the library state put back, and a drawing
+// that an independent reader audits clean.
+#include "ductform/sheet/rack_sheet.h"
+
+#include "ductform/gen/generators.h"
+#include "ductform/model/entity_model.h"
+#include "ductform/model/library_state.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/drawing_render.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+namespace {
+
+const std::filesystem::path kRackLinetypes =
+    std::filesystem::path(KX_TEST_DATA_DIR) / "../../../data/System/kx.lin";
+
+std::vector<host::ObjectId> RackBlockEntities(host::Database& db, std::wstring_view name)
+{
+    auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
+    auto id = table->GetId(name);
+    EXPECT_TRUE(id) << host::ToUtf8(std::wstring(name));
+    if (!id)
+        return {};
+    table.Close();
+    auto block = host::OpenForRead<host::BlockRecord>(*id);
+    const host::ObjectIdList ids = block->EntityIds();
+    return {ids.begin(), ids.end()};
+}
+
+TEST(RackSheet, EveryRackCodeAtBothUnitsAndThreeAnglesIsABlockPerViewItDraws)
+{
+    ductform::ResetLibraryState();
+    KXSetProject(2);
+    host::Database db = host::Database::CreateDefault();
+    auto blocks = ductform::sheet::WriteRackFittingSheet(db, kRackLinetypes);
+    ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
+    EXPECT_EQ(ductform::State().projectFactor, 10);
+
+    // As many blocks as views the rack codes draw on the sheet's records, counted call by call.
+    int expected = 0;
+    int codes = 0;
+    for (const ductform::GeneratorRow& row : ductform::GeneratorTable()) {
+        const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
+        if (frame == nullptr || !ductform::sheet::IsRackCode(row.code))
+            continue;
+        ++codes;
+        for (const double angle : {90.0, 45.0, 10.0}) {
+            for (std::uint32_t type = 1; type <= 6; ++type) {
+                ductform::ResetLibraryState();
+                const auto record = ductform::sheet::RackSheetRecord(*frame, type, angle);
+                KXGroup* list = nullptr;
+                expected += row.generator(type, record.data(), &list) == 0 ? 2 : 0;
+                KXFreeGroupAll(&list);
+            }
+        }
+    }
+    ductform::ResetLibraryState();
+    EXPECT_GE(codes, 9);
+    EXPECT_EQ(*blocks, expected);
+    // The vertical tee's branch must be square: only the 90-degree rows draw it.
+    EXPECT_FALSE(RackBlockEntities(db, L"KXRACK_LJDF40_U1_90_1").empty());
+    auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
+    EXPECT_FALSE(table->GetId(L"KXRACK_LJDF40_U1_45_1"));
+    table.Close();
+
+    // The free elbow's outer arc turns through the sheet's angle, ten times larger at unit 10.
+    for (const auto& [name, sweep, radius] :
+         {std::tuple{L"KXRACK_LJDF30_U1_45_1", 45.0, 110.0},
+          std::tuple{L"KXRACK_LJDF30_U10_10_1", 10.0, 1100.0}}) {
+        SCOPED_TRACE(host::ToUtf8(name));
+        int outerArcs = 0;
+        for (const host::ObjectId& id : RackBlockEntities(db, name)) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            ASSERT_TRUE(entity);
+            const auto* arc = host::Cast<host::Arc>(&*entity);
+            if (arc == nullptr || std::fabs(arc->Radius() - radius) > 1e-9)
+                continue;
+            double swept = (arc->EndAngleRad() - arc->StartAngleRad()) * 180.0 / std::numbers::pi;
+            if (swept < 0)
+                swept += 360.0;
+            EXPECT_NEAR(swept, sweep, 1e-6);
+            ++outerArcs;
+        }
+        EXPECT_EQ(outerArcs, 2) << "the outer rail and the hiding outline";
+    }
+
+    // The outside vertical elbow's plan marks the vertical arm's edge dashed.
+    int dashed = 0;
+    for (const host::ObjectId& id : RackBlockEntities(db, L"KXRACK_LJDF21_U1_90_3")) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        ASSERT_TRUE(entity);
+        dashed += host::EqualCaseless(entity->Linetype(), L"D") ? 1 : 0;
+    }
+    EXPECT_EQ(dashed, 2);
+
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "rack_sheet";
+    std::filesystem::create_directories(dir);
+    const auto drawing = dir / "fittings-racks.dxf";
+    ASSERT_TRUE(host::dxf::Write(db, drawing));
+    const auto report = dir / "block_extents.txt";
+    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "block_extents.py";
+    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
+                                drawing.string() + "\" KXRACK_ > \"" + report.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(report);
+    std::string word;
+    int errors = -1;
+    ASSERT_TRUE(in >> word >> errors);
+    EXPECT_EQ(word, "audit");
+    EXPECT_EQ(errors, 0);
+    host::DrawingPicture picture;
+    picture.size = {2400, 2000};
+    EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-racks.png"), host::Status::Ok);
+}
+
+}  // namespace
