@@ -180,6 +180,23 @@ constexpr std::array kFrameRows{
     },
     RectElbowRow("LJD120", &LJD120),
     RectElbowRow("LJD120T", &LJD120T),
+    FrameRow{
+        .code = "LMJD12A",
+        .generator = &LMJD12A,
+        .keys = {"W1", "H1", "W2", "H2", "R2", "A2", "Z2", "F1", "F2", "L1", "L2", "T1", "SC"},
+        .recordLength = 13,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        // SC is not read as a size: a spacing factor that is not positive and finite leaves
+        // the hatch out.
+        .readFields = Bits({0, 1, 2, 3, 4, 7, 8, 9, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .relationCount = 0,
+        .invariantExceptions = "the flanges stand edge-on past the outline; views: the near "
+                               "arm's end-on centre is a connection point inside the outline, "
+                               "the views along an arm with the near end in front keep the "
+                               "section's height for the outline up to the joint, and a near "
+                               "flange wider than the body's wall stands past the section",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

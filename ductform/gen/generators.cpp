@@ -31,6 +31,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LRDF1", &LRDF1},
     GeneratorRow{"LJD421x", &LJD421x},
     GeneratorRow{"LJD421y", &LJD421y},
+    GeneratorRow{"LMJD12A", &LMJD12A},
 };
 
 }  // namespace

@@ -139,6 +139,12 @@ DUCTFORM_API std::int32_t LJD421x(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD421y(std::uint32_t type, const double* record,
                                   KXGroup** result) noexcept;
 
+// Rectangular elbow around a thick, hatched corner body with a chamfered inner corner (record:
+// W1, H1, W2, H2, R2, A2, Z2, F1, F2, L1, L2, T1, hatch spacing factor SC; thirteen values; A2
+// and Z2 not read). No hatch when the spacing 75 x factor x SC is not a positive length.
+DUCTFORM_API std::int32_t LMJD12A(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -197,6 +197,8 @@ std::vector<FittingCall> SampleCalls()
                                                      : decltype(call.record){400, 1800, 0};
             } else if (code == "LJD421x" || code == "LJD421y") {
                 call.record = {300, 300, 90, 300, 0.01};
+            } else if (code == "LMJD12A") {
+                call.record = {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1};
             }
             calls.push_back(call);
         }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ const std::map<std::string_view, Record> kRecords{
     {"LJD421y", {300, 300, 90, 450, 0.01}},
     {"LJD120", {400, 300, 300, 250, 100, 120, 300, 90, 50, 560, 30, 30}},
     {"LJD120T", {400, 300, 300, 250, 100, 120, 230, 90, 50, 560, 30, 30}},
+    {"LMJD12A", {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1}},
 };
 
 // The record at the larger project unit: lengths ten times, angles as they are, a factor per
@@ -48,6 +50,9 @@ Record TenTimes(const gen::FrameRow& row, Record record)
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
         if (key == "A2" || key == "MS" || key == "MI")
+            continue;
+        // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
+        if (key == "SC" && row.code.starts_with("LMJD12"))
             continue;
         record[static_cast<std::size_t>(i)] *= key == "SC" ? 0.1 : 10.0;
     }
@@ -70,13 +75,54 @@ struct Block {
     double scale = 1.0;  // the larger project unit's blocks are shown at a tenth
 };
 
+// A copy of the run of hatch boundary nodes from node (the outer boundaries, then their
+// islands) with their roles and hatch records; node is left on the last node of the run. Null
+// when memory is short.
+KXGroup* CopyHatchRun(const KXGroup*& node)
+{
+    KXGroup* last = nullptr;
+    for (;;) {
+        if (node->item != nullptr) {
+            KXGroup* copy = AppendAfterLast(last, *node->item);
+            if (copy == nullptr) {
+                KXFreeGroupAll(&last);
+                return nullptr;
+            }
+            last = copy;
+            copy->hatchRole = node->hatchRole;
+            if (node->hatch != nullptr) {
+                auto* hatch = static_cast<KXHatchRecord*>(std::calloc(1, sizeof(KXHatchRecord)));
+                if (hatch == nullptr) {
+                    KXFreeGroupAll(&last);
+                    return nullptr;
+                }
+                *hatch = *node->hatch;
+                copy->hatch = hatch;
+            }
+        }
+        if (node->next == nullptr || node->next->hatchRole == 0)
+            break;
+        node = node->next;
+    }
+    return last != nullptr ? last->head : nullptr;
+}
+
 // The list's nodes as entities of the block: the drawing in its linetypes, the hiding outline on
-// its layer, markers left out, connection points as numbered circles.
+// its layer, markers left out, connection points as numbered circles, hatches as hatches.
 host::Status AddNodes(host::Database& db, host::ObjectId block, const KXGroup* list,
                       double markSize)
 {
     int connection = 0;
     for (const KXGroup* node = list->head; node != nullptr; node = node->next) {
+        if (node->hatchRole == 1) {
+            KXGroup* run = CopyHatchRun(node);
+            const host::Status added =
+                run != nullptr ? AddListToBlock(db, block, run) : host::Status::InvalidInput;
+            KXFreeGroupAll(&run);
+            if (added != host::Status::Ok)
+                return added;
+            continue;
+        }
         if (node->item == nullptr || node->item->kind == gen::kKindMarker)
             continue;
         if (node->meaning == kMeanConnection) {

@@ -43,6 +43,7 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD421y", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD120", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
     {"LJD120T", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
+    {"LMJD12A", L"W1:400|H1:300|W2:300|H2:250|R2:400|A2:90|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1"},
 };
 
 // The connection points a type of the row draws: the straight rack's section has one, at its
@@ -200,6 +201,9 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
         if (key == "A2" || key == "A" || key == "MS" || key == "MI")
             continue;
+        // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
+        if (key == "SC" && row.code.starts_with("LMJD12"))
+            continue;
         scaled[static_cast<std::size_t>(i)] = key == "SC" ? r[i] / factor : r[i] * factor;
     }
     return scaled;
@@ -296,6 +300,18 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.connectionsOnHiding = plan;
         options.mayStandOutside = plan ? std::vector<std::wstring>{L"N1", L"N2"}
                                        : std::vector<std::wstring>{L"Nm1", L"2b", L"2a"};
+    } else if (code == "LMJD12A") {
+        // The end faces stand past the arms as flanges; in the views with the near end in front
+        // the outline keeps the section's height up to the joint, so a higher far arm's body
+        // walls, their hatch and the far flange stand past it.
+        options.connectionsOnHiding = plan;
+        // A near flange wider than the body's wall stands past the section too; "h" covers the
+        // hatch boundaries "ha" and "ho".
+        options.mayStandOutside =
+            plan ? std::vector<std::wstring>{L"n9", L"n13"}
+                 : std::vector<std::wstring>{L"n1", L"n2", L"n3", L"n4", L"n5", L"n6", L"n7",
+                                             L"n10", L"n12", L"n13", L"n14", L"n15", L"N102",
+                                             L"h"};
     }
     return options;
 }
@@ -333,6 +349,10 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
           L"D1:200|D2:200|A2:90|R2:300|SC:0"}},
         {"LJD120", kRectElbowGrid},
         {"LJD120T", kRectElbowGrid},
+        {"LMJD12A",
+         {L"W1:400|H1:300|W2:300|H2:250|R2:400|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1",
+          L"W1:300|H1:200|W2:500|H2:300|R2:300|F1:25|F2:40|L1:100|L2:80|T1:30|SC:0.5",
+          L"W1:400|H1:300|W2:400|H2:300|R2:250|F1:30|F2:30|L1:60|L2:60|T1:50|SC:0"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);
