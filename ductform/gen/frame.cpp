@@ -51,6 +51,27 @@ constexpr FrameRow RectElbowRow(std::string_view code, KXFittingGenerator genera
     };
 }
 
+// The square-cornered elbows: a record of three that the caller rearranges per type; the plans
+// read the first two, the views all three (the generator checks the third itself).
+constexpr FrameRow SquareCornerRow(std::string_view code, KXFittingGenerator generator)
+{
+    return FrameRow{
+        .code = code,
+        .generator = generator,
+        .keys = {"e0", "e1", "e2"},
+        .recordLength = 3,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "plan: with arm widths far apart the diagonal band runs past "
+                               "the inner sides; views: the end-on arm's centre is a connection "
+                               "point inside the outline, and the stepped elbow's flanged step "
+                               "stands past its outline, which has no flange margin",
+    };
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -197,6 +218,8 @@ constexpr std::array kFrameRows{
                                "section's height for the outline up to the joint, and a near "
                                "flange wider than the body's wall stands past the section",
     },
+    SquareCornerRow("LJD12B", &LJD12B),
+    SquareCornerRow("LJD12BK", &LJD12BK),
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

@@ -32,6 +32,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD421x", &LJD421x},
     GeneratorRow{"LJD421y", &LJD421y},
     GeneratorRow{"LMJD12A", &LMJD12A},
+    GeneratorRow{"LJD12B", &LJD12B},
+    GeneratorRow{"LJD12BK", &LJD12BK},
 };
 
 }  // namespace

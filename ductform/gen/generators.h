@@ -145,6 +145,15 @@ DUCTFORM_API std::int32_t LJD421y(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LMJD12A(std::uint32_t type, const double* record,
                                   KXGroup** result) noexcept;
 
+// Rectangular elbow with a square outer corner, a chamfered inner corner and a band along the
+// corner's diagonal (record of three, rearranged by the caller per type: plan a, b; views along
+// arm 1 W, Hn, Hf; views along arm 2 Hf, W, Hn). LJD12BK draws the change of height as a step
+// and, under the customer variant, a square inner corner.
+DUCTFORM_API std::int32_t LJD12B(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD12BK(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

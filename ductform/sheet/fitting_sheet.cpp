@@ -199,6 +199,8 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {300, 300, 90, 300, 0.01};
             } else if (code == "LMJD12A") {
                 call.record = {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1};
+            } else if (code == "LJD12B" || code == "LJD12BK") {
+                call.record = {400, 300, 250};
             }
             calls.push_back(call);
         }

@@ -41,6 +41,8 @@ const std::map<std::string_view, Record> kRecords{
     {"LJD120", {400, 300, 300, 250, 100, 120, 300, 90, 50, 560, 30, 30}},
     {"LJD120T", {400, 300, 300, 250, 100, 120, 230, 90, 50, 560, 30, 30}},
     {"LMJD12A", {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1}},
+    {"LJD12B", {400, 300, 250}},
+    {"LJD12BK", {400, 300, 250}},
 };
 
 // The record at the larger project unit: lengths ten times, angles as they are, a factor per

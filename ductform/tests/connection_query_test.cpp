@@ -284,6 +284,9 @@ const AgreementRow kAgreement[] = {
     {"LJD420", {300, 300, 200, 150, 50, 450, 60}, 2, {-1, -1, -1, -1}},
     // D1, D2, A2, R2, SC
     {"LJD421", {300, 300, 60, 450, 0.01}, 2, {-1, -1, -1, -1}},
+    // plan: a (arm 1's width), b (arm 2's)
+    {"LJD12B", {400, 300}, 2, {-1, -1, -1, -1}},
+    {"LJD12BK", {400, 300}, 2, {-1, -1, -1, -1}},
 };
 
 Xyz MapToView(int view, double x, double y, double h)
@@ -348,7 +351,7 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
         EXPECT_EQ(Query(code.c_str(), 1, row->connections + 1, row->record).xyz, kUnset)
             << generator.code;
     }
-    EXPECT_EQ(compared, 11 * 2 * 6);
+    EXPECT_EQ(compared, 13 * 2 * 6);
 }
 
 TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)

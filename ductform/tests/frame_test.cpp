@@ -44,6 +44,8 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD120", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
     {"LJD120T", L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:560|F1:30|F2:30"},
     {"LMJD12A", L"W1:400|H1:300|W2:300|H2:250|R2:400|A2:90|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1"},
+    {"LJD12B", L"e0:400|e1:300|e2:250"},
+    {"LJD12BK", L"e0:400|e1:300|e2:250"},
 };
 
 // The connection points a type of the row draws: the straight rack's section has one, at its
@@ -300,6 +302,12 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.connectionsOnHiding = plan;
         options.mayStandOutside = plan ? std::vector<std::wstring>{L"N1", L"N2"}
                                        : std::vector<std::wstring>{L"Nm1", L"2b", L"2a"};
+    } else if (code == "LJD12B" || code == "LJD12BK") {
+        // Arms of widths far apart: the diagonal band runs past the inner sides. The stepped
+        // elbow's outline has no flange margin, which its flanged step "N30" keeps.
+        options.connectionsOnHiding = plan;
+        options.mayStandOutside = plan ? std::vector<std::wstring>{L"N11"}
+                                       : std::vector<std::wstring>{L"N30"};
     } else if (code == "LMJD12A") {
         // The end faces stand past the arms as flanges; in the views with the near end in front
         // the outline keeps the section's height up to the joint, so a higher far arm's body
@@ -323,6 +331,11 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:300|A2:90|Z2:50|-9:-99999|F1:30|F2:30",
         L"W1:300|H1:200|W2:500|H2:300|l1:50|l2:50|R2:250|A2:60|-9:-99999|F1:25|F2:40",
         L"W1:400|H1:300|W2:300|H2:250|l1:100|l2:120|R2:230|A2:90|Z2:-40|-9:0|F1:30|F2:30"};
+    // Views along arm 1 read (W, Hn, Hf): equal heights, each band of the height difference,
+    // and negative sizes, which are drawn.
+    const std::vector<std::wstring> kSquareCornerGrid{
+        L"e0:400|e1:300|e2:250", L"e0:400|e1:300|e2:300", L"e0:300|e1:200|e2:400",
+        L"e0:300|e1:280|e2:250", L"e0:500|e1:200|e2:230", L"e0:300|e1:500|e2:250"};
     const std::map<std::string_view, std::vector<std::wstring>> grid{
         {"LJD410",
          {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
@@ -353,6 +366,8 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
          {L"W1:400|H1:300|W2:300|H2:250|R2:400|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1",
           L"W1:300|H1:200|W2:500|H2:300|R2:300|F1:25|F2:40|L1:100|L2:80|T1:30|SC:0.5",
           L"W1:400|H1:300|W2:400|H2:300|R2:250|F1:30|F2:30|L1:60|L2:60|T1:50|SC:0"}},
+        {"LJD12B", kSquareCornerGrid},
+        {"LJD12BK", kSquareCornerGrid},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);
