@@ -220,6 +220,22 @@ constexpr std::array kFrameRows{
     },
     SquareCornerRow("LJD12B", &LJD12B),
     SquareCornerRow("LJD12BK", &LJD12BK),
+    FrameRow{
+        .code = "LMJD12D",
+        .generator = &LMJD12D,
+        // The hatch scale is not read as a size: one that is not positive and finite leaves the
+        // hatch out.
+        .keys = {"D1", "D2", "SC"},
+        .recordLength = 3,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "the outline is the casing's: the collars and their end points "
+                               "stand past it; the views along an end have that end's centre "
+                               "as a connection point inside the outline",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

@@ -34,6 +34,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LMJD12A", &LMJD12A},
     GeneratorRow{"LJD12B", &LJD12B},
     GeneratorRow{"LJD12BK", &LJD12BK},
+    GeneratorRow{"LMJD12D", &LMJD12D},
 };
 
 }  // namespace

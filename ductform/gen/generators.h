@@ -154,6 +154,11 @@ DUCTFORM_API std::int32_t LJD12B(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD12BK(std::uint32_t type, const double* record,
                                   KXGroup** result) noexcept;
 
+// Round 90-degree elbow inside a hatched casing (record: D1, D2, hatch scale; three values). No
+// hatch when the spacing 72.5 x factor x scale is not a positive length.
+DUCTFORM_API std::int32_t LMJD12D(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

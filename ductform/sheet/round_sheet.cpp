@@ -43,6 +43,7 @@ const std::map<std::string_view, Record> kRecords{
     {"LMJD12A", {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1}},
     {"LJD12B", {400, 300, 250}},
     {"LJD12BK", {400, 300, 250}},
+    {"LMJD12D", {300, 250, 0.5}},
 };
 
 // The record at the larger project unit: lengths ten times, angles as they are, a factor per

@@ -46,6 +46,7 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LMJD12A", L"W1:400|H1:300|W2:300|H2:250|R2:400|A2:90|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1"},
     {"LJD12B", L"e0:400|e1:300|e2:250"},
     {"LJD12BK", L"e0:400|e1:300|e2:250"},
+    {"LMJD12D", L"D1:300|D2:250|SC:0.5"},
 };
 
 // The connection points a type of the row draws: the straight rack's section has one, at its
@@ -308,6 +309,12 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type)
         options.connectionsOnHiding = plan;
         options.mayStandOutside = plan ? std::vector<std::wstring>{L"N11"}
                                        : std::vector<std::wstring>{L"N30"};
+    } else if (code == "LMJD12D") {
+        // The outline is the casing's; the collars and their end points stand past it.
+        options.connectionsOnHiding = false;
+        options.mayStandOutside = plan ? std::vector<std::wstring>{L"Ns5", L"Ns6", L"Ns7",
+                                                                   L"Ns8", L"Ns9", L"Ns10"}
+                                       : std::vector<std::wstring>{L"Ncn5", L"Ncn6", L"Ncn7"};
     } else if (code == "LMJD12A") {
         // The end faces stand past the arms as flanges; in the views with the near end in front
         // the outline keeps the section's height up to the joint, so a higher far arm's body
@@ -368,6 +375,9 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
           L"W1:400|H1:300|W2:400|H2:300|R2:250|F1:30|F2:30|L1:60|L2:60|T1:50|SC:0"}},
         {"LJD12B", kSquareCornerGrid},
         {"LJD12BK", kSquareCornerGrid},
+        {"LMJD12D",
+         {L"D1:300|D2:250|SC:0.5", L"D1:300|D2:300|SC:1", L"D1:200|D2:400|SC:0.2",
+          L"D1:40|D2:0.5|SC:1", L"D1:300|D2:250|SC:0"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);

@@ -57,8 +57,9 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     // Seven round codes in three variants; LJD420y's record has a straight that only its views
     // across the first arm draw, and the ringed Y elbow has four views. The two rectangular
     // elbows draw all six views in the standard and larger-unit variants and refuse the customer
-    // variant. The corner-body and the two square-cornered elbows draw all six in every variant.
-    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4) * 3 + 2 * 6 * 2 + 3 * 6 * 3);
+    // variant. The corner-body, the two square-cornered and the cased round elbows draw all six
+    // in every variant.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4) * 3 + 2 * 6 * 2 + 4 * 6 * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.
