@@ -109,6 +109,12 @@ std::vector<Call> Calls()
                 record = type == 3 || type == 4 ? Record{400, 100} : Record{400, 1000, 0};
             } else if (code == "LJD421x" || code == "LJD421y") {
                 record = {200, 200, 90, 200, 0.01};
+            } else if (code == "LMJD12A") {
+                record = {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1};
+            } else if (code == "LJD12B" || code == "LJD12BK") {
+                record = {400, 300, 250};
+            } else if (code == "LMJD12D") {
+                record = {300, 250, 0.5};
             }
             calls.push_back({code, type, record});
         }
@@ -183,7 +189,8 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
                                      call.type, call.record)
             ->Unit(benchmark::kMicrosecond);
         // The elbows' views along either arm are sections.
-        const bool elbow = call.code == "LJD120" || call.code == "LJD120T";
+        const bool elbow =
+            call.code == "LJD120" || call.code == "LJD120T" || call.code == "LMJD12A";
         const bool section = call.type == 3 || call.type == 4 || (elbow && call.type >= 5);
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y";
