@@ -29,12 +29,11 @@ using ductform::gen::TypeRelation;
 using ductform::gen::elbow::CornerKit;
 
 struct Variant {
-    std::string_view code;
     bool stepped;  // LJD12BK: the change of height as a step, the square inner corner
 };
 
-constexpr Variant kPlain{"LJD12B", false};
-constexpr Variant kStepped{"LJD12BK", true};
+constexpr Variant kPlain{false};
+constexpr Variant kStepped{true};
 
 // The groups chosen for a drawing list, joined in order; the pool lets go of them.
 KXGroup* JoinChosen(GroupPool& groups, const std::vector<KXGroup*>& chosen)
