@@ -180,6 +180,12 @@ host::Status AddNodes(host::Database& db, host::ObjectId block, const KXGroup* l
 
 host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile)
 {
+    return WriteRoundFittingSheet(db, linFile, {});
+}
+
+host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile,
+                                         std::span<const std::string_view> codes)
+{
     (void)db.LoadLinetypes(L"*", linFile);
     {
         auto layers = db.OpenForWrite<host::LayerTable>(db.LayerTableId());
@@ -200,6 +206,8 @@ host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesyst
     for (const gen::FrameRow& frameRow : gen::FrameTable()) {
         const auto sample = kRecords.find(frameRow.code);
         if (sample == kRecords.end())
+            continue;
+        if (!codes.empty() && std::find(codes.begin(), codes.end(), frameRow.code) == codes.end())
             continue;
         for (int variant = 0; variant < 3; ++variant, ++row) {
             ResetLibraryState();

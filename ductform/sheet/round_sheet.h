@@ -9,6 +9,8 @@
 #include "host/db/fwd.h"
 
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 namespace ductform::sheet {
 
@@ -21,5 +23,9 @@ inline constexpr wchar_t kHidingLayer[] = L"_KX_HIDE";
 // drawn solid). The library state is as before when it returns. The number of blocks drawn; an
 // error when one could not be added.
 host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile);
+// The same sheet with the rows of the codes named only (in the frame's order); every code of the
+// frame when codes is empty.
+host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile,
+                                         std::span<const std::string_view> codes);
 
 }  // namespace ductform::sheet

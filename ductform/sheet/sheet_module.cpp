@@ -1,7 +1,8 @@
 // KxFittingSheet.arx: a plug-in for looking over the shape library's fitting pictures. Its
 // command KXFITTINGSHEET draws every built fitting code in each of its six views as a block of
 // the current drawing and lays the blocks out in a labelled grid in model space; KXROUNDSHEET
-// does the same for the round and elbow codes in three variants each.
+// does the same for the round and elbow codes in three variants each, KXSQUAREELBOWSHEET for
+// the square-cornered and cased round elbows alone.
 #include "ductform/sheet/fitting_sheet.h"
 #include "ductform/sheet/round_sheet.h"
 
@@ -47,6 +48,24 @@ void DrawRoundSheet()
     host::PrintF(L"KXROUNDSHEET: %d fitting blocks drawn", *blocks);
 }
 
+// The square-cornered elbows and the cased round elbow alone, in the round sheet's layout.
+void DrawSquareElbowSheet()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr) {
+        host::Print(L"KXSQUAREELBOWSHEET: no drawing is open");
+        return;
+    }
+    static constexpr std::string_view kCodes[] = {"LMJD12A", "LJD12B", "LJD12BK", "LMJD12D"};
+    auto blocks =
+        ductform::sheet::WriteRoundFittingSheet(*db, host::SystemFolder() / "kx.lin", kCodes);
+    if (!blocks) {
+        host::Print(L"KXSQUAREELBOWSHEET: " + blocks.error().message);
+        return;
+    }
+    host::PrintF(L"KXSQUAREELBOWSHEET: %d fitting blocks drawn", *blocks);
+}
+
 class FittingSheetApp : public host::PlugInApp {
 public:
     host::EntryResult OnInit(void* appId) override
@@ -58,6 +77,10 @@ public:
         if (host::CommandStack::Get().Add(kGroup, L"KXROUNDSHEET", L"KXROUNDSHEET",
                                           host::CommandFlags::Modal,
                                           DrawRoundSheet) != host::Status::Ok)
+            return host::EntryResult::Error;
+        if (host::CommandStack::Get().Add(kGroup, L"KXSQUAREELBOWSHEET", L"KXSQUAREELBOWSHEET",
+                                          host::CommandFlags::Modal,
+                                          DrawSquareElbowSheet) != host::Status::Ok)
             return host::EntryResult::Error;
         host::SetUnloadable(appId);
         host::SetMultiDocumentAware(appId);
