@@ -135,6 +135,12 @@ std::vector<Call> Calls()
                 record = {400, 100, 300, 100, 20};
             } else if (code == "LJDF40") {
                 record = {300, 100, 90};
+            } else if (code == "LMJD12A") {
+                record = {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1};
+            } else if (code == "LJD12B" || code == "LJD12BK") {
+                record = {400, 300, 250};
+            } else if (code == "LMJD12D") {
+                record = {300, 250, 0.5};
             }
             calls.push_back({code, type, record});
         }
@@ -209,7 +215,8 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
                                      call.type, call.record)
             ->Unit(benchmark::kMicrosecond);
         // The elbows' views along either arm are sections.
-        const bool elbow = call.code == "LJD120" || call.code == "LJD120T";
+        const bool elbow =
+            call.code == "LJD120" || call.code == "LJD120T" || call.code == "LMJD12A";
         const bool section = call.type == 3 || call.type == 4 || (elbow && call.type >= 5);
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||

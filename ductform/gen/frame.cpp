@@ -112,6 +112,27 @@ constexpr FrameRow RackVerticalElbowRow(std::string_view code, KXFittingGenerato
     };
 }
 
+// The square-cornered elbows: a record of three that the caller rearranges per type; the plans
+// read the first two, the views all three (the generator checks the third itself).
+constexpr FrameRow SquareCornerRow(std::string_view code, KXFittingGenerator generator)
+{
+    return FrameRow{
+        .code = code,
+        .generator = generator,
+        .keys = {"e0", "e1", "e2"},
+        .recordLength = 3,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "plan: with arm widths far apart the diagonal band runs past "
+                               "the inner sides; views: the end-on arm's centre is a connection "
+                               "point inside the outline, and the stepped elbow's flanged step "
+                               "stands past its outline, which has no flange margin",
+    };
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -392,6 +413,41 @@ constexpr std::array kFrameRows{
         .invariantExceptions = "plans: each rail has its own hiding loop and the connection "
                                "points are centres inside the rack; the plans draw in the style "
                                "the previous call left",
+    },
+    FrameRow{
+        .code = "LMJD12A",
+        .generator = &LMJD12A,
+        .keys = {"W1", "H1", "W2", "H2", "R2", "A2", "Z2", "F1", "F2", "L1", "L2", "T1", "SC"},
+        .recordLength = 13,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        // SC is not read as a size: a spacing factor that is not positive and finite leaves
+        // the hatch out.
+        .readFields = Bits({0, 1, 2, 3, 4, 7, 8, 9, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .relationCount = 0,
+        .invariantExceptions = "the flanges stand edge-on past the outline; views: the near "
+                               "arm's end-on centre is a connection point inside the outline, "
+                               "the views along an arm with the near end in front keep the "
+                               "section's height for the outline up to the joint, and a near "
+                               "flange wider than the body's wall stands past the section",
+    },
+    SquareCornerRow("LJD12B", &LJD12B),
+    SquareCornerRow("LJD12BK", &LJD12BK),
+    FrameRow{
+        .code = "LMJD12D",
+        .generator = &LMJD12D,
+        // The hatch scale is not read as a size: one that is not positive and finite leaves the
+        // hatch out.
+        .keys = {"D1", "D2", "SC"},
+        .recordLength = 3,
+        .guardedFields = Bits({0, 1}),
+        .readFields = Bits({0, 1}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "the outline is the casing's: the collars and their end points "
+                               "stand past it; the views along an end have that end's centre "
+                               "as a connection point inside the outline",
     },
 };
 

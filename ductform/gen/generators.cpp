@@ -48,6 +48,10 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJDF30", &LJDF30},
     GeneratorRow{"LJDF10", &LJDF10},
     GeneratorRow{"LJDF40", &LJDF40},
+    GeneratorRow{"LMJD12A", &LMJD12A},
+    GeneratorRow{"LJD12B", &LJD12B},
+    GeneratorRow{"LJD12BK", &LJD12BK},
+    GeneratorRow{"LMJD12D", &LMJD12D},
 };
 
 }  // namespace

@@ -211,6 +211,26 @@ DUCTFORM_API std::int32_t LJD440(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD440x(std::uint32_t type, const double* record,
                                   KXGroup** result) noexcept;
 
+// Rectangular elbow around a thick, hatched corner body with a chamfered inner corner (record:
+// W1, H1, W2, H2, R2, A2, Z2, F1, F2, L1, L2, T1, hatch spacing factor SC; thirteen values; A2
+// and Z2 not read). No hatch when the spacing 75 x factor x SC is not a positive length.
+DUCTFORM_API std::int32_t LMJD12A(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
+// Rectangular elbow with a square outer corner, a chamfered inner corner and a band along the
+// corner's diagonal (record of three, rearranged by the caller per type: plan a, b; views along
+// arm 1 W, Hn, Hf; views along arm 2 Hf, W, Hn). LJD12BK draws the change of height as a step
+// and, under the customer variant, a square inner corner.
+DUCTFORM_API std::int32_t LJD12B(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD12BK(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
+// Round 90-degree elbow inside a hatched casing (record: D1, D2, hatch scale; three values). No
+// hatch when the spacing 72.5 x factor x scale is not a positive length.
+DUCTFORM_API std::int32_t LMJD12D(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

@@ -222,6 +222,12 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {400, 100, 300, 100, 20};
             } else if (code == "LJDF40") {
                 call.record = {300, 100, 90};
+            } else if (code == "LMJD12A") {
+                call.record = {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1};
+            } else if (code == "LJD12B" || code == "LJD12BK") {
+                call.record = {400, 300, 250};
+            } else if (code == "LMJD12D") {
+                call.record = {300, 250, 0.5};
             }
             calls.push_back(call);
         }

@@ -38,6 +38,10 @@ const std::multimap<std::string_view, Record> kRecords{
     {"LJD450y", {200, 300, 100, 150, 20, 30, 40, 300, 0, 90, 90}},
     {"LJD440x", {300, 200, 30, 20, 40, 150, 100, 90, 300}},
     {"LJD470", {300, 200, 100, 120, 50, 0, 0, 30, 300, 200}},
+    {"LMJD12A", {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1}},
+    {"LJD12B", {400, 300, 250}},
+    {"LJD12BK", {400, 300, 250}},
+    {"LMJD12D", {300, 250, 0.5}},
 };
 
 // Codes handed a record of their own per pair of types (1/2, 3/4, 5/6): each pair's record. The
@@ -54,6 +58,9 @@ Record TenTimes(const gen::FrameRow& row, Record record)
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
         if (key == "A2" || key == "A" || key == "MS" || key == "MI")
+            continue;
+        // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
+        if (key == "SC" && row.code.starts_with("LMJD12"))
             continue;
         record[static_cast<std::size_t>(i)] *= key == "SC" ? 0.1 : 10.0;
     }

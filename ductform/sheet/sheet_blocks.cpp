@@ -14,6 +14,7 @@
 #include "host/db/symbol_table.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace ductform::sheet {
@@ -26,13 +27,54 @@ const wchar_t* LinetypeName(std::int64_t code)
     return code >= 0 && code < 8 ? kNames[code] : L"Continuous";
 }
 
+// A copy of the run of hatch boundary nodes from node (the outer boundaries, then their
+// islands) with their roles and hatch records; node is left on the last node of the run. Null
+// when memory is short.
+KXGroup* CopyHatchRun(const KXGroup*& node)
+{
+    KXGroup* last = nullptr;
+    for (;;) {
+        if (node->item != nullptr) {
+            KXGroup* copy = AppendAfterLast(last, *node->item);
+            if (copy == nullptr) {
+                KXFreeGroupAll(&last);
+                return nullptr;
+            }
+            last = copy;
+            copy->hatchRole = node->hatchRole;
+            if (node->hatch != nullptr) {
+                auto* hatch = static_cast<KXHatchRecord*>(std::calloc(1, sizeof(KXHatchRecord)));
+                if (hatch == nullptr) {
+                    KXFreeGroupAll(&last);
+                    return nullptr;
+                }
+                *hatch = *node->hatch;
+                copy->hatch = hatch;
+            }
+        }
+        if (node->next == nullptr || node->next->hatchRole == 0)
+            break;
+        node = node->next;
+    }
+    return last != nullptr ? last->head : nullptr;
+}
+
 // The list's nodes as entities of the block: the drawing in its linetypes, the hiding outline on
-// its layer, markers left out, connection points as numbered circles.
+// its layer, markers left out, connection points as numbered circles, hatches as hatches.
 host::Status AddNodes(host::Database& db, host::ObjectId block, const KXGroup* list,
                       double markSize)
 {
     int connection = 0;
     for (const KXGroup* node = list->head; node != nullptr; node = node->next) {
+        if (node->hatchRole == 1) {
+            KXGroup* run = CopyHatchRun(node);
+            const host::Status added =
+                run != nullptr ? AddListToBlock(db, block, run) : host::Status::InvalidInput;
+            KXFreeGroupAll(&run);
+            if (added != host::Status::Ok)
+                return added;
+            continue;
+        }
         if (node->item == nullptr || node->item->kind == gen::kKindMarker)
             continue;
         if (node->meaning == kMeanConnection) {

@@ -2,7 +2,8 @@
 // command KXFITTINGSHEET draws every built fitting code in each of its six views as a block of
 // the current drawing and lays the blocks out in a labelled grid in model space; KXROUNDSHEET
 // does the same for the round and elbow codes in three variants each, KXROUNDTEESHEET for the
-// round tees alone, KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles.
+// round tees alone, KXSQUAREELBOWSHEET for the square-cornered and cased round elbows alone,
+// KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles.
 #include "ductform/sheet/fitting_sheet.h"
 #include "ductform/sheet/rack_sheet.h"
 #include "ductform/sheet/round_sheet.h"
@@ -14,91 +15,97 @@
 #include "host/editor/plugin.h"
 #include "host/editor/prompts.h"
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr wchar_t kGroup[] = L"KXFITTINGSHEET";
 
-void DrawFittingSheet()
+constexpr std::string_view kSquareElbowCodes[] = {"LMJD12A", "LJD12B", "LJD12BK", "LMJD12D"};
+
+std::filesystem::path Linetypes()
 {
+    return host::SystemFolder() / "kx.lin";
+}
+
+// Runs one sheet writer on the working drawing and reports on the command line, under the
+// command's name, how many blocks it drew or why it could not.
+template <class Write>
+void DrawSheet(const wchar_t* command, Write write)
+{
+    const std::wstring name = command;
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr) {
-        host::Print(L"KXFITTINGSHEET: no drawing is open");
+        host::Print(name + L": no drawing is open");
         return;
     }
-    auto blocks = ductform::sheet::WriteFittingSheet(*db);
+    auto blocks = write(*db);
     if (!blocks) {
-        host::Print(L"KXFITTINGSHEET: " + blocks.error().message);
+        host::Print(name + L": " + blocks.error().message);
         return;
     }
-    host::PrintF(L"KXFITTINGSHEET: %d fitting blocks drawn", static_cast<int>(blocks->size()));
+    host::PrintF((name + L": %d fitting blocks drawn").c_str(), *blocks);
+}
+
+void DrawFittingSheet()
+{
+    DrawSheet(L"KXFITTINGSHEET", [](host::Database& db) -> host::Result<int> {
+        auto blocks = ductform::sheet::WriteFittingSheet(db);
+        if (!blocks)
+            return blocks.error();
+        return static_cast<int>(blocks->size());
+    });
 }
 
 void DrawRoundSheet()
 {
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr) {
-        host::Print(L"KXROUNDSHEET: no drawing is open");
-        return;
-    }
-    auto blocks = ductform::sheet::WriteRoundFittingSheet(*db, host::SystemFolder() / "kx.lin");
-    if (!blocks) {
-        host::Print(L"KXROUNDSHEET: " + blocks.error().message);
-        return;
-    }
-    host::PrintF(L"KXROUNDSHEET: %d fitting blocks drawn", *blocks);
+    DrawSheet(L"KXROUNDSHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRoundFittingSheet(db, Linetypes());
+    });
 }
 
 void DrawRoundTeeSheet()
 {
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr) {
-        host::Print(L"KXROUNDTEESHEET: no drawing is open");
-        return;
-    }
-    auto blocks = ductform::sheet::WriteRoundFittingSheet(*db, host::SystemFolder() / "kx.lin",
-                                                          ductform::sheet::kRoundTeeCodes);
-    if (!blocks) {
-        host::Print(L"KXROUNDTEESHEET: " + blocks.error().message);
-        return;
-    }
-    host::PrintF(L"KXROUNDTEESHEET: %d fitting blocks drawn", *blocks);
+    DrawSheet(L"KXROUNDTEESHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRoundFittingSheet(db, Linetypes(),
+                                                       ductform::sheet::kRoundTeeCodes);
+    });
+}
+
+void DrawSquareElbowSheet()
+{
+    DrawSheet(L"KXSQUAREELBOWSHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRoundFittingSheet(db, Linetypes(), kSquareElbowCodes);
+    });
 }
 
 void DrawRackSheet()
 {
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr) {
-        host::Print(L"KXRACKSHEET: no drawing is open");
-        return;
-    }
-    auto blocks = ductform::sheet::WriteRackFittingSheet(*db, host::SystemFolder() / "kx.lin");
-    if (!blocks) {
-        host::Print(L"KXRACKSHEET: " + blocks.error().message);
-        return;
-    }
-    host::PrintF(L"KXRACKSHEET: %d fitting blocks drawn", *blocks);
+    DrawSheet(L"KXRACKSHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRackFittingSheet(db, Linetypes());
+    });
 }
 
 class FittingSheetApp : public host::PlugInApp {
 public:
     host::EntryResult OnInit(void* appId) override
     {
-        if (host::CommandStack::Get().Add(kGroup, L"KXFITTINGSHEET", L"KXFITTINGSHEET",
-                                          host::CommandFlags::Modal,
-                                          DrawFittingSheet) != host::Status::Ok)
-            return host::EntryResult::Error;
-        if (host::CommandStack::Get().Add(kGroup, L"KXROUNDSHEET", L"KXROUNDSHEET",
-                                          host::CommandFlags::Modal,
-                                          DrawRoundSheet) != host::Status::Ok)
-            return host::EntryResult::Error;
-        if (host::CommandStack::Get().Add(kGroup, L"KXROUNDTEESHEET", L"KXROUNDTEESHEET",
-                                          host::CommandFlags::Modal,
-                                          DrawRoundTeeSheet) != host::Status::Ok)
-            return host::EntryResult::Error;
-        if (host::CommandStack::Get().Add(kGroup, L"KXRACKSHEET", L"KXRACKSHEET",
-                                          host::CommandFlags::Modal,
-                                          DrawRackSheet) != host::Status::Ok)
-            return host::EntryResult::Error;
+        static constexpr struct {
+            const wchar_t* name;
+            void (*draw)();
+        } kCommands[] = {
+            {L"KXFITTINGSHEET", DrawFittingSheet},   {L"KXROUNDSHEET", DrawRoundSheet},
+            {L"KXROUNDTEESHEET", DrawRoundTeeSheet}, {L"KXSQUAREELBOWSHEET", DrawSquareElbowSheet},
+            {L"KXRACKSHEET", DrawRackSheet},
+        };
+        for (const auto& command : kCommands) {
+            if (host::CommandStack::Get().Add(kGroup, command.name, command.name,
+                                              host::CommandFlags::Modal,
+                                              command.draw) != host::Status::Ok)
+                return host::EntryResult::Error;
+        }
         host::SetUnloadable(appId);
         host::SetMultiDocumentAware(appId);
         return host::EntryResult::Ok;

@@ -125,7 +125,8 @@ TEST(ConnectionQuery, CodesWithoutAFamilyAreNotAnsweredThoughTheyDraw)
         {"LJD11E", {400, 300, 600, 300, 25, 25, -99999, -99999, 900, 100, 200, 25, 25}},
         // W1, H1, W2, H2, W3, H3, l1, l2, l3, Z3, Z2, r3, r2, R3, R2, L2, l4, F1, F2
         {"LJD113D",
-         {400, 300, 400, 300, 600, 200, 100, 100, 400, 0, 0, 100, 100, 400, 400, 1000, 500, 50, 50}},
+         {400, 300, 400, 300, 600, 200, 100, 100, 400, 0, 0, 100, 100, 400, 400, 1000, 500, 50,
+          50}},
         // W1 ... Z2, L2, l4, F1, F2
         {"LJD11C", {400, 300, 400, 300, 600, 200, 100, 100, 400, 0, 0, 1000, 500, 50, 50}},
         // W1, H1, W2, H2, S2, L2, l1, l2, Z2, F1, F2
@@ -288,6 +289,9 @@ const AgreementRow kAgreement[] = {
     // collars 0) and a 90-degree tee drawn through the right-angled one, collars included.
     {"LJD440", {300, 200, 0, 0, 0, 150, 30, 45, 300}, 3, {-1, -1, -1, -1}},
     {"LJD440", {300, 200, 30, 20, 40, 150, 100, 90, 300}, 3, {-1, -1, -1, -1}},
+    // plan: a (arm 1's width), b (arm 2's)
+    {"LJD12B", {400, 300}, 2, {-1, -1, -1, -1}},
+    {"LJD12BK", {400, 300}, 2, {-1, -1, -1, -1}},
 };
 
 Xyz MapToView(int view, double x, double y, double h)
@@ -355,7 +359,7 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
                 << generator.code;
         }
     }
-    EXPECT_EQ(compared, 11 * 2 * 6 + 2 * 3 * 6);
+    EXPECT_EQ(compared, 13 * 2 * 6 + 2 * 3 * 6);
 }
 
 TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)
@@ -364,9 +368,9 @@ TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)
     // reducer without its collars, and the record keeps the zeros.
     Record record{400, 300, 95, 40, 20, 30, 10, 405};
     Xyz first = kUnset;
-    EXPECT_EQ(DuctUtil_GetDuctPartsCPPos(L"LJD410", 1, 1, record.data(), &first[0], &first[1],
-                                         &first[2]),
-              0);
+    EXPECT_EQ(
+        DuctUtil_GetDuctPartsCPPos(L"LJD410", 1, 1, record.data(), &first[0], &first[1], &first[2]),
+        0);
     EXPECT_NEAR(first[0], -202.5, 1e-8);
     EXPECT_NEAR(first[1], 0.0, 1e-8);
     const Answer second = Query(L"LJD410", 1, 2, record);

@@ -60,6 +60,10 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJDF30", L"W1:300|H1:100|A2:45"},
     {"LJDF10", L"W1:400|H1:100|W2:300|H2:100|O:20"},
     {"LJDF40", L"W:300|H:100|A2:90"},
+    {"LMJD12A", L"W1:400|H1:300|W2:300|H2:250|R2:400|A2:90|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1"},
+    {"LJD12B", L"e0:400|e1:300|e2:250"},
+    {"LJD12BK", L"e0:400|e1:300|e2:250"},
+    {"LMJD12D", L"D1:300|D2:250|SC:0.5"},
 };
 
 // The rack's vertical elbows draw their side view only while the two heights agree or the
@@ -257,6 +261,9 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
         if (key == "A2" || key == "A" || key == "MS" || key == "MI")
             continue;
+        // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
+        if (key == "SC" && row.code.starts_with("LMJD12"))
+            continue;
         scaled[static_cast<std::size_t>(i)] = key == "SC" ? r[i] / factor : r[i] * factor;
     }
     return scaled;
@@ -381,6 +388,30 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         // Widening, the plan's steps run out to the wider end past the narrower end's strip.
         options.connectionsOnHiding = type != 3 && type != 4;
         options.mayStandOutside = {L"n1", L"n2", L"n3", L"n4"};
+    } else if (code == "LJD12B" || code == "LJD12BK") {
+        // Arms of widths far apart: the diagonal band runs past the inner sides. The stepped
+        // elbow's outline has no flange margin, which its flanged step "N30" keeps.
+        options.connectionsOnHiding = plan;
+        options.mayStandOutside = plan ? std::vector<std::wstring>{L"N11"}
+                                       : std::vector<std::wstring>{L"N30"};
+    } else if (code == "LMJD12D") {
+        // The outline is the casing's; the collars and their end points stand past it.
+        options.connectionsOnHiding = false;
+        options.mayStandOutside = plan ? std::vector<std::wstring>{L"Ns5", L"Ns6", L"Ns7",
+                                                                   L"Ns8", L"Ns9", L"Ns10"}
+                                       : std::vector<std::wstring>{L"Ncn5", L"Ncn6", L"Ncn7"};
+    } else if (code == "LMJD12A") {
+        // The end faces stand past the arms as flanges; in the views with the near end in front
+        // the outline keeps the section's height up to the joint, so a higher far arm's body
+        // walls, their hatch and the far flange stand past it.
+        options.connectionsOnHiding = plan;
+        // A near flange wider than the body's wall stands past the section too; "h" covers the
+        // hatch boundaries "ha" and "ho".
+        options.mayStandOutside =
+            plan ? std::vector<std::wstring>{L"n9", L"n13"}
+                 : std::vector<std::wstring>{L"n1", L"n2", L"n3", L"n4", L"n5", L"n6", L"n7",
+                                             L"n10", L"n12", L"n13", L"n14", L"n15", L"N102",
+                                             L"h"};
     }
     return options;
 }
@@ -395,6 +426,11 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
     const std::vector<std::wstring> kRackVerticalElbowGrid{
         L"W1:300|H1:100|W2:400|H2:100|A2:90", L"W1:600|H1:150|W2:600|H2:150",
         L"W1:200|H1:100|W2:200|H2:200"};
+    // Views along arm 1 read (W, Hn, Hf): equal heights, each band of the height difference,
+    // and negative sizes, which are drawn.
+    const std::vector<std::wstring> kSquareCornerGrid{
+        L"e0:400|e1:300|e2:250", L"e0:400|e1:300|e2:300", L"e0:300|e1:200|e2:400",
+        L"e0:300|e1:280|e2:250", L"e0:500|e1:200|e2:230", L"e0:300|e1:500|e2:250"};
     const std::map<std::string_view, std::vector<std::wstring>> grid{
         {"LJD410",
          {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
@@ -473,6 +509,15 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
          {L"W1:400|H1:100|W2:300|H2:100", L"W1:300|H1:100|W2:400|H2:100|O:50",
           L"W1:400|H1:150|W2:200|H2:100|O:-80", L"W1:300|H1:100|W2:300|H2:100"}},
         {"LJDF40", {L"W:300|H:100|A2:90", L"W:600|H:200|A2:90", L"W:100|H:40|A2:90"}},
+        {"LMJD12A",
+         {L"W1:400|H1:300|W2:300|H2:250|R2:400|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1",
+          L"W1:300|H1:200|W2:500|H2:300|R2:300|F1:25|F2:40|L1:100|L2:80|T1:30|SC:0.5",
+          L"W1:400|H1:300|W2:400|H2:300|R2:250|F1:30|F2:30|L1:60|L2:60|T1:50|SC:0"}},
+        {"LJD12B", kSquareCornerGrid},
+        {"LJD12BK", kSquareCornerGrid},
+        {"LMJD12D",
+         {L"D1:300|D2:250|SC:0.5", L"D1:300|D2:300|SC:1", L"D1:200|D2:400|SC:0.2",
+          L"D1:40|D2:0.5|SC:1", L"D1:300|D2:250|SC:0"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);

@@ -17,7 +17,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using Record = std::array<double, 12>;  // W1 H1 W2 H2 l1 l2 R2 A2 Z2 -9 F1 F2
+using Record = std::array<double, 13>;  // W1 H1 W2 H2 l1 l2 R2 A2 Z2 -9 F1 F2, and a spare 0
 constexpr int kOuter = 9;
 
 Record ElbowRecord(double w1, double w2, double r2, double a2, double outer = -99999,

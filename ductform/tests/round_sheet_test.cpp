@@ -12,6 +12,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/entities/text.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +61,9 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     // elbows draw all six views in the standard and larger-unit variants and refuse the customer
     // variant. The four round tees draw every view in every variant, LJD440 at 90 and at 45
     // degrees.
-    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 2 + 5 * 6 * 3);
+    // The corner-body, the two square-cornered and the cased round elbows draw all six in every
+    // variant.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 2 + 5 * 6 * 3 + 4 * 6 * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.
@@ -135,6 +139,41 @@ TEST(RoundSheet, TheTeeSheetDrawsTheFourTeesInEveryViewAndVariant)
     host::DrawingPicture picture;
     picture.size = {1600, 2400};
     EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-round-tees.png"), host::Status::Ok);
+}
+
+// The sheet of named codes only: the hatched corner body and casing keep their hatches, one
+// user-defined 45-degree hatch per block, and none where the spacing factor leaves it out.
+TEST(RoundSheet, NamedCodesOnlyKeepTheirHatches)
+{
+    ductform::ResetLibraryState();
+    host::Database db = host::Database::CreateDefault();
+    const std::string_view codes[] = {"LMJD12A", "LMJD12D"};
+    auto blocks = ductform::sheet::WriteRoundFittingSheet(db, kLinetypes, codes);
+    ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
+    EXPECT_EQ(*blocks, 2 * 6 * 3);
+    auto hatchesOf = [&](std::wstring_view name) {
+        int hatches = 0;
+        for (host::ObjectId id : BlockEntities(db, name)) {
+            auto hatch = host::OpenForRead<host::Hatch>(id);
+            if (!hatch)
+                continue;
+            ++hatches;
+            EXPECT_EQ(hatch->PatternType(), host::HatchPatternType::UserDefined);
+            EXPECT_NEAR(hatch->PatternAngleRad(), std::atan(1.0), 1e-12);
+        }
+        return hatches;
+    };
+    for (const wchar_t* variant : {L"S", L"C", L"F"}) {
+        for (int type = 1; type <= 6; ++type) {
+            const std::wstring suffix = std::wstring(variant) + L"_" + std::to_wstring(type);
+            EXPECT_EQ(hatchesOf(L"KXRND_LMJD12A_" + suffix), 1) << host::ToUtf8(suffix);
+            EXPECT_EQ(hatchesOf(L"KXRND_LMJD12D_" + suffix), type <= 2 ? 1 : 0)
+                << host::ToUtf8(suffix);
+        }
+    }
+    auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
+    EXPECT_FALSE(table->GetId(L"KXRND_LJD420_S_1"));
+    EXPECT_EQ(ductform::State().projectFactor, 1);
 }
 
 }  // namespace

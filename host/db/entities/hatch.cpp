@@ -601,14 +601,18 @@ struct DxfFields<Hatch> {
             })
             .WrittenWhen(&IsPattern),
         dxf_fields::Bool(77, &Hatch::m_patternDouble).WrittenWhen(&IsPattern),
-        // The pattern's definition lines as the hatch uses them (none for an unknown pattern);
+        // The pattern's definition lines as the hatch uses them (none for an unknown or refused
+        // pattern);
         // those read are not kept, since they follow from the pattern and its settings.
         dxf_fields::Groups(
             [](const Hatch& h, CodedList& out) {
                 if (!IsPattern(h))
                     return;
                 auto families = HatchPatternLines(h);
-                if (!families) {
+                // A pattern whose lines the drawing refuses (spacing too small for the boundary,
+                // more lines than the cap) goes out as it is shown: its boundary only, so that
+                // no reader is handed a hatch that never ends. The refusal is logged there.
+                if (!families || (!families->empty() && !EvaluateHatchPattern(h))) {
                     out.push_back({78, std::int16_t{0}});
                     return;
                 }

@@ -262,6 +262,68 @@ TEST_F(HatchPatternTest, RefusesTinySpacingsAndCapsTheLines)
     EXPECT_EQ(capped->size(), 100u);
 }
 
+std::vector<std::wstring>& LoggedLines()
+{
+    static std::vector<std::wstring> lines;
+    return lines;
+}
+
+TEST_F(HatchPatternTest, RefusedSpacingsAndCappedHatchesKeepTheirBoundaryOnly)
+{
+    // The square's diagonal is about 141, so 1e-6 of it is about 1.4e-4; at 3e-4 the spacing
+    // passes but the square takes about 333000 lines, past the cap.
+    struct Case {
+        const char* what;
+        double space;
+        bool spaceTaken;
+    };
+    const Case cases[] = {
+        {"zero", 0.0, false},
+        {"not a number", std::nan(""), false},
+        {"negative", -10.0, false},
+        {"a millionth of the boundary or less", 1e-12, true},
+        {"not finite", INFINITY, true},
+        {"past the line cap", 3e-4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hatch h;
+        ASSERT_EQ(h.SetPattern(HatchPatternType::UserDefined, L"_USER"), Status::Ok);
+        ASSERT_EQ(h.SetPatternAngleRad(kPi / 4), Status::Ok);
+        ASSERT_EQ(h.AppendLoop(hatch_loop::kExternal | hatch_loop::kPolyline, Square(-5, 95), {}),
+                  Status::Ok);
+        EXPECT_EQ(h.SetPatternSpace(c.space), c.spaceTaken ? Status::Ok : Status::InvalidInput);
+        if (!c.spaceTaken) {
+            EXPECT_EQ(h.PatternSpace(), 1.0);
+            continue;
+        }
+        LoggedLines().clear();
+        SetLogSink([](const std::wstring& line) { LoggedLines().push_back(line); });
+        const auto lines = EvaluateHatchPattern(h);
+        const CodedList fields = test::FieldsOf(h);
+        SetLogSink(nullptr);
+        EXPECT_EQ(lines.status(), Status::InvalidInput);
+        ASSERT_FALSE(LoggedLines().empty());
+        EXPECT_NE(LoggedLines().front().find(L"boundary only"), std::wstring::npos);
+        // Written without definition lines, its loop kept.
+        EXPECT_EQ(IntOf(FindCode(fields, 78)->value), 0);
+        EXPECT_TRUE(test::RealsOf(fields, 53).empty());
+        EXPECT_EQ(IntOf(FindCode(fields, 91)->value), 1);
+    }
+
+    // The same square at a spacing it takes writes its one family at 45 degrees.
+    Hatch taken;
+    ASSERT_EQ(taken.SetPattern(HatchPatternType::UserDefined, L"_USER"), Status::Ok);
+    ASSERT_EQ(taken.SetPatternAngleRad(kPi / 4), Status::Ok);
+    ASSERT_EQ(taken.SetPatternSpace(10), Status::Ok);
+    ASSERT_EQ(taken.AppendLoop(hatch_loop::kExternal | hatch_loop::kPolyline, Square(-5, 95), {}),
+              Status::Ok);
+    const CodedList fields = test::FieldsOf(taken);
+    EXPECT_EQ(IntOf(FindCode(fields, 78)->value), 1);
+    ASSERT_EQ(test::RealsOf(fields, 53).size(), 1u);
+    EXPECT_NEAR(test::RealsOf(fields, 53)[0], 45.0, 1e-9);
+}
+
 TEST_F(HatchPatternTest, WritesTheDefinitionLines)
 {
     Hatch h;
