@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -316,38 +317,192 @@ struct Part {
     }
 };
 
-// The end and the arm of a view along an arm, placed (step 10); false when a builder gave
-// nothing.
-bool ViewParts(const Sizes& s, std::uint32_t type, double rr, ItemPool& items, Part& end, Part& arm)
+// Which arm builder draws a view's arm: with bend arcs (90 degrees), with a face-on flange
+// (other angles), or their straight twins for an elbow without outer radius.
+enum class ArmBuilder {
+    Bend,
+    Bend2,
+    Clipped,
+    Clipped2,
+    Straight,
+    Straight2,
+    ClippedStraight,
+    ClippedStraight2,
+    Run,
+    Run2
+};
+
+// One view along an arm: the end seen face-on, the arm seen from the side, where each goes, the
+// two connection points and the section variant mode the arm is drawn under.
+struct ViewPlan {
+    bool endAtAngle = false;  // the end seen at the bend angle, with two flange widths
+    double endW = 0.0, endH = 0.0, endFy = 0.0, endFx = 0.0;
+    Xy endAt;
+    ArmBuilder arm = ArmBuilder::Bend;
+    std::array<double, 8> args{};
+    Xy armAt;
+    bool mirror = false;  // the arm mirrored about the y axis after its move
+    Xy c1, c2;
+    std::int32_t mode = 0;
+    double length1 = 0.0, length2 = 0.0;
+};
+
+void DrawArm(const ViewPlan& v, Part& arm)
 {
-    if (type <= 4) {
-        const double d3 = s.w1 / 2.0 + rr + s.l2;
-        KXMakeEndLines(s.w1, s.h1, s.f1, &end.drawing, &end.outline);
-        if (type == 3)
-            KXMakeArmSection(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing, &arm.outline,
-                             0);
-        else
-            KXMakeArmSection2(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing, &arm.outline,
-                              0);
-        arm.Move(-d3, s.z2);
-        if (type == 4)
-            arm.MirrorInY(items);
-    } else {
-        const double d5 = s.w2 / 2.0 + rr + s.l1;
-        KXMakeEndLines(s.w2, s.h2, s.f2, &end.drawing, &end.outline);
-        end.Move(0.0, s.z2);
-        if (type == 5)
-            KXMakeArmSection2(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing, &arm.outline,
-                              0);
-        else
-            KXMakeArmSection(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing, &arm.outline,
-                             0);
-        arm.Move(-d5, 0.0);
-        if (type == 6)
-            arm.MirrorInY(items);
+    const std::array<double, 8>& a = v.args;
+    KXGroup** o1 = &arm.drawing;
+    KXGroup** o2 = &arm.outline;
+    // The arm builders read the mode while they draw; nothing else may find it set.
+    ductform::LibraryState& state = ductform::State();
+    state.sectionMode = v.mode;
+    state.sectionLength1 = v.length1;
+    state.sectionLength2 = v.length2;
+    switch (v.arm) {
+        case ArmBuilder::Bend:
+            KXMakeArmSection(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2, 0);
+            break;
+        case ArmBuilder::Bend2:
+            KXMakeArmSection2(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2, 0);
+            break;
+        case ArmBuilder::Clipped:
+            KXMakeArmSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1, o2);
+            break;
+        case ArmBuilder::Clipped2:
+            KXMakeArmSectionClipped2(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1, o2);
+            break;
+        case ArmBuilder::Straight:
+            KXMakeArmSectionStraight(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2);
+            break;
+        case ArmBuilder::Straight2:
+            KXMakeArmSection2Straight(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2);
+            break;
+        case ArmBuilder::ClippedStraight:
+            KXMakeArmSectionClippedStraight(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1,
+                                            o2);
+            break;
+        case ArmBuilder::ClippedStraight2:
+            KXMakeArmSectionClipped2Straight(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1,
+                                             o2);
+            break;
+        case ArmBuilder::Run:
+            KXMakeArmSectionStraightRun(a[0], a[1], a[2], a[3], a[4], a[5], a[6], o1, o2);
+            break;
+        case ArmBuilder::Run2:
+            KXMakeArmSection2StraightRun(a[0], a[1], a[2], a[3], a[4], a[5], a[6], o1, o2);
+            break;
     }
+    state.sectionMode = 0;
+    state.sectionLength1 = 0.0;
+    state.sectionLength2 = 0.0;
+}
+
+// The end and the arm of a view along an arm, placed; false when a builder gave nothing.
+bool ViewParts(const ViewPlan& v, ItemPool& items, Part& end, Part& arm)
+{
+    if (v.endAtAngle)
+        KXMakeEndFace(v.endW, v.endH, v.endFy, v.endFx, &end.drawing, &end.outline);
+    else
+        KXMakeEndLines(v.endW, v.endH, v.endFy, &end.drawing, &end.outline);
+    end.Move(v.endAt.x, v.endAt.y);
+    DrawArm(v, arm);
+    arm.Move(v.armAt.x, v.armAt.y);
+    if (v.mirror)
+        arm.MirrorInY(items);
     return end.drawing && end.outline && arm.drawing && arm.outline;
 }
+
+// The angles of the views along an arm: sines and cosines of A2 and of b = 90 - A2, exact at a
+// right angle.
+struct ViewAngles {
+    bool right;
+    double sa, ca, sb, cb, tb;
+    explicit ViewAngles(double a2)
+        : right(a2 == 90.0), sa(right ? 1.0 : std::sin(Rad(a2))),
+          ca(right ? 0.0 : std::cos(Rad(a2))), sb(right ? 0.0 : std::sin(Rad(90.0 - a2))),
+          cb(right ? 1.0 : std::cos(Rad(90.0 - a2))), tb(right ? 0.0 : std::tan(Rad(90.0 - a2)))
+    {
+    }
+};
+
+// The length of the outlet arm's run past the inlet's inner wall in views 5 and 6.
+double RunLength(const Sizes& s, const ViewAngles& k)
+{
+    return (s.w2 / 2.0 + s.rq) / k.cb - k.tb * (s.w1 / 2.0 + s.rq) + s.l1;
+}
+
+// Step 10's preconditions and quantities for the standard drawing; nothing when refused. The
+// straight arm builders stand in for those with bend arcs when the outer radius is not positive.
+std::optional<ViewPlan> StandardView(const Sizes& s, std::uint32_t type)
+{
+    const ViewAngles k(s.a2);
+    const bool sharp = !(s.t > 0.0);
+    ViewPlan v;
+    double rr = s.rq;
+    if (type <= 4) {
+        if (!(s.h1 > 0.0) || !(s.h2 > 0.0) || s.rq < 0.0)
+            return std::nullopt;
+        if (s.rq == 0.0 && s.t >= s.w1)
+            rr = s.t - s.w1;
+        const double e = k.sa * s.l2 + rr - k.ca * rr - k.ca * s.w2;
+        const double d3 =
+            k.right ? s.w1 / 2.0 + rr + s.l2 : k.sb * s.w2 / 2.0 + s.w1 / 2.0 + e;
+        v.endW = s.w1, v.endH = s.h1, v.endFy = s.f1;
+        const bool three = type == 3;
+        if (k.right) {
+            v.arm = three ? (sharp ? ArmBuilder::Straight : ArmBuilder::Bend)
+                          : (sharp ? ArmBuilder::Straight2 : ArmBuilder::Bend2);
+            v.args = {s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2};
+        } else {
+            v.arm = three ? (sharp ? ArmBuilder::ClippedStraight : ArmBuilder::Clipped)
+                          : (sharp ? ArmBuilder::ClippedStraight2 : ArmBuilder::Clipped2);
+            v.args = {s.h2, s.h1, s.z2, s.f2, k.sb * s.w2, e, s.w1, k.sb * s.f2};
+        }
+        v.armAt = {-d3, s.z2};
+        v.mirror = !three;
+        v.c2 = {three ? -d3 : d3, s.z2};
+        return v;
+    }
+    const double lx = RunLength(s, k);
+    if (!(lx > 0.0))
+        return std::nullopt;
+    const bool five = type == 5;
+    const double w = five ? s.w2 : s.w1;
+    if (s.rq == 0.0 && s.t >= w)
+        rr = s.t - w;
+    const double d5 = k.right ? s.w2 / 2.0 + rr + s.l1 : lx;
+    const double p5 = k.cb * s.w2 / 2.0 + k.cb * rr + k.sb * s.l2 + s.l1 - lx;
+    // From the plan's outer corner to the vertical through its inner corner.
+    const double g = std::fabs(s.w2 - s.w1 * k.ca) / k.sa;
+    const double run = k.cb * rr + s.l1 + k.sb * s.l2;
+    if (k.right) {
+        v.endW = s.w2, v.endH = s.h2, v.endFy = s.f2;
+        v.endAt = {0.0, s.z2};
+        v.arm = five ? (sharp ? ArmBuilder::Run2 : ArmBuilder::Bend2)
+                     : (sharp ? ArmBuilder::Run : ArmBuilder::Bend);
+        if (sharp)
+            v.args = {s.h1, s.h2, -s.z2, run, s.l1 + s.w2 + rr, 0.0, s.f1};
+        else
+            v.args = {s.h1, s.h2, -s.z2, run, s.w2, s.f1};
+        v.armAt = {-d5, 0.0};
+        v.c2 = {0.0, s.z2};
+    } else {
+        v.endAtAngle = true;
+        v.endW = k.cb * s.w2, v.endH = s.h2, v.endFy = s.f2, v.endFx = k.cb * s.f2;
+        v.endAt = {five ? p5 : -p5, s.z2};
+        v.arm = five ? (sharp ? ArmBuilder::Run2 : ArmBuilder::Bend2)
+                     : (sharp ? ArmBuilder::Run : ArmBuilder::Bend);
+        if (sharp)
+            v.args = {s.h1, s.h2, -s.z2, run, g + s.l1, k.cb * s.w2 + run - (g + s.l1), s.f1};
+        else
+            v.args = {s.h1, s.h2, -s.z2, run, k.cb * s.w2, s.f1};
+        v.armAt = {-lx, 0.0};
+        v.c2 = {five ? p5 : -p5, s.z2};
+    }
+    v.mirror = !five;
+    v.c1 = {five ? -d5 : d5, 0.0};
+    return v;
+}
+
 
 KXGroup* ClipInto(double offset, int otherSideRule, const KXGroup* outline, const KXGroup* target)
 {
@@ -405,33 +560,16 @@ void CloseGaps(KXGroup* chain)
     }
 }
 
-// Steps 10 to 13 for a right-angled bend with an outer radius: the face-on end and the arm seen
-// from the side, the part behind dashed where the part in front covers it.
-std::int32_t SectionList(const Sizes& s, std::uint32_t type, KXGroup** result)
+// Steps 11 to 13: the part behind dashed where the part in front covers it, the united outline
+// of the two, and the connection points.
+std::int32_t SectionList(const ViewPlan& v, std::uint32_t type, KXGroup** result)
 {
-    double rr = s.rq;
-    if (type <= 4) {
-        if (!(s.h1 > 0.0) || !(s.h2 > 0.0) || s.rq < 0.0)
-            return -1;
-        if (s.rq == 0.0 && s.t >= s.w1)
-            rr = s.t - s.w1;
-    } else {
-        const double lx = s.w2 / 2.0 + s.rq + s.l1;
-        if (!(lx > 0.0))
-            return -1;
-        const double w = type == 5 ? s.w2 : s.w1;
-        if (s.rq == 0.0 && s.t >= w)
-            rr = s.t - w;
-    }
-    // Only the right-angled bend with an outer radius is drawn along its arms in this build.
-    if (s.a2 != 90.0 || !(s.t > 0.0))
-        return -1;
     ItemPool items;
     GroupPool groups;
     KXGroup* drawing = nullptr;
     {
         Part end, arm;
-        if (!ViewParts(s, type, rr, items, end, arm))
+        if (!ViewParts(v, items, end, arm))
             return -1;
         const bool armInFront = type == 3 || type == 6;
         Part& front = armInFront ? arm : end;
@@ -446,7 +584,7 @@ std::int32_t SectionList(const Sizes& s, std::uint32_t type, KXGroup** result)
     KXGroup* hiding = nullptr;
     {
         Part end, arm;
-        if (!ViewParts(s, type, rr, items, end, arm))
+        if (!ViewParts(v, items, end, arm))
             return -1;
         KXGroup* a = ClipInto(0.02, 1, end.outline, arm.outline);
         KXGroup* b = ClipInto(-0.02, 1, arm.outline, end.outline);
@@ -467,23 +605,8 @@ std::int32_t SectionList(const Sizes& s, std::uint32_t type, KXGroup** result)
         CloseGaps(hiding);
         KXSetMean(hiding, kMeanHiding);
     }
-    const double d3 = s.w1 / 2.0 + rr + s.l2;
-    const double d5 = s.w2 / 2.0 + rr + s.l1;
-    KXGroup* connections = nullptr;
-    switch (type) {
-        case 3:
-            connections = ductform::gen::JoinedConnections(groups, items, 0, 0, -d3, s.z2);
-            break;
-        case 4:
-            connections = ductform::gen::JoinedConnections(groups, items, 0, 0, d3, s.z2);
-            break;
-        case 5:
-            connections = ductform::gen::JoinedConnections(groups, items, -d5, 0, 0, s.z2);
-            break;
-        default:
-            connections = ductform::gen::JoinedConnections(groups, items, d5, 0, 0, s.z2);
-            break;
-    }
+    KXGroup* connections =
+        ductform::gen::JoinedConnections(groups, items, v.c1.x, v.c1.y, v.c2.x, v.c2.y);
     if (connections == nullptr)
         return -1;
     *result = ductform::gen::JoinPresent(groups, {drawing, hiding, connections});
@@ -524,8 +647,10 @@ std::int32_t DrawRectElbow(std::uint32_t type, double* record, KXGroup** result,
             return -1;
         return PlanList(Plan(s), type, chords, result);
     }
-    if (type >= 3 && type <= 6)
-        return SectionList(s, type, result);
+    if (type >= 3 && type <= 6) {
+        const std::optional<ViewPlan> view = StandardView(s, type);
+        return view ? SectionList(*view, type, result) : -1;
+    }
     return -1;
 }
 

@@ -276,7 +276,34 @@ TEST(RectElbow, ViewsAlongTheArms)
     lxNegative[4] = -400;
     Record flat = r;
     flat[1] = 0;  // H1 0 refuses the views along the inlet arm only
+    // A2 60: Rq = 300 - 360 * 30 / (60 pi); E = sa l2 + Rq - ca Rq - ca W2; D3 = sb W2/2 + W1/2
+    // + E; Lx = (W2/2 + Rq) / cb - tb (W1/2 + Rq) + l1; P5 = cb W2/2 + cb Rq + sb l2 + l1 - Lx.
+    Record acute = ElbowRecord(400, 300, 300, 60);
+    acute[8] = 50;
+    const double d3Acute = 350.27515869759145, lxAcute = 297.8603739505428;
+    const double p5Acute = 202.23145716449335;
+    // Outer radius 0 (sharp outer corner) and negative: the straight arm builders.
+    Record sharp = r;
+    sharp[kOuter] = 0;
+    Record negative = r;
+    negative[kOuter] = -5;
+    Record sharpAcute = acute;
+    sharpAcute[kOuter] = 0;
     const Case cases[] = {
+        {"A2 60 type 3", 3, acute, 0, {0, 0, -d3Acute, 50}},
+        {"A2 60 type 4", 4, acute, 0, {0, 0, d3Acute, 50}},
+        {"A2 60 type 5", 5, acute, 0, {-lxAcute, 0, p5Acute, 50}},
+        {"A2 60 type 6", 6, acute, 0, {lxAcute, 0, -p5Acute, 50}},
+        {"outer 0 type 3", 3, sharp, 0, {0, 0, -d3, 50}},
+        {"outer 0 type 4", 4, sharp, 0, {0, 0, d3, 50}},
+        {"outer 0 type 5", 5, sharp, 0, {-d5, 0, 0, 50}},
+        {"outer 0 type 6", 6, sharp, 0, {d5, 0, 0, 50}},
+        {"outer -5 type 3", 3, negative, 0, {0, 0, -d3, 50}},
+        {"outer -5 type 6", 6, negative, 0, {d5, 0, 0, 50}},
+        {"A2 60 outer 0 type 3", 3, sharpAcute, 0, {0, 0, -d3Acute, 50}},
+        {"A2 60 outer 0 type 4", 4, sharpAcute, 0, {0, 0, d3Acute, 50}},
+        {"A2 60 outer 0 type 5", 5, sharpAcute, 0, {-lxAcute, 0, p5Acute, 50}},
+        {"A2 60 outer 0 type 6", 6, sharpAcute, 0, {lxAcute, 0, -p5Acute, 50}},
         {"type 3", 3, r, 0, {0, 0, -d3, 50}},          {"type 4", 4, r, 0, {0, 0, d3, 50}},
         {"type 5", 5, r, 0, {-d5, 0, 0, 50}},          {"type 6", 6, r, 0, {d5, 0, 0, 50}},
         {"Lx 370 passes", 5, lx, 0, {-370, 0, 0, 50}}, {"Lx -30 refused", 5, lxNegative, -1, {}},
@@ -306,30 +333,6 @@ TEST(RectElbow, ViewsAlongTheArms)
             EXPECT_NEAR(points[1][0], c.connections[2], 1e-9) << c.what;
             EXPECT_NEAR(points[1][1], c.connections[3], 1e-9) << c.what;
         }
-    }
-}
-
-TEST(RectElbow, WhatThisBuildDoesNotDrawIsRefused)
-{
-    // The customer-variant drawing, and the views along the arms of a bend below 90 degrees or
-    // without an outer radius.
-    Record r = ElbowRecord(400, 300, 300, 90);
-    Record acute = ElbowRecord(400, 300, 300, 60);
-    Record sharp = ElbowRecord(400, 300, 300, 90, 0);
-    for (const auto generator : {&LJD120, &LJD120T}) {
-        for (std::uint32_t type : {3u, 4u, 5u, 6u}) {
-            for (Record* rec : {&acute, &sharp}) {
-                KXGroup* list = reinterpret_cast<KXGroup*>(rec);
-                EXPECT_EQ(generator(type, rec->data(), &list), -1);
-                EXPECT_EQ(list, nullptr);
-            }
-        }
-        ductform::State().rvmFlag = 1;
-        KXGroup* list = nullptr;
-        EXPECT_EQ(generator(1, r.data(), &list), -1);
-        EXPECT_EQ(list, nullptr);
-        EXPECT_EQ(ductform::State().sectionMode, 0);
-        ductform::State().rvmFlag = 0;
     }
 }
 
