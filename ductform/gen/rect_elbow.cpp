@@ -19,6 +19,8 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,9 +39,7 @@ using ductform::gen::NewXY;
 enum Field { kW1, kH1, kW2, kH2, kL1, kL2, kR2, kA2, kZ2, kOuter, kF1, kF2 };
 constexpr double kAutomatic = -99999.0;
 
-struct Xy {
-    double x = 0.0, y = 0.0;
-};
+using Xy = ductform::gen::ElbowXy;
 
 // One step of an outline: a vertex, or an arc on a circle (centre, radius, clockwise) to the
 // next vertex.
@@ -98,10 +98,7 @@ Step Arc(Xy from, Xy centre, double radius, bool clockwise)
     return Step{from, true, centre, radius, clockwise};
 }
 
-struct Sizes {
-    double w1, h1, w2, h2, l1, l2, r2, a2, z2, f1, f2;
-    double rq = 0.0, t = 0.0;
-};
+using Sizes = ductform::gen::ElbowSizes;
 
 // The plan's frame: the inlet along -x, the outlet leaving the origin in the direction -A2.
 struct Plan {
@@ -211,7 +208,8 @@ Run Body(const Plan& p, bool chords)
     return run;
 }
 
-std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** result)
+std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** result,
+                      const std::vector<Xy>* corners = nullptr, const wchar_t* hidingName = L"N1")
 {
     ItemPool items;
     GroupPool groups;
@@ -228,7 +226,14 @@ std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** 
     const Run stubs1o{V(e1o), V(e1fo)}, stubs1i{V(e1i), V(e1fi)};
     const Run stubs2o{V(e2o), V(e2fo)}, stubs2i{V(e2i), V(e2fi)};
     const Run k1{V(k1o), V(k1i)};
-    const Run body = Body(p, chords);
+    Run body = Body(p, chords);
+    if (corners != nullptr) {
+        // A body given by its corners, closed.
+        body.clear();
+        for (const Xy& corner : *corners)
+            body.push_back(V(corner));
+        body.push_back(V(corners->front()));
+    }
     KXGroup* n1 = nullptr;
     KXGroup* n2 = nullptr;
     KXGroup* n3 = nullptr;
@@ -266,7 +271,7 @@ std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** 
     KXGroup* drawing = ductform::gen::JoinPresent(groups, {n1, n2, n3, n4});
     groups.Keep(drawing);
     style(L"IN");
-    KXGroup* hiding = groups.Keep(Outline(items, L"N1", {body}));
+    KXGroup* hiding = groups.Keep(Outline(items, hidingName, {body}));
     if (hiding == nullptr)
         return -1;
     const Xy c2 = p.Out(p.sE2, 0.0);
@@ -317,35 +322,8 @@ struct Part {
     }
 };
 
-// Which arm builder draws a view's arm: with bend arcs (90 degrees), with a face-on flange
-// (other angles), or their straight twins for an elbow without outer radius.
-enum class ArmBuilder {
-    Bend,
-    Bend2,
-    Clipped,
-    Clipped2,
-    Straight,
-    Straight2,
-    ClippedStraight,
-    ClippedStraight2,
-    Run,
-    Run2
-};
-
-// One view along an arm: the end seen face-on, the arm seen from the side, where each goes, the
-// two connection points and the section variant mode the arm is drawn under.
-struct ViewPlan {
-    bool endAtAngle = false;  // the end seen at the bend angle, with two flange widths
-    double endW = 0.0, endH = 0.0, endFy = 0.0, endFx = 0.0;
-    Xy endAt;
-    ArmBuilder arm = ArmBuilder::Bend;
-    std::array<double, 8> args{};
-    Xy armAt;
-    bool mirror = false;  // the arm mirrored about the y axis after its move
-    Xy c1, c2;
-    std::int32_t mode = 0;
-    double length1 = 0.0, length2 = 0.0;
-};
+using ductform::gen::ArmBuilder;
+using ViewPlan = ductform::gen::ElbowView;
 
 void DrawArm(const ViewPlan& v, Part& arm)
 {
@@ -377,8 +355,7 @@ void DrawArm(const ViewPlan& v, Part& arm)
             KXMakeArmSection2Straight(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2);
             break;
         case ArmBuilder::ClippedStraight:
-            KXMakeArmSectionClippedStraight(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1,
-                                            o2);
+            KXMakeArmSectionClippedStraight(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1, o2);
             break;
         case ArmBuilder::ClippedStraight2:
             KXMakeArmSectionClipped2Straight(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1,
@@ -417,9 +394,12 @@ struct ViewAngles {
     bool right;
     double sa, ca, sb, cb, tb;
     explicit ViewAngles(double a2)
-        : right(a2 == 90.0), sa(right ? 1.0 : std::sin(Rad(a2))),
-          ca(right ? 0.0 : std::cos(Rad(a2))), sb(right ? 0.0 : std::sin(Rad(90.0 - a2))),
-          cb(right ? 1.0 : std::cos(Rad(90.0 - a2))), tb(right ? 0.0 : std::tan(Rad(90.0 - a2)))
+        : right(a2 == 90.0),
+          sa(right ? 1.0 : std::sin(Rad(a2))),
+          ca(right ? 0.0 : std::cos(Rad(a2))),
+          sb(right ? 0.0 : std::sin(Rad(90.0 - a2))),
+          cb(right ? 1.0 : std::cos(Rad(90.0 - a2))),
+          tb(right ? 0.0 : std::tan(Rad(90.0 - a2)))
     {
     }
 };
@@ -444,8 +424,7 @@ std::optional<ViewPlan> StandardView(const Sizes& s, std::uint32_t type)
         if (s.rq == 0.0 && s.t >= s.w1)
             rr = s.t - s.w1;
         const double e = k.sa * s.l2 + rr - k.ca * rr - k.ca * s.w2;
-        const double d3 =
-            k.right ? s.w1 / 2.0 + rr + s.l2 : k.sb * s.w2 / 2.0 + s.w1 / 2.0 + e;
+        const double d3 = k.right ? s.w1 / 2.0 + rr + s.l2 : k.sb * s.w2 / 2.0 + s.w1 / 2.0 + e;
         v.endW = s.w1, v.endH = s.h1, v.endFy = s.f1;
         const bool three = type == 3;
         if (k.right) {
@@ -503,12 +482,176 @@ std::optional<ViewPlan> StandardView(const Sizes& s, std::uint32_t type)
     return v;
 }
 
-
 KXGroup* ClipInto(double offset, int otherSideRule, const KXGroup* outline, const KXGroup* target)
 {
     KXGroup* out = nullptr;
     (void)KXCLPC(offset, otherSideRule, 0, 0, outline, target, &out, nullptr);
     return out;
+}
+
+// The list clipped group by group (a group: the nodes named alike but for their last letter),
+// each group's pieces lettered anew under its name, since the clip names only the ends it cuts:
+// an arm's edge-on flange behind an end stays its flange line. Takes the list.
+KXGroup* ClipGroups(double offset, int otherSideRule, const KXGroup* outline, KXGroup* list)
+{
+    if (list == nullptr)
+        return nullptr;
+    std::vector<std::vector<KXGroup*>> runs;
+    std::vector<std::wstring> bases;
+    for (KXGroup* node = list->head; node != nullptr; node = node->next) {
+        const std::wstring_view name(node->name);
+        const std::wstring base(name.substr(0, name.empty() ? 0 : name.size() - 1));
+        if (runs.empty() || bases.back() != base || base.empty()) {
+            runs.emplace_back();
+            bases.push_back(base);
+        }
+        runs.back().push_back(node);
+    }
+    for (std::vector<KXGroup*>& run : runs) {
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            run[i]->head = run.front();
+            run[i]->next = i + 1 < run.size() ? run[i + 1] : nullptr;
+        }
+    }
+    KXGroup* joined = nullptr;
+    bool failed = false;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        KXGroup* part = runs[r].front();
+        KXGroup* clipped = failed ? nullptr : ClipInto(offset, otherSideRule, outline, part);
+        KXFreeGroupAll(&part);
+        if (clipped == nullptr) {
+            failed = true;
+            continue;
+        }
+        if (!bases[r].empty()) {
+            wchar_t letter = L'A';
+            for (KXGroup* node = clipped->head; node != nullptr; node = node->next)
+                ductform::SetNodeName(*node, bases[r] + letter++);
+        }
+        joined = joined == nullptr ? clipped->head : KXJoinGroups(joined, clipped);
+    }
+    if (failed)
+        KXFreeGroupAll(&joined);
+    return joined;
+}
+
+// The ends of a line or an arc; false for other items.
+bool PieceEnds(const KXEntity* e, Xy& first, Xy& second)
+{
+    if (e == nullptr)
+        return false;
+    if (e->kind == ductform::kKindLine) {
+        first = {e->value[0], e->value[1]};
+        second = {e->value[3], e->value[4]};
+        return true;
+    }
+    if (e->kind == ductform::kKindArc) {
+        const double a = e->value[4] * std::numbers::pi / 180.0;
+        const double b = (e->value[4] + e->value[5]) * std::numbers::pi / 180.0;
+        first = {e->value[0] + e->value[3] * std::cos(a), e->value[1] + e->value[3] * std::sin(a)};
+        second = {e->value[0] + e->value[3] * std::cos(b), e->value[1] + e->value[3] * std::sin(b)};
+        return true;
+    }
+    return false;
+}
+
+// The search of ChainLoop: from the first piece, every next piece with an end within the chain
+// tolerance of where the run has got to, nearest first; the longest run that closes back on the
+// first piece wins, else the longest run.
+struct LoopSearch {
+    const std::vector<std::array<Xy, 2>>& ends;
+    const std::vector<bool>& usable;
+    double tolerance, closing;
+    std::vector<bool> used;
+    std::vector<std::size_t> path, best;
+    bool bestClosed = false;
+    int budget = 20000;  // steps; the union of two outlines branches at a few shared corners
+
+    void From(Xy at)
+    {
+        if (--budget < 0)
+            return;
+        const Xy start = ends[path.front()][0];
+        const bool closed = path.size() > 2 && std::hypot(at.x - start.x, at.y - start.y) < closing;
+        if (closed || path.size() > best.size()) {
+            if (closed && (!bestClosed || path.size() > best.size())) {
+                best = path;
+                bestClosed = true;
+            } else if (!bestClosed && path.size() > best.size()) {
+                best = path;
+            }
+        }
+        if (closed)
+            return;
+        std::vector<std::pair<double, std::pair<std::size_t, int>>> next;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (used[i] || !usable[i])
+                continue;
+            for (int k = 0; k < 2; ++k) {
+                const double d = std::hypot(ends[i][k].x - at.x, ends[i][k].y - at.y);
+                if (d < tolerance)
+                    next.push_back({d, {i, k}});
+            }
+        }
+        std::sort(next.begin(), next.end());
+        for (const auto& [d, piece] : next) {
+            const auto [i, k] = piece;
+            if (used[i])
+                continue;
+            used[i] = true;
+            path.push_back(i);
+            From(ends[i][1 - k]);
+            path.pop_back();
+            used[i] = false;
+            if (budget < 0)
+                return;
+        }
+    }
+};
+
+// The pieces of the list relinked in the order of one closed run from the first piece; pieces
+// the run does not take are freed. Unlike the library's chaining this keeps pieces shorter than
+// the chain tolerance (a flange's overhang of 5 past a duct edge), and where the two outlines
+// share an edge, which the united outline keeps once, it takes the way round that closes the
+// loop with most pieces, leaving the shared edge out. Takes the list; returns the new head.
+KXGroup* ChainLoop(KXGroup* list)
+{
+    if (list == nullptr)
+        return nullptr;
+    std::vector<KXGroup*> nodes;
+    for (KXGroup* node = list->head; node != nullptr; node = node->next)
+        nodes.push_back(node);
+    std::vector<std::array<Xy, 2>> ends(nodes.size());
+    std::vector<bool> usable(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        usable[i] = PieceEnds(nodes[i]->item, ends[i][0], ends[i][1]);
+    LoopSearch search{ends, usable, ductform::State().chainTolerance, ductform::ProjectFactor()};
+    search.used.assign(nodes.size(), false);
+    if (usable[0]) {
+        search.used[0] = true;
+        search.path.push_back(0);
+        search.From(ends[0][1]);
+    }
+    std::vector<bool> taken(nodes.size(), false);
+    for (std::size_t i : search.best)
+        taken[i] = true;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!taken[i]) {
+            nodes[i]->head = nodes[i];
+            nodes[i]->next = nullptr;
+            KXGroup* lone = nodes[i];
+            KXFreeGroupAll(&lone);
+        }
+    }
+    if (search.best.empty())
+        return nullptr;
+    KXGroup* first = nodes[search.best.front()];
+    for (std::size_t n = 0; n < search.best.size(); ++n) {
+        KXGroup* node = nodes[search.best[n]];
+        node->head = first;
+        node->next = n + 1 < search.best.size() ? nodes[search.best[n + 1]] : nullptr;
+    }
+    return first;
 }
 
 // The chained silhouette's pieces meet where the clipping's small offsets left gaps: every end
@@ -574,7 +717,8 @@ std::int32_t SectionList(const ViewPlan& v, std::uint32_t type, KXGroup** result
         const bool armInFront = type == 3 || type == 6;
         Part& front = armInFront ? arm : end;
         Part& back = armInFront ? end : arm;
-        KXGroup* behind = ClipInto(0.0, 0, front.outline, back.drawing);
+        KXGroup* behind = ClipGroups(0.0, 0, front.outline, back.drawing);
+        back.drawing = nullptr;
         if (behind == nullptr)
             return -1;
         drawing = groups.Keep(KXJoinGroups(front.drawing, behind));
@@ -589,19 +733,22 @@ std::int32_t SectionList(const ViewPlan& v, std::uint32_t type, KXGroup** result
         KXGroup* a = ClipInto(0.02, 1, end.outline, arm.outline);
         KXGroup* b = ClipInto(-0.02, 1, arm.outline, end.outline);
         KXGroup* both = nullptr;
-        if (a == nullptr)
-            both = b;
-        else if (b == nullptr)
-            both = a;
-        else
+        // One outline with no piece outside the other lies within it, and the other is the
+        // united outline, whole: the other's pieces along the shared edges were cut away.
+        if (a == nullptr) {
+            both = KXCopyGroup(end.outline);
+            KXFreeGroupAll(&b);
+        } else if (b == nullptr) {
+            both = KXCopyGroup(arm.outline);
+            KXFreeGroupAll(&a);
+        } else {
             both = KXJoinGroups(a, b);
+        }
         if (both == nullptr)
             return -1;
-        hiding = KXChainGroup(both);
-        KXFreeGroupAll(&both);
+        hiding = groups.Keep(ChainLoop(both));
         if (hiding == nullptr)
             return -1;
-        hiding = groups.Keep(hiding->head);
         CloseGaps(hiding);
         KXSetMean(hiding, kMeanHiding);
     }
@@ -617,6 +764,26 @@ std::int32_t SectionList(const ViewPlan& v, std::uint32_t type, KXGroup** result
 }  // namespace
 
 namespace ductform::gen {
+
+std::int32_t DrawElbowPlan(const ElbowSizes& sizes, std::uint32_t type, bool chords,
+                           KXGroup** result, const std::vector<ElbowXy>* corners,
+                           const wchar_t* hidingName)
+{
+    return rectelbow::PlanList(rectelbow::Plan(sizes), type, chords, result, corners, hidingName);
+}
+
+bool PlanElbowView(const ElbowSizes& sizes, std::uint32_t type, ElbowView& view)
+{
+    const std::optional<ElbowView> planned = rectelbow::StandardView(sizes, type);
+    if (planned)
+        view = *planned;
+    return planned.has_value();
+}
+
+std::int32_t DrawElbowView(const ElbowView& view, std::uint32_t type, KXGroup** result)
+{
+    return rectelbow::SectionList(view, type, result);
+}
 
 std::int32_t DrawRectElbow(std::uint32_t type, double* record, KXGroup** result, bool chords)
 {
@@ -663,13 +830,12 @@ std::int32_t ExportRectElbow(std::uint32_t type, const double* record, KXGroup**
 {
     std::int32_t status = -1;
     try {
-        // The customer-variant drawing is not part of this build: a call under the flag is
-        // refused rather than drawn the standard way.
+        // The flag is read once: under it the whole call is the customer-variant drawing.
         const std::uint64_t refused = ductform::RefusedRecords();
         if (ductform::State().rvmFlag == 0)
             status = DrawRectElbow(type, const_cast<double*>(record), result, chords);
-        else if (result != nullptr)
-            *result = nullptr;
+        else
+            status = DrawRectElbowVariant(type, const_cast<double*>(record), result, chords);
         // A record that could not be had leaves the drawing incomplete: nothing is handed out.
         if (status == 0 && ductform::RefusedRecords() != refused) {
             KXFreeGroupAll(result);

@@ -56,9 +56,8 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
     // Seven round codes in three variants; LJD420y's record has a straight that only its views
     // across the first arm draw, and the ringed Y elbow has four views. The two rectangular
-    // elbows draw all six views in the standard and larger-unit variants and refuse the customer
-    // variant.
-    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4) * 3 + 2 * 6 * 2);
+    // elbows draw all six views in all three variants, the customer variant included.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4) * 3 + 2 * 6 * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.

@@ -28,7 +28,7 @@ enum class Edge { Narrowing, Level, Widening };
 // the fillet circle between them (radius 0 when the corner is straight).
 struct Corner {
     Edge edge = Edge::Level;
-    double r = 1.0;  // the bend radius the extension line compares
+    double r = 0.0;  // the bend radius the extension line compares
     ArmXy u1, u2, centre;
     double radius = 0.0;
     bool clockwise = false;  // the arc's sense in the edge path
@@ -100,10 +100,13 @@ struct Arm {
         const double rise = q4.y - q3.y;
         return rise != 0.0 ? q3.x + (q4.x - q3.x) * (y - q3.y) / rise : q3.x;
     }
+    // The corner fillets' inset: one drawing unit, scaled with the project like every other
+    // fixed length of the library.
+    double inset = ductform::ProjectFactor();
     double Radius(double step) const
     {
         const double r = step < std::fabs(fg) ? step : std::fabs(fg) - h;
-        return r > 0.0 ? r : 1.0;
+        return r > 0.0 ? r : inset;
     }
     // The corner fillet of the corner (xg, +-a/2), inset 1 from both lines: its circle touches
     // the near edge line one unit past the fillet line and the far end one unit short of the
@@ -117,9 +120,9 @@ struct Arm {
         // Towards the far edge: down for a narrowing top or a widening bottom.
         const double towards = (k.edge == Edge::Narrowing) == (sign > 0.0) ? -1.0 : 1.0;
         const double yB = nearY + towards * k.r;
-        k.u1 = {xA + 1.0, nearY};
-        k.u2 = {xg, yB - towards * 1.0};
-        k.radius = std::max(0.0, towards < 0.0 ? nearY - yB - 1.0 : yB - nearY - 1.0);
+        k.u1 = {xA + inset, nearY};
+        k.u2 = {xg, yB - towards * inset};
+        k.radius = std::max(0.0, towards < 0.0 ? nearY - yB - inset : yB - nearY - inset);
         k.centre = {k.u1.x, nearY + towards * k.radius};
         const bool narrowingTopOrWideningBottom = towards < 0.0;
         // A narrowing top and a widening bottom turn clockwise when the far end lies right.

@@ -106,7 +106,7 @@ inline void ClipInPlace(KXGroup*& group, const KXGroup* outline, int otherSideRu
         return;
     wchar_t letter = L'A';
     for (KXGroup* node = group->head; node != nullptr; node = node->next)
-        SetNodeName(*node, base + letter++);
+        ductform::SetNodeName(*node, base + letter++);
 }
 
 // Joins the groups that were made, in order, into one list (null when none was).
