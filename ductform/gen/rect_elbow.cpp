@@ -730,8 +730,11 @@ std::int32_t SectionList(const ViewPlan& v, std::uint32_t type, KXGroup** result
         Part end, arm;
         if (!ViewParts(v, items, end, arm))
             return -1;
-        KXGroup* a = ClipInto(0.02, 1, end.outline, arm.outline);
-        KXGroup* b = ClipInto(-0.02, 1, arm.outline, end.outline);
+        // The outlines are grown and shrunk by 0.02 drawing units, scaled with the project so
+        // that the pieces cut there scale with every other coordinate.
+        const double margin = 0.02 * ductform::ProjectFactor();
+        KXGroup* a = ClipInto(margin, 1, end.outline, arm.outline);
+        KXGroup* b = ClipInto(-margin, 1, arm.outline, end.outline);
         KXGroup* both = nullptr;
         // One outline with no piece outside the other lies within it, and the other is the
         // united outline, whole: the other's pieces along the shared edges were cut away.

@@ -289,7 +289,13 @@ TEST(RectElbow, ViewsAlongTheArms)
     negative[kOuter] = -5;
     Record sharpAcute = acute;
     sharpAcute[kOuter] = 0;
+    // W1 = W2 = 400, R2 200, l1 0, Z2 0 and no collars: Rq 170, the end's flange 5 past the
+    // arm's far section; the hiding loop closes over that short overhang.
+    Record overhang = ElbowRecord(400, 400, 200, 90);
+    overhang[4] = 0, overhang[5] = 0;
     const Case cases[] = {
+        {"W1 = W2 400, no collars: type 5", 5, overhang, 0, {-370, 0, 0, 0}},
+        {"W1 = W2 400, no collars: type 6", 6, overhang, 0, {370, 0, 0, 0}},
         {"A2 60 type 3", 3, acute, 0, {0, 0, -d3Acute, 50}},
         {"A2 60 type 4", 4, acute, 0, {0, 0, d3Acute, 50}},
         {"A2 60 type 5", 5, acute, 0, {-lxAcute, 0, p5Acute, 50}},
@@ -334,6 +340,57 @@ TEST(RectElbow, ViewsAlongTheArms)
             EXPECT_NEAR(points[1][1], c.connections[3], 1e-9) << c.what;
         }
     }
+}
+
+// Views along the arms on a grid of valid records, both codes, standard and customer variant:
+// the hiding loop closes, the two connection points, and the project factor 10 with every length
+// ten times as large scales every coordinate, the corner fillets of the face-on flange builders
+// and the clipped arm's pieces included.
+TEST(RectElbow, ViewInvariantsOnAGrid)
+{
+    using Long = std::array<double, 15>;
+    int drawn = 0;
+    for (const auto generator : {&LJD120, &LJD120T}) {
+        for (int variant : {0, 1}) {
+            for (double a2 : {90.0, 60.0, 35.0}) {
+                for (const auto& w : {std::array<double, 2>{400, 300}, {300, 400}, {400, 400}}) {
+                    for (double outer : {-99999.0, 0.0}) {
+                        for (std::uint32_t type = 3; type <= 6; ++type) {
+                            Long r{w[0], 300, w[1], 250, 100, 120, 300, a2, 40, outer, 30, 30};
+                            ductform::State().rvmFlag = variant;
+                            dt::GeneratedList one(generator, type, r.data());
+                            ductform::State().rvmFlag = 0;
+                            const std::string what = std::to_string(variant) + " " +
+                                                     std::to_string(a2) + " " +
+                                                     std::to_string(w[0]) + " " +
+                                                     std::to_string(outer) + " type " +
+                                                     std::to_string(type);
+                            ASSERT_EQ(one.status, 0) << what;
+                            const std::string broken = dt::CheckGeneratedList(
+                                one.list, {.connectionsOnHiding = false,
+                                           .mayStandOutside = {L"Nm1", L"2b", L"2a", L"nm1"}});
+                            EXPECT_EQ(broken.find("does not close"), std::string::npos)
+                                << what << broken;
+                            EXPECT_EQ(dt::ConnectionPoints(one.list).size(), 2u) << what;
+                            Long big = r;
+                            for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 10, 11})
+                                big[i] *= 10;
+                            ductform::State().projectFactor = 10;
+                            ductform::State().rvmFlag = variant;
+                            dt::GeneratedList scaled(generator, type, big.data());
+                            ductform::State().rvmFlag = 0;
+                            ductform::State().projectFactor = 1;
+                            ASSERT_EQ(scaled.status, 0) << what;
+                            EXPECT_EQ(dt::CompareMapped(one.list, scaled.list, 10, 10), "")
+                                << what;
+                            ++drawn;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(drawn, 2 * 2 * 3 * 3 * 2 * 4);
 }
 
 // Memory running out at every point of a call, plan and view along an arm: the call answers -1
