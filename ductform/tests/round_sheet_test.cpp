@@ -76,6 +76,26 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     EXPECT_EQ(hiding, 1);
     EXPECT_EQ(numbered, 2);
 
+    // Both rectangular elbows, all six views, standard and customer variant: each a block with
+    // its outline on the hiding layer.
+    for (const wchar_t* code : {L"LJD120", L"LJD120T"}) {
+        for (const wchar_t* variant : {L"S", L"C"}) {
+            for (int type = 1; type <= 6; ++type) {
+                const std::wstring name = std::wstring(L"KXRND_") + code + L"_" + variant + L"_" +
+                                          std::to_wstring(type);
+                int onHiding = 0;
+                const auto ids = BlockEntities(db, name);
+                for (const host::ObjectId& id : ids) {
+                    auto entity = host::OpenForRead<host::Entity>(id);
+                    ASSERT_TRUE(entity);
+                    onHiding += host::EqualCaseless(entity->Layer(), ductform::sheet::kHidingLayer);
+                }
+                EXPECT_GT(ids.size(), 4u) << host::ToUtf8(name);
+                EXPECT_GE(onHiding, 4) << host::ToUtf8(name);
+            }
+        }
+    }
+
     const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "round_sheet";
     std::filesystem::create_directories(dir);
     const auto drawing = dir / "fittings-round.dxf";
