@@ -10,6 +10,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -391,6 +395,58 @@ TEST(RectElbow, ViewInvariantsOnAGrid)
         }
     }
     EXPECT_EQ(drawn, 2 * 2 * 3 * 3 * 2 * 4);
+}
+
+// The hiding loops of a sample of both codes, all six views, standard and customer variant, at
+// 90 and 50 degrees, dumped with the areas the library works out; shapely computes them again.
+TEST(RectElbow, HidingLoopAreasAgreeWithAnIndependentComputation)
+{
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "rect_elbow";
+    std::filesystem::create_directories(dir);
+    const auto sample = dir / "hiding_loops.txt";
+    int loops = 0;
+    {
+        std::ofstream out(sample);
+        for (const auto generator : {&LJD120, &LJD120T}) {
+            for (int variant : {0, 1}) {
+                for (double a2 : {90.0, 50.0}) {
+                    for (std::uint32_t type = 1; type <= 6; ++type) {
+                        std::array<double, 15> r{400, 300, 300, 250, 100, 120, 300, a2, 40,
+                                                 -99999, 30, 30};
+                        ductform::State().rvmFlag = variant;
+                        dt::GeneratedList g(generator, type, r.data());
+                        ductform::State().rvmFlag = 0;
+                        ASSERT_EQ(g.status, 0);
+                        const double area = dt::ExactHidingArea(g.list);
+                        ASSERT_FALSE(std::isnan(area)) << type;
+                        out << "loop " << (generator == &LJD120 ? "LJD120" : "LJD120T") << "_"
+                            << variant << "_" << a2 << "_" << type << " " << std::setprecision(17)
+                            << area << "\n";
+                        for (const dt::NodeView& n :
+                             dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
+                            if (n.kind == ductform::kKindLine)
+                                out << "line " << n.v[0] << " " << n.v[1] << " " << n.v[3] << " "
+                                    << n.v[4] << "\n";
+                            else if (n.kind == ductform::kKindArc)
+                                out << "arc " << n.v[0] << " " << n.v[1] << " " << n.v[3] << " "
+                                    << n.v[4] << " " << n.v[5] << "\n";
+                        }
+                        ++loops;
+                    }
+                }
+            }
+        }
+    }
+    const auto report = dir / "hiding_loops_report.txt";
+    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "loop_areas.py";
+    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
+                                sample.string() + "\" > \"" + report.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(report);
+    std::string last, line;
+    while (std::getline(in, line))
+        last = line;
+    EXPECT_EQ(last, "checked " + std::to_string(loops) + " bad 0");
 }
 
 // Memory running out at every point of a call, plan and view along an arm: the call answers -1
