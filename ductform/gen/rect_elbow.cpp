@@ -565,7 +565,8 @@ struct LoopSearch {
     std::vector<bool> used;
     std::vector<std::size_t> path, best;
     bool bestClosed = false;
-    int budget = 20000;  // steps; the union of two outlines branches at a few shared corners
+    int budget = 1500;  // steps; the union of two outlines branches at a few shared corners
+    std::size_t pieces = 0;  // the usable pieces
 
     void From(Xy at)
     {
@@ -581,8 +582,12 @@ struct LoopSearch {
                 best = path;
             }
         }
-        if (closed)
+        if (closed) {
+            // A loop through every piece cannot be bettered.
+            if (path.size() == pieces)
+                budget = -1;
             return;
+        }
         std::vector<std::pair<double, std::pair<std::size_t, int>>> next;
         for (std::size_t i = 0; i < ends.size(); ++i) {
             if (used[i] || !usable[i])
@@ -627,6 +632,7 @@ KXGroup* ChainLoop(KXGroup* list)
         usable[i] = PieceEnds(nodes[i]->item, ends[i][0], ends[i][1]);
     LoopSearch search{ends, usable, ductform::State().chainTolerance, ductform::ProjectFactor()};
     search.used.assign(nodes.size(), false);
+    search.pieces = static_cast<std::size_t>(std::count(usable.begin(), usable.end(), true));
     if (usable[0]) {
         search.used[0] = true;
         search.path.push_back(0);
@@ -710,10 +716,12 @@ std::int32_t SectionList(const ViewPlan& v, std::uint32_t type, KXGroup** result
     ItemPool items;
     GroupPool groups;
     KXGroup* drawing = nullptr;
+    // The end's and the arm's outlines serve both the dashing of the drawing and the united
+    // outline: the builders draw each part once.
+    Part end, arm;
+    if (!ViewParts(v, items, end, arm))
+        return -1;
     {
-        Part end, arm;
-        if (!ViewParts(v, items, end, arm))
-            return -1;
         const bool armInFront = type == 3 || type == 6;
         Part& front = armInFront ? arm : end;
         Part& back = armInFront ? end : arm;
@@ -727,9 +735,6 @@ std::int32_t SectionList(const ViewPlan& v, std::uint32_t type, KXGroup** result
     }
     KXGroup* hiding = nullptr;
     {
-        Part end, arm;
-        if (!ViewParts(v, items, end, arm))
-            return -1;
         // The outlines are grown and shrunk by 0.02 drawing units, scaled with the project so
         // that the pieces cut there scale with every other coordinate.
         const double margin = 0.02 * ductform::ProjectFactor();
