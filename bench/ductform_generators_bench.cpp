@@ -296,5 +296,71 @@ std::vector<kx_bench::Target> RegisterFortyFiveTeeRuns()
 }
 
 const kx_bench::Targets g_teeTargets(RegisterFortyFiveTeeRuns());
+// The rectangular elbows on their edge-case records, six views each, drawn the standard way and
+// as the customer variant: "BM_Elbow/<code>/<record>/<S|C>/<type>", plans within 50 µs and views
+// along an arm within 200 µs; and 10,000 mixed calls of them.
+struct ElbowCase {
+    const char* name;
+    Record record;
+};
+
+const ElbowCase kElbowCases[] = {
+    {"right", {400, 300, 300, 250, 100, 120, 300, 90, 50, -99999, 30, 30}},
+    {"acute", {400, 300, 300, 250, 100, 120, 300, 60, 50, -99999, 30, 30}},
+    {"sharp", {400, 300, 300, 250, 100, 120, 300, 60, 50, 0, 30, 30}},
+    {"overhang", {400, 300, 400, 250, 0, 0, 200, 90, 0, -99999, 30, 30}},
+};
+
+void GenerateElbow(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
+                   Record record, int variant)
+{
+    SetRVMFlag(variant);
+    Generate(state, generator, type, record);
+    SetRVMFlag(0);
+}
+
+void BM_MixedElbowCalls(benchmark::State& state)
+{
+    const auto total = static_cast<std::size_t>(state.range(0));
+    constexpr std::size_t kCases = std::size(kElbowCases);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < total; ++i) {
+            const std::size_t type = i % 6 + 1;
+            const int variant = static_cast<int>(i / 6 % 2);
+            const ElbowCase& c = kElbowCases[i / 12 % kCases];
+            Record record = c.record;
+            SetRVMFlag(variant);
+            KXGroup* list = nullptr;
+            benchmark::DoNotOptimize((i / 48 % 2 == 0 ? &LJD120 : &LJD120T)(
+                static_cast<std::uint32_t>(type), record.data(), &list));
+            KXFreeGroupAll(&list);
+        }
+        SetRVMFlag(0);
+    }
+}
+BENCHMARK(BM_MixedElbowCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+std::vector<kx_bench::Target> RegisterElbowRuns()
+{
+    std::vector<kx_bench::Target> targets{kx_bench::AtMostMs("BM_MixedElbowCalls/10000", 1000.0)};
+    for (const auto& [code, generator] :
+         {std::pair{"LJD120", &LJD120}, std::pair{"LJD120T", &LJD120T}}) {
+        for (const ElbowCase& c : kElbowCases) {
+            for (int variant : {0, 1}) {
+                for (std::uint32_t type = 1; type <= 6; ++type) {
+                    const std::string name = std::string("BM_Elbow/") + code + "/" + c.name +
+                                             (variant == 0 ? "/S/" : "/C/") + std::to_string(type);
+                    benchmark::RegisterBenchmark(name.c_str(), GenerateElbow, generator, type,
+                                                 c.record, variant)
+                        ->Unit(benchmark::kMicrosecond);
+                    targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.2));
+                }
+            }
+        }
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_elbowTargets(RegisterElbowRuns());
 
 }  // namespace

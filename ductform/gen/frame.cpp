@@ -37,8 +37,10 @@ constexpr FrameRow RectElbowRow(std::string_view code, KXFittingGenerator genera
     return FrameRow{
         .code = code,
         .generator = generator,
-        .keys = {"W1", "H1", "W2", "H2", "l1", "l2", "R2", "A2", "Z2", "-9", "F1", "F2"},
-        .recordLength = 12,
+        // R1, SL and EL are written by the customer-variant drawing, never read.
+        .keys = {"W1", "H1", "W2", "H2", "l1", "l2", "R2", "A2", "Z2", "-9", "F1", "F2", "R1",
+                 "SL", "EL"},
+        .recordLength = 15,
         .guardedFields = Bits({0, 1, 2, 3}),
         .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
         .acceptedTypes = kAllSix,

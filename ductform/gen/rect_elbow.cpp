@@ -18,6 +18,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,9 +39,7 @@ using ductform::gen::NewXY;
 enum Field { kW1, kH1, kW2, kH2, kL1, kL2, kR2, kA2, kZ2, kOuter, kF1, kF2 };
 constexpr double kAutomatic = -99999.0;
 
-struct Xy {
-    double x = 0.0, y = 0.0;
-};
+using Xy = ductform::gen::ElbowXy;
 
 // One step of an outline: a vertex, or an arc on a circle (centre, radius, clockwise) to the
 // next vertex.
@@ -97,10 +98,7 @@ Step Arc(Xy from, Xy centre, double radius, bool clockwise)
     return Step{from, true, centre, radius, clockwise};
 }
 
-struct Sizes {
-    double w1, h1, w2, h2, l1, l2, r2, a2, z2, f1, f2;
-    double rq = 0.0, t = 0.0;
-};
+using Sizes = ductform::gen::ElbowSizes;
 
 // The plan's frame: the inlet along -x, the outlet leaving the origin in the direction -A2.
 struct Plan {
@@ -210,7 +208,8 @@ Run Body(const Plan& p, bool chords)
     return run;
 }
 
-std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** result)
+std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** result,
+                      const std::vector<Xy>* corners = nullptr, const wchar_t* hidingName = L"N1")
 {
     ItemPool items;
     GroupPool groups;
@@ -227,7 +226,14 @@ std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** 
     const Run stubs1o{V(e1o), V(e1fo)}, stubs1i{V(e1i), V(e1fi)};
     const Run stubs2o{V(e2o), V(e2fo)}, stubs2i{V(e2i), V(e2fi)};
     const Run k1{V(k1o), V(k1i)};
-    const Run body = Body(p, chords);
+    Run body = Body(p, chords);
+    if (corners != nullptr) {
+        // A body given by its corners, closed.
+        body.clear();
+        for (const Xy& corner : *corners)
+            body.push_back(V(corner));
+        body.push_back(V(corners->front()));
+    }
     KXGroup* n1 = nullptr;
     KXGroup* n2 = nullptr;
     KXGroup* n3 = nullptr;
@@ -265,7 +271,7 @@ std::int32_t PlanList(const Plan& p, std::uint32_t type, bool chords, KXGroup** 
     KXGroup* drawing = ductform::gen::JoinPresent(groups, {n1, n2, n3, n4});
     groups.Keep(drawing);
     style(L"IN");
-    KXGroup* hiding = groups.Keep(Outline(items, L"N1", {body}));
+    KXGroup* hiding = groups.Keep(Outline(items, hidingName, {body}));
     if (hiding == nullptr)
         return -1;
     const Xy c2 = p.Out(p.sE2, 0.0);
@@ -316,37 +322,164 @@ struct Part {
     }
 };
 
-// The end and the arm of a view along an arm, placed (step 10); false when a builder gave
-// nothing.
-bool ViewParts(const Sizes& s, std::uint32_t type, double rr, ItemPool& items, Part& end, Part& arm)
+using ductform::gen::ArmBuilder;
+using ViewPlan = ductform::gen::ElbowView;
+
+void DrawArm(const ViewPlan& v, Part& arm)
 {
-    if (type <= 4) {
-        const double d3 = s.w1 / 2.0 + rr + s.l2;
-        KXMakeEndLines(s.w1, s.h1, s.f1, &end.drawing, &end.outline);
-        if (type == 3)
-            KXMakeArmSection(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing, &arm.outline,
-                             0);
-        else
-            KXMakeArmSection2(s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2, &arm.drawing, &arm.outline,
-                              0);
-        arm.Move(-d3, s.z2);
-        if (type == 4)
-            arm.MirrorInY(items);
-    } else {
-        const double d5 = s.w2 / 2.0 + rr + s.l1;
-        KXMakeEndLines(s.w2, s.h2, s.f2, &end.drawing, &end.outline);
-        end.Move(0.0, s.z2);
-        if (type == 5)
-            KXMakeArmSection2(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing, &arm.outline,
-                              0);
-        else
-            KXMakeArmSection(s.h1, s.h2, -s.z2, s.l1 + rr, s.w2, s.f1, &arm.drawing, &arm.outline,
-                             0);
-        arm.Move(-d5, 0.0);
-        if (type == 6)
-            arm.MirrorInY(items);
+    const std::array<double, 8>& a = v.args;
+    KXGroup** o1 = &arm.drawing;
+    KXGroup** o2 = &arm.outline;
+    // The arm builders read the mode while they draw; nothing else may find it set.
+    ductform::LibraryState& state = ductform::State();
+    state.sectionMode = v.mode;
+    state.sectionLength1 = v.length1;
+    state.sectionLength2 = v.length2;
+    switch (v.arm) {
+        case ArmBuilder::Bend:
+            KXMakeArmSection(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2, 0);
+            break;
+        case ArmBuilder::Bend2:
+            KXMakeArmSection2(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2, 0);
+            break;
+        case ArmBuilder::Clipped:
+            KXMakeArmSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1, o2);
+            break;
+        case ArmBuilder::Clipped2:
+            KXMakeArmSectionClipped2(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1, o2);
+            break;
+        case ArmBuilder::Straight:
+            KXMakeArmSectionStraight(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2);
+            break;
+        case ArmBuilder::Straight2:
+            KXMakeArmSection2Straight(a[0], a[1], a[2], a[3], a[4], a[5], o1, o2);
+            break;
+        case ArmBuilder::ClippedStraight:
+            KXMakeArmSectionClippedStraight(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1, o2);
+            break;
+        case ArmBuilder::ClippedStraight2:
+            KXMakeArmSectionClipped2Straight(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], o1,
+                                             o2);
+            break;
+        case ArmBuilder::Run:
+            KXMakeArmSectionStraightRun(a[0], a[1], a[2], a[3], a[4], a[5], a[6], o1, o2);
+            break;
+        case ArmBuilder::Run2:
+            KXMakeArmSection2StraightRun(a[0], a[1], a[2], a[3], a[4], a[5], a[6], o1, o2);
+            break;
     }
+    state.sectionMode = 0;
+    state.sectionLength1 = 0.0;
+    state.sectionLength2 = 0.0;
+}
+
+// The end and the arm of a view along an arm, placed; false when a builder gave nothing.
+bool ViewParts(const ViewPlan& v, ItemPool& items, Part& end, Part& arm)
+{
+    if (v.endAtAngle)
+        KXMakeEndFace(v.endW, v.endH, v.endFy, v.endFx, &end.drawing, &end.outline);
+    else
+        KXMakeEndLines(v.endW, v.endH, v.endFy, &end.drawing, &end.outline);
+    end.Move(v.endAt.x, v.endAt.y);
+    DrawArm(v, arm);
+    arm.Move(v.armAt.x, v.armAt.y);
+    if (v.mirror)
+        arm.MirrorInY(items);
     return end.drawing && end.outline && arm.drawing && arm.outline;
+}
+
+// The angles of the views along an arm: sines and cosines of A2 and of b = 90 - A2, exact at a
+// right angle.
+struct ViewAngles {
+    bool right;
+    double sa, ca, sb, cb, tb;
+    explicit ViewAngles(double a2)
+        : right(a2 == 90.0),
+          sa(right ? 1.0 : std::sin(Rad(a2))),
+          ca(right ? 0.0 : std::cos(Rad(a2))),
+          sb(right ? 0.0 : std::sin(Rad(90.0 - a2))),
+          cb(right ? 1.0 : std::cos(Rad(90.0 - a2))),
+          tb(right ? 0.0 : std::tan(Rad(90.0 - a2)))
+    {
+    }
+};
+
+// The length of the outlet arm's run past the inlet's inner wall in views 5 and 6.
+double RunLength(const Sizes& s, const ViewAngles& k)
+{
+    return (s.w2 / 2.0 + s.rq) / k.cb - k.tb * (s.w1 / 2.0 + s.rq) + s.l1;
+}
+
+// Step 10's preconditions and quantities for the standard drawing; nothing when refused. The
+// straight arm builders stand in for those with bend arcs when the outer radius is not positive.
+std::optional<ViewPlan> StandardView(const Sizes& s, std::uint32_t type)
+{
+    const ViewAngles k(s.a2);
+    const bool sharp = !(s.t > 0.0);
+    ViewPlan v;
+    double rr = s.rq;
+    if (type <= 4) {
+        if (!(s.h1 > 0.0) || !(s.h2 > 0.0) || s.rq < 0.0)
+            return std::nullopt;
+        if (s.rq == 0.0 && s.t >= s.w1)
+            rr = s.t - s.w1;
+        const double e = k.sa * s.l2 + rr - k.ca * rr - k.ca * s.w2;
+        const double d3 = k.right ? s.w1 / 2.0 + rr + s.l2 : k.sb * s.w2 / 2.0 + s.w1 / 2.0 + e;
+        v.endW = s.w1, v.endH = s.h1, v.endFy = s.f1;
+        const bool three = type == 3;
+        if (k.right) {
+            v.arm = three ? (sharp ? ArmBuilder::Straight : ArmBuilder::Bend)
+                          : (sharp ? ArmBuilder::Straight2 : ArmBuilder::Bend2);
+            v.args = {s.h2, s.h1, s.z2, s.l2 + rr, s.w1, s.f2};
+        } else {
+            v.arm = three ? (sharp ? ArmBuilder::ClippedStraight : ArmBuilder::Clipped)
+                          : (sharp ? ArmBuilder::ClippedStraight2 : ArmBuilder::Clipped2);
+            v.args = {s.h2, s.h1, s.z2, s.f2, k.sb * s.w2, e, s.w1, k.sb * s.f2};
+        }
+        v.armAt = {-d3, s.z2};
+        v.mirror = !three;
+        v.c2 = {three ? -d3 : d3, s.z2};
+        return v;
+    }
+    const double lx = RunLength(s, k);
+    if (!(lx > 0.0))
+        return std::nullopt;
+    const bool five = type == 5;
+    const double w = five ? s.w2 : s.w1;
+    if (s.rq == 0.0 && s.t >= w)
+        rr = s.t - w;
+    const double d5 = k.right ? s.w2 / 2.0 + rr + s.l1 : lx;
+    const double p5 = k.cb * s.w2 / 2.0 + k.cb * rr + k.sb * s.l2 + s.l1 - lx;
+    // From the plan's outer corner to the vertical through its inner corner.
+    const double g = std::fabs(s.w2 - s.w1 * k.ca) / k.sa;
+    const double run = k.cb * rr + s.l1 + k.sb * s.l2;
+    if (k.right) {
+        v.endW = s.w2, v.endH = s.h2, v.endFy = s.f2;
+        v.endAt = {0.0, s.z2};
+        v.arm = five ? (sharp ? ArmBuilder::Run2 : ArmBuilder::Bend2)
+                     : (sharp ? ArmBuilder::Run : ArmBuilder::Bend);
+        if (sharp)
+            v.args = {s.h1, s.h2, -s.z2, run, s.l1 + s.w2 + rr, 0.0, s.f1};
+        else
+            v.args = {s.h1, s.h2, -s.z2, run, s.w2, s.f1};
+        v.armAt = {-d5, 0.0};
+        v.c2 = {0.0, s.z2};
+    } else {
+        v.endAtAngle = true;
+        v.endW = k.cb * s.w2, v.endH = s.h2, v.endFy = s.f2, v.endFx = k.cb * s.f2;
+        v.endAt = {five ? p5 : -p5, s.z2};
+        v.arm = five ? (sharp ? ArmBuilder::Run2 : ArmBuilder::Bend2)
+                     : (sharp ? ArmBuilder::Run : ArmBuilder::Bend);
+        if (sharp)
+            v.args = {s.h1, s.h2, -s.z2, run, g + s.l1, k.cb * s.w2 + run - (g + s.l1), s.f1};
+        else
+            v.args = {s.h1, s.h2, -s.z2, run, k.cb * s.w2, s.f1};
+        v.armAt = {-lx, 0.0};
+        v.c2 = {five ? p5 : -p5, s.z2};
+    }
+    v.mirror = !five;
+    v.c1 = {five ? -d5 : d5, 0.0};
+    return v;
 }
 
 KXGroup* ClipInto(double offset, int otherSideRule, const KXGroup* outline, const KXGroup* target)
@@ -354,6 +487,177 @@ KXGroup* ClipInto(double offset, int otherSideRule, const KXGroup* outline, cons
     KXGroup* out = nullptr;
     (void)KXCLPC(offset, otherSideRule, 0, 0, outline, target, &out, nullptr);
     return out;
+}
+
+// The list clipped group by group (a group: the nodes named alike but for their last letter),
+// each group's pieces lettered anew under its name, since the clip names only the ends it cuts:
+// an arm's edge-on flange behind an end stays its flange line. Takes the list.
+KXGroup* ClipGroups(double offset, int otherSideRule, const KXGroup* outline, KXGroup* list)
+{
+    if (list == nullptr)
+        return nullptr;
+    std::vector<std::vector<KXGroup*>> runs;
+    std::vector<std::wstring> bases;
+    for (KXGroup* node = list->head; node != nullptr; node = node->next) {
+        const std::wstring_view name(node->name);
+        const std::wstring base(name.substr(0, name.empty() ? 0 : name.size() - 1));
+        if (runs.empty() || bases.back() != base || base.empty()) {
+            runs.emplace_back();
+            bases.push_back(base);
+        }
+        runs.back().push_back(node);
+    }
+    for (std::vector<KXGroup*>& run : runs) {
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            run[i]->head = run.front();
+            run[i]->next = i + 1 < run.size() ? run[i + 1] : nullptr;
+        }
+    }
+    KXGroup* joined = nullptr;
+    bool failed = false;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        KXGroup* part = runs[r].front();
+        KXGroup* clipped = failed ? nullptr : ClipInto(offset, otherSideRule, outline, part);
+        KXFreeGroupAll(&part);
+        if (clipped == nullptr) {
+            failed = true;
+            continue;
+        }
+        if (!bases[r].empty()) {
+            wchar_t letter = L'A';
+            for (KXGroup* node = clipped->head; node != nullptr; node = node->next)
+                ductform::SetNodeName(*node, bases[r] + letter++);
+        }
+        joined = joined == nullptr ? clipped->head : KXJoinGroups(joined, clipped);
+    }
+    if (failed)
+        KXFreeGroupAll(&joined);
+    return joined;
+}
+
+// The ends of a line or an arc; false for other items.
+bool PieceEnds(const KXEntity* e, Xy& first, Xy& second)
+{
+    if (e == nullptr)
+        return false;
+    if (e->kind == ductform::kKindLine) {
+        first = {e->value[0], e->value[1]};
+        second = {e->value[3], e->value[4]};
+        return true;
+    }
+    if (e->kind == ductform::kKindArc) {
+        const double a = e->value[4] * std::numbers::pi / 180.0;
+        const double b = (e->value[4] + e->value[5]) * std::numbers::pi / 180.0;
+        first = {e->value[0] + e->value[3] * std::cos(a), e->value[1] + e->value[3] * std::sin(a)};
+        second = {e->value[0] + e->value[3] * std::cos(b), e->value[1] + e->value[3] * std::sin(b)};
+        return true;
+    }
+    return false;
+}
+
+// The search of ChainLoop: from the first piece, every next piece with an end within the chain
+// tolerance of where the run has got to, nearest first; the longest run that closes back on the
+// first piece wins, else the longest run.
+struct LoopSearch {
+    const std::vector<std::array<Xy, 2>>& ends;
+    const std::vector<bool>& usable;
+    double tolerance, closing;
+    std::vector<bool> used;
+    std::vector<std::size_t> path, best;
+    bool bestClosed = false;
+    int budget = 1500;  // steps; the union of two outlines branches at a few shared corners
+    std::size_t pieces = 0;  // the usable pieces
+
+    void From(Xy at)
+    {
+        if (--budget < 0)
+            return;
+        const Xy start = ends[path.front()][0];
+        const bool closed = path.size() > 2 && std::hypot(at.x - start.x, at.y - start.y) < closing;
+        if (closed || path.size() > best.size()) {
+            if (closed && (!bestClosed || path.size() > best.size())) {
+                best = path;
+                bestClosed = true;
+            } else if (!bestClosed && path.size() > best.size()) {
+                best = path;
+            }
+        }
+        if (closed) {
+            // A loop through every piece cannot be bettered.
+            if (path.size() == pieces)
+                budget = -1;
+            return;
+        }
+        std::vector<std::pair<double, std::pair<std::size_t, int>>> next;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (used[i] || !usable[i])
+                continue;
+            for (int k = 0; k < 2; ++k) {
+                const double d = std::hypot(ends[i][k].x - at.x, ends[i][k].y - at.y);
+                if (d < tolerance)
+                    next.push_back({d, {i, k}});
+            }
+        }
+        std::sort(next.begin(), next.end());
+        for (const auto& [d, piece] : next) {
+            const auto [i, k] = piece;
+            if (used[i])
+                continue;
+            used[i] = true;
+            path.push_back(i);
+            From(ends[i][1 - k]);
+            path.pop_back();
+            used[i] = false;
+            if (budget < 0)
+                return;
+        }
+    }
+};
+
+// The pieces of the list relinked in the order of one closed run from the first piece; pieces
+// the run does not take are freed. Unlike the library's chaining this keeps pieces shorter than
+// the chain tolerance (a flange's overhang of 5 past a duct edge), and where the two outlines
+// share an edge, which the united outline keeps once, it takes the way round that closes the
+// loop with most pieces, leaving the shared edge out. Takes the list; returns the new head.
+KXGroup* ChainLoop(KXGroup* list)
+{
+    if (list == nullptr)
+        return nullptr;
+    std::vector<KXGroup*> nodes;
+    for (KXGroup* node = list->head; node != nullptr; node = node->next)
+        nodes.push_back(node);
+    std::vector<std::array<Xy, 2>> ends(nodes.size());
+    std::vector<bool> usable(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        usable[i] = PieceEnds(nodes[i]->item, ends[i][0], ends[i][1]);
+    LoopSearch search{ends, usable, ductform::State().chainTolerance, ductform::ProjectFactor()};
+    search.used.assign(nodes.size(), false);
+    search.pieces = static_cast<std::size_t>(std::count(usable.begin(), usable.end(), true));
+    if (usable[0]) {
+        search.used[0] = true;
+        search.path.push_back(0);
+        search.From(ends[0][1]);
+    }
+    std::vector<bool> taken(nodes.size(), false);
+    for (std::size_t i : search.best)
+        taken[i] = true;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!taken[i]) {
+            nodes[i]->head = nodes[i];
+            nodes[i]->next = nullptr;
+            KXGroup* lone = nodes[i];
+            KXFreeGroupAll(&lone);
+        }
+    }
+    if (search.best.empty())
+        return nullptr;
+    KXGroup* first = nodes[search.best.front()];
+    for (std::size_t n = 0; n < search.best.size(); ++n) {
+        KXGroup* node = nodes[search.best[n]];
+        node->head = first;
+        node->next = n + 1 < search.best.size() ? nodes[search.best[n + 1]] : nullptr;
+    }
+    return first;
 }
 
 // The chained silhouette's pieces meet where the clipping's small offsets left gaps: every end
@@ -405,38 +709,24 @@ void CloseGaps(KXGroup* chain)
     }
 }
 
-// Steps 10 to 13 for a right-angled bend with an outer radius: the face-on end and the arm seen
-// from the side, the part behind dashed where the part in front covers it.
-std::int32_t SectionList(const Sizes& s, std::uint32_t type, KXGroup** result)
+// Steps 11 to 13: the part behind dashed where the part in front covers it, the united outline
+// of the two, and the connection points.
+std::int32_t SectionList(const ViewPlan& v, std::uint32_t type, KXGroup** result)
 {
-    double rr = s.rq;
-    if (type <= 4) {
-        if (!(s.h1 > 0.0) || !(s.h2 > 0.0) || s.rq < 0.0)
-            return -1;
-        if (s.rq == 0.0 && s.t >= s.w1)
-            rr = s.t - s.w1;
-    } else {
-        const double lx = s.w2 / 2.0 + s.rq + s.l1;
-        if (!(lx > 0.0))
-            return -1;
-        const double w = type == 5 ? s.w2 : s.w1;
-        if (s.rq == 0.0 && s.t >= w)
-            rr = s.t - w;
-    }
-    // Only the right-angled bend with an outer radius is drawn along its arms in this build.
-    if (s.a2 != 90.0 || !(s.t > 0.0))
-        return -1;
     ItemPool items;
     GroupPool groups;
     KXGroup* drawing = nullptr;
+    // The end's and the arm's outlines serve both the dashing of the drawing and the united
+    // outline: the builders draw each part once.
+    Part end, arm;
+    if (!ViewParts(v, items, end, arm))
+        return -1;
     {
-        Part end, arm;
-        if (!ViewParts(s, type, rr, items, end, arm))
-            return -1;
         const bool armInFront = type == 3 || type == 6;
         Part& front = armInFront ? arm : end;
         Part& back = armInFront ? end : arm;
-        KXGroup* behind = ClipInto(0.0, 0, front.outline, back.drawing);
+        KXGroup* behind = ClipGroups(0.0, 0, front.outline, back.drawing);
+        back.drawing = nullptr;
         if (behind == nullptr)
             return -1;
         drawing = groups.Keep(KXJoinGroups(front.drawing, behind));
@@ -445,45 +735,33 @@ std::int32_t SectionList(const Sizes& s, std::uint32_t type, KXGroup** result)
     }
     KXGroup* hiding = nullptr;
     {
-        Part end, arm;
-        if (!ViewParts(s, type, rr, items, end, arm))
-            return -1;
-        KXGroup* a = ClipInto(0.02, 1, end.outline, arm.outline);
-        KXGroup* b = ClipInto(-0.02, 1, arm.outline, end.outline);
+        // The outlines are grown and shrunk by 0.02 drawing units, scaled with the project so
+        // that the pieces cut there scale with every other coordinate.
+        const double margin = 0.02 * ductform::ProjectFactor();
+        KXGroup* a = ClipInto(margin, 1, end.outline, arm.outline);
+        KXGroup* b = ClipInto(-margin, 1, arm.outline, end.outline);
         KXGroup* both = nullptr;
-        if (a == nullptr)
-            both = b;
-        else if (b == nullptr)
-            both = a;
-        else
+        // One outline with no piece outside the other lies within it, and the other is the
+        // united outline, whole: the other's pieces along the shared edges were cut away.
+        if (a == nullptr) {
+            both = KXCopyGroup(end.outline);
+            KXFreeGroupAll(&b);
+        } else if (b == nullptr) {
+            both = KXCopyGroup(arm.outline);
+            KXFreeGroupAll(&a);
+        } else {
             both = KXJoinGroups(a, b);
+        }
         if (both == nullptr)
             return -1;
-        hiding = KXChainGroup(both);
-        KXFreeGroupAll(&both);
+        hiding = groups.Keep(ChainLoop(both));
         if (hiding == nullptr)
             return -1;
-        hiding = groups.Keep(hiding->head);
         CloseGaps(hiding);
         KXSetMean(hiding, kMeanHiding);
     }
-    const double d3 = s.w1 / 2.0 + rr + s.l2;
-    const double d5 = s.w2 / 2.0 + rr + s.l1;
-    KXGroup* connections = nullptr;
-    switch (type) {
-        case 3:
-            connections = ductform::gen::JoinedConnections(groups, items, 0, 0, -d3, s.z2);
-            break;
-        case 4:
-            connections = ductform::gen::JoinedConnections(groups, items, 0, 0, d3, s.z2);
-            break;
-        case 5:
-            connections = ductform::gen::JoinedConnections(groups, items, -d5, 0, 0, s.z2);
-            break;
-        default:
-            connections = ductform::gen::JoinedConnections(groups, items, d5, 0, 0, s.z2);
-            break;
-    }
+    KXGroup* connections =
+        ductform::gen::JoinedConnections(groups, items, v.c1.x, v.c1.y, v.c2.x, v.c2.y);
     if (connections == nullptr)
         return -1;
     *result = ductform::gen::JoinPresent(groups, {drawing, hiding, connections});
@@ -494,6 +772,26 @@ std::int32_t SectionList(const Sizes& s, std::uint32_t type, KXGroup** result)
 }  // namespace
 
 namespace ductform::gen {
+
+std::int32_t DrawElbowPlan(const ElbowSizes& sizes, std::uint32_t type, bool chords,
+                           KXGroup** result, const std::vector<ElbowXy>* corners,
+                           const wchar_t* hidingName)
+{
+    return rectelbow::PlanList(rectelbow::Plan(sizes), type, chords, result, corners, hidingName);
+}
+
+bool PlanElbowView(const ElbowSizes& sizes, std::uint32_t type, ElbowView& view)
+{
+    const std::optional<ElbowView> planned = rectelbow::StandardView(sizes, type);
+    if (planned)
+        view = *planned;
+    return planned.has_value();
+}
+
+std::int32_t DrawElbowView(const ElbowView& view, std::uint32_t type, KXGroup** result)
+{
+    return rectelbow::SectionList(view, type, result);
+}
 
 std::int32_t DrawRectElbow(std::uint32_t type, double* record, KXGroup** result, bool chords)
 {
@@ -524,8 +822,10 @@ std::int32_t DrawRectElbow(std::uint32_t type, double* record, KXGroup** result,
             return -1;
         return PlanList(Plan(s), type, chords, result);
     }
-    if (type >= 3 && type <= 6)
-        return SectionList(s, type, result);
+    if (type >= 3 && type <= 6) {
+        const std::optional<ViewPlan> view = StandardView(s, type);
+        return view ? SectionList(*view, type, result) : -1;
+    }
     return -1;
 }
 
@@ -538,13 +838,12 @@ std::int32_t ExportRectElbow(std::uint32_t type, const double* record, KXGroup**
 {
     std::int32_t status = -1;
     try {
-        // The customer-variant drawing is not part of this build: a call under the flag is
-        // refused rather than drawn the standard way.
+        // The flag is read once: under it the whole call is the customer-variant drawing.
         const std::uint64_t refused = ductform::RefusedRecords();
         if (ductform::State().rvmFlag == 0)
             status = DrawRectElbow(type, const_cast<double*>(record), result, chords);
-        else if (result != nullptr)
-            *result = nullptr;
+        else
+            status = DrawRectElbowVariant(type, const_cast<double*>(record), result, chords);
         // A record that could not be had leaves the drawing incomplete: nothing is handed out.
         if (status == 0 && ductform::RefusedRecords() != refused) {
             KXFreeGroupAll(result);

@@ -480,3 +480,403 @@ TEST(ArmSections, QuadSectionCorners)
 }
 
 }  // namespace
+
+namespace {
+
+// The face-on and straight arm builders under one call shape: up to eight sizes.
+enum class Builder {
+    Clipped,
+    Clipped2,
+    EndFace,
+    Straight,
+    Straight2,
+    ClippedStraight,
+    ClippedStraight2,
+    Run,
+    Run2
+};
+
+struct Drawn {
+    KXGroup* lines = reinterpret_cast<KXGroup*>(&lines);  // the builder must replace it
+    KXGroup* outline = reinterpret_cast<KXGroup*>(&outline);
+    std::vector<Piece> all, silhouette;
+    Drawn(Builder builder, const std::array<double, 8>& v)
+    {
+        int r = -1;
+        switch (builder) {
+            case Builder::Clipped:
+                r = KXMakeArmSectionClipped(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                                            &lines, &outline);
+                break;
+            case Builder::Clipped2:
+                r = KXMakeArmSectionClipped2(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                                             &lines, &outline);
+                break;
+            case Builder::EndFace:
+                r = KXMakeEndFace(v[0], v[1], v[2], v[3], &lines, &outline);
+                break;
+            case Builder::Straight:
+                r = KXMakeArmSectionStraight(v[0], v[1], v[2], v[3], v[4], v[5], &lines, &outline);
+                break;
+            case Builder::Straight2:
+                r = KXMakeArmSection2Straight(v[0], v[1], v[2], v[3], v[4], v[5], &lines,
+                                              &outline);
+                break;
+            case Builder::ClippedStraight:
+                r = KXMakeArmSectionClippedStraight(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                                                    &lines, &outline);
+                break;
+            case Builder::ClippedStraight2:
+                r = KXMakeArmSectionClipped2Straight(v[0], v[1], v[2], v[3], v[4], v[5], v[6],
+                                                     v[7], &lines, &outline);
+                break;
+            case Builder::Run:
+                r = KXMakeArmSectionStraightRun(v[0], v[1], v[2], v[3], v[4], v[5], v[6], &lines,
+                                                &outline);
+                break;
+            case Builder::Run2:
+                r = KXMakeArmSection2StraightRun(v[0], v[1], v[2], v[3], v[4], v[5], v[6], &lines,
+                                                 &outline);
+                break;
+        }
+        EXPECT_EQ(r, 0);
+        all = Pieces(lines);
+        silhouette = Pieces(outline);
+    }
+    ~Drawn()
+    {
+        KXFreeGroupAll(&lines);
+        KXFreeGroupAll(&outline);
+    }
+};
+
+std::vector<std::wstring> GroupOrder(const std::vector<Piece>& all)
+{
+    std::vector<std::wstring> order;
+    for (const Piece& p : all) {
+        const std::wstring group = p.name.substr(0, p.name.size() - 1);
+        if (order.empty() || order.back() != group)
+            order.push_back(group);
+    }
+    return order;
+}
+
+bool AnyDashed(const std::vector<Piece>& run)
+{
+    for (const Piece& p : run) {
+        if (p.lineType == ductform::LineTypeCode(L"D", true))
+            return true;
+    }
+    return false;
+}
+
+// A chained loop of lines: its pieces turned where needed so that each ends where the next
+// starts; empty when they do not close into one loop.
+std::vector<Piece> Oriented(std::vector<Piece> loop)
+{
+    const auto near = [](double x1, double y1, double x2, double y2) {
+        return std::hypot(x1 - x2, y1 - y2) < 1e-6;
+    };
+    if (loop.size() < 2)
+        return {};
+    // The first piece runs towards the second.
+    if (!near(loop[0].x2, loop[0].y2, loop[1].x1, loop[1].y1) &&
+        !near(loop[0].x2, loop[0].y2, loop[1].x2, loop[1].y2)) {
+        std::swap(loop[0].x1, loop[0].x2);
+        std::swap(loop[0].y1, loop[0].y2);
+    }
+    for (std::size_t i = 1; i < loop.size(); ++i) {
+        Piece& q = loop[i];
+        if (near(loop[i - 1].x2, loop[i - 1].y2, q.x2, q.y2)) {
+            std::swap(q.x1, q.x2);
+            std::swap(q.y1, q.y2);
+        }
+        if (!near(loop[i - 1].x2, loop[i - 1].y2, q.x1, q.y1))
+            return {};
+    }
+    if (!near(loop.back().x2, loop.back().y2, loop[0].x1, loop[0].y1))
+        return {};
+    return loop;
+}
+
+}  // namespace
+
+TEST(ArmSections, EdgeCasesOfTheFaceOnAndStraightBuilders)
+{
+    using V = std::vector<std::array<double, 2>>;
+    using B = Builder;
+    struct Path {
+        std::wstring group;
+        V vertices;
+    };
+    struct Case {
+        const char* what;
+        Builder builder;
+        std::array<double, 8> v;
+        int mode;
+        double e1;
+        std::vector<std::wstring> groups;  // out1's groups in order
+        std::vector<Path> paths;           // out1's groups by their vertices
+        V silhouette;                      // out2 by its vertices (empty: not checked)
+        std::vector<std::wstring> dashed;  // groups with a dashed piece
+        std::vector<std::wstring> solid;   // groups without one
+        double area;                       // of out2's loop (0: not checked)
+    };
+    const std::vector<std::wstring> face{L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"};
+    const std::vector<std::wstring> face2{L"N12", L"Nm2", L"Nm3", L"Nm4", L"Nm5"};
+    const std::vector<std::wstring> six{L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"};
+    const std::vector<std::wstring> run{L"nm1", L"nm2", L"nm3", L"nm4", L"nm5", L"nm6"};
+    // Opening 400 x 200, flange 30 all round: the flange rectangle from (-230, 130).
+    const V flange{{-230, 130}, {230, 130}, {230, -130}, {-230, -130}, {-230, 130}};
+    const Case cases[] = {
+        // f + g = 0: both edges level whatever b and c; the paths run from the opening's right
+        // corners along its side (on the opening's outline: solid) to the far section's edges.
+        {"far end on the opening's side",
+         B::Clipped,
+         {200, 300, 0, 30, 400, -100, 100, 30},
+         0,
+         0,
+         face,
+         {{L"Nm2", {{200, 100}, {200, 150}}}, {L"Nm3", {{200, -100}, {200, -150}}}},
+         flange,
+         {L"Nm4", L"Nm5"},
+         {L"Nm1", L"Nm2", L"Nm3"},
+         0},
+        // 0 < f + g <= h: the paths start at the opening's corners and are hidden; the
+        // silhouette is the flange rectangle and the second builder dashes nothing.
+        {"far end within the flange",
+         B::Clipped,
+         {200, 100, 0, 30, 400, 10, 10, 30},
+         0,
+         0,
+         face,
+         {},
+         flange,
+         {L"Nm2", L"Nm3"},
+         {L"Nm1"},
+         0},
+        {"far end within the flange, second builder",
+         B::Clipped2,
+         {200, 100, 0, 30, 400, 10, 10, 30},
+         0,
+         0,
+         face2,
+         {},
+         flange,
+         {},
+         {L"N12"},
+         0},
+        // f + g = 40 just past h = 30: the paths start at S1 and S2; the step 50 is not below
+        // 40, so the radius is 40 - 30 = 10 and the fillet circle's 9.
+        {"far end just past the flange",
+         B::Clipped,
+         {200, 100, 0, 30, 400, 10, 30, 30},
+         0,
+         0,
+         face,
+         {{L"Nm2", {{230, 100}, {231, 100}, {240, 91}, {240, 50}}},
+          {L"Nm3", {{230, -100}, {231, -100}, {240, -91}, {240, -50}}}},
+         {{-230, 130},
+          {230, 130},
+          {230, 100},
+          {231, 100},
+          {240, 91},
+          {240, 50},
+          {240, -50},
+          {240, -91},
+          {231, -100},
+          {230, -100},
+          {230, -130},
+          {-230, -130},
+          {-230, 130}},
+         {},
+         {L"Nm1", L"Nm2", L"Nm3"},
+         0},
+        // Mode 1 with e1 = 20 not below either radius (10): the extension runs on the near edge
+        // lines at x = 240 - 20; mode 3 adds nothing.
+        {"mode 1 extension on the edge lines",
+         B::Clipped,
+         {200, 100, 0, 30, 400, 10, 30, 30},
+         1,
+         20,
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"},
+         {{L"Nm6", {{220, 100}, {220, -100}}}},
+         {},
+         {},
+         {L"Nm6"},
+         0},
+        {"mode 3 adds nothing",
+         B::Clipped2,
+         {200, 100, 0, 30, 400, 10, 30, 30},
+         3,
+         20,
+         face2,
+         {},
+         {},
+         {},
+         {},
+         0},
+        // A widening top whose transition rises clear of the flange: solid from the flange's
+        // top line to Q2; the silhouette leaves the flange there.
+        {"widening top clear of the flange",
+         B::Clipped,
+         {200, 400, -100, 30, 400, 200, 200, 30},
+         0,
+         0,
+         face,
+         {{L"Nm4", {{-110, 130}, {400, 300}}}},
+         {},
+         {L"Nm5"},
+         {L"Nm4"},
+         0},
+        // Equal heights, no shift: every edge level; the outline is the collar and P1, P5,
+        // P6, P3: (300 + 200) x 200.
+        {"family A level edges",
+         B::Straight,
+         {200, 200, 0, 300, 200, 30},
+         0,
+         0,
+         six,
+         {{L"Nm2", {{30, 100}, {500, 100}, {500, 100}}}},
+         {},
+         {},
+         {L"Nm4", L"Nm5"},
+         500.0 * 200.0},
+        // c = 0, b < a: both narrowing; the transition edges lie inside the tapering body and
+        // come out dashed.
+        {"family A both narrowing",
+         B::Straight,
+         {400, 200, 0, 300, 200, 30},
+         0,
+         0,
+         six,
+         {{L"Nm2", {{30, 200}, {500, 150}, {500, 100}}}},
+         {},
+         {L"Nm4", L"Nm5"},
+         {L"Nm2", L"Nm3"},
+         0},
+        {"family A second builder dashes nothing",
+         B::Straight2,
+         {400, 200, 0, 300, 200, 30},
+         0,
+         0,
+         six,
+         {},
+         {},
+         {},
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"},
+         0},
+        // A flange width of 0: the flange lines fall on the opening's; all six groups stay.
+        {"family B without flange",
+         B::ClippedStraight,
+         {200, 200, 0, 0, 400, 100, 300, 0},
+         0,
+         0,
+         six,
+         {{L"Nm6", {{600, 100}, {600, -100}}}},
+         {},
+         {},
+         {L"Nm2", L"Nm3", L"Nm6"},
+         800.0 * 200.0},
+        // The far top above the near top: the bottom transition is clipped against the top
+        // region too; the result still has all six groups.
+        {"family B far top above the near top",
+         B::ClippedStraight,
+         {200, 200, -150, 30, 400, 100, 300, 30},
+         0,
+         0,
+         six,
+         {{L"Nm2", {{200, 100}, {230, 105.625}, {600, 175}, {600, 250}}}},
+         {},
+         {},
+         {},
+         0},
+        {"family B second builder",
+         B::ClippedStraight2,
+         {200, 200, -150, 30, 400, 100, 300, 30},
+         0,
+         0,
+         six,
+         {},
+         {},
+         {L"Nm1"},
+         {L"Nm4", L"Nm5", L"Nm6"},
+         0},
+        // f = 0: the far end is x = e; nm2 and nm3 end on it.
+        {"family C without taper",
+         B::Run,
+         {200, 300, 0, 100, 400, 0, 30},
+         0,
+         0,
+         run,
+         {{L"nm2", {{30, 100}, {400, 100}, {400, 150}}},
+          {L"nm3", {{30, -100}, {400, -100}, {400, -150}}},
+          {L"nm6", {{400, 100}, {400, -100}}}},
+         {},
+         {},
+         {L"nm1", L"nm4"},
+         0},
+        {"family C second builder",
+         B::Run2,
+         {200, 100, 0, 100, 400, 50, 30},
+         0,
+         0,
+         run,
+         {{L"nm2", {{30, 100}, {400, 100}, {450, 50}}}},
+         {},
+         {},
+         {L"nm1", L"nm4", L"nm5"},
+         0},
+        // No flange: the flange rectangle and the silhouette are the opening.
+        {"end face without flange",
+         B::EndFace,
+         {400, 200, 0, 0},
+         0,
+         0,
+         {L"nm1", L"nm2"},
+         {{L"nm1", {{-200, 100}, {200, 100}, {200, -100}, {-200, -100}, {-200, 100}}},
+          {L"nm2", {{-200, 100}, {200, 100}, {200, -100}, {-200, -100}, {-200, 100}}}},
+         {{-200, 100}, {200, 100}, {200, -100}, {-200, -100}, {-200, 100}},
+         {},
+         {L"nm1", L"nm2"},
+         400.0 * 200.0},
+        {"end face with two flange widths",
+         B::EndFace,
+         {400, 200, 30, 20},
+         0,
+         0,
+         {L"nm1", L"nm2"},
+         {{L"nm2", {{-220, 130}, {220, 130}, {220, -130}, {-220, -130}, {-220, 130}}}},
+         {{-220, 130}, {220, 130}, {220, -130}, {-220, -130}, {-220, 130}},
+         {},
+         {},
+         440.0 * 260.0},
+    };
+    for (const Case& c : cases) {
+        ductform::State().sectionMode = c.mode;
+        ductform::State().sectionLength1 = c.e1;
+        ductform::State().sectionLength2 = 0;
+        const Drawn drawn(c.builder, c.v);
+        ductform::State().sectionMode = 0;
+        ductform::State().sectionLength1 = 0;
+        EXPECT_EQ(GroupOrder(drawn.all), c.groups) << c.what;
+        for (const Path& p : c.paths) {
+            ExpectPath(Group(drawn.all, p.group), p.vertices,
+                       std::string(c.what) + " " + std::string(p.group.begin(), p.group.end()));
+        }
+        if (!c.silhouette.empty()) {
+            const std::wstring name = GroupOrder(drawn.silhouette).front();
+            ExpectPath(Group(drawn.silhouette, name), c.silhouette,
+                       std::string(c.what) + " silhouette");
+        }
+        for (const std::wstring& g : c.dashed)
+            EXPECT_TRUE(AnyDashed(Group(drawn.all, g))) << c.what;
+        for (const std::wstring& g : c.solid)
+            EXPECT_FALSE(AnyDashed(Group(drawn.all, g))) << c.what;
+        // The second result is one closed loop, its pieces chained end to end.
+        const std::vector<Piece> loop = Oriented(drawn.silhouette);
+        EXPECT_FALSE(loop.empty()) << c.what;
+        if (c.area > 0)
+            EXPECT_NEAR(std::fabs(LoopArea(loop)), c.area, 1e-6) << c.what;
+    }
+}

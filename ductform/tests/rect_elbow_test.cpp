@@ -1,6 +1,7 @@
 // The rectangular elbow LJD120 and the trapezoid elbow LJD120T: validation, the radii and the
 // write-back of the outer radius, the plan cases, the chords, the mirror, the project factor,
 // and the frame of the exports (refusals leave null, the section variant mode is 0 afterwards).
+#include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
@@ -10,6 +11,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -17,7 +22,8 @@
 namespace {
 
 namespace dt = ductform::test;
-using Record = std::array<double, 13>;  // W1 H1 W2 H2 l1 l2 R2 A2 Z2 -9 F1 F2, and a spare 0
+// W1 H1 W2 H2 l1 l2 R2 A2 Z2 -9 F1 F2, then the zero-filled rest of the dispatcher's record.
+using Record = std::array<double, ductform::gen::kMaxRecordLength>;
 constexpr int kOuter = 9;
 
 Record ElbowRecord(double w1, double w2, double r2, double a2, double outer = -99999,
@@ -276,10 +282,46 @@ TEST(RectElbow, ViewsAlongTheArms)
     lxNegative[4] = -400;
     Record flat = r;
     flat[1] = 0;  // H1 0 refuses the views along the inlet arm only
+    // A2 60: Rq = 300 - 360 * 30 / (60 pi); E = sa l2 + Rq - ca Rq - ca W2; D3 = sb W2/2 + W1/2
+    // + E; Lx = (W2/2 + Rq) / cb - tb (W1/2 + Rq) + l1; P5 = cb W2/2 + cb Rq + sb l2 + l1 - Lx.
+    Record acute = ElbowRecord(400, 300, 300, 60);
+    acute[8] = 50;
+    const double d3Acute = 350.27515869759145, lxAcute = 297.8603739505428;
+    const double p5Acute = 202.23145716449335;
+    // Outer radius 0 (sharp outer corner) and negative: the straight arm builders.
+    Record sharp = r;
+    sharp[kOuter] = 0;
+    Record negative = r;
+    negative[kOuter] = -5;
+    Record sharpAcute = acute;
+    sharpAcute[kOuter] = 0;
+    // W1 = W2 = 400, R2 200, l1 0, Z2 0 and no collars: Rq 170, the end's flange 5 past the
+    // arm's far section; the hiding loop closes over that short overhang.
+    Record overhang = ElbowRecord(400, 400, 200, 90);
+    overhang[4] = 0, overhang[5] = 0;
     const Case cases[] = {
-        {"type 3", 3, r, 0, {0, 0, -d3, 50}},          {"type 4", 4, r, 0, {0, 0, d3, 50}},
-        {"type 5", 5, r, 0, {-d5, 0, 0, 50}},          {"type 6", 6, r, 0, {d5, 0, 0, 50}},
-        {"Lx 370 passes", 5, lx, 0, {-370, 0, 0, 50}}, {"Lx -30 refused", 5, lxNegative, -1, {}},
+        {"W1 = W2 400, no collars: type 5", 5, overhang, 0, {-370, 0, 0, 0}},
+        {"W1 = W2 400, no collars: type 6", 6, overhang, 0, {370, 0, 0, 0}},
+        {"A2 60 type 3", 3, acute, 0, {0, 0, -d3Acute, 50}},
+        {"A2 60 type 4", 4, acute, 0, {0, 0, d3Acute, 50}},
+        {"A2 60 type 5", 5, acute, 0, {-lxAcute, 0, p5Acute, 50}},
+        {"A2 60 type 6", 6, acute, 0, {lxAcute, 0, -p5Acute, 50}},
+        {"outer 0 type 3", 3, sharp, 0, {0, 0, -d3, 50}},
+        {"outer 0 type 4", 4, sharp, 0, {0, 0, d3, 50}},
+        {"outer 0 type 5", 5, sharp, 0, {-d5, 0, 0, 50}},
+        {"outer 0 type 6", 6, sharp, 0, {d5, 0, 0, 50}},
+        {"outer -5 type 3", 3, negative, 0, {0, 0, -d3, 50}},
+        {"outer -5 type 6", 6, negative, 0, {d5, 0, 0, 50}},
+        {"A2 60 outer 0 type 3", 3, sharpAcute, 0, {0, 0, -d3Acute, 50}},
+        {"A2 60 outer 0 type 4", 4, sharpAcute, 0, {0, 0, d3Acute, 50}},
+        {"A2 60 outer 0 type 5", 5, sharpAcute, 0, {-lxAcute, 0, p5Acute, 50}},
+        {"A2 60 outer 0 type 6", 6, sharpAcute, 0, {lxAcute, 0, -p5Acute, 50}},
+        {"type 3", 3, r, 0, {0, 0, -d3, 50}},
+        {"type 4", 4, r, 0, {0, 0, d3, 50}},
+        {"type 5", 5, r, 0, {-d5, 0, 0, 50}},
+        {"type 6", 6, r, 0, {d5, 0, 0, 50}},
+        {"Lx 370 passes", 5, lx, 0, {-370, 0, 0, 50}},
+        {"Lx -30 refused", 5, lxNegative, -1, {}},
         {"H1 0 refuses type 3", 3, flat, -1, {}},
     };
     for (const auto generator : {&LJD120, &LJD120T}) {
@@ -309,28 +351,105 @@ TEST(RectElbow, ViewsAlongTheArms)
     }
 }
 
-TEST(RectElbow, WhatThisBuildDoesNotDrawIsRefused)
+// Views along the arms on a grid of valid records, both codes, standard and customer variant:
+// the hiding loop closes, the two connection points, and the project factor 10 with every length
+// ten times as large scales every coordinate, the corner fillets of the face-on flange builders
+// and the clipped arm's pieces included.
+TEST(RectElbow, ViewInvariantsOnAGrid)
 {
-    // The customer-variant drawing, and the views along the arms of a bend below 90 degrees or
-    // without an outer radius.
-    Record r = ElbowRecord(400, 300, 300, 90);
-    Record acute = ElbowRecord(400, 300, 300, 60);
-    Record sharp = ElbowRecord(400, 300, 300, 90, 0);
+    using Long = std::array<double, 15>;
+    int drawn = 0;
     for (const auto generator : {&LJD120, &LJD120T}) {
-        for (std::uint32_t type : {3u, 4u, 5u, 6u}) {
-            for (Record* rec : {&acute, &sharp}) {
-                KXGroup* list = reinterpret_cast<KXGroup*>(rec);
-                EXPECT_EQ(generator(type, rec->data(), &list), -1);
-                EXPECT_EQ(list, nullptr);
+        for (int variant : {0, 1}) {
+            for (double a2 : {90.0, 60.0, 35.0}) {
+                for (const auto& w : {std::array<double, 2>{400, 300}, {300, 400}, {400, 400}}) {
+                    for (double outer : {-99999.0, 0.0}) {
+                        for (std::uint32_t type = 3; type <= 6; ++type) {
+                            Long r{w[0], 300, w[1], 250, 100, 120, 300, a2, 40, outer, 30, 30};
+                            ductform::State().rvmFlag = variant;
+                            dt::GeneratedList one(generator, type, r.data());
+                            ductform::State().rvmFlag = 0;
+                            const std::string what =
+                                std::to_string(variant) + " " + std::to_string(a2) + " " +
+                                std::to_string(w[0]) + " " + std::to_string(outer) + " type " +
+                                std::to_string(type);
+                            ASSERT_EQ(one.status, 0) << what;
+                            const std::string broken = dt::CheckGeneratedList(
+                                one.list, {.connectionsOnHiding = false,
+                                           .mayStandOutside = {L"Nm1", L"2b", L"2a", L"nm1"}});
+                            EXPECT_EQ(broken.find("does not close"), std::string::npos)
+                                << what << broken;
+                            EXPECT_EQ(dt::ConnectionPoints(one.list).size(), 2u) << what;
+                            Long big = r;
+                            for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 10, 11})
+                                big[i] *= 10;
+                            ductform::State().projectFactor = 10;
+                            ductform::State().rvmFlag = variant;
+                            dt::GeneratedList scaled(generator, type, big.data());
+                            ductform::State().rvmFlag = 0;
+                            ductform::State().projectFactor = 1;
+                            ASSERT_EQ(scaled.status, 0) << what;
+                            EXPECT_EQ(dt::CompareMapped(one.list, scaled.list, 10, 10), "") << what;
+                            ++drawn;
+                        }
+                    }
+                }
             }
         }
-        ductform::State().rvmFlag = 1;
-        KXGroup* list = nullptr;
-        EXPECT_EQ(generator(1, r.data(), &list), -1);
-        EXPECT_EQ(list, nullptr);
-        EXPECT_EQ(ductform::State().sectionMode, 0);
-        ductform::State().rvmFlag = 0;
     }
+    EXPECT_EQ(drawn, 2 * 2 * 3 * 3 * 2 * 4);
+}
+
+// The hiding loops of a sample of both codes, all six views, standard and customer variant, at
+// 90 and 50 degrees, dumped with the areas the library works out; shapely computes them again.
+TEST(RectElbow, HidingLoopAreasAgreeWithAnIndependentComputation)
+{
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "rect_elbow";
+    std::filesystem::create_directories(dir);
+    const auto sample = dir / "hiding_loops.txt";
+    int loops = 0;
+    {
+        std::ofstream out(sample);
+        for (const auto generator : {&LJD120, &LJD120T}) {
+            for (int variant : {0, 1}) {
+                for (double a2 : {90.0, 50.0}) {
+                    for (std::uint32_t type = 1; type <= 6; ++type) {
+                        std::array<double, 15> r{400, 300, 300, 250,    100, 120,
+                                                 300, a2,  40,  -99999, 30,  30};
+                        ductform::State().rvmFlag = variant;
+                        dt::GeneratedList g(generator, type, r.data());
+                        ductform::State().rvmFlag = 0;
+                        ASSERT_EQ(g.status, 0);
+                        const double area = dt::ExactHidingArea(g.list);
+                        ASSERT_FALSE(std::isnan(area)) << type;
+                        out << "loop " << (generator == &LJD120 ? "LJD120" : "LJD120T") << "_"
+                            << variant << "_" << a2 << "_" << type << " " << std::setprecision(17)
+                            << area << "\n";
+                        for (const dt::NodeView& n :
+                             dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
+                            if (n.kind == ductform::kKindLine)
+                                out << "line " << n.v[0] << " " << n.v[1] << " " << n.v[3] << " "
+                                    << n.v[4] << "\n";
+                            else if (n.kind == ductform::kKindArc)
+                                out << "arc " << n.v[0] << " " << n.v[1] << " " << n.v[3] << " "
+                                    << n.v[4] << " " << n.v[5] << "\n";
+                        }
+                        ++loops;
+                    }
+                }
+            }
+        }
+    }
+    const auto report = dir / "hiding_loops_report.txt";
+    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "loop_areas.py";
+    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
+                                sample.string() + "\" > \"" + report.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(report);
+    std::string last, line;
+    while (std::getline(in, line))
+        last = line;
+    EXPECT_EQ(last, "checked " + std::to_string(loops) + " bad 0");
 }
 
 // Memory running out at every point of a call, plan and view along an arm: the call answers -1

@@ -58,12 +58,10 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
     // Nine round codes in three variants; LJD420y's record has a straight that only its views
     // across the first arm draw, and the ringed Y elbow has four views. The two rectangular
-    // elbows draw all six views in the standard and larger-unit variants and refuse the customer
-    // variant. The four round tees draw every view in every variant, LJD440 at 90 and at 45
-    // degrees.
-    // The corner-body, the two square-cornered and the cased round elbows draw all six in every
-    // variant.
-    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 2 + 5 * 6 * 3 + 4 * 6 * 3);
+    // elbows draw all six views in all three variants, the customer variant included. The four
+    // round tees draw every view in every variant, LJD440 at 90 and at 45 degrees. The corner-body,
+    // the two square-cornered and the cased round elbows draw all six in every variant.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 3 + 5 * 6 * 3 + 4 * 6 * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.
@@ -81,6 +79,26 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     EXPECT_EQ(dashed, 1);
     EXPECT_EQ(hiding, 1);
     EXPECT_EQ(numbered, 2);
+
+    // Both rectangular elbows, all six views, standard and customer variant: each a block with
+    // its outline on the hiding layer.
+    for (const wchar_t* code : {L"LJD120", L"LJD120T"}) {
+        for (const wchar_t* variant : {L"S", L"C"}) {
+            for (int type = 1; type <= 6; ++type) {
+                const std::wstring name = std::wstring(L"KXRND_") + code + L"_" + variant + L"_" +
+                                          std::to_wstring(type);
+                int onHiding = 0;
+                const auto ids = BlockEntities(db, name);
+                for (const host::ObjectId& id : ids) {
+                    auto entity = host::OpenForRead<host::Entity>(id);
+                    ASSERT_TRUE(entity);
+                    onHiding += host::EqualCaseless(entity->Layer(), ductform::sheet::kHidingLayer);
+                }
+                EXPECT_GT(ids.size(), 4u) << host::ToUtf8(name);
+                EXPECT_GE(onHiding, 4) << host::ToUtf8(name);
+            }
+        }
+    }
 
     const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "round_sheet";
     std::filesystem::create_directories(dir);

@@ -35,3 +35,53 @@ void KXMakeCornerFilletAbove(const KXEntity* A, const KXEntity* B, double x, KXE
 // P3, P4 in "R"/"M", *second = the same in "R"/"IN". Leaves the style at "R"/"IN". Always 0.
 int KXMakeQuadSection(double a, double b, double c, double d, double e, KXGroup** first,
                       KXGroup** second) noexcept;
+
+// The side view of an arm whose near end is seen face-on: the opening (e wide, a high, centred
+// on the origin) and its flange (d above and below, h left and right), the arm running from the
+// opening's right side x = e/2 through a gap f to the far section (height b, centre line y = -c,
+// length g), its edges turning into the far end x = e/2 + f + g through corner fillets.
+// *out1 = the picture: "Nm1" (opening and flange rectangles), the edge paths "Nm2", "Nm3" (dashed
+// inside the opening), the transition edges "Nm4", "Nm5" and, by the section variant mode, the
+// extension line "Nm6"; *out2 = the silhouette "NF2" of flange and arm. Both pointers are
+// overwritten; the style is left at "R"/"M". Always 0.
+int KXMakeArmSectionClipped(double a, double b, double c, double d, double e, double f, double g,
+                            double h, KXGroup** out1, KXGroup** out2) noexcept;
+// The same arm seen from its far side, in front of the flange: "N12" (the rectangles, dashed
+// where the arm covers them), "Nm2"-"Nm5" and the extension "Nm6"; the same silhouette "NF2".
+int KXMakeArmSectionClipped2(double a, double b, double c, double d, double e, double f, double g,
+                             double h, KXGroup** out1, KXGroup** out2) noexcept;
+
+// A duct end face-on: the opening w by h centred on the origin ("nm1") and the flange rectangle
+// fy larger above and below and fx larger left and right ("nm2"), joined into *out1 in "R"/"W";
+// the flange rectangle again as *out2 ("nf2", "R"/"M"). Leaves the style at "R"/"M". Always 0.
+int KXMakeEndFace(double w, double h, double fy, double fx, KXGroup** out1,
+                  KXGroup** out2) noexcept;
+
+// Straight arm builders: the arm of an elbow without bend length, its near and far sections
+// joined by straight sloping edges. Each stores the picture in *out1 and the closed outline
+// the caller clips with in *out2 (both overwritten) and returns 0.
+//
+// Near section a high at the flange face x = 0 (flange and collar f), far section b high about
+// y = -c from x = d to d + e: "Nm1" (flange line and collar), the tapers "Nm2", "Nm3" to the far
+// end's middle points, the transition edges "Nm4", "Nm5", the far end "Nm6". The first takes the
+// caller's style for the lines and dashes the transition edges inside the tapering body; the
+// second draws in "R"/"M" and dashes nothing. Style left at "R"/"M".
+int KXMakeArmSectionStraight(double a, double b, double c, double d, double e, double f,
+                             KXGroup** out1, KXGroup** out2) noexcept;
+int KXMakeArmSection2Straight(double a, double b, double c, double d, double e, double f,
+                              KXGroup** out1, KXGroup** out2) noexcept;
+// The near end face-on (opening e wide and a high, flange d above and below, h left and right),
+// the far section (b high about y = -c) from x = e/2 + f for g: the first shows the arm behind
+// its flange, the second in front of it. *out2 is the silhouette of flange and arm. Everything
+// in "R"/"W", which stays current.
+int KXMakeArmSectionClippedStraight(double a, double b, double c, double d, double e, double f,
+                                    double g, double h, KXGroup** out1, KXGroup** out2) noexcept;
+int KXMakeArmSectionClipped2Straight(double a, double b, double c, double d, double e, double f,
+                                     double g, double h, KXGroup** out1, KXGroup** out2) noexcept;
+// Near section a high with flange and collar g, running straight to x = e and tapering to the far
+// end x = e + f; the far section (b high about y = -c) starts at x = d: "nm1"-"nm6" and the
+// outline chained from "nr4" and "nr5". Every group takes the caller's style.
+int KXMakeArmSectionStraightRun(double a, double b, double c, double d, double e, double f,
+                                double g, KXGroup** out1, KXGroup** out2) noexcept;
+int KXMakeArmSection2StraightRun(double a, double b, double c, double d, double e, double f,
+                                 double g, KXGroup** out1, KXGroup** out2) noexcept;
