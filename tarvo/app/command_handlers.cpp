@@ -2,6 +2,7 @@
 #include "tarvo/app/command_handlers.h"
 
 #include "tarvo/app/attribute_palette.h"
+#include "tarvo/app/auto_modify_commands.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/document_activation.h"
@@ -71,6 +72,16 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_EDIT_STRETCH", &EditStretch},
     {L"KX_SCALE_CHGE", &ScaleChangeCommand},
     {L"KX_SCALE_STEP", &ScaleStepCommand},
+    {L"KX_EDIT_AUTO", &EditAuto},
+    {L"KX_EDIT_AUTO45", &EditAuto45},
+    {L"KX_EDIT_AUTOHIGHT", &EditAutoHight},
+    {L"KX_EDIT_AUTOSIZE", &EditAutoSize},
+    {L"KX_EDIT_AUTOKIKI", &EditAutoKiki},
+    {L"KX_EDIT_AUTOPTS", &EditAutoPts},
+    {L"KX_ANNO_AUTOMODIFY", &AnnoAutoModify},
+    {L"KX_JOSU_AUTOMODIFY", &JosuAutoModify},
+    {L"KX_SIGN_AUTOMODIFY", &SignAutoModify},
+    {L"KX_KIKI_WITHDRAW", &KikiWithdraw},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
