@@ -12,6 +12,7 @@
 #include "tarvo/app/pack_move.h"
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/app/window_layout.h"
+#include "tarvo/app/wiring_commands.h"
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
@@ -82,6 +83,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_JOSU_AUTOMODIFY", &JosuAutoModify},
     {L"KX_SIGN_AUTOMODIFY", &SignAutoModify},
     {L"KX_KIKI_WITHDRAW", &KikiWithdraw},
+    {L"KX_WIRE_UNITY", &WireUnity},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -1,0 +1,30 @@
+// The wiring rework commands: KX_WIRE_UNITY gives the second picked wiring the system, kind and
+// construction of the first and merges the two pieces. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvo {
+
+inline constexpr wchar_t kWiringPrompt[] = L"\n配線を選択:";  // 802
+inline constexpr int kWiringRouteKind = 3;
+
+// Asks for one program object of route kind 3 (KX_LINK field 0) until one is picked; nullopt on
+// cancel.
+std::optional<host::ObjectId> PickWiringPiece(const wchar_t* prompt);
+
+// The path of a wiring kind's files without extension: the standard parts folder, then
+// "\経路\配線\<system>\<kind>\<construction>\<construction>".
+std::wstring WiringKindPath(const std::wstring& system, const std::wstring& kind,
+                            const std::wstring& construction);
+
+// The second piece's wiring group and every wiring piece connected to the second piece, directly
+// or through others, the second piece first.
+host::ObjectIdList WiringRunOf(host::ObjectId piece);
+
+void WireUnity();
+
+}  // namespace tarvo
