@@ -102,6 +102,8 @@ TEST_F(WiringCommandsTest, TheSecondRunTakesTheKindOfTheFirst)
     for (const host::ObjectId id : {second, connected, further}) {
         EXPECT_EQ(Link(id), kPowerLink);
         EXPECT_EQ(LayerOf(id), L"_KX_配線_動力");
+        // Without a project the height is the kind table's S401.
+        EXPECT_EQ(CAttributeData().GetValueAttID(id, L"S401"), L"0");
     }
     EXPECT_EQ(Link(apart), kLightingLink) << "not connected: unchanged";
     EXPECT_EQ(LayerOf(apart), L"WIRE_OLD");
