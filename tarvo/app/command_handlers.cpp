@@ -84,6 +84,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_SIGN_AUTOMODIFY", &SignAutoModify},
     {L"KX_KIKI_WITHDRAW", &KikiWithdraw},
     {L"KX_WIRE_UNITY", &WireUnity},
+    {L"KX_WIRE_JOINT", &WireJoint},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

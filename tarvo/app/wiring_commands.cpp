@@ -1,4 +1,4 @@
-// The wiring unification.
+// The wiring unification and joining.
 #include "tarvo/app/wiring_commands.h"
 
 #include "kxcomn/data/route/connected_parts.h"
@@ -15,6 +15,7 @@
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/editor/prompts.h"
+#include "host/editor/selection.h"
 
 #include <algorithm>
 
@@ -52,6 +53,12 @@ host::ObjectIdList WiringInDrawing(host::ObjectId piece)
         if (RouteKindOf(id) == kWiringRouteKind)
             wiring.push_back(id);
     return wiring;
+}
+
+std::vector<FilletJoinCall>& FilletJoins()
+{
+    static std::vector<FilletJoinCall> calls;
+    return calls;
 }
 
 }  // namespace
@@ -123,6 +130,37 @@ void WireUnity()
     host::ObjectId a = *first;
     host::ObjectId b = *second;
     (void)KxceComn_MergeRoutePieces(a, b);
+}
+
+int WiringFilletJoin(host::ObjectId first, host::ObjectId second, double radius)
+{
+    FilletJoins().push_back({first, second, radius});
+    return -1;
+}
+
+const std::vector<FilletJoinCall>& WiringFilletJoins()
+{
+    return FilletJoins();
+}
+
+void ClearWiringFilletJoins()
+{
+    FilletJoins().clear();
+}
+
+void WireJoint()
+{
+    const host::CodedList filter{{0, std::wstring(L"INSERT")},
+                                 {-3, {}},
+                                 {1001, std::wstring(L"KX_LINK")},
+                                 {1001, std::wstring(L"KX_ATTR")}};
+    auto set = host::SelectionSet::Select(L"", &filter);
+    if (!set)
+        return;
+    const host::ObjectIdList picked = set->Ids();
+    if (picked.size() < 2)
+        return;
+    (void)WiringFilletJoin(picked[0], picked[1], kWireJointRadius);
 }
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 // KX_WIRE_UNITY on picked wiring pieces: the second picked run (its group and every piece
 // connected to it) takes the system, kind and construction of the first; a non-wiring pick is
 // asked again, a cancel changes nothing. The saved drawing passes an independent audit.
+// KX_WIRE_JOINT asks for the bend between the first two selected program objects only.
 #include "tarvo/app/wiring_commands.h"
 
 #include "route_drawing_fixture.h"
@@ -130,6 +131,38 @@ TEST_F(WiringCommandsTest, ACancelledPickChangesNothing)
     EXPECT_EQ(Link(second), kLightingLink);
     EXPECT_EQ(LayerOf(second), L"WIRE_OLD");
     EXPECT_TRUE(PendingCallIds(L"KxceComn_MergeRoutePieces").empty());
+}
+
+TEST_F(WiringCommandsTest, WireJointJoinsTheFirstTwoSelectedByABendOf150)
+{
+    const host::ObjectId a = Wire(kLightingLink, {0, 0, 0}, {100, 0, 0});
+    const host::ObjectId b = Wire(kLightingLink, {0, 50, 0}, {100, 50, 0});
+    const host::ObjectId c = Wire(kLightingLink, {0, 100, 0}, {100, 100, 0});
+    struct Case {
+        const char* what;
+        host::ObjectIdList selected;
+        bool joined;
+    };
+    const Case cases[] = {
+        {"one object: nothing", {a}, false},
+        {"three objects: the first two", {b, a, c}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ClearWiringFilletJoins();
+        for (const host::ObjectId id : k.selected)
+            Pick(id);
+        host::InputQueue::Get().Push(host::EnterKey{});
+        WireJoint();
+        if (!k.joined) {
+            EXPECT_TRUE(WiringFilletJoins().empty());
+            continue;
+        }
+        ASSERT_EQ(WiringFilletJoins().size(), 1u);
+        EXPECT_EQ(WiringFilletJoins()[0].first, k.selected[0]);
+        EXPECT_EQ(WiringFilletJoins()[0].second, k.selected[1]);
+        EXPECT_EQ(WiringFilletJoins()[0].radius, 150.0);
+    }
 }
 
 }  // namespace
