@@ -45,7 +45,7 @@ constexpr std::size_t kPartFolderField = 4;
 
 host::ObjectId g_withdrawTarget;
 
-bool IsProgramObject(host::ObjectId id)
+bool CarriesProgramRecords(host::ObjectId id)
 {
     return hostutil::HasXData(id, L"KX_LINK") && hostutil::HasXData(id, L"KX_ATTR");
 }
@@ -56,7 +56,7 @@ host::ObjectIdList SelectProgramObjects()
     host::ObjectIdList picked;
     if (host::Document* doc = host::DocumentManager::Get().Current())
         for (const host::ObjectId id : doc->PickFirst())
-            if (IsProgramObject(id))
+            if (CarriesProgramRecords(id))
                 picked.push_back(id);
     if (!picked.empty())
         return picked;

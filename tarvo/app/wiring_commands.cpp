@@ -22,12 +22,12 @@
 namespace tarvo {
 namespace {
 
-bool Contains(const host::ObjectIdList& ids, host::ObjectId id)
+bool InRun(const host::ObjectIdList& ids, host::ObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-int RouteKindOf(host::ObjectId id)
+int LinkRouteKind(host::ObjectId id)
 {
     const auto fields = routeedit::LinkFields(id);
     if (!fields || fields->empty())
@@ -50,7 +50,7 @@ host::ObjectIdList WiringInDrawing(host::ObjectId piece)
     if (!space)
         return wiring;
     for (const host::ObjectId id : space->EntityIds())
-        if (RouteKindOf(id) == kWiringRouteKind)
+        if (LinkRouteKind(id) == kWiringRouteKind)
             wiring.push_back(id);
     return wiring;
 }
@@ -72,7 +72,7 @@ std::optional<host::ObjectId> PickWiringPiece(const wchar_t* prompt)
         if (answer.status == host::Status::Cancel)
             return std::nullopt;
         if (answer.status == host::Status::Normal &&
-            RouteKindOf(answer.value.entity) == kWiringRouteKind)
+            LinkRouteKind(answer.value.entity) == kWiringRouteKind)
             return answer.value.entity;
     }
 }
@@ -90,7 +90,7 @@ host::ObjectIdList WiringRunOf(host::ObjectId piece)
     if (const host::ObjectId group = RuleComn_getGroupID(piece, kWiringRouteKind); !group.IsNull())
         if (auto members = host::OpenForRead<host::Group>(group))
             for (const host::ObjectId id : members->AllEntityIds())
-                if (!Contains(run, id))
+                if (!InRun(run, id))
                     run.push_back(id);
     const host::ObjectIdList wiring = WiringInDrawing(piece);
     host::ObjectIdList connected{piece};
@@ -99,11 +99,11 @@ host::ObjectIdList WiringRunOf(host::ObjectId piece)
         if (RootComn_GetConnectBlock4(wiring, connected[next], touching, 0, kWiringRouteKind) != 0)
             continue;
         for (const host::ObjectId id : touching)
-            if (!Contains(connected, id))
+            if (!InRun(connected, id))
                 connected.push_back(id);
     }
     for (const host::ObjectId id : connected)
-        if (!Contains(run, id))
+        if (!InRun(run, id))
             run.push_back(id);
     return run;
 }

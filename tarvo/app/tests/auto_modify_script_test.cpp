@@ -12,7 +12,7 @@ namespace {
 
 using AutoModifyScriptTest = TarvoTest;
 
-int Count(const std::string& text, const std::string& line)
+int CountOccurrences(const std::string& text, const std::string& line)
 {
     int n = 0;
     for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
@@ -35,7 +35,7 @@ TEST_F(AutoModifyScriptTest, OnlyAPickedPumpIsHandedToTheRejoinJob)
          (Root() / "out" / "after.dxf").string()},
         Root() / "stderr.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(Count(run.out, "KX_REJOB1 is not available yet"), 1) << run.out;
+    EXPECT_EQ(CountOccurrences(run.out, "KX_REJOB1 is not available yet"), 1) << run.out;
 
     const std::string audit =
         "/usr/bin/python3 " +
