@@ -2,6 +2,7 @@
 #include "tarvo/app/command_handlers.h"
 
 #include "tarvo/app/attribute_palette.h"
+#include "tarvo/app/auto_modify_commands.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/document_activation.h"
@@ -11,6 +12,7 @@
 #include "tarvo/app/pack_move.h"
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/app/window_layout.h"
+#include "tarvo/app/wiring_commands.h"
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
@@ -71,6 +73,18 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_EDIT_STRETCH", &EditStretch},
     {L"KX_SCALE_CHGE", &ScaleChangeCommand},
     {L"KX_SCALE_STEP", &ScaleStepCommand},
+    {L"KX_EDIT_AUTO", &EditAuto},
+    {L"KX_EDIT_AUTO45", &EditAuto45},
+    {L"KX_EDIT_AUTOHIGHT", &EditAutoHight},
+    {L"KX_EDIT_AUTOSIZE", &EditAutoSize},
+    {L"KX_EDIT_AUTOKIKI", &EditAutoKiki},
+    {L"KX_EDIT_AUTOPTS", &EditAutoPts},
+    {L"KX_ANNO_AUTOMODIFY", &AnnoAutoModify},
+    {L"KX_JOSU_AUTOMODIFY", &JosuAutoModify},
+    {L"KX_SIGN_AUTOMODIFY", &SignAutoModify},
+    {L"KX_KIKI_WITHDRAW", &KikiWithdraw},
+    {L"KX_WIRE_UNITY", &WireUnity},
+    {L"KX_WIRE_JOINT", &WireJoint},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

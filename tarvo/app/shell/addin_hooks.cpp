@@ -14,6 +14,7 @@
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/route_free_group.h"
+#include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell.h"
@@ -367,6 +368,9 @@ void SetAutoModifyParam(host::ObjectId object, host::ObjectId annotation, const 
     values.autoModifyPoint =
         point != nullptr ? host::Point3d{point[0], point[1], point[2]} : host::Point3d{};
     values.autoModifyMode = mode;
+    // The automatic modify commands read one record, whether an add-in or the double click wrote
+    // it.
+    ::SetAutoModifyParam(object, annotation, values.autoModifyPoint, mode);
 }
 
 void KxConfigKeitou() noexcept

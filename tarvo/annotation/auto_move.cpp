@@ -1,0 +1,35 @@
+// The record of the automatic annotation and sign moves.
+#include "tarvo/annotation/auto_move.h"
+
+namespace {
+
+std::vector<AnnoAutoMoveCall>& Calls()
+{
+    static std::vector<AnnoAutoMoveCall> calls;
+    return calls;
+}
+
+}  // namespace
+
+int AnnoModify_AutoMove(host::ObjectId route, host::ObjectId annotation,
+                        const host::Point3d& point, int mode)
+{
+    Calls().push_back({L"AnnoModify_AutoMove", route, annotation, point, mode});
+    return 0;
+}
+
+int AnnoSign_AutoMove(host::ObjectId route, host::ObjectId sign, const host::Point3d& point)
+{
+    Calls().push_back({L"AnnoSign_AutoMove", route, sign, point, 0});
+    return 0;
+}
+
+const std::vector<AnnoAutoMoveCall>& AnnoAutoMoveCalls()
+{
+    return Calls();
+}
+
+void ClearAnnoAutoMoveCalls()
+{
+    Calls().clear();
+}

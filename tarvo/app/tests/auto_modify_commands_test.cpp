@@ -1,0 +1,263 @@
+// The pre-picked edit commands on route pieces, equipment and symbols picked first, the symbol
+// move's candidate switching with SHIFT, the automatic modify commands with stored parameters
+// and the equipment withdraw that follows KX_KIKI_PARTS into the parts palette.
+#include "tarvo/app/auto_modify_commands.h"
+
+#include "hostutil/drag/drag.h"
+#include "route_drawing_fixture.h"
+#include "tarvo/annotation/auto_move.h"
+#include "tarvo/app/route_piece_repairs.h"
+#include "tarvo/app/shell/addin_hooks.h"
+
+#include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/plugin.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/key_state.h"
+#include "host/ui/transcript.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr wchar_t kStandInGroup[] = L"AUTO_MODIFY_TEST";
+int g_kikiPartsRuns = 0;
+
+void KikiPartsStandIn()
+{
+    ++g_kikiPartsRuns;
+}
+
+class AutoModifyCommandsTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        prePickedEditTarget = {};
+        ClearAnnoAutoMoveCalls();
+        PartsPalette() = {};
+        g_kikiPartsRuns = 0;
+        piece = builder->Piece(L"RT-001", {100, 0, 0}, {140, 30, 0}, 1, {{L"S401", L"0"}});
+        pump = builder->PartAt(L"KK-PUMP", {0, 50, 0}, {{0, 50, 0}}, 0, {{L"S401", L"0"}});
+        ASSERT_EQ(hostutil::WriteXDataStrings(pump, L"KX_LINK", {L"0|1|2|3|機器\\ポンプ|01|0|"}),
+                  hostutil::XDataWrite::Written);
+        // A symbol with three connection points: (0,0)-(30,0) is the farthest pair.
+        symbol = builder->PartAt(L"RBT-001", {5, 0, 0}, {{0, 0, 0}, {30, 0, 0}, {10, 8, 0}}, 1,
+                                 {{L"S401", L"0"}});
+        ASSERT_EQ(host::SetVarPoint(L"LASTPOINT", {7, 8, 0}), host::Status::Normal);
+        doc->PendingStrings().clear();
+    }
+    void TearDown() override
+    {
+        CDrag::notify(nullptr);
+        CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
+        host::SetHeldModifiers({});
+        (void)host::CommandStack::Get().RemoveGroup(kStandInGroup);
+        prePickedEditTarget = {};
+        RouteDrawingTest::TearDown();
+    }
+
+    std::wstring Sent() const
+    {
+        std::wstring sent;
+        for (const auto& pending : doc->PendingStrings())
+            sent += pending.text;
+        return sent;
+    }
+    // A reference to a "_KX_3D<handle>" block standing for the object in a 3D view.
+    host::ObjectId View3dOf(host::ObjectId plan)
+    {
+        const std::wstring name = L"_KX_3D" + plan.GetHandle().ToText();
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            block = *table->Add(std::make_unique<host::BlockRecord>(name));
+        }
+        host::ObjectId view;
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+            view = *space->AppendEntity(
+                std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), block));
+        }
+        // The 3D object carries the records of its plan object, so program-object picks take it.
+        for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR"})
+            EXPECT_EQ(hostutil::WriteXDataStrings(view, app, *hostutil::XDataStrings(plan, app)),
+                      hostutil::XDataWrite::Written);
+        return view;
+    }
+    static void RunQueued()
+    {
+        for (int i = 0; i < 50; ++i)
+            if (host::StepCommandPrompt().idle)
+                return;
+        ADD_FAILURE() << "the queued commands do not end";
+    }
+
+    host::ObjectId piece;
+    host::ObjectId pump;
+    host::ObjectId symbol;
+};
+
+TEST_F(AutoModifyCommandsTest, EditCommandsHandTheMatchingTargetToTheirJob)
+{
+    enum class Pick { Piece, Pump, Symbol };
+    enum class At { LastPoint, Midpoint, Nothing };
+    struct Case {
+        const wchar_t* name;
+        void (*command)();
+        Pick pick;
+        const wchar_t* job;  // null: nothing happens
+        At at;
+    };
+    const Case cases[] = {
+        {L"KX_EDIT_AUTO", &EditAuto, Pick::Piece, L"KX_ROOT_EDIT", At::LastPoint},
+        {L"KX_EDIT_AUTO45", &EditAuto45, Pick::Piece, L"KX_REJOB4", At::Midpoint},
+        {L"KX_EDIT_AUTOHIGHT", &EditAutoHight, Pick::Piece, L"KX_REJOB2", At::Midpoint},
+        {L"KX_EDIT_AUTOSIZE", &EditAutoSize, Pick::Piece, L"KX_REJOB3", At::Midpoint},
+        {L"KX_EDIT_AUTOKIKI", &EditAutoKiki, Pick::Pump, L"KX_REJOB1", At::LastPoint},
+        {L"KX_EDIT_AUTO", &EditAuto, Pick::Symbol, nullptr, At::Nothing},
+        {L"KX_EDIT_AUTOSIZE", &EditAutoSize, Pick::Pump, nullptr, At::Nothing},
+        {L"KX_EDIT_AUTOKIKI", &EditAutoKiki, Pick::Piece, nullptr, At::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.name));
+        prePickedEditTarget = {};
+        doc->PendingStrings().clear();
+        const host::ObjectId target =
+            c.pick == Pick::Piece ? piece : c.pick == Pick::Pump ? pump : symbol;
+        doc->SetPickFirst({target});
+        c.command();
+        if (c.job == nullptr) {
+            EXPECT_FALSE(prePickedEditTarget.picked);
+            EXPECT_EQ(Sent(), L"");
+            EXPECT_EQ(doc->PickFirst().size(), 1u) << "a refused pick stays picked";
+            continue;
+        }
+        EXPECT_TRUE(prePickedEditTarget.picked);
+        EXPECT_EQ(prePickedEditTarget.object, target);
+        const host::Point3d expected =
+            c.at == At::Midpoint ? host::Point3d(120, 15, 0) : host::Point3d(7, 8, 0);
+        EXPECT_TRUE(prePickedEditTarget.point.IsEqualTo(expected))
+            << prePickedEditTarget.point.x << "," << prePickedEditTarget.point.y;
+        EXPECT_NE(Sent().find(c.job), std::wstring::npos) << host::ToUtf8(Sent());
+        EXPECT_TRUE(doc->PickFirst().empty());
+    }
+}
+
+TEST_F(AutoModifyCommandsTest, A3dViewBlockIsEditedAsItsPlanObject)
+{
+    doc->SetPickFirst({View3dOf(piece)});
+    EXPECT_EQ(ResolvePrePickedTarget(L"RT"), piece);
+    EditAuto45();
+    EXPECT_EQ(prePickedEditTarget.object, piece);
+    EXPECT_NE(Sent().find(L"KX_REJOB4"), std::wstring::npos);
+}
+
+TEST_F(AutoModifyCommandsTest, ShiftAtOkSwitchesTheSymbolPointThatFollowsTheCursor)
+{
+    doc->SetPickFirst({symbol});
+    EditAutoPts();
+    ASSERT_TRUE(prePickedEditTarget.picked);
+    EXPECT_EQ(prePickedEditTarget.object, symbol);
+    EXPECT_TRUE(prePickedEditTarget.point.IsEqualTo({5, 0, 0}));
+    EXPECT_NE(Sent().find(L"KX_REJOB1"), std::wstring::npos);
+    ASSERT_EQ(CDrag::notify(), &SymbolMove());
+
+    auto reference = host::OpenForRead<host::BlockReference>(symbol);
+    dragdata data;
+    data.entities = {reference.get()};
+    data.point = {50, 50, 0};
+    SymbolMoveSample(&data);
+    // The farthest pair, the end nearer the insertion point first; it becomes the base point.
+    ASSERT_EQ(SymbolMove().candidates.size(), 2u);
+    EXPECT_TRUE(SymbolMove().candidates[0].IsEqualTo({0, 0, 0}));
+    EXPECT_TRUE(SymbolMove().candidates[1].IsEqualTo({30, 0, 0}));
+    EXPECT_TRUE(SymbolMove().basePoint.IsEqualTo({0, 0, 0}));
+    EXPECT_TRUE(data.point.IsEqualTo({50, 50, 0}));
+
+    host::SetHeldModifiers({.shift = true});
+    SymbolMoveSwitch(&data);
+    EXPECT_EQ(SymbolMove().index, 1);
+    EXPECT_TRUE(SymbolMove().offset.IsEqualTo({-30, 0, 0}));
+    data.point = {50, 50, 0};
+    SymbolMoveSample(&data);
+    EXPECT_TRUE(data.point.IsEqualTo({20, 50, 0}));
+    SymbolMoveSwitch(&data);
+    EXPECT_EQ(SymbolMove().index, 0);
+    EXPECT_TRUE(SymbolMove().offset.IsEqualTo({0, 0, 0}));
+    EXPECT_EQ(CDrag::notify(), &SymbolMove()) << "the move goes on while SHIFT is held";
+
+    host::SetHeldModifiers({});
+    SymbolMoveSwitch(&data);
+    EXPECT_EQ(CDrag::notify(), nullptr) << "an OK without SHIFT ends the move";
+    data.entities.clear();
+}
+
+TEST_F(AutoModifyCommandsTest, AutomaticMovesTakeTheStoredParameters)
+{
+    const double point[3] = {1, 2, 0};
+    SetAutoModifyParam(piece, symbol, point, 5);
+    AnnoAutoModify();
+    SignAutoModify();
+    ASSERT_EQ(AnnoAutoMoveCalls().size(), 2u);
+    const AnnoAutoMoveCall& anno = AnnoAutoMoveCalls()[0];
+    EXPECT_EQ(anno.hook, L"AnnoModify_AutoMove");
+    EXPECT_EQ(anno.route, piece);
+    EXPECT_EQ(anno.target, symbol);
+    EXPECT_TRUE(anno.point.IsEqualTo({1, 2, 0}));
+    EXPECT_EQ(anno.mode, 5);
+    const AnnoAutoMoveCall& sign = AnnoAutoMoveCalls()[1];
+    EXPECT_EQ(sign.hook, L"AnnoSign_AutoMove");
+    EXPECT_EQ(sign.route, piece);
+    EXPECT_EQ(sign.target, symbol);
+    EXPECT_TRUE(sign.point.IsEqualTo({1, 2, 0}));
+}
+
+TEST_F(AutoModifyCommandsTest, WireCountNoteMoveGetsTheModeLessThree)
+{
+    const double point[3] = {1, 2, 0};
+    SetAutoModifyParam(piece, symbol, point, 5);
+    host::Transcript::Get().Clear();
+    JosuAutoModify();  // without the add-in nothing happens
+    EXPECT_TRUE(host::Transcript::Get().Lines().empty());
+
+    auto wireMark = host::LoadPlugIn(KX_WIREMARK_MODULE_PATH);
+    ASSERT_TRUE(wireMark) << host::ToUtf8(wireMark.error().message);
+    JosuAutoModify();
+    const std::wstring expected = host::Format(L"AutoMoveJosu %s %s 1,2 2",
+                                               piece.GetHandle().ToText(),
+                                               symbol.GetHandle().ToText());
+    const auto& lines = host::Transcript::Get().Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << host::ToUtf8(expected);
+    (void)host::UnloadPlugIn(L"WireMark.arx");
+}
+
+TEST_F(AutoModifyCommandsTest, WithdrawOpensThePartsPaletteAtTheEquipmentFolder)
+{
+    ASSERT_EQ(host::CommandStack::Get().Add(kStandInGroup, L"KX_KIKI_PARTS", L"KX_KIKI_PARTS",
+                                            host::CommandFlags::Modal, &KikiPartsStandIn),
+              host::Status::Ok);
+    PartsPalette().shown = true;
+
+    doc->SetPickFirst({piece});
+    KikiWithdraw();  // no equipment: nothing queued
+    EXPECT_EQ(Sent(), L"");
+
+    doc->SetPickFirst({pump});
+    KikiWithdraw();
+    EXPECT_EQ(KikiWithdrawTarget(), pump);
+    EXPECT_NE(Sent().find(L"KX_KIKI_PARTS"), std::wstring::npos);
+    RunQueued();
+    EXPECT_EQ(g_kikiPartsRuns, 1);
+    EXPECT_EQ(PartsPalette().folder, L"機器\\ポンプ");
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,49 @@
+// KX_EDIT_AUTOKIKI run by hostcad from a script over pack.dxf (documents/make_documents.py): a
+// picked pump is handed to the re-join job, a picked valve is not, and the saved drawing passes
+// an independent reader's audit.
+#include "tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+using AutoModifyScriptTest = TarvoTest;
+
+int CountOccurrences(const std::string& text, const std::string& line)
+{
+    int n = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(AutoModifyScriptTest, OnlyAPickedPumpIsHandedToTheRejoinJob)
+{
+    UseSettingsFixture("debug");
+    fs::copy_file(TestData() / "documents" / "pack.dxf", Root() / "in.dxf");
+    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+    fs::create_directories(Root() / "out");
+    // Pump 39 is equipment: KX_REJOB1 is queued for it and the pick is cleared. Valve 3D, picked
+    // next, is a route symbol: refused (with the pump still picked it would be queued twice).
+    WriteBytes(Root() / "job.scr", "@pick 39\nKX_EDIT_AUTOKIKI\n@pick 3D\nKX_EDIT_AUTOKIKI\n");
+    const auto run = host::test::RunHostcad(
+        {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+         KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
+         (Root() / "out" / "after.dxf").string()},
+        Root() / "stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(CountOccurrences(run.out, "KX_REJOB1 is not available yet"), 1) << run.out;
+
+    const std::string audit =
+        "/usr/bin/python3 " +
+        host::test::ShellQuoted(std::string(KX_SOURCE_ROOT) + "/tools/audit_dxf.py") + " " +
+        host::test::ShellQuoted((Root() / "out").string()) + " > " +
+        host::test::ShellQuoted((Root() / "audit.txt").string());
+    EXPECT_EQ(std::system(audit.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+}
+
+}  // namespace
+}  // namespace tarvo::testing

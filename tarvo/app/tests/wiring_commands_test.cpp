@@ -1,0 +1,169 @@
+// KX_WIRE_UNITY on picked wiring pieces: the second picked run (its group and every piece
+// connected to it) takes the system, kind and construction of the first; a non-wiring pick is
+// asked again, a cancel changes nothing. The saved drawing passes an independent audit.
+// KX_WIRE_JOINT asks for the bend between the first two selected program objects only.
+#include "tarvo/app/wiring_commands.h"
+
+#include "route_drawing_fixture.h"
+#include "tarvo/app/pending_calls.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/settings.h"
+
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/ui/input_queue.h"
+
+#include <cstdlib>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+
+const std::wstring kLightingLink = L"3|電気|照明|電灯|IV|";
+const std::wstring kPowerLink = L"3|電気|動力|CV|CV|";
+
+class WiringCommandsTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        UseSettingsText("");
+        KxComn_SetIniFile(L"QZMEAEEEE2017.ini");
+        fs::copy(TestData() / "wiring_parts", Installation() / "Parts",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n経路画層=経路画層.lay\n");
+        for (const wchar_t* layer : {L"WIRE_OLD", L"_KX_配線_動力"}) {
+            auto layers = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
+            if (!layers->Has(layer))
+                ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(layer)));
+        }
+        host::InputQueue::Get().Clear();
+    }
+    void TearDown() override
+    {
+        host::InputQueue::Get().Clear();
+        KxComn_SetIniFile(nullptr);
+        RouteDrawingTest::TearDown();
+    }
+    host::ObjectId Wire(const std::wstring& link, Point3d a, Point3d b)
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RT-W" + std::to_wstring(++m_wires);
+        const double length = b.x - a.x;
+        spec.connectMarks = {{0, 0, 0}, {length, 0, 0}};
+        spec.codeLayerLines = {{L"WIRE_OLD", {length, 0, 0}}};
+        spec.at = a;
+        spec.layer = L"WIRE_OLD";
+        spec.linkRecord = link;
+        spec.attributes = {{L"S401", L"2400"}};
+        return builder->Place(spec);
+    }
+    static void Pick(host::ObjectId id)
+    {
+        host::InputQueue::Get().Push(host::PickByHandle{{id.GetHandle().ToText()}});
+    }
+    static std::wstring Link(host::ObjectId id)
+    {
+        return hostutil::XDataStrings(id, kxcomn::kLinkApp)->front();
+    }
+    static std::wstring LayerOf(host::ObjectId id)
+    {
+        return host::OpenForRead<host::Entity>(id)->Layer();
+    }
+
+private:
+    int m_wires = 0;
+};
+
+TEST_F(WiringCommandsTest, TheSecondRunTakesTheKindOfTheFirst)
+{
+    const host::ObjectId power = Wire(kPowerLink, {0, 50, 0}, {100, 50, 0});
+    const host::ObjectId second = Wire(kLightingLink, {0, 0, 0}, {100, 0, 0});
+    const host::ObjectId connected = Wire(kLightingLink, {100, 0, 0}, {200, 0, 0});
+    const host::ObjectId further = Wire(kLightingLink, {200, 0, 0}, {300, 0, 0});
+    const host::ObjectId apart = Wire(kLightingLink, {0, 100, 0}, {100, 100, 0});
+    const host::ObjectId pump = builder->PartAt(L"KK-PUMP", {0, 200, 0}, {{0, 200, 0}}, 0,
+                                                {{L"S401", L"0"}});
+    ClearPendingCalls();
+
+    Pick(power);
+    Pick(pump);  // no wiring: asked again
+    Pick(second);
+    WireUnity();
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+
+    for (const host::ObjectId id : {second, connected, further}) {
+        EXPECT_EQ(Link(id), kPowerLink);
+        EXPECT_EQ(LayerOf(id), L"_KX_配線_動力");
+        // Without a project the height is the kind table's S401.
+        EXPECT_EQ(CAttributeData().GetValueAttID(id, L"S401"), L"0");
+    }
+    EXPECT_EQ(Link(apart), kLightingLink) << "not connected: unchanged";
+    EXPECT_EQ(LayerOf(apart), L"WIRE_OLD");
+    EXPECT_EQ(PendingCallIds(L"KxceComn_MergeRoutePieces"), (host::ObjectIdList{power, second}));
+
+    fs::create_directories(Root() / "out");
+    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "out" / "wire_unity.dxf"));
+    const std::string audit =
+        "/usr/bin/python3 " +
+        host::test::ShellQuoted(std::string(KX_SOURCE_ROOT) + "/tools/audit_dxf.py") + " " +
+        host::test::ShellQuoted((Root() / "out").string()) + " > " +
+        host::test::ShellQuoted((Root() / "audit.txt").string());
+    EXPECT_EQ(std::system(audit.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+}
+
+TEST_F(WiringCommandsTest, ACancelledPickChangesNothing)
+{
+    const host::ObjectId power = Wire(kPowerLink, {0, 50, 0}, {100, 50, 0});
+    const host::ObjectId second = Wire(kLightingLink, {0, 0, 0}, {100, 0, 0});
+    ClearPendingCalls();
+    Pick(power);
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    WireUnity();
+    EXPECT_EQ(Link(second), kLightingLink);
+    EXPECT_EQ(LayerOf(second), L"WIRE_OLD");
+    EXPECT_TRUE(PendingCallIds(L"KxceComn_MergeRoutePieces").empty());
+}
+
+TEST_F(WiringCommandsTest, WireJointJoinsTheFirstTwoSelectedByABendOf150)
+{
+    const host::ObjectId a = Wire(kLightingLink, {0, 0, 0}, {100, 0, 0});
+    const host::ObjectId b = Wire(kLightingLink, {0, 50, 0}, {100, 50, 0});
+    const host::ObjectId c = Wire(kLightingLink, {0, 100, 0}, {100, 100, 0});
+    struct Case {
+        const char* what;
+        host::ObjectIdList selected;
+        bool joined;
+    };
+    const Case cases[] = {
+        {"one object: nothing", {a}, false},
+        {"three objects: the first two", {b, a, c}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ClearWiringFilletJoins();
+        for (const host::ObjectId id : k.selected)
+            Pick(id);
+        host::InputQueue::Get().Push(host::EnterKey{});
+        WireJoint();
+        if (!k.joined) {
+            EXPECT_TRUE(WiringFilletJoins().empty());
+            continue;
+        }
+        ASSERT_EQ(WiringFilletJoins().size(), 1u);
+        EXPECT_EQ(WiringFilletJoins()[0].first, k.selected[0]);
+        EXPECT_EQ(WiringFilletJoins()[0].second, k.selected[1]);
+        EXPECT_EQ(WiringFilletJoins()[0].radius, 150.0);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
