@@ -63,6 +63,8 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"VIEWMODE", T::Int16, S::Computed, true, {}},
         {L"VIEWSIZE", T::Real, S::Computed, true, {}},
         {L"VIEWTWIST", T::Real, S::Computed, true, {}},
+        // The user timer in days, from the host's clock.
+        {L"TDUSRTIMER", T::Real, S::Computed, true, {}},
     };
     return table;
 }

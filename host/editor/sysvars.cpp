@@ -11,6 +11,7 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/view.h"
+#include "host/ui/clock.h"
 
 #include <cstdint>
 #include <map>
@@ -151,6 +152,8 @@ Value ComputedValue(const detail::SysVarEntry& entry)
         return view.height;
     if (name == L"VIEWTWIST")
         return view.twistRad;
+    if (name == L"TDUSRTIMER")
+        return static_cast<double>(Clock::Get().NowMs()) / 86400000.0;
     return {};
 }
 

@@ -16,6 +16,7 @@
 #include "tarvo/app/linked_selection.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/route_filter.h"
+#include "tarvo/app/route_group_commands.h"
 #include "tarvo/app/route_stretch.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section_part_preview.h"
@@ -85,6 +86,12 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_KIKI_WITHDRAW", &KikiWithdraw},
     {L"KX_WIRE_UNITY", &WireUnity},
     {L"KX_WIRE_JOINT", &WireJoint},
+    {L"KX_ROOT_JOINT", &RootJoint},
+    {L"KX_SPJOINT", &SpJoint},
+    {L"KX_GROUP_MAKE", &GroupMake},
+    {L"KX_GROUP_APED", &GroupAped},
+    {L"KX_GROUP_TEST", &GroupTest},
+    {L"KXGM", &GroupMerge},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

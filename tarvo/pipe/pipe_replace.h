@@ -33,3 +33,13 @@ void ClearRouteBuilderCalls();
 int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
                               const host::Point3d& end, const host::Point3d& length1,
                               const host::Point3d& length2);
+
+namespace host {
+class Line;
+}
+
+// The pipe piece rebuild the route replacement calls for each new line: a route-line block along
+// the line with its length points (RuleComn_rootBlock). The call is recorded as a route builder
+// call ("PipeComn_RebuildPieceMaker", the old piece). 0 made; -1 not.
+int PipeComn_RebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d measureStart,
+                               host::Point3d measureEnd, host::ObjectId* newId, double* length);

@@ -6,6 +6,7 @@
 #include "host/db/header_vars.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
+#include "host/ui/clock.h"
 
 namespace host {
 namespace {
@@ -102,8 +103,8 @@ TEST_F(SysVarsTest, EveryHeaderVariableIsReadableWithItsOwnType)
     for (const auto& spec : KnownHeaderVars()) {
         const std::wstring name = spec.name;
         SCOPED_TRACE(ToUtf8(name));
-        if (name == L"ACADVER")
-            continue;  // the product's version, not the drawing's
+        if (name == L"ACADVER" || name == L"TDUSRTIMER")
+            continue;  // the product's version and the host's clock, not the drawing's
         const auto header = db.HeaderVar(name);
         ASSERT_TRUE(header);
         const auto value = GetVar(name);
@@ -152,6 +153,14 @@ TEST_F(SysVarsTest, CommandStateIsReadFromTheDocument)
     EXPECT_EQ(GetVarInt(L"CMDACTIVE"), cmdactive::kScript);
     Doc().SetActivity(cmdactive::kScript, false);
     EXPECT_EQ(GetVarInt(L"CMDACTIVE"), 0);
+}
+
+TEST_F(SysVarsTest, UserTimerFollowsTheHostClockInDays)
+{
+    const double before = GetVarReal(L"TDUSRTIMER");
+    AdvanceClock(3723004);  // 1 h 2 min 3 s 4 ms
+    EXPECT_NEAR((GetVarReal(L"TDUSRTIMER") - before) * 86400000.0, 3723004.0, 1e-3);
+    EXPECT_NE(SetVarReal(L"TDUSRTIMER", 0.0), Status::Ok);
 }
 
 TEST_F(SysVarsTest, HeaderVariablesNeedAnOpenDrawingToChange)

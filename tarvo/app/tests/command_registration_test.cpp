@@ -214,9 +214,10 @@ TEST_F(RegistrationTest, TheGroupMakingCommandIsTypedAsAmkeAndOthersSayTheyAreNo
     typed->run();
     host::CommandStack::Get().Find(L"KX_REPORT")->run();
     host::CommandStack::Get().Find(L"KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES")->run();
+    // The group making has its handler (nothing to group without a drawing); KX_REPORT is
+    // still a placeholder.
     EXPECT_EQ(host::Transcript::Get().Lines(),
-              (std::vector<std::wstring>{L"KX_GROUP_MAKE is not available yet",
-                                         L"KX_REPORT is not available yet"}));
+              (std::vector<std::wstring>{L"KX_REPORT is not available yet"}));
 }
 
 TEST_F(RegistrationTest, TheRegistrationLogsItsTwoLinesAroundTheTable)

@@ -63,11 +63,10 @@ TEST_F(PlugInLoadTest, LoadsWithTheHandOverAndRunsItsCommandsFromAScript)
     // The debug installation's golden list less the two plant commands: no plant library here.
     EXPECT_NE(LineAt(run.out, "Group TESSAL: 274 commands registered"), std::string::npos)
         << run.out;
-    const std::size_t group = LineAt(run.out, "KX_GROUP_MAKE is not available yet");
-    const std::size_t report = LineAt(run.out, "KX_REPORT is not available yet");
-    ASSERT_NE(group, std::string::npos) << run.out;
-    ASSERT_NE(report, std::string::npos) << run.out;
-    EXPECT_LT(group, report);
+    // The typed name runs the group-making handler: nothing to group in the new drawing.
+    EXPECT_EQ(run.out.find("KX_GROUP_AMKE"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("KX_GROUP_MAKE is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(LineAt(run.out, "KX_REPORT is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES is not"), std::string::npos);
     // The drawing set-up ran through the queued expression, and the unload at the end left
     // nothing registered behind.

@@ -21,3 +21,11 @@ void DuctCore_Draw3DInPlan(host::ObjectId id, int /*mode*/, int /*refresh*/)
         return;
     tarvo::RecordPendingCall(L"DuctCore_Draw3DInPlan", id);
 }
+
+int DuctCore_RebuildPieceMaker(host::ObjectId oldLine, host::Line* /*line*/,
+                               host::Point3d /*measureStart*/, host::Point3d /*measureEnd*/,
+                               host::ObjectId* /*newId*/, double* /*length*/)
+{
+    tarvo::RecordPendingCall(L"DuctCore_RebuildPieceMaker", oldLine);
+    return -1;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 // The object's attribute $BD1 (from its KX_ATTR record) as an integer; 0 when it is missing or
 // not a number, or the object cannot be read.
@@ -12,3 +13,13 @@ int DuctCore_GetBD1(host::ObjectId id);
 // The 3D view is not part of this module yet: the note is recorded as a pending call
 // ("DuctCore_Draw3DInPlan"). mode and refresh are the caller's (2 and 1 from the repairs).
 void DuctCore_Draw3DInPlan(host::ObjectId id, int mode, int refresh);
+
+namespace host {
+class Line;
+}
+
+// The duct piece rebuild the route replacement calls for each new line. The duct engine is not
+// part of this module yet: the call is recorded as a pending call ("DuctCore_RebuildPieceMaker",
+// the old piece) and nothing is made (-1), so the old piece stays.
+int DuctCore_RebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Point3d measureStart,
+                               host::Point3d measureEnd, host::ObjectId* newId, double* length);
