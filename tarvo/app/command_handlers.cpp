@@ -2,6 +2,7 @@
 #include "tarvo/app/command_handlers.h"
 
 #include "tarvo/app/attribute_palette.h"
+#include "tarvo/app/block_audits.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/document_activation.h"
@@ -71,6 +72,11 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_EDIT_STRETCH", &EditStretch},
     {L"KX_SCALE_CHGE", &ScaleChangeCommand},
     {L"KX_SCALE_STEP", &ScaleStepCommand},
+    {L"KX_BLOCK_TEST", &BlockTest},
+    {L"KX_LAYER_TEST", &LayerTest},
+    {L"KX_ANAME_BLKS", &NameAnonymousBlocks},
+    {L"KX_NNAME_BLKS", &MakeNamedBlocksAnonymous},
+    {L"KX_REFEDIT", &RefEdit},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
