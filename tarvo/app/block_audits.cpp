@@ -44,7 +44,7 @@ constexpr wchar_t kHiddenLayerPrefix[] = L"_KX_";
 host::CodedList ProgramObjectFilter()
 {
     return {{0, std::wstring(L"INSERT")},
-            {-3, std::wstring()},
+            {-3, {}},
             {1001, std::wstring(L"KX_LINK")},
             {1001, std::wstring(L"KX_ATTR")}};
 }
@@ -52,7 +52,7 @@ host::CodedList ProgramObjectFilter()
 // The extended-data filter group of the whole-drawing block audit and the reference pick.
 host::CodedList LinkAttrFilter()
 {
-    return {{-3, std::wstring()}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
+    return {{-3, {}}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
 }
 
 host::ObjectIdList Select(std::wstring_view mode, const host::CodedList& filter)
@@ -160,8 +160,11 @@ bool IsSound(const std::wstring& blockName, const std::wstring& partName)
     return partName == blockName;
 }
 
+// The pick-first set when there is one, else the objects the user selects; filtered either way.
 host::ObjectIdList PickFirstOrSelect(const host::CodedList& filter)
 {
+    if (auto implied = host::SelectionSet::Select(L"I", &filter))
+        return implied->Ids();
     return Select(L"", filter);
 }
 
