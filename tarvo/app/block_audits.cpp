@@ -55,7 +55,7 @@ host::CodedList LinkAttrFilter()
     return {{-3, {}}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
 }
 
-host::ObjectIdList Select(std::wstring_view mode, const host::CodedList& filter)
+host::ObjectIdList SelectAllMatching(std::wstring_view mode, const host::CodedList& filter)
 {
     auto set = host::SelectionSet::Select(mode, &filter);
     return set ? set->Ids() : host::ObjectIdList{};
@@ -83,7 +83,7 @@ Elapsed ElapsedSince(double startMs)
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }
 
-std::wstring BlockNameOf(host::ObjectId reference)
+std::wstring AuditedBlockName(host::ObjectId reference)
 {
     auto opened = host::OpenForRead<host::BlockReference>(reference);
     if (!opened)
@@ -165,7 +165,7 @@ host::ObjectIdList PickFirstOrSelect(const host::CodedList& filter)
 {
     if (auto implied = host::SelectionSet::Select(L"I", &filter))
         return implied->Ids();
-    return Select(L"", filter);
+    return SelectAllMatching(L"", filter);
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ void BlockTest()
 {
     BringDocumentForward();
     const double startMs = UserTimerMs();
-    const host::ObjectIdList objects = Select(L"X", LinkAttrFilter());
+    const host::ObjectIdList objects = SelectAllMatching(L"X", LinkAttrFilter());
     if (objects.empty())
         return;
     host::ProgressMeter& meter = host::StatusProgress();
@@ -210,7 +210,7 @@ void BlockTest()
         const host::ObjectId reference = objects[i];
         if (hostutil::HasXData(reference, L"KX_STEEL"))
             continue;
-        const std::wstring blockName = BlockNameOf(reference);
+        const std::wstring blockName = AuditedBlockName(reference);
         if (blockName.empty() || IsSound(blockName, PartNameOf(reference)))
             continue;
         FlattenAndEvenScale(reference);
@@ -232,7 +232,7 @@ void BlockTest()
                 (void)hostutil::WriteXDataStrings(copy, kKxElementApp, *element);
             PointTo(reference, copy);
         }
-        const std::wstring newName = BlockNameOf(reference);
+        const std::wstring newName = AuditedBlockName(reference);
         if (newName != blockName) {
             host::PrintF(kChangedLine, blockName, newName);
             ++changedCount;
@@ -254,7 +254,7 @@ void LayerTest()
 {
     BringDocumentForward();
     const double startMs = UserTimerMs();
-    const host::ObjectIdList objects = Select(L"X", ProgramObjectFilter());
+    const host::ObjectIdList objects = SelectAllMatching(L"X", ProgramObjectFilter());
     host::ProgressMeter& meter = host::StatusProgress();
     (void)meter.Start(kLayerTestLabel, 0, static_cast<int>(objects.size()));
     host::ObjectIdList listed;
@@ -292,7 +292,7 @@ void LayerTest()
 void NameAnonymousBlocks()
 {
     for (const host::ObjectId reference : PickFirstOrSelect(ProgramObjectFilter())) {
-        if (!BlockNameOf(reference).starts_with(L"*"))
+        if (!AuditedBlockName(reference).starts_with(L"*"))
             continue;
         auto opened = host::OpenForRead<host::BlockReference>(reference);
         if (!opened)
@@ -311,7 +311,7 @@ void NameAnonymousBlocks()
 void MakeNamedBlocksAnonymous()
 {
     for (const host::ObjectId reference : PickFirstOrSelect(ProgramObjectFilter())) {
-        const std::wstring name = BlockNameOf(reference);
+        const std::wstring name = AuditedBlockName(reference);
         if (name.empty() || name.starts_with(L"*"))
             continue;
         if (auto opened = host::OpenForRead<host::BlockReference>(reference)) {
@@ -339,7 +339,7 @@ void RefEdit()
         if (set.status() == host::Status::Cancel)
             return;
     }
-    if (!BlockNameOf(reference).starts_with(L"*"))
+    if (!AuditedBlockName(reference).starts_with(L"*"))
         return;
     host::ObjectId definition;
     host::Database* db = nullptr;

@@ -20,6 +20,7 @@
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/app/text_edits.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -77,6 +78,14 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ANAME_BLKS", &NameAnonymousBlocks},
     {L"KX_NNAME_BLKS", &MakeNamedBlocksAnonymous},
     {L"KX_REFEDIT", &RefEdit},
+    {L"KX_CHANGE_ALLTEXTHEIGHT", &ChangeAllTextHeight},
+    {L"KX_LINE_SCALE", &LineScale},
+    {L"KX_FLOOR", &Floor},
+    {L"KX_CTYP", &TypeCode},
+    {L"KX_FGTP", &TypeNumber},
+    {L"KX_BLOCKIN_ERASE", &BlockInErase},
+    {L"KX_ENTITY_KIND", &EntityKind},
+    {L"KX_ATT_DISPLAY", &AttDisplay},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
