@@ -1,5 +1,5 @@
-// KX_BLOCK_TEST and KX_LAYER_TEST as a user runs them: hostcad with the plug-in, the block audit
-// drawing and a script; the saved drawing is read back (and audited with the other written ones).
+// KX_BLOCK_TEST, KX_LAYER_TEST and KX_LINE_SCALE as a user runs them: hostcad with the plug-in,
+// a drawing and a script; the saved drawing is read back (and audited with the other written ones).
 #include "hostutil/xdata_core.h"
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
@@ -17,9 +17,9 @@ namespace {
 
 class BlockAuditScriptTest : public TarvoTest {
 protected:
-    host::test::HostcadRun Run(const std::string& script)
+    host::test::HostcadRun Run(const std::string& script, const char* drawing = "block_audit.dxf")
     {
-        fs::copy_file(TestData() / "drawings" / "block_audit.dxf", Root() / "in.dxf");
+        fs::copy_file(TestData() / "drawings" / drawing, Root() / "in.dxf");
         WriteBytes(Root() / "job.scr", script);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
         return host::test::RunHostcad(
@@ -33,6 +33,12 @@ protected:
         auto id = saved->IdFromHandle(*host::Handle::FromText(handle));
         return id ? *id : host::ObjectId{};
     }
+    void Read()
+    {
+        auto read = host::dxf::Read(Root() / "out.dxf");
+        ASSERT_TRUE(read);
+        saved.emplace(std::move(read->db));
+    }
     std::optional<host::Database> saved;
 };
 
@@ -41,9 +47,7 @@ TEST_F(BlockAuditScriptTest, TheAuditSplitsTheSharedBlockAndFlattensTheBend)
     UseSettingsFixture("debug");
     const auto run = Run("KX_BLOCK_TEST\nKX_LAYER_TEST\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    auto read = host::dxf::Read(Root() / "out.dxf");
-    ASSERT_TRUE(read);
-    saved.emplace(std::move(read->db));
+    Read();
 
     auto first = host::OpenForRead<host::BlockReference>(Saved(L"3A"));
     auto second = host::OpenForRead<host::BlockReference>(Saved(L"3C"));
@@ -70,6 +74,26 @@ TEST_F(BlockAuditScriptTest, TheAuditSplitsTheSharedBlockAndFlattensTheBend)
     for (const host::ObjectId id : definition->EntityIds())
         layers.push_back(host::OpenForRead<host::Entity>(id)->Layer());
     EXPECT_EQ(layers, (std::vector<std::wstring>{L"PIPE", L"_KX_CONNECT"}));
+}
+
+TEST_F(BlockAuditScriptTest, LineScaleSetsTheWiringOfThePickedWire)
+{
+    UseSettingsFixture("debug");
+    const auto run = Run("@pick 42\nKX_LINE_SCALE 5\n", "wiring.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    Read();
+    struct Case {
+        const wchar_t* handle;
+        double scale;
+    };
+    // The picked wire's run ends at the tee; the runs beyond it and the other group keep theirs.
+    const Case cases[] = {{L"42", 5.0}, {L"4C", 5.0}, {L"57", 1.0}, {L"62", 1.0},
+                          {L"6E", 1.0}, {L"76", 1.0}, {L"81", 1.0}};
+    for (const Case& c : cases) {
+        auto part = host::OpenForRead<host::Entity>(Saved(c.handle));
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->LinetypeScale(), c.scale) << host::ToUtf8(c.handle);
+    }
 }
 
 }  // namespace
