@@ -175,8 +175,10 @@ bool IsErasable(host::ObjectId id, bool& onSymbolLayer)
     if (!entity)
         return false;
     onSymbolLayer = host::EqualCaseless(entity->Layer(), kRouteSymbolLayer);
-    return onSymbolLayer || (host::Cast<host::Text>(&*entity) != nullptr &&
-                             entity->Layer().starts_with(L"_KX_"));
+    // Layer names compare without case, as the host's layer table does.
+    const std::wstring& layer = entity->Layer();
+    return onSymbolLayer || (host::Cast<host::Text>(&*entity) != nullptr && layer.size() >= 4 &&
+                             host::EqualCaseless(layer.substr(0, 4), L"_KX_"));
 }
 
 struct ErasePick {

@@ -6,11 +6,14 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/pending_calls.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/text.h"
@@ -299,6 +302,68 @@ TEST_F(TextEditsTest, PartSizeTextReadsTheBendRadiusOfProgrammedElbows)
         EXPECT_EQ(GetPartSizeText(c.part, c.kind, text), c.result);
         EXPECT_EQ(text, c.text);
     }
+}
+
+TEST_F(TextEditsTest, BlockInEraseTakesSymbolsAndNotesOutOfRoutePiecesOnly)
+{
+    const wchar_t* symbolLayer = L"_KX_経路記号";
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), symbolLayer));
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), L"_KX_CONNECT"));
+    // A route piece (0,0)-(100,0) with a route symbol at its middle and a note, and equipment
+    // with a note.
+    struct Part {
+        host::ObjectId block, reference, note, symbol;
+    };
+    const auto makePart = [&](const wchar_t* partName) {
+        Part part;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            part.block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+        }
+        (void)AddTo(part.block, std::make_unique<host::Line>(host::Point3d(0, 0, 0),
+                                                              host::Point3d(100, 0, 0)));
+        for (const double x : {0.0, 100.0}) {
+            auto point = std::make_unique<host::PointEntity>(host::Point3d(x, 0, 0));
+            (void)point->SetLayer(L"_KX_CONNECT");
+            (void)AddTo(part.block, std::move(point));
+        }
+        auto circle = std::make_unique<host::Circle>(host::Point3d(50, 0, 0),
+                                                     host::Vector3d(0, 0, 1), 5.0);
+        (void)circle->SetLayer(symbolLayer);
+        part.symbol = AddTo(part.block, std::move(circle));
+        part.note = Text(L"_kx_note", 2.0, part.block);
+        EXPECT_EQ(hostutil::WriteXDataStrings(part.block, kKxElementApp, {partName}),
+                  hostutil::XDataWrite::Written);
+        part.reference = Reference(part.block);
+        return part;
+    };
+    const Part piece = makePart(L"RT-P");
+    const Part equipment = makePart(L"KK-E");
+    const host::ObjectId pieceLine = Text(L"OTHER", 2.0, piece.block);  // not on a _KX_ layer
+
+    const auto pick = [](host::ObjectId holder, host::ObjectId member) {
+        host::InputQueue::Get().Push(host::PickByHandle{
+            {holder.GetHandle().ToText(), member.GetHandle().ToText()}});
+    };
+    pick(piece.reference, piece.note);
+    pick(piece.reference, pieceLine);
+    pick(piece.reference, piece.symbol);
+    pick(equipment.reference, equipment.note);
+    pick(equipment.reference, equipment.symbol);
+    host::InputQueue::Get().Push(host::EnterKey{});
+    ClearPendingCalls();
+    BlockInErase();
+
+    const auto erased = [](host::ObjectId id) { return !host::OpenForRead<host::Entity>(id); };
+    EXPECT_TRUE(erased(piece.note));
+    EXPECT_TRUE(erased(piece.symbol));
+    EXPECT_FALSE(erased(pieceLine)) << "a text on another layer is no note";
+    EXPECT_FALSE(erased(equipment.note)) << "equipment keeps its notes";
+    EXPECT_FALSE(erased(equipment.symbol));
+    // Only the symbol's gap is closed, on the route piece.
+    EXPECT_EQ(PendingCallIds(L"KxceComn_BreakByLine"), host::ObjectIdList{piece.reference});
+    EXPECT_FALSE(IsRemovingRouteSymbol());
+    SaveAndAudit();
 }
 
 TEST_F(TextEditsTest, AttDisplayQueuesTheDataListExpression)
