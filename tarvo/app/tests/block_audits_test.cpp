@@ -208,15 +208,31 @@ TEST_F(BlockAuditsTest, NamingGivesAnonymousBlocksFixedNamesAndBack)
 
 TEST_F(BlockAuditsTest, RefEditNamesTheAnonymousBlockAndQueuesTheEditor)
 {
-    const host::ObjectId anonymous = Definition(L"*U", L"RT_PIPE");
-    const host::ObjectId a = Reference(anonymous, {0, 0, 0});
-    host::InputQueue::Get().Push(host::PickByHandle{{a.GetHandle().ToText()}});
-    RefEdit();
-    EXPECT_TRUE(NameOf(anonymous).starts_with(L"KX"));
-    EXPECT_EQ(m_doc->PickFirst(), host::ObjectIdList{a});
-    const auto queued = host::QueuedExpressions(*m_doc);
-    ASSERT_EQ(queued.size(), 1u);
-    EXPECT_NE(queued.front().find(L"REFEDIT"), std::wstring::npos);
+    struct Case {
+        const wchar_t* blockName;
+        bool opensEditor;
+    };
+    for (const Case c : {Case{L"*U", true}, Case{L"KX_NAMED", false}}) {
+        SCOPED_TRACE(host::ToUtf8(c.blockName));
+        TearDown();
+        SetUp();
+        const host::ObjectId block = Definition(c.blockName, L"RT_PIPE");
+        const std::wstring before = NameOf(block);
+        const host::ObjectId reference = Reference(block, {0, 0, 0});
+        host::InputQueue::Get().Push(
+            host::PickByHandle{{reference.GetHandle().ToText()}});
+        RefEdit();
+        const auto queued = host::QueuedExpressions(*m_doc);
+        if (c.opensEditor) {
+            EXPECT_TRUE(NameOf(block).starts_with(L"KX")) << host::ToUtf8(NameOf(block));
+            EXPECT_EQ(m_doc->PickFirst(), host::ObjectIdList{reference});
+            ASSERT_EQ(queued.size(), 1u);
+            EXPECT_NE(queued.front().find(L"REFEDIT"), std::wstring::npos);
+        } else {
+            EXPECT_EQ(NameOf(block), before);
+            EXPECT_TRUE(queued.empty());
+        }
+    }
 }
 
 }  // namespace
