@@ -29,13 +29,12 @@ namespace tarvo {
 
 namespace {
 
-constexpr wchar_t kBlockTestLabel[] = L"ﾌﾞﾛｯｸﾃｽﾄ中…";                        // 774
-constexpr wchar_t kChangedLine[] = L"\n<%s>を<%s>に変更しました。";              // 775
-constexpr wchar_t kUnchangedLine[] = L"\n<%s>を変更することができません。";      // 776
-constexpr wchar_t kBlockTestEnd[] =
-    L"\nブロック監査終了...%d:%d:%d:%d  総数:%d  ｴﾗｰ:%d\n";                        // 777
-constexpr wchar_t kLayerTestLabel[] = L"画層調整中…";                          // 778
-constexpr wchar_t kLayerTestEnd[] = L"\n画層調整終了...%d:%d:%d:%d\n";             // 779
+constexpr wchar_t kBlockTestLabel[] = L"ﾌﾞﾛｯｸﾃｽﾄ中…";                                        // 774
+constexpr wchar_t kChangedLine[] = L"\n<%s>を<%s>に変更しました。";                          // 775
+constexpr wchar_t kUnchangedLine[] = L"\n<%s>を変更することができません。";                  // 776
+constexpr wchar_t kBlockTestEnd[] = L"\nブロック監査終了...%d:%d:%d:%d  総数:%d  ｴﾗｰ:%d\n";  // 777
+constexpr wchar_t kLayerTestLabel[] = L"画層調整中…";                                        // 778
+constexpr wchar_t kLayerTestEnd[] = L"\n画層調整終了...%d:%d:%d:%d\n";                       // 779
 
 constexpr wchar_t kIfcPrefix[] = L"IFC_";
 constexpr wchar_t kIfcPartName[] = L"IFC_:_;_*_3D";

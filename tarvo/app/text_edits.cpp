@@ -10,6 +10,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route/wire_routes.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/records/split_at_char.h"
 #include "tarvo/app/resources.h"
@@ -17,6 +18,7 @@
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/text.h"
@@ -40,12 +42,12 @@ namespace {
 
 constexpr wchar_t kFactorPrompt[] = L"最大率を入力：";  // 987
 constexpr wchar_t kWholeDrawingQuestion[] =
-    L"図面全体のKorvex要素の文字高さを変更します。\nよろしいですか？";  // 988
-constexpr wchar_t kLinetypeScalePrompt[] = L"線種尺度:";                  // 808
-constexpr wchar_t kFloorPrompt[] = L"\n階:";                                // 1674
+    L"図面全体のKorvex要素の文字高さを変更します。\nよろしいですか？";        // 988
+constexpr wchar_t kLinetypeScalePrompt[] = L"線種尺度:";                      // 808
+constexpr wchar_t kFloorPrompt[] = L"\n階:";                                  // 1674
 constexpr wchar_t kErasePrompt[] = L"\n削除したい経路記号または注記を選択:";  // 1675
-constexpr wchar_t kTypeNumberPrompt[] = L"\nﾀｲﾌﾟ番号:";                     // 1676
-constexpr wchar_t kRouteSymbolLayer[] = L"_KX_経路記号";                    // 127
+constexpr wchar_t kTypeNumberPrompt[] = L"\nﾀｲﾌﾟ番号:";                       // 1676
+constexpr wchar_t kRouteSymbolLayer[] = L"_KX_経路記号";                      // 127
 
 constexpr wchar_t kConfigFile[] = L"KxConfig.ini";
 constexpr wchar_t kConfigSection[] = L"KX_CHANGE_ALLTEXTHEIGHT";
@@ -58,7 +60,9 @@ bool g_removingRouteSymbol = false;
 
 host::CodedList EditablePartFilter()
 {
-    return {{0, std::wstring(L"INSERT")}, {-3, {}}, {1001, std::wstring(L"KX_LINK")},
+    return {{0, std::wstring(L"INSERT")},
+            {-3, {}},
+            {1001, std::wstring(L"KX_LINK")},
             {1001, std::wstring(L"KX_ATTR")}};
 }
 
@@ -221,6 +225,30 @@ void CloseSymbolGap(const ErasePick& pick, const host::Point3d& centre)
     (void)KxceComn_BreakByLine(pick.holder, centre + along, centre - along, {}, {}, 3, 1);
 }
 
+// The bend radius of a wiring part: its definition's first arc times the reference's X scale,
+// rounded to a whole number; empty when there is no arc or the radius or scale is 0. False when
+// the part or its definition cannot be read.
+bool BendRadiusText(host::ObjectId part, std::wstring& text)
+{
+    text.clear();
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return false;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!block)
+        return false;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto arc = host::OpenForRead<host::Arc>(id);
+        if (!arc)
+            continue;
+        const double radius = arc->Radius() * reference->ScaleFactors().sx;
+        if (radius != 0.0)
+            text = KxComn_RealFormat(radius, 0, 1);
+        break;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsRemovingRouteSymbol()
@@ -242,7 +270,8 @@ bool TextLayerMatches(const std::wstring& layer, const std::wstring& pattern)
 
 void ChangeAllTextHeight()
 {
-    host::StringList apps = SplitSettingList(KxComn_readConfig(kConfigFile, kConfigSection, L"APP"));
+    host::StringList apps =
+        SplitSettingList(KxComn_readConfig(kConfigFile, kConfigSection, L"APP"));
     apps.push_back(kLeaderApp);
     const host::StringList patterns =
         SplitSettingList(KxComn_readConfig(kConfigFile, kConfigSection, L"LAYER"));
@@ -260,9 +289,8 @@ void ChangeAllTextHeight()
     const auto factor = host::PromptReal(options);
     if (factor.status != host::Status::Normal)
         return;
-    if (wholeDrawing &&
-        host::ShowMessageBox({}, kWholeDrawingQuestion, LoadText(res::kCaption),
-                             host::MessageBoxButtons::YesNo) != host::kIdYes)
+    if (wholeDrawing && host::ShowMessageBox({}, kWholeDrawingQuestion, LoadText(res::kCaption),
+                                             host::MessageBoxButtons::YesNo) != host::kIdYes)
         return;
 
     std::set<host::ObjectId> scaledDefinitions;  // each definition once, however many references
@@ -439,6 +467,8 @@ int GetPartSizeText(host::ObjectId part, int routeKind, std::wstring& text)
         record = tarvo::ProgPartsOf(part);
     else if (routeKind == 2)
         record = hostutil::XDataStrings(part, L"KX_DUCTPARA");
+    else if (routeKind == 3)
+        (void)tarvo::BendRadiusText(part, text);  // a wiring bend has no record: -1 all the same
     int result = -1;
     if (record && !record->empty()) {
         for (const std::wstring& item : *record)

@@ -22,7 +22,6 @@
 
 #include <cstdlib>
 #include <fstream>
-
 #include <memory>
 
 namespace tarvo::testing {
@@ -57,8 +56,8 @@ protected:
         {
             auto record = host::OpenForWrite<host::BlockRecord>(block);
             for (const wchar_t* layer : memberLayers) {
-                auto line = std::make_unique<host::Line>(host::Point3d(0, 0, 0),
-                                                         host::Point3d(10, 0, 0));
+                auto line =
+                    std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0));
                 (void)line->SetLayer(layer);
                 EXPECT_TRUE(record->AppendEntity(std::move(line)));
             }
@@ -219,8 +218,7 @@ TEST_F(BlockAuditsTest, RefEditNamesTheAnonymousBlockAndQueuesTheEditor)
         const host::ObjectId block = Definition(c.blockName, L"RT_PIPE");
         const std::wstring before = NameOf(block);
         const host::ObjectId reference = Reference(block, {0, 0, 0});
-        host::InputQueue::Get().Push(
-            host::PickByHandle{{reference.GetHandle().ToText()}});
+        host::InputQueue::Get().Push(host::PickByHandle{{reference.GetHandle().ToText()}});
         RefEdit();
         const auto queued = host::QueuedExpressions(*m_doc);
         if (c.opensEditor) {

@@ -11,11 +11,12 @@
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
-#include "host/db/entities/point_entity.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/mtext.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -81,8 +82,8 @@ protected:
             EXPECT_TRUE(added);
             block = added ? *added : host::ObjectId{};
         }
-        (void)AddTo(block, std::make_unique<host::Line>(host::Point3d(0, 0, 0),
-                                                         host::Point3d(10, 0, 0)));
+        (void)AddTo(block,
+                    std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
         text = Text(L"0", 2.0, block);
         mtext = AddTo(block, std::make_unique<host::MText>(host::Point3d(0, 0, 0), L"M", 3.0));
         EXPECT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {L"RT_PIPE"}),
@@ -141,12 +142,10 @@ TEST(TextLayerPatternTest, PatternsMatchAsTheSettingsDescribe)
         {L"_K", L"_KX_*", false},        // shorter than the stem
         {L"_KX_", L"_KX_*", true},       // the stem alone
         {L"PIPE_KX_", L"_KX_*", false},  // the stem elsewhere
-        {L"anything", L"*", true},
-        {L"", L"*", true},
-        {L"TITLE", L"", false},          // an empty pattern
-        {L"title", L"TITLE", true},      // whole name without case
-        {L"TITLE2", L"TITLE", false},
-        {L"TITL", L"TITLE", false},
+        {L"anything", L"*", true},      {L"", L"*", true},
+        {L"TITLE", L"", false},      // an empty pattern
+        {L"title", L"TITLE", true},  // whole name without case
+        {L"TITLE2", L"TITLE", false},   {L"TITL", L"TITLE", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextLayerMatches(c.layer, c.pattern), c.matches)
@@ -175,8 +174,8 @@ TEST_F(TextEditsTest, TextHeightsFollowTheSettingsAndASharedDefinitionIsScaledOn
               hostutil::XDataWrite::Written);
     const host::ObjectId other = Text(L"OTHER", 2.0);
 
-    m_doc->SetPickFirst({first, second, plain, onPattern, onName, shortLayer, leader, listedApp,
-                         other});
+    m_doc->SetPickFirst(
+        {first, second, plain, onPattern, onName, shortLayer, leader, listedApp, other});
     host::InputQueue::Get().Push(host::TypedText{L"0.5"});
     ChangeAllTextHeight();
 
@@ -226,10 +225,10 @@ TEST_F(TextEditsTest, FloorAndTypeRecordsAreAppendedOrSet)
     const host::ObjectId pipe = PipeDefinition(t, m);
     const host::ObjectId bare = Reference(pipe);
     const host::ObjectId filled = Reference(pipe);
-    ASSERT_EQ(hostutil::WriteXDataStrings(filled, L"KX_ATTR",
-                                          {L"SI02|1F|6|1|99|1|1|", L"CTYP|AB|9|1|9|1|",
-                                           L"FGTP|7|9|1|9|1|"}),
-              hostutil::XDataWrite::Written);
+    ASSERT_EQ(
+        hostutil::WriteXDataStrings(
+            filled, L"KX_ATTR", {L"SI02|1F|6|1|99|1|1|", L"CTYP|AB|9|1|9|1|", L"FGTP|7|9|1|9|1|"}),
+        hostutil::XDataWrite::Written);
 
     m_doc->SetPickFirst({bare, filled});
     host::InputQueue::Get().Push(host::TypedText{L"2f"});
@@ -240,11 +239,10 @@ TEST_F(TextEditsTest, FloorAndTypeRecordsAreAppendedOrSet)
     host::InputQueue::Get().Push(host::TypedText{L"12"});
     TypeNumber();
 
-    EXPECT_EQ(Attributes(bare),
-              (host::StringList{L"S501|P|1|1|", L"PART", L"SI02|2F|6|1|99|1|1|",
-                                L"CTYP|FF|9|1|9|1|", L"FGTP|12|9|1|9|1|"}));
-    EXPECT_EQ(Attributes(filled), (host::StringList{L"SI02|2F|6|1|99|1|1|",
-                                                    L"CTYP|AB|9|1|9|1|", L"FGTP|12|9|1|9|1|"}));
+    EXPECT_EQ(Attributes(bare), (host::StringList{L"S501|P|1|1|", L"PART", L"SI02|2F|6|1|99|1|1|",
+                                                  L"CTYP|FF|9|1|9|1|", L"FGTP|12|9|1|9|1|"}));
+    EXPECT_EQ(Attributes(filled),
+              (host::StringList{L"SI02|2F|6|1|99|1|1|", L"CTYP|AB|9|1|9|1|", L"FGTP|12|9|1|9|1|"}));
     EXPECT_NE(host::Transcript::Get().Text().find(L"\nCTYP=[AB]"), std::wstring::npos);
     SaveAndAudit();
 }
@@ -263,10 +261,10 @@ TEST_F(TextEditsTest, EntityKindPrintsTheProgrammedDataAndThePartName)
     m_doc->SetPickFirst({part, line});
     host::Transcript::Get().Clear();
     EntityKind();
-    EXPECT_NE(host::Transcript::Get().Text().find(
-                  L"++++++++ﾌﾟﾛｸﾞﾗﾑ継手+++++++++\nA:1\nR2:150.000000\n"
-                  L"++++++++++++++++++++++++++++\nRT_PIPE"),
-              std::wstring::npos)
+    EXPECT_NE(
+        host::Transcript::Get().Text().find(L"++++++++ﾌﾟﾛｸﾞﾗﾑ継手+++++++++\nA:1\nR2:150.000000\n"
+                                            L"++++++++++++++++++++++++++++\nRT_PIPE"),
+        std::wstring::npos)
         << host::ToUtf8(host::Transcript::Get().Text());
 }
 
@@ -284,7 +282,16 @@ TEST_F(TextEditsTest, PartSizeTextReadsTheBendRadiusOfProgrammedElbows)
     const host::ObjectId half = Reference(halfBlock);
     host::ObjectId plainT;
     host::ObjectId plainM;
-    const host::ObjectId plain = Reference(PipeDefinition(plainT, plainM));
+    const host::ObjectId plainBlock = PipeDefinition(plainT, plainM);
+    const host::ObjectId plain = Reference(plainBlock);
+    const host::ObjectId bendBlock = PipeDefinition(plainT, plainM);
+    (void)AddTo(bendBlock, std::make_unique<host::Arc>(host::Point3d(0, 0, 0),
+                                                       host::Vector3d(0, 0, 1), 150.0, 0.0, 1.5));
+    const host::ObjectId bend = Reference(bendBlock);
+    {
+        auto opened = host::OpenForWrite<host::BlockReference>(bend);
+        ASSERT_TRUE(host::Succeeded(opened->SetScaleFactors(host::Scale3d(2.0))));
+    }
     struct Case {
         host::ObjectId part;
         int kind;
@@ -292,10 +299,11 @@ TEST_F(TextEditsTest, PartSizeTextReadsTheBendRadiusOfProgrammedElbows)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {elbow, 1, 0, L"150"},
-        {half, 1, 0, L"12.5"},
+        {elbow, 1, 0, L"150"},   {half, 1, 0, L"12.5"},
         {plain, 1, -1, L"keep"},  // no record: the text stays
         {elbow, 4, -1, L"keep"},  // another route kind
+        {bend, 3, -1, L"300"},    // a wiring bend: its arc, scaled
+        {plain, 3, -1, L""},      // no arc: emptied
     };
     for (const Case& c : cases) {
         std::wstring text = L"keep";
@@ -320,15 +328,15 @@ TEST_F(TextEditsTest, BlockInEraseTakesSymbolsAndNotesOutOfRoutePiecesOnly)
             auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
             part.block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
         }
-        (void)AddTo(part.block, std::make_unique<host::Line>(host::Point3d(0, 0, 0),
-                                                              host::Point3d(100, 0, 0)));
+        (void)AddTo(part.block,
+                    std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0)));
         for (const double x : {0.0, 100.0}) {
             auto point = std::make_unique<host::PointEntity>(host::Point3d(x, 0, 0));
             (void)point->SetLayer(L"_KX_CONNECT");
             (void)AddTo(part.block, std::move(point));
         }
-        auto circle = std::make_unique<host::Circle>(host::Point3d(50, 0, 0),
-                                                     host::Vector3d(0, 0, 1), 5.0);
+        auto circle =
+            std::make_unique<host::Circle>(host::Point3d(50, 0, 0), host::Vector3d(0, 0, 1), 5.0);
         (void)circle->SetLayer(symbolLayer);
         part.symbol = AddTo(part.block, std::move(circle));
         part.note = Text(L"_kx_note", 2.0, part.block);
@@ -342,8 +350,8 @@ TEST_F(TextEditsTest, BlockInEraseTakesSymbolsAndNotesOutOfRoutePiecesOnly)
     const host::ObjectId pieceLine = Text(L"OTHER", 2.0, piece.block);  // not on a _KX_ layer
 
     const auto pick = [](host::ObjectId holder, host::ObjectId member) {
-        host::InputQueue::Get().Push(host::PickByHandle{
-            {holder.GetHandle().ToText(), member.GetHandle().ToText()}});
+        host::InputQueue::Get().Push(
+            host::PickByHandle{{holder.GetHandle().ToText(), member.GetHandle().ToText()}});
     };
     pick(piece.reference, piece.note);
     pick(piece.reference, pieceLine);
