@@ -91,7 +91,7 @@ std::wstring AuditedBlockName(host::ObjectId reference)
     return block ? block->Name() : std::wstring();
 }
 
-std::wstring PartNameOf(host::ObjectId reference)
+std::wstring AuditedPartName(host::ObjectId reference)
 {
     auto opened = host::OpenForRead<host::Entity>(reference);
     wchar_t name[260] = {};
@@ -210,7 +210,7 @@ void BlockTest()
         if (hostutil::HasXData(reference, L"KX_STEEL"))
             continue;
         const std::wstring blockName = AuditedBlockName(reference);
-        if (blockName.empty() || IsSound(blockName, PartNameOf(reference)))
+        if (blockName.empty() || IsSound(blockName, AuditedPartName(reference)))
             continue;
         FlattenAndEvenScale(reference);
         PipeComn_RemoveXData(reference, L"KX_PLANE");

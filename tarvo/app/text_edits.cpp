@@ -47,7 +47,7 @@ constexpr wchar_t kLinetypeScalePrompt[] = L"線種尺度:";                    
 constexpr wchar_t kFloorPrompt[] = L"\n階:";                                  // 1674
 constexpr wchar_t kErasePrompt[] = L"\n削除したい経路記号または注記を選択:";  // 1675
 constexpr wchar_t kTypeNumberPrompt[] = L"\nﾀｲﾌﾟ番号:";                       // 1676
-constexpr wchar_t kRouteSymbolLayer[] = L"_KX_経路記号";                      // 127
+constexpr wchar_t kSymbolLayerName[] = L"_KX_経路記号";                      // 127
 
 constexpr wchar_t kConfigFile[] = L"KxConfig.ini";
 constexpr wchar_t kConfigSection[] = L"KX_CHANGE_ALLTEXTHEIGHT";
@@ -178,7 +178,7 @@ bool IsErasable(host::ObjectId id, bool& onSymbolLayer)
     auto entity = host::OpenForRead<host::Entity>(id);
     if (!entity)
         return false;
-    onSymbolLayer = host::EqualCaseless(entity->Layer(), kRouteSymbolLayer);
+    onSymbolLayer = host::EqualCaseless(entity->Layer(), kSymbolLayerName);
     // Layer names compare without case, as the host's layer table does.
     const std::wstring& layer = entity->Layer();
     return onSymbolLayer || (host::Cast<host::Text>(&*entity) != nullptr && layer.size() >= 4 &&
