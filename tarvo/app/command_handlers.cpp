@@ -3,6 +3,7 @@
 
 #include "tarvo/app/attribute_palette.h"
 #include "tarvo/app/auto_modify_commands.h"
+#include "tarvo/app/block_audits.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/document_activation.h"
@@ -22,6 +23,7 @@
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/app/text_edits.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -92,6 +94,19 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_GROUP_APED", &GroupAped},
     {L"KX_GROUP_TEST", &GroupTest},
     {L"KXGM", &GroupMerge},
+    {L"KX_BLOCK_TEST", &BlockTest},
+    {L"KX_LAYER_TEST", &LayerTest},
+    {L"KX_ANAME_BLKS", &NameAnonymousBlocks},
+    {L"KX_NNAME_BLKS", &MakeNamedBlocksAnonymous},
+    {L"KX_REFEDIT", &RefEdit},
+    {L"KX_CHANGE_ALLTEXTHEIGHT", &ChangeAllTextHeight},
+    {L"KX_LINE_SCALE", &LineScale},
+    {L"KX_FLOOR", &Floor},
+    {L"KX_CTYP", &TypeCode},
+    {L"KX_FGTP", &TypeNumber},
+    {L"KX_BLOCKIN_ERASE", &BlockInErase},
+    {L"KX_ENTITY_KIND", &EntityKind},
+    {L"KX_ATT_DISPLAY", &AttDisplay},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -1,0 +1,47 @@
+// Small edits of program objects and their texts: text heights scaled, the linetype scale of a
+// wiring, floor and type attributes, a route symbol or note erased from a route piece, and the
+// parametric data and full data list of objects shown.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+
+namespace tarvo {
+
+// KX_CHANGE_ALLTEXTHEIGHT
+void ChangeAllTextHeight();
+// KX_LINE_SCALE
+void LineScale();
+// KX_FLOOR
+void Floor();
+// KX_CTYP
+void TypeCode();
+// KX_FGTP
+void TypeNumber();
+// KX_BLOCKIN_ERASE
+void BlockInErase();
+// KX_ENTITY_KIND
+void EntityKind();
+// KX_ATT_DISPLAY
+void AttDisplay();
+
+// Whether a layer matches a text-height layer pattern: a pattern without a final "*" the whole
+// name, "*" every layer, another pattern ending in "*" the names beginning with its characters
+// before the "*"; letters without case. An empty pattern matches nothing.
+bool TextLayerMatches(const std::wstring& layer, const std::wstring& pattern);
+
+}  // namespace tarvo
+
+// The size text of a route part: for route kind 1 the "R2:" item of its definition's
+// KX_PROG_PARTS data, for route kind 2 that of its KX_DUCTPARA data; trailing zeros after a
+// decimal point are dropped. 0 when the data was there; -1 (text unchanged) otherwise. Route kind
+// 3 gives the radius of the definition's first arc times the X scale, and -1.
+int GetPartSizeText(host::ObjectId part, int routeKind, std::wstring& text);
+
+namespace tarvo {
+
+// Set while KX_BLOCKIN_ERASE closes the gap a route symbol leaves; the route rebuild reads it.
+bool IsRemovingRouteSymbol();
+
+}  // namespace tarvo
