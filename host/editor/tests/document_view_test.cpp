@@ -154,6 +154,14 @@ void FilterDoubleClicks(const Message& message)
         Events().push_back(L"filter");
 }
 
+bool TakeDoubleClicks(const Message& message)
+{
+    if (message.id != msg::kLeftButtonDoubleClick)
+        return false;
+    Events().push_back(L"taken");
+    return true;
+}
+
 // Records the modifier keys KeyState reports while the edit starts.
 class KeyReader : public DoubleClickHandler {
 public:
@@ -213,6 +221,14 @@ TEST_F(DocumentViewTest, ADoubleClickOnTheViewPassesTheFiltersThenEditsWithTheHe
     EXPECT_EQ(Events(), (std::vector<std::wstring>{L"filter"}));
 
     EXPECT_EQ(RemoveWindowMessageFilter(&FilterDoubleClicks), Status::Ok);
+
+    // A filter that takes the double click leaves the host's double-click editing out.
+    ASSERT_EQ(AddWindowMessageFilter(&TakeDoubleClicks), Status::Ok);
+    Events().clear();
+    InputQueue::Get().Push(MouseAction{Point3d(150, 100, 0), MouseButton::Left, true, {}});
+    EXPECT_TRUE(RunQueued().empty());
+    EXPECT_EQ(Events(), (std::vector<std::wstring>{L"taken"}));
+    EXPECT_EQ(RemoveWindowMessageFilter(&TakeDoubleClicks), Status::Ok);
     RemoveDoubleClickHandler(Line::Type());
 }
 
