@@ -70,6 +70,17 @@ TypedObject* ClassInfo::QueryExtension(const ClassInfo& protocol) const
     return nullptr;
 }
 
+std::shared_ptr<TypedObject> ClassInfo::SharedExtension(const ClassInfo& protocol) const
+{
+    const auto& extensions = ClassRegistry::Get().extensions;
+    for (const ClassInfo* c = this; c != nullptr; c = c->m_parent) {
+        auto it = extensions.find({c, &protocol});
+        if (it != extensions.end())
+            return it->second;
+    }
+    return nullptr;
+}
+
 void ClassInfo::RemoveExtension(const ClassInfo& protocol) const
 {
     ClassRegistry::Get().extensions.erase({this, &protocol});

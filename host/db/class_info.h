@@ -41,6 +41,8 @@ public:
     void AddExtension(const ClassInfo& protocol, std::shared_ptr<TypedObject> extension) const;
     // This class's extension for the protocol, else the nearest parent's; null when none.
     TypedObject* QueryExtension(const ClassInfo& protocol) const;
+    // The same extension shared, so that a caller can keep it after it is replaced or removed.
+    std::shared_ptr<TypedObject> SharedExtension(const ClassInfo& protocol) const;
     void RemoveExtension(const ClassInfo& protocol) const;
 
     // The class dictionary. Names compare exactly. Host classes are always registered.

@@ -2,6 +2,7 @@
 #include "host/editor/document_view.h"
 
 #include "host/editor/document.h"
+#include "host/editor/double_click.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/canvas.h"
 #include "host/ui/frame_window.h"
@@ -26,6 +27,13 @@ LResult DrawingViewProcedure(WindowHandle window, MessageId id, WParam wParam, L
         // The view paints its background: a repaint takes away what was drawn straight on it.
         PaintScope paint(window, wParam);
         paint.Target().FillSolid(paint.Invalid(), kViewBackground);
+        return 0;
+    }
+    if (id == msg::kLeftButtonDoubleClick) {
+        // The drawing's double-click editing: the window-message filters have seen the message
+        // on its way out of the queue, and the held keys stay readable through KeyState.
+        const PointPx client = PointFromLParam(lParam);
+        (void)InvokeDoubleClickAt(Point3d(client.x, client.y, 0));
         return 0;
     }
     return DefaultProcedure(window, id, wParam, lParam);

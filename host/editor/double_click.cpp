@@ -17,10 +17,22 @@ const ClassInfo& DoubleClickHandler::Type()
     return info;
 }
 
-void AddDoubleClickHandler(const ClassInfo& entityClass,
-                           std::shared_ptr<DoubleClickHandler> handler)
+std::shared_ptr<DoubleClickHandler> AddDoubleClickHandler(
+    const ClassInfo& entityClass, std::shared_ptr<DoubleClickHandler> handler)
 {
+    auto previous = DoubleClickHandlerOf(entityClass);
     entityClass.AddExtension(DoubleClickHandler::Type(), std::move(handler));
+    return previous;
+}
+
+std::shared_ptr<DoubleClickHandler> DoubleClickHandlerOf(const ClassInfo& entityClass)
+{
+    std::shared_ptr<TypedObject> extension =
+        entityClass.SharedExtension(DoubleClickHandler::Type());
+    auto* handler = Cast<DoubleClickHandler>(extension.get());
+    if (handler == nullptr)
+        return nullptr;
+    return std::shared_ptr<DoubleClickHandler>(std::move(extension), handler);
 }
 
 void RemoveDoubleClickHandler(const ClassInfo& entityClass)

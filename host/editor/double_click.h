@@ -30,9 +30,13 @@ public:
 };
 
 // Serves double clicks on entities of the class and, unless they have their own, its derived
-// classes; replaces the class's earlier handler.
-HOST_API void AddDoubleClickHandler(const ClassInfo& entityClass,
-                                    std::shared_ptr<DoubleClickHandler> handler);
+// classes; replaces the class's earlier handler. Answers the handler the class answered with
+// before (its own or a parent's; null when none), so that the new one can pass on the double
+// clicks it does not handle.
+HOST_API std::shared_ptr<DoubleClickHandler>
+AddDoubleClickHandler(const ClassInfo& entityClass, std::shared_ptr<DoubleClickHandler> handler);
+// The handler serving the class (its own or a parent's); null when none.
+HOST_API std::shared_ptr<DoubleClickHandler> DoubleClickHandlerOf(const ClassInfo& entityClass);
 HOST_API void RemoveDoubleClickHandler(const ClassInfo& entityClass);
 // Removes every class's own handler whose class the module defines (a module about to be
 // unloaded); how many.

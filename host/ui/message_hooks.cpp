@@ -28,17 +28,27 @@ HookChain& Chain()
     return chain;
 }
 
-std::vector<WindowMessageFilter>& Filters()
+// One installed filter: either kind, the other null.
+struct InstalledFilter {
+    WindowMessageFilter watch = nullptr;
+    ConsumingMessageFilter consume = nullptr;
+    bool operator==(const InstalledFilter&) const = default;
+    const void* Address() const
+    {
+        return watch != nullptr ? reinterpret_cast<const void*>(watch)
+                                : reinterpret_cast<const void*>(consume);
+    }
+};
+
+std::vector<InstalledFilter>& Filters()
 {
-    static std::vector<WindowMessageFilter> filters;
+    static std::vector<InstalledFilter> filters;
     return filters;
 }
 
-}  // namespace
-
-Status AddWindowMessageFilter(WindowMessageFilter filter)
+Status AddFilter(const InstalledFilter& filter)
 {
-    if (filter == nullptr)
+    if (filter.Address() == nullptr)
         return Status::InvalidInput;
     auto& filters = Filters();
     if (std::find(filters.begin(), filters.end(), filter) != filters.end())
@@ -47,7 +57,7 @@ Status AddWindowMessageFilter(WindowMessageFilter filter)
     return Status::Ok;
 }
 
-Status RemoveWindowMessageFilter(WindowMessageFilter filter)
+Status RemoveFilter(const InstalledFilter& filter)
 {
     auto& filters = Filters();
     const auto it = std::find(filters.begin(), filters.end(), filter);
@@ -57,12 +67,39 @@ Status RemoveWindowMessageFilter(WindowMessageFilter filter)
     return Status::Ok;
 }
 
+}  // namespace
+
+Status AddWindowMessageFilter(WindowMessageFilter filter)
+{
+    return AddFilter({filter, nullptr});
+}
+
+Status AddWindowMessageFilter(ConsumingMessageFilter filter)
+{
+    return AddFilter({nullptr, filter});
+}
+
+Status AddWindowMessageFilter(std::nullptr_t)
+{
+    return Status::InvalidInput;
+}
+
+Status RemoveWindowMessageFilter(WindowMessageFilter filter)
+{
+    return RemoveFilter({filter, nullptr});
+}
+
+Status RemoveWindowMessageFilter(ConsumingMessageFilter filter)
+{
+    return RemoveFilter({nullptr, filter});
+}
+
 std::size_t RemoveWindowMessageFiltersOf(ModuleHandle module)
 {
     if (!module)
         return 0;
-    return std::erase_if(Filters(), [&](WindowMessageFilter filter) {
-        return ModuleOfAddress(reinterpret_cast<const void*>(filter)) == module;
+    return std::erase_if(Filters(), [&](const InstalledFilter& filter) {
+        return ModuleOfAddress(filter.Address()) == module;
     });
 }
 
@@ -101,18 +138,23 @@ LResult CallNextHook(HookId current, int code, WParam removeFlag, Message* messa
 
 namespace detail {
 
-void RunGetMessageHooks(WParam removeFlag, Message& message)
+bool RunGetMessageHooks(WParam removeFlag, Message& message)
 {
     if (removeFlag == kMessageRemoved) {
         // A copy: a filter may remove itself or others.
-        for (WindowMessageFilter filter : std::vector<WindowMessageFilter>(Filters()))
-            filter(message);
+        for (const InstalledFilter& filter : std::vector<InstalledFilter>(Filters())) {
+            if (filter.watch != nullptr)
+                filter.watch(message);
+            else if (filter.consume(message))
+                return true;
+        }
     }
     const auto& hooks = Chain().hooks;
     if (hooks.empty())
-        return;
+        return false;
     const GetMessageHook first = hooks.front().hook;
     first(kHookAction, removeFlag, &message);
+    return false;
 }
 
 }  // namespace detail

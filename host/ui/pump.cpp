@@ -95,7 +95,8 @@ bool PreTranslated(Message& m)
 void Dispatch(Message m)
 {
     State().last = m;
-    detail::RunGetMessageHooks(kMessageRemoved, m);
+    if (detail::RunGetMessageHooks(kMessageRemoved, m))
+        return;  // a consuming filter took it
     if (m.window.IsNull() || ApplyAccelerators(m) || PreTranslated(m))
         return;
     Send(m.window, m.id, m.wParam, m.lParam);
@@ -197,7 +198,7 @@ bool PeekNext(Message& out, WindowHandle filter, MessageId first, MessageId last
     } else {
         return false;
     }
-    detail::RunGetMessageHooks(remove ? kMessageRemoved : kMessageKept, out);
+    (void)detail::RunGetMessageHooks(remove ? kMessageRemoved : kMessageKept, out);
     return true;
 }
 

@@ -206,6 +206,9 @@ void RemoveDoubleClickFilter()
     shell.messageFilterInstalled = false;
 }
 
-void DoubleClickMessageFilter(const host::Message&) {}
+bool DoubleClickMessageFilter(const host::Message&)
+{
+    return false;
+}
 
 }  // namespace tarvo

@@ -61,7 +61,8 @@ void ShutDownShell();
 // Removes the double-click message filter from the host's window-message filters.
 void RemoveDoubleClickFilter();
 
-// The double-click message filter installed by the shell.
-void DoubleClickMessageFilter(const host::Message& message);
+// The double-click message filter installed by the shell; true when it takes the message, so
+// that the host's own double-click editing does not see it.
+bool DoubleClickMessageFilter(const host::Message& message);
 
 }  // namespace tarvo

@@ -16,6 +16,7 @@ void AddPurgeCommand(CommandStack& stack);
 void AddScriptCommand(CommandStack& stack);
 void AddUndoCommands(CommandStack& stack);
 void AddViewCommands(CommandStack& stack);
+void AddReferenceEditCommands(CommandStack& stack);
 
 // Every family, for the stack's first use (the stack cannot be asked for itself then).
 void AddAllHostCommands(CommandStack& stack);

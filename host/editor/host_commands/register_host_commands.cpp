@@ -16,6 +16,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddScriptCommand(stack);
     AddUndoCommands(stack);
     AddViewCommands(stack);
+    AddReferenceEditCommands(stack);
 }
 }  // namespace commands
 

@@ -2,12 +2,17 @@
 // messages that get-message hooks see.
 #include "host/editor/document_view.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document.h"
+#include "host/editor/double_click.h"
 #include "host/editor/tests/document_fixture.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/key_state.h"
+#include "host/ui/message_filters.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
 #include "host/ui/view.h"
@@ -134,6 +139,97 @@ TEST_F(DocumentViewTest, DoubleClickPostsTheButtonPairTwiceWithTheDoubleClickBet
     EXPECT_EQ(SeenIds(view),
               (std::vector<MessageId>{msg::kMouseMove, msg::kLeftButtonDown, msg::kLeftButtonUp,
                                       msg::kLeftButtonDoubleClick, msg::kLeftButtonUp}));
+}
+
+// What the filter and the handler saw, in order.
+std::vector<std::wstring>& Events()
+{
+    static std::vector<std::wstring> events;
+    return events;
+}
+
+void FilterDoubleClicks(const Message& message)
+{
+    if (message.id == msg::kLeftButtonDoubleClick)
+        Events().push_back(L"filter");
+}
+
+bool TakeDoubleClicks(const Message& message)
+{
+    if (message.id != msg::kLeftButtonDoubleClick)
+        return false;
+    Events().push_back(L"taken");
+    return true;
+}
+
+// Records the modifier keys KeyState reports while the edit starts.
+class KeyReader : public DoubleClickHandler {
+public:
+    void StartEdit(Entity&, const Point3d& pick) override
+    {
+        std::wstring keys = L"edit";
+        if (KeyState(kVirtualKeyShift) < 0)
+            keys += L" shift";
+        if (KeyState(kVirtualKeyControl) < 0)
+            keys += L" ctrl";
+        if (KeyState(kVirtualKeyAlt) < 0)
+            keys += L" alt";
+        Events().push_back(keys);
+        at = pick;
+    }
+    void FinishEdit() override {}
+    Point3d at{};
+};
+
+TEST_F(DocumentViewTest, ADoubleClickOnTheViewPassesTheFiltersThenEditsWithTheHeldKeys)
+{
+    {
+        auto space = OpenForWrite<BlockRecord>(Doc().GetDatabase().ModelSpaceId());
+        ASSERT_TRUE(space);
+        ASSERT_TRUE(space->AppendEntity(
+            std::make_unique<Line>(Point3d(100, 100, 0), Point3d(200, 100, 0))));
+    }
+    auto reader = std::make_shared<KeyReader>();
+    AddDoubleClickHandler(Line::Type(), reader);
+    ASSERT_EQ(AddWindowMessageFilter(&FilterDoubleClicks), Status::Ok);
+
+    const struct {
+        KeyModifiers held;
+        const wchar_t* edit;
+    } cases[] = {
+        {{false, false, false}, L"edit"},
+        {{true, false, false}, L"edit shift"},
+        {{false, true, false}, L"edit ctrl"},
+        {{false, false, true}, L"edit alt"},
+        {{true, true, true}, L"edit shift ctrl alt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.edit));
+        Events().clear();
+        InputQueue::Get().Push(MouseAction{Point3d(150, 100, 0), MouseButton::Left, true, c.held});
+        EXPECT_TRUE(RunQueued().empty());
+        EXPECT_EQ(Events(), (std::vector<std::wstring>{L"filter", c.edit}));
+        EXPECT_DOUBLE_EQ(reader->at.x, 150) << "view pixels are drawing units";
+        EXPECT_DOUBLE_EQ(reader->at.y, 100);
+    }
+
+    // A single click edits nothing; a double click beside everything finds nothing to edit.
+    Events().clear();
+    InputQueue::Get().Push(MouseAction{Point3d(150, 100, 0), MouseButton::Left, false, {}});
+    InputQueue::Get().Push(MouseAction{Point3d(150, 300, 0), MouseButton::Left, true, {}});
+    EXPECT_TRUE(RunQueued().empty());
+    EXPECT_EQ(Events(), (std::vector<std::wstring>{L"filter"}));
+
+    EXPECT_EQ(RemoveWindowMessageFilter(&FilterDoubleClicks), Status::Ok);
+
+    // A filter that takes the double click leaves the host's double-click editing out.
+    ASSERT_EQ(AddWindowMessageFilter(&TakeDoubleClicks), Status::Ok);
+    Events().clear();
+    InputQueue::Get().Push(MouseAction{Point3d(150, 100, 0), MouseButton::Left, true, {}});
+    EXPECT_TRUE(RunQueued().empty());
+    EXPECT_EQ(Events(), (std::vector<std::wstring>{L"taken"}));
+    EXPECT_EQ(RemoveWindowMessageFilter(&TakeDoubleClicks), Status::Ok);
+    RemoveDoubleClickHandler(Line::Type());
 }
 
 TEST_F(DocumentViewTest, ClickOverAnotherWindowGoesToThatWindow)

@@ -169,6 +169,30 @@ TEST_F(SelectionTest, PromptModeShowsTheCallersPrompts)
     (void)SelectionFree(set);
 }
 
+TEST_F(SelectionTest, ImpliedModeTakesThePickFirstSetThroughTheApplicationFilter)
+{
+    ASSERT_EQ(RegisterApp(Db(), L"KX_ROUTE"), Status::Ok);
+    {
+        auto line = OpenForWrite<Entity>(m_inside);
+        ASSERT_TRUE(line);
+        ASSERT_EQ(line->SetXData({{1001, std::wstring(L"KX_ROUTE")}, {1000, std::wstring(L"a")}}),
+                  Status::Ok);
+    }
+    const CodedList routes{{-3, {}}, {1001, std::wstring(L"KX_ROUTE")}};
+    Doc().SetPickFirst({m_inside, m_crossing});
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGet(L"I", nullptr, nullptr, &routes, set), Status::Normal);
+    EXPECT_EQ(Members(set), ObjectIdList{m_inside}) << "only the entity with the application's data";
+    (void)SelectionFree(set);
+    ASSERT_EQ(SelectionGet(L"_I", nullptr, nullptr, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing}));
+    (void)SelectionFree(set);
+
+    // Once the pick-first set is cleared, "I" finds nothing.
+    Doc().SetPickFirst({});
+    EXPECT_EQ(SelectionGet(L"I", nullptr, nullptr, nullptr, set), Status::Error);
+}
+
 TEST_F(SelectionTest, ApertureModeTakesEverythingInThePickBox)
 {
     const ObjectId first = AddLine({0, 50, 0}, {4, 50, 0});

@@ -137,6 +137,6 @@ struct BuiltInClass {
 const std::vector<BuiltInClass>& BuiltInClasses();
 
 // Runs the get-message hooks, newest first, over a message taken out (message_hooks.cpp).
-void RunGetMessageHooks(WParam removeFlag, Message& message);
+bool RunGetMessageHooks(WParam removeFlag, Message& message);
 
 }  // namespace host::detail

@@ -61,5 +61,45 @@ TEST_F(MessageFilterTest, SeeEveryMessageTakenOutAndLetItThrough)
     EXPECT_EQ(g_seenByFirst.back(), msg::kUser + 3);
 }
 
+std::vector<MessageId> g_consumed;
+
+// Takes kUser + 1 only.
+bool TakeFirstUser(const Message& m)
+{
+    if (m.id != msg::kUser + 1)
+        return false;
+    g_consumed.push_back(m.id);
+    return true;
+}
+
+TEST_F(MessageFilterTest, AConsumingFilterTakesWhatItAnswersTrueFor)
+{
+    g_seenByFirst.clear();
+    g_consumed.clear();
+    const WindowHandle w = MakeTop();
+    ASSERT_EQ(AddWindowMessageFilter(&TakeFirstUser), Status::Ok);
+    EXPECT_EQ(AddWindowMessageFilter(&TakeFirstUser), Status::DuplicateKey);
+    ASSERT_EQ(AddWindowMessageFilter(&FirstFilter), Status::Ok);  // added after: sees less
+
+    Post(w, msg::kUser + 1);
+    Post(w, msg::kUser + 2);
+    MessageLog().clear();
+    PumpUntilIdle();
+    EXPECT_EQ(g_consumed, (std::vector<MessageId>{msg::kUser + 1}));
+    EXPECT_EQ(g_seenByFirst, (std::vector<MessageId>{msg::kUser + 2}))
+        << "a filter after the consuming one never sees what it took";
+    EXPECT_EQ(LoggedIdsFor(w), (std::vector<MessageId>{msg::kUser + 2}));
+
+    // The two kinds are removed each by its own function.
+    EXPECT_EQ(RemoveWindowMessageFilter(&TakeFirstUser), Status::Ok);
+    EXPECT_EQ(RemoveWindowMessageFilter(&TakeFirstUser), Status::KeyNotFound);
+    EXPECT_EQ(RemoveWindowMessageFilter(&FirstFilter), Status::Ok);
+    Post(w, msg::kUser + 1);
+    MessageLog().clear();
+    PumpUntilIdle();
+    EXPECT_EQ(LoggedIdsFor(w), (std::vector<MessageId>{msg::kUser + 1}));
+    EXPECT_EQ(g_consumed.size(), 1u);
+}
+
 }  // namespace
 }  // namespace host::test
