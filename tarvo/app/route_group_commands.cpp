@@ -39,7 +39,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kEquipment = 0;
-constexpr int kRoutePiece = 1;
+constexpr int kRoutePieceLink = 1;
 constexpr int kPipeRoute = 1;
 constexpr int kDuctRoute = 2;
 constexpr double kMsPerDay = 86400000.0;
@@ -150,11 +150,11 @@ void RootJoint()
         return;
     const int b = PipeComn_PgetPartsType(picked[0]);
     const int c = PipeComn_PgetPartsType(picked[1]);
-    if ((b == kRoutePiece && c == kRoutePiece) || (b == kEquipment && c == kEquipment))
+    if ((b == kRoutePieceLink && c == kRoutePieceLink) || (b == kEquipment && c == kEquipment))
         return;
-    if (b == kRoutePiece || c == kRoutePiece) {
-        const host::ObjectId piece = b == kRoutePiece ? picked[0] : picked[1];
-        const host::ObjectId part = b == kRoutePiece ? picked[1] : picked[0];
+    if (b == kRoutePieceLink || c == kRoutePieceLink) {
+        const host::ObjectId piece = b == kRoutePieceLink ? picked[0] : picked[1];
+        const host::ObjectId part = b == kRoutePieceLink ? picked[1] : picked[0];
         const int kind = RouteKindOf(piece);
         RouteLineMaker maker = nullptr;
         if (kind == kPipeRoute)
@@ -292,7 +292,7 @@ void GroupMerge()
     host::ObjectIdList collected;
     for (const host::ObjectId id : PickProgramObjects(L"")) {
         const int type = PipeComn_PgetPartsType(id);
-        if (type == kRoutePiece) {
+        if (type == kRoutePieceLink) {
             const int kind = RouteKindOf(id);
             if (routeKind == -1)
                 routeKind = kind;
