@@ -5,6 +5,7 @@
 
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
+#include "ductform/tests/sheet_check.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -52,23 +53,10 @@ TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
     ASSERT_EQ(blocks->size(), views);
 
     const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "fitting_sheet";
-    std::filesystem::create_directories(dir);
-    const auto drawing = dir / "fittings.dxf";
-    ASSERT_TRUE(host::dxf::Write(db, drawing));
-
-    const auto report = dir / "block_extents.txt";
-    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "block_extents.py";
-    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
-                                drawing.string() + "\" KXFIT_ > \"" + report.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(report);
-    std::string word;
-    int errors = -1;
-    ASSERT_TRUE(in >> word >> errors);
-    EXPECT_EQ(word, "audit");
-    EXPECT_EQ(errors, 0);
+    auto in = ductform::test::SaveSheetAndAudit(db, dir, "fittings.dxf", "KXFIT_");
+    ASSERT_TRUE(in);
     std::map<std::string, SheetExtents> read;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; std::getline(*in, line);) {
         std::istringstream fields(line);
         std::string name;
         SheetExtents e{};
@@ -94,7 +82,8 @@ TEST(FittingSheet, EveryCodeAndViewIsABlockWithTheListsExtents)
     host::DrawingPicture picture;
     // A cell of 200 pixels per view and per code, so the grid fills the picture in both
     // directions however many codes there are.
-    picture.size = {1200, std::max(1800, 200 * static_cast<int>(ductform::GeneratorTable().size()))};
+    picture.size = {1200,
+                    std::max(1800, 200 * static_cast<int>(ductform::GeneratorTable().size()))};
     const auto png = dir / "fittings.png";
     ASSERT_EQ(host::RenderDrawing(db, picture, png), host::Status::Ok);
     auto image = host::ReadImageFile(host::PathToText(png));

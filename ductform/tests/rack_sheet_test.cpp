@@ -7,6 +7,7 @@
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
 #include "ductform/model/library_state.h"
+#include "ductform/tests/sheet_check.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -16,15 +17,11 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/dxf/dxf_file.h"
-#include "host/editor/drawing_render.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 
@@ -113,23 +110,9 @@ TEST(RackSheet, EveryRackCodeAtBothUnitsAndThreeAnglesIsABlockPerViewItDraws)
     EXPECT_EQ(dashed, 2);
 
     const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "rack_sheet";
-    std::filesystem::create_directories(dir);
-    const auto drawing = dir / "fittings-racks.dxf";
-    ASSERT_TRUE(host::dxf::Write(db, drawing));
-    const auto report = dir / "block_extents.txt";
-    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "block_extents.py";
-    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
-                                drawing.string() + "\" KXRACK_ > \"" + report.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(report);
-    std::string word;
-    int errors = -1;
-    ASSERT_TRUE(in >> word >> errors);
-    EXPECT_EQ(word, "audit");
-    EXPECT_EQ(errors, 0);
-    host::DrawingPicture picture;
-    picture.size = {2400, 2000};
-    EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-racks.png"), host::Status::Ok);
+    auto in = ductform::test::SaveSheetAndAudit(db, dir, "fittings-racks.dxf", "KXRACK_");
+    ASSERT_TRUE(in);
+    ductform::test::ExpectSheetPicture(db, dir / "fittings-racks.png", 2400, 2000);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ductform/model/entity_model.h"
 #include "ductform/model/library_state.h"
+#include "ductform/tests/sheet_check.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -17,15 +18,11 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/dxf/dxf_file.h"
-#include "host/editor/drawing_render.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -85,8 +82,8 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     for (const wchar_t* code : {L"LJD120", L"LJD120T"}) {
         for (const wchar_t* variant : {L"S", L"C"}) {
             for (int type = 1; type <= 6; ++type) {
-                const std::wstring name = std::wstring(L"KXRND_") + code + L"_" + variant + L"_" +
-                                          std::to_wstring(type);
+                const std::wstring name =
+                    std::wstring(L"KXRND_") + code + L"_" + variant + L"_" + std::to_wstring(type);
                 int onHiding = 0;
                 const auto ids = BlockEntities(db, name);
                 for (const host::ObjectId& id : ids) {
@@ -101,23 +98,9 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     }
 
     const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "round_sheet";
-    std::filesystem::create_directories(dir);
-    const auto drawing = dir / "fittings-round.dxf";
-    ASSERT_TRUE(host::dxf::Write(db, drawing));
-    const auto report = dir / "block_extents.txt";
-    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "block_extents.py";
-    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
-                                drawing.string() + "\" KXRND_ > \"" + report.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(report);
-    std::string word;
-    int errors = -1;
-    ASSERT_TRUE(in >> word >> errors);
-    EXPECT_EQ(word, "audit");
-    EXPECT_EQ(errors, 0);
-    host::DrawingPicture picture;
-    picture.size = {1200, 2400};
-    EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-round.png"), host::Status::Ok);
+    auto in = ductform::test::SaveSheetAndAudit(db, dir, "fittings-round.dxf", "KXRND_");
+    ASSERT_TRUE(in);
+    ductform::test::ExpectSheetPicture(db, dir / "fittings-round.png", 1200, 2400);
 }
 
 TEST(RoundSheet, TheTeeSheetDrawsTheFourTeesInEveryViewAndVariant)
@@ -140,23 +123,9 @@ TEST(RoundSheet, TheTeeSheetDrawsTheFourTeesInEveryViewAndVariant)
     EXPECT_EQ(dashed, 5);
 
     const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "round_sheet";
-    std::filesystem::create_directories(dir);
-    const auto drawing = dir / "fittings-round-tees.dxf";
-    ASSERT_TRUE(host::dxf::Write(db, drawing));
-    const auto report = dir / "tee_block_extents.txt";
-    const auto script = std::filesystem::path(KX_TEST_DATA_DIR) / "block_extents.py";
-    const std::string command = "/usr/bin/python3 \"" + script.string() + "\" \"" +
-                                drawing.string() + "\" KXRND_ > \"" + report.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(report);
-    std::string word;
-    int errors = -1;
-    ASSERT_TRUE(in >> word >> errors);
-    EXPECT_EQ(word, "audit");
-    EXPECT_EQ(errors, 0);
-    host::DrawingPicture picture;
-    picture.size = {1600, 2400};
-    EXPECT_EQ(host::RenderDrawing(db, picture, dir / "fittings-round-tees.png"), host::Status::Ok);
+    auto in = ductform::test::SaveSheetAndAudit(db, dir, "fittings-round-tees.dxf", "KXRND_");
+    ASSERT_TRUE(in);
+    ductform::test::ExpectSheetPicture(db, dir / "fittings-round-tees.png", 1600, 2400);
 }
 
 // The sheet of named codes only: the hatched corner body and casing keep their hatches, one
