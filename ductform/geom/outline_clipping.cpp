@@ -1044,12 +1044,18 @@ int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
                 }
                 ends.Sort();
             }
+            std::size_t firstFree = 0;
             for (std::size_t pass = 0; ring.size() < segments.size(); ++pass) {
                 if (pass >= passLimit)
                     return -1;
                 const Segment last = ring.back();
                 std::size_t chosen = segments.size();
-                if (finite) {
+                while (firstFree < segments.size() && taken[firstFree])
+                    ++firstFree;
+                if (firstFree < segments.size() && touches(segments[firstFree], last)) {
+                    // Outlines mostly run in order: the lowest free segment is the one sought.
+                    chosen = firstFree;
+                } else if (finite) {
                     const auto consider = [&](std::size_t i) {
                         if (i < chosen && !taken[i] && touches(segments[i], last))
                             chosen = i;
