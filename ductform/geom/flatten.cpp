@@ -43,9 +43,10 @@ bool IsCopied(const KXEntity& item, Sampled which)
 }
 
 // Appends item to the result list (kept by its last node) and counts it; false on a shortage.
+// The list's last node is at hand, so no walk from its head is needed.
 bool Append(KXGroup*& result, KXGroup*& last, const KXEntity& item, int& count)
 {
-    KXGroup* node = KXGrpAppendEntity(last, &item);
+    KXGroup* node = ductform::AppendAfterLast(last, item);
     if (node == nullptr)
         return false;
     if (result == nullptr)

@@ -869,6 +869,46 @@ struct Segment {
     Point start, end;
 };
 
+// Points filed by x so that a search for points near a given one looks only at a narrow band
+// instead of at every point. The band is twice the tolerance wide on each side, so rounding in
+// the bounds never drops a point the exact test would accept; callers still apply the exact test.
+class NearBand {
+public:
+    explicit NearBand(double tolerance) : m_reach(2.0 * tolerance) {}
+
+    void Add(Point point, std::size_t index) { m_entries.push_back({point.x, index}); }
+    void Sort()
+    {
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            return a.x < b.x || (a.x == b.x && a.index < b.index);
+        });
+    }
+    // Calls visit(index) for every point filed with an x within the band around point.x.
+    template <class Visit>
+    void ForBand(Point point, Visit&& visit) const
+    {
+        const double low = point.x - m_reach;
+        const double high = point.x + m_reach;
+        auto it = std::lower_bound(m_entries.begin(), m_entries.end(), low,
+                                   [](const Entry& e, double x) { return e.x < x; });
+        for (; it != m_entries.end() && it->x <= high; ++it)
+            visit(it->index);
+    }
+
+private:
+    struct Entry {
+        double x;
+        std::size_t index;
+    };
+    double m_reach;
+    std::vector<Entry> m_entries;
+};
+
+bool FinitePoint(Point point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
 }  // namespace
 }  // namespace ductform::geom
 
@@ -914,8 +954,12 @@ int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
     try {
         const double factor = ductform::ProjectFactor();
         const double same = factor * 0.01;
-        const auto near = [&](Point a, Point b) { return KXNearPoint(a, b, same) != 0; };
-        std::vector<Segment> segments;
+        // The same test as KXNearPoint, kept inline: the ring search below runs it many times.
+        const auto near = [same](Point a, Point b) {
+            return std::fabs(a.x - b.x) < same && std::fabs(a.y - b.y) < same;
+        };
+        std::vector<Segment> lines;
+        bool finite = same > 0.0 && std::isfinite(same);
         for (const KXGroup* node = straight->head; node != nullptr; node = node->next) {
             const KXEntity* item = node->item;
             if (item == nullptr || item->kind != kKindLine)
@@ -924,13 +968,45 @@ int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
                                   {item->value[3], item->value[4]}};
             if (near(segment.start, segment.end))
                 continue;
-            const bool repeated =
-                std::any_of(segments.begin(), segments.end(), [&](const Segment& other) {
-                    return (near(segment.start, other.start) && near(segment.end, other.end)) ||
-                           (near(segment.start, other.end) && near(segment.end, other.start));
-                });
-            if (!repeated)
-                segments.push_back(segment);
+            finite = finite && FinitePoint(segment.start) && FinitePoint(segment.end);
+            lines.push_back(segment);
+        }
+        // A line repeating one kept before it (either way round) is dropped. The band search
+        // finds the same kept lines as a scan over all of them would, in far fewer tests.
+        const auto same_line = [&](const Segment& segment, const Segment& other) {
+            return (near(segment.start, other.start) && near(segment.end, other.end)) ||
+                   (near(segment.start, other.end) && near(segment.end, other.start));
+        };
+        std::vector<Segment> segments;
+        segments.reserve(lines.size());
+        if (finite) {
+            NearBand starts(same);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                starts.Add(lines[i].start, i);
+            starts.Sort();
+            std::vector<bool> kept(lines.size(), false);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                bool repeated = false;
+                const auto check = [&](std::size_t k) {
+                    if (!repeated && k < i && kept[k] && same_line(lines[i], lines[k]))
+                        repeated = true;
+                };
+                starts.ForBand(lines[i].start, check);
+                starts.ForBand(lines[i].end, check);
+                if (!repeated) {
+                    kept[i] = true;
+                    segments.push_back(lines[i]);
+                }
+            }
+        } else {
+            for (const Segment& segment : lines) {
+                const bool repeated =
+                    std::any_of(segments.begin(), segments.end(), [&](const Segment& other) {
+                        return same_line(segment, other);
+                    });
+                if (!repeated)
+                    segments.push_back(segment);
+            }
         }
         if (segments.empty())
             return -1;
@@ -954,24 +1030,50 @@ int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
             std::vector<bool> taken(segments.size(), false);
             taken[0] = true;
             const std::size_t passLimit = std::max<std::size_t>(10000, segments.size());
+            const auto touches = [&](const Segment& s, const Segment& last) {
+                return near(s.start, last.start) || near(s.start, last.end) ||
+                       near(s.end, last.start) || near(s.end, last.end);
+            };
+            // Both ends of every segment filed once; each pass then looks at the segments with
+            // an end in the bands of the last one's ends and takes the lowest free index.
+            NearBand ends(same);
+            if (finite) {
+                for (std::size_t i = 0; i < segments.size(); ++i) {
+                    ends.Add(segments[i].start, i);
+                    ends.Add(segments[i].end, i);
+                }
+                ends.Sort();
+            }
+            std::size_t firstFree = 0;
             for (std::size_t pass = 0; ring.size() < segments.size(); ++pass) {
                 if (pass >= passLimit)
                     return -1;
-                const Segment& last = ring.back();
-                bool found = false;
-                for (std::size_t i = 0; i < segments.size() && !found; ++i) {
-                    if (taken[i])
-                        continue;
-                    const Segment& s = segments[i];
-                    if (near(s.start, last.start) || near(s.start, last.end) ||
-                        near(s.end, last.start) || near(s.end, last.end)) {
-                        taken[i] = true;
-                        ring.push_back(s);
-                        found = true;
+                const Segment last = ring.back();
+                std::size_t chosen = segments.size();
+                while (firstFree < segments.size() && taken[firstFree])
+                    ++firstFree;
+                if (firstFree < segments.size() && touches(segments[firstFree], last)) {
+                    // Outlines mostly run in order: the lowest free segment is the one sought.
+                    chosen = firstFree;
+                } else if (finite) {
+                    const auto consider = [&](std::size_t i) {
+                        if (i < chosen && !taken[i] && touches(segments[i], last))
+                            chosen = i;
+                    };
+                    ends.ForBand(last.start, consider);
+                    ends.ForBand(last.end, consider);
+                } else {
+                    for (std::size_t i = 0; i < segments.size(); ++i) {
+                        if (!taken[i] && touches(segments[i], last)) {
+                            chosen = i;
+                            break;
+                        }
                     }
                 }
-                if (!found)
+                if (chosen == segments.size())
                     return -1;
+                taken[chosen] = true;
+                ring.push_back(segments[chosen]);
             }
             FlatOutline flat;
             ReadOutline(straight, flat);
