@@ -27,21 +27,7 @@
 
 namespace {
 
-const std::filesystem::path kRackLinetypes =
-    std::filesystem::path(KX_TEST_DATA_DIR) / "../../../data/System/kx.lin";
-
-std::vector<host::ObjectId> RackBlockEntities(host::Database& db, std::wstring_view name)
-{
-    auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
-    auto id = table->GetId(name);
-    EXPECT_TRUE(id) << host::ToUtf8(std::wstring(name));
-    if (!id)
-        return {};
-    table.Close();
-    auto block = host::OpenForRead<host::BlockRecord>(*id);
-    const host::ObjectIdList ids = block->EntityIds();
-    return {ids.begin(), ids.end()};
-}
+const std::filesystem::path kRackLinetypes = ductform::test::SheetLinetypes();
 
 TEST(RackSheet, EveryRackCodeAtBothUnitsAndThreeAnglesIsABlockPerViewItDraws)
 {
@@ -74,7 +60,7 @@ TEST(RackSheet, EveryRackCodeAtBothUnitsAndThreeAnglesIsABlockPerViewItDraws)
     EXPECT_GE(codes, 9);
     EXPECT_EQ(*blocks, expected);
     // The vertical tee's branch must be square: only the 90-degree rows draw it.
-    EXPECT_FALSE(RackBlockEntities(db, L"KXRACK_LJDF40_U1_90_1").empty());
+    EXPECT_FALSE(ductform::test::SheetBlockEntities(db, L"KXRACK_LJDF40_U1_90_1").empty());
     auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
     EXPECT_FALSE(table->GetId(L"KXRACK_LJDF40_U1_45_1"));
     table.Close();
@@ -85,7 +71,7 @@ TEST(RackSheet, EveryRackCodeAtBothUnitsAndThreeAnglesIsABlockPerViewItDraws)
           std::tuple{L"KXRACK_LJDF30_U10_10_1", 10.0, 1100.0}}) {
         SCOPED_TRACE(host::ToUtf8(name));
         int outerArcs = 0;
-        for (const host::ObjectId& id : RackBlockEntities(db, name)) {
+        for (const host::ObjectId& id : ductform::test::SheetBlockEntities(db, name)) {
             auto entity = host::OpenForRead<host::Entity>(id);
             ASSERT_TRUE(entity);
             const auto* arc = host::Cast<host::Arc>(&*entity);
@@ -102,7 +88,8 @@ TEST(RackSheet, EveryRackCodeAtBothUnitsAndThreeAnglesIsABlockPerViewItDraws)
 
     // The outside vertical elbow's plan marks the vertical arm's edge dashed.
     int dashed = 0;
-    for (const host::ObjectId& id : RackBlockEntities(db, L"KXRACK_LJDF21_U1_90_3")) {
+    for (const host::ObjectId& id :
+         ductform::test::SheetBlockEntities(db, L"KXRACK_LJDF21_U1_90_3")) {
         auto entity = host::OpenForRead<host::Entity>(id);
         ASSERT_TRUE(entity);
         dashed += host::EqualCaseless(entity->Linetype(), L"D") ? 1 : 0;

@@ -27,21 +27,7 @@
 
 namespace {
 
-const std::filesystem::path kLinetypes =
-    std::filesystem::path(KX_TEST_DATA_DIR) / "../../../data/System/kx.lin";
-
-std::vector<host::ObjectId> BlockEntities(host::Database& db, std::wstring_view name)
-{
-    auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
-    auto id = table->GetId(name);
-    EXPECT_TRUE(id) << host::ToUtf8(std::wstring(name));
-    if (!id)
-        return {};
-    table.Close();
-    auto block = host::OpenForRead<host::BlockRecord>(*id);
-    const host::ObjectIdList ids = block->EntityIds();
-    return {ids.begin(), ids.end()};
-}
+const std::filesystem::path kLinetypes = ductform::test::SheetLinetypes();
 
 TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers)
 {
@@ -65,7 +51,7 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     int dashed = 0;
     int hiding = 0;
     int numbered = 0;
-    for (const host::ObjectId& id : BlockEntities(db, L"KXRND_LJD410_S_4")) {
+    for (const host::ObjectId& id : ductform::test::SheetBlockEntities(db, L"KXRND_LJD410_S_4")) {
         auto entity = host::OpenForRead<host::Entity>(id);
         ASSERT_TRUE(entity);
         dashed += host::EqualCaseless(entity->Linetype(), L"D") ? 1 : 0;
@@ -85,7 +71,7 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
                 const std::wstring name =
                     std::wstring(L"KXRND_") + code + L"_" + variant + L"_" + std::to_wstring(type);
                 int onHiding = 0;
-                const auto ids = BlockEntities(db, name);
+                const auto ids = ductform::test::SheetBlockEntities(db, name);
                 for (const host::ObjectId& id : ids) {
                     auto entity = host::OpenForRead<host::Entity>(id);
                     ASSERT_TRUE(entity);
@@ -115,7 +101,7 @@ TEST(RoundSheet, TheTeeSheetDrawsTheFourTeesInEveryViewAndVariant)
     // The 45-degree tee seen with its branch behind the main: the branch's two edges and three
     // sections dashed.
     int dashed = 0;
-    for (const host::ObjectId& id : BlockEntities(db, L"KXRND_LJD440-2_S_6")) {
+    for (const host::ObjectId& id : ductform::test::SheetBlockEntities(db, L"KXRND_LJD440-2_S_6")) {
         auto entity = host::OpenForRead<host::Entity>(id);
         ASSERT_TRUE(entity);
         dashed += host::EqualCaseless(entity->Linetype(), L"D") ? 1 : 0;
@@ -140,7 +126,7 @@ TEST(RoundSheet, NamedCodesOnlyKeepTheirHatches)
     EXPECT_EQ(*blocks, 2 * 6 * 3);
     auto hatchesOf = [&](std::wstring_view name) {
         int hatches = 0;
-        for (host::ObjectId id : BlockEntities(db, name)) {
+        for (host::ObjectId id : ductform::test::SheetBlockEntities(db, name)) {
             auto hatch = host::OpenForRead<host::Hatch>(id);
             if (!hatch)
                 continue;

@@ -1,6 +1,9 @@
 #include "ductform/tests/sheet_check.h"
 
+#include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/drawing_render.h"
 
@@ -9,6 +12,24 @@
 #include <cstdlib>
 
 namespace ductform::test {
+
+std::filesystem::path SheetLinetypes()
+{
+    return std::filesystem::path(KX_TEST_DATA_DIR) / "../../../data/System/kx.lin";
+}
+
+std::vector<host::ObjectId> SheetBlockEntities(host::Database& db, std::wstring_view name)
+{
+    auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
+    auto id = table->GetId(name);
+    EXPECT_TRUE(id) << host::ToUtf8(std::wstring(name));
+    if (!id)
+        return {};
+    table.Close();
+    auto block = host::OpenForRead<host::BlockRecord>(*id);
+    const host::ObjectIdList ids = block->EntityIds();
+    return {ids.begin(), ids.end()};
+}
 
 std::optional<std::ifstream> SaveSheetAndAudit(const host::Database& db,
                                                const std::filesystem::path& dir,

@@ -3,13 +3,22 @@
 #pragma once
 
 #include "host/db/fwd.h"
+#include "host/db/ids.h"
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ductform::test {
+
+// The suite's linetype file, which the sheets load for their dashed lines.
+std::filesystem::path SheetLinetypes();
+
+// The entities of the named block; a failed expectation and none when there is no such block.
+std::vector<host::ObjectId> SheetBlockEntities(host::Database& db, std::wstring_view name);
 
 // Saves the drawing as dir/name (dir made when missing), runs the block-extents script over the
 // blocks whose names start with prefix, and expects its audit line to report no error. The report

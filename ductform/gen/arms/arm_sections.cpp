@@ -2,6 +2,7 @@
 // outline (arm_sections.h).
 #include "ductform/gen/arms/arm_sections.h"
 
+#include "ductform/gen/detail/arm_trace.h"
 #include "ductform/gen/detail/generator_support.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/kernel/group_operations.h"
@@ -18,6 +19,7 @@
 namespace {
 namespace armsection {
 
+using ductform::gen::Edge;
 using ductform::gen::ItemPool;
 
 KXEntity* Pt(ItemPool& items, double x, double y)
@@ -68,8 +70,6 @@ KXGroup* OutlineOf(const wchar_t* name, const std::vector<KXEntity*>& items)
     std::copy(items.begin(), items.end(), run.begin());
     return OutlineOfArray(name, run, std::make_index_sequence<16>{});
 }
-
-enum class Edge { Narrowing, Level, Widening };
 
 // One edge's bend: its circle (none for a level edge), the radius the extension lines compare
 // (-1 for a level edge), where it leaves the near edge line and where it ends at the far side.

@@ -17,12 +17,13 @@ namespace clippedarm {
 using ductform::gen::ArmPolyline;
 using ductform::gen::ArmTrace;
 using ductform::gen::ArmXy;
+using ductform::gen::BottomEdge;
 using ductform::gen::ClipInPlace;
+using ductform::gen::Edge;
 using ductform::gen::ItemPool;
 using ductform::gen::JoinArmGroups;
 using ductform::gen::StoreArmResult;
-
-enum class Edge { Narrowing, Level, Widening };
+using ductform::gen::TopEdge;
 
 // One edge's corner: where it leaves the near edge line (u1) and reaches the far end (u2), and
 // the fillet circle between them (radius 0 when the corner is straight).
@@ -68,10 +69,8 @@ struct Arm {
         uT = std::fabs(OnL12(e / 2.0 + h) - a / 2.0);
         uB = std::fabs(OnL34(e / 2.0 + h) + a / 2.0);
         if (fg != 0.0) {
-            top.edge = t2 < a / 2.0 ? Edge::Narrowing : t2 > a / 2.0 ? Edge::Widening : Edge::Level;
-            bottom.edge = b2 > -a / 2.0   ? Edge::Narrowing
-                          : b2 < -a / 2.0 ? Edge::Widening
-                                          : Edge::Level;
+            top.edge = TopEdge(a / 2.0, t2);
+            bottom.edge = BottomEdge(-a / 2.0, b2);
         }
         top.r = Radius(std::fabs(t2 - a / 2.0));
         bottom.r = Radius(std::fabs(b2 + a / 2.0));

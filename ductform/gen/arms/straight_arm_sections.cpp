@@ -15,22 +15,13 @@ namespace straightarm {
 using ductform::gen::ArmPolyline;
 using ductform::gen::ArmTrace;
 using ductform::gen::ArmXy;
+using ductform::gen::BottomEdge;
 using ductform::gen::ClipInPlace;
+using ductform::gen::Edge;
 using ductform::gen::ItemPool;
 using ductform::gen::JoinArmGroups;
 using ductform::gen::StoreArmResult;
-
-enum class Edge { Narrowing, Level, Widening };
-
-// Top edge: the far top below the near top narrows. Bottom edge: the far bottom above narrows.
-Edge TopEdge(double nearY, double farY)
-{
-    return farY < nearY ? Edge::Narrowing : farY > nearY ? Edge::Widening : Edge::Level;
-}
-Edge BottomEdge(double nearY, double farY)
-{
-    return farY > nearY ? Edge::Narrowing : farY < nearY ? Edge::Widening : Edge::Level;
-}
+using ductform::gen::TopEdge;
 
 // The flange line at x = 0, the collar's end at x = collar and the collar's top and bottom: four
 // chains of one group.

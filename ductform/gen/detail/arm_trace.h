@@ -18,6 +18,21 @@
 
 namespace ductform::gen {
 
+// How an arm's top or bottom edge runs from its near end to its far end: towards the arm's centre
+// line, level, or away from it.
+enum class Edge { Narrowing, Level, Widening };
+
+// The top edge narrows when the far top lies below the near top; the bottom edge when the far
+// bottom lies above the near bottom.
+inline Edge TopEdge(double nearY, double farY)
+{
+    return farY < nearY ? Edge::Narrowing : farY > nearY ? Edge::Widening : Edge::Level;
+}
+inline Edge BottomEdge(double nearY, double farY)
+{
+    return farY > nearY ? Edge::Narrowing : farY < nearY ? Edge::Widening : Edge::Level;
+}
+
 struct ArmXy {
     double x = 0.0, y = 0.0;
 };
