@@ -4,7 +4,7 @@
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/log_options.h"
-#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/resources.h"
