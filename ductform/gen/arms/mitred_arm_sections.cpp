@@ -66,8 +66,7 @@ KXGroup* Silhouette(const BentArm& arm, const Corners& k, bool farSide)
             run.push_back(arm.p5);
             break;
         case Edge::Widening:
-            run.insert(run.end(),
-                       {b.edge == Edge::Widening ? k.topAtD : arm.p1, arm.p2, arm.p5});
+            run.insert(run.end(), {b.edge == Edge::Widening ? k.topAtD : arm.p1, arm.p2, arm.p5});
             break;
     }
     switch (b.edge) {
@@ -89,8 +88,8 @@ KXGroup* Silhouette(const BentArm& arm, const Corners& k, bool farSide)
     return ArmOutlineOf(L"nf2", run);
 }
 
-int Build(bool farSide, double a, double b, double c, double d, double e, double f,
-          KXGroup** out1, KXGroup** out2)
+int Build(bool farSide, double a, double b, double c, double d, double e, double f, KXGroup** out1,
+          KXGroup** out2)
 {
     KXGroup* lines = nullptr;
     KXGroup* outline = nullptr;
@@ -109,9 +108,9 @@ int Build(bool farSide, double a, double b, double c, double d, double e, double
             const bool topFromCollar = farSide && top.edge == Edge::Widening;
             const bool bottomFromCollar = farSide && bottom.edge == Edge::Widening;
             ductform::gen::SetBendPathStyle(farSide, top.edge);
-            KXGroup* nm3 = ArmOutlineOf(
-                L"Nm3", BendPathRun(topFromCollar ? arm.p1 : arm.s0, top, true, arm.p5,
-                                    PathCorner(top, true, farSide), k.topEnd));
+            KXGroup* nm3 =
+                ArmOutlineOf(L"Nm3", BendPathRun(topFromCollar ? arm.p1 : arm.s0, top, true, arm.p5,
+                                                 PathCorner(top, true, farSide), k.topEnd));
             ductform::gen::SetTransitionStyle(farSide, top.edge);
             KXGroup* nm4 = ductform::gen::TransitionEdge(L"Nm4", arm, true, farSide);
 
@@ -150,8 +149,9 @@ int KXMakeArmSection2Mitred(double a, double b, double c, double d, double e, do
 int KXMakeArmSectionClippedMitred(double a, double b, double c, double d, double e, double f,
                                   double g, double h, KXGroup** out1, KXGroup** out2) noexcept
 {
-    return ductform::gen::DrawFaceOnArm({.farSide = false, .arcCorners = false, .extensions = false},
-                                        a, b, c, d, e, f, g, h, out1, out2);
+    return ductform::gen::DrawFaceOnArm(
+        {.farSide = false, .arcCorners = false, .extensions = false}, a, b, c, d, e, f, g, h, out1,
+        out2);
 }
 
 int KXMakeArmSectionClipped2Mitred(double a, double b, double c, double d, double e, double f,

@@ -7,9 +7,9 @@
 namespace ductform::gen {
 
 struct FaceOnArmView {
-    bool farSide = false;     // seen from the far side, in front of the flange
-    bool arcCorners = true;   // corners along their fillet arcs, else as their chords
-    bool extensions = true;   // the section variant mode's extension line "Nm6"
+    bool farSide = false;    // seen from the far side, in front of the flange
+    bool arcCorners = true;  // corners along their fillet arcs, else as their chords
+    bool extensions = true;  // the section variant mode's extension line "Nm6"
 };
 
 // Arguments and results as the face-on arm builders take them (arm_sections.h). Always 0.
