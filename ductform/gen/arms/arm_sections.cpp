@@ -23,34 +23,15 @@ namespace armsection {
 using ductform::gen::AppendBend;
 using ductform::gen::ArmCorner;
 using ductform::gen::ArmOutlineOf;
+using ductform::gen::ArmPoint;
+using ductform::gen::ArmVLine;
 using ductform::gen::BendCrossY;
 using ductform::gen::BendPathRun;
 using ductform::gen::Edge;
 using ductform::gen::ItemPool;
+using ductform::gen::JoinArmGroups;
 using Bend = ductform::gen::ArmBend;
 using Arm = ductform::gen::BentArm;
-
-KXEntity* Pt(ItemPool& items, double x, double y)
-{
-    return ductform::gen::ArmPoint(items, x, y);
-}
-
-KXEntity* VLine(ItemPool& items, double x)
-{
-    return ductform::gen::ArmVLine(items, x);
-}
-
-// Joins the groups that were made, in order, into one list (null when none was).
-KXGroup* JoinMade(std::initializer_list<KXGroup*> groups)
-{
-    KXGroup* head = nullptr;
-    for (KXGroup* g : groups) {
-        if (g == nullptr)
-            continue;
-        head = head == nullptr ? g : KXJoinGroups(head, g);
-    }
-    return head;
-}
 
 // The bend path from the flange face (or from the collar's end) along the near edge and through
 // the bend's arc to the far corner.
@@ -69,15 +50,15 @@ void Extensions(Arm& arm, bool second, KXGroup*& nm7, KXGroup*& nm8)
     const double xe = arm.d + arm.e;
     const double x1 = xe - state.sectionLength1;
     const double x2 = xe - state.sectionLength2;
-    KXEntity* lx1 = VLine(arm.items, x1);
-    KXEntity* lx2 = VLine(arm.items, x2);
+    KXEntity* lx1 = ArmVLine(arm.items, x1);
+    KXEntity* lx2 = ArmVLine(arm.items, x2);
     const auto onBend = [&](const Bend& bend, bool isTop) -> KXEntity* {
         if (bend.radius > state.sectionLength1) {
             // The upper crossing where the top narrows or the bottom widens.
             const bool upper = isTop == (bend.edge == Edge::Narrowing);
-            return Pt(arm.items, x1, BendCrossY(bend, x1, upper));
+            return ArmPoint(arm.items, x1, BendCrossY(bend, x1, upper));
         }
-        return Pt(arm.items, x1, isTop ? arm.a / 2.0 : -arm.a / 2.0);
+        return ArmPoint(arm.items, x1, isTop ? arm.a / 2.0 : -arm.a / 2.0);
     };
     KXEntity* k1 = onBend(arm.top, true);
     KXEntity* k2 = onBend(arm.bottom, false);
@@ -193,7 +174,7 @@ int Build(bool second, double a, double b, double c, double d, double e, double 
             KXGroup* nm7 = nullptr;
             KXGroup* nm8 = nullptr;
             Extensions(arm, second, nm7, nm8);
-            lines = JoinMade({nm1, nm2, nm3, nm4, nm5, nm6, nm7, nm8});
+            lines = JoinArmGroups({nm1, nm2, nm3, nm4, nm5, nm6, nm7, nm8});
             outline = Silhouette(arm, second, flag);
         }
     }
@@ -273,7 +254,7 @@ void KXMakeCornerFilletAbove(const KXEntity* A, const KXEntity* B, double x, KXE
 int KXMakeQuadSection(double a, double b, double c, double d, double e, KXGroup** first,
                       KXGroup** second) noexcept
 {
-    using armsection::Pt;
+    using ductform::gen::ArmPoint;
     using ductform::gen::ItemPool;
     KXGroup* drawn = nullptr;
     KXGroup* inner = nullptr;
@@ -282,10 +263,10 @@ int KXMakeQuadSection(double a, double b, double c, double d, double e, KXGroup*
         // The first end on the left of the y axis when the piece runs to the right.
         const double x1 = a > 0.0 ? -b : b;
         const double x2 = x1 + a;
-        KXEntity* p1 = Pt(items, x1, c / 2.0);
-        KXEntity* p2 = Pt(items, x2, e + d / 2.0);
-        KXEntity* p3 = Pt(items, x2, e - d / 2.0);
-        KXEntity* p4 = Pt(items, x1, -c / 2.0);
+        KXEntity* p1 = ArmPoint(items, x1, c / 2.0);
+        KXEntity* p2 = ArmPoint(items, x2, e + d / 2.0);
+        KXEntity* p3 = ArmPoint(items, x2, e - d / 2.0);
+        KXEntity* p4 = ArmPoint(items, x1, -c / 2.0);
         if (p1 && p2 && p3 && p4) {
             KXSetDrawStyle(L"R", L"M");
             drawn = KXMakeOutline(L"Nm1", p1, p2, p3, p4, p1, nullptr);
