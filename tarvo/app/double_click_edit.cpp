@@ -511,11 +511,11 @@ void ProjectPickOntoBlockPlane(const host::BlockReference& block, host::Point3d&
 int PickProgramObjectsAt(const host::Point3d& point, host::ObjectIdList& ids)
 {
     ids.clear();
+    // Without a screen size the view shows one drawing unit per pixel.
     const double screenHeight = host::GetVarPoint(L"SCREENSIZE").y;
-    if (screenHeight <= 0)
-        return double_click::kError;
+    const double pickBox = host::GetVarInt(L"PICKBOX");
     const double half =
-        host::GetVarInt(L"PICKBOX") * host::GetVarReal(L"VIEWSIZE") / screenHeight;
+        screenHeight > 0 ? pickBox * host::GetVarReal(L"VIEWSIZE") / screenHeight : pickBox;
     const host::Point3d first(point.x + half, point.y + half, point.z);
     const host::Point3d second(point.x - half, point.y - half, point.z);
     auto set = host::SelectionSet::Select(L"C", nullptr, &first, &second);
@@ -538,7 +538,8 @@ bool FilterDoubleClick(const host::Message& message)
     if (message.id != host::msg::kLeftButtonDoubleClick || !Shell().filterDoubleClick)
         return false;
     host::Document* doc = host::DocumentManager::Get().Current();
-    if (doc == nullptr || !doc->IsQuiescent())
+    // A script typing at the command prompt leaves the drawing as quiescent as a user does.
+    if (doc == nullptr || (doc->CommandActive() & ~host::cmdactive::kScript) != 0)
         return false;
     const host::PointPx client = doc->ViewHandle().ToClient(message.pos);
     const host::Point3d world = host::PixelToWorld(host::GetVarInt(L"CVPORT"), client);
