@@ -1,6 +1,13 @@
 // The double-click filter, its deferred action and the dispatch of CKXDbDoubleClickEdit.
 #include "tarvo/app/double_click_edit.h"
 
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/files.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/auto_modify_commands.h"
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/app/double_click_exports.h"
@@ -18,14 +25,6 @@
 #include "tarvo/app/text_edits.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/commands.h"
-#include "hostutil/drag/drag.h"
-#include "hostutil/files.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
@@ -308,8 +307,7 @@ void DispatchWithAlt(const ClickedEntity& clicked, int blockKind, const host::Po
     }
     // c, d. Wiring symbols that slide along their wire.
     const bool wiring = BeginsWith(system, L'E');
-    if (wiring &&
-        (blockKind == 12 || (blockKind == 3 && OptionOn(L"MOVE_WIRE_CHEESE", false)))) {
+    if (wiring && (blockKind == 12 || (blockKind == 3 && OptionOn(L"MOVE_WIRE_CHEESE", false)))) {
         SendDragMove();
         return;
     }
@@ -341,8 +339,7 @@ void DispatchWithAlt(const ClickedEntity& clicked, int blockKind, const host::Po
     SendRootEdit(object, working);
 }
 
-void DispatchWithoutAlt(const ClickedEntity& clicked, int blockKind,
-                        const host::Point3d& working)
+void DispatchWithoutAlt(const ClickedEntity& clicked, int blockKind, const host::Point3d& working)
 {
     if (HeldDown(host::kVirtualKeyControl) && blockKind == 0) {
         (void)ApiComn_sendCommand(L"KX_KIKI_PARTS", true, false, true);

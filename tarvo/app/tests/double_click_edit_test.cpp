@@ -12,6 +12,7 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -91,32 +92,60 @@ TEST_F(DoubleClickEditTest, TheLinkKindChoosesPaletteCommandDragObjectAndPoint)
         const wchar_t* name;
         const wchar_t* link;
         std::vector<std::pair<std::wstring, std::wstring>> attributes;
-        double clickDx;           // the click, from the insertion point along x
-        const wchar_t* palette;   // routine asked to open a palette; null: none
-        const wchar_t* command;   // null: nothing is sent
+        double clickDx;          // the click, from the insertion point along x
+        const wchar_t* palette;  // routine asked to open a palette; null: none
+        const wchar_t* command;  // null: nothing is sent
     };
     const Case cases[] = {
-        {L"KK-BOX", L"0|box|0|", {{L"S501", L"P1"}, {L"SM01", L"M"}}, 10, L"ShowBoxView",
+        {L"KK-BOX",
+         L"0|box|0|",
+         {{L"S501", L"P1"}, {L"SM01", L"M"}},
+         10,
+         L"ShowBoxView",
          L"KX_ROOT_BOX"},
         {L"KK-PIPE", L"0|pipe|0|", {{L"S501", L"P1"}}, 10, nullptr, L"KX_ROOT_PIPE"},
         {L"KK-WIRE", L"0|wire|0|", {{L"S501", L"E1"}}, 10, nullptr, L"KX_ROOT_WIRING"},
         // A duct part near its first point, whose SPP1 says pipe; near the second, SPP2 says duct.
-        {L"KK-DUCT", L"0|duct|0|", {{L"S501", L"A1"}, {L"SPP1", L"P,25"}, {L"SPP2", L"D,300"}},
-         -9, L"ShowPipeViewOnce", L"KX_ROOT_PIPE"},
-        {L"KK-DUCT", L"0|duct|0|", {{L"S501", L"A1"}, {L"SPP1", L"P,25"}, {L"SPP2", L"D,300"}}, 9,
-         L"DuctView_EnsureDuctPalette", L"KX_ROOT_DUCT"},
-        {L"KK-SPPX", L"0|sppx|0|", {{L"S501", L"P1"}, {L"SPPX", L"D,200"}}, 9,
-         L"DuctView_EnsureDuctPalette", L"KX_ROOT_DUCT"},
+        {L"KK-DUCT",
+         L"0|duct|0|",
+         {{L"S501", L"A1"}, {L"SPP1", L"P,25"}, {L"SPP2", L"D,300"}},
+         -9,
+         L"ShowPipeViewOnce",
+         L"KX_ROOT_PIPE"},
+        {L"KK-DUCT",
+         L"0|duct|0|",
+         {{L"S501", L"A1"}, {L"SPP1", L"P,25"}, {L"SPP2", L"D,300"}},
+         9,
+         L"DuctView_EnsureDuctPalette",
+         L"KX_ROOT_DUCT"},
+        {L"KK-SPPX",
+         L"0|sppx|0|",
+         {{L"S501", L"P1"}, {L"SPPX", L"D,200"}},
+         9,
+         L"DuctView_EnsureDuctPalette",
+         L"KX_ROOT_DUCT"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"S501", L"P1"}}, 10, L"ShowPipeViewOnce", L"KX_ROOT_PIPE"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"2"}}, 10, L"ShowPipeViewOnce", L"KX_ROOT_KPIPE"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"3"}}, 10, L"ShowDenroViewOnce", L"KX_ROOT_DENRO"},
         {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"4"}}, 10, L"ShowPipeViewOnce", L"KX_ROOT_WPIPE"},
-        {L"RT-PIPE", L"1|pipe|0|", {{L"$P02", L"2"}, {L"$PP2", L"1"}}, 10, L"ShowPipeViewOnce",
+        {L"RT-PIPE",
+         L"1|pipe|0|",
+         {{L"$P02", L"2"}, {L"$PP2", L"1"}},
+         10,
+         L"ShowPipeViewOnce",
          L"KX_ROOT_PLANT"},
-        {L"RT-DUCT", L"2|duct|0|", {{L"$BD1", L"1"}}, 10, L"DuctView_GetBusDuctPalette",
+        {L"RT-DUCT",
+         L"2|duct|0|",
+         {{L"$BD1", L"1"}},
+         10,
+         L"DuctView_GetBusDuctPalette",
          L"KX_ROOT_BUSDUCT"},
-        {L"RT-DUCT", L"2|duct|0|", {{L"$BD1", L"2"}, {L"$P0K", L"1"}}, 10,
-         L"DuctView_EnsureDuctPalette", L"KX_ROOT_KATOU"},
+        {L"RT-DUCT",
+         L"2|duct|0|",
+         {{L"$BD1", L"2"}, {L"$P0K", L"1"}},
+         10,
+         L"DuctView_EnsureDuctPalette",
+         L"KX_ROOT_KATOU"},
         {L"RT-DUCT", L"2|duct|0|", {}, 10, L"DuctView_EnsureDuctPalette", L"KX_ROOT_DUCT"},
         {L"RT-WIRE", L"3|wire|0|", {}, 10, nullptr, L"KX_ROOT_WIRING"},
         {L"RT-RACK", L"4|rack|0|01|W300|H100", {}, 10, nullptr, L"KX_ROOT_CRACK"},
@@ -200,6 +229,70 @@ TEST_F(DoubleClickEditTest, BlocksThatAreNoProgramBlocksGoToTheRouteEditOrTheHos
     EXPECT_EQ(Sent(), L".eattedit 3.000000,100.000000,0.000000 |");
 }
 
+TEST_F(DoubleClickEditTest, AltOnFreeParametricEquipmentEditsItsParametersOnlyInAPlan)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-PUMP";
+    spec.at = {0, 0, 0};
+    spec.connectMarks = {{-10, 0, 0}, {10, 0, 0}};
+    spec.linkRecord = L"0|機器\\P_PUMP.pat|2|03|0|0";
+    spec.attributes = {{L"S501", L"W1"}};
+    spec.referenceAttributes = {{L"SSNM", L"PUMP"}};
+    const host::ObjectId pump = builder->Place(spec);
+    CKXDbDoubleClickEdit edit;
+    host::SetHeldModifiers({false, false, true});
+
+    Click(edit, pump, {10, 0, 0});
+    EXPECT_EQ(Sent().find(L"KX_KIKI_VARIABLE_EDIT |"), 0u) << host::ToUtf8(Sent());
+    EXPECT_TRUE(DoubleClicks().paramEditRequested);
+
+    // The same click in a section drawing of a plan goes to the route-edit hub.
+    auto plan = host::DocumentManager::Get().New();
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&Db());
+    CSecCtrl::RegisterPlan({*plan, {L"A"}, {doc}});
+    DoubleClicks().paramEditRequested = false;
+    doc->PendingStrings().clear();
+    Click(edit, pump, {10, 0, 0});
+    CSecCtrl::Clear();
+    EXPECT_EQ(Sent().find(L"KX_ROOT_EDIT |"), 0u) << host::ToUtf8(Sent());
+    EXPECT_FALSE(DoubleClicks().paramEditRequested);
+    EXPECT_EQ(prePickedEditTarget.object, pump);
+}
+
+TEST_F(DoubleClickEditTest, TheDeferredCommandNamesTheViewBlockAgainAndEditsThePlanObject)
+{
+    UseSettingsText("", "自動ｺﾏﾝﾄﾞ=ON");
+    RegisterDoubleClickEdit();
+    const host::ObjectId plan = Part(L"RT-PIPE", {0, 0, 0}, L"1|pipe|0|", {});
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+    }
+    host::ObjectId view;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        view = *space->AppendEntity(
+            std::make_unique<host::BlockReference>(host::Point3d(50, 50, 0), block));
+    }
+    // Nothing pending: nothing happens.
+    DblClkFilter();
+    EXPECT_EQ(Sent(), L"");
+
+    const std::wstring name = L"_KX_3D" + plan.GetHandle().ToText();
+    DoubleClicks().pendingObject = view;
+    DoubleClicks().point = {10, 0, 0};
+    DoubleClicks().saved3dBlockName = name;
+    DblClkFilter();
+    EXPECT_EQ(NameOf(block), name);
+    EXPECT_TRUE(DoubleClicks().pendingObject.IsNull());
+    EXPECT_TRUE(DoubleClicks().saved3dBlockName.empty());
+    EXPECT_NE(Sent().find(L"KX_ROOT_PIPE |"), std::wstring::npos) << host::ToUtf8(Sent());
+    EXPECT_EQ(DoubleClicks().lastObject, plan);
+}
+
 // Records the double clicks the host's earlier dimension handler got.
 class EarlierDimensionEdit : public host::DoubleClickHandler {
 public:
@@ -233,8 +326,7 @@ TEST_F(DoubleClickEditTest, DimensionsOfRoutePiecesMoveAndTheOthersGoToTheEarlie
                 host::Point3d(0, 0, 0), host::Point3d(10, 0, 0), host::Point3d(0, 10, 0),
                 host::Point3d(7, 7, 0)));
         }
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_DIMENSION",
-                                              {measured.GetHandle().ToText()}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_DIMENSION", {measured.GetHandle().ToText()}),
                   hostutil::XDataWrite::Written);
         return id;
     };
@@ -279,8 +371,8 @@ TEST_F(DoubleClickEditTest, TheFilterGivesTheViewBlockItsNameAndTheLockBackWhenT
     }
     {
         auto definition = host::OpenForWrite<host::BlockRecord>(block);
-        ASSERT_TRUE(definition->AppendEntity(std::make_unique<host::Line>(
-            host::Point3d(-10, 0, 0), host::Point3d(10, 0, 0))));
+        ASSERT_TRUE(definition->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(-10, 0, 0), host::Point3d(10, 0, 0))));
     }
     {
         auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
@@ -321,9 +413,14 @@ TEST_F(DoubleClickEditTest, TheFilterGivesTheViewBlockItsNameAndTheLockBackWhenT
     EXPECT_EQ(doc->CurrentLock(), host::LockMode::NotLocked);
     EXPECT_TRUE(DoubleClicks().pendingObject.IsNull());
 
-    // A click beside every program object is the host's.
+    // A click beside every program object is the host's, and so is every click when the
+    // double-click editing is not set up.
     click.pos = viewWindow.ToScreen({400, 400});
     EXPECT_FALSE(FilterDoubleClick(click));
+    click.pos = viewWindow.ToScreen({100, 100});
+    Shell().filterDoubleClick.reset();
+    EXPECT_FALSE(FilterDoubleClick(click));
+    EXPECT_EQ(NameOf(block), name);
 
     window.Destroy();
     (void)host::UnregisterWindowClass(cls.name);

@@ -24,8 +24,8 @@ protected:
         return host::test::RunHostcad(
             {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
              KX_TARVO_MODULE_PATH, "--load", KX_DRAG3D_MODULE_PATH, "--load",
-             KX_NOTE_MODIFY_MODULE_PATH, "--load", KX_WIREMARK_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
+             KX_NOTE_MODIFY_MODULE_PATH, "--load", KX_WIREMARK_MODULE_PATH, "--script",
+             (Root() / "job.scr").string(), "--save-as", (Root() / "out" / "after.dxf").string()},
             Root() / "stderr.txt");
     }
     void ExpectAuditClean()
@@ -55,32 +55,27 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
     // blocks at y 380; each circle is clicked on its outline, a note on its text.
     const auto run = Run("PIPE_RSLIDE_MODIFY=ON\nALT_NOTE_MODIFTY=ON\n",
                          "KX_MAIN_AWAKU\n"
-                         "@dblclick 520,60\n"          // $PEM 1 with connection points
-                         "@dblclick 610,60 ctrl\n"     // equipment with Ctrl
-                         "@dblclick 415,298 alt\n"     // a. wire-size text of the part
-                         "@dblclick 70,300 alt\n"      // b. pipe elbow with a part size
-                         "@dblclick 160,300 alt\n"     // c. wiring symbol of kind 12
-                         "@dblclick 250,300 alt\n"     // d. $PAW 1 on wiring
-                         "@dblclick 325,298 alt\n"     // e. side note
-                         "@dblclick 610,60 alt\n"      // f. parametric equipment, no routes
-                         "@dblclick 520,300 alt\n"     // g. anything else
-                         "@dblclick 160,380 alt\n"     // 3D view of the pipe piece
-                         "@dblclick 250,380 alt\n"     // 3D view whose add-in call throws
-                         "@dblclick 520,60\n");        // the drawing is unlocked again
+                         "@dblclick 520,60\n"       // $PEM 1 with connection points
+                         "@dblclick 610,60 ctrl\n"  // equipment with Ctrl
+                         "@dblclick 415,298 alt\n"  // a. wire-size text of the part
+                         "@dblclick 70,300 alt\n"   // b. pipe elbow with a part size
+                         "@dblclick 160,300 alt\n"  // c. wiring symbol of kind 12
+                         "@dblclick 250,300 alt\n"  // d. $PAW 1 on wiring
+                         "@dblclick 325,298 alt\n"  // e. side note
+                         "@dblclick 610,60 alt\n"   // f. parametric equipment, no routes
+                         "@dblclick 520,300 alt\n"  // g. anything else
+                         "@dblclick 160,380 alt\n"  // 3D view of the pipe piece
+                         "@dblclick 250,380 alt\n"  // 3D view whose add-in call throws
+                         "@dblclick 520,60\n");     // the drawing is unlocked again
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    ExpectInOrder(run.out, {"KX_ROOT_EDIT is not available yet",
-                            "KX_KIKI_PARTS is not available yet",
-                            "AutoMoveJosu CB CA 415,298 2",
-                            "KX_WELBOW_DRAGMOVE is not available yet",
-                            "KX_WELBOW_DRAGMOVE is not available yet",
-                            "KX_WELBOW_DRAGMOVE is not available yet",
-                            "KXAddinNoteModify C2 C1 325,298",
-                            "KX_KIKI_VARIABLE_EDIT is not available yet",
-                            "KX_ROOT_EDIT is not available yet",
-                            "KcDclick3D DF 160,380",
-                            "KX_ROOT_EDIT is not available yet",
-                            "KcDclick3D E5 250,380",
-                            "KX_ROOT_EDIT is not available yet"});
+    ExpectInOrder(
+        run.out, {"KX_ROOT_EDIT is not available yet", "KX_KIKI_PARTS is not available yet",
+                  "AutoMoveJosu CB CA 415,298 2", "KX_WELBOW_DRAGMOVE is not available yet",
+                  "KX_WELBOW_DRAGMOVE is not available yet",
+                  "KX_WELBOW_DRAGMOVE is not available yet", "KXAddinNoteModify C2 C1 325,298",
+                  "KX_KIKI_VARIABLE_EDIT is not available yet", "KX_ROOT_EDIT is not available yet",
+                  "KcDclick3D DF 160,380", "KX_ROOT_EDIT is not available yet",
+                  "KcDclick3D E5 250,380", "KX_ROOT_EDIT is not available yet"});
 
     // Both view blocks carry their own names again, the failing one too.
     const std::string saved = ReadBytes(Root() / "out" / "after.dxf");

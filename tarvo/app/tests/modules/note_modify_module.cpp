@@ -29,8 +29,8 @@ NoteModifyApp& App()
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] void KXAddinNoteModify(const double* point,
-                                                                host::ObjectId object,
-                                                                host::ObjectId note)
+                                                                 host::ObjectId object,
+                                                                 host::ObjectId note)
 {
     if (point == nullptr)
         return;
