@@ -22,6 +22,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/double_click.h"
+#include "host/editor/view.h"
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -291,6 +292,34 @@ TEST_F(DoubleClickEditTest, TheDeferredCommandNamesTheViewBlockAgainAndEditsTheP
     EXPECT_TRUE(DoubleClicks().saved3dBlockName.empty());
     EXPECT_NE(Sent().find(L"KX_ROOT_PIPE |"), std::wstring::npos) << host::ToUtf8(Sent());
     EXPECT_EQ(DoubleClicks().lastObject, plan);
+}
+
+TEST_F(DoubleClickEditTest, APickSeenAtAnAngleLandsOnTheBlocksPlaneAtHeightZero)
+{
+    const host::BlockReference block(host::Point3d(0, 0, 10), host::ObjectId{});
+    const struct {
+        host::Vector3d direction;
+        host::Point3d pick;
+        host::Point3d expected;
+    } cases[] = {
+        // Down the view direction from (0,0,0) to z 10, then flat.
+        {{1, 1, 1}, {0, 0, 0}, {10, 10, 0}},
+        {{0, 0, 1}, {3, 4, 25}, {3, 4, 0}},
+        // A view along the plane moves nothing but the height.
+        {{1, 0, 0}, {3, 4, 25}, {3, 4, 0}},
+    };
+    const host::ViewParams saved = host::CurrentView();
+    for (const auto& c : cases) {
+        host::ViewParams view = saved;
+        view.direction = c.direction;
+        ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
+        host::Point3d point = c.pick;
+        ProjectPickOntoBlockPlane(block, point);
+        EXPECT_NEAR(point.x, c.expected.x, 1e-9);
+        EXPECT_NEAR(point.y, c.expected.y, 1e-9);
+        EXPECT_EQ(point.z, 0);
+    }
+    ASSERT_EQ(host::SetCurrentView(saved), host::Status::Ok);
 }
 
 // Records the double clicks the host's earlier dimension handler got.
