@@ -66,7 +66,7 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
                          "@dblclick 520,300 alt\n"  // g. anything else
                          "@dblclick 160,380 alt\n"  // 3D view of the pipe piece
                          "@dblclick 250,380 alt\n"  // 3D view whose add-in call throws
-                         "@dblclick 520,60\n");     // the drawing is unlocked again
+                         "@dblclick 520,60\n");     // and the filter takes clicks again
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ExpectInOrder(
         run.out, {"KX_ROOT_EDIT is not available yet", "KX_KIKI_PARTS is not available yet",
