@@ -7,6 +7,7 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/document_activation.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/file_choice.h"
@@ -107,6 +108,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_BLOCKIN_ERASE", &BlockInErase},
     {L"KX_ENTITY_KIND", &EntityKind},
     {L"KX_ATT_DISPLAY", &AttDisplay},
+    {L"DBLCLKFILTER", &DblClkFilter},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
