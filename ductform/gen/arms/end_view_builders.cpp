@@ -373,12 +373,13 @@ void TransitionEnd(double a, double b, double c, double d, double e, KXGroup** o
     KXSetDrawStyle(L"R", L"W");
     if (xAxis != nullptr && yAxis != nullptr && circle != nullptr) {
         // The quadrant points are the axes' crossings with the circle, as the construction finds
-        // them; a corner is merged with one only when the two are exactly equal.
+        // them; a corner is merged with one only when the two are exactly equal. The pick letters
+        // stay the builder's (the crossing reads them without taking them over).
         KXEntity* quadrant[4] = {
-            items.Keep(KXMakePoint(yAxis, circle, KXMakeText(L"A"))),
-            items.Keep(KXMakePoint(xAxis, circle, KXMakeText(L"L"))),
-            items.Keep(KXMakePoint(yAxis, circle, KXMakeText(L"B"))),
-            items.Keep(KXMakePoint(xAxis, circle, KXMakeText(L"R"))),
+            items.Keep(KXMakePoint(yAxis, circle, items.Keep(KXMakeText(L"A")))),
+            items.Keep(KXMakePoint(xAxis, circle, items.Keep(KXMakeText(L"L")))),
+            items.Keep(KXMakePoint(yAxis, circle, items.Keep(KXMakeText(L"B")))),
+            items.Keep(KXMakePoint(xAxis, circle, items.Keep(KXMakeText(L"R")))),
         };
         const ArmXy corner[4] = {{-e - c / 2.0, b + a / 2.0},
                                  {-e - c / 2.0, b - a / 2.0},
