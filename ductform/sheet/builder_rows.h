@@ -11,7 +11,7 @@
 
 namespace ductform::sheet {
 
-// One builder call: its label, the builder with up to seven sizes (unused ones 0), the library
+// One builder call: its label (no blanks: it also names a benchmark run), the builder with up to seven sizes (unused ones 0), the library
 // settings it is drawn under, and whether it clips (its speed target is looser).
 struct BuilderRow {
     const char* label;
@@ -64,34 +64,34 @@ inline int OffsetClipped(const std::array<double, 7>& s, KXGroup** o1, KXGroup**
 // Port 200 x 200 with flange 30, run from 300 left of it (outlet rows); R 300 x 200 (offset
 // rows, S given as height, shift down, unread, width, R's width, shift left).
 inline constexpr BuilderRow kRows[] = {
-    {"stub p = 0", Stub, {200, 0}},
+    {"stub_p0", Stub, {200, 0}},
     {"stub", Stub, {200, 30}},
-    {"taper plain", Taper, {200, 200, 0, 400, 100, 30, 0}},
-    {"taper sloped", Taper, {100, 300, 20, 400, 100, 30, 0}},
-    {"outlet level", Outlet, {200, 200, 0, 30, 300, 200, 30}},
-    {"outlet high run", Outlet, {2000, 200, 0, 30, 300, 200, 30}},
-    {"outlet no sweep", Outlet, {202, 200, 0, 0, 300, 200, 0}},
-    {"outlet dT = d", Outlet, {260, 200, 0, 30, 300, 200, 30}},
-    {"outlet low run", Outlet, {100, 200, 0, 30, 300, 200, 30}},
+    {"taper_plain", Taper, {200, 200, 0, 400, 100, 30, 0}},
+    {"taper_sloped", Taper, {100, 300, 20, 400, 100, 30, 0}},
+    {"outlet_level", Outlet, {200, 200, 0, 30, 300, 200, 30}},
+    {"outlet_high_run", Outlet, {2000, 200, 0, 30, 300, 200, 30}},
+    {"outlet_no_sweep", Outlet, {202, 200, 0, 0, 300, 200, 0}},
+    {"outlet_dT_is_d", Outlet, {260, 200, 0, 30, 300, 200, 30}},
+    {"outlet_low_run", Outlet, {100, 200, 0, 30, 300, 200, 30}},
     {"clipped", OutletClipped, {400, 200, 0, 30, 300, 200, 30}, 1, 0, true},
-    {"clipped d = g = 0", OutletClipped, {400, 200, 0, 0, 300, 200, 0}, 1, 0, true},
-    {"clipped corner in sweep", OutletClipped, {400, 200, 0, 0, 300, 200, -50}, 1, 0, true},
-    {"flanged end u10", Flanged, {300, 200}, 10},
-    {"flanged end flag", Flanged, {300, 200}, 1, 1},
+    {"clipped_d_g_0", OutletClipped, {400, 200, 0, 0, 300, 200, 0}, 1, 0, true},
+    {"clipped_corner_in_sweep", OutletClipped, {400, 200, 0, 0, 300, 200, -50}, 1, 0, true},
+    {"flanged_end_u10", Flanged, {300, 200}, 10},
+    {"flanged_end_flag", Flanged, {300, 200}, 1, 1},
     {"transition", Transition, {200, 0, 300, 250, 0}, 1, 0, true},
-    {"transition TL at top", Transition, {150, 50, 200, 250, -100}, 1, 0, true},
-    {"transition 2 shifted", Transition2, {200, 60, 300, 600, 90}, 1, 0, true},
-    {"offset all 5", Offset, {200, 200, 0, 0, 300, 300, 0}, 1, 0, true},
-    {"offset all 1", Offset, {200, 100, 0, 0, 150, 300, 0}, 1, 0, true},
-    {"offset all 3", Offset, {200, 400, 0, 0, 500, 300, 0}, 1, 0, true},
-    {"offset 7/8", Offset, {200, 200, 0, 0, 500, 300, 0}, 1, 0, true},
-    {"offset sideways", Offset, {200, 200, 0, 0, 300, 300, -100}, 1, 0, true},
-    {"offset 4242", Offset, {200, 100, 0, 0, 500, 300, 0}, 1, 0, true},
-    {"offset 2424", Offset, {200, 400, 0, 0, 200, 300, 0}, 1, 0, true},
-    {"offset 4321", Offset, {200, 200, 50, 0, 300, 300, 100}, 1, 0, true},
-    {"offset clipped 4321", OffsetClipped, {200, 200, 50, 0, 300, 300, 100}, 1, 0, true},
-    {"offset clipped all 3", OffsetClipped, {200, 400, 0, 0, 500, 300, 0}, 1, 0, true},
-    {"offset clipped 4242", OffsetClipped, {200, 100, 0, 0, 500, 300, 0}, 1, 0, true},
+    {"transition_TL_at_top", Transition, {150, 50, 200, 250, -100}, 1, 0, true},
+    {"transition_2_shifted", Transition2, {200, 60, 300, 600, 90}, 1, 0, true},
+    {"offset_all_5", Offset, {200, 200, 0, 0, 300, 300, 0}, 1, 0, true},
+    {"offset_all_1", Offset, {200, 100, 0, 0, 150, 300, 0}, 1, 0, true},
+    {"offset_all_3", Offset, {200, 400, 0, 0, 500, 300, 0}, 1, 0, true},
+    {"offset_7-8", Offset, {200, 200, 0, 0, 500, 300, 0}, 1, 0, true},
+    {"offset_sideways", Offset, {200, 200, 0, 0, 300, 300, -100}, 1, 0, true},
+    {"offset_4242", Offset, {200, 100, 0, 0, 500, 300, 0}, 1, 0, true},
+    {"offset_2424", Offset, {200, 400, 0, 0, 200, 300, 0}, 1, 0, true},
+    {"offset_4321", Offset, {200, 200, 50, 0, 300, 300, 100}, 1, 0, true},
+    {"offset_clipped_4321", OffsetClipped, {200, 200, 50, 0, 300, 300, 100}, 1, 0, true},
+    {"offset_clipped_all_3", OffsetClipped, {200, 400, 0, 0, 500, 300, 0}, 1, 0, true},
+    {"offset_clipped_4242", OffsetClipped, {200, 100, 0, 0, 500, 300, 0}, 1, 0, true},
 };
 
 }  // namespace builderrows

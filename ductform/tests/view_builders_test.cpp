@@ -65,6 +65,30 @@ std::vector<Piece> Pieces(const KXGroup* list)
     return out;
 }
 
+// Whether the two lists hold the same pieces in the same order: names, kinds, styles and
+// coordinates (within 1e-9).
+bool SameLists(const KXGroup* a, const KXGroup* b)
+{
+    const std::vector<Piece> pa = Pieces(a);
+    const std::vector<Piece> pb = Pieces(b);
+    if (pa.size() != pb.size())
+        return false;
+    for (std::size_t i = 0; i < pa.size(); ++i) {
+        const Piece& p = pa[i];
+        const Piece& q = pb[i];
+        const double values[][2] = {{p.x1, q.x1}, {p.y1, q.y1}, {p.x2, q.x2}, {p.y2, q.y2},
+                                    {p.cx, q.cx}, {p.cy, q.cy}, {p.r, q.r},   {p.sweep, q.sweep}};
+        if (p.name != q.name || p.kind != q.kind || p.lineType != q.lineType ||
+            p.width != q.width)
+            return false;
+        for (const auto& v : values) {
+            if (std::fabs(v[0] - v[1]) > 1e-9)
+                return false;
+        }
+    }
+    return !pa.empty();
+}
+
 // The group a piece belongs to: its name without the running letter.
 std::wstring GroupOf(const Piece& p)
 {
@@ -1012,68 +1036,171 @@ TEST(ViewBuilders, OutletSweepsJoinTheirNeighboursTangentially)
 
 TEST(ViewBuilders, CallersArgumentsGiveTheListsTheyUse)
 {
-    // A record of the kind the tees, the cross, the transition and the offset tee pass: heights,
-    // widths, shifts and flanges, with the expressions their views build the arguments from.
-    const double H1 = 400, H2 = 300, H3 = 250, W1 = 500, W2 = 300, W3 = 250, Z2 = -20, Z3 = 30;
-    const double F1 = 25, F2 = 30, F3 = 35, L3 = 600, LL1 = 150, LL3 = 120, A2 = 60;
-    const double sinA2 = std::sin(A2 * std::numbers::pi / 180);
+    // One record of the sizes the elbows, tees, cross, transition and offset tee pass, and the
+    // argument expressions of each caller's view, builder by builder. Every call answers 0 and
+    // stores both lists; the callers clip with the second, so it is never null, and the first is
+    // null only where a caller relies on it.
+    const double W1 = 500, H1 = 400, W2 = 300, H2 = 300, W3 = 250, H3 = 250, W4 = 200;
+    const double Z2 = -20, Z3 = 30, Z4 = 10, S2 = 40, S3 = 60, S4 = 50;
+    const double F1 = 25, F2 = 30, F3 = 35, f1 = 25, f2 = 30, f3 = 35;
+    const double L1 = 300, L2 = 250, L3 = 600, LL1 = 150, LL3 = 120, l2 = 100, l3 = 120;
+    const double R2 = 200, D1 = 350, h = 180, o = 220, s = 200, q2 = 80, s2 = 120, s4 = 90;
+    const double lean = 30 * std::numbers::pi / 180;  // a branch turned off the square
+    const double A2 = 60 * std::numbers::pi / 180;
+    const double bw = W2 * std::sin(lean);
+    const double bx = h - h * std::cos(A2) - bw + l2 * std::cos(lean);
+    const double c2 = W2 * std::cos(A2), e2 = L2 * std::sin(A2) + q2 * (1 - std::cos(A2)) - c2;
+    const double a = h * std::cos(lean) + l2 * std::sin(lean), w = W2 * std::cos(lean);
     struct Row {
-        const char* caller;
+        const char* caller;  // the generator and its view
         const char* builder;
         Call call;
-        bool firstNull;  // the caller relies on null in the first list
+        bool firstNull = false;
     };
     const Row rows[] = {
-        {"LJD140 type 5 inlet", "KXMakeFlangeStub",
-         [&](auto o1, auto o2) { return KXMakeFlangeStub(H1, F1, o1, o2); }, false},
+        // The elbows' views along an arm (flag 0 to the bend-arc builders).
+        {"LJD121 type 3", "KXMakeArmSection",
+         [&](auto o1, auto o2) { return KXMakeArmSection(H2, H1, Z2, R2 + L2, W1, F2, o1, o2, 0); }},
+        {"LJD121 type 3, square heel", "KXMakeArmSectionStraight",
+         [&](auto o1, auto o2) { return KXMakeArmSectionStraight(H2, H1, Z2, R2 + L2, W1, F2, o1, o2); }},
+        {"LJD121 type 3 below 90", "KXMakeArmSectionClipped",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionClipped(H2, H1, Z2, F2, 0.5 * W2, 60, W1, 0.5 * F2, o1, o2);
+         }},
+        {"LJD121 type 3 below 90, square heel", "KXMakeArmSectionClippedStraight",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionClippedStraight(H2, H1, Z2, F2, 0.5 * W2, 60, W1, 0.5 * F2, o1,
+                                                    o2);
+         }},
+        {"LJD121 type 4", "KXMakeArmSection2",
+         [&](auto o1, auto o2) { return KXMakeArmSection2(H2, H1, Z2, R2 + L2, W1, F2, o1, o2, 0); }},
+        {"LJD121 type 4, square heel", "KXMakeArmSection2Straight",
+         [&](auto o1, auto o2) { return KXMakeArmSection2Straight(H2, H1, Z2, R2 + L2, W1, F2, o1, o2); }},
+        {"LJD121 type 4 below 90", "KXMakeArmSectionClipped2",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionClipped2(H2, H1, Z2, F2, 0.5 * W2, 60, W1, 0.5 * F2, o1, o2);
+         }},
+        {"LJD121 type 4 below 90, square heel", "KXMakeArmSectionClipped2Straight",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionClipped2Straight(H2, H1, Z2, F2, 0.5 * W2, 60, W1, 0.5 * F2, o1,
+                                                     o2);
+         }},
+        {"LJD121 type 5, square heel", "KXMakeArmSection2StraightRun",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSection2StraightRun(H1, H2, -Z2, R2 + L1, L1 + W2 + R2, 0, F1, o1, o2);
+         }},
+        {"LJD121 type 6, square heel", "KXMakeArmSectionStraightRun",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionStraightRun(H1, H2, -Z2, R2 + L1, L1 + W2 + R2, 0, F1, o1, o2);
+         }},
+        {"LJD121 types 5/6 below 90", "KXMakeEndFace",
+         [&](auto o1, auto o2) { return KXMakeEndFace(0.5 * W2, H2, F2, 0.5 * F2, o1, o2); }},
+        // The tee LJD140: end views.
+        {"LJD140 types 3/4 inlet", "KXMakeEndLines",
+         [&](auto o1, auto o2) { return KXMakeEndLines(W1, H1, f1, o1, o2); }},
+        {"LJD140 type 3 branch at 90", "KXMakeArmSection",
+         [&](auto o1, auto o2) { return KXMakeArmSection(H2, H1, Z2, h + l2, o, f2, o1, o2, 0); }},
+        {"LJD140 type 4 branch at 90", "KXMakeArmSection2",
+         [&](auto o1, auto o2) { return KXMakeArmSection2(H2, H1, Z2, h + l2, o, f2, o1, o2, 0); }},
+        {"LJD140 type 3 branch turned", "KXMakeArmSectionClipped",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionClipped(H2, H1, Z2, f2, bw, bx, o, f2 * std::sin(lean), o1, o2);
+         }},
+        {"LJD140 type 4 branch turned", "KXMakeArmSectionClipped2",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionClipped2(H2, H1, Z2, f2, bw, bx, o, f2 * std::sin(lean), o1, o2);
+         }},
+        {"LJD140 type 3 outlet", "KXMakeArmFlange",
+         [&](auto o1, auto o2) {
+             return KXMakeArmFlange(H3, H1, Z3, o, s, W3, W1 / 2 + S3 - o - s / 2, f3, o1, o2);
+         }},
+        {"LJD140 type 4 outlet", "KXMakeArmFlangeLap",
+         [&](auto o1, auto o2) {
+             return KXMakeArmFlangeLap(H3, H1, Z3, o, s, W3, W1 / 2 + S3 - o - s / 2, f3, o1, o2);
+         }},
+        // LJD140: side views.
+        {"LJD140 types 5/6 inlet", "KXMakeFlangeStub",
+         [&](auto o1, auto o2) { return KXMakeFlangeStub(H1, f1, o1, o2); }},
         {"LJD140 type 5 branch", "KXMakeOutletSection",
-         [&](auto o1, auto o2) { return KXMakeOutletSection(H1, H2, Z2, F2, 200, W2, F2, o1, o2); },
-         false},
+         [&](auto o1, auto o2) {
+             return KXMakeOutletSection(H1, H2, Z2, f2, a, w, f2 * std::cos(lean), o1, o2);
+         }},
         {"LJD140 type 6 branch", "KXMakeOutletSectionClipped",
          [&](auto o1, auto o2) {
-             return KXMakeOutletSectionClipped(H1, H2, Z2, F2, 200, W2, F2, o1, o2);
-         },
-         false},
-        {"LJD140 outlet (seventh size not read)", "KXMakeTaperSide",
+             return KXMakeOutletSectionClipped(H1, H2, Z2, f2, a, w, f2 * std::cos(lean), o1, o2);
+         }},
+        {"LJD140 types 5/6 outlet (seventh size unread)", "KXMakeTaperSide",
          [&](auto o1, auto o2) {
-             return KXMakeTaperSide(H1, H3, Z3, L3 - F1, LL3, F3, 12345, o1, o2);
-         },
-         false},
-        {"LJD170 type 5 branch at an angle", "KXMakeOutletSection",
+             return KXMakeTaperSide(H1, H3, Z3, L3 - f1, l3, f3, 12345, o1, o2);
+         }},
+        // LJD150: end views at 90 pass flag 1 to both bend-arc builders; turned branches.
+        {"LJD150 type 3 branch at 90, flag 1", "KXMakeArmSection",
+         [&](auto o1, auto o2) { return KXMakeArmSection(H2, H1, Z2, q2 + L2, s2, F2, o1, o2, 1); }},
+        {"LJD150 type 4 branch at 90, flag 1", "KXMakeArmSection2",
+         [&](auto o1, auto o2) { return KXMakeArmSection2(H2, H1, Z2, q2 + L2, s2, F2, o1, o2, 1); }},
+        {"LJD150 type 3 branch turned", "KXMakeArmSectionClipped",
          [&](auto o1, auto o2) {
-             return KXMakeOutletSection(H1, H2, Z2, F2, 100, W2 * sinA2, F2 * sinA2, o1, o2);
-         },
-         false},
-        {"LJD170 outlet", "KXMakeTaperSide",
-         [&](auto o1, auto o2) { return KXMakeTaperSide(H1, H3, Z3, L3, LL3, F3, LL1, o1, o2); },
-         false},
-        {"LJD141 type 5 (equal heights, unread fourth)", "KXMakeOffsetEnd",
-         [&](auto o1, auto o2) { return KXMakeOffsetEnd(H2, H2, Z2 - 10, 0, W3, W2, -40, o1, o2); },
-         false},
+             return KXMakeArmSectionClipped(H2, H1, Z2, F2, c2, e2, s2, F2 * std::cos(A2), o1, o2);
+         }},
+        {"LJD150 type 5 branch 2", "KXMakeOutletSection",
+         [&](auto o1, auto o2) {
+             return KXMakeOutletSection(H1, H2, Z2, F2, 90 + L1 - F1, W2 * std::sin(A2),
+                                        F2 * std::sin(A2), o1, o2);
+         }},
+        {"LJD150 type 5 branch 3", "KXMakeOutletSectionClipped",
+         [&](auto o1, auto o2) {
+             return KXMakeOutletSectionClipped(H1, H3, Z3, F3, 90 + L1 - F1, W3 * std::sin(A2),
+                                               F3 * std::sin(A2), o1, o2);
+         }},
+        {"LJD150 types 5/6 inlet", "KXMakeFlangeStub",
+         [&](auto o1, auto o2) { return KXMakeFlangeStub(H1, F1, o1, o2); }},
+        // The cross LJD170.
+        {"LJD170 type 3 outlet", "KXMakeArmFlange",
+         [&](auto o1, auto o2) {
+             return KXMakeArmFlange(H3, H1, Z3, s2, W1 - s2 - s4, W3, S3 - (s2 - s4) / 2, F3, o1, o2);
+         }},
+        {"LJD170 type 4 outlet (flange F1)", "KXMakeArmFlangeLap",
+         [&](auto o1, auto o2) {
+             return KXMakeArmFlangeLap(H3, H1, Z3, s4, W1 - s2 - s4, W3, S3 - (s2 - s4) / 2, F1, o1,
+                                       o2);
+         }},
+        {"LJD170 type 5 branch 2", "KXMakeOutletSection",
+         [&](auto o1, auto o2) {
+             return KXMakeOutletSection(H1, H2, Z2, F2, 100 * std::sin(A2) + 40, W2 * std::sin(A2),
+                                        F2 * std::sin(A2), o1, o2);
+         }},
+        {"LJD170 type 5 branch 4", "KXMakeOutletSectionClipped",
+         [&](auto o1, auto o2) {
+             return KXMakeOutletSectionClipped(H1, H3, Z4, F3, 100 * std::sin(A2) + S4 + 40,
+                                               W4 * std::sin(A2), F3 * std::sin(A2), o1, o2);
+         }},
+        {"LJD170 type 5 outlet", "KXMakeTaperSide",
+         [&](auto o1, auto o2) { return KXMakeTaperSide(H1, H3, Z3, L3, LL3, F3, LL1, o1, o2); }},
+        // The offset tee LJD141: equal heights, an unread fourth size, the boot's shift.
+        {"LJD141 type 5", "KXMakeOffsetEnd",
+         [&](auto o1, auto o2) { return KXMakeOffsetEnd(H2, H2, Z2 - Z4, 0, W4, W2, -S4, o1, o2); }},
         {"LJD141 type 6", "KXMakeOffsetEndClipped",
          [&](auto o1, auto o2) {
-             return KXMakeOffsetEndClipped(H2, H2, Z2 - 10, 0, W3, W2, 40, o1, o2);
-         },
-         false},
+             return KXMakeOffsetEndClipped(H2, H2, Z2 - Z4, 0, W4, W2, S4, o1, o2);
+         }},
+        // The round-to-rectangular transition LJD411's end views.
         {"LJD411 types 3/4 flange", "KXMakeFlangedEnd",
-         [&](auto o1, auto o2) { return KXMakeFlangedEnd(W2, H2, o1, o2); }, false},
+         [&](auto o1, auto o2) { return KXMakeFlangedEnd(W2, H2, o1, o2); }},
         {"LJD411 type 3", "KXMakeTransitionEnd2",
-         [&](auto o1, auto o2) { return KXMakeTransitionEnd2(H2, Z2, W2, 350, 40, o1, o2); },
-         false},
+         [&](auto o1, auto o2) { return KXMakeTransitionEnd2(H2, Z2, W2, D1, S2, o1, o2); }},
         {"LJD411 type 4", "KXMakeTransitionEnd",
-         [&](auto o1, auto o2) { return KXMakeTransitionEnd(H2, Z2, W2, 350, 40, o1, o2); },
-         false},
-        {"LJD150 end views, flag 1", "KXMakeArmSection",
-         [&](auto o1, auto o2) { return KXMakeArmSection(H2, H1, 0, 200 + 100, W2, F2, o1, o2, 1); },
-         false},
-        {"LJD121 views, flag 0", "KXMakeArmSection2",
-         [&](auto o1, auto o2) { return KXMakeArmSection2(H2, H1, Z2, 300, W1, F2, o1, o2, 0); },
-         false},
-        {"LJD140 type 3 outlet, three corners along edges into the opening", "KXMakeArmFlange",
-          // The second end shares the opening's left corners and its bottom-right corner runs
-         // inwards within a degree of the bottom edge: three forward codes 5 or 6, no rule
-         // gives the corner edges, and null is stored.
+         [&](auto o1, auto o2) { return KXMakeTransitionEnd(H2, Z2, W2, D1, S2, o1, o2); }},
+        // The outlet whose opening shares three corners' edges: the three forward codes 5 or 6
+        // (the left corners coincide, the bottom-right runs inwards within a degree of the
+        // bottom edge) have no rule for the corner edges, and null is stored, so the tee and
+        // cross never join one list twice.
+        {"LJD140/LJD170 type 3 outlet, three forward codes 5 or 6", "KXMakeArmFlange",
          [&](auto o1, auto o2) { return KXMakeArmFlange(H1, H1 - 1, -0.5, 0, 300, W1, 100, F3, o1, o2); },
+         true},
+        {"LJD140/LJD170 type 4 outlet, three forward codes 5 or 6", "KXMakeArmFlangeLap",
+         [&](auto o1, auto o2) {
+             return KXMakeArmFlangeLap(H1, H1 - 1, -0.5, 0, 300, W1, 100, F1, o1, o2);
+         },
          true},
     };
     for (const Row& row : rows) {
@@ -1084,25 +1211,43 @@ TEST(ViewBuilders, CallersArgumentsGiveTheListsTheyUse)
         EXPECT_EQ(lists.first == nullptr, row.firstNull);
         EXPECT_NE(lists.second, nullptr);
     }
-    // Only the second arm builder reads the flag: LJD150's flag 1 draws what flag 0 draws.
-    for (double far : {200.0, 500.0}) {
+
+    // Only the second bend-arc builder reads the flag: LJD150's flag 1 draws with the first what
+    // flag 0 draws, and with the second, where both edges widen (the branch lower than the main),
+    // closes the silhouette round the far part instead of across the taper's end.
+    {
         Lists zero, one;
-        KXMakeArmSection(300, far, 0, 300, 200, 30, &zero.first, &zero.second, 0);
-        KXMakeArmSection(300, far, 0, 300, 200, 30, &one.first, &one.second, 1);
-        EXPECT_EQ(dt::CompareMapped(zero.first, one.first, 1, 1), "");
-        EXPECT_EQ(dt::CompareMapped(zero.second, one.second, 1, 1), "");
+        KXMakeArmSection(H2, H1, 0, q2 + L2, s2, F2, &zero.first, &zero.second, 0);
+        KXMakeArmSection(H2, H1, 0, q2 + L2, s2, F2, &one.first, &one.second, 1);
+        EXPECT_TRUE(SameLists(zero.first, one.first));
+        EXPECT_TRUE(SameLists(zero.second, one.second));
+    }
+    {
+        Lists zero, one;
+        KXMakeArmSection2(H2, H1, 0, q2 + L2, s2, F2, &zero.first, &zero.second, 0);
+        KXMakeArmSection2(H2, H1, 0, q2 + L2, s2, F2, &one.first, &one.second, 1);
+        EXPECT_TRUE(SameLists(zero.first, one.first));
+        EXPECT_FALSE(SameLists(zero.second, one.second));
+        double farthest = 0;
+        for (const Piece& p : Pieces(one.second))
+            farthest = std::max({farthest, p.x1, p.x2});
+        EXPECT_NEAR(farthest, q2 + L2 + s2, 1e-9) << "the far end closes the flag-1 outline";
     }
     // LJD141 reads only the first list and passes an unread fourth size.
-    Lists a, b;
-    KXMakeOffsetEnd(H2, H2, -30, 0, W3, W2, -40, &a.first, &a.second);
-    KXMakeOffsetEnd(H2, H2, -30, 999, W3, W2, -40, &b.first, &b.second);
-    EXPECT_EQ(dt::CompareMapped(a.first, b.first, 1, 1), "");
+    {
+        Lists a0, a1;
+        KXMakeOffsetEnd(H2, H2, Z2 - Z4, 0, W4, W2, -S4, &a0.first, &a0.second);
+        KXMakeOffsetEnd(H2, H2, Z2 - Z4, 999, W4, W2, -S4, &a1.first, &a1.second);
+        EXPECT_TRUE(SameLists(a0.first, a1.first));
+    }
     // LJD151 asks record 1 of a two-record table with tolerance 0.05.
-    const double table[10] = {0, 0, 0, 10, 10, 0, 0, 0, 1000, 0};
+    const double table[10] = {0, 0, 0, 1000, 1000, 0, 0, 0, 1000, 0};
     KXEntity* point = KXMakePoint(KXMakeLength(500), KXMakeLength(40), nullptr);
     int side = 7;
     EXPECT_EQ(KXSideOfLine(table, 2, 1, point, &side, 0.05), 1);
-    EXPECT_EQ(side, 0);  // v = 0.04, inside the band
+    EXPECT_EQ(side, 0);  // v = 0.04, inside the band; against record 0 it would be -1
+    EXPECT_EQ(KXSideOfLine(table, 2, 0, point, &side, 0.05), 1);
+    EXPECT_EQ(side, -1);
     KXFreeEntity(&point);
 }
 
