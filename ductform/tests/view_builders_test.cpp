@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -331,6 +332,24 @@ TEST(ViewBuilders, SideViewEdgeCases)
           {1, -200},
           {-400, -200},
           {-400, 200}}},
+        {"run much higher than the port: the sweep capped at e + f, then down to the flange",
+         [](auto o1, auto o2) {
+             return KXMakeOutletSection(2000, 200, 0, 30, 300, 200, 30, o1, o2);
+         },
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
+         {{L"Nm2", {{-400, 1000}, {-399, 1000}, {100, 501}, {100, 130}}},
+          {L"Nm3", {{-400, -1000}, {-399, -1000}, {100, -501}, {100, -130}}},
+          {L"Nm4", {{-400, 1000}, {-400 + 300.0 * 870 / 900, 130}}}},
+         {}},
+        {"run below the port's top: the sweep turns up behind the port",
+         [](auto o1, auto o2) {
+             return KXMakeOutletSection(100, 200, 0, 30, 300, 200, 30, o1, o2);
+         },
+         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
+         {{L"Nm2", {{-400, 50}, {51, 50}, {100, 99}, {100, 100}}},
+          {L"Nm3", {{-400, -50}, {51, -50}, {100, -99}, {100, -100}}}},
+         {{-400, 50}, {-130, 50 + 50.0 * 270 / 300}, {-130, 130}, {130, 130}, {130, -130},
+          {-130, -130}, {-130, -50 - 50.0 * 270 / 300}, {-400, -50}, {-400, 50}}},
         {"flange corner inside the sweep circle: no tangent, the outline ends after the arc",
          [](auto o1, auto o2) {
              return KXMakeOutletSectionClipped(400, 200, 0, 0, 300, 200, -50, o1, o2);
@@ -1279,8 +1298,17 @@ TEST(ViewBuilders, NoBuilderIsExported)
                               "KXDirectionCode",      "KXMakeHullOutline",
                               "KXMakeCornerFilletBelow", "KXMakeCornerFilletAbove",
                               "KXMakeQuadSection"};
-    for (const char* name : builders)
+    // The documented exports list none of them either.
+    std::set<std::string> listed;
+    std::ifstream list(std::string(KX_TEST_DATA_DIR) + "/exports.txt");
+    ASSERT_TRUE(list) << "exports.txt";
+    for (std::string name; std::getline(list, name);)
+        listed.insert(name);
+    ASSERT_TRUE(listed.count("KXCLPC"));
+    for (const char* name : builders) {
         EXPECT_EQ(names.count(name), 0u) << name << " is exported";
+        EXPECT_EQ(listed.count(name), 0u) << name << " is in the exports list";
+    }
     for (const std::string& name : names) {
         EXPECT_NE(name.rfind("KXMakeArm", 0), 0u) << name << " is exported";
         EXPECT_EQ(name.find("Builder"), std::string::npos) << name;
