@@ -846,12 +846,15 @@ std::vector<GridCall> GridCalls()
             }
         }
     }
-    // Runs that rise above and drop below the port by more than the sweep's inset, or match it,
-    // with flanges of 0 (customer variant) and 1 (the sweep then ends at the flange's edge);
-    // the sweep's end lies at or above the flange edge, where the outline goes on.
+    // Runs that rise above and drop below the port (200 x 200, flange fl both ways) by more than
+    // the sweep's inset, or match it, with flanges of 0 (customer variant), 1 and 30. Left out:
+    // a step of exactly the flange (the outline then starts on the port's top line and ends on
+    // the run's, as drawn), a step within the inset (no sweep circle: the outline ends at its
+    // start), and for the run behind the port a sweep that ends below the flange's edge, where
+    // the outline runs back up the port's face to the flange's corner.
     for (double a : {120.0, 200.0, 300.0, 900.0}) {
         for (double c : {-30.0, 0.0, 30.0}) {
-            for (double fl : {0.0, 1.0}) {
+            for (double fl : {0.0, 1.0, 30.0}) {
                 for (double e : {100.0, 400.0}) {
                     const std::string what = std::to_string(a) + " " + std::to_string(c) + " " +
                                              std::to_string(fl) + " " + std::to_string(e);
@@ -859,13 +862,17 @@ std::vector<GridCall> GridCalls()
                     const double dB = -100 + a / 2 + c;
                     if (dT == fl || dB == fl || (dT > 0 && dT <= 1) || (dB > 0 && dB <= 1))
                         continue;
-                    calls.push_back({"outlet " + what, [=](auto o1, auto o2) {
-                                         return KXMakeOutletSection(a, 200, c, fl, e, 200, fl, o1,
-                                                                    o2);
-                                     }});
                     calls.push_back({"outlet clipped " + what, [=](auto o1, auto o2) {
                                          return KXMakeOutletSectionClipped(a, 200, c, fl, e, 200,
                                                                            fl, o1, o2);
+                                     }});
+                    const double R = std::min(std::fabs(dT), e + 200);
+                    const double S = std::min(std::fabs(dB), e + 200);
+                    if ((dT > fl && dT - R + 1 < fl) || (dB > fl && dB - S + 1 < fl))
+                        continue;
+                    calls.push_back({"outlet " + what, [=](auto o1, auto o2) {
+                                         return KXMakeOutletSection(a, 200, c, fl, e, 200, fl, o1,
+                                                                    o2);
                                      }});
                 }
             }
@@ -1036,12 +1043,10 @@ TEST(ViewBuilders, OutletSweepsJoinTheirNeighboursTangentially)
                     EXPECT_LT(Turn(Heading(before, true), Heading(all[i], false)), 1e-6);
                     ++checked;
                 }
-                // Out of it: along the port's face or the tangent from the flange's corner (a
-                // piece that turns back along the face, to the flange's edge, is collinear).
+                // Out of it: along the port's face or the tangent from the flange's corner.
                 if (i + 1 < all.size() && GroupOf(all[i + 1]) == GroupOf(all[i]) &&
                     std::hypot(all[i + 1].x2 - all[i + 1].x1, all[i + 1].y2 - all[i + 1].y1) > 1e-9) {
-                    const double turn = Turn(Heading(all[i], true), Heading(all[i + 1], false));
-                    EXPECT_TRUE(turn < 1e-6 || std::fabs(turn - std::numbers::pi) < 1e-6) << turn;
+                    EXPECT_LT(Turn(Heading(all[i], true), Heading(all[i + 1], false)), 1e-6);
                     ++checked;
                 }
             }
