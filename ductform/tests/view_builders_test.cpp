@@ -966,6 +966,27 @@ TEST(ViewBuilders, DashedPiecesLieInsideTheOutlineTheyWereCutAgainst)
             EXPECT_EQ(p.lineType == Line(L"D"), inside) << d;
         }
     }
+    // Offset end seen from the other side: the copies of R and its flange are dashed inside the
+    // clip outline, which lies within the silhouette (its corners R's where the silhouette has
+    // the flange's), so every dashed piece lies inside the silhouette's loop.
+    int dashedCopies = 0;
+    for (const GridCall& g : GridCalls()) {
+        if (g.what.rfind("offset", 0) != 0 || g.what.find("clipped") == std::string::npos)
+            continue;
+        SCOPED_TRACE(g.what);
+        Lists lists;
+        g.call(&lists.first, &lists.second);
+        const std::vector<std::array<double, 2>> loop = ChainLoop(Pieces(lists.second));
+        ASSERT_FALSE(loop.empty());
+        for (const Piece& p : Pieces(lists.first)) {
+            const std::wstring group = GroupOf(p);
+            if ((group == L"Nm1" || group == L"Nm2") && p.lineType == Line(L"D")) {
+                ++dashedCopies;
+                EXPECT_TRUE(InsideOrNear(loop, (p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2, 0.1));
+            }
+        }
+    }
+    EXPECT_GT(dashedCopies, 20);
     // Port in front of the run: the port's rectangles are dashed inside the run's outline, which
     // is rebuilt here from its sweeps for runs stepping past the port on both sides.
     for (double a : {300.0, 900.0}) {
