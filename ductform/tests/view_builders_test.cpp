@@ -1076,6 +1076,48 @@ TEST(ViewBuilders, OutletSweepsJoinTheirNeighboursTangentially)
     EXPECT_GT(checked, 50);
 }
 
+TEST(ViewBuilders, OffsetEndFallsBackToTheHullWhereTheRulesLoopStaysOpen)
+{
+    // S lower than R and sharing R's bottom edge, shifted sideways: codes such as (1, 5, 8, 2)
+    // and (4, 7, 6, 1), for which the walk's six pieces do not close. The silhouette is then the
+    // hull of the silhouette rectangle (R grown by 25) and S: one valid loop holding every
+    // corner of both, no larger than their bounding box.
+    struct Row {
+        double b, c, d, f;
+    };
+    const Row rows[] = {{100, 50, 100, -200}, {100, 50, 300, 60}, {300, -50, 300, -60},
+                        {300, -50, 500, 200}};
+    for (const Row& row : rows) {
+        for (bool clipped : {false, true}) {
+            SCOPED_TRACE(std::to_string(row.f) + (clipped ? " clipped" : ""));
+            Lists lists;
+            if (clipped)
+                KXMakeOffsetEndClipped(200, row.b, row.c, 0, row.d, 300, row.f, &lists.first,
+                                       &lists.second);
+            else
+                KXMakeOffsetEnd(200, row.b, row.c, 0, row.d, 300, row.f, &lists.first,
+                                &lists.second);
+            const std::vector<std::array<double, 2>> loop = ChainLoop(Pieces(lists.second));
+            ASSERT_FALSE(loop.empty());
+            std::string why;
+            EXPECT_TRUE(ValidLoop(loop, &why)) << why;
+            const double sx0 = -row.f - row.d / 2, sx1 = -row.f + row.d / 2;
+            const double sy0 = -row.c - row.b / 2, sy1 = -row.c + row.b / 2;
+            for (const auto& [x, y] : {std::pair{-175.0, 125.0}, {-175.0, -125.0}, {175.0, -125.0},
+                                       {175.0, 125.0}, {sx0, sy0}, {sx0, sy1}, {sx1, sy0},
+                                       {sx1, sy1}})
+                EXPECT_TRUE(InsideOrNear(loop, x, y, 1e-6)) << x << " " << y;
+            Polygon polygon;
+            for (const auto& p : loop)
+                bg::append(polygon.outer(), bg::model::d2::point_xy<double>(p[0], p[1]));
+            bg::correct(polygon);
+            const double box = (std::max(175.0, sx1) - std::min(-175.0, sx0)) *
+                               (std::max(125.0, sy1) - std::min(-125.0, sy0));
+            EXPECT_LE(bg::area(polygon), box + 1e-6);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The arguments the generators pass.
 
