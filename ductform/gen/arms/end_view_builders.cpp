@@ -550,7 +550,7 @@ int KXMakeOffsetEndClipped(double a, double b, double c, double, double d, doubl
     KXGroup* clipOutline = nullptr;
     bool flangeIsSilhouette = false;
     const auto& in = k.in;
-    const auto withR = [&](std::initializer_list<ArmXy> run, const wchar_t* name) {
+    const auto chain = [&](std::initializer_list<ArmXy> run, const wchar_t* name) {
         return ductform::gen::ArmPolyline(items, name, run);
     };
     if (SecondAlone(k)) {
@@ -562,12 +562,12 @@ int KXMakeOffsetEndClipped(double a, double b, double c, double, double d, doubl
     } else if (k.kE == 2 || (k.kO == 2 && k.kE == 0) || (k.kE == 1 && k.kO == 2 && k.k1 != 1)) {
         flangeIsSilhouette = true;
     } else if (in == std::array<int, 4>{4, 2, 4, 2}) {
-        silhouette = withR({k.s[0], k.p[0], k.p[1], k.s[1], k.s[2], k.p[2], k.p[3], k.s[3], k.s[0]},
+        silhouette = chain({k.s[0], k.p[0], k.p[1], k.s[1], k.s[2], k.p[2], k.p[3], k.s[3], k.s[0]},
                            L"*NF2");
-        clipOutline = withR(
+        clipOutline = chain(
             {k.s[0], k.r[0], k.r[1], k.s[1], k.s[2], k.r[2], k.r[3], k.s[3], k.s[0]}, L"N999");
     } else if (in == std::array<int, 4>{2, 4, 2, 4}) {
-        silhouette = withR({k.p[0], k.s[0], k.s[1], k.p[1], k.p[2], k.s[2], k.s[3], k.p[3], k.p[0]},
+        silhouette = chain({k.p[0], k.s[0], k.s[1], k.p[1], k.p[2], k.s[2], k.s[3], k.p[3], k.p[0]},
                            L"*NF2");
         clipOutline = KXCopyGroup(silhouette);
     } else {
