@@ -4,6 +4,7 @@
 #include "bench/bench_targets.h"
 #include "ductform/gen/arms/arm_sections.h"
 #include "ductform/gen/generators.h"
+#include "ductform/sheet/builder_rows.h"
 #include "host/base/modules.h"
 #include "ductform/model/entity_model.h"
 
@@ -455,5 +456,40 @@ std::vector<kx_bench::Target> RegisterMitredArmRuns()
 }
 
 const kx_bench::Targets g_mitredArmTargets(RegisterMitredArmRuns());
+
+}  // namespace
+
+namespace {
+
+// The side-view and end-view builders on the rows of the builders' sheet, as the generators call
+// them: "BM_Builder/<row>", each call (both lists made and freed) within 40 µs, the clipping
+// builders within 100 µs.
+void BuildRow(benchmark::State& state, const ductform::sheet::BuilderRow* row)
+{
+    const ductform::sheet::RowSettings settings(*row);
+    const std::uint64_t before = g_allocations;
+    for (auto _ : state) {
+        KXGroup* first = nullptr;
+        KXGroup* second = nullptr;
+        benchmark::DoNotOptimize(row->call(row->sizes, &first, &second));
+        KXFreeGroupAll(&first);
+        KXFreeGroupAll(&second);
+    }
+    state.counters["allocs/call"] = benchmark::Counter(
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+}
+
+std::vector<kx_bench::Target> RegisterBuilderRuns()
+{
+    std::vector<kx_bench::Target> targets;
+    for (const ductform::sheet::BuilderRow& row : ductform::sheet::BuilderRows()) {
+        const std::string name = std::string("BM_Builder/") + row.label;
+        benchmark::RegisterBenchmark(name.c_str(), BuildRow, &row)->Unit(benchmark::kMicrosecond);
+        targets.push_back(kx_bench::AtMostMs(name, row.clips ? 0.1 : 0.04));
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_builderTargets(RegisterBuilderRuns());
 
 }  // namespace
