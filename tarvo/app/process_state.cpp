@@ -14,6 +14,7 @@
 #include "tarvo/app/setup/addin_loading.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/setup/debug_level.h"
+#include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
@@ -43,6 +44,7 @@ void ResetProcessState()
     ResetQueue3D();
     SetDebugLevel(0);
     ResetAddinLoading();
+    ResetSectionMaking();
 }
 
 }  // namespace tarvo

@@ -1,12 +1,15 @@
 // A small add-in for the tests of the add-in lists and the 3D change queue. Loaded as a plug-in it
 // prints one line naming its own file, so a test sees which list rows loaded it and in what order;
 // its refresh exports print the queue they are handed, one line per call. Copied under other file
-// names it stands in for any listed ARX or DBX module.
+// names it stands in for any listed ARX or DBX module; loaded as the double-click module it adds
+// that module's command KXDCLK, which prints its name.
 #include "tarvo/app/setup/change_queue_3d.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
 
 #include <string>
@@ -35,8 +38,18 @@ public:
     host::EntryResult OnInit(void* appId) override
     {
         host::Print(L"add-in loaded: " + OwnFileName());
+        if (host::CompareCaseless(OwnFileName(), L"KxDClk$x$.dll") == 0 &&
+            host::CommandStack::Get().Add(L"KXDCLKTEST", L"KXDCLK", L"KXDCLK",
+                                          host::CommandFlags::Modal,
+                                          [] { host::Print(L"KXDCLK ran"); }) != host::Status::Ok)
+            return host::EntryResult::Error;
         host::SetUnloadable(appId);
         host::SetMultiDocumentAware(appId);
+        return host::EntryResult::Ok;
+    }
+    host::EntryResult OnUnload(void*) override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(L"KXDCLKTEST");
         return host::EntryResult::Ok;
     }
 };
