@@ -3,7 +3,9 @@
 // later drawing that only needed a frame; the frame dialog and the held modification state.
 #include "tarvo/app/setup/first_drawing.h"
 
+#include "tarvo/app/document_activation.h"
 #include "tarvo/app/pending_calls.h"
+#include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo_fixture.h"
 
@@ -211,6 +213,54 @@ TEST_F(FirstDrawingTest, TheFrameDialogOpensUnlessTheWardenOptionIsOn)
         RunKxInit();
         EXPECT_EQ(PendingTexts(), c.sent);
     }
+}
+
+TEST_F(FirstDrawingTest, ASectionDrawingJustMadeHandsControlBackToItsPlan)
+{
+    struct Case {
+        const char* options;
+        const wchar_t* sent;  // to the plan when it is active again
+    };
+    const Case cases[] = {
+        {"断面連動=MDI", L"KX_SECTILE KX_PIPE_CONST "},
+        {"断面連動=MDI2", L"_SYSWINDOWS V KX_PIPE_CONST "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        Restart("QZMEAEEEE2017.ini", c.options);
+        auto section = host::DocumentManager::Get().New();
+        ASSERT_TRUE(section);
+        SectionMakingState() = {true, &Doc(), L"KX_PIPE_CONST"};
+        DrawingSetupState().addinModules = {L""};
+
+        RunKxInit();
+
+        EXPECT_EQ((*section)->ViewHandle().Text(), L"断面図");
+        EXPECT_EQ(documentActivationCallback(), &ReturnToPlanDrawing);
+        EXPECT_EQ(DrawingSetupState().addinModules, Lines{L""}) << "no first-drawing work";
+        ASSERT_EQ(host::DocumentManager::Get().Activate(Doc()), host::Status::Ok);
+        ReturnToPlanDrawing(&Doc());
+        EXPECT_EQ(documentActivationCallback(), nullptr);
+        EXPECT_FALSE(SectionMakingState().inProgress);
+        EXPECT_EQ(PendingTexts(), Lines{c.sent});
+    }
+}
+
+TEST_F(FirstDrawingTest, TheEndOnTheSectionPathSendsThePendingCommandToThePlanAndPopsTheState)
+{
+    auto section = host::DocumentManager::Get().New();
+    ASSERT_TRUE(section);
+    SectionMakingState() = {true, &Doc(), L"KX_DUCT_CONST"};
+    (*section)->PushDbmod();
+    DrawingSetupState().heldDocument = *section;
+
+    FinishFirstDrawing();
+
+    EXPECT_FALSE(SectionMakingState().inProgress);
+    EXPECT_EQ(PendingTexts(), Lines{L"KX_DUCT_CONST "});
+    EXPECT_EQ(DrawingSetupState().heldDocument, nullptr);
+    EXPECT_EQ((*section)->PopDbmod(), host::Status::NotApplicable) << "popped once already";
+    EXPECT_TRUE(PendingCalls().empty()) << "a section drawing is no plan";
 }
 
 }  // namespace
