@@ -64,9 +64,9 @@ public:
         if (!call)
             return call.error();
         if (CompareCaseless(call->function, L"command") != 0)
-            return Problem(call->function.empty()
-                               ? L"expected the function name \"command\""
-                               : L"only \"command\" is understood, not \"" + call->function + L"\"");
+            return Problem(call->function.empty() ? L"expected the function name \"command\""
+                                                  : L"only \"command\" is understood, not \"" +
+                                                        call->function + L"\"");
         if (call->strings.empty() || call->strings.front().empty())
             return Problem(L"no command name");
         return std::move(call->strings);
@@ -228,9 +228,10 @@ Result<std::vector<std::wstring>> ParseCommandExpression(std::wstring_view expre
 Status QueueExpression(std::wstring_view expression)
 {
     const auto refuse = [&](const std::wstring& why) {
-        Print(Format(L"Expression refused: %s: %s; the host runs only (command \"NAME\" "
-                     L"\"arg\" ...) with string arguments and (load \"file\").",
-                     Trim(expression), why));
+        Print(
+            Format(L"Expression refused: %s: %s; the host runs only (command \"NAME\" "
+                   L"\"arg\" ...) with string arguments and (load \"file\").",
+                   Trim(expression), why));
         return Status::Error;
     };
     if (CompareCaseless(ExpressionReader(expression).FunctionName(), L"load") == 0) {

@@ -21,8 +21,9 @@ namespace {
 void RunSysWindows()
 {
     PromptOptions options;
-    options.prompt = L"Enter an option [Cascade/tile Horizontal/tile Vertical/Arrange icons] "
-                     L"<Vertical>: ";
+    options.prompt =
+        L"Enter an option [Cascade/tile Horizontal/tile Vertical/Arrange icons] "
+        L"<Vertical>: ";
     options.keywords = L"Cascade Horizontal Vertical Arrange";
     const auto answer = PromptKeyword(options);
     if (Ended(answer.status))

@@ -186,8 +186,8 @@ TEST_F(ExpressionTest, LoadRecordsAnExistingFileInOrderWithCommandsAndFailsOnAMi
     ReplaceAll(shown, L"\"", L"\\\"");
     EXPECT_EQ(expressions.heard,
               (Lines{L"lisp:(load \"" + shown + L"\")", L"lispend", L"lisp:(command \"LATER\")",
-                     L"start:LATER", L"end:LATER", L"lispend",
-                     L"lisp:(load \"" + missing + L"\")", L"lispcancel"}));
+                     L"start:LATER", L"end:LATER", L"lispend", L"lisp:(load \"" + missing + L"\")",
+                     L"lispcancel"}));
 }
 
 TEST_F(ExpressionTest, QueuedCommandRunsAfterTheRunningCommandWithReactorCalls)

@@ -9,9 +9,9 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/editor/command_line.h"
 #include "host/editor/expressions.h"
 #include "host/editor/plugin.h"
-#include "host/editor/command_line.h"
 #include "host/ui/status_progress.h"
 
 #include <algorithm>
@@ -56,7 +56,8 @@ std::wstring ExtensionOf(const std::wstring& path)
 bool EndsCaseless(const std::wstring& text, std::wstring_view end)
 {
     return text.size() >= end.size() &&
-           host::CompareCaseless(std::wstring_view(text).substr(text.size() - end.size()), end) == 0;
+           host::CompareCaseless(std::wstring_view(text).substr(text.size() - end.size()), end) ==
+               0;
 }
 
 // The host reads a LISP path with forward slashes only.

@@ -2,13 +2,12 @@
 // named in the add-in list and emptied by every refresh.
 #include "tarvo/app/setup/change_queue_3d.h"
 
+#include "hostutil/blocks_core.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/setup/addin_paths.h"
 #include "tarvo/app/setup/debug_level.h"
 #include "tarvo/app/setup/section_update_calls.h"
-
-#include "hostutil/blocks_core.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"

@@ -40,7 +40,8 @@ void KxceComn_Refresh3DView();
 
 extern "C" {
 // KxceComn_Draw3D for the add-ins; only the low byte of refresh counts.
-[[gnu::visibility("default")]] void KxAddInDraw3D(host::ObjectId id, int kind, int refresh) noexcept;
+[[gnu::visibility("default")]] void KxAddInDraw3D(host::ObjectId id, int kind,
+                                                  int refresh) noexcept;
 // Reports a copy of the caller's list as KxceComn_Draw3DList does and gives the caller's list back
 // empty, its storage released. A null list does nothing.
 [[gnu::visibility("default")]] void KxAddInDraw3Ds(host::ObjectIdList* ids, int kind,

@@ -3,6 +3,7 @@
 // dialog; a section drawing just made hands control back to its plan instead.
 #include "tarvo/app/setup/first_drawing.h"
 
+#include "hostutil/command_state_core.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/document_activation.h"
@@ -14,8 +15,6 @@
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/shell/menu_palette.h"
-
-#include "hostutil/command_state_core.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -128,7 +127,8 @@ void TileDocumentWindows()
 void StartFirstDrawing()
 {
     std::vector<std::wstring>().swap(DrawingSetupState().addinModules);
-    if (auto startMode = host::GetVar(L"STARTMODE"); startMode && host::GetVarInt(L"STARTMODE") != 0)
+    if (auto startMode = host::GetVar(L"STARTMODE");
+        startMode && host::GetVarInt(L"STARTMODE") != 0)
         (void)host::SetVarInt(L"STARTMODE", 0);
     TileDocumentWindows();
     const std::wstring folder = ProgramFolder();
@@ -254,9 +254,8 @@ void ApplyMenuCommandNames()
         return;
     const std::wstring& settings = Settings().settingsFile;
     const std::size_t dot = settings.rfind(L'.');
-    const std::wstring menuFile =
-        JoinPath(*menuFolder, (dot == std::wstring::npos ? settings : settings.substr(0, dot + 1)) +
-                                  L"mni");
+    const std::wstring menuFile = JoinPath(
+        *menuFolder, (dot == std::wstring::npos ? settings : settings.substr(0, dot + 1)) + L"mni");
     auto rows = kxcomn::ReadTable(menuFile, 0, kxcomn::ColumnSelection(), L'|');
     if (!rows)
         return;

@@ -22,7 +22,7 @@ using Lines = std::vector<std::wstring>;
 
 // Every name a test add-in is copied under, so that each test unloads what it loaded.
 constexpr const wchar_t* kModuleNames[] = {
-    L"View3dTest.arx", L"Second.Arx",          L"Absolute.arx",        L"After.arx",
+    L"View3dTest.arx", L"Second.Arx",           L"Absolute.arx",        L"After.arx",
     L"Twin.arx",       L"ZLMXobjectDefine.dbx", L"ZLMXobjectProps.dbx", L"KXCustomOBJ.dbx"};
 
 class AddinLoadingTest : public TarvoTest {
@@ -33,8 +33,8 @@ protected:
         m_folder = host::CurrentFolder();
         UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program");
         fs::copy(TestData() / "addins" / "Program", Program(), fs::copy_options::recursive);
-        for (const char* name : {"View3dTest.arx", "Second.Arx", "After.arx", "ZLMXobjectDefine.dbx",
-                                 "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"})
+        for (const char* name : {"View3dTest.arx", "Second.Arx", "After.arx",
+                                 "ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"})
             AddIn(Program() / name);
         AddIn(Installation() / "Other" / "Absolute.arx");
         AddIn(Program() / "Addin" / "Twin.arx");
@@ -86,7 +86,8 @@ TEST_F(AddinLoadingTest, BothListsLoadObjectModulesAtOnceQueueLispAndCollectAddI
     ReadAddinList(SubfolderAddinList()->c_str());
 
     // Object modules load while the lists are read; add-ins wait for the menu palette.
-    EXPECT_EQ(Loaded(), (Lines{L"ZLMXobjectDefine.dbx", L"ZLMXobjectProps.dbx", L"KXCustomOBJ.dbx"}));
+    EXPECT_EQ(Loaded(),
+              (Lines{L"ZLMXobjectDefine.dbx", L"ZLMXobjectProps.dbx", L"KXCustomOBJ.dbx"}));
     EXPECT_EQ(DrawingSetupState().addinModules,
               (Lines{L"C:\\kx\\Program\\View3dTest.arx", L"C:\\kx\\Program\\Second.Arx",
                      L"C:\\kx\\Other\\Absolute.arx", L"C:\\kx\\Program\\Addin\\Twin.arx",
@@ -94,8 +95,9 @@ TEST_F(AddinLoadingTest, BothListsLoadObjectModulesAtOnceQueueLispAndCollectAddI
     EXPECT_EQ(host::QueuedExpressions(*host::DocumentManager::Get().Current()),
               (Lines{L"(load \"C:/kx/Program/Start.lsp\")",
                      L"(load \"C:/kx/Program/Addin/Tools/Draw.lsp\")"}));
-    EXPECT_TRUE(TranscriptHas(L"C:/kx/Program/Addin/Tools/Say\"Hi\".lsp: a path holding a quote "
-                              L"or a line end is not loaded."));
+    EXPECT_TRUE(
+        TranscriptHas(L"C:/kx/Program/Addin/Tools/Say\"Hi\".lsp: a path holding a quote "
+                      L"or a line end is not loaded."));
 
     const ObjectModules& modules = ListedObjectModules();
     EXPECT_EQ(modules.objectDefine, L"C:\\kx\\Program\\ZLMXobjectDefine.dbx");

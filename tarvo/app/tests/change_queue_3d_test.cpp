@@ -24,8 +24,9 @@ namespace {
 
 using Lines = std::vector<std::wstring>;
 
-constexpr char kOneViewList[] = "# the 3D view\n"
-                                "View3dTest.arx|KX3D|TestRefresh3D\n";
+constexpr char kOneViewList[] =
+    "# the 3D view\n"
+    "View3dTest.arx|KX3D|TestRefresh3D\n";
 
 class ChangeQueue3DTest : public TarvoTest {
 protected:
@@ -167,8 +168,7 @@ TEST_F(ChangeQueue3DTest, HandsOverAsItsEdgeCasesSay)
              return Lines{L"TestRefresh3D 1: " + Record(t.first, L"PUMP", 0),
                           L"TestRefresh3DView 1: " + Record(t.first, L"PUMP", 0)};
          }},
-        {"the add-in exports and the list report give the caller's list back empty",
-         kOneViewList,
+        {"the add-in exports and the list report give the caller's list back empty", kOneViewList,
          [](Fixture& t) {
              host::ObjectIdList mine{t.first, t.second};
              KxAddInDraw3Ds(&mine, 0, 1);
@@ -180,7 +180,7 @@ TEST_F(ChangeQueue3DTest, HandsOverAsItsEdgeCasesSay)
              EXPECT_EQ(ours.capacity(), 0u);
              KxAddInDraw3D(t.second, 2, 0x101);  // only the low byte counts
              return Lines{L"TestRefresh3D 2: " + Record(t.first, L"PUMP", 0) + L" " +
-                          Record(t.second, L"PUMP", 0),
+                              Record(t.second, L"PUMP", 0),
                           L"TestRefresh3D 2: " + Record(t.line, L"", 2) + L" " +
                               Record(t.second, L"PUMP", 2)};
          }},

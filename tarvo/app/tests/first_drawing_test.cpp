@@ -59,14 +59,13 @@ public:
                    "KX_SHORT|Short|s.bmp|0\n"
                    "KX_UNKNOWN|Unknown|s.bmp|0|ｱﾝﾉｳﾝ\n");
         auto& stack = host::CommandStack::Get();
-        ASSERT_EQ(stack.Add(kTestGroup, L"KX_INIT", L"KX_INIT", host::CommandFlags::Modal,
-                            &RunKxInit),
-                  host::Status::Ok);
+        ASSERT_EQ(
+            stack.Add(kTestGroup, L"KX_INIT", L"KX_INIT", host::CommandFlags::Modal, &RunKxInit),
+            host::Status::Ok);
         ASSERT_EQ(stack.Add(kTestGroup, L"KX_SAMPLE", L"KX_SAMPLE", host::CommandFlags::Modal,
                             [] { host::Print(L"sample ran"); }),
                   host::Status::Ok);
-        ASSERT_EQ(stack.Add(kTestGroup, L"KX_SHORT", L"KX_SHORT", host::CommandFlags::Modal,
-                            [] {}),
+        ASSERT_EQ(stack.Add(kTestGroup, L"KX_SHORT", L"KX_SHORT", host::CommandFlags::Modal, [] {}),
                   host::Status::Ok);
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
@@ -136,8 +135,8 @@ TEST_F(FirstDrawingTest, TheFirstDrawingTilesLoadsTheModulesRenamesCommandsAndZo
 
     EXPECT_TRUE(DrawingSetupState().addinModules.empty()) << "the marker is gone";
     EXPECT_FALSE(fs::exists(Program() / "acad.rx"));
-    EXPECT_EQ(Loaded(), (Lines{L"add-in loaded: KxDClk$x$.dll", L"KXDCLK ran",
-                               L"add-in loaded: KxCui.dll"}));
+    EXPECT_EQ(Loaded(),
+              (Lines{L"add-in loaded: KxDClk$x$.dll", L"KXDCLK ran", L"add-in loaded: KxCui.dll"}));
     EXPECT_EQ(host::GetVarInt(L"CMDECHO"), 1) << "echo is restored";
     // SYSWINDOWS tiled the two drawings side by side, and its end ran the rest.
     EXPECT_EQ(Doc().ViewHandle().PlacedRect().Height(),

@@ -1,8 +1,8 @@
 // A small add-in for the tests of the add-in lists and the 3D change queue. Loaded as a plug-in it
 // prints one line naming its own file, so a test sees which list rows loaded it and in what order;
-// its refresh exports print the queue they are handed, one line per call. Copied under other file
-// names it stands in for any listed ARX or DBX module; loaded as the double-click module it adds
-// that module's command KXDCLK, which prints its name.
+// its refresh exports print the queue they are handed (or only its length), one line per call.
+// Copied under other file names it stands in for any listed ARX or DBX module; loaded as the
+// double-click module it adds that module's command KXDCLK, which prints its name.
 #include "tarvo/app/setup/change_queue_3d.h"
 
 #include "host/base/modules.h"
@@ -28,7 +28,8 @@ void PrintQueue(const wchar_t* label, const KX3DParamList* queue)
     line += L" " + std::to_wstring(queue != nullptr ? queue->size() : 0) + L":";
     if (queue != nullptr)
         for (const KX3DParam& record : *queue)
-            line += L" " + (record.id.IsNull() ? std::wstring(L"-") : record.id.GetHandle().ToText()) +
+            line += L" " +
+                    (record.id.IsNull() ? std::wstring(L"-") : record.id.GetHandle().ToText()) +
                     L"/" + record.blockName + L"/" + std::to_wstring(record.mode);
     host::Print(line);
 }
@@ -70,6 +71,12 @@ extern "C" [[gnu::visibility("default")]] void TestRefresh3D(KX3DParamList* queu
 extern "C" [[gnu::visibility("default")]] void TestRefresh3DView(KX3DParamList* queue)
 {
     PrintQueue(L"TestRefresh3DView", queue);
+}
+
+// Only the number of records, for long queues.
+extern "C" [[gnu::visibility("default")]] void TestCount3D(KX3DParamList* queue)
+{
+    host::Print(L"TestCount3D " + std::to_wstring(queue != nullptr ? queue->size() : 0));
 }
 
 extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
