@@ -34,10 +34,10 @@ void ResetQueue3D()
 
 namespace {
 
-// Only objects at this debug level and above leave a trace line per report.
+// From this debug level on, every report leaves a trace line.
 constexpr int kTraceLevel = 10;
 
-void Trace(host::ObjectId id, const std::wstring& blockName, int kind, int refresh)
+void TraceChange(host::ObjectId id, const std::wstring& blockName, int kind, int refresh)
 {
     if (DebugLevel() < kTraceLevel || id.IsNull())
         return;
@@ -45,10 +45,10 @@ void Trace(host::ObjectId id, const std::wstring& blockName, int kind, int refre
                  KxceComn_GetHandleStringById(id), blockName, kind, refresh != 0 ? 1 : 0);
 }
 
-void Append(host::ObjectId id, int kind, int refresh)
+void QueueChange(host::ObjectId id, int kind, int refresh)
 {
     std::wstring blockName = hostutil::BlockNameOf(id).value_or(std::wstring());
-    Trace(id, blockName, kind, refresh);
+    TraceChange(id, blockName, kind, refresh);
     Queue3D().gbl3DParamList.push_back(KX3DParam{id, std::move(blockName), kind});
 }
 
@@ -110,7 +110,7 @@ void CallFirstRowOfKind(const std::vector<host::StringList>& rows, std::wstring_
 
 void KxceComn_Draw3D(host::ObjectId id, int kind, int refresh)
 {
-    tarvo::Append(id, kind, refresh);
+    tarvo::QueueChange(id, kind, refresh);
     if (tarvo::RefreshesNow(refresh))
         KxceComn_Refresh3DView();
 }
@@ -118,7 +118,7 @@ void KxceComn_Draw3D(host::ObjectId id, int kind, int refresh)
 void KxceComn_Draw3DList(host::ObjectIdList& ids, int kind, int refresh)
 {
     for (const host::ObjectId id : ids)
-        tarvo::Append(id, kind, 0);
+        tarvo::QueueChange(id, kind, 0);
     if (tarvo::RefreshesNow(refresh))
         KxceComn_Refresh3DView();
     host::ObjectIdList().swap(ids);

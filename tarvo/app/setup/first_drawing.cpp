@@ -32,12 +32,13 @@
 #include "host/ui/messages.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvo {
 
 namespace {
 
-constexpr wchar_t kCommandGroup[] = L"TARVO";
+constexpr wchar_t kLocalNameGroup[] = L"TARVO";
 constexpr wchar_t kSectionTitle[] = L"断面図";
 
 // The options of text the start-up sends to the current document: it runs after KX_INIT without
@@ -51,11 +52,12 @@ int HostYear()
     return name.size() < 13 ? 0 : host::WtoI(name.substr(9, 4));
 }
 
-std::wstring ProgramFolder()
+// The program folder with its final "\"; nullopt when the settings name none.
+std::optional<std::wstring> ProgramFolder()
 {
-    std::wstring folder = AddinFolder().value_or(std::wstring());
-    if (folder.empty() || folder.back() != L'\\')
-        folder += L'\\';
+    auto folder = AddinFolder();
+    if (folder && (folder->empty() || folder->back() != L'\\'))
+        *folder += L'\\';
     return folder;
 }
 
@@ -127,17 +129,19 @@ void TileDocumentWindows()
 void StartFirstDrawing()
 {
     std::vector<std::wstring>().swap(DrawingSetupState().addinModules);
-    if (auto startMode = host::GetVar(L"STARTMODE");
-        startMode && host::GetVarInt(L"STARTMODE") != 0)
+    // Hosts without the start page have no STARTMODE; nothing to switch off there.
+    if (host::GetVar(L"STARTMODE") && host::GetVarInt(L"STARTMODE") != 0)
         (void)host::SetVarInt(L"STARTMODE", 0);
     TileDocumentWindows();
-    const std::wstring folder = ProgramFolder();
+    const auto folder = ProgramFolder();
+    if (!folder)
+        return;
     // The launcher writes the loader list when STARTUP is on; it serves one start only.
-    const std::wstring loaderList = folder + L"acad.rx";
+    const std::wstring loaderList = *folder + L"acad.rx";
     if (host::PathExists(loaderList))
         (void)host::RemoveFile(loaderList);
-    LoadDoubleClickModule(folder);
-    LoadCustomisation(folder);
+    LoadDoubleClickModule(*folder);
+    LoadCustomisation(*folder);
 }
 
 // A section drawing just made: its frame is hidden, it is titled as a section and the plan
@@ -167,7 +171,7 @@ void SendOrQueue(const wchar_t* text, const wchar_t* expression)
         (void)host::QueueExpression(expression);
 }
 
-void ZoomToExtents(host::Document& doc)
+void ZoomFramedDrawing(host::Document& doc)
 {
     if (doc.SendString(L"ZOOM _E ", kQuiet) == host::Status::Ok)
         return;
@@ -205,7 +209,7 @@ void GiveLocalName(const host::CommandSpec& found, const std::wstring& localName
     if (stack.Remove(original.group, original.globalName) != host::Status::Ok)
         return;
     host::CommandSpec renamed = original;
-    renamed.group = kCommandGroup;
+    renamed.group = kLocalNameGroup;
     renamed.localName = localName;
     if (stack.Add(renamed) != host::Status::Ok)
         (void)stack.Add(original);
@@ -237,7 +241,7 @@ void FinishFirstDrawing()
     }
     host::Document* doc = host::DocumentManager::Get().Current();
     if (DrawingSetupState().frameWasMissing != 0 && doc != nullptr)
-        ZoomToExtents(*doc);
+        ZoomFramedDrawing(*doc);
     AddSectionDocument(doc);
     if (Contains(ReadOption(L"INIT_SCALE_DIALOG"), L"ON") &&
         !Contains(ReadOption(L"FLUX_WARDEN"), L"ON"))

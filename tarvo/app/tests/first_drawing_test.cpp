@@ -30,7 +30,7 @@ namespace {
 
 using Lines = std::vector<std::wstring>;
 
-constexpr wchar_t kTestGroup[] = L"KXINITTEST";
+constexpr wchar_t kKxInitTestGroup[] = L"KXINITTEST";
 
 class FirstDrawingTest : public TarvoTest {
 protected:
@@ -39,7 +39,7 @@ protected:
     {
         for (const wchar_t* name : {L"KxDClk$x$.dll", L"KxCui.dll"})
             (void)host::UnloadPlugIn(name);
-        (void)host::CommandStack::Get().RemoveGroup(kTestGroup);
+        (void)host::CommandStack::Get().RemoveGroup(kKxInitTestGroup);
         (void)host::CommandStack::Get().RemoveGroup(L"TARVO");
         TarvoTest::TearDown();
     }
@@ -59,14 +59,15 @@ public:
                    "KX_SHORT|Short|s.bmp|0\n"
                    "KX_UNKNOWN|Unknown|s.bmp|0|ｱﾝﾉｳﾝ\n");
         auto& stack = host::CommandStack::Get();
-        ASSERT_EQ(
-            stack.Add(kTestGroup, L"KX_INIT", L"KX_INIT", host::CommandFlags::Modal, &RunKxInit),
-            host::Status::Ok);
-        ASSERT_EQ(stack.Add(kTestGroup, L"KX_SAMPLE", L"KX_SAMPLE", host::CommandFlags::Modal,
+        ASSERT_EQ(stack.Add(kKxInitTestGroup, L"KX_INIT", L"KX_INIT", host::CommandFlags::Modal,
+                            &RunKxInit),
+                  host::Status::Ok);
+        ASSERT_EQ(stack.Add(kKxInitTestGroup, L"KX_SAMPLE", L"KX_SAMPLE", host::CommandFlags::Modal,
                             [] { host::Print(L"sample ran"); }),
                   host::Status::Ok);
-        ASSERT_EQ(stack.Add(kTestGroup, L"KX_SHORT", L"KX_SHORT", host::CommandFlags::Modal, [] {}),
-                  host::Status::Ok);
+        ASSERT_EQ(
+            stack.Add(kKxInitTestGroup, L"KX_SHORT", L"KX_SHORT", host::CommandFlags::Modal, [] {}),
+            host::Status::Ok);
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;
@@ -153,7 +154,7 @@ TEST_F(FirstDrawingTest, TheFirstDrawingTilesLoadsTheModulesRenamesCommandsAndZo
     EXPECT_EQ(sample->globalName, L"KX_SAMPLE");
     EXPECT_EQ(sample->group, L"TARVO");
     EXPECT_EQ(host::RunCommand(L"ｻﾝﾌﾟﾙ"), host::Status::Ok);
-    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_SHORT")->group, kTestGroup);
+    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_SHORT")->group, kKxInitTestGroup);
     EXPECT_EQ(host::CommandStack::Get().Lookup(L"ｱﾝﾉｳﾝ"), nullptr);
 
     // A later drawing that had to get a frame is only zoomed.
