@@ -23,6 +23,7 @@
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
+#include "tarvo/app/setup/first_drawing.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/text_edits.h"
 
@@ -44,6 +45,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"TrimExtend", &TrimExtend},
     {L"KX_LAYER_INIT", &LayerInit},
     {L"KX_MAIN_AWAKU", &MainAwaku},
+    {L"KX_INIT", &RunKxInit},
     {L"KX_SSGET", &SwitchQuickSelection},
     {L"KX_SSGETG", &SelectAllListed},
     {L"KX_SSGETS", &SelectNothing},
