@@ -48,6 +48,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJDF30", &LJDF30},
     GeneratorRow{"LJDF10", &LJDF10},
     GeneratorRow{"LJDF40", &LJDF40},
+    GeneratorRow{"LJDF50", &LJDF50},
+    GeneratorRow{"LJDF5A", &LJDF5A},
     GeneratorRow{"LMJD12A", &LMJD12A},
     GeneratorRow{"LJD12B", &LJD12B},
     GeneratorRow{"LJD12BK", &LJD12BK},

@@ -177,6 +177,15 @@ DUCTFORM_API std::int32_t LJDF10(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJDF40(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Cable-rack two-sided branch (record: branch width and height, run width and height, run width
+// and height again; six values, all widths equal and all heights equal): side rails (LJDF50) or
+// rails with rungs and the rail lines across the branch's mouth (LJDF5A). A type not drawn leaves
+// *result as the caller set it.
+DUCTFORM_API std::int32_t LJDF50(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF5A(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 // Round 90-degree elbow with half-ellipse section rings along its bend (record: D1, D2, A2, R2,
 // SC; five values, D1 = D2 and A2 = 90 only). The x variant draws types 1-6, the y variant 1-4.
 DUCTFORM_API std::int32_t LJD421x(std::uint32_t type, const double* record,
