@@ -63,6 +63,10 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJDF40", L"W:300|H:100|A2:90"},
     {"LJDF50", L"W1:300|H1:100|W2:300|H2:100|W3:300|H3:100"},
     {"LJDF5A", L"W1:300|H1:100|W2:300|H2:100|W3:300|H3:100"},
+    {"LJDF60", L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100"},
+    {"LJDF6A", L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100"},
+    {"LJDF7B", L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100|W4:400|H4:100"},
+    {"LJDF7C", L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100|W4:400|H4:100"},
     {"LMJD12A", L"W1:400|H1:300|W2:300|H2:250|R2:400|A2:90|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1"},
     {"LJD12B", L"e0:400|e1:300|e2:250"},
     {"LJD12BK", L"e0:400|e1:300|e2:250"},
@@ -461,6 +465,21 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         L"W1:600|H1:150|W2:600|H2:150|W3:600|H3:150",
         L"W1:640|H1:80|W2:640|H2:80|W3:640|H3:80", L"W1:50|H1:30|W2:50|H2:30|W3:50|H3:30",
         L"W1:1300|H1:200|W2:1300|H2:200|W3:1300|H3:200"};
+    // Run and branch widths apart and equal, the branch on both sides of the three-rung range,
+    // the narrowest run.
+    const std::vector<std::wstring> kOneSidedBranchGrid{
+        L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100",
+        L"W1:300|H1:150|W2:300|H2:150|W3:300|H3:150",
+        L"W1:200|H1:60|W2:1000|H2:60|W3:200|H3:60",
+        L"W1:1200|H1:200|W2:641|H2:200|W3:1200|H3:200",
+        L"W1:40.5|H1:30|W2:41|H2:30|W3:40.5|H3:30"};
+    // Arms of equal and of different widths, y arm widths on both sides of the three-rung range.
+    const std::vector<std::wstring> kCrossGrid{
+        L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100|W4:400|H4:100",
+        L"W1:300|H1:150|W2:300|H2:150|W3:300|H3:150|W4:300|H4:150",
+        L"W1:200|H1:60|W2:1000|H2:60|W3:200|H3:60|W4:1000|H4:60",
+        L"W1:1200|H1:200|W2:601|H2:200|W3:1200|H3:200|W4:601|H4:200",
+        L"W1:50|H1:30|W2:60|H2:30|W3:50|H3:30|W4:60|H4:30"};
     const std::map<std::string_view, std::vector<std::wstring>> grid{
         {"LJD410",
          {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
@@ -541,6 +560,10 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         {"LJDF40", {L"W:300|H:100|A2:90", L"W:600|H:200|A2:90", L"W:100|H:40|A2:90"}},
         {"LJDF50", kTwoSidedBranchGrid},
         {"LJDF5A", kTwoSidedBranchGrid},
+        {"LJDF60", kOneSidedBranchGrid},
+        {"LJDF6A", kOneSidedBranchGrid},
+        {"LJDF7B", kCrossGrid},
+        {"LJDF7C", kCrossGrid},
         {"LMJD12A",
          {L"W1:400|H1:300|W2:300|H2:250|R2:400|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1",
           L"W1:300|H1:200|W2:500|H2:300|R2:300|F1:25|F2:40|L1:100|L2:80|T1:30|SC:0.5",
