@@ -47,8 +47,8 @@ bool IsRackCross(std::string_view code)
 // Draws the list (freed here) as a block of the name into cells at the row and column, scaled to
 // the shown size; the error when the block could not be added.
 std::optional<host::Error> AddBranchCell(host::Database& db, std::vector<SheetCell>& cells,
-                                   const std::wstring& name, const std::wstring& label,
-                                   KXGroup* list, int row, std::uint32_t column)
+                                         const std::wstring& name, const std::wstring& label,
+                                         KXGroup* list, int row, std::uint32_t column)
 {
     auto cell = AddSheetBlock(db, name, list);
     KXFreeGroupAll(&list);
@@ -60,7 +60,8 @@ std::optional<host::Error> AddBranchCell(host::Database& db, std::vector<SheetCe
     (*cell)->row = row;
     (*cell)->column = column;
     const host::Extents2d& e = (*cell)->extents;
-    (*cell)->scale = kBranchShownSize / std::max({1.0, e.Max().x - e.Min().x, e.Max().y - e.Min().y});
+    (*cell)->scale =
+        kBranchShownSize / std::max({1.0, e.Max().x - e.Min().x, e.Max().y - e.Min().y});
     cells.push_back(**cell);
     return std::nullopt;
 }
@@ -115,9 +116,9 @@ host::Result<int> WriteRackBranchSheet(host::Database& db, const std::filesystem
         if (frameRow->generator(type, record.data(), &list) != 0)
             return std::optional<host::Error>{};
         const std::wstring name(code.begin(), code.end());
-        return AddBranchCell(db, cells,
-                       L"KXRACKBR_" + name + L"_U" + std::to_wstring(unit) + L"_" + suffix,
-                       name + L" u" + std::to_wstring(unit) + L" " + label, list, row, column);
+        return AddBranchCell(
+            db, cells, L"KXRACKBR_" + name + L"_U" + std::to_wstring(unit) + L"_" + suffix,
+            name + L" u" + std::to_wstring(unit) + L" " + label, list, row, column);
     };
     for (std::string_view code : kRackBranchCodes) {
         for (const int unit : {1, 10}) {

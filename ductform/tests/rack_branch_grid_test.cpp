@@ -63,8 +63,8 @@ TEST(RackBranchGrid, EveryViewOfEveryRecordDrawsAndKeepsTheRulesAtBothUnits)
                           {"LJDF6A", &LJDF6A}, {"LJDF7B", &LJDF7B}, {"LJDF7C", &LJDF7C}};
     // Narrow and wide, equal and apart, on both sides of each rung-set boundary.
     const Widths grid[] = {
-        {300, 300, 100}, {600, 400, 100},  {200, 1000, 60},  {1200, 641, 200},
-        {602, 340, 150}, {1000, 341, 100}, {100, 601, 50},   {60, 60, 30},
+        {300, 300, 100}, {600, 400, 100},  {200, 1000, 60}, {1200, 641, 200},
+        {602, 340, 150}, {1000, 341, 100}, {100, 601, 50},  {60, 60, 30},
     };
     for (const Code& code : codes) {
         for (int project : {1, 2}) {

@@ -83,7 +83,8 @@ TEST_F(RackCrossTest, SideRailPlanCornersAndOutline)
         EXPECT_EQ(outer.widthClass, 2);
     }
     const auto points = dt::ConnectionPoints(g.list);
-    EXPECT_EQ(points, (std::vector<std::array<double, 2>>{{-650, 0}, {0, -770}, {650, 0}, {0, 770}}));
+    EXPECT_EQ(points,
+              (std::vector<std::array<double, 2>>{{-650, 0}, {0, -770}, {650, 0}, {0, 770}}));
     EXPECT_EQ(dt::CheckGeneratedList(g.list), "");
     EXPECT_EQ(dt::KinksAtArcs(g.list), "");
     // Eight rail arcs and the outline's four, each between two straight pieces.
@@ -96,8 +97,8 @@ TEST_F(RackCrossTest, OutlineAreaIsBothArmPairsPlusFourFillets)
         double w1, w2;
         int project;
     };
-    for (const Case c : {Case{600, 400, 1}, Case{300, 300, 1}, Case{200, 1000, 1},
-                         Case{6000, 4000, 2}}) {
+    for (const Case c :
+         {Case{600, 400, 1}, Case{300, 300, 1}, Case{200, 1000, 1}, Case{6000, 4000, 2}}) {
         SCOPED_TRACE(std::to_string(c.w1) + " " + std::to_string(c.w2));
         ductform::ResetLibraryState();
         KXSetProject(c.project);
@@ -111,7 +112,8 @@ TEST_F(RackCrossTest, OutlineAreaIsBothArmPairsPlusFourFillets)
             ASSERT_EQ(g.status, 0);
             double tolerance = 0;
             EXPECT_NEAR(dt::ExactHidingArea(g.list, 100, &tolerance), analytic, 1e-9 * analytic);
-            EXPECT_NEAR(dt::FlattenedHidingArea(g.list, 100), analytic, tolerance + 1e-9 * analytic);
+            EXPECT_NEAR(dt::FlattenedHidingArea(g.list, 100), analytic,
+                        tolerance + 1e-9 * analytic);
             EXPECT_EQ(dt::KinksAtArcs(g.list), "");
         }
     }
@@ -139,8 +141,9 @@ TEST_F(RackCrossTest, RungPlanGroupsInOrder)
     dt::ExpectLinePieces(g.list, L"N8", 1, {{-(500 - s1), -300, 500 - s1, -300}});
     dt::ExpectLinePieces(g.list, L"N777", 1,
                          {{-180, 600, 180, 600}, {-180, 640, 180, 640}, {-650, 280, 650, 280}});
-    dt::ExpectLinePieces(g.list, L"N888", 1,
-                         {{-180, -600, 180, -600}, {-180, -640, 180, -640}, {-650, -280, 650, -280}});
+    dt::ExpectLinePieces(
+        g.list, L"N888", 1,
+        {{-180, -600, 180, -600}, {-180, -640, 180, -640}, {-650, -280, 650, -280}});
     dt::ExpectLinePieces(g.list, L"N9", 1, {{-520, 280, -520, -280}, {-480, 280, -480, -280}});
     dt::ExpectLinePieces(g.list, L"N10", 1, {{480, 280, 480, -280}, {520, 280, 520, -280}});
     // The corners: north-west and north-east as traced, south-east and south-west their mirrors.
@@ -237,19 +240,35 @@ TEST_F(RackCrossTest, ViewsAlongTheArms)
     dt::GeneratedList b3(&LJDF7B, 3, r.data());
     ASSERT_EQ(b3.status, 0);
     dt::ExpectLinePieces(b3.list, L"N11", 1,
-                         {{0, -30, 280, -30}, {280, -30, 280, -40}, {280, -40, 0, -40},
-                          {0, -30, -280, -30}, {-280, -30, -280, -40}, {-280, -40, 0, -40}});
+                         {{0, -30, 280, -30},
+                          {280, -30, 280, -40},
+                          {280, -40, 0, -40},
+                          {0, -30, -280, -30},
+                          {-280, -30, -280, -40},
+                          {-280, -40, 0, -40}});
     dt::ExpectLinePieces(b3.list, L"N12", 1,
-                         {{770, -50, 280, -50}, {280, -50, 280, 50}, {280, 50, 770, 50},
-                          {-770, -50, -280, -50}, {-280, -50, -280, 50}, {-280, 50, -770, 50}});
+                         {{770, -50, 280, -50},
+                          {280, -50, 280, 50},
+                          {280, 50, 770, 50},
+                          {-770, -50, -280, -50},
+                          {-280, -50, -280, 50},
+                          {-280, 50, -770, 50}});
     EXPECT_EQ(dt::LinePieces(b3.list, L"N13", 1).size(), 6u);  // open on the inner face
     dt::GeneratedList c3(&LJDF7C, 3, r.data());
     EXPECT_EQ(dt::LinePieces(c3.list, L"N13", 1).size(), 8u);  // closed
     dt::ExpectLinePieces(b3.list, L"N1", 2,
-                         {{770, -50, 280, -50}, {280, -50, 280, -40}, {280, -40, -280, -40},
-                          {-280, -40, -280, -50}, {-280, -50, -770, -50}, {-770, -50, -770, 50},
-                          {-770, 50, -280, 50}, {-280, 50, -280, -30}, {-280, -30, 280, -30},
-                          {280, -30, 280, 50}, {280, 50, 770, 50}, {770, 50, 770, -50}});
+                         {{770, -50, 280, -50},
+                          {280, -50, 280, -40},
+                          {280, -40, -280, -40},
+                          {-280, -40, -280, -50},
+                          {-280, -50, -770, -50},
+                          {-770, -50, -770, 50},
+                          {-770, 50, -280, 50},
+                          {-280, 50, -280, -30},
+                          {-280, -30, 280, -30},
+                          {280, -30, 280, 50},
+                          {280, 50, 770, 50},
+                          {770, 50, 770, -50}});
     EXPECT_EQ(dt::ConnectionPoints(b3.list),
               (std::vector<std::array<double, 2>>{{0, 0}, {-770, 0}, {0, 0}, {770, 0}}));
     // Along the y arms: q = 200, the x arms' sides out to ±650; the codes differ in two names.
@@ -259,13 +278,13 @@ TEST_F(RackCrossTest, ViewsAlongTheArms)
     ASSERT_EQ(c5.status, 0);
     dt::ExpectLinePieces(b5.list, L"N13", 1, {{200, 50, 200, -50}, {-200, 50, -200, -50}});
     dt::ExpectLinePieces(b5.list, L"N15", 1, {{0, -50, 180, -50}, {0, -50, -180, -50}});
-    dt::ExpectLinePieces(c5.list, L"N14", 1,
-                         {{0, 50, 180, 50}, {0, -50, 180, -50}, {0, 50, -180, 50},
-                          {0, -50, -180, -50}});
+    dt::ExpectLinePieces(
+        c5.list, L"N14", 1,
+        {{0, 50, 180, 50}, {0, -50, 180, -50}, {0, 50, -180, 50}, {0, -50, -180, -50}});
     EXPECT_EQ(dt::CompareMapped(b5.list, c5.list, 1.0, 1.0), "");
-    dt::ExpectLinePieces(b5.list, L"N1", 2,
-                         {{650, -50, -650, -50}, {-650, -50, -650, 50}, {-650, 50, 650, 50},
-                          {650, 50, 650, -50}});
+    dt::ExpectLinePieces(
+        b5.list, L"N1", 2,
+        {{650, -50, -650, -50}, {-650, -50, -650, 50}, {-650, 50, 650, 50}, {650, 50, 650, -50}});
     EXPECT_EQ(dt::ConnectionPoints(b5.list),
               (std::vector<std::array<double, 2>>{{-650, 0}, {0, 0}, {650, 0}, {0, 0}}));
     for (const dt::NodeView& n : dt::NodesWithMeaning(b5.list, ductform::kMeanOutline))
@@ -283,9 +302,8 @@ TEST_F(RackCrossTest, TheLargerUnitScalesEveryLengthFilletsIncluded)
             if (n.kind == ductform::kKindArc)
                 EXPECT_NEAR(n.v[3], 3000, 1e-9);
         }
-        EXPECT_EQ(dt::ConnectionPoints(g.list),
-                  (std::vector<std::array<double, 2>>{
-                      {-6500, 0}, {0, -7700}, {6500, 0}, {0, 7700}}));
+        EXPECT_EQ(dt::ConnectionPoints(g.list), (std::vector<std::array<double, 2>>{
+                                                    {-6500, 0}, {0, -7700}, {6500, 0}, {0, 7700}}));
     }
 }
 

@@ -87,8 +87,8 @@ TEST_F(RackOneSidedBranchTest, OutlineAreaIsTheRunAndBranchPlusTwoFillets)
         double run, branch;
         int project;
     };
-    for (const Case c : {Case{600, 400, 1}, Case{300, 1000, 1}, Case{40.5, 41, 1},
-                         Case{6000, 4000, 2}}) {
+    for (const Case c :
+         {Case{600, 400, 1}, Case{300, 1000, 1}, Case{40.5, 41, 1}, Case{6000, 4000, 2}}) {
         SCOPED_TRACE(std::to_string(c.run) + " " + std::to_string(c.branch));
         ductform::ResetLibraryState();
         KXSetProject(c.project);
@@ -103,7 +103,8 @@ TEST_F(RackOneSidedBranchTest, OutlineAreaIsTheRunAndBranchPlusTwoFillets)
             ASSERT_EQ(g.status, 0);
             double tolerance = 0;
             EXPECT_NEAR(dt::ExactHidingArea(g.list, 100, &tolerance), analytic, 1e-9 * analytic);
-            EXPECT_NEAR(dt::FlattenedHidingArea(g.list, 100), analytic, tolerance + 1e-9 * analytic);
+            EXPECT_NEAR(dt::FlattenedHidingArea(g.list, 100), analytic,
+                        tolerance + 1e-9 * analytic);
             EXPECT_EQ(dt::KinksAtArcs(g.list), "");
         }
     }
@@ -218,12 +219,12 @@ TEST_F(RackOneSidedBranchTest, ViewsAlongTheRunAndTheBranch)
                          {{-770, 50, -280, 50}, {-280, 50, -280, -50}, {-280, -50, -770, -50}});
     dt::ExpectLinePieces(three.list, L"N1b", 1, {{-300, 50, -300, -50}, {-320, 50, -320, -50}});
     dt::ExpectLinePieces(three.list, L"N2", 1, {{-280, -40, 280, -40}, {-280, -30, 280, -30}});
-    dt::ExpectLinePieces(three.list, L"N3", 1,
-                         {{300, 50, 280, 50}, {280, 50, 280, -50}, {280, -50, 300, -50},
-                          {300, -50, 300, 50}});
-    dt::ExpectLinePieces(three.list, L"N1", 2,
-                         {{-770, 50, 300, 50}, {300, 50, 300, -50}, {300, -50, -770, -50},
-                          {-770, -50, -770, 50}});
+    dt::ExpectLinePieces(
+        three.list, L"N3", 1,
+        {{300, 50, 280, 50}, {280, 50, 280, -50}, {280, -50, 300, -50}, {300, -50, 300, 50}});
+    dt::ExpectLinePieces(
+        three.list, L"N1", 2,
+        {{-770, 50, 300, 50}, {300, 50, 300, -50}, {300, -50, -770, -50}, {-770, -50, -770, 50}});
     EXPECT_EQ(dt::ConnectionPoints(three.list), (Points{{0, 0}, {-770, 0}, {0, 0}}));
     dt::GeneratedList five(&LJDF60, 5, r.data());
     ASSERT_EQ(five.status, 0);
@@ -246,9 +247,9 @@ TEST_F(RackOneSidedBranchTest, ViewsAlongTheRunAndTheBranch)
         EXPECT_EQ(n.lineType, front ? 0 : 1);
         EXPECT_EQ(n.widthClass, front ? 2 : 1);
     }
-    dt::ExpectLinePieces(six.list, L"N10", 2,
-                         {{-650, 50, 650, 50}, {650, 50, 650, -50}, {650, -50, -650, -50},
-                          {-650, -50, -650, 50}});
+    dt::ExpectLinePieces(
+        six.list, L"N10", 2,
+        {{-650, 50, 650, 50}, {650, 50, 650, -50}, {650, -50, -650, -50}, {-650, -50, -650, 50}});
     EXPECT_EQ(dt::ConnectionPoints(six.list), (Points{{650, 0}, {0, 0}, {-650, 0}}));
 }
 

@@ -67,8 +67,10 @@ TEST_F(RackTwoSidedBranchTest, PlanOfTheSideRails)
     };
     // Clockwise above the branch, counter-clockwise below it, about (-450, ±450).
     const ArcCase arcs[] = {
-        {L"N2B", 450, 300, 0, -90},  {L"N2E", 450, 320, 0, -90},
-        {L"N3B", -450, 300, 0, 90},  {L"N3E", -450, 320, 0, 90},
+        {L"N2B", 450, 300, 0, -90},
+        {L"N2E", 450, 320, 0, -90},
+        {L"N3B", -450, 300, 0, 90},
+        {L"N3E", -450, 320, 0, 90},
     };
     for (const ArcCase& c : arcs) {
         SCOPED_TRACE(std::string(c.node, c.node + 3));
@@ -120,7 +122,8 @@ TEST_F(RackTwoSidedBranchTest, OutlineAreaIsTheRunAndBranchPlusTwoFillets)
             double tolerance = 0;
             const double exact = dt::ExactHidingArea(g.list, 100, &tolerance);
             EXPECT_NEAR(exact, analytic, 1e-9 * analytic);
-            EXPECT_NEAR(dt::FlattenedHidingArea(g.list, 100), analytic, tolerance + 1e-9 * analytic);
+            EXPECT_NEAR(dt::FlattenedHidingArea(g.list, 100), analytic,
+                        tolerance + 1e-9 * analytic);
         }
     }
 }
@@ -134,8 +137,9 @@ TEST_F(RackTwoSidedBranchTest, RungPlanDrawsTheMouthLinesAndTheBranchRung)
     const double s2 = std::sqrt(320.0 * 320 - 260 * 260);
     const double s3 = std::sqrt(320.0 * 320 - 20 * 20);
     dt::ExpectLinePieces(g.list, L"N50", 1, {{-130, 450, -130, -450}});
-    dt::ExpectLinePieces(g.list, L"N5", 1,
-                         {{-150, 450 - s1, -150, -(450 - s1)}, {-190, 450 - s2, -190, -(450 - s2)}});
+    dt::ExpectLinePieces(
+        g.list, L"N5", 1,
+        {{-150, 450 - s1, -150, -(450 - s1)}, {-190, 450 - s2, -190, -(450 - s2)}});
     dt::ExpectLinePieces(g.list, L"N6", 1,
                          {{-430, 450 - s3, -430, -(450 - s3)}, {-470, 130, -470, -130}});
     EXPECT_NEAR(450 - s1, 338.645, 5e-4);
@@ -166,11 +170,9 @@ TEST_F(RackTwoSidedBranchTest, RunRungsFollowTheBranchWidth)
         std::vector<double> centres;
     };
     const Case cases[] = {
-        {150, {150, 450}},
-        {300, {150, 450}},
+        {150, {150, 450}},      {300, {150, 450}},
         {301, {150, 450, 750}},  // the outer rung's outer line 19 past the run's end at 751
-        {600, {150, 450, 750}},
-        {601, {150, 450, 750, 1050}},
+        {600, {150, 450, 750}}, {601, {150, 450, 750, 1050}},
         {25, {150, 450}},
     };
     for (int project : {1, 2}) {
@@ -238,18 +240,20 @@ TEST_F(RackTwoSidedBranchTest, ViewsAcrossAndAlongTheRun)
         EXPECT_EQ(n.lineType, front ? 0 : 1) << std::string(n.name.begin(), n.name.end());
         EXPECT_EQ(n.widthClass, front ? 2 : 1);
     }
-    dt::ExpectLinePieces(three.list, L"N10", 2,
-                         {{-600, -50, 600, -50}, {600, -50, 600, 50}, {600, 50, -600, 50},
-                          {-600, 50, -600, -50}});
+    dt::ExpectLinePieces(
+        three.list, L"N10", 2,
+        {{-600, -50, 600, -50}, {600, -50, 600, 50}, {600, 50, -600, 50}, {-600, 50, -600, -50}});
     // Type 4: the branch's rails towards the viewer, solid.
     dt::GeneratedList four(&LJDF50, 4, r.data());
     ASSERT_EQ(four.status, 0);
     dt::ExpectLinePieces(four.list, L"N1", 1,
-                         {{-600, 50, -130, 50}, {-130, 50, -130, -50}, {-130, -50, -600, -50},
+                         {{-600, 50, -130, 50},
+                          {-130, 50, -130, -50},
+                          {-130, -50, -600, -50},
                           {-150, 50, -150, -50}});
-    dt::ExpectLinePieces(four.list, L"N2", 1,
-                         {{600, 50, 130, 50}, {130, 50, 130, -50}, {130, -50, 600, -50},
-                          {150, 50, 150, -50}});
+    dt::ExpectLinePieces(
+        four.list, L"N2", 1,
+        {{600, 50, 130, 50}, {130, 50, 130, -50}, {130, -50, 600, -50}, {150, 50, 150, -50}});
     dt::ExpectLinePieces(four.list, L"N3", 1, {{-130, -40, 130, -40}, {-130, -30, 130, -30}});
     // Type 5: along the run, the branch towards -x.
     dt::GeneratedList five(&LJDF50, 5, r.data());
@@ -258,12 +262,12 @@ TEST_F(RackTwoSidedBranchTest, ViewsAcrossAndAlongTheRun)
                          {{-600, 50, -130, 50}, {-130, 50, -130, -50}, {-130, -50, -600, -50}});
     dt::ExpectLinePieces(five.list, L"N1b", 1, {{-150, 50, -150, -50}});
     dt::ExpectLinePieces(five.list, L"N2", 1, {{-130, -40, 130, -40}, {-130, -30, 130, -30}});
-    dt::ExpectLinePieces(five.list, L"N3", 1,
-                         {{130, 50, 150, 50}, {150, 50, 150, -50}, {150, -50, 130, -50},
-                          {130, -50, 130, 50}});
-    dt::ExpectLinePieces(five.list, L"N1", 2,
-                         {{-600, -50, 150, -50}, {150, -50, 150, 50}, {150, 50, -600, 50},
-                          {-600, 50, -600, -50}});
+    dt::ExpectLinePieces(
+        five.list, L"N3", 1,
+        {{130, 50, 150, 50}, {150, 50, 150, -50}, {150, -50, 130, -50}, {130, -50, 130, 50}});
+    dt::ExpectLinePieces(
+        five.list, L"N1", 2,
+        {{-600, -50, 150, -50}, {150, -50, 150, 50}, {150, 50, -600, 50}, {-600, 50, -600, -50}});
     struct Points {
         std::uint32_t type;
         std::vector<std::array<double, 2>> expected;
@@ -322,8 +326,8 @@ TEST_F(RackTwoSidedBranchTest, RefusalsAndWhatTheyLeave)
     };
     const double next = std::nextafter(300.0, 1e9);
     const Case cases[] = {
-        {1, Equal(100000, 100000), 0, false},        // at the limit
-        {1, Equal(100000.001, 100), -1, true},       // past it
+        {1, Equal(100000, 100000), 0, false},            // at the limit
+        {1, Equal(100000.001, 100), -1, true},           // past it
         {3, {300, 100, next, 100, 300, 100}, -1, true},  // widths differ in the last digit
         {5, {300, 100, 300, 100, 300, std::nextafter(100.0, 0.0)}, -1, true},
         {1, Equal(0, 100), -1, true},

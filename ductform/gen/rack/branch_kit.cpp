@@ -19,7 +19,8 @@ constexpr std::size_t kMaxChainSteps = 40;
 
 }  // namespace
 
-KXGroup* Chain(ItemPool& items, const wchar_t* name, std::initializer_list<ChainStep> steps) noexcept
+KXGroup* Chain(ItemPool& items, const wchar_t* name,
+               std::initializer_list<ChainStep> steps) noexcept
 {
     // The outline stops at the first null, so the run is padded with them.
     std::array<KXEntity*, kMaxChainSteps + 1> run{};
@@ -44,12 +45,14 @@ KXGroup* Chain(ItemPool& items, const wchar_t* name, std::initializer_list<Chain
     return std::apply([name](auto*... item) { return KXMakeOutline(name, item...); }, run);
 }
 
-KXGroup* LinePair(ItemPool& items, const wchar_t* name, bool vertical, double first,
-                  double second, double from, double to) noexcept
+KXGroup* LinePair(ItemPool& items, const wchar_t* name, bool vertical, double first, double second,
+                  double from, double to) noexcept
 {
     if (vertical)
-        return Chain(items, name, {V(first, from), V(first, to), Then(), V(second, from), V(second, to)});
-    return Chain(items, name, {V(from, first), V(to, first), Then(), V(from, second), V(to, second)});
+        return Chain(items, name,
+                     {V(first, from), V(first, to), Then(), V(second, from), V(second, to)});
+    return Chain(items, name,
+                 {V(from, first), V(to, first), Then(), V(from, second), V(to, second)});
 }
 
 KXGroup* KeepOutside(const KXGroup* outline, const KXGroup* target) noexcept
@@ -92,38 +95,38 @@ bool BranchSizesAccepted(BranchChecks checks, const double* record, double unit)
     // Written as "not (within)" so that a NaN is refused by every test.
     auto within = [limit](double v, double floor) { return v <= limit && v > floor; };
     switch (checks) {
-    case BranchChecks::EqualArms:
-        for (int i = 0; i < 6; ++i) {
-            if (!within(s[i], 0.0))
-                return false;
+        case BranchChecks::EqualArms:
+            for (int i = 0; i < 6; ++i) {
+                if (!within(s[i], 0.0))
+                    return false;
+            }
+            return s[0] == s[2] && s[2] == s[4] && s[1] == s[3] && s[3] == s[5];
+        case BranchChecks::ClearWidths: {
+            const double rails = 40.0 * unit;
+            for (int i = 0; i < 6; ++i) {
+                if (!within(i % 2 == 0 ? s[i] - rails : s[i], 0.0))
+                    return false;
+            }
+            return s[0] == s[4] && s[1] == s[3] && s[1] == s[5] && s[3] == s[5];
         }
-        return s[0] == s[2] && s[2] == s[4] && s[1] == s[3] && s[3] == s[5];
-    case BranchChecks::ClearWidths: {
-        const double rails = 40.0 * unit;
-        for (int i = 0; i < 6; ++i) {
-            if (!within(i % 2 == 0 ? s[i] - rails : s[i], 0.0))
-                return false;
-        }
-        return s[0] == s[4] && s[1] == s[3] && s[1] == s[5] && s[3] == s[5];
-    }
-    case BranchChecks::CrossRails:
-        for (int i = 0; i < 8; ++i) {
-            if (!within(s[i], (i % 2 == 0 ? 40.0 : 20.0) * unit))
-                return false;
-        }
-        return s[0] == s[4] && s[2] == s[6] && s[1] == s[3] && s[3] == s[5] && s[5] == s[7];
-    case BranchChecks::CrossSizes:
-        for (int i = 0; i < 8; ++i) {
-            if (!within(s[i], 0.0))
-                return false;
-        }
-        return s[0] == s[4] && s[2] == s[6] && s[1] == s[3] && s[1] == s[5] && s[1] == s[7];
+        case BranchChecks::CrossRails:
+            for (int i = 0; i < 8; ++i) {
+                if (!within(s[i], (i % 2 == 0 ? 40.0 : 20.0) * unit))
+                    return false;
+            }
+            return s[0] == s[4] && s[2] == s[6] && s[1] == s[3] && s[3] == s[5] && s[5] == s[7];
+        case BranchChecks::CrossSizes:
+            for (int i = 0; i < 8; ++i) {
+                if (!within(s[i], 0.0))
+                    return false;
+            }
+            return s[0] == s[4] && s[2] == s[6] && s[1] == s[3] && s[1] == s[5] && s[1] == s[7];
     }
     return false;
 }
 
-std::int32_t GenerateBranch(const BranchVariant& variant, std::uint32_t type,
-                            const double* record, KXGroup** out) noexcept
+std::int32_t GenerateBranch(const BranchVariant& variant, std::uint32_t type, const double* record,
+                            KXGroup** out) noexcept
 {
     KXSetDrawStyle(L"R", L"M");
     if (record == nullptr || out == nullptr)
@@ -136,10 +139,10 @@ std::int32_t GenerateBranch(const BranchVariant& variant, std::uint32_t type,
     if (type < 1 || type > 6)
         return -1;
     BranchSizes sizes;
-    const int length = variant.checks == BranchChecks::CrossRails ||
-                               variant.checks == BranchChecks::CrossSizes
-                           ? 8
-                           : 6;
+    const int length =
+        variant.checks == BranchChecks::CrossRails || variant.checks == BranchChecks::CrossSizes
+            ? 8
+            : 6;
     for (int i = 0; i < length; ++i)
         sizes.slot[static_cast<std::size_t>(i)] = record[i];
     sizes.u = u;

@@ -45,13 +45,14 @@ inline ChainStep Then()
 // The group traced through the steps in the current style, its pieces named name + "A", "B",
 // ...; at most 40 steps. Null when memory is short or the chain is too long. The group is the
 // caller's.
-KXGroup* Chain(ItemPool& items, const wchar_t* name, std::initializer_list<ChainStep> steps) noexcept;
+KXGroup* Chain(ItemPool& items, const wchar_t* name,
+               std::initializer_list<ChainStep> steps) noexcept;
 
 // Two lines of one group: vertical ones at x = first, then x = second, each from y = from to
 // y = to; or horizontal ones at y = first, then y = second, each from x = from to x = to. Null
 // when memory is short. The group is the caller's.
-KXGroup* LinePair(ItemPool& items, const wchar_t* name, bool vertical, double first,
-                  double second, double from, double to) noexcept;
+KXGroup* LinePair(ItemPool& items, const wchar_t* name, bool vertical, double first, double second,
+                  double from, double to) noexcept;
 
 // Clips the target at the closed outline, dropping what lies inside, and gives each line piece
 // kept the name of the target's line it was cut from (the clipper names none). The pieces are
@@ -94,7 +95,7 @@ struct BranchVariant {
 // The whole call of a branch or cross generator: the style "R"/"M" on entry, the size checks (a
 // refusal stores null in *out), then the type (a type other than 1-6 leaves *out as it was),
 // then the build. 0 with the list stored in *out, or -1.
-std::int32_t GenerateBranch(const BranchVariant& variant, std::uint32_t type,
-                            const double* record, KXGroup** out) noexcept;
+std::int32_t GenerateBranch(const BranchVariant& variant, std::uint32_t type, const double* record,
+                            KXGroup** out) noexcept;
 
 }  // namespace ductform::gen::rack

@@ -64,35 +64,62 @@ KXGroup* MirroredCopy(GroupPool& groups, const KXGroup* list, TypeRelation relat
 KXGroup* PlanOutline(ItemPool& items, const Plan& a, bool fromWest)
 {
     if (fromWest) {
-        return rk::Chain(
-            items, L"N1",
-            {V(-a.xEnd, a.p), V(-a.cx, a.p), ArcCcw(-a.cx, a.cy, a.outer), V(-a.q, a.cy),
-             V(-a.q, a.yEnd), V(a.q, a.yEnd), V(a.q, a.cy), ArcCcw(a.cx, a.cy, a.outer),
-             V(a.cx, a.p), V(a.xEnd, a.p), V(a.xEnd, -a.p), V(a.cx, -a.p),
-             ArcCcw(a.cx, -a.cy, a.outer), V(a.q, -a.cy), V(a.q, -a.yEnd), V(-a.q, -a.yEnd),
-             V(-a.q, -a.cy), ArcCcw(-a.cx, -a.cy, a.outer), V(-a.cx, -a.p), V(-a.xEnd, -a.p),
-             V(-a.xEnd, a.p)});
+        return rk::Chain(items, L"N1", {V(-a.xEnd, a.p),
+                                        V(-a.cx, a.p),
+                                        ArcCcw(-a.cx, a.cy, a.outer),
+                                        V(-a.q, a.cy),
+                                        V(-a.q, a.yEnd),
+                                        V(a.q, a.yEnd),
+                                        V(a.q, a.cy),
+                                        ArcCcw(a.cx, a.cy, a.outer),
+                                        V(a.cx, a.p),
+                                        V(a.xEnd, a.p),
+                                        V(a.xEnd, -a.p),
+                                        V(a.cx, -a.p),
+                                        ArcCcw(a.cx, -a.cy, a.outer),
+                                        V(a.q, -a.cy),
+                                        V(a.q, -a.yEnd),
+                                        V(-a.q, -a.yEnd),
+                                        V(-a.q, -a.cy),
+                                        ArcCcw(-a.cx, -a.cy, a.outer),
+                                        V(-a.cx, -a.p),
+                                        V(-a.xEnd, -a.p),
+                                        V(-a.xEnd, a.p)});
     }
-    return rk::Chain(
-        items, L"N1",
-        {V(a.q, a.yEnd), V(a.q, a.cy), ArcCcw(a.cx, a.cy, a.outer), V(a.cx, a.p), V(a.xEnd, a.p),
-         V(a.xEnd, -a.p), V(a.cx, -a.p), ArcCcw(a.cx, -a.cy, a.outer), V(a.q, -a.cy),
-         V(a.q, -a.yEnd), V(-a.q, -a.yEnd), V(-a.q, -a.cy), ArcCcw(-a.cx, -a.cy, a.outer),
-         V(-a.cx, -a.p), V(-a.xEnd, -a.p), V(-a.xEnd, a.p), V(-a.cx, a.p),
-         ArcCcw(-a.cx, a.cy, a.outer), V(-a.q, a.cy), V(-a.q, a.yEnd), V(a.q, a.yEnd)});
+    return rk::Chain(items, L"N1", {V(a.q, a.yEnd),
+                                    V(a.q, a.cy),
+                                    ArcCcw(a.cx, a.cy, a.outer),
+                                    V(a.cx, a.p),
+                                    V(a.xEnd, a.p),
+                                    V(a.xEnd, -a.p),
+                                    V(a.cx, -a.p),
+                                    ArcCcw(a.cx, -a.cy, a.outer),
+                                    V(a.q, -a.cy),
+                                    V(a.q, -a.yEnd),
+                                    V(-a.q, -a.yEnd),
+                                    V(-a.q, -a.cy),
+                                    ArcCcw(-a.cx, -a.cy, a.outer),
+                                    V(-a.cx, -a.p),
+                                    V(-a.xEnd, -a.p),
+                                    V(-a.xEnd, a.p),
+                                    V(-a.cx, a.p),
+                                    ArcCcw(-a.cx, a.cy, a.outer),
+                                    V(-a.q, a.cy),
+                                    V(-a.q, a.yEnd),
+                                    V(a.q, a.yEnd)});
 }
 
 // LJDF7B: the north-east corner's outer and inner rail lines, then that pair mirrored into the
 // south-east, south-west and north-west corners.
 KXGroup* RailCorners(ItemPool& items, GroupPool& groups, const Plan& a)
 {
-    KXGroup* n11 = groups.Keep(rk::Chain(items, L"N11",
-                                         {V(a.q, a.yEnd), V(a.q, a.cy), ArcCcw(a.cx, a.cy, a.outer),
-                                          V(a.cx, a.p), V(a.xEnd, a.p)}));
-    KXGroup* n12 = groups.Keep(rk::Chain(
-        items, L"N12",
-        {V(a.q - a.rail, a.yEnd), V(a.q - a.rail, a.cy), ArcCcw(a.cx, a.cy, a.inner),
-         V(a.cx, a.p - a.rail), V(a.xEnd, a.p - a.rail)}));
+    KXGroup* n11 = groups.Keep(rk::Chain(
+        items, L"N11",
+        {V(a.q, a.yEnd), V(a.q, a.cy), ArcCcw(a.cx, a.cy, a.outer), V(a.cx, a.p), V(a.xEnd, a.p)}));
+    KXGroup* n12 = groups.Keep(
+        rk::Chain(items, L"N12",
+                  {V(a.q - a.rail, a.yEnd), V(a.q - a.rail, a.cy), ArcCcw(a.cx, a.cy, a.inner),
+                   V(a.cx, a.p - a.rail), V(a.xEnd, a.p - a.rail)}));
     if (n11 == nullptr || n12 == nullptr)
         return nullptr;
     KXGroup* ne = groups.Keep(ductform::gen::JoinPresent(groups, {n11, n12}));
@@ -124,7 +151,8 @@ KXGroup* MiddleRungs(ItemPool& items, GroupPool& groups, const Plan& a, double y
         made = add(L"N12", -300.0 * u) && add(L"N13", 300.0 * u) && add(L"N14", 0.0);
     } else {
         std::vector<double> further;
-        for (double left = 130.0 * u + a.q; left > 320.0 * u && further.size() < static_cast<std::size_t>(rk::kMaxRungs);
+        for (double left = 130.0 * u + a.q;
+             left > 320.0 * u && further.size() < static_cast<std::size_t>(rk::kMaxRungs);
              left -= 300.0 * u)
             further.push_back(150.0 * u + 300.0 * u * static_cast<double>(further.size() + 1));
         made = add(L"N12", -150.0 * u);
@@ -147,33 +175,34 @@ KXGroup* RungPlanLines(ItemPool& items, GroupPool& groups, const Plan& a, double
     const double s1 = std::sqrt(320.0 * 320.0 - 300.0 * 300.0) * a.u;
     const double s2 = std::sqrt(320.0 * 320.0 - 260.0 * 260.0) * a.u;
     const double r = a.rail;
-    KXGroup* n1 = groups.Keep(rk::Chain(
-        items, L"N1",
-        {V(-a.xEnd, a.p), V(-a.cx, a.p), ArcCcw(-a.cx, a.cy, a.outer), V(-a.q, a.cy),
-         V(-a.q, a.yEnd), Then(), V(-a.xEnd, a.p - r), V(-a.cx, a.p - r),
-         ArcCcw(-a.cx, a.cy, a.inner), V(-(a.q - r), a.cy), V(-(a.q - r), a.yEnd)}));
-    KXGroup* n2 = groups.Keep(rk::Chain(
-        items, L"N2",
-        {V(a.xEnd, a.p), V(a.cx, a.p), ArcCw(a.cx, a.cy, a.outer), V(a.q, a.cy), V(a.q, a.yEnd),
-         Then(), V(a.xEnd, a.p - r), V(a.cx, a.p - r), ArcCw(a.cx, a.cy, a.inner),
-         V(a.q - r, a.cy), V(a.q - r, a.yEnd)}));
-    KXGroup* n3 = groups.Keep(rk::Chain(
-        items, L"N3",
-        {V(a.xEnd, -a.p), V(a.cx, -a.p), ArcCcw(a.cx, -a.cy, a.outer), V(a.q, -a.cy),
-         V(a.q, -a.yEnd), Then(), V(a.xEnd, -(a.p - r)), V(a.cx, -(a.p - r)),
-         ArcCcw(a.cx, -a.cy, a.inner), V(a.q - r, -a.cy), V(a.q - r, -a.yEnd)}));
-    KXGroup* n4 = groups.Keep(rk::Chain(
-        items, L"N4",
-        {V(-a.xEnd, -a.p), V(-a.cx, -a.p), ArcCw(-a.cx, -a.cy, a.outer), V(-a.q, -a.cy),
-         V(-a.q, -a.yEnd), Then(), V(-a.xEnd, -(a.p - r)), V(-a.cx, -(a.p - r)),
-         ArcCw(-a.cx, -a.cy, a.inner), V(-(a.q - r), -a.cy), V(-(a.q - r), -a.yEnd)}));
+    KXGroup* n1 = groups.Keep(
+        rk::Chain(items, L"N1",
+                  {V(-a.xEnd, a.p), V(-a.cx, a.p), ArcCcw(-a.cx, a.cy, a.outer), V(-a.q, a.cy),
+                   V(-a.q, a.yEnd), Then(), V(-a.xEnd, a.p - r), V(-a.cx, a.p - r),
+                   ArcCcw(-a.cx, a.cy, a.inner), V(-(a.q - r), a.cy), V(-(a.q - r), a.yEnd)}));
+    KXGroup* n2 = groups.Keep(
+        rk::Chain(items, L"N2",
+                  {V(a.xEnd, a.p), V(a.cx, a.p), ArcCw(a.cx, a.cy, a.outer), V(a.q, a.cy),
+                   V(a.q, a.yEnd), Then(), V(a.xEnd, a.p - r), V(a.cx, a.p - r),
+                   ArcCw(a.cx, a.cy, a.inner), V(a.q - r, a.cy), V(a.q - r, a.yEnd)}));
+    KXGroup* n3 = groups.Keep(
+        rk::Chain(items, L"N3",
+                  {V(a.xEnd, -a.p), V(a.cx, -a.p), ArcCcw(a.cx, -a.cy, a.outer), V(a.q, -a.cy),
+                   V(a.q, -a.yEnd), Then(), V(a.xEnd, -(a.p - r)), V(a.cx, -(a.p - r)),
+                   ArcCcw(a.cx, -a.cy, a.inner), V(a.q - r, -a.cy), V(a.q - r, -a.yEnd)}));
+    KXGroup* n4 = groups.Keep(
+        rk::Chain(items, L"N4",
+                  {V(-a.xEnd, -a.p), V(-a.cx, -a.p), ArcCw(-a.cx, -a.cy, a.outer), V(-a.q, -a.cy),
+                   V(-a.q, -a.yEnd), Then(), V(-a.xEnd, -(a.p - r)), V(-a.cx, -(a.p - r)),
+                   ArcCw(-a.cx, -a.cy, a.inner), V(-(a.q - r), -a.cy), V(-(a.q - r), -a.yEnd)}));
     const double mouth = a.cx - s1;
     KXGroup* n7 = groups.Keep(rk::Chain(items, L"N7", {V(-mouth, a.p), V(mouth, a.p)}));
     KXGroup* n8 = groups.Keep(rk::Chain(items, L"N8", {V(-mouth, -a.p), V(mouth, -a.p)}));
     // The second line across each y arm's mouth, 40u beyond the first, between the 320u circles,
     // is traced as the one-sided branch traces its own but is not part of the cross's picture.
     const double second = a.cx - s2;
-    KXGroup* n77 = rk::Chain(items, L"N77", {V(-second, a.p + 40.0 * a.u), V(second, a.p + 40.0 * a.u)});
+    KXGroup* n77 =
+        rk::Chain(items, L"N77", {V(-second, a.p + 40.0 * a.u), V(second, a.p + 40.0 * a.u)});
     KXGroup* n88 =
         rk::Chain(items, L"N88", {V(-second, -(a.p + 40.0 * a.u)), V(second, -(a.p + 40.0 * a.u))});
     KXFreeGroupAll(&n77);
@@ -191,14 +220,15 @@ KXGroup* RungPlanLines(ItemPool& items, GroupPool& groups, const Plan& a, double
     const double reach = a.p - r;
     KXGroup* n9 = groups.Keep(rk::LinePair(items, L"N9", true, -(a.q + 320.0 * a.u),
                                            -(a.q + 280.0 * a.u), reach, -reach));
-    KXGroup* n10 = groups.Keep(rk::LinePair(items, L"N10", true, a.q + 280.0 * a.u,
-                                            a.q + 320.0 * a.u, reach, -reach));
+    KXGroup* n10 = groups.Keep(
+        rk::LinePair(items, L"N10", true, a.q + 280.0 * a.u, a.q + 320.0 * a.u, reach, -reach));
     KXGroup* middle = groups.Keep(MiddleRungs(items, groups, a, yArmWidth));
     for (KXGroup* made : {n1, n2, n3, n4, n7, n777, n8, n888, n9, n10, middle}) {
         if (made == nullptr)
             return nullptr;
     }
-    return ductform::gen::JoinPresent(groups, {n1, n2, n3, n4, n7, n777, n8, n888, n9, n10, middle});
+    return ductform::gen::JoinPresent(groups,
+                                      {n1, n2, n3, n4, n7, n777, n8, n888, n9, n10, middle});
 }
 
 KXGroup* PlanView(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
@@ -255,19 +285,19 @@ KXGroup* AlongTheXArms(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
         rk::Chain(items, L"N11", {V(0.0, upper), V(p - r, upper), V(p - r, lower), V(0.0, lower)}));
     KXGroup* n12 =
         groups.Keep(rk::Chain(items, L"N12", {V(end, -h), V(p - r, -h), V(p - r, h), V(end, h)}));
-    KXGroup* n13 = rungs ? groups.Keep(rk::Chain(
-                               items, L"N13",
-                               {V(p, h), V(p + r, h), V(p + r, -h), V(p, -h), V(p, h)}))
-                         : groups.Keep(rk::Chain(items, L"N13",
-                                                 {V(p, h), V(p + r, h), V(p + r, -h), V(p, -h)}));
-    KXGroup* visible = groups.Keep(
-        WithMirror(groups, groups.Keep(rk::JoinUpToNull(groups, {n11, n12, n13}))));
+    KXGroup* n13 =
+        rungs
+            ? groups.Keep(
+                  rk::Chain(items, L"N13", {V(p, h), V(p + r, h), V(p + r, -h), V(p, -h), V(p, h)}))
+            : groups.Keep(rk::Chain(items, L"N13", {V(p, h), V(p + r, h), V(p + r, -h), V(p, -h)}));
+    KXGroup* visible =
+        groups.Keep(WithMirror(groups, groups.Keep(rk::JoinUpToNull(groups, {n11, n12, n13}))));
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* outline = groups.Keep(rk::Chain(
-        items, L"N1",
-        {V(end, -h), V(p - r, -h), V(p - r, lower), V(-(p - r), lower), V(-(p - r), -h),
-         V(-end, -h), V(-end, h), V(-(p - r), h), V(-(p - r), upper), V(p - r, upper),
-         V(p - r, h), V(end, h), V(end, -h)}));
+    KXGroup* outline = groups.Keep(
+        rk::Chain(items, L"N1",
+                  {V(end, -h), V(p - r, -h), V(p - r, lower), V(-(p - r), lower), V(-(p - r), -h),
+                   V(-end, -h), V(-end, h), V(-(p - r), h), V(-(p - r), upper), V(p - r, upper),
+                   V(p - r, h), V(end, h), V(end, -h)}));
     if (n11 == nullptr || n12 == nullptr || n13 == nullptr || visible == nullptr ||
         outline == nullptr)
         return nullptr;
@@ -291,17 +321,18 @@ KXGroup* AlongTheYArms(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
     const double r = rk::kRailWidth * u;
     const double end = q + 450.0 * u;
     KXSetDrawStyle(L"R", L"W");
-    KXGroup* plate = groups.Keep(rk::Chain(
-        items, L"N11",
-        {V(0.0, -h + rk::kPlateLower * u), V(q - r, -h + rk::kPlateLower * u),
-         V(q - r, -h + rk::kPlateUpper * u), V(0.0, -h + rk::kPlateUpper * u)}));
+    KXGroup* plate = groups.Keep(
+        rk::Chain(items, L"N11",
+                  {V(0.0, -h + rk::kPlateLower * u), V(q - r, -h + rk::kPlateLower * u),
+                   V(q - r, -h + rk::kPlateUpper * u), V(0.0, -h + rk::kPlateUpper * u)}));
     KXGroup* side = groups.Keep(rk::Chain(items, rungs ? L"N12" : L"N11",
                                           {V(end, h), V(q - r, h), V(q - r, -h), V(end, -h)}));
     KXGroup* face = groups.Keep(rk::Chain(items, L"N13", {V(q, h), V(q, -h)}));
     KXGroup* top = groups.Keep(rk::Chain(items, L"N14", {V(0.0, h), V(q - r, h)}));
-    KXGroup* bottom = groups.Keep(rk::Chain(items, rungs ? L"N14" : L"N15", {V(0.0, -h), V(q - r, -h)}));
-    KXGroup* visible = groups.Keep(
-        WithMirror(groups, groups.Keep(rk::JoinUpToNull(groups, {plate, side, face, top, bottom}))));
+    KXGroup* bottom =
+        groups.Keep(rk::Chain(items, rungs ? L"N14" : L"N15", {V(0.0, -h), V(q - r, -h)}));
+    KXGroup* visible = groups.Keep(WithMirror(
+        groups, groups.Keep(rk::JoinUpToNull(groups, {plate, side, face, top, bottom}))));
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(
         rk::Chain(items, L"N1", {V(end, -h), V(-end, -h), V(-end, h), V(end, h), V(end, -h)}));

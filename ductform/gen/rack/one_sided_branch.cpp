@@ -61,8 +61,8 @@ KXGroup* MiddleRungs(ItemPool& items, GroupPool& groups, const Plan& a)
     const double half = rk::kRungHalfWidth * u;
     std::vector<KXGroup*> rungs;
     auto add = [&](const wchar_t* name, double centre) {
-        KXGroup* rung = groups.Keep(
-            rk::LinePair(items, name, true, centre - half, centre + half, a.b, -a.b));
+        KXGroup* rung =
+            groups.Keep(rk::LinePair(items, name, true, centre - half, centre + half, a.b, -a.b));
         rungs.push_back(rung);
         return rung != nullptr;
     };
@@ -103,11 +103,11 @@ KXGroup* RailLines(ItemPool& items, GroupPool& groups, const Plan& a)
         {V(-a.runEnd, -a.b), V(-a.cx, -a.b), ArcCw(-a.cx, -a.cy, a.inner), V(-a.e, -a.cy),
          V(-a.e, -a.branchEnd), Then(), V(-a.runEnd, -(a.b + r)), V(-a.cx, -(a.b + r)),
          ArcCw(-a.cx, -a.cy, a.outer), V(-(a.e + r), -a.cy), V(-(a.e + r), -a.branchEnd)}));
-    KXGroup* n3 = groups.Keep(rk::Chain(
-        items, L"N3",
-        {V(a.runEnd, -a.b), V(a.cx, -a.b), ArcCcw(a.cx, -a.cy, a.inner), V(a.e, -a.cy),
-         V(a.e, -a.branchEnd), Then(), V(a.runEnd, -(a.b + r)), V(a.cx, -(a.b + r)),
-         ArcCcw(a.cx, -a.cy, a.outer), V(a.e + r, -a.cy), V(a.e + r, -a.branchEnd)}));
+    KXGroup* n3 = groups.Keep(
+        rk::Chain(items, L"N3",
+                  {V(a.runEnd, -a.b), V(a.cx, -a.b), ArcCcw(a.cx, -a.cy, a.inner), V(a.e, -a.cy),
+                   V(a.e, -a.branchEnd), Then(), V(a.runEnd, -(a.b + r)), V(a.cx, -(a.b + r)),
+                   ArcCcw(a.cx, -a.cy, a.outer), V(a.e + r, -a.cy), V(a.e + r, -a.branchEnd)}));
     if (n1 == nullptr || n1000 == nullptr || n2 == nullptr || n3 == nullptr)
         return nullptr;
     return ductform::gen::JoinPresent(groups, {n1, n1000, n2, n3});
@@ -123,29 +123,29 @@ KXGroup* RungPlanLines(ItemPool& items, GroupPool& groups, const Plan& a)
     const double s2 = std::sqrt(320.0 * 320.0 - 260.0 * 260.0) * u;
     KXGroup* n1 =
         groups.Keep(rk::Chain(items, L"N1", {V(-a.runEnd, a.b + r), V(a.runEnd, a.b + r)}));
-    KXGroup* n1000 = groups.Keep(
-        rk::LinePair(items, L"N1000", false, a.b, -a.b, -a.runEnd, a.runEnd));
-    KXGroup* n2 = groups.Keep(rk::Chain(
-        items, L"N2",
-        {V(-a.runEnd, -(a.b + r)), V(-a.cx, -(a.b + r)), ArcCw(-a.cx, -a.cy, a.outer),
-         V(-(a.e + r), -a.cy), V(-(a.e + r), -a.branchEnd), Then(), V(-a.cx, -a.b),
-         ArcCw(-a.cx, -a.cy, a.inner), V(-a.e, -a.cy), V(-a.e, -a.branchEnd)}));
-    KXGroup* n3 = groups.Keep(rk::Chain(
-        items, L"N3",
-        {V(a.runEnd, -(a.b + r)), V(a.cx, -(a.b + r)), ArcCcw(a.cx, -a.cy, a.outer),
-         V(a.e + r, -a.cy), V(a.e + r, -a.branchEnd), Then(), V(a.cx, -a.b),
-         ArcCcw(a.cx, -a.cy, a.inner), V(a.e, -a.cy), V(a.e, -a.branchEnd)}));
+    KXGroup* n1000 =
+        groups.Keep(rk::LinePair(items, L"N1000", false, a.b, -a.b, -a.runEnd, a.runEnd));
+    KXGroup* n2 = groups.Keep(
+        rk::Chain(items, L"N2",
+                  {V(-a.runEnd, -(a.b + r)), V(-a.cx, -(a.b + r)), ArcCw(-a.cx, -a.cy, a.outer),
+                   V(-(a.e + r), -a.cy), V(-(a.e + r), -a.branchEnd), Then(), V(-a.cx, -a.b),
+                   ArcCw(-a.cx, -a.cy, a.inner), V(-a.e, -a.cy), V(-a.e, -a.branchEnd)}));
+    KXGroup* n3 = groups.Keep(
+        rk::Chain(items, L"N3",
+                  {V(a.runEnd, -(a.b + r)), V(a.cx, -(a.b + r)), ArcCcw(a.cx, -a.cy, a.outer),
+                   V(a.e + r, -a.cy), V(a.e + r, -a.branchEnd), Then(), V(a.cx, -a.b),
+                   ArcCcw(a.cx, -a.cy, a.inner), V(a.e, -a.cy), V(a.e, -a.branchEnd)}));
     // The mouth lines end on the 320u circles, each at its own reach.
-    KXGroup* n5 = groups.Keep(rk::Chain(
-        items, L"N5",
-        {V(-(a.cx - s1), -(a.b + r)), V(a.cx - s1, -(a.b + r)), Then(),
-         V(-(a.cx - s2), -(a.b + 60.0 * u)), V(a.cx - s2, -(a.b + 60.0 * u))}));
-    KXGroup* n6 = groups.Keep(
-        rk::LinePair(items, L"N6", false, -a.cy, -(a.b + 360.0 * u), -a.e, a.e));
-    KXGroup* n7 = groups.Keep(rk::LinePair(items, L"N7", true, -(340.0 * u + a.e),
-                                           -(300.0 * u + a.e), a.b, -a.b));
-    KXGroup* n8 = groups.Keep(
-        rk::LinePair(items, L"N8", true, 300.0 * u + a.e, 340.0 * u + a.e, a.b, -a.b));
+    KXGroup* n5 = groups.Keep(
+        rk::Chain(items, L"N5",
+                  {V(-(a.cx - s1), -(a.b + r)), V(a.cx - s1, -(a.b + r)), Then(),
+                   V(-(a.cx - s2), -(a.b + 60.0 * u)), V(a.cx - s2, -(a.b + 60.0 * u))}));
+    KXGroup* n6 =
+        groups.Keep(rk::LinePair(items, L"N6", false, -a.cy, -(a.b + 360.0 * u), -a.e, a.e));
+    KXGroup* n7 = groups.Keep(
+        rk::LinePair(items, L"N7", true, -(340.0 * u + a.e), -(300.0 * u + a.e), a.b, -a.b));
+    KXGroup* n8 =
+        groups.Keep(rk::LinePair(items, L"N8", true, 300.0 * u + a.e, 340.0 * u + a.e, a.b, -a.b));
     KXGroup* middle = groups.Keep(MiddleRungs(items, groups, a));
     for (KXGroup* made : {n1, n1000, n2, n3, n5, n6, n7, n8, middle}) {
         if (made == nullptr)
@@ -161,15 +161,15 @@ KXGroup* PlanView(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
     const Plan a = PlanOf(s);
     const double r = a.rail;
     KXSetDrawStyle(L"R", L"W");
-    KXGroup* visible = groups.Keep(rungs ? RungPlanLines(items, groups, a) : RailLines(items, groups, a));
+    KXGroup* visible =
+        groups.Keep(rungs ? RungPlanLines(items, groups, a) : RailLines(items, groups, a));
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(rk::Chain(
         items, L"N1",
-        {V(-a.runEnd, a.b + r), V(a.runEnd, a.b + r), V(a.runEnd, -(a.b + r)),
-         V(a.cx, -(a.b + r)), ArcCcw(a.cx, -a.cy, a.outer), V(a.e + r, -a.cy),
-         V(a.e + r, -a.branchEnd), V(-(a.e + r), -a.branchEnd), V(-(a.e + r), -a.cy),
-         ArcCcw(-a.cx, -a.cy, a.outer), V(-a.cx, -(a.b + r)), V(-a.runEnd, -(a.b + r)),
-         V(-a.runEnd, a.b + r)}));
+        {V(-a.runEnd, a.b + r), V(a.runEnd, a.b + r), V(a.runEnd, -(a.b + r)), V(a.cx, -(a.b + r)),
+         ArcCcw(a.cx, -a.cy, a.outer), V(a.e + r, -a.cy), V(a.e + r, -a.branchEnd),
+         V(-(a.e + r), -a.branchEnd), V(-(a.e + r), -a.cy), ArcCcw(-a.cx, -a.cy, a.outer),
+         V(-a.cx, -(a.b + r)), V(-a.runEnd, -(a.b + r)), V(-a.runEnd, a.b + r)}));
     if (visible == nullptr || outline == nullptr)
         return nullptr;
     const double side = type == 2 ? -1.0 : 1.0;
@@ -177,8 +177,8 @@ KXGroup* PlanView(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
         rk::FinishAll(TypeRelation::MirrorX, {visible, outline});
     KXSetMean(visible, kMeanOutline);
     KXSetMean(outline, kMeanHiding);
-    KXGroup* points = groups.Keep(rk::ConnectionList(
-        items, {{-a.runEnd, 0.0}, {0.0, -side * a.branchEnd}, {a.runEnd, 0.0}}));
+    KXGroup* points = groups.Keep(
+        rk::ConnectionList(items, {{-a.runEnd, 0.0}, {0.0, -side * a.branchEnd}, {a.runEnd, 0.0}}));
     return groups.JoinAll({visible, outline, points});
 }
 
@@ -193,8 +193,8 @@ KXGroup* AlongTheRun(const rk::BranchSizes& s, std::uint32_t type)
     const double r = rk::kRailWidth * u;
     const double end = 490.0 * u + b;
     KXSetDrawStyle(L"R", L"W");
-    KXGroup* n1a = groups.Keep(
-        rk::Chain(items, L"N1a", {V(-end, h), V(-b, h), V(-b, -h), V(-end, -h)}));
+    KXGroup* n1a =
+        groups.Keep(rk::Chain(items, L"N1a", {V(-end, h), V(-b, h), V(-b, -h), V(-end, -h)}));
     KXGroup* n1b = groups.Keep(rk::LinePair(items, L"N1b", true, -(b + r), -(b + 2.0 * r), h, -h));
     KXGroup* n2 = groups.Keep(rk::LinePair(items, L"N2", false, -h + rk::kPlateLower * u,
                                            -h + rk::kPlateUpper * u, -b, b));
@@ -202,8 +202,8 @@ KXGroup* AlongTheRun(const rk::BranchSizes& s, std::uint32_t type)
         rk::Chain(items, L"N3", {V(b + r, h), V(b, h), V(b, -h), V(b + r, -h), V(b + r, h)}));
     KXGroup* visible = rk::JoinStamped(groups, {n1a, n1b, n2, n3}, kMeanOutline);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* outline = groups.Keep(rk::Chain(
-        items, L"N1", {V(-end, h), V(b + r, h), V(b + r, -h), V(-end, -h), V(-end, h)}));
+    KXGroup* outline = groups.Keep(
+        rk::Chain(items, L"N1", {V(-end, h), V(b + r, h), V(b + r, -h), V(-end, -h), V(-end, h)}));
     if (visible == nullptr || outline == nullptr)
         return nullptr;
     KXSetMean(outline, kMeanHiding);
@@ -230,14 +230,12 @@ KXGroup* AlongTheBranch(const rk::BranchSizes& s, std::uint32_t type)
     KXSetDrawStyle(L"R", L"W");
     KXGroup* visible = nullptr;
     if (type == 5) {
-        KXGroup* n1 = groups.Keep(rk::Chain(
-            items, L"N1",
-            {V(-end, h), V(end, h), Then(), V(-e, h), V(-e, -h), Then(), V(-(e + r), h),
-             V(-(e + r), -h)}));
-        KXGroup* n2 = groups.Keep(rk::Chain(
-            items, L"N2",
-            {V(-end, -h), V(end, -h), Then(), V(e, h), V(e, -h), Then(), V(e + r, h),
-             V(e + r, -h)}));
+        KXGroup* n1 = groups.Keep(rk::Chain(items, L"N1",
+                                            {V(-end, h), V(end, h), Then(), V(-e, h), V(-e, -h),
+                                             Then(), V(-(e + r), h), V(-(e + r), -h)}));
+        KXGroup* n2 = groups.Keep(rk::Chain(items, L"N2",
+                                            {V(-end, -h), V(end, -h), Then(), V(e, h), V(e, -h),
+                                             Then(), V(e + r, h), V(e + r, -h)}));
         KXGroup* n3 = groups.Keep(rk::LinePair(items, L"N3", false, lower, upper, -e, e));
         visible = rk::JoinStamped(groups, {n1, n2, n3}, kMeanOutline);
     } else {

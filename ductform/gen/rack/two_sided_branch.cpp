@@ -59,9 +59,10 @@ KXGroup* RunRungs(ItemPool& items, GroupPool& groups, const Plan& p, double side
         if (k >= 1 && !(p.a + 450.0 * p.u - rk::kRungPitch * p.u * (k - 1) > 450.0 * p.u))
             break;
         const double y = side * (rk::kFirstRung * p.u + rk::kRungPitch * p.u * k);
-        const wchar_t* name = side > 0 ? (k == 0 ? L"N911" : L"N9110") : (k == 0 ? L"N921" : L"N9210");
-        KXGroup* rung = groups.Keep(rk::LinePair(items, name, false, y + half, y - half,
-                                                 -p.d + p.rail, p.d - p.rail));
+        const wchar_t* name =
+            side > 0 ? (k == 0 ? L"N911" : L"N9110") : (k == 0 ? L"N921" : L"N9210");
+        KXGroup* rung = groups.Keep(
+            rk::LinePair(items, name, false, y + half, y - half, -p.d + p.rail, p.d - p.rail));
         if (rung == nullptr)
             return nullptr;
         rungs.push_back(rung);
@@ -74,12 +75,12 @@ KXGroup* RunRungs(ItemPool& items, GroupPool& groups, const Plan& p, double side
 // The closed band of the upper rail round its fillet, mirrored for the lower one.
 KXGroup* RailBand(ItemPool& items, const wchar_t* name, const Plan& p, bool lower)
 {
-    KXGroup* band = rk::Chain(
-        items, name,
-        {V(-p.d, p.runEnd), V(-p.d, p.cy), ArcCw(p.cx, p.cy, rk::kFilletOuter * p.u),
-         V(p.cx, p.a), V(-p.branchEnd, p.a), V(-p.branchEnd, p.a - p.rail),
-         V(p.cx, p.a - p.rail), ArcCcw(p.cx, p.cy, rk::kFilletInner * p.u),
-         V(-p.d + p.rail, p.cy), V(-p.d + p.rail, p.runEnd), V(-p.d, p.runEnd)});
+    KXGroup* band =
+        rk::Chain(items, name,
+                  {V(-p.d, p.runEnd), V(-p.d, p.cy), ArcCw(p.cx, p.cy, rk::kFilletOuter * p.u),
+                   V(p.cx, p.a), V(-p.branchEnd, p.a), V(-p.branchEnd, p.a - p.rail),
+                   V(p.cx, p.a - p.rail), ArcCcw(p.cx, p.cy, rk::kFilletInner * p.u),
+                   V(-p.d + p.rail, p.cy), V(-p.d + p.rail, p.runEnd), V(-p.d, p.runEnd)});
     if (lower)
         FinishGroup(TypeRelation::MirrorX, band);
     return band;
@@ -92,21 +93,22 @@ KXGroup* RungLines(ItemPool& items, GroupPool& groups, const Plan& p)
     const double s1 = std::sqrt(320.0 * 320.0 - 300.0 * 300.0) * p.u;
     const double s2 = std::sqrt(320.0 * 320.0 - 260.0 * 260.0) * p.u;
     const double s3 = std::sqrt(320.0 * 320.0 - 20.0 * 20.0) * p.u;
-    KXGroup* n50 = groups.Keep(rk::Chain(items, L"N50", {V(-p.d + p.rail, p.cy), V(-p.d + p.rail, -p.cy)}));
-    KXGroup* n5 = groups.Keep(rk::Chain(
-        items, L"N5",
-        {V(-p.d, p.cy - s1), V(-p.d, -(p.cy - s1)), Then(), V(-p.d - 40.0 * p.u, p.cy - s2),
-         V(-p.d - 40.0 * p.u, -(p.cy - s2))}));
-    KXGroup* n6 = groups.Keep(rk::Chain(
-        items, L"N6",
-        {V(-p.d - 280.0 * p.u, p.cy - s3), V(-p.d - 280.0 * p.u, -(p.cy - s3)), Then(),
-         V(-p.d - 320.0 * p.u, p.a - p.rail), V(-p.d - 320.0 * p.u, -p.a + p.rail)}));
+    KXGroup* n50 =
+        groups.Keep(rk::Chain(items, L"N50", {V(-p.d + p.rail, p.cy), V(-p.d + p.rail, -p.cy)}));
+    KXGroup* n5 = groups.Keep(
+        rk::Chain(items, L"N5",
+                  {V(-p.d, p.cy - s1), V(-p.d, -(p.cy - s1)), Then(),
+                   V(-p.d - 40.0 * p.u, p.cy - s2), V(-p.d - 40.0 * p.u, -(p.cy - s2))}));
+    KXGroup* n6 = groups.Keep(
+        rk::Chain(items, L"N6",
+                  {V(-p.d - 280.0 * p.u, p.cy - s3), V(-p.d - 280.0 * p.u, -(p.cy - s3)), Then(),
+                   V(-p.d - 320.0 * p.u, p.a - p.rail), V(-p.d - 320.0 * p.u, -p.a + p.rail)}));
     KXGroup* upper = RunRungs(items, groups, p, 1.0);
     KXGroup* lower = RunRungs(items, groups, p, -1.0);
     KXGroup* n93 = groups.Keep(RailBand(items, L"N93", p, false));
     KXGroup* n94 = groups.Keep(RailBand(items, L"N94", p, true));
-    if (n50 == nullptr || n5 == nullptr || n6 == nullptr || upper == nullptr ||
-        lower == nullptr || n93 == nullptr || n94 == nullptr)
+    if (n50 == nullptr || n5 == nullptr || n6 == nullptr || upper == nullptr || lower == nullptr ||
+        n93 == nullptr || n94 == nullptr)
         return nullptr;
     KXGroup* upperCut = groups.Keep(rk::KeepOutside(n93, upper));
     KXGroup* lowerCut = groups.Keep(rk::KeepOutside(n94, lower));
@@ -139,12 +141,12 @@ KXGroup* PlanView(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
         return nullptr;
     KXGroup* visible = ductform::gen::JoinMade(groups, {n1, n2, n3, extra}, kMeanOutline);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* outline = groups.Keep(rk::Chain(
-        items, L"N1",
-        {V(p.d, p.runEnd), V(p.d, -p.runEnd), V(-p.d, -p.runEnd), V(-p.d, -p.cy),
-         ArcCcw(p.cx, -p.cy, outer), V(p.cx, -p.a), V(-p.branchEnd, -p.a), V(-p.branchEnd, p.a),
-         V(p.cx, p.a), ArcCcw(p.cx, p.cy, outer), V(-p.d, p.cy), V(-p.d, p.runEnd),
-         V(p.d, p.runEnd)}));
+    KXGroup* outline = groups.Keep(
+        rk::Chain(items, L"N1",
+                  {V(p.d, p.runEnd), V(p.d, -p.runEnd), V(-p.d, -p.runEnd), V(-p.d, -p.cy),
+                   ArcCcw(p.cx, -p.cy, outer), V(p.cx, -p.a), V(-p.branchEnd, -p.a),
+                   V(-p.branchEnd, p.a), V(p.cx, p.a), ArcCcw(p.cx, p.cy, outer), V(-p.d, p.cy),
+                   V(-p.d, p.runEnd), V(p.d, p.runEnd)}));
     if (visible == nullptr || outline == nullptr)
         return nullptr;
     KXSetMean(outline, kMeanHiding);
@@ -184,9 +186,9 @@ KXGroup* AcrossTheRun(const rk::BranchSizes& s, std::uint32_t type)
         KXGroup* n1 = groups.Keep(rk::Chain(items, L"N1",
                                             {V(-end, h), V(-a + rail, h), V(-a + rail, -h),
                                              V(-end, -h), Then(), V(-a, h), V(-a, -h)}));
-        KXGroup* n2 = groups.Keep(rk::Chain(items, L"N2",
-                                            {V(end, h), V(a - rail, h), V(a - rail, -h),
-                                             V(end, -h), Then(), V(a, h), V(a, -h)}));
+        KXGroup* n2 = groups.Keep(rk::Chain(
+            items, L"N2",
+            {V(end, h), V(a - rail, h), V(a - rail, -h), V(end, -h), Then(), V(a, h), V(a, -h)}));
         KXGroup* n3 =
             groups.Keep(rk::LinePair(items, L"N3", false, plate1, plate2, -a + rail, a - rail));
         visible = rk::JoinStamped(groups, {n1, n2, n3}, kMeanOutline);
@@ -212,8 +214,8 @@ KXGroup* AlongTheRun(const rk::BranchSizes& s, std::uint32_t type)
     const double end = 450.0 * u + d;
     const double rail = rk::kRailWidth * u;
     KXSetDrawStyle(L"R", L"W");
-    KXGroup* n1a = groups.Keep(rk::Chain(
-        items, L"N1a", {V(-end, h), V(-d + rail, h), V(-d + rail, -h), V(-end, -h)}));
+    KXGroup* n1a = groups.Keep(
+        rk::Chain(items, L"N1a", {V(-end, h), V(-d + rail, h), V(-d + rail, -h), V(-end, -h)}));
     KXGroup* n1b = groups.Keep(rk::Chain(items, L"N1b", {V(-d, h), V(-d, -h)}));
     KXGroup* n2 = groups.Keep(rk::LinePair(items, L"N2", false, -h + rk::kPlateLower * u,
                                            -h + rk::kPlateUpper * u, -d + rail, d - rail));
