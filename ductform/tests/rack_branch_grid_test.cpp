@@ -4,6 +4,7 @@
 // area of its arms plus one corner piece R² - πR²/4 per fillet.
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
+#include "ductform/gen/rack/rack_kit.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
@@ -98,6 +99,32 @@ TEST(RackBranchGrid, EveryViewOfEveryRecordDrawsAndKeepsTheRulesAtBothUnits)
                     EXPECT_EQ(dt::KinksAtArcs(g.list), "");
                 }
             }
+        }
+    }
+}
+
+TEST(RackBranchGrid, TheMainPlugInsKindNumbersNameTheBranchAndCrossCodes)
+{
+    struct Kind {
+        int number;
+        const char* sideRail;
+        const char* rung;
+    };
+    for (const Kind& k :
+         {Kind{4, "LJDF7B", "LJDF7C"}, Kind{5, "LJDF50", "LJDF5A"}, Kind{6, "LJDF60", "LJDF6A"}}) {
+        SCOPED_TRACE(k.number);
+        const ductform::gen::rack::RackKind* kind = ductform::gen::rack::FindRackKind(k.number);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->sideRail, k.sideRail);
+        EXPECT_EQ(kind->rung, k.rung);
+        for (std::string_view code : {kind->sideRail, kind->rung}) {
+            const ductform::gen::FrameRow* row = ductform::gen::FindFrameRow(code);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(ductform::FindGenerator(code), row->generator);
+            // A bad type leaves the caller's pointer; every slot of the record is read.
+            EXPECT_FALSE(row->nullOutOnRefusal);
+            EXPECT_EQ(row->readFields, (1u << row->recordLength) - 1u);
+            EXPECT_EQ(row->connectionCount, k.number == 4 ? 4 : 3);
         }
     }
 }
