@@ -24,6 +24,8 @@
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/text_edits.h"
+#include "tarvo/app/route_convert.h"
+#include "tarvo/pipe/pipe_drawing.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -107,6 +109,10 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_BLOCKIN_ERASE", &BlockInErase},
     {L"KX_ENTITY_KIND", &EntityKind},
     {L"KX_ATT_DISPLAY", &AttDisplay},
+    {L"KX_ROUTE_CONVERT", &RouteConvert},
+    {L"KX_RTSTD_STEP", &RouteStandardStep},
+    {L"KX_MAKE_PIPE", &pipe::MakePipe},
+    {L"KX_VIEW_PIPE", &pipe::ViewPipe},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
