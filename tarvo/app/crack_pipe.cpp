@@ -1,16 +1,6 @@
 // The conduit insertion at cable-rack edges.
 #include "tarvo/app/crack_pipe.h"
 
-#include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/pending_calls.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/app/wiring_commands.h"
-#include "tarvo/app/wiring_kind.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/routeedit/route_edit_shared.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -25,6 +15,15 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/files/floor_wiring_readers.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared_routines.h"
+#include "tarvo/app/wiring_commands.h"
+#include "tarvo/app/wiring_kind.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -55,7 +54,7 @@ int LinkedRouteKind(host::ObjectId id)
     return KxceComn_GetRouteKind(id, kind, second) == 0 ? kind : -1;
 }
 
-void Unhighlight(const host::ObjectIdList& ids)
+void UnhighlightPicks(const host::ObjectIdList& ids)
 {
     for (const host::ObjectId id : ids)
         (void)host::Redraw(id, static_cast<int>(host::RedrawMode::Unhighlight));
@@ -72,7 +71,7 @@ bool KxceComn_PickLinkedObjects(const wchar_t* prompt, const std::vector<int>& k
     while (static_cast<int>(ids.size()) < count) {
         const auto answer = host::PickEntity(options);
         if (answer.status == host::Status::Cancel) {
-            Unhighlight(ids);
+            UnhighlightPicks(ids);
             return false;
         }
         if (answer.status != host::Status::Normal ||
@@ -120,15 +119,15 @@ namespace tarvo {
 namespace {
 
 // The main settings keys the command reads.
-constexpr wchar_t kEnvironmentSection[] = L"環境設定";
+constexpr wchar_t kCrackEnvironmentSection[] = L"環境設定";
 constexpr wchar_t kConduitTableKey[] = L"打込配管";  // 804
 constexpr wchar_t kCustomSection[] = L"CUSTOM";
 constexpr wchar_t kConduitOffsetKey[] = L"打込配管補正量";  // 805
 constexpr wchar_t kConduitDrawingSuffix[] = L"-01.dxf";
 constexpr wchar_t kConduitNameId[] = L"SSNM";
-constexpr wchar_t kStateId[] = L"ETAT";
-constexpr int kRoutePiecePart = 1;
-constexpr int kEquipmentClass = 5;
+constexpr wchar_t kConduitStopStateId[] = L"ETAT";
+constexpr int kCrackRoutePiecePart = 1;
+constexpr int kCrackEquipmentClass = 5;
 
 struct RackMember {
     host::ObjectId id;
@@ -143,15 +142,15 @@ struct WiringEnds {
 };
 
 struct CrackSettings {
-    std::wstring table;        // the conduit table's full path
-    double offset = 1.0;       // from the rack edge, before the global scale
+    std::wstring table;   // the conduit table's full path
+    double offset = 1.0;  // from the rack edge, before the global scale
     double globalScale = 1.0;
 };
 
 // What stops the whole command: the conduit table or drawing cannot be read.
-enum class Insertion { Done, Skipped, Stop };
+enum class ConduitInsertion { Done, Skipped, Stop };
 
-host::ObjectIdList MembersOf(host::ObjectId group)
+host::ObjectIdList GroupMembersOf(host::ObjectId group)
 {
     if (group.IsNull())
         return {};
@@ -159,20 +158,20 @@ host::ObjectIdList MembersOf(host::ObjectId group)
     return opened ? opened->AllEntityIds() : host::ObjectIdList{};
 }
 
-std::vector<host::Point3d> LengthPoints(host::ObjectId piece)
+std::vector<host::Point3d> PieceLengthPoints(host::ObjectId piece)
 {
     std::vector<host::Point3d> points;
     (void)KxComn_GetConnectPoint(piece, points, KXLENGTH_LAYER.c_str(), nullptr);
     return points;
 }
 
-bool Inside(const host::Point3d& point, const std::vector<host::Point3d>& outline)
+bool InsideOutline(const host::Point3d& point, const std::vector<host::Point3d>& outline)
 {
     return KxComn_checkInsidePnt(host::Point3d(point.x, point.y, 0.0), outline) == 1;
 }
 
 // The table file's drive and folder, ending in a backslash.
-std::wstring FolderOf(const std::wstring& path)
+std::wstring TableFolderOf(const std::wstring& path)
 {
     const auto cut = path.find_last_of(L"\\/");
     return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
@@ -190,7 +189,7 @@ std::optional<std::wstring> ConduitName(const std::wstring& table)
     return std::nullopt;
 }
 
-std::wstring CurrentLayerName()
+std::wstring ConduitLayerName()
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
@@ -225,11 +224,11 @@ bool TouchesStoppedPart(host::ObjectId piece)
     const host::ObjectId group = RootComn_GetRootGroups2(piece, kWiringRouteKind);
     host::ObjectIdList connected;
     int count = 0;
-    (void)RootComn_GetConnectBlock3(group, piece, connected, &count, kEquipmentClass,
+    (void)RootComn_GetConnectBlock3(group, piece, connected, &count, kCrackEquipmentClass,
                                     kWiringRouteKind);
     CAttributeData attributes;
     return std::any_of(connected.begin(), connected.end(), [&](host::ObjectId id) {
-        return attributes.GetValueAttID(id, kStateId) == L"3";
+        return attributes.GetValueAttID(id, kConduitStopStateId) == L"3";
     });
 }
 
@@ -246,7 +245,7 @@ host::ObjectId PlaceConduit(const std::wstring& drawing, const host::Point3d& at
     if (reference == nullptr)
         return {};
     (void)reference->SetLinetype(L"CONTINUOUS");
-    (void)reference->SetLayer(CurrentLayerName());
+    (void)reference->SetLayer(ConduitLayerName());
     host::Entity* shown = owned.get();
     (void)KxComn_UpDateSingleDoubleEntity(shown, 0);
     (void)reference->SetRotationRad(angleRad + std::numbers::pi);
@@ -262,7 +261,7 @@ void WriteConduitRecords(host::ObjectId conduit, const std::wstring& table,
                          const std::wstring& height)
 {
     (void)hostutil::WriteXDataStrings(conduit, kxcomn::kLinkApp,
-                                      {L"0|||01|" + FolderOf(table) + L"|0|"});
+                                      {L"0|||01|" + TableFolderOf(table) + L"|0|"});
     CAttributeData attributes;
     attributes.m_dScale = 1.0;
     attributes.m_dHeight = host::WtoF(height);
@@ -274,14 +273,14 @@ void WriteConduitRecords(host::ObjectId conduit, const std::wstring& table,
     (void)attributes.WriteDataFree(records);
 }
 
-Insertion InsertConduit(const WiringEnds& w, const std::vector<RackMember>& rack,
-                        const CrackSettings& settings)
+ConduitInsertion InsertConduit(const WiringEnds& w, const std::vector<RackMember>& rack,
+                               const CrackSettings& settings)
 {
     if (TouchesStoppedPart(w.piece))
-        return Insertion::Skipped;
+        return ConduitInsertion::Skipped;
     const auto fields = routeedit::LinkFields(w.piece);
     if (!fields || fields->size() < 3)
-        return Insertion::Skipped;
+        return ConduitInsertion::Skipped;
     const std::wstring& system = (*fields)[1];
     const std::wstring& kind = (*fields)[2];
     std::wstring height;
@@ -294,19 +293,19 @@ Insertion InsertConduit(const WiringEnds& w, const std::vector<RackMember>& rack
     const double angle = std::atan2(outside.y - inside.y, outside.x - inside.x);
     const auto edge = RackEdgePoint(w, outside, rack);
     if (!edge)
-        return Insertion::Skipped;
+        return ConduitInsertion::Skipped;
     const double distance = settings.offset * settings.globalScale;
     const host::Point3d at(edge->x + distance * std::cos(angle),
                            edge->y + distance * std::sin(angle), edge->z);
 
     const auto name = ConduitName(settings.table);
     if (!name)
-        return Insertion::Stop;
+        return ConduitInsertion::Stop;
     const host::ObjectId conduit =
-        PlaceConduit(FolderOf(settings.table) + *name + kConduitDrawingSuffix, at, angle,
+        PlaceConduit(TableFolderOf(settings.table) + *name + kConduitDrawingSuffix, at, angle,
                      ConduitScale(settings.globalScale));
     if (conduit.IsNull())
-        return Insertion::Stop;
+        return ConduitInsertion::Stop;
     WriteConduitRecords(conduit, settings.table, height);
 
     host::ObjectIdList rebuilt;
@@ -314,10 +313,10 @@ Insertion InsertConduit(const WiringEnds& w, const std::vector<RackMember>& rack
                                kWiringRouteKind, true, false, false);
     const std::size_t outsideIndex = w.startInside ? 1 : 0;
     if (outsideIndex >= rebuilt.size())
-        return Insertion::Done;
+        return ConduitInsertion::Done;
     host::ObjectIdList run = WiringRunOf(rebuilt[outsideIndex]);
     (void)ApplyWiringKind(rebuilt[outsideIndex], run, kindPath, height);
-    return Insertion::Done;
+    return ConduitInsertion::Done;
 }
 
 }  // namespace
@@ -346,36 +345,37 @@ void CrackPipe()
         return;
     const host::ObjectId wiring = picked.front();
     if (!KxceComn_PickLinkedObjects(kRackPrompt, {kCableRackRouteKind}, 1, picked)) {
-        Unhighlight({wiring});
+        UnhighlightPicks({wiring});
         return;
     }
     const host::ObjectId rackPick = picked.front();
-    Unhighlight({wiring, rackPick});
+    UnhighlightPicks({wiring, rackPick});
 
     std::vector<WiringEnds> pieces;
-    for (const host::ObjectId id : MembersOf(RuleComn_getGroupID(wiring, kWiringRouteKind)))
-        if (PipeComn_PgetPartsType(id) == kRoutePiecePart)
+    for (const host::ObjectId id : GroupMembersOf(RuleComn_getGroupID(wiring, kWiringRouteKind)))
+        if (PipeComn_PgetPartsType(id) == kCrackRoutePiecePart)
             pieces.push_back({.piece = id});
     std::vector<RackMember> rack;
-    for (const host::ObjectId id : MembersOf(RuleComn_getGroupID(rackPick, kCableRackRouteKind)))
+    for (const host::ObjectId id :
+         GroupMembersOf(RuleComn_getGroupID(rackPick, kCableRackRouteKind)))
         rack.push_back({id, KxceComn_GetBlockOutline(id)});
     if (pieces.empty() || rack.empty())
         return;
 
     for (WiringEnds& w : pieces) {
-        const auto lengths = LengthPoints(w.piece);
+        const auto lengths = PieceLengthPoints(w.piece);
         if (lengths.size() < 2)
             continue;
         w.start = lengths[0];
         w.end = lengths[1];
         for (const RackMember& member : rack) {
-            w.startInside = w.startInside || Inside(w.start, member.outline);
-            w.endInside = w.endInside || Inside(w.end, member.outline);
+            w.startInside = w.startInside || InsideOutline(w.start, member.outline);
+            w.endInside = w.endInside || InsideOutline(w.end, member.outline);
         }
     }
 
     CrackSettings settings;
-    settings.table = ReadSetting(kEnvironmentSection, kConduitTableKey);
+    settings.table = ReadSetting(kCrackEnvironmentSection, kConduitTableKey);
     const std::wstring offset = ReadSetting(kCustomSection, kConduitOffsetKey);
     settings.offset = offset.empty() ? 1.0 : host::WtoF(offset);
     settings.globalScale = KxComn_GetGlobalScale();
@@ -383,7 +383,7 @@ void CrackPipe()
     for (const WiringEnds& w : pieces) {
         if (w.startInside == w.endInside)
             continue;  // wholly inside or wholly outside the rack
-        if (InsertConduit(w, rack, settings) == Insertion::Stop)
+        if (InsertConduit(w, rack, settings) == ConduitInsertion::Stop)
             return;
     }
 }

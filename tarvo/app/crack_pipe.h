@@ -30,7 +30,7 @@ std::vector<host::Point3d> KxceComn_GetBlockOutline(host::ObjectId id);
 namespace tarvo {
 
 inline constexpr wchar_t kRackPrompt[] = L"\nケーブルラックを選択:";  // 803
-inline constexpr wchar_t kConcealedInCeiling[] = L"天井隠ぺい";        // 806
+inline constexpr wchar_t kConcealedInCeiling[] = L"天井隠ぺい";       // 806
 inline constexpr int kCableRackRouteKind = 4;
 
 // The scale factor of a conduit part at global drawing scale S: S / 100 after S is adjusted to

@@ -1,16 +1,15 @@
 // The polyline to pipe route conversion.
 #include "tarvo/app/route_convert.h"
 
-#include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/pipe/pipe_common.h"
-#include "tarvo/pipe/pipe_drawing.h"
-
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/pipe/pipe_common.h"
+#include "tarvo/pipe/pipe_drawing.h"
 
 #include "host/db/block_record.h"
 #include "host/db/curve.h"
@@ -35,7 +34,7 @@ constexpr wchar_t kStepCommand[] = L"KX_RTSTD_STEP";
 constexpr double kOnPieceTolerance = 0.1;
 constexpr wchar_t kEscapeKey = 27;
 
-std::optional<int> IndexIn(const host::ObjectIdList& ids, host::ObjectId id)
+std::optional<int> PolylineIndexIn(const host::ObjectIdList& ids, host::ObjectId id)
 {
     const auto it = std::find(ids.begin(), ids.end(), id);
     if (id.IsNull() || it == ids.end())
@@ -43,15 +42,15 @@ std::optional<int> IndexIn(const host::ObjectIdList& ids, host::ObjectId id)
     return static_cast<int>(it - ids.begin());
 }
 
-bool OnSegment(const host::Point3d& p, const host::Point3d& a, const host::Point3d& b,
-               double tolerance)
+bool PointOnSegment(const host::Point3d& p, const host::Point3d& a, const host::Point3d& b,
+                    double tolerance)
 {
     return host::ClosestPointOnSegment(p, a, b).DistanceTo(p) <= tolerance;
 }
 
 // The polyline's vertices with Z 0, the first repeated at the end when it is closed, so that
 // each two successive points make one segment.
-std::optional<std::vector<host::Point3d>> SegmentPoints(host::ObjectId id)
+std::optional<std::vector<host::Point3d>> PolylineSegmentPoints(host::ObjectId id)
 {
     auto polyline = host::OpenForRead<host::Polyline>(id);
     if (!polyline)
@@ -85,13 +84,13 @@ void RunAutomaticPipeDrawing()
     pipe::MakePipe();
 }
 
-bool IsLivePiece(host::ObjectId id)
+bool IsLiveConvertedPiece(host::ObjectId id)
 {
     auto object = host::OpenForRead<host::Entity>(id, true);
     return object && !object->IsErased();
 }
 
-std::vector<host::Point3d> PieceMarks(host::ObjectId piece, const std::wstring& layer)
+std::vector<host::Point3d> ConvertedPieceMarks(host::ObjectId piece, const std::wstring& layer)
 {
     std::vector<host::Point3d> marks;
     (void)KxComn_GetConnectPoint(piece, marks, layer.c_str(), nullptr);
@@ -111,8 +110,8 @@ host::ObjectId RoutePieceThrough(const host::Point3d& point)
     for (const host::ObjectId id : space->EntityIds()) {
         if (PipeComn_PgetPartsType(id) != 1 || !hostutil::HasXData(id, kxcomn::kLinkApp))
             continue;
-        const auto lengths = PieceMarks(id, KXLENGTH_LAYER);
-        if (lengths.size() >= 2 && OnSegment(point, lengths[0], lengths[1], kOnPieceTolerance))
+        const auto lengths = ConvertedPieceMarks(id, KXLENGTH_LAYER);
+        if (lengths.size() >= 2 && PointOnSegment(point, lengths[0], lengths[1], kOnPieceTolerance))
             return id;
     }
     return {};
@@ -128,9 +127,9 @@ void DrawConnection(int from, bool atStart, const host::Point3d& point, int to, 
     if (from >= static_cast<int>(state.drawn.size()) || state.drawn[from].empty())
         return;
     const host::ObjectId piece = atStart ? state.drawn[from].front() : state.drawn[from].back();
-    if (!IsLivePiece(piece))
+    if (!IsLiveConvertedPiece(piece))
         return;
-    const auto connections = PieceMarks(piece, KXCONECT_LAYER);
+    const auto connections = ConvertedPieceMarks(piece, KXCONECT_LAYER);
     if (connections.empty())
         return;
     host::ObjectId target;
@@ -149,12 +148,12 @@ void DrawFinalConnections()
     const RouteConversion& state = RouteConversionState();
     const std::vector<StConvConnect> records = state.connections;
     for (const StConvConnect& record : records) {
-        const auto i = IndexIn(state.polylines, record.polyline);
+        const auto i = PolylineIndexIn(state.polylines, record.polyline);
         if (!i)
             continue;
-        if (const auto j = IndexIn(state.polylines, record.startOther))
+        if (const auto j = PolylineIndexIn(state.polylines, record.startOther))
             DrawConnection(*i, true, record.startPoint, *j, record.startSegment);
-        if (const auto j = IndexIn(state.polylines, record.endOther))
+        if (const auto j = PolylineIndexIn(state.polylines, record.endOther))
             DrawConnection(*i, false, record.endPoint, *j, record.endSegment);
     }
 }
@@ -166,7 +165,7 @@ void EraseConvertedPolylines()
             (void)polyline->Erase();
 }
 
-void QueueStep()
+void QueueConvertStep()
 {
     (void)ApiComn_sendCommand(kStepCommand, false, true, false);
 }
@@ -204,16 +203,17 @@ int AnalyseConvertConnections(host::ObjectId polyline, const host::ObjectIdList&
     for (const host::ObjectId other : list) {
         if (other == polyline)
             continue;
-        const auto points = SegmentPoints(other);
+        const auto points = PolylineSegmentPoints(other);
         if (!points)
             continue;
         for (std::size_t k = 0; k + 1 < points->size(); ++k) {
-            const bool startOn = OnSegment(*first, (*points)[k], (*points)[k + 1], tolerance);
-            const bool endOn = OnSegment(*last, (*points)[k], (*points)[k + 1], tolerance);
+            const bool startOn = PointOnSegment(*first, (*points)[k], (*points)[k + 1], tolerance);
+            const bool endOn = PointOnSegment(*last, (*points)[k], (*points)[k + 1], tolerance);
             if (!startOn && !endOn)
                 continue;
-            auto record = std::find_if(records.begin(), records.end(),
-                                       [&](const StConvConnect& r) { return r.polyline == polyline; });
+            auto record = std::find_if(records.begin(), records.end(), [&](const StConvConnect& r) {
+                return r.polyline == polyline;
+            });
             if (record == records.end()) {
                 StConvConnect fresh;
                 fresh.polyline = polyline;
@@ -310,7 +310,7 @@ void RouteConvert()
     state.position = 0;
     state.connections.clear();
     state.drawn.clear();
-    QueueStep();
+    QueueConvertStep();
 }
 
 void RouteStandardStep()
@@ -335,7 +335,7 @@ void RouteStandardStep()
         RunAutomaticPipeDrawing();
     }
     if (state.position < static_cast<int>(state.polylines.size())) {
-        QueueStep();
+        QueueConvertStep();
         return;
     }
     CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);

@@ -26,7 +26,7 @@ inline constexpr int kConvertEndTouches = 2;
 struct StConvConnect {
     host::ObjectId polyline;
     host::Point3d startPoint;
-    int startSegment = 0;   // segment of the other polyline the start lies on
+    int startSegment = 0;       // segment of the other polyline the start lies on
     host::ObjectId startOther;  // null when the start touches nothing
     host::Point3d endPoint;
     int endSegment = 0;
@@ -35,11 +35,11 @@ struct StConvConnect {
 
 // The process-wide conversion state the two commands and the drawing notifications share.
 struct RouteConversion {
-    host::ObjectIdList polylines;             // in selection order
-    int position = 0;                         // the next polyline to convert
-    std::vector<StConvConnect> connections;   // StConvConnect list
-    std::vector<host::ObjectIdList> drawn;    // StObjectIdArray list: pieces per converted line
-    bool converting = false;                  // set while the final connections are drawn
+    host::ObjectIdList polylines;            // in selection order
+    int position = 0;                        // the next polyline to convert
+    std::vector<StConvConnect> connections;  // StConvConnect list
+    std::vector<host::ObjectIdList> drawn;   // StObjectIdArray list: pieces per converted line
+    bool converting = false;                 // set while the final connections are drawn
     // The sample notification's count: the automatic points of the running drawing, the samples
     // seen so far, and whether the Esc that ends the drawing was sent.
     int automaticCount = 0;

@@ -1,12 +1,11 @@
 // The pipe palette window and the pipe drawing of KX_MAKE_PIPE.
 #include "tarvo/pipe/pipe_drawing.h"
 
-#include "tarvo/app/shell/palette_registry.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/shell/palette_registry.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -35,14 +34,14 @@ public:
 
 PipePalette::~PipePalette() = default;
 
-struct DrawingState {
+struct PipeDrawingRecord {
     std::vector<PipeDrawingCall> calls;
     host::ObjectIdList recorded;
 };
 
-DrawingState& PipeDrawingState()
+PipeDrawingRecord& PipeDrawingState()
 {
-    static DrawingState state;
+    static PipeDrawingRecord state;
     return state;
 }
 
@@ -57,15 +56,14 @@ bool OpenPipePalette()
 }
 
 // One straight pipe piece from one point to the next; null when the block cannot be made.
-host::ObjectId DrawPiece(const host::Point3d& from, const host::Point3d& to)
+host::ObjectId DrawPipePiece(const host::Point3d& from, const host::Point3d& to)
 {
     host::Line line(from, to);
     host::ObjectId id;
     double length = 0.0;
     if (RuleComn_rootBlock(&line, from, to, &id, &length) != 0 || id.IsNull())
         return {};
-    (void)hostutil::WriteXDataStrings(id, kxcomn::kLinkApp,
-                                      host::StringList{kPipeLinkRecord});
+    (void)hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, host::StringList{kPipeLinkRecord});
     (void)hostutil::WriteXDataStrings(
         id, kxcomn::kAttributeApp,
         host::StringList{L"1|RT|1|", std::wstring(kxcomn::kLengthId) + L"|" +
@@ -73,15 +71,15 @@ host::ObjectId DrawPiece(const host::Point3d& from, const host::Point3d& to)
     return id;
 }
 
-class RouteDrawing {
+class PipeRouteDrawing {
 public:
-    explicit RouteDrawing(PipeDrawingCall& call) : m_call(call) {}
+    explicit PipeRouteDrawing(PipeDrawingCall& call) : m_call(call) {}
 
     // One sample at point: a piece from the last point when the two differ.
     void Sample(const host::Point3d& point)
     {
         if (m_last && !m_last->IsEqualTo(point)) {
-            const host::ObjectId piece = DrawPiece(*m_last, point);
+            const host::ObjectId piece = DrawPipePiece(*m_last, point);
             if (!piece.IsNull())
                 m_call.pieces.push_back(piece);
         }
@@ -117,7 +115,7 @@ void MakePipe()
     DragVoidFunc move = nullptr;
     DragVoidFunc ok = nullptr;
     CDrag::GetNotifyFunc(&move, &ok, nullptr, nullptr);
-    RouteDrawing drawing(call);
+    PipeRouteDrawing drawing(call);
     dragdata data;
     for (std::size_t i = 0; i < call.automaticPoints.size(); ++i) {
         data.point = data.samplePoint = call.automaticPoints[i];
@@ -131,9 +129,8 @@ void MakePipe()
             move(&data);
     }
     // A route drawn onto another route ends there: the engine makes the branch.
-    const bool endsOnRoute =
-        call.automaticPoints.size() >= 2 && !call.automaticIds.empty() &&
-        !call.automaticIds.back().IsNull();
+    const bool endsOnRoute = call.automaticPoints.size() >= 2 && !call.automaticIds.empty() &&
+                             !call.automaticIds.back().IsNull();
     // Further points come from the user until Enter or Esc; an Esc the notifications sent on the
     // command line has already cancelled the prompt.
     if (!endsOnRoute) {

@@ -4,17 +4,16 @@
 // wiring outside takes the concealed-in-ceiling kind at the project's height.
 #include "tarvo/app/crack_pipe.h"
 
-#include "route_drawing_fixture.h"
-#include "tarvo/app/pending_calls.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/wiring_commands.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/settings.h"
+#include "route_drawing_fixture.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/app/wiring_commands.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -22,6 +21,7 @@
 #include "host/dxf/dxf_file.h"
 #include "host/ui/input_queue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -64,7 +64,7 @@ protected:
     }
 
     // A rack member: a straight kind-4 piece along x with a square hidden-line outline 400 wide.
-    host::ObjectId RackMember(double fromX, double toX)
+    host::ObjectId RackMember(double fromX, double toX, double y = 0.0)
     {
         kxcomn_test::PartSpec spec;
         spec.name = L"RT-R" + std::to_wstring(++m_parts);
@@ -72,7 +72,7 @@ protected:
         spec.connectMarks = {{0, 0, 0}, {length, 0, 0}};
         spec.lengthMarks = spec.connectMarks;
         spec.hiddenOutline = {{0, -200}, {length, -200}, {length, 200}, {0, 200}};
-        spec.at = {fromX, 0, 0};
+        spec.at = {fromX, y, 0};
         spec.linkKind = kCableRackRouteKind;
         return builder->Place(spec);
     }
@@ -117,8 +117,8 @@ TEST(ConduitScale, FollowsTheScaleRules)
         double factor;
     };
     const Case cases[] = {
-        {1, 0.01},   {29, 0.29},   {30, 0.375},  {50, 0.625}, {99, 1.2375},
-        {100, 1.0},  {199, 1.99},  {200, 1.6},   {300, 2.4},  {0.5, 0.004},
+        {1, 0.01},  {29, 0.29},  {30, 0.375}, {50, 0.625}, {99, 1.2375},
+        {100, 1.0}, {199, 1.99}, {200, 1.6},  {300, 2.4},  {0.5, 0.004},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.globalScale);
@@ -139,8 +139,8 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
     const host::ObjectId below = Wire({500, -1000, 0}, {500, -100, 0});
     // Meets a part whose ETAT is 3 at its outside end.
     const host::ObjectId stopped = Wire({1500, -1000, 0}, {1500, 100, 0});
-    const host::ObjectId stop = builder->PartAt(L"KK-STOP", {1500, -1000, 0},
-                                                {{1500, -1000, 0}}, 3, {{L"ETAT", L"3"}});
+    const host::ObjectId stop =
+        builder->PartAt(L"KK-STOP", {1500, -1000, 0}, {{1500, -1000, 0}}, 3, {{L"ETAT", L"3"}});
     const host::ObjectIdList wiring{across, inside, outside, below, stopped, stop};
     builder->Group(L"*", wiring);
 
@@ -162,8 +162,8 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
         SCOPED_TRACE(i);
         auto conduit = host::OpenForRead<host::BlockReference>(conduits[i]);
         EXPECT_LT(conduit->Position().DistanceTo(expected[i].at), 1e-6);
-        const double turned = std::remainder(conduit->RotationRad() * 180.0 / std::numbers::pi -
-                                                 expected[i].rotationDeg, 360.0);
+        const double turned = std::remainder(
+            conduit->RotationRad() * 180.0 / std::numbers::pi - expected[i].rotationDeg, 360.0);
         EXPECT_NEAR(turned, 0.0, 1e-9);
         EXPECT_NEAR(conduit->ScaleFactors().sx, 0.625, 1e-12);
         EXPECT_NEAR(conduit->ScaleFactors().sy, 0.625, 1e-12);
@@ -177,8 +177,8 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
     // The pieces that crossed the edge were rebuilt around their conduits (two new pieces each);
     // the others stay. The wiring group, rebuilt pieces included, is now concealed in ceiling
     // at the project's height.
-    EXPECT_EQ(PendingCallIds(L"WiringRebuildPieceMaker"), (host::ObjectIdList{across, across,
-                                                                              below, below}));
+    EXPECT_EQ(PendingCallIds(L"WiringRebuildPieceMaker"),
+              (host::ObjectIdList{across, across, below, below}));
     const auto isErased = [](host::ObjectId id) {
         auto piece = host::OpenForRead<host::Entity>(id, true);
         return piece && piece->IsErased();
@@ -201,6 +201,45 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
 
     fs::create_directories(Root() / "out");
     ASSERT_TRUE(host::dxf::Write(Db(), Root() / "out" / "crack_pipe.dxf"));
+}
+
+TEST_F(CrackPipeTest, TheCorrectionAndTheGlobalScaleSetTheDistanceAndTheSize)
+{
+    // Correction 2 at scale 100: 200 outside the edge, scale factors 1.0; at scale 300 with the
+    // default correction 1: 300 outside, 2.4.
+    struct Case {
+        const char* correction;
+        double globalScale;
+        double distance;
+        double factor;
+    };
+    const Case cases[] = {{"2", 100.0, 200.0, 1.0}, {nullptr, 300.0, 300.0, 2.4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.globalScale);
+        UseSettingsText("打込配管=C:\\kx\\Conduit\\打込配管.csv", "", L"QZMEAEEEE2017.ini");
+        if (c.correction != nullptr)
+            WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
+                       ReadBytes(Root() / "Windows" / "QZMEAEEEE2017.ini") +
+                           "[CUSTOM]\n打込配管補正量=" + c.correction + "\n");
+        KxComn_SetScale(c.globalScale);
+        const double y = c.globalScale * 10;  // each case a rack of its own
+        const host::ObjectId member = RackMember(0, 1000, y);
+        builder->Group(L"*", {member});
+        const host::ObjectId wire = Wire({500, y, 0}, {5000, y, 0});
+        builder->Group(L"*", {wire});
+        const host::ObjectIdList before = Conduits();
+        Pick(wire);
+        Pick(member);
+        CrackPipe();
+        host::ObjectIdList added;
+        for (const host::ObjectId id : Conduits())
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                added.push_back(id);
+        ASSERT_EQ(added.size(), 1u);
+        auto conduit = host::OpenForRead<host::BlockReference>(added.front());
+        EXPECT_LT(conduit->Position().DistanceTo({1000 + c.distance, y, 0}), 1e-6);
+        EXPECT_NEAR(conduit->ScaleFactors().sx, c.factor, 1e-12);
+    }
 }
 
 TEST_F(CrackPipeTest, ACancelledPickOrAMissingTableChangesNothing)

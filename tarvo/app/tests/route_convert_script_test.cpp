@@ -61,8 +61,8 @@ TEST_F(RouteConvertScriptTest, ATAndASquareBecomePipeRoutesAndThePolylinesAreEra
         for (const host::ObjectId member : block->EntityIds())
             if (auto point = host::OpenForRead<host::PointEntity>(member);
                 point && point->Layer() == L"_KX_CONNECT")
-                ends.push_back(Rounded(host::Point3d(at.x + point->Position().x,
-                                                     at.y + point->Position().y, 0)));
+                ends.push_back(Rounded(
+                    host::Point3d(at.x + point->Position().x, at.y + point->Position().y, 0)));
         ASSERT_EQ(ends.size(), 2u);
         std::sort(ends.begin(), ends.end());
         pieces.push_back({ends[0], ends[1]});
@@ -72,8 +72,8 @@ TEST_F(RouteConvertScriptTest, ATAndASquareBecomePipeRoutesAndThePolylinesAreEra
     // The bar; the stem in two pieces, stopping 100 short of the bar; the connecting pipe from
     // the stem's end onto the bar; the square's four sides.
     std::vector<Piece> expected{
-        {{0, 0}, {4000, 0}},        {{2000, 100}, {2000, 2500}}, {{2000, 2500}, {3000, 2500}},
-        {{2000, 0}, {2000, 100}},   {{6000, 0}, {7000, 0}},      {{7000, 0}, {7000, 1000}},
+        {{0, 0}, {4000, 0}},          {{2000, 100}, {2000, 2500}}, {{2000, 2500}, {3000, 2500}},
+        {{2000, 0}, {2000, 100}},     {{6000, 0}, {7000, 0}},      {{7000, 0}, {7000, 1000}},
         {{6000, 1000}, {7000, 1000}}, {{6000, 0}, {6000, 1000}},
     };
     std::sort(expected.begin(), expected.end());

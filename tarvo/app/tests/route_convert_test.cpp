@@ -3,14 +3,13 @@
 // of steps over a T and over a single closed polyline.
 #include "tarvo/app/route_convert.h"
 
-#include "route_drawing_fixture.h"
-#include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/pipe/pipe_drawing.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "route_drawing_fixture.h"
+#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/pipe/pipe_drawing.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/polyline.h"
@@ -173,9 +172,8 @@ TEST_F(RouteConvertTest, InputPointsRepeatSharedVerticesAndStopShortOfTouchedPol
                            {{3000, 2500, 0}, {2000, 2500, 0}, {2000, 2500, 0}, {2000, 0, 0}}));
     EXPECT_TRUE(SamePoints(ConvertInputPoints(stem, kConvertEndTouches),
                            {{3000, 2500, 0}, {2000, 2500, 0}, {2000, 2500, 0}, {2000, 100, 0}}));
-    EXPECT_TRUE(
-        SamePoints(ConvertInputPoints(stem, kConvertStartTouches | kConvertEndTouches),
-                   {{2900, 2500, 0}, {2000, 2500, 0}, {2000, 2500, 0}, {2000, 100, 0}}));
+    EXPECT_TRUE(SamePoints(ConvertInputPoints(stem, kConvertStartTouches | kConvertEndTouches),
+                           {{2900, 2500, 0}, {2000, 2500, 0}, {2000, 2500, 0}, {2000, 100, 0}}));
     EXPECT_TRUE(ConvertInputPoints(host::ObjectId(), 0).empty());
 }
 
@@ -209,8 +207,7 @@ TEST_F(RouteConvertTest, ThePipeDrawingTakesTheAutomaticPointsAndTellsTheNotific
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(SamePoints(ConnectionsOf(call.pieces[i]), pieces[i].ends));
-        EXPECT_EQ(*hostutil::XDataStrings(call.pieces[i], L"KX_LINK"),
-                  (host::StringList{L"1|||"}));
+        EXPECT_EQ(*hostutil::XDataStrings(call.pieces[i], L"KX_LINK"), (host::StringList{L"1|||"}));
         EXPECT_EQ(hostutil::XDataStrings(call.pieces[i], L"KX_ATTR")->at(1), pieces[i].length);
     }
 }
@@ -261,6 +258,22 @@ TEST_F(RouteConvertTest, ATIsDrawnStemShortOfTheBarThenJoinedToItAndThePolylines
     DestroyAllPalettes();
 }
 
+TEST_F(RouteConvertTest, TheConnectionGoesToTheFirstRoutePieceOfTheDrawingThroughThePoint)
+{
+    // A pipe piece drawn before the conversion passes through the point where the stem meets
+    // the bar: the connecting pipe is drawn onto it rather than onto the bar's own piece.
+    const host::ObjectId earlier = builder->Piece(L"RT-OLD", {1500, 0, 0}, {2500, 0, 0}, 1);
+    const host::ObjectId bar = AddPolyline({{0, 0}, {4000, 0}});
+    const host::ObjectId stem = AddPolyline({{2000, 2000}, {2000, 0}});
+    RouteConversionState().polylines = {bar, stem};
+    RouteStandardStep();
+    EXPECT_EQ(RunQueuedSteps(), 1);
+    const auto& calls = pipe::PipeDrawingCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].automaticIds, (host::ObjectIdList{calls[1].pieces[0], earlier}));
+    DestroyAllPalettes();
+}
+
 TEST_F(RouteConvertTest, ASingleClosedPolylineIsDrawnAndErasedWithoutConnections)
 {
     const host::ObjectId square = AddPolyline({{0, 0}, {1000, 0}, {1000, 1000}}, true);
@@ -269,12 +282,9 @@ TEST_F(RouteConvertTest, ASingleClosedPolylineIsDrawnAndErasedWithoutConnections
     EXPECT_EQ(RunQueuedSteps(), 0);
     const auto& calls = pipe::PipeDrawingCalls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_TRUE(SamePoints(calls[0].automaticPoints, {{0, 0, 0},
-                                                      {1000, 0, 0},
-                                                      {1000, 0, 0},
-                                                      {1000, 1000, 0},
-                                                      {1000, 1000, 0},
-                                                      {0, 0, 0}}));
+    EXPECT_TRUE(SamePoints(
+        calls[0].automaticPoints,
+        {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 0}, {0, 0, 0}}));
     EXPECT_EQ(calls[0].pieces.size(), 3u);
     EXPECT_TRUE(IsErased(square));
     DestroyAllPalettes();
