@@ -349,7 +349,7 @@ void CrackPipe()
         return;
     }
     const host::ObjectId rackPick = picked.front();
-    UnhighlightPicks({wiring, rackPick});
+    UnhighlightPicks({wiring});
 
     std::vector<WiringEnds> pieces;
     for (const host::ObjectId id : GroupMembersOf(RuleComn_getGroupID(wiring, kWiringRouteKind)))

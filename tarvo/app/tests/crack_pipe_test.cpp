@@ -19,6 +19,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/redraw.h"
 #include "host/ui/input_queue.h"
 
 #include <algorithm>
@@ -148,6 +149,7 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
     Pick(memberA);
     CrackPipe();
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    EXPECT_FALSE(host::IsHighlighted(below)) << "the wiring pick is unhighlighted again";
 
     const host::ObjectIdList conduits = Conduits();
     ASSERT_EQ(conduits.size(), 2u);

@@ -14,6 +14,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
+#include "host/ui/input_queue.h"
 
 #include <string>
 #include <vector>
@@ -109,6 +110,35 @@ protected:
         return runs;
     }
 };
+
+TEST_F(RouteConvertTest, TheCommandTakesOnlyPolylinesStartsAfreshAndQueuesTheFirstStep)
+{
+    const host::ObjectId bar = AddPolyline({{0, 0}, {4000, 0}});
+    const host::ObjectId stem = AddPolyline({{2000, 2000}, {2000, 0}});
+    const host::ObjectId line = builder->Piece(L"RT-001", {0, 500, 0}, {1000, 500, 0}, 1);
+    RouteConversion& state = RouteConversionState();
+    state.position = 3;
+    state.connections.push_back({});
+    state.drawn.push_back({line});
+
+    // Esc at the selection: nothing changes and nothing is queued.
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    RouteConvert();
+    EXPECT_EQ(state.position, 3);
+    EXPECT_TRUE(doc->PendingStrings().empty());
+
+    host::InputQueue::Get().Push(
+        host::AreaSelection{host::AreaKind::Window, {{-100, -100, 0}, {5000, 3000, 0}}});
+    host::InputQueue::Get().Push(host::EnterKey{});
+    RouteConvert();
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    EXPECT_EQ(state.polylines, (host::ObjectIdList{bar, stem}));  // the piece is no polyline
+    EXPECT_EQ(state.position, 0);
+    EXPECT_TRUE(state.connections.empty());
+    EXPECT_TRUE(state.drawn.empty());
+    ASSERT_EQ(doc->PendingStrings().size(), 1u);
+    EXPECT_EQ(doc->PendingStrings().front().text, L"KX_RTSTD_STEP ");
+}
 
 TEST_F(RouteConvertTest, AnEndOnAnotherPolylineIsRecordedWithTheSegmentItLiesOn)
 {
