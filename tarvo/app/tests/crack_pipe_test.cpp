@@ -19,6 +19,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/redraw.h"
 #include "host/ui/input_queue.h"
 
@@ -96,10 +97,11 @@ protected:
         host::InputQueue::Get().Push(host::PickByHandle{{id.GetHandle().ToText()}});
     }
     // The conduits in the drawing: the references with a conduit link record.
-    host::ObjectIdList Conduits()
+    host::ObjectIdList Conduits() { return Conduits(Db()); }
+    static host::ObjectIdList Conduits(host::Database& drawing)
     {
         host::ObjectIdList found;
-        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        auto space = host::OpenForRead<host::BlockRecord>(drawing.ModelSpaceId());
         for (const host::ObjectId id : space->EntityIds())
             if (const auto link = hostutil::XDataStrings(id, L"KX_LINK");
                 link && !link->empty() && link->front().starts_with(L"0|||01|"))
@@ -129,21 +131,33 @@ TEST(ConduitScale, FollowsTheScaleRules)
 
 TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
 {
-    const host::ObjectId memberA = RackMember(0, 1000);
-    const host::ObjectId memberB = RackMember(1000, 2000);
-    builder->Group(L"*", {memberA, memberB});
+    // conduit/rack_wiring.dxf (make_conduit.py): a rack of two members and a wiring group.
+    auto read = host::dxf::Read(TestData() / "conduit" / "rack_wiring.dxf");
+    ASSERT_TRUE(read);
+    host::Document* fixture = host::DocumentManager::Get().Adopt(std::move(read->db));
+    ASSERT_NE(fixture, nullptr);
+    host::Database& drawing = fixture->GetDatabase();
+    host::SetWorkingDatabase(&drawing);
+    const auto part = [&](const wchar_t* name) {
+        auto space = host::OpenForRead<host::BlockRecord>(drawing.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            wchar_t found[260] = {};
+            if (KxComn_GetIDByBlockName(id, found) == 0 && std::wstring(found) == name)
+                return id;
+        }
+        ADD_FAILURE() << host::ToUtf8(name);
+        return host::ObjectId();
+    };
+    const host::ObjectId memberA = part(L"RT-R1");
     // Leaves the rack through member B's far edge at x 2000, crossing A's and B's edges first.
-    const host::ObjectId across = Wire({500, 0, 0}, {3000, 0, 0});
-    const host::ObjectId inside = Wire({200, 100, 0}, {800, 100, 0});
-    const host::ObjectId outside = Wire({0, 1000, 0}, {1000, 1000, 0});
+    const host::ObjectId across = part(L"RT-W1");
+    const host::ObjectId inside = part(L"RT-W2");
+    const host::ObjectId outside = part(L"RT-W3");
     // Comes up from below into member A: its edge is y -200.
-    const host::ObjectId below = Wire({500, -1000, 0}, {500, -100, 0});
+    const host::ObjectId below = part(L"RT-W4");
     // Meets a part whose ETAT is 3 at its outside end.
-    const host::ObjectId stopped = Wire({1500, -1000, 0}, {1500, 100, 0});
-    const host::ObjectId stop =
-        builder->PartAt(L"KK-STOP", {1500, -1000, 0}, {{1500, -1000, 0}}, 3, {{L"ETAT", L"3"}});
-    const host::ObjectIdList wiring{across, inside, outside, below, stopped, stop};
-    builder->Group(L"*", wiring);
+    const host::ObjectId stopped = part(L"RT-W5");
+    const host::ObjectId stop = part(L"KK-STOP");
 
     Pick(below);
     Pick(memberA);
@@ -151,7 +165,7 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
     EXPECT_FALSE(host::IsHighlighted(below)) << "the wiring pick is unhighlighted again";
 
-    const host::ObjectIdList conduits = Conduits();
+    const host::ObjectIdList conduits = Conduits(drawing);
     ASSERT_EQ(conduits.size(), 2u);
     struct Expected {
         Point3d at;
@@ -188,7 +202,7 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
     EXPECT_TRUE(isErased(across));
     EXPECT_TRUE(isErased(below));
     int wiringPieces = 0;
-    auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    auto space = host::OpenForRead<host::BlockRecord>(drawing.ModelSpaceId());
     for (const host::ObjectId id : space->EntityIds()) {
         const auto link = hostutil::XDataStrings(id, L"KX_LINK");
         if (!link || !link->front().starts_with(L"3|") || id == stop)
@@ -202,7 +216,7 @@ TEST_F(CrackPipeTest, ConduitsGoJustOutsideTheRackEdgeWhereWiringLeavesIt)
         EXPECT_FALSE(isErased(id));
 
     fs::create_directories(Root() / "out");
-    ASSERT_TRUE(host::dxf::Write(Db(), Root() / "out" / "crack_pipe.dxf"));
+    ASSERT_TRUE(host::dxf::Write(drawing, Root() / "out" / "crack_pipe.dxf"));
 }
 
 TEST_F(CrackPipeTest, TheCorrectionAndTheGlobalScaleSetTheDistanceAndTheSize)
