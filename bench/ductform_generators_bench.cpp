@@ -2,6 +2,7 @@
 // definitions: every built code in every view on a typical record, and a long run of mixed calls.
 // Each run reports the heap allocations per call (the generators build many small items).
 #include "bench/bench_targets.h"
+#include "ductform/gen/arms/arm_sections.h"
 #include "ductform/gen/generators.h"
 #include "host/base/modules.h"
 #include "ductform/model/entity_model.h"
@@ -362,5 +363,97 @@ std::vector<kx_bench::Target> RegisterElbowRuns()
 }
 
 const kx_bench::Targets g_elbowTargets(RegisterElbowRuns());
+
+}  // namespace
+
+// The mitred arm builders that the elbow without inner radius draws its arms with, each on the
+// arms of its test table: "BM_MitredArm/<builder>/<arm>".
+#include "ductform/gen/arms/arm_sections.h"
+
+namespace {
+
+using ArmArgs = std::array<double, 8>;
+using ArmBuilderCall = int (*)(const ArmArgs&, KXGroup**, KXGroup**);
+
+struct MitredArmRow {
+    const char* name;
+    ArmArgs args;
+};
+
+// Unclipped arms (a, b, c, d, e, f): every edge class, quarter and cut bends.
+constexpr MitredArmRow kMitredSideArms[] = {
+    {"level", {200, 200, 0, 300, 200, 30}},
+    {"top-quarter", {400, 100, 150, 200, 100, 30}},
+    {"top-cut", {400, 100, 150, 100, 50, 30}},
+    {"both-narrowing", {400, 200, 0, 60, 20, 30}},
+    {"both-widening", {200, 400, 0, 300, 200, 30}},
+    {"widening-cut", {200, 600, 0, 100, 50, 30}},
+    {"bottom-cut", {400, 100, -150, 100, 50, 30}},
+};
+
+// Face-on arms (a, b, c, d, e, f, g, h): chamfered corners, radius 1, far end left of the opening.
+constexpr MitredArmRow kMitredFaceOnArms[] = {
+    {"chamfer", {200, 100, 0, 30, 400, 10, 30, 30}},
+    {"radius-1", {200, 198, 0, 30, 400, 10, 100, 30}},
+    {"left-of-opening", {200, 100, 0, 30, 400, -300, 100, 30}},
+    {"widening", {200, 400, -100, 30, 400, 200, 200, 30}},
+};
+
+void DrawMitredArm(benchmark::State& state, ArmBuilderCall builder, ArmArgs args)
+{
+    for (auto _ : state) {
+        KXGroup* lines = nullptr;
+        KXGroup* outline = nullptr;
+        benchmark::DoNotOptimize(builder(args, &lines, &outline));
+        KXFreeGroupAll(&lines);
+        KXFreeGroupAll(&outline);
+    }
+}
+
+std::vector<kx_bench::Target> RegisterMitredArmRuns()
+{
+    const std::pair<const char*, ArmBuilderCall> side[] = {
+        {"KXMakeArmSectionMitred",
+         [](const ArmArgs& v, KXGroup** o1, KXGroup** o2) {
+             return KXMakeArmSectionMitred(v[0], v[1], v[2], v[3], v[4], v[5], o1, o2);
+         }},
+        {"KXMakeArmSection2Mitred",
+         [](const ArmArgs& v, KXGroup** o1, KXGroup** o2) {
+             return KXMakeArmSection2Mitred(v[0], v[1], v[2], v[3], v[4], v[5], o1, o2);
+         }},
+    };
+    const std::pair<const char*, ArmBuilderCall> faceOn[] = {
+        {"KXMakeArmSectionClippedMitred",
+         [](const ArmArgs& v, KXGroup** o1, KXGroup** o2) {
+             return KXMakeArmSectionClippedMitred(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                                                  o1, o2);
+         }},
+        {"KXMakeArmSectionClipped2Mitred",
+         [](const ArmArgs& v, KXGroup** o1, KXGroup** o2) {
+             return KXMakeArmSectionClipped2Mitred(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                                                   o1, o2);
+         }},
+    };
+    std::vector<kx_bench::Target> targets;
+    const auto add = [&](const char* builder, ArmBuilderCall call, const MitredArmRow& row,
+                         double boundMs) {
+        const std::string name = std::string("BM_MitredArm/") + builder + "/" + row.name;
+        benchmark::RegisterBenchmark(name.c_str(), DrawMitredArm, call, row.args)
+            ->Unit(benchmark::kMicrosecond);
+        targets.push_back(kx_bench::AtMostMs(name, boundMs));
+    };
+    for (const auto& [builder, call] : side) {
+        for (const MitredArmRow& row : kMitredSideArms)
+            add(builder, call, row, 0.04);
+    }
+    // The face-on builders clip their edge paths or rectangles against an outline.
+    for (const auto& [builder, call] : faceOn) {
+        for (const MitredArmRow& row : kMitredFaceOnArms)
+            add(builder, call, row, 0.1);
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_mitredArmTargets(RegisterMitredArmRuns());
 
 }  // namespace

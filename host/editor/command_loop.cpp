@@ -445,6 +445,10 @@ PromptStep TakeInput()
                 if (!PostQueuedMouse(event) && std::is_same_v<T, MouseAction>) {
                     step.status = Status::Error;
                     step.problem = L"no window under the click";
+                } else if constexpr (std::is_same_v<T, MouseAction>) {
+                    // The window-message filters and the window take the click before the next
+                    // input, as when a user clicks.
+                    (void)DispatchPosted();
                 }
             } else if constexpr (std::is_same_v<T, KeyPress>) {
                 if (!PostKeyPress(e)) {

@@ -7,6 +7,7 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/document_activation.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/file_choice.h"
@@ -110,6 +111,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_BLOCKIN_ERASE", &BlockInErase},
     {L"KX_ENTITY_KIND", &EntityKind},
     {L"KX_ATT_DISPLAY", &AttDisplay},
+    {L"DBLCLKFILTER", &DblClkFilter},
     {L"KX_ROUTE_CONVERT", &RouteConvert},
     {L"KX_RTSTD_STEP", &RouteStandardStep},
     {L"KX_MAKE_PIPE", &pipe::MakePipe},

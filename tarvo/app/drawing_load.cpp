@@ -131,7 +131,8 @@ void RegisterDoubleClickEdit()
         return;
     shell.filterDoubleClick = std::make_unique<CKXDbDoubleClickEdit>();
     shell.dimensionDoubleClick = std::make_shared<CKXDbDoubleClickEdit>();
-    host::AddDoubleClickHandler(host::Dimension::Type(), shell.dimensionDoubleClick);
+    shell.dimensionDoubleClick->previousDimensionEdit =
+        host::AddDoubleClickHandler(host::Dimension::Type(), shell.dimensionDoubleClick);
 }
 
 void ShowDialogBarPage(bool closing)

@@ -13,7 +13,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/app/view_3d_calls.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/routeedit/route_replace.h"

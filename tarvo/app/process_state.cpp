@@ -11,6 +11,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/selection_data.h"
+#include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
@@ -35,6 +36,7 @@ void ResetProcessState()
     ResetModifiedPieces();
     ResetRoutePieceRepairs();
     ResetScaleChange();
+    ResetSetupState();
 }
 
 }  // namespace tarvo

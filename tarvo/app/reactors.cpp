@@ -16,7 +16,3 @@ CKXDocReactor::~CKXDocReactor() = default;
 
 CKXDbDoubleClickEdit::CKXDbDoubleClickEdit() = default;
 CKXDbDoubleClickEdit::~CKXDbDoubleClickEdit() = default;
-
-void CKXDbDoubleClickEdit::StartEdit(host::Entity&, const host::Point3d&) {}
-
-void CKXDbDoubleClickEdit::FinishEdit() {}

@@ -14,6 +14,7 @@
 #include "host/editor/double_click.h"
 #include "host/editor/editor_reactors.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,11 @@ class CKXDbDoubleClickEdit : public host::DoubleClickHandler {
 public:
     CKXDbDoubleClickEdit();
     ~CKXDbDoubleClickEdit() override;
+    // The dispatch (double_click_edit.cpp): opens the palette and command that fit the object.
     void StartEdit(host::Entity& entity, const host::Point3d& pick) override;
     void FinishEdit() override;
+
+    // The dimensions' handler this one replaced; it edits the dimensions that measure no route
+    // piece. Null for the filter's instance.
+    std::shared_ptr<host::DoubleClickHandler> previousDimensionEdit;
 };

@@ -3,8 +3,9 @@
 
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/context_menus.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/log_options.h"
-#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/resources.h"
@@ -206,9 +207,9 @@ void RemoveDoubleClickFilter()
     shell.messageFilterInstalled = false;
 }
 
-bool DoubleClickMessageFilter(const host::Message&)
+bool DoubleClickMessageFilter(const host::Message& message)
 {
-    return false;
+    return FilterDoubleClick(message);
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include "ductform/gen/arms/arm_sections.h"
 
 #include "ductform/gen/detail/arm_trace.h"
+#include "ductform/gen/detail/bent_arm.h"
 #include "ductform/gen/detail/generator_support.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/kernel/group_operations.h"
@@ -19,164 +20,28 @@
 namespace {
 namespace armsection {
 
+using ductform::gen::AppendBend;
+using ductform::gen::ArmCorner;
+using ductform::gen::ArmOutlineOf;
+using ductform::gen::ArmPoint;
+using ductform::gen::ArmVLine;
+using ductform::gen::BendCrossY;
+using ductform::gen::BendPathRun;
 using ductform::gen::Edge;
 using ductform::gen::ItemPool;
-
-KXEntity* Pt(ItemPool& items, double x, double y)
-{
-    return items.Keep(KXMakePoint(KXMakeLength(x), KXMakeLength(y), nullptr));
-}
-
-KXEntity* VLine(ItemPool& items, double x)
-{
-    return items.Keep(KXMakeLine(KXMakeXCoord(x), nullptr, nullptr));
-}
-
-KXEntity* HLine(ItemPool& items, double y)
-{
-    return items.Keep(KXMakeLine(KXMakeYCoord(y), nullptr, nullptr));
-}
-
-double Y(const KXEntity* p)
-{
-    return p != nullptr ? p->value[1] : 0.0;
-}
-
-// Joins the groups that were made, in order, into one list (null when none was).
-KXGroup* JoinMade(std::initializer_list<KXGroup*> groups)
-{
-    KXGroup* head = nullptr;
-    for (KXGroup* g : groups) {
-        if (g == nullptr)
-            continue;
-        head = head == nullptr ? g : KXJoinGroups(head, g);
-    }
-    return head;
-}
-
-// The outline through a run of items of any length up to 16 (the rest stays null, which ends it).
-template <std::size_t... I>
-KXGroup* OutlineOfArray(const wchar_t* name, const std::array<KXEntity*, 16>& run,
-                        std::index_sequence<I...>)
-{
-    return KXMakeOutlineList(name, {run[I]...});
-}
-
-KXGroup* OutlineOf(const wchar_t* name, const std::vector<KXEntity*>& items)
-{
-    std::array<KXEntity*, 16> run{};
-    if (items.size() >= run.size())
-        return nullptr;
-    std::copy(items.begin(), items.end(), run.begin());
-    return OutlineOfArray(name, run, std::make_index_sequence<16>{});
-}
-
-// One edge's bend: its circle (none for a level edge), the radius the extension lines compare
-// (-1 for a level edge), where it leaves the near edge line and where it ends at the far side.
-struct Bend {
-    Edge edge = Edge::Level;
-    bool quarter = false;
-    double cx = 0.0, cy = 0.0, radius = -1.0;
-    KXEntity* circle = nullptr;
-    KXEntity* start = nullptr;  // on the near edge line
-    KXEntity* end = nullptr;    // the far corner (quarter) or the crossing with the far end (cut)
-};
-
-// The crossing of the vertical line x with the circle, the upper or the lower one.
-double CrossY(const Bend& b, double x, bool upper)
-{
-    const double dx = x - b.cx;
-    const double h = std::sqrt(std::max(0.0, b.radius * b.radius - dx * dx));
-    return upper ? b.cy + h : b.cy - h;
-}
-
-// The bend of the top edge (sign +1; near line y = a/2, far line y = t2) or of the bottom edge
-// (sign -1; near line y = -a/2, far line y = b2), by the rules of the quarter and the cut bend.
-Bend MakeBend(ItemPool& items, int sign, double nearY, double farY, double f, double xe,
-              const KXEntity* farCorner)
-{
-    Bend b;
-    const double inward = sign * (nearY - farY);  // > 0 when the far edge lies inside
-    if (nearY == farY)
-        return b;
-    b.edge = inward > 0.0 ? Edge::Narrowing : Edge::Widening;
-    const double step = std::fabs(nearY - farY);
-    if (xe >= step) {
-        b.quarter = true;
-        b.radius = step;
-        b.cx = xe - step;
-        b.cy = farY;
-        b.start = Pt(items, b.cx, nearY);
-        b.end = const_cast<KXEntity*>(farCorner);
-    } else {
-        b.radius = xe;
-        b.cx = f;
-        // Narrowing: the centre lies on the inner side of the near edge line; widening: outside.
-        const bool towardsCentre = b.edge == Edge::Narrowing;
-        b.cy = nearY + (towardsCentre ? -sign : sign) * xe;
-        b.start = Pt(items, f, nearY);
-        // The crossing with the far end nearer the near corner.
-        const bool upper = (sign > 0) == towardsCentre;
-        b.end = Pt(items, xe, CrossY(b, xe, upper));
-    }
-    b.circle = items.Keep(KXMakeCircle(Pt(items, b.cx, b.cy), KXMakeLength(b.radius), nullptr));
-    return b;
-}
+using ductform::gen::JoinArmGroups;
+using Bend = ductform::gen::ArmBend;
+using Arm = ductform::gen::BentArm;
 
 // The bend path from the flange face (or from the collar's end) along the near edge and through
-// the bend to the far corner; a widening top's cut bend ends where it meets the far end.
+// the bend's arc to the far corner.
 KXGroup* BendPath(const wchar_t* name, const Bend& b, bool isTop, KXEntity* from,
                   KXEntity* farCorner, const wchar_t* sense)
 {
-    if (b.edge == Edge::Level)
-        return KXMakeOutline(name, from, farCorner, nullptr);
-    KXSetArcOptions(b.circle, sense);
-    if (b.quarter || (isTop && b.edge == Edge::Widening))
-        return KXMakeOutline(name, from, b.start, b.circle, b.end, nullptr);
-    return KXMakeOutline(name, from, b.start, b.circle, b.end, farCorner, nullptr);
+    if (b.circle != nullptr)
+        KXSetArcOptions(b.circle, sense);
+    return ArmOutlineOf(name, BendPathRun(from, b, isTop, farCorner, ArmCorner::Arc, nullptr));
 }
-
-struct Arm {
-    ItemPool items;
-    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, t2 = 0, b2 = 0;
-    KXEntity *flangeTop = nullptr, *flangeBottom = nullptr, *s0 = nullptr, *b0 = nullptr;
-    KXEntity *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr, *p5 = nullptr,
-             *p6 = nullptr;
-    KXEntity *t1 = nullptr, *b1 = nullptr, *tt2 = nullptr, *bb2 = nullptr, *l12 = nullptr,
-             *l34 = nullptr;
-    Bend top, bottom;
-    bool made = false;
-
-    Arm(double a_, double b_, double c_, double d_, double e_, double f_)
-        : a(a_), b(b_), c(c_), d(d_), e(e_), f(f_), t2(b_ / 2.0 - c_), b2(-b_ / 2.0 - c_)
-    {
-        const double xe = d + e;
-        flangeTop = Pt(items, 0.0, a / 2.0 + f);
-        flangeBottom = Pt(items, 0.0, -a / 2.0 - f);
-        s0 = Pt(items, 0.0, a / 2.0);
-        b0 = Pt(items, 0.0, -a / 2.0);
-        p1 = Pt(items, f, a / 2.0);
-        p2 = Pt(items, d, t2);
-        p3 = Pt(items, f, -a / 2.0);
-        p4 = Pt(items, d, b2);
-        p5 = Pt(items, xe, t2);
-        p6 = Pt(items, xe, b2);
-        t1 = HLine(items, a / 2.0);
-        b1 = HLine(items, -a / 2.0);
-        tt2 = HLine(items, t2);
-        bb2 = HLine(items, b2);
-        if (!(flangeTop && flangeBottom && s0 && b0 && p1 && p2 && p3 && p4 && p5 && p6 && t1 &&
-              b1 && tt2 && bb2))
-            return;
-        l12 = items.Keep(KXMakeLine(p1, p2, nullptr));
-        l34 = items.Keep(KXMakeLine(p3, p4, nullptr));
-        // Classified on the computed corners, exactly.
-        top = MakeBend(items, 1, Y(p1), Y(p5), f, xe, p5);
-        bottom = MakeBend(items, -1, Y(p3), Y(p6), f, xe, p6);
-        made = (top.edge == Edge::Level || (top.circle && top.start && top.end)) &&
-               (bottom.edge == Edge::Level || (bottom.circle && bottom.start && bottom.end));
-    }
-};
 
 // The extension lines of the section variant mode ("Nm7", "Nm8"); none in mode 0 or 4.
 void Extensions(Arm& arm, bool second, KXGroup*& nm7, KXGroup*& nm8)
@@ -185,15 +50,15 @@ void Extensions(Arm& arm, bool second, KXGroup*& nm7, KXGroup*& nm8)
     const double xe = arm.d + arm.e;
     const double x1 = xe - state.sectionLength1;
     const double x2 = xe - state.sectionLength2;
-    KXEntity* lx1 = VLine(arm.items, x1);
-    KXEntity* lx2 = VLine(arm.items, x2);
+    KXEntity* lx1 = ArmVLine(arm.items, x1);
+    KXEntity* lx2 = ArmVLine(arm.items, x2);
     const auto onBend = [&](const Bend& bend, bool isTop) -> KXEntity* {
         if (bend.radius > state.sectionLength1) {
             // The upper crossing where the top narrows or the bottom widens.
             const bool upper = isTop == (bend.edge == Edge::Narrowing);
-            return Pt(arm.items, x1, CrossY(bend, x1, upper));
+            return ArmPoint(arm.items, x1, BendCrossY(bend, x1, upper));
         }
-        return Pt(arm.items, x1, isTop ? arm.a / 2.0 : -arm.a / 2.0);
+        return ArmPoint(arm.items, x1, isTop ? arm.a / 2.0 : -arm.a / 2.0);
     };
     KXEntity* k1 = onBend(arm.top, true);
     KXEntity* k2 = onBend(arm.bottom, false);
@@ -243,7 +108,7 @@ KXGroup* Silhouette(Arm& arm, bool second, int flag)
     std::vector<KXEntity*> run{arm.s0};
     switch (t.edge) {
         case Edge::Narrowing:
-            run.insert(run.end(), {t.start, t.circle, t.end});
+            AppendBend(run, t, ArmCorner::Arc, nullptr);
             break;
         case Edge::Level:
             run.push_back(arm.p5);
@@ -260,7 +125,7 @@ KXGroup* Silhouette(Arm& arm, bool second, int flag)
     }
     switch (b.edge) {
         case Edge::Narrowing:
-            run.insert(run.end(), {b.end, b.circle, b.start});
+            AppendBend(run, b, ArmCorner::Arc, nullptr, true);
             break;
         case Edge::Level:
             run.push_back(arm.p6);
@@ -272,7 +137,7 @@ KXGroup* Silhouette(Arm& arm, bool second, int flag)
             break;
     }
     run.insert(run.end(), {arm.b0, arm.s0});
-    return OutlineOf(L"nf2", run);
+    return ArmOutlineOf(L"nf2", run);
 }
 
 int Build(bool second, double a, double b, double c, double d, double e, double f, int flag,
@@ -293,39 +158,23 @@ int Build(bool second, double a, double b, double c, double d, double e, double 
             KXGroup* nm2 = KXMakeOutline(L"Nm2", arm.p1, arm.p3, nullptr);
 
             // Top: the bend path, then the transition edge.
-            if (second && topWide)
-                KXSetDrawStyle(L"D", L"N");
-            else
-                KXSetDrawStyle(L"R", L"M");
+            ductform::gen::SetBendPathStyle(second, top.edge);
             KXGroup* nm3 = BendPath(L"Nm3", top, true, second && topWide ? arm.p1 : arm.s0, arm.p5,
                                     topWide ? L"(CCW)" : L"(CW)");
-            if (top.edge == Edge::Narrowing)
-                KXSetDrawStyle(second ? L"R" : L"D", L"N");
-            else
-                KXSetDrawStyle(L"R", L"M");
-            KXGroup* nm4 = second && topWide
-                               ? KXMakeOutline(L"Nm4", arm.s0, arm.p1, arm.p1, arm.p2, nullptr)
-                               : KXMakeOutline(L"Nm4", arm.p1, arm.p2, nullptr);
+            ductform::gen::SetTransitionStyle(second, top.edge);
+            KXGroup* nm4 = ductform::gen::TransitionEdge(L"Nm4", arm, true, second);
 
             // Bottom, mirrored.
-            if (second && bottomWide)
-                KXSetDrawStyle(L"D", L"N");
-            else
-                KXSetDrawStyle(L"R", L"M");
+            ductform::gen::SetBendPathStyle(second, bottom.edge);
             KXGroup* nm5 = BendPath(L"Nm5", bottom, false, second && bottomWide ? arm.p3 : arm.b0,
                                     arm.p6, bottomWide ? L"(CW)" : L"(CCW)");
-            if (bottom.edge == Edge::Narrowing)
-                KXSetDrawStyle(second ? L"R" : L"D", L"N");
-            else
-                KXSetDrawStyle(L"R", L"M");
-            KXGroup* nm6 = second && bottomWide
-                               ? KXMakeOutline(L"Nm6", arm.b0, arm.p3, arm.p3, arm.p4, nullptr)
-                               : KXMakeOutline(L"Nm6", arm.p3, arm.p4, nullptr);
+            ductform::gen::SetTransitionStyle(second, bottom.edge);
+            KXGroup* nm6 = ductform::gen::TransitionEdge(L"Nm6", arm, false, second);
 
             KXGroup* nm7 = nullptr;
             KXGroup* nm8 = nullptr;
             Extensions(arm, second, nm7, nm8);
-            lines = JoinMade({nm1, nm2, nm3, nm4, nm5, nm6, nm7, nm8});
+            lines = JoinArmGroups({nm1, nm2, nm3, nm4, nm5, nm6, nm7, nm8});
             outline = Silhouette(arm, second, flag);
         }
     }
@@ -405,7 +254,7 @@ void KXMakeCornerFilletAbove(const KXEntity* A, const KXEntity* B, double x, KXE
 int KXMakeQuadSection(double a, double b, double c, double d, double e, KXGroup** first,
                       KXGroup** second) noexcept
 {
-    using armsection::Pt;
+    using ductform::gen::ArmPoint;
     using ductform::gen::ItemPool;
     KXGroup* drawn = nullptr;
     KXGroup* inner = nullptr;
@@ -414,10 +263,10 @@ int KXMakeQuadSection(double a, double b, double c, double d, double e, KXGroup*
         // The first end on the left of the y axis when the piece runs to the right.
         const double x1 = a > 0.0 ? -b : b;
         const double x2 = x1 + a;
-        KXEntity* p1 = Pt(items, x1, c / 2.0);
-        KXEntity* p2 = Pt(items, x2, e + d / 2.0);
-        KXEntity* p3 = Pt(items, x2, e - d / 2.0);
-        KXEntity* p4 = Pt(items, x1, -c / 2.0);
+        KXEntity* p1 = ArmPoint(items, x1, c / 2.0);
+        KXEntity* p2 = ArmPoint(items, x2, e + d / 2.0);
+        KXEntity* p3 = ArmPoint(items, x2, e - d / 2.0);
+        KXEntity* p4 = ArmPoint(items, x1, -c / 2.0);
         if (p1 && p2 && p3 && p4) {
             KXSetDrawStyle(L"R", L"M");
             drawn = KXMakeOutline(L"Nm1", p1, p2, p3, p4, p1, nullptr);

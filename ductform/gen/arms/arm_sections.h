@@ -85,3 +85,27 @@ int KXMakeArmSectionStraightRun(double a, double b, double c, double d, double e
                                 double g, KXGroup** out1, KXGroup** out2) noexcept;
 int KXMakeArmSection2StraightRun(double a, double b, double c, double d, double e, double f,
                                  double g, KXGroup** out1, KXGroup** out2) noexcept;
+
+// Mitred arm builders: the sharp-cornered twins of the bend-arc and face-on builders, for an elbow
+// without inner radius. Same arguments (the bend-arc pair without its flag), the same groups in
+// the same order and styles, but no arc: a quarter bend turns at the square corner it would round,
+// a cut bend or a corner fillet is the straight chord between its two ends. They read no section
+// variant setting and add no extension group. Both pointers are overwritten; the style is left at
+// "R"/"M". Always 0.
+//
+// *out1 = "Nm1"-"Nm6" (flange line, collar's end, top path, top transition edge, bottom path,
+// bottom transition edge), *out2 = the silhouette "nf2", clockwise from (0, a/2). A cut bend
+// whose circle (centre on x = f, radius d + e) misses the far end line ends at the circle's
+// centre height on it.
+int KXMakeArmSectionMitred(double a, double b, double c, double d, double e, double f,
+                           KXGroup** out1, KXGroup** out2) noexcept;
+// Seen from the far side: a widening edge's path is dashed and starts at the collar's corner, a
+// narrowing top always turns at its square corner.
+int KXMakeArmSection2Mitred(double a, double b, double c, double d, double e, double f,
+                            KXGroup** out1, KXGroup** out2) noexcept;
+// *out1 = "Nm1" (first) or "N12" (second), then "Nm2"-"Nm5"; *out2 = "NF2". A bend radius of 1
+// leaves a zero-length corner piece at (e/2 + f + g, +-a/2).
+int KXMakeArmSectionClippedMitred(double a, double b, double c, double d, double e, double f,
+                                  double g, double h, KXGroup** out1, KXGroup** out2) noexcept;
+int KXMakeArmSectionClipped2Mitred(double a, double b, double c, double d, double e, double f,
+                                   double g, double h, KXGroup** out1, KXGroup** out2) noexcept;

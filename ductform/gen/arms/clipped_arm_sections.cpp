@@ -3,6 +3,7 @@
 // edges turning into the far end through corner fillets.
 #include "ductform/gen/arms/arm_sections.h"
 #include "ductform/gen/detail/arm_trace.h"
+#include "ductform/gen/detail/face_on_arm.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/kernel/group_operations.h"
 #include "ductform/model/groups.h"
@@ -129,12 +130,12 @@ struct Arm {
     }
 };
 
-// The edge path from start through the corner to the far corner.
-void EdgePath(ArmTrace& trace, ArmXy start, const Corner& k, ArmXy farCorner)
+// The edge path from start through the corner (along its arc or its chord) to the far corner.
+void EdgePath(ArmTrace& trace, ArmXy start, const Corner& k, ArmXy farCorner, bool arc)
 {
     trace.To(start);
     if (k.edge != Edge::Level) {
-        trace.To(k.u1).Arc(k.centre, k.radius, k.clockwise).To(k.u2);
+        trace.Fillet(k.u1, k.centre, k.radius, k.clockwise, k.u2, arc);
     }
     trace.To(farCorner);
 }
@@ -163,7 +164,7 @@ void Rectangles(ArmTrace& trace, const Arm& arm)
 
 // "NF2": the flange rectangle, or from the flange's top left corner around the arm clockwise
 // and back along the flange's bottom and left side.
-KXGroup* Silhouette(ItemPool& items, const Arm& arm)
+KXGroup* Silhouette(ItemPool& items, const Arm& arm, bool arc)
 {
     KXSetDrawStyle(L"R", L"M");
     const double xl = -arm.e / 2.0 - arm.h, xr = arm.e / 2.0 + arm.h;
@@ -178,7 +179,7 @@ KXGroup* Silhouette(ItemPool& items, const Arm& arm)
     const Corner& b = arm.bottom;
     switch (t.edge) {
         case Edge::Narrowing:
-            trace.To({xr, yt}).To(arm.s1).To(t.u1).Arc(t.centre, t.radius, true).To(t.u2);
+            trace.To({xr, yt}).To(arm.s1).Fillet(t.u1, t.centre, t.radius, true, t.u2, arc);
             break;
         case Edge::Level:
             trace.To({xr, yt}).To(arm.s1);
@@ -195,7 +196,7 @@ KXGroup* Silhouette(ItemPool& items, const Arm& arm)
     trace.To(arm.q5).To(arm.q6);
     switch (b.edge) {
         case Edge::Narrowing:
-            trace.To(b.u2).Arc(b.centre, b.radius, true).To(b.u1).To(arm.s2).To({xr, yb});
+            trace.Fillet(b.u2, b.centre, b.radius, true, b.u1, arc).To(arm.s2).To({xr, yb});
             break;
         case Edge::Level:
             trace.To(arm.s2).To({xr, yb});
@@ -253,18 +254,23 @@ KXGroup* Transition(ItemPool& items, const wchar_t* name, const Arm& arm, bool i
     return ArmPolyline(items, name, {from, to});
 }
 
-int Build(bool second, double a, double b, double c, double d, double e, double f, double g,
-          double h, KXGroup** out1, KXGroup** out2)
+int Build(const ductform::gen::FaceOnArmView& view, double a, double b, double c, double d,
+          double e, double f, double g, double h, KXGroup** out1, KXGroup** out2)
 {
+    const bool second = view.farSide;
+    const bool arc = view.arcCorners;
     KXGroup* lines = nullptr;
     KXGroup* outline = nullptr;
     {
         ItemPool items;
         const Arm arm(a, b, c, d, e, f, g, h);
+        // The mitred twins read no section variant setting.
         const ductform::LibraryState& state = ductform::State();
-        const double x1 = arm.xg - state.sectionLength1;
+        const int mode = view.extensions ? state.sectionMode : 0;
+        const double e1 = view.extensions ? state.sectionLength1 : 0.0;
+        const double x1 = arm.xg - e1;
         ArmXy k1, k2;
-        ExtensionEnds(arm, x1, state.sectionLength1, k1, k2);
+        ExtensionEnds(arm, x1, e1, k1, k2);
         const ArmXy l12x{x1, arm.OnL12(x1)}, l34x{x1, arm.OnL34(x1)};
         KXGroup* rects = nullptr;
         KXGroup* nm2 = nullptr;
@@ -283,8 +289,8 @@ int Build(bool second, double a, double b, double c, double d, double e, double 
             if (fromOpening && arm.fg != 0.0)
                 Style(false);
             ArmTrace top(items), bottom(items);
-            EdgePath(top, fromOpening ? arm.q7 : arm.s1, arm.top, arm.q5);
-            EdgePath(bottom, fromOpening ? arm.q8 : arm.s2, arm.bottom, arm.q6);
+            EdgePath(top, fromOpening ? arm.q7 : arm.s1, arm.top, arm.q5, arc);
+            EdgePath(bottom, fromOpening ? arm.q8 : arm.s2, arm.bottom, arm.q6, arc);
             nm2 = top.Make(L"Nm2");
             nm3 = bottom.Make(L"Nm3");
             ArmTrace opening(items);
@@ -296,20 +302,20 @@ int Build(bool second, double a, double b, double c, double d, double e, double 
             KXFreeGroupAll(&nm11);
             nm4 = Transition(items, L"Nm4", arm, true);
             nm5 = Transition(items, L"Nm5", arm, false);
-            if (state.sectionMode == 1) {
+            if (mode == 1) {
                 KXSetDrawStyle(L"R", L"M");
                 nm6 = ArmPolyline(items, L"Nm6", {k1, k2});
-            } else if (state.sectionMode == 2) {
+            } else if (mode == 2) {
                 KXSetDrawStyle(L"D", L"N");
                 nm6 = ArmPolyline(items, L"Nm6", {l12x, l34x});
             }
         } else {
             ArmTrace top(items), bottom(items);
             Style(arm.top.edge != Edge::Widening);
-            EdgePath(top, arm.q7, arm.top, arm.q5);
+            EdgePath(top, arm.q7, arm.top, arm.q5, arc);
             nm2 = top.Make(L"Nm2");
             Style(arm.bottom.edge != Edge::Widening);
-            EdgePath(bottom, arm.q8, arm.bottom, arm.q6);
+            EdgePath(bottom, arm.q8, arm.bottom, arm.q6, arc);
             nm3 = bottom.Make(L"Nm3");
             Style(true);
             nm4 = ArmPolyline(items, L"Nm4", {arm.q1, arm.q2});
@@ -324,12 +330,12 @@ int Build(bool second, double a, double b, double c, double d, double e, double 
                 const Corner& t = arm.top;
                 const Corner& bt = arm.bottom;
                 if (t.edge == Edge::Narrowing)
-                    n11.To(t.u1).Arc(t.centre, t.radius, true).To(t.u2);
+                    n11.Fillet(t.u1, t.centre, t.radius, true, t.u2, arc);
                 else if (t.edge == Edge::Widening)
                     n11.To(arm.q2);
                 n11.To(arm.q5).To(arm.q6);
                 if (bt.edge == Edge::Narrowing)
-                    n11.To(bt.u2).Arc(bt.centre, bt.radius, true).To(bt.u1);
+                    n11.Fillet(bt.u2, bt.centre, bt.radius, true, bt.u1, arc);
                 else if (bt.edge == Edge::Widening)
                     n11.To(arm.q4);
                 n11.To(arm.q3).To(arm.q1);
@@ -337,16 +343,16 @@ int Build(bool second, double a, double b, double c, double d, double e, double 
                 ClipInPlace(rects, armOutline, 0);
                 KXFreeGroupAll(&armOutline);
             }
-            if (state.sectionMode == 1) {
+            if (mode == 1) {
                 KXSetDrawStyle(L"D", L"N");
                 nm6 = ArmPolyline(items, L"Nm6", {{x1, a / 2.0}, {x1, -a / 2.0}});
-            } else if (state.sectionMode == 2) {
+            } else if (mode == 2) {
                 KXSetDrawStyle(L"R", L"M");
                 nm6 = ArmPolyline(items, L"Nm6", {l12x, l34x});
             }
         }
         lines = JoinArmGroups({rects, nm2, nm3, nm4, nm5, nm6});
-        outline = Silhouette(items, arm);
+        outline = Silhouette(items, arm, arc);
     }
     KXSetDrawStyle(L"R", L"M");
     StoreArmResult(out1, lines);
@@ -360,11 +366,18 @@ int Build(bool second, double a, double b, double c, double d, double e, double 
 int KXMakeArmSectionClipped(double a, double b, double c, double d, double e, double f, double g,
                             double h, KXGroup** out1, KXGroup** out2) noexcept
 {
-    return clippedarm::Build(false, a, b, c, d, e, f, g, h, out1, out2);
+    return clippedarm::Build({.farSide = false}, a, b, c, d, e, f, g, h, out1, out2);
 }
 
 int KXMakeArmSectionClipped2(double a, double b, double c, double d, double e, double f, double g,
                              double h, KXGroup** out1, KXGroup** out2) noexcept
 {
-    return clippedarm::Build(true, a, b, c, d, e, f, g, h, out1, out2);
+    return clippedarm::Build({.farSide = true}, a, b, c, d, e, f, g, h, out1, out2);
+}
+
+int ductform::gen::DrawFaceOnArm(FaceOnArmView view, double a, double b, double c, double d,
+                                 double e, double f, double g, double h, KXGroup** out1,
+                                 KXGroup** out2) noexcept
+{
+    return clippedarm::Build(view, a, b, c, d, e, f, g, h, out1, out2);
 }

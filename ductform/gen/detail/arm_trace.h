@@ -59,6 +59,15 @@ public:
         }
         return *this;
     }
+    // A corner fillet from u1 to u2: along its circle, or straight from u1 to u2 when it is
+    // traced as its chord (the arc is also left out when the radius is not positive).
+    ArmTrace& Fillet(ArmXy u1, ArmXy centre, double radius, bool clockwise, ArmXy u2, bool arc)
+    {
+        To(u1);
+        if (arc)
+            Arc(centre, radius, clockwise);
+        return To(u2);
+    }
     // Ends the chain at the last vertex; the next vertex starts a new one.
     ArmTrace& End()
     {

@@ -3,7 +3,7 @@
 // own items.
 #include "hostutil/commands.h"
 #include "tarvo/app/context_menus.h"
-#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/settings_access.h"
 
 #include "host/base/numbers.h"

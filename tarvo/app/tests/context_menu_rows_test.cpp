@@ -5,7 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/context_menus.h"
-#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/shell.h"
 #include "tarvo_fixture.h"
 

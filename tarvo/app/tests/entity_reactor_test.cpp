@@ -2,7 +2,7 @@
 // host's notifications to the callbacks and the pending work at command end.
 #include "tarvo/app/entity_reactor_data.h"
 
-#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"

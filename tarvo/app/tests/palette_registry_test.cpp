@@ -4,7 +4,7 @@
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "tarvo/app/drawing_load.h"
-#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/shell.h"
 #include "tarvo_fixture.h"
 

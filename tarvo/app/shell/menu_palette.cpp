@@ -1,5 +1,5 @@
 // The menu palette window and its message slots.
-#include "tarvo/app/menu_palette.h"
+#include "tarvo/app/shell/menu_palette.h"
 
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/shell/palette_registry.h"

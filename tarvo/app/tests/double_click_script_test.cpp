@@ -1,0 +1,98 @@
+// Double clicks scripted in hostcad over double_click.dxf (double_click/make_double_click.py):
+// the message filter takes clicks on program blocks away from the host and the plug-in queues the
+// edit that fits, with the 3D view, side-note and wire-count add-ins loaded beside it; the saved
+// drawing passes an independent reader's audit.
+#include "tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+class DoubleClickScriptTest : public TarvoTest {
+protected:
+    host::test::HostcadRun Run(const std::string& options, const std::string& script)
+    {
+        UseSettingsText("", "自動ｺﾏﾝﾄﾞ=ON\n" + options);
+        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        fs::copy_file(TestData() / "double_click" / "double_click.dxf", Root() / "in.dxf");
+        fs::create_directories(Root() / "out");
+        WriteBytes(Root() / "job.scr", script);
+        return host::test::RunHostcad(
+            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+             KX_TARVO_MODULE_PATH, "--load", KX_DRAG3D_MODULE_PATH, "--load",
+             KX_NOTE_MODIFY_MODULE_PATH, "--load", KX_WIREMARK_MODULE_PATH, "--script",
+             (Root() / "job.scr").string(), "--save-as", (Root() / "out" / "after.dxf").string()},
+            Root() / "stderr.txt");
+    }
+    void ExpectAuditClean()
+    {
+        const std::string audit =
+            "/usr/bin/python3 " +
+            host::test::ShellQuoted(std::string(KX_SOURCE_ROOT) + "/tools/audit_dxf.py") + " " +
+            host::test::ShellQuoted((Root() / "out").string()) + " > " +
+            host::test::ShellQuoted((Root() / "audit.txt").string());
+        EXPECT_EQ(std::system(audit.c_str()), 0) << ReadBytes(Root() / "audit.txt");
+    }
+    // Each line appears in the transcript after the one before it.
+    static void ExpectInOrder(const std::string& transcript, const std::vector<std::string>& lines)
+    {
+        std::size_t from = 0;
+        for (const std::string& line : lines) {
+            const std::size_t at = transcript.find(line + "\n", from);
+            ASSERT_NE(at, std::string::npos) << "missing in order: " << line << "\n" << transcript;
+            from = at + line.size();
+        }
+    }
+};
+
+TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
+{
+    // Rows of double_click.dxf: equipment at y 60, symbols and noted parts at y 300, 3D view
+    // blocks at y 380; each circle is clicked on its outline, a note on its text.
+    const auto run = Run("PIPE_RSLIDE_MODIFY=ON\nALT_NOTE_MODIFTY=ON\n",
+                         "KX_MAIN_AWAKU\n"
+                         "@dblclick 520,60\n"       // $PEM 1 with connection points
+                         "@dblclick 610,60 ctrl\n"  // equipment with Ctrl
+                         "@dblclick 415,298 alt\n"  // a. wire-size text of the part
+                         "@dblclick 70,300 alt\n"   // b. pipe elbow with a part size
+                         "@dblclick 160,300 alt\n"  // c. wiring symbol of kind 12
+                         "@dblclick 250,300 alt\n"  // d. $PAW 1 on wiring
+                         "@dblclick 325,298 alt\n"  // e. side note
+                         "@dblclick 610,60 alt\n"   // f. parametric equipment, no routes
+                         "@dblclick 520,300 alt\n"  // g. anything else
+                         "@dblclick 160,380 alt\n"  // 3D view of the pipe piece
+                         "@dblclick 250,380 alt\n"  // 3D view whose add-in call throws
+                         "@dblclick 520,60\n");     // and the filter takes clicks again
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectInOrder(
+        run.out, {"KX_ROOT_EDIT is not available yet", "KX_KIKI_PARTS is not available yet",
+                  "AutoMoveJosu CB CA 415,298 2", "KX_WELBOW_DRAGMOVE is not available yet",
+                  "KX_WELBOW_DRAGMOVE is not available yet",
+                  "KX_WELBOW_DRAGMOVE is not available yet", "KXAddinNoteModify C2 C1 325,298",
+                  "KX_KIKI_VARIABLE_EDIT is not available yet", "KX_ROOT_EDIT is not available yet",
+                  "KcDclick3D DF 160,380", "KX_ROOT_EDIT is not available yet",
+                  "KcDclick3D E5 250,380", "KX_ROOT_EDIT is not available yet"});
+
+    // Both view blocks carry their own names again, the failing one too.
+    const std::string saved = ReadBytes(Root() / "out" / "after.dxf");
+    EXPECT_NE(saved.find("_KX_3D75"), std::string::npos);
+    EXPECT_NE(saved.find("_KX_3D77"), std::string::npos);
+    ExpectAuditClean();
+}
+
+TEST_F(DoubleClickScriptTest, AProgramBlockGetsItsCommandThenTheClickedPoint)
+{
+    // The box part opens KX_ROOT_BOX (not built here, so nothing takes the point that follows).
+    const auto run = Run("", "KX_MAIN_AWAKU\n@dblclick 70,60\n");
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    ExpectInOrder(run.out, {"KcDclick3D 3C 70,60", "KX_ROOT_BOX is not available yet"});
+    EXPECT_NE(run.err.find("no prompt waits for \"70.000000,60.000000\""), std::string::npos)
+        << run.err;
+}
+
+}  // namespace
+}  // namespace tarvo::testing
