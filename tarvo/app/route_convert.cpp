@@ -178,6 +178,15 @@ RouteConversion& RouteConversionState()
     return state;
 }
 
+void ResetRouteConversion()
+{
+    RouteConversionState() = RouteConversion{};
+    pipe::ClearPipeDrawingCalls();
+    pipePaletteInteractive = true;
+    CDrag::ClearAuto();
+    CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
+}
+
 bool IsRouteConverting()
 {
     return RouteConversionState().converting;

@@ -47,6 +47,9 @@ struct RouteConversion {
     bool endSent = false;
 };
 RouteConversion& RouteConversionState();
+// Back to idle: an empty conversion, no pipe drawings noted, the pipe palette interactive and no
+// drawing notifications installed.
+void ResetRouteConversion();
 
 // Set while the final connections are drawn: the branch connection point is then found on the
 // perpendicular-branch path.

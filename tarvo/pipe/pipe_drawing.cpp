@@ -161,6 +161,7 @@ const std::vector<PipeDrawingCall>& PipeDrawingCalls()
 void ClearPipeDrawingCalls()
 {
     PipeDrawingState().calls.clear();
+    PipeDrawingState().recorded.clear();
 }
 
 const host::ObjectIdList& RecordedPipePieces()

@@ -41,7 +41,8 @@ struct PipeDrawingCall {
     bool interactive = true;                     // pipePaletteInteractive during the run
     host::ObjectIdList pieces;                   // the pipe pieces drawn, in order
 };
-// The runs since the last clear, oldest first; and their clearing.
+// The runs since the last clear, oldest first; and their clearing, which also forgets the
+// recorded pieces.
 const std::vector<PipeDrawingCall>& PipeDrawingCalls();
 void ClearPipeDrawingCalls();
 

@@ -68,11 +68,7 @@ protected:
     }
     static void Reset()
     {
-        RouteConversionState() = RouteConversion{};
-        pipe::ClearPipeDrawingCalls();
-        pipePaletteInteractive = true;
-        CDrag::ClearAuto();
-        CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
+        ResetRouteConversion();
         g_log = {};
     }
 
