@@ -26,6 +26,9 @@
 #include "tarvo/app/setup/first_drawing.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/text_edits.h"
+#include "tarvo/app/route_convert.h"
+#include "tarvo/app/crack_pipe.h"
+#include "tarvo/pipe/pipe_drawing.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -111,6 +114,11 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ENTITY_KIND", &EntityKind},
     {L"KX_ATT_DISPLAY", &AttDisplay},
     {L"DBLCLKFILTER", &DblClkFilter},
+    {L"KX_ROUTE_CONVERT", &RouteConvert},
+    {L"KX_RTSTD_STEP", &RouteStandardStep},
+    {L"KX_MAKE_PIPE", &pipe::MakePipe},
+    {L"KX_VIEW_PIPE", &pipe::ViewPipe},
+    {L"KX_CRACK_PIPE", &CrackPipe},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

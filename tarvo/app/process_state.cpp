@@ -8,6 +8,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_convert.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/selection_data.h"
@@ -40,6 +41,7 @@ void ResetProcessState()
     ResetModifiedPieces();
     ResetRoutePieceRepairs();
     ResetScaleChange();
+    ResetRouteConversion();
     ResetSetupState();
     ResetQueue3D();
     SetDebugLevel(0);
