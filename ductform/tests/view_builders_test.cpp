@@ -1138,6 +1138,7 @@ TEST(ViewBuilders, CallersArgumentsGiveTheListsTheyUse)
     const double bx = h - h * std::cos(A2) - bw + l2 * std::cos(lean);
     const double c2 = W2 * std::cos(A2), e2 = L2 * std::sin(A2) + q2 * (1 - std::cos(A2)) - c2;
     const double a = h * std::cos(lean) + l2 * std::sin(lean), w = W2 * std::cos(lean);
+    const double gapK = L2 * std::sin(A2) + R2 * (1 - std::cos(A2)) - c2;  // LJD121K's gap
     struct Row {
         const char* caller;  // the generator and its view
         const char* builder;
@@ -1179,6 +1180,23 @@ TEST(ViewBuilders, CallersArgumentsGiveTheListsTheyUse)
         {"LJD121 type 6, square heel", "KXMakeArmSectionStraightRun",
          [&](auto o1, auto o2) {
              return KXMakeArmSectionStraightRun(H1, H2, -Z2, R2 + L1, L1 + W2 + R2, 0, F1, o1, o2);
+         }},
+        // LJD121K: the mitred twins where the bend length is positive (no flag).
+        {"LJD121K type 3", "KXMakeArmSectionMitred",
+         [&](auto o1, auto o2) { return KXMakeArmSectionMitred(H2, H1, Z2, R2 + L2, W1, F2, o1, o2); }},
+        {"LJD121K type 4", "KXMakeArmSection2Mitred",
+         [&](auto o1, auto o2) { return KXMakeArmSection2Mitred(H2, H1, Z2, R2 + L2, W1, F2, o1, o2); }},
+        {"LJD121K type 5", "KXMakeArmSection2Mitred",
+         [&](auto o1, auto o2) { return KXMakeArmSection2Mitred(H1, H2, -Z2, R2 + L1, W2, F1, o1, o2); }},
+        {"LJD121K type 3 below 90", "KXMakeArmSectionClippedMitred",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionClippedMitred(H2, H1, Z2, F2, c2, gapK, W1, F2 * std::cos(A2), o1,
+                                                  o2);
+         }},
+        {"LJD121K type 4 below 90", "KXMakeArmSectionClipped2Mitred",
+         [&](auto o1, auto o2) {
+             return KXMakeArmSectionClipped2Mitred(H2, H1, Z2, F2, c2, gapK, W1, F2 * std::cos(A2),
+                                                   o1, o2);
          }},
         {"LJD121 types 5/6 below 90", "KXMakeEndFace",
          [&](auto o1, auto o2) { return KXMakeEndFace(0.5 * W2, H2, F2, 0.5 * F2, o1, o2); }},
