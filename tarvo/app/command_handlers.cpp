@@ -22,6 +22,9 @@
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
+#include "tarvo/app/setup/maintenance_commands.h"
+#include "tarvo/app/shell/version_stamp.h"
+#include "tarvo/app/shell/version_values.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/text_edits.h"
 
@@ -107,6 +110,13 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_BLOCKIN_ERASE", &BlockInErase},
     {L"KX_ENTITY_KIND", &EntityKind},
     {L"KX_ATT_DISPLAY", &AttDisplay},
+    {L"KX_MAKE_LAYER", &MakeLayerCommand},
+    {L"KX_GRPPURGE", &GroupPurgeCommand},
+    {L"KX_TO_QZ", &ToQzCommand},
+    {L"KX_DRAWING_ERASE", &DrawingEraseCommand},
+    {L"KX_DRAW_MNGINIT", &DrawManagerInitCommand},
+    {L"KX_VERNUM", &PrintVersionNumber},
+    {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -1,0 +1,69 @@
+// The maintenance commands.
+#include "tarvo/app/setup/maintenance_commands.h"
+
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/maintenance.h"
+#include "tarvo/app/setup/setup_state.h"
+
+#include "host/base/modules.h"
+#include "host/base/paths.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+constexpr wchar_t kDrawManagerTable[] = L"DrawManager.csv";
+constexpr wchar_t kAnnotationAddIn[] = L"KxAinAnnotation.arx";
+constexpr wchar_t k3dViewAddIn[] = L"kx3dview.arx";
+
+bool IsOpen(const host::Document* doc)
+{
+    const auto all = host::DocumentManager::Get().All();
+    return std::find(all.begin(), all.end(), doc) != all.end();
+}
+
+}  // namespace
+
+void MakeLayerCommand()
+{
+    MakeStandardLayers();
+}
+
+void GroupPurgeCommand()
+{
+    PurgeEmptyGroups();
+}
+
+void ToQzCommand()
+{
+    ConvertOlderDrawing(true);
+}
+
+void DrawingEraseCommand()
+{
+    SetupState& state = DrawingSetupState();
+    if (state.heldDocument == nullptr)
+        return;
+    // The document may have been closed since the set-up held its state.
+    if (IsOpen(state.heldDocument))
+        (void)state.heldDocument->PopDbmod();
+    state.heldDocument = nullptr;
+}
+
+void DrawManagerInitCommand()
+{
+    if (!host::PathExists(JoinPath(SystemFolder(), kDrawManagerTable)))
+        return;
+    // Both add-ins are only looked for among the loaded modules; this command loads nothing.
+    if (auto show = host::FindLoadedExportAs<void (*)()>(kAnnotationAddIn, "AinAnnoDialog"))
+        show();
+    if (auto realTime = host::FindLoadedExportAs<void (*)(bool)>(k3dViewAddIn, "setkx3DRealTime");
+        realTime != nullptr && !Contains(ReadOption(L"DRAWING_MANAGER"), L",3D=OFF"))
+        realTime(true);
+}
+
+}  // namespace tarvo
