@@ -23,6 +23,7 @@
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/setup/maintenance_commands.h"
+#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/shell/version_stamp.h"
 #include "tarvo/app/shell/version_values.h"
 #include "tarvo/app/shell.h"
@@ -117,6 +118,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DRAW_MNGINIT", &DrawManagerInitCommand},
     {L"KX_VERNUM", &PrintVersionNumber},
     {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
+    {L"KX_MENU", [] { (void)CreateMenuPalette(); }},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

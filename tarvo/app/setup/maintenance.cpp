@@ -36,12 +36,12 @@ namespace tarvo {
 
 namespace {
 
-constexpr wchar_t kProgramLayerPrefix[] = L"_KX_";
-constexpr wchar_t k3dLayerPrefix[] = L"_KX_3D";
-constexpr wchar_t kLinetypeFile[] = L"Kxce.lin";
-constexpr wchar_t kConversionTable[] = L"KxToQz.csv";
-constexpr wchar_t kConvertingLabel[] = L"機器調整中…";
-constexpr wchar_t kConvertedLine[] = L"\nKorvex To Tarvo Convert";
+constexpr wchar_t kResetLayerPrefix[] = L"_KX_";
+constexpr wchar_t kReset3dLayerPrefix[] = L"_KX_3D";
+constexpr wchar_t kProgramLinetypeFile[] = L"Kxce.lin";
+constexpr wchar_t kOlderLinkTable[] = L"KxToQz.csv";
+constexpr wchar_t kOlderLinkProgressLabel[] = L"機器調整中…";
+constexpr wchar_t kOlderLinkConvertedLine[] = L"\nKorvex To Tarvo Convert";
 
 // The layers ResetProgramLayers keeps frozen; every other program layer it thaws.
 constexpr std::array<const wchar_t*, 11> kFrozenProgramLayers = {
@@ -49,32 +49,32 @@ constexpr std::array<const wchar_t*, 11> kFrozenProgramLayers = {
     L"_KX_SSPACE",   L"_KX_SUBHIDE", L"_KX_TEMP", L"_KX_VERT",    L"_KX_作図線"};
 
 // Creates the layer when missing; freezes it only when this call created it.
-void MakeLayer(const std::wstring& name, bool frozenWhenNew)
+void MakeStandardLayer(const std::wstring& name, bool frozenWhenNew)
 {
     if (KxComn_createLayer(name.c_str(), nullptr) == 0 && frozenWhenNew)
         (void)KxComn_layerFreez(name.c_str(), true);
 }
 
-bool IsFrozenProgramLayer(std::wstring_view name)
+bool IsListedFrozenLayer(std::wstring_view name)
 {
     return std::any_of(kFrozenProgramLayers.begin(), kFrozenProgramLayers.end(),
                        [&](const wchar_t* frozen) { return name == frozen; });
 }
 
-bool IsResetLayer(std::wstring_view name)
+bool IsResetProgramLayer(std::wstring_view name)
 {
     const std::wstring upper = host::ToUpperAscii(name);
-    if (upper.starts_with(k3dLayerPrefix))
+    if (upper.starts_with(kReset3dLayerPrefix))
         return false;
-    return upper.starts_with(kProgramLayerPrefix) || upper == L"0";
+    return upper.starts_with(kResetLayerPrefix) || upper == L"0";
 }
 
 // Unlocks the layer and, when the option asks for it, puts its on and frozen states right.
 // True when the on or frozen state changed.
-bool ResetLayer(host::ObjectId id, bool resetStates)
+bool ResetProgramLayer(host::ObjectId id, bool resetStates)
 {
     auto layer = host::OpenForWrite<host::LayerRecord>(id);
-    if (!layer || !IsResetLayer(layer->Name()))
+    if (!layer || !IsResetProgramLayer(layer->Name()))
         return false;
     if (layer->IsLocked())
         (void)layer->SetLocked(false);
@@ -85,7 +85,7 @@ bool ResetLayer(host::ObjectId id, bool resetStates)
         (void)layer->SetOff(false);
         changed = true;
     }
-    const bool frozen = IsFrozenProgramLayer(layer->Name());
+    const bool frozen = IsListedFrozenLayer(layer->Name());
     if (layer->IsFrozen() != frozen) {
         // The current layer cannot be frozen; it stays as it is.
         changed = host::Succeeded(layer->SetFrozen(frozen)) || changed;
@@ -94,38 +94,38 @@ bool ResetLayer(host::ObjectId id, bool resetStates)
 }
 
 // Upper case with "/" as "\": the link texts and the table's fragments compare in this form.
-std::wstring ComparableLinkText(std::wstring_view text)
+std::wstring ComparableOlderLink(std::wstring_view text)
 {
     std::wstring result = host::ToUpperWide(text);
     std::replace(result.begin(), result.end(), L'/', L'\\');
     return result;
 }
 
-struct LinkReplacement {
+struct OlderLinkReplacement {
     std::wstring oldFragment;  // comparable form
     std::wstring replacement;
 };
 
-std::vector<LinkReplacement> ReadConversionRows(const std::wstring& path)
+std::vector<OlderLinkReplacement> ReadOlderLinkRows(const std::wstring& path)
 {
-    std::vector<LinkReplacement> rows;
+    std::vector<OlderLinkReplacement> rows;
     auto table = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'|');
     if (!table)
         return rows;
     for (const host::StringList& row : *table)
         if (row.size() == 2)
-            rows.push_back({ComparableLinkText(row[0]), row[1]});
+            rows.push_back({ComparableOlderLink(row[0]), row[1]});
     return rows;
 }
 
 // Rewrites the first element of the part's link when a row matches it. True when it was changed.
-bool ConvertLink(host::ObjectId id, const std::vector<LinkReplacement>& rows)
+bool ConvertOlderLink(host::ObjectId id, const std::vector<OlderLinkReplacement>& rows)
 {
     auto link = hostutil::XDataStrings(id, L"KX_LINK");
     if (!link || link->empty())
         return false;
-    std::wstring element = ComparableLinkText((*link)[0]);
-    for (const LinkReplacement& row : rows) {
+    std::wstring element = ComparableOlderLink((*link)[0]);
+    for (const OlderLinkReplacement& row : rows) {
         if (row.oldFragment.empty() || element.find(row.oldFragment) == std::wstring::npos)
             continue;
         (void)host::ReplaceAll(element, row.oldFragment, row.replacement);
@@ -136,7 +136,7 @@ bool ConvertLink(host::ObjectId id, const std::vector<LinkReplacement>& rows)
     return false;
 }
 
-void PostActivateToDocumentWindow()
+void PostActivateBeforeConversion()
 {
     if (host::Document* doc = host::DocumentManager::Get().Current())
         if (const host::WindowHandle view = doc->ViewHandle(); !view.IsNull())
@@ -147,21 +147,21 @@ void PostActivateToDocumentWindow()
 
 void MakeStandardLayers()
 {
-    MakeLayer(KXCONECT_LAYER, false);
+    MakeStandardLayer(KXCONECT_LAYER, false);
     for (const std::wstring* name : {&KXLENGTH_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER,
                                      &KXPRIMARY_LAYER})
-        MakeLayer(*name, true);
+        MakeStandardLayer(*name, true);
     for (const std::wstring* name : {&KXCENTERLINE_LAYER, &KXANNO_LAYER, &KXANNOSIZE_LAYER,
                                      &KXANNOFL_LAYER, &KXANNOVARIOUS_LAYER})
-        MakeLayer(*name, false);
+        MakeStandardLayer(*name, false);
     for (const std::wstring* name : {&KXUNDRAW_LAYER, &STANDPIPE_LAYER, &KXSNAP_LAYER,
                                      &KXARRANGE_LAYER, &KXSERVICESPACE_LAYER, &KXBASIS_LAYER})
-        MakeLayer(*name, true);
+        MakeStandardLayer(*name, true);
     // The base-line layer is the one the user draws against: always thawed.
     (void)KxComn_layerFreez(KXBASIS_LAYER.c_str(), false);
     for (const std::wstring* name : {&KXSLENDER_LAYER, &KXMAINTE_LAYER, &KXOTHERS_LAYER})
-        MakeLayer(*name, false);
-    MakeLayer(KXSUBHIDE_LAYER, true);
+        MakeStandardLayer(*name, false);
+    MakeStandardLayer(KXSUBHIDE_LAYER, true);
 }
 
 void ResetProgramLayers()
@@ -175,7 +175,7 @@ void ResetProgramLayers()
         const host::ObjectIdList layers = table->Records();
         table = {};
         for (const host::ObjectId id : layers)
-            changed = ResetLayer(id, resetStates) || changed;
+            changed = ResetProgramLayer(id, resetStates) || changed;
     }
     if (host::GetVarInt(L"WORLDUCS") == 0) {
         (void)host::SetCurrentUcs(host::Matrix3d::Identity());
@@ -193,7 +193,7 @@ void EnsureLinetype(const wchar_t* name)
     if (auto table = host::OpenForRead<host::LinetypeTable>(db->LinetypeTableId());
         !table || table->Has(name))
         return;
-    (void)db->LoadLinetypes(L"*", host::NormalizePath(JoinPath(SystemFolder(), kLinetypeFile)));
+    (void)db->LoadLinetypes(L"*", host::NormalizePath(JoinPath(SystemFolder(), kProgramLinetypeFile)));
 }
 
 void PurgeEmptyGroups()
@@ -228,25 +228,25 @@ void PurgeEmptyGroups()
 
 void ConvertOlderDrawing(bool convertAll)
 {
-    const std::wstring tablePath = JoinPath(SystemFolder(), kConversionTable);
+    const std::wstring tablePath = JoinPath(SystemFolder(), kOlderLinkTable);
     if (!host::PathExists(tablePath))
         return;
-    PostActivateToDocumentWindow();
+    PostActivateBeforeConversion();
     const host::CodedList filter{{-3, {}}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
     auto selection = host::SelectionSet::Select(L"X", &filter);
     if (!selection || selection->Ids().empty())
         return;
     const host::ObjectIdList parts = selection->Ids();
-    const std::vector<LinkReplacement> rows = ReadConversionRows(tablePath);
+    const std::vector<OlderLinkReplacement> rows = ReadOlderLinkRows(tablePath);
     host::ProgressMeter& meter = host::StatusProgress();
-    (void)meter.Start(kConvertingLabel, 0, static_cast<int>(parts.size()));
+    (void)meter.Start(kOlderLinkProgressLabel, 0, static_cast<int>(parts.size()));
     bool converted = false;
     int position = 0;
     for (const host::ObjectId id : parts) {
         (void)meter.SetPosition(++position);
         if (PipeComn_PgetPartsType(id) != 0 || !hostutil::HasXData(id, L"KX_LINK"))
             continue;
-        if (ConvertLink(id, rows)) {
+        if (ConvertOlderLink(id, rows)) {
             converted = true;
             continue;
         }
@@ -256,7 +256,7 @@ void ConvertOlderDrawing(bool convertAll)
     }
     (void)meter.Restore();
     if (convertAll || converted)
-        host::Print(kConvertedLine);
+        host::Print(kOlderLinkConvertedLine);
 }
 
 }  // namespace tarvo

@@ -16,11 +16,11 @@ namespace tarvo {
 
 namespace {
 
-constexpr wchar_t kDrawManagerTable[] = L"DrawManager.csv";
-constexpr wchar_t kAnnotationAddIn[] = L"KxAinAnnotation.arx";
-constexpr wchar_t k3dViewAddIn[] = L"kx3dview.arx";
+constexpr wchar_t kDrawManagerInitTable[] = L"DrawManager.csv";
+constexpr wchar_t kDrawManagerAnnotationAddIn[] = L"KxAinAnnotation.arx";
+constexpr wchar_t kDrawManager3dViewAddIn[] = L"kx3dview.arx";
 
-bool IsOpen(const host::Document* doc)
+bool IsHeldDocumentOpen(const host::Document* doc)
 {
     const auto all = host::DocumentManager::Get().All();
     return std::find(all.begin(), all.end(), doc) != all.end();
@@ -49,19 +49,19 @@ void DrawingEraseCommand()
     if (state.heldDocument == nullptr)
         return;
     // The document may have been closed since the set-up held its state.
-    if (IsOpen(state.heldDocument))
+    if (IsHeldDocumentOpen(state.heldDocument))
         (void)state.heldDocument->PopDbmod();
     state.heldDocument = nullptr;
 }
 
 void DrawManagerInitCommand()
 {
-    if (!host::PathExists(JoinPath(SystemFolder(), kDrawManagerTable)))
+    if (!host::PathExists(JoinPath(SystemFolder(), kDrawManagerInitTable)))
         return;
     // Both add-ins are only looked for among the loaded modules; this command loads nothing.
-    if (auto show = host::FindLoadedExportAs<void (*)()>(kAnnotationAddIn, "AinAnnoDialog"))
+    if (auto show = host::FindLoadedExportAs<void (*)()>(kDrawManagerAnnotationAddIn, "AinAnnoDialog"))
         show();
-    if (auto realTime = host::FindLoadedExportAs<void (*)(bool)>(k3dViewAddIn, "setkx3DRealTime");
+    if (auto realTime = host::FindLoadedExportAs<void (*)(bool)>(kDrawManager3dViewAddIn, "setkx3DRealTime");
         realTime != nullptr && !Contains(ReadOption(L"DRAWING_MANAGER"), L",3D=OFF"))
         realTime(true);
 }

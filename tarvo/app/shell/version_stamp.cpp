@@ -24,14 +24,14 @@ namespace tarvo {
 
 namespace {
 
-constexpr wchar_t kConvertedLine[] = L"KXD-15000 図面に変換しました.....";
+constexpr wchar_t kV15ConvertedLine[] = L"KXD-15000 図面に変換しました.....";
 
-struct OldLayerName {
+struct OldLayerNameEntry {
     const wchar_t* oldName;
     const std::wstring* current;
 };
 
-const OldLayerName kOldLayerNames[] = {
+const OldLayerNameEntry kOldLayerNames[] = {
     {L"接続", &KXCONECT_LAYER},          {L"補助陰線", &KXSUBHIDE_LAYER},
     {L"全長", &KXLENGTH_LAYER},          {L"中心線", &KXCENTERLINE_LAYER},
     {L"陰線", &KXHIDE_LAYER},            {L"注記", &KXANNO_LAYER},
@@ -44,22 +44,22 @@ const OldLayerName kOldLayerNames[] = {
     {L"配置点", &KXARRANGE_LAYER},
 };
 
-const std::wstring* CurrentLayerName(std::wstring_view name)
+const std::wstring* CurrentNameOfOldLayer(std::wstring_view name)
 {
-    for (const OldLayerName& entry : kOldLayerNames)
+    for (const OldLayerNameEntry& entry : kOldLayerNames)
         if (host::EqualCaseless(name, entry.oldName))
             return entry.current;
     return nullptr;
 }
 
-bool IsLinkedSectionDrawing()
+bool IsStampedAsSection()
 {
     return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == 2;
 }
 
 // Makes the block definition anonymous and keeps its name; false when it is anonymous already
 // or cannot be changed.
-bool MakeDefinitionAnonymous(host::ObjectId definition)
+bool MakeDefinitionAnonymousV15(host::ObjectId definition)
 {
     std::wstring oldName;
     {
@@ -88,7 +88,7 @@ void CheckVersionStamp()
     const std::wstring stamp = host::ToUpperWide(info.revisionNumber);
     const int number = present ? RevisionNumberOf(stamp) : 0;
     if (!present || !stamp.starts_with(revision)) {
-        info.revisionNumber = IsLinkedSectionDrawing() ? kSectionDrawingStamp : revision;
+        info.revisionNumber = IsStampedAsSection() ? kSectionDrawingStamp : revision;
         (void)db->SetSummaryInfo(info);
     }
     if (!present || number < kConvertBelowRevision)
@@ -107,7 +107,7 @@ void RenameOldLayers()
         auto layer = host::OpenForWrite<host::LayerRecord>(id);
         if (!layer)
             continue;
-        if (const std::wstring* current = CurrentLayerName(layer->Name()))
+        if (const std::wstring* current = CurrentNameOfOldLayer(layer->Name()))
             (void)layer->SetName(*current);
     }
 }
@@ -132,11 +132,11 @@ int ConvertV15()
                 continue;
             definition = reference->BlockRecordId();
         }
-        if (seen.insert(definition).second && MakeDefinitionAnonymous(definition))
+        if (seen.insert(definition).second && MakeDefinitionAnonymousV15(definition))
             ++renamed;
     }
     if (renamed > 0)
-        host::Print(kConvertedLine);
+        host::Print(kV15ConvertedLine);
     return renamed;
 }
 

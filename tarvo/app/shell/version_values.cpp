@@ -13,7 +13,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr wchar_t kUnknown[] = L"unknown";
+constexpr wchar_t kUnknownVersionValue[] = L"unknown";
 
 constexpr VersionEntry kModuleVersionBlock[] = {
     {L"KX_VERSION", kBuiltVersion},
@@ -21,21 +21,21 @@ constexpr VersionEntry kModuleVersionBlock[] = {
     {L"KX_REVISION", kBuiltRevision},
 };
 
-std::wstring ValueOf(std::span<const VersionEntry> block, std::wstring_view name)
+std::wstring VersionValueOf(std::span<const VersionEntry> block, std::wstring_view name)
 {
     for (const VersionEntry& entry : block)
         if (entry.name != nullptr && name == entry.name && entry.value != nullptr &&
             *entry.value != L'\0')
             return entry.value;
-    return kUnknown;
+    return kUnknownVersionValue;
 }
 
 }  // namespace
 
 VersionValues ReadVersionValues(std::span<const VersionEntry> block)
 {
-    return {ValueOf(block, L"KX_VERSION"), ValueOf(block, L"KX_VERDATE"),
-            ValueOf(block, L"KX_REVISION")};
+    return {VersionValueOf(block, L"KX_VERSION"), VersionValueOf(block, L"KX_VERDATE"),
+            VersionValueOf(block, L"KX_REVISION")};
 }
 
 std::span<const VersionEntry> ModuleVersionBlock()
