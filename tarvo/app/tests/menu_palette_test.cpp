@@ -208,6 +208,7 @@ TEST_F(MenuPaletteTest, PaletteCodesShowHideAndSwitchTheDefaultMenu)
     (void)host::Send(palette, WM_BARMENU_NOTIFY, BarNotifyMenuCommand, 97 << 16);
     EXPECT_EQ(Palette().DefaultMenuStyle(), -1);
     EXPECT_TRUE(DefaultMenuStyle().ownerDrawn);
+    EXPECT_EQ(Palette().ShowContextMenu({10, 10}), 0);  // the palette set offers no menu
     EXPECT_EQ(Palette().MenuDrawMode(), 3);
     (void)host::Send(palette, WM_BARMENU_NOTIFY, BarNotifyMenuCommand, 98 << 16);
     EXPECT_EQ(Palette().MenuDrawMode(), 7);
@@ -242,8 +243,13 @@ TEST_F(MenuPaletteTest, TheConfiguredStateDecidesHowThePaletteStarts)
         host::PumpUntilIdle();
         EXPECT_EQ(Palette().IsShown(), c.shown);
         EXPECT_EQ(Palette().DockedOnce(), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(Palette().DockedSide(), host::DockSide::Left);
+            // Docked at a side the control fills the palette, its folders stacked.
+            EXPECT_EQ(Palette().AlignMargin(), 8);
+            EXPECT_TRUE(Bar().IsVertical());
+            EXPECT_EQ(Bar().Handle().PlacedRect().Width(), Palette().Handle().ClientRect().Width());
+        }
         // KX_MENU again shows it, docked.
         ASSERT_TRUE(CreateMenuPalette());
         host::PumpUntilIdle();
