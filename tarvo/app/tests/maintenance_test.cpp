@@ -18,6 +18,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/base/modules.h"
 #include "host/editor/document.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
@@ -307,6 +308,43 @@ TEST_F(MaintenanceTest, DrawingErasePopsTheHeldModificationState)
     EXPECT_EQ(DrawingSetupState().heldDocument, nullptr);
     DrawingEraseCommand();  // nothing held: nothing happens
     EXPECT_FALSE(doc.GetDatabase().IsModified());
+}
+
+TEST_F(MaintenanceTest, DrawManagerInitStartsTheLoadedViewAddIns)
+{
+    struct Case {
+        const char* what;
+        bool drawManager;
+        const char* option;
+        std::wstring lines;
+    };
+    const Case cases[] = {
+        {"not a design-manager installation: nothing", false, "", L""},
+        {"both add-ins are called", true, "", L"AinAnnoDialog\nsetkx3DRealTime 1\n"},
+        {"3D switched off", true, "DRAWING_MANAGER=ON,3D=OFF", L"AinAnnoDialog\n"},
+    };
+    auto annotation = host::LoadModule(KX_ANNOTATION_ADDIN_PATH);
+    auto view3d = host::LoadModule(KX_3DVIEW_ADDIN_PATH);
+    ASSERT_TRUE(annotation);
+    ASSERT_TRUE(view3d);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.option);
+        fs::remove(SystemDir() / "DrawManager.csv");
+        if (c.drawManager)
+            WriteBytes(SystemDir() / "DrawManager.csv", "");
+        host::Transcript::Get().Clear();
+        DrawManagerInitCommand();
+        EXPECT_EQ(host::Transcript::Get().Text(), c.lines);
+    }
+    (void)host::UnloadModule(*annotation);
+    (void)host::UnloadModule(*view3d);
+    // Not loaded: nothing is called.
+    UseSettingsText("");
+    WriteBytes(SystemDir() / "DrawManager.csv", "");
+    host::Transcript::Get().Clear();
+    DrawManagerInitCommand();
+    EXPECT_EQ(host::Transcript::Get().Text(), L"");
 }
 
 }  // namespace
