@@ -1,13 +1,12 @@
 // Layers, linetypes, empty groups and older drawings.
 #include "tarvo/app/setup/maintenance.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/pipe/pipe_common.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -45,8 +44,8 @@ constexpr wchar_t kOlderLinkConvertedLine[] = L"\nKorvex To Tarvo Convert";
 
 // The layers ResetProgramLayers keeps frozen; every other program layer it thaws.
 constexpr std::array<const wchar_t*, 11> kFrozenProgramLayers = {
-    L"_KX_EQUIPORG", L"_KX_HIDE",  L"_KX_LENGTH",  L"_KX_RECOVER", L"_KX_RESERVE", L"_KX_SNAP",
-    L"_KX_SSPACE",   L"_KX_SUBHIDE", L"_KX_TEMP", L"_KX_VERT",    L"_KX_作図線"};
+    L"_KX_EQUIPORG", L"_KX_HIDE",    L"_KX_LENGTH", L"_KX_RECOVER", L"_KX_RESERVE", L"_KX_SNAP",
+    L"_KX_SSPACE",   L"_KX_SUBHIDE", L"_KX_TEMP",   L"_KX_VERT",    L"_KX_作図線"};
 
 // Creates the layer when missing; freezes it only when this call created it.
 void MakeStandardLayer(const std::wstring& name, bool frozenWhenNew)
@@ -148,8 +147,8 @@ void PostActivateBeforeConversion()
 void MakeStandardLayers()
 {
     MakeStandardLayer(KXCONECT_LAYER, false);
-    for (const std::wstring* name : {&KXLENGTH_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER,
-                                     &KXPRIMARY_LAYER})
+    for (const std::wstring* name :
+         {&KXLENGTH_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER, &KXPRIMARY_LAYER})
         MakeStandardLayer(*name, true);
     for (const std::wstring* name : {&KXCENTERLINE_LAYER, &KXANNO_LAYER, &KXANNOSIZE_LAYER,
                                      &KXANNOFL_LAYER, &KXANNOVARIOUS_LAYER})
@@ -193,15 +192,15 @@ void EnsureLinetype(const wchar_t* name)
     if (auto table = host::OpenForRead<host::LinetypeTable>(db->LinetypeTableId());
         !table || table->Has(name))
         return;
-    (void)db->LoadLinetypes(L"*", host::NormalizePath(JoinPath(SystemFolder(), kProgramLinetypeFile)));
+    (void)db->LoadLinetypes(L"*",
+                            host::NormalizePath(JoinPath(SystemFolder(), kProgramLinetypeFile)));
 }
 
 void PurgeEmptyGroups()
 {
     host::Database* db = host::WorkingDatabase();
-    auto dictionary = db == nullptr
-                          ? host::Opened<host::Dictionary>(host::Status::NullId)
-                          : host::OpenForRead<host::Dictionary>(db->GroupDictionaryId());
+    auto dictionary = db == nullptr ? host::Opened<host::Dictionary>(host::Status::NullId)
+                                    : host::OpenForRead<host::Dictionary>(db->GroupDictionaryId());
     if (!dictionary) {
         host::Print(L"\nCannot get group dictionary.");
         return;

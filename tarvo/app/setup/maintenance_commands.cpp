@@ -59,9 +59,11 @@ void DrawManagerInitCommand()
     if (!host::PathExists(JoinPath(SystemFolder(), kDrawManagerInitTable)))
         return;
     // Both add-ins are only looked for among the loaded modules; this command loads nothing.
-    if (auto show = host::FindLoadedExportAs<void (*)()>(kDrawManagerAnnotationAddIn, "AinAnnoDialog"))
+    if (auto show =
+            host::FindLoadedExportAs<void (*)()>(kDrawManagerAnnotationAddIn, "AinAnnoDialog"))
         show();
-    if (auto realTime = host::FindLoadedExportAs<void (*)(bool)>(kDrawManager3dViewAddIn, "setkx3DRealTime");
+    if (auto realTime =
+            host::FindLoadedExportAs<void (*)(bool)>(kDrawManager3dViewAddIn, "setkx3DRealTime");
         realTime != nullptr && !Contains(ReadOption(L"DRAWING_MANAGER"), L",3D=OFF"))
         realTime(true);
 }

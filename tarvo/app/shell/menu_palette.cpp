@@ -2,16 +2,15 @@
 // the commands its items send.
 #include "tarvo/app/shell/menu_palette.h"
 
+#include "hostutil/commands.h"
+#include "kxcomn/data/tables.h"
+#include "kxcomn/ui/bar_menu_ctrl.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/menu_palette_icons.h"
 #include "tarvo/app/shell/palette_registry.h"
-
-#include "hostutil/commands.h"
-#include "kxcomn/data/tables.h"
-#include "kxcomn/ui/bar_menu_ctrl.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -79,10 +78,13 @@ int MenuOptionNumber(const wchar_t* key, int fallback)
 }
 
 host::Rgb MenuOptionColour(const wchar_t* red, const wchar_t* green, const wchar_t* blue,
-                       host::Rgb fallback)
+                           host::Rgb fallback)
 {
-    const auto channel = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
-    return {channel(MenuOptionNumber(red, fallback.r)), channel(MenuOptionNumber(green, fallback.g)),
+    const auto channel = [](int value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+    };
+    return {channel(MenuOptionNumber(red, fallback.r)),
+            channel(MenuOptionNumber(green, fallback.g)),
             channel(MenuOptionNumber(blue, fallback.b))};
 }
 
@@ -195,28 +197,31 @@ void CKxMenu::RegisterCallback(host::MessageId message, std::function<void(host:
 
 bool CKxMenu::OnCreate()
 {
-    tarvo::g_menuDebugLevel = host::WtoI(tarvo::ReadSetting(tarvo::kMenuEnvironmentSection, L"ﾃﾞﾊﾞｯｸ"));
+    tarvo::g_menuDebugLevel =
+        host::WtoI(tarvo::ReadSetting(tarvo::kMenuEnvironmentSection, L"ﾃﾞﾊﾞｯｸ"));
     m_titleBackground = tarvo::MenuOptionColour(L"BR", L"KX", L"BB", {255, 200, 0});
     m_titleText = tarvo::MenuOptionColour(L"TR", L"TG", L"TB", {0, 0, 0});
 
     m_menu = std::make_unique<CBarMenuCtrl>();
-    if (m_menu->Create(host::style::kChild | host::style::kVisible, tarvo::kMenuControlRect, Handle(),
-                       tarvo::kMenuControlId, 0, tarvo::kMenuControlExStyle) == 0)
+    if (m_menu->Create(host::style::kChild | host::style::kVisible, tarvo::kMenuControlRect,
+                       Handle(), tarvo::kMenuControlId, 0, tarvo::kMenuControlExStyle) == 0)
         return false;
     const int largePx = tarvo::MenuOptionNumber(L"ｱｲｺﾝ", 32);
-    (void)m_largeImages.Create(largePx, largePx, host::image_list::kColor32 | host::image_list::kMask);
+    (void)m_largeImages.Create(largePx, largePx,
+                               host::image_list::kColor32 | host::image_list::kMask);
     (void)m_smallImages.Create(tarvo::kMenuSmallIconPx, tarvo::kMenuSmallIconPx,
                                host::image_list::kColor32 | host::image_list::kMask);
 
     const std::wstring menuFolder = tarvo::MenuFolder();
     if (menuFolder.empty()) {
-        (void)host::ShowMessageBox(Handle(), tarvo::kMenuMissingMessage, L"", host::MessageBoxButtons::Ok,
-                                   host::MessageBoxIcon::Error);
+        (void)host::ShowMessageBox(Handle(), tarvo::kMenuMissingMessage, L"",
+                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
         return false;
     }
     (void)m_menu->SetImageList(&m_largeImages, 2);
     (void)m_menu->SetImageList(&m_smallImages, 1);
-    auto rows = kxcomn::ReadTable(tarvo::MenuPaletteFilePath(menuFolder), 0, kxcomn::ColumnSelection(), L'|');
+    auto rows = kxcomn::ReadTable(tarvo::MenuPaletteFilePath(menuFolder), 0,
+                                  kxcomn::ColumnSelection(), L'|');
     if (!rows)
         return false;
     std::vector<std::pair<std::wstring, std::wstring>> iconsByCommand;
@@ -225,8 +230,9 @@ bool CKxMenu::OnCreate()
         // A row without its four fields names no folder or icon: it is not an item.
         if (row.size() < 4)
             continue;
-        std::vector<KXMenuParam> items{{row[1], row[0], static_cast<std::int32_t>(i) + tarvo::kMenuFirstRowId,
-                                        tarvo::LoadMenuItemIcon(row[3], largePx, m_titleBackground)}};
+        std::vector<KXMenuParam> items{
+            {row[1], row[0], static_cast<std::int32_t>(i) + tarvo::kMenuFirstRowId,
+             tarvo::LoadMenuItemIcon(row[3], largePx, m_titleBackground)}};
         AddMenuItems(row[2], items);
         iconsByCommand.emplace_back(row[0], row[3]);
     }
@@ -388,7 +394,6 @@ void CKxMenu::OnBarNotify(host::WParam code, host::LParam value)
         OnPaletteCode(static_cast<int>(id));
 }
 
-
 host::LResult CKxMenu::OnMessage(host::Message& m)
 {
     if (auto it = m_callbacks.find(m.id); it != m_callbacks.end()) {
@@ -406,7 +411,8 @@ host::LResult CKxMenu::OnMessage(host::Message& m)
         }
         case kKxMenuDocument:
             if (m.wParam == 1) {
-                auto* doc = reinterpret_cast<host::Document*>(static_cast<std::uintptr_t>(m.lParam));
+                auto* doc =
+                    reinterpret_cast<host::Document*>(static_cast<std::uintptr_t>(m.lParam));
                 const auto all = host::DocumentManager::Get().All();
                 if (std::find(all.begin(), all.end(), doc) != all.end())
                     (void)host::DocumentManager::Get().Activate(*doc);

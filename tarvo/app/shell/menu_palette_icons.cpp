@@ -13,7 +13,7 @@ namespace tarvo {
 
 namespace {
 
-std::optional<host::Bitmap> ReadItemImage(const std::wstring& path, host::Rgb transparent)
+std::optional<host::Bitmap> ReadMenuItemImage(const std::wstring& path, host::Rgb transparent)
 {
     const std::wstring extension = host::ToLowerAscii(host::SplitPath(path).extension);
     if (extension == L".ico") {
@@ -57,7 +57,7 @@ host::IconHandle LoadMenuItemIcon(const std::wstring& file, int sizePx, host::Rg
         return host::kNoIcon;
     const std::wstring path =
         host::PathToText(host::PathArg(JoinPath(MenuFolder(), file)).Resolve());
-    const std::optional<host::Bitmap> image = ReadItemImage(path, transparent);
+    const std::optional<host::Bitmap> image = ReadMenuItemImage(path, transparent);
     return image ? host::CreateIconFromImage(ScaledImage(*image, sizePx)) : host::kNoIcon;
 }
 

@@ -1,11 +1,10 @@
 // Version stamp, the conversion of drawings stamped before revision 15000 and old layer names.
 #include "tarvo/app/shell/version_stamp.h"
 
-#include "tarvo/app/shell/version_values.h"
-#include "tarvo/routeedit/section_control.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/app/shell/version_values.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -32,15 +31,24 @@ struct OldLayerNameEntry {
 };
 
 const OldLayerNameEntry kOldLayerNames[] = {
-    {L"接続", &KXCONECT_LAYER},          {L"補助陰線", &KXSUBHIDE_LAYER},
-    {L"全長", &KXLENGTH_LAYER},          {L"中心線", &KXCENTERLINE_LAYER},
-    {L"陰線", &KXHIDE_LAYER},            {L"注記", &KXANNO_LAYER},
-    {L"本図", &KXPRIMARY_LAYER},         {L"注記ｻｲｽﾞ", &KXANNOSIZE_LAYER},
-    {L"立管", &STANDPIPE_LAYER},         {L"注記高さ", &KXANNOFL_LAYER},
-    {L"退避", &KXSHELTER_LAYER},         {L"注記用途", &KXANNOVARIOUS_LAYER},
-    {L"基準線", &KXBASIS_LAYER},         {L"非表示", &KXUNDRAW_LAYER},
-    {L"ﾒﾝﾃﾅﾝｽｽﾍﾟｰｽ", &KXSERVICESPACE_LAYER}, {L"細線", &KXSLENDER_LAYER},
-    {L"掴み", &KXSNAP_LAYER},            {L"勾配", &KXSLOPE_LAYER},
+    {L"接続", &KXCONECT_LAYER},
+    {L"補助陰線", &KXSUBHIDE_LAYER},
+    {L"全長", &KXLENGTH_LAYER},
+    {L"中心線", &KXCENTERLINE_LAYER},
+    {L"陰線", &KXHIDE_LAYER},
+    {L"注記", &KXANNO_LAYER},
+    {L"本図", &KXPRIMARY_LAYER},
+    {L"注記ｻｲｽﾞ", &KXANNOSIZE_LAYER},
+    {L"立管", &STANDPIPE_LAYER},
+    {L"注記高さ", &KXANNOFL_LAYER},
+    {L"退避", &KXSHELTER_LAYER},
+    {L"注記用途", &KXANNOVARIOUS_LAYER},
+    {L"基準線", &KXBASIS_LAYER},
+    {L"非表示", &KXUNDRAW_LAYER},
+    {L"ﾒﾝﾃﾅﾝｽｽﾍﾟｰｽ", &KXSERVICESPACE_LAYER},
+    {L"細線", &KXSLENDER_LAYER},
+    {L"掴み", &KXSNAP_LAYER},
+    {L"勾配", &KXSLOPE_LAYER},
     {L"配置点", &KXARRANGE_LAYER},
 };
 

@@ -61,8 +61,8 @@ void PrintVersionNumber()
     std::wstring version, date, revision;
     GetVersionValues(version, date, revision);
     host::Print(L"\nKorvex 製品情報....\n");
-    host::Print(L"ﾊﾞｰｼﾞｮﾝ:\"" + version + L"\"   作成日:\"" + date + L"\"   改訂番号:\"" + revision +
-                L"\"\n");
+    host::Print(L"ﾊﾞｰｼﾞｮﾝ:\"" + version + L"\"   作成日:\"" + date + L"\"   改訂番号:\"" +
+                revision + L"\"\n");
 }
 
 }  // namespace tarvo

@@ -2,23 +2,22 @@
 // empty anonymous groups and the link conversion of drawings of the older product.
 #include "tarvo/app/setup/maintenance.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/app/setup/maintenance_commands.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo_fixture.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/layer_names.h"
-
+#include "host/base/modules.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
-#include "host/db/group.h"
 #include "host/db/entities/line.h"
+#include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/base/modules.h"
 #include "host/editor/document.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
@@ -27,11 +26,11 @@
 namespace tarvo::testing {
 namespace {
 
-struct LayerState {
+struct MaintenanceLayerState {
     bool frozen = false;
     bool off = false;
     bool locked = false;
-    bool operator==(const LayerState&) const = default;
+    bool operator==(const MaintenanceLayerState&) const = default;
 };
 
 class MaintenanceTest : public TarvoTest {
@@ -50,7 +49,7 @@ protected:
     }
     static host::Database& Db() { return *host::WorkingDatabase(); }
 
-    static void AddLayer(const std::wstring& name, LayerState state)
+    static void AddLayer(const std::wstring& name, MaintenanceLayerState state)
     {
         auto table = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
         auto added = table->Add(std::make_unique<host::LayerRecord>(name));
@@ -60,14 +59,14 @@ protected:
         (void)layer->SetOff(state.off);
         (void)layer->SetLocked(state.locked);
     }
-    static std::optional<LayerState> StateOf(const std::wstring& name)
+    static std::optional<MaintenanceLayerState> StateOf(const std::wstring& name)
     {
         auto table = host::OpenForRead<host::LayerTable>(Db().LayerTableId());
         auto id = table->GetId(name);
         if (!id)
             return std::nullopt;
         auto layer = host::OpenForRead<host::LayerRecord>(*id);
-        return LayerState{layer->IsFrozen(), layer->IsOff(), layer->IsLocked()};
+        return MaintenanceLayerState{layer->IsFrozen(), layer->IsOff(), layer->IsLocked()};
     }
     static int LinetypeCount()
     {
@@ -97,8 +96,8 @@ protected:
         {
             auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
             auto existing = table->GetId(block);
-            definition = existing ? *existing
-                                  : *table->Add(std::make_unique<host::BlockRecord>(block));
+            definition =
+                existing ? *existing : *table->Add(std::make_unique<host::BlockRecord>(block));
         }
         auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
         const host::ObjectId id = *space->AppendEntity(
@@ -117,22 +116,22 @@ protected:
 TEST_F(MaintenanceTest, StandardLayersAreMadeAndFrozenOnlyWhenNew)
 {
     NewDrawing();
-    AddLayer(KXHIDE_LAYER, {});                     // thawed by the user: stays thawed
-    AddLayer(KXBASIS_LAYER, {.frozen = true});      // always thawed
-    AddLayer(KXCENTERLINE_LAYER, {.frozen = true}); // not one to touch: stays frozen
+    AddLayer(KXHIDE_LAYER, {});                      // thawed by the user: stays thawed
+    AddLayer(KXBASIS_LAYER, {.frozen = true});       // always thawed
+    AddLayer(KXCENTERLINE_LAYER, {.frozen = true});  // not one to touch: stays frozen
     MakeLayerCommand();
     struct Case {
         const std::wstring* layer;
         bool frozen;
     };
     const Case cases[] = {
-        {&KXCONECT_LAYER, false},   {&KXLENGTH_LAYER, true},       {&KXHIDE_LAYER, false},
-        {&KXSHELTER_LAYER, true},   {&KXPRIMARY_LAYER, true},      {&KXCENTERLINE_LAYER, true},
-        {&KXANNO_LAYER, false},     {&KXANNOSIZE_LAYER, false},    {&KXANNOFL_LAYER, false},
+        {&KXCONECT_LAYER, false},      {&KXLENGTH_LAYER, true},    {&KXHIDE_LAYER, false},
+        {&KXSHELTER_LAYER, true},      {&KXPRIMARY_LAYER, true},   {&KXCENTERLINE_LAYER, true},
+        {&KXANNO_LAYER, false},        {&KXANNOSIZE_LAYER, false}, {&KXANNOFL_LAYER, false},
         {&KXANNOVARIOUS_LAYER, false}, {&KXUNDRAW_LAYER, true},    {&STANDPIPE_LAYER, true},
-        {&KXSNAP_LAYER, true},      {&KXARRANGE_LAYER, true},      {&KXSERVICESPACE_LAYER, true},
-        {&KXBASIS_LAYER, false},    {&KXSLENDER_LAYER, false},     {&KXMAINTE_LAYER, false},
-        {&KXOTHERS_LAYER, false},   {&KXSUBHIDE_LAYER, true},
+        {&KXSNAP_LAYER, true},         {&KXARRANGE_LAYER, true},   {&KXSERVICESPACE_LAYER, true},
+        {&KXBASIS_LAYER, false},       {&KXSLENDER_LAYER, false},  {&KXMAINTE_LAYER, false},
+        {&KXOTHERS_LAYER, false},      {&KXSUBHIDE_LAYER, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(*c.layer));
@@ -148,25 +147,36 @@ TEST_F(MaintenanceTest, ProgramLayersAreResetByTheOption)
         const char* what;
         const char* option;
         const wchar_t* layer;
-        LayerState before;
-        LayerState after;
+        MaintenanceLayerState before;
+        MaintenanceLayerState after;
     };
-    const LayerState hiddenLocked{.frozen = true, .off = true, .locked = true};
+    const MaintenanceLayerState hiddenLocked{.frozen = true, .off = true, .locked = true};
     const Case cases[] = {
-        {"a program layer is thawed and turned on", "OPEN_INIT_LAYER=ON", L"_KX_配線サイズ",
-         hiddenLocked, {}},
-        {"a layer of the frozen list is frozen", "OPEN_INIT_LAYER=ON", L"_KX_HIDE", {},
+        {"a program layer is thawed and turned on",
+         "OPEN_INIT_LAYER=ON",
+         L"_KX_配線サイズ",
+         hiddenLocked,
+         {}},
+        {"a layer of the frozen list is frozen",
+         "OPEN_INIT_LAYER=ON",
+         L"_KX_HIDE",
+         {},
          {.frozen = true}},
         {"layer 0 is unlocked", "OPEN_INIT_LAYER=ON", L"0", {.locked = true}, {}},
         {"3D layers are left alone", "OPEN_INIT_LAYER=ON", L"_KX_3D_DUCT", hiddenLocked,
          hiddenLocked},
-        {"other layers are left alone", "OPEN_INIT_LAYER=ON", L"WALL", hiddenLocked,
-         hiddenLocked},
+        {"other layers are left alone", "OPEN_INIT_LAYER=ON", L"WALL", hiddenLocked, hiddenLocked},
         {"the option contains ON", "OPEN_INIT_LAYER=1,ON", L"_KX_配線サイズ", hiddenLocked, {}},
-        {"without the option layers are only unlocked", "", L"_KX_配線サイズ", hiddenLocked,
+        {"without the option layers are only unlocked",
+         "",
+         L"_KX_配線サイズ",
+         hiddenLocked,
          {.frozen = true, .off = true}},
-        {"without the option the frozen list is not applied", "OPEN_INIT_LAYER=OFF",
-         L"_KX_HIDE", {}, {}},
+        {"without the option the frozen list is not applied",
+         "OPEN_INIT_LAYER=OFF",
+         L"_KX_HIDE",
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,8 +223,8 @@ TEST_F(MaintenanceTest, LinetypesAreLoadedOnlyWhenTheNamedOneIsMissing)
     EnsureLinetype(L"DASH-DOTX2(01)");
     const int loaded = LinetypeCount();
     EXPECT_EQ(loaded, before + 8);  // every linetype of the program's file
-    EXPECT_TRUE(host::OpenForRead<host::LinetypeTable>(Db().LinetypeTableId())
-                    ->Has(L"DASH-DOTX2(01)"));
+    EXPECT_TRUE(
+        host::OpenForRead<host::LinetypeTable>(Db().LinetypeTableId())->Has(L"DASH-DOTX2(01)"));
 
     // Present: nothing is loaded, even with the file gone.
     fs::remove(SystemDir() / "Kxce.lin");
@@ -274,14 +284,14 @@ TEST_F(MaintenanceTest, OlderDrawingsHaveTheirEquipmentLinksConverted)
         if (!c.firstNeedsNothing)
             EXPECT_EQ(LinkOf(first), L"TARVO\\機器\\FAN");
         // The first matching row replaces every occurrence; the text is upper-cased first.
-        EXPECT_EQ(LinkOf(second), c.restConverted ? L"TARVO\\機器\\空調\\AHU"
-                                                  : L"Korvex/機器/空調/AHU");
+        EXPECT_EQ(LinkOf(second),
+                  c.restConverted ? L"TARVO\\機器\\空調\\AHU" : L"Korvex/機器/空調/AHU");
         // The progress meter ran over the four linked parts.
         EXPECT_NE(host::Transcript::Get().Text().find(L"progress \"機器調整中…\" 0..4"),
                   std::wstring::npos);
-        EXPECT_EQ(host::Transcript::Get().Text().find(L"Korvex To Tarvo Convert") !=
-                      std::wstring::npos,
-                  c.message);
+        EXPECT_EQ(
+            host::Transcript::Get().Text().find(L"Korvex To Tarvo Convert") != std::wstring::npos,
+            c.message);
     }
 }
 

@@ -3,11 +3,10 @@
 // and its picture.
 #include "tarvo/app/shell/menu_palette.h"
 
+#include "kxcomn/ui/bar_menu_ctrl.h"
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo_fixture.h"
-
-#include "kxcomn/ui/bar_menu_ctrl.h"
 
 #include "host/base/paths.h"
 #include "host/editor/document.h"
@@ -23,12 +22,12 @@
 namespace tarvo::testing {
 namespace {
 
-struct ItemView {
+struct MenuItemView {
     std::wstring caption;
     std::uint32_t id;
     std::wstring command;
     bool hasImage;
-    bool operator==(const ItemView&) const = default;
+    bool operator==(const MenuItemView&) const = default;
 };
 
 class MenuPaletteTest : public TarvoTest {
@@ -51,13 +50,13 @@ protected:
     }
     static CBarMenuCtrl& Bar() { return *Palette().MenuCtrl(); }
 
-    static std::vector<ItemView> ItemsOf(int folder)
+    static std::vector<MenuItemView> ItemsOf(int folder)
     {
         CBarMenuCtrl& bar = Bar();
         const int selected = bar.GetSelFolder();
         bar.SetAnimationTickCount(-1);
         bar.SetSelFolder(folder);
-        std::vector<ItemView> items;
+        std::vector<MenuItemView> items;
         for (int i = 0; i < bar.GetItemCount(); ++i)
             items.push_back({bar.GetItemText(i), bar.GetItemData(i),
                              bar.GetItemComName(bar.GetItemData(i)), bar.GetItemImage(i) >= 0});
@@ -96,11 +95,11 @@ TEST_F(MenuPaletteTest, TheMenuFileGivesFoldersAndItems)
     ASSERT_TRUE(CreateMenuPalette());
     // Folder names differing only in case are one folder; the short row is no item (id 104).
     EXPECT_EQ(Folders(), (std::vector<std::wstring>{L"配管", L"Tools"}));
-    EXPECT_EQ(ItemsOf(0), (std::vector<ItemView>{
+    EXPECT_EQ(ItemsOf(0), (std::vector<MenuItemView>{
                               {L"配管", 100, L"KX_PIPE", true},
                               {L"注記", 103, L"KX_ANNO,1", false},  // a ".txt" image: no icon
                           }));
-    EXPECT_EQ(ItemsOf(1), (std::vector<ItemView>{
+    EXPECT_EQ(ItemsOf(1), (std::vector<MenuItemView>{
                               {L"ダクト", 101, L"KX_DUCT", true},
                               {L"窓ズーム", 102, L"'KX_ZOOMW", true},
                               {L"ﾒﾆｭｰ", 105, L"KX_MENU", true},
@@ -142,10 +141,10 @@ TEST_F(MenuPaletteTest, AddedItemsTakeFreeIdsAndFolderNamesCaselessly)
     EXPECT_EQ(items[1].id, 4999);
     EXPECT_EQ(items[2].id, 4998);
     EXPECT_EQ(items[3].id, 300);
-    const std::vector<ItemView> tools = ItemsOf(1);
+    const std::vector<MenuItemView> tools = ItemsOf(1);
     ASSERT_EQ(tools.size(), 8u);
-    EXPECT_EQ(tools[4], (ItemView{L"A", 5000, L"KX_A", false}));
-    EXPECT_EQ(tools[7], (ItemView{L"D", 300, L"KX_D", false}));
+    EXPECT_EQ(tools[4], (MenuItemView{L"A", 5000, L"KX_A", false}));
+    EXPECT_EQ(tools[7], (MenuItemView{L"D", 300, L"KX_D", false}));
 
     // An unknown folder is appended; the file's items keep their ids.
     std::vector<KXMenuParam> more{{L"E", L"KX_E", 100, host::kNoIcon}};
@@ -166,8 +165,7 @@ TEST_F(MenuPaletteTest, ItemsSendTheirCommandText)
     };
     const Case cases[] = {
         {"a plain command", 100, L"KX_PIPE ", false, true},
-        {"a comma: the part before it, with the document activated", 103, L"KX_ANNO ", true,
-         false},
+        {"a comma: the part before it, with the document activated", 103, L"KX_ANNO ", true, false},
         {"an apostrophe: sent whole, transparently", 102, L"'KX_ZOOMW ", false, true},
     };
     Configure();
@@ -325,8 +323,7 @@ TEST_F(MenuPaletteTest, ThePaletteIsPictured)
     ASSERT_TRUE(CreateMenuPalette());
     host::PumpUntilIdle();
     const fs::path png = Root() / "menu_palette.png";
-    ASSERT_EQ(host::RenderWindowToPng(Palette().Handle(), host::PathToText(png)),
-              host::Status::Ok);
+    ASSERT_EQ(host::RenderWindowToPng(Palette().Handle(), host::PathToText(png)), host::Status::Ok);
     auto image = host::ReadImageFile(host::PathToText(png));
     ASSERT_TRUE(image) << image.error().message;
     EXPECT_EQ(image->Width(), Palette().Handle().ScreenRect().Width());

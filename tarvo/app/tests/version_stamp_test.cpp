@@ -2,12 +2,11 @@
 // conversion of older drawings, and the old layer names.
 #include "tarvo/app/shell/version_stamp.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shell/version_values.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo_fixture.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/layer_names.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -22,7 +21,7 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr wchar_t kConvertedLine[] = L"KXD-15000 図面に変換しました.....";
+constexpr wchar_t kV15ConvertedLine[] = L"KXD-15000 図面に変換しました.....";
 
 class VersionStampTest : public TarvoTest {
 protected:
@@ -71,12 +70,12 @@ protected:
         }
         return result;
     }
-    static int CountConvertedLines()
+    static int CountV15ConvertedLines()
     {
         const std::wstring text = host::Transcript::Get().Text();
         int count = 0;
-        for (auto at = text.find(kConvertedLine); at != std::wstring::npos;
-             at = text.find(kConvertedLine, at + 1))
+        for (auto at = text.find(kV15ConvertedLine); at != std::wstring::npos;
+             at = text.find(kV15ConvertedLine, at + 1))
             ++count;
         return count;
     }
@@ -113,8 +112,8 @@ TEST_F(VersionStampTest, RevisionNumbersAreReadFromTheFifthCharacter)
         const wchar_t* stamp;
         int number;
     };
-    const Case cases[] = {{L"KXD-10000", 10000}, {L"KXD-", 0}, {L"KXD", 0},
-                          {L"断面図", 0},         {L"ABCD12x", 12}, {L"", 0}};
+    const Case cases[] = {{L"KXD-10000", 10000}, {L"KXD-", 0},     {L"KXD", 0},
+                          {L"断面図", 0},        {L"ABCD12x", 12}, {L"", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.stamp));
         EXPECT_EQ(RevisionNumberOf(c.stamp), c.number);
@@ -135,8 +134,7 @@ TEST_F(VersionStampTest, TheStampDecidesRestampingAndConversion)
         {"compared upper-cased", L"kxd-30000", L"kxd-30000", false},
         {"below 15000: restamped and converted", L"KXD-10000", L"KXD-30000", true},
         {"14999 still converts", L"KXD-14999", L"KXD-30000", true},
-        {"another revision at 15000 or above: restamped only", L"KXD-20000", L"KXD-30000",
-         false},
+        {"another revision at 15000 or above: restamped only", L"KXD-20000", L"KXD-30000", false},
         {"a short stamp reads 0", L"KXD", L"KXD-30000", true},
     };
     for (const Case& c : cases) {
@@ -153,7 +151,7 @@ TEST_F(VersionStampTest, TheStampDecidesRestampingAndConversion)
         // The anonymous definition is never touched.
         EXPECT_EQ(definitions.at(L"経路/配管/エルボ"), L"*U1");
         EXPECT_TRUE(HasBlock(L"PLAIN"));
-        EXPECT_EQ(CountConvertedLines(), c.converted ? 1 : 0);
+        EXPECT_EQ(CountV15ConvertedLines(), c.converted ? 1 : 0);
     }
 }
 
@@ -178,7 +176,7 @@ TEST_F(VersionStampTest, AnOldDrawingIsConvertedOnceKeepingTheOldName)
     const auto blocks = BlockNames();
     CheckVersionStamp();
     EXPECT_EQ(BlockNames(), blocks);
-    EXPECT_EQ(CountConvertedLines(), 1);
+    EXPECT_EQ(CountV15ConvertedLines(), 1);
 }
 
 TEST_F(VersionStampTest, ALinkedSectionDrawingIsRestampedAndConvertedEveryTime)
@@ -191,7 +189,7 @@ TEST_F(VersionStampTest, ALinkedSectionDrawingIsRestampedAndConvertedEveryTime)
     CheckVersionStamp();
     EXPECT_EQ(Stamp(), L"断面図");
     EXPECT_FALSE(HasBlock(L"KK-DUCT"));
-    EXPECT_EQ(CountConvertedLines(), 1);
+    EXPECT_EQ(CountV15ConvertedLines(), 1);
 
     // The conversion runs again on the next set-up: a named definition added since is converted.
     {
@@ -209,7 +207,7 @@ TEST_F(VersionStampTest, ALinkedSectionDrawingIsRestampedAndConvertedEveryTime)
     CheckVersionStamp();
     EXPECT_EQ(Stamp(), L"断面図");
     EXPECT_FALSE(HasBlock(L"KK-NEW"));
-    EXPECT_EQ(CountConvertedLines(), 2);
+    EXPECT_EQ(CountV15ConvertedLines(), 2);
     CSecCtrl::Clear();
 }
 
