@@ -336,5 +336,48 @@ TEST_F(MenuPaletteTest, ThePaletteIsPictured)
     EXPECT_GT(duct, 100);
 }
 
+// A folder's window that notes the messages it gets.
+class NotingFolderWindow : public host::Window {
+public:
+    ~NotingFolderWindow() override = default;
+    host::LResult OnMessage(host::Message& m) override
+    {
+        if (m.id == kKxMenuFolderRefresh || m.id == kKxMenuFolderSelected)
+            heard.push_back({m.id, m.wParam});
+        return Default(m);
+    }
+    std::vector<std::pair<host::MessageId, host::WParam>> heard;
+};
+
+TEST_F(MenuPaletteTest, FolderWindowsHearOfTheirSelectionAndRefresh)
+{
+    Configure();
+    ASSERT_TRUE(CreateMenuPalette());
+    NotingFolderWindow view;
+    ASSERT_TRUE(view.Create({.style = host::style::kChild, .parent = Bar().Handle()}));
+    const int folder = Bar().AddFolderBar(L"View", view.Handle(), 0);
+    Bar().SetAnimationTickCount(-1);
+    Bar().SetSelFolder(folder);  // the bar tells the palette, which tells the folder's window
+    (void)host::Send(Palette().Handle(), kKxMenuFolderRefresh, 0, 0);
+    host::PumpUntilIdle();
+    using Heard = std::vector<std::pair<host::MessageId, host::WParam>>;
+    EXPECT_EQ(view.heard, (Heard{{kKxMenuFolderSelected, 0}, {kKxMenuFolderRefresh, 0x1404}}));
+}
+
+TEST_F(MenuPaletteTest, TheLookComesFromTheOptions)
+{
+    Configure("ﾃﾞﾌｫﾙﾄ ﾒﾆｭｰ=KX\nBR=10\nKX=20\nBB=30\nTR=200\n");
+    ASSERT_TRUE(CreateMenuPalette());
+    EXPECT_EQ(Palette().DefaultMenuStyle(), -1);
+    EXPECT_EQ(Palette().TitleBackground(), (host::Rgb{10, 20, 30}));
+    EXPECT_EQ(Palette().TitleText(), (host::Rgb{200, 0, 0}));
+    // The default menu follows: owner-drawn, in the palette's colours, with its icons.
+    EXPECT_TRUE(DefaultMenuStyle().ownerDrawn);
+    EXPECT_EQ(DefaultMenuStyle().titleBackground, (host::Rgb{10, 20, 30}));
+    ASSERT_TRUE(DefaultMenuStyle().iconOf);
+    EXPECT_EQ(DefaultMenuStyle().iconOf(L"kx_duct"), L"duct.bmp");
+    EXPECT_EQ(DefaultMenuStyle().iconOf(L"KX_NONE"), L"");
+}
+
 }  // namespace
 }  // namespace tarvo::testing
