@@ -24,6 +24,10 @@
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/setup/first_drawing.h"
+#include "tarvo/app/setup/maintenance_commands.h"
+#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/app/shell/version_stamp.h"
+#include "tarvo/app/shell/version_values.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/text_edits.h"
 #include "tarvo/app/route_convert.h"
@@ -119,6 +123,14 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_MAKE_PIPE", &pipe::MakePipe},
     {L"KX_VIEW_PIPE", &pipe::ViewPipe},
     {L"KX_CRACK_PIPE", &CrackPipe},
+    {L"KX_MAKE_LAYER", &MakeLayerCommand},
+    {L"KX_GRPPURGE", &GroupPurgeCommand},
+    {L"KX_TO_QZ", &ToQzCommand},
+    {L"KX_DRAWING_ERASE", &DrawingEraseCommand},
+    {L"KX_DRAW_MNGINIT", &DrawManagerInitCommand},
+    {L"KX_VERNUM", &PrintVersionNumber},
+    {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
+    {L"KX_MENU", [] { (void)CreateMenuPalette(); }},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes
