@@ -21,6 +21,8 @@
 #include "tarvo/app/route_stretch.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section_part_preview.h"
+#include "tarvo/app/setup/drawing_setup.h"
+#include "tarvo/app/setup/frame_dialog.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/text_edits.h"
@@ -43,6 +45,9 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"TrimExtend", &TrimExtend},
     {L"KX_LAYER_INIT", &LayerInit},
     {L"KX_MAIN_AWAKU", &MainAwaku},
+    {L"KX_MAIN_MWAKU", &MainMwaku},
+    {L"KX_CHGESCALE_ON", &ChangeScaleOn},
+    {L"KX_CHGESCALE_OFF", &ChangeScaleOff},
     {L"KX_SSGET", &SwitchQuickSelection},
     {L"KX_SSGETG", &SelectAllListed},
     {L"KX_SSGETS", &SelectNothing},
@@ -153,8 +158,7 @@ void LayerInit()
 
 void MainAwaku()
 {
-    RegisterDoubleClickEdit();
-    host::Print(L"KX_MAIN_AWAKU: the drawing is set up");
+    RunDrawingSetup();
 }
 
 }  // namespace tarvo
