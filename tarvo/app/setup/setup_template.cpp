@@ -4,6 +4,7 @@
 #include "tarvo/app/settings_access.h"
 
 #include "host/base/paths.h"
+#include "host/base/result.h"
 #include "host/db/database.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -20,6 +21,33 @@ namespace tarvo {
 namespace {
 
 constexpr wchar_t kTemplateName[] = L"Kxce.dwt";
+
+// The template's applications, linetypes, text styles and layers that the drawing lacks, copied
+// in that order so that each finds what it names. Inserting the template brings only what its
+// entities use; the set-up wants every definition.
+void CopyMissingDefinitions(host::Database& db, const host::Database& source)
+{
+    for (const host::DatabaseRoot table :
+         {host::DatabaseRoot::RegAppTable, host::DatabaseRoot::LinetypeTable,
+          host::DatabaseRoot::TextStyleTable, host::DatabaseRoot::LayerTable}) {
+        auto from = source.OpenForRead<host::SymbolTable>(source.RootId(table));
+        auto to = db.OpenForWrite<host::SymbolTable>(db.RootId(table));
+        if (!from || !to)
+            continue;
+        for (const host::ObjectId id : from->Records()) {
+            auto record = source.OpenForRead<host::SymbolRecord>(id);
+            if (!record || to->Has(record->Name()))
+                continue;
+            std::unique_ptr<host::DbObject> copy = record->Clone();
+            auto* symbol = dynamic_cast<host::SymbolRecord*>(copy.get());
+            if (symbol == nullptr)
+                continue;
+            copy.release();
+            if (!to->Add(std::unique_ptr<host::SymbolRecord>(symbol)))
+                host::LogLine(L"Kxce.dwt: " + record->Name() + L" not copied");
+        }
+    }
+}
 
 // The template layer's states on the drawing's layer of the same name. The linetype and the rest
 // follow only when the plot style name was taken, as the customer's drawings expect.
@@ -87,6 +115,7 @@ bool MergeSetupTemplate(const TemplateMerge& how)
         if (how.announce)
             host::Print(L"\nKxce.dwtをロードしました。\n");
         (void)db->Insert(host::Matrix3d::Identity(), *side, true);
+        CopyMissingDefinitions(*db, *side);
         if (how.copyLayerStates)
             CopyLayerStates(*db, *side);
         ApplyTextStyleFont(*db);
