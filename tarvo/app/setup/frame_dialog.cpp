@@ -314,7 +314,9 @@ void CZumen::OnAccept()
     tarvo::DrawingSetupState().frameHandle = KxceComn_GetHandleStringById(m_frame);
     if (host::Document* doc = host::DocumentManager::Get().Current(); doc != nullptr) {
         (void)doc->SendString(L"REGEN\n", {.activate = true, .echo = false});
-        (void)doc->SendString(host::Format(L"_CANNOSCALE KX 1:%s\r", m_scale),
+        // The host sets a system variable through SETVAR; the quotes keep the scale name's
+        // blank inside the one answer.
+        (void)doc->SendString(host::Format(L"_SETVAR CANNOSCALE \"KX 1:%s\"\r", m_scale),
                               {.activate = true, .echo = false});
     }
     End(host::kIdOk);

@@ -92,7 +92,7 @@ TEST_F(FrameDialogTest, ChangingPaperAndScaleRemakesTheFrameKeepingFloorAndLevel
     EXPECT_EQ(host::GetVarReal(L"LTSCALE"), 200.0);
     EXPECT_DOUBLE_EQ(host::GetVarReal(L"PDSIZE"), 2.0);
     EXPECT_TRUE(Pending(L"REGEN"));
-    EXPECT_TRUE(Pending(L"_CANNOSCALE KX 1:200"));
+    EXPECT_TRUE(Pending(L"CANNOSCALE \"KX 1:200\""));
 }
 
 TEST_F(FrameDialogTest, CancelAndTheProjectButtonChangeNoFrame)
