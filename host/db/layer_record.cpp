@@ -36,6 +36,9 @@ Status ReplaceAppData(DbObject& record, std::wstring_view app, CodedList groups)
 {
     if (!record.IsWriteEnabled() && record.GetDatabase() != nullptr)
         return Status::NotOpenForWrite;
+    // Nothing to remove: the application need not even be registered.
+    if (groups.empty() && record.XData(app).empty())
+        return Status::Ok;
     if (Database* db = record.GetDatabase(); db != nullptr && !groups.empty()) {
         if (Status s = RegisterApp(*db, app); s != Status::Ok)
             return s;

@@ -357,6 +357,13 @@ TEST(DxfRoundTrip, KeepsLayerTransparencyDescriptionPlotStyleHiddenAndNewViewpor
         auto layers = db.OpenForWrite<LayerTable>(db.LayerTableId());
         ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"KX_DUCT")));
         ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"PLAIN")));
+        {
+            // Clearing what a layer does not have needs no registered application.
+            auto plain = db.OpenForWrite<LayerRecord>(*layers->GetId(L"PLAIN"));
+            EXPECT_EQ(plain->SetDescription(L""), Status::Ok);
+            EXPECT_EQ(plain->SetPlotStyleName(L""), Status::Ok);
+            EXPECT_EQ(plain->SetTransparencyPercent(0), Status::Ok);
+        }
         auto duct = db.OpenForWrite<LayerRecord>(*layers->GetId(L"KX_DUCT"));
         ASSERT_EQ(duct->SetTransparencyPercent(40), Status::Ok);
         ASSERT_EQ(duct->SetDescription(L"ダクト 給気"), Status::Ok);

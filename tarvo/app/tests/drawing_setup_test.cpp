@@ -12,6 +12,7 @@
 
 #include "host/base/numbers.h"
 #include "host/db/coded_value.h"
+#include "host/db/layer_record.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 
@@ -244,6 +245,36 @@ TEST_F(DrawingSetupTest, TheCustomersUserIntegerGivesTheScaleOfANewFrame)
         const host::ObjectIdList frames = Frames(doc.GetDatabase());
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(Record(frames.front(), L"KX_WAKU").front(), c.expected);
+    }
+}
+
+TEST_F(DrawingSetupTest, TheCustomersLayersTakeTheTemplateLayersStates)
+{
+    struct Case {
+        const char* customer;
+        bool copied;
+    };
+    for (const Case& c : {Case{"オルムンド", true}, Case{"", false}}) {
+        SCOPED_TRACE(c.customer);
+        TearDown();
+        SetUp();
+        WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
+                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\n[CUSTOM]\nCUSTOMNAME=" +
+                       std::string(c.customer) + "\n");
+        AfterTheFirstDrawing();
+        host::Document& doc = NewDrawing();
+        host::Database& db = doc.GetDatabase();
+        {
+            auto layers = db.OpenForWrite<host::LayerTable>(db.LayerTableId());
+            ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(L"KX_配管")));
+        }
+        RunDrawingSetup();
+        auto layers = db.OpenForRead<host::LayerTable>(db.LayerTableId());
+        auto pipe = db.OpenForRead<host::LayerRecord>(*layers->GetId(L"KX_配管"));
+        // The template's layer: colour 4, 40 % transparent, with its description.
+        EXPECT_EQ(pipe->GetColor().Index(), c.copied ? 4 : 7);
+        EXPECT_EQ(pipe->TransparencyPercent(), c.copied ? 40 : 0);
+        EXPECT_EQ(pipe->Description(), c.copied ? L"配管の画層" : L"");
     }
 }
 
