@@ -91,6 +91,7 @@ const std::vector<HeaderVarSpec>& KnownHeaderVars()
         {L"MSLTSCALE", HeaderShort(70, 1)},
         {L"CANNOSCALE", HeaderText(2, L"1:1")},
         {L"PROJECTNAME", HeaderText(1, L"")},
+        {L"USERI1", HeaderShort(70, 0)},
     };
     return vars;
 }

@@ -6,9 +6,48 @@
 #include "host/db/dxf_record.h"
 #include "host/db/symbol_table.h"
 
+#include <cmath>
 #include <memory>
 
 namespace host {
+
+namespace {
+
+// The applications the platform writes these properties under: transparency as one 1071 group
+// (0x02000000 with the alpha byte), the description as the second 1000 group.
+constexpr std::wstring_view kTransparencyApp = L"AcCmTransparency";
+constexpr std::wstring_view kDescriptionApp = L"AcAecLayerStandard";
+// The host's own: the plot style name (1000) and the hidden flag (1070).
+constexpr std::wstring_view kHostLayerApp = L"HOSTCAD_LAYER";
+constexpr std::int32_t kAlphaByValue = 0x02000000;
+
+// The n-th group of code in the application's data (counted from 0); null when absent.
+const CodedValue* NthGroup(const CodedList& data, int code, int n)
+{
+    for (const CodedValue& cv : data)
+        if (cv.code == code && n-- == 0)
+            return &cv;
+    return nullptr;
+}
+
+// Replaces the application's data by groups (none: the data go); registers the application in
+// the record's database first.
+Status ReplaceAppData(DbObject& record, std::wstring_view app, CodedList groups)
+{
+    if (!record.IsWriteEnabled() && record.GetDatabase() != nullptr)
+        return Status::NotOpenForWrite;
+    // Nothing to remove: the application need not even be registered.
+    if (groups.empty() && record.XData(app).empty())
+        return Status::Ok;
+    if (Database* db = record.GetDatabase(); db != nullptr && !groups.empty()) {
+        if (Status s = RegisterApp(*db, app); s != Status::Ok)
+            return s;
+    }
+    groups.insert(groups.begin(), CodedValue{1001, std::wstring(app)});
+    return record.SetXData(groups);
+}
+
+}  // namespace
 
 LayerRecord::LayerRecord(std::wstring_view name)
 {
@@ -98,6 +137,88 @@ Status LayerRecord::SetPlottable(bool on)
     return Status::Ok;
 }
 
+Status LayerRecord::SetFrozenInNewViewports(bool frozen)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_frozenInNewViewports = frozen;
+    return Status::Ok;
+}
+
+int LayerRecord::TransparencyPercent() const
+{
+    const CodedList data = XData(kTransparencyApp);
+    const CodedValue* value = NthGroup(data, 1071, 0);
+    if (value == nullptr)
+        return 0;
+    const auto raw = static_cast<std::uint32_t>(IntOf(value->value).value_or(0));
+    if ((raw & kAlphaByValue) == 0)
+        return 0;
+    const double alpha = static_cast<double>(raw & 0xFF);
+    return 100 - static_cast<int>(std::lround(alpha * 100.0 / 255.0));
+}
+
+Status LayerRecord::SetTransparencyPercent(int percent)
+{
+    if (percent < 0 || percent > 90)
+        return Status::InvalidInput;
+    if (percent == 0)
+        return ReplaceAppData(*this, kTransparencyApp, {});
+    const auto alpha = static_cast<std::int32_t>(std::lround((100 - percent) * 255.0 / 100.0));
+    return ReplaceAppData(*this, kTransparencyApp, {{1071, kAlphaByValue | alpha}});
+}
+
+std::wstring LayerRecord::Description() const
+{
+    const CodedList data = XData(kDescriptionApp);
+    const CodedValue* value = NthGroup(data, 1000, 1);
+    return value != nullptr ? TextOf(value->value).value_or(L"") : std::wstring();
+}
+
+Status LayerRecord::SetDescription(std::wstring_view text)
+{
+    if (text.empty())
+        return ReplaceAppData(*this, kDescriptionApp, {});
+    return ReplaceAppData(*this, kDescriptionApp,
+                          {{1000, std::wstring()}, {1000, std::wstring(text)}});
+}
+
+std::wstring LayerRecord::PlotStyleName() const
+{
+    const CodedList data = XData(kHostLayerApp);
+    const CodedValue* value = NthGroup(data, 1000, 0);
+    return value != nullptr ? TextOf(value->value).value_or(L"") : std::wstring();
+}
+
+bool LayerRecord::IsHidden() const
+{
+    const CodedList data = XData(kHostLayerApp);
+    const CodedValue* value = NthGroup(data, 1070, 0);
+    return value != nullptr && IntOf(value->value).value_or(0) != 0;
+}
+
+namespace {
+// Both host properties travel in one application's data: each setter writes the pair.
+Status WriteHostLayerData(LayerRecord& layer, std::wstring_view plotStyle, bool hidden)
+{
+    if (plotStyle.empty() && !hidden)
+        return ReplaceAppData(layer, kHostLayerApp, {});
+    return ReplaceAppData(layer, kHostLayerApp,
+                          {{1000, std::wstring(plotStyle)},
+                           {1070, static_cast<std::int16_t>(hidden ? 1 : 0)}});
+}
+}  // namespace
+
+Status LayerRecord::SetPlotStyleName(std::wstring_view name)
+{
+    return WriteHostLayerData(*this, name, IsHidden());
+}
+
+Status LayerRecord::SetHidden(bool hidden)
+{
+    return WriteHostLayerData(*this, PlotStyleName(), hidden);
+}
+
 Status LayerRecord::OnErasing(bool erasing)
 {
     // Layer "0" and the current layer stay.
@@ -114,7 +235,9 @@ void LayerRecord::AppendDxfFields(CodedList& out) const
     SymbolRecord::AppendDxfFields(out);
     out.push_back({100, std::wstring(L"AcDbLayerTableRecord")});
     out.push_back({2, Name()});
-    out.push_back({70, static_cast<std::int16_t>((m_frozen ? 1 : 0) | (m_locked ? 4 : 0))});
+    out.push_back({70, static_cast<std::int16_t>((m_frozen ? 1 : 0) |
+                                                 (m_frozenInNewViewports ? 2 : 0) |
+                                                 (m_locked ? 4 : 0))});
     // An off layer has a negative colour number.
     const int index = m_color.Index();
     out.push_back({62, static_cast<std::int16_t>(m_off ? -index : index)});
@@ -132,6 +255,7 @@ Status LayerRecord::ReadDxfFields(const DxfRecord& record)
     DxfSection section = record.Section(L"AcDbLayerTableRecord");
     if (auto flags = section.Int(70)) {
         m_frozen = (*flags & 1) != 0;
+        m_frozenInNewViewports = (*flags & 2) != 0;
         m_locked = (*flags & 4) != 0;
     }
     if (auto aci = section.Int(62)) {

@@ -1,4 +1,6 @@
-// Layers: visibility, freezing, locking, colour, linetype, line weight and plotting.
+// Layers: visibility, freezing, locking, colour, linetype, line weight and plotting, with the
+// properties kept as extended data of the record (transparency, description, plot style name,
+// hidden) so that they survive a DXF round trip as the platform writes them.
 #pragma once
 
 #include <memory>
@@ -37,6 +39,24 @@ public:
     Status SetLineWeight(LineWeight weight);
     bool IsPlottable() const { return m_plottable; }
     Status SetPlottable(bool on);
+    // Frozen in viewports made from now on (DXF flag 2).
+    bool IsFrozenInNewViewports() const { return m_frozenInNewViewports; }
+    Status SetFrozenInNewViewports(bool frozen);
+
+    // The properties below live in the record's extended data; setting one needs the record
+    // open for write and, in a database, registers the application it uses.
+    // Transparency in percent, 0 (opaque) to 90; InvalidInput outside.
+    int TransparencyPercent() const;
+    Status SetTransparencyPercent(int percent);
+    // Free text; empty removes it.
+    std::wstring Description() const;
+    Status SetDescription(std::wstring_view text);
+    // The named plot style; empty is the drawing's default.
+    std::wstring PlotStyleName() const;
+    Status SetPlotStyleName(std::wstring_view name);
+    // Hidden from the layer lists the user sees (a program's own layers).
+    bool IsHidden() const;
+    Status SetHidden(bool hidden);
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
@@ -54,6 +74,7 @@ private:
     std::wstring m_linetype = L"Continuous";
     LineWeight m_lineWeight = LineWeight::Default;
     bool m_plottable = true;
+    bool m_frozenInNewViewports = false;
 };
 
 // The layer's id in db, adding it with default properties when the table lacks it; created

@@ -91,6 +91,7 @@ Result<ReadOutcome> Reader::Run()
     if (!sawEof)
         return m_groups.FailAt(m_lastLine, "the file ends without EOF (truncated?)");
     ResolvePending();
+    ApplyLateXData();
     RaiseSeedOverRecordHandles();
     if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
         return Error{s, m_groups.Name() + L": the drawing cannot be completed"};

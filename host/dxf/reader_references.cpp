@@ -120,6 +120,16 @@ void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record)
     if (!record.xdata.empty()) {
         // The values move into the object; the list keeps them after a refusal, for the retry.
         Status s = object->SetXData(std::move(record.xdata));
+        if (s == Status::NotRegistered && m_db.RegAppTableId().IsNull()) {
+            // A record of a table before APPID (a layer's transparency or description): its
+            // applications are known only once that table has been read.
+            RawRecord late;
+            late.type = record.type;
+            late.line = record.line;
+            late.xdata = std::move(record.xdata);
+            m_lateXData.emplace_back(object->Id(), std::move(late));
+            return;
+        }
         if (s == Status::NotRegistered) {
             const std::uint64_t seed = m_db.HandleSeed().Value();
             for (const CodedValue& cv : record.xdata) {
@@ -132,6 +142,25 @@ void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record)
         if (s != Status::Ok)
             Warn(record, L"extended data not taken (" + std::wstring(StatusName(s)) + L")");
     }
+}
+
+void Reader::ApplyLateXData()
+{
+    for (auto& [id, record] : m_lateXData) {
+        auto object = m_db.OpenForWrite(id);
+        if (!object)
+            continue;
+        Status s = object->SetXData(std::move(record.xdata));
+        if (s == Status::NotRegistered) {
+            for (const CodedValue& cv : record.xdata)
+                if (cv.code == 1001)
+                    (void)RegisterApp(m_db, TextOf(cv.value).value_or(L""));
+            s = object->SetXData(std::move(record.xdata));
+        }
+        if (s != Status::Ok)
+            Warn(record, L"extended data not taken (" + std::wstring(StatusName(s)) + L")");
+    }
+    m_lateXData.clear();
 }
 
 void Reader::ResolvePending()

@@ -25,7 +25,11 @@ const std::vector<SysVarEntry>& SysVarTable()
         // at its own; linetype files are looked up beside the first).
         {L"ACADPREFIX", T::String, S::Session, false, std::wstring(L"C:\\hostcad\\Support")},
         {L"ACADVER", T::String, S::Session, true, std::wstring(L"24.0")},
+        // Object snap tracking and tooltips; bits 0x01 marker, 0x02 magnet, 0x04 tooltip ...
+        {L"AUTOSNAP", T::Int16, S::Session, false, Short(63)},
         {L"CMDECHO", T::Int16, S::Session, false, Short(1)},
+        // Dynamic input; a negative value is the same setting switched off for now.
+        {L"DYNMODE", T::Int16, S::Session, false, Short(3)},
         {L"ERRNO", T::Int16, S::Session, false, Short(0)},
         {L"FILEDIA", T::Int16, S::Session, false, Short(1)},
         {L"INPUTHISTORYMODE", T::Int16, S::Session, false, Short(15)},
@@ -36,6 +40,8 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"PICKFIRST", T::Int16, S::Session, false, Short(1)},
         {L"SDI", T::Int16, S::Session, false, Short(0)},
         {L"SHORTCUTMENU", T::Int16, S::Session, false, Short(11)},
+        // Dynamic UCS: 1 follows the face under the cursor, 0 keeps the UCS.
+        {L"UCSDETECT", T::Int16, S::Session, false, Short(1)},
         {L"USERS1", T::String, S::Session, false, std::wstring()},
         {L"USERS2", T::String, S::Session, false, std::wstring()},
         {L"USERS3", T::String, S::Session, false, std::wstring()},

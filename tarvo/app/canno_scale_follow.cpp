@@ -8,6 +8,9 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/records/frame_records.h"
+#include "tarvo/app/selection_data.h"
+#include "tarvo/app/setup/drawing_frame.h"
+#include "tarvo/app/setup/setup_state.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/sysvars.h"
@@ -30,9 +33,36 @@ void WriteFrameScale(host::ObjectId frame, const std::wstring& text)
     (void)hostutil::WriteXDataStrings(frame, kFrameRecord, record);
 }
 
+// The frame remade at the new scale with the values it carries; the null id when it could not be
+// remade (the old frame stays).
+host::ObjectId RemakeFrame(const std::wstring& scale)
+{
+    std::wstring paper;
+    std::wstring floor;
+    std::wstring height;
+    std::wstring groundDifference;
+    std::wstring groundHeight;
+    std::wstring seaLevelDifference;
+    (void)GetDrawingFramePaper(&paper);
+    (void)GetFrameFloor(&floor, &height);
+    const bool levels =
+        KxceComn_GetLevel(&groundDifference, &groundHeight, &seaLevelDifference) == 0;
+    FrameValues values;
+    values.paper = paper.c_str();
+    values.scale = scale.c_str();
+    values.floorName = floor.c_str();
+    values.floorHeight = height.c_str();
+    values.groundDifference = levels ? groundDifference.c_str() : nullptr;
+    values.groundHeight = groundHeight.c_str();
+    values.seaLevelDifference = seaLevelDifference.c_str();
+    host::ObjectId made;
+    MakeDrawingFrame(values, made, FrameKind::ScaleFollowUp);
+    return made;
+}
+
 }  // namespace
 
-void FollowCannoScale()
+void FollowAnnotationScale()
 {
     const std::wstring name = host::GetVarString(L"CANNOSCALE");
     if (name.rfind(kProgramScalePrefix, 0) != 0)
@@ -45,7 +75,10 @@ void FollowCannoScale()
     host::ObjectId frame;
     if (GetDrawingFrameScale(nullptr, &frameText, &frame) == -1 || frameText == text)
         return;
-    WriteFrameScale(frame, text);
+    const host::ObjectId remade = RemakeFrame(text);
+    if (remade.IsNull())
+        WriteFrameScale(frame, text);
+    DrawingSetupState().frameHandle = KxceComn_GetHandleStringById(remade.IsNull() ? frame : remade);
     KxComn_SetScale(scale);
     CDrag::scale(scale);
     ScaleChange().current = scale;

@@ -22,6 +22,8 @@
 #include "tarvo/app/route_stretch.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section_part_preview.h"
+#include "tarvo/app/setup/drawing_setup.h"
+#include "tarvo/app/setup/frame_dialog.h"
 #include "tarvo/app/files/kxf_commands.h"
 #include "tarvo/app/setup/first_drawing.h"
 #include "tarvo/app/setup/maintenance_commands.h"
@@ -53,6 +55,9 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_LAYER_INIT", &LayerInit},
     {L"KX_MAIN_AWAKU", &MainAwaku},
     {L"KX_INIT", &RunKxInit},
+    {L"KX_MAIN_MWAKU", &MainMwaku},
+    {L"KX_CHGESCALE_ON", &ChangeScaleOn},
+    {L"KX_CHGESCALE_OFF", &ChangeScaleOff},
     {L"KX_SSGET", &SwitchQuickSelection},
     {L"KX_SSGETG", &SelectAllListed},
     {L"KX_SSGETS", &SelectNothing},
@@ -177,8 +182,7 @@ void LayerInit()
 
 void MainAwaku()
 {
-    RegisterDoubleClickEdit();
-    host::Print(L"KX_MAIN_AWAKU: the drawing is set up");
+    RunDrawingSetup();
 }
 
 }  // namespace tarvo

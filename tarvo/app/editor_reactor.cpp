@@ -391,6 +391,12 @@ void CKXEditorReactor::ClearCommandName()
     SetCurrentCmdName(m_commandName);
 }
 
+void CKXEditorReactor::SetCommandName(std::wstring name)
+{
+    m_commandName = std::move(name);
+    SetCurrentCmdName(m_commandName);
+}
+
 void CKXEditorReactor::OnCommandWillStart(std::wstring_view globalName)
 {
     if (IsIfcImport(globalName)) {
@@ -540,7 +546,7 @@ void CKXEditorReactor::OnSysVarChanged(std::wstring_view name, bool success)
     if (!success || !Is(name, L"CANNOSCALE") || Is(m_commandName, L"OPEN") ||
         Is(m_commandName, L"KX_MAIN_AWAKU"))
         return;
-    tarvo::FollowCannoScale();
+    tarvo::FollowAnnotationScale();
 }
 
 void CKXEditorReactor::OnBeginSave(host::Database& db, std::wstring_view)

@@ -43,6 +43,8 @@ public:
     // (prefixes such as "'" and "-"); empty between commands.
     const std::wstring& CommandName() const { return m_commandName; }
     void ClearCommandName();
+    // Takes name as the running command's, as the set-up does for the palettes it opens.
+    void SetCommandName(std::wstring name);
     // Whether the host's IFC import command is running.
     bool IsIfcImportRunning() const { return m_ifcImportRunning; }
     const std::wstring& LastPluginCommand() const { return m_lastPluginCommand; }

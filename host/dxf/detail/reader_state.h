@@ -125,6 +125,8 @@ private:
     void ApplyTo(Opened<DbObject>& object, RawRecord& record);
     ObjectId UnlockLayerOf(ObjectId id);
     void ResolvePending();
+    // Extended data of table records read before the APPID table: set once it has been read.
+    void ApplyLateXData();
 
     HeapGrowthAdvice m_heap;
     GroupReader m_groups;
@@ -158,6 +160,7 @@ private:
     std::unordered_map<std::wstring, CodedList> m_classFields;  // CLASS records by type
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> m_reactors;
     std::vector<Pending> m_pending;
+    std::vector<std::pair<ObjectId, RawRecord>> m_lateXData;  // type, line and xdata only
     std::vector<Diagnostic> m_warnings;  // what the read got past
     RawRecord m_entity;  // read into for each entity, so its storage is reused
 };

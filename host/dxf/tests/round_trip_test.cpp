@@ -344,3 +344,57 @@ TEST(DxfRoundTrip, KeepsEntitiesWhenLayerZeroIsLocked)
 
 }  // namespace
 }  // namespace host::dxf
+
+namespace host::dxf {
+namespace {
+
+// The layer properties kept as flags and extended data come back as set; a layer left alone
+// carries none of that data.
+TEST(DxfRoundTrip, KeepsLayerTransparencyDescriptionPlotStyleHiddenAndNewViewportFreeze)
+{
+    Database db = Database::CreateDefault();
+    {
+        auto layers = db.OpenForWrite<LayerTable>(db.LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"KX_DUCT")));
+        ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"PLAIN")));
+        {
+            // Clearing what a layer does not have needs no registered application.
+            auto plain = db.OpenForWrite<LayerRecord>(*layers->GetId(L"PLAIN"));
+            EXPECT_EQ(plain->SetDescription(L""), Status::Ok);
+            EXPECT_EQ(plain->SetPlotStyleName(L""), Status::Ok);
+            EXPECT_EQ(plain->SetTransparencyPercent(0), Status::Ok);
+        }
+        auto duct = db.OpenForWrite<LayerRecord>(*layers->GetId(L"KX_DUCT"));
+        ASSERT_EQ(duct->SetTransparencyPercent(40), Status::Ok);
+        ASSERT_EQ(duct->SetDescription(L"ダクト 給気"), Status::Ok);
+        ASSERT_EQ(duct->SetPlotStyleName(L"Style 1"), Status::Ok);
+        ASSERT_EQ(duct->SetHidden(true), Status::Ok);
+        ASSERT_EQ(duct->SetFrozenInNewViewports(true), Status::Ok);
+        EXPECT_EQ(duct->SetTransparencyPercent(91), Status::InvalidInput);
+    }
+    const auto path = testing::OutputDir() / "layer_properties.dxf";
+    ASSERT_EQ(Write(db, path).status(), Status::Ok);
+    auto read = Read(path);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    for (const Diagnostic& w : read->warnings)
+        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
+    Database& copy = read->db;
+    auto layers = copy.OpenForRead<LayerTable>(copy.LayerTableId());
+    auto duct = copy.OpenForRead<LayerRecord>(*layers->GetId(L"KX_DUCT"));
+    ASSERT_TRUE(duct);
+    EXPECT_EQ(duct->TransparencyPercent(), 40);
+    EXPECT_EQ(duct->Description(), L"ダクト 給気");
+    EXPECT_EQ(duct->PlotStyleName(), L"Style 1");
+    EXPECT_TRUE(duct->IsHidden());
+    EXPECT_TRUE(duct->IsFrozenInNewViewports());
+    EXPECT_FALSE(duct->IsFrozen()) << "the viewport flag is not the layer's own freeze";
+    auto plain = copy.OpenForRead<LayerRecord>(*layers->GetId(L"PLAIN"));
+    EXPECT_EQ(plain->TransparencyPercent(), 0);
+    EXPECT_EQ(plain->Description(), L"");
+    EXPECT_FALSE(plain->IsHidden());
+    EXPECT_FALSE(plain->IsFrozenInNewViewports());
+    EXPECT_TRUE(plain->XDataApplications().empty());
+}
+
+}  // namespace
+}  // namespace host::dxf

@@ -28,6 +28,8 @@ TEST_F(SysVarsTest, ValuesCarryTheResultCodeOfTheirType)
         {L"VIEWSIZE", rt::kReal},  {L"CTAB", rt::kString},    {L"TDUSRTIMER", rt::kReal},
         {L"CLAYER", rt::kString},  {L"LTSCALE", rt::kReal},   {L"ORTHOMODE", rt::kShort},
         {L"EXTMIN", rt::kPoint3d}, {L"INSUNITS", rt::kShort}, {L"CANNOSCALE", rt::kString},
+        {L"USERI1", rt::kShort},   {L"MSLTSCALE", rt::kShort}, {L"AUTOSNAP", rt::kShort},
+        {L"DYNMODE", rt::kShort},  {L"UCSDETECT", rt::kShort},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.name));
@@ -114,6 +116,23 @@ TEST_F(SysVarsTest, EveryHeaderVariableIsReadableWithItsOwnType)
         EXPECT_TRUE((CodedValue{header->code, value->value} == *header));
     }
     EXPECT_NE(GetVarString(L"ACADVER"), std::get<std::wstring>(db.HeaderVar(L"ACADVER")->value));
+}
+
+TEST_F(SysVarsTest, DrawingAidsAreTheSessionsAndTheUserIntegerIsTheDrawings)
+{
+    // A switched-off dynamic input keeps its setting as the negative value.
+    ASSERT_EQ(SetVarInt(L"DYNMODE", -3), Status::Normal);
+    ASSERT_EQ(SetVarInt(L"AUTOSNAP", 63 & 0xC3), Status::Normal);
+    ASSERT_EQ(SetVarInt(L"UCSDETECT", 0), Status::Normal);
+    ASSERT_EQ(SetVarInt(L"USERI1", 200), Status::Normal);
+    EXPECT_EQ(IntOf(Doc().GetDatabase().HeaderVar(L"$USERI1")->value), 200);
+
+    auto second = DocumentManager::Get().New();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(GetVarInt(L"DYNMODE"), -3);
+    EXPECT_EQ(GetVarInt(L"AUTOSNAP"), 3);
+    EXPECT_EQ(GetVarInt(L"UCSDETECT"), 0);
+    EXPECT_EQ(GetVarInt(L"USERI1"), 0) << "a new drawing has its own";
 }
 
 TEST_F(SysVarsTest, TabFollowsTileMode)

@@ -50,7 +50,7 @@ TEST_F(CannoScaleFollowTest, AProgramScaleBecomesTheDrawingScale)
         if (c.kxscale != nullptr)
             ASSERT_EQ(KxComn_SetCustomVar(L"KXSCALE", c.kxscale), 0);
         ASSERT_EQ(host::SetVarString(L"CANNOSCALE", c.newScale), host::Status::Normal);
-        FollowCannoScale();
+        FollowAnnotationScale();
         const auto record = hostutil::XDataStrings(Frame(), L"KX_WAKU");
         ASSERT_TRUE(record);
         EXPECT_EQ(host::WtoF((*record)[0]), c.expected);

@@ -53,11 +53,27 @@ std::size_t LineAt(const std::string& transcript, const std::string& line)
     return std::string::npos;
 }
 
+// Whether the drawing saved by the job's last line went through the drawing set-up: the set-up
+// registers the application KX_PLANE in every drawing it prepares.
+bool SavedAfterSetUp(const fs::path& saved)
+{
+    const std::string dxf = ReadBytes(saved);
+    return LineAt(dxf, "AcDbRegAppTableRecord") != std::string::npos &&
+           dxf.find("\nKX_PLANE\n") != std::string::npos;
+}
+
+std::string SaveLine(const fs::path& saved)
+{
+    return "@save \"" + saved.string() + "\"\n";
+}
+
 TEST_F(PlugInLoadTest, LoadsWithTheHandOverAndRunsItsCommandsFromAScript)
 {
     UseSettingsFixture("debug");
     HandOver();
-    const HostcadRun run = Run("KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES\nKX_GROUP_AMKE\nKX_REPORT\n");
+    const fs::path saved = Root() / "saved.dxf";
+    const HostcadRun run = Run("KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES\nKX_GROUP_AMKE\nKX_REPORT\n" +
+                               SaveLine(saved));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_FALSE(fs::exists(HandOverFile()));
     // The debug installation's golden list less the two plant commands: no plant library here.
@@ -70,8 +86,7 @@ TEST_F(PlugInLoadTest, LoadsWithTheHandOverAndRunsItsCommandsFromAScript)
     EXPECT_EQ(run.out.find("KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES is not"), std::string::npos);
     // The drawing set-up ran through the queued expression, and the unload at the end left
     // nothing registered behind.
-    EXPECT_NE(LineAt(run.out, "KX_MAIN_AWAKU: the drawing is set up"), std::string::npos)
-        << run.out;
+    EXPECT_TRUE(SavedAfterSetUp(saved)) << run.out;
     EXPECT_EQ(run.err.find("removed at unload"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("Tarvo をアンロードしました。"), std::string::npos) << run.out;
     // The progress lines of the load, in order, at debug level 2.
@@ -106,10 +121,10 @@ TEST_F(PlugInLoadTest, UnloadingLeavesNothingRegisteredWithTheHost)
         SetUp();
         UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n", c.options);
         HandOver();
-        const HostcadRun run = Run("");
+        const fs::path saved = Root() / "saved.dxf";
+        const HostcadRun run = Run(SaveLine(saved));
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-        EXPECT_NE(LineAt(run.out, "KX_MAIN_AWAKU: the drawing is set up"), std::string::npos)
-            << run.out;
+        EXPECT_TRUE(SavedAfterSetUp(saved)) << run.out;
         EXPECT_NE(run.out.find("Tarvo をアンロードしました。"), std::string::npos) << run.out;
         // The host names every context menu, reactor, message filter or double-click handler a
         // module leaves behind.

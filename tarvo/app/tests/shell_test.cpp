@@ -1,5 +1,6 @@
 // The shell set-up and the drawing load and unload, called directly.
 #include "tarvo/app/drawing_load.h"
+#include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/shell.h"
 
 #include "tarvo/app/command_handlers.h"
@@ -237,9 +238,7 @@ TEST_F(ShellTest, TheSetUpCommandRegistersDoubleClickEditingOnlyWhenAutoCommandI
             host::Dimension::Type().QueryExtension(host::DoubleClickHandler::Type());
         EXPECT_EQ(extension == Shell().dimensionDoubleClick.get() && extension != nullptr,
                   c.registered);
-        EXPECT_EQ(host::Transcript::Get().Lines(),
-                  (std::vector<std::wstring>{L"KX_MAIN_AWAKU: the drawing is set up",
-                                             L"KX_MAIN_AWAKU: the drawing is set up"}));
+        EXPECT_FALSE(DrawingSetupState().firstRun) << "the first set-up clears the flag";
         ShutDownShell();  // the unload takes the extension back
         EXPECT_EQ(host::Dimension::Type().QueryExtension(host::DoubleClickHandler::Type()),
                   nullptr);
