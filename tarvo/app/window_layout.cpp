@@ -20,8 +20,6 @@ namespace tarvo {
 
 namespace {
 
-// Asks the menu palette to activate the document in lParam.
-constexpr host::MessageId kActivateDocumentMessage = 0x1400;
 
 void ShowPaletteSet(bool show)
 {
@@ -106,7 +104,7 @@ void Kx4d()
         return;
     (void)manager.EnableActivation();
     if (CKxMenu* menu = MenuPalette())
-        (void)host::Post(menu->Handle(), kActivateDocumentMessage, 1,
+        (void)host::Post(menu->Handle(), kKxMenuDocument, 1,
                          static_cast<host::LParam>(reinterpret_cast<std::uintptr_t>(view3d)));
     host::SendOptions options;
     options.activate = true;

@@ -70,7 +70,7 @@ void RegisterPlane(host::Database& db, const wchar_t* app)
 void PostRunKxInit()
 {
     if (CKxMenu* palette = MenuPalette(); palette != nullptr && !palette->Handle().IsNull())
-        (void)host::Post(palette->Handle(), kRunKxInitMessage, 0, 0);
+        (void)host::Post(palette->Handle(), kKxMenuDocument, 0, 0);
 }
 
 // Without a big font, Japanese text of the current style would not show.

@@ -9,8 +9,6 @@
 
 namespace tarvo {
 
-// The menu palette's message that runs KX_INIT in the current document (wParam 0).
-inline constexpr host::MessageId kRunKxInitMessage = 0x1400;
 
 // The frame values of a new frame, read from [環境設定] of the main settings file with their
 // defaults (paper "A1", scale "100", floor "1F", height "4000", levels "0", "100000", "1000").

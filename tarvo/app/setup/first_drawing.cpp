@@ -157,7 +157,7 @@ void HandOverSectionDrawing()
         (void)doc->ViewHandle().SetText(kSectionTitle);
     documentActivationCallback() = &ReturnToPlanDrawing;
     if (CKxMenu* palette = MenuPalette())
-        (void)host::Post(palette->Handle(), kRunKxInitMessage, 1,
+        (void)host::Post(palette->Handle(), kKxMenuDocument, 1,
                          reinterpret_cast<host::LParam>(SectionMakingState().plan));
 }
 

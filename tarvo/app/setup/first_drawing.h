@@ -18,8 +18,5 @@ void ApplyMenuCommandNames();
 // The document-activation continuation of a section drawing just made: back to the plan.
 void ReturnToPlanDrawing(host::Document* activated);
 
-// The message that has the menu palette run KX_INIT, or with wParam 1 activate the document in
-// lParam.
-inline constexpr unsigned kRunKxInitMessage = 0x1400;
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/setup/debug_level.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shell/menu_palette_icons.h"
 #include "tarvo/app/shell/palette_registry.h"
@@ -48,8 +49,6 @@ constexpr int kMenuCodeShow = 99;
 constexpr int kMenuCodeDrawMode = 98;
 constexpr int kMenuCodeDefaultStyle = 97;
 constexpr int kMenuCodeHide = 96;
-
-int g_menuDebugLevel = 0;
 
 // The palette's configured state, [ｵﾌﾟｼｮﾝ] ﾒﾆｭｰ: "OPEN", "CLOSE" or anything else. A
 // design-manager installation keeps the palette closed.
@@ -171,11 +170,6 @@ void SendPendingReactorWork()
         (void)host::Send(palette->Handle(), kKxRunPendingWork, 100, 0);
 }
 
-int MenuDebugLevel()
-{
-    return g_menuDebugLevel;
-}
-
 }  // namespace tarvo
 
 extern "C" CBarMenuCtrl* KXAddinGetMenuCtrl() noexcept
@@ -197,8 +191,7 @@ void CKxMenu::RegisterCallback(host::MessageId message, std::function<void(host:
 
 bool CKxMenu::OnCreate()
 {
-    tarvo::g_menuDebugLevel =
-        host::WtoI(tarvo::ReadSetting(tarvo::kMenuEnvironmentSection, L"ﾃﾞﾊﾞｯｸ"));
+    (void)tarvo::ReadDebugLevel();
     m_titleBackground = tarvo::MenuOptionColour(L"BR", L"KX", L"BB", {255, 200, 0});
     m_titleText = tarvo::MenuOptionColour(L"TR", L"TG", L"TB", {0, 0, 0});
 

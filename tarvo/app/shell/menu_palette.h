@@ -109,7 +109,5 @@ void DestroyMenuPalette();
 // Sends the pending-work message to the palette, as the shared routines do after changing
 // watched objects outside a command; nothing without a palette.
 void SendPendingReactorWork();
-// The debug level of [環境設定] ﾃﾞﾊﾞｯｸ, read when the palette's window is created; 0 before.
-int MenuDebugLevel();
 
 }  // namespace tarvo

@@ -5,6 +5,7 @@
 
 #include "kxcomn/ui/bar_menu_ctrl.h"
 #include "tarvo/app/context_menus.h"
+#include "tarvo/app/setup/debug_level.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo_fixture.h"
 
@@ -106,7 +107,7 @@ TEST_F(MenuPaletteTest, TheMenuFileGivesFoldersAndItems)
                               {L"配管(再)", 106, L"KX_PIPE", true},
                           }));
     EXPECT_EQ(Bar().GetSelFolder(), 1);
-    EXPECT_EQ(MenuDebugLevel(), 3);
+    EXPECT_EQ(DebugLevel(), 3);
     // Both image lists hold one image per icon, at the configured and the small size.
     host::ImageList* large = Bar().GetImageList(nullptr, 2);
     host::ImageList* small = Bar().GetImageList(nullptr, 1);

@@ -89,11 +89,11 @@ public:
         int posts = 0;
         CKxMenu* palette = MenuPalette();
         if (palette != nullptr)
-            palette->RegisterCallback(kRunKxInitMessage, [&posts](host::WParam) { ++posts; });
+            palette->RegisterCallback(kKxMenuDocument, [&posts](host::WParam) { ++posts; });
         while (host::DispatchPosted()) {
         }
         if (palette != nullptr)
-            palette->RegisterCallback(kRunKxInitMessage, {});
+            palette->RegisterCallback(kKxMenuDocument, {});
         return posts;
     }
 };
