@@ -135,6 +135,28 @@ constexpr FrameRow SquareCornerRow(std::string_view code, KXFittingGenerator gen
     };
 }
 
+// The rectangular elbows with a free bend angle: sizes W1 to H2 guarded, every field read, the
+// draw style set on entry. The views along an arm put the end seen face-on at its connection
+// point, inside the silhouette, and draw the flange of the arm behind edge-on past it.
+constexpr FrameRow FreeAngleElbowRow(std::string_view code, KXFittingGenerator generator,
+                                     std::string_view heelKey)
+{
+    return FrameRow{
+        .code = code,
+        .generator = generator,
+        .keys = {"W1", "H1", "W2", "H2", "L1", "L2", "R2", "A2", "Z2", heelKey, "F1", "F2"},
+        .recordLength = 12,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "plan: the flanges stand edge-on past the body's outline; views "
+                               "along an arm: the end's centre is a connection point inside the "
+                               "outline and the arm's flange stands past the arm's silhouette",
+    };
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -451,6 +473,8 @@ constexpr std::array kFrameRows{
                                "stand past it; the views along an end have that end's centre "
                                "as a connection point inside the outline",
     },
+    FreeAngleElbowRow("LJD121", &LJD121, "or2"),
+    FreeAngleElbowRow("LJD121K", &LJD121K, "OR2"),
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

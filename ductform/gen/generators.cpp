@@ -52,6 +52,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD12B", &LJD12B},
     GeneratorRow{"LJD12BK", &LJD12BK},
     GeneratorRow{"LMJD12D", &LMJD12D},
+    GeneratorRow{"LJD121", &LJD121},
+    GeneratorRow{"LJD121K", &LJD121K},
 };
 
 }  // namespace

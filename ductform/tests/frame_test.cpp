@@ -30,6 +30,13 @@ using ductform::gen::ScopedLibraryState;
 using ductform::gen::TypeRelation;
 using Record = std::array<double, kMaxRecordLength>;
 
+// The rectangular elbows with a free bend angle, whose views are assembled from two parts.
+bool IsFreeAngleElbow(std::string_view code)
+{
+    return code == "LJD121" || code == "LJD121K" || code == "LJD127" || code == "LJD127K" ||
+           code == "LJD126";
+}
+
 // A record of each code that every type draws, with room for a guarded size at the limit.
 const std::map<std::string_view, std::wstring> kValid{
     {"LJD410", L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500"},
@@ -64,6 +71,8 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD12B", L"e0:400|e1:300|e2:250"},
     {"LJD12BK", L"e0:400|e1:300|e2:250"},
     {"LMJD12D", L"D1:300|D2:250|SC:0.5"},
+    {"LJD121", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30"},
+    {"LJD121K", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|OR2:450|F1:30|F2:30"},
 };
 
 // The rack's vertical elbows draw their side view only while the two heights agree or the
@@ -250,7 +259,7 @@ TEST_F(FrameTest, OtherTypesAndNonFiniteFieldsAreRefusedWithNothingLeft)
 
 bool IsRectElbowView(std::string_view code, std::uint32_t type)
 {
-    return (code == "LJD120" || code == "LJD120T") && type >= 3;
+    return (code == "LJD120" || code == "LJD120T" || IsFreeAngleElbow(code)) && type >= 3;
 }
 
 // Lengths scale with the project unit; angles do not, and a factor per length shrinks.
@@ -400,6 +409,11 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         options.mayStandOutside = plan ? std::vector<std::wstring>{L"Ns5", L"Ns6", L"Ns7",
                                                                    L"Ns8", L"Ns9", L"Ns10"}
                                        : std::vector<std::wstring>{L"Ncn5", L"Ncn6", L"Ncn7"};
+    } else if (IsFreeAngleElbow(code)) {
+        // The end faces stand past the body's walls as flanges.
+        options.connectionsOnHiding = plan;
+        if (plan)
+            options.mayStandOutside = {L"n1", L"n2", L"N1", L"N2", L"N5", L"N6"};
     } else if (code == "LMJD12A") {
         // The end faces stand past the arms as flanges; in the views with the near end in front
         // the outline keeps the section's height up to the joint, so a higher far arm's body
@@ -431,6 +445,20 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
     const std::vector<std::wstring> kSquareCornerGrid{
         L"e0:400|e1:300|e2:250", L"e0:400|e1:300|e2:300", L"e0:300|e1:200|e2:400",
         L"e0:300|e1:280|e2:250", L"e0:500|e1:200|e2:230", L"e0:300|e1:500|e2:250"};
+    // Each case of the plan (both radii, one, none; at 90 degrees and below), zero lengths, a
+    // heel larger than the throat's place, a lower and a higher outlet.
+    std::vector<std::wstring> kBendElbowGrid;
+    for (const wchar_t* angle : {L"A2:90", L"A2:60", L"A2:30"}) {
+        for (const wchar_t* radii : {L"R2:300|or2:450|OR2:450", L"R2:0|or2:0|OR2:0",
+                                     L"R2:200|or2:0|OR2:0", L"R2:0|or2:500|OR2:500",
+                                     L"R2:50|or2:900|OR2:900"}) {
+            kBendElbowGrid.push_back(std::wstring(L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|"
+                                                  L"Z2:40|F1:30|F2:30|") +
+                                     angle + L"|" + radii);
+        }
+    }
+    kBendElbowGrid.push_back(L"W1:300|H1:200|W2:500|H2:300|L1:40|L2:40|R2:150|A2:45|Z2:-60|"
+                             L"or2:700|OR2:700|F1:40|F2:40");
     const std::map<std::string_view, std::vector<std::wstring>> grid{
         {"LJD410",
          {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
@@ -518,6 +546,8 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         {"LMJD12D",
          {L"D1:300|D2:250|SC:0.5", L"D1:300|D2:300|SC:1", L"D1:200|D2:400|SC:0.2",
           L"D1:40|D2:0.5|SC:1", L"D1:300|D2:250|SC:0"}},
+        {"LJD121", kBendElbowGrid},
+        {"LJD121K", kBendElbowGrid},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);
