@@ -157,6 +157,18 @@ constexpr FrameRow FreeAngleElbowRow(std::string_view code, KXFittingGenerator g
     };
 }
 
+// The jointed elbows: as the free-angle elbows, with the piece count last; the style is left as
+// it was until the first group is drawn. Both codes draw alike.
+constexpr FrameRow JointedElbowRow(std::string_view code, KXFittingGenerator generator)
+{
+    FrameRow row = FreeAngleElbowRow(code, generator, "or2");
+    row.keys[12] = "N";
+    row.recordLength = 13;
+    row.readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    row.setsDrawStyleOnEntry = false;
+    return row;
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -475,6 +487,22 @@ constexpr std::array kFrameRows{
     },
     FreeAngleElbowRow("LJD121", &LJD121, "or2"),
     FreeAngleElbowRow("LJD121K", &LJD121K, "OR2"),
+    JointedElbowRow("LJD127", &LJD127),
+    JointedElbowRow("LJD127K", &LJD127K),
+    FrameRow{
+        .code = "LJD126",
+        .generator = &LJD126,
+        // R2 of -99999 asks for the default radius, which is written back.
+        .keys = {"W1", "H1", "W2", "H2", "ol1", "ol2", "Z2", "L1", "L2", "R2", "F1", "F2"},
+        .recordLength = 12,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "plan: the end faces stand past the sides as flanges; views along "
+                               "an arm: the end's centre is a connection point inside the outline",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

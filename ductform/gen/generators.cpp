@@ -54,6 +54,9 @@ constexpr std::array kGenerators{
     GeneratorRow{"LMJD12D", &LMJD12D},
     GeneratorRow{"LJD121", &LJD121},
     GeneratorRow{"LJD121K", &LJD121K},
+    GeneratorRow{"LJD127", &LJD127},
+    GeneratorRow{"LJD127K", &LJD127K},
+    GeneratorRow{"LJD126", &LJD126},
 };
 
 }  // namespace

@@ -73,6 +73,9 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LMJD12D", L"D1:300|D2:250|SC:0.5"},
     {"LJD121", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30"},
     {"LJD121K", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|OR2:450|F1:30|F2:30"},
+    {"LJD127", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30|N:2"},
+    {"LJD127K", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30|N:3"},
+    {"LJD126", L"W1:400|H1:300|W2:300|H2:250|ol1:100|ol2:100|Z2:40|L1:200200|L2:200200|R2:200|F1:30|F2:30"},
 };
 
 // The rack's vertical elbows draw their side view only while the two heights agree or the
@@ -268,7 +271,7 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
     Record scaled = r;
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "A" || key == "MS" || key == "MI")
+        if (key == "A2" || key == "A" || key == "MS" || key == "MI" || key == "N")
             continue;
         // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
         if (key == "SC" && row.code.starts_with("LMJD12"))
@@ -281,6 +284,9 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
 TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
 {
     for (const FrameRow& row : FrameTable()) {
+        // The jointed elbows take 25 off the throat radius at 90 degrees whatever the unit.
+        if (row.code.starts_with("LJD127"))
+            continue;
         for (std::uint32_t type = 1; type <= 6; ++type) {
             if (!row.Accepts(type))
                 continue;
@@ -410,10 +416,12 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
                                                                    L"Ns8", L"Ns9", L"Ns10"}
                                        : std::vector<std::wstring>{L"Ncn5", L"Ncn6", L"Ncn7"};
     } else if (IsFreeAngleElbow(code)) {
-        // The end faces stand past the body's walls as flanges.
+        // The end faces stand past the body's walls as flanges. Bent by a small angle with a
+        // square heel, arm 1's straight part is measured from the throat corner, which then lies
+        // past the heel corner: its flange back line "n3" crosses the outline there.
         options.connectionsOnHiding = plan;
         if (plan)
-            options.mayStandOutside = {L"n1", L"n2", L"N1", L"N2", L"N5", L"N6"};
+            options.mayStandOutside = {L"n1", L"n2", L"n3", L"N1", L"N2", L"N5", L"N6"};
     } else if (code == "LMJD12A") {
         // The end faces stand past the arms as flanges; in the views with the near end in front
         // the outline keeps the section's height up to the joint, so a higher far arm's body
@@ -459,6 +467,17 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
     }
     kBendElbowGrid.push_back(L"W1:300|H1:200|W2:500|H2:300|L1:40|L2:40|R2:150|A2:45|Z2:-60|"
                              L"or2:700|OR2:700|F1:40|F2:40");
+    // Each sign case of the throat and heel (R2 25 gives no throat at 90 degrees), both piece
+    // counts, the computed heel, and angles below 90 for the views.
+    const std::vector<std::wstring> kJointedElbowGrid{
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30|N:2",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:-40|or2:-99999|F1:30|F2:30|N:3",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:25|A2:90|or2:300|F1:30|F2:30|N:2",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|or2:0|F1:30|F2:30|N:2",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:25|A2:90|or2:0|F1:30|F2:30|N:3",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:600|A2:60|Z2:40|or2:900|F1:30|F2:30|N:2",
+        L"W1:300|H1:200|W2:400|H2:300|L1:100|L2:50|R2:500|A2:45|Z2:40|or2:600|F1:30|F2:30|N:2",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:600|A2:60|Z2:40|or2:0|F1:30|F2:30|N:2"};
     const std::map<std::string_view, std::vector<std::wstring>> grid{
         {"LJD410",
          {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
@@ -548,6 +567,14 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
           L"D1:40|D2:0.5|SC:1", L"D1:300|D2:250|SC:0"}},
         {"LJD121", kBendElbowGrid},
         {"LJD121K", kBendElbowGrid},
+        {"LJD127", kJointedElbowGrid},
+        {"LJD127K", kJointedElbowGrid},
+        {"LJD126",
+         {L"W1:400|H1:300|W2:300|H2:250|ol1:100|ol2:100|Z2:40|L1:700|L2:800|R2:200|F1:30|F2:30",
+          L"W1:400|H1:300|W2:300|H2:250|ol1:100|ol2:100|Z2:-40|L1:700|L2:800|R2:0|F1:30|F2:30",
+          L"W1:400|H1:200|W2:300|H2:350|ol1:100|ol2:100|L1:500|L2:600|R2:100|F1:30|F2:30",
+          L"W1:300|H1:200|W2:400|H2:200|ol1:50|ol2:50|L1:500|L2:500|R2:-99999|F1:25|F2:25",
+          L"W1:400|H1:300|W2:300|H2:250|ol1:100|ol2:100|L1:500|L2:600|R2:100|F1:30|F2:30"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);

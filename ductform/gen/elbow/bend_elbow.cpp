@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 namespace bend_elbow {
@@ -130,16 +131,20 @@ KXGroup* Plan(const Record& r, const Variant& k, std::uint32_t type)
     auto outline = [&](const wchar_t* name) {
         // End of arm 1 on the outer wall, round the heel, arm 2's end, round the throat, back.
         PathRun run{Vertex({e1, w1})};
-        if (heel)
+        if (heel) {
             run.push_back(ArcFrom({hc.x, w1}, hc, r.or2, true));
-        else
+            run.push_back(Vertex(heelTouch2));
+        } else {
             run.push_back(Vertex(onWall(w1, w2)));
+        }
         run.push_back(Vertex(p.At(e2, w2)));
         run.push_back(Vertex(p.At(e2, -w2)));
-        if (throat && k.throatDrawn)
+        if (throat && k.throatDrawn) {
             run.push_back(ArcFrom({tc.x + r.r2 * p.s, tc.y + r.r2 * p.c}, tc, r.r2, false));
-        else
+            run.push_back(Vertex({tc.x, -w1}));
+        } else {
             run.push_back(Vertex(pt));
+        }
         run.push_back(Vertex({e1, -w1}));
         run.push_back(Vertex({e1, w1}));
         if (kase == 6) {
@@ -293,15 +298,15 @@ constexpr EndRow<V> kEndRows[] = {
      &V::negEndAt, &V::z2},
 };
 
-KXGroup* View(Record r, const Variant& k, std::uint32_t type)
+std::optional<TwoPartView> View(Record r, const Variant& k, std::uint32_t type)
 {
     const bool sides = type >= 5;
     if (!(r.w1 > 0.0) || !(r.w2 > 0.0))
-        return nullptr;
+        return std::nullopt;
     if (sides && (!(r.h1 > 0.0) || !(r.h2 > 0.0)))
-        return nullptr;
+        return std::nullopt;
     if (!(r.a2 > 0.0) || r.a2 > 90.0 || r.r2 < 0.0)
-        return nullptr;
+        return std::nullopt;
     const bool right = r.a2 == 90.0;
     const double s = std::sin(Rad(r.a2)), c = std::cos(Rad(r.a2));
     const double b = Rad(90.0 - r.a2);
@@ -309,7 +314,7 @@ KXGroup* View(Record r, const Variant& k, std::uint32_t type)
     const double kk =
         (r.w2 / 2.0 + r.r2) / std::cos(b) - std::tan(b) * (r.w1 / 2.0 + r.r2) + r.l1;
     if (sides && !(kk > 0.0))
-        return nullptr;
+        return std::nullopt;
     if (r.r2 == 0.0) {
         const double compared = type == 3 ? r.w1 : r.w2;
         const double taken = type == 5 ? r.w2 : r.w1;
@@ -340,7 +345,7 @@ KXGroup* View(Record r, const Variant& k, std::uint32_t type)
     const EndRow<V>* endRow = FindEndRow<V>(kEndRows, type, right);
     // A heel radius below 0 at 90 degrees, or in type 4 below it, has no body to draw.
     if (bodyRow == nullptr || endRow == nullptr)
-        return nullptr;
+        return std::nullopt;
     TwoPartView view;
     view.end = CallOf(*endRow, v);
     view.body = CallOf(*bodyRow, v);
@@ -363,7 +368,7 @@ KXGroup* View(Record r, const Variant& k, std::uint32_t type)
             view.second = right ? Xy{0.0, r.z2} : Xy{-v.endAt, r.z2};
             break;
     }
-    return AssembleTwoPartView(view);
+    return view;
 }
 
 std::int32_t Draw(const Variant& k, std::uint32_t type, const double* record,
@@ -379,7 +384,12 @@ std::int32_t Draw(const Variant& k, std::uint32_t type, const double* record,
         if (!ductform::gen::EnterFrame(row, type, record, result, v))
             return -1;
         const Record r = ReadRecord(v, k);
-        KXGroup* list = type <= 2 ? Plan(r, k, type) : View(r, k, type);
+        KXGroup* list = nullptr;
+        if (type <= 2) {
+            list = Plan(r, k, type);
+        } else if (const std::optional<TwoPartView> view = View(r, k, type)) {
+            list = AssembleTwoPartView(*view);
+        }
         return ductform::gen::LeaveFrame(list, result);
     } catch (...) {
         if (result != nullptr)
@@ -390,6 +400,21 @@ std::int32_t Draw(const Variant& k, std::uint32_t type, const double* record,
 
 }  // namespace bend_elbow
 }  // namespace
+
+bool ductform::gen::elbow::PlanBendElbowView(bool sharp, std::uint32_t type, const double* record,
+                                             TwoPartView& view)
+{
+    const bend_elbow::Variant& k = sharp ? bend_elbow::kSharp : bend_elbow::kRounded;
+    const FrameRow* row = FindFrameRow(k.code);
+    std::array<double, kMaxRecordLength> v{};
+    KXGroup* unused = nullptr;
+    if (row == nullptr || type < 3 || !EnterFrame(*row, type, record, &unused, v))
+        return false;
+    const std::optional<TwoPartView> planned = bend_elbow::View(bend_elbow::ReadRecord(v, k), k, type);
+    if (planned)
+        view = *planned;
+    return planned.has_value();
+}
 
 std::int32_t LJD121(std::uint32_t type, const double* record, KXGroup** result) noexcept
 {

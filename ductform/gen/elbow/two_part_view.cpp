@@ -10,7 +10,11 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
+#include <vector>
 
 namespace ductform::gen::elbow {
 namespace {
@@ -127,6 +131,163 @@ KXGroup* Cut(double offset, int rule, const KXGroup* outline, const KXGroup* tar
     return out;
 }
 
+// The ends of a line or an arc piece.
+bool PieceEnds(const KXEntity* e, Xy& first, Xy& second)
+{
+    if (e == nullptr)
+        return false;
+    if (e->kind == kKindLine) {
+        first = {e->value[0], e->value[1]};
+        second = {e->value[3], e->value[4]};
+        return true;
+    }
+    if (e->kind == kKindArc) {
+        const double a = e->value[4] * std::numbers::pi / 180.0;
+        const double b = (e->value[4] + e->value[5]) * std::numbers::pi / 180.0;
+        first = {e->value[0] + e->value[3] * std::cos(a), e->value[1] + e->value[3] * std::sin(a)};
+        second = {e->value[0] + e->value[3] * std::cos(b), e->value[1] + e->value[3] * std::sin(b)};
+        return true;
+    }
+    return false;
+}
+
+struct ChainPiece {
+    const KXGroup* node;
+    Xy a, b;
+};
+
+// The search for the silhouette's loop: from the first piece, every next piece with an end within
+// the tolerance of the end reached, nearest first; the closed run through most pieces wins, else
+// the longest run. Where the two outlines share an edge, both cut copies of it are found, and
+// only the way round that leaves them out closes.
+struct LoopSearch {
+    const std::vector<ChainPiece>& pieces;
+    double tolerance;
+    std::vector<bool> used;
+    std::vector<std::size_t> path, best;
+    bool bestClosed = false;
+    int budget = 4000;
+
+    void From(Xy at)
+    {
+        if (--budget < 0)
+            return;
+        const Xy start = pieces[path.front()].a;
+        const bool closed =
+            path.size() > 2 && std::hypot(at.x - start.x, at.y - start.y) < tolerance;
+        if (closed) {
+            if (!bestClosed || path.size() > best.size()) {
+                best = path;
+                bestClosed = true;
+            }
+            if (path.size() == pieces.size())
+                budget = -1;
+            return;
+        }
+        if (!bestClosed && path.size() > best.size())
+            best = path;
+        std::vector<std::pair<double, std::pair<std::size_t, bool>>> next;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (used[i])
+                continue;
+            const double da = std::hypot(pieces[i].a.x - at.x, pieces[i].a.y - at.y);
+            const double db = std::hypot(pieces[i].b.x - at.x, pieces[i].b.y - at.y);
+            if (da < tolerance)
+                next.push_back({da, {i, false}});
+            if (db < tolerance)
+                next.push_back({db, {i, true}});
+        }
+        std::sort(next.begin(), next.end());
+        for (const auto& [distance, choice] : next) {
+            const auto [i, reversed] = choice;
+            if (used[i])
+                continue;
+            used[i] = true;
+            path.push_back(i);
+            From(reversed ? pieces[i].a : pieces[i].b);
+            path.pop_back();
+            used[i] = false;
+            if (budget < 0)
+                return;
+        }
+    }
+};
+
+// The pieces in the order of one closed run from the first piece (see LoopSearch). Unlike the
+// library's chaining it keeps pieces shorter than the chain tolerance (a flange standing 5 past a
+// duct edge, cut 0.02 shorter). Returns a new list of copies; null when there is no piece.
+KXGroup* ChainPieces(const KXGroup* list)
+{
+    std::vector<ChainPiece> pieces;
+    for (const KXGroup* node = list; node != nullptr; node = node->next) {
+        Xy a, b;
+        if (PieceEnds(node->item, a, b))
+            pieces.push_back({node, a, b});
+    }
+    if (pieces.empty())
+        return nullptr;
+    LoopSearch search{pieces, State().chainTolerance};
+    search.used.assign(pieces.size(), false);
+    search.used[0] = true;
+    search.path.push_back(0);
+    search.From(pieces[0].b);
+    KXGroup* chain = nullptr;
+    KXGroup* last = nullptr;
+    for (std::size_t i : search.best) {
+        KXGroup* node = AppendAfterLast(last, *pieces[i].node->item);
+        if (node == nullptr) {
+            KXFreeGroupAll(&chain);
+            return nullptr;
+        }
+        node->lineType = pieces[i].node->lineType;
+        node->widthClass = pieces[i].node->widthClass;
+        if (chain == nullptr)
+            chain = node;
+        last = node;
+    }
+    return chain;
+}
+
+// The cuts at outlines grown and shrunk by the margin leave the chained silhouette's pieces that
+// small distance apart where the two outlines cross: every line end within the chain tolerance of
+// another piece's end is moved onto it, so the silhouette is one closed loop.
+void CloseGaps(KXGroup* chain)
+{
+    struct End {
+        KXEntity* item;
+        int index;  // value offset of a line's end; -1 for an arc's
+        Xy at;
+    };
+    std::vector<End> ends;
+    for (KXGroup* node = chain; node != nullptr; node = node->next) {
+        Xy a, b;
+        if (!PieceEnds(node->item, a, b))
+            continue;
+        const bool line = node->item->kind == kKindLine;
+        ends.push_back({node->item, line ? 0 : -1, a});
+        ends.push_back({node->item, line ? 3 : -1, b});
+    }
+    const double tolerance = State().chainTolerance;
+    for (End& end : ends) {
+        if (end.index < 0)
+            continue;
+        const End* nearest = nullptr;
+        double best = tolerance;
+        for (const End& other : ends) {
+            const double d = std::hypot(other.at.x - end.at.x, other.at.y - end.at.y);
+            if (other.item != end.item && d < best) {
+                best = d;
+                nearest = &other;
+            }
+        }
+        if (nearest != nullptr && best > 0.0) {
+            end.at = nearest->at;
+            end.item->value[end.index] = end.at.x;
+            end.item->value[end.index + 1] = end.at.y;
+        }
+    }
+}
+
 }  // namespace
 
 KXGroup* TracePath(ItemPool& items, GroupPool& groups, const wchar_t* name,
@@ -156,6 +317,29 @@ KXGroup* TracePath(ItemPool& items, GroupPool& groups, const wchar_t* name,
         }
     }
     return groups.Keep(OutlineOf(name, list, std::make_index_sequence<kMaxPathItems + 1>{}));
+}
+
+bool BuildPlacedPart(const PartCall& call, KXGroup** drawing, KXGroup** outline)
+{
+    ItemPool items;
+    Part part;
+    if (!BuildPart(call, items, part))
+        return false;
+    *drawing = std::exchange(part.drawing, nullptr);
+    *outline = std::exchange(part.outline, nullptr);
+    return true;
+}
+
+bool PlanElbowView(std::string_view code, std::uint32_t type, const double* record,
+                   TwoPartView& view)
+{
+    if (code == "LJD121" || code == "LJD121K")
+        return PlanBendElbowView(code == "LJD121K", type, record, view);
+    if (code == "LJD127" || code == "LJD127K")
+        return PlanJointedElbowView(type, record, view);
+    if (code == "LJD126")
+        return PlanDiagonalElbowView(type, record, view);
+    return false;
 }
 
 KXGroup* AssembleTwoPartView(const TwoPartView& view)
@@ -195,9 +379,11 @@ KXGroup* AssembleTwoPartView(const TwoPartView& view)
         else
             joined = groups.Keep(JoinPresent(groups, {bodyOutside, endOutside}));
         if (joined != nullptr) {
-            hiding = groups.Keep(KXChainGroup(joined));
-            if (hiding != nullptr)
+            hiding = groups.Keep(ChainPieces(joined));
+            if (hiding != nullptr) {
+                CloseGaps(hiding->head);
                 KXSetMean(hiding, kMeanHiding);
+            }
         }
     }
     KXGroup* points = JoinedConnections(groups, items, view.first.x, view.first.y,

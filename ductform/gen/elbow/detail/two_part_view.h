@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace ductform::gen::elbow {
@@ -206,5 +207,19 @@ PartCall CallOf(const EndRow<V>& row, const V& v)
 // project factor, the pieces outside joined and chained; meaning 2) and the two connection
 // points (meaning 4). Null when a builder gave nothing.
 KXGroup* AssembleTwoPartView(const TwoPartView& view);
+
+// The part as the assembler builds and places it: its drawing and its closed outline, which the
+// caller frees. False when the builder gave nothing.
+bool BuildPlacedPart(const PartCall& call, KXGroup** drawing, KXGroup** outline);
+
+// The two parts of the view of type 3 to 6 that the export of the code (LJD121, LJD121K, LJD127,
+// LJD127K, LJD126) assembles for the record under the current library state; false when the
+// export refuses the record for the type. Writes into the record what the export writes.
+bool PlanElbowView(std::string_view code, std::uint32_t type, const double* record,
+                   TwoPartView& view);
+// The same per family.
+bool PlanBendElbowView(bool sharp, std::uint32_t type, const double* record, TwoPartView& view);
+bool PlanJointedElbowView(std::uint32_t type, const double* record, TwoPartView& view);
+bool PlanDiagonalElbowView(std::uint32_t type, const double* record, TwoPartView& view);
 
 }  // namespace ductform::gen::elbow
