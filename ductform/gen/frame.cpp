@@ -162,6 +162,10 @@ constexpr FrameRow FreeAngleElbowRow(std::string_view code, KXFittingGenerator g
 constexpr FrameRow JointedElbowRow(std::string_view code, KXFittingGenerator generator)
 {
     FrameRow row = FreeAngleElbowRow(code, generator, "or2");
+    row.relations = {TypeLink{2, 1, TypeRelation::MirrorX},
+                     TypeLink{4, 3, TypeRelation::PointsMirrorY},
+                     TypeLink{6, 5, TypeRelation::PointsMirrorY}};
+    row.relationCount = 3;
     row.keys[12] = "N";
     row.recordLength = 13;
     row.readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
@@ -694,7 +698,8 @@ void FinishGroup(TypeRelation relation, KXGroup* group) noexcept
     };
     if (relation == TypeRelation::MirrorX || relation == TypeRelation::Turn180)
         mirror(true);
-    if (relation == TypeRelation::MirrorY || relation == TypeRelation::Turn180)
+    if (relation == TypeRelation::MirrorY || relation == TypeRelation::Turn180 ||
+        relation == TypeRelation::PointsMirrorY)
         mirror(false);
 }
 
@@ -707,6 +712,7 @@ void FinishPoint(TypeRelation relation, double& x, double& y) noexcept
             y = -y;
             break;
         case TypeRelation::MirrorY:
+        case TypeRelation::PointsMirrorY:
             x = -x;
             break;
         case TypeRelation::Turn180:

@@ -3,6 +3,7 @@
 // the current drawing and lays the blocks out in a labelled grid in model space; KXROUNDSHEET
 // does the same for the round and elbow codes in three variants each, KXROUNDTEESHEET for the
 // round tees alone, KXSQUAREELBOWSHEET for the square-cornered and cased round elbows alone,
+// KXELBOWSHEET for the rectangular elbows with a free bend angle alone,
 // KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles.
 #include "ductform/sheet/fitting_sheet.h"
 #include "ductform/sheet/rack_sheet.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr wchar_t kGroup[] = L"KXFITTINGSHEET";
 
 constexpr std::string_view kSquareElbowCodes[] = {"LMJD12A", "LJD12B", "LJD12BK", "LMJD12D"};
+constexpr std::string_view kFreeAngleElbowCodes[] = {"LJD121", "LJD121K", "LJD127", "LJD127K",
+                                                     "LJD126"};
 
 std::filesystem::path Linetypes()
 {
@@ -81,6 +84,13 @@ void DrawSquareElbowSheet()
     });
 }
 
+void DrawFreeAngleElbowSheet()
+{
+    DrawSheet(L"KXELBOWSHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRoundFittingSheet(db, Linetypes(), kFreeAngleElbowCodes);
+    });
+}
+
 void DrawRackSheet()
 {
     DrawSheet(L"KXRACKSHEET", [](host::Database& db) {
@@ -98,7 +108,7 @@ public:
         } kCommands[] = {
             {L"KXFITTINGSHEET", DrawFittingSheet},   {L"KXROUNDSHEET", DrawRoundSheet},
             {L"KXROUNDTEESHEET", DrawRoundTeeSheet}, {L"KXSQUAREELBOWSHEET", DrawSquareElbowSheet},
-            {L"KXRACKSHEET", DrawRackSheet},
+            {L"KXRACKSHEET", DrawRackSheet},         {L"KXELBOWSHEET", DrawFreeAngleElbowSheet},
         };
         for (const auto& command : kCommands) {
             if (host::CommandStack::Get().Add(kGroup, command.name, command.name,

@@ -327,7 +327,17 @@ TEST_F(FrameTest, TypesFollowEachOtherAsTheRowsSay)
             dt::GeneratedList to(row.generator, link.type, r.data());
             ASSERT_EQ(from.status, 0);
             ASSERT_EQ(to.status, 0);
-            EXPECT_EQ(dt::CompareMapped(from.list, to.list, sx, sy), "");
+            if (link.relation == TypeRelation::PointsMirrorY) {
+                const auto a = dt::ConnectionPoints(from.list);
+                const auto b = dt::ConnectionPoints(to.list);
+                ASSERT_EQ(a.size(), b.size());
+                for (std::size_t i = 0; i < a.size(); ++i) {
+                    EXPECT_NEAR(b[i][0], sx * a[i][0], 1e-9);
+                    EXPECT_NEAR(b[i][1], sy * a[i][1], 1e-9);
+                }
+            } else {
+                EXPECT_EQ(dt::CompareMapped(from.list, to.list, sx, sy), "");
+            }
             EXPECT_EQ(dt::NodesWithMeaning(to.list, ductform::kMeanConnection).size(),
                       ConnectionsOf(row, link.type));
         }
