@@ -395,7 +395,7 @@ std::vector<kx_bench::Target> RegisterFreeAngleElbowRuns()
     };
     std::vector<kx_bench::Target> targets;
     for (const Call& call : calls) {
-        const bool plans = std::string(call.angle) == "90" || call.code[4] == '1';
+        const bool plans = std::string(call.angle) == "90" || std::string(call.code).starts_with("LJD121");
         for (std::uint32_t type = plans ? 1 : 3; type <= 6; ++type) {
             const std::string name = std::string("BM_FreeAngleElbow/") + call.code + "/" +
                                      call.angle + "/" + std::to_string(type);

@@ -633,11 +633,7 @@ TEST(FreeAngleElbow, ListRulesHoldOnAGridUnderEachLibraryState)
                     } else {
                         // The flange of the arm behind stands edge-on past the arm.
                         const std::string broken = dt::CheckGeneratedList(g.list, options);
-                        // Without flanges (customer flag) the end's outline runs along the body's
-                        // near end, and the two cuts at the grown and shrunk outlines can both
-                        // drop the shared edges: the loop is then open. Known, not yet mended.
-                        if (s.customer == 0)
-                            EXPECT_EQ(broken.find("does not close"), std::string::npos) << broken;
+                        EXPECT_EQ(broken.find("does not close"), std::string::npos) << broken;
                         EXPECT_EQ(broken.find("kind"), std::string::npos) << broken;
                         EXPECT_EQ(broken.find("meaning"), std::string::npos) << broken;
                     }

@@ -167,6 +167,16 @@ struct LoopSearch {
     std::vector<std::size_t> path, best;
     bool bestClosed = false;
     int budget = 4000;
+    std::vector<Xy> corners;  // the corners passed, the start's excluded
+
+    bool Visited(Xy p) const
+    {
+        for (const Xy& c : corners) {
+            if (std::hypot(c.x - p.x, c.y - p.y) < tolerance)
+                return true;
+        }
+        return false;
+    }
 
     void From(Xy at)
     {
@@ -202,9 +212,19 @@ struct LoopSearch {
             const auto [i, reversed] = choice;
             if (used[i])
                 continue;
+            // A loop passes each corner once: both cut copies of a shared edge would take it
+            // round the shared part twice.
+            const Xy far = reversed ? pieces[i].a : pieces[i].b;
+            const bool moves = std::hypot(far.x - at.x, far.y - at.y) >= tolerance;
+            if (moves && Visited(far))
+                continue;
             used[i] = true;
             path.push_back(i);
-            From(reversed ? pieces[i].a : pieces[i].b);
+            if (moves)
+                corners.push_back(far);
+            From(far);
+            if (moves)
+                corners.pop_back();
             path.pop_back();
             used[i] = false;
             if (budget < 0)
@@ -216,8 +236,9 @@ struct LoopSearch {
 // The pieces in the order of one closed run from the first piece (see LoopSearch). Unlike the
 // library's chaining it keeps pieces shorter than the chain tolerance (a flange standing 5 past a
 // duct edge, cut 0.02 shorter). Returns a new list of copies; null when there is no piece.
-KXGroup* ChainPieces(const KXGroup* list)
+KXGroup* ChainPieces(const KXGroup* list, bool& closed)
 {
+    closed = false;
     std::vector<ChainPiece> pieces;
     for (const KXGroup* node = list; node != nullptr; node = node->next) {
         Xy a, b;
@@ -230,7 +251,11 @@ KXGroup* ChainPieces(const KXGroup* list)
     search.used.assign(pieces.size(), false);
     search.used[0] = true;
     search.path.push_back(0);
+    if (std::hypot(pieces[0].b.x - pieces[0].a.x, pieces[0].b.y - pieces[0].a.y) >=
+        search.tolerance)
+        search.corners.push_back(pieces[0].b);
     search.From(pieces[0].b);
+    closed = search.bestClosed;
     KXGroup* chain = nullptr;
     KXGroup* last = nullptr;
     for (std::size_t i : search.best) {
@@ -367,23 +392,43 @@ KXGroup* AssembleTwoPartView(const TwoPartView& view)
         Part end, body;
         if (!BuildPart(view.end, items, end) || !BuildPart(view.body, items, body))
             return nullptr;
+        // Where the two outlines share an edge (an end without flange on the body's end), both
+        // cuts can drop it; the other way round (the body's outline shrunk, the end's grown)
+        // keeps it once, and is taken when the first loop does not close.
         const double margin = 0.02 * ProjectFactor();
-        int bodyCount = 0, endCount = 0;
-        KXGroup* bodyOutside = groups.Keep(Cut(margin, 1, end.outline, body.outline, bodyCount));
-        KXGroup* endOutside = groups.Keep(Cut(-margin, 1, body.outline, end.outline, endCount));
-        KXGroup* joined = nullptr;
-        if (bodyCount == 0)
-            joined = endOutside;
-        else if (endCount == 0)
-            joined = bodyOutside;
-        else
-            joined = groups.Keep(JoinPresent(groups, {bodyOutside, endOutside}));
-        if (joined != nullptr) {
-            hiding = groups.Keep(ChainPieces(joined));
-            if (hiding != nullptr) {
-                CloseGaps(hiding->head);
-                KXSetMean(hiding, kMeanHiding);
+        for (const double sign : {1.0, -1.0}) {
+            int bodyCount = 0, endCount = 0;
+            KXGroup* bodyOutside =
+                groups.Keep(Cut(sign * margin, 1, end.outline, body.outline, bodyCount));
+            KXGroup* endOutside =
+                groups.Keep(Cut(-sign * margin, 1, body.outline, end.outline, endCount));
+            KXGroup* joined = nullptr;
+            if (bodyCount == 0)
+                joined = endOutside;
+            else if (endCount == 0)
+                joined = bodyOutside;
+            else
+                joined = groups.Keep(JoinPresent(groups, {bodyOutside, endOutside}));
+            if (joined == nullptr)
+                break;
+            bool closed = false;
+            KXGroup* chain = ChainPieces(joined, closed);
+            if (chain == nullptr)
+                break;
+            if (hiding != nullptr && !closed) {
+                KXFreeGroupAll(&chain);
+                break;
             }
+            if (hiding != nullptr)
+                KXFreeGroupAll(&hiding);
+            hiding = chain;
+            if (closed)
+                break;
+        }
+        groups.Keep(hiding);
+        if (hiding != nullptr) {
+            CloseGaps(hiding->head);
+            KXSetMean(hiding, kMeanHiding);
         }
     }
     KXGroup* points = JoinedConnections(groups, items, view.first.x, view.first.y,
