@@ -431,6 +431,10 @@ KXGroup* AssembleTwoPartView(const TwoPartView& view)
             KXSetMean(hiding, kMeanHiding);
         }
     }
+    // Both cuts found nothing (a bend of a billionth of a degree puts the parts thousands of
+    // kilometres apart along a cut): a list without silhouette is not handed out.
+    if (hiding == nullptr)
+        return nullptr;
     KXGroup* points = JoinedConnections(groups, items, view.first.x, view.first.y,
                                         view.second.x, view.second.y);
     if (points == nullptr)

@@ -205,7 +205,7 @@ PartCall CallOf(const EndRow<V>& row, const V& v)
 // outline of the part in front, its covered pieces dashed; meaning 1), the masking pass (both
 // parts built and placed again, each outline cut at the other's grown or shrunk by 0.02 x the
 // project factor, the pieces outside joined and chained; meaning 2) and the two connection
-// points (meaning 4). Null when a builder gave nothing.
+// points (meaning 4). Null when a builder gave nothing or the cuts left no silhouette.
 KXGroup* AssembleTwoPartView(const TwoPartView& view);
 
 // The part as the assembler builds and places it: its drawing and its closed outline, which the
