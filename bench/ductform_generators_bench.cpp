@@ -150,6 +150,12 @@ std::vector<Call> Calls()
                 record = {400, 300, 250};
             } else if (code == "LMJD12D") {
                 record = {300, 250, 0.5};
+            } else if (code == "LJD121" || code == "LJD121K") {
+                record = {400, 300, 250, 200, 100, 120, 300, 90, 40, 450, 30, 30};
+            } else if (code == "LJD127" || code == "LJD127K") {
+                record = {400, 300, 250, 200, 100, 120, 300, 90, 40, 525, 30, 30, 3};
+            } else if (code == "LJD126") {
+                record = {400, 300, 300, 250, 100, 100, 40, 700, 800, 200, 30, 30};
             }
             calls.push_back({code, type, record});
         }
@@ -224,8 +230,9 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
                                      call.type, call.record)
             ->Unit(benchmark::kMicrosecond);
         // The elbows' views along either arm are sections.
-        const bool elbow =
-            call.code == "LJD120" || call.code == "LJD120T" || call.code == "LMJD12A";
+        const bool elbow = call.code == "LJD120" || call.code == "LJD120T" ||
+                           call.code == "LMJD12A" || call.code.starts_with("LJD121") ||
+                           call.code.starts_with("LJD127") || call.code == "LJD126";
         const bool section = call.type == 3 || call.type == 4 || (elbow && call.type >= 5);
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
@@ -434,6 +441,44 @@ std::vector<kx_bench::Target> RegisterElbowRuns()
 }
 
 const kx_bench::Targets g_elbowTargets(RegisterElbowRuns());
+
+// The rectangular elbows with a free bend angle at 90 and 60 degrees, six views each:
+// "BM_FreeAngleElbow/<code>/<angle>/<type>", plans within 50 µs, views within 200 µs. The jointed
+// elbows draw no plan below 90 degrees; LJD126 is bent by 90 only.
+std::vector<kx_bench::Target> RegisterFreeAngleElbowRuns()
+{
+    struct Call {
+        const char* code;
+        KXFittingGenerator generator;
+        const char* angle;
+        Record record;
+    };
+    const Call calls[] = {
+        {"LJD121", &LJD121, "90", {400, 300, 250, 200, 100, 120, 300, 90, 40, 450, 30, 30}},
+        {"LJD121", &LJD121, "60", {400, 300, 250, 200, 100, 120, 300, 60, 40, 450, 30, 30}},
+        {"LJD121K", &LJD121K, "90", {400, 300, 250, 200, 100, 120, 300, 90, 40, 450, 30, 30}},
+        {"LJD121K", &LJD121K, "60", {400, 300, 250, 200, 100, 120, 300, 60, 40, 450, 30, 30}},
+        {"LJD127", &LJD127, "90", {400, 300, 250, 200, 100, 120, 300, 90, 40, 525, 30, 30, 3}},
+        {"LJD127", &LJD127, "60", {400, 300, 250, 200, 100, 120, 600, 60, 40, 900, 30, 30, 2}},
+        {"LJD127K", &LJD127K, "90", {400, 300, 250, 200, 100, 120, 300, 90, 40, 525, 30, 30, 3}},
+        {"LJD127K", &LJD127K, "60", {400, 300, 250, 200, 100, 120, 600, 60, 40, 900, 30, 30, 2}},
+        {"LJD126", &LJD126, "90", {400, 300, 300, 250, 100, 100, 40, 700, 800, 200, 30, 30}},
+    };
+    std::vector<kx_bench::Target> targets;
+    for (const Call& call : calls) {
+        const bool plans = std::string(call.angle) == "90" || std::string(call.code).starts_with("LJD121");
+        for (std::uint32_t type = plans ? 1 : 3; type <= 6; ++type) {
+            const std::string name = std::string("BM_FreeAngleElbow/") + call.code + "/" +
+                                     call.angle + "/" + std::to_string(type);
+            benchmark::RegisterBenchmark(name.c_str(), Generate, call.generator, type, call.record)
+                ->Unit(benchmark::kMicrosecond);
+            targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.2));
+        }
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_freeAngleElbowTargets(RegisterFreeAngleElbowRuns());
 
 }  // namespace
 

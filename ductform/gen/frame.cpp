@@ -178,6 +178,44 @@ constexpr FrameRow SquareCornerRow(std::string_view code, KXFittingGenerator gen
     };
 }
 
+// The rectangular elbows with a free bend angle: sizes W1 to H2 guarded, every field read, the
+// draw style set on entry. The views along an arm put the end seen face-on at its connection
+// point, inside the silhouette, and draw the flange of the arm behind edge-on past it.
+constexpr FrameRow FreeAngleElbowRow(std::string_view code, KXFittingGenerator generator,
+                                     std::string_view heelKey)
+{
+    return FrameRow{
+        .code = code,
+        .generator = generator,
+        .keys = {"W1", "H1", "W2", "H2", "L1", "L2", "R2", "A2", "Z2", heelKey, "F1", "F2"},
+        .recordLength = 12,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "plan: the flanges stand edge-on past the body's outline; views "
+                               "along an arm: the end's centre is a connection point inside the "
+                               "outline and the arm's flange stands past the arm's silhouette",
+    };
+}
+
+// The jointed elbows: as the free-angle elbows, with the piece count last; the style is left as
+// it was until the first group is drawn. Both codes draw alike.
+constexpr FrameRow JointedElbowRow(std::string_view code, KXFittingGenerator generator)
+{
+    FrameRow row = FreeAngleElbowRow(code, generator, "or2");
+    row.relations = {TypeLink{2, 1, TypeRelation::MirrorX},
+                     TypeLink{4, 3, TypeRelation::PointsMirrorY},
+                     TypeLink{6, 5, TypeRelation::PointsMirrorY}};
+    row.relationCount = 3;
+    row.keys[12] = "N";
+    row.recordLength = 13;
+    row.readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    row.setsDrawStyleOnEntry = false;
+    return row;
+}
+
 constexpr std::array kFrameRows{
     FrameRow{
         .code = "LJD410",
@@ -510,6 +548,24 @@ constexpr std::array kFrameRows{
                                "stand past it; the views along an end have that end's centre "
                                "as a connection point inside the outline",
     },
+    FreeAngleElbowRow("LJD121", &LJD121, "or2"),
+    FreeAngleElbowRow("LJD121K", &LJD121K, "OR2"),
+    JointedElbowRow("LJD127", &LJD127),
+    JointedElbowRow("LJD127K", &LJD127K),
+    FrameRow{
+        .code = "LJD126",
+        .generator = &LJD126,
+        // R2 of -99999 asks for the default radius, which is written back.
+        .keys = {"W1", "H1", "W2", "H2", "ol1", "ol2", "Z2", "L1", "L2", "R2", "F1", "F2"},
+        .recordLength = 12,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        .readFields = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .invariantExceptions = "plan: the end faces stand past the sides as flanges; views along "
+                               "an arm: the end's centre is a connection point inside the outline",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)
@@ -701,7 +757,8 @@ void FinishGroup(TypeRelation relation, KXGroup* group) noexcept
     };
     if (relation == TypeRelation::MirrorX || relation == TypeRelation::Turn180)
         mirror(true);
-    if (relation == TypeRelation::MirrorY || relation == TypeRelation::Turn180)
+    if (relation == TypeRelation::MirrorY || relation == TypeRelation::Turn180 ||
+        relation == TypeRelation::PointsMirrorY)
         mirror(false);
 }
 
@@ -714,6 +771,7 @@ void FinishPoint(TypeRelation relation, double& x, double& y) noexcept
             y = -y;
             break;
         case TypeRelation::MirrorY:
+        case TypeRelation::PointsMirrorY:
             x = -x;
             break;
         case TypeRelation::Turn180:

@@ -30,6 +30,9 @@ enum class TypeRelation : std::uint8_t {
     MirrorX,  // mirrored in the x axis
     MirrorY,  // mirrored in the y axis
     Turn180,  // turned by 180 degrees about the origin
+    // Only the connection points follow, mirrored in the y axis; the drawing differs (another
+    // part is in front, another builder draws it).
+    PointsMirrorY,
 };
 
 struct TypeLink {

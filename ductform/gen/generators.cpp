@@ -58,6 +58,11 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD12B", &LJD12B},
     GeneratorRow{"LJD12BK", &LJD12BK},
     GeneratorRow{"LMJD12D", &LMJD12D},
+    GeneratorRow{"LJD121", &LJD121},
+    GeneratorRow{"LJD121K", &LJD121K},
+    GeneratorRow{"LJD127", &LJD127},
+    GeneratorRow{"LJD127K", &LJD127K},
+    GeneratorRow{"LJD126", &LJD126},
 };
 
 }  // namespace

@@ -253,6 +253,29 @@ DUCTFORM_API std::int32_t LJD12B(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJD12BK(std::uint32_t type, const double* record,
                                   KXGroup** result) noexcept;
 
+// Rectangular elbow bent by up to 90 degrees with an inner and an outer radius, either 0 for a
+// sharp corner (record: W1, H1, W2, H2, L1, L2, R2, A2, Z2, outer radius, F1, F2; twelve values).
+// LJD121K draws the inner corner sharp in plan and the views' changes of height with straight
+// lines.
+DUCTFORM_API std::int32_t LJD121(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD121K(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
+// Rectangular elbow whose bend is made of two or three flanged pieces (record: W1, H1, W2, H2,
+// L1, L2, R2, A2, Z2, outer radius, F1, F2, piece count; thirteen values; an outer radius of
+// -99999 is computed and written back, so the record must be writable). Both names draw alike.
+DUCTFORM_API std::int32_t LJD127(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD127K(std::uint32_t type, const double* record,
+                                  KXGroup** result) noexcept;
+
+// Rectangular 90-degree elbow with a rounded or square outer corner and a straight diagonal
+// across the inner corner (record: W1, H1, W2, H2, ol1, ol2, Z2, L1, L2, R2, F1, F2; twelve
+// values; an R2 of -99999 is computed and written back).
+DUCTFORM_API std::int32_t LJD126(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 // Round 90-degree elbow inside a hatched casing (record: D1, D2, hatch scale; three values). No
 // hatch when the spacing 72.5 x factor x scale is not a positive length.
 DUCTFORM_API std::int32_t LMJD12D(std::uint32_t type, const double* record,

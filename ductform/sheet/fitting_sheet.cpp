@@ -232,6 +232,12 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1};
             } else if (code == "LJD12B" || code == "LJD12BK") {
                 call.record = {400, 300, 250};
+            } else if (code == "LJD121" || code == "LJD121K") {
+                call.record = {400, 300, 250, 200, 100, 120, 300, 90, 40, 450, 30, 30};
+            } else if (code == "LJD127" || code == "LJD127K") {
+                call.record = {400, 300, 250, 200, 100, 120, 300, 90, 40, 525, 30, 30, 3};
+            } else if (code == "LJD126") {
+                call.record = {400, 300, 300, 250, 100, 100, 40, 700, 800, 200, 30, 30};
             } else if (code == "LMJD12D") {
                 call.record = {300, 250, 0.5};
             }

@@ -42,6 +42,15 @@ const std::multimap<std::string_view, Record> kRecords{
     {"LJD12B", {400, 300, 250}},
     {"LJD12BK", {400, 300, 250}},
     {"LMJD12D", {300, 250, 0.5}},
+    {"LJD121", {400, 300, 250, 200, 100, 120, 300, 90, 40, 450, 30, 30}},
+    {"LJD121", {400, 300, 250, 200, 100, 120, 300, 60, 40, 450, 30, 30}},
+    {"LJD121K", {400, 300, 250, 200, 100, 120, 300, 90, 40, 450, 30, 30}},
+    {"LJD121K", {400, 300, 250, 200, 100, 120, 300, 60, 40, 450, 30, 30}},
+    {"LJD127", {400, 300, 250, 200, 100, 120, 300, 90, 40, 525, 30, 30, 3}},
+    {"LJD127", {400, 300, 250, 200, 100, 120, 600, 60, 40, 900, 30, 30, 2}},
+    {"LJD127K", {400, 300, 250, 200, 100, 120, 300, 90, 40, 525, 30, 30, 3}},
+    {"LJD127K", {400, 300, 250, 200, 100, 120, 600, 60, 40, 900, 30, 30, 2}},
+    {"LJD126", {400, 300, 300, 250, 100, 100, 40, 700, 800, 200, 30, 30}},
 };
 
 // Codes handed a record of their own per pair of types (1/2, 3/4, 5/6): each pair's record. The
@@ -57,7 +66,7 @@ Record TenTimes(const gen::FrameRow& row, Record record)
 {
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "A" || key == "MS" || key == "MI")
+        if (key == "A2" || key == "A" || key == "MS" || key == "MI" || key == "N")
             continue;
         // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
         if (key == "SC" && row.code.starts_with("LMJD12"))

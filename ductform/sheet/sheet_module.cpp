@@ -5,7 +5,8 @@
 // round tees alone, KXSQUAREELBOWSHEET for the square-cornered and cased round elbows alone,
 // KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles,
 // KXRACKBRANCHSHEET for the rack branches and cross with their rung sets, KXBUILDERSHEET for the
-// internal side-view and end-view builders on their table rows.
+// internal side-view and end-view builders on their table rows, KXELBOWSHEET for the rectangular
+// elbows with a free bend angle alone.
 #include "ductform/sheet/builder_sheet.h"
 #include "ductform/sheet/fitting_sheet.h"
 #include "ductform/sheet/rack_branch_sheet.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr wchar_t kGroup[] = L"KXFITTINGSHEET";
 
 constexpr std::string_view kSquareElbowCodes[] = {"LMJD12A", "LJD12B", "LJD12BK", "LMJD12D"};
+constexpr std::string_view kFreeAngleElbowCodes[] = {"LJD121", "LJD121K", "LJD127", "LJD127K",
+                                                     "LJD126"};
 
 std::filesystem::path Linetypes()
 {
@@ -85,6 +88,13 @@ void DrawSquareElbowSheet()
     });
 }
 
+void DrawFreeAngleElbowSheet()
+{
+    DrawSheet(L"KXELBOWSHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRoundFittingSheet(db, Linetypes(), kFreeAngleElbowCodes);
+    });
+}
+
 void DrawRackSheet()
 {
     DrawSheet(L"KXRACKSHEET", [](host::Database& db) {
@@ -117,7 +127,7 @@ public:
             {L"KXFITTINGSHEET", DrawFittingSheet},   {L"KXROUNDSHEET", DrawRoundSheet},
             {L"KXROUNDTEESHEET", DrawRoundTeeSheet}, {L"KXSQUAREELBOWSHEET", DrawSquareElbowSheet},
             {L"KXRACKSHEET", DrawRackSheet},         {L"KXBUILDERSHEET", DrawBuilderSheet},
-            {L"KXRACKBRANCHSHEET", DrawRackBranchSheet},
+            {L"KXRACKBRANCHSHEET", DrawRackBranchSheet}, {L"KXELBOWSHEET", DrawFreeAngleElbowSheet},
         };
         for (const auto& command : kCommands) {
             if (host::CommandStack::Get().Add(kGroup, command.name, command.name,

@@ -292,6 +292,10 @@ const AgreementRow kAgreement[] = {
     // plan: a (arm 1's width), b (arm 2's)
     {"LJD12B", {400, 300}, 2, {-1, -1, -1, -1}},
     {"LJD12BK", {400, 300}, 2, {-1, -1, -1, -1}},
+    // W1, H1, W2, H2, L1, L2, R2, A2, Z2, OR2, F1, F2: at 90 degrees and below, and sharp.
+    {"LJD121K", {400, 300, 250, 200, 100, 100, 300, 90, 50, 450, 30, 30}, 2, {-1, -1, 8, -1}},
+    {"LJD121K", {400, 300, 250, 200, 100, 100, 300, 60, 50, 450, 30, 30}, 2, {-1, -1, 8, -1}},
+    {"LJD121K", {400, 300, 250, 200, 100, 120, 0, 45, -40, 0, 30, 30}, 2, {-1, -1, 8, -1}},
 };
 
 Xyz MapToView(int view, double x, double y, double h)
@@ -359,7 +363,7 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
                 << generator.code;
         }
     }
-    EXPECT_EQ(compared, 13 * 2 * 6 + 2 * 3 * 6);
+    EXPECT_EQ(compared, 16 * 2 * 6 + 2 * 3 * 6);
 }
 
 TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)

@@ -31,6 +31,13 @@ using ductform::gen::ScopedLibraryState;
 using ductform::gen::TypeRelation;
 using Record = std::array<double, kMaxRecordLength>;
 
+// The rectangular elbows with a free bend angle, whose views are assembled from two parts.
+bool IsFreeAngleElbow(std::string_view code)
+{
+    return code == "LJD121" || code == "LJD121K" || code == "LJD127" || code == "LJD127K" ||
+           code == "LJD126";
+}
+
 // A record of each code that every type draws, with room for a guarded size at the limit.
 const std::map<std::string_view, std::wstring> kValid{
     {"LJD410", L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500"},
@@ -71,6 +78,11 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD12B", L"e0:400|e1:300|e2:250"},
     {"LJD12BK", L"e0:400|e1:300|e2:250"},
     {"LMJD12D", L"D1:300|D2:250|SC:0.5"},
+    {"LJD121", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30"},
+    {"LJD121K", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|OR2:450|F1:30|F2:30"},
+    {"LJD127", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30|N:2"},
+    {"LJD127K", L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30|N:3"},
+    {"LJD126", L"W1:400|H1:300|W2:300|H2:250|ol1:100|ol2:100|Z2:40|L1:200200|L2:200200|R2:200|F1:30|F2:30"},
 };
 
 // The rack's vertical elbows draw their side view only while the two heights agree or the
@@ -274,7 +286,7 @@ TEST_F(FrameTest, OtherTypesAndNonFiniteFieldsAreRefusedWithNothingLeft)
 
 bool IsRectElbowView(std::string_view code, std::uint32_t type)
 {
-    return (code == "LJD120" || code == "LJD120T") && type >= 3;
+    return (code == "LJD120" || code == "LJD120T" || IsFreeAngleElbow(code)) && type >= 3;
 }
 
 // Lengths scale with the project unit; angles do not, and a factor per length shrinks.
@@ -283,7 +295,7 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
     Record scaled = r;
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "A" || key == "MS" || key == "MI")
+        if (key == "A2" || key == "A" || key == "MS" || key == "MI" || key == "N")
             continue;
         // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
         if (key == "SC" && row.code.starts_with("LMJD12"))
@@ -296,6 +308,9 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
 TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
 {
     for (const FrameRow& row : FrameTable()) {
+        // The jointed elbows take 25 off the throat radius at 90 degrees whatever the unit.
+        if (row.code.starts_with("LJD127"))
+            continue;
         for (std::uint32_t type = 1; type <= 6; ++type) {
             if (!row.Accepts(type))
                 continue;
@@ -336,7 +351,17 @@ TEST_F(FrameTest, TypesFollowEachOtherAsTheRowsSay)
             dt::GeneratedList to(row.generator, link.type, r.data());
             ASSERT_EQ(from.status, 0);
             ASSERT_EQ(to.status, 0);
-            EXPECT_EQ(dt::CompareMapped(from.list, to.list, sx, sy), "");
+            if (link.relation == TypeRelation::PointsMirrorY) {
+                const auto a = dt::ConnectionPoints(from.list);
+                const auto b = dt::ConnectionPoints(to.list);
+                ASSERT_EQ(a.size(), b.size());
+                for (std::size_t i = 0; i < a.size(); ++i) {
+                    EXPECT_NEAR(b[i][0], sx * a[i][0], 1e-9);
+                    EXPECT_NEAR(b[i][1], sy * a[i][1], 1e-9);
+                }
+            } else {
+                EXPECT_EQ(dt::CompareMapped(from.list, to.list, sx, sy), "");
+            }
             EXPECT_EQ(dt::NodesWithMeaning(to.list, ductform::kMeanConnection).size(),
                       ConnectionsOf(row, link.type));
         }
@@ -427,6 +452,13 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         options.mayStandOutside = plan ? std::vector<std::wstring>{L"Ns5", L"Ns6", L"Ns7",
                                                                    L"Ns8", L"Ns9", L"Ns10"}
                                        : std::vector<std::wstring>{L"Ncn5", L"Ncn6", L"Ncn7"};
+    } else if (IsFreeAngleElbow(code)) {
+        // The end faces stand past the body's walls as flanges. Bent by a small angle with a
+        // square heel, arm 1's straight part is measured from the throat corner, which then lies
+        // past the heel corner: its flange back line "n3" crosses the outline there.
+        options.connectionsOnHiding = plan;
+        if (plan)
+            options.mayStandOutside = {L"n1", L"n2", L"n3", L"N1", L"N2", L"N5", L"N6"};
     } else if (code == "LMJD12A") {
         // The end faces stand past the arms as flanges; in the views with the near end in front
         // the outline keeps the section's height up to the joint, so a higher far arm's body
@@ -480,6 +512,31 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         L"W1:200|H1:60|W2:1000|H2:60|W3:200|H3:60|W4:1000|H4:60",
         L"W1:1200|H1:200|W2:601|H2:200|W3:1200|H3:200|W4:601|H4:200",
         L"W1:50|H1:30|W2:60|H2:30|W3:50|H3:30|W4:60|H4:30"};
+    // Each case of the plan (both radii, one, none; at 90 degrees and below), zero lengths, a
+    // heel larger than the throat's place, a lower and a higher outlet.
+    std::vector<std::wstring> kBendElbowGrid;
+    for (const wchar_t* angle : {L"A2:90", L"A2:60", L"A2:30"}) {
+        for (const wchar_t* radii : {L"R2:300|or2:450|OR2:450", L"R2:0|or2:0|OR2:0",
+                                     L"R2:200|or2:0|OR2:0", L"R2:0|or2:500|OR2:500",
+                                     L"R2:50|or2:900|OR2:900"}) {
+            kBendElbowGrid.push_back(std::wstring(L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|"
+                                                  L"Z2:40|F1:30|F2:30|") +
+                                     angle + L"|" + radii);
+        }
+    }
+    kBendElbowGrid.push_back(L"W1:300|H1:200|W2:500|H2:300|L1:40|L2:40|R2:150|A2:45|Z2:-60|"
+                             L"or2:700|OR2:700|F1:40|F2:40");
+    // Each sign case of the throat and heel (R2 25 gives no throat at 90 degrees), both piece
+    // counts, the computed heel, and angles below 90 for the views.
+    const std::vector<std::wstring> kJointedElbowGrid{
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:40|or2:450|F1:30|F2:30|N:2",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|Z2:-40|or2:-99999|F1:30|F2:30|N:3",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:25|A2:90|or2:300|F1:30|F2:30|N:2",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:300|A2:90|or2:0|F1:30|F2:30|N:2",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:25|A2:90|or2:0|F1:30|F2:30|N:3",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:600|A2:60|Z2:40|or2:900|F1:30|F2:30|N:2",
+        L"W1:300|H1:200|W2:400|H2:300|L1:100|L2:50|R2:500|A2:45|Z2:40|or2:600|F1:30|F2:30|N:2",
+        L"W1:400|H1:300|W2:250|H2:200|L1:100|L2:120|R2:600|A2:60|Z2:40|or2:0|F1:30|F2:30|N:2"};
     const std::map<std::string_view, std::vector<std::wstring>> grid{
         {"LJD410",
          {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
@@ -573,6 +630,16 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         {"LMJD12D",
          {L"D1:300|D2:250|SC:0.5", L"D1:300|D2:300|SC:1", L"D1:200|D2:400|SC:0.2",
           L"D1:40|D2:0.5|SC:1", L"D1:300|D2:250|SC:0"}},
+        {"LJD121", kBendElbowGrid},
+        {"LJD121K", kBendElbowGrid},
+        {"LJD127", kJointedElbowGrid},
+        {"LJD127K", kJointedElbowGrid},
+        {"LJD126",
+         {L"W1:400|H1:300|W2:300|H2:250|ol1:100|ol2:100|Z2:40|L1:700|L2:800|R2:200|F1:30|F2:30",
+          L"W1:400|H1:300|W2:300|H2:250|ol1:100|ol2:100|Z2:-40|L1:700|L2:800|R2:0|F1:30|F2:30",
+          L"W1:400|H1:200|W2:300|H2:350|ol1:100|ol2:100|L1:500|L2:600|R2:100|F1:30|F2:30",
+          L"W1:300|H1:200|W2:400|H2:200|ol1:50|ol2:50|L1:500|L2:500|R2:-99999|F1:25|F2:25",
+          L"W1:400|H1:300|W2:300|H2:250|ol1:100|ol2:100|L1:500|L2:600|R2:100|F1:30|F2:30"}},
     };
     for (const FrameRow& row : FrameTable()) {
         const auto cases = grid.find(row.code);

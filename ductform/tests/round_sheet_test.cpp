@@ -44,7 +44,10 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     // elbows draw all six views in all three variants, the customer variant included. The four
     // round tees draw every view in every variant, LJD440 at 90 and at 45 degrees. The corner-body,
     // the two square-cornered and the cased round elbows draw all six in every variant.
-    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 3 + 5 * 6 * 3 + 4 * 6 * 3);
+    // The free-angle elbows: LJD121 and LJD121K at 90 and 60 degrees in all six views, LJD127 and
+    // LJD127K likewise except the plans at 60 degrees, LJD126 at 90.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 3 + 5 * 6 * 3 + 4 * 6 * 3 +
+                           (2 * 12 + 2 * 10 + 6) * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.

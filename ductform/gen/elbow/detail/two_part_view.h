@@ -1,0 +1,225 @@
+// What the rectangular elbows with a free bend angle share: outlines traced through worked-out
+// points and arcs, and the assembler of a view along an arm from its two parts (the end seen
+// face-on and the body seen from the side). Each elbow keeps its choice of builders in a
+// constexpr table of rows that the assembler reads; a row names the builder, the record values
+// it is called with, where it is moved and whether it is mirrored.
+#pragma once
+
+#include "ductform/gen/detail/generator_support.h"
+#include "ductform/model/entity_model.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace ductform::gen::elbow {
+
+struct Xy {
+    double x = 0.0, y = 0.0;
+};
+
+// One step of a traced outline: a vertex, or (arc) the arc from this vertex about the centre to
+// the next vertex of the run.
+struct PathStep {
+    Xy at;
+    bool arc = false;
+    Xy centre;
+    double radius = 0.0;
+    bool clockwise = false;
+};
+using PathRun = std::vector<PathStep>;
+
+inline PathStep Vertex(Xy p)
+{
+    PathStep step;
+    step.at = p;
+    return step;
+}
+inline PathStep ArcFrom(Xy from, Xy centre, double radius, bool clockwise)
+{
+    return PathStep{from, true, centre, radius, clockwise};
+}
+
+// The named group through the runs, one after the other (a run's pieces lettered on from the
+// previous run's), in the current draw style; owned by the pool. Null when an item could not be
+// made.
+KXGroup* TracePath(ItemPool& items, GroupPool& groups, const wchar_t* name,
+                   std::initializer_list<PathRun> runs);
+
+// ---- views along an arm ----
+
+// The builders a view takes its two parts from: the end seen face-on (with one flange margin,
+// or with separate margins across the height and the width) and the body seen from the side.
+enum class PartBuilder : std::uint8_t {
+    EndLines,        // (width, height, margin)
+    EndFace,         // (width, height, margin across the height, margin across the width)
+    Bend,            // with bend arcs, the near end in front; variant flag 0
+    Bend2,           // the same seen from the other side
+    BendMitred,      // the bend pair with square corners and chords
+    Bend2Mitred,
+    Clipped,         // the near end face-on, the arm behind its flange
+    Clipped2,        // the arm in front of the flange
+    ClippedMitred,
+    Clipped2Mitred,
+    Square,          // square heel: straight sloping edges
+    Square2,
+    ClippedSquare,
+    ClippedSquare2,
+    Kink,            // a straight run, then the taper
+    Kink2,
+};
+
+// The builders with bend arcs, and their mitred twins.
+constexpr PartBuilder Mitred(PartBuilder b)
+{
+    switch (b) {
+        case PartBuilder::Bend:
+            return PartBuilder::BendMitred;
+        case PartBuilder::Bend2:
+            return PartBuilder::Bend2Mitred;
+        case PartBuilder::Clipped:
+            return PartBuilder::ClippedMitred;
+        case PartBuilder::Clipped2:
+            return PartBuilder::Clipped2Mitred;
+        default:
+            return b;
+    }
+}
+
+// Which angle a row is for: exactly 90 degrees, or any other.
+enum class AngleCase : std::uint8_t { Right, Other };
+// Which heel radius a row is for.
+enum class HeelCase : std::uint8_t { Positive, Zero, NotPositive };
+// Which part is in front: the body hides the end, or the end hides the body.
+enum class Front : std::uint8_t { Body, End };
+
+constexpr bool Matches(AngleCase c, bool right)
+{
+    return (c == AngleCase::Right) == right;
+}
+constexpr bool Matches(HeelCase c, double heel)
+{
+    switch (c) {
+        case HeelCase::Positive:
+            return heel > 0.0;
+        case HeelCase::Zero:
+            return heel == 0.0;
+        case HeelCase::NotPositive:
+            return heel <= 0.0;
+    }
+    return false;
+}
+
+// One row of an elbow's view table, over the elbow's own value record V: the values the builder
+// is called with (in order, argCount of them), the move and whether the placed part is then
+// mirrored in the y axis.
+template <class V>
+struct BodyRow {
+    std::uint8_t type;
+    AngleCase angle;
+    HeelCase heel;
+    PartBuilder builder;
+    std::array<double V::*, 8> args;
+    int argCount;
+    double V::*dx;
+    double V::*dy;
+    bool mirror;
+    Front front;
+};
+template <class V>
+struct EndRow {
+    std::uint8_t type;
+    AngleCase angle;
+    PartBuilder builder;
+    std::array<double V::*, 4> args;
+    int argCount;
+    double V::*dx;
+    double V::*dy;
+};
+
+// One part of a view as the assembler calls it.
+struct PartCall {
+    PartBuilder builder = PartBuilder::EndLines;
+    std::array<double, 8> args{};
+    double dx = 0.0, dy = 0.0;
+    bool mirror = false;
+};
+
+struct TwoPartView {
+    PartCall end;
+    PartCall body;
+    Front front = Front::Body;
+    Xy first, second;  // the connection points, arm 1's first
+};
+
+// The row of the type, angle and heel; null when the table has none.
+template <class V>
+const BodyRow<V>* FindBodyRow(std::span<const BodyRow<V>> rows, std::uint32_t type, bool right,
+                              double heel)
+{
+    for (const BodyRow<V>& row : rows) {
+        if (row.type == type && Matches(row.angle, right) && Matches(row.heel, heel))
+            return &row;
+    }
+    return nullptr;
+}
+template <class V>
+const EndRow<V>* FindEndRow(std::span<const EndRow<V>> rows, std::uint32_t type, bool right)
+{
+    for (const EndRow<V>& row : rows) {
+        if (row.type == type && Matches(row.angle, right))
+            return &row;
+    }
+    return nullptr;
+}
+
+template <class V>
+PartCall CallOf(const BodyRow<V>& row, const V& v)
+{
+    PartCall call;
+    call.builder = row.builder;
+    for (int i = 0; i < row.argCount; ++i)
+        call.args[static_cast<std::size_t>(i)] = v.*row.args[static_cast<std::size_t>(i)];
+    call.dx = v.*row.dx;
+    call.dy = v.*row.dy;
+    call.mirror = row.mirror;
+    return call;
+}
+template <class V>
+PartCall CallOf(const EndRow<V>& row, const V& v)
+{
+    PartCall call;
+    call.builder = row.builder;
+    for (int i = 0; i < row.argCount; ++i)
+        call.args[static_cast<std::size_t>(i)] = v.*row.args[static_cast<std::size_t>(i)];
+    call.dx = v.*row.dx;
+    call.dy = v.*row.dy;
+    return call;
+}
+
+// The view's list: the visible pass (both parts built and placed, the part behind cut at the
+// outline of the part in front, its covered pieces dashed; meaning 1), the masking pass (both
+// parts built and placed again, each outline cut at the other's grown or shrunk by 0.02 x the
+// project factor, the pieces outside joined and chained; meaning 2) and the two connection
+// points (meaning 4). Null when a builder gave nothing or the cuts left no silhouette.
+KXGroup* AssembleTwoPartView(const TwoPartView& view);
+
+// The part as the assembler builds and places it: its drawing and its closed outline, which the
+// caller frees. False when the builder gave nothing.
+bool BuildPlacedPart(const PartCall& call, KXGroup** drawing, KXGroup** outline);
+
+// The two parts of the view of type 3 to 6 that the export of the code (LJD121, LJD121K, LJD127,
+// LJD127K, LJD126) assembles for the record under the current library state; false when the
+// export refuses the record for the type. Writes into the record what the export writes.
+bool PlanElbowView(std::string_view code, std::uint32_t type, const double* record,
+                   TwoPartView& view);
+// The same per family.
+bool PlanBendElbowView(bool sharp, std::uint32_t type, const double* record, TwoPartView& view);
+bool PlanJointedElbowView(std::uint32_t type, const double* record, TwoPartView& view);
+bool PlanDiagonalElbowView(std::uint32_t type, const double* record, TwoPartView& view);
+
+}  // namespace ductform::gen::elbow
