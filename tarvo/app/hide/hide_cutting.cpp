@@ -331,3 +331,104 @@ bool KxceComn_IsRouteAtEquipment(host::ObjectId equipment, host::ObjectId routeP
                 return true;
     return false;
 }
+
+namespace tarvo {
+namespace {
+
+// Whether equipment has a connection point at one of the other part's points: the length points
+// of a route piece, the connection points of anything else.
+bool IsJoinedToEquipment(host::ObjectId equipment, host::ObjectId other, int otherKind)
+{
+    const auto otherPoints =
+        PartPointsOn(other, otherKind == 1 ? KXLENGTH_LAYER : KXCONECT_LAYER);
+    for (const host::Point3d& e : PartPointsOn(equipment, KXCONECT_LAYER))
+        for (const host::Point3d& p : otherPoints)
+            if (e.DistanceTo(p) <= 1.0)
+                return true;
+    return false;
+}
+
+double GapOfLineKind(host::ObjectId routePart)
+{
+    const std::wstring name = HidePartName(routePart);
+    if (StartsWith(name, L"RTM"))
+        return HideGap(true);
+    if (StartsWith(name, L"RT"))
+        return HideGap(false);
+    return 0.0;
+}
+
+}  // namespace
+}  // namespace tarvo
+
+void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
+                       std::vector<host::Point3d>* cutPoints)
+{
+    using tarvo::GroupPtr;
+    int upperKind = PipeComn_PgetPartsType(upper);
+    int lowerKind = PipeComn_PgetPartsType(lower);
+    int upperRoute = tarvo::RouteKindOf(upper);
+    int lowerRoute = tarvo::RouteKindOf(lower);
+    if ((upperRoute == 3 && lowerRoute == 4) || (upperRoute == 4 && lowerRoute == 3))
+        return;
+    if (tarvo::Settings().ormundCustomer && (upperRoute == 4 || lowerRoute == 4))
+        return;
+    host::ObjectId cover = upper;
+    host::ObjectId low = lower;
+    double gap = 0.0;
+    std::wstring conduitMark;
+    GroupPtr outline;
+    auto swap = [&] {
+        std::swap(cover, low);
+        std::swap(upperKind, lowerKind);
+        std::swap(upperRoute, lowerRoute);
+    };
+    if (upperKind == 0 || lowerKind == 0) {
+        if (upperRoute == 3 && lowerKind == 0)
+            swap();
+        if (tarvo::ReadOption(L"DENRO_KIKI").find(L"ON") != std::wstring::npos) {
+            CAttributeData attributes;
+            if (upperRoute == 1)
+                conduitMark = attributes.GetValueAttID(cover, L"$P02");
+            else if (lowerRoute == 1)
+                conduitMark = attributes.GetValueAttID(low, L"$P02");
+            if (conduitMark == L"3" && lowerKind == 0)
+                swap();
+        }
+        const bool coverIsEquipment = upperKind == 0;
+        const host::ObjectId equipment = coverIsEquipment ? cover : low;
+        const host::ObjectId other = coverIsEquipment ? low : cover;
+        const int otherKind = coverIsEquipment ? lowerKind : upperKind;
+        if (!tarvo::IsJoinedToEquipment(equipment, other, otherKind)) {
+            outline.reset(KxceComn_GetBlockOutline(cover, KXSUBHIDE_LAYER.c_str(), nullptr));
+            if (outline != nullptr)
+                gap = tarvo::GapOfLineKind(other);
+        }
+    } else if (upperKind > 1 && lowerKind == 1 && lowerRoute == 3) {
+        const int joined = KxceComn_ArePartsJoined(cover, low, upperKind, lowerKind);
+        if (joined == -1)
+            return;
+        if (joined == 0)
+            gap = tarvo::HideGap(false);
+    }
+    if (outline == nullptr) {
+        const std::wstring coverName = tarvo::HidePartName(cover);
+        if (!tarvo::StartsWith(coverName, L"RT-")) {
+            if (conduitMark == L"3")
+                outline.reset(KxceComn_GetBlockOutline(cover, KXSUBHIDE_LAYER.c_str(), nullptr));
+            if (outline == nullptr)
+                outline.reset(KxceComn_GetBlockOutline(cover, KXHIDE_LAYER.c_str(), nullptr));
+        }
+        if (outline == nullptr && tarvo::StartsWith(coverName, L"RT") &&
+            !tarvo::StartsWith(coverName, L"RTM")) {
+            const auto points = tarvo::PartPointsOn(cover, KXCONECT_LAYER);
+            if (points.size() >= 2)
+                outline.reset(tarvo::LineOutline(points[0], points[1]));
+        }
+        if (outline == nullptr)
+            return;
+    }
+    std::vector<host::Point3d> localPoints;
+    (void)KxceComn_MakeHideLines(outline.get(), low, cover,
+                                 cutPoints != nullptr ? cutPoints : &localPoints, gap);
+}

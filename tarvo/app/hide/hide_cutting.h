@@ -25,6 +25,12 @@ int KxceComn_MakeHideLines(const KXGroup* coverOutline, host::ObjectId lowerPart
 // KxceComn_MakeHideLines; -1 when the cover has no usable outline.
 int KxceComn_HideUnderObject(host::ObjectId cover, host::ObjectId lowerPart,
                              std::vector<host::Point3d>* cutPoints, bool retry);
+// Cuts the lower part of a decided pair under the upper one, choosing the cover outline and gap:
+// equipment covers wiring and, with [ｵﾌﾟｼｮﾝ] DENRO_KIKI, conduits; equipment not joined to the
+// route part uses its "_KX_SUBHIDE" members with the gap of the route part's line kind; a wiring
+// symbol not joined to its wire leaves the single-line gap. Nothing for wiring against cable rack.
+void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
+                       std::vector<host::Point3d>* cutPoints);
 // 1 when the two parts share a connection point (within 1 drawing unit; symbols and fittings
 // also by their insertion point), 0 otherwise.
 int KxceComn_ArePartsJoined(host::ObjectId first, host::ObjectId second, int firstKind,

@@ -14,6 +14,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/layer_record.h"
 #include "host/db/linetype_record.h"
 #include "host/db/open.h"
@@ -42,7 +43,8 @@ protected:
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;
-        for (const wchar_t* layer : {L"PIPE", L"_KX_CONNECT", L"_KX_細線"})
+        for (const wchar_t* layer : {L"PIPE", L"_KX_CONNECT", L"_KX_LENGTH", L"_KX_細線",
+                                     L"_KX_HIDE", L"_KX_SUBHIDE", L"EQUIP"})
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
         {
             auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
@@ -58,7 +60,7 @@ protected:
     // A single-line pipe piece "RT-P" at level from a to b: a line on PIPE, a fine line beside
     // it and its two connection points.
     host::ObjectId Piece(const host::Point3d& a, const host::Point3d& b, const wchar_t* level,
-                         const wchar_t* pmsk = L"1")
+                         const wchar_t* pmsk = L"1", const wchar_t* link = L"1|0|0|0|01|0")
     {
         host::ObjectId block;
         {
@@ -74,11 +76,12 @@ protected:
                                                      b + host::Vector3d(0, 10, 0));
             (void)fine->SetLayer(L"_KX_細線");
             (void)record->AppendEntity(std::move(fine));
-            for (const host::Point3d& p : {a, b}) {
-                auto point = std::make_unique<host::PointEntity>(p);
-                (void)point->SetLayer(L"_KX_CONNECT");
-                (void)record->AppendEntity(std::move(point));
-            }
+            for (const wchar_t* layer : {L"_KX_CONNECT", L"_KX_LENGTH"})
+                for (const host::Point3d& p : {a, b}) {
+                    auto point = std::make_unique<host::PointEntity>(p);
+                    (void)point->SetLayer(layer);
+                    (void)record->AppendEntity(std::move(point));
+                }
         }
         EXPECT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {L"RT-P"}),
                   hostutil::XDataWrite::Written);
@@ -89,11 +92,50 @@ protected:
             auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
             id = *space->AppendEntity(std::move(reference));
         }
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"1|0|0|0|01|0"}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}),
                   hostutil::XDataWrite::Written);
         EXPECT_EQ(hostutil::WriteXDataStrings(
                       id, L"KX_ATTR",
                       {L"PART", std::wstring(L"S401|") + level + L"|", std::wstring(L"PMSK|") + pmsk + L"|"}),
+                  hostutil::XDataWrite::Written);
+        return id;
+    }
+    // Equipment "KK-E" around (500, 0): its cover outline 200 wide, a second outline 300 wide,
+    // and a connection point at (500, 0).
+    host::ObjectId Equipment()
+    {
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+            block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+        }
+        {
+            auto record = host::OpenForWrite<host::BlockRecord>(block);
+            for (const auto& [layer, half] : {std::pair{L"_KX_HIDE", 100.0},
+                                              std::pair{L"_KX_SUBHIDE", 150.0}}) {
+                auto outline = std::make_unique<host::Polyline>();
+                const host::Point2d corners[] = {{500 - half, -half}, {500 + half, -half},
+                                                 {500 + half, half}, {500 - half, half}};
+                for (int i = 0; i < 4; ++i)
+                    (void)outline->AddVertexAt(i, corners[i]);
+                (void)outline->SetClosed(true);
+                (void)outline->SetLayer(layer);
+                (void)record->AppendEntity(std::move(outline));
+            }
+            auto point = std::make_unique<host::PointEntity>(host::Point3d(500, 0, 0));
+            (void)point->SetLayer(L"_KX_CONNECT");
+            (void)record->AppendEntity(std::move(point));
+        }
+        EXPECT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {L"KK-E"}),
+                  hostutil::XDataWrite::Written);
+        auto reference = std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), block);
+        (void)reference->SetLayer(L"EQUIP");
+        host::ObjectId id;
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+            id = *space->AppendEntity(std::move(reference));
+        }
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"0|0|0|0|01|0"}),
                   hostutil::XDataWrite::Written);
         return id;
     }
@@ -230,6 +272,40 @@ TEST_F(HideCuttingTest, ExemptLockedAndUntouchedPartsStayAsTheyAre)
         EXPECT_TRUE(On(lines, L"_KX_RECOVER").empty());
         ExpectRanges(On(lines, L"PIPE"), {{0, 1000}});
     }
+}
+
+TEST_F(HideCuttingTest, EquipmentCoversWithItsOutlineByWhetherTheRouteEndsAtIt)
+{
+    struct Case {
+        const char* what;
+        host::Point3d end;
+        std::vector<std::pair<double, double>> kept;
+    };
+    const Case cases[] = {
+        // Passing by: the second outline (350-650) and the single-line gap of 50.
+        {"route passing by", {1000, 0, 0}, {{0, 300}, {700, 1000}}},
+        // Ending at the equipment's connection point: the cover outline, no gap.
+        {"route ending at it", {500, 0, 0}, {{0, 400}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId route = Piece({0, 0, 0}, c.end, L"2500");
+        const host::ObjectId equipment = Equipment();
+        KxceComn_HidePair(equipment, route, nullptr);
+        ExpectRanges(On(Lines(route), L"PIPE"), c.kept);
+    }
+}
+
+TEST_F(HideCuttingTest, WiringIsNeverCutUnderACableRack)
+{
+    const host::ObjectId wire = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", L"3|0|0|0|01|0");
+    const host::ObjectId rack = Piece({500, -500, 0}, {500, 500, 0}, L"2800", L"1", L"4|0|0|0|01|0");
+    KxceComn_HidePair(rack, wire, nullptr);
+    ExpectRanges(On(Lines(wire), L"PIPE"), {{0, 1000}});
+    // The same pieces as pipes are cut.
+    const host::ObjectId pipe = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    KxceComn_HidePair(rack, pipe, nullptr);
+    ExpectRanges(On(Lines(pipe), L"PIPE"), {{0, 450}, {550, 1000}});
 }
 
 TEST_F(HideCuttingTest, PartsShareAConnectionPointWithinOneUnit)
