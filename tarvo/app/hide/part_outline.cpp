@@ -392,9 +392,51 @@ void KxceComn_SetHideAttributes(host::ObjectId entity, const wchar_t* text)
         (void)tarvo::WriteHideAttributes(entity, text);
 }
 
+namespace tarvo {
+namespace {
+
+// The conversion of KxceComn_GroupToEntities; withNames applies the nodes' line type names.
+int GroupToEntities(const KXGroup* group, std::vector<std::unique_ptr<host::Entity>>& entities,
+                    std::vector<host::Point3d>* cutPoints, host::ObjectId lowerPart,
+                    bool withNames);
+
+}  // namespace
+}  // namespace tarvo
+
 int KxceComn_GroupToEntities(const KXGroup* group,
                              std::vector<std::unique_ptr<host::Entity>>& entities,
                              std::vector<host::Point3d>* cutPoints, host::ObjectId lowerPart)
+{
+    return tarvo::GroupToEntities(group, entities, cutPoints, lowerPart, true);
+}
+
+int KxceComn_GroupToBlock(host::ObjectId blockDefinition, const KXGroup* group,
+                          std::vector<host::Point3d>* connectionPoints)
+{
+    if (group == nullptr)
+        return -1;
+    std::vector<std::unique_ptr<host::Entity>> entities;
+    (void)tarvo::GroupToEntities(group, entities, nullptr, host::ObjectId{}, false);
+    if (connectionPoints != nullptr)
+        connectionPoints->clear();
+    auto record = host::OpenForWrite<host::BlockRecord>(blockDefinition);
+    if (!record)
+        return -1;
+    for (auto& entity : entities) {
+        if (connectionPoints != nullptr && IsLayerName(entity->Layer(), KXCONECT_LAYER))
+            if (const auto* point = dynamic_cast<const host::PointEntity*>(entity.get()))
+                connectionPoints->push_back(point->Position());
+        (void)record->AppendEntity(std::move(entity));
+    }
+    return 0;
+}
+
+namespace tarvo {
+namespace {
+
+int GroupToEntities(const KXGroup* group, std::vector<std::unique_ptr<host::Entity>>& entities,
+                    std::vector<host::Point3d>* cutPoints, host::ObjectId lowerPart,
+                    bool withNames)
 {
     if (group == nullptr)
         return -1;
@@ -447,10 +489,11 @@ int KxceComn_GroupToEntities(const KXGroup* group,
         else
             KxceComn_ApplyNodeLayer(layerResult, *entity, layerName, layerId);
         // A hidden piece keeps the hidden line type its style gave it.
-        if (node->textArea[0] != L'\0' && node->lineType != tarvo::kHiddenAutoLinetype &&
+        if (withNames && node->textArea[0] != L'\0' &&
+            node->lineType != tarvo::kHiddenAutoLinetype &&
             node->lineType != tarvo::kHiddenDotX2Linetype)
             (void)entity->SetLinetype(node->textArea);
-        if (cutPoints != nullptr && item->kind == ductform::kKindLine) {
+        if (withNames && cutPoints != nullptr && item->kind == ductform::kKindLine) {
             const host::Point3d start(v[0], v[1], v[2]);
             const host::Point3d end(v[3], v[4], v[5]);
             if (std::wcscmp(node->name, L"le") == 0) {
@@ -465,6 +508,9 @@ int KxceComn_GroupToEntities(const KXGroup* group,
     }
     return 0;
 }
+
+}  // namespace
+}  // namespace tarvo
 
 bool KxceComn_IsHiddenRoutePiece(host::ObjectId id)
 {

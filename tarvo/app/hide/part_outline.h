@@ -74,5 +74,11 @@ int KxceComn_GroupToEntities(const KXGroup* group,
                              std::vector<std::unique_ptr<host::Entity>>& entities,
                              std::vector<host::Point3d>* cutPoints, host::ObjectId lowerPart);
 
+// Appends one entity per node to the block definition (which must not be open elsewhere), in the
+// node's layer and style but without line type names or cut points; the points that land on
+// "_KX_CONNECT" go to connectionPoints when given (emptied first). -1 for a null group.
+int KxceComn_GroupToBlock(host::ObjectId blockDefinition, const KXGroup* group,
+                          std::vector<host::Point3d>* connectionPoints);
+
 // A block reference whose definition's KX_ELEMENT begins "RT-" and holds an entity on "_KX_HIDE".
 bool KxceComn_IsHiddenRoutePiece(host::ObjectId id);

@@ -24,6 +24,7 @@
 #include "host/editor/document.h"
 
 #include <cmath>
+#include <cwchar>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -274,6 +275,50 @@ TEST_F(PartOutlineTest, GroupsBecomeEntitiesWithTheirLayerLinetypeAndWeight)
     }
     EXPECT_NE(dynamic_cast<const host::PointEntity*>(entities[4].get()), nullptr);
     EXPECT_EQ(KxceComn_GroupToEntities(nullptr, entities, nullptr, host::ObjectId{}), -1);
+}
+
+TEST_F(PartOutlineTest, GroupsGoIntoABlockAndReportTheirConnectionPoints)
+{
+    KXGroup* group = nullptr;
+    const std::pair<std::int32_t, std::int32_t> nodes[] = {
+        {ductform::kKindLine, ductform::kMeanHiding},
+        {ductform::kKindPoint, ductform::kMeanConnection},
+        {ductform::kKindPoint, ductform::kMeanHiding},
+    };
+    for (const auto& [kind, meaning] : nodes) {
+        KXEntity* item = KXAllocEntity();
+        item->kind = kind;
+        item->value[0] = 5;
+        item->value[3] = 10;
+        KXGroup* node = KXGrpAppendEntity(group, item);
+        KXFreeEntity(&item);
+        ASSERT_NE(node, nullptr);
+        if (group == nullptr)
+            group = node;
+        node->meaning = meaning;
+        node->layerCode = kNoLayerCode;
+        std::wcscpy(node->textArea, L"DASHED");  // names are not applied in blocks
+    }
+    Outline owned(group);
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+    }
+    std::vector<host::Point3d> connections{{1, 1, 1}};
+    ASSERT_EQ(KxceComn_GroupToBlock(block, group, &connections), 0);
+    ASSERT_EQ(connections.size(), 1u);
+    EXPECT_DOUBLE_EQ(connections[0].x, 5.0);
+    auto record = host::OpenForRead<host::BlockRecord>(block);
+    const host::ObjectIdList members = record->EntityIds();
+    ASSERT_EQ(members.size(), 3u);
+    const wchar_t* layers[] = {L"_KX_HIDE", L"_KX_CONNECT", L"_KX_HIDE"};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        auto member = host::OpenForRead<host::Entity>(members[i]);
+        EXPECT_TRUE(IsLayerName(member->Layer(), layers[i])) << i;
+        EXPECT_FALSE(IsLayerName(member->Linetype(), L"DASHED")) << i;
+    }
+    EXPECT_EQ(KxceComn_GroupToBlock(block, nullptr, nullptr), -1);
 }
 
 }  // namespace
