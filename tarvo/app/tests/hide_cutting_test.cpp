@@ -101,8 +101,9 @@ protected:
         return id;
     }
     // Equipment "KK-E" around (500, 0): its cover outline 200 wide, a second outline 300 wide,
-    // and a connection point at (500, 0).
-    host::ObjectId Equipment()
+    // and a connection point (at (500, 0) unless given).
+    host::ObjectId Equipment(const wchar_t* name = L"KK-E", const wchar_t* link = L"0|0|0|0|01|0",
+                             const host::Point3d& connection = {500, 0, 0})
     {
         host::ObjectId block;
         {
@@ -122,11 +123,11 @@ protected:
                 (void)outline->SetLayer(layer);
                 (void)record->AppendEntity(std::move(outline));
             }
-            auto point = std::make_unique<host::PointEntity>(host::Point3d(500, 0, 0));
+            auto point = std::make_unique<host::PointEntity>(connection);
             (void)point->SetLayer(L"_KX_CONNECT");
             (void)record->AppendEntity(std::move(point));
         }
-        EXPECT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {L"KK-E"}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {name}),
                   hostutil::XDataWrite::Written);
         auto reference = std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), block);
         (void)reference->SetLayer(L"EQUIP");
@@ -135,7 +136,7 @@ protected:
             auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
             id = *space->AppendEntity(std::move(reference));
         }
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {L"0|0|0|0|01|0"}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}),
                   hostutil::XDataWrite::Written);
         return id;
     }
@@ -293,6 +294,34 @@ TEST_F(HideCuttingTest, EquipmentCoversWithItsOutlineByWhetherTheRouteEndsAtIt)
         const host::ObjectId equipment = Equipment();
         KxceComn_HidePair(equipment, route, nullptr);
         ExpectRanges(On(Lines(route), L"PIPE"), c.kept);
+    }
+}
+
+TEST_F(HideCuttingTest, WiringGoesUnderEquipmentAndUnderSymbolsByTheirJoint)
+{
+    constexpr const wchar_t* kWire = L"3|0|0|0|01|0";
+    // A wire given as the upper part of a pair with equipment goes under it.
+    const host::ObjectId wire = Piece({0, 0, 0}, {1000, 0, 0}, L"2800", L"1", kWire);
+    KxceComn_HidePair(wire, Equipment(), nullptr);
+    ExpectRanges(On(Lines(wire), L"PIPE"), {{0, 300}, {700, 1000}});
+
+    struct Case {
+        const char* what;
+        host::Point3d symbolConnection;
+        std::vector<std::pair<double, double>> kept;
+    };
+    const Case cases[] = {
+        // Joined at the wire's end: the symbol's cover outline and no gap.
+        {"joined symbol", {1000, 0, 0}, {{0, 400}, {600, 1000}}},
+        // Not joined: the single-line gap of 50 on each side.
+        {"unjoined symbol", {500, 300, 0}, {{0, 350}, {650, 1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId lowerWire = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", kWire);
+        const host::ObjectId symbol = Equipment(L"RBSW", kWire, c.symbolConnection);
+        KxceComn_HidePair(symbol, lowerWire, nullptr);
+        ExpectRanges(On(Lines(lowerWire), L"PIPE"), c.kept);
     }
 }
 
