@@ -65,6 +65,12 @@ void ParseHideConditions(std::wstring_view value, PlugInSettings& settings)
     }
 }
 
+void ParseHideWiringFallback(std::wstring_view value, PlugInSettings& settings)
+{
+    const host::StringList fields = host::Split(value, L",");
+    settings.hideWiringFallback = fields.size() >= 6 ? host::WtoI(fields[5]) : 0;
+}
+
 void ParseHideConditionsTail(std::wstring_view value, PlugInSettings& settings)
 {
     settings.hideConditions[3] = 0;
@@ -105,8 +111,10 @@ std::optional<unsigned> ReadLoadSettings(PlugInSettings& settings)
     settings.autoHideLinetype =
         ReadEnvironmentValue(res::kAutoHideLinetypeKey).value_or(std::wstring());
     ParseHideWidths(ReadEnvironmentValue(res::kHideWidthKey).value_or(std::wstring()), settings);
-    ParseHideConditions(ReadEnvironmentValue(res::kHideConditionKey).value_or(std::wstring()),
-                        settings);
+    const std::wstring conditions =
+        ReadEnvironmentValue(res::kHideConditionKey).value_or(std::wstring());
+    ParseHideConditions(conditions, settings);
+    ParseHideWiringFallback(conditions, settings);
     settings.wiringHideTable = ReadAllFields(JoinPath(systemFolder, LoadText(res::kWiringHideFile)));
     return std::nullopt;
 }

@@ -19,6 +19,10 @@ void ParseHideWidths(std::wstring_view value, PlugInSettings& settings);
 // 隠線条件 at load: up to three comma-separated integers, scanned like "%d,%d,%d"; entries not
 // scanned keep their defaults.
 void ParseHideConditions(std::wstring_view value, PlugInSettings& settings);
+// 隠線条件, sixth value: the wiring order when the laying-place list cannot decide. Read at load
+// so that the value the settings dialog saved survives a restart; a value of fewer than six
+// fields gives 0.
+void ParseHideWiringFallback(std::wstring_view value, PlugInSettings& settings);
 // 隠線条件 after the shell set-up, when hideAction is on: entries 4 and 5 become 0, then take the
 // fourth and fifth fields that the value has.
 void ReadHideConditionsTail(PlugInSettings& settings);

@@ -20,6 +20,7 @@ struct PlugInSettings {
     double hideWidth1 = 0.0;              // [環境設定] 隠線幅, before the comma
     double hideWidth2 = 0.0;              // [環境設定] 隠線幅, after the comma
     std::array<int, 5> hideConditions{0, 0, 1, 0, 0};  // [環境設定] 隠線条件
+    int hideWiringFallback = 0;           // [環境設定] 隠線条件, sixth value
     host::StringList wiringHideTable;     // every field of 配線隠線.csv, in reading order
     // Set by the command registration.
     bool keitouMode = false;

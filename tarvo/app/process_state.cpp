@@ -5,6 +5,7 @@
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/context_menus.h"
+#include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
@@ -17,6 +18,7 @@
 #include "tarvo/app/setup/debug_level.h"
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
+#include "tarvo/app/shared/plugin_lists.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
@@ -47,6 +49,8 @@ void ResetProcessState()
     SetDebugLevel(0);
     ResetAddinLoading();
     ResetSectionMaking();
+    ResetHideState();
+    ResetPlugInLists();
 }
 
 }  // namespace tarvo
