@@ -52,6 +52,9 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD12B", &LJD12B},
     GeneratorRow{"LJD12BK", &LJD12BK},
     GeneratorRow{"LMJD12D", &LMJD12D},
+    GeneratorRow{"LJD140", &LJD140},
+    GeneratorRow{"LJD14A", &LJD14A},
+    GeneratorRow{"LJD141", &LJD141},
 };
 
 }  // namespace
