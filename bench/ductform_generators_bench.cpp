@@ -4,6 +4,7 @@
 #include "bench/bench_targets.h"
 #include "ductform/gen/arms/arm_sections.h"
 #include "ductform/gen/generators.h"
+#include "ductform/sheet/builder_rows.h"
 #include "host/base/modules.h"
 #include "ductform/model/entity_model.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -136,6 +138,12 @@ std::vector<Call> Calls()
                 record = {400, 100, 300, 100, 20};
             } else if (code == "LJDF40") {
                 record = {300, 100, 90};
+            } else if (code == "LJDF50" || code == "LJDF5A") {
+                record = {300, 100, 300, 100, 300, 100};
+            } else if (code == "LJDF60" || code == "LJDF6A") {
+                record = {600, 100, 400, 100, 600, 100};
+            } else if (code == "LJDF7B" || code == "LJDF7C") {
+                record = {600, 100, 400, 100, 600, 100, 400, 100};
             } else if (code == "LMJD12A") {
                 record = {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1};
             } else if (code == "LJD12B" || code == "LJD12BK") {
@@ -272,6 +280,69 @@ std::vector<kx_bench::Target> RegisterRackBendRuns()
 }
 
 const kx_bench::Targets g_rackBendTargets(RegisterRackBendRuns());
+
+// The rack branches and cross: "BM_RackBranch/<code>/W1000", the rung plans of the one-sided
+// branch and the cross with a branch (y arms) 1000 wide, within 60 µs plus 1 µs a rung (the
+// branch's end rungs and six middle rungs; the cross's y arms' end rungs, the x arms' end rungs
+// and six middle rungs); and 5,000 fittings of the six codes, each a plan and one view, within
+// 1.5 s.
+struct RackBranchCode {
+    const char* code;
+    KXFittingGenerator generator;
+    Record record;
+};
+
+const RackBranchCode kRackBranchCodes[] = {
+    {"LJDF50", &LJDF50, {300, 100, 300, 100, 300, 100}},
+    {"LJDF5A", &LJDF5A, {600, 100, 600, 100, 600, 100}},
+    {"LJDF60", &LJDF60, {600, 100, 400, 100, 600, 100}},
+    {"LJDF6A", &LJDF6A, {600, 100, 1000, 100, 600, 100}},
+    {"LJDF7B", &LJDF7B, {600, 100, 400, 100, 600, 100, 400, 100}},
+    {"LJDF7C", &LJDF7C, {600, 100, 1000, 100, 600, 100, 1000, 100}},
+};
+
+void BM_MixedRackBranchCalls(benchmark::State& state)
+{
+    const auto fittings = static_cast<std::size_t>(state.range(0)) / 2;
+    constexpr std::size_t kCodes = std::size(kRackBranchCodes);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = g_allocations;
+        for (std::size_t i = 0; i < fittings; ++i) {
+            const RackBranchCode& c = kRackBranchCodes[i % kCodes];
+            // The plan, then one of the four views, turn about.
+            for (const std::uint32_t type : {1u, static_cast<std::uint32_t>(3 + i / kCodes % 4)}) {
+                KXGroup* list = nullptr;
+                benchmark::DoNotOptimize(c.generator(type, c.record.data(), &list));
+                KXFreeGroupAll(&list);
+            }
+        }
+        allocations += g_allocations - before;
+    }
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(2 * fittings),
+                           benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MixedRackBranchCalls)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+std::vector<kx_bench::Target> RegisterRackBranchRuns()
+{
+    std::vector<kx_bench::Target> targets{
+        kx_bench::AtMostMs("BM_MixedRackBranchCalls/10000", 1500.0)};
+    const std::tuple<KXFittingGenerator, const char*, Record, int> runs[] = {
+        {&LJDF6A, "LJDF6A", Record{600, 100, 1000, 100, 600, 100}, 3 + 6},
+        {&LJDF7C, "LJDF7C", Record{600, 100, 1000, 100, 600, 100, 1000, 100}, 4 + 6},
+    };
+    for (const auto& [generator, code, record, rungs] : runs) {
+        const std::string name = std::string("BM_RackBranch/") + code + "/W1000";
+        benchmark::RegisterBenchmark(name.c_str(), Generate, generator, 1u, record)
+            ->Unit(benchmark::kMicrosecond);
+        targets.push_back(kx_bench::AtMostMs(name, 0.060 + rungs * 0.001));
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_rackBranchTargets(RegisterRackBranchRuns());
 
 // The round tee at 45 degrees, "BM_Generate/LJD440/45/<type>", standard and customer variant:
 // its plans within 50 µs, the views along and across the main within 150 µs.
@@ -455,5 +526,40 @@ std::vector<kx_bench::Target> RegisterMitredArmRuns()
 }
 
 const kx_bench::Targets g_mitredArmTargets(RegisterMitredArmRuns());
+
+}  // namespace
+
+namespace {
+
+// The side-view and end-view builders on the rows of the builders' sheet, as the generators call
+// them: "BM_Builder/<row>", each call (both lists made and freed) within 40 µs, the clipping
+// builders within 100 µs.
+void BuildRow(benchmark::State& state, const ductform::sheet::BuilderRow* row)
+{
+    const ductform::sheet::RowSettings settings(*row);
+    const std::uint64_t before = g_allocations;
+    for (auto _ : state) {
+        KXGroup* first = nullptr;
+        KXGroup* second = nullptr;
+        benchmark::DoNotOptimize(row->call(row->sizes, &first, &second));
+        KXFreeGroupAll(&first);
+        KXFreeGroupAll(&second);
+    }
+    state.counters["allocs/call"] = benchmark::Counter(
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+}
+
+std::vector<kx_bench::Target> RegisterBuilderRuns()
+{
+    std::vector<kx_bench::Target> targets;
+    for (const ductform::sheet::BuilderRow& row : ductform::sheet::BuilderRows()) {
+        const std::string name = std::string("BM_Builder/") + row.label;
+        benchmark::RegisterBenchmark(name.c_str(), BuildRow, &row)->Unit(benchmark::kMicrosecond);
+        targets.push_back(kx_bench::AtMostMs(name, row.clips ? 0.1 : 0.04));
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_builderTargets(RegisterBuilderRuns());
 
 }  // namespace

@@ -14,12 +14,14 @@
 
 #include "fuzz/fuzz_bytes.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -68,8 +70,8 @@ public:
 };
 
 // The connection points a successful call draws: two, except on the straight rack, whose plans
-// have none and whose section has one at its centre, the cross (four), the branch collar, the
-// round tees and the rack's vertical tee (three).
+// have none and whose section has one at its centre, the crosses (four), the branch collar, the
+// round tees and the rack's tee and branches (three).
 int ExpectedConnections(std::string_view code, std::uint32_t type)
 {
     if (code == "LRDF0" || code == "LRDF1")
@@ -80,10 +82,37 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
         return 3;
     if (code == "LJD450" || code == "LJD440" || code == "LJD450y" || code == "LJD440x")
         return 3;  // the tees: end 1, branch, end 2
-    if (code == "LJDF40")
-        return 3;
+    if (code == "LJDF40" || code == "LJDF50" || code == "LJDF5A" || code == "LJDF60" ||
+        code == "LJDF6A")
+        return 3;  // the rack's tee and branches: branch end and both run ends
+    if (code == "LJDF7B" || code == "LJDF7C")
+        return 4;
     return 2;
 }
+
+// The rack branches and cross draw only equal paired sizes; the slots that must equal each
+// slot's partner, as (slot, partner) pairs.
+struct SamePair {
+    int slot, partner;
+};
+constexpr SamePair kBranchPairs[] = {{2, 0}, {4, 0}, {3, 1}, {5, 1}};
+constexpr SamePair kOneSidedPairs[] = {{4, 0}, {3, 1}, {5, 1}};
+constexpr SamePair kCrossPairs[] = {{4, 0}, {6, 2}, {3, 1}, {5, 1}, {7, 1}};
+
+std::span<const SamePair> EqualSlots(std::string_view code)
+{
+    if (code == "LJDF50" || code == "LJDF5A")
+        return kBranchPairs;
+    if (code == "LJDF60" || code == "LJDF6A")
+        return kOneSidedPairs;
+    if (code == "LJDF7B" || code == "LJDF7C")
+        return kCrossPairs;
+    return {};
+}
+
+// The most nodes a rack branch or cross may draw: its rails and fixed rungs, and two lines per
+// rung of a run as long as the size limit allows at any unit.
+constexpr int kMaxBranchNodes = 4000;
 
 void Check(const KXGroup* list, bool mayHaveMarkers, int expectedConnections)
 {
@@ -127,11 +156,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double& value : record)
         value = in.Value();
 
+    // Most records of the rack branches and cross get their paired sizes equal, so that they draw.
+    const std::span<const SamePair> pairs = EqualSlots(row.code);
+    if (!pairs.empty() && in.Byte() % 4 != 0) {
+        for (const SamePair& p : pairs)
+            record[p.slot] = record[p.partner];
+    }
+
     KXGroup* list = nullptr;
+    const auto started = std::chrono::steady_clock::now();
     const std::int32_t result = row.generator(type, record, &list);
+    // A branch or cross takes well under 50 ms whatever its sizes: its rung count is bounded.
+    if (!pairs.empty() && std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50))
+        std::abort();
     if (result == 0) {
         if (list == nullptr)
             std::abort();
+        if (!pairs.empty()) {
+            int nodes = 0;
+            for (const KXGroup* node = list->head; node != nullptr; node = node->next)
+                ++nodes;
+            if (nodes > kMaxBranchNodes)
+                std::abort();
+        }
         const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
         Check(list, frame != nullptr && frame->mayHaveMarkers, ExpectedConnections(row.code, type));
     } else if (result != -1 || list != nullptr) {

@@ -138,6 +138,49 @@ constexpr FrameRow RackVerticalElbowRow(std::string_view code, KXFittingGenerato
     };
 }
 
+// The cable-rack branches and cross: every slot read; a bad type leaves the caller's pointer
+// alone; the draw style is set on entry. The guarded slots and the relations are the pair's.
+constexpr FrameRow RackBranchRow(std::string_view code, KXFittingGenerator generator, int length,
+                                 std::uint32_t guarded, std::array<TypeLink, 4> relations,
+                                 int relationCount, int connections, std::string_view exceptions)
+{
+    FrameRow row{
+        .code = code,
+        .generator = generator,
+        .recordLength = length,
+        .guardedFields = guarded,
+        .readFields = (1u << length) - 1u,
+        .acceptedTypes = kAllSix,
+        .nullOutOnRefusal = false,
+        .relations = relations,
+        .relationCount = relationCount,
+        .connectionCount = connections,
+        .invariantExceptions = exceptions,
+    };
+    constexpr std::string_view kKeys[] = {"W1", "H1", "W2", "H2", "W3", "H3", "W4", "H4"};
+    for (int i = 0; i < length; ++i)
+        row.keys[static_cast<std::size_t>(i)] = kKeys[i];
+    return row;
+}
+
+constexpr std::string_view kTwoSidedBranchExceptions =
+    "views: the connection points are centres inside the outline; the rung representation's "
+    "outer run rungs may stand up to 19u past the run's ends; a bad type leaves the caller's "
+    "pointer as it was";
+
+// The widths may reach the limit plus the two rails' 40u, so only the heights are guarded here.
+constexpr std::string_view kOneSidedBranchExceptions =
+    "views: the connection points are centres inside the outline; widths are refused only past "
+    "the limit plus 40u; a bad type leaves the caller's pointer as it was";
+
+constexpr std::string_view kCrossExceptions =
+    "views: the connection points are the centre, inside the outline or in the open space "
+    "between an arm's rails; a bad type leaves the caller's pointer as it was";
+
+constexpr std::array<TypeLink, 4> kCrossRelations{TypeLink{2, 1, TypeRelation::Same},
+                                                  TypeLink{4, 3, TypeRelation::Same},
+                                                  TypeLink{6, 5, TypeRelation::Same}};
+
 // The square-cornered elbows: a record of three that the caller rearranges per type; the plans
 // read the first two, the views all three (the generator checks the third itself).
 constexpr FrameRow SquareCornerRow(std::string_view code, KXFittingGenerator generator)
@@ -440,6 +483,22 @@ constexpr std::array kFrameRows{
                                "points are centres inside the rack; the plans draw in the style "
                                "the previous call left",
     },
+    RackBranchRow("LJDF50", &LJDF50, 6, Bits({0, 1, 2, 3, 4, 5}),
+                  {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{6, 5, TypeRelation::MirrorY}}, 2,
+                  3, kTwoSidedBranchExceptions),
+    RackBranchRow("LJDF5A", &LJDF5A, 6, Bits({0, 1, 2, 3, 4, 5}),
+                  {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{6, 5, TypeRelation::MirrorY}}, 2,
+                  3, kTwoSidedBranchExceptions),
+    RackBranchRow("LJDF60", &LJDF60, 6, Bits({1, 3, 5}),
+                  {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY}}, 2,
+                  3, kOneSidedBranchExceptions),
+    RackBranchRow("LJDF6A", &LJDF6A, 6, Bits({1, 3, 5}),
+                  {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY}}, 2,
+                  3, kOneSidedBranchExceptions),
+    RackBranchRow("LJDF7B", &LJDF7B, 8, Bits({0, 1, 2, 3, 4, 5, 6, 7}), kCrossRelations, 3, 4,
+                  kCrossExceptions),
+    RackBranchRow("LJDF7C", &LJDF7C, 8, Bits({0, 1, 2, 3, 4, 5, 6, 7}), kCrossRelations, 3, 4,
+                  kCrossExceptions),
     FrameRow{
         .code = "LMJD12A",
         .generator = &LMJD12A,

@@ -177,6 +177,33 @@ DUCTFORM_API std::int32_t LJDF10(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LJDF40(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
 
+// Cable-rack two-sided branch (record: branch width and height, run width and height, run width
+// and height again; six values, all widths equal and all heights equal): side rails (LJDF50) or
+// rails with rungs and the rail lines across the branch's mouth (LJDF5A). A type not drawn leaves
+// *result as the caller set it.
+DUCTFORM_API std::int32_t LJDF50(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF5A(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Cable-rack one-sided branch (record: run width and height, branch width and height, run width
+// and height again; six values, the run's widths equal, all heights equal, every width above 40
+// units): side rails (LJDF60) or rails with rungs and the lines across the branch's mouth
+// (LJDF6A). A type not drawn leaves *result as the caller set it.
+DUCTFORM_API std::int32_t LJDF60(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF6A(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
+// Cable-rack cross (record: width and height of the x arms, of the y arms, then both again; eight
+// values, paired widths equal and all heights equal): side rails (LJDF7B, which refuses widths
+// not above 40 and heights not above 20 units) or rails with rungs (LJDF7C). A type not drawn
+// leaves *result as the caller set it.
+DUCTFORM_API std::int32_t LJDF7B(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJDF7C(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 // Round 90-degree elbow with half-ellipse section rings along its bend (record: D1, D2, A2, R2,
 // SC; five values, D1 = D2 and A2 = 90 only). The x variant draws types 1-6, the y variant 1-4.
 DUCTFORM_API std::int32_t LJD421x(std::uint32_t type, const double* record,

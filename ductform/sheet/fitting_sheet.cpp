@@ -222,6 +222,12 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {400, 100, 300, 100, 20};
             } else if (code == "LJDF40") {
                 call.record = {300, 100, 90};
+            } else if (code == "LJDF50" || code == "LJDF5A") {
+                call.record = {300, 100, 300, 100, 300, 100};
+            } else if (code == "LJDF60" || code == "LJDF6A") {
+                call.record = {600, 100, 400, 100, 600, 100};
+            } else if (code == "LJDF7B" || code == "LJDF7C") {
+                call.record = {600, 100, 400, 100, 600, 100, 400, 100};
             } else if (code == "LMJD12A") {
                 call.record = {400, 300, 300, 250, 400, 90, 0, 30, 30, 150, 120, 40, 1};
             } else if (code == "LJD12B" || code == "LJD12BK") {

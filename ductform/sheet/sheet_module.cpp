@@ -3,8 +3,12 @@
 // the current drawing and lays the blocks out in a labelled grid in model space; KXROUNDSHEET
 // does the same for the round and elbow codes in three variants each, KXROUNDTEESHEET for the
 // round tees alone, KXSQUAREELBOWSHEET for the square-cornered and cased round elbows alone,
-// KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles.
+// KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles,
+// KXRACKBRANCHSHEET for the rack branches and cross with their rung sets, KXBUILDERSHEET for the
+// internal side-view and end-view builders on their table rows.
+#include "ductform/sheet/builder_sheet.h"
 #include "ductform/sheet/fitting_sheet.h"
+#include "ductform/sheet/rack_branch_sheet.h"
 #include "ductform/sheet/rack_sheet.h"
 #include "ductform/sheet/round_sheet.h"
 
@@ -88,6 +92,20 @@ void DrawRackSheet()
     });
 }
 
+void DrawBuilderSheet()
+{
+    DrawSheet(L"KXBUILDERSHEET", [](host::Database& db) {
+        return ductform::sheet::WriteBuilderSheet(db, Linetypes());
+    });
+}
+
+void DrawRackBranchSheet()
+{
+    DrawSheet(L"KXRACKBRANCHSHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRackBranchSheet(db, Linetypes());
+    });
+}
+
 class FittingSheetApp : public host::PlugInApp {
 public:
     host::EntryResult OnInit(void* appId) override
@@ -98,7 +116,8 @@ public:
         } kCommands[] = {
             {L"KXFITTINGSHEET", DrawFittingSheet},   {L"KXROUNDSHEET", DrawRoundSheet},
             {L"KXROUNDTEESHEET", DrawRoundTeeSheet}, {L"KXSQUAREELBOWSHEET", DrawSquareElbowSheet},
-            {L"KXRACKSHEET", DrawRackSheet},
+            {L"KXRACKSHEET", DrawRackSheet},         {L"KXBUILDERSHEET", DrawBuilderSheet},
+            {L"KXRACKBRANCHSHEET", DrawRackBranchSheet},
         };
         for (const auto& command : kCommands) {
             if (host::CommandStack::Get().Add(kGroup, command.name, command.name,

@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,12 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJDF30", L"W1:300|H1:100|A2:45"},
     {"LJDF10", L"W1:400|H1:100|W2:300|H2:100|O:20"},
     {"LJDF40", L"W:300|H:100|A2:90"},
+    {"LJDF50", L"W1:300|H1:100|W2:300|H2:100|W3:300|H3:100"},
+    {"LJDF5A", L"W1:300|H1:100|W2:300|H2:100|W3:300|H3:100"},
+    {"LJDF60", L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100"},
+    {"LJDF6A", L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100"},
+    {"LJDF7B", L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100|W4:400|H4:100"},
+    {"LJDF7C", L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100|W4:400|H4:100"},
     {"LMJD12A", L"W1:400|H1:300|W2:300|H2:250|R2:400|A2:90|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1"},
     {"LJD12B", L"e0:400|e1:300|e2:250"},
     {"LJD12BK", L"e0:400|e1:300|e2:250"},
@@ -76,6 +83,20 @@ const std::map<std::string_view, std::wstring> kValid{
 bool IsRackVerticalElbow(std::string_view code)
 {
     return code == "LJDF21" || code == "LJDF2B" || code == "LJDF22" || code == "LJDF2C";
+}
+
+// The slots of a rack branch or cross that must equal the field (the widths or the heights of a
+// branch, the paired widths or the heights of the cross); none for other codes.
+std::vector<int> RackBranchPartners(std::string_view code, int field)
+{
+    if (code == "LJDF50" || code == "LJDF5A" || code == "LJDF60" || code == "LJDF6A")
+        return field % 2 == 0 ? std::vector<int>{0, 2, 4} : std::vector<int>{1, 3, 5};
+    if (code == "LJDF7B" || code == "LJDF7C") {
+        if (field % 2 == 1)
+            return {1, 3, 5, 7};
+        return field % 4 == 0 ? std::vector<int>{0, 4} : std::vector<int>{2, 6};
+    }
+    return {};
 }
 
 // The connection points a type of the row draws: the straight rack's section has one, at its
@@ -208,6 +229,9 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
                 }
                 if (bootTee)
                     r[1] = r[3] = 100000.0;
+                // The rack branches and cross draw only equal paired sizes: they move together.
+                for (int other : RackBranchPartners(row.code, field))
+                    r[static_cast<std::size_t>(other)] = 100000.0;
                 {
                     dt::GeneratedList atLimit(row.generator, type, r.data());
                     EXPECT_EQ(atLimit.status, 0);
@@ -416,6 +440,9 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         options.kindsMayStandOutside = {ductform::kKindEllipse};
     } else if (IsRackVerticalElbow(code)) {
         options.connectionsOnHiding = plan;
+    } else if (code == "LJDF50" || code == "LJDF5A" || code == "LJDF60" || code == "LJDF6A" ||
+               code == "LJDF7B" || code == "LJDF7C") {
+        options.connectionsOnHiding = plan;
     } else if (code == "LJDF30" || code == "LJDF40") {
         options.closedHiding = plan;
         options.connectionsOnHiding = plan;
@@ -477,6 +504,28 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         L"l2:25|l3:25|f1:25|f2:25|f3:25",
         L"W1:600|H1:400|W2:300|H2:300|W3:384|H3:400|-9:384|S3:108|L3:1500|A2:90|R2:200|l1:60|"
         L"l2:25|l3:25|f1:25|f2:25|f3:25"};
+    // Widths below, at and past a multiple of the rung pitch (19u past, the rungs stay inside
+    // the run's ends).
+    const std::vector<std::wstring> kTwoSidedBranchGrid{
+        L"W1:300|H1:100|W2:300|H2:100|W3:300|H3:100",
+        L"W1:600|H1:150|W2:600|H2:150|W3:600|H3:150",
+        L"W1:640|H1:80|W2:640|H2:80|W3:640|H3:80", L"W1:50|H1:30|W2:50|H2:30|W3:50|H3:30",
+        L"W1:1300|H1:200|W2:1300|H2:200|W3:1300|H3:200"};
+    // Run and branch widths apart and equal, the branch on both sides of the three-rung range,
+    // the narrowest run.
+    const std::vector<std::wstring> kOneSidedBranchGrid{
+        L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100",
+        L"W1:300|H1:150|W2:300|H2:150|W3:300|H3:150",
+        L"W1:200|H1:60|W2:1000|H2:60|W3:200|H3:60",
+        L"W1:1200|H1:200|W2:641|H2:200|W3:1200|H3:200",
+        L"W1:40.5|H1:30|W2:41|H2:30|W3:40.5|H3:30"};
+    // Arms of equal and of different widths, y arm widths on both sides of the three-rung range.
+    const std::vector<std::wstring> kCrossGrid{
+        L"W1:600|H1:100|W2:400|H2:100|W3:600|H3:100|W4:400|H4:100",
+        L"W1:300|H1:150|W2:300|H2:150|W3:300|H3:150|W4:300|H4:150",
+        L"W1:200|H1:60|W2:1000|H2:60|W3:200|H3:60|W4:1000|H4:60",
+        L"W1:1200|H1:200|W2:601|H2:200|W3:1200|H3:200|W4:601|H4:200",
+        L"W1:50|H1:30|W2:60|H2:30|W3:50|H3:30|W4:60|H4:30"};
     const std::map<std::string_view, std::vector<std::wstring>> grid{
         {"LJD410",
          {L"D1:400|D2:300|l1:50|l2:40|F1:20|F2:30|B:10|L2:500", L"D1:250|D2:200|l1:95|L2:505",
@@ -555,6 +604,12 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
          {L"W1:400|H1:100|W2:300|H2:100", L"W1:300|H1:100|W2:400|H2:100|O:50",
           L"W1:400|H1:150|W2:200|H2:100|O:-80", L"W1:300|H1:100|W2:300|H2:100"}},
         {"LJDF40", {L"W:300|H:100|A2:90", L"W:600|H:200|A2:90", L"W:100|H:40|A2:90"}},
+        {"LJDF50", kTwoSidedBranchGrid},
+        {"LJDF5A", kTwoSidedBranchGrid},
+        {"LJDF60", kOneSidedBranchGrid},
+        {"LJDF6A", kOneSidedBranchGrid},
+        {"LJDF7B", kCrossGrid},
+        {"LJDF7C", kCrossGrid},
         {"LMJD12A",
          {L"W1:400|H1:300|W2:300|H2:250|R2:400|F1:30|F2:30|L1:150|L2:120|T1:40|SC:1",
           L"W1:300|H1:200|W2:500|H2:300|R2:300|F1:25|F2:40|L1:100|L2:80|T1:30|SC:0.5",

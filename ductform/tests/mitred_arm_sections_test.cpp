@@ -556,8 +556,9 @@ TEST(MitredArmSections, OnAGridTheSilhouetteIsOneValidLoopAndCutDashesLieInside)
                 for (auto [d, e] : {std::pair{60.0, 50.0}, std::pair{300.0, 200.0}})
                     for (Builder builder : {Builder::Mitred, Builder::Mitred2})
                         calls.push_back({builder, {a, b, c, d, e, 30}});
+    // 198 against 200 steps by 2: a bend radius of 1, the zero-length corner piece.
     for (double a : {200.0, 400.0})
-        for (double b : {100.0, 200.0, 400.0})
+        for (double b : {100.0, 198.0, 200.0, 400.0})
             for (double c : {-100.0, 0.0, 100.0})
                 for (double e : {100.0, 400.0})
                     for (double f : {-40.0, 10.0, 150.0})

@@ -10,6 +10,8 @@
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
+#include "host/ui/control_bar.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/menu.h"
 #include "host/ui/modeless_dialogs.h"
@@ -132,6 +134,23 @@ struct TrackedMenu {
     PointPx at{};
 };
 
+// A shown control bar of the main frame whose caption is the text (a palette set that holds no
+// dialog, such as a bar of icons), docked or not yet placed; null when none is.
+WindowHandle FindShownFrameBar(std::wstring_view caption)
+{
+    const auto matches = [&](WindowHandle window) {
+        return window.IsVisible() && EqualCaseless(window.Text(), caption);
+    };
+    for (const DockSide side : {DockSide::Left, DockSide::Right, DockSide::Top, DockSide::Bottom})
+        for (const ControlBar* bar : MainFrame().DockedBars(side))
+            if (bar != nullptr && matches(bar->Handle()))
+                return bar->Handle();
+    for (const WindowHandle child : MainFrame().Handle().Children())
+        if (matches(child))
+            return child;
+    return WindowHandle{};
+}
+
 std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where,
                       const TrackedMenu& tracked = {})
 {
@@ -153,9 +172,10 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
             return At(where, L"@picture: " + rendered.error().message);
         return {};
     }
-    if (dialog == nullptr)
+    const WindowHandle window =
+        dialog != nullptr ? HostingWindow(*dialog) : FindShownFrameBar(request.caption);
+    if (window.IsNull())
         return At(where, L"@picture: no shown window " + QuotedExcerpt(request.caption));
-    const WindowHandle window = HostingWindow(*dialog);
     const Status written =
         tracked.menu != nullptr
             ? RenderWindowWithMenuToPng(window, *tracked.menu, tracked.at, PathToText(file))

@@ -47,6 +47,8 @@ void ResetRedrawMarks();
 void ResetCommandLineWindows();
 // editor/host_commands/clipboard_commands.cpp: the clipboard drawing.
 void ResetClipboard();
+// editor/expressions.cpp: the LISP files loaded.
+void ResetLoadedLispFiles();
 }  // namespace state
 
 }  // namespace host

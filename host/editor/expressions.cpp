@@ -2,6 +2,8 @@
 #include "host/editor/expressions.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
+#include "host/base/process_state.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
@@ -16,8 +18,26 @@ namespace {
 
 struct QueuedExpression {
     std::wstring shown;  // what reactors hear
-    std::vector<std::wstring> tokens;
+    std::vector<std::wstring> tokens;  // a command and its answers, or the file to load
+    bool load = false;
 };
+
+// The LISP files loaded, in order; the host has no interpreter, so loading one records it.
+StringList& LoadedFiles()
+{
+    static StringList files;
+    return files;
+}
+
+Status LoadLispFile(const std::wstring& file)
+{
+    if (!FindCaseless(file)) {
+        Print(Format(L"LOAD failed: \"%s\"", file));
+        return Status::Error;
+    }
+    LoadedFiles().push_back(file);
+    return Status::Ok;
+}
 
 using ExpressionQueue = std::deque<QueuedExpression>;
 
@@ -40,16 +60,61 @@ public:
 
     Result<std::vector<std::wstring>> Read()
     {
+        auto call = ReadCall();
+        if (!call)
+            return call.error();
+        if (CompareCaseless(call->function, L"command") != 0)
+            return Problem(call->function.empty() ? L"expected the function name \"command\""
+                                                  : L"only \"command\" is understood, not \"" +
+                                                        call->function + L"\"");
+        if (call->strings.empty() || call->strings.front().empty())
+            return Problem(L"no command name");
+        return std::move(call->strings);
+    }
+
+    // The name after the opening parenthesis; empty when there is none.
+    std::wstring FunctionName()
+    {
+        SkipBlanks();
+        if (!Take(L'('))
+            return {};
+        SkipBlanks();
+        return ReadSymbol();
+    }
+
+    // (load "file"): the one string.
+    Result<std::wstring> ReadLoad()
+    {
+        auto call = ReadCall();
+        if (!call)
+            return call.error();
+        if (CompareCaseless(call->function, L"load") != 0)
+            return Problem(L"not a call of \"load\"");
+        if (call->strings.size() != 1 || call->strings.front().empty())
+            return Problem(L"\"load\" takes one file name");
+        return std::move(call->strings.front());
+    }
+
+private:
+    struct Call {
+        std::wstring function;
+        std::vector<std::wstring> strings;
+    };
+
+    // "(" function then strings only, then ")" and nothing after it.
+    Result<Call> ReadCall()
+    {
         SkipBlanks();
         if (!Take(L'('))
             return Expected(L"\"(\"");
         SkipBlanks();
-        const std::wstring function = ReadSymbol();
-        if (CompareCaseless(function, L"command") != 0)
-            return Problem(function.empty() ? L"expected the function name \"command\""
-                                            : L"only \"command\" is understood, not \"" +
-                                                  function + L"\"");
-        std::vector<std::wstring> tokens;
+        Call call;
+        call.function = ReadSymbol();
+        if (call.function.empty())
+            return Problem(L"expected the function name \"command\"");
+        if (CompareCaseless(call.function, L"command") != 0 &&
+            CompareCaseless(call.function, L"load") != 0)
+            return Problem(L"only \"command\" is understood, not \"" + call.function + L"\"");
         for (;;) {
             SkipBlanks();
             if (AtEnd())
@@ -61,17 +126,14 @@ public:
             auto text = ReadString();
             if (!text)
                 return text.error();
-            tokens.push_back(std::move(*text));
+            call.strings.push_back(std::move(*text));
         }
         SkipBlanks();
         if (!AtEnd())
             return Problem(L"text after the closing \")\"");
-        if (tokens.empty() || tokens.front().empty())
-            return Problem(L"no command name");
-        return tokens;
+        return call;
     }
 
-private:
     bool AtEnd() const { return m_at >= m_text.size(); }
     void SkipBlanks()
     {
@@ -129,16 +191,19 @@ private:
     std::size_t m_at = 0;
 };
 
+std::wstring Quoted(std::wstring text)
+{
+    ReplaceAll(text, L"\\", L"\\\\");
+    ReplaceAll(text, L"\"", L"\\\"");
+    return L"\"" + text + L"\"";
+}
+
 // The expression form of tokens, for reactors and listings; never read back.
 std::wstring ShownAsExpression(const std::vector<std::wstring>& tokens)
 {
     std::wstring shown = L"(command";
-    for (const std::wstring& token : tokens) {
-        std::wstring quoted = token;
-        ReplaceAll(quoted, L"\\", L"\\\\");
-        ReplaceAll(quoted, L"\"", L"\\\"");
-        shown += L" \"" + quoted + L"\"";
-    }
+    for (const std::wstring& token : tokens)
+        shown += L" " + Quoted(token);
     return shown + L")";
 }
 
@@ -162,14 +227,46 @@ Result<std::vector<std::wstring>> ParseCommandExpression(std::wstring_view expre
 
 Status QueueExpression(std::wstring_view expression)
 {
-    auto tokens = ParseCommandExpression(expression);
-    if (!tokens) {
-        Print(Format(L"Expression refused: %s: %s; the host runs only (command \"NAME\" "
-                     L"\"arg\" ...) with string arguments.",
-                     Trim(expression), tokens.error().message));
+    const auto refuse = [&](const std::wstring& why) {
+        Print(
+            Format(L"Expression refused: %s: %s; the host runs only (command \"NAME\" "
+                   L"\"arg\" ...) with string arguments and (load \"file\").",
+                   Trim(expression), why));
         return Status::Error;
+    };
+    if (CompareCaseless(ExpressionReader(expression).FunctionName(), L"load") == 0) {
+        auto file = ParseLoadExpression(expression);
+        if (!file)
+            return refuse(file.error().message);
+        return Enqueue(QueuedExpression{Trim(expression), {std::move(*file)}, true});
     }
+    auto tokens = ParseCommandExpression(expression);
+    if (!tokens)
+        return refuse(tokens.error().message);
     return Enqueue(QueuedExpression{Trim(expression), std::move(*tokens)});
+}
+
+Result<std::wstring> ParseLoadExpression(std::wstring_view expression)
+{
+    return ExpressionReader(expression).ReadLoad();
+}
+
+Status QueueLoadFile(std::wstring file)
+{
+    if (file.empty())
+        return Status::InvalidInput;
+    std::wstring shown = L"(load " + Quoted(file) + L")";
+    return Enqueue(QueuedExpression{std::move(shown), {std::move(file)}, true});
+}
+
+StringList LoadedLispFiles()
+{
+    return LoadedFiles();
+}
+
+void state::ResetLoadedLispFiles()
+{
+    LoadedFiles().clear();
 }
 
 Status QueueCommandTokens(std::vector<std::wstring> tokens)
@@ -196,7 +293,8 @@ bool detail::RunQueuedExpression(Document& doc, Status& status)
     const QueuedExpression expression = std::move(queue.front());
     queue.pop_front();
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnLispWillStart(expression.shown); });
-    status = RunCommandTokens(expression.tokens);
+    status = expression.load ? LoadLispFile(expression.tokens.front())
+                             : RunCommandTokens(expression.tokens);
     if (status == Status::Ok)
         detail::ForEachEditorReactor([](EditorReactor& r) { r.OnLispEnded(); });
     else

@@ -50,6 +50,7 @@ void ResetProcessState()
     state::ResetSelection();
     state::ResetRedrawMarks();
     state::ResetClipboard();
+    state::ResetLoadedLispFiles();
     state::ResetPromptMemory();
     state::ResetStandInVars();
     state::ResetEditorReactors();

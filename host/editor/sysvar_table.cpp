@@ -65,6 +65,8 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"VIEWTWIST", T::Real, S::Computed, true, {}},
         // The user timer in days, from the host's clock.
         {L"TDUSRTIMER", T::Real, S::Computed, true, {}},
+        // 1 while the current UCS is the world coordinate system.
+        {L"WORLDUCS", T::Int16, S::Computed, true, {}},
     };
     return table;
 }

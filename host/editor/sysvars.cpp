@@ -152,6 +152,8 @@ Value ComputedValue(const detail::SysVarEntry& entry)
         return view.height;
     if (name == L"VIEWTWIST")
         return view.twistRad;
+    if (name == L"WORLDUCS")
+        return static_cast<std::int16_t>(CurrentUcs().IsEqualTo(Matrix3d::Identity()) ? 1 : 0);
     if (name == L"TDUSRTIMER")
         return static_cast<double>(Clock::Get().NowMs()) / 86400000.0;
     return {};

@@ -162,6 +162,12 @@ public:
     static void AddAuto(const host::Point3d& point, host::ObjectId id);
     static const std::vector<host::Point3d>& GetAutoPoints();
     static const host::ObjectIdList& GetAutoObjIDs();
+    // Forgets the automatic points and their objects, as the end of a drag does; for a drawing
+    // that takes them without running a drag loop.
+    static void ClearAuto();
+    // The class-wide notification functions notifyFunc installed; null where none is.
+    static void GetNotifyFunc(DragVoidFunc* move, DragVoidFunc* ok, DragVoidFunc* cancel,
+                              DragVoidFunc* previous);
     static host::Document* GetActiveDocument();
     static void GoFreeFunc();
     static void GoFreeFuncEx();

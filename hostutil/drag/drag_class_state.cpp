@@ -145,6 +145,25 @@ const host::ObjectIdList& CDrag::GetAutoObjIDs()
     return Shared().autoIds;
 }
 
+void CDrag::ClearAuto()
+{
+    Shared().autoPoints.clear();
+    Shared().autoIds.clear();
+}
+
+void CDrag::GetNotifyFunc(DragVoidFunc* move, DragVoidFunc* ok, DragVoidFunc* cancel,
+                          DragVoidFunc* previous)
+{
+    if (move != nullptr)
+        *move = Shared().moveFunc;
+    if (ok != nullptr)
+        *ok = Shared().okFunc;
+    if (cancel != nullptr)
+        *cancel = Shared().cancelFunc;
+    if (previous != nullptr)
+        *previous = Shared().previousFunc;
+}
+
 host::Document* CDrag::GetActiveDocument()
 {
     return Shared().activeDocument;

@@ -280,6 +280,11 @@ void CBarMenuCtrl::SetFolderText(int folder, const wchar_t* text)
         f.m_text.reset();
 }
 
+std::wstring CBarMenuCtrl::GetFolderText(int folder) const
+{
+    return CheckedFolder(folder).m_text.value_or(std::wstring());
+}
+
 std::uint32_t CBarMenuCtrl::GetFolderData(int folder) const
 {
     return CheckedFolder(folder < 0 ? m_selFolder : folder).m_data;
@@ -402,6 +407,15 @@ std::wstring CBarMenuCtrl::GetItemComName(std::uint32_t data) const
             if (item->m_data == data)
                 return item->m_command;
     return {};
+}
+
+bool CBarMenuCtrl::HasItemData(std::uint32_t data) const
+{
+    for (const auto& folder : m_folders)
+        for (const auto& item : folder->m_items)
+            if (item->m_data == data)
+                return true;
+    return false;
 }
 
 // Notifications -----------------------------------------------------------------------------------

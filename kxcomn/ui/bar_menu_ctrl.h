@@ -157,6 +157,8 @@ public:
     // every folder operation below that takes an index does.
     void RemoveFolder(int folder);
     void SetFolderText(int folder, const wchar_t* text);
+    // The folder's caption; empty for a folder drawn without one.
+    std::wstring GetFolderText(int folder) const;
     int GetFolderCount() const { return static_cast<int>(m_folders.size()); }
     int GetSelFolder() const { return m_selFolder; }
     // A negative folder means the selected one.
@@ -188,6 +190,8 @@ public:
     void SetItemData(int item, std::uint32_t data);
     // The command of the first item (folders in order) with the data word; empty when none.
     std::wstring GetItemComName(std::uint32_t data) const;
+    // Whether an item of any folder has the data word.
+    bool HasItemData(std::uint32_t data) const;
 
     // Geometry (client coordinates) -------------------------------------------------------------
 

@@ -23,8 +23,16 @@
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/files/kxf_commands.h"
+#include "tarvo/app/setup/first_drawing.h"
+#include "tarvo/app/setup/maintenance_commands.h"
+#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/app/shell/version_stamp.h"
+#include "tarvo/app/shell/version_values.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/text_edits.h"
+#include "tarvo/app/route_convert.h"
+#include "tarvo/app/crack_pipe.h"
+#include "tarvo/pipe/pipe_drawing.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"
@@ -44,6 +52,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"TrimExtend", &TrimExtend},
     {L"KX_LAYER_INIT", &LayerInit},
     {L"KX_MAIN_AWAKU", &MainAwaku},
+    {L"KX_INIT", &RunKxInit},
     {L"KX_SSGET", &SwitchQuickSelection},
     {L"KX_SSGETG", &SelectAllListed},
     {L"KX_SSGETS", &SelectNothing},
@@ -109,6 +118,19 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ENTITY_KIND", &EntityKind},
     {L"KX_ATT_DISPLAY", &AttDisplay},
     {L"DBLCLKFILTER", &DblClkFilter},
+    {L"KX_ROUTE_CONVERT", &RouteConvert},
+    {L"KX_RTSTD_STEP", &RouteStandardStep},
+    {L"KX_MAKE_PIPE", &pipe::MakePipe},
+    {L"KX_VIEW_PIPE", &pipe::ViewPipe},
+    {L"KX_CRACK_PIPE", &CrackPipe},
+    {L"KX_MAKE_LAYER", &MakeLayerCommand},
+    {L"KX_GRPPURGE", &GroupPurgeCommand},
+    {L"KX_TO_QZ", &ToQzCommand},
+    {L"KX_DRAWING_ERASE", &DrawingEraseCommand},
+    {L"KX_DRAW_MNGINIT", &DrawManagerInitCommand},
+    {L"KX_VERNUM", &PrintVersionNumber},
+    {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
+    {L"KX_MENU", [] { (void)CreateMenuPalette(); }},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

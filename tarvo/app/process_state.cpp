@@ -8,9 +8,14 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_convert.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/selection_data.h"
+#include "tarvo/app/setup/addin_loading.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/setup/debug_level.h"
+#include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
@@ -36,7 +41,12 @@ void ResetProcessState()
     ResetModifiedPieces();
     ResetRoutePieceRepairs();
     ResetScaleChange();
+    ResetRouteConversion();
     ResetSetupState();
+    ResetQueue3D();
+    SetDebugLevel(0);
+    ResetAddinLoading();
+    ResetSectionMaking();
 }
 
 }  // namespace tarvo

@@ -5,7 +5,6 @@
 #include "tarvo/app/context_menus.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/log_options.h"
-#include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/resources.h"
@@ -135,8 +134,6 @@ void SetUpShell(void* appId)
     drawingLoadEnabled = true;
     Log(L"loadTessal 6...");
     shell.entityReactor = std::make_unique<CKXEntityReactor>();
-    // The palette's message slot runs the entity reactor's pending work for the shared routines.
-    (void)CreateMenuPalette();
     if (!shell.replaceReactor) {
         shell.replaceReactor = std::make_unique<CBReplaceReactor>();
         RuleComn_addReplaceReactor(shell.replaceReactor.get());

@@ -17,6 +17,7 @@ void AddScriptCommand(CommandStack& stack);
 void AddUndoCommands(CommandStack& stack);
 void AddViewCommands(CommandStack& stack);
 void AddReferenceEditCommands(CommandStack& stack);
+void AddWindowModuleCommands(CommandStack& stack);
 
 // Every family, for the stack's first use (the stack cannot be asked for itself then).
 void AddAllHostCommands(CommandStack& stack);

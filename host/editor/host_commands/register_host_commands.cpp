@@ -17,6 +17,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddUndoCommands(stack);
     AddViewCommands(stack);
     AddReferenceEditCommands(stack);
+    AddWindowModuleCommands(stack);
 }
 }  // namespace commands
 

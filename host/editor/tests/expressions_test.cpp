@@ -119,13 +119,75 @@ TEST(CommandExpression, RefusesEveryOtherFormSayingWhy)
 
 TEST_F(ExpressionTest, RefusedExpressionSaysSoAndQueuesNothing)
 {
-    EXPECT_EQ(QueueExpression(L"(load \"x.lsp\")"), Status::Error);
+    EXPECT_EQ(QueueExpression(L"(setq a \"x\")"), Status::Error);
     EXPECT_TRUE(TranscriptHas(
-        L"Expression refused: (load \"x.lsp\"): only \"command\" is understood, not \"load\"; "
-        L"the host runs only (command \"NAME\" \"arg\" ...) with string arguments."));
+        L"Expression refused: (setq a \"x\"): only \"command\" is understood, not \"setq\"; "
+        L"the host runs only (command \"NAME\" \"arg\" ...) with string arguments and "
+        L"(load \"file\")."));
+    EXPECT_EQ(QueueExpression(L"(load \"a.lsp\" \"b.lsp\")"), Status::Error);
+    EXPECT_TRUE(TranscriptHas(
+        L"Expression refused: (load \"a.lsp\" \"b.lsp\"): \"load\" takes one file name; "
+        L"the host runs only (command \"NAME\" \"arg\" ...) with string arguments and "
+        L"(load \"file\")."));
     EXPECT_TRUE(QueuedExpressions(Doc()).empty());
     EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
     EXPECT_TRUE(expressions.heard.empty());
+}
+
+TEST(LoadExpression, ReadsOneFileNameAndRefusesEveryOtherForm)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* file;     // null: refused
+        const wchar_t* message;  // why, when refused
+    };
+    const Case cases[] = {
+        {L"(load \"C:/kx/Addin/a b.lsp\")", L"C:/kx/Addin/a b.lsp", nullptr},
+        {L" ( LOAD \"x\\\"y.lsp\" ) ", L"x\"y.lsp", nullptr},
+        {L"(load)", nullptr, L"\"load\" takes one file name"},
+        {L"(load \"\")", nullptr, L"\"load\" takes one file name"},
+        {L"(load \"a\" \"b\")", nullptr, L"\"load\" takes one file name"},
+        {L"(load a)", nullptr, L"expected a string in double quotes at character 7"},
+        {L"(command \"A\")", nullptr, L"not a call of \"load\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.text));
+        auto file = ParseLoadExpression(c.text);
+        if (c.file != nullptr) {
+            ASSERT_TRUE(file) << ToUtf8(file.error().message);
+            EXPECT_EQ(*file, c.file);
+        } else {
+            ASSERT_FALSE(file);
+            EXPECT_EQ(file.error().message, c.message);
+        }
+    }
+}
+
+TEST_F(ExpressionTest, LoadRecordsAnExistingFileInOrderWithCommandsAndFailsOnAMissingOne)
+{
+    AddRecordingCommand(L"LATER");
+    const auto dir = ScriptDir("load") / "a folder";
+    std::filesystem::create_directories(dir);
+    const auto lisp = dir / "say \"hi\".lsp";
+    ASSERT_EQ(WriteTextFile(lisp, L"(princ)\n", TextEncoding::Utf8), Status::Ok);
+    const std::wstring file = PathToText(lisp);
+    const std::wstring missing = PathToText(dir / "missing.lsp");
+
+    ASSERT_EQ(QueueLoadFile(file), Status::Ok);
+    ASSERT_EQ(QueueExpression(L"(command \"LATER\")"), Status::Ok);
+    ASSERT_EQ(QueueLoadFile(missing), Status::Ok);
+    EXPECT_EQ(QueueLoadFile(L""), Status::InvalidInput);
+    const auto problems = RunCommandPromptUntilIdle();
+
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(LoadedLispFiles(), (Lines{file}));
+    EXPECT_TRUE(TranscriptHas(L"LOAD failed: \"" + missing + L"\""));
+    std::wstring shown = file;
+    ReplaceAll(shown, L"\"", L"\\\"");
+    EXPECT_EQ(expressions.heard,
+              (Lines{L"lisp:(load \"" + shown + L"\")", L"lispend", L"lisp:(command \"LATER\")",
+                     L"start:LATER", L"end:LATER", L"lispend", L"lisp:(load \"" + missing + L"\")",
+                     L"lispcancel"}));
 }
 
 TEST_F(ExpressionTest, QueuedCommandRunsAfterTheRunningCommandWithReactorCalls)

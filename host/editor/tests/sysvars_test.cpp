@@ -6,6 +6,7 @@
 #include "host/db/header_vars.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
+#include "host/editor/view.h"
 #include "host/ui/clock.h"
 
 namespace host {
@@ -122,6 +123,17 @@ TEST_F(SysVarsTest, TabFollowsTileMode)
     EXPECT_EQ(GetVarInt(L"TILEMODE"), 0);
     EXPECT_EQ(SetVarInt(L"TILEMODE", 1), Status::Normal);
     EXPECT_EQ(GetVarString(L"CTAB"), L"Model");
+}
+
+TEST_F(SysVarsTest, WorldUcsFollowsTheCurrentUcs)
+{
+    EXPECT_EQ(GetVarInt(L"WORLDUCS"), 1);
+    Matrix3d moved = Matrix3d::Translation(Vector3d(10.0, 0.0, 0.0));
+    ASSERT_EQ(SetCurrentUcs(moved), Status::Ok);
+    EXPECT_EQ(GetVarInt(L"WORLDUCS"), 0);
+    EXPECT_EQ(SetVarInt(L"WORLDUCS", 1), Status::Error);  // read only
+    ASSERT_EQ(SetCurrentUcs(Matrix3d::Identity()), Status::Ok);
+    EXPECT_EQ(GetVarInt(L"WORLDUCS"), 1);
 }
 
 TEST_F(SysVarsTest, DocumentValuesAreKeptPerDrawingSessionValuesAreShared)

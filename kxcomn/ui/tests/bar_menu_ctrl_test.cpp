@@ -405,7 +405,11 @@ TEST_F(BarMenuTest, CommandNamesComeFromTheFirstItemWithTheDataWord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         EXPECT_EQ(bar->GetItemComName(c.data), c.command);
+        EXPECT_EQ(bar->HasItemData(c.data), c.data != 999);
     }
+    EXPECT_EQ(bar->GetFolderText(1), L"ダクト");
+    EXPECT_EQ(bar->GetFolderText(bar->AddFolder(nullptr, 40)), L"");  // drawn without a header
+    EXPECT_THROW((void)bar->GetFolderText(9), std::invalid_argument);
 }
 
 TEST_F(BarMenuTest, ItemOperationsAndTheirEdges)

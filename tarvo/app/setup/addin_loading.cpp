@@ -1,18 +1,151 @@
-// The add-in lists.
+// The add-in lists, read by the first set-up of a run: the program folder's list, then the Addin
+// folder's.
 #include "tarvo/app/setup/addin_loading.h"
 
-#include "tarvo/app/pending_calls.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/setup/addin_paths.h"
+#include "tarvo/app/setup/setup_state.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+#include "host/editor/expressions.h"
+#include "host/editor/plugin.h"
+#include "host/ui/status_progress.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace tarvo {
 
-void ReadAddinList(const wchar_t*)
+namespace {
+
+constexpr wchar_t kLoadingLabel[] = L"ｱﾌﾟﾘｹｰｼｮﾝﾛｰﾄﾞ中...";
+
+ObjectModules& HeldModules()
 {
-    RecordPendingCall(L"ReadAddinList", {});
+    static ObjectModules modules;
+    return modules;
+}
+
+// The list's folder with its last "\" (or "/"); empty for a bare name.
+std::wstring FolderOf(const std::wstring& listPath)
+{
+    const std::size_t slash = listPath.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : listPath.substr(0, slash + 1);
+}
+
+// The row's file beside the list first, else as written; nullopt when neither is there.
+std::optional<std::wstring> ModulePath(const std::wstring& folder, const std::wstring& field)
+{
+    std::wstring path = folder + field;
+    if (host::PathExists(path))
+        return path;
+    if (host::PathExists(field))
+        return field;
+    return std::nullopt;
+}
+
+std::wstring ExtensionOf(const std::wstring& path)
+{
+    const std::size_t dot = path.rfind(L'.');
+    return dot == std::wstring::npos ? std::wstring() : path.substr(dot + 1);
+}
+
+bool EndsCaseless(const std::wstring& text, std::wstring_view end)
+{
+    return text.size() >= end.size() &&
+           host::CompareCaseless(std::wstring_view(text).substr(text.size() - end.size()), end) ==
+               0;
+}
+
+// The host reads a LISP path with forward slashes only.
+void QueueLisp(std::wstring path)
+{
+    std::replace(path.begin(), path.end(), L'\\', L'/');
+    if (IsPassablePath(path))
+        (void)host::QueueLoadFile(std::move(path));
+}
+
+// Loads a listed module as a plug-in; a failure is only shown, as the host's own loader shows it.
+void LoadListedModule(const std::wstring& path)
+{
+    auto loaded = host::LoadPlugIn(host::NormalizePath(path));
+    if (!loaded)
+        host::Print(L"\n" + loaded.error().message);
+}
+
+// Object enablers load at once.
+void LoadObjectModule(const std::wstring& path)
+{
+    LoadListedModule(path);
+    ObjectModules& modules = HeldModules();
+    if (EndsCaseless(path, L"ZLMXobjectDefine.dbx"))
+        modules.objectDefine = path;
+    else if (EndsCaseless(path, L"ZLMXobjectProps.dbx"))
+        modules.objectProps = path;
+    else if (EndsCaseless(path, L"KXCustomOBJ.dbx"))
+        modules.customObject = path;
+}
+
+void ActOnRow(const std::wstring& folder, const host::StringList& row)
+{
+    if (row.empty())
+        return;
+    const auto path = ModulePath(folder, row[0]);
+    if (!path)
+        return;
+    const std::wstring extension = ExtensionOf(*path);
+    if (host::CompareCaseless(extension, L"ARX") == 0)
+        DrawingSetupState().addinModules.push_back(*path);
+    else if (host::CompareCaseless(extension, L"LSP") == 0)
+        QueueLisp(*path);
+    else if (host::CompareCaseless(extension, L"DBX") == 0)
+        LoadObjectModule(*path);
+}
+
+}  // namespace
+
+void ReadAddinList(const wchar_t* path)
+{
+    if (path != nullptr) {
+        const std::wstring list = path;
+        auto rows = kxcomn::ReadTable(list, 0, kxcomn::ColumnSelection(), L'|');
+        if (rows)
+            for (const host::StringList& row : *rows)
+                ActOnRow(FolderOf(list), row);
+    }
+    ObjectModules& modules = HeldModules();
+    if (!modules.objectDefine.empty() && !modules.objectProps.empty() &&
+        !modules.customObject.empty())
+        modules.customObjectModule = host::FindLoadedModule(modules.customObject);
 }
 
 void LoadAddinModules()
 {
-    RecordPendingCall(L"LoadAddinModules", {});
+    std::vector<std::wstring>& modules = DrawingSetupState().addinModules;
+    if (modules.empty())
+        return;
+    host::ProgressMeter& meter = host::StatusProgress();
+    (void)meter.Start(kLoadingLabel, 0, static_cast<int>(modules.size()));
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        (void)meter.SetPosition(static_cast<int>(i));
+        // A module already loaded is not loaded again.
+        LoadListedModule(modules[i]);
+    }
+    std::vector<std::wstring>().swap(modules);
+    (void)meter.Restore();
+}
+
+const ObjectModules& ListedObjectModules()
+{
+    return HeldModules();
+}
+
+void ResetAddinLoading()
+{
+    HeldModules() = ObjectModules{};
 }
 
 }  // namespace tarvo

@@ -245,6 +245,7 @@ TEST_F(ContextMenuRowsTest, TheOwnerDrawnDefaultMenuPutsTheHostItemsBelowOrIntoA
         WriteBytes(Installation() / "Menu" / "ｺﾏﾝﾄﾞ.mni", "Tarvo|rows.mni\n");
         WriteDefaultMenuFile(Installation() / "Menu" / "rows.mni", c.rows);
         StartShell("ｺﾏﾝﾄﾞ履歴=5\n");
+        ASSERT_TRUE(CreateMenuPalette());  // the owner-drawn menu needs the menu palette
         DefaultMenuStyle().ownerDrawn = true;
         ASSERT_EQ(host::InvokeContextMenu({}, L"Entry 2"), host::Status::Ok);
         EXPECT_EQ(Sent(), std::vector<std::wstring>{L"KX_CMD2 "});

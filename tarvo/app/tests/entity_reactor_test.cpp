@@ -6,6 +6,7 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
+#include "tarvo_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -339,6 +340,13 @@ TEST_F(EntityReactorTest, PendingWorkRunsThroughTheMenuPalettesMessage)
 
     SendPendingReactorWork();  // no palette yet: nothing runs
     EXPECT_TRUE(Heard().empty());
+    // The palette is made from a configuration with a menu folder and a one-row menu file.
+    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "EntityReactorTest" / "MenuPalette";
+    fs::remove_all(root);
+    host::SetHostRoot(root);
+    WriteBytes(root / "Windows" / "QZMEAEEEE2017.ini", "[環境設定]\nﾒﾆｭｰ=C:\\kx\\Menu\n");
+    WriteBytes(root / "drive-c" / "kx" / "Menu" / "QZMEAEEEE2017.mni", "KX_MENU|Menu|Tools|x.ico\n");
+    Settings().settingsFile = L"QZMEAEEEE2017.ini";
     ASSERT_TRUE(CreateMenuPalette());
     SendPendingReactorWork();
     ASSERT_EQ(Heard().size(), 1u);

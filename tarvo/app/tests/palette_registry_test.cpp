@@ -108,7 +108,9 @@ TEST_F(PaletteRegistryTest, TheUnloadDestroysWhatExistsInItsOrder)
         int appId = 0;
         SetUpShell(&appId);
         std::vector<std::string> log;
-        // The shell made the menu palette; it goes with the others.
+        // The menu palette, made by KX_MENU after the load, goes with the others.
+        EXPECT_EQ(MenuPalette(), nullptr);
+        ASSERT_TRUE(CreateMenuPalette());
         ASSERT_NE(MenuPalette(), nullptr);
         const host::WindowHandle menu = MenuPalette()->Handle();
         EXPECT_TRUE(menu.Exists());

@@ -1,0 +1,71 @@
+// The maintenance commands.
+#include "tarvo/app/setup/maintenance_commands.h"
+
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/maintenance.h"
+#include "tarvo/app/setup/setup_state.h"
+
+#include "host/base/modules.h"
+#include "host/base/paths.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+constexpr wchar_t kDrawManagerInitTable[] = L"DrawManager.csv";
+constexpr wchar_t kDrawManagerAnnotationAddIn[] = L"KxAinAnnotation.arx";
+constexpr wchar_t kDrawManager3dViewAddIn[] = L"kx3dview.arx";
+
+bool IsHeldDocumentOpen(const host::Document* doc)
+{
+    const auto all = host::DocumentManager::Get().All();
+    return std::find(all.begin(), all.end(), doc) != all.end();
+}
+
+}  // namespace
+
+void MakeLayerCommand()
+{
+    MakeStandardLayers();
+}
+
+void GroupPurgeCommand()
+{
+    PurgeEmptyGroups();
+}
+
+void ToQzCommand()
+{
+    ConvertOlderDrawing(true);
+}
+
+void DrawingEraseCommand()
+{
+    SetupState& state = DrawingSetupState();
+    if (state.heldDocument == nullptr)
+        return;
+    // The document may have been closed since the set-up held its state.
+    if (IsHeldDocumentOpen(state.heldDocument))
+        (void)state.heldDocument->PopDbmod();
+    state.heldDocument = nullptr;
+}
+
+void DrawManagerInitCommand()
+{
+    if (!host::PathExists(JoinPath(SystemFolder(), kDrawManagerInitTable)))
+        return;
+    // Both add-ins are only looked for among the loaded modules; this command loads nothing.
+    if (auto show =
+            host::FindLoadedExportAs<void (*)()>(kDrawManagerAnnotationAddIn, "AinAnnoDialog"))
+        show();
+    if (auto realTime =
+            host::FindLoadedExportAs<void (*)(bool)>(kDrawManager3dViewAddIn, "setkx3DRealTime");
+        realTime != nullptr && !Contains(ReadOption(L"DRAWING_MANAGER"), L",3D=OFF"))
+        realTime(true);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,142 @@
+// The add-in lists of the program folder and of its Addin folder, with small test add-ins copied
+// under the names the rows give: which rows load, when, in what order, the LISP rows queued as
+// loads and the object modules recognised by name.
+#include "tarvo/app/setup/addin_loading.h"
+
+#include "tarvo/app/setup/addin_paths.h"
+#include "tarvo/app/setup/setup_state.h"
+#include "tarvo_fixture.h"
+
+#include "host/base/current_folder.h"
+#include "host/editor/document.h"
+#include "host/editor/expressions.h"
+#include "host/editor/plugin.h"
+#include "host/ui/status_progress.h"
+
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using Lines = std::vector<std::wstring>;
+
+// Every name a test add-in is copied under, so that each test unloads what it loaded.
+constexpr const wchar_t* kModuleNames[] = {
+    L"View3dTest.arx", L"Second.Arx",           L"Absolute.arx",        L"After.arx",
+    L"Twin.arx",       L"ZLMXobjectDefine.dbx", L"ZLMXobjectProps.dbx", L"KXCustomOBJ.dbx"};
+
+class AddinLoadingTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        m_folder = host::CurrentFolder();
+        UseSettingsText("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program");
+        fs::copy(TestData() / "addins" / "Program", Program(), fs::copy_options::recursive);
+        for (const char* name : {"View3dTest.arx", "Second.Arx", "After.arx",
+                                 "ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"})
+            AddIn(Program() / name);
+        AddIn(Installation() / "Other" / "Absolute.arx");
+        AddIn(Program() / "Addin" / "Twin.arx");
+        AddIn(Installation() / "Cwd" / "Twin.arx");
+        WriteBytes(Program() / "Readme.txt", "not a module\n");
+        WriteBytes(Program() / "Start.lsp", "(princ)\n");
+        WriteBytes(Program() / "Addin" / "Tools" / "Draw.lsp", "(princ)\n");
+        WriteBytes(Program() / "Addin" / "Tools" / "Say\"Hi\".lsp", "(princ)\n");
+        // "Twin.arx" is there beside the Addin list and in the current folder.
+        ASSERT_TRUE(host::SetCurrentFolder(host::PathToText(Installation() / "Cwd")));
+        ASSERT_TRUE(host::DocumentManager::Get().New());
+    }
+    void TearDown() override
+    {
+        for (const wchar_t* name : kModuleNames)
+            (void)host::UnloadPlugIn(name);
+        (void)host::SetCurrentFolder(m_folder);
+        TarvoTest::TearDown();
+    }
+
+public:
+    fs::path Program() const { return Installation() / "Program"; }
+    static void AddIn(const fs::path& as)
+    {
+        fs::create_directories(as.parent_path());
+        fs::copy_file(KX_VIEW3D_ADDIN_PATH, as);
+    }
+    static Lines Loaded()
+    {
+        Lines loaded;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.rfind(L"add-in loaded: ", 0) == 0)
+                loaded.push_back(line.substr(15));
+        return loaded;
+    }
+    static bool TranscriptHas(const std::wstring& line)
+    {
+        const Lines& lines = host::Transcript::Get().Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+private:
+    std::wstring m_folder;
+};
+
+TEST_F(AddinLoadingTest, BothListsLoadObjectModulesAtOnceQueueLispAndCollectAddInsInOrder)
+{
+    ReadAddinList(FolderAddinList()->c_str());
+    ReadAddinList(SubfolderAddinList()->c_str());
+
+    // Object modules load while the lists are read; add-ins wait for the menu palette.
+    EXPECT_EQ(Loaded(),
+              (Lines{L"ZLMXobjectDefine.dbx", L"ZLMXobjectProps.dbx", L"KXCustomOBJ.dbx"}));
+    EXPECT_EQ(DrawingSetupState().addinModules,
+              (Lines{L"C:\\kx\\Program\\View3dTest.arx", L"C:\\kx\\Program\\Second.Arx",
+                     L"C:\\kx\\Other\\Absolute.arx", L"C:\\kx\\Program\\Addin\\Twin.arx",
+                     L"C:\\kx\\Other\\Absolute.arx"}));
+    EXPECT_EQ(host::QueuedExpressions(*host::DocumentManager::Get().Current()),
+              (Lines{L"(load \"C:/kx/Program/Start.lsp\")",
+                     L"(load \"C:/kx/Program/Addin/Tools/Draw.lsp\")"}));
+    EXPECT_TRUE(
+        TranscriptHas(L"C:/kx/Program/Addin/Tools/Say\"Hi\".lsp: a path holding a quote "
+                      L"or a line end is not loaded."));
+
+    const ObjectModules& modules = ListedObjectModules();
+    EXPECT_EQ(modules.objectDefine, L"C:\\kx\\Program\\ZLMXobjectDefine.dbx");
+    EXPECT_EQ(modules.objectProps, L"C:\\kx\\Program\\ZLMXobjectProps.dbx");
+    EXPECT_EQ(modules.customObject, L"C:\\kx\\Program\\KXCustomOBJ.dbx");
+    ASSERT_TRUE(modules.customObjectModule);
+    EXPECT_EQ(modules.customObjectModule, host::FindLoadedModule(L"KXCustomOBJ.dbx"));
+
+    host::Transcript::Get().Clear();
+    LoadAddinModules();
+
+    // The add-in both lists name loads once; the meter counts every entry.
+    EXPECT_EQ(Loaded(), (Lines{L"View3dTest.arx", L"Second.Arx", L"Absolute.arx", L"Twin.arx"}));
+    EXPECT_TRUE(TranscriptHas(L"progress \"ｱﾌﾟﾘｹｰｼｮﾝﾛｰﾄﾞ中...\" 0..5"));
+    EXPECT_TRUE(TranscriptHas(L"progress \"ｱﾌﾟﾘｹｰｼｮﾝﾛｰﾄﾞ中...\" ended at 4"));
+    EXPECT_FALSE(host::StatusProgress().IsShown());
+    EXPECT_TRUE(DrawingSetupState().addinModules.empty());
+    EXPECT_FALSE(host::FindPlugIn(L"After.arx"));
+
+    // An empty list shows no meter.
+    host::Transcript::Get().Clear();
+    LoadAddinModules();
+    EXPECT_TRUE(host::Transcript::Get().Lines().empty());
+}
+
+TEST_F(AddinLoadingTest, TheCustomObjectModuleIsKeptOnlyWhenAllThreeObjectModulesAreListed)
+{
+    WriteBytes(Program() / "Partial.ain", "KXCustomOBJ.dbx\nzlmxOBJECTdefine.DBX\n");
+    ReadAddinList((host::PathToText(Program()) + L"/Missing.ain").c_str());
+    ReadAddinList(L"C:\\kx\\Program\\Partial.ain");
+    ReadAddinList(nullptr);
+
+    const ObjectModules& modules = ListedObjectModules();
+    EXPECT_EQ(modules.customObject, L"C:\\kx\\Program\\KXCustomOBJ.dbx");
+    EXPECT_EQ(modules.objectDefine, L"C:\\kx\\Program\\zlmxOBJECTdefine.DBX");
+    EXPECT_TRUE(modules.objectProps.empty());
+    EXPECT_FALSE(modules.customObjectModule);
+    EXPECT_EQ(Loaded(), (Lines{L"KXCustomOBJ.dbx", L"ZLMXobjectDefine.dbx"}));
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,14 @@
+// The annotation and 3D view add-ins for the tests, built as KxAinAnnotation.arx and kx3dview.arx:
+// the exports the main plug-in looks up by name in a design-manager installation. Each call
+// prints one line naming itself and its argument.
+#include "host/editor/command_line.h"
+
+extern "C" [[gnu::visibility("default")]] void AinAnnoDialog()
+{
+    host::Print(L"AinAnnoDialog");
+}
+
+extern "C" [[gnu::visibility("default")]] void setkx3DRealTime(bool on)
+{
+    host::Print(on ? L"setkx3DRealTime 1" : L"setkx3DRealTime 0");
+}
