@@ -53,8 +53,7 @@ constexpr FrameRow RectElbowRow(std::string_view code, KXFittingGenerator genera
     };
 }
 
-// The rectangular one-sided branch tees: the six end sizes guarded, every field read. The
-// views along the run's side are not drawn.
+// The rectangular one-sided branch tees: the six end sizes guarded, every field read.
 constexpr FrameRow BranchTeeRow(std::string_view code, KXFittingGenerator generator)
 {
     return FrameRow{
@@ -65,13 +64,13 @@ constexpr FrameRow BranchTeeRow(std::string_view code, KXFittingGenerator genera
         .recordLength = 21,
         .guardedFields = Bits({0, 1, 2, 3, 4, 5}),
         .readFields = (1u << 21) - 1u,
-        .acceptedTypes = Bits({1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
         .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
         .relationCount = 1,
         .connectionCount = 3,
         .invariantExceptions =
             "plans: the flanges stand edge-on past the outline; end views: the inlet's centre "
-            "is a connection point inside the outline, and the hiding outline is empty when no "
+            "is a connection point inside the outline; views: the hiding outline is empty when no "
             "piece of the three ends' outlines lies outside the others (one end's outline "
             "holds the other two), since the union is then kept by none of its candidates",
     };

@@ -8,6 +8,7 @@
 
 #include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/arms/arm_sections.h"
+#include "ductform/gen/arms/view_builders.h"
 #include "ductform/model/groups.h"
 
 #include <cmath>
@@ -67,6 +68,58 @@ void OutletEndLap(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
     KXMakeArmFlangeLap(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
 }
 
+void FlangeStub(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
+{
+    KXMakeFlangeStub(a[0], a[1], drawn, outline);
+}
+void OutletSection(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
+{
+    KXMakeOutletSection(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
+}
+void OutletSectionClipped(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
+{
+    KXMakeOutletSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
+}
+void TaperSide(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
+{
+    KXMakeTaperSide(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
+}
+
+// The branch's end face seen along the run: its reach beyond the inlet's collar and its width.
+double SideReach(const BranchTeeSizes& z)
+{
+    return z.h * CosD(z) + z.l2 * SinD(z);
+}
+double SideWidth(const BranchTeeSizes& z)
+{
+    return z.W2 * CosD(z);
+}
+
+BuilderArgs StubArgs(const BranchTeeSizes& z)
+{
+    return {z.H1, z.f1};
+}
+std::array<double, 2> StubMove(const BranchTeeSizes& z)
+{
+    return {z.xIn, 0.0};
+}
+BuilderArgs SideBranchArgs(const BranchTeeSizes& z)
+{
+    return {z.H1, z.H2, z.Z2, z.f2, SideReach(z), SideWidth(z), z.f2 * CosD(z)};
+}
+std::array<double, 2> SideBranchMove(const BranchTeeSizes& z)
+{
+    return {SideReach(z) - z.k + SideWidth(z) / 2.0, z.Z2};
+}
+BuilderArgs RunArgs(const BranchTeeSizes& z)
+{
+    return {z.H1, z.H3, z.Z3, z.L3 - z.f1, z.l3, z.f3, 0.0};
+}
+std::array<double, 2> RunMove(const BranchTeeSizes& z)
+{
+    return {z.xOut, z.Z3};
+}
+
 BuilderArgs InletArgs(const BranchTeeSizes& z)
 {
     return {z.W1, z.H1, z.f1};
@@ -108,12 +161,34 @@ constexpr Choice kBuilderChoices[] = {
     {4, AngleCase::Slanted, ViewPart::Branch, &FaceOn2, &SlantedBranchArgs, &SlantedBranchMove,
      true},
     {4, AngleCase::Any, ViewPart::Run, &OutletEndLap, &OutletArgs, &OutletMove, true},
+    {5, AngleCase::Any, ViewPart::Inlet, &FlangeStub, &StubArgs, &StubMove, false},
+    {5, AngleCase::Any, ViewPart::Branch, &OutletSection, &SideBranchArgs, &SideBranchMove, false},
+    {5, AngleCase::Any, ViewPart::Run, &TaperSide, &RunArgs, &RunMove, false},
+    {6, AngleCase::Any, ViewPart::Inlet, &FlangeStub, &StubArgs, &StubMove, true},
+    {6, AngleCase::Any, ViewPart::Branch, &OutletSectionClipped, &SideBranchArgs, &SideBranchMove,
+     true},
+    {6, AngleCase::Any, ViewPart::Run, &TaperSide, &RunArgs, &RunMove, true},
 };
 
+constexpr std::uint8_t kInlet = Bit(ViewPart::Inlet);
+constexpr std::uint8_t kBranch = Bit(ViewPart::Branch);
+constexpr std::uint8_t kRun = Bit(ViewPart::Run);
+
+// Type 3 has the straight outlet in front, type 4 the inlet; type 5 cuts the run against the
+// branch, type 6 the branch against the run.
 constexpr ClipOrder kClipOrders[] = {
-    {3, {ViewPart::Inlet, ViewPart::Branch, ViewPart::Run}},
-    {4, {ViewPart::Run, ViewPart::Branch, ViewPart::Inlet}},
+    {3, {{{ViewPart::Inlet, kBranch | kRun}, {ViewPart::Branch, kRun}, {ViewPart::Run, 0}}}},
+    {4, {{{ViewPart::Run, kBranch | kInlet}, {ViewPart::Branch, kInlet}, {ViewPart::Inlet, 0}}}},
+    {5, {{{ViewPart::Inlet, 0}, {ViewPart::Run, kBranch}, {ViewPart::Branch, 0}}}},
+    {6, {{{ViewPart::Inlet, 0}, {ViewPart::Branch, kRun}, {ViewPart::Run, 0}}}},
 };
+
+constexpr MaskRule kSideViewMask{
+    5,
+    6,
+    {{{ViewPart::Inlet, ViewPart::Branch, 0.02, ViewPart::Run, 0.02},
+      {ViewPart::Branch, ViewPart::Inlet, 0.02, ViewPart::Run, 0.02},
+      {ViewPart::Run, ViewPart::Inlet, 0.02, ViewPart::Branch, -0.02}}}};
 
 constexpr MaskRule kEndViewMask{
     3,
@@ -126,24 +201,30 @@ constexpr MaskRule kEndViewMask{
 
 KXGroup* BranchTeeEndView(std::uint32_t type, const BranchTeeSizes& z)
 {
-    if (type != 3 && type != 4)
+    if (type < 3 || type > 6)
         return nullptr;
     const bool wedge = z.code == BranchTeeCode::Wedge;
+    const bool endView = type <= 4;
     const bool widthsBad = wedge ? (z.W2 < 0.0 || z.W3 < 0.0) : (z.W2 <= 0.0 || z.W3 <= 0.0);
     if (z.W1 <= 0.0 || widthsBad || z.H1 <= 0.0 || z.H2 <= 0.0 || z.H3 <= 0.0 || z.h <= 0.0 ||
         z.A2 <= 0.0 || z.A2 > 90.0)
         return nullptr;
-    if ((wedge ? z.splitFromField : true) && z.o <= 0.0)
+    if (endView && (wedge ? z.splitFromField : true) && z.o <= 0.0)
+        return nullptr;
+    if (!endView && z.L3 <= 0.0)
         return nullptr;
 
     ItemPool items;
     GroupPool groups;
     TeeKit t(items, groups);
-    // The dividing line between the two shares, across the inlet.
-    const double divide = type == 3 ? -z.W1 / 2.0 + z.o : -z.W1 / 2.0 + z.s;
-    KXSetDrawStyle(type == 4 && wedge ? L"D" : L"R", L"M");
-    KXGroup* n50 = t.Outline(L"N50", t.Y(z.H1 / 2.0), t.X(divide), t.Y(-z.H1 / 2.0));
-    KXSetDrawStyle(L"R", L"M");
+    KXGroup* n50 = nullptr;
+    if (endView) {
+        // The dividing line between the two shares, across the inlet.
+        const double divide = type == 3 ? -z.W1 / 2.0 + z.o : -z.W1 / 2.0 + z.s;
+        KXSetDrawStyle(type == 4 && wedge ? L"D" : L"R", L"M");
+        n50 = t.Outline(L"N50", t.Y(z.H1 / 2.0), t.X(divide), t.Y(-z.H1 / 2.0));
+        KXSetDrawStyle(L"R", L"M");
+    }
 
     PlacedParts placed;
     if (!PlaceParts<BranchTeeSizes>(kBuilderChoices, type, z.A2 == 90.0, z, groups, placed))
@@ -158,19 +239,31 @@ KXGroup* BranchTeeEndView(std::uint32_t type, const BranchTeeSizes& z)
             KXJoinGroups(inlet, n50);
         }
     }
-    const ClipOrder& order = type == 3 ? kClipOrders[0] : kClipOrders[1];
-    KXGroup* visible = VisiblePass(placed, order, groups);
-    KXGroup* mask = MaskPass(placed, kEndViewMask, true, groups);
+    KXGroup* visible = VisiblePass(placed, kClipOrders[type - 3], groups);
+    // LJD14A chains the silhouette in every view, LJD140 in the end views.
+    KXGroup* mask = MaskPass(placed, endView ? kEndViewMask : kSideViewMask, endView || !wedge,
+                             groups);
 
-    double bx = -(z.W1 / 2.0 + z.h - (z.h + z.W2 / 2.0) * SinD(z) + z.l2 * CosD(z));
-    double by = z.Z2;
-    double ox = z.S3;
-    double oy = z.Z3;
-    if (type == 4) {
-        FinishPoint(TypeRelation::MirrorY, bx, by);
-        FinishPoint(TypeRelation::MirrorY, ox, oy);
+    std::array<std::array<double, 2>, 3> points{};
+    if (endView) {
+        double bx = -(z.W1 / 2.0 + z.h - (z.h + z.W2 / 2.0) * SinD(z) + z.l2 * CosD(z));
+        double by = z.Z2;
+        double ox = z.S3;
+        double oy = z.Z3;
+        if (type == 4) {
+            FinishPoint(TypeRelation::MirrorY, bx, by);
+            FinishPoint(TypeRelation::MirrorY, ox, oy);
+        }
+        points = {{{0.0, 0.0}, {bx, by}, {ox, oy}}};
+    } else {
+        points = {{{z.xIn, 0.0},
+                   {(z.h + z.W2 / 2.0) * CosD(z) - z.k + z.l2 * SinD(z), z.Z2},
+                   {z.xOut, z.Z3}}};
+        if (type == 6) {
+            for (auto& p : points)
+                FinishPoint(TypeRelation::MirrorY, p[0], p[1]);
+        }
     }
-    const std::array<std::array<double, 2>, 3> points{{{0.0, 0.0}, {bx, by}, {ox, oy}}};
     KXGroup* connections = PointGroups(points, items, groups);
     if (visible == nullptr || connections == nullptr)
         return nullptr;

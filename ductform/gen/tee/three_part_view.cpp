@@ -63,17 +63,17 @@ void JoinNearEnds(KXGroup* chain)
 KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPool& groups)
 {
     KXGroup* visible = nullptr;
-    for (int i = 0; i < kViewParts; ++i) {
-        const auto part = static_cast<std::size_t>(order.backToFront[static_cast<std::size_t>(i)]);
+    for (const ClipStep& step : order.steps) {
+        const auto part = static_cast<std::size_t>(step.part);
         KXGroup* pieces = placed.drawn[part] != nullptr ? KXCopyGroup(placed.drawn[part]) : nullptr;
-        for (int j = i + 1; j < kViewParts && pieces != nullptr; ++j) {
-            const auto front =
-                static_cast<std::size_t>(order.backToFront[static_cast<std::size_t>(j)]);
-            if (placed.outline[front] == nullptr)
+        for (int front = 0; front < kViewParts && pieces != nullptr; ++front) {
+            const auto f = static_cast<std::size_t>(front);
+            if ((step.against & Bit(static_cast<ViewPart>(front))) == 0 ||
+                placed.outline[f] == nullptr)
                 continue;
             KXGroup* cut = nullptr;
             int count = 0;
-            KXCLPC(0.0, 0, 0, 0, placed.outline[front], pieces, &cut, &count);
+            KXCLPC(0.0, 0, 0, 0, placed.outline[f], pieces, &cut, &count);
             if (cut != nullptr) {
                 KXFreeGroupAll(&pieces);
                 pieces = cut;
@@ -81,11 +81,10 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
         }
         if (pieces == nullptr)
             continue;
-        if (visible == nullptr) {
+        if (visible == nullptr)
             visible = groups.Keep(pieces);
-        } else {
+        else
             KXJoinGroups(visible, pieces);
-        }
     }
     if (visible != nullptr)
         KXSetMean(visible, kMeanOutline);
@@ -129,8 +128,8 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
             groups.Keep(chained);
             mask = chained;
         }
-        JoinNearEnds(mask);
     }
+    JoinNearEnds(mask);
     KXSetMean(mask, kMeanHiding);
     return mask;
 }

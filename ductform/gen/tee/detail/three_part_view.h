@@ -43,11 +43,23 @@ struct BuilderChoice {
     bool mirror = false;                                     // mirrored in the y axis after the move
 };
 
-// The parts of one type from back to front: each part's drawing is clipped against the
-// outlines of the parts after it.
+// A part's outline as a bit of a clipping mask.
+constexpr std::uint8_t Bit(ViewPart part)
+{
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(part));
+}
+
+// One step of the visible pass: the part's drawing, cut against the outlines of the parts in
+// front of it (a mask of Bit values).
+struct ClipStep {
+    ViewPart part = ViewPart::Inlet;
+    std::uint8_t against = 0;
+};
+
+// The visible pass of one type: its steps in drawing order.
 struct ClipOrder {
     std::uint8_t type = 0;
-    std::array<ViewPart, kViewParts> backToFront{};
+    std::array<ClipStep, kViewParts> steps{};
 };
 
 // A masking candidate: the kept part's outline, kept outside the first other part's outline
@@ -112,12 +124,13 @@ bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type,
 }
 
 // The visible pass: every part's drawing clipped against the outlines of the parts in front of
-// it, joined from back to front, stamped with meaning 1; the style is then "R"/"M". The placed
+// it, joined in the order's steps, stamped with meaning 1; the style is then "R"/"M". The placed
 // drawings stay the pool's; the result is a new list, kept by the pool too.
 KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPool& groups);
 
 // The masking pass: the counting candidates of the rule, joined in order, chained when asked,
-// stamped with meaning 2; null when none counts. Kept by the pool.
+// stamped with meaning 2; null when none counts. Kept by the pool. The ends the offsets parted
+// are moved together (within the chain tolerance), so the pieces close around the view.
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups);
 
 // The connection points as one-node groups joined in order, meaning 4, kept by the pool.
