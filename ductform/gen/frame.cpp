@@ -525,14 +525,16 @@ constexpr std::array kFrameRows{
         .guardedFields = Bits({0, 1, 2, 3}),
         // W3, H3 and H4 are not read: the boot is as high as the branch.
         .readFields = Bits({0, 1, 2, 3, 4, 7, 9, 10, 11, 12}),
-        // The end views along the branch are not drawn.
-        .acceptedTypes = Bits({1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
         .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY}},
         .relationCount = 2,
         .connectionCount = 3,
         .invariantExceptions = "the main duct is not drawn in plan: its two connection points lie "
                                "on its axis, away from the outline of what the tee adds; in the "
-                               "section both main-duct points are the main duct's centre",
+                               "section both main-duct points are the main duct's centre; the end "
+                               "views relate by their points only (type 6 lists type 5's points "
+                               "mirrored in the y axis, in reverse order) and draw the branch's "
+                               "flange and the transition past the outline of one end",
     },
     SquareCornerRow("LJD12B", &LJD12B),
     SquareCornerRow("LJD12BK", &LJD12BK),

@@ -295,12 +295,14 @@ bool IsRectElbowView(std::string_view code, std::uint32_t type)
     return (code == "LJD120" || code == "LJD120T") && type >= 3;
 }
 
-// The branch tees' end and side views: the hiding outline is joined from three candidates cut with small
+// The boot tee's end views outline one end only (the row says why). The branch tees' end and
+// side views: the hiding outline is joined from three candidates cut with small
 // offsets, which can leave it open where more than two outlines share an edge, and the branch's
 // edge-on flange stands past the section's outline in unnamed pieces.
 bool IsBranchTeeEndView(std::string_view code, std::uint32_t type)
 {
-    return (code == "LJD140" || code == "LJD14A") && type >= 3;
+    return ((code == "LJD140" || code == "LJD14A") && type >= 3) ||
+           (code == "LJD141" && type >= 5);
 }
 
 // Lengths scale with the project unit; angles do not, and a factor per length shrinks.
@@ -338,7 +340,8 @@ TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
             // unnamed flange pieces of the clipped arm do not.
             // Nor do the branch tees' side views: the branch builder insets its fillets by one
             // drawing unit at either project unit.
-            const bool teeSide = IsBranchTeeEndView(row.code, type) && type >= 5;
+            const bool teeSide =
+                IsBranchTeeEndView(row.code, type) && type >= 5 && row.code != "LJD141";
             if (!IsRectElbowView(row.code, type) && !teeSide)
                 EXPECT_EQ(dt::CompareMapped(small.list, large.list, 10.0, 10.0), "");
             const auto a = dt::NodesWithMeaning(small.list, ductform::kMeanConnection);

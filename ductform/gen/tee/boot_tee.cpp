@@ -2,13 +2,17 @@
 // of a straight main duct, a taper leads from it to the branch W2 x H2, and the branch ends in a
 // straight part with an end collar and a flange. The plan draws only what the tee adds to the
 // main duct; the section across the main duct shows the duct itself too.
+#include "ductform/gen/arms/view_builders.h"
 #include "ductform/gen/detail/generator_support.h"
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/kernel/group_operations.h"
+#include "ductform/geom/outline_clipping.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
+
+#include <algorithm>
 
 #include <array>
 #include <cmath>
@@ -224,6 +228,118 @@ KXGroup* Section(std::uint32_t type, const BootSizes& z)
     return list;
 }
 
+// A boot edge of the type-5 view as its cut pieces: an edge inside the branch end's extent is
+// dashed and turns solid where the branch's opening shows it; any other edge is solid and
+// dashed where the flange covers it. Kept by the pool; null when nothing is left.
+KXGroup* BootEdge(ItemPool& items, GroupPool& groups, const wchar_t* name, const Segment& edge,
+                  bool hidden, const KXGroup* opening, const KXGroup* flange)
+{
+    KXSetDrawStyle(hidden ? L"D" : L"R", L"M");
+    KXGroup* whole = Segments(items, groups, name, {edge});
+    KXSetDrawStyle(L"R", L"M");
+    if (whole == nullptr)
+        return nullptr;
+    KXGroup* cut = nullptr;
+    int count = 0;
+    if (hidden)
+        KXCLPC(0.0, 2, 0, 0, opening, whole, &cut, &count);
+    else
+        KXCLPC(0.0, 0, 0, 0, flange, whole, &cut, &count);
+    return groups.Keep(cut);
+}
+
+// Types 5 and 6: the branch end seen along the branch with the transition down to the boot;
+// type 6 from the main duct's side, the boot offset mirrored.
+KXGroup* EndView(std::uint32_t type, const BootSizes& given)
+{
+    BootSizes z = given;
+    if (z.H1 / 2.0 <= 0.0 || z.W2 / 2.0 <= 0.0 || z.H2 / 2.0 <= 0.0 || z.W4 / 2.0 <= 0.0 ||
+        std::fabs(z.S4) > z.W4 / 2.0 || z.H2 / 2.0 + std::fabs(z.Z4) > z.H1 / 2.0)
+        return nullptr;
+    ItemPool items;
+    GroupPool groups;
+    const double f = ProjectFactor();
+    const double m = 25.0 * f;
+    const double callerS4 = z.S4;
+    if (type == 6)
+        z.S4 = -z.S4;
+    const double b = z.W2 / 2.0;
+    const double xr = z.S4 + z.W4 / 2.0;
+    const double xl = z.S4 - z.W4 / 2.0;
+    const double bootTop = z.Z4 + z.H2 / 2.0;
+    const double bootBottom = z.Z4 - z.H2 / 2.0;
+    const double top = z.Z2 + z.H2 / 2.0;
+    const double bottom = z.Z2 - z.H2 / 2.0;
+
+    KXSetDrawStyle(L"R", L"M");
+    KXGroup* view = nullptr;
+    KXGroup* unused = nullptr;
+    if (type == 5)
+        KXMakeOffsetEnd(z.H2, z.H2, z.Z2 - z.Z4, 0.0, z.W4, z.W2, -callerS4, &view, &unused);
+    else
+        KXMakeOffsetEndClipped(z.H2, z.H2, z.Z2 - z.Z4, 0.0, z.W4, z.W2, callerS4, &view,
+                               &unused);
+    KXFreeGroupAll(&unused);
+    groups.Keep(view);
+    KXMoveGroup(1, view, 0.0, z.Z2);
+    KXSetDrawStyle(L"R", L"M");
+
+    KXGroup* drawing = nullptr;
+    KXGroup* mask = nullptr;
+    std::vector<std::array<double, 2>> points;
+    if (type == 5) {
+        KXGroup* opening = Polygon(items, groups, L"N21", {{-b, top}, {b, top}, {b, bottom},
+                                                           {-b, bottom}});
+        KXGroup* flange = Polygon(items, groups, L"N22",
+                                  {{-b - m, top + m}, {b + m, top + m}, {b + m, bottom - m},
+                                   {-b - m, bottom - m}});
+        if (opening == nullptr || flange == nullptr)
+            return nullptr;
+        KXGroup* naa = BootEdge(items, groups, L"Naa", {xl, bootTop, xr, bootTop},
+                                top > bootTop, opening, flange);
+        KXGroup* nbb = BootEdge(items, groups, L"Nbb", {xr, bootTop, xr, bootBottom}, b > xr,
+                                opening, flange);
+        KXGroup* ncc = BootEdge(items, groups, L"Ncc", {xr, bootBottom, xl, bootBottom},
+                                bottom < bootBottom, opening, flange);
+        KXGroup* ndd = BootEdge(items, groups, L"Ndd", {xl, bootTop, xl, bootBottom}, xl > -b,
+                                opening, flange);
+        drawing = JoinMade(groups, {view, naa, nbb, ncc, ndd}, kMeanOutline);
+        mask = Polygon(items, groups, L"NTF2", {{-b, top}, {b, top}, {b, bottom}, {-b, bottom}});
+        points = {{-z.W2 / 8.0, 0.0}, {0.0, z.Z2}, {z.W2 / 8.0, 0.0}};
+    } else {
+        const double band = std::max(z.W4 / 2.0 + std::fabs(z.S4), b + m);
+        const double hh = z.H1 / 2.0;
+        KXGroup* duct = Polygon(items, groups, L"Nmm", {{-band, hh}, {band, hh}, {band, -hh},
+                                                        {-band, -hh}});
+        if (duct == nullptr || view == nullptr)
+            return nullptr;
+        // The branch is seen through the main duct: what lies in its band is hidden.
+        KXGroup* seen = nullptr;
+        int count = 0;
+        KXCLPC(0.0, 0, 0, 1, duct, view, &seen, &count);
+        groups.Keep(seen);
+        KXSetDrawStyle(L"D", L"M");
+        KXGroup* n2 = Polygon(items, groups, L"N2", {{xl, bootTop}, {xr, bootTop},
+                                                     {xr, bootBottom}, {xl, bootBottom}});
+        KXSetDrawStyle(L"R", L"M");
+        // The ticks of the main duct's reference points.
+        KXGroup* n6 = Segments(items, groups, L"N6", {{z.W2 / 8.0, 0.5 * f, z.W2 / 8.0, -0.5 * f}});
+        KXGroup* n7 = Segments(items, groups, L"N7",
+                               {{-z.W2 / 8.0, 0.5 * f, -z.W2 / 8.0, -0.5 * f}});
+        drawing = JoinMade(groups, {seen != nullptr ? seen : view, n2, n6, n7}, kMeanOutline);
+        mask = Polygon(items, groups, L"NTF2", {{xl, bootTop}, {xr, bootTop}, {xr, bootBottom},
+                                                {xl, bootBottom}});
+        points = {{z.W2 / 8.0, 0.0}, {0.0, z.Z2}, {-z.W2 / 8.0, 0.0}};
+    }
+    if (drawing == nullptr || mask == nullptr)
+        return nullptr;
+    KXSetGroupStyle(mask, kMeanHiding, L"R", L"M");
+    KXGroup* connections = PointGroup(items, groups, {points[0], points[1], points[2]}, false);
+    if (connections == nullptr)
+        return nullptr;
+    return JoinPresent(groups, {drawing, mask, connections});
+}
+
 }  // namespace
 }  // namespace ductform::gen::tee
 
@@ -237,7 +353,9 @@ extern "C" DUCTFORM_API std::int32_t LJD141(std::uint32_t type, const double* re
         return -1;
     const g::tee::BootSizes z{v[0], v[1], v[2], v[3], v[4], v[7], v[9], v[10], v[11], v[12]};
     try {
-        KXGroup* list = type <= 2 ? g::tee::Plan(type, z) : g::tee::Section(type, z);
+        KXGroup* list = type <= 2   ? g::tee::Plan(type, z)
+                         : type <= 4 ? g::tee::Section(type, z)
+                                     : g::tee::EndView(type, z);
         return g::LeaveFrame(list, result);
     } catch (...) {
         *result = nullptr;
