@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -377,5 +378,241 @@ TEST(SBendTeePlan, StepsOfTheStraightChannelFollowArcs)
     EXPECT_EQ(Arcs(g.list, L"N5").size(), 2u);
 }
 
+
+// ---- the end and side views ----
+
+std::vector<dt::NodeView> NamedNodes(const KXGroup* list, const std::wstring& name)
+{
+    std::vector<dt::NodeView> found;
+    for (const dt::NodeView& n : dt::Nodes(list)) {
+        if (n.name.size() == name.size() + 1 && n.name.rfind(name, 0) == 0)
+            found.push_back(n);
+    }
+    return found;
+}
+
+// Whether a drawn line runs along x = x0 over the height span (either direction).
+bool HasUpright(const KXGroup* list, double x0, double span)
+{
+    for (const dt::NodeView& n : dt::NodesWithMeaning(list, ductform::kMeanOutline)) {
+        if (n.kind == 2 && std::fabs(n.v[0] - x0) < 1e-9 && std::fabs(n.v[3] - x0) < 1e-9 &&
+            std::fabs(std::fabs(n.v[1] - n.v[4]) - span) < 1e-9)
+            return true;
+    }
+    return false;
+}
+
+TEST(BranchTeeViews, SquareBranchTakesTheBendSectionWithTheCollarAsTaper)
+{
+    StateScope scope;
+    for (std::uint32_t type : {3u, 4u}) {
+        SCOPED_TRACE(type);
+        const double side = type == 3 ? -1.0 : 1.0;
+        Record r = Worked();
+        r[kZ2] = 40;
+        dt::GeneratedList square(&LJD140, type, r.data());
+        ASSERT_EQ(square.status, 0);
+        // The bend section's end line stands at -(W1/2 + h + l2) = -500 (mirrored in type 4),
+        // across the branch's flange, 2 (H2/2 + f2) = 350 high.
+        EXPECT_TRUE(HasUpright(square.list, side * 500, 350));
+
+        r[kW1] = 400;
+        r[kSplit] = 150;
+        r[kA2] = 60;
+        dt::GeneratedList slanted(&LJD140, type, r.data());
+        ASSERT_EQ(slanted.status, 0);
+        // The face-on section shows the branch's opening instead: no end line at
+        // -(W1/2 + h + l2).
+        EXPECT_FALSE(HasUpright(slanted.list, side * 400, 350));
+    }
+}
+
+TEST(BranchTeeViews, FromTheInletTheDividingLineIsDashedAtTheStraightShare)
+{
+    StateScope scope;
+    Record r = Worked();
+    dt::GeneratedList three(&LJD140, 3, r.data());
+    dt::GeneratedList four(&LJD140, 4, r.data());
+    ASSERT_EQ(three.status, 0);
+    ASSERT_EQ(four.status, 0);
+    // Type 3 at -W1/2 + o = -84, type 4 at -W1/2 + s = 84 and dashed.
+    const auto n50 = dt::LinePieces(four.list, L"N50", ductform::kMeanOutline);
+    ASSERT_EQ(n50.size(), 1u);
+    EXPECT_NEAR(n50[0][0], 84, 1e-9);
+    EXPECT_NEAR(n50[0][1], 200, 1e-9);
+    EXPECT_NEAR(n50[0][3], -200, 1e-9);
+    EXPECT_EQ(NamedNodes(four.list, L"N50")[0].lineType, 1);
+    // Type 3's line lies in the outlet's end view: its piece inside the outlet's outline is
+    // dashed and unnamed, so only pieces in the open keep the name, drawn solid.
+    for (const dt::NodeView& n : NamedNodes(three.list, L"N50")) {
+        EXPECT_NEAR(n.v[0], -84, 1e-9);
+        EXPECT_EQ(n.lineType, 0);
+    }
+    // The inlet is in front in type 4: its end lines keep every side, named and solid; in type 3
+    // the outlet's flange hides parts of them.
+    const auto inletFront = NamedNodes(four.list, L"2a");
+    ASSERT_EQ(inletFront.size(), 4u);
+    for (const dt::NodeView& n : inletFront)
+        EXPECT_EQ(n.lineType, 0);
+    EXPECT_LT(NamedNodes(three.list, L"2a").size() + NamedNodes(three.list, L"2b").size(),
+              NamedNodes(four.list, L"2a").size() + NamedNodes(four.list, L"2b").size());
+}
+
+TEST(BranchTeeViews, SideViewsPlaceTheSquareBranchFaceOnTheOriginAndCutTheBranchFromBehind)
+{
+    StateScope scope;
+    Record r = Worked();
+    r[kZ2] = 40;
+    dt::GeneratedList five(&LJD140, 5, r.data());
+    dt::GeneratedList six(&LJD140, 6, r.data());
+    ASSERT_EQ(five.status, 0);
+    ASSERT_EQ(six.status, 0);
+    // At 90 degrees the branch's face is W2 x H2, centred at (0, Z2): the port rectangle is
+    // the first four pieces of "Nm1".
+    // "Nm1A" of the inlet's flange stub comes first.
+    const auto port = dt::LinePieces(five.list, L"Nm1", ductform::kMeanOutline);
+    ASSERT_GE(port.size(), 5u);
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (std::size_t i = 1; i < 5; ++i) {
+        for (int e : {0, 2}) {
+            minX = std::min(minX, port[i][e]);
+            maxX = std::max(maxX, port[i][e]);
+            minY = std::min(minY, port[i][e + 1]);
+            maxY = std::max(maxY, port[i][e + 1]);
+        }
+    }
+    EXPECT_NEAR(minX, -150, 1e-9);
+    EXPECT_NEAR(maxX, 150, 1e-9);
+    EXPECT_NEAR(minY, 40 - 150, 1e-9);
+    EXPECT_NEAR(maxY, 40 + 150, 1e-9);
+    // Type 6 cuts the branch against the run's outline: the run's lines stay whole and named,
+    // the branch's pieces come out of the cut unnamed. Type 5 cuts the run against the branch.
+    EXPECT_EQ(NamedNodes(six.list, L"Nmw4").size(), 1u);
+    EXPECT_EQ(NamedNodes(six.list, L"Nmw1").size(), 1u);
+    EXPECT_TRUE(NamedNodes(six.list, L"Nm4").empty());
+    EXPECT_TRUE(NamedNodes(five.list, L"Nmw4").empty());
+    EXPECT_FALSE(NamedNodes(five.list, L"Nm4").empty());
+    // Points: inlet face, branch face, outlet face; type 6 mirrored in the y axis.
+    const auto p5 = dt::ConnectionPoints(five.list);
+    const auto p6 = dt::ConnectionPoints(six.list);
+    ASSERT_EQ(p5.size(), 3u);
+    ASSERT_EQ(p6.size(), 3u);
+    const std::array<std::array<double, 2>, 3> expected{{{-350, 0}, {0, 40}, {850, 0}}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(p5[i][0], expected[i][0], 1e-9);
+        EXPECT_NEAR(p5[i][1], expected[i][1], 1e-9);
+        EXPECT_NEAR(p6[i][0], -expected[i][0], 1e-9);
+        EXPECT_NEAR(p6[i][1], expected[i][1], 1e-9);
+    }
+}
+
+TEST(BranchTeeViews, EndViewPointsAndTheChecksOfTheViews)
+{
+    StateScope scope;
+    Record r = Worked();
+    r[kZ2] = 40;
+    r[kZ3] = -30;
+    r[kS3] = 20;
+    dt::GeneratedList three(&LJD140, 3, r.data());
+    ASSERT_EQ(three.status, 0);
+    // (0, 0); (-(W1/2 + h + l2), Z2) at 90 degrees; (S3, Z3).
+    const auto p = dt::ConnectionPoints(three.list);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0][0], 0, 1e-9);
+    EXPECT_NEAR(p[1][0], -500, 1e-9);
+    EXPECT_NEAR(p[1][1], 40, 1e-9);
+    EXPECT_NEAR(p[2][0], 20, 1e-9);
+    EXPECT_NEAR(p[2][1], -30, 1e-9);
+    struct Case {
+        const char* what;
+        int field;
+        double value;
+        std::array<std::int32_t, 4> status;  // types 3-6
+    };
+    const Case cases[] = {
+        {"H1 = 0", kH1, 0, {-1, -1, -1, -1}},
+        {"H3 = 0", kH3, 0, {-1, -1, -1, -1}},
+        {"H2 = 0", kH2, 0, {-1, -1, -1, -1}},
+        {"R2 at the flange: h = 0", kR2, 25, {-1, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        Record broken = Worked();
+        broken[static_cast<std::size_t>(c.field)] = c.value;
+        for (std::uint32_t type = 3; type <= 6; ++type) {
+            Record copy = broken;
+            KXGroup* out = reinterpret_cast<KXGroup*>(&copy);
+            EXPECT_EQ(LJD140(type, copy.data(), &out), c.status[type - 3]) << c.what << type;
+            KXFreeGroupAll(&out);
+        }
+    }
+}
+
+// The rules every list keeps, on a grid of records in every type, drawn plain, under the
+// customer variant and at the larger project unit with the record's lengths ten times.
+TEST(BranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)
+{
+    const std::vector<std::wstring> branchGrid{
+        L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|-9:384|L3:1200|A2:90|R2:200|l1:25|l2:25|"
+        L"l3:25|f1:25|f2:25|f3:25",
+        L"W1:400|H1:300|W2:200|H2:300|W3:300|H3:300|-9:150|L3:1400|A2:45|R2:300|l1:50|l2:40|"
+        L"l3:30|f1:20|f2:25|f3:30|Z2:30|Z3:-20",
+        L"W1:600|H1:400|W2:350|H2:300|W3:300|H3:300|-9:276.9230769|S3:60|L3:2000|A2:90|R2:200|"
+        L"l1:25|l2:25|l3:25|f1:25|f2:25|f3:25"};
+    const std::vector<std::wstring> bootGrid{
+        L"W1:800|H1:500|W2:300|H2:250|Z2:40|W4:400|S4:20|Z4:0|L2:300|L4:100",
+        L"W1:600|H1:300|W2:400|H2:300|Z2:0|W4:300|S4:-150|Z4:0|L2:200|L4:25"};
+    struct Variant {
+        const char* name;
+        int project;
+        int customer;
+    };
+    const Variant variants[] = {{"standard", 1, 0}, {"customer", 1, 1}, {"factor 10", 2, 0}};
+    for (const char* code : {"LJD140", "LJD14A", "LJD141"}) {
+        const ductform::gen::FrameRow* row = ductform::gen::FindFrameRow(code);
+        ASSERT_NE(row, nullptr);
+        const auto& grid = std::string_view(code) == "LJD141" ? bootGrid : branchGrid;
+        for (const Variant& variant : variants) {
+            StateScope scope(variant.project, variant.customer);
+            int drawn = 0;
+            for (const std::wstring& text : grid) {
+                auto record = ductform::gen::RecordFromText(*row, text);
+                if (variant.project == 2) {
+                    for (int i = 0; i < row->recordLength; ++i) {
+                        const auto key = row->keys[static_cast<std::size_t>(i)];
+                        if (key != "A2" && key != "QW2" && key != "QW3")
+                            record[static_cast<std::size_t>(i)] *= 10;
+                    }
+                }
+                for (std::uint32_t type = 1; type <= 6; ++type) {
+                    SCOPED_TRACE(std::string(code) + " " + variant.name + " " +
+                                 std::string(text.begin(), text.end()) + " type " +
+                                 std::to_string(type));
+                    auto copy = record;
+                    dt::GeneratedList g(row->generator, type, copy.data());
+                    if (g.status != 0)
+                        continue;
+                    ++drawn;
+                    dt::CheckOptions options;
+                    options.connectionsOnHiding = type <= 2 && std::string_view(code) != "LJD141";
+                    options.mayStandOutside = std::string_view(code) == "LJD141"
+                                                  ? std::vector<std::wstring>{L"N4"}
+                                                  : std::vector<std::wstring>{L"N1", L"N3", L"N7"};
+                    const std::string broken = dt::CheckGeneratedList(g.list, options);
+                    const bool views = std::string_view(code) == "LJD141" ? type >= 5 : type >= 3;
+                    if (views) {
+                        // The views' hiding outlines are joined from cut candidates (see the
+                        // frame's rows): kinds and meanings hold.
+                        EXPECT_EQ(broken.find("kind"), std::string::npos) << broken;
+                        EXPECT_EQ(broken.find("meaning"), std::string::npos) << broken;
+                    } else {
+                        EXPECT_EQ(broken, "");
+                    }
+                    EXPECT_EQ(dt::ConnectionPoints(g.list).size(), 3u);
+                }
+            }
+            EXPECT_GE(drawn, 4 * static_cast<int>(grid.size())) << code << " " << variant.name;
+        }
+    }
+}
 }  // namespace branch_tee_test
 }  // namespace
