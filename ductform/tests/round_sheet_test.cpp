@@ -43,8 +43,11 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     // across the first arm draw, and the ringed Y elbow has four views. The two rectangular
     // elbows draw all six views in all three variants, the customer variant included. The four
     // round tees draw every view in every variant, LJD440 at 90 and at 45 degrees. The corner-body,
-    // the two square-cornered and the cased round elbows draw all six in every variant.
-    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 3 + 5 * 6 * 3 + 4 * 6 * 3);
+    // the two square-cornered and the cased round elbows draw all six in every variant. The
+    // rectangular branch tees draw all six views in every variant, LJD140 and LJD14A at 90 and
+    // at 45 degrees.
+    EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 3 + 5 * 6 * 3 +
+                           4 * 6 * 3 + 5 * 6 * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.
