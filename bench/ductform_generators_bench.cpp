@@ -51,7 +51,7 @@ void* realloc(void* block, std::size_t size)
 
 namespace {
 
-using Record = std::array<double, 19>;
+using Record = std::array<double, 21>;  // as long as the longest record of the table
 
 struct Call {
     std::string code;
@@ -156,6 +156,12 @@ std::vector<Call> Calls()
                 record = {400, 300, 250, 200, 100, 120, 300, 90, 40, 525, 30, 30, 3};
             } else if (code == "LJD126") {
                 record = {400, 300, 300, 250, 100, 100, 40, 700, 800, 200, 30, 30};
+            } else if (code == "LJD140" || code == "LJD14A") {
+                // The worked tee: the plans and the three-part views at 90 degrees.
+                record = {600, 400, 300, 300, 400, 400, -99999, 0,  1200, 20, -10,
+                          90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
+            } else if (code == "LJD141") {
+                record = {800, 500, 300, 250, 40, 0, 0, 400, 0, 20, 30, 300, 100};
             }
             calls.push_back({code, type, record});
         }

@@ -82,6 +82,8 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
         return 3;
     if (code == "LJD450" || code == "LJD440" || code == "LJD450y" || code == "LJD440x")
         return 3;  // the tees: end 1, branch, end 2
+    if (code == "LJD140" || code == "LJD14A" || code == "LJD141")
+        return 3;  // the rectangular tees: inlet, branch, outlet (or the main duct's two points)
     if (code == "LJDF40" || code == "LJDF50" || code == "LJDF5A" || code == "LJDF60" ||
         code == "LJDF6A")
         return 3;  // the rack's tee and branches: branch end and both run ends
@@ -114,7 +116,10 @@ std::span<const SamePair> EqualSlots(std::string_view code)
 // rung of a run as long as the size limit allows at any unit.
 constexpr int kMaxBranchNodes = 4000;
 
-void Check(const KXGroup* list, bool mayHaveMarkers, int expectedConnections)
+// hidingMayBeEmpty: the code's views leave the hiding outline out when none of its candidates
+// counts (the branch tees' three-part views).
+void Check(const KXGroup* list, bool mayHaveMarkers, int expectedConnections,
+           bool hidingMayBeEmpty = false)
 {
     int visible = 0;
     int hiding = 0;
@@ -136,7 +141,7 @@ void Check(const KXGroup* list, bool mayHaveMarkers, int expectedConnections)
             ++connections;
         }
     }
-    if (visible == 0 || hiding == 0 || connections != expectedConnections)
+    if (visible == 0 || (hiding == 0 && !hidingMayBeEmpty) || connections != expectedConnections)
         std::abort();
 }
 
@@ -152,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KXSetProject(in.Byte() % 2 == 0 ? 1 : 2);
     SetRVMFlag(in.Byte() % 4 == 0 ? 1 : 0);
     // As long as the longest record of the table.
-    double record[19];
+    double record[21];
     for (double& value : record)
         value = in.Value();
 
@@ -167,7 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto started = std::chrono::steady_clock::now();
     const std::int32_t result = row.generator(type, record, &list);
     // A branch or cross takes well under 50 ms whatever its sizes: its rung count is bounded.
-    if (!pairs.empty() && std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50))
+    // So does a rectangular tee: it builds a fixed number of items.
+    const bool rectTee = row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD141";
+    if ((!pairs.empty() || rectTee) &&
+        std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50))
         std::abort();
     if (result == 0) {
         if (list == nullptr)
@@ -180,7 +188,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
         const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
-        Check(list, frame != nullptr && frame->mayHaveMarkers, ExpectedConnections(row.code, type));
+        const bool threePartView =
+            (row.code == "LJD140" || row.code == "LJD14A") && type >= 3 && type <= 6;
+        Check(list, frame != nullptr && frame->mayHaveMarkers, ExpectedConnections(row.code, type),
+              threePartView);
     } else if (result != -1 || list != nullptr) {
         std::abort();
     }

@@ -53,6 +53,29 @@ constexpr FrameRow RectElbowRow(std::string_view code, KXFittingGenerator genera
     };
 }
 
+// The rectangular one-sided branch tees: the six end sizes guarded, every field read.
+constexpr FrameRow BranchTeeRow(std::string_view code, KXFittingGenerator generator)
+{
+    return FrameRow{
+        .code = code,
+        .generator = generator,
+        .keys = {"W1", "H1", "W2", "H2", "W3", "H3", "-9", "S3", "L3", "Z2", "Z3", "A2", "R2",
+                 "l1", "l2", "l3", "f1", "f2", "f3", "QW2", "QW3"},
+        .recordLength = 21,
+        .guardedFields = Bits({0, 1, 2, 3, 4, 5}),
+        .readFields = (1u << 21) - 1u,
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .connectionCount = 3,
+        .invariantExceptions =
+            "plans: the flanges stand edge-on past the outline; end views: the inlet's centre "
+            "is a connection point inside the outline; views: the hiding outline is empty when no "
+            "piece of the three ends' outlines lies outside the others (one end's outline "
+            "holds the other two), since the union is then kept by none of its candidates",
+    };
+}
+
 // The cable-rack horizontal elbows: widths and heights guarded, the angle read; a bad type
 // leaves the caller's pointer alone. The rung representation sets no style on entry.
 constexpr FrameRow RackElbowRow(std::string_view code, KXFittingGenerator generator, bool setsStyle)
@@ -529,6 +552,27 @@ constexpr std::array kFrameRows{
                                "the views along an arm with the near end in front keep the "
                                "section's height for the outline up to the joint, and a near "
                                "flange wider than the body's wall stands past the section",
+    },
+    BranchTeeRow("LJD140", &LJD140),
+    BranchTeeRow("LJD14A", &LJD14A),
+    FrameRow{
+        .code = "LJD141",
+        .generator = &LJD141,
+        .keys = {"W1", "H1", "W2", "H2", "Z2", "W3", "H3", "W4", "H4", "S4", "Z4", "L2", "L4"},
+        .recordLength = 13,
+        .guardedFields = Bits({0, 1, 2, 3}),
+        // W3, H3 and H4 are not read: the boot is as high as the branch.
+        .readFields = Bits({0, 1, 2, 3, 4, 7, 9, 10, 11, 12}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{4, 3, TypeRelation::MirrorY}},
+        .relationCount = 2,
+        .connectionCount = 3,
+        .invariantExceptions = "the main duct is not drawn in plan: its two connection points lie "
+                               "on its axis, away from the outline of what the tee adds; in the "
+                               "section both main-duct points are the main duct's centre; the end "
+                               "views relate by their points only (type 6 lists type 5's points "
+                               "mirrored in the y axis, in reverse order) and draw the branch's "
+                               "flange and the transition past the outline of one end",
     },
     SquareCornerRow("LJD12B", &LJD12B),
     SquareCornerRow("LJD12BK", &LJD12BK),

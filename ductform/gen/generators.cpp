@@ -63,6 +63,9 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD127", &LJD127},
     GeneratorRow{"LJD127K", &LJD127K},
     GeneratorRow{"LJD126", &LJD126},
+    GeneratorRow{"LJD140", &LJD140},
+    GeneratorRow{"LJD14A", &LJD14A},
+    GeneratorRow{"LJD141", &LJD141},
 };
 
 }  // namespace

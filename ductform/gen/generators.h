@@ -281,6 +281,19 @@ DUCTFORM_API std::int32_t LJD126(std::uint32_t type, const double* record,
 DUCTFORM_API std::int32_t LMJD12D(std::uint32_t type, const double* record,
                                   KXGroup** result) noexcept;
 
+// Rectangular one-sided branch tee (record: W1, H1, W2, H2, W3, H3, straight share, S3, L3, Z2,
+// Z3, A2, R2, l1, l2, l3, f1, f2, f3, QW2, QW3; 21 values). The default share (-99999) is
+// written back into position 6. LJD14A leads the straight channel through an S-bend and does not
+// read the weights QW2, QW3.
+DUCTFORM_API std::int32_t LJD140(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+DUCTFORM_API std::int32_t LJD14A(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+// Rectangular branch tee on a boot standing on a main duct's side wall (record: W1, H1, W2, H2,
+// Z2, W3, H3, W4, H4, S4, Z4, L2, L4; thirteen values, W3, H3 and H4 not read).
+DUCTFORM_API std::int32_t LJD141(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+
 }  // extern "C"
 
 namespace ductform {

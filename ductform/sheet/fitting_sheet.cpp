@@ -240,6 +240,11 @@ std::vector<FittingCall> SampleCalls()
                 call.record = {400, 300, 300, 250, 100, 100, 40, 700, 800, 200, 30, 30};
             } else if (code == "LMJD12D") {
                 call.record = {300, 250, 0.5};
+            } else if (code == "LJD140" || code == "LJD14A") {
+                call.record = {300, 200, 150, 150, 200, 200, -99999, 0,  600, 10, -5,
+                               90,  100, 25,  25,  25,  25,  25,     25, 0,   0};
+            } else if (code == "LJD141") {
+                call.record = {400, 250, 150, 125, 20, 0, 0, 200, 0, 10, 15, 150, 50};
             }
             calls.push_back(call);
         }

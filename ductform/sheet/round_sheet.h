@@ -26,5 +26,7 @@ host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesyst
 
 // The round tees, the codes of the tee sheet.
 inline constexpr std::string_view kRoundTeeCodes[] = {"LJD450", "LJD440", "LJD450y", "LJD440x"};
+// The rectangular branch tees, the codes of the rectangular tee sheet.
+inline constexpr std::string_view kRectTeeCodes[] = {"LJD140", "LJD14A", "LJD141"};
 
 }  // namespace ductform::sheet

@@ -4,9 +4,10 @@
 // does the same for the round and elbow codes in three variants each, KXROUNDTEESHEET for the
 // round tees alone, KXSQUAREELBOWSHEET for the square-cornered and cased round elbows alone,
 // KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles,
-// KXRACKBRANCHSHEET for the rack branches and cross with their rung sets, KXBUILDERSHEET for the
-// internal side-view and end-view builders on their table rows, KXELBOWSHEET for the rectangular
-// elbows with a free bend angle alone.
+// KXRACKBRANCHSHEET for the rack branches and cross with their rung sets, KXRECTTEESHEET for the
+// rectangular branch tees in three variants, KXBUILDERSHEET for the internal side-view and end-view
+// builders on their table rows, KXELBOWSHEET for the rectangular elbows with a free bend angle
+// alone.
 #include "ductform/sheet/builder_sheet.h"
 #include "ductform/sheet/fitting_sheet.h"
 #include "ductform/sheet/rack_branch_sheet.h"
@@ -81,6 +82,14 @@ void DrawRoundTeeSheet()
     });
 }
 
+void DrawRectTeeSheet()
+{
+    DrawSheet(L"KXRECTTEESHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRoundFittingSheet(db, Linetypes(),
+                                                       ductform::sheet::kRectTeeCodes);
+    });
+}
+
 void DrawSquareElbowSheet()
 {
     DrawSheet(L"KXSQUAREELBOWSHEET", [](host::Database& db) {
@@ -128,6 +137,7 @@ public:
             {L"KXROUNDTEESHEET", DrawRoundTeeSheet}, {L"KXSQUAREELBOWSHEET", DrawSquareElbowSheet},
             {L"KXRACKSHEET", DrawRackSheet},         {L"KXBUILDERSHEET", DrawBuilderSheet},
             {L"KXRACKBRANCHSHEET", DrawRackBranchSheet}, {L"KXELBOWSHEET", DrawFreeAngleElbowSheet},
+            {L"KXRECTTEESHEET", DrawRectTeeSheet},
         };
         for (const auto& command : kCommands) {
             if (host::CommandStack::Get().Add(kGroup, command.name, command.name,

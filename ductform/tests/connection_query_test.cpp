@@ -1,6 +1,7 @@
 // The connection-point queries: one connection of a fitting in a view, drawn by the fitting's own
 // generator, and all connections of a generated list; and their agreement with the plan lists of
 // every built generator in all six views.
+#include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/model/groups.h"
 #include "ductform/query/connection_points.h"
@@ -18,7 +19,7 @@ namespace {
 namespace connection_query {
 
 namespace dt = ductform::test;
-using Record = std::array<double, 16>;
+using Record = std::array<double, ductform::gen::kMaxRecordLength>;
 using Xyz = std::array<double, 3>;
 
 // Values the query must leave alone when it has no answer.
@@ -27,6 +28,12 @@ constexpr Xyz kUnset{7.5, -8.25, 9.125};
 // The reducer: W1, H1, W2, H2, S2, L2, SL1, SL2, Z2, F1, F2, OR; its plan connections lie at
 // (-250, 0) and (250, 100).
 const Record kReducer{400, 300, 600, 300, 100, 500, 25, 25, 150, 25, 25, 0};
+
+// The branch tee's worked plan with its ends raised: W1, H1, W2, H2, W3, H3, split (default),
+// S3, L3, Z2, Z3, A2, R2, l1, l2, l3, f1, f2, f3, QW2, QW3. Its plan connections lie at (-350, 0),
+// (0, -500) and (850, 0).
+const Record kBranchTee{600, 400, 300, 300, 400, 400, -99999, 0,  1200, 50, 30,
+                        90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
 
 struct Answer {
     std::int32_t status = 0;
@@ -65,6 +72,8 @@ TEST(ConnectionQuery, OneConnectionInAView)
         {"view 7", L"LJD110", 7, 2, kReducer, kUnset},
         {"view 0", L"LJD110", 0, 1, kReducer, kUnset},
         {"no connection 3", L"LJD110", 1, 3, kReducer, kUnset},
+        {"a tee's connection 3 at its height", L"LJD140", 1, 3, kBranchTee, {850, 0, 30}},
+        {"a tee's branch at its height", L"LJD140", 1, 2, kBranchTee, {0, -500, 50}},
         {"no connection 0", L"LJD110", 1, 0, kReducer, kUnset},
         {"the generator fails", L"LJD110", 1, 1, failing, kUnset},
         {"a code with a generator but no connection family", L"LMDP001S", 1, 1, kReducer, kUnset},
@@ -296,6 +305,9 @@ const AgreementRow kAgreement[] = {
     {"LJD121K", {400, 300, 250, 200, 100, 100, 300, 90, 50, 450, 30, 30}, 2, {-1, -1, 8, -1}},
     {"LJD121K", {400, 300, 250, 200, 100, 100, 300, 60, 50, 450, 30, 30}, 2, {-1, -1, 8, -1}},
     {"LJD121K", {400, 300, 250, 200, 100, 120, 0, 45, -40, 0, 30, 30}, 2, {-1, -1, 8, -1}},
+    {"LJD140", kBranchTee, 3, {-1, -1, 9, 10}},
+    // W1, H1, W2, H2, Z2, W3, H3, W4, H4, S4, Z4, L2, L4
+    {"LJD141", {800, 500, 300, 250, 40, 0, 0, 400, 0, 20, 30, 300, 100}, 3, {-1, 10, 4, 10}},
 };
 
 Xyz MapToView(int view, double x, double y, double h)
@@ -363,7 +375,7 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
                 << generator.code;
         }
     }
-    EXPECT_EQ(compared, 16 * 2 * 6 + 2 * 3 * 6);
+    EXPECT_EQ(compared, 16 * 2 * 6 + 4 * 3 * 6);
 }
 
 TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)
