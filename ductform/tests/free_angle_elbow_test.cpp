@@ -46,7 +46,7 @@ Rec Bend(double a2, double r2, double or2, double l1 = 100, double l2 = 100, dou
 }
 
 // The centres and radii of the arcs with the meaning, in list order.
-std::vector<std::array<double, 3>> Arcs(const KXGroup* list, std::int32_t meaning)
+std::vector<std::array<double, 3>> ElbowArcsWith(const KXGroup* list, std::int32_t meaning)
 {
     std::vector<std::array<double, 3>> arcs;
     for (const dt::NodeView& n : dt::NodesWithMeaning(list, meaning)) {
@@ -58,7 +58,7 @@ std::vector<std::array<double, 3>> Arcs(const KXGroup* list, std::int32_t meanin
 
 bool HasArcAbout(const KXGroup* list, std::int32_t meaning, double x, double y, double r)
 {
-    for (const auto& a : Arcs(list, meaning)) {
+    for (const auto& a : ElbowArcsWith(list, meaning)) {
         if (std::fabs(a[0] - x) < 1e-3 && std::fabs(a[1] - y) < 1e-3 && std::fabs(a[2] - r) < 1e-3)
             return true;
     }
@@ -131,7 +131,7 @@ TEST(FreeAngleElbow, BendPlanCasesChecksAndVariants)
     // No radius: the mitred elbow, six straight sides, measured from the inner corner.
     dt::GeneratedList mitred(&LJD121, 1, Bend(90, 0, 0).data());
     ASSERT_EQ(mitred.status, 0);
-    EXPECT_TRUE(Arcs(mitred.list, ductform::kMeanOutline).empty());
+    EXPECT_TRUE(ElbowArcsWith(mitred.list, ductform::kMeanOutline).empty());
     EXPECT_EQ(dt::NodesWithMeaning(mitred.list, ductform::kMeanHiding).size(), 6u);
     ExpectPoints(mitred.list, {-225, 0, 0, -300});
 
@@ -158,7 +158,7 @@ TEST(FreeAngleElbow, BendPlanCasesChecksAndVariants)
     // LJD121K: the throat only places the end lines; its corner is sharp at (-125, -200).
     dt::GeneratedList sharp(&LJD121K, 1, Bend(90, 300, 450).data());
     ASSERT_EQ(sharp.status, 0);
-    const auto arcs = Arcs(sharp.list, ductform::kMeanHiding);
+    const auto arcs = ElbowArcsWith(sharp.list, ductform::kMeanHiding);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0][2], 450, 1e-9);
     const auto mask = dt::NodesWithMeaning(sharp.list, ductform::kMeanHiding);
@@ -273,8 +273,8 @@ TEST(FreeAngleElbow, SharpBendViewsTakeTheMitredBuildersOnlyWithAHeel)
             dt::GeneratedList sharp(&LJD121K, type, heel.data());
             ASSERT_EQ(rounded.status, 0);
             ASSERT_EQ(sharp.status, 0);
-            EXPECT_FALSE(Arcs(rounded.list, ductform::kMeanOutline).empty());
-            EXPECT_TRUE(Arcs(sharp.list, ductform::kMeanOutline).empty());
+            EXPECT_FALSE(ElbowArcsWith(rounded.list, ductform::kMeanOutline).empty());
+            EXPECT_TRUE(ElbowArcsWith(sharp.list, ductform::kMeanOutline).empty());
             const Rec square{400, 300, 250, 200, 100, 120, 300, a2, 40, 0, 30, 30};
             dt::GeneratedList a(&LJD121, type, square.data());
             dt::GeneratedList b(&LJD121K, type, square.data());
@@ -340,7 +340,7 @@ TEST(FreeAngleElbow, JointedPlanRadiiAndJoints)
     // R2 25 at 90 degrees: no throat; the heel is the only arc.
     dt::GeneratedList noThroat(&LJD127, 1, Jointed(25, 450, 2).data());
     ASSERT_EQ(noThroat.status, 0);
-    EXPECT_EQ(Arcs(noThroat.list, ductform::kMeanHiding).size(), 1u);
+    EXPECT_EQ(ElbowArcsWith(noThroat.list, ductform::kMeanHiding).size(), 1u);
     EXPECT_FALSE(HasNode(noThroat.list, L"N5A"));
 
     // The joints' centre lines: 45 degrees for two pieces, 30 and 60 for three, the second
@@ -391,8 +391,8 @@ TEST(FreeAngleElbow, JointedViewsThroatFromTheHeelBuildersAndRefusals)
         dt::GeneratedList round(&LJD127, type, Jointed(300, 450, 2).data());
         ASSERT_EQ(square.status, 0) << type;
         ASSERT_EQ(round.status, 0) << type;
-        EXPECT_TRUE(Arcs(square.list, ductform::kMeanOutline).empty()) << type;
-        EXPECT_FALSE(Arcs(round.list, ductform::kMeanOutline).empty()) << type;
+        EXPECT_TRUE(ElbowArcsWith(square.list, ductform::kMeanOutline).empty()) << type;
+        EXPECT_FALSE(ElbowArcsWith(round.list, ductform::kMeanOutline).empty()) << type;
     }
     // K + L1 <= 0: a small angle and a wide arm 1.
     Rec tight = Jointed(0, 450, 2, 10, 2000, 100);
