@@ -237,7 +237,8 @@ TEST_F(DrawingSetupTest, TheCustomersUserIntegerGivesTheScaleOfANewFrame)
         TearDown();
         SetUp();
         WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
-                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\n[CUSTOM]\nCUSTOMNAME=" +
+                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\nﾒﾆｭｰ=C:\\kx\\Menu\n"
+                   "[CUSTOM]\nCUSTOMNAME=" +
                        std::string(c.customer) + "\n");
         host::Document& doc = NewDrawing();
         ASSERT_EQ(host::SetVarInt(L"USERI1", c.useri1), host::Status::Normal);
@@ -259,7 +260,8 @@ TEST_F(DrawingSetupTest, TheCustomersLayersTakeTheTemplateLayersStates)
         TearDown();
         SetUp();
         WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
-                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\n[CUSTOM]\nCUSTOMNAME=" +
+                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\nﾒﾆｭｰ=C:\\kx\\Menu\n"
+                   "[CUSTOM]\nCUSTOMNAME=" +
                        std::string(c.customer) + "\n");
         AfterTheFirstDrawing();
         host::Document& doc = NewDrawing();

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
-        UseSettingsText("", "AcadComJoint=ON,EX10D,10RI6");
+        UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n", "AcadComJoint=ON,EX10D,10RI6");
         fs::copy_file(TestData() / "drawings" / "route_pieces.dxf", Root() / "in.dxf");
     }
 

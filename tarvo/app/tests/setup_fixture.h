@@ -1,6 +1,7 @@
 // An installation for the drawing set-up: the set-up template Kxce.dxf in the system folder, the
-// frame folder 図面枠 with A1 and A3, the main settings file naming it, and helpers that count
-// frames and the KX_INIT requests posted to the menu palette.
+// frame folder 図面枠 with A1 and A3, the main settings file naming it and the menu folder the
+// set-up's menu palette reads, and helpers that count frames and the KX_INIT requests posted to
+// the menu palette.
 #pragma once
 
 #include "hostutil/xdata_core.h"
@@ -41,10 +42,10 @@ protected:
 
 public:
     fs::path FrameFolder() const { return Installation() / "図面枠"; }
-    // The main settings file with the frame folder and these further lines.
+    // The main settings file with the frame and menu folders and these further lines.
     void UseSetupSettings(const std::string& environment = "", const std::string& options = "")
     {
-        UseSettingsText("図面枠=C:\\kx\\図面枠\n" + environment, options);
+        UseSettingsText("図面枠=C:\\kx\\図面枠\nﾒﾆｭｰ=C:\\kx\\Menu\n" + environment, options);
     }
     host::Document& NewDrawing()
     {
