@@ -4,16 +4,20 @@
 #include "tarvo/app/setup/drawing_setup.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "setup_fixture.h"
-#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/db/coded_value.h"
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/expressions.h"
+#include "host/editor/plugin.h"
 #include "host/editor/sysvars.h"
 
 #include <algorithm>
@@ -46,13 +50,6 @@ public:
     {
         DrawingSetupState().firstRun = false;
         ASSERT_TRUE(CreateMenuPalette());
-    }
-    static std::vector<std::wstring> CallNames()
-    {
-        std::vector<std::wstring> names;
-        for (const PendingCall& call : PendingCalls())
-            names.push_back(call.routine);
-        return names;
     }
 };
 
@@ -118,41 +115,66 @@ TEST_F(DrawingSetupTest, EdgeCasesOfNewAndExistingDrawings)
 
 TEST_F(DrawingSetupTest, TheFirstRunLoadsTheAddInsOnceThePaletteExistsAndLeavesTheMarker)
 {
-    NewDrawing();
+    // Both lists, each with a Lisp row that shows it was read; the program folder's list names
+    // an add-in as well.
+    const fs::path program = Installation() / "Program";
+    UseSetupSettings("ﾌﾟﾛｸﾞﾗﾑ=C:\\kx\\Program\n");
+    WriteBytes(program / "QZMEAEEEE2017.ain", "View3dTest.arx\nStart.lsp\n");
+    WriteBytes(program / "Addin" / "QZMEAEEEE2017.ain", "Draw.lsp\n");
+    WriteBytes(program / "Start.lsp", "(princ)\n");
+    WriteBytes(program / "Addin" / "Draw.lsp", "(princ)\n");
+    fs::copy_file(KX_VIEW3D_ADDIN_PATH, program / "View3dTest.arx");
+    struct UnloadAtEnd {
+        ~UnloadAtEnd() { (void)host::UnloadPlugIn(L"View3dTest.arx"); }
+    } unloadAtEnd;
+
+    host::Document& first = NewDrawing();
     RunDrawingSetup();
     ASSERT_NE(MenuPalette(), nullptr);
+    EXPECT_EQ(host::QueuedExpressions(first),
+              (std::vector<std::wstring>{L"(load \"C:/kx/Program/Start.lsp\")",
+                                         L"(load \"C:/kx/Program/Addin/Draw.lsp\")"}));
+    // The collected add-in was loaded after the palette, leaving only the first-run marker.
+    EXPECT_TRUE(host::FindPlugIn(L"View3dTest.arx"));
     EXPECT_EQ(DrawingSetupState().addinModules, (std::vector<std::wstring>{L""}));
-    const auto names = CallNames();
-    // Both lists, then the ARX add-ins after the palette.
-    EXPECT_EQ(std::count(names.begin(), names.end(), L"ReadAddinList"), 2);
-    EXPECT_EQ(std::count(names.begin(), names.end(), L"LoadAddinModules"), 1);
 
-    ClearPendingCalls();
-    NewDrawing();
+    host::Document& later = NewDrawing();
     RunDrawingSetup();
-    const auto later = CallNames();
-    EXPECT_EQ(std::count(later.begin(), later.end(), L"ReadAddinList"), 0);
+    EXPECT_TRUE(host::QueuedExpressions(later).empty()) << "the lists are read once";
     EXPECT_EQ(DrawingSetupState().addinModules.size(), 1u);
 }
 
 TEST_F(DrawingSetupTest, MaintenanceRunsInTheSetUpsOrder)
 {
-    UseSetupSettings("", "ｻｰﾋﾞｽ=AUTO\nKK_KXTOQZ_ALL=ON\n");
+    UseSetupSettings("", "ｻｰﾋﾞｽ=AUTO\n");
     AfterTheFirstDrawing();
-    NewDrawing();
+    host::Document& doc = NewDrawing();
+    host::Database& db = doc.GetDatabase();
+    AddFrame(db, L"100");
+    const host::ObjectId emptyGroup = [&] {
+        auto groups = db.OpenForWrite<host::Dictionary>(db.GroupDictionaryId());
+        return *groups->SetAt(L"*A1", std::make_unique<host::Group>(L"", true));
+    }();
+    {
+        auto layers = db.OpenForWrite<host::LayerTable>(db.LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(L"接続")));
+        auto program = layers->Add(std::make_unique<host::LayerRecord>(L"_KX_TEST"));
+        ASSERT_TRUE(program);
+        layers = {};
+        ASSERT_EQ(db.OpenForWrite<host::LayerRecord>(*program)->SetLocked(true),
+                  host::Status::Ok);
+    }
+
     RunDrawingSetup();
-    std::vector<std::wstring> names = CallNames();
-    const std::vector<std::wstring> order = {
-        L"EnsureLinetype",     L"RenameOldLayers",   L"MakeStandardLayers",
-        L"EnsureLinetype",     L"CheckVersionStamp", L"PurgeEmptyGroups",
-        L"ResetProgramLayers", L"ConvertOlderDrawing"};
-    // Other routines (reactor work) may record too: compare the set-up's own calls in order.
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [&](const std::wstring& n) {
-                                   return std::find(order.begin(), order.end(), n) == order.end();
-                               }),
-                names.end());
-    EXPECT_EQ(names, order);
+    // The old layer was renamed before the standard layers were made, so it took the name.
+    EXPECT_FALSE(HasRecord(db, L"LAYER", L"接続"));
+    EXPECT_TRUE(HasRecord(db, L"LAYER", KXCONECT_LAYER));
+    EXPECT_TRUE(HasRecord(db, L"LAYER", KXBASIS_LAYER)) << "the standard layers";
+    EXPECT_TRUE(HasRecord(db, L"LTYPE", L"DASH-DOTX2(01)"));
+    EXPECT_EQ(db.GetSummaryInfo().revisionNumber, L"KXD-30000");
+    EXPECT_FALSE(db.OpenForRead<host::Group>(emptyGroup)) << "the service run purges groups";
+    auto layers = db.OpenForRead<host::LayerTable>(db.LayerTableId());
+    EXPECT_FALSE(db.OpenForRead<host::LayerRecord>(*layers->GetId(L"_KX_TEST"))->IsLocked());
 }
 
 TEST_F(DrawingSetupTest, DrawingAidsAreSwitchedOffUnlessBothSettingsSayOn)
@@ -217,9 +239,8 @@ TEST_F(DrawingSetupTest, TheAddInHalfMakesTheFrameAndRegistersThePlan)
     EXPECT_EQ(Frames(db).size(), 1u);
     EXPECT_TRUE(HasRecord(db, L"LAYER", L"KX_配管")) << "the template is merged";
     EXPECT_TRUE(HasRecord(db, L"APPID", L"KX_PLANE"));
-    const auto names = CallNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), L"MakeStandardLayers"), names.end());
-    EXPECT_NE(std::find(names.begin(), names.end(), L"CheckVersionStamp"), names.end());
+    EXPECT_TRUE(HasRecord(db, L"LAYER", KXCONECT_LAYER)) << "the standard layers";
+    EXPECT_EQ(db.GetSummaryInfo().revisionNumber, L"KXD-30000") << "the version stamp";
     EXPECT_EQ(DeliverKxInitRequests(), 0) << "the add-in half posts no KX_INIT";
 }
 
@@ -237,7 +258,8 @@ TEST_F(DrawingSetupTest, TheCustomersUserIntegerGivesTheScaleOfANewFrame)
         TearDown();
         SetUp();
         WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
-                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\n[CUSTOM]\nCUSTOMNAME=" +
+                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\nﾒﾆｭｰ=C:\\kx\\Menu\n"
+                   "[CUSTOM]\nCUSTOMNAME=" +
                        std::string(c.customer) + "\n");
         host::Document& doc = NewDrawing();
         ASSERT_EQ(host::SetVarInt(L"USERI1", c.useri1), host::Status::Normal);
@@ -259,7 +281,8 @@ TEST_F(DrawingSetupTest, TheCustomersLayersTakeTheTemplateLayersStates)
         TearDown();
         SetUp();
         WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
-                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\n[CUSTOM]\nCUSTOMNAME=" +
+                   "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n図面枠=C:\\kx\\図面枠\nﾒﾆｭｰ=C:\\kx\\Menu\n"
+                   "[CUSTOM]\nCUSTOMNAME=" +
                        std::string(c.customer) + "\n");
         AfterTheFirstDrawing();
         host::Document& doc = NewDrawing();

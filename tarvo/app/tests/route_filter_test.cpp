@@ -7,7 +7,9 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/db/undo_history.h"
 #include "host/db/undo_records.h"
 #include "host/editor/input_points.h"
@@ -174,6 +176,28 @@ TEST_F(RouteFilterWatchTest, CrossingSelectionsAreRecordedAsOutlines)
         for (std::size_t i = 0; i < rectangle.size(); ++i)
             EXPECT_TRUE(filter.polygons[0][i].IsEqualTo(rectangle[i])) << i;
         EXPECT_EQ(filter.polygonSelections[0], host::ObjectIdList{line});
+    }
+}
+
+TEST_F(RouteFilterWatchTest, LayerZeroIsUnlockedForTheCommandAndLockedAgainOnlyWhenItWasLocked)
+{
+    host::ObjectId zero;
+    {
+        auto table = host::OpenForRead<host::LayerTable>(Db().LayerTableId());
+        ASSERT_TRUE(table);
+        zero = table->GetId(L"0").ValueOr(host::ObjectId{});
+    }
+    const auto isLocked = [&] { return host::OpenForRead<host::LayerRecord>(zero)->IsLocked(); };
+    for (const bool wasLocked : {true, false}) {
+        SCOPED_TRACE(wasLocked ? "locked" : "unlocked");
+        ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(zero)->SetLocked(wasLocked),
+                  host::Status::Ok);
+        BeginRouteCommandWatch(L"STRETCH");
+        ASSERT_NE(CurrentRouteFilter(), nullptr);
+        EXPECT_FALSE(isLocked()) << "the command may explode pieces on layer 0";
+        EndRouteCommandWatch(5100);
+        EXPECT_EQ(CurrentRouteFilter(), nullptr);
+        EXPECT_EQ(isLocked(), wasLocked);
     }
 }
 

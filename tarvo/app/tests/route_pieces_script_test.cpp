@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
-        UseSettingsText("", "AcadComJoint=ON,EX10D,10RI6");
+        UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n", "AcadComJoint=ON,EX10D,10RI6");
         fs::copy_file(TestData() / "drawings" / "route_pieces.dxf", Root() / "in.dxf");
     }
 
@@ -117,10 +117,12 @@ TEST_F(RoutePiecesScriptTest, StretchTrimAndExtendRebuildThePieces)
     }
     EXPECT_TRUE(was.contains("hide 6000 0 2"));
     EXPECT_TRUE(now.contains("hide 6000 1 0")) << "the two hide lines became one outline";
-    // Nothing the explosions made is left: the five pieces and the two edge lines. Layer 0 is
-    // locked again.
+    // Nothing the explosions made is left: the five pieces and the two edge lines. The drawing's
+    // locked layer 0 was unlocked by the set-up at load, as a program layer; the commands leave
+    // it as they found it.
+    EXPECT_TRUE(was.contains("layer0-locked 1"));
     EXPECT_TRUE(now.contains("entities 7"));
-    EXPECT_TRUE(now.contains("layer0-locked 1"));
+    EXPECT_TRUE(now.contains("layer0-locked 0"));
 
     const std::string audit =
         "/usr/bin/python3 " +

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
-        UseSettingsText("");
+        UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n");
         fs::copy(TestData() / "scale" / "Parts", Installation() / "Parts",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         // The program's annotation scale "KX 1:100" is 1:96 in this installation.

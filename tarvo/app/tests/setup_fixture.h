@@ -1,6 +1,7 @@
-// An installation for the drawing set-up: the set-up template Kxce.dxf in the system folder, the
-// frame folder 図面枠 with A1 and A3, the main settings file naming it, and helpers that count
-// frames and the KX_INIT requests posted to the menu palette.
+// An installation for the drawing set-up: the set-up template Kxce.dxf and the program's
+// linetypes Kxce.lin in the system folder, the frame folder 図面枠 with A1 and A3, the main
+// settings file naming it and the menu folder the set-up's menu palette reads, and helpers that
+// count frames and the KX_INIT requests posted to the menu palette.
 #pragma once
 
 #include "hostutil/xdata_core.h"
@@ -28,6 +29,8 @@ protected:
         TarvoTest::SetUp();
         fs::copy_file(TestData() / "setup" / "Kxce.dxf", SystemDir() / "Kxce.dxf",
                       fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Kxce.lin",
+                      SystemDir() / "Kxce.lin", fs::copy_options::overwrite_existing);
         fs::copy(TestData() / "setup" / "図面枠", FrameFolder(), fs::copy_options::recursive);
         UseSetupSettings();
         KxComn_SetIniFile(L"QZMEAEEEE2017.ini");
@@ -41,10 +44,10 @@ protected:
 
 public:
     fs::path FrameFolder() const { return Installation() / "図面枠"; }
-    // The main settings file with the frame folder and these further lines.
+    // The main settings file with the frame and menu folders and these further lines.
     void UseSetupSettings(const std::string& environment = "", const std::string& options = "")
     {
-        UseSettingsText("図面枠=C:\\kx\\図面枠\n" + environment, options);
+        UseSettingsText("図面枠=C:\\kx\\図面枠\nﾒﾆｭｰ=C:\\kx\\Menu\n" + environment, options);
     }
     host::Document& NewDrawing()
     {

@@ -42,6 +42,11 @@ def main():
     ref(shared, (1500, 0, 0), "RT-P")
     ref(block(None, "RBL-E"), (3000, 0, 5), "RBL-E", (2, -3, 1))
     ref(block("IFC_WALL", "IFC_:_;_*_3D"), (6000, 0, 7), "IFC_WALL", (1, 2, 3))
+    # Drawings saved by this version carry its stamp; without it the set-up converts them.
+    props = doc.objects.add_xrecord(owner=doc.rootdict.dxf.handle)
+    props.reset([(1, "DWGPROPS COOKIE"), (2, ""), (3, ""), (4, ""), (6, ""), (7, ""), (8, ""),
+                 (9, "KXD-30000")])
+    doc.rootdict["DWGPROPS"] = props
     doc.saveas("block_audit.dxf")
 
 

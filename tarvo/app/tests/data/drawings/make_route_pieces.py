@@ -84,6 +84,11 @@ def main():
     msp.add_line((600, 5500), (600, 6500))
     piece(doc, msp, "RT-005", 8000, 600)
     msp.add_line((1000, 7500), (1000, 8500))
+    # Drawings saved by this version carry its stamp; without it the set-up converts them.
+    props = doc.objects.add_xrecord(owner=doc.rootdict.dxf.handle)
+    props.reset([(1, "DWGPROPS COOKIE"), (2, ""), (3, ""), (4, ""), (6, ""), (7, ""), (8, ""),
+                 (9, "KXD-30000")])
+    doc.rootdict["DWGPROPS"] = props
     doc.saveas("route_pieces.dxf")
 
 

@@ -163,10 +163,11 @@ def plan(path, with_pipes=True):
     mark.add_point((0, 0), dxfattribs={"layer": CONNECT})
     msp.add_blockref("MK", (0, -1500), dxfattribs={"yscale": -1})
 
-    # The drawing's custom variables live in the summary's revision field, " name:value" each.
+    # The summary's revision field holds the version stamp of a current drawing, then the
+    # drawing's custom variables, " name:value" each.
     props = doc.rootdict.add_xrecord("DWGPROPS")
     props.reset([(1, "DWGPROPS COOKIE"), (2, ""), (3, ""), (4, ""), (6, ""), (7, ""), (8, ""),
-                 (9, " KXSCALE:1")])
+                 (9, "KXD-30000 KXSCALE:1")])
     doc.saveas(path)
 
 
