@@ -17,6 +17,7 @@
 #include "tarvo/app/setup/debug_level.h"
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
+#include "tarvo/app/shared/rack_bend_style.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
@@ -47,6 +48,7 @@ void ResetProcessState()
     SetDebugLevel(0);
     ResetAddinLoading();
     ResetSectionMaking();
+    ResetRackBendStyle();
 }
 
 }  // namespace tarvo

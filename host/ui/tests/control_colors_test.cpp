@@ -101,7 +101,7 @@ TEST_F(ControlColorTest, ControlsPaintWithTheColoursTheirParentAnswers)
     for (bool answering : {true, false}) {
         Answering() = answering;
         for (const ColorCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << "class " << std::string(c.className, c.className +
+            SCOPED_TRACE(::testing::Message() << "class " << std::string(c.className, c.className +
                                                                           wcslen(c.className))
                                             << " style " << c.controlStyle << " answering "
                                             << answering);
