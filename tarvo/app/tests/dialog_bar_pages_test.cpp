@@ -89,8 +89,9 @@ TEST_F(DialogBarPagesTest, EachPageLaysOutAndShowsItsControlsInOneRow)
         EXPECT_EQ(m_bar->PageName(), c.pageName);
         const host::WindowHandle kind = m_bar->Control(13003);
         EXPECT_EQ(kind.IsVisible(), c.routeKind != nullptr);
-        if (c.routeKind != nullptr)
+        if (c.routeKind != nullptr) {
             EXPECT_EQ(kind.Text(), c.routeKind);
+        }
         for (int id : c.shown) {
             EXPECT_TRUE(Shown(id)) << id;
             // Every shown control stands where the layout put it, in the first row.
