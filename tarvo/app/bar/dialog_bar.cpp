@@ -256,6 +256,16 @@ void CTarvoDlgBar::ShowEquipmentControls(int action)
     }
 }
 
+void CTarvoDlgBar::EnableRackCombos(bool enable)
+{
+    if (m_pageName != L"ｹｰﾌﾞﾙﾗｯｸ作図")
+        return;
+    for (int id : {12102, 13000, 12104, 12105}) {
+        if (const host::WindowHandle combo = Control(id); combo.Exists())
+            combo.Enable(enable);
+    }
+}
+
 void CTarvoDlgBar::SetSwatchColor(host::Rgb color)
 {
     m_swatchColor = color;

@@ -63,6 +63,9 @@ public:
     // Shows and hides the equipment page's controls by the page mode and the action index.
     void ShowEquipmentControls(int action);
 
+    // On the cable-rack page only: enables or disables its height, view, width and height combos.
+    void EnableRackCombos(bool enable);
+
     // The equipment page's colour swatch: its colour, and its painting in the given state.
     void SetSwatchColor(host::Rgb color);
     host::Rgb SwatchColor() const { return m_swatchColor; }

@@ -121,6 +121,16 @@ TEST_F(DialogBarPagesTest, RunTimeControlsAreMadeOnceAndMovedSince)
     EXPECT_EQ(m_bar->Control(12022).PlacedRect().Width(), 48);
     EXPECT_EQ(Count(12013), 1);
     EXPECT_EQ(Count(12022), 1);
+    // The rack palette's switch of its combos acts on the cable-rack page only.
+    m_bar->EnableRackCombos(false);
+    EXPECT_TRUE(m_bar->Control(12104).IsEnabled());
+    m_bar->ShowCableRackPage();
+    m_bar->EnableRackCombos(false);
+    for (int id : {12102, 13000, 12104, 12105})
+        EXPECT_FALSE(m_bar->Control(id).IsEnabled()) << id;
+    EXPECT_TRUE(m_bar->Control(12119).IsEnabled());
+    m_bar->EnableRackCombos(true);
+    EXPECT_TRUE(m_bar->Control(12104).IsEnabled());
     // A page switch hides the last page's controls.
     m_bar->ShowConduitPage();
     EXPECT_FALSE(Shown(12022));
