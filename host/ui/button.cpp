@@ -75,7 +75,12 @@ struct ButtonState {
         const bool enabled = w.IsEnabled();
         const unsigned disabled = enabled ? 0u : part::kDisabled;
         canvas.SetBackTransparent(true);
-        canvas.SetTextRgb(enabled ? classic_color::kWindowText : classic_color::kGrayText);
+        const auto brush = detail::AskParentForColors(
+            w, msg::kControlColorButton, canvas,
+            enabled ? classic_color::kWindowText : classic_color::kGrayText);
+        const bool pushLike = type == style::kButtonPush || type == style::kButtonDefaultPush;
+        if (brush && !pushLike && type != style::kButtonOwnerDraw)
+            canvas.FillBox(r, *brush);
         if (type == style::kButtonGroupBox) {
             const int textHeight = canvas.MeasureText(L"X").cy;
             RectPx frame{r.left, r.top + textHeight / 2, r.right, r.bottom};

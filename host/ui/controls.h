@@ -7,6 +7,7 @@
 #include "host/ui/fwd.h"
 #include "host/ui/geometry_px.h"
 #include "host/ui/messages.h"
+#include "host/ui/painting.h"
 #include "host/ui/window_handle.h"
 
 #include <string>
@@ -53,6 +54,19 @@ constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an ind
 // Paint: kPaint with wParam pointing at a Canvas makes a control draw its client area onto that
 // canvas with its top-left corner at 0,0 (and validate itself); with wParam 0 it only validates.
 // RenderWindow / RenderWindowToPng (window_render.h) draw a dialog with all its controls so.
+
+// Before painting, edit boxes, labels, list boxes and buttons (owner-drawn ones included) ask
+// their parent for their colours: kControlColorEdit, ...Static, ...ListBox or ...Button with wParam
+// pointing at the Canvas about to be painted, its text colour already the control's own, and
+// lParam pointing at this record. A parent that answers non-zero has left in brush what the
+// control's background is filled with and may have set the canvas's text colour, which the control
+// then draws its text in; an answer of 0 keeps the control's own colours. A push button uses only
+// the text colour, like the platform.
+struct ControlColorRecord {
+    WindowHandle control{};
+    int controlId = 0;
+    Brush brush{};
+};
 
 // Owner-drawn controls ask their parent to draw: kDrawItem with wParam the control id and lParam
 // pointing at this record, once per paint (buttons, a combo box's field) or per row (list boxes,

@@ -70,16 +70,19 @@ struct EditState {
     void Paint(WindowHandle w, Canvas& canvas)
     {
         const bool readOnly = (w.Style() & style::kEditReadOnly) != 0;
+        const Rgb ownText = w.IsEnabled() ? classic_color::kWindowText : classic_color::kGrayText;
+        const auto brush = detail::AskParentForColors(w, msg::kControlColorEdit, canvas, ownText);
         RectPx inside = detail::DrawSunkenField(
             canvas, w.ClientRect(),
             readOnly || !w.IsEnabled() ? classic_color::kFace : classic_color::kWindow);
+        if (brush)
+            canvas.FillBox(inside, *brush);
         inside.Inflate(-2, -1);
         std::wstring text = detail::StoredText(w);
         text.erase(0, std::min(text.size(), static_cast<std::size_t>(firstVisible)));
         if ((w.Style() & style::kEditPassword) != 0)
             text.assign(text.size(), L'*');
         canvas.SetBackTransparent(true);
-        canvas.SetTextRgb(w.IsEnabled() ? classic_color::kWindowText : classic_color::kGrayText);
         const bool multi = (w.Style() & style::kEditMultiLine) != 0;
         unsigned flags = text_flag::kNoPrefix;
         flags |= multi ? text_flag::kWordBreak : (text_flag::kSingleLine | text_flag::kVCenter);

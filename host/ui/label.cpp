@@ -18,6 +18,10 @@ struct LabelState {
     void Paint(WindowHandle w, Canvas& canvas)
     {
         RectPx r = w.ClientRect();
+        const Rgb ownText = w.IsEnabled() ? classic_color::kWindowText : classic_color::kGrayText;
+        if (const auto brush =
+                detail::AskParentForColors(w, msg::kControlColorStatic, canvas, ownText))
+            canvas.FillBox(r, *brush);
         if ((w.Style() & style::kLabelSunken) != 0)
             canvas.DrawEdgeFrame(r, edge::kSunkenOuter, edge::kRect | edge::kAdjust);
         const unsigned type = w.Style() & style::kLabelTypeMask;
@@ -31,7 +35,6 @@ struct LabelState {
         else if (type == style::kLabelRight)
             flags |= text_flag::kRight;
         canvas.SetBackTransparent(true);
-        canvas.SetTextRgb(w.IsEnabled() ? classic_color::kWindowText : classic_color::kGrayText);
         canvas.DrawTextIn(r, detail::StoredText(w), flags);
     }
 

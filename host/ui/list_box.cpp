@@ -151,7 +151,12 @@ struct ListBoxState {
 
     void Paint(WindowHandle w, Canvas& canvas)
     {
+        const auto brush = detail::AskParentForColors(w, msg::kControlColorListBox, canvas,
+                                                      classic_color::kWindowText);
+        const Rgb rowText = canvas.SetTextRgb(classic_color::kWindowText);  // the answered one
         RectPx rows = detail::DrawSunkenField(canvas, w.ClientRect());
+        if (brush)
+            canvas.FillBox(rows, *brush);
         canvas.SetBackTransparent(true);
         for (int i = 0; i < list.Count(); ++i) {
             RectPx row = RowRect(w, i);
@@ -171,7 +176,7 @@ struct ListBoxState {
             }
             if (selected)
                 canvas.FillSolid(IntersectionOf(row, rows), Rgb{0, 0, 128});
-            canvas.SetTextRgb(selected ? classic_color::kWindow : classic_color::kWindowText);
+            canvas.SetTextRgb(selected ? classic_color::kWindow : rowText);
             row.left += 2;
             canvas.DrawTextIn(row, list.items[static_cast<std::size_t>(i)].text,
                               text_flag::kSingleLine | text_flag::kVCenter | text_flag::kNoPrefix);

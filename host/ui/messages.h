@@ -51,6 +51,11 @@ constexpr MessageId kSysCommand = 0x0112;
 constexpr MessageId kTimer = 0x0113;  // wParam: the timer id
 constexpr MessageId kHScroll = 0x0114;
 constexpr MessageId kVScroll = 0x0115;
+// Colour requests a control sends its parent before painting; see ControlColorRecord.
+constexpr MessageId kControlColorEdit = 0x0133;
+constexpr MessageId kControlColorListBox = 0x0134;
+constexpr MessageId kControlColorButton = 0x0135;
+constexpr MessageId kControlColorStatic = 0x0138;
 constexpr MessageId kMouseMove = 0x0200;
 constexpr MessageId kLeftButtonDown = 0x0201;
 constexpr MessageId kLeftButtonUp = 0x0202;

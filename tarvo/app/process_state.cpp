@@ -19,6 +19,7 @@
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/app/shared/rack_bend_style.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
@@ -51,6 +52,7 @@ void ResetProcessState()
     ResetSectionMaking();
     ResetHideState();
     ResetPlugInLists();
+    ResetRackBendStyle();
 }
 
 }  // namespace tarvo

@@ -99,6 +99,25 @@ inline void AskParentToDraw(WindowHandle control, DrawItemRecord record)
     record.canvas->PopState(level);
 }
 
+// Sets the control's own text colour on the canvas, then asks the parent for its colours (see
+// ControlColorRecord); the parent's brush when it answered. The text colour it set stays.
+inline std::optional<Brush> AskParentForColors(WindowHandle control, MessageId request,
+                                               Canvas& canvas, Rgb ownTextRgb)
+{
+    canvas.SetTextRgb(ownTextRgb);
+    const WindowHandle parent = control.Parent();
+    if (parent.IsNull())
+        return std::nullopt;
+    ControlColorRecord record;
+    record.control = control;
+    record.controlId = control.Id();
+    record.brush = SolidBrush(classic_color::kFace);
+    if (Send(parent, request, reinterpret_cast<WParam>(&canvas), reinterpret_cast<LParam>(&record)) ==
+        0)
+        return std::nullopt;
+    return record.brush;
+}
+
 // The window's stored text, read without going back through its own procedure.
 inline std::wstring StoredText(WindowHandle window)
 {
