@@ -2,6 +2,7 @@
 #include "tarvo/app/part_block_repairs.h"
 
 #include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -36,7 +37,6 @@ namespace tarvo {
 namespace {
 
 constexpr wchar_t kRedrawError[] = L"\n経路再作画エラー";
-constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
 
 struct MirrorRow {
     std::wstring code;  // the replacement part code

@@ -28,7 +28,6 @@ namespace {
 constexpr int kRiserSymbol = 7;
 constexpr wchar_t kSectionTable[] = L"断面連動.csv";
 constexpr wchar_t kRoutePartIndexKey[] = L"経路部品索引";
-constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
 constexpr wchar_t kDrawingMissing[] = L"[%s]\n[視方向=%s][角度=%.*g][継手=%d]のﾌｧｲﾙがありません。";
 constexpr wchar_t kNotRegistered[] = L"[視方向=%s][角度=%.*g][継手=%d]が登録されていません。";
 constexpr int kAngleDigits = 4;

@@ -28,6 +28,9 @@ int KxceComn_FindPartDrawing(const std::wstring& path);
 
 namespace tarvo {
 
+// The application of a program part definition's own parameters ("R2:150" and the like).
+inline constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
+
 // The joint number of an SSCL text: the number after its last "/"; -1 when it is empty or has
 // no "/".
 int JointNumber(const std::wstring& sscl);
