@@ -23,8 +23,6 @@ namespace {
 constexpr double kCapHeightPerEm = 0.73;
 // Farther than this from the canvas, pixel coordinates are clamped so they stay integers.
 constexpr double kMaxPixel = 1.0e6;
-// Margin around fitted extents, as a share of their size on every side.
-constexpr double kFitMargin = 0.05;
 
 // A pattern shorter than this many pixels draws solid: its dashes would merge anyway.
 constexpr double kMinPatternPx = 4.0;
@@ -355,9 +353,7 @@ Status RenderEntityPng(const Entity& entity, const EntityPicture& picture,
         window = measure.Box();
         if (!window.IsValid())
             return Status::NullExtents;
-        const double sizeWorld =
-            std::max({window.Max().x - window.Min().x, window.Max().y - window.Min().y, 1e-6});
-        window.Expand(sizeWorld * kFitMargin);
+        window = FitWindow(window);
     }
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
     CanvasWorldDraw draw(canvas, WindowToPixel(window, picture.size), db, picture.background);

@@ -49,6 +49,19 @@ Extents2d DrawnExtents(const Database& db, const ObjectIdList& ids)
     return measure.Box();
 }
 
+Extents2d FitWindow(const Extents2d& drawn)
+{
+    if (!drawn.IsValid())
+        return drawn;
+    const double width = drawn.Max().x - drawn.Min().x;
+    const double height = drawn.Max().y - drawn.Min().y;
+    const double either = std::max({width, height, 1e-6});
+    const double marginX = (width > 0 ? width : either) * kFitMargin;
+    const double marginY = (height > 0 ? height : either) * kFitMargin;
+    return Extents2d({drawn.Min().x - marginX, drawn.Min().y - marginY},
+                     {drawn.Max().x + marginX, drawn.Max().y + marginY});
+}
+
 Matrix3d WindowToPixel(const Extents2d& window, SizePx size)
 {
     const double widthWorld = std::max(window.Max().x - window.Min().x, 1e-9);
@@ -89,13 +102,7 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
     if (picture.window) {
         window = *picture.window;
     } else {
-        window = DrawnExtents(db, ids);
-        if (window.IsValid()) {
-            // A single point or a straight horizontal or vertical run still gets a margin.
-            const double sizeWorld =
-                std::max({window.Max().x - window.Min().x, window.Max().y - window.Min().y, 1e-6});
-            window.Expand(sizeWorld * kFitMargin);
-        }
+        window = FitWindow(DrawnExtents(db, ids));
     }
 
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);

@@ -341,6 +341,52 @@ TEST(RenderDrawing, FitsTheDrawingAndWritesThePng)
     EXPECT_EQ(bytes(png), bytes(again));
 }
 
+TEST(FitWindow, AddsAShareOfEachSidesOwnSizeAndKeepsRunsAndPointsVisible)
+{
+    struct Case {
+        const char* what;
+        Point2d min, max;          // drawn
+        Point2d fitMin, fitMax;    // shown
+    };
+    const Case cases[] = {
+        {"tall and narrow", {0, 0}, {100, 1000}, {-5, -50}, {105, 1050}},
+        {"wide and low", {0, 0}, {1000, 100}, {-50, -5}, {1050, 105}},
+        {"horizontal run", {0, 7}, {100, 7}, {-5, 2}, {105, 12}},
+        {"vertical run", {10, 0}, {10, 200}, {0, -10}, {20, 210}},
+        {"point", {3, 4}, {3, 4}, {3 - 5e-8, 4 - 5e-8}, {3 + 5e-8, 4 + 5e-8}},
+    };
+    for (const Case& c : cases) {
+        const Extents2d fit = FitWindow(Extents2d(c.min, c.max));
+        ASSERT_TRUE(fit.IsValid()) << c.what;
+        EXPECT_NEAR(fit.Min().x, c.fitMin.x, 1e-12) << c.what;
+        EXPECT_NEAR(fit.Min().y, c.fitMin.y, 1e-12) << c.what;
+        EXPECT_NEAR(fit.Max().x, c.fitMax.x, 1e-12) << c.what;
+        EXPECT_NEAR(fit.Max().y, c.fitMax.y, 1e-12) << c.what;
+    }
+    EXPECT_FALSE(FitWindow(Extents2d()).IsValid());
+}
+
+TEST(RenderDrawing, FitsALongNarrowDrawingAcrossItsNarrowSideToo)
+{
+    // Two runs 100 apart and 1000 long in a picture of the same proportions: one pixel per
+    // world unit, the runs 5 pixels in from the sides.
+    Database db = Database::CreateDefault();
+    AppendTo(db.ModelSpaceId(), MakeLine({0, 0, 0}, {0, 1000, 0}, L"0", Color::FromIndex(1)));
+    AppendTo(db.ModelSpaceId(), MakeLine({100, 0, 0}, {100, 1000, 0}, L"0", Color::FromIndex(1)));
+    const auto png = RenderOutputDir("fit") / "narrow.png";
+    DrawingPicture picture;
+    picture.size = {110, 1100};
+    ASSERT_EQ(RenderDrawing(db, picture, png), Status::Ok);
+    auto image = ReadImageFile(PathToText(png));
+    ASSERT_TRUE(image);
+    for (int y : {60, 550, 1040}) {
+        EXPECT_EQ(image->ColorAt(5, y), (Rgb{255, 0, 0})) << y;
+        EXPECT_EQ(image->ColorAt(105, y), (Rgb{255, 0, 0})) << y;
+        EXPECT_EQ(image->ColorAt(2, y), kWhite) << y;    // margin
+        EXPECT_EQ(image->ColorAt(55, y), kWhite) << y;   // between the runs
+    }
+}
+
 TEST(RenderDrawing, WritesTheSameDrawingAsAnSvgWithAPathForTheLine)
 {
     Database db = Database::CreateDefault();
