@@ -143,6 +143,11 @@ const ObjectModules& ListedObjectModules()
     return HeldModules();
 }
 
+ObjectModules& UpdatedObjectModules()
+{
+    return HeldModules();
+}
+
 void ResetAddinLoading()
 {
     HeldModules() = ObjectModules{};

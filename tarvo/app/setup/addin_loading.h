@@ -25,6 +25,8 @@ struct ObjectModules {
     host::ModuleHandle customObjectModule{};
 };
 const ObjectModules& ListedObjectModules();
+// The same record, for the check of the loaded object modules that refreshes it.
+ObjectModules& UpdatedObjectModules();
 void ResetAddinLoading();
 
 }  // namespace tarvo

@@ -27,6 +27,7 @@
 
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
