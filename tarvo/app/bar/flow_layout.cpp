@@ -62,6 +62,20 @@ private:
 
 using Extra = FlowPlacer::Extra;
 
+// Every page opens with its label and the sunken separator; most pages stand both a little right.
+void PlaceLead(FlowPlacer& p, bool shifted)
+{
+    p.Place(12201, 24, 12, 6, {.shiftPx = shifted ? 3 : 0});
+    p.Place(12101, 1, 21, 1, {.shiftPx = shifted ? 2 : 0});
+}
+
+// The route pages follow the lead with their first button.
+void PlaceRouteLead(FlowPlacer& p, bool shifted)
+{
+    PlaceLead(p, shifted);
+    p.Place(12013, 24, 18, 2);
+}
+
 // Slots 36 to 39 of most pages: the section group and the options button at fixed places.
 void PlaceSectionGroup(FlowPlacer& p, bool optionsButton)
 {
@@ -79,8 +93,7 @@ void PlaceSectionGroup(FlowPlacer& p, bool optionsButton)
 
 void LayoutEquipment(FlowPlacer& p, int action, int mode)
 {
-    p.Place(12201, 24, 12, 6, {.shiftPx = 3});
-    p.Place(12101, 1, 21, 1, {.shiftPx = 2});
+    PlaceLead(p, true);
     if (mode == 0)
         p.Place(12149, 70, 13, 1);
     p.Place(12037, 30, 12, 6);
@@ -139,9 +152,7 @@ void LayoutEquipment(FlowPlacer& p, int action, int mode)
 
 void LayoutPipe(FlowPlacer& p, bool conduitPipe)
 {
-    p.Place(12201, 24, 12, 6, {.shiftPx = 3});
-    p.Place(12101, 1, 21, 1, {.shiftPx = 2});
-    p.Place(12013, 24, 18, 2);
+    PlaceRouteLead(p, true);
     p.Place(12106, 80, 13, 1);
     p.Place(12107, 90, 13, 1);
     p.Place(12007, 30, 12, 6, {.shiftPx = 2, .cursorPx = 2});
@@ -169,9 +180,7 @@ void LayoutPipe(FlowPlacer& p, bool conduitPipe)
 
 void LayoutDuct(FlowPlacer& p, bool round, bool busDuct, bool systemName)
 {
-    p.Place(12201, 24, 12, 6);
-    p.Place(12101, 1, 21, 1);
-    p.Place(12013, 24, 18, 2);
+    PlaceRouteLead(p, false);
     p.Place(12107, busDuct ? 80 : 45, 13, 1);
     if (busDuct)
         p.PlaceWithoutRoom(12106, 35, 13, 1);
@@ -201,9 +210,7 @@ void LayoutDuct(FlowPlacer& p, bool round, bool busDuct, bool systemName)
 
 void LayoutWiring(FlowPlacer& p)
 {
-    p.Place(12201, 24, 12, 6, {.shiftPx = 3});
-    p.Place(12101, 1, 21, 1, {.shiftPx = 2});
-    p.Place(12013, 24, 18, 2);
+    PlaceRouteLead(p, true);
     p.Place(12119, 55, 13, 1);
     p.Place(12106, 50, 13, 1);
     p.Place(12107, 55, 13, 1);
@@ -225,9 +232,7 @@ void LayoutWiring(FlowPlacer& p)
 
 void LayoutCableRack(FlowPlacer& p)
 {
-    p.Place(12201, 24, 12, 6);
-    p.Place(12101, 1, 21, 1);
-    p.Place(12013, 24, 18, 2);
+    PlaceRouteLead(p, false);
     p.Place(12119, 55, 13, 1);
     p.Place(12106, 50, 13, 1);
     p.Place(12107, 55, 13, 1);
@@ -248,9 +253,7 @@ void LayoutCableRack(FlowPlacer& p)
 
 void LayoutBoxRoute(FlowPlacer& p)
 {
-    p.Place(12201, 24, 12, 6, {.shiftPx = 3});
-    p.Place(12101, 1, 21, 1, {.shiftPx = 2});
-    p.Place(12013, 24, 18, 2);
+    PlaceRouteLead(p, true);
     p.Place(12106, 80, 13, 1);
     p.Place(12107, 90, 13, 1);
     p.Place(12007, 30, 12, 6, {.shiftPx = 2, .cursorPx = 2});
@@ -270,9 +273,7 @@ void LayoutBoxRoute(FlowPlacer& p)
 
 void LayoutConduit(FlowPlacer& p)
 {
-    p.Place(12201, 24, 12, 6, {.shiftPx = 3});
-    p.Place(12101, 1, 21, 1, {.shiftPx = 2});
-    p.Place(12013, 24, 18, 2);
+    PlaceRouteLead(p, true);
     p.Place(12106, 100, 13, 1);
     p.Place(12107, 100, 13, 1);
     p.Place(12108, 95, 13, 1);
