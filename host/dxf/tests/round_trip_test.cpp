@@ -170,17 +170,38 @@ void ExpectSameLists(const CodedList& a, const CodedList& b)
         EXPECT_TRUE(ValuesMatch(a[i], b[i])) << "group " << i << " code " << a[i].code;
 }
 
+// db written to the output folder under fileName and read back; every warning of the read fails
+// the test. A failed write comes back as the error of the read.
+Result<ReadOutcome> WriteAndReadBack(const Database& db, const char* fileName)
+{
+    const auto path = testing::OutputDir() / fileName;
+    auto written = Write(db, path);
+    EXPECT_EQ(written.status(), Status::Ok);
+    if (!written)
+        return written.error();
+    auto read = Read(path);
+    if (read) {
+        for (const Diagnostic& w : read->warnings)
+            ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
+    }
+    return read;
+}
+
+// The two objects' own groups match, reals and points to a relative tolerance.
+void ExpectSameFields(const DbObject& a, const DbObject& b)
+{
+    CodedList fieldsA, fieldsB;
+    a.AppendDxfFields(fieldsA);
+    b.AppendDxfFields(fieldsB);
+    ExpectSameLists(fieldsA, fieldsB);
+}
+
 TEST(DxfRoundTrip, KeepsEveryObjectWithItsHandleAndData)
 {
     Built b;
     Build(b);
-    const auto path = testing::OutputDir() / "round_trip.dxf";
-    ASSERT_EQ(Write(b.db, path).status(), Status::Ok);
-
-    auto read = Read(path);
+    auto read = WriteAndReadBack(b.db, "round_trip.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    for (const Diagnostic& w : read->warnings)
-        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
     Database& copy = read->db;
 
     std::size_t compared = 0;
@@ -204,10 +225,7 @@ TEST(DxfRoundTrip, KeepsEveryObjectWithItsHandleAndData)
         for (ObjectId r : other->PersistentReactors())
             reactorsB.push_back(r.GetHandle());
         EXPECT_EQ(reactorsA, reactorsB);
-        CodedList fieldsA, fieldsB;
-        original->AppendDxfFields(fieldsA);
-        other->AppendDxfFields(fieldsB);
-        ExpectSameLists(fieldsA, fieldsB);
+        ExpectSameFields(*original, *other);
         ExpectSameLists(original->XData(), other->XData());
         ++compared;
     }
@@ -274,12 +292,8 @@ TEST(DxfRoundTrip, KeepsLightWeightPolylinesAndMultileaders)
     ASSERT_EQ(marker->ArrangeContent(), Status::Ok);
     ids.push_back(Append(db, db.ModelSpaceId(), std::move(marker)));
 
-    const auto path = testing::OutputDir() / "polylines_and_multileaders.dxf";
-    ASSERT_EQ(Write(db, path).status(), Status::Ok);
-    auto read = Read(path);
+    auto read = WriteAndReadBack(db, "polylines_and_multileaders.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    for (const Diagnostic& w : read->warnings)
-        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
     for (ObjectId id : ids) {
         auto original = db.OpenForRead<Entity>(id);
         SCOPED_TRACE(ToUtf8(std::wstring(original->Class().Name())));
@@ -288,10 +302,7 @@ TEST(DxfRoundTrip, KeepsLightWeightPolylinesAndMultileaders)
         auto copy = read->db.OpenForRead<Entity>(*copyId);
         ASSERT_TRUE(copy);
         ASSERT_EQ(copy->Class().Name(), original->Class().Name());
-        CodedList fieldsA, fieldsB;
-        original->AppendDxfFields(fieldsA);
-        copy->AppendDxfFields(fieldsB);
-        ExpectSameLists(fieldsA, fieldsB);
+        ExpectSameFields(*original, *copy);
     }
 }
 
@@ -323,12 +334,8 @@ TEST(DxfRoundTrip, KeepsEntitiesWhenLayerZeroIsLocked)
         ASSERT_EQ(zero->SetLocked(true), Status::Ok);
     }
 
-    const auto path = testing::OutputDir() / "locked_layer_zero.dxf";
-    ASSERT_EQ(Write(db, path).status(), Status::Ok);
-    auto read = Read(path);
+    auto read = WriteAndReadBack(db, "locked_layer_zero.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    for (const Diagnostic& w : read->warnings)
-        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
     Database& copy = read->db;
     auto placed = copy.OpenForRead<BlockReference>(*copy.IdFromHandle(referenceId.GetHandle()));
     ASSERT_TRUE(placed);
@@ -372,12 +379,8 @@ TEST(DxfRoundTrip, KeepsLayerTransparencyDescriptionPlotStyleHiddenAndNewViewpor
         ASSERT_EQ(duct->SetFrozenInNewViewports(true), Status::Ok);
         EXPECT_EQ(duct->SetTransparencyPercent(91), Status::InvalidInput);
     }
-    const auto path = testing::OutputDir() / "layer_properties.dxf";
-    ASSERT_EQ(Write(db, path).status(), Status::Ok);
-    auto read = Read(path);
+    auto read = WriteAndReadBack(db, "layer_properties.dxf");
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
-    for (const Diagnostic& w : read->warnings)
-        ADD_FAILURE() << "warning: line " << w.line << ": " << ToUtf8(w.message);
     Database& copy = read->db;
     auto layers = copy.OpenForRead<LayerTable>(copy.LayerTableId());
     auto duct = copy.OpenForRead<LayerRecord>(*layers->GetId(L"KX_DUCT"));

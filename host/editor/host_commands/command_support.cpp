@@ -1,6 +1,8 @@
 #include "host/editor/host_commands/command_support.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/clone.h"
 #include "host/db/database.h"
@@ -147,6 +149,28 @@ std::optional<Vector3d> AskDisplacement()
     if (displacement.status == Status::None)
         return Vector3d(0, 0, 0);
     return displacement.value - Point3d::kOrigin;
+}
+
+std::optional<std::filesystem::path> AskExistingFile(const std::wstring& prompt,
+                                                     const std::wstring& what)
+{
+    PromptOptions options;
+    options.prompt = prompt;
+    options.allowSpaces = true;
+    const auto typed = PromptString(options);
+    if (Ended(typed.status))
+        return std::nullopt;
+    std::wstring name = Trim(typed.value);
+    if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
+        name = name.substr(1, name.size() - 2);
+    if (name.empty())
+        return std::nullopt;
+    auto found = FindCaseless(name);
+    if (!found) {
+        Print(Format(L"%s not found: %s", what, name));
+        MarkCommandFailed();
+    }
+    return found;
 }
 
 }  // namespace host::commands

@@ -11,6 +11,7 @@
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,5 +52,11 @@ ObjectIdList CopyEntities(Database& db, const ObjectIdList& ids, const Matrix3d&
 // Base point, then second point (Enter there: the base point is the displacement), or the
 // displacement itself ("Displacement" or Enter at the first prompt). nullopt when cancelled.
 std::optional<Vector3d> AskDisplacement();
+
+// A file named on the command line: one answer, blanks included, quotes around it dropped, found
+// case-insensitively. nullopt ends the command: the prompt ended, nothing was typed, or no such
+// file exists (then "<what> not found: <name>" is printed and the command marked failed).
+std::optional<std::filesystem::path> AskExistingFile(const std::wstring& prompt,
+                                                     const std::wstring& what);
 
 }  // namespace host::commands

@@ -36,23 +36,9 @@ std::vector<std::pair<SourceLine, std::vector<InputEvent>>> ScriptLines(
 
 void RunScript()
 {
-    PromptOptions options;
-    options.prompt = L"Script file: ";
-    options.allowSpaces = true;
-    auto typed = PromptString(options);
-    if (Ended(typed.status))
+    const auto found = AskExistingFile(L"Script file: ", L"Script file");
+    if (!found)
         return;
-    std::wstring name = Trim(typed.value);
-    if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
-        name = name.substr(1, name.size() - 2);
-    if (name.empty())
-        return;
-    const auto found = FindCaseless(name);
-    if (!found) {
-        Print(Format(L"Script file not found: %s", name));
-        MarkCommandFailed();
-        return;
-    }
     auto text = ReadTextFile(*found);
     if (!text) {
         Print(Format(L"Cannot read the script: %s", text.error().message));

@@ -2,8 +2,6 @@
 // through the plug-in loader. Both are transparent so that a plug-in can run them from inside its
 // own command, as start-up commands do.
 #include "host/base/format.h"
-#include "host/base/paths.h"
-#include "host/base/text.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document_view.h"
@@ -35,23 +33,9 @@ void RunSysWindows()
 // and never inside a command text.
 void RunNetLoad()
 {
-    PromptOptions options;
-    options.prompt = L"Assembly file name: ";
-    options.allowSpaces = true;
-    const auto typed = PromptString(options);
-    if (Ended(typed.status))
+    const auto found = AskExistingFile(L"Assembly file name: ", L"Module file");
+    if (!found)
         return;
-    std::wstring name = Trim(typed.value);
-    if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
-        name = name.substr(1, name.size() - 2);
-    if (name.empty())
-        return;
-    const auto found = FindCaseless(name);
-    if (!found) {
-        Print(Format(L"Module file not found: %s", name));
-        MarkCommandFailed();
-        return;
-    }
     auto loaded = LoadPlugIn(*found);
     if (!loaded) {
         Print(Format(L"Cannot load the module: %s", loaded.error().message));

@@ -7,30 +7,9 @@
 #include "host/base/format.h"
 #include "host/db/entity.h"
 #include "host/editor/command_line.h"
-#include "host/editor/plugin.h"
+#include "tarvo/app/tests/modules/export_only_module.h"
 
 #include <stdexcept>
-
-namespace {
-
-class Drag3dApp : public host::PlugInApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        host::SetUnloadable(appId);
-        host::SetMultiDocumentAware(appId);
-        return host::EntryResult::Ok;
-    }
-    host::EntryResult OnUnload(void*) override { return host::EntryResult::Ok; }
-};
-
-Drag3dApp& App()
-{
-    static Drag3dApp app;
-    return app;
-}
-
-}  // namespace
 
 extern "C" [[gnu::visibility("default")]] void KcDclick3D(host::Entity* entity, const double* point)
 {
@@ -40,14 +19,4 @@ extern "C" [[gnu::visibility("default")]] void KcDclick3D(host::Entity* entity, 
                              point[1]));
     if (entity->Layer() == L"DBLCLICK_FAIL")
         throw std::runtime_error("the 3D double-click editing failed");
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
 }

@@ -5,28 +5,7 @@
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
-#include "host/editor/plugin.h"
-
-namespace {
-
-class NoteModifyApp : public host::PlugInApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        host::SetUnloadable(appId);
-        host::SetMultiDocumentAware(appId);
-        return host::EntryResult::Ok;
-    }
-    host::EntryResult OnUnload(void*) override { return host::EntryResult::Ok; }
-};
-
-NoteModifyApp& App()
-{
-    static NoteModifyApp app;
-    return app;
-}
-
-}  // namespace
+#include "tarvo/app/tests/modules/export_only_module.h"
 
 extern "C" [[gnu::visibility("default")]] void KXAddinNoteModify(const double* point,
                                                                  host::ObjectId object,
@@ -36,14 +15,4 @@ extern "C" [[gnu::visibility("default")]] void KXAddinNoteModify(const double* p
         return;
     host::Print(host::Format(L"KXAddinNoteModify %s %s %g,%g", object.GetHandle().ToText(),
                              note.GetHandle().ToText(), point[0], point[1]));
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
 }
