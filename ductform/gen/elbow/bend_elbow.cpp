@@ -17,8 +17,6 @@ namespace {
 namespace bend_elbow {
 
 using namespace ductform::gen::elbow;
-using ductform::kMeanHiding;
-using ductform::kMeanOutline;
 using ductform::gen::GroupPool;
 using ductform::gen::ItemPool;
 
@@ -196,27 +194,12 @@ KXGroup* Plan(const Record& r, const Variant& k, std::uint32_t type)
         body = outline(L"n4");
     }
     KXGroup* visible = groups.Keep(ductform::gen::JoinPresent(groups, {ends1, ends2, backs, body}));
-    if (visible == nullptr)
-        return nullptr;
-    KXEntity* xAxis = ductform::gen::NewAxis(items, true);
-    if (type == 2 && xAxis != nullptr)
-        KXMirrorGroup(visible, xAxis);
-    KXSetMean(visible, kMeanOutline);
-    KXSetDrawStyle(L"R", L"IN");
-    KXGroup* mask = outline(L"n1");
-    if (mask == nullptr)
-        return nullptr;
-    if (type == 2 && xAxis != nullptr)
-        KXMirrorGroup(mask, xAxis);
-    KXSetMean(mask, kMeanHiding);
     Xy p2 = p.At(e2, 0.0);
     if (type == 2)
         p2.y = -p2.y;
-    KXGroup* points =
-        ductform::gen::JoinedConnections(groups, items, e1, 0.0, p2.x + 0.0, p2.y + 0.0);
-    if (points == nullptr)
-        return nullptr;
-    return ductform::gen::JoinPresent(groups, {visible, mask, points});
+    return FinishPlan(
+        items, groups, type, visible, [&] { return outline(L"n1"); }, {e1, 0.0},
+        {p2.x + 0.0, p2.y + 0.0});
 }
 
 // ---- views ----
@@ -344,14 +327,12 @@ std::optional<TwoPartView> View(Record r, const Variant& k, std::uint32_t type)
     const BodyRow<V>* bodyRow = FindBodyRow<V>(kBodyRows, type, right, r.or2);
     const EndRow<V>* endRow = FindEndRow<V>(kEndRows, type, right);
     // A heel radius below 0 at 90 degrees, or in type 4 below it, has no body to draw.
-    if (bodyRow == nullptr || endRow == nullptr)
+    std::optional<TwoPartView> made = ViewOfRows<V>(bodyRow, endRow, v);
+    if (!made)
         return std::nullopt;
-    TwoPartView view;
-    view.end = CallOf(*endRow, v);
-    view.body = CallOf(*bodyRow, v);
+    TwoPartView& view = *made;
     if (k.mitredViews)
         view.body.builder = Mitred(view.body.builder);
-    view.front = bodyRow->front;
     switch (type) {
         case 3:
             view.first = {0.0, 0.0}, view.second = {-d, r.z2};
@@ -368,7 +349,7 @@ std::optional<TwoPartView> View(Record r, const Variant& k, std::uint32_t type)
             view.second = right ? Xy{0.0, r.z2} : Xy{-v.endAt, r.z2};
             break;
     }
-    return view;
+    return made;
 }
 
 std::int32_t Draw(const Variant& k, std::uint32_t type, const double* record,

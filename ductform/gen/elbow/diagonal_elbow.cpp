@@ -193,17 +193,14 @@ std::optional<TwoPartView> View(const Record& e, std::uint32_t type)
     // The outer radius only chooses the builders: rounded or kinked.
     const BodyRow<V>* bodyRow = FindBodyRow<V>(kBodyRows, type, true, e.r2);
     const EndRow<V>* endRow = FindEndRow<V>(kEndRows, type, true);
-    if (bodyRow == nullptr || endRow == nullptr)
+    std::optional<TwoPartView> view = ViewOfRows<V>(bodyRow, endRow, v);
+    if (!view)
         return std::nullopt;
-    TwoPartView view;
-    view.end = CallOf(*endRow, v);
-    view.body = CallOf(*bodyRow, v);
-    view.front = bodyRow->front;
     const double sign = type == 4 || type == 6 ? -1.0 : 1.0;
     if (type <= 4)
-        view.first = {0.0, 0.0}, view.second = {sign * v.at2, e.z2};
+        view->first = {0.0, 0.0}, view->second = {sign * v.at2, e.z2};
     else
-        view.first = {sign * v.at1, 0.0}, view.second = {0.0, e.z2};
+        view->first = {sign * v.at1, 0.0}, view->second = {0.0, e.z2};
     return view;
 }
 

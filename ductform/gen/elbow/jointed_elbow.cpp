@@ -17,8 +17,6 @@ namespace {
 namespace jointed_elbow {
 
 using namespace ductform::gen::elbow;
-using ductform::kMeanHiding;
-using ductform::kMeanOutline;
 using ductform::gen::GroupPool;
 using ductform::gen::ItemPool;
 
@@ -173,25 +171,9 @@ KXGroup* Plan(const Record& e, std::uint32_t type)
         visible = visible == nullptr ? part : KXJoinGroups(visible, part);
     }
     groups.Release(parts);
-    visible = groups.Keep(visible);
-    if (visible == nullptr)
-        return nullptr;
-    KXEntity* xAxis = ductform::gen::NewAxis(items, true);
-    if (type == 2 && xAxis != nullptr)
-        KXMirrorGroup(visible, xAxis);
-    KXSetMean(visible, kMeanOutline);
-    KXSetDrawStyle(L"R", L"IN");
-    KXGroup* mask = body(L"N1");
-    if (mask == nullptr)
-        return nullptr;
-    if (type == 2 && xAxis != nullptr)
-        KXMirrorGroup(mask, xAxis);
-    KXSetMean(mask, kMeanHiding);
-    KXGroup* points = ductform::gen::JoinedConnections(groups, items, e1, 0.0, 0.0,
-                                                       (type == 2 ? -e2 : e2) + 0.0);
-    if (points == nullptr)
-        return nullptr;
-    return ductform::gen::JoinPresent(groups, {visible, mask, points});
+    return FinishPlan(
+        items, groups, type, groups.Keep(visible), [&] { return body(L"N1"); }, {e1, 0.0},
+        {0.0, (type == 2 ? -e2 : e2) + 0.0});
 }
 
 // ---- views ----
@@ -308,19 +290,16 @@ std::optional<TwoPartView> View(Record e, std::uint32_t type)
     const BodyRow<V>* bodyRow = FindBodyRow<V>(kBodyRows, type, right, e.or2);
     const EndRow<V>* endRow = FindEndRow<V>(kEndRows, type, right);
     // A heel radius below 0 chooses no body in types 3 and 4.
-    if (bodyRow == nullptr || endRow == nullptr)
+    std::optional<TwoPartView> view = ViewOfRows<V>(bodyRow, endRow, v);
+    if (!view)
         return std::nullopt;
-    TwoPartView view;
-    view.end = CallOf(*endRow, v);
-    view.body = CallOf(*bodyRow, v);
-    view.front = bodyRow->front;
     const double sign = type == 4 || type == 6 ? -1.0 : 1.0;
     if (type <= 4) {
-        view.first = {0.0, 0.0};
-        view.second = {sign * v.arm3, e.z2};
+        view->first = {0.0, 0.0};
+        view->second = {sign * v.arm3, e.z2};
     } else {
-        view.first = {sign * v.arm5, 0.0};
-        view.second = {right ? 0.0 : sign * v.endAt, e.z2};
+        view->first = {sign * v.arm5, 0.0};
+        view->second = {right ? 0.0 : sign * v.endAt, e.z2};
     }
     return view;
 }

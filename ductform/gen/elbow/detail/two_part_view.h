@@ -6,7 +6,9 @@
 #pragma once
 
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/kernel/group_operations.h"
 #include "ductform/model/entity_model.h"
+#include "ductform/model/groups.h"
 
 #include <array>
 #include <cstdint>
@@ -177,8 +179,9 @@ const EndRow<V>* FindEndRow(std::span<const EndRow<V>> rows, std::uint32_t type,
     return nullptr;
 }
 
-template <class V>
-PartCall CallOf(const BodyRow<V>& row, const V& v)
+// The call of either kind of row: its builder, the values it names and its move.
+template <class Row, class V>
+PartCall CallOf(const Row& row, const V& v)
 {
     PartCall call;
     call.builder = row.builder;
@@ -186,19 +189,49 @@ PartCall CallOf(const BodyRow<V>& row, const V& v)
         call.args[static_cast<std::size_t>(i)] = v.*row.args[static_cast<std::size_t>(i)];
     call.dx = v.*row.dx;
     call.dy = v.*row.dy;
-    call.mirror = row.mirror;
+    if constexpr (requires { row.mirror; })
+        call.mirror = row.mirror;
     return call;
 }
+
+// The view of the rows found for a record: both parts called with its values and the part in
+// front; the connection points are the caller's. Empty when either row is missing.
 template <class V>
-PartCall CallOf(const EndRow<V>& row, const V& v)
+std::optional<TwoPartView> ViewOfRows(const BodyRow<V>* body, const EndRow<V>* end, const V& v)
 {
-    PartCall call;
-    call.builder = row.builder;
-    for (int i = 0; i < row.argCount; ++i)
-        call.args[static_cast<std::size_t>(i)] = v.*row.args[static_cast<std::size_t>(i)];
-    call.dx = v.*row.dx;
-    call.dy = v.*row.dy;
-    return call;
+    if (body == nullptr || end == nullptr)
+        return std::nullopt;
+    TwoPartView view;
+    view.end = CallOf(*end, v);
+    view.body = CallOf(*body, v);
+    view.front = body->front;
+    return view;
+}
+
+// A plan's list from its visible pass: that pass (meaning 1), the hiding outline that makeMask
+// traces in the hidden-line style (meaning 2), both mirrored in the x axis for type 2, and the
+// connection points. Null when a part is missing.
+template <class MakeMask>
+KXGroup* FinishPlan(ItemPool& items, GroupPool& groups, std::uint32_t type, KXGroup* visible,
+                    MakeMask makeMask, Xy first, Xy second)
+{
+    if (visible == nullptr)
+        return nullptr;
+    KXEntity* xAxis = NewAxis(items, true);
+    if (type == 2 && xAxis != nullptr)
+        KXMirrorGroup(visible, xAxis);
+    KXSetMean(visible, kMeanOutline);
+    KXSetDrawStyle(L"R", L"IN");
+    KXGroup* mask = makeMask();
+    if (mask == nullptr)
+        return nullptr;
+    if (type == 2 && xAxis != nullptr)
+        KXMirrorGroup(mask, xAxis);
+    KXSetMean(mask, kMeanHiding);
+    KXGroup* points = JoinedConnections(groups, items, first.x, first.y, second.x, second.y);
+    if (points == nullptr)
+        return nullptr;
+    return JoinPresent(groups, {visible, mask, points});
 }
 
 // The view's list: the visible pass (both parts built and placed, the part behind cut at the
