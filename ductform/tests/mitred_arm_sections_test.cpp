@@ -181,6 +181,10 @@ TEST(MitredArmSections, EdgeCases)
     };
     // The face-on flange of the clipped rows: opening 400 x 200, flange 30 all round.
     const V flange{{-230, 130}, {230, 130}, {230, -130}, {-230, -130}, {-230, 130}};
+    // The same flange with the zero-length corner pieces of bend radius 1 at (310, +-100).
+    const V radiusOne{{-230, 130}, {230, 130},   {230, 100},  {310, 100},  {310, 100},
+                      {310, 99},   {310, -99},   {310, -100}, {310, -100}, {230, -100},
+                      {230, -130}, {-230, -130}, {-230, 130}};
     const Case cases[] = {
         {"a = b, c = 0: level edges, the rectangle",
          B::Mitred,
@@ -343,36 +347,12 @@ TEST(MitredArmSections, EdgeCases)
          {200, 198, 0, 30, 400, 10, 100, 30},
          {{L"Nm2", {{200, 100}, {310, 100}, {310, 100}, {310, 99}}},
           {L"Nm3", {{200, -100}, {310, -100}, {310, -100}, {310, -99}}}},
-         {{-230, 130},
-          {230, 130},
-          {230, 100},
-          {310, 100},
-          {310, 100},
-          {310, 99},
-          {310, -99},
-          {310, -100},
-          {310, -100},
-          {230, -100},
-          {230, -130},
-          {-230, -130},
-          {-230, 130}}},
+         radiusOne},
         {"bend radius 1, near side",
          B::Clipped,
          {200, 198, 0, 30, 400, 10, 100, 30},
          {},
-         {{-230, 130},
-          {230, 130},
-          {230, 100},
-          {310, 100},
-          {310, 100},
-          {310, 99},
-          {310, -99},
-          {310, -100},
-          {310, -100},
-          {230, -100},
-          {230, -130},
-          {-230, -130},
-          {-230, 130}}},
+         radiusOne},
         // f + g = -200: the fillet line lies right of the far end x = 0 at r = 50, so U1 =
         // (0 + 50 + 1, 100) and U2 = (0, 100 - 50 + 1); the corner is the piece between them.
         {"f + g < 0: the corner between the fillet routines' points",

@@ -250,6 +250,18 @@ TEST(ViewBuilders, SideViewEdgeCases)
     };
     // Port f = 200 wide, b = 200 high, flange 30 both ways: xL = -100, xR = 100, xFL = -130,
     // xFR = 130, yT = 100, yFT = 130; the run from xE = -400 (e = 300).
+    const std::vector<std::wstring> taper{L"Nmw1", L"Nmw2", L"Nmw4", L"Nmw5"};
+    const std::vector<std::wstring> behind{L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"};
+    const std::vector<std::wstring> inFront{L"Nm12", L"Nm2", L"Nm3", L"Nm4", L"Nm5"};
+    // The run's edges at the port's edges y = +-100 up to the flange's left edge, round the
+    // flange and back up the run's end line to the run's top at y = top.
+    const auto portOutline = [](double top) {
+        return V{{-400, 100},  {-130, 100},  {-130, 130},  {130, 130}, {130, -130},
+                 {-130, -130}, {-130, -100}, {-400, -100}, {-400, top}};
+    };
+    // The run's edges 1 outside the port's: straight to the port's right face at U1.
+    const std::vector<std::pair<std::wstring, V>> edgesWithin1{
+        {L"Nm2", {{-400, 101}, {100, 101}}}, {L"Nm3", {{-400, -101}, {100, -101}}}};
     const Row rows[] = {
         {"stub with p = 0: flange line w long, zero-length walls, connection on the flange line",
          [](auto o1, auto o2) { return KXMakeFlangeStub(200, 0, o1, o2); },
@@ -258,7 +270,7 @@ TEST(ViewBuilders, SideViewEdgeCases)
          {{0, 100}, {0, 100}, {0, -100}, {0, -100}, {0, 100}}},
         {"taper with equal edges: a plain rectangle",
          [](auto o1, auto o2) { return KXMakeTaperSide(200, 200, 0, 400, 100, 30, 0, o1, o2); },
-         {L"Nmw1", L"Nmw2", L"Nmw4", L"Nmw5"},
+         taper,
          {{L"Nmw1", {{-400, 100}, {0, 100}}},
           {L"Nmw2", {{-400, -100}, {0, -100}}},
           {L"Nmw4", {{0, 130}, {0, -130}}},
@@ -266,7 +278,7 @@ TEST(ViewBuilders, SideViewEdgeCases)
          {{-400, 100}, {0, 100}, {0, -100}, {-400, -100}, {-400, 100}}},
         {"taper with sloped edges",
          [](auto o1, auto o2) { return KXMakeTaperSide(100, 300, 20, 400, 100, 30, 0, o1, o2); },
-         {L"Nmw1", L"Nmw2", L"Nmw4", L"Nmw5"},
+         taper,
          {{L"Nmw1", {{-400, 30}, {-100, 150}, {0, 150}}},
           {L"Nmw2", {{-400, -70}, {-100, -150}, {0, -150}}}},
          {{-400, 30}, {-100, 150}, {0, 150}, {0, -150}, {-100, -150}, {-400, -70}, {-400, 30}}},
@@ -274,54 +286,38 @@ TEST(ViewBuilders, SideViewEdgeCases)
          [](auto o1, auto o2) {
              return KXMakeOutletSection(200, 200, 0, 30, 300, 200, 30, o1, o2);
          },
-         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
+         behind,
          {{L"Nm2", {{-400, 100}, {-130, 100}}},
           {L"Nm3", {{-400, -100}, {-130, -100}}},
           {L"Nm4", {{-400, 100}, {-130, 100}}},
           {L"Nm5", {{-400, -100}, {-130, -100}}}},
-         {{-400, 100},
-          {-130, 100},
-          {-130, 130},
-          {130, 130},
-          {130, -130},
-          {-130, -130},
-          {-130, -100},
-          {-400, -100},
-          {-400, 100}}},
+         portOutline(100)},
         {"run within 1 of the port's edge: no sweep circle, the edges end at U1",
          [](auto o1, auto o2) {
              return KXMakeOutletSection(202, 200, 0, 0, 300, 200, 0, o1, o2);
          },
-         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
-         {{L"Nm2", {{-400, 101}, {100, 101}}}, {L"Nm3", {{-400, -101}, {100, -101}}}},
+         behind,
+         edgesWithin1,
          {{-400, 101}, {100, 101}}},
         {"the same in front of the port",
          [](auto o1, auto o2) {
              return KXMakeOutletSectionClipped(202, 200, 0, 0, 300, 200, 0, o1, o2);
          },
-         {L"Nm12", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
-         {{L"Nm2", {{-400, 101}, {100, 101}}}, {L"Nm3", {{-400, -101}, {100, -101}}}},
+         inFront,
+         edgesWithin1,
          {{-400, 101}, {100, 101}}},
         {"run top exactly at the flange's top: outline starts on the port's top line",
          [](auto o1, auto o2) {
              return KXMakeOutletSection(260, 200, 0, 30, 300, 200, 30, o1, o2);
          },
-         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
+         behind,
          {{L"Nm2", {{-400, 130}, {-130, 130}}}},
-         {{-400, 100},
-          {-130, 100},
-          {-130, 130},
-          {130, 130},
-          {130, -130},
-          {-130, -130},
-          {-130, -100},
-          {-400, -100},
-          {-400, 130}}},
+         portOutline(130)},
         {"no flange in front of the port: the tangents run down the port's right face",
          [](auto o1, auto o2) {
              return KXMakeOutletSectionClipped(400, 200, 0, 0, 300, 200, 0, o1, o2);
          },
-         {L"Nm12", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
+         inFront,
          {},
          {{-400, 200},
           {1, 200},
@@ -336,7 +332,7 @@ TEST(ViewBuilders, SideViewEdgeCases)
          [](auto o1, auto o2) {
              return KXMakeOutletSection(2000, 200, 0, 30, 300, 200, 30, o1, o2);
          },
-         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
+         behind,
          {{L"Nm2", {{-400, 1000}, {-399, 1000}, {100, 501}, {100, 130}}},
           {L"Nm3", {{-400, -1000}, {-399, -1000}, {100, -501}, {100, -130}}},
           {L"Nm4", {{-400, 1000}, {-400 + 300.0 * 870 / 900, 130}}}},
@@ -345,7 +341,7 @@ TEST(ViewBuilders, SideViewEdgeCases)
          [](auto o1, auto o2) {
              return KXMakeOutletSection(100, 200, 0, 30, 300, 200, 30, o1, o2);
          },
-         {L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
+         behind,
          {{L"Nm2", {{-400, 50}, {51, 50}, {100, 99}, {100, 100}}},
           {L"Nm3", {{-400, -50}, {51, -50}, {100, -99}, {100, -100}}}},
          {{-400, 50}, {-130, 50 + 50.0 * 270 / 300}, {-130, 130}, {130, 130}, {130, -130},
@@ -354,7 +350,7 @@ TEST(ViewBuilders, SideViewEdgeCases)
          [](auto o1, auto o2) {
              return KXMakeOutletSectionClipped(400, 200, 0, 0, 300, 200, -50, o1, o2);
          },
-         {L"Nm12", L"Nm2", L"Nm3", L"Nm4", L"Nm5"},
+         inFront,
          {},
          {{-400, 200}, {1, 200}, {100, 101}}},
     };

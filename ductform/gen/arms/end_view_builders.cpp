@@ -303,6 +303,14 @@ KXGroup* UnionOutline(ItemPool& items, const OffsetCorners& k, const KXGroup* fl
     return chained;
 }
 
+// Keeps the first `keep` of the corner lines and frees the rest.
+void KeepFirstLines(std::vector<KXGroup*>& lines, std::size_t keep)
+{
+    for (std::size_t i = keep; i < lines.size(); ++i)
+        KXFreeGroupAll(&lines[i]);
+    lines.resize(std::min(keep, lines.size()));
+}
+
 }  // namespace fittingend
 }  // namespace
 
@@ -467,9 +475,7 @@ int KXMakeOffsetEnd(double a, double b, double c, double, double d, double e, do
     // Of the clipped lines, all four without a corner along an edge, else the first (two
     // outward along edges) or the first three.
     const std::size_t keep = k.kE == 0 ? 4 : (k.kO == 2 ? 1 : 3);
-    for (std::size_t i = keep; i < lines.size(); ++i)
-        KXFreeGroupAll(&lines[i]);
-    lines.resize(std::min(keep, lines.size()));
+    KeepFirstLines(lines, keep);
 
     KXSetDrawStyle(L"R", L"M");
     KXGroup* silhouette = nullptr;
@@ -541,9 +547,7 @@ int KXMakeOffsetEndClipped(double a, double b, double c, double, double d, doubl
         }
         keep = alongOnly ? 1 : (k.kE == 1 ? 3 : 2);
     }
-    for (std::size_t i = keep; i < lines.size(); ++i)
-        KXFreeGroupAll(&lines[i]);
-    lines.resize(std::min(keep, lines.size()));
+    KeepFirstLines(lines, keep);
 
     KXSetDrawStyle(L"R", L"M");
     KXGroup* silhouette = nullptr;

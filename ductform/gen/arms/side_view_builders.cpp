@@ -94,6 +94,67 @@ bool FollowSweep(ArmTrace& run, const Sweep& s, bool clockwise)
     return true;
 }
 
+// One edge of the run beside the port, top or bottom, so that both edges share one walk.
+struct PortSide {
+    double depth;  // how far the run's edge stands outside the port's (dT, dB)
+    ArmXy start;   // where the edge leaves the run's end (PT, PB)
+    const Sweep* sweep;
+    double yFlange;    // the flange's edge on this side (yFT, yFB)
+    double yRun;       // the run's edge (yRT, yRB)
+    ArmXy portCorner;  // the port's right corner on this side (QTR, QBR)
+};
+
+PortSide SideOfPort(const Port& p, bool top)
+{
+    if (top)
+        return {p.dT, p.PT, &p.upper, p.yFT, p.yRT, p.QTR};
+    return {p.dB, p.PB, &p.lower, p.yFB, p.yRB, p.QBR};
+}
+
+// The sweep into the port turns clockwise on the top edge standing outside the port and on the
+// bottom edge standing inside it.
+bool SweepsClockwise(const PortSide& s, bool top)
+{
+    return (s.depth > 0.0) == top;
+}
+
+// The run's edge behind the port: sweeping past a flange of depth d, ending at the flange's
+// left edge, or dashed behind the port when it runs inside the port's edge.
+KXGroup* RunEdgeToPort(ItemPool& items, const Port& p, double d, bool top, const wchar_t* name)
+{
+    const PortSide s = SideOfPort(p, top);
+    ArmTrace run(items);
+    if (s.depth > d) {
+        KXSetDrawStyle(L"R", L"W");
+        run.To(s.start);
+        if (FollowSweep(run, *s.sweep, SweepsClockwise(s, top)))
+            run.To({p.xR, s.yFlange});
+    } else if (s.depth >= 0.0) {
+        KXSetDrawStyle(L"R", L"W");
+        run.To(s.start).To({p.xFL, s.yRun});
+    } else {
+        KXSetDrawStyle(L"D", L"N");
+        run.To(s.start);
+        if (FollowSweep(run, *s.sweep, SweepsClockwise(s, top)))
+            run.To(s.portCorner);
+    }
+    return run.Make(name);
+}
+
+// The run's edge in front of the port: level with the port's edge it ends at the flange's left
+// edge, else it sweeps into the port's right face.
+KXGroup* ClippedRunEdge(ItemPool& items, const Port& p, bool top, const wchar_t* name)
+{
+    const PortSide s = SideOfPort(p, top);
+    ArmTrace run(items);
+    run.To(s.start);
+    if (s.depth == 0.0)
+        run.To({p.xFL, s.yRun});
+    else if (FollowSweep(run, *s.sweep, SweepsClockwise(s, top)))
+        run.To(s.portCorner);
+    return run.Make(name);
+}
+
 // Where the line through a and b meets the horizontal y (horizontal) or the vertical x = k;
 // none when they are parallel.
 std::optional<ArmXy> Meet(ArmXy a, ArmXy b, double k, bool horizontal)
@@ -316,40 +377,8 @@ int KXMakeOutletSection(double a, double b, double c, double d, double e, double
     const Port p = MakePort(a, b, c, d, e, f, g);
     KXSetDrawStyle(L"R", L"W");
     KXGroup* nm1 = PortRectangles(items, L"Nm1", p);
-    // The run's top edge: sweeping past the flange, ending at the flange's left edge, or dashed
-    // behind the port when it runs below the port's top.
-    ArmTrace top(items);
-    if (p.dT > d) {
-        KXSetDrawStyle(L"R", L"W");
-        top.To(p.PT);
-        if (FollowSweep(top, p.upper, true))
-            top.To({p.xR, p.yFT});
-    } else if (p.dT >= 0.0) {
-        KXSetDrawStyle(L"R", L"W");
-        top.To(p.PT).To({p.xFL, p.yRT});
-    } else {
-        KXSetDrawStyle(L"D", L"N");
-        top.To(p.PT);
-        if (FollowSweep(top, p.upper, false))
-            top.To(p.QTR);
-    }
-    KXGroup* nm2 = top.Make(L"Nm2");
-    ArmTrace bottom(items);
-    if (p.dB > d) {
-        KXSetDrawStyle(L"R", L"W");
-        bottom.To(p.PB);
-        if (FollowSweep(bottom, p.lower, false))
-            bottom.To({p.xR, p.yFB});
-    } else if (p.dB >= 0.0) {
-        KXSetDrawStyle(L"R", L"W");
-        bottom.To(p.PB).To({p.xFL, p.yRB});
-    } else {
-        KXSetDrawStyle(L"D", L"N");
-        bottom.To(p.PB);
-        if (FollowSweep(bottom, p.lower, true))
-            bottom.To(p.QBR);
-    }
-    KXGroup* nm3 = bottom.Make(L"Nm3");
+    KXGroup* nm2 = RunEdgeToPort(items, p, d, true, L"Nm2");
+    KXGroup* nm3 = RunEdgeToPort(items, p, d, false, L"Nm3");
     KXSetDrawStyle(L"R", L"W");
     KXGroup* nm4 = RunLine(items, L"Nm4", p.PT, p.QTL, p.yFT, p.yRT > p.yT + e, p.xFL);
     KXGroup* nm5 = RunLine(items, L"Nm5", p.PB, p.QBL, p.yFB, p.yRB < p.yB - e, p.xFL);
@@ -367,20 +396,8 @@ int KXMakeOutletSectionClipped(double a, double b, double c, double d, double e,
     ItemPool items;
     const Port p = MakePort(a, b, c, d, e, f, g);
     KXSetDrawStyle(L"R", L"W");
-    ArmTrace top(items);
-    top.To(p.PT);
-    if (p.dT == 0.0)
-        top.To({p.xFL, p.yRT});
-    else if (FollowSweep(top, p.upper, p.dT > 0.0))
-        top.To(p.QTR);
-    KXGroup* nm2 = top.Make(L"Nm2");
-    ArmTrace bottom(items);
-    bottom.To(p.PB);
-    if (p.dB == 0.0)
-        bottom.To({p.xFL, p.yRB});
-    else if (FollowSweep(bottom, p.lower, p.dB < 0.0))
-        bottom.To(p.QBR);
-    KXGroup* nm3 = bottom.Make(L"Nm3");
+    KXGroup* nm2 = ClippedRunEdge(items, p, true, L"Nm2");
+    KXGroup* nm3 = ClippedRunEdge(items, p, false, L"Nm3");
     // The straight lines to the port's left corners lie behind the run where its edge rises
     // above the port.
     if (p.dT > 0.0)
