@@ -59,6 +59,23 @@ KXGroup* LinePair(ItemPool& items, const wchar_t* name, bool vertical, double fi
 // the caller's; null when nothing is left or memory is short.
 KXGroup* KeepOutside(const KXGroup* outline, const KXGroup* target) noexcept;
 
+// The names of the middle rungs: the three of a clear width in (300u, 600u], else the first
+// left and right ones and every further one on each side.
+struct MiddleRungNames {
+    const wchar_t* left = L"";
+    const wchar_t* furtherLeft = L"";
+    const wchar_t* right = L"";
+    const wchar_t* furtherRight = L"";
+};
+
+// The middle rungs across a run, each two vertical lines 2 x 20u apart from y = reach to -reach:
+// three at -300u, 300u and 0 when the clear width lies in (300u, 600u]; otherwise a pair at
+// ∓150u and further pairs 300u apart while what is left, from start down by 300u a step, passes
+// 320u, the left ones from the centre out, then the right ones. Null when memory is short; the
+// list is the caller's.
+KXGroup* MiddleRungs(ItemPool& items, GroupPool& groups, double u, double clear, double reach,
+                     double start, const MiddleRungNames& names);
+
 // How a code pair checks its record before it draws (all comparisons of equal slots exact).
 enum class BranchChecks : std::uint8_t {
     // Six slots: all within the limit and above 0, the three widths equal, the three heights
