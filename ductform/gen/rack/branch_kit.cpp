@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +24,11 @@ constexpr std::size_t kMaxChainSteps = 40;
 
 KXGroup* Chain(ItemPool& items, const wchar_t* name,
                std::initializer_list<ChainStep> steps) noexcept
+{
+    return Chain(items, name, std::span<const ChainStep>(steps.begin(), steps.size()));
+}
+
+KXGroup* Chain(ItemPool& items, const wchar_t* name, std::span<const ChainStep> steps) noexcept
 {
     // The outline stops at the first null, so the run is padded with them.
     std::array<KXEntity*, kMaxChainSteps + 1> run{};

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace ductform::gen::rack {
@@ -47,6 +48,7 @@ inline ChainStep Then()
 // caller's.
 KXGroup* Chain(ItemPool& items, const wchar_t* name,
                std::initializer_list<ChainStep> steps) noexcept;
+KXGroup* Chain(ItemPool& items, const wchar_t* name, std::span<const ChainStep> steps) noexcept;
 
 // Two lines of one group: vertical ones at x = first, then x = second, each from y = from to
 // y = to; or horizontal ones at y = first, then y = second, each from x = from to x = to. Null

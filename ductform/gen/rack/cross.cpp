@@ -10,7 +10,9 @@
 #include "ductform/gen/rack/rack_trace.h"
 #include "ductform/model/groups.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -63,50 +65,33 @@ KXGroup* MirroredCopy(GroupPool& groups, const KXGroup* list, TypeRelation relat
 // (LJDF7B) or from the west end's upper corner (LJDF7C).
 KXGroup* PlanOutline(ItemPool& items, const Plan& a, bool fromWest)
 {
-    if (fromWest) {
-        return rk::Chain(items, L"N1", {V(-a.xEnd, a.p),
-                                        V(-a.cx, a.p),
-                                        ArcCcw(-a.cx, a.cy, a.outer),
-                                        V(-a.q, a.cy),
-                                        V(-a.q, a.yEnd),
-                                        V(a.q, a.yEnd),
-                                        V(a.q, a.cy),
-                                        ArcCcw(a.cx, a.cy, a.outer),
-                                        V(a.cx, a.p),
-                                        V(a.xEnd, a.p),
-                                        V(a.xEnd, -a.p),
-                                        V(a.cx, -a.p),
-                                        ArcCcw(a.cx, -a.cy, a.outer),
-                                        V(a.q, -a.cy),
-                                        V(a.q, -a.yEnd),
-                                        V(-a.q, -a.yEnd),
-                                        V(-a.q, -a.cy),
-                                        ArcCcw(-a.cx, -a.cy, a.outer),
-                                        V(-a.cx, -a.p),
-                                        V(-a.xEnd, -a.p),
-                                        V(-a.xEnd, a.p)});
-    }
-    return rk::Chain(items, L"N1", {V(a.q, a.yEnd),
-                                    V(a.q, a.cy),
-                                    ArcCcw(a.cx, a.cy, a.outer),
-                                    V(a.cx, a.p),
-                                    V(a.xEnd, a.p),
-                                    V(a.xEnd, -a.p),
-                                    V(a.cx, -a.p),
-                                    ArcCcw(a.cx, -a.cy, a.outer),
-                                    V(a.q, -a.cy),
-                                    V(a.q, -a.yEnd),
-                                    V(-a.q, -a.yEnd),
-                                    V(-a.q, -a.cy),
-                                    ArcCcw(-a.cx, -a.cy, a.outer),
-                                    V(-a.cx, -a.p),
-                                    V(-a.xEnd, -a.p),
-                                    V(-a.xEnd, a.p),
-                                    V(-a.cx, a.p),
-                                    ArcCcw(-a.cx, a.cy, a.outer),
-                                    V(-a.q, a.cy),
-                                    V(-a.q, a.yEnd),
-                                    V(a.q, a.yEnd)});
+    // Once round from the top of the north-east corner's y arm face; the west end's upper corner
+    // is step 15.
+    const std::array<rk::ChainStep, 20> loop{V(a.q, a.yEnd),
+                                             V(a.q, a.cy),
+                                             ArcCcw(a.cx, a.cy, a.outer),
+                                             V(a.cx, a.p),
+                                             V(a.xEnd, a.p),
+                                             V(a.xEnd, -a.p),
+                                             V(a.cx, -a.p),
+                                             ArcCcw(a.cx, -a.cy, a.outer),
+                                             V(a.q, -a.cy),
+                                             V(a.q, -a.yEnd),
+                                             V(-a.q, -a.yEnd),
+                                             V(-a.q, -a.cy),
+                                             ArcCcw(-a.cx, -a.cy, a.outer),
+                                             V(-a.cx, -a.p),
+                                             V(-a.xEnd, -a.p),
+                                             V(-a.xEnd, a.p),
+                                             V(-a.cx, a.p),
+                                             ArcCcw(-a.cx, a.cy, a.outer),
+                                             V(-a.q, a.cy),
+                                             V(-a.q, a.yEnd)};
+    const std::size_t start = fromWest ? 15 : 0;
+    std::array<rk::ChainStep, loop.size() + 1> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = loop[(start + i) % loop.size()];
+    return rk::Chain(items, L"N1", steps);
 }
 
 // LJDF7B: the north-east corner's outer and inner rail lines, then that pair mirrored into the
