@@ -1,5 +1,6 @@
 #include "ductform/tests/rack_check.h"
 
+#include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace ductform::test {
@@ -203,6 +205,46 @@ std::string ListDifferences(const KXGroup* a, const KXGroup* b)
             out << "node " << i << " differs; ";
     }
     return out.str();
+}
+
+std::vector<double> RungCentresOf(const KXGroup* list,
+                                  std::span<const std::wstring_view> groupNames)
+{
+    std::vector<double> centres;
+    const std::vector<NodeView> nodes = NodesWithMeaning(list, ductform::kMeanOutline);
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        const std::wstring& name = nodes[i].name;
+        for (std::wstring_view group : groupNames) {
+            if (name.size() == group.size() + 1 && name.starts_with(group) && name.back() == L'A') {
+                centres.push_back((nodes[i].v[0] + nodes[i + 1].v[0]) / 2);
+                break;
+            }
+        }
+    }
+    return centres;
+}
+
+void ExpectMiddleRungs(KXFittingGenerator generator,
+                       const std::function<std::vector<double>(double width, double u)>& record,
+                       std::span<const MiddleRungCase> cases,
+                       std::span<const std::wstring_view> groupNames)
+{
+    for (int project : {1, 2}) {
+        const double u = project == 2 ? 10.0 : 1.0;
+        for (const MiddleRungCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) + " u " + std::to_string(u));
+            ductform::ResetLibraryState();
+            KXSetProject(project);
+            const std::vector<double> r = record(c.width, u);
+            GeneratedList g(generator, 1, r.data());
+            ASSERT_EQ(g.status, 0);
+            const std::vector<double> centres = RungCentresOf(g.list, groupNames);
+            ASSERT_EQ(centres.size(), c.centres.size());
+            for (std::size_t i = 0; i < centres.size(); ++i)
+                EXPECT_NEAR(centres[i], c.centres[i] * u, 1e-9 * u) << i;
+            EXPECT_EQ(CheckGeneratedList(g.list), "");
+        }
+    }
 }
 
 }  // namespace ductform::test

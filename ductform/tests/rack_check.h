@@ -1,14 +1,18 @@
 // Test support for the cable-rack fittings: an arc of a generated list by node name, the check
 // that every arc meets the straight pieces next to it in its group tangentially, the pieces of
 // one named group, arcs by their centre, radius and angles, where pieces of a group turn at an
-// arc without a kink, and whether two lists are the same node for node.
+// arc without a kink, whether two lists are the same node for node, and where the middle rungs
+// across a run stand.
 #pragma once
 
 #include "ductform/model/entity_model.h"
 #include "ductform/tests/generator_check.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ductform::test {
@@ -48,5 +52,23 @@ std::string KinksAtArcs(const KXGroup* list);
 // The differences between two lists, node for node: kind, meaning, name, line type, width class
 // and values exactly; empty when they are the same.
 std::string ListDifferences(const KXGroup* a, const KXGroup* b);
+
+// The centres of the rungs, in list order: for each outline node named one of the group names
+// plus "A", the mean x of it and the node after it.
+std::vector<double> RungCentresOf(const KXGroup* list,
+                                  std::span<const std::wstring_view> groupNames);
+
+// One width of the arm the middle rungs cross and the rungs' centres there, both in units.
+struct MiddleRungCase {
+    double width;
+    std::vector<double> centres;
+};
+// For each case in project 1 (unit factor 1) and project 2 (unit factor 10), generates type 1 of
+// the record made for the case's width and the unit factor and expects a valid list whose rungs of
+// the group names stand at the case's centres times the unit factor, within 1e-9 u.
+void ExpectMiddleRungs(KXFittingGenerator generator,
+                       const std::function<std::vector<double>(double width, double u)>& record,
+                       std::span<const MiddleRungCase> cases,
+                       std::span<const std::wstring_view> groupNames);
 
 }  // namespace ductform::test

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,18 +37,14 @@ Record Cross(double w1, double w2, double h)
     return {w1, h, w2, h, w1, h, w2, h};
 }
 
-// The centres of the middle rungs (groups "N12", "N13", "N14", "N120", "N130"), in list order.
+// The groups of the middle rungs.
+constexpr std::array<std::wstring_view, 5> kMiddleRungGroups{L"N12", L"N13", L"N14", L"N120",
+                                                             L"N130"};
+
+// The centres of the middle rungs, in list order.
 std::vector<double> MiddleRungCentres(const KXGroup* list)
 {
-    std::vector<double> centres;
-    const std::vector<dt::NodeView> nodes = dt::NodesWithMeaning(list, ductform::kMeanOutline);
-    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-        const std::wstring& name = nodes[i].name;
-        if (name == L"N12A" || name == L"N13A" || name == L"N14A" || name == L"N120A" ||
-            name == L"N130A")
-            centres.push_back((nodes[i].v[0] + nodes[i + 1].v[0]) / 2);
-    }
-    return centres;
+    return dt::RungCentresOf(list, kMiddleRungGroups);
 }
 
 TEST_F(RackCrossTest, SideRailPlanCornersAndOutline)
@@ -165,11 +162,8 @@ TEST_F(RackCrossTest, RungPlanGroupsInOrder)
 
 TEST_F(RackCrossTest, MiddleRungsFollowTheYArmWidth)
 {
-    struct Case {
-        double w2;  // in units
-        std::vector<double> centres;
-    };
-    const Case cases[] = {
+    // The y arms' width w2, in units.
+    const dt::MiddleRungCase cases[] = {
         {300, {-150, 150}},
         {301, {-300, 300, 0}},
         {600, {-300, 300, 0}},
@@ -177,22 +171,11 @@ TEST_F(RackCrossTest, MiddleRungsFollowTheYArmWidth)
         {1000, {-150, -450, -750, 150, 450, 750}},
         {100, {-150, 150}},
     };
-    for (int project : {1, 2}) {
-        const double u = project == 2 ? 10.0 : 1.0;
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(c.w2) + " u " + std::to_string(u));
-            ductform::ResetLibraryState();
-            KXSetProject(project);
-            const Record r = Cross(600 * u, c.w2 * u, 100 * u);
-            dt::GeneratedList g(&LJDF7C, 1, r.data());
-            ASSERT_EQ(g.status, 0);
-            const std::vector<double> centres = MiddleRungCentres(g.list);
-            ASSERT_EQ(centres.size(), c.centres.size());
-            for (std::size_t i = 0; i < centres.size(); ++i)
-                EXPECT_NEAR(centres[i], c.centres[i] * u, 1e-9 * u) << i;
-            EXPECT_EQ(dt::CheckGeneratedList(g.list), "");
-        }
-    }
+    const auto record = [](double w2, double u) {
+        const Record r = Cross(600 * u, w2 * u, 100 * u);
+        return std::vector<double>(r.begin(), r.end());
+    };
+    dt::ExpectMiddleRungs(&LJDF7C, record, cases, kMiddleRungGroups);
 }
 
 TEST_F(RackCrossTest, WhatTheSecondTypeOfEachPairRepeats)

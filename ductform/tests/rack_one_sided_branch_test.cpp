@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,19 +38,14 @@ Record Branch(double run, double branch, double height)
     return {run, height, branch, height, run, height};
 }
 
-// The centres of the middle rungs (groups "N12"-"N14", "N911", "N9110", "N921", "N9210"), in list
-// order.
+// The groups of the middle rungs.
+constexpr std::array<std::wstring_view, 7> kMiddleRungGroups{L"N12",   L"N13",  L"N14",  L"N911",
+                                                             L"N9110", L"N921", L"N9210"};
+
+// The centres of the middle rungs, in list order.
 std::vector<double> MiddleRungCentres(const KXGroup* list)
 {
-    std::vector<double> centres;
-    const std::vector<dt::NodeView> nodes = dt::NodesWithMeaning(list, ductform::kMeanOutline);
-    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-        const std::wstring& n = nodes[i].name;
-        if (n == L"N12A" || n == L"N13A" || n == L"N14A" || n == L"N911A" || n == L"N9110A" ||
-            n == L"N921A" || n == L"N9210A")
-            centres.push_back((nodes[i].v[0] + nodes[i + 1].v[0]) / 2);
-    }
-    return centres;
+    return dt::RungCentresOf(list, kMiddleRungGroups);
 }
 
 TEST_F(RackOneSidedBranchTest, SideRailPlan)
@@ -153,11 +149,8 @@ TEST_F(RackOneSidedBranchTest, RungPlanGroupsInOrder)
 
 TEST_F(RackOneSidedBranchTest, MiddleRungsFollowTheBranchWidth)
 {
-    struct Case {
-        double branch;  // in units
-        std::vector<double> centres;
-    };
-    const Case cases[] = {
+    // The branch's width, in units.
+    const dt::MiddleRungCase cases[] = {
         {340, {-150, 150}},
         {341, {-300, 300, 0}},
         {640, {-300, 300, 0}},
@@ -165,22 +158,11 @@ TEST_F(RackOneSidedBranchTest, MiddleRungsFollowTheBranchWidth)
         {1000, {-150, -450, -750, 150, 450, 750}},
         {100, {-150, 150}},
     };
-    for (int project : {1, 2}) {
-        const double u = project == 2 ? 10.0 : 1.0;
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(c.branch) + " u " + std::to_string(u));
-            ductform::ResetLibraryState();
-            KXSetProject(project);
-            const Record r = Branch(600 * u, c.branch * u, 100 * u);
-            dt::GeneratedList g(&LJDF6A, 1, r.data());
-            ASSERT_EQ(g.status, 0);
-            const std::vector<double> centres = MiddleRungCentres(g.list);
-            ASSERT_EQ(centres.size(), c.centres.size());
-            for (std::size_t i = 0; i < centres.size(); ++i)
-                EXPECT_NEAR(centres[i], c.centres[i] * u, 1e-9 * u) << i;
-            EXPECT_EQ(dt::CheckGeneratedList(g.list), "");
-        }
-    }
+    const auto record = [](double branch, double u) {
+        const Record r = Branch(600 * u, branch * u, 100 * u);
+        return std::vector<double>(r.begin(), r.end());
+    };
+    dt::ExpectMiddleRungs(&LJDF6A, record, cases, kMiddleRungGroups);
     // At 1000 the outer pair stands 10 clear of the end rungs at ±800.
     ductform::ResetLibraryState();
     const Record r = Branch(600, 1000, 100);

@@ -1,6 +1,7 @@
 // The chains, size checks and entry routine of the cable-rack branches and cross.
 #include "ductform/gen/rack/branch_kit.h"
 
+#include "ductform/gen/rack/rack_kit.h"
 #include "ductform/gen/rack/rack_trace.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
+#include <vector>
 
 namespace ductform::gen::rack {
 namespace {
@@ -21,6 +24,11 @@ constexpr std::size_t kMaxChainSteps = 40;
 
 KXGroup* Chain(ItemPool& items, const wchar_t* name,
                std::initializer_list<ChainStep> steps) noexcept
+{
+    return Chain(items, name, std::span<const ChainStep>(steps.begin(), steps.size()));
+}
+
+KXGroup* Chain(ItemPool& items, const wchar_t* name, std::span<const ChainStep> steps) noexcept
 {
     // The outline stops at the first null, so the run is padded with them.
     std::array<KXEntity*, kMaxChainSteps + 1> run{};
@@ -86,6 +94,40 @@ KXGroup* KeepOutside(const KXGroup* outline, const KXGroup* target) noexcept
         }
     }
     return cut->head;
+}
+
+KXGroup* MiddleRungs(ItemPool& items, GroupPool& groups, double u, double clear, double reach,
+                     double start, const MiddleRungNames& names)
+{
+    const double half = kRungHalfWidth * u;
+    std::vector<KXGroup*> rungs;
+    auto add = [&](const wchar_t* name, double centre) {
+        KXGroup* rung =
+            groups.Keep(LinePair(items, name, true, centre - half, centre + half, reach, -reach));
+        rungs.push_back(rung);
+        return rung != nullptr;
+    };
+    bool made = true;
+    if (clear > 300.0 * u && clear <= 600.0 * u) {
+        made = add(L"N12", -300.0 * u) && add(L"N13", 300.0 * u) && add(L"N14", 0.0);
+    } else {
+        std::vector<double> further;
+        for (double left = start;
+             left > 320.0 * u && further.size() < static_cast<std::size_t>(kMaxRungs);
+             left -= 300.0 * u)
+            further.push_back(150.0 * u + 300.0 * u * static_cast<double>(further.size() + 1));
+        made = add(names.left, -150.0 * u);
+        for (std::size_t j = 0; made && j < further.size(); ++j)
+            made = add(names.furtherLeft, -further[j]);
+        made = made && add(names.right, 150.0 * u);
+        for (std::size_t j = 0; made && j < further.size(); ++j)
+            made = add(names.furtherRight, further[j]);
+    }
+    if (!made)
+        return nullptr;
+    KXGroup* joined = JoinOwned(rungs);
+    groups.Release(rungs);
+    return joined;
 }
 
 bool BranchSizesAccepted(BranchChecks checks, const double* record, double unit) noexcept

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace ductform::gen::rack {
@@ -47,6 +48,7 @@ inline ChainStep Then()
 // caller's.
 KXGroup* Chain(ItemPool& items, const wchar_t* name,
                std::initializer_list<ChainStep> steps) noexcept;
+KXGroup* Chain(ItemPool& items, const wchar_t* name, std::span<const ChainStep> steps) noexcept;
 
 // Two lines of one group: vertical ones at x = first, then x = second, each from y = from to
 // y = to; or horizontal ones at y = first, then y = second, each from x = from to x = to. Null
@@ -58,6 +60,23 @@ KXGroup* LinePair(ItemPool& items, const wchar_t* name, bool vertical, double fi
 // kept the name of the target's line it was cut from (the clipper names none). The pieces are
 // the caller's; null when nothing is left or memory is short.
 KXGroup* KeepOutside(const KXGroup* outline, const KXGroup* target) noexcept;
+
+// The names of the middle rungs: the three of a clear width in (300u, 600u], else the first
+// left and right ones and every further one on each side.
+struct MiddleRungNames {
+    const wchar_t* left = L"";
+    const wchar_t* furtherLeft = L"";
+    const wchar_t* right = L"";
+    const wchar_t* furtherRight = L"";
+};
+
+// The middle rungs across a run, each two vertical lines 2 x 20u apart from y = reach to -reach:
+// three at -300u, 300u and 0 when the clear width lies in (300u, 600u]; otherwise a pair at
+// ∓150u and further pairs 300u apart while what is left, from start down by 300u a step, passes
+// 320u, the left ones from the centre out, then the right ones. Null when memory is short; the
+// list is the caller's.
+KXGroup* MiddleRungs(ItemPool& items, GroupPool& groups, double u, double clear, double reach,
+                     double start, const MiddleRungNames& names);
 
 // How a code pair checks its record before it draws (all comparisons of equal slots exact).
 enum class BranchChecks : std::uint8_t {

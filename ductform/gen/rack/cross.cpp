@@ -10,7 +10,9 @@
 #include "ductform/gen/rack/rack_trace.h"
 #include "ductform/model/groups.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -63,50 +65,33 @@ KXGroup* MirroredCopy(GroupPool& groups, const KXGroup* list, TypeRelation relat
 // (LJDF7B) or from the west end's upper corner (LJDF7C).
 KXGroup* PlanOutline(ItemPool& items, const Plan& a, bool fromWest)
 {
-    if (fromWest) {
-        return rk::Chain(items, L"N1", {V(-a.xEnd, a.p),
-                                        V(-a.cx, a.p),
-                                        ArcCcw(-a.cx, a.cy, a.outer),
-                                        V(-a.q, a.cy),
-                                        V(-a.q, a.yEnd),
-                                        V(a.q, a.yEnd),
-                                        V(a.q, a.cy),
-                                        ArcCcw(a.cx, a.cy, a.outer),
-                                        V(a.cx, a.p),
-                                        V(a.xEnd, a.p),
-                                        V(a.xEnd, -a.p),
-                                        V(a.cx, -a.p),
-                                        ArcCcw(a.cx, -a.cy, a.outer),
-                                        V(a.q, -a.cy),
-                                        V(a.q, -a.yEnd),
-                                        V(-a.q, -a.yEnd),
-                                        V(-a.q, -a.cy),
-                                        ArcCcw(-a.cx, -a.cy, a.outer),
-                                        V(-a.cx, -a.p),
-                                        V(-a.xEnd, -a.p),
-                                        V(-a.xEnd, a.p)});
-    }
-    return rk::Chain(items, L"N1", {V(a.q, a.yEnd),
-                                    V(a.q, a.cy),
-                                    ArcCcw(a.cx, a.cy, a.outer),
-                                    V(a.cx, a.p),
-                                    V(a.xEnd, a.p),
-                                    V(a.xEnd, -a.p),
-                                    V(a.cx, -a.p),
-                                    ArcCcw(a.cx, -a.cy, a.outer),
-                                    V(a.q, -a.cy),
-                                    V(a.q, -a.yEnd),
-                                    V(-a.q, -a.yEnd),
-                                    V(-a.q, -a.cy),
-                                    ArcCcw(-a.cx, -a.cy, a.outer),
-                                    V(-a.cx, -a.p),
-                                    V(-a.xEnd, -a.p),
-                                    V(-a.xEnd, a.p),
-                                    V(-a.cx, a.p),
-                                    ArcCcw(-a.cx, a.cy, a.outer),
-                                    V(-a.q, a.cy),
-                                    V(-a.q, a.yEnd),
-                                    V(a.q, a.yEnd)});
+    // Once round from the top of the north-east corner's y arm face; the west end's upper corner
+    // is step 15.
+    const std::array<rk::ChainStep, 20> loop{V(a.q, a.yEnd),
+                                             V(a.q, a.cy),
+                                             ArcCcw(a.cx, a.cy, a.outer),
+                                             V(a.cx, a.p),
+                                             V(a.xEnd, a.p),
+                                             V(a.xEnd, -a.p),
+                                             V(a.cx, -a.p),
+                                             ArcCcw(a.cx, -a.cy, a.outer),
+                                             V(a.q, -a.cy),
+                                             V(a.q, -a.yEnd),
+                                             V(-a.q, -a.yEnd),
+                                             V(-a.q, -a.cy),
+                                             ArcCcw(-a.cx, -a.cy, a.outer),
+                                             V(-a.cx, -a.p),
+                                             V(-a.xEnd, -a.p),
+                                             V(-a.xEnd, a.p),
+                                             V(-a.cx, a.p),
+                                             ArcCcw(-a.cx, a.cy, a.outer),
+                                             V(-a.q, a.cy),
+                                             V(-a.q, a.yEnd)};
+    const std::size_t start = fromWest ? 15 : 0;
+    std::array<rk::ChainStep, loop.size() + 1> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = loop[(start + i) % loop.size()];
+    return rk::Chain(items, L"N1", steps);
 }
 
 // LJDF7B: the north-east corner's outer and inner rail lines, then that pair mirrored into the
@@ -131,42 +116,11 @@ KXGroup* RailCorners(ItemPool& items, GroupPool& groups, const Plan& a)
     return ductform::gen::JoinPresent(groups, {ne, se, sw, nw});
 }
 
-// LJDF7C's middle rungs between the x arms' inner rail lines: three at -300u, 300u and 0 for a
-// y arm width in (300u, 600u]; otherwise a pair at ∓150u and further pairs 300u apart while more
-// than 320u is left, the left ones from the centre out, then the right ones.
+// LJDF7C's middle rungs between the x arms' inner rail lines, the clear width the y arm's.
 KXGroup* MiddleRungs(ItemPool& items, GroupPool& groups, const Plan& a, double yArmWidth)
 {
-    const double u = a.u;
-    const double half = rk::kRungHalfWidth * u;
-    const double reach = a.p - a.rail;
-    std::vector<KXGroup*> rungs;
-    auto add = [&](const wchar_t* name, double centre) {
-        KXGroup* rung = groups.Keep(
-            rk::LinePair(items, name, true, centre - half, centre + half, reach, -reach));
-        rungs.push_back(rung);
-        return rung != nullptr;
-    };
-    bool made = true;
-    if (yArmWidth > 300.0 * u && yArmWidth <= 600.0 * u) {
-        made = add(L"N12", -300.0 * u) && add(L"N13", 300.0 * u) && add(L"N14", 0.0);
-    } else {
-        std::vector<double> further;
-        for (double left = 130.0 * u + a.q;
-             left > 320.0 * u && further.size() < static_cast<std::size_t>(rk::kMaxRungs);
-             left -= 300.0 * u)
-            further.push_back(150.0 * u + 300.0 * u * static_cast<double>(further.size() + 1));
-        made = add(L"N12", -150.0 * u);
-        for (std::size_t j = 0; made && j < further.size(); ++j)
-            made = add(L"N120", -further[j]);
-        made = made && add(L"N13", 150.0 * u);
-        for (std::size_t j = 0; made && j < further.size(); ++j)
-            made = add(L"N130", further[j]);
-    }
-    if (!made)
-        return nullptr;
-    KXGroup* joined = ductform::gen::JoinOwned(rungs);
-    groups.Release(rungs);
-    return joined;
+    return rk::MiddleRungs(items, groups, a.u, yArmWidth, a.p - a.rail, 130.0 * a.u + a.q,
+                           {L"N12", L"N120", L"N13", L"N130"});
 }
 
 // LJDF7C's plan groups, all in the style "R"/"M" set on entry.

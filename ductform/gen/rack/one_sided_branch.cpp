@@ -52,42 +52,11 @@ Plan PlanOf(const rk::BranchSizes& s)
             rk::kFilletInner * u};
 }
 
-// LJDF6A's middle rungs between the run's inner rail lines: three at -300u, 300u and 0 when the
-// branch's clear width lies in (300u, 600u]; otherwise a pair at ∓150u and further pairs 300u
-// apart while more than 320u is left, the left ones from the centre out, then the right ones.
+// LJDF6A's middle rungs between the run's inner rail lines, the clear width the branch's.
 KXGroup* MiddleRungs(ItemPool& items, GroupPool& groups, const Plan& a)
 {
-    const double u = a.u;
-    const double half = rk::kRungHalfWidth * u;
-    std::vector<KXGroup*> rungs;
-    auto add = [&](const wchar_t* name, double centre) {
-        KXGroup* rung =
-            groups.Keep(rk::LinePair(items, name, true, centre - half, centre + half, a.b, -a.b));
-        rungs.push_back(rung);
-        return rung != nullptr;
-    };
-    bool made = true;
-    const double clear = 2.0 * a.e;
-    if (clear > 300.0 * u && clear <= 600.0 * u) {
-        made = add(L"N12", -300.0 * u) && add(L"N13", 300.0 * u) && add(L"N14", 0.0);
-    } else {
-        std::vector<double> further;
-        for (double left = 170.0 * u + a.e;
-             left > 320.0 * u && further.size() < static_cast<std::size_t>(rk::kMaxRungs);
-             left -= 300.0 * u)
-            further.push_back(150.0 * u + 300.0 * u * static_cast<double>(further.size() + 1));
-        made = add(L"N911", -150.0 * u);
-        for (std::size_t j = 0; made && j < further.size(); ++j)
-            made = add(L"N9110", -further[j]);
-        made = made && add(L"N921", 150.0 * u);
-        for (std::size_t j = 0; made && j < further.size(); ++j)
-            made = add(L"N9210", further[j]);
-    }
-    if (!made)
-        return nullptr;
-    KXGroup* joined = ductform::gen::JoinOwned(rungs);
-    groups.Release(rungs);
-    return joined;
+    return rk::MiddleRungs(items, groups, a.u, 2.0 * a.e, a.b, 170.0 * a.u + a.e,
+                           {L"N911", L"N9110", L"N921", L"N9210"});
 }
 
 // LJDF60's rails: both run rails' lines (the far one whole), the near one opened at the branch
