@@ -233,6 +233,8 @@ struct LoopSearch {
     }
 };
 
+}  // namespace
+
 // The pieces in the order of one closed run from the first piece (see LoopSearch). Unlike the
 // library's chaining it keeps pieces shorter than the chain tolerance (a flange standing 5 past a
 // duct edge, cut 0.02 shorter). Returns a new list of copies; null when there is no piece.
@@ -312,8 +314,6 @@ void CloseGaps(KXGroup* chain)
         }
     }
 }
-
-}  // namespace
 
 KXGroup* TracePath(ItemPool& items, GroupPool& groups, const wchar_t* name,
                    std::initializer_list<PathRun> runs)

@@ -199,6 +199,12 @@ constexpr MaskRule kEndViewMask{
 
 }  // namespace
 
+bool PlaceBranchTeeViewParts(std::uint32_t type, const BranchTeeSizes& z, GroupPool& groups,
+                             PlacedParts& placed)
+{
+    return PlaceParts<BranchTeeSizes>(kBuilderChoices, type, z.A2 == 90.0, z, groups, placed);
+}
+
 KXGroup* BranchTeeEndView(std::uint32_t type, const BranchTeeSizes& z)
 {
     if (type < 3 || type > 6)
@@ -227,7 +233,7 @@ KXGroup* BranchTeeEndView(std::uint32_t type, const BranchTeeSizes& z)
     }
 
     PlacedParts placed;
-    if (!PlaceParts<BranchTeeSizes>(kBuilderChoices, type, z.A2 == 90.0, z, groups, placed))
+    if (!PlaceBranchTeeViewParts(type, z, groups, placed))
         return nullptr;
     // The dividing line is drawn with the inlet.
     if (n50 != nullptr) {

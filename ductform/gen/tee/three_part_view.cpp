@@ -1,14 +1,20 @@
 // The passes of the three-part view: visible pieces, masking candidates, connection points.
 #include "ductform/gen/tee/detail/three_part_view.h"
 
+#include "ductform/gen/elbow/detail/two_part_view.h"
+#include "ductform/gen/tee/detail/tee_kit.h"
+#include "ductform/geom/point_in_outline.h"
 #include "ductform/model/entity_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 namespace ductform::gen::tee {
 namespace {
+
+using elbow::ChainPieces;
 
 // The candidates meet where the offsets of their clippings parted the shared edges: every end of
 // a line within the chain tolerance of another piece's end is moved onto the nearest such end,
@@ -58,6 +64,120 @@ void JoinNearEnds(KXGroup* chain)
     }
 }
 
+// The midpoint of a line or arc piece and the unit normal there; false for other kinds and for
+// pieces of no length.
+bool PieceMiddle(const KXEntity* e, double& x, double& y, double& nx, double& ny)
+{
+    if (e == nullptr)
+        return false;
+    if (e->kind == kKindLine) {
+        const double dx = e->value[3] - e->value[0];
+        const double dy = e->value[4] - e->value[1];
+        const double length = std::hypot(dx, dy);
+        if (length < 1e-7)
+            return false;
+        x = (e->value[0] + e->value[3]) / 2.0;
+        y = (e->value[1] + e->value[4]) / 2.0;
+        nx = -dy / length;
+        ny = dx / length;
+        return true;
+    }
+    if (e->kind == kKindArc) {
+        if (e->value[3] <= 0.0 || std::fabs(e->value[5]) < 1e-9)
+            return false;
+        const double a = (e->value[4] + e->value[5] / 2.0) * std::numbers::pi / 180.0;
+        x = e->value[0] + e->value[3] * std::cos(a);
+        y = e->value[1] + e->value[3] * std::sin(a);
+        nx = std::cos(a);
+        ny = std::sin(a);
+        return true;
+    }
+    return false;
+}
+
+// The line and arc pieces of the list that have a length.
+int PieceCount(const KXGroup* list)
+{
+    int count = 0;
+    for (const KXGroup* node = list; node != nullptr; node = node->next) {
+        double x = 0, y = 0, nx = 0, ny = 0;
+        if (PieceMiddle(node->item, x, y, nx, ny))
+            ++count;
+    }
+    return count;
+}
+
+// The boundary of the union of the three outlines, chained: each outline cut at the two others
+// without offsets, and of its pieces those with one side inside some outline and the other side
+// inside none. Of the copies of an edge that outlines share, the first is kept. Null when an
+// outline is missing or the pieces do not close into one loop; the pool keeps the result.
+KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
+{
+    // Pieces of no length (a flangeless end's edge) would make the inside test take the
+    // outline for degenerate: it runs on copies without them.
+    std::array<const KXGroup*, kViewParts> outlines{};
+    for (std::size_t p = 0; p < outlines.size(); ++p) {
+        if (placed.outline[p] == nullptr)
+            return nullptr;
+        outlines[p] = groups.Keep(DropEmptyPieces(KXCopyGroup(placed.outline[p])));
+        if (outlines[p] == nullptr)
+            return nullptr;
+    }
+    const double f = ProjectFactor();
+    // Past the kernel's reach of an outline's lines (0.01 f) and arcs (0.5), short of any size.
+    const double side = 1.0 * f;
+    const double same = 1e-3 * f;
+    const auto inUnion = [&](double x, double y) {
+        for (const KXGroup* outline : outlines) {
+            if (KXInsidePnt(0, 1, outline, x, y) == 0)
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::array<double, 2>> keptMiddles;
+    KXGroup* boundary = nullptr;
+    KXGroup* last = nullptr;
+    for (int k = 0; k < kViewParts; ++k) {
+        KXGroup* pieces = KXCopyGroup(outlines[static_cast<std::size_t>(k)]);
+        for (int j = 0; j < kViewParts && pieces != nullptr; ++j) {
+            if (j == k)
+                continue;
+            KXGroup* cut = nullptr;
+            int count = 0;
+            KXCLPC(0.0, 0, 0, 0, outlines[static_cast<std::size_t>(j)], pieces, &cut, &count);
+            if (cut != nullptr) {
+                KXFreeGroupAll(&pieces);
+                pieces = cut;
+            }
+        }
+        groups.Keep(pieces);
+        for (const KXGroup* node = pieces; node != nullptr; node = node->next) {
+            double x = 0, y = 0, nx = 0, ny = 0;
+            if (!PieceMiddle(node->item, x, y, nx, ny))
+                continue;
+            if (inUnion(x + side * nx, y + side * ny) == inUnion(x - side * nx, y - side * ny))
+                continue;
+            const bool copy =
+                std::any_of(keptMiddles.begin(), keptMiddles.end(),
+                            [&](const auto& m) { return std::hypot(m[0] - x, m[1] - y) < same; });
+            if (copy)
+                continue;
+            keptMiddles.push_back({x, y});
+            KXGroup* added = AppendAfterLast(last, *node->item);
+            if (added == nullptr)
+                return nullptr;
+            if (boundary == nullptr)
+                boundary = groups.Keep(added);
+            last = added;
+        }
+    }
+    if (boundary == nullptr)
+        return nullptr;
+    bool closed = false;
+    KXGroup* chained = ChainPieces(boundary, closed);
+    groups.Keep(chained);
+    return closed ? chained : nullptr;
+}
 }  // namespace
 
 KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPool& groups)
@@ -122,13 +242,20 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
     }
     if (mask == nullptr)
         return nullptr;
-    if (chain) {
-        KXGroup* chained = KXChainGroup(mask);
-        if (chained != nullptr) {
-            groups.Keep(chained);
-            mask = chained;
-        }
+    // The library's chaining drops pieces shorter than its tolerance; the loop search keeps
+    // them and passes each corner once, so both cut copies of a shared edge are left out.
+    bool closed = false;
+    KXGroup* chained = groups.Keep(ChainPieces(mask, closed));
+    if (!closed || PieceCount(chained) < PieceCount(mask)) {
+        // Where more than two outlines share an edge, or the grown outline of an arc cannot be
+        // built (the cut then opens a gap instead), the candidates leave the silhouette open or
+        // close it round part of the view only: it is taken from the union's boundary instead.
+        KXGroup* united = UnionBoundary(placed, groups);
+        if (united != nullptr)
+            chained = united;
     }
+    if (chained != nullptr && (chain || !closed))
+        mask = chained;
     JoinNearEnds(mask);
     KXSetMean(mask, kMeanHiding);
     return mask;

@@ -245,6 +245,18 @@ KXGroup* AssembleTwoPartView(const TwoPartView& view);
 // caller frees. False when the builder gave nothing.
 bool BuildPlacedPart(const PartCall& call, KXGroup** drawing, KXGroup** outline);
 
+// The silhouette's pieces in the order of one closed run from the first piece: every next piece
+// has an end within the chain tolerance of the end reached, each corner is passed once (so of
+// the two cut copies of an edge that outlines share only the way round without them closes), and
+// the closed run through most pieces wins, else the longest open run (closed false). Unlike the
+// library's chaining it keeps pieces shorter than the tolerance. Returns a new list of copies,
+// which the caller frees; null when the list holds no line or arc.
+KXGroup* ChainPieces(const KXGroup* list, bool& closed);
+
+// Moves every line end of the chain within the chain tolerance of another piece's end onto that
+// end, closing the small gaps that cuts at grown and shrunk outlines leave.
+void CloseGaps(KXGroup* chain);
+
 // The two parts of the view of type 3 to 6 that the export of the code (LJD121, LJD121K, LJD127,
 // LJD127K, LJD126) assembles for the record under the current library state; false when the
 // export refuses the record for the type. Writes into the record what the export writes.

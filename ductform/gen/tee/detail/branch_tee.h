@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ductform/gen/frame.h"
+#include "ductform/gen/tee/detail/three_part_view.h"
 #include "ductform/model/entity_model.h"
 
 #include <array>
@@ -48,6 +49,11 @@ std::optional<BranchTeeSizes> StartBranchTee(BranchTeeCode code, double* record,
 KXGroup* WedgeTeePlan(std::uint32_t type, const BranchTeeSizes& z);
 KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z);
 KXGroup* BranchTeeEndView(std::uint32_t type, const BranchTeeSizes& z);
+
+// The three parts of the view of type 3 to 6 as the view builds and places them, kept by the
+// pool; false when a part has no builder for the type.
+bool PlaceBranchTeeViewParts(std::uint32_t type, const BranchTeeSizes& z, GroupPool& groups,
+                             PlacedParts& placed);
 
 // The whole call of either code on its frame row.
 std::int32_t DrawBranchTee(BranchTeeCode code, std::uint32_t type, const double* record,
