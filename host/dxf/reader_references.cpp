@@ -130,18 +130,25 @@ void Reader::ApplyTo(Opened<DbObject>& object, RawRecord& record)
             m_lateXData.emplace_back(object->Id(), std::move(late));
             return;
         }
-        if (s == Status::NotRegistered) {
-            const std::uint64_t seed = m_db.HandleSeed().Value();
-            for (const CodedValue& cv : record.xdata) {
-                if (cv.code == 1001)
-                    (void)RegisterApp(m_db, TextOf(cv.value).value_or(L""));
-            }
-            NoteHandlesGivenSince(seed);
-            s = object->SetXData(std::move(record.xdata));
-        }
-        if (s != Status::Ok)
-            Warn(record, L"extended data not taken (" + std::wstring(StatusName(s)) + L")");
+        RetryXData(*object, record, s);
     }
+}
+
+// A refusal for want of a registered application registers the record's applications and sets the
+// extended data again; a refusal that stays is a warning.
+void Reader::RetryXData(DbObject& object, RawRecord& record, Status s)
+{
+    if (s == Status::NotRegistered) {
+        const std::uint64_t seed = m_db.HandleSeed().Value();
+        for (const CodedValue& cv : record.xdata) {
+            if (cv.code == 1001)
+                (void)RegisterApp(m_db, TextOf(cv.value).value_or(L""));
+        }
+        NoteHandlesGivenSince(seed);
+        s = object.SetXData(std::move(record.xdata));
+    }
+    if (s != Status::Ok)
+        Warn(record, L"extended data not taken (" + std::wstring(StatusName(s)) + L")");
 }
 
 void Reader::ApplyLateXData()
@@ -150,15 +157,7 @@ void Reader::ApplyLateXData()
         auto object = m_db.OpenForWrite(id);
         if (!object)
             continue;
-        Status s = object->SetXData(std::move(record.xdata));
-        if (s == Status::NotRegistered) {
-            for (const CodedValue& cv : record.xdata)
-                if (cv.code == 1001)
-                    (void)RegisterApp(m_db, TextOf(cv.value).value_or(L""));
-            s = object->SetXData(std::move(record.xdata));
-        }
-        if (s != Status::Ok)
-            Warn(record, L"extended data not taken (" + std::wstring(StatusName(s)) + L")");
+        RetryXData(*object, record, object->SetXData(std::move(record.xdata)));
     }
     m_lateXData.clear();
 }

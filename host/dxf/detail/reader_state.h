@@ -127,6 +127,7 @@ private:
     void ResolvePending();
     // Extended data of table records read before the APPID table: set once it has been read.
     void ApplyLateXData();
+    void RetryXData(DbObject& object, RawRecord& record, Status setResult);
 
     HeapGrowthAdvice m_heap;
     GroupReader m_groups;

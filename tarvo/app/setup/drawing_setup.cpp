@@ -16,6 +16,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/setup/addin_loading.h"
+#include "tarvo/app/setup/addin_paths.h"
 #include "tarvo/app/setup/drawing_frame.h"
 #include "tarvo/app/setup/maintenance.h"
 #include "tarvo/app/setup/setup_state.h"
@@ -89,23 +90,14 @@ void RegisterPlanDocument(host::Document* doc)
         CSecCtrl::RegisterPlan(SecPlanRecord{doc, {}, {}});
 }
 
-// The add-in lists: "<settings file name up to its last '.'>ain" in the program folder (else
-// the system folder) and in its subfolder Addin.
+// The add-in lists of the program folder and of its subfolder Addin.
 void ReadAddinLists()
 {
-    const std::wstring environment = LoadText(res::kEnvironmentSection);
-    std::wstring folder = ReadSetting(environment, L"ﾌﾟﾛｸﾞﾗﾑ");
-    if (folder.empty())
-        folder = ReadSetting(environment, LoadText(res::kSystemFolderKey));
-    if (folder.empty())
+    const auto folderList = FolderAddinList();
+    if (!folderList)
         return;
-    const std::wstring& settingsFile = Settings().settingsFile;
-    const auto dot = settingsFile.rfind(L'.');
-    const std::wstring listName =
-        (dot == std::wstring::npos ? settingsFile + L"." : settingsFile.substr(0, dot + 1)) +
-        L"ain";
-    ReadAddinList(JoinPath(folder, listName).c_str());
-    ReadAddinList(JoinPath(JoinPath(folder, L"Addin"), listName).c_str());
+    ReadAddinList(folderList->c_str());
+    ReadAddinList(SubfolderAddinList()->c_str());
 }
 
 // The first drawing after the load: double-click editing, the add-in lists, the menu palette and
