@@ -28,5 +28,9 @@ host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesyst
 inline constexpr std::string_view kRoundTeeCodes[] = {"LJD450", "LJD440", "LJD450y", "LJD440x"};
 // The rectangular branch tees, the codes of the rectangular tee sheet.
 inline constexpr std::string_view kRectTeeCodes[] = {"LJD140", "LJD14A", "LJD141"};
+// The Y-branch tee and the rectangular cross, the codes of the branch sheet.
+inline constexpr std::string_view kBranchCodes[] = {"LJD150", "LJD170"};
+// The two-sided tee and the round-to-rectangular transition, the codes of the second tee sheet.
+inline constexpr std::string_view kTwoSidedTeeCodes[] = {"LJD151", "LJD411"};
 
 }  // namespace ductform::sheet

@@ -5,9 +5,10 @@
 // round tees alone, KXSQUAREELBOWSHEET for the square-cornered and cased round elbows alone,
 // KXRACKSHEET for the cable-rack codes at two unit factors and three bend angles,
 // KXRACKBRANCHSHEET for the rack branches and cross with their rung sets, KXRECTTEESHEET for the
-// rectangular branch tees in three variants, KXBUILDERSHEET for the internal side-view and end-view
-// builders on their table rows, KXELBOWSHEET for the rectangular elbows with a free bend angle
-// alone.
+// rectangular branch tees in three variants, KXBRANCHSHEET for the Y-branch tee and the cross,
+// KXTEESHEET2 for the two-sided tee and the round-to-rectangular transition, KXBUILDERSHEET for
+// the internal side-view and end-view builders on their table rows, KXELBOWSHEET for the
+// rectangular elbows with a free bend angle alone.
 #include "ductform/sheet/builder_sheet.h"
 #include "ductform/sheet/fitting_sheet.h"
 #include "ductform/sheet/rack_branch_sheet.h"
@@ -90,6 +91,22 @@ void DrawRectTeeSheet()
     });
 }
 
+void DrawBranchSheet()
+{
+    DrawSheet(L"KXBRANCHSHEET", [](host::Database& db) {
+        return ductform::sheet::WriteRoundFittingSheet(db, Linetypes(),
+                                                       ductform::sheet::kBranchCodes);
+    });
+}
+
+void DrawTwoSidedTeeSheet()
+{
+    DrawSheet(L"KXTEESHEET2", [](host::Database& db) {
+        return ductform::sheet::WriteRoundFittingSheet(db, Linetypes(),
+                                                       ductform::sheet::kTwoSidedTeeCodes);
+    });
+}
+
 void DrawSquareElbowSheet()
 {
     DrawSheet(L"KXSQUAREELBOWSHEET", [](host::Database& db) {
@@ -138,6 +155,8 @@ public:
             {L"KXRACKSHEET", DrawRackSheet},         {L"KXBUILDERSHEET", DrawBuilderSheet},
             {L"KXRACKBRANCHSHEET", DrawRackBranchSheet}, {L"KXELBOWSHEET", DrawFreeAngleElbowSheet},
             {L"KXRECTTEESHEET", DrawRectTeeSheet},
+            {L"KXBRANCHSHEET", DrawBranchSheet},
+            {L"KXTEESHEET2", DrawTwoSidedTeeSheet},
         };
         for (const auto& command : kCommands) {
             if (host::CommandStack::Get().Add(kGroup, command.name, command.name,
