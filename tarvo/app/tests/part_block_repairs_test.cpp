@@ -2,6 +2,7 @@
 // erasing a block with its neighbours' hidden lines, and system scripts.
 #include "tarvo/app/part_block_repairs.h"
 
+#include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -271,7 +272,27 @@ TEST_F(EraseBlockTest, ASharedAnonymousDefinitionSurvivesUntilItsLastReference)
         second = *space->AppendEntity(
             std::make_unique<host::BlockReference>(Point3d{50, 0, 0}, definition));
     }
-    const host::ObjectId neighbour = builder->Piece(L"RT-001", {2, 2, 0}, {8, 2, 0}, 1);
+    kxcomn_test::PartSpec piece;
+    piece.name = L"RT-001";
+    piece.connectMarks = {{0, 0, 0}, {6, 0, 0}};
+    piece.codeLayerLines = {{L"1", {6, 0, 0}}};
+    piece.layer = L"1";  // its line lies on its own layer: the part that gets cut
+    piece.at = {2, 2, 0};
+    piece.linkKind = 1;
+    piece.attributes = {{L"S401", L"2500"}};
+    const host::ObjectId neighbour = builder->Place(piece);
+    // A higher piece crossing the neighbour, beyond the erased part's box.
+    (void)builder->Piece(L"RT-002", {5, -5, 0}, {5, 15, 0}, 1, {{L"S401", L"2800"}});
+    Settings().autoHide = true;
+    auto isCut = [](host::ObjectId piece) {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto member = host::OpenForRead<host::Entity>(id);
+                member && member->Layer() == L"_KX_RECOVER")
+                return true;
+        return false;
+    };
 
     ClearPendingCalls();
     EraseBlockAndRedrawNeighbours(first);
@@ -279,8 +300,10 @@ TEST_F(EraseBlockTest, ASharedAnonymousDefinitionSurvivesUntilItsLastReference)
     EXPECT_FALSE(definition.IsErased()) << "the other reference still uses it";
     EXPECT_EQ(Look(second).size(), 3u) << "and still shows it";
     EXPECT_EQ(PendingCallIds(L"KxceComn_UndoHide"), host::ObjectIdList{neighbour});
-    EXPECT_TRUE(PendingCallIds(L"KxceComn_AutoHideEntity").empty())
-        << "hidden lines are recomputed only where the undo was done";
+    EXPECT_FALSE(isCut(neighbour)) << "hidden lines are recomputed only where the undo was done";
+    ASSERT_EQ(KxceComn_AutoHideEntity(neighbour), 0);
+    EXPECT_TRUE(isCut(neighbour)) << "recomputing them would have cut it";
+    Settings().autoHide = false;
     SaveDrawing("erase_shared_definition.dxf");
 
     EraseBlockAndRedrawNeighbours(second);

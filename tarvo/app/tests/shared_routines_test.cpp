@@ -278,13 +278,12 @@ TEST_F(SharedRoutinesTest, HiddenLineCallsAreRecordedAndAnswerNotDone)
     const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
     ClearPendingCalls();
     EXPECT_NE(KxceComn_UndoHide(piece), 0);
-    EXPECT_EQ(KxceComn_AutoHideEntity(piece), 0);
     EXPECT_FALSE(KxceComn_BreakByLine(piece, {}, {}, {}, {}, 0, 0));
     KxceComn_ReMakeLeaderAnno(piece);
-    ASSERT_EQ(PendingCalls().size(), 4u);
+    ASSERT_EQ(PendingCalls().size(), 3u);
     EXPECT_EQ(PendingCalls()[0].routine, L"KxceComn_UndoHide");
-    EXPECT_EQ(PendingCalls()[2].routine, L"KxceComn_BreakByLine");
-    EXPECT_EQ(PendingCalls()[3].id, piece);
+    EXPECT_EQ(PendingCalls()[1].routine, L"KxceComn_BreakByLine");
+    EXPECT_EQ(PendingCalls()[2].id, piece);
 }
 
 }  // namespace
