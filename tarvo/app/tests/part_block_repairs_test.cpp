@@ -27,6 +27,7 @@
 #include "host/editor/expressions.h"
 #include "host/editor/host_commands/host_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -272,14 +273,34 @@ TEST_F(EraseBlockTest, ASharedAnonymousDefinitionSurvivesUntilItsLastReference)
             std::make_unique<host::BlockReference>(Point3d{50, 0, 0}, definition));
     }
     const host::ObjectId neighbour = builder->Piece(L"RT-001", {2, 2, 0}, {8, 2, 0}, 1);
+    // A neighbour cut under the erased part: its piece on "1", its original set aside.
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), L"_KX_RECOVER"));
+    kxcomn_test::PartSpec cutSpec;
+    cutSpec.name = L"RT-002";
+    cutSpec.connectMarks = {{0, 0, 0}, {6, 0, 0}};
+    cutSpec.codeLayerLines = {{L"1", {2, 0, 0}}, {L"_KX_RECOVER", {6, 0, 0}}};
+    cutSpec.at = {2, 5, 0};
+    cutSpec.linkKind = 1;
+    const host::ObjectId cutNeighbour = builder->Place(cutSpec);
+    const auto layersOf = [](host::ObjectId part) {
+        std::vector<std::wstring> layers;
+        for (const host::ObjectId id : Members(part))
+            if (auto line = host::OpenForRead<host::Line>(id))
+                layers.push_back(line->Layer());
+        std::sort(layers.begin(), layers.end());
+        return layers;
+    };
+    const auto uncutLayers = layersOf(neighbour);
 
     ClearPendingCalls();
     EraseBlockAndRedrawNeighbours(first);
     EXPECT_TRUE(first.IsErased());
     EXPECT_FALSE(definition.IsErased()) << "the other reference still uses it";
     EXPECT_EQ(Look(second).size(), 3u) << "and still shows it";
-    EXPECT_EQ(PendingCallIds(L"KxceComn_UndoHide"), host::ObjectIdList{neighbour});
-    EXPECT_TRUE(PendingCallIds(L"KxceComn_AutoHideEntity").empty())
+    EXPECT_EQ(layersOf(neighbour), uncutLayers) << "an uncut neighbour has nothing to undo";
+    EXPECT_EQ(layersOf(cutNeighbour), (std::vector<std::wstring>{L"0", L"1"}))
+        << "the cut neighbour's original is back on the part's layer";
+    EXPECT_EQ(PendingCallIds(L"KxceComn_AutoHideEntity"), host::ObjectIdList{cutNeighbour})
         << "hidden lines are recomputed only where the undo was done";
     SaveDrawing("erase_shared_definition.dxf");
 
