@@ -293,7 +293,6 @@ TEST_F(AutoHideTest, OverlappingPartsAreRedoneWithoutThePartItself)
 
     ClearPendingCalls();
     KxceComn_RehideRoutes(part);
-    EXPECT_EQ(PendingCallIds(L"KxceComn_UndoHide"), host::ObjectIdList{crossed});
     // Cut under the other vertical piece only.
     ExpectRanges(On(Lines(crossed), L"PIPE"), {{0, 750}, {850, 1000}});
     EXPECT_FALSE(IsCut(parallel));

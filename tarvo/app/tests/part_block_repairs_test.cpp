@@ -28,6 +28,7 @@
 #include "host/editor/expressions.h"
 #include "host/editor/host_commands/host_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -281,28 +282,43 @@ TEST_F(EraseBlockTest, ASharedAnonymousDefinitionSurvivesUntilItsLastReference)
     piece.linkKind = 1;
     piece.attributes = {{L"S401", L"2500"}};
     const host::ObjectId neighbour = builder->Place(piece);
-    // A higher piece crossing the neighbour, beyond the erased part's box.
-    (void)builder->Piece(L"RT-002", {5, -5, 0}, {5, 15, 0}, 1, {{L"S401", L"2800"}});
-    Settings().autoHide = true;
-    auto isCut = [](host::ObjectId piece) {
-        auto reference = host::OpenForRead<host::BlockReference>(piece);
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-        for (const host::ObjectId id : block->EntityIds())
-            if (auto member = host::OpenForRead<host::Entity>(id);
-                member && member->Layer() == L"_KX_RECOVER")
-                return true;
-        return false;
+    // A higher piece crossing the uncut neighbour only.
+    (void)builder->Piece(L"RT-003", {5, -5, 0}, {5, 3.5, 0}, 1, {{L"S401", L"2800"}});
+    // A neighbour cut under the erased part: its piece on "1", its original set aside.
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), L"_KX_RECOVER"));
+    kxcomn_test::PartSpec cutSpec;
+    cutSpec.name = L"RT-002";
+    cutSpec.connectMarks = {{0, 0, 0}, {6, 0, 0}};
+    cutSpec.codeLayerLines = {{L"1", {2, 0, 0}}, {L"_KX_RECOVER", {6, 0, 0}}};
+    cutSpec.at = {2, 5, 0};
+    cutSpec.linkKind = 1;
+    const host::ObjectId cutNeighbour = builder->Place(cutSpec);
+    const auto layersOf = [](host::ObjectId part) {
+        std::vector<std::wstring> layers;
+        for (const host::ObjectId id : Members(part))
+            if (auto line = host::OpenForRead<host::Line>(id))
+                layers.push_back(line->Layer());
+        std::sort(layers.begin(), layers.end());
+        return layers;
     };
+    const auto isCut = [&](host::ObjectId part) {
+        const auto layers = layersOf(part);
+        return std::find(layers.begin(), layers.end(), L"_KX_RECOVER") != layers.end();
+    };
+    const auto uncutLayers = layersOf(neighbour);
+    Settings().autoHide = true;
 
     ClearPendingCalls();
     EraseBlockAndRedrawNeighbours(first);
     EXPECT_TRUE(first.IsErased());
     EXPECT_FALSE(definition.IsErased()) << "the other reference still uses it";
     EXPECT_EQ(Look(second).size(), 3u) << "and still shows it";
-    EXPECT_EQ(PendingCallIds(L"KxceComn_UndoHide"), host::ObjectIdList{neighbour});
-    EXPECT_FALSE(isCut(neighbour)) << "hidden lines are recomputed only where the undo was done";
+    EXPECT_EQ(layersOf(neighbour), uncutLayers)
+        << "an uncut neighbour has nothing to undo, so its hidden lines are not recomputed";
+    EXPECT_EQ(layersOf(cutNeighbour), (std::vector<std::wstring>{L"0", L"1"}))
+        << "the cut neighbour's original is back on the part's layer, and nothing covers it";
     ASSERT_EQ(KxceComn_AutoHideEntity(neighbour), 0);
-    EXPECT_TRUE(isCut(neighbour)) << "recomputing them would have cut it";
+    EXPECT_TRUE(isCut(neighbour)) << "recomputing the uncut neighbour would have cut it";
     Settings().autoHide = false;
     SaveDrawing("erase_shared_definition.dxf");
 
