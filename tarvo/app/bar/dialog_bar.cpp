@@ -1,6 +1,8 @@
 #include "tarvo/app/bar/dialog_bar.h"
 
 #include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/app/bar/palette_copy.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "host/ui/button.h"
@@ -13,6 +15,7 @@
 #include "host/ui/edit_box.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/label.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
 
@@ -326,6 +329,7 @@ void CTarvoDlgBar::ShowSectionPage()
         return;
     m_pageName = tarvo::bar::kSectionPageName;
     m_wrapWidthPx = tarvo::bar::kDefaultWrapWidthPx;
+    tarvo::DoubleClicks().lastObject = {};
     HideAllControls();
     LayoutPage(tarvo::bar::layout_type::kPipe, 0);
     if (const host::WindowHandle kind = Control(tarvo::bar::kRouteKindButtonId); kind.Exists()) {
@@ -342,6 +346,8 @@ void CTarvoDlgBar::ShowSectionPage()
         if (control.Exists() && !control.IsVisible())
             control.Show(host::ShowCommand::Show);
     }
+    tarvo::bar::CopyPaletteIntoPage(*this);
+    AddPageToolTips();
 }
 
 void CTarvoDlgBar::HidePages()

@@ -18,6 +18,7 @@
 namespace host {
 class Canvas;
 class FrameWindow;
+class ToolTip;
 }  // namespace host
 
 namespace tarvo::bar {
@@ -125,6 +126,14 @@ public:
     // notification its own control would have sent.
     void OnCommand(host::WParam wParam, host::LParam lParam);
 
+    // Gives the current page's controls their tooltips (page_tooltips.cpp), in the bar's tooltip
+    // control, made on first need; a control shared by several pages takes the text of the page
+    // built last. The tooltip control is null before the first page.
+    void AddPageToolTips();
+    host::ToolTip* PageToolTip() const { return m_toolTip.get(); }
+    // Every message for the bar or its controls goes to the tooltip control first.
+    bool PreTranslate(host::Message& m) override;
+
     // The wiring page's current line type, drawn into its pattern box 12024.
     const std::wstring& LineTypeName() const { return m_lineTypeName; }
     void SetLineTypeName(std::wstring name) { m_lineTypeName = std::move(name); }
@@ -140,6 +149,8 @@ private:
     host::Rgb m_swatchColor{192, 192, 192};
     std::wstring m_lineTypeName;
     bool m_ductMirrored = false;  // the duct first-mirror flag
+    std::unique_ptr<host::ToolTip> m_toolTip;
+    unsigned m_toolTipFlags = 0;  // tooltip groups coloured, pages built (page_tooltips.cpp)
 };
 
 namespace tarvo::bar {

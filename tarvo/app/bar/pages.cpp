@@ -91,6 +91,7 @@ void BuildPage(CTarvoDlgBar& bar, const PageSpec& page)
                                                        : host::ShowCommand::Show);
     }
     CopyPaletteIntoPage(bar);
+    bar.AddPageToolTips();
 }
 
 // The annotation option PBSIZE: the pipe page shows the palette's second size list; on when the
