@@ -119,6 +119,13 @@ public:
     // The duct route engine rebuilt a route: the next duct kind or use change copies the size,
     // height and EL lists again.
     void ResetDuctMirrorFlag() { m_ductMirrored = false; }
+    // The duct or pipe palette reloaded its project lists: without a current project the EL
+    // label 12004 and combo 12111 hide; with one 12111 takes the palette's EL list and both show,
+    // whatever page is shown (palette_copy.cpp).
+    void UpdateDuctElevationList();
+    void UpdatePipeElevationList();
+    // The placement engine's offset while it places parts, into 12153 (equipment palette open).
+    void SetEquipmentOffsetText(const std::wstring& text);
     // The equipment placement ended: its frontage and depth pitches and offset, one decimal.
     void ShowEquipmentPlacementValues(double frontage, double depth, double offset);
     // The bar-to-palette direction: a control of the bar changed (the page window's command

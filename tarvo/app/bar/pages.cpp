@@ -7,6 +7,7 @@
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 
@@ -138,6 +139,9 @@ void BuildDuct(CTarvoDlgBar& bar, bool circular, bool busDuct)
         else
             Show(bar, {12008, 12134});
     }
+    // The EL list belongs to the current project.
+    if (!CurrentProjectName().empty())
+        Show(bar, {12004, 12111});
     ShowSectionGroup(bar, true);
 }
 
@@ -277,6 +281,8 @@ void CTarvoDlgBar::ShowPipePage(bool conduitPipe)
     }
     if (!conduitPipe)
         tarvo::bar::Show(*this, {12128});
+    if (!tarvo::CurrentProjectName().empty())
+        tarvo::bar::Show(*this, {12004, 12111});
     tarvo::bar::ShowSectionGroup(*this, true);
 }
 

@@ -8,6 +8,7 @@
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 
 #include "kxcomn/data/combo_box_numbers.h"
 #include "kxcomn/ui/j_combo_box.h"
@@ -450,4 +451,39 @@ void CTarvoDlgBar::MirrorPaletteText(int kind, int barId, int paletteId)
     const host::WindowHandle paletteControl = tarvo::bar::MirrorPaletteControl(kind, paletteId);
     if (control.Exists() && paletteControl.Exists())
         control.SetText(paletteControl.Text());
+}
+
+namespace tarvo::bar {
+namespace {
+
+void UpdateElevationList(CTarvoDlgBar& bar, int kind, int paletteId)
+{
+    const bool project = !CurrentProjectName().empty();
+    if (project)
+        bar.MirrorPaletteCombo(kind, 12111, paletteId);
+    for (int id : {12004, 12111}) {
+        if (const host::WindowHandle control = bar.Control(id); control.Exists())
+            control.Show(project ? host::ShowCommand::Show : host::ShowCommand::Hide);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::bar
+
+void CTarvoDlgBar::UpdateDuctElevationList()
+{
+    tarvo::bar::UpdateElevationList(*this, tarvo::bar::mirror_kind::kDuct, 460);
+}
+
+void CTarvoDlgBar::UpdatePipeElevationList()
+{
+    tarvo::bar::UpdateElevationList(*this, tarvo::bar::mirror_kind::kPipe, 394);
+}
+
+void CTarvoDlgBar::SetEquipmentOffsetText(const std::wstring& text)
+{
+    if (!tarvo::bar::MirrorPalette(tarvo::bar::mirror_kind::kEquipment).Exists())
+        return;
+    if (const host::WindowHandle edit = Control(12153); edit.Exists())
+        edit.SetText(text);
 }

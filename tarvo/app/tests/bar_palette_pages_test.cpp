@@ -9,12 +9,17 @@
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 #include "stand_in_palettes.h"
 
 #include "host/editor/command_stack.h"
+#include "host/base/paths.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/window_render.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -238,6 +243,60 @@ TEST_F(BarPalettePagesTest, PagesWithoutTheirPaletteKeepWhatTheirControlsHeld)
     RegisterStandInPalette(PaletteKind::Conduit, "conduit");
     m_bar->ShowConduitPage();
     EXPECT_EQ(BarItems(12106), (std::vector<std::wstring>{L"電灯", L"動力"}));
+}
+
+TEST_F(BarPalettePagesTest, TheElControlsFollowTheCurrentProjectOnEveryPage)
+{
+    StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct");
+    m_bar->ShowDuctPage(false);
+    EXPECT_FALSE(Shown(12004) || Shown(12111)) << "no current project";
+    CurrentProjectName() = L"本社ビル";
+    m_bar->ShowDuctPage(false);
+    EXPECT_TRUE(Shown(12004) && Shown(12111));
+    // The palette reloaded its lists while another page shows.
+    m_bar->ShowConduitPage();
+    (void)host::Send(duct->Item(460), host::msg::kComboAddString, 0,
+                     host::LParamFromPointer(L"200"));
+    m_bar->UpdateDuctElevationList();
+    EXPECT_TRUE(Shown(12004) && Shown(12111));
+    EXPECT_EQ(BarItems(12111), (std::vector<std::wstring>{L"0", L"100", L"200"}));
+    CurrentProjectName().clear();
+    m_bar->UpdatePipeElevationList();
+    EXPECT_FALSE(Shown(12004) || Shown(12111));
+}
+
+TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
+{
+    for (const auto& [kind, fixture] : std::vector<std::pair<PaletteKind, std::string>>{
+             {PaletteKind::Duct, "duct"},
+             {PaletteKind::Pipe, "pipe"},
+             {PaletteKind::Wiring, "wiring"},
+             {PaletteKind::CableRack, "rack"},
+             {PaletteKind::BoxRoute, "box"},
+             {PaletteKind::Conduit, "conduit"},
+             {PaletteKind::Equipment, "equipment"}})
+        RegisterStandInPalette(kind, fixture);
+    const std::vector<std::pair<const char*, std::function<void(CTarvoDlgBar&)>>> pages = {
+        {"duct", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }},
+        {"cable_rack", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }},
+        {"box_route", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }},
+        {"conduit", [](CTarvoDlgBar& b) { b.ShowConduitPage(); }},
+        {"equipment", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); }},
+        {"pipe", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }},
+        {"wiring", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }},
+    };
+    for (const auto& [name, show] : pages) {
+        SCOPED_TRACE(name);
+        show(*m_bar);
+        // Every shown list shows its palette's current item.
+        for (const host::WindowHandle control : m_bar->PageWindow().Children()) {
+            if (control.IsVisible() && control.ClassName() == L"ComboBox")
+                EXPECT_NE(control.Text(), L"") << control.Id();
+        }
+        const fs::path png = Root() / (std::string("dialog_bar_filled_") + name + ".png");
+        EXPECT_EQ(host::RenderWindowToPng(m_bar->PageWindow(), host::PathToText(png)),
+                  host::Status::Ok);
+    }
 }
 
 }  // namespace
