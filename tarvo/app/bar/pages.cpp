@@ -11,6 +11,8 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 
+#include "host/ui/controls_ranges.h"
+#include "host/ui/message.h"
 #include "host/ui/windows.h"
 
 #include <initializer_list>
@@ -240,6 +242,8 @@ void CTarvoDlgBar::ShowEquipmentPage(int mode)
                 edit.SetText(L"");
         }
     }
+    for (int id : {12154, 12155})
+        (void)host::Send(Control(id), host::msg::kSpinSetRange32, 1, 100);
     tarvo::bar::Show(*this, {12201, 12144, 12164, 12169});
     ShowEquipmentControls(action);
 }

@@ -9,6 +9,10 @@
 #include "tarvo/app/pending_calls.h"
 #include "stand_in_palettes.h"
 
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/controls_ranges.h"
+#include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
 #include <functional>
@@ -437,6 +441,14 @@ TEST_F(BarMirroringTest, EquipmentValuesFollowThePlacementAndTheOperation)
     StandInPalette& equipment = Open(PaletteKind::Equipment, "equipment", std::move(calls));
     m_bar->ShowEquipmentPage(0);
     EXPECT_EQ(m_bar->SwatchColor(), (host::Rgb{255, 0, 0}));
+    for (int id : {12154, 12155}) {
+        int low = 0;
+        int high = 0;
+        (void)host::Send(m_bar->Control(id), host::msg::kSpinGetRange32,
+                         host::WParamFromPointer(&low), host::LParamFromPointer(&high));
+        EXPECT_EQ(low, 1) << id;
+        EXPECT_EQ(high, 100) << id;
+    }
     EXPECT_EQ(bar::CheckState(equipment.Item(2027)), host::kChecked) << "centre line set";
     m_bar->ShowEquipmentPlacementValues(600.26, 800, 12);
     EXPECT_EQ(m_bar->Control(12150).Text(), L"600.3");
@@ -452,6 +464,48 @@ TEST_F(BarMirroringTest, EquipmentValuesFollowThePlacementAndTheOperation)
     EXPECT_EQ(bar::ComboSelection(equipment.Item(2018)), 2);
     BarSelect(12149, 1);
     EXPECT_EQ(m_bar->Control(12150).Text(), L"0");
+}
+
+TEST_F(BarMirroringTest, ClicksOnTheDrawingPagesGiveTheDrawingTheFocusBack)
+{
+    OpenAll();
+    auto doc = host::DocumentManager::Get().New();
+    ASSERT_TRUE(doc);
+    const host::WindowHandle view = (*doc)->ViewHandle();
+    ASSERT_TRUE(view.Exists());
+    struct Case {
+        const char* what;
+        PageBuilder page;
+        int id;
+        bool activates;
+    };
+    const Case cases[] = {
+        {"pipe check box", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 12128, true},
+        {"duct check box", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 12125, true},
+        {"wiring check box", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }, 12137, true},
+        {"cable-rack button", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 12022, true},
+        {"equipment check box", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(1); }, 12206, false},
+        {"bus-duct button", [](CTarvoDlgBar& b) { b.ShowBusDuctPage(); }, 12022, false},
+        {"conduit button", [](CTarvoDlgBar& b) { b.ShowConduitPage(); }, 12016, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.page(*m_bar);
+        host::Message drop;
+        while (host::PeekNext(drop, view, host::msg::kActivate, host::msg::kActivate)) {
+        }
+        ASSERT_TRUE(Page().ApplyAction({.controlId = c.id, .verb = host::UiVerb::Click}));
+        host::Message activate;
+        const bool posted =
+            host::PeekNext(activate, view, host::msg::kActivate, host::msg::kActivate);
+        EXPECT_EQ(posted, c.activates);
+        if (posted) {
+            EXPECT_EQ(activate.wParam, 1u);
+        }
+    }
+    // The equipment check box still reached its palette.
+    EXPECT_EQ(bar::CheckState(m_palettes.at(PaletteKind::Equipment)->Item(2032)),
+              bar::CheckState(m_bar->Control(12206)));
 }
 
 }  // namespace
