@@ -2,11 +2,10 @@
 // bar copies the changed control and those that follow from it into its page controls.
 #include "tarvo/app/bar/mirroring.h"
 
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/plugin_settings.h"
-
-#include "kxcomn/data/string_utils.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -20,6 +19,7 @@
 
 namespace tarvo::bar {
 
+namespace from_palette {
 namespace {
 
 using mirror_kind::kKeepList;
@@ -46,14 +46,10 @@ struct NotifyRow {
 };
 
 const std::vector<NotifyRow> kRackRows{
-    {266, kOnSel, {{266, 12108}}},
-    {403, kOnSel, {{403, 12121}}},
-    {601, kOnSel, {{601, 12107}}},
-    {602, kOnSel, {{602, 12115}}},
-    {603, kOnSel | kOnKill, {{603, 12104}}},
-    {604, kOnSel | kOnKill, {{604, 12105}}},
-    {605, kOnSel | kOnKill, {{605, 12102}}},
-    {609, kOnSel, {{609, 12119}, {610, 12106}}},
+    {266, kOnSel, {{266, 12108}}},           {403, kOnSel, {{403, 12121}}},
+    {601, kOnSel, {{601, 12107}}},           {602, kOnSel, {{602, 12115}}},
+    {603, kOnSel | kOnKill, {{603, 12104}}}, {604, kOnSel | kOnKill, {{604, 12105}}},
+    {605, kOnSel | kOnKill, {{605, 12102}}}, {609, kOnSel, {{609, 12119}, {610, 12106}}},
     {610, kOnSel, {{610, 12106}}},
 };
 const std::vector<NotifyRow> kConduitRows{
@@ -78,11 +74,16 @@ struct EditMirror {
     int alsoPaletteId = 0;
     int alsoBarId = 0;
 };
-constexpr std::array kEquipmentEdits{
-    EditMirror{269, 12147, 2016, 12146}, EditMirror{2009, 12144}, EditMirror{2010, 12169},
-    EditMirror{2011, 12164},             EditMirror{2012, 12148}, EditMirror{2013, 12150},
-    EditMirror{2014, 12151},             EditMirror{2015, 12152}, EditMirror{2016, 12146, 269, 12147},
-    EditMirror{2017, 12153}};
+constexpr std::array kEquipmentEdits{EditMirror{269, 12147, 2016, 12146},
+                                     EditMirror{2009, 12144},
+                                     EditMirror{2010, 12169},
+                                     EditMirror{2011, 12164},
+                                     EditMirror{2012, 12148},
+                                     EditMirror{2013, 12150},
+                                     EditMirror{2014, 12151},
+                                     EditMirror{2015, 12152},
+                                     EditMirror{2016, 12146, 269, 12147},
+                                     EditMirror{2017, 12153}};
 
 // Pipe palette selections: the copies and whether the spec-material rule follows.
 struct PipeRow {
@@ -94,7 +95,12 @@ struct PipeRow {
 const std::vector<PipeRow> kPipeSelectionRows{
     {265, {{265, 13000}}},
     {353,
-     {{353, 12106}, {354, 12107}, {357, 12103}, {393, 12123}, {359, 12108}, {358, 12102},
+     {{353, 12106},
+      {354, 12107},
+      {357, 12103},
+      {393, 12123},
+      {359, 12108},
+      {358, 12102},
       {394, 12111}},
      false,
      true},
@@ -185,41 +191,41 @@ void OnPipeFocusLoss(CTarvoDlgBar& bar, int id)
 {
     const int keep = mirror_kind::kPipe + kKeepList;
     switch (id) {
-    case 282:
-        if (const host::WindowHandle field = MirrorPaletteControl(mirror_kind::kPipe, 282);
-            field.Exists() && bar.Control(12161).Exists())
-            bar.Control(12161).SetText(field.Text());
-        break;
-    case 358:
-        CopyAll(bar, keep, {{358, 12102}, {394, 12111}});
-        break;
-    case 394:
-        CopyAll(bar, keep, {{394, 12111}, {358, 12102}});
-        break;
-    case 392:
-        TakeTypedRadius(bar);
-        break;
-    default:
-        break;
+        case 282:
+            if (const host::WindowHandle field = MirrorPaletteControl(mirror_kind::kPipe, 282);
+                field.Exists() && bar.Control(12161).Exists())
+                bar.Control(12161).SetText(field.Text());
+            break;
+        case 358:
+            CopyAll(bar, keep, {{358, 12102}, {394, 12111}});
+            break;
+        case 394:
+            CopyAll(bar, keep, {{394, 12111}, {358, 12102}});
+            break;
+        case 392:
+            TakeTypedRadius(bar);
+            break;
+        default:
+            break;
     }
 }
 
 void OnPipeButton(CTarvoDlgBar& bar, host::WParam wParam)
 {
     switch (wParam) {
-    case 289:
-        ApplySpecMaterialRule(bar);
-        break;
-    case 351:
-        bar.MirrorPaletteCheck(mirror_kind::kPipe, 12126, 351);
-        if (CheckState(MirrorPaletteControl(mirror_kind::kPipe, 351)) == host::kChecked)
-            bar.MirrorPaletteCombo(mirror_kind::kPipe, 12122, 392);
-        break;
-    case 376:
-        bar.MirrorPaletteCheck(mirror_kind::kPipe, 12128, 376);
-        break;
-    default:
-        break;
+        case 289:
+            ApplySpecMaterialRule(bar);
+            break;
+        case 351:
+            bar.MirrorPaletteCheck(mirror_kind::kPipe, 12126, 351);
+            if (CheckState(MirrorPaletteControl(mirror_kind::kPipe, 351)) == host::kChecked)
+                bar.MirrorPaletteCombo(mirror_kind::kPipe, 12122, 392);
+            break;
+        case 376:
+            bar.MirrorPaletteCheck(mirror_kind::kPipe, 12128, 376);
+            break;
+        default:
+            break;
     }
 }
 
@@ -241,38 +247,38 @@ void OnWiringSelection(CTarvoDlgBar& bar, int id)
     const int kind = mirror_kind::kWiring;
     const bool palette = MirrorPalette(kind).Exists();
     switch (id) {
-    case 265:
-        if (palette) {
-            bar.MirrorPaletteCombo(kind, 12106, 265);
-            WiringLineTypeTail(bar);
-        }
-        break;
-    case 276:
-        if (palette)
-            WiringLineTypeTail(bar);
-        break;
-    case 281:
-        bar.MirrorPaletteCombo(kind, 12165, 281);
-        break;
-    case 283:
-        bar.MirrorPaletteCombo(kind, 12120, 283);
-        if (palette) {
-            bar.MirrorPaletteText(kind, 12138, 272);
-            const host::WindowHandle bend = MirrorPaletteControl(kind, 283);
-            ShowControls(bar, {12138}, ComboItemText(bend, ComboSelection(bend)) != L"角");
-        }
-        break;
-    case 288:
-        bar.MirrorPaletteCombo(kind, 12102, 288);
-        break;
-    case 291:
-        if (palette) {
-            bar.MirrorPaletteCombo(kind, 12119, 291);
-            WiringLineTypeTail(bar);
-        }
-        break;
-    default:
-        break;
+        case 265:
+            if (palette) {
+                bar.MirrorPaletteCombo(kind, 12106, 265);
+                WiringLineTypeTail(bar);
+            }
+            break;
+        case 276:
+            if (palette)
+                WiringLineTypeTail(bar);
+            break;
+        case 281:
+            bar.MirrorPaletteCombo(kind, 12165, 281);
+            break;
+        case 283:
+            bar.MirrorPaletteCombo(kind, 12120, 283);
+            if (palette) {
+                bar.MirrorPaletteText(kind, 12138, 272);
+                const host::WindowHandle bend = MirrorPaletteControl(kind, 283);
+                ShowControls(bar, {12138}, ComboItemText(bend, ComboSelection(bend)) != L"角");
+            }
+            break;
+        case 288:
+            bar.MirrorPaletteCombo(kind, 12102, 288);
+            break;
+        case 291:
+            if (palette) {
+                bar.MirrorPaletteCombo(kind, 12119, 291);
+                WiringLineTypeTail(bar);
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -282,34 +288,35 @@ bool HasWindow(const CTarvoDlgBar* bar)
 }
 
 }  // namespace
+}  // namespace from_palette
 
 void OnRackPaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
 {
-    if (HasWindow(bar))
+    if (from_palette::HasWindow(bar))
         bar->OnRackPaletteChange(wParam);
 }
 
 void OnConduitPaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
 {
-    if (HasWindow(bar))
+    if (from_palette::HasWindow(bar))
         bar->OnConduitPaletteChange(wParam);
 }
 
 void OnDuctPaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
 {
-    if (HasWindow(bar) && bar->PageName() != L"電路作図")
+    if (from_palette::HasWindow(bar) && bar->PageName() != L"電路作図")
         bar->OnDuctPaletteChange(wParam);
 }
 
 void OnBoxPaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
 {
-    if (HasWindow(bar))
+    if (from_palette::HasWindow(bar))
         bar->OnBoxPaletteChange(wParam);
 }
 
 void OnEquipmentPaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
 {
-    if (!HasWindow(bar))
+    if (!from_palette::HasWindow(bar))
         return;
     bar->OnEquipmentPaletteSelection(wParam);
     bar->OnEquipmentPaletteEdit(wParam);
@@ -319,23 +326,25 @@ void OnEquipmentPaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
 
 void CTarvoDlgBar::OnRackPaletteChange(host::WParam wParam)
 {
-    (void)tarvo::bar::RunNotifyRow(*this, tarvo::bar::mirror_kind::kCableRack,
-                                   tarvo::bar::kRackRows, wParam);
+    (void)tarvo::bar::from_palette::RunNotifyRow(*this, tarvo::bar::mirror_kind::kCableRack,
+                                                 tarvo::bar::from_palette::kRackRows, wParam);
 }
 
 void CTarvoDlgBar::OnConduitPaletteChange(host::WParam wParam)
 {
-    (void)tarvo::bar::RunNotifyRow(*this, tarvo::bar::mirror_kind::kConduit,
-                                   tarvo::bar::kConduitRows, wParam);
+    (void)tarvo::bar::from_palette::RunNotifyRow(*this, tarvo::bar::mirror_kind::kConduit,
+                                                 tarvo::bar::from_palette::kConduitRows, wParam);
 }
 
 void CTarvoDlgBar::OnBoxPaletteChange(host::WParam wParam)
 {
     const int kind = tarvo::bar::mirror_kind::kBoxRoute;
-    if (!tarvo::bar::RunNotifyRow(*this, kind, tarvo::bar::kBoxRows, wParam))
+    if (!tarvo::bar::from_palette::RunNotifyRow(*this, kind, tarvo::bar::from_palette::kBoxRows,
+                                                wParam))
         return;
     // The typed ground level: its text too, which the list may not hold.
-    if (host::LowWord(wParam) == 358 && host::HighWord(wParam) == tarvo::bar::kComboKill) {
+    if (host::LowWord(wParam) == 358 &&
+        host::HighWord(wParam) == tarvo::bar::from_palette::kComboKill) {
         const host::WindowHandle level = tarvo::bar::MirrorPaletteControl(kind, 358);
         if (const host::WindowHandle control = Control(12158); control.Exists() && level.Exists())
             control.SetText(level.Text());
@@ -344,7 +353,7 @@ void CTarvoDlgBar::OnBoxPaletteChange(host::WParam wParam)
 
 void CTarvoDlgBar::OnDuctPaletteChange(host::WParam wParam)
 {
-    using tarvo::bar::Mirror;
+    using tarvo::bar::from_palette::Mirror;
     const int kind = tarvo::bar::mirror_kind::kDuct;
     const int id = static_cast<int>(host::LowWord(wParam));
     const int code = static_cast<int>(host::HighWord(wParam));
@@ -356,7 +365,7 @@ void CTarvoDlgBar::OnDuctPaletteChange(host::WParam wParam)
     // Kind, use, type or material changed: the type and material show, and the first change
     // after a route rebuild also brings the size, height and EL lists.
     const auto afterKindChange = [&] {
-        tarvo::bar::ShowControls(*this, {12162, 12163}, true);
+        tarvo::bar::from_palette::ShowControls(*this, {12162, 12163}, true);
         if (!m_ductMirrored) {
             m_ductMirrored = true;
             copy({{405, 12145}, {409, 12104}, {410, 12105}, {406, 12102}, {460, 12111}});
@@ -366,8 +375,8 @@ void CTarvoDlgBar::OnDuctPaletteChange(host::WParam wParam)
         if (rvm)
             copy({{442, 12172}});
     };
-    const bool sel = code == tarvo::bar::kSelChange;
-    const bool kill = code == tarvo::bar::kComboKill;
+    const bool sel = code == tarvo::bar::from_palette::kSelChange;
+    const bool kill = code == tarvo::bar::from_palette::kComboKill;
     if (sel && (id == 401 || id == 402)) {
         if (id == 401)
             copy({{401, 12106}});
@@ -378,7 +387,7 @@ void CTarvoDlgBar::OnDuctPaletteChange(host::WParam wParam)
         if (id == 430)
             copy({{430, 12162}});
         copy({{435, 12163}});
-        tarvo::bar::ShowControls(*this, {12162, 12163}, true);
+        tarvo::bar::from_palette::ShowControls(*this, {12162, 12163}, true);
         systemName();
         afterKindChange();
     } else if ((sel || kill) && id == 405) {
@@ -400,7 +409,8 @@ void CTarvoDlgBar::OnDuctPaletteChange(host::WParam wParam)
 
 void CTarvoDlgBar::OnEquipmentPaletteSelection(host::WParam wParam)
 {
-    if (host::LowWord(wParam) != 2018 || host::HighWord(wParam) != tarvo::bar::kSelChange)
+    if (host::LowWord(wParam) != 2018 ||
+        host::HighWord(wParam) != tarvo::bar::from_palette::kSelChange)
         return;
     MirrorPaletteCombo(tarvo::bar::mirror_kind::kEquipment, 12149, 2018);
     ShowEquipmentPage(0);
@@ -408,13 +418,14 @@ void CTarvoDlgBar::OnEquipmentPaletteSelection(host::WParam wParam)
 
 void CTarvoDlgBar::OnEquipmentPaletteEdit(host::WParam wParam)
 {
-    if (host::HighWord(wParam) != tarvo::bar::kEditKill)
+    if (host::HighWord(wParam) != tarvo::bar::from_palette::kEditKill)
         return;
     const int kind = tarvo::bar::mirror_kind::kEquipment;
     if (!tarvo::bar::MirrorPalette(kind).Exists())
         return;
     const int id = static_cast<int>(host::LowWord(wParam));
-    for (const tarvo::bar::EditMirror& row : tarvo::bar::kEquipmentEdits) {
+    for (const tarvo::bar::from_palette::EditMirror& row :
+         tarvo::bar::from_palette::kEquipmentEdits) {
         if (row.paletteId != id)
             continue;
         MirrorPaletteText(kind, row.barId, row.paletteId);
@@ -432,7 +443,7 @@ int CTarvoDlgBar::WantsPaletteRefresh(int kind, host::WParam wParam) const
                              kind == tarvo::bar::mirror_kind::kWiring ||
                              kind == tarvo::bar::mirror_kind::kConduit;
     const int id = static_cast<int>(host::LowWord(wParam));
-    if (listPalette && host::HighWord(wParam) == tarvo::bar::kSelChange &&
+    if (listPalette && host::HighWord(wParam) == tarvo::bar::from_palette::kSelChange &&
         std::find(kRefreshed.begin(), kRefreshed.end(), id) != kRefreshed.end())
         return 0;
     return -1;
@@ -456,12 +467,12 @@ void OnPipePaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
     const int id = static_cast<int>(host::LowWord(wParam));
     const int code = static_cast<int>(host::HighWord(wParam));
     if (bar->PageName() != L"電路作図") {
-        if (code == tarvo::bar::kSelChange)
-            tarvo::bar::OnPipeSelection(*bar, id);
-        else if (code == tarvo::bar::kComboKill)
-            tarvo::bar::OnPipeFocusLoss(*bar, id);
+        if (code == tarvo::bar::from_palette::kSelChange)
+            tarvo::bar::from_palette::OnPipeSelection(*bar, id);
+        else if (code == tarvo::bar::from_palette::kComboKill)
+            tarvo::bar::from_palette::OnPipeFocusLoss(*bar, id);
     }
-    tarvo::bar::OnPipeButton(*bar, wParam);
+    tarvo::bar::from_palette::OnPipeButton(*bar, wParam);
 }
 
 void OnWiringPaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
@@ -471,11 +482,11 @@ void OnWiringPaletteCommand(CTarvoDlgBar* bar, host::WParam wParam)
     const int kind = tarvo::bar::mirror_kind::kWiring;
     const int id = static_cast<int>(host::LowWord(wParam));
     const int code = static_cast<int>(host::HighWord(wParam));
-    if (code == tarvo::bar::kSelChange)
-        tarvo::bar::OnWiringSelection(*bar, id);
-    else if (code == tarvo::bar::kComboKill && id == 288)
+    if (code == tarvo::bar::from_palette::kSelChange)
+        tarvo::bar::from_palette::OnWiringSelection(*bar, id);
+    else if (code == tarvo::bar::from_palette::kComboKill && id == 288)
         bar->MirrorPaletteCombo(kind, 12102, 288);
-    if (code == tarvo::bar::kEditKill) {
+    if (code == tarvo::bar::from_palette::kEditKill) {
         const std::pair<int, int> edits[] = {{270, 12166}, {271, 12167}, {272, 12138}};
         for (const auto& [paletteId, barId] : edits) {
             if (paletteId == id)

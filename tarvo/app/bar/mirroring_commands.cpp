@@ -1,14 +1,12 @@
 // Bar to palette: a change made in the bar is written into the palette's control, and then the
 // palette is sent the very notification its own control would have sent, so that all of its own
 // reactions run unchanged. The current page decides which palette and which table apply.
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/bar/dialog_bar.h"
-
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
-
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -26,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace tarvo::bar {
+namespace tarvo::bar::to_palette {
 
 namespace {
 
@@ -69,23 +67,24 @@ const std::vector<Route>& SelectionRoutes(const std::wstring& page)
         {12107, 402, kDuct}, {12111, 460, kDuct}, {12134, 431, kDuct}, {12145, 405, kDuct},
         {12162, 430, kDuct}, {12163, 435, kDuct}, {12172, 442, kDuct}, {13000, 265, kDuct}};
     static const std::vector<Route> wiring{
-        {12119, 291, kWiring}, {12102, 288, kWiring}, {12106, 265, kWiring},
-        {12107, 276, kWiring}, {12120, 283, kWiring}, {12165, 281, kWiring},
-        {13000, 265, kPipe}};
-    static const std::vector<Route> rack{
-        {12102, 605, kCableRack}, {12104, 603, kCableRack}, {12105, 604, kCableRack},
-        {12106, 610, kCableRack}, {12107, 601, kCableRack}, {12108, 266, kCableRack},
-        {12115, 602, kCableRack}, {12119, 609, kCableRack}, {12121, 403, kCableRack},
-        {13000, 265, kCableRack}};
+        {12119, 291, kWiring}, {12102, 288, kWiring}, {12106, 265, kWiring}, {12107, 276, kWiring},
+        {12120, 283, kWiring}, {12165, 281, kWiring}, {13000, 265, kPipe}};
+    static const std::vector<Route> rack{{12102, 605, kCableRack}, {12104, 603, kCableRack},
+                                         {12105, 604, kCableRack}, {12106, 610, kCableRack},
+                                         {12107, 601, kCableRack}, {12108, 266, kCableRack},
+                                         {12115, 602, kCableRack}, {12119, 609, kCableRack},
+                                         {12121, 403, kCableRack}, {13000, 265, kCableRack}};
     static const std::vector<Route> equipment{
         {12110, 265, kEquipment}, {12149, 2018, kEquipment}, {13000, 265, kPipe}};
     static const std::vector<Route> box{
         {12106, 353, kBoxRoute}, {12107, 354, kBoxRoute}, {12143, 359, kBoxRoute},
         {12156, 357, kBoxRoute}, {12157, 389, kBoxRoute}, {12158, 358, kBoxRoute},
         {12159, 390, kBoxRoute}, {12160, 355, kBoxRoute}, {13000, 265, kPipe}};
-    static const std::vector<Route> conduit{
-        {12102, 282, kConduit}, {12106, 265, kConduit}, {12107, 276, kConduit},
-        {12108, 283, kConduit}, {12168, 281, kConduit}};
+    static const std::vector<Route> conduit{{12102, 282, kConduit},
+                                            {12106, 265, kConduit},
+                                            {12107, 276, kConduit},
+                                            {12108, 283, kConduit},
+                                            {12168, 281, kConduit}};
     static const std::vector<Route> other{{13000, 265, kPipe}};
     if (page == kPipePage)
         return pipe;
@@ -155,24 +154,24 @@ struct CheckRoute {
     int kind;
 };
 const std::vector<CheckRoute> kCheckRoutes{
-    {kPipePage, 12125, 352, kPipe},    {kPipePage, 12126, 351, kPipe},
-    {kPipePage, 12127, 277, kPipe},    {kPipePage, 12128, 376, kPipe},
-    {kPipePage, 12129, 340, kPipe},    {kPipePage, 12130, 289, kPipe},
-    {kDuctPage, 12125, 412, kDuct},    {kWiringPageName, 12135, 277, kWiring},
+    {kPipePage, 12125, 352, kPipe},         {kPipePage, 12126, 351, kPipe},
+    {kPipePage, 12127, 277, kPipe},         {kPipePage, 12128, 376, kPipe},
+    {kPipePage, 12129, 340, kPipe},         {kPipePage, 12130, 289, kPipe},
+    {kDuctPage, 12125, 412, kDuct},         {kWiringPageName, 12135, 277, kWiring},
     {kWiringPageName, 12137, 289, kWiring}, {kEquipmentPage, 12206, 2032, kEquipment},
 };
 
 // Bar edits and the equipment palette edits they go to.
 constexpr std::array<std::pair<int, int>, 10> kEquipmentEditRoutes{{{12144, 2009},
-                                                                     {12146, 2016},
-                                                                     {12147, 269},
-                                                                     {12148, 2012},
-                                                                     {12150, 2013},
-                                                                     {12151, 2014},
-                                                                     {12152, 2015},
-                                                                     {12153, 2017},
-                                                                     {12164, 2011},
-                                                                     {12169, 2010}}};
+                                                                    {12146, 2016},
+                                                                    {12147, 269},
+                                                                    {12148, 2012},
+                                                                    {12150, 2013},
+                                                                    {12151, 2014},
+                                                                    {12152, 2015},
+                                                                    {12153, 2017},
+                                                                    {12164, 2011},
+                                                                    {12169, 2010}}};
 constexpr std::array<std::pair<int, int>, 3> kWiringEditRoutes{
     {{12138, 272}, {12166, 270}, {12167, 271}}};
 
@@ -182,10 +181,10 @@ void NotifyPalette(int kind, int paletteId, int code)
     const host::WindowHandle palette = MirrorPalette(kind);
     const host::WindowHandle control = MirrorPaletteControl(kind, paletteId);
     if (palette.Exists() && control.Exists())
-        (void)host::Send(palette, host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(paletteId),
-                                          static_cast<unsigned>(code)),
-                         control.AsLParam());
+        (void)host::Send(
+            palette, host::msg::kCommand,
+            host::MakeWParam(static_cast<unsigned>(paletteId), static_cast<unsigned>(code)),
+            control.AsLParam());
 }
 
 void SelectInPalette(int kind, int paletteId, int index)
@@ -214,13 +213,13 @@ std::wstring NormalisedText(Typed typed, const std::wstring& text)
 {
     const double value = host::WtoF(text);
     switch (typed) {
-    case Typed::Number:
-    case Typed::IntegerFirst:
-        return DropPointZero(host::Format(L"%.1f", value));
-    case Typed::Real:
-        return DropPointZero(KxComn_RealFormat(value, -1, 1));
-    case Typed::Unchanged:
-        break;
+        case Typed::Number:
+        case Typed::IntegerFirst:
+            return DropPointZero(host::Format(L"%.1f", value));
+        case Typed::Real:
+            return DropPointZero(KxComn_RealFormat(value, -1, 1));
+        case Typed::Unchanged:
+            break;
     }
     return {};
 }
@@ -290,15 +289,14 @@ void OnBarSelection(CTarvoDlgBar& bar, int id)
     if (page == kPipePage && id == 12161) {
         // The line number is only a text of the palette's field; nothing is announced.
         const host::WindowHandle numbers = bar.Control(12161);
-        SetPipeLineNoText(&bar, L"SLNO",
-                          ComboItemText(numbers, ComboSelection(numbers)).c_str());
+        SetPipeLineNoText(&bar, L"SLNO", ComboItemText(numbers, ComboSelection(numbers)).c_str());
         return;
     }
     if (ductPage && id == 12172 && !Settings().rvmCustomer)
         return;
     const auto& routes = SelectionRoutes(page);
-    const auto route = std::find_if(routes.begin(), routes.end(),
-                                    [id](const Route& r) { return r.barId == id; });
+    const auto route =
+        std::find_if(routes.begin(), routes.end(), [id](const Route& r) { return r.barId == id; });
     if (route == routes.end() || !MirrorPalette(route->kind).Exists())
         return;
     const host::WindowHandle combo = bar.Control(id);
@@ -324,8 +322,7 @@ void OnBarSelection(CTarvoDlgBar& bar, int id)
     if (page == kWiringPageName && id == 12165) {
         constexpr std::array<const wchar_t*, 3> kAngles{L"45", L"60", L"90"};
         if (index >= 1 && index <= 3)
-            if (const host::WindowHandle angle = MirrorPaletteControl(kWiring, 270);
-                angle.Exists())
+            if (const host::WindowHandle angle = MirrorPaletteControl(kWiring, 270); angle.Exists())
                 angle.SetText(kAngles[static_cast<std::size_t>(index - 1)]);
         NotifyPalette(kWiring, 281, kCmdSelChange);
         NotifyPalette(kWiring, 270, kCmdEditKill);
@@ -360,10 +357,9 @@ void OnBarComboFocusLoss(CTarvoDlgBar& bar, int id)
 {
     const std::wstring& page = bar.PageName();
     const std::wstring listPage = page == kBusDuctPage ? std::wstring(kDuctPage) : page;
-    const auto route = std::find_if(kTypedRoutes.begin(), kTypedRoutes.end(),
-                                    [&](const TypedRoute& r) {
-                                        return r.barId == id && listPage == r.page;
-                                    });
+    const auto route =
+        std::find_if(kTypedRoutes.begin(), kTypedRoutes.end(),
+                     [&](const TypedRoute& r) { return r.barId == id && listPage == r.page; });
     if (route == kTypedRoutes.end())
         return;
     const host::WindowHandle combo = bar.Control(id);
@@ -416,7 +412,8 @@ void CheckFloorHeights(CTarvoDlgBar& bar, int id)
     const std::wstring lower = bar.Control(12171).Text();
     if (upper.empty() || lower.empty() || host::WtoF(upper) > host::WtoF(lower))
         return;
-    reject(id == 12170 ? L"下高より大きい値を入力して下さい。" : L"上高より小さい値を入力して下さい。");
+    reject(id == 12170 ? L"下高より大きい値を入力して下さい。"
+                       : L"上高より小さい値を入力して下さい。");
 }
 
 void OnBarEditFocusLoss(CTarvoDlgBar& bar, int id)
@@ -447,10 +444,9 @@ void OnBarClick(CTarvoDlgBar& bar, int id)
 {
     const std::wstring& page = bar.PageName();
     const bool focusPage = page == kPipePage || page == kDuctPage || page == kWiringPageName;
-    const auto route = std::find_if(kCheckRoutes.begin(), kCheckRoutes.end(),
-                                    [&](const CheckRoute& r) {
-                                        return r.barId == id && page == r.page;
-                                    });
+    const auto route =
+        std::find_if(kCheckRoutes.begin(), kCheckRoutes.end(),
+                     [&](const CheckRoute& r) { return r.barId == id && page == r.page; });
     if (route != kCheckRoutes.end()) {
         if (const host::WindowHandle button = MirrorPaletteControl(route->kind, route->paletteId);
             button.Exists()) {
@@ -468,26 +464,26 @@ void OnBarClick(CTarvoDlgBar& bar, int id)
 
 }  // namespace
 
-}  // namespace tarvo::bar
+}  // namespace tarvo::bar::to_palette
 
 void CTarvoDlgBar::OnCommand(host::WParam wParam, host::LParam /*lParam*/)
 {
     const int id = static_cast<int>(host::LowWord(wParam));
     switch (static_cast<int>(host::HighWord(wParam))) {
-    case tarvo::bar::kCmdSelChange:
-        // Edits notify 0x100 and up, so code 1 comes only from lists.
-        tarvo::bar::OnBarSelection(*this, id);
-        break;
-    case tarvo::bar::kCmdComboKill:
-        tarvo::bar::OnBarComboFocusLoss(*this, id);
-        break;
-    case tarvo::bar::kCmdEditKill:
-        tarvo::bar::OnBarEditFocusLoss(*this, id);
-        break;
-    case tarvo::bar::kCmdClicked:
-        tarvo::bar::OnBarClick(*this, id);
-        break;
-    default:
-        break;
+        case tarvo::bar::to_palette::kCmdSelChange:
+            // Edits notify 0x100 and up, so code 1 comes only from lists.
+            tarvo::bar::to_palette::OnBarSelection(*this, id);
+            break;
+        case tarvo::bar::to_palette::kCmdComboKill:
+            tarvo::bar::to_palette::OnBarComboFocusLoss(*this, id);
+            break;
+        case tarvo::bar::to_palette::kCmdEditKill:
+            tarvo::bar::to_palette::OnBarEditFocusLoss(*this, id);
+            break;
+        case tarvo::bar::to_palette::kCmdClicked:
+            tarvo::bar::to_palette::OnBarClick(*this, id);
+            break;
+        default:
+            break;
     }
 }

@@ -2,6 +2,8 @@
 // page at a time.
 #include "tarvo/app/bar/palette_copy.h"
 
+#include "kxcomn/data/combo_box_numbers.h"
+#include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/line_numbers.h"
 #include "tarvo/app/command_handlers.h"
@@ -9,9 +11,6 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
-
-#include "kxcomn/data/combo_box_numbers.h"
-#include "kxcomn/ui/j_combo_box.h"
 
 #include "host/editor/command_stack.h"
 #include "host/ui/button.h"
@@ -24,6 +23,7 @@
 
 namespace tarvo::bar {
 
+namespace copy_rows {
 namespace {
 
 constexpr int kViewDirectionId = 13000;
@@ -39,53 +39,70 @@ struct ControlCopy {
 };
 
 // The copies of each page's palette, in the order the page makes them.
-const std::vector<ControlCopy> kDuctCopies{
-    {12107, 402}, {12106, 401}, {12162, 430}, {12163, 435}, {12145, 405}, {12104, 409},
-    {12105, 410}, {12134, 431}, {12102, 406}, {12111, 460}, {12125, 412, CopyHow::Check}};
-const std::vector<ControlCopy> kRackCopies{
-    {12119, 609},
-    {12106, 610},
-    {12107, 601},
-    {12121, 403, CopyHow::Items},
-    {12108, 266, CopyHow::Items},
-    {12104, 603, CopyHow::Items},
-    {12105, 604, CopyHow::Items},
-    {12102, 605, CopyHow::Items},
-    {12115, 602, CopyHow::Items}};
+const std::vector<ControlCopy> kDuctCopies{{12107, 402},
+                                           {12106, 401},
+                                           {12162, 430},
+                                           {12163, 435},
+                                           {12145, 405},
+                                           {12104, 409},
+                                           {12105, 410},
+                                           {12134, 431},
+                                           {12102, 406},
+                                           {12111, 460},
+                                           {12125, 412, CopyHow::Check}};
+const std::vector<ControlCopy> kRackCopies{{12119, 609},
+                                           {12106, 610},
+                                           {12107, 601},
+                                           {12121, 403, CopyHow::Items},
+                                           {12108, 266, CopyHow::Items},
+                                           {12104, 603, CopyHow::Items},
+                                           {12105, 604, CopyHow::Items},
+                                           {12102, 605, CopyHow::Items},
+                                           {12115, 602, CopyHow::Items}};
 const std::vector<ControlCopy> kConduitCopies{
     {12106, 265}, {12107, 276}, {12108, 283}, {12168, 281}, {12102, 282}};
-const std::vector<ControlCopy> kBoxCopies{{12106, 353}, {12107, 354}, {12143, 359},
-                                          {12156, 357}, {12157, 389}, {12158, 358},
-                                          {12159, 390}, {12160, 355}};
-const std::vector<ControlCopy> kEquipmentCopies{
-    {12110, 265},
-    {12149, 2018},
-    {12146, 2016, CopyHow::Text},
-    {12147, 269, CopyHow::Text},
-    {12144, 2009, CopyHow::Text},
-    {12164, 2011, CopyHow::Text},
-    {12169, 2010, CopyHow::Text},
-    {12148, 2012, CopyHow::Text},
-    {12150, 2013, CopyHow::Text},
-    {12151, 2014, CopyHow::Text},
-    {12152, 2015, CopyHow::Text},
-    {12153, 2017, CopyHow::Text},
-    {12206, 2032, CopyHow::Check}};
-const std::vector<ControlCopy> kPipeCopies{
-    {12106, 353}, {12107, 354}, {12108, 359}, {12103, 357},
-    {12123, 393}, {12102, 358}, {12111, 394}, {12117, 389},
-    {12126, 351, CopyHow::Check}, {12122, 392}, {12161, 282, CopyHow::Text}};
-const std::vector<ControlCopy> kWiringCopies{
-    {12119, 291},  {12106, 265},  {12107, 276},
-    {12135, 277, CopyHow::Check},    {12120, 283}, {12138, 272, CopyHow::Text},
-    {12102, 288},  {12137, 289, CopyHow::Check},   {12165, 281},
-    {12166, 270, CopyHow::Text},     {12167, 271, CopyHow::Text}};
+const std::vector<ControlCopy> kBoxCopies{{12106, 353}, {12107, 354}, {12143, 359}, {12156, 357},
+                                          {12157, 389}, {12158, 358}, {12159, 390}, {12160, 355}};
+const std::vector<ControlCopy> kEquipmentCopies{{12110, 265},
+                                                {12149, 2018},
+                                                {12146, 2016, CopyHow::Text},
+                                                {12147, 269, CopyHow::Text},
+                                                {12144, 2009, CopyHow::Text},
+                                                {12164, 2011, CopyHow::Text},
+                                                {12169, 2010, CopyHow::Text},
+                                                {12148, 2012, CopyHow::Text},
+                                                {12150, 2013, CopyHow::Text},
+                                                {12151, 2014, CopyHow::Text},
+                                                {12152, 2015, CopyHow::Text},
+                                                {12153, 2017, CopyHow::Text},
+                                                {12206, 2032, CopyHow::Check}};
+const std::vector<ControlCopy> kPipeCopies{{12106, 353},
+                                           {12107, 354},
+                                           {12108, 359},
+                                           {12103, 357},
+                                           {12123, 393},
+                                           {12102, 358},
+                                           {12111, 394},
+                                           {12117, 389},
+                                           {12126, 351, CopyHow::Check},
+                                           {12122, 392},
+                                           {12161, 282, CopyHow::Text}};
+const std::vector<ControlCopy> kWiringCopies{{12119, 291},
+                                             {12106, 265},
+                                             {12107, 276},
+                                             {12135, 277, CopyHow::Check},
+                                             {12120, 283},
+                                             {12138, 272, CopyHow::Text},
+                                             {12102, 288},
+                                             {12137, 289, CopyHow::Check},
+                                             {12165, 281},
+                                             {12166, 270, CopyHow::Text},
+                                             {12167, 271, CopyHow::Text}};
 
 // The registry kinds of the mirror kinds 0 to 6.
-constexpr std::array kMirrorPalettes{PaletteKind::Equipment, PaletteKind::Pipe,
-                                     PaletteKind::Duct,      PaletteKind::Wiring,
-                                     PaletteKind::CableRack, PaletteKind::BoxRoute,
-                                     PaletteKind::Conduit};
+constexpr std::array kMirrorPalettes{
+    PaletteKind::Equipment, PaletteKind::Pipe,     PaletteKind::Duct,   PaletteKind::Wiring,
+    PaletteKind::CableRack, PaletteKind::BoxRoute, PaletteKind::Conduit};
 
 bool IsMirrorKind(int kind)
 {
@@ -98,13 +115,12 @@ bool IsMirrorKind(int kind)
 std::vector<std::wstring> PaletteItems(int kind, int barId, host::WindowHandle paletteCombo,
                                        const std::wstring& pageName)
 {
-    const bool columnList = barId == 12107 && (kind == mirror_kind::kPipe ||
-                                               kind == mirror_kind::kBoxRoute ||
-                                               (kind == mirror_kind::kDuct &&
-                                                pageName == L"ﾊﾞｽﾀﾞｸﾄ作図"));
-    const auto* columns = columnList
-                              ? dynamic_cast<const CJComboBox*>(host::Window::FromHandle(paletteCombo))
-                              : nullptr;
+    const bool columnList =
+        barId == 12107 && (kind == mirror_kind::kPipe || kind == mirror_kind::kBoxRoute ||
+                           (kind == mirror_kind::kDuct && pageName == L"ﾊﾞｽﾀﾞｸﾄ作図"));
+    const auto* columns =
+        columnList ? dynamic_cast<const CJComboBox*>(host::Window::FromHandle(paletteCombo))
+                   : nullptr;
     if (columns == nullptr)
         return ComboItems(paletteCombo);
     std::vector<std::wstring> texts;
@@ -124,18 +140,18 @@ void ApplyCopies(CTarvoDlgBar& bar, int kind, const std::vector<ControlCopy>& co
 {
     for (const ControlCopy& c : copies) {
         switch (c.how) {
-        case CopyHow::Combo:
-            bar.MirrorPaletteCombo(kind, c.barId, c.paletteId);
-            break;
-        case CopyHow::Items:
-            CopyComboItems(bar.Control(c.barId), MirrorPaletteControl(kind, c.paletteId));
-            break;
-        case CopyHow::Text:
-            bar.MirrorPaletteText(kind, c.barId, c.paletteId);
-            break;
-        case CopyHow::Check:
-            bar.MirrorPaletteCheck(kind, c.barId, c.paletteId);
-            break;
+            case CopyHow::Combo:
+                bar.MirrorPaletteCombo(kind, c.barId, c.paletteId);
+                break;
+            case CopyHow::Items:
+                CopyComboItems(bar.Control(c.barId), MirrorPaletteControl(kind, c.paletteId));
+                break;
+            case CopyHow::Text:
+                bar.MirrorPaletteText(kind, c.barId, c.paletteId);
+                break;
+            case CopyHow::Check:
+                bar.MirrorPaletteCheck(kind, c.barId, c.paletteId);
+                break;
         }
     }
 }
@@ -200,16 +216,19 @@ void CopyWiringPalette(CTarvoDlgBar& bar)
 }
 
 }  // namespace
+}  // namespace copy_rows
 
 PaletteKind PaletteOfMirrorKind(int kind)
 {
-    return IsMirrorKind(kind) ? kMirrorPalettes[static_cast<std::size_t>(kind)]
-                              : PaletteKind::MainDialogBar;
+    return copy_rows::IsMirrorKind(kind)
+               ? copy_rows::kMirrorPalettes[static_cast<std::size_t>(kind)]
+               : PaletteKind::MainDialogBar;
 }
 
 host::WindowHandle MirrorPalette(int kind)
 {
-    return IsMirrorKind(kind) ? PaletteWindow(PaletteOfMirrorKind(kind)) : host::WindowHandle{};
+    return copy_rows::IsMirrorKind(kind) ? PaletteWindow(PaletteOfMirrorKind(kind))
+                                         : host::WindowHandle{};
 }
 
 host::WindowHandle MirrorPaletteControl(int kind, int controlId)
@@ -220,13 +239,13 @@ host::WindowHandle MirrorPaletteControl(int kind, int controlId)
 
 const PaletteCalls* MirrorPaletteCalls(int kind)
 {
-    return IsMirrorKind(kind) ? FindPaletteCalls(PaletteOfMirrorKind(kind)) : nullptr;
+    return copy_rows::IsMirrorKind(kind) ? FindPaletteCalls(PaletteOfMirrorKind(kind)) : nullptr;
 }
 
 std::wstring ComboItemText(host::WindowHandle combo, int index)
 {
-    const auto length = host::Send(combo, host::msg::kComboGetItemTextLength,
-                                   static_cast<host::WParam>(index));
+    const auto length =
+        host::Send(combo, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(index));
     if (!combo.Exists() || length < 0)
         return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -336,9 +355,9 @@ void PreparePagePalette(CTarvoDlgBar& bar)
 {
     const std::wstring& page = bar.PageName();
     if (page == L"ｹｰﾌﾞﾙﾗｯｸ作図") {
-        OpenAndHidePagePalette(mirror_kind::kCableRack, L"KX_VIEW_CRACK");
+        copy_rows::OpenAndHidePagePalette(mirror_kind::kCableRack, L"KX_VIEW_CRACK");
     } else if (page == kWiringPageName) {
-        OpenAndHidePagePalette(mirror_kind::kWiring, L"KX_VIEW_WIRING");
+        copy_rows::OpenAndHidePagePalette(mirror_kind::kWiring, L"KX_VIEW_WIRING");
         RecordPendingCall(L"LoadLineTypeTable", {});
     } else if (page == L"桝作図") {
         if (!MirrorPalette(mirror_kind::kBoxRoute).Exists())
@@ -349,7 +368,7 @@ void PreparePagePalette(CTarvoDlgBar& bar)
                 even.Exists())
                 (void)host::Send(even, host::msg::kButtonSetCheck, host::kUnchecked);
         }
-        HidePagePalette(mirror_kind::kDuct);
+        copy_rows::HidePagePalette(mirror_kind::kDuct);
     } else if (page == L"配管作図") {
         const host::WindowHandle riser = MirrorPaletteControl(mirror_kind::kPipe, 355);
         if (host::Send(riser, host::msg::kComboGetCount) > 1)
@@ -368,28 +387,29 @@ void CopyPaletteIntoPage(CTarvoDlgBar& bar)
     // page, the pipe palette elsewhere.
     int viewKind = mirror_kind::kPipe;
     if (page == L"ﾀﾞｸﾄ作図" || page == L"ﾊﾞｽﾀﾞｸﾄ作図") {
-        ApplyCopies(bar, mirror_kind::kDuct, kDuctCopies);
+        copy_rows::ApplyCopies(bar, mirror_kind::kDuct, copy_rows::kDuctCopies);
         if (Settings().rvmCustomer)
             bar.MirrorPaletteCombo(mirror_kind::kDuct, 12172, 442);
         viewKind = mirror_kind::kDuct;
     } else if (page == L"ｹｰﾌﾞﾙﾗｯｸ作図") {
-        ApplyCopies(bar, mirror_kind::kCableRack, kRackCopies);
+        copy_rows::ApplyCopies(bar, mirror_kind::kCableRack, copy_rows::kRackCopies);
         FitDroppedWidth(bar.Control(12121));
         FitDroppedWidth(bar.Control(12108));
     } else if (page == L"電路作図") {
-        ApplyCopies(bar, mirror_kind::kConduit, kConduitCopies);
+        copy_rows::ApplyCopies(bar, mirror_kind::kConduit, copy_rows::kConduitCopies);
         viewKind = -1;
     } else if (page == L"桝作図") {
-        ApplyCopies(bar, mirror_kind::kBoxRoute, kBoxCopies);
+        copy_rows::ApplyCopies(bar, mirror_kind::kBoxRoute, copy_rows::kBoxCopies);
     } else if (page == L"機器配置") {
-        CopyEquipmentPalette(bar);
+        copy_rows::CopyEquipmentPalette(bar);
     } else if (page == L"配管作図") {
-        CopyPipePalette(bar);
+        copy_rows::CopyPipePalette(bar);
     } else if (page == kWiringPageName) {
-        CopyWiringPalette(bar);
+        copy_rows::CopyWiringPalette(bar);
     }
     if (viewKind >= 0 && MirrorPalette(viewKind).Exists())
-        bar.MirrorPaletteCombo(viewKind, kViewDirectionId, kPaletteViewDirectionId);
+        bar.MirrorPaletteCombo(viewKind, copy_rows::kViewDirectionId,
+                               copy_rows::kPaletteViewDirectionId);
 }
 
 }  // namespace tarvo::bar
@@ -405,7 +425,7 @@ void CTarvoDlgBar::MirrorPaletteCombo(int kind, int barId, int paletteId)
         return;
     if (paletteCombo.Exists()) {
         const std::vector<std::wstring> items =
-            tarvo::bar::PaletteItems(kind, barId, paletteCombo, PageName());
+            tarvo::bar::copy_rows::PaletteItems(kind, barId, paletteCombo, PageName());
         const int current = tarvo::bar::ComboSelection(paletteCombo);
         const auto barCount = host::Send(barCombo, host::msg::kComboGetCount);
         const int count = static_cast<int>(items.size());
@@ -453,7 +473,7 @@ void CTarvoDlgBar::MirrorPaletteText(int kind, int barId, int paletteId)
         control.SetText(paletteControl.Text());
 }
 
-namespace tarvo::bar {
+namespace tarvo::bar::copy_rows {
 namespace {
 
 void UpdateElevationList(CTarvoDlgBar& bar, int kind, int paletteId)
@@ -468,16 +488,16 @@ void UpdateElevationList(CTarvoDlgBar& bar, int kind, int paletteId)
 }
 
 }  // namespace
-}  // namespace tarvo::bar
+}  // namespace tarvo::bar::copy_rows
 
 void CTarvoDlgBar::UpdateDuctElevationList()
 {
-    tarvo::bar::UpdateElevationList(*this, tarvo::bar::mirror_kind::kDuct, 460);
+    tarvo::bar::copy_rows::UpdateElevationList(*this, tarvo::bar::mirror_kind::kDuct, 460);
 }
 
 void CTarvoDlgBar::UpdatePipeElevationList()
 {
-    tarvo::bar::UpdateElevationList(*this, tarvo::bar::mirror_kind::kPipe, 394);
+    tarvo::bar::copy_rows::UpdateElevationList(*this, tarvo::bar::mirror_kind::kPipe, 394);
 }
 
 void CTarvoDlgBar::SetEquipmentOffsetText(const std::wstring& text)

@@ -2,12 +2,11 @@
 // the bar reaches the palette's control and the palette then hears its own control's
 // notification; a change in a palette reaches the bar; lists are moved or rebuilt; typed numbers
 // are normalised into both lists; the riser heights are checked.
+#include "stand_in_palettes.h"
 #include "tarvo/app/bar/dialog_bar.h"
-
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/pending_calls.h"
-#include "stand_in_palettes.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -76,8 +75,8 @@ protected:
     // The user picks an item of a bar combo box.
     void BarSelect(int id, int index)
     {
-        ASSERT_TRUE(Page().ApplyAction({.controlId = id, .verb = host::UiVerb::Select,
-                                        .value = index}));
+        ASSERT_TRUE(
+            Page().ApplyAction({.controlId = id, .verb = host::UiVerb::Select, .value = index}));
     }
     // The user types into a bar control and leaves it.
     void BarType(int id, const std::wstring& text, int code)
@@ -114,16 +113,35 @@ TEST_F(BarMirroringTest, SameCountListsMoveOnlyTheSelectionOtherwiseTheBarListIs
         const wchar_t* text;
     };
     const std::vector<Case> cases = {
-        {"as many items, keep: only the selection moves", {L"a", L"b", L"c"}, 102, 409,
-         {L"a", L"b", L"c"}, 1, L"b"},
-        {"as many items, no keep: rebuilt", {L"a", L"b", L"c"}, 2, 409,
-         {L"200", L"300", L"400"}, 1, L"300"},
-        {"fewer items, keep: rebuilt", {L"a", L"b"}, 102, 409, {L"200", L"300", L"400"}, 1,
+        {"as many items, keep: only the selection moves",
+         {L"a", L"b", L"c"},
+         102,
+         409,
+         {L"a", L"b", L"c"},
+         1,
+         L"b"},
+        {"as many items, no keep: rebuilt",
+         {L"a", L"b", L"c"},
+         2,
+         409,
+         {L"200", L"300", L"400"},
+         1,
          L"300"},
-        {"more items, keep: rebuilt", {L"a", L"b", L"c", L"d"}, 102, 409,
-         {L"200", L"300", L"400"}, 1, L"300"},
-        {"no such palette control: the bar keeps its list", {L"a", L"b"}, 2, 999, {L"a", L"b"},
-         -1, nullptr},
+        {"fewer items, keep: rebuilt", {L"a", L"b"}, 102, 409, {L"200", L"300", L"400"}, 1, L"300"},
+        {"more items, keep: rebuilt",
+         {L"a", L"b", L"c", L"d"},
+         102,
+         409,
+         {L"200", L"300", L"400"},
+         1,
+         L"300"},
+        {"no such palette control: the bar keeps its list",
+         {L"a", L"b"},
+         2,
+         999,
+         {L"a", L"b"},
+         -1,
+         nullptr},
     };
     const host::WindowHandle combo = m_bar->Control(12104);
     for (const Case& c : cases) {
@@ -160,31 +178,33 @@ struct RouteCase {
 const std::vector<RouteCase>& SelectionRoutes()
 {
     static const std::vector<RouteCase> cases = {
-        {"pipe kind", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 12106, PaletteKind::Pipe, 353},
+        {"pipe kind", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 12106, PaletteKind::Pipe,
+         353},
         {"pipe second size list", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 12123,
          PaletteKind::Pipe, 393},
-        {"pipe reference", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 12117,
-         PaletteKind::Pipe, 389},
+        {"pipe reference", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 12117, PaletteKind::Pipe,
+         389},
         {"pipe view direction", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 13000,
          PaletteKind::Pipe, 265},
         {"duct use", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 12107, PaletteKind::Duct, 402},
-        {"duct width", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 12104, PaletteKind::Duct, 409},
-        {"duct reference", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 12134,
-         PaletteKind::Duct, 431},
+        {"duct width", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 12104, PaletteKind::Duct,
+         409},
+        {"duct reference", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 12134, PaletteKind::Duct,
+         431},
         {"duct view direction", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 13000,
          PaletteKind::Duct, 265},
-        {"rack kind", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 12121,
-         PaletteKind::CableRack, 403},
-        {"rack bend", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 12115,
-         PaletteKind::CableRack, 602},
-        {"rack view direction: the rack palette's own", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); },
-         13000, PaletteKind::CableRack, 265},
-        {"conduit size", [](CTarvoDlgBar& b) { b.ShowConduitPage(); }, 12168,
-         PaletteKind::Conduit, 281},
-        {"box size", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }, 12157,
-         PaletteKind::BoxRoute, 389},
-        {"box slope", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }, 12160,
-         PaletteKind::BoxRoute, 355},
+        {"rack kind", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 12121, PaletteKind::CableRack,
+         403},
+        {"rack bend", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 12115, PaletteKind::CableRack,
+         602},
+        {"rack view direction: the rack palette's own",
+         [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 13000, PaletteKind::CableRack, 265},
+        {"conduit size", [](CTarvoDlgBar& b) { b.ShowConduitPage(); }, 12168, PaletteKind::Conduit,
+         281},
+        {"box size", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }, 12157, PaletteKind::BoxRoute,
+         389},
+        {"box slope", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }, 12160, PaletteKind::BoxRoute,
+         355},
         {"box view direction: the pipe palette's", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); },
          13000, PaletteKind::Pipe, 265},
         {"wiring equipment", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }, 12119,
@@ -226,30 +246,61 @@ TEST_F(BarMirroringTest, APaletteSelectionReachesTheBar)
 {
     OpenAll();
     const std::vector<CopyCase> cases = {
-        {"rack equipment brings the kind class", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); },
-         PaletteKind::CableRack, 609, {{609, 12119}, {610, 12106}}},
-        {"rack width", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, PaletteKind::CableRack,
-         603, {{603, 12104}}},
-        {"conduit kind brings the rest", [](CTarvoDlgBar& b) { b.ShowConduitPage(); },
-         PaletteKind::Conduit, 265,
+        {"rack equipment brings the kind class",
+         [](CTarvoDlgBar& b) { b.ShowCableRackPage(); },
+         PaletteKind::CableRack,
+         609,
+         {{609, 12119}, {610, 12106}}},
+        {"rack width",
+         [](CTarvoDlgBar& b) { b.ShowCableRackPage(); },
+         PaletteKind::CableRack,
+         603,
+         {{603, 12104}}},
+        {"conduit kind brings the rest",
+         [](CTarvoDlgBar& b) { b.ShowConduitPage(); },
+         PaletteKind::Conduit,
+         265,
          {{265, 12106}, {276, 12107}, {283, 12108}, {281, 12168}, {282, 12102}}},
-        {"duct use brings type and material", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); },
-         PaletteKind::Duct, 402, {{402, 12107}, {430, 12162}, {435, 12163}}},
-        {"duct height brings EL", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); },
-         PaletteKind::Duct, 406, {{406, 12102}, {460, 12111}}},
-        {"box use", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }, PaletteKind::BoxRoute, 354,
+        {"duct use brings type and material",
+         [](CTarvoDlgBar& b) { b.ShowDuctPage(false); },
+         PaletteKind::Duct,
+         402,
+         {{402, 12107}, {430, 12162}, {435, 12163}}},
+        {"duct height brings EL",
+         [](CTarvoDlgBar& b) { b.ShowDuctPage(false); },
+         PaletteKind::Duct,
+         406,
+         {{406, 12102}, {460, 12111}}},
+        {"box use",
+         [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); },
+         PaletteKind::BoxRoute,
+         354,
          {{354, 12107}, {357, 12103}, {389, 12157}, {359, 12108}}},
-        {"pipe kind brings the sizes and heights", [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
-         PaletteKind::Pipe, 353,
+        {"pipe kind brings the sizes and heights",
+         [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
+         PaletteKind::Pipe,
+         353,
          {{353, 12106}, {354, 12107}, {357, 12103}, {393, 12123}, {358, 12102}, {394, 12111}}},
-        {"pipe reference", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, PaletteKind::Pipe, 389,
+        {"pipe reference",
+         [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
+         PaletteKind::Pipe,
+         389,
          {{389, 12117}}},
-        {"wiring equipment", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }, PaletteKind::Wiring,
-         291, {{291, 12119}, {276, 12107}, {288, 12102}}},
-        {"wiring standard bend", [](CTarvoDlgBar& b) { b.ShowWiringPage(); },
-         PaletteKind::Wiring, 281, {{281, 12165}}},
-        {"equipment operation", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); },
-         PaletteKind::Equipment, 2018, {{2018, 12149}}},
+        {"wiring equipment",
+         [](CTarvoDlgBar& b) { b.ShowWiringPage(); },
+         PaletteKind::Wiring,
+         291,
+         {{291, 12119}, {276, 12107}, {288, 12102}}},
+        {"wiring standard bend",
+         [](CTarvoDlgBar& b) { b.ShowWiringPage(); },
+         PaletteKind::Wiring,
+         281,
+         {{281, 12165}}},
+        {"equipment operation",
+         [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); },
+         PaletteKind::Equipment,
+         2018,
+         {{2018, 12149}}},
     };
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,8 +311,8 @@ TEST_F(BarMirroringTest, APaletteSelectionReachesTheBar)
             (void)host::Send(m_bar->Control(barId), host::msg::kComboResetContent);
         const host::WindowHandle changed = palette.Item(c.paletteId);
         const int index = bar::ComboSelection(changed) == 0 ? 1 : 0;
-        ASSERT_TRUE(palette.ApplyAction({.controlId = c.paletteId,
-                                         .verb = host::UiVerb::Select, .value = index}));
+        ASSERT_TRUE(palette.ApplyAction(
+            {.controlId = c.paletteId, .verb = host::UiVerb::Select, .value = index}));
         for (const auto& [paletteId, barId] : c.copies) {
             SCOPED_TRACE(barId);
             const host::WindowHandle source = palette.Item(paletteId);
@@ -335,8 +386,7 @@ TEST_F(BarMirroringTest, TypedNumbersAreStoredAndSelectedInBothLists)
     BarType(12104, L"350", host::notify::kComboKillFocus);
     const host::WindowHandle width = rack.Item(603);
     EXPECT_EQ(bar::ComboItemText(width, bar::ComboSelection(width)), L"350");
-    EXPECT_EQ(rack.Commands().front(),
-              (PaletteCommand{603, host::notify::kComboSelChange, width}));
+    EXPECT_EQ(rack.Commands().front(), (PaletteCommand{603, host::notify::kComboSelChange, width}));
 }
 
 TEST_F(BarMirroringTest, RiserHeightsMustBeNumbersWithTheUpperAboveTheLower)
@@ -385,7 +435,8 @@ TEST_F(BarMirroringTest, AfterADuctRouteRebuildTheNextKindChangeRefreshesSizesHe
     StandInPalette& duct = Open(PaletteKind::Duct, "duct");
     m_bar->ShowDuctPage(false);
     const auto changeUse = [&] {
-        ASSERT_TRUE(duct.ApplyAction({.controlId = 402, .verb = host::UiVerb::Select,
+        ASSERT_TRUE(duct.ApplyAction({.controlId = 402,
+                                      .verb = host::UiVerb::Select,
                                       .value = bar::ComboSelection(duct.Item(402)) == 0 ? 1 : 0}));
     };
     // Sizes and heights changed in the palette without a notification.
@@ -422,10 +473,10 @@ TEST_F(BarMirroringTest, ListPalettesRefreshBeforeForwardingTheirListSelections)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind * 1000 + c.id);
-        EXPECT_EQ(m_bar->WantsPaletteRefresh(
-                      c.kind, host::MakeWParam(static_cast<unsigned>(c.id),
-                                               static_cast<unsigned>(c.code))),
-                  c.expected);
+        EXPECT_EQ(
+            m_bar->WantsPaletteRefresh(c.kind, host::MakeWParam(static_cast<unsigned>(c.id),
+                                                                static_cast<unsigned>(c.code))),
+            c.expected);
     }
 }
 

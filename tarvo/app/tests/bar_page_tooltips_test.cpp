@@ -1,7 +1,6 @@
 // The tooltips of the main dialog bar's pages: the texts of the page built last, shown when the
 // mouse rests on a control, and the tip's colours and margins set once per group of pages.
 #include "tarvo/app/bar/dialog_bar.h"
-
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo_fixture.h"
 
@@ -43,8 +42,8 @@ protected:
         host::PumpUntilIdle();
         const std::wstring text = tip->Handle().IsVisible() ? tip->Handle().Text() : L"";
         // Off every tool again, so that the next control starts its own wait.
-        tip->RelayEvent({m_bar->PageWindow(), host::msg::kMouseMove, 0,
-                         host::MakeLParam(30000, 30000)});
+        tip->RelayEvent(
+            {m_bar->PageWindow(), host::msg::kMouseMove, 0, host::MakeLParam(30000, 30000)});
         return text;
     }
 

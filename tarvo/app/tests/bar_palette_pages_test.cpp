@@ -1,8 +1,8 @@
 // The main dialog bar's pages built over their stand-in palettes: what each page copies, and the
 // edge cases that need a palette (customer variants, the bus duct, the spec material, the riser
 // entry, the conduit pipe, the square bend, a palette the page opens itself).
+#include "stand_in_palettes.h"
 #include "tarvo/app/bar/dialog_bar.h"
-
 #include "tarvo/app/bar/line_numbers.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
@@ -10,10 +10,9 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
-#include "stand_in_palettes.h"
 
-#include "host/editor/command_stack.h"
 #include "host/base/paths.h"
+#include "host/editor/command_stack.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/window_render.h"
 
@@ -59,8 +58,8 @@ TEST_F(BarPalettePagesTest, TheSystemNameReplacesTheReferenceForTheRvmCustomerOn
         const char* palette;
         bool rvm;
     };
-    const Case cases[] = {{"plain", "duct", false}, {"ormund", "duct", false},
-                          {"rvm", "duct_rvm", true}};
+    const Case cases[] = {
+        {"plain", "duct", false}, {"ormund", "duct", false}, {"rvm", "duct_rvm", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
         UseSettingsFixture(c.settings);
@@ -74,8 +73,8 @@ TEST_F(BarPalettePagesTest, TheSystemNameReplacesTheReferenceForTheRvmCustomerOn
             EXPECT_EQ(BarItems(12172), bar::ComboItems(duct->Item(442)));
             EXPECT_EQ(m_bar->Control(12172).Text(), L"SA-1");
             // A system chosen in the bar goes to the palette.
-            ASSERT_TRUE(Page().ApplyAction({.controlId = 12172, .verb = host::UiVerb::Select,
-                                            .value = 2}));
+            ASSERT_TRUE(
+                Page().ApplyAction({.controlId = 12172, .verb = host::UiVerb::Select, .value = 2}));
             EXPECT_EQ(bar::ComboSelection(duct->Item(442)), 2);
         }
         DestroyPalette(PaletteKind::Duct);
@@ -95,16 +94,16 @@ TEST_F(BarPalettePagesTest, TheBusDuctPageShowsWidthAndHeightAndClearsEvenConnec
     EXPECT_EQ(bar::CheckState(m_bar->Control(12125)), host::kChecked);  // 単 from 412
     // 丸ダクト chosen in the bar's kind list rebuilds the duct page round.
     m_bar->ShowDuctPage(false);
-    ASSERT_TRUE(Page().ApplyAction({.controlId = 12106, .verb = host::UiVerb::Select,
-                                    .value = std::wstring(L"丸ダクト")}));
+    ASSERT_TRUE(Page().ApplyAction(
+        {.controlId = 12106, .verb = host::UiVerb::Select, .value = std::wstring(L"丸ダクト")}));
     EXPECT_EQ(bar::ComboSelection(duct->Item(401)), 1);
     EXPECT_EQ(bar::ComboSelection(duct->Item(431)), 1);
     EXPECT_TRUE(Shown(12145) && Shown(12047));
     EXPECT_FALSE(Shown(12104));
     const std::vector<PaletteCommand> lastTwo(duct->Commands().end() - 2, duct->Commands().end());
-    EXPECT_EQ(lastTwo, (std::vector<PaletteCommand>{
-                           {401, host::notify::kComboSelChange, duct->Item(401)},
-                           {431, host::notify::kComboSelChange, duct->Item(431)}}));
+    EXPECT_EQ(lastTwo,
+              (std::vector<PaletteCommand>{{401, host::notify::kComboSelChange, duct->Item(401)},
+                                           {431, host::notify::kComboSelChange, duct->Item(431)}}));
     EXPECT_EQ(PendingCallIds(L"CDuctView::ReloadHatchingPatterns").size(), 1u);
 }
 
@@ -147,15 +146,13 @@ TEST_F(BarPalettePagesTest, ThePipePageCopiesItsPaletteWithItsSpecMaterialAndRis
     EXPECT_EQ(BarItems(12161), (std::vector<std::wstring>{L"A-1", L"B-2"}));
     // A size without a spec entry brings the material list back.
     material.clear();
-    ASSERT_TRUE(Page().ApplyAction({.controlId = 12123, .verb = host::UiVerb::Select,
-                                    .value = 0}));
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12123, .verb = host::UiVerb::Select, .value = 0}));
     EXPECT_FALSE(Shown(12142));
     EXPECT_TRUE(Shown(12108));
     EXPECT_EQ(m_bar->Control(12142).Text(), L"");
     // A line number picked in the bar is only written into the palette's field.
     pipe->ClearCommands();
-    ASSERT_TRUE(Page().ApplyAction({.controlId = 12161, .verb = host::UiVerb::Select,
-                                    .value = 1}));
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12161, .verb = host::UiVerb::Select, .value = 1}));
     EXPECT_EQ(pipe->Item(282).Text(), L"B-2");
     EXPECT_TRUE(pipe->Commands().empty());
 }
@@ -182,15 +179,14 @@ TEST_F(BarPalettePagesTest, ASquareBendHidesTheRadiusEdit)
     EXPECT_EQ(m_bar->Control(12138).Text(), L"50");
     EXPECT_EQ(m_bar->Control(12166).Text(), L"30");
     // In the palette.
-    ASSERT_TRUE(wiring->ApplyAction({.controlId = 283, .verb = host::UiVerb::Select,
-                                     .value = std::wstring(L"角")}));
+    ASSERT_TRUE(wiring->ApplyAction(
+        {.controlId = 283, .verb = host::UiVerb::Select, .value = std::wstring(L"角")}));
     EXPECT_FALSE(Shown(12138));
     m_bar->ShowWiringPage();
     EXPECT_FALSE(Shown(12138)) << "also at the page build";
     // In the bar: the palette hears the bend and the radius.
     wiring->ClearCommands();
-    ASSERT_TRUE(Page().ApplyAction({.controlId = 12120, .verb = host::UiVerb::Select,
-                                    .value = 0}));
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12120, .verb = host::UiVerb::Select, .value = 0}));
     EXPECT_TRUE(Shown(12138));
     ASSERT_GE(wiring->Commands().size(), 2u);
     EXPECT_EQ(wiring->Commands()[0],
@@ -198,22 +194,20 @@ TEST_F(BarPalettePagesTest, ASquareBendHidesTheRadiusEdit)
     EXPECT_EQ(wiring->Commands()[1],
               (PaletteCommand{272, host::notify::kEditKillFocus, wiring->Item(272)}));
     // A standard bend writes its angle into the palette.
-    ASSERT_TRUE(Page().ApplyAction({.controlId = 12165, .verb = host::UiVerb::Select,
-                                    .value = 2}));
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12165, .verb = host::UiVerb::Select, .value = 2}));
     EXPECT_EQ(wiring->Item(270).Text(), L"60");
 }
 
 TEST_F(BarPalettePagesTest, TheRackPageOpensItsPaletteOnceAndHidesIt)
 {
     int opened = 0;
-    ASSERT_EQ(host::CommandStack::Get().Add(L"KXTEST", L"KX_VIEW_CRACK", L"",
-                                            host::CommandFlags::Modal,
-                                            [&opened] {
-                                                ++opened;
-                                                StandInPalette* rack = RegisterStandInPalette(
-                                                    PaletteKind::CableRack, "rack");
-                                                (void)rack->Handle().Show(host::ShowCommand::Show);
-                                            }),
+    ASSERT_EQ(host::CommandStack::Get().Add(
+                  L"KXTEST", L"KX_VIEW_CRACK", L"", host::CommandFlags::Modal,
+                  [&opened] {
+                      ++opened;
+                      StandInPalette* rack = RegisterStandInPalette(PaletteKind::CableRack, "rack");
+                      (void)rack->Handle().Show(host::ShowCommand::Show);
+                  }),
               host::Status::Ok);
     m_bar->ShowCableRackPage();
     const host::WindowHandle rack = PaletteWindow(PaletteKind::CableRack);
@@ -267,14 +261,14 @@ TEST_F(BarPalettePagesTest, TheElControlsFollowTheCurrentProjectOnEveryPage)
 
 TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
 {
-    for (const auto& [kind, fixture] : std::vector<std::pair<PaletteKind, std::string>>{
-             {PaletteKind::Duct, "duct"},
-             {PaletteKind::Pipe, "pipe"},
-             {PaletteKind::Wiring, "wiring"},
-             {PaletteKind::CableRack, "rack"},
-             {PaletteKind::BoxRoute, "box"},
-             {PaletteKind::Conduit, "conduit"},
-             {PaletteKind::Equipment, "equipment"}})
+    for (const auto& [kind, fixture] :
+         std::vector<std::pair<PaletteKind, std::string>>{{PaletteKind::Duct, "duct"},
+                                                          {PaletteKind::Pipe, "pipe"},
+                                                          {PaletteKind::Wiring, "wiring"},
+                                                          {PaletteKind::CableRack, "rack"},
+                                                          {PaletteKind::BoxRoute, "box"},
+                                                          {PaletteKind::Conduit, "conduit"},
+                                                          {PaletteKind::Equipment, "equipment"}})
         RegisterStandInPalette(kind, fixture);
     const std::vector<std::pair<const char*, std::function<void(CTarvoDlgBar&)>>> pages = {
         {"duct", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }},

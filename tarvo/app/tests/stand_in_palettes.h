@@ -77,10 +77,10 @@ public:
     host::LResult OnMessage(host::Message& m) override
     {
         if (m.id == host::msg::kCommand) {
-            m_commands.push_back({static_cast<int>(host::LowWord(m.wParam)),
-                                  static_cast<int>(host::HighWord(m.wParam)),
-                                  host::WindowHandle::FromValue(
-                                      static_cast<std::uintptr_t>(m.lParam))});
+            m_commands.push_back(
+                {static_cast<int>(host::LowWord(m.wParam)),
+                 static_cast<int>(host::HighWord(m.wParam)),
+                 host::WindowHandle::FromValue(static_cast<std::uintptr_t>(m.lParam))});
             if (m_forward)
                 m_forward(m.wParam);
             return 0;
