@@ -266,6 +266,17 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
 
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups)
 {
+    // Four outlines: the union's boundary comes straight from exact cuts. Twelve cuts at grown
+    // and shrunk outlines would cost several times as much (each grows its outline anew) and
+    // still need the boundary where a sliver of one outline runs along another's edge.
+    if (placed.count > kViewParts) {
+        KXGroup* united = UnionBoundary(placed, groups);
+        if (united != nullptr) {
+            JoinNearEnds(united);
+            KXSetMean(united, kMeanHiding);
+            return united;
+        }
+    }
     const double f = ProjectFactor();
     KXGroup* mask = nullptr;
     for (const MaskCandidate& c : rule.candidates) {
