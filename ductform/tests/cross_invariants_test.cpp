@@ -212,8 +212,7 @@ TEST(CrossInvariants, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                 for (const KXGroup* drawn : placed.drawn) {
                     for (const dt::NodeView& n : dt::Nodes(drawn)) {
                         if (n.kind == ductform::kKindLine && n.lineType == 1)
-                            ownDashes.emplace_back(GPoint(n.v[0], n.v[1]),
-                                                   GPoint(n.v[3], n.v[4]));
+                            ownDashes.emplace_back(GPoint(n.v[0], n.v[1]), GPoint(n.v[3], n.v[4]));
                     }
                 }
 
@@ -245,8 +244,7 @@ TEST(CrossInvariants, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
                 ASSERT_FALSE(front.empty());
                 const double extent = std::sqrt(area);
                 int dashed = 0;
-                for (const dt::NodeView& n :
-                     dt::NodesWithMeaning(g.list, ductform::kMeanOutline)) {
+                for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanOutline)) {
                     if (n.kind != ductform::kKindLine || n.lineType != 1)
                         continue;
                     ++dashed;

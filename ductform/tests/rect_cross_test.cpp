@@ -146,7 +146,8 @@ TEST(RectCross, BranchFoursSetbackExchangesTheBranchesAndTheirConnectionPoints)
         // W2 250, W4 300: a2 = 400, a4 = 425; a tie of a4 - S4 with a2 keeps branch 2 leading.
         {"a tie", L"|W2:250|W4:300|S4:25", {{-450, 0}, {0, -625}, {1050, 0}, {25, 625}}},
         // a4 - S4 = 525 > 400: the main duct's face at -525, the second point is branch 4's.
-        {"branch 4 decides", L"|W2:250|W4:300|S4:-100",
+        {"branch 4 decides",
+         L"|W2:250|W4:300|S4:-100",
          {{-575, 0}, {-100, 625}, {925, 0}, {0, -625}}},
     };
     for (const Case& c : cases) {
@@ -259,10 +260,11 @@ TEST(RectCross, SideViewsPlaceTheMainEndAndOutletByTheSetbackThatHolds)
         std::vector<std::array<double, 2>> points;  // type 5
     };
     const Case cases[] = {
-        {"branch 2 decides", L"|Z2:30|Z3:-20|Z4:10", 0,
-         {{-475, 0}, {0, 30}, {1025, -20}, {0, 10}}},
+        {"branch 2 decides", L"|Z2:30|Z3:-20|Z4:10", 0, {{-475, 0}, {0, 30}, {1025, -20}, {0, 10}}},
         // a4 - S4 = 525: the main end and the outlet move, the branches stay on their axes.
-        {"branch 4 decides", L"|W2:250|W4:300|S4:-100|Z2:30|Z4:10", 0,
+        {"branch 4 decides",
+         L"|W2:250|W4:300|S4:-100|Z2:30|Z4:10",
+         0,
          {{-575, 0}, {0, 30}, {925, 0}, {-100, 10}}},
         {"customer flag", L"", 1, {{-450, 0}, {0, 0}, {1050, 0}, {0, 0}}},
     };

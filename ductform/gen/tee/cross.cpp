@@ -4,9 +4,9 @@
 // the branch whose setback decides lies on the -y side with its axis through the origin, and is
 // then placed so that branch 2 always lies on -y. The views are in cross_views.cpp.
 #include "ductform/gen/tee/detail/cross.h"
-#include "ductform/gen/tee/detail/tee_kit.h"
 
 #include "ductform/gen/generators.h"
+#include "ductform/gen/tee/detail/tee_kit.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 
@@ -76,15 +76,13 @@ bool FirstMidpoint(const KXGroup* group, double& x, double& y)
     return true;
 }
 
-// The outer bend radius of a branch and the circle's centre line pair, by whether its share is
-// at least its width.
+// The outer bend radius of a branch, by whether its share is at least its width.
 double OuterRadius(const CrossBranch& b)
 {
     const double d = (90.0 - b.A) * kDegree;
     const double half = b.A / 2.0 * kDegree;
     if (b.share >= b.W)
-        return ((b.W + b.inner) / std::cos(d) - std::tan(d) * (b.inner + b.share)) /
-               std::tan(half);
+        return ((b.W + b.inner) / std::cos(d) - std::tan(d) * (b.inner + b.share)) / std::tan(half);
     return ((b.share + b.inner) - std::sin(d) * (b.inner + b.W)) / std::cos(d) / std::tan(half);
 }
 
@@ -148,8 +146,8 @@ bool DrawPlan(const CrossSizes& z, const CrossFrame& w, double a, TeeKit& t, Pla
     KXEntity* p816 = t.Cross(b3, e3a);
     KXEntity* p824 = t.Cross(x1, d4);
     KXEntity* p832 = t.Cross(x1, d2);
-    if (cw2 == nullptr || s2o == nullptr || cw4 == nullptr || a4l == nullptr ||
-        p808 == nullptr || p816 == nullptr || p824 == nullptr || p832 == nullptr)
+    if (cw2 == nullptr || s2o == nullptr || cw4 == nullptr || a4l == nullptr || p808 == nullptr ||
+        p816 == nullptr || p824 == nullptr || p832 == nullptr)
         return false;
 
     // The outer bends: a circle touching the divider and the branch's outer side, or, for a
@@ -160,10 +158,10 @@ bool DrawPlan(const CrossSizes& z, const CrossFrame& w, double a, TeeKit& t, Pla
         return false;
     const bool wide2 = b2.share >= b2.W;
     const bool wide4 = b4.share >= b4.W;
-    KXEntity* c2o = wide2 ? t.Cross(t.Offset(d2, r2, L"B"), x1)
-                          : t.Cross(t.Offset(s2o, r2, L"L"), a2l);
-    KXEntity* c4o = wide4 ? t.Cross(t.Offset(d4, r4, L"A"), v4)
-                          : t.Cross(t.Offset(s4r, r4, L"L"), a4l);
+    KXEntity* c2o =
+        wide2 ? t.Cross(t.Offset(d2, r2, L"B"), x1) : t.Cross(t.Offset(s2o, r2, L"L"), a2l);
+    KXEntity* c4o =
+        wide4 ? t.Cross(t.Offset(d4, r4, L"A"), v4) : t.Cross(t.Offset(s4r, r4, L"L"), a4l);
     KXEntity* co2 = t.Circle(c2o, r2);
     KXEntity* co4 = t.Circle(c4o, r4);
     if (co2 == nullptr || co4 == nullptr)
@@ -173,17 +171,16 @@ bool DrawPlan(const CrossSizes& z, const CrossFrame& w, double a, TeeKit& t, Pla
     KXGroup* n1 = t.Outline(L"N1", t1f, e1, t.End(b1f), e1, t1, t.End(x1), e1, b1, x1);
     KXGroup* n2 = t.Outline(L"N2", x1, t.Options(cw2, L"(CW)"), a2l);
     KXGroup* n3 = t.Outline(L"N3", s2if, e2, t.End(s2of), e2, s2i, t.End(a2l), e2, s2o, a2l);
-    KXGroup* n4 = wide2 ? t.Outline(L"N4", e1f, d2, t.End(x1), x1, t.Options(co2, L"(CW)"), s2o,
-                                    a2l)
-                        : t.Outline(L"N4", e1f, d2, t.Options(co2, L"(CW)"), a2l);
+    KXGroup* n4 = wide2
+                      ? t.Outline(L"N4", e1f, d2, t.End(x1), x1, t.Options(co2, L"(CW)"), s2o, a2l)
+                      : t.Outline(L"N4", e1f, d2, t.Options(co2, L"(CW)"), a2l);
     KXSetDrawStyle(L"R", L"IN");
     KXGroup* n9 = t.Outline(L"N9", s2o, e2f, s2i);
     KXSetDrawStyle(L"R", L"W");
     KXGroup* n5 = t.Outline(L"N5", x1, t1, t.Options(cw4, L"(CCW)"), t.Options(s4l, L"/B"), e4);
-    KXGroup* n6 = wide4 ? t.Outline(L"N6", e1f, d4, t.Options(co4, L"(CCW)"),
-                                    t.Options(s4r, L"/R"), e4)
-                        : t.Outline(L"N6", e1f, d4, t.Options(co4, L"(CCW)"),
-                                    t.Options(a4l, L"/R"), s4r, e4);
+    KXGroup* n6 =
+        wide4 ? t.Outline(L"N6", e1f, d4, t.Options(co4, L"(CCW)"), t.Options(s4r, L"/R"), e4)
+              : t.Outline(L"N6", e1f, d4, t.Options(co4, L"(CCW)"), t.Options(a4l, L"/R"), s4r, e4);
     KXSetDrawStyle(L"R", L"IN");
     KXGroup* n10 = t.Outline(L"N10", s4l, e4f, s4r);
     KXSetDrawStyle(L"R", L"W");
@@ -202,14 +199,12 @@ bool DrawPlan(const CrossSizes& z, const CrossFrame& w, double a, TeeKit& t, Pla
     KXEntity* k2 = nullptr;
     if (lowerBelow) {
         const double y = p816->value[1];
-        k2 = y > q2->value[1] ? t.Cross(b3, co2, L"R")
-                              : (y < q2->value[1] ? t.Cross(b3, s2o) : q2);
+        k2 = y > q2->value[1] ? t.Cross(b3, co2, L"R") : (y < q2->value[1] ? t.Cross(b3, s2o) : q2);
     }
     KXEntity* k4 = nullptr;
     if (upperAbove) {
         const double y = p808->value[1];
-        k4 = y < q4->value[1] ? t.Cross(t3, co4, L"R")
-                              : (y > q4->value[1] ? t.Cross(t3, s4r) : q4);
+        k4 = y < q4->value[1] ? t.Cross(t3, co4, L"R") : (y > q4->value[1] ? t.Cross(t3, s4r) : q4);
     }
     if ((lowerBelow && k2 == nullptr) || (upperAbove && k4 == nullptr))
         return false;
@@ -221,8 +216,8 @@ bool DrawPlan(const CrossSizes& z, const CrossFrame& w, double a, TeeKit& t, Pla
     KXEntity* d2AtCentre = t.Cross(d2, t.X(c2o->value[0]));
     if (d2AtCentre == nullptr)
         return false;
-    KXEntity* j2 = d2AtCentre->value[1] > lowerRef->value[1] ? t.Cross(lowerRef, co2, L"A")
-                                                            : d2AtCentre;
+    KXEntity* j2 =
+        d2AtCentre->value[1] > lowerRef->value[1] ? t.Cross(lowerRef, co2, L"A") : d2AtCentre;
     if ((lowerBelow && k2->value[0] > p816->value[0]) ||
         (upperAbove && k4->value[0] > p808->value[0]))
         return false;
@@ -231,8 +226,8 @@ bool DrawPlan(const CrossSizes& z, const CrossFrame& w, double a, TeeKit& t, Pla
     KXEntity* d4AtCentre = t.Cross(d4, t.X(c4o->value[0]));
     if (d4AtCentre == nullptr)
         return false;
-    KXEntity* j4 = upperRef->value[1] > d4AtCentre->value[1] ? t.Cross(upperRef, co4, L"B")
-                                                             : d4AtCentre;
+    KXEntity* j4 =
+        upperRef->value[1] > d4AtCentre->value[1] ? t.Cross(upperRef, co4, L"B") : d4AtCentre;
     if (j2 == nullptr || j4 == nullptr)
         return false;
 
@@ -324,8 +319,7 @@ double CrossSetback(double inner, double branchWidth, double angleDeg, double ma
     return (inner + branchWidth / 2.0) / std::cos(d) - std::tan(d) * (inner + mainWidth / 2.0);
 }
 
-std::optional<CrossSizes> StartCross(double* record,
-                                     const std::array<double, kMaxRecordLength>& v)
+std::optional<CrossSizes> StartCross(double* record, const std::array<double, kMaxRecordLength>& v)
 {
     CrossSizes z;
     z.W1 = v[0];
@@ -358,8 +352,8 @@ std::optional<CrossSizes> StartCross(double* record,
         z.b4.flange = v[27];
     }
 
-    for (double size : {z.W1, z.H1, z.b2.W, z.b2.H, z.W3, z.H3, z.b4.W, z.b4.H, z.b2.R, z.b4.R,
-                        z.L3}) {
+    for (double size :
+         {z.W1, z.H1, z.b2.W, z.b2.H, z.W3, z.H3, z.b4.W, z.b4.H, z.b2.R, z.b4.R, z.L3}) {
         if (!(size > 0.0))
             return std::nullopt;
     }
@@ -391,8 +385,9 @@ std::optional<CrossSizes> StartCross(double* record,
 KXGroup* CrossPlan(std::uint32_t type, const CrossSizes& z)
 {
     if (State().rvmFlag == 0) {
-        for (const auto& [flange, arm] : {std::pair{z.F1, z.LL1}, std::pair{z.b2.flange, z.b2.arm},
-                                          std::pair{z.F3, z.LL3}, std::pair{z.b4.flange, z.b4.arm}}) {
+        for (const auto& [flange, arm] :
+             {std::pair{z.F1, z.LL1}, std::pair{z.b2.flange, z.b2.arm}, std::pair{z.F3, z.LL3},
+              std::pair{z.b4.flange, z.b4.arm}}) {
             if (!(flange > 0.0) || flange > arm)
                 return nullptr;
         }

@@ -3,13 +3,12 @@
 // along the main axis (type 4 from the outlet's side, the branches' twin builders mirrored); the
 // side views look across it from branch 2's side (type 5) and from branch 4's (type 6, mirrored).
 // Only positions follow the setback that holds: nothing is exchanged here.
-#include "ductform/gen/tee/detail/cross.h"
-#include "ductform/gen/tee/detail/tee_kit.h"
-#include "ductform/gen/tee/detail/three_part_view.h"
-
 #include "ductform/gen/arm_end_views.h"
 #include "ductform/gen/arms/arm_sections.h"
 #include "ductform/gen/arms/view_builders.h"
+#include "ductform/gen/tee/detail/cross.h"
+#include "ductform/gen/tee/detail/tee_kit.h"
+#include "ductform/gen/tee/detail/three_part_view.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 
@@ -99,7 +98,13 @@ std::array<double, 2> SquareMove(const CrossSizes& z, const CrossBranch& b)
 }
 BuilderArgs SlantedArgs(const CrossSizes& z, const CrossBranch& b)
 {
-    return {b.H,          z.H1, b.Z, b.flange, FaceOnWidth(b), FaceOnReach(b), b.share,
+    return {b.H,
+            z.H1,
+            b.Z,
+            b.flange,
+            FaceOnWidth(b),
+            FaceOnReach(b),
+            b.share,
             CrossCos(b.A) * b.flange};
 }
 std::array<double, 2> SlantedMove(const CrossSizes& z, const CrossBranch& b)
@@ -149,14 +154,16 @@ double MiddleShare(const CrossSizes& z)
 }
 BuilderArgs OutletEndArgs(const CrossSizes& z)
 {
-    return {z.H3, z.H1, z.Z3, z.b2.share, MiddleShare(z), z.W3,
-            z.S3 - (z.b2.share - z.b4.share) / 2.0, z.F3};
+    return {
+        z.H3, z.H1, z.Z3, z.b2.share, MiddleShare(z), z.W3, z.S3 - (z.b2.share - z.b4.share) / 2.0,
+        z.F3};
 }
 // Seen from the far side the flange passed is the main duct's, as for its end lines.
 BuilderArgs OutletEndLapArgs(const CrossSizes& z)
 {
-    return {z.H3, z.H1, z.Z3, z.b4.share, MiddleShare(z), z.W3,
-            z.S3 - (z.b2.share - z.b4.share) / 2.0, z.F1};
+    return {
+        z.H3, z.H1, z.Z3, z.b4.share, MiddleShare(z), z.W3, z.S3 - (z.b2.share - z.b4.share) / 2.0,
+        z.F1};
 }
 std::array<double, 2> OutletEndMove(const CrossSizes& z)
 {
@@ -176,8 +183,8 @@ std::array<double, 2> MainStubMove(const CrossSizes& z)
 BuilderArgs PortArgs2(const CrossSizes& z)
 {
     const double s = CrossSin(z.b2.A);
-    return {z.H1, z.b2.H, z.b2.Z, z.b2.flange, z.b2.inner * s + z.a - z.a2, z.b2.W * s,
-            z.b2.flange * s};
+    return {z.H1,       z.b2.H,         z.b2.Z, z.b2.flange, z.b2.inner * s + z.a - z.a2,
+            z.b2.W * s, z.b2.flange * s};
 }
 std::array<double, 2> PortMove2(const CrossSizes& z)
 {
@@ -186,8 +193,8 @@ std::array<double, 2> PortMove2(const CrossSizes& z)
 BuilderArgs PortArgs4(const CrossSizes& z)
 {
     const double s = CrossSin(z.b4.A);
-    return {z.H1, z.b4.H, z.b4.Z, z.b4.flange, z.b4.inner * s + z.S4 + z.a - z.a4, z.b4.W * s,
-            z.b4.flange * s};
+    return {z.H1,       z.b4.H,         z.b4.Z, z.b4.flange, z.b4.inner * s + z.S4 + z.a - z.a4,
+            z.b4.W * s, z.b4.flange * s};
 }
 std::array<double, 2> PortMove4(const CrossSizes& z)
 {
@@ -251,33 +258,25 @@ constexpr ClipOrder kCrossClipOrders[] = {
        {kBranch4, kMainBit},
        {kMain, 0}}}},
     {5,
-     {{{kBranch4, kOutletBit | kBranch2Bit},
-       {kOutlet, kBranch2Bit},
-       {kMain, 0},
-       {kBranch2, 0}}}},
+     {{{kBranch4, kOutletBit | kBranch2Bit}, {kOutlet, kBranch2Bit}, {kMain, 0}, {kBranch2, 0}}}},
     {6,
-     {{{kMain, 0},
-       {kBranch2, kOutletBit | kBranch4Bit},
-       {kOutlet, kBranch4Bit},
-       {kBranch4, 0}}}},
+     {{{kMain, 0}, {kBranch2, kOutletBit | kBranch4Bit}, {kOutlet, kBranch4Bit}, {kBranch4, 0}}}},
 };
 
 // Each outline kept outside the three others; the main duct's outline is shrunk in the end
 // views, where the branches and the outlet end on its edges.
-constexpr MaskRule kCrossEndViewMask{
-    3,
-    4,
-    {{{kMain, kBranch2, 0.02, kBranch4, 0.02, kOutlet, 0.02},
-      {kBranch2, kMain, -0.02, kBranch4, 0.02, kOutlet, 0.02},
-      {kBranch4, kMain, -0.02, kBranch2, 0.02, kOutlet, 0.02},
-      {kOutlet, kMain, -0.02, kBranch2, 0.02, kBranch4, 0.02}}}};
-constexpr MaskRule kCrossSideViewMask{
-    5,
-    6,
-    {{{kMain, kBranch2, -0.02, kBranch4, 0.02, kOutlet, -0.02},
-      {kBranch2, kMain, 0.02, kBranch4, 0.02, kOutlet, -0.02},
-      {kBranch4, kMain, 0.02, kBranch2, -0.02, kOutlet, -0.02},
-      {kOutlet, kMain, 0.02, kBranch2, -0.02, kBranch4, 0.02}}}};
+constexpr MaskRule kCrossEndViewMask{3,
+                                     4,
+                                     {{{kMain, kBranch2, 0.02, kBranch4, 0.02, kOutlet, 0.02},
+                                       {kBranch2, kMain, -0.02, kBranch4, 0.02, kOutlet, 0.02},
+                                       {kBranch4, kMain, -0.02, kBranch2, 0.02, kOutlet, 0.02},
+                                       {kOutlet, kMain, -0.02, kBranch2, 0.02, kBranch4, 0.02}}}};
+constexpr MaskRule kCrossSideViewMask{5,
+                                      6,
+                                      {{{kMain, kBranch2, -0.02, kBranch4, 0.02, kOutlet, -0.02},
+                                        {kBranch2, kMain, 0.02, kBranch4, 0.02, kOutlet, -0.02},
+                                        {kBranch4, kMain, 0.02, kBranch2, -0.02, kOutlet, -0.02},
+                                        {kOutlet, kMain, 0.02, kBranch2, -0.02, kBranch4, 0.02}}}};
 
 // The distance of a branch's end centre from the main axis in the end views.
 double EndReach(const CrossSizes& z, const CrossBranch& b)
@@ -304,8 +303,8 @@ KXGroup* CrossView(std::uint32_t type, const CrossSizes& z)
 {
     if (type < 3 || type > 6)
         return nullptr;
-    for (double size : {z.W1, z.H1, z.b2.W, z.b2.H, z.W3, z.H3, z.b4.W, z.b4.H, z.b2.inner,
-                        z.b4.inner}) {
+    for (double size :
+         {z.W1, z.H1, z.b2.W, z.b2.H, z.W3, z.H3, z.b4.W, z.b4.H, z.b2.inner, z.b4.inner}) {
         if (!(size > 0.0))
             return nullptr;
     }

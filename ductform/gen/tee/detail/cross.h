@@ -23,10 +23,10 @@ inline constexpr double kComputeShare = -99999.0;
 // One branch of the cross as a working frame sees it.
 struct CrossBranch {
     double W = 0, H = 0, A = 0, R = 0, Z = 0;
-    double inner = 0;  // inner bend radius (w2, w4)
-    double share = 0;  // the part of W1 that feeds it (s2, s4)
-    double arm = 0;    // LL2, LL4
-    double flange = 0; // F2, F4
+    double inner = 0;   // inner bend radius (w2, w4)
+    double share = 0;   // the part of W1 that feeds it (s2, s4)
+    double arm = 0;     // LL2, LL4
+    double flange = 0;  // F2, F4
 };
 
 // The record's sizes (arm lengths and flanges 0 under the customer flag) and what every type
