@@ -627,8 +627,10 @@ constexpr std::array kFrameRows{
         .invariantExceptions = "plan: the end faces stand edge-on past the outline with their "
                                "rims; end views: the main duct's centre is a connection point "
                                "inside the outline; views: the flanges stand edge-on past their "
-                               "builders' outlines, and the side views' port builder insets its "
-                               "fillets by one drawing unit at either project unit",
+                               "builders' outlines, the side views' port builder insets its "
+                               "fillets by one drawing unit at either project unit, and the "
+                               "hiding outline is empty where the boundary of the four outlines' "
+                               "union does not close",
     },
 };
 

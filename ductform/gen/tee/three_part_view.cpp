@@ -267,15 +267,17 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups)
 {
     // Four outlines: the union's boundary comes straight from exact cuts. Twelve cuts at grown
-    // and shrunk outlines would cost several times as much (each grows its outline anew) and
-    // still need the boundary where a sliver of one outline runs along another's edge.
+    // and shrunk outlines would cost several times as much (each grows its outline anew), still
+    // need the boundary where a sliver of one outline runs along another's edge, and where the
+    // boundary does not close (outlines of sizes far apart) the loop search over their pieces
+    // takes too long for a drawing call: the view then has no mask.
     if (placed.count > kViewParts) {
         KXGroup* united = UnionBoundary(placed, groups);
-        if (united != nullptr) {
-            JoinNearEnds(united);
-            KXSetMean(united, kMeanHiding);
-            return united;
-        }
+        if (united == nullptr)
+            return nullptr;
+        JoinNearEnds(united);
+        KXSetMean(united, kMeanHiding);
+        return united;
     }
     const double f = ProjectFactor();
     KXGroup* mask = nullptr;
