@@ -63,10 +63,12 @@ struct Call {
 
 // The cross with square branches (branch 2 decides), and with slanted ones that branch 4's
 // setback exchanges.
-constexpr Record kCrossSquare{600, 400, 300, 300, 400, 400, 250, 300, -99999, -99999, 90, 90, 0, 0,
-                              300, 300, 0,   0,   0,   1500, 50, 50,  50,  50,  25,  25, 25, 25};
-constexpr Record kCrossExchanged{800, 400, 250, 250, 400, 350, 300, 300, 260, 320, 45, 60, -20, -250,
-                                 350, 400, 10,  20,  -30, 1900, 60, 30,  50,  40,  25, 30, 25, 20};
+constexpr Record kCrossSquare{600, 400, 300, 300, 400, 400, 250, 300, -99999, -99999,
+                              90,  90,  0,   0,   300, 300, 0,   0,   0,      1500,
+                              50,  50,  50,  50,  25,  25,  25,  25};
+constexpr Record kCrossExchanged{800, 400, 250, 250, 400, 350, 300, 300, 260, 320,
+                                 45,  60,  -20, -250, 350, 400, 10, 20, -30, 1900,
+                                 60,  30,  50,  40,  25,  30,  25, 20};
 
 // The record each code is drawn from in each view: the sizes the tests' cases use.
 std::vector<Call> Calls()
@@ -292,8 +294,8 @@ void CrossCalls(benchmark::State& state, std::uint32_t type, Record record)
     }
     std::sort(micros.begin(), micros.end());
     const auto at = [&](double share) {
-        return micros[std::min(micros.size() - 1,
-                               static_cast<std::size_t>(share * static_cast<double>(micros.size())))];
+        const auto index = static_cast<std::size_t>(share * static_cast<double>(micros.size()));
+        return micros[std::min(micros.size() - 1, index)];
     };
     if (!micros.empty()) {
         state.counters["median_us"] = at(0.5);

@@ -1,10 +1,11 @@
 // The three-part view of a tee or a cross seen from outside: an inlet, a branch and a run (or
 // outlet), and for a cross its second branch, each drawn by one shared builder and placed by a
-// move and, for the mirrored types, a mirror in the y axis. A constexpr table of builder choices says, per representation type and
-// angle case, which builder draws which part with which arguments; the visible pass clips every
-// part's drawing against the outlines of the parts in front of it (their hidden pieces dashed);
-// the masking pass rebuilds the silhouette from three candidates, each one outline kept outside
-// the two others with small offsets that part the edges the outlines share by construction.
+// move and, for the mirrored types, a mirror in the y axis. A constexpr table of builder choices
+// says, per representation type and angle case, which builder draws which part with which
+// arguments; the visible pass clips every part's drawing against the outlines of the parts in
+// front of it (their hidden pieces dashed); the masking pass rebuilds the silhouette from three
+// candidates, each one outline kept outside the two others with small offsets that part the
+// edges the outlines share by construction (a cross's four outlines: their union's boundary).
 #pragma once
 
 #include "ductform/gen/detail/generator_support.h"
@@ -144,7 +145,9 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
 // The masking pass: the counting candidates of the rule (rows of kept part None skipped), joined
 // in order, chained when asked,
 // stamped with meaning 2; null when none counts. Kept by the pool. The ends the offsets parted
-// are moved together (within the chain tolerance), so the pieces close around the view.
+// are moved together (within the chain tolerance), so the pieces close around the view. Four
+// placed parts give the boundary of their outlines' union instead, chained; null when it does
+// not close.
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups);
 
 // The connection points as one-node groups joined in order, meaning 4, kept by the pool.
