@@ -34,6 +34,8 @@ int GridCell(double offset, double cellSize, int count)
 // About this many entries per cell; the grid never grows beyond kMaxSide cells a side.
 constexpr double kEntriesPerCell = 2.0;
 constexpr int kMaxSide = 1024;
+// Changes noted one by one beyond the grid's size before it is marked for a new build instead.
+constexpr std::size_t kMinFollowed = 1024;
 // A box over more cells than this is kept with the unbounded entries instead.
 constexpr long kMaxCellsPerEntry = 256;
 
@@ -75,8 +77,16 @@ private:
         }
         // Only entities have boxes, and block definitions carry those of their references;
         // tables, dictionaries and the like do not move anything.
-        if (Cast<Entity>(&object) != nullptr || Cast<BlockRecord>(&object) != nullptr)
-            m_index.m_changed.push_back(object.Id());
+        if (Cast<Entity>(&object) == nullptr && Cast<BlockRecord>(&object) == nullptr)
+            return;
+        // Once more has changed than the grid holds, building it again costs no more than
+        // following the changes, and the list stops growing while nobody asks.
+        if (m_index.m_changed.size() > m_index.m_entries.size() + kMinFollowed) {
+            m_index.m_changed.clear();
+            m_index.m_stale = true;
+            return;
+        }
+        m_index.m_changed.push_back(object.Id());
     }
 
     SpatialIndex& m_index;

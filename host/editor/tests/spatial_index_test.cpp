@@ -205,5 +205,17 @@ TEST_F(SpatialIndexTest, AReferenceFollowsTheEditsOfItsBlockDefinition)
     EXPECT_EQ(index.BuildCount(), 1);
 }
 
+TEST_F(SpatialIndexTest, ManyChangesAtOnceBuildTheGridAgain)
+{
+    (void)AddLine({0, 0, 0}, {1, 1, 0});
+    SpatialIndex index(Db().ModelSpaceId());
+    (void)index.Query(Extents2d({0, 0}, {1, 1}));
+    ObjectId last;
+    for (int i = 0; i < 1200; ++i)
+        last = AddLine({i * 2.0, 5, 0}, {i * 2.0 + 1, 6, 0});
+    EXPECT_EQ(index.Query(Extents2d({2398.5, 5}, {2399.5, 6})), ObjectIdList{last});
+    EXPECT_EQ(index.BuildCount(), 2);
+}
+
 }  // namespace
 }  // namespace host

@@ -709,10 +709,9 @@ void KxceComn_CheckInterference(host::ObjectId first, host::ObjectId second)
     if (!tarvo::ReadOption(L"CHECK_INTERFERENCE").starts_with(L"ON"))
         return;
     using Interfere = void (*)(host::ObjectId, host::ObjectId);
-    // The add-in stays loaded once it is; look it up again only while it is not.
-    static Interfere check = nullptr;
-    if (check == nullptr)
-        check = host::FindLoadedExportAs<Interfere>(L"KXTA.arx", "KXAddinInterfere_KeiroAndKeiro");
+    // Looked up on each call: the add-in may be loaded or unloaded between two calls.
+    const auto check =
+        host::FindLoadedExportAs<Interfere>(L"KXTA.arx", "KXAddinInterfere_KeiroAndKeiro");
     if (check != nullptr)
         check(first, second);
 }
