@@ -53,8 +53,6 @@ constexpr int kPlaneBlock = 7;
 constexpr int kNoHideKind = 9;
 constexpr int kNozzleFitting = 8;
 constexpr int kSectionDocument = 2;
-// Symbols whose name begins "RB45" count as a kind of their own in section drawings.
-constexpr int kRb45Kind = 45;
 
 bool StartsWithCaseless(std::wstring_view text, std::wstring_view prefix)
 {
@@ -557,6 +555,7 @@ double Depth(const host::Point3d& point, wchar_t view)
     return view == L'A' || view == L'C' ? point.y : point.x;
 }
 
+// Symbols whose name begins "RB45" count as a kind of their own in section drawings.
 bool IsRb45(host::ObjectId id)
 {
     return StartsWithCaseless(HidePartName(id), L"RB45") &&
