@@ -53,8 +53,6 @@ constexpr int kPlaneBlock = 7;
 constexpr int kNoHideKind = 9;
 constexpr int kNozzleFitting = 8;
 constexpr int kSectionDocument = 2;
-// Symbols whose name begins "RB45" count as a kind of their own in section drawings.
-constexpr int kRb45Kind = 45;
 
 bool StartsWithCaseless(std::wstring_view text, std::wstring_view prefix)
 {
@@ -557,6 +555,7 @@ double Depth(const host::Point3d& point, wchar_t view)
     return view == L'A' || view == L'C' ? point.y : point.x;
 }
 
+// Symbols whose name begins "RB45" count as a kind of their own in section drawings.
 bool IsRb45(host::ObjectId id)
 {
     return StartsWithCaseless(HidePartName(id), L"RB45") &&
@@ -709,10 +708,9 @@ void KxceComn_CheckInterference(host::ObjectId first, host::ObjectId second)
     if (!tarvo::ReadOption(L"CHECK_INTERFERENCE").starts_with(L"ON"))
         return;
     using Interfere = void (*)(host::ObjectId, host::ObjectId);
-    // The add-in stays loaded once it is; look it up again only while it is not.
-    static Interfere check = nullptr;
-    if (check == nullptr)
-        check = host::FindLoadedExportAs<Interfere>(L"KXTA.arx", "KXAddinInterfere_KeiroAndKeiro");
+    // Looked up on each call: the add-in may be loaded or unloaded between two calls.
+    const auto check =
+        host::FindLoadedExportAs<Interfere>(L"KXTA.arx", "KXAddinInterfere_KeiroAndKeiro");
     if (check != nullptr)
         check(first, second);
 }

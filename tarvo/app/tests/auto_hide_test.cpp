@@ -6,8 +6,9 @@
 #include "hide_fixture.h"
 
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/shared/plugin_lists.h"
+
+#include "host/db/coded_value.h"
 
 namespace tarvo::testing {
 namespace {
@@ -291,7 +292,6 @@ TEST_F(AutoHideTest, OverlappingPartsAreRedoneWithoutThePartItself)
     EXPECT_EQ(KxceComn_SelectOverlapping(part, overlapping), 0);
     EXPECT_EQ(overlapping, host::ObjectIdList{crossed});
 
-    ClearPendingCalls();
     KxceComn_RehideRoutes(part);
     // Cut under the other vertical piece only.
     ExpectRanges(On(Lines(crossed), L"PIPE"), {{0, 750}, {850, 1000}});
@@ -314,6 +314,42 @@ TEST_F(AutoHideTest, LevelJointsAndNameLookUps)
     EXPECT_EQ(KxceComn_FindString(places, L"B", false), -1);
     EXPECT_EQ(KxceComn_FindString(places, L"c", true), 2);
     EXPECT_EQ(KxceComn_FindString(places, L"D", true), -1);
+}
+
+TEST_F(AutoHideTest, InSectionDrawingsTheDepthAlongTheViewDecides)
+{
+    auto origin = [](host::ObjectId id, std::vector<double> reals) {
+        host::CodedList values;
+        for (const double r : reals)
+            values.push_back({1040, r});
+        EXPECT_EQ(hostutil::WriteXDataValues(id, L"KX_PORIGIN", values),
+                  hostutil::XDataWrite::Written);
+    };
+    struct Case {
+        const char* what;
+        const wchar_t* view;
+        double otherY;
+        bool partCut, otherCut;
+    };
+    const Case cases[] = {
+        // "A" looks along y: the smaller depth is in front.
+        {"A: the part in front covers", L"A", 300, false, true},
+        {"C: the other is in front", L"C", 300, true, false},
+        {"depths within 1 are equal", L"A", 100.5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId part = Horizontal(L"2500");
+        const host::ObjectId other = Vertical(L"2500");
+        origin(part, {0, 100});
+        // Two points: "A" takes the one with the smaller y, "C" the larger.
+        origin(other, {500, c.otherY, 500, c.otherY + 0.25});
+        EXPECT_EQ(KxceComn_HideUnderPart(part, c.view, Db()), 0);
+        EXPECT_EQ(IsCut(part), c.partCut);
+        EXPECT_EQ(IsCut(other), c.otherCut);
+    }
+    const host::ObjectId plain = Horizontal(L"2500");
+    EXPECT_EQ(KxceComn_HideUnderPart(plain, L"A", Db()), -1) << "no origin data";
 }
 
 }  // namespace

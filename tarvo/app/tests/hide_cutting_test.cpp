@@ -151,6 +151,29 @@ TEST_F(HideCuttingTest, WiringGoesUnderEquipmentAndUnderSymbolsByTheirJoint)
     }
 }
 
+TEST_F(HideCuttingTest, TheGapFollowsTheLowerPiecesLineKind)
+{
+    KxComn_SetScale(2.0);
+    struct Case {
+        const char* what;
+        const wchar_t* lowerName;
+        std::vector<std::pair<double, double>> kept;
+    };
+    const Case cases[] = {
+        {"single-line piece: 50 × 2", L"RT-P", {{0, 400}, {600, 1000}}},
+        {"double-line piece: 100 × 2", L"RTM-P", {{0, 300}, {700, 1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId lower =
+            Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", L"1|0|0|0|01|0", c.lowerName);
+        const host::ObjectId upper = Piece({500, -500, 0}, {500, 500, 0}, L"2800", L"1",
+                                           L"1|0|0|0|01|0", L"RT-Q");
+        KxceComn_HidePair(upper, lower, nullptr);
+        ExpectRanges(On(Lines(lower), L"PIPE"), c.kept);
+    }
+}
+
 TEST_F(HideCuttingTest, WiringIsNeverCutUnderACableRack)
 {
     const host::ObjectId wire = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", L"3|0|0|0|01|0");
