@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,13 +53,22 @@ void* realloc(void* block, std::size_t size)
 
 namespace {
 
-using Record = std::array<double, 21>;  // as long as the longest record of the table
+using Record = std::array<double, 28>;  // as long as the longest record of the table
 
 struct Call {
     std::string code;
     std::uint32_t type;
     Record record;
 };
+
+// The cross with square branches (branch 2 decides), and with slanted ones that branch 4's
+// setback exchanges.
+constexpr Record kCrossSquare{600, 400, 300, 300, 400, 400, 250, 300, -99999, -99999,
+                              90,  90,  0,   0,   300, 300, 0,   0,   0,      1500,
+                              50,  50,  50,  50,  25,  25,  25,  25};
+constexpr Record kCrossExchanged{800, 400, 250, 250, 400, 350, 300, 300, 260, 320,
+                                 45,  60,  -20, -250, 350, 400, 10, 20, -30, 1900,
+                                 60,  30,  50,  40,  25,  30,  25, 20};
 
 // The record each code is drawn from in each view: the sizes the tests' cases use.
 std::vector<Call> Calls()
@@ -162,6 +173,8 @@ std::vector<Call> Calls()
                           90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
             } else if (code == "LJD141") {
                 record = {800, 500, 300, 250, 40, 0, 0, 400, 0, 20, 30, 300, 100};
+            } else if (code == "LJD170") {
+                record = kCrossSquare;
             }
             calls.push_back({code, type, record});
         }
@@ -243,8 +256,10 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
                             call.code == "LJD450y" || call.code == "LJD440x";
-        targets.push_back(
-            kx_bench::AtMostMs(name, outOfPlane || ringed ? 0.15 : section ? 0.2 : 0.05));
+        // The cross's views assemble four parts.
+        const bool crossView = call.code == "LJD170" && call.type >= 3;
+        targets.push_back(kx_bench::AtMostMs(
+            name, crossView ? 0.3 : outOfPlane || ringed ? 0.15 : section ? 0.2 : 0.05));
     }
     // The ringed elbows with a ring count just under the cap (9997 rings) and just past it.
     const Record nearCap{200, 200, 90, 3184, 1};
@@ -262,6 +277,51 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
 }
 
 const kx_bench::Targets g_targets(RegisterGeneratorRuns());
+
+// One cross call per iteration, timed alone: the median and the 99th percentile of the calls'
+// times as counters (µs).
+void CrossCalls(benchmark::State& state, std::uint32_t type, Record record)
+{
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        KXGroup* list = nullptr;
+        benchmark::DoNotOptimize(LJD170(type, record.data(), &list));
+        KXFreeGroupAll(&list);
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - started;
+        micros.push_back(took.count());
+    }
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double share) {
+        const auto index = static_cast<std::size_t>(share * static_cast<double>(micros.size()));
+        return micros[std::min(micros.size() - 1, index)];
+    };
+    if (!micros.empty()) {
+        state.counters["median_us"] = at(0.5);
+        state.counters["p99_us"] = at(0.99);
+    }
+}
+
+// "BM_Cross/<record>/<type>": plans within 50 µs, views within 300 µs (their p99 within 600 µs,
+// read from the counter).
+std::vector<kx_bench::Target> RegisterCrossRuns()
+{
+    std::vector<kx_bench::Target> targets;
+    for (const auto& [label, record] :
+         {std::pair{"square", kCrossSquare}, std::pair{"exchanged", kCrossExchanged}}) {
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            const std::string name =
+                std::string("BM_Cross/") + label + "/" + std::to_string(type);
+            benchmark::RegisterBenchmark(name.c_str(), CrossCalls, type, record)
+                ->Unit(benchmark::kMicrosecond);
+            targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.3));
+        }
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_crossTargets(RegisterCrossRuns());
 
 // The rung plan of a long straight rack: 16 rungs at L 4800, within 60 µs plus 1 µs a rung.
 std::vector<kx_bench::Target> RegisterLongRackRun()

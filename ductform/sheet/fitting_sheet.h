@@ -23,7 +23,7 @@ namespace ductform::sheet {
 struct FittingCall {
     std::string code;
     std::uint32_t type = 1;
-    std::array<double, 21> record{};  // as long as the longest record of the table
+    std::array<double, 28> record{};  // as long as the longest record of the table
 };
 
 // Every code of the generator table in views 1-6, each on a typical record (the sizes of the

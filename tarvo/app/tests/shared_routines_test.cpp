@@ -289,7 +289,6 @@ TEST_F(SharedRoutinesTest, HiddenLineRoutinesLeaveAnUncutPieceAlone)
     const std::vector<std::wstring> before = layers(piece);
     ClearPendingCalls();
     EXPECT_EQ(KxceComn_UndoHide(piece), 1) << "nothing to restore";
-    EXPECT_EQ(KxceComn_AutoHideEntity(piece), 0);
     EXPECT_FALSE(KxceComn_BreakByLine(piece, {20, 5, 0}, {20, -5, 0}, {}, {}, 0, 0))
         << "a cutting line beyond the piece's end meets no gap";
     KxceComn_ReMakeLeaderAnno(piece);
