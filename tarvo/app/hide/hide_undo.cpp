@@ -190,8 +190,8 @@ std::optional<Crossing> CrossAxis(host::ObjectId part, host::ObjectId cuttingLin
     return Crossing{points.front(), cutting->Start(), cutting->End()};
 }
 
-// The lines of the gap ends on the part's own layer, one per straight line and side (the
-// nearest to the crossing), or nullopt when a line of that layer runs across the crossing.
+// The gap ends on the part's own layer by side of the cutting line (side 0 holds the route's
+// start), one per straight line: the one nearest to the crossing.
 struct Sides {
     std::vector<GapEnd> side[2];
 };
@@ -352,13 +352,16 @@ int KxceComn_UndoHide(host::ObjectId part)
     for (const host::ObjectId id : block->members) {
         if (std::find(restored.begin(), restored.end(), id) != restored.end())
             continue;
-        auto member = host::OpenForWrite<host::Entity>(id);
-        if (!member || member->IsErased())
-            continue;
-        const std::wstring& layer = member->Layer();
-        if (std::find(restoreLayers.begin(), restoreLayers.end(), layer) != restoreLayers.end() ||
-            IsLayerName(layer, KXHIDEMARK_LAYER) || IsLayerName(layer, KXRTSIGN_LAYER))
-            (void)member->Erase();
+        bool goes = false;
+        if (auto member = host::OpenForRead<host::Entity>(id); member && !member->IsErased()) {
+            const std::wstring& layer = member->Layer();
+            goes = std::find(restoreLayers.begin(), restoreLayers.end(), layer) !=
+                       restoreLayers.end() ||
+                   IsLayerName(layer, KXHIDEMARK_LAYER) || IsLayerName(layer, KXRTSIGN_LAYER);
+        }
+        if (goes)
+            if (auto member = host::OpenForWrite<host::Entity>(id))
+                (void)member->Erase();
     }
     // A wire goes straight back under the equipment it is joined to.
     if (PipeComn_PgetPartsType(part) == 1 && UndoRouteKind(part) == 3) {
@@ -491,7 +494,8 @@ bool KxceComn_MendBreakAtLine(host::ObjectId part, host::ObjectId cuttingLine,
         if (line == nullptr)
             continue;
         GapEnd entry{id, block->transform * line->Start(), block->transform * line->End()};
-        if (!RuleComn_isDirection(routeStart, routeEnd, entry.start, entry.end, true))
+        if (entry.start.IsEqualTo(entry.end) ||
+            !RuleComn_isDirection(routeStart, routeEnd, entry.start, entry.end, true))
             continue;
         const bool onBody = IsLayerName(line->Layer(), block->layer);
         const host::Line placed(entry.start, entry.end);

@@ -5,9 +5,11 @@
 
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_model.h"
+#include "tarvo/app/pending_calls.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/settings.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"
@@ -224,6 +226,69 @@ TEST_F(HideUndoTest, UndoRestoresTheUncutEntitiesAndRemovesPiecesMarksAndSigns)
     ASSERT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), 0);
     ExpectSpans(SpansOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
     EXPECT_EQ(CountOn(lower, L"_KX_RECOVER"), 2);
+}
+
+TEST_F(HideUndoTest, AWireGoesBackUnderTheEquipmentItIsJoinedTo)
+{
+    // Equipment whose cover outline spans x 400-600 and whose connection point is the wire's end.
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+    }
+    for (const auto& [from, to] : {std::pair{host::Point2d(400, -100), host::Point2d(600, -100)},
+                                   {host::Point2d(600, -100), host::Point2d(600, 100)},
+                                   {host::Point2d(600, 100), host::Point2d(400, 100)},
+                                   {host::Point2d(400, 100), host::Point2d(400, -100)}})
+        Add(block, LineOn(L"_KX_HIDE", from.x, from.y, to.x, to.y));
+    Add(block, Point({1000, 0, 0}, L"_KX_CONNECT"));
+    ASSERT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {L"KK-PANEL"}),
+              hostutil::XDataWrite::Written);
+    host::ObjectId equipment;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        equipment = *space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d(), block));
+    }
+    ASSERT_EQ(hostutil::WriteXDataStrings(equipment, L"KX_LINK", {L"0|0|0|0|01|0"}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(equipment, L"KX_ATTR", {L"PART", L"S401|2500|"}),
+              hostutil::XDataWrite::Written);
+
+    const host::ObjectId wire = Piece({0, 0, 0}, {1000, 0, 0}, false, L"RT-W");
+    ASSERT_EQ(hostutil::WriteXDataStrings(wire, L"KX_LINK", {L"3|0|0|0|01|0"}),
+              hostutil::XDataWrite::Written);
+    const host::ObjectId pipe = Piece({0, 0, 0}, {1000, 0, 0});
+    for (const host::ObjectId piece : {wire, pipe}) {
+        KxceComn_HidePair(equipment, piece, nullptr);
+        ASSERT_EQ(SpansOn(piece, L"PIPE"), (Spans{{0, 400}, {600, 1000}}));
+    }
+
+    EXPECT_EQ(KxceComn_UndoHide(wire), 0);
+    ExpectSpans(SpansOn(wire, L"PIPE"), {{0, 400}, {600, 1000}});
+    EXPECT_EQ(CountOn(wire, L"_KX_RECOVER"), 2) << "cut afresh from its restored originals";
+    EXPECT_EQ(KxceComn_UndoHide(pipe), 0);
+    ExpectSpans(SpansOn(pipe, L"PIPE"), {{0, 1000}});  // a pipe stays restored
+}
+
+TEST_F(HideUndoTest, KeepingJointsHandsThePieceToTheRouteEditWhenRouteSignsAreKept)
+{
+    const std::wstring settingsFile = KXCE_INIFILE;
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "route signs kept" : "route signs not kept");
+        UseSettingsText("", keep ? "LEAVE_ACCESSORIES_ROUTE=ON\nAUTOROUTESIGN=OFF"
+                                 : "LEAVE_ACCESSORIES_ROUTE=OFF\nAUTOROUTESIGN=OFF");
+        KXCE_INIFILE = Settings().settingsFile;
+        const host::ObjectId lower = Piece({0, 0, 0}, {1000, 0, 0});
+        ASSERT_EQ(
+            KxceComn_HideUnderObject(Piece({500, -500, 0}, {500, 500, 0}), lower, nullptr, false),
+            0);
+        ClearPendingCalls();
+        EXPECT_EQ(KxceComn_UndoHideKeepingJoints(lower), 0);
+        ExpectSpans(SpansOn(lower, L"PIPE"), {{0, 1000}});
+        EXPECT_EQ(PendingCallIds(L"RedrawRoutePartBetween"),
+                  keep ? host::ObjectIdList{lower} : host::ObjectIdList{});
+    }
+    KXCE_INIFILE = settingsFile;
 }
 
 TEST_F(HideUndoTest, UncutAndLockedPartsAreLeftAsTheyAre)
