@@ -107,20 +107,18 @@ int PieceCount(const KXGroup* list)
     return count;
 }
 
-// The boundary of the union of the three outlines, chained: each outline cut at the two others
-// without offsets, and of its pieces those with one side inside some outline and the other side
-// inside none. Of the copies of an edge that outlines share, the first is kept. Null when an
-// outline is missing or the pieces do not close into one loop; the pool keeps the result.
-KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
+}  // namespace
+
+KXGroup* UnionBoundary(std::span<const KXGroup* const> given, GroupPool& groups)
 {
     // Pieces of no length (a flangeless end's edge) would make the inside test take the
     // outline for degenerate: it runs on copies without them.
-    std::array<const KXGroup*, kViewParts> outlines{};
-    for (std::size_t p = 0; p < outlines.size(); ++p) {
-        if (placed.outline[p] == nullptr)
+    std::vector<const KXGroup*> outlines;
+    for (const KXGroup* outline : given) {
+        if (outline == nullptr)
             return nullptr;
-        outlines[p] = groups.Keep(DropEmptyPieces(KXCopyGroup(placed.outline[p])));
-        if (outlines[p] == nullptr)
+        outlines.push_back(groups.Keep(DropEmptyPieces(KXCopyGroup(outline))));
+        if (outlines.back() == nullptr)
             return nullptr;
     }
     const double f = ProjectFactor();
@@ -137,14 +135,14 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     std::vector<std::array<double, 2>> keptMiddles;
     KXGroup* boundary = nullptr;
     KXGroup* last = nullptr;
-    for (int k = 0; k < kViewParts; ++k) {
-        KXGroup* pieces = KXCopyGroup(outlines[static_cast<std::size_t>(k)]);
-        for (int j = 0; j < kViewParts && pieces != nullptr; ++j) {
+    for (std::size_t k = 0; k < outlines.size(); ++k) {
+        KXGroup* pieces = KXCopyGroup(outlines[k]);
+        for (std::size_t j = 0; j < outlines.size() && pieces != nullptr; ++j) {
             if (j == k)
                 continue;
             KXGroup* cut = nullptr;
             int count = 0;
-            KXCLPC(0.0, 0, 0, 0, outlines[static_cast<std::size_t>(j)], pieces, &cut, &count);
+            KXCLPC(0.0, 0, 0, 0, outlines[j], pieces, &cut, &count);
             if (cut != nullptr) {
                 KXFreeGroupAll(&pieces);
                 pieces = cut;
@@ -178,7 +176,6 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     groups.Keep(chained);
     return closed ? chained : nullptr;
 }
-}  // namespace
 
 KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPool& groups)
 {
@@ -250,7 +247,7 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         // Where more than two outlines share an edge, or the grown outline of an arc cannot be
         // built (the cut then opens a gap instead), the candidates leave the silhouette open or
         // close it round part of the view only: it is taken from the union's boundary instead.
-        KXGroup* united = UnionBoundary(placed, groups);
+        KXGroup* united = UnionBoundary(placed.outline, groups);
         if (united != nullptr)
             chained = united;
     }
