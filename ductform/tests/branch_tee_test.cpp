@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cwchar>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -378,6 +379,91 @@ TEST(SBendTeePlan, StepsOfTheStraightChannelFollowArcs)
     EXPECT_EQ(Arcs(g.list, L"N5").size(), 2u);
 }
 
+// The ends of an arc node (centre, radius, start angle, sweep): its start, then its end.
+std::array<std::array<double, 2>, 2> ArcEnds(const std::array<double, 5>& arc)
+{
+    const double a = arc[3] * std::numbers::pi / 180;
+    const double b = (arc[3] + arc[4]) * std::numbers::pi / 180;
+    return {{{arc[0] + arc[2] * std::cos(a), arc[1] + arc[2] * std::sin(a)},
+             {arc[0] + arc[2] * std::cos(b), arc[1] + arc[2] * std::sin(b)}}};
+}
+
+TEST(SBendTeePlan, TouchingCirclesOfABendGiveTwoArcsWithoutATangent)
+{
+    // The worked tee (s 384 given, collar end x = -325, collars 25) with a narrower outlet
+    // stepped so that one wall's bend circles Ca (radius 3s/2) and Cb (radius W3/2) lie their
+    // radii's sum apart when the run is as long as given; a run 1 longer parts them (a tangent
+    // between the arcs), 1 shorter makes them overlap (refused).
+    struct Case {
+        const char* what;
+        double S3;
+        const wchar_t* wall;           // the wall's group in the mask, which holds the bend alone
+        std::array<double, 2> ca, cb;  // centres, cb.x from the outlet's collar start
+    };
+    const double s = 384, W3 = 200;
+    const Case cases[] = {
+        // The outlet's top below the inlet's: Ca hangs from the inlet top, Cb stands on the
+        // straight top.
+        {"top wall stepping down", -150, L"N6rr", {-325, 300 - 1.5 * s}, {0, -150 + W3}},
+        // The outlet's bottom above the dividing line: Ca stands on the dividing line, Cb hangs
+        // from the straight bottom.
+        {"bottom wall stepping up", 250, L"N5rr", {-325, 300 + s / 2}, {0, 250 - W3}},
+    };
+    StateScope scope;
+    for (const Case& c : cases) {
+        const double ra = 1.5 * s, rb = W3 / 2;
+        const double dy = c.cb[1] - c.ca[1];
+        // x_out - l3 - (-k) = L3 - l1 - l3 for the collar-end and collar-start lines.
+        const double apartX = std::sqrt((ra + rb) * (ra + rb) - dy * dy);
+        for (const double longer : {0.0, 1.0, -1.0}) {
+            SCOPED_TRACE(std::string(c.what) + " run longer by " + std::to_string(longer));
+            Record r = Worked();
+            r[kSplit] = s;
+            r[kW3] = W3;
+            r[kS3] = c.S3;
+            r[kL3] = 50 + apartX + longer;
+            dt::GeneratedList g(&LJD14A, 1, r.data());
+            if (longer < 0) {
+                EXPECT_EQ(g.status, -1);
+                continue;
+            }
+            ASSERT_EQ(g.status, 0);
+            std::vector<std::array<double, 5>> arcs;
+            int lines = 0;
+            for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
+                if (n.name.rfind(c.wall, 0) != 0 || n.name.size() != std::wcslen(c.wall) + 1)
+                    continue;
+                if (n.kind == 4)
+                    arcs.push_back({n.v[0], n.v[1], n.v[3], n.v[4], n.v[5]});
+                else if (n.kind == 2)
+                    ++lines;
+            }
+            ASSERT_EQ(arcs.size(), 2u);
+            EXPECT_EQ(lines, longer == 0 ? 0 : 1);
+            const double cbx = -325 + apartX + longer;
+            EXPECT_NEAR(arcs[0][0], c.ca[0], 1e-6);
+            EXPECT_NEAR(arcs[0][1], c.ca[1], 1e-6);
+            EXPECT_NEAR(arcs[0][2], ra, 1e-6);
+            EXPECT_NEAR(arcs[1][0], cbx, 1e-6);
+            EXPECT_NEAR(arcs[1][1], c.cb[1], 1e-6);
+            EXPECT_NEAR(arcs[1][2], rb, 1e-6);
+            if (longer == 0) {
+                // The arcs meet where the circles touch, on the line between the centres.
+                const std::array<double, 2> touch{c.ca[0] + (cbx - c.ca[0]) * ra / (ra + rb),
+                                                  c.ca[1] + dy * ra / (ra + rb)};
+                int meeting = 0;
+                for (const auto& p : ArcEnds(arcs[0])) {
+                    for (const auto& q : ArcEnds(arcs[1])) {
+                        if (std::hypot(p[0] - q[0], p[1] - q[1]) < 1e-6 &&
+                            std::hypot(p[0] - touch[0], p[1] - touch[1]) < 1e-6)
+                            ++meeting;
+                    }
+                }
+                EXPECT_EQ(meeting, 1);
+            }
+        }
+    }
+}
 
 // ---- the end and side views ----
 

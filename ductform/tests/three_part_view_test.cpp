@@ -154,5 +154,58 @@ TEST(BranchTeeViewMasks, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderA
     EXPECT_LT(empty, checked);
 }
 
+// A closed rectangle [x0, x1] x [y0, y1] as an outline, kept by the pool.
+KXGroup* Rectangle(ductform::gen::ItemPool& items, ductform::gen::GroupPool& groups, double x0,
+                   double y0, double x1, double y1)
+{
+    KXEntity* a = ductform::gen::NewXY(items, x0, y0);
+    return groups.Keep(KXMakeOutline(L"R", a, ductform::gen::NewXY(items, x1, y0),
+                                     ductform::gen::NewXY(items, x1, y1),
+                                     ductform::gen::NewXY(items, x0, y1), a, nullptr));
+}
+
+// The masking pass keeps no outline when none of its candidates counts: each part's outline,
+// kept outside another's grown or shrunk by 0.02, leaves no piece outside the third's. That is
+// the case where the three outlines lie on one another; one part standing out gives a mask.
+TEST(BranchTeeViewMasks, NoCandidateCountingLeavesTheMaskEmpty)
+{
+    StateScope scope(1, 0);
+    // The end views' candidates: inlet, branch and outlet each kept outside the two others.
+    const tee::MaskRule rule{
+        3,
+        4,
+        {{{tee::ViewPart::Inlet, tee::ViewPart::Branch, 0.02, tee::ViewPart::Run, 0.02},
+          {tee::ViewPart::Branch, tee::ViewPart::Inlet, -0.02, tee::ViewPart::Run, 0.02},
+          {tee::ViewPart::Run, tee::ViewPart::Inlet, -0.02, tee::ViewPart::Branch, 0.02}}}};
+    struct Case {
+        const char* what;
+        double branchLeft;  // the branch's outline reaches from here to x = 300
+        bool mask;
+    };
+    const Case cases[] = {
+        {"three outlines on one another", -300, false},
+        {"the branch standing out to the left", -450, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ductform::gen::ItemPool items;
+        ductform::gen::GroupPool groups;
+        tee::PlacedParts placed;
+        placed.outline = {Rectangle(items, groups, -300, -200, 300, 200),
+                          Rectangle(items, groups, c.branchLeft, -200, 300, 200),
+                          Rectangle(items, groups, -300, -200, 300, 200)};
+        KXGroup* mask = tee::MaskPass(placed, rule, true, groups);
+        EXPECT_EQ(mask != nullptr, c.mask);
+        if (mask != nullptr) {
+            const std::array<dt::ViewRing, 1> whole{
+                dt::RingOfCorners(std::vector<std::array<double, 2>>{
+                    {c.branchLeft, -200}, {300, -200}, {300, 200}, {c.branchLeft, 200}})};
+            KXGroup* copy = KXCopyGroup(mask);
+            dt::ExpectMaskIsRegion(copy, dt::UnionOf(whole));
+            KXFreeGroupAll(&copy);
+        }
+    }
+}
+
 }  // namespace three_part_view_test
 }  // namespace

@@ -79,8 +79,6 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
     KXEntity* q3 = t.Cross(lb, outerEdge);
     KXEntity* pb = t.Cross(inletBottom, collarEnd);
     KXEntity* pcEnd = t.Cross(innerEdge, lb);
-    KXEntity* topIn = t.Cross(inletTop, collarEnd2);
-    KXEntity* topOut = t.Cross(straightTop, outletCollar2);
     KXEntity* pi = t.Cross(inletTop, inletFace);
     KXEntity* po = t.Cross(straightTop, outletFace);
     KXEntity* di = t.Cross(dividing, inletFace);
@@ -169,9 +167,13 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
         const wchar_t* senseA = down ? L"(CW)" : L"(CCW)";
         const wchar_t* senseB = down ? L"(CCW)" : L"(CW)";
         if (Touch(apart, ra + rb)) {
+            // Touching circles join at their one common point. The walls start and end on the
+            // lines the circles touch rather than at points: an outline leaves out the arc of a
+            // circle that stands between a point and a second circle.
             for (KXGroup** g : {&n6, &n6rr})
-                *g = t.Outline(g == &n6 ? L"N6" : L"N6rr", topIn, t.Options(circleA, senseA),
-                               t.Options(circleB, senseB), topOut);
+                *g = t.Outline(g == &n6 ? L"N6" : L"N6rr", collarEnd2, inletTop,
+                               t.Options(circleA, senseA), t.Options(circleB, senseB), straightTop,
+                               outletCollar2);
         } else {
             KXEntity* x = t.Keep(down ? KXMakeLineTan2C(circleA, circleB, L"A", L"B")
                                       : KXMakeLineTan2C(circleA, circleB, L"B", L"A"));
@@ -209,7 +211,9 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
         if (touch) {
             n5 = t.Outline(L"N5", inletInner, dividing, t.Options(circleA, L"(CCW)"),
                            t.Options(circleB, L"(CW)"), q1);
-            n5rr = t.Outline(L"N5rr", q2, t.Options(circleA, L"(CCW)"),
+            // From Q2 along the dividing line (no length) rather than from the point Q2, whose
+            // outline would leave out the arc of Ca.
+            n5rr = t.Outline(L"N5rr", collarEnd2, dividing, t.Options(circleA, L"(CCW)"),
                              t.Options(circleB, L"(CW)"), q1);
         } else {
             KXEntity* x = t.Keep(KXMakeLineTan2C(circleA, circleB, L"B", L"A"));
