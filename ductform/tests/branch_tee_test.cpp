@@ -680,16 +680,26 @@ TEST(BranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)
                     ++drawn;
                     dt::CheckOptions options;
                     options.connectionsOnHiding = type <= 2 && std::string_view(code) != "LJD141";
+                    // LJD141: the section's flange stands edge-on past the outline, and type 6's
+                    // ticks mark the main duct's points on its axis.
                     options.mayStandOutside = std::string_view(code) == "LJD141"
-                                                  ? std::vector<std::wstring>{L"N4"}
+                                                  ? std::vector<std::wstring>{L"N4", L"N6", L"N7"}
                                                   : std::vector<std::wstring>{L"N1", L"N3", L"N7"};
                     const std::string broken = dt::CheckGeneratedList(g.list, options);
-                    const bool views = std::string_view(code) == "LJD141" ? type >= 5 : type >= 3;
+                    const bool views = std::string_view(code) != "LJD141" && type >= 3;
                     if (views) {
-                        // The views' hiding outlines are joined from cut candidates (see the
-                        // frame's rows): kinds and meanings hold.
-                        EXPECT_EQ(broken.find("kind"), std::string::npos) << broken;
-                        EXPECT_EQ(broken.find("meaning"), std::string::npos) << broken;
+                        // The builders draw the end faces' flanges edge-on as lines across the
+                        // flange, past the parts' outlines: drawn points outside the hiding loop
+                        // are all such a view may show; the loop itself closes.
+                        std::size_t at = 0;
+                        while (at < broken.size()) {
+                            const std::size_t end = broken.find("; ", at);
+                            const std::string rule = broken.substr(at, end - at);
+                            EXPECT_EQ(rule.rfind("outline point (", 0), 0u) << rule;
+                            EXPECT_NE(rule.find("outside the hiding loop"), std::string::npos)
+                                << rule;
+                            at = end == std::string::npos ? broken.size() : end + 2;
+                        }
                     } else {
                         EXPECT_EQ(broken, "");
                     }
