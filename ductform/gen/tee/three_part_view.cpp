@@ -212,6 +212,8 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups)
 {
     const double f = ProjectFactor();
+    // The candidates cut at the same outlines grown by the same amounts more than once.
+    const geom::GrownOutlineReuse reuse;
     KXGroup* mask = nullptr;
     for (const MaskCandidate& c : rule.candidates) {
         const KXGroup* kept = placed.outline[static_cast<std::size_t>(c.kept)];
