@@ -645,30 +645,22 @@ void DrawTeeView(benchmark::State& state, KXFittingGenerator generator, std::uin
 
 std::vector<kx_bench::Target> RegisterTeeViewRuns()
 {
-    struct Call {
-        const char* code;
-        KXFittingGenerator generator;
-        const char* angle;
-        Record record;
-    };
     // The worked tee, and a slanted branch with heights of their own.
     const Record square{600, 400, 300, 300, 400, 400, -99999, 0,  1200, 20, -10,
                         90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
     const Record slanted{400, 300, 200, 300, 300, 300, 150, 0,  1400, 30, -20,
                          45,  300, 50,  40,  30,  20,  25,  30, 0,    0};
-    const Call calls[] = {{"LJD140", &LJD140, "90", square},
-                          {"LJD140", &LJD140, "45", slanted},
-                          {"LJD14A", &LJD14A, "90", square},
-                          {"LJD14A", &LJD14A, "45", slanted}};
     std::vector<kx_bench::Target> targets;
-    for (const Call& call : calls) {
-        for (std::uint32_t type = 3; type <= 6; ++type) {
-            const std::string name = std::string("BM_TeeView/") + call.code + "/" + call.angle +
-                                     "/" + std::to_string(type);
-            benchmark::RegisterBenchmark(name.c_str(), DrawTeeView, call.generator, type,
-                                         call.record)
-                ->Unit(benchmark::kMicrosecond);
-            targets.push_back(kx_bench::AtMostMs(name, 0.3));
+    for (const auto& [code, generator] :
+         {std::pair{"LJD140", &LJD140}, std::pair{"LJD14A", &LJD14A}}) {
+        for (const auto& [angle, record] : {std::pair{"90", square}, std::pair{"45", slanted}}) {
+            for (std::uint32_t type = 3; type <= 6; ++type) {
+                const std::string name =
+                    std::string("BM_TeeView/") + code + "/" + angle + "/" + std::to_string(type);
+                benchmark::RegisterBenchmark(name.c_str(), DrawTeeView, generator, type, record)
+                    ->Unit(benchmark::kMicrosecond);
+                targets.push_back(kx_bench::AtMostMs(name, 0.3));
+            }
         }
     }
     return targets;

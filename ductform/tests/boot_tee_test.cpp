@@ -301,14 +301,8 @@ TEST(BootTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPartIn
         {"boot as high as the main duct", {{kH2, 500}, {kZ4, 0}, {kZ2, -60}}},
         {"straight part from the boot's end", {{kL4, 275}}},
     };
-    struct Variant {
-        const char* name;
-        int project;
-        int customer;
-    };
-    const Variant variants[] = {{"standard", 1, 0}, {"customer", 1, 1}, {"factor 10", 2, 0}};
     int checked = 0;
-    for (const Variant& variant : variants) {
+    for (const dt::ViewVariant& variant : dt::kViewVariants) {
         StateScope scope(variant.project, variant.customer);
         const double f = variant.project == 2 ? 10 : 1;
         for (const Row& row : rows) {

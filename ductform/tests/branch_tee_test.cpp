@@ -6,6 +6,7 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
@@ -647,17 +648,11 @@ TEST(BranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)
     const std::vector<std::wstring> bootGrid{
         L"W1:800|H1:500|W2:300|H2:250|Z2:40|W4:400|S4:20|Z4:0|L2:300|L4:100",
         L"W1:600|H1:300|W2:400|H2:300|Z2:0|W4:300|S4:-150|Z4:0|L2:200|L4:25"};
-    struct Variant {
-        const char* name;
-        int project;
-        int customer;
-    };
-    const Variant variants[] = {{"standard", 1, 0}, {"customer", 1, 1}, {"factor 10", 2, 0}};
     for (const char* code : {"LJD140", "LJD14A", "LJD141"}) {
         const ductform::gen::FrameRow* row = ductform::gen::FindFrameRow(code);
         ASSERT_NE(row, nullptr);
         const auto& grid = std::string_view(code) == "LJD141" ? bootGrid : branchGrid;
-        for (const Variant& variant : variants) {
+        for (const dt::ViewVariant& variant : dt::kViewVariants) {
             StateScope scope(variant.project, variant.customer);
             int drawn = 0;
             for (const std::wstring& text : grid) {

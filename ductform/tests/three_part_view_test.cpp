@@ -74,19 +74,13 @@ TEST(BranchTeeViewMasks, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderA
         L"l1:25|l2:25|l3:25|f1:25|f2:25|f3:25",
         L"W1:500|H1:300|W2:250|H2:200|W3:250|H3:300|-9:250|L3:1000|A2:60|R2:250|l1:25|l2:25|"
         L"l3:25|f1:25|f2:25|f3:25|Z2:-20|S3:-30"};
-    struct Variant {
-        const char* name;
-        int project;
-        int customer;
-    };
-    const Variant variants[] = {{"standard", 1, 0}, {"customer", 1, 1}, {"factor 10", 2, 0}};
     int checked = 0;
     int empty = 0;
     for (const tee::BranchTeeCode code : {tee::BranchTeeCode::Wedge, tee::BranchTeeCode::SBend}) {
         const char* name = code == tee::BranchTeeCode::Wedge ? "LJD140" : "LJD14A";
         const ductform::gen::FrameRow* row = ductform::gen::FindFrameRow(name);
         ASSERT_NE(row, nullptr);
-        for (const Variant& variant : variants) {
+        for (const dt::ViewVariant& variant : dt::kViewVariants) {
             StateScope scope(variant.project, variant.customer);
             for (const std::wstring& text : grid) {
                 for (std::uint32_t type = 3; type <= 6; ++type) {

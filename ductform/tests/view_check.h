@@ -18,6 +18,16 @@ using ViewRegion =
     boost::geometry::model::multi_polygon<boost::geometry::model::polygon<ViewPoint>>;
 using ViewSegment = boost::geometry::model::segment<ViewPoint>;
 
+// The variants the tees' views are checked in: plain, with the customer flag, and at the larger
+// project unit (project code 2, factor 10) with the record's lengths ten times.
+struct ViewVariant {
+    const char* name;
+    int project;
+    int customer;
+};
+inline constexpr ViewVariant kViewVariants[] = {
+    {"standard", 1, 0}, {"customer", 1, 1}, {"factor 10", 2, 0}};
+
 // A closed outline as a ring, its arcs sampled; empty when its pieces do not close.
 ViewRing RingOfOutline(const KXGroup* outline);
 // The ring through the corners, in either order.
