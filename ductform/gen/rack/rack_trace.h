@@ -67,6 +67,13 @@ KXGroup* CloseView(ItemPool& items, GroupPool& groups, KXGroup* visible, KXGroup
                    std::initializer_list<Corner> points,
                    std::optional<TypeRelation> mirror = std::nullopt) noexcept;
 
+// The same end for a view with two connection points, made as one-node groups joined
+// (JoinedConnections): with a relation, the lines, the outline and the second point (x2, y2)
+// are mirrored by it; the first point stands as given.
+KXGroup* CloseTwoPointView(ItemPool& items, GroupPool& groups, KXGroup* visible, KXGroup* outline,
+                           std::array<double, 4> points,
+                           std::optional<TypeRelation> mirror = std::nullopt) noexcept;
+
 // Mirrors each list (whole, from its head) by the relation; null lists are skipped.
 void FinishAll(TypeRelation relation, std::initializer_list<KXGroup*> lists) noexcept;
 
