@@ -674,3 +674,58 @@ std::vector<kx_bench::Target> RegisterBuilderRuns()
 const kx_bench::Targets g_builderTargets(RegisterBuilderRuns());
 
 }  // namespace
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// The branch tees' three-part views, every call timed on its own:
+// "BM_TeeView/<code>/<angle>/<type>" with the median and the 99th percentile of the calls as
+// counters p50_us and p99_us (goals 300 and 600 µs); the report checks the mean against 300 µs.
+void DrawTeeView(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
+                 Record record)
+{
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        KXGroup* list = nullptr;
+        benchmark::DoNotOptimize(generator(type, record.data(), &list));
+        KXFreeGroupAll(&list);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    if (micros.empty())
+        return;
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+}
+
+std::vector<kx_bench::Target> RegisterTeeViewRuns()
+{
+    // The worked tee, and a slanted branch with heights of their own.
+    const Record square{600, 400, 300, 300, 400, 400, -99999, 0,  1200, 20, -10,
+                        90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
+    const Record slanted{400, 300, 200, 300, 300, 300, 150, 0,  1400, 30, -20,
+                         45,  300, 50,  40,  30,  20,  25,  30, 0,    0};
+    std::vector<kx_bench::Target> targets;
+    for (const auto& [code, generator] :
+         {std::pair{"LJD140", &LJD140}, std::pair{"LJD14A", &LJD14A}}) {
+        for (const auto& [angle, record] : {std::pair{"90", square}, std::pair{"45", slanted}}) {
+            for (std::uint32_t type = 3; type <= 6; ++type) {
+                const std::string name =
+                    std::string("BM_TeeView/") + code + "/" + angle + "/" + std::to_string(type);
+                benchmark::RegisterBenchmark(name.c_str(), DrawTeeView, generator, type, record)
+                    ->Unit(benchmark::kMicrosecond);
+                targets.push_back(kx_bench::AtMostMs(name, 0.3));
+            }
+        }
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_teeViewTargets(RegisterTeeViewRuns());
+
+}  // namespace

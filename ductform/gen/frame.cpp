@@ -571,8 +571,9 @@ constexpr std::array kFrameRows{
                                "on its axis, away from the outline of what the tee adds; in the "
                                "section both main-duct points are the main duct's centre; the end "
                                "views relate by their points only (type 6 lists type 5's points "
-                               "mirrored in the y axis, in reverse order) and draw the branch's "
-                               "flange and the transition past the outline of one end",
+                               "mirrored in the y axis, in reverse order); the section's flange "
+                               "stands edge-on past the outline, and type 6's ticks mark the "
+                               "main duct's points on its axis",
     },
     SquareCornerRow("LJD12B", &LJD12B),
     SquareCornerRow("LJD12BK", &LJD12BK),

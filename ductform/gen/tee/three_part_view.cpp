@@ -107,21 +107,18 @@ int PieceCount(const KXGroup* list)
     return count;
 }
 
-// The boundary of the union of the three outlines, chained: each outline cut at the two others
-// without offsets, and of its pieces those with one side inside some outline and the other side
-// inside none. Of the copies of an edge that outlines share, the first is kept. Null when an
-// outline is missing or the pieces do not close into one loop; the pool keeps the result.
-KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
+}  // namespace
+
+KXGroup* UnionBoundary(std::span<const KXGroup* const> given, GroupPool& groups)
 {
     // Pieces of no length (a flangeless end's edge) would make the inside test take the
     // outline for degenerate: it runs on copies without them.
-    const auto count = static_cast<std::size_t>(placed.count);
-    std::array<const KXGroup*, kMaxViewParts> outlines{};
-    for (std::size_t p = 0; p < count; ++p) {
-        if (placed.outline[p] == nullptr)
+    std::vector<const KXGroup*> outlines;
+    for (const KXGroup* outline : given) {
+        if (outline == nullptr)
             return nullptr;
-        outlines[p] = groups.Keep(DropEmptyPieces(KXCopyGroup(placed.outline[p])));
-        if (outlines[p] == nullptr)
+        outlines.push_back(groups.Keep(DropEmptyPieces(KXCopyGroup(outline))));
+        if (outlines.back() == nullptr)
             return nullptr;
     }
     const double f = ProjectFactor();
@@ -129,7 +126,7 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     const double side = 1.0 * f;
     const double same = 1e-3 * f;
     const auto inUnion = [&](double x, double y) {
-        for (std::size_t p = 0; p < count; ++p) {
+        for (std::size_t p = 0; p < outlines.size(); ++p) {
             if (KXInsidePnt(0, 1, outlines[p], x, y) == 0)
                 return true;
         }
@@ -138,14 +135,14 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     std::vector<std::array<double, 2>> keptMiddles;
     KXGroup* boundary = nullptr;
     KXGroup* last = nullptr;
-    for (int k = 0; k < placed.count; ++k) {
-        KXGroup* pieces = KXCopyGroup(outlines[static_cast<std::size_t>(k)]);
-        for (int j = 0; j < placed.count && pieces != nullptr; ++j) {
+    for (std::size_t k = 0; k < outlines.size(); ++k) {
+        KXGroup* pieces = KXCopyGroup(outlines[k]);
+        for (std::size_t j = 0; j < outlines.size() && pieces != nullptr; ++j) {
             if (j == k)
                 continue;
             KXGroup* cut = nullptr;
             int count = 0;
-            KXCLPC(0.0, 0, 0, 0, outlines[static_cast<std::size_t>(j)], pieces, &cut, &count);
+            KXCLPC(0.0, 0, 0, 0, outlines[j], pieces, &cut, &count);
             if (cut != nullptr) {
                 KXFreeGroupAll(&pieces);
                 pieces = cut;
@@ -161,7 +158,7 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
             // A piece running just inside another outline, closer to its edge than the side
             // test reaches (a fillet touching that edge), is no boundary.
             const bool interior = [&] {
-                for (std::size_t j = 0; j < count; ++j) {
+                for (std::size_t j = 0; j < outlines.size(); ++j) {
                     if (j != static_cast<std::size_t>(k) &&
                         KXInsidePnt(0, 1, outlines[j], x, y) == 0)
                         return true;
@@ -191,6 +188,16 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     groups.Keep(chained);
     return closed ? chained : nullptr;
 }
+
+namespace {
+
+// The outlines of the parts a view placed.
+std::span<const KXGroup* const> PlacedOutlines(const PlacedParts& placed)
+{
+    return std::span<const KXGroup* const>(placed.outline)
+        .first(static_cast<std::size_t>(placed.count));
+}
+
 // Whether the chained pieces meet end to end within a thousandth of the project unit, each
 // piece sharing an end with the next and the last with the first.
 bool MeetsEndToEnd(const KXGroup* chain)
@@ -272,7 +279,7 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
     // boundary does not close (outlines of sizes far apart) the loop search over their pieces
     // takes too long for a drawing call: the view then has no mask.
     if (placed.count > kViewParts) {
-        KXGroup* united = UnionBoundary(placed, groups);
+        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
         if (united == nullptr)
             return nullptr;
         JoinNearEnds(united);
@@ -280,6 +287,8 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         return united;
     }
     const double f = ProjectFactor();
+    // The candidates cut at the same outlines grown by the same amounts more than once.
+    const geom::GrownOutlineReuse reuse;
     KXGroup* mask = nullptr;
     for (const MaskCandidate& c : rule.candidates) {
         if (c.kept == ViewPart::None)
@@ -328,7 +337,7 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         // Where more than two outlines share an edge, or the grown outline of an arc cannot be
         // built (the cut then opens a gap instead), the candidates leave the silhouette open or
         // close it round part of the view only: it is taken from the union's boundary instead.
-        KXGroup* united = UnionBoundary(placed, groups);
+        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
         if (united != nullptr)
             chained = united;
     }
@@ -338,7 +347,7 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
     // Where four outlines meet, a sliver of one outline kept just outside another's edge is a
     // detour within the chain tolerance: the loop is then taken from the union's boundary.
     if (placed.count > kViewParts && !MeetsEndToEnd(mask)) {
-        KXGroup* united = UnionBoundary(placed, groups);
+        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
         if (united != nullptr) {
             mask = united;
             JoinNearEnds(mask);
