@@ -293,6 +293,11 @@ DUCTFORM_API std::int32_t LJD14A(std::uint32_t type, const double* record,
 // Z2, W3, H3, W4, H4, S4, Z4, L2, L4; thirteen values, W3, H3 and H4 not read).
 DUCTFORM_API std::int32_t LJD141(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
+// Rectangular Y-branch (record: W1, H1, W2, H2, W3, H3, three values written back (the area
+// share, the inner radii of branches 2 and 3), Z2, Z3, A2, A3, R2, R3, S3, L1, L2, L3, F1, F2,
+// F3, QW2, QW3; 24 values).
+DUCTFORM_API std::int32_t LJD150(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
 
 }  // extern "C"
 

@@ -220,19 +220,27 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         const KXGroup* kept = placed.outline[static_cast<std::size_t>(c.kept)];
         const KXGroup* first = placed.outline[static_cast<std::size_t>(c.first)];
         const KXGroup* second = placed.outline[static_cast<std::size_t>(c.second)];
-        if (kept == nullptr || first == nullptr || second == nullptr)
+        if (kept == nullptr || first == nullptr || second == nullptr) {
+            if (rule.cascade)
+                break;
             continue;
+        }
         KXGroup* outside = nullptr;
         int count = 0;
         KXCLPC(c.firstOffset * f, 1, 0, 0, first, kept, &outside, &count);
-        if (outside == nullptr)
+        if (outside == nullptr) {
+            if (rule.cascade)
+                break;
             continue;
+        }
         KXGroup* candidate = nullptr;
         count = 0;
         KXCLPC(c.secondOffset * f, 1, 0, 0, second, outside, &candidate, &count);
         KXFreeGroupAll(&outside);
         if (count < 1 || candidate == nullptr) {
             KXFreeGroupAll(&candidate);
+            if (rule.cascade)
+                break;
             continue;
         }
         if (mask == nullptr)

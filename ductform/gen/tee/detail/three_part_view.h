@@ -77,6 +77,9 @@ struct MaskRule {
     std::uint8_t firstType = 0;
     std::uint8_t lastType = 0;
     std::array<MaskCandidate, 3> candidates{};
+    // A candidate is tried only while every one before it counted: the first that leaves no
+    // piece ends the mask (none at all when the first leaves none).
+    bool cascade = false;
 };
 
 // The three placed parts of a view.
@@ -87,15 +90,18 @@ struct PlacedParts {
 
 // Builds and places the three parts of the type by the table (the first row that fits each
 // part's type and angle case). The groups are kept by the pool. False when a part has no row.
+// square says, per part, whether its angle case is the square one.
 template <class Sizes>
-bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type, bool square,
-                const Sizes& z, GroupPool& groups, PlacedParts& placed)
+bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type,
+                const std::array<bool, kViewParts>& square, const Sizes& z, GroupPool& groups,
+                PlacedParts& placed)
 {
     for (int p = 0; p < kViewParts; ++p) {
         const BuilderChoice<Sizes>* row = nullptr;
         for (const BuilderChoice<Sizes>& candidate : table) {
-            const bool angleFits = candidate.angle == AngleCase::Any ||
-                                   (candidate.angle == AngleCase::Square) == square;
+            const bool angleFits =
+                candidate.angle == AngleCase::Any ||
+                (candidate.angle == AngleCase::Square) == square[static_cast<std::size_t>(p)];
             if (candidate.type == type && static_cast<int>(candidate.part) == p && angleFits) {
                 row = &candidate;
                 break;
@@ -121,6 +127,14 @@ bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type,
         placed.outline[static_cast<std::size_t>(p)] = outline;
     }
     return true;
+}
+
+// The same with one angle case for every part.
+template <class Sizes>
+bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type, bool square,
+                const Sizes& z, GroupPool& groups, PlacedParts& placed)
+{
+    return PlaceParts<Sizes>(table, type, {square, square, square}, z, groups, placed);
 }
 
 // The visible pass: every part's drawing clipped against the outlines of the parts in front of
