@@ -627,7 +627,6 @@ const std::vector<Record>& Grid()
         mixed[kA3] = 45;
         mixed[kR3] = 900;
         mixed[kZ2] = -30;
-        mixed[kH2] = 500;
         g.push_back(mixed);
         Record weighted = Square(0);
         weighted[kQW2] = 1;
