@@ -84,6 +84,8 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
         return 3;  // the tees: end 1, branch, end 2
     if (code == "LJD140" || code == "LJD14A" || code == "LJD141")
         return 3;  // the rectangular tees: inlet, branch, outlet (or the main duct's two points)
+    if (code == "LJD150")
+        return 3;  // the Y-branch: inlet, branch 2, branch 3
     if (code == "LJDF40" || code == "LJDF50" || code == "LJDF5A" || code == "LJDF60" ||
         code == "LJDF6A")
         return 3;  // the rack's tee and branches: branch end and both run ends
@@ -157,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KXSetProject(in.Byte() % 2 == 0 ? 1 : 2);
     SetRVMFlag(in.Byte() % 4 == 0 ? 1 : 0);
     // As long as the longest record of the table.
-    double record[21];
+    double record[ductform::gen::kMaxRecordLength];
     for (double& value : record)
         value = in.Value();
 
@@ -173,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t result = row.generator(type, record, &list);
     // A branch or cross takes well under 50 ms whatever its sizes: its rung count is bounded.
     // So does a rectangular tee: it builds a fixed number of items.
-    const bool rectTee = row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD141";
+    const bool rectTee = row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD141" ||
+                         row.code == "LJD150";
     if ((!pairs.empty() || rectTee) &&
         std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50))
         std::abort();
@@ -189,7 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
         const bool threePartView =
-            (row.code == "LJD140" || row.code == "LJD14A") && type >= 3 && type <= 6;
+            (row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD150") && type >= 3 &&
+            type <= 6;
         Check(list, frame != nullptr && frame->mayHaveMarkers, ExpectedConnections(row.code, type),
               threePartView);
     } else if (result != -1 || list != nullptr) {

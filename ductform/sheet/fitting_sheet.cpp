@@ -245,6 +245,9 @@ std::vector<FittingCall> SampleCalls()
                                90,  100, 25,  25,  25,  25,  25,     25, 0,   0};
             } else if (code == "LJD141") {
                 call.record = {400, 250, 150, 125, 20, 0, 0, 200, 0, 10, 15, 150, 50};
+            } else if (code == "LJD150") {
+                call.record = {300, 200, 150, 150, 200, 200, 0,  0,  0,  10, -5, 90,
+                               60,  150, 400, 50,  50,  50,  50, 25, 25, 25, 0,  0};
             }
             calls.push_back(call);
         }
