@@ -777,6 +777,7 @@ TEST(YBranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)
         }
         EXPECT_EQ(drawn, 6 * static_cast<int>(Grid().size())) << variant.name;
         EXPECT_GT(exchanged, 0) << variant.name;
+        EXPECT_LT(exchanged, static_cast<int>(Grid().size())) << variant.name;
     }
 }
 
