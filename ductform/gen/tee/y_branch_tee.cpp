@@ -29,8 +29,8 @@ using round::tee::Xy;
 
 constexpr double kRad = std::numbers::pi / 180.0;
 
-// The outer bend radius: the closed form at a square branch, else the radius whose arc over the
-// angle is as long as half the bend size's less the flange.
+// The outer bend radius: the bend size less the flange at a square branch, else half the bend
+// size less the radius on which an arc of the angle is two flanges long.
 double OuterRadius(double R, double A, double m)
 {
     return A == 90.0 ? R - m : R / 2.0 - 360.0 * m / (std::numbers::pi * A);
