@@ -62,6 +62,15 @@ struct Call {
     Record record;
 };
 
+// The cross with square branches (branch 2 decides), and with slanted ones that branch 4's
+// setback exchanges.
+constexpr Record kCrossSquare{600, 400, 300, 300, 400, 400, 250, 300, -99999, -99999,
+                              90,  90,  0,   0,   300, 300, 0,   0,   0,      1500,
+                              50,  50,  50,  50,  25,  25,  25,  25};
+constexpr Record kCrossExchanged{800, 400, 250, 250, 400, 350, 300, 300, 260, 320,
+                                 45,  60,  -20, -250, 350, 400, 10, 20, -30, 1900,
+                                 60,  30,  50,  40,  25,  30,  25, 20};
+
 // The record each code is drawn from in each view: the sizes the tests' cases use.
 std::vector<Call> Calls()
 {
@@ -169,6 +178,8 @@ std::vector<Call> Calls()
                 // The Y-branch with both branches slanted (the face-on builders in the views).
                 record = {500, 300, 250, 200, 300, 300, 0,  0,  0,  30, -20, 45,
                           60,  900, 700, 80,  80,  90,  70, 25, 30,  25, 0,  0};
+            } else if (code == "LJD170") {
+                record = kCrossSquare;
             }
             calls.push_back({code, type, record});
         }
@@ -250,12 +261,12 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
                             call.code == "LJD450y" || call.code == "LJD440x";
-        // The Y-branch's views assemble three builders' parts: within 300 µs.
-        const bool yBranchView = call.code == "LJD150" && call.type >= 3;
-        targets.push_back(kx_bench::AtMostMs(name, yBranchView ? 0.3
+        // The views of the Y-branch and the cross assemble three or four builders' parts.
+        const bool partsView = (call.code == "LJD150" || call.code == "LJD170") && call.type >= 3;
+        targets.push_back(kx_bench::AtMostMs(name, partsView              ? 0.3
                                                    : outOfPlane || ringed ? 0.15
-                                                   : section            ? 0.2
-                                                                        : 0.05));
+                                                   : section              ? 0.2
+                                                                          : 0.05));
     }
     // The ringed elbows with a ring count just under the cap (9997 rings) and just past it.
     const Record nearCap{200, 200, 90, 3184, 1};
@@ -275,7 +286,8 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
 const kx_bench::Targets g_targets(RegisterGeneratorRuns());
 
 // The tail of single calls: each iteration times one call, and the counters give the median and
-// the 99th percentile of those times in microseconds (the Y-branch's views: p99 within 600 µs).
+// the 99th percentile of those times in microseconds (the views of the Y-branch and the cross: p99
+// within 600 µs).
 void GenerateTail(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
                   Record record)
 {
@@ -314,6 +326,26 @@ int RegisterYBranchTailRuns()
 }
 
 const int g_yBranchTailRuns = RegisterYBranchTailRuns();
+
+// "BM_Cross/<record>/<type>": plans within 50 µs, views within 300 µs (their p99 within 600 µs,
+// read from the counter).
+std::vector<kx_bench::Target> RegisterCrossRuns()
+{
+    std::vector<kx_bench::Target> targets;
+    for (const auto& [label, record] :
+         {std::pair{"square", kCrossSquare}, std::pair{"exchanged", kCrossExchanged}}) {
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            const std::string name =
+                std::string("BM_Cross/") + label + "/" + std::to_string(type);
+            benchmark::RegisterBenchmark(name.c_str(), GenerateTail, &LJD170, type, record)
+                ->Unit(benchmark::kMicrosecond);
+            targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.3));
+        }
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_crossTargets(RegisterCrossRuns());
 
 // The rung plan of a long straight rack: 16 rungs at L 4800, within 60 µs plus 1 µs a rung.
 std::vector<kx_bench::Target> RegisterLongRackRun()

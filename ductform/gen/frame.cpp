@@ -637,6 +637,28 @@ constexpr std::array kFrameRows{
             "branches alone); the branches' edge-on flanges stand past the outline in the side "
             "views",
     },
+    FrameRow{
+        .code = "LJD170",
+        .generator = &LJD170,
+        // s2 and s4 (the branches' shares of W1) have no key of their own in the main plug-in.
+        .keys = {"W1", "H1", "W2", "H2", "W3", "H3", "W4", "H4", "s2", "s4", "A2", "A4", "S3",
+                 "S4", "R2", "R4", "Z2", "Z3", "Z4", "L3", "LL1", "LL2", "LL3", "LL4", "F1", "F2",
+                 "F3", "F4"},
+        .recordLength = 28,
+        .guardedFields = Bits({0, 1, 2, 3, 4, 5, 6, 7}),
+        .readFields = (1u << 28) - 1u,
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .connectionCount = 4,
+        .invariantExceptions = "plan: the end faces stand edge-on past the outline with their "
+                               "rims; end views: the main duct's centre is a connection point "
+                               "inside the outline; views: the flanges stand edge-on past their "
+                               "builders' outlines, the side views' port builder insets its "
+                               "fillets by one drawing unit at either project unit, and the "
+                               "hiding outline is empty where the boundary of the four outlines' "
+                               "union does not close",
+    },
 };
 
 bool EqualNoCase(std::wstring_view a, std::string_view b)

@@ -67,6 +67,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD14A", &LJD14A},
     GeneratorRow{"LJD141", &LJD141},
     GeneratorRow{"LJD150", &LJD150},
+    GeneratorRow{"LJD170", &LJD170},
 };
 
 }  // namespace

@@ -115,8 +115,9 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
 {
     // Pieces of no length (a flangeless end's edge) would make the inside test take the
     // outline for degenerate: it runs on copies without them.
-    std::array<const KXGroup*, kViewParts> outlines{};
-    for (std::size_t p = 0; p < outlines.size(); ++p) {
+    const auto count = static_cast<std::size_t>(placed.count);
+    std::array<const KXGroup*, kMaxViewParts> outlines{};
+    for (std::size_t p = 0; p < count; ++p) {
         if (placed.outline[p] == nullptr)
             return nullptr;
         outlines[p] = groups.Keep(DropEmptyPieces(KXCopyGroup(placed.outline[p])));
@@ -128,8 +129,8 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     const double side = 1.0 * f;
     const double same = 1e-3 * f;
     const auto inUnion = [&](double x, double y) {
-        for (const KXGroup* outline : outlines) {
-            if (KXInsidePnt(0, 1, outline, x, y) == 0)
+        for (std::size_t p = 0; p < count; ++p) {
+            if (KXInsidePnt(0, 1, outlines[p], x, y) == 0)
                 return true;
         }
         return false;
@@ -137,9 +138,9 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     std::vector<std::array<double, 2>> keptMiddles;
     KXGroup* boundary = nullptr;
     KXGroup* last = nullptr;
-    for (int k = 0; k < kViewParts; ++k) {
+    for (int k = 0; k < placed.count; ++k) {
         KXGroup* pieces = KXCopyGroup(outlines[static_cast<std::size_t>(k)]);
-        for (int j = 0; j < kViewParts && pieces != nullptr; ++j) {
+        for (int j = 0; j < placed.count && pieces != nullptr; ++j) {
             if (j == k)
                 continue;
             KXGroup* cut = nullptr;
@@ -156,6 +157,18 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
             if (!PieceMiddle(node->item, x, y, nx, ny))
                 continue;
             if (inUnion(x + side * nx, y + side * ny) == inUnion(x - side * nx, y - side * ny))
+                continue;
+            // A piece running just inside another outline, closer to its edge than the side
+            // test reaches (a fillet touching that edge), is no boundary.
+            const bool interior = [&] {
+                for (std::size_t j = 0; j < count; ++j) {
+                    if (j != static_cast<std::size_t>(k) &&
+                        KXInsidePnt(0, 1, outlines[j], x, y) == 0)
+                        return true;
+                }
+                return false;
+            }();
+            if (interior)
                 continue;
             const bool copy =
                 std::any_of(keptMiddles.begin(), keptMiddles.end(),
@@ -178,15 +191,54 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     groups.Keep(chained);
     return closed ? chained : nullptr;
 }
+// Whether the chained pieces meet end to end within a thousandth of the project unit, each
+// piece sharing an end with the next and the last with the first.
+bool MeetsEndToEnd(const KXGroup* chain)
+{
+    std::vector<std::array<std::array<double, 2>, 2>> ends;
+    for (const KXGroup* node = chain; node != nullptr; node = node->next) {
+        const KXEntity* e = node->item;
+        if (e == nullptr)
+            continue;
+        if (e->kind == kKindLine) {
+            ends.push_back({{{e->value[0], e->value[1]}, {e->value[3], e->value[4]}}});
+        } else if (e->kind == kKindArc) {
+            const double a = e->value[4] * std::numbers::pi / 180.0;
+            const double b = (e->value[4] + e->value[5]) * std::numbers::pi / 180.0;
+            ends.push_back({{{e->value[0] + e->value[3] * std::cos(a),
+                              e->value[1] + e->value[3] * std::sin(a)},
+                             {e->value[0] + e->value[3] * std::cos(b),
+                              e->value[1] + e->value[3] * std::sin(b)}}});
+        }
+    }
+    const double tolerance = 1e-3 * ProjectFactor();
+    const auto meet = [&](const auto& p, const auto& q) {
+        for (const auto& a : p) {
+            for (const auto& b : q) {
+                if (std::hypot(a[0] - b[0], a[1] - b[1]) <= tolerance)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        if (!meet(ends[i], ends[(i + 1) % ends.size()]))
+            return false;
+    }
+    return ends.size() >= 2;
+}
+
 }  // namespace
 
 KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPool& groups)
 {
     KXGroup* visible = nullptr;
     for (const ClipStep& step : order.steps) {
+        if (step.part == ViewPart::None)
+            continue;
         const auto part = static_cast<std::size_t>(step.part);
         KXGroup* pieces = placed.drawn[part] != nullptr ? KXCopyGroup(placed.drawn[part]) : nullptr;
-        for (int front = 0; front < kViewParts && pieces != nullptr; ++front) {
+        for (int front = 0; front < kMaxViewParts && pieces != nullptr; ++front) {
             const auto f = static_cast<std::size_t>(front);
             if ((step.against & Bit(static_cast<ViewPart>(front))) == 0 ||
                 placed.outline[f] == nullptr)
@@ -214,13 +266,32 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
 
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups)
 {
+    // Four outlines: the union's boundary comes straight from exact cuts. Twelve cuts at grown
+    // and shrunk outlines would cost several times as much (each grows its outline anew), still
+    // need the boundary where a sliver of one outline runs along another's edge, and where the
+    // boundary does not close (outlines of sizes far apart) the loop search over their pieces
+    // takes too long for a drawing call: the view then has no mask.
+    if (placed.count > kViewParts) {
+        KXGroup* united = UnionBoundary(placed, groups);
+        if (united == nullptr)
+            return nullptr;
+        JoinNearEnds(united);
+        KXSetMean(united, kMeanHiding);
+        return united;
+    }
     const double f = ProjectFactor();
     KXGroup* mask = nullptr;
     for (const MaskCandidate& c : rule.candidates) {
+        if (c.kept == ViewPart::None)
+            continue;
         const KXGroup* kept = placed.outline[static_cast<std::size_t>(c.kept)];
         const KXGroup* first = placed.outline[static_cast<std::size_t>(c.first)];
         const KXGroup* second = placed.outline[static_cast<std::size_t>(c.second)];
-        if (kept == nullptr || first == nullptr || second == nullptr) {
+        const bool hasThird = c.third != ViewPart::None;
+        const KXGroup* third =
+            hasThird ? placed.outline[static_cast<std::size_t>(c.third)] : nullptr;
+        if (kept == nullptr || first == nullptr || second == nullptr ||
+            (hasThird && third == nullptr)) {
             if (rule.cascade)
                 break;
             continue;
@@ -237,6 +308,13 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         count = 0;
         KXCLPC(c.secondOffset * f, 1, 0, 0, second, outside, &candidate, &count);
         KXFreeGroupAll(&outside);
+        if (hasThird && candidate != nullptr) {
+            outside = candidate;
+            candidate = nullptr;
+            count = 0;
+            KXCLPC(c.thirdOffset * f, 1, 0, 0, third, outside, &candidate, &count);
+            KXFreeGroupAll(&outside);
+        }
         if (count < 1 || candidate == nullptr) {
             KXFreeGroupAll(&candidate);
             if (rule.cascade)
@@ -265,6 +343,15 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
     if (chained != nullptr && (chain || !closed))
         mask = chained;
     JoinNearEnds(mask);
+    // Where four outlines meet, a sliver of one outline kept just outside another's edge is a
+    // detour within the chain tolerance: the loop is then taken from the union's boundary.
+    if (placed.count > kViewParts && !MeetsEndToEnd(mask)) {
+        KXGroup* united = UnionBoundary(placed, groups);
+        if (united != nullptr) {
+            mask = united;
+            JoinNearEnds(mask);
+        }
+    }
     KXSetMean(mask, kMeanHiding);
     return mask;
 }
