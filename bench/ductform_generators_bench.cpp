@@ -3,6 +3,7 @@
 // Each run reports the heap allocations per call (the generators build many small items).
 #include "bench/bench_targets.h"
 #include "ductform/gen/arms/arm_sections.h"
+#include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/sheet/builder_rows.h"
 #include "host/base/modules.h"
@@ -53,7 +54,7 @@ void* realloc(void* block, std::size_t size)
 
 namespace {
 
-using Record = std::array<double, 28>;  // as long as the longest record of the table
+using Record = std::array<double, ductform::gen::kMaxRecordLength>;  // the longest record
 
 struct Call {
     std::string code;
@@ -173,6 +174,10 @@ std::vector<Call> Calls()
                           90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
             } else if (code == "LJD141") {
                 record = {800, 500, 300, 250, 40, 0, 0, 400, 0, 20, 30, 300, 100};
+            } else if (code == "LJD150") {
+                // The Y-branch with both branches slanted (the face-on builders in the views).
+                record = {500, 300, 250, 200, 300, 300, 0,  0,  0,  30, -20, 45,
+                          60,  900, 700, 80,  80,  90,  70, 25, 30,  25, 0,  0};
             } else if (code == "LJD170") {
                 record = kCrossSquare;
             }
@@ -256,10 +261,12 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
                             call.code == "LJD450y" || call.code == "LJD440x";
-        // The cross's views assemble four parts.
-        const bool crossView = call.code == "LJD170" && call.type >= 3;
-        targets.push_back(kx_bench::AtMostMs(
-            name, crossView ? 0.3 : outOfPlane || ringed ? 0.15 : section ? 0.2 : 0.05));
+        // The views of the Y-branch and the cross assemble three or four builders' parts.
+        const bool partsView = (call.code == "LJD150" || call.code == "LJD170") && call.type >= 3;
+        targets.push_back(kx_bench::AtMostMs(name, partsView              ? 0.3
+                                                   : outOfPlane || ringed ? 0.15
+                                                   : section              ? 0.2
+                                                                          : 0.05));
     }
     // The ringed elbows with a ring count just under the cap (9997 rings) and just past it.
     const Record nearCap{200, 200, 90, 3184, 1};
@@ -278,30 +285,47 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
 
 const kx_bench::Targets g_targets(RegisterGeneratorRuns());
 
-// One cross call per iteration, timed alone: the median and the 99th percentile of the calls'
-// times as counters (µs).
-void CrossCalls(benchmark::State& state, std::uint32_t type, Record record)
+// The tail of single calls: each iteration times one call, and the counters give the median and
+// the 99th percentile of those times in microseconds (the views of the Y-branch and the cross: p99
+// within 600 µs).
+void GenerateTail(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
+                  Record record)
 {
     std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
         KXGroup* list = nullptr;
-        benchmark::DoNotOptimize(LJD170(type, record.data(), &list));
+        benchmark::DoNotOptimize(generator(type, record.data(), &list));
         KXFreeGroupAll(&list);
-        const std::chrono::duration<double, std::micro> took =
-            std::chrono::steady_clock::now() - started;
-        micros.push_back(took.count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
+                .count());
     }
+    if (micros.empty())
+        return;
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double share) {
-        const auto index = static_cast<std::size_t>(share * static_cast<double>(micros.size()));
-        return micros[std::min(micros.size() - 1, index)];
+    const auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))];
     };
-    if (!micros.empty()) {
-        state.counters["median_us"] = at(0.5);
-        state.counters["p99_us"] = at(0.99);
-    }
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
 }
+
+int RegisterYBranchTailRuns()
+{
+    for (const Call& call : Calls()) {
+        if (call.code != "LJD150" || call.type < 3)
+            continue;
+        const std::string name = "BM_GenerateTail/LJD150/" + std::to_string(call.type);
+        benchmark::RegisterBenchmark(name.c_str(), GenerateTail, &LJD150, call.type, call.record)
+            ->Iterations(2000)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return 0;
+}
+
+const int g_yBranchTailRuns = RegisterYBranchTailRuns();
 
 // "BM_Cross/<record>/<type>": plans within 50 µs, views within 300 µs (their p99 within 600 µs,
 // read from the counter).
@@ -313,7 +337,7 @@ std::vector<kx_bench::Target> RegisterCrossRuns()
         for (std::uint32_t type = 1; type <= 6; ++type) {
             const std::string name =
                 std::string("BM_Cross/") + label + "/" + std::to_string(type);
-            benchmark::RegisterBenchmark(name.c_str(), CrossCalls, type, record)
+            benchmark::RegisterBenchmark(name.c_str(), GenerateTail, &LJD170, type, record)
                 ->Unit(benchmark::kMicrosecond);
             targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.3));
         }

@@ -84,6 +84,8 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
         return 3;  // the tees: end 1, branch, end 2
     if (code == "LJD140" || code == "LJD14A" || code == "LJD141")
         return 3;  // the rectangular tees: inlet, branch, outlet (or the main duct's two points)
+    if (code == "LJD150")
+        return 3;  // the Y-branch: inlet, branch 2, branch 3
     if (code == "LJDF40" || code == "LJDF50" || code == "LJDF5A" || code == "LJDF60" ||
         code == "LJDF6A")
         return 3;  // the rack's tee and branches: branch end and both run ends
@@ -174,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A branch or cross takes well under 50 ms whatever its sizes: its rung count is bounded.
     // So does a rectangular tee: it builds a fixed number of items.
     const bool rectTee = row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD141" ||
-                         row.code == "LJD170";
+                         row.code == "LJD150" || row.code == "LJD170";
     if ((!pairs.empty() || rectTee) &&
         std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50))
         std::abort();
@@ -189,9 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
         const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
-        const bool threePartView =
-            (row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD170") && type >= 3 &&
-            type <= 6;
+        const bool threePartView = (row.code == "LJD140" || row.code == "LJD14A" ||
+                                    row.code == "LJD150" || row.code == "LJD170") &&
+                                   type >= 3 && type <= 6;
         Check(list, frame != nullptr && frame->mayHaveMarkers, ExpectedConnections(row.code, type),
               threePartView);
     } else if (result != -1 || list != nullptr) {

@@ -612,6 +612,33 @@ constexpr std::array kFrameRows{
                                "an arm: the end's centre is a connection point inside the outline",
     },
     FrameRow{
+        .code = "LJD150",
+        .generator = &LJD150,
+        // Positions 6 to 8 (stored under "-9") are written by the call: the area share and the
+        // two inner radii.
+        .keys = {"W1", "H1", "W2", "H2", "W3", "H3", "-9", "-9", "-9", "Z2", "Z3", "A2",
+                 "A3", "R2", "R3", "S3", "L1", "L2", "L3", "F1", "F2", "F3", "QW2", "QW3"},
+        .recordLength = 24,
+        .guardedFields = Bits({0, 1, 2, 3, 4, 5}),
+        .readFields = ((1u << 24) - 1u) & ~Bits({6, 7, 8}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX},
+                      TypeLink{4, 3, TypeRelation::PointsMirrorY},
+                      TypeLink{6, 5, TypeRelation::PointsMirrorY}},
+        .relationCount = 3,
+        .connectionCount = 3,
+        .invariantExceptions =
+            "plan: the flanges stand edge-on past the outline; end views: the inlet's centre is a "
+            "connection point inside the outline; views: the hiding outline is empty when no "
+            "piece of the three ends' outlines lies outside the others, and the side view from "
+            "branch 2's side has none when the inlet's outline leaves no piece outside the two "
+            "branches' (its candidates are taken in turn, each only after the one before it "
+            "counted, so the view is handed out without a mask rather than with one of the "
+            "branches alone); the branches' edge-on flanges stand past the outline in the side "
+            "views",
+    },
+    FrameRow{
         .code = "LJD170",
         .generator = &LJD170,
         // s2 and s4 (the branches' shares of W1) have no key of their own in the main plug-in.

@@ -293,6 +293,11 @@ DUCTFORM_API std::int32_t LJD14A(std::uint32_t type, const double* record,
 // Z2, W3, H3, W4, H4, S4, Z4, L2, L4; thirteen values, W3, H3 and H4 not read).
 DUCTFORM_API std::int32_t LJD141(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
+// Rectangular Y-branch (record: W1, H1, W2, H2, W3, H3, three values written back (the area
+// share, the inner radii of branches 2 and 3), Z2, Z3, A2, A3, R2, R3, S3, L1, L2, L3, F1, F2,
+// F3, QW2, QW3; 24 values).
+DUCTFORM_API std::int32_t LJD150(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
 // Rectangular cross (record: W1, H1, W2, H2, W3, H3, W4, H4, s2, s4, A2, A4, S3, S4, R2, R4, Z2,
 // Z3, Z4, L3, LL1-LL4, F1-F4; 28 values). Shares s2, s4 of -99999 are computed from the ends'
 // areas and written back into positions 8 and 9; the customer flag takes LL1-LL4 and F1-F4 as 0.

@@ -61,6 +61,12 @@ const std::multimap<std::string_view, Record> kRecords{
     {"LJD14A", {400, 400, 300, 300, 400, 400, 150, 0, 1200, 30, -20, 45, 400, 25, 25, 25, 25, 25,
                 25}},
     {"LJD141", {800, 500, 300, 250, 40, 0, 0, 400, 0, 20, 30, 300, 100}},
+    // The Y-branch with both branches square (branch 2 leading) and slanted with branch 3's bend
+    // starting nearer the inlet (the branches exchanged while the plan is built).
+    {"LJD150", {600, 400, 300, 300, 400, 400, 0, 0, 0, 20, -10, 90, 90, 300, 300, 100, 100, 100,
+                100, 25, 25, 25, 0, 0}},
+    {"LJD150", {500, 300, 250, 200, 300, 300, 0, 0, 0, 30, -20, 45, 60, 900, 700, 80, 80, 90, 70,
+                25, 30, 25, 0, 0}},
     // The cross with square branches, and slanted ones that branch 4's setback exchanges (the
     // shares given, so that they scale).
     {"LJD170", {600, 400, 300, 300, 400, 400, 250, 300, 166, 138, 90, 90, 0, 0, 300, 300, 0, 0, 0,
@@ -82,9 +88,8 @@ Record TenTimes(const gen::FrameRow& row, Record record)
 {
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "A" || key == "MS" || key == "MI" || key == "N")
-            continue;
-        if (key == "A4")
+        if (key == "A2" || key == "A3" || key == "A4" || key == "A" || key == "MS" || key == "MI" ||
+            key == "N")
             continue;
         // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
         if (key == "SC" && row.code.starts_with("LMJD12"))

@@ -295,8 +295,9 @@ double SideEnd(const CrossBranch& b, double crossing, double setback)
 bool PlaceCrossViewParts(std::uint32_t type, const CrossSizes& z, GroupPool& groups,
                          PlacedParts& placed)
 {
-    return PlaceParts<CrossSizes>(kCrossBuilderChoices, type, z.b2.A == 90.0, z, groups, placed,
-                                  kMaxViewParts, z.b4.A == 90.0);
+    return PlaceParts<CrossSizes>(kCrossBuilderChoices, type,
+                                  {false, z.b2.A == 90.0, false, z.b4.A == 90.0}, z, groups, placed,
+                                  kMaxViewParts);
 }
 
 KXGroup* CrossView(std::uint32_t type, const CrossSizes& z)

@@ -300,13 +300,19 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         const KXGroup* third =
             hasThird ? placed.outline[static_cast<std::size_t>(c.third)] : nullptr;
         if (kept == nullptr || first == nullptr || second == nullptr ||
-            (hasThird && third == nullptr))
+            (hasThird && third == nullptr)) {
+            if (rule.cascade)
+                break;
             continue;
+        }
         KXGroup* outside = nullptr;
         int count = 0;
         KXCLPC(c.firstOffset * f, 1, 0, 0, first, kept, &outside, &count);
-        if (outside == nullptr)
+        if (outside == nullptr) {
+            if (rule.cascade)
+                break;
             continue;
+        }
         KXGroup* candidate = nullptr;
         count = 0;
         KXCLPC(c.secondOffset * f, 1, 0, 0, second, outside, &candidate, &count);
@@ -320,6 +326,8 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         }
         if (count < 1 || candidate == nullptr) {
             KXFreeGroupAll(&candidate);
+            if (rule.cascade)
+                break;
             continue;
         }
         if (mask == nullptr)

@@ -84,6 +84,9 @@ struct MaskRule {
     std::uint8_t firstType = 0;
     std::uint8_t lastType = 0;
     std::array<MaskCandidate, kMaxViewParts> candidates{};
+    // A candidate is tried only while every one before it counted: the first that leaves no
+    // piece ends the mask (none at all when the first leaves none).
+    bool cascade = false;
 };
 
 // The placed parts of a view: the first count of the arrays.
@@ -94,22 +97,20 @@ struct PlacedParts {
 };
 
 // Builds and places the first parts (three, or a cross's four) of the type by the table (the
-// first row that fits each part's type and angle case). square is the angle case of the branch,
-// secondSquare that of a cross's second branch. The groups are kept by the pool. False when a
-// part has no row.
+// first row that fits each part's type and angle case). square says, per part, whether its angle
+// case is the square one. The groups are kept by the pool. False when a part has no row.
 template <class Sizes>
-bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type, bool square,
-                const Sizes& z, GroupPool& groups, PlacedParts& placed, int parts = kViewParts,
-                bool secondSquare = false)
+bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type,
+                const std::array<bool, kMaxViewParts>& square, const Sizes& z, GroupPool& groups,
+                PlacedParts& placed, int parts = kViewParts)
 {
     placed.count = parts;
     for (int p = 0; p < parts; ++p) {
-        const bool partSquare = p == static_cast<int>(ViewPart::SecondBranch) ? secondSquare
-                                                                              : square;
         const BuilderChoice<Sizes>* row = nullptr;
         for (const BuilderChoice<Sizes>& candidate : table) {
-            const bool angleFits = candidate.angle == AngleCase::Any ||
-                                   (candidate.angle == AngleCase::Square) == partSquare;
+            const bool angleFits =
+                candidate.angle == AngleCase::Any ||
+                (candidate.angle == AngleCase::Square) == square[static_cast<std::size_t>(p)];
             if (candidate.type == type && static_cast<int>(candidate.part) == p && angleFits) {
                 row = &candidate;
                 break;
@@ -135,6 +136,14 @@ bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type,
         placed.outline[static_cast<std::size_t>(p)] = outline;
     }
     return true;
+}
+
+// The same with one angle case for each of the three parts of a tee.
+template <class Sizes>
+bool PlaceParts(std::span<const BuilderChoice<Sizes>> table, std::uint32_t type, bool square,
+                const Sizes& z, GroupPool& groups, PlacedParts& placed)
+{
+    return PlaceParts<Sizes>(table, type, {square, square, square}, z, groups, placed);
 }
 
 // The visible pass: every part's drawing clipped against the outlines of the parts in front of
