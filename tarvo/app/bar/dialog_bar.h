@@ -95,6 +95,13 @@ public:
     // Messages the page window gets from its controls; the answer or -1 for "not handled".
     host::LResult OnPageMessage(host::Message& m, bool& handled);
 
+    // The page's push buttons (bar_buttons.cpp): a click of one of them; true when the id is a
+    // bar button, whatever the click did.
+    bool OnButtonClicked(int id);
+    // "経路": the route-kind menu. "OP": the current page's option dialog.
+    void OnRouteKindMenu();
+    void OnOptions();
+
 private:
     std::unique_ptr<CTarvoDlgBarContent> m_content;
     std::wstring m_pageName = tarvo::bar::kSectionPageName;
