@@ -224,6 +224,20 @@ int LineNumberSlot()
     return -1;
 }
 
+void ShowDrawManagerBar()
+{
+    if (const CTarvoDlgBar* made = ExistingMainDialogBar(); made != nullptr && made->Handle().Exists())
+        return;
+    CTarvoDlgBar* bar = MainDialogBar();
+    if (bar == nullptr)
+        return;
+    if (const host::WindowHandle view = bar->Control(button_detail::kViewDirectionComboId);
+        view.Exists()) {
+        (void)host::Send(view, host::msg::kComboSetCurSel, 0);
+        (void)view.SetText(L"↑");
+    }
+}
+
 void ResetBarButtons()
 {
     ClearOptionDialogs();

@@ -44,6 +44,11 @@ void GiveBackFocus();
 // a field or title, or when no item holds the title.
 int LineNumberSlot();
 
+// KX_DRAW_MANAGER as far as the bar goes: the first run makes the main dialog bar in the main
+// frame and sets its view-direction combo to the first item, showing "↑"; later runs leave the
+// bar as it is. The design-manager palette of the command comes with the parts palettes.
+void ShowDrawManagerBar();
+
 // Back to the state at load: no option dialogs, no collected line numbers.
 void ResetBarButtons();
 

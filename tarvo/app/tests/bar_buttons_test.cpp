@@ -255,5 +255,32 @@ TEST_F(BarButtonsTest, TheDuctKindChoosesTheRoundLayoutByThePalettesKind)
     }
 }
 
+class DrawManagerBarTest : public TarvoTest {
+protected:
+    void TearDown() override
+    {
+        DestroyPalette(PaletteKind::MainDialogBar);
+        TarvoTest::TearDown();
+    }
+};
+
+TEST_F(DrawManagerBarTest, TheFirstRunMakesTheBarWithTheViewDirectionUp)
+{
+    UseSettingsText("");
+    ASSERT_EQ(bar::ExistingMainDialogBar(), nullptr);
+    bar::ShowDrawManagerBar();
+    CTarvoDlgBar* made = bar::ExistingMainDialogBar();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->DockedSide(), host::DockSide::Top);
+    const host::WindowHandle view = made->Control(13000);
+    EXPECT_EQ(view.Text(), L"↑");
+
+    // A later run leaves the bar and its combo as they are.
+    (void)view.SetText(L"B");
+    bar::ShowDrawManagerBar();
+    EXPECT_EQ(bar::ExistingMainDialogBar(), made);
+    EXPECT_EQ(view.Text(), L"B");
+}
+
 }  // namespace
 }  // namespace tarvo::testing
