@@ -4,6 +4,7 @@
 #include "tarvo/app/bar/bar_buttons.h"
 
 #include "bar_palette_fixture.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/pending_calls.h"
 
 #include "host/ui/input_queue.h"
@@ -164,8 +165,10 @@ std::vector<std::wstring> ShownItems()
 TEST_F(BarButtonsTest, TheRouteKindMenuDismissedOnlyGivesBackTheFocus)
 {
     bar->ShowSectionPage();
+    tessal_Set_gbl_adoiDoubleClick(Db().ModelSpaceId());
     host::InputQueue::Get().Push(host::MenuAnswer{.cancel = true});
     Click(13003);
+    EXPECT_TRUE(DoubleClicks().lastObject.IsNull());  // the bar forgets the edited object
     EXPECT_EQ(ShownItems(), (std::vector<std::wstring>{L"配管", L"ﾀﾞｸﾄ", L"配線", L" 桝 ", L"電管",
                                                        L"ＣＲ", L"電路", L"ＢＤ"}));
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());

@@ -88,6 +88,7 @@ TEST_F(BarOptionsTest, PipeOptionsAreCopiedInThePalettesOrder)
 {
     StandInPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
     (void)pipe.Item(282).SetText(L"L-0");
+    (void)host::Send(pipe.Item(355), host::msg::kComboSetCurSel, 1);
     std::vector<int> modes;
     bar::RegisterOptionDialog<bar::PipeOptionValues>([&modes](int mode, bar::PipeOptionValues& v) {
         modes.push_back(mode);
@@ -110,7 +111,7 @@ TEST_F(BarOptionsTest, PipeOptionsAreCopiedInThePalettesOrder)
                              {392, kEditChange}, {282, kKill}, {356, kSel}, {289, kClicked},
                              {281, kSel}}));
     EXPECT_EQ(Selection(pipe.Item(395)), 2);
-    EXPECT_EQ(Selection(pipe.Item(355)), -1);
+    EXPECT_EQ(Selection(pipe.Item(355)), 1);
     EXPECT_EQ(CheckOf(pipe.Item(352)), 1);
     EXPECT_EQ(pipe.Item(392).Text(), L"150");
     EXPECT_EQ(pipe.Item(282).Text(), L"L-1");

@@ -204,10 +204,13 @@ protected:
             taken.push_back(m);
         return taken;
     }
-    // How many times the drawing was given the focus back since the last call.
+    // How many times the drawing was given the focus back (activated) since the last call.
     int FocusGivenBack()
     {
-        return static_cast<int>(TakePosted(doc->ViewHandle(), host::msg::kActivate).size());
+        int activations = 0;
+        for (const host::Message& m : TakePosted(doc->ViewHandle(), host::msg::kActivate))
+            activations += m.wParam == 1 ? 1 : 0;
+        return activations;
     }
 
     // The commands queued for the drawing, each with its trailing blank; the queue is emptied.
