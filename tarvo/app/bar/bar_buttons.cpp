@@ -1,6 +1,7 @@
 // The click handlers of the main dialog bar's push buttons and the route-kind menu behind "経路".
 #include "tarvo/app/bar/bar_buttons.h"
 
+#include "hostutil/commands_core.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/line_numbers.h"
 #include "tarvo/app/bar/option_dialogs.h"
@@ -9,8 +10,6 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/pipe_drawing.h"
-
-#include "hostutil/commands_core.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -28,8 +27,16 @@ namespace button_detail {
 namespace {
 
 // The pages whose palettes the bar's buttons press, in the column order of kPresses.
-enum Column { kPipeColumn, kDuctColumn, kWiringColumn, kRackColumn, kBoxColumn, kConduitColumn,
-              kEquipmentColumn, kColumnCount };
+enum Column {
+    kPipeColumn,
+    kDuctColumn,
+    kWiringColumn,
+    kRackColumn,
+    kBoxColumn,
+    kConduitColumn,
+    kEquipmentColumn,
+    kColumnCount
+};
 
 constexpr PaletteKind kColumnPalettes[kColumnCount] = {
     PaletteKind::Pipe,     PaletteKind::Duct,    PaletteKind::Wiring,   PaletteKind::CableRack,
@@ -42,24 +49,15 @@ struct PressRow {
 
 // The palette button each bar button presses, by page.
 constexpr PressRow kPresses[] = {
-    {12013, {362, 413, 235, 606, 362, 235, 0}},
-    {12014, {374, 438, 241, 437, 0, 237, 437}},
-    {12015, {241, 0, 0, 0, 0, 0, 0}},
-    {12017, {244, 447, 0, 0, 0, 0, 0}},
-    {12019, {242, 0, 0, 0, 0, 0, 0}},
-    {12021, {365, 415, 0, 0, 0, 0, 0}},
-    {12022, {0, 429, 0, 607, 0, 0, 0}},
-    {12026, {0, 0, 236, 0, 0, 0, 0}},
-    {12027, {0, 0, 245, 0, 0, 0, 0}},
-    {12028, {0, 0, 243, 0, 0, 0, 0}},
-    {12029, {0, 0, 244, 0, 0, 0, 0}},
-    {12030, {0, 0, 242, 0, 0, 0, 0}},
-    {12038, {0, 0, 0, 0, 0, 0, 2021}},
-    {12039, {0, 0, 0, 0, 0, 0, 2029}},
-    {12040, {0, 0, 0, 0, 0, 0, 2022}},
-    {12046, {0, 0, 0, 0, 0, 0, 2020}},
-    {12056, {0, 0, 0, 0, 0, 0, 2031}},
-    {12057, {0, 0, 0, 0, 0, 0, 2033}},
+    {12013, {362, 413, 235, 606, 362, 235, 0}}, {12014, {374, 438, 241, 437, 0, 237, 437}},
+    {12015, {241, 0, 0, 0, 0, 0, 0}},           {12017, {244, 447, 0, 0, 0, 0, 0}},
+    {12019, {242, 0, 0, 0, 0, 0, 0}},           {12021, {365, 415, 0, 0, 0, 0, 0}},
+    {12022, {0, 429, 0, 607, 0, 0, 0}},         {12026, {0, 0, 236, 0, 0, 0, 0}},
+    {12027, {0, 0, 245, 0, 0, 0, 0}},           {12028, {0, 0, 243, 0, 0, 0, 0}},
+    {12029, {0, 0, 244, 0, 0, 0, 0}},           {12030, {0, 0, 242, 0, 0, 0, 0}},
+    {12038, {0, 0, 0, 0, 0, 0, 2021}},          {12039, {0, 0, 0, 0, 0, 0, 2029}},
+    {12040, {0, 0, 0, 0, 0, 0, 2022}},          {12046, {0, 0, 0, 0, 0, 0, 2020}},
+    {12056, {0, 0, 0, 0, 0, 0, 2031}},          {12057, {0, 0, 0, 0, 0, 0, 2033}},
 };
 
 constexpr int kEmptyButtonId = 12020;
@@ -81,9 +79,9 @@ struct PageColumn {
     Column column;
 };
 constexpr PageColumn kPageColumns[] = {
-    {L"配管作図", kPipeColumn},        {L"ﾀﾞｸﾄ作図", kDuctColumn},   {L"ﾊﾞｽﾀﾞｸﾄ作図", kDuctColumn},
-    {L"配線作図", kWiringColumn},      {L"ｹｰﾌﾞﾙﾗｯｸ作図", kRackColumn}, {L"桝作図", kBoxColumn},
-    {L"電路作図", kConduitColumn},     {L"機器配置", kEquipmentColumn},
+    {L"配管作図", kPipeColumn},    {L"ﾀﾞｸﾄ作図", kDuctColumn},      {L"ﾊﾞｽﾀﾞｸﾄ作図", kDuctColumn},
+    {L"配線作図", kWiringColumn},  {L"ｹｰﾌﾞﾙﾗｯｸ作図", kRackColumn},  {L"桝作図", kBoxColumn},
+    {L"電路作図", kConduitColumn}, {L"機器配置", kEquipmentColumn},
 };
 
 std::optional<Column> ColumnOfPage(std::wstring_view page)
@@ -163,8 +161,8 @@ void CopyViewDirectionToPipePalette(const CTarvoDlgBar& bar)
 {
     const host::WindowHandle pipe = PaletteWindow(PaletteKind::Pipe);
     const host::WindowHandle barCombo = bar.Control(kViewDirectionComboId);
-    const host::WindowHandle paletteCombo = pipe.IsNull() ? host::WindowHandle{}
-                                                          : pipe.Child(kPipeViewDirectionCombo);
+    const host::WindowHandle paletteCombo =
+        pipe.IsNull() ? host::WindowHandle{} : pipe.Child(kPipeViewDirectionCombo);
     if (!barCombo.Exists() || !paletteCombo.Exists())
         return;
     const host::LResult index = host::Send(barCombo, host::msg::kComboGetCurSel);
@@ -188,9 +186,10 @@ void PressPaletteButton(PaletteKind palette, int controlId)
     if (window.IsNull())
         return;
     const host::WindowHandle control = window.Child(controlId);
-    (void)host::Post(window, host::msg::kCommand,
-                     host::MakeWParam(static_cast<unsigned>(controlId), host::notify::kButtonClicked),
-                     control.AsLParam());
+    (void)host::Post(
+        window, host::msg::kCommand,
+        host::MakeWParam(static_cast<unsigned>(controlId), host::notify::kButtonClicked),
+        control.AsLParam());
 }
 
 void GiveBackFocus()
@@ -226,7 +225,8 @@ int LineNumberSlot()
 
 void ShowDrawManagerBar()
 {
-    if (const CTarvoDlgBar* made = ExistingMainDialogBar(); made != nullptr && made->Handle().Exists())
+    if (const CTarvoDlgBar* made = ExistingMainDialogBar();
+        made != nullptr && made->Handle().Exists())
         return;
     CTarvoDlgBar* bar = MainDialogBar();
     if (bar == nullptr)
@@ -265,7 +265,8 @@ bool CTarvoDlgBar::OnButtonClicked(int id)
         case tarvo::bar::kRouteButtonId:
             // The palette's drawing command takes the focus itself; the section page has none.
             if (column)
-                tarvo::bar::PressPaletteButton(kColumnPalettes[*column], PressRowOf(id)->paletteButton[*column]);
+                tarvo::bar::PressPaletteButton(kColumnPalettes[*column],
+                                               PressRowOf(id)->paletteButton[*column]);
             return true;
         case kSectionButtonId:
         case kRebuildButtonId:
@@ -309,7 +310,8 @@ void CTarvoDlgBar::OnRouteKindMenu()
     menu.AddItem(kind::kConduitPipe, L"電管");
     menu.AddItem(kind::kCableRack, L"ＣＲ");
     menu.AddItem(kind::kConduit, L"電路");
-    if (tarvo::ReadSetting(L"CUSTOM", L"CUSTOMNAME") != tarvo::LoadText(tarvo::res::kOrmundCustomer))
+    if (tarvo::ReadSetting(L"CUSTOM", L"CUSTOMNAME") !=
+        tarvo::LoadText(tarvo::res::kOrmundCustomer))
         menu.AddItem(kind::kBusDuct, L"ＢＤ");
 
     const host::WindowHandle button = Control(tarvo::bar::kRouteKindMenuButtonId);
@@ -326,7 +328,8 @@ void CTarvoDlgBar::OnRouteKindMenu()
             break;
         case kind::kDuct:
             OpenPaletteOnce(PaletteKind::Duct, L"DuctView_EnsureDuctPalette");
-            if (const host::WindowHandle duct = tarvo::PaletteWindow(PaletteKind::Duct); !duct.IsNull()) {
+            if (const host::WindowHandle duct = tarvo::PaletteWindow(PaletteKind::Duct);
+                !duct.IsNull()) {
                 ShowDuctPage(duct.Child(401).Text() == L"丸ダクト");
                 tarvo::RecordPendingCall(L"CDuctView::ReloadHatchingPatterns", {});
             }

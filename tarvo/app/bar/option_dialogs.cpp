@@ -2,14 +2,13 @@
 // that runs the current page's dialog and copies its values into the page's palette.
 #include "tarvo/app/bar/option_dialogs.h"
 
+#include "hostutil/commands_core.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/line_numbers.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/rack_bend_style.h"
-
-#include "hostutil/commands_core.h"
 
 #include "host/base/resources.h"
 #include "host/ui/button.h"
@@ -292,9 +291,9 @@ void CopyDuctOptions(const DuctOptionValues& v)
     p.PostNotify(277, kClicked);
     p.SetText(270, v.text270);
     p.Notify(270, kEditKill);
-    for (const auto& [id, state] : {std::pair{458, v.check458}, std::pair{459, v.check459},
-                                    std::pair{449, v.check449}, std::pair{446, v.check446},
-                                    std::pair{421, v.check421}}) {
+    for (const auto& [id, state] :
+         {std::pair{458, v.check458}, std::pair{459, v.check459}, std::pair{449, v.check449},
+          std::pair{446, v.check446}, std::pair{421, v.check421}}) {
         p.SetCheck(id, state);
         p.Notify(id, kClicked);
     }

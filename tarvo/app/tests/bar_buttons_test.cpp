@@ -51,8 +51,8 @@ TEST_F(BarButtonsTest, ButtonsPressTheirPagesPaletteButtonAndGiveBackTheFocus)
         bool focusBack;
     };
     const Case cases[] = {
-        {"the route button leaves the focus to the drawing command", pipe, 12013,
-         PaletteKind::Pipe, 362, false},
+        {"the route button leaves the focus to the drawing command", pipe, 12013, PaletteKind::Pipe,
+         362, false},
         {"the box route's route button", box, 12013, PaletteKind::BoxRoute, 362, false},
         {"the section page has no route to draw", section, 12013, PaletteKind::Pipe, 0, false},
         {"duct height", duct, 12014, PaletteKind::Duct, 438, true},
@@ -68,8 +68,8 @@ TEST_F(BarButtonsTest, ButtonsPressTheirPagesPaletteButtonAndGiveBackTheFocus)
         {"a button without a press on its page", box, 12022, PaletteKind::BoxRoute, 0, true},
         {"the section page's linked section goes to the pipe palette", section, 12016,
          PaletteKind::Pipe, 235, true},
-        {"the swatch presses the colour button on any page", pipe, 12059,
-         PaletteKind::Equipment, 2023, true},
+        {"the swatch presses the colour button on any page", pipe, 12059, PaletteKind::Equipment,
+         2023, true},
         {"the empty handler", pipe, 12020, PaletteKind::Pipe, 0, false},
     };
     for (const Case& c : cases) {
@@ -220,8 +220,8 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         std::vector<std::wstring> openings;
         for (const PendingCall& call : PendingCalls())
             openings.push_back(call.routine);
-        EXPECT_EQ(openings, c.opening ? std::vector<std::wstring>{c.opening}
-                                      : std::vector<std::wstring>{});
+        EXPECT_EQ(openings,
+                  c.opening ? std::vector<std::wstring>{c.opening} : std::vector<std::wstring>{});
         // The pipe palette is this module's own: the pipe kind opens it here.
         EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), c.item == bar::route_kind::kPipe);
         EXPECT_EQ(FocusGivenBack(), 1);

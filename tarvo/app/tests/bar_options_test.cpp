@@ -1,10 +1,9 @@
 // The main dialog bar's "OP" button: the current page's option dialog from the registry, its
 // values copied into the stand-in palette in the palette's order, its action codes pressing the
 // palette's buttons, and the pages without a dialog.
-#include "tarvo/app/bar/option_dialogs.h"
-
 #include "bar_palette_fixture.h"
 #include "tarvo/app/bar/line_numbers.h"
+#include "tarvo/app/bar/option_dialogs.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shared/rack_bend_style.h"
 
@@ -107,8 +106,14 @@ TEST_F(BarOptionsTest, PipeOptionsAreCopiedInThePalettesOrder)
 
     bar->ShowPipePage(false);
     ClickOptions();
-    EXPECT_EQ(pipe.log, (Log{{395, kSel}, {355, kSel}, {352, kClicked}, {351, kClicked},
-                             {392, kEditChange}, {282, kKill}, {356, kSel}, {289, kClicked},
+    EXPECT_EQ(pipe.log, (Log{{395, kSel},
+                             {355, kSel},
+                             {352, kClicked},
+                             {351, kClicked},
+                             {392, kEditChange},
+                             {282, kKill},
+                             {356, kSel},
+                             {289, kClicked},
                              {281, kSel}}));
     EXPECT_EQ(Selection(pipe.Item(395)), 2);
     EXPECT_EQ(Selection(pipe.Item(355)), 1);
@@ -126,8 +131,13 @@ TEST_F(BarOptionsTest, PipeOptionsAreCopiedInThePalettesOrder)
     pipe.log.clear();
     bar->ShowPipePage(true);
     ClickOptions();
-    EXPECT_EQ(pipe.log, (Log{{395, kSel}, {355, kSel}, {352, kClicked}, {351, kClicked},
-                             {392, kEditChange}, {356, kSel}, {281, kSel}}));
+    EXPECT_EQ(pipe.log, (Log{{395, kSel},
+                             {355, kSel},
+                             {352, kClicked},
+                             {351, kClicked},
+                             {392, kEditChange},
+                             {356, kSel},
+                             {281, kSel}}));
     EXPECT_EQ(modes, (std::vector<int>{0, 1}));
 }
 
@@ -156,12 +166,19 @@ TEST_F(BarOptionsTest, DuctOptionsAreCopiedInThePalettesOrderWithTheCustomerGrou
         Log sent, posted;
     };
     const Case cases[] = {
-        {false, false,
-         {{443, kSel}, {403, kSel}, {404, kSel}, {412, kClicked}},
-         {{448, kClicked}}},
-        {true, true,
-         {{443, kSel}, {403, kSel}, {404, kSel}, {412, kClicked}, {270, kEditKill}, {458, kClicked},
-          {459, kClicked}, {449, kClicked}, {446, kClicked}, {421, kClicked}},
+        {false, false, {{443, kSel}, {403, kSel}, {404, kSel}, {412, kClicked}}, {{448, kClicked}}},
+        {true,
+         true,
+         {{443, kSel},
+          {403, kSel},
+          {404, kSel},
+          {412, kClicked},
+          {270, kEditKill},
+          {458, kClicked},
+          {459, kClicked},
+          {449, kClicked},
+          {446, kClicked},
+          {421, kClicked}},
          {{448, kClicked}, {277, kClicked}}},
     };
     for (const Case& c : cases) {
@@ -259,30 +276,70 @@ TEST_F(BarOptionsTest, ActionCodesPressThePalettesButtons)
         Show show;
         int code;
         StandInPalette* palette;
-        Log log;  // after the posted presses
+        Log log;                 // after the posted presses
         const wchar_t* command;  // null: none sent
     };
     const Case cases[] = {
-        {"pipe 101", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 101, &pipe,
-         {{365, kClicked}}, nullptr},
-        {"pipe 112 sets the standard size first", [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
-         112, &pipe, {{281, kSel}, {241, kClicked}}, nullptr},
-        {"pipe 106 rebuilds", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 106, &pipe, {},
+        {"pipe 101",
+         [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
+         101,
+         &pipe,
+         {{365, kClicked}},
+         nullptr},
+        {"pipe 112 sets the standard size first",
+         [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
+         112,
+         &pipe,
+         {{281, kSel}, {241, kClicked}},
+         nullptr},
+        {"pipe 106 rebuilds",
+         [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
+         106,
+         &pipe,
+         {},
          L"KX_REJOB4 "},
-        {"pipe cancel", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, host::kIdCancel, &pipe,
-         {}, nullptr},
-        {"duct 114", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 114, &duct,
-         {{437, kClicked}}, nullptr},
-        {"bus duct 106", [](CTarvoDlgBar& b) { b.ShowBusDuctPage(); }, 106, &duct, {},
+        {"pipe cancel",
+         [](CTarvoDlgBar& b) { b.ShowPipePage(false); },
+         host::kIdCancel,
+         &pipe,
+         {},
+         nullptr},
+        {"duct 114",
+         [](CTarvoDlgBar& b) { b.ShowDuctPage(false); },
+         114,
+         &duct,
+         {{437, kClicked}},
+         nullptr},
+        {"bus duct 106",
+         [](CTarvoDlgBar& b) { b.ShowBusDuctPage(); },
+         106,
+         &duct,
+         {},
          L"KX_REJOB4 "},
-        {"wiring 107", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }, 107, &wiring,
-         {{240, kClicked}}, nullptr},
-        {"rack 101", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 101, &rack,
-         {{11047, kClicked}}, nullptr},
-        {"box route 103", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }, 103, &box,
-         {{366, kClicked}}, nullptr},
-        {"equipment 104", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); }, 104, &equipment,
-         {{2033, kClicked}}, nullptr},
+        {"wiring 107",
+         [](CTarvoDlgBar& b) { b.ShowWiringPage(); },
+         107,
+         &wiring,
+         {{240, kClicked}},
+         nullptr},
+        {"rack 101",
+         [](CTarvoDlgBar& b) { b.ShowCableRackPage(); },
+         101,
+         &rack,
+         {{11047, kClicked}},
+         nullptr},
+        {"box route 103",
+         [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); },
+         103,
+         &box,
+         {{366, kClicked}},
+         nullptr},
+        {"equipment 104",
+         [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); },
+         104,
+         &equipment,
+         {{2033, kClicked}},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,15 +364,15 @@ TEST_F(BarOptionsTest, TheRackBendStyleIsOfferedAgainInTheNextRun)
     };
     std::vector<int> offered;
     Run next{};
-    bar::RegisterOptionDialog<bar::CrackOptionValues>(
-        [&](int, bar::CrackOptionValues& v) {
-            offered.push_back(v.bendStyle);
-            v.bendStyle = next.chosenStyle;
-            v.combo276 = 1;
-            return next.answer;
-        });
+    bar::RegisterOptionDialog<bar::CrackOptionValues>([&](int, bar::CrackOptionValues& v) {
+        offered.push_back(v.bendStyle);
+        v.bendStyle = next.chosenStyle;
+        v.combo276 = 1;
+        return next.answer;
+    });
     bar->ShowCableRackPage();
-    for (const Run run : {Run{bar::kOptionOk, 1}, Run{host::kIdCancel, 0}, Run{bar::kOptionOk, 0}}) {
+    for (const Run run :
+         {Run{bar::kOptionOk, 1}, Run{host::kIdCancel, 0}, Run{bar::kOptionOk, 0}}) {
         next = run;
         ClickOptions();
     }
@@ -335,7 +392,8 @@ TEST_F(BarOptionsTest, CollectingLineNumbersWritesTheFileAndReloadsTheBarList)
     {
         auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
         for (const wchar_t* text : {L"P-L1-20A", L"P-L2", L"L3", L"Q-L1-25A"})
-            ASSERT_TRUE(space->AppendEntity(std::make_unique<host::Text>(host::Point3d{}, text, 2.5)));
+            ASSERT_TRUE(
+                space->AppendEntity(std::make_unique<host::Text>(host::Point3d{}, text, 2.5)));
     }
     int code = 104;
     bar::RegisterOptionDialog<bar::PipeOptionValues>([&code](int, auto&) { return code; });
