@@ -40,7 +40,7 @@ enum class PaletteKind {
     FlexDuct,
     BoxRoute,
     FlexPipe,
-    Equipment,  // the equipment-placement palette
+    Equipment,  // the equipment placement palette
     MainDialogBar,
 };
 inline constexpr int kPaletteKindCount = static_cast<int>(PaletteKind::MainDialogBar) + 1;

@@ -19,11 +19,11 @@ namespace {
 
 using BarButtonsTest = BarPaletteTest;
 
-constexpr int kClicked = host::notify::kButtonClicked;
+using namespace notice;
 
 TEST_F(BarButtonsTest, ButtonsPressTheirPagesPaletteButtonAndGiveBackTheFocus)
 {
-    std::map<PaletteKind, StandInPalette*> palettes{
+    std::map<PaletteKind, CommandLogPalette*> palettes{
         {PaletteKind::Pipe, &AddPalette(PaletteKind::Pipe, PipePaletteControls())},
         {PaletteKind::Duct, &AddPalette(PaletteKind::Duct, DuctPaletteControls())},
         {PaletteKind::Wiring, &AddPalette(PaletteKind::Wiring, WiringPaletteControls())},
@@ -98,7 +98,7 @@ TEST_F(BarButtonsTest, ButtonsPressTheirPagesPaletteButtonAndGiveBackTheFocus)
 
 TEST_F(BarButtonsTest, TheTemplateSectionButtonsHandTheViewDirectionToThePipePalette)
 {
-    StandInPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
+    CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
     bar->ShowWiringPage();
     const host::WindowHandle view = bar->Control(13000);
     for (const wchar_t* item : {L"A", L"B", L"C"})
@@ -153,7 +153,7 @@ TEST_F(BarButtonsTest, FortyFiveDegreeSwingIsSentOnThePipeAndDuctPagesOnly)
 }
 
 // The texts of the menu the route-kind button showed last.
-std::vector<std::wstring> ShownItems()
+std::vector<std::wstring> RouteKindMenuItems()
 {
     std::vector<std::wstring> items;
     if (const auto shown = host::LastShownMenu())
@@ -169,8 +169,9 @@ TEST_F(BarButtonsTest, TheRouteKindMenuDismissedOnlyGivesBackTheFocus)
     host::InputQueue::Get().Push(host::MenuAnswer{.cancel = true});
     Click(13003);
     EXPECT_TRUE(DoubleClicks().lastObject.IsNull());  // the bar forgets the edited object
-    EXPECT_EQ(ShownItems(), (std::vector<std::wstring>{L"配管", L"ﾀﾞｸﾄ", L"配線", L" 桝 ", L"電管",
-                                                       L"ＣＲ", L"電路", L"ＢＤ"}));
+    EXPECT_EQ(RouteKindMenuItems(),
+              (std::vector<std::wstring>{L"配管", L"ﾀﾞｸﾄ", L"配線", L" 桝 ", L"電管", L"ＣＲ",
+                                         L"電路", L"ＢＤ"}));
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
     EXPECT_TRUE(TakeSentCommands().empty());
     EXPECT_TRUE(PendingCalls().empty());
@@ -183,8 +184,8 @@ TEST_F(BarButtonsTest, TheOrmundCustomerHasNoBusDuctInTheMenu)
     UseSettingsFixture("ormund");
     bar->ShowSectionPage();
     Click(13003);  // nothing queued: the menu is dismissed
-    EXPECT_EQ(ShownItems(), (std::vector<std::wstring>{L"配管", L"ﾀﾞｸﾄ", L"配線", L" 桝 ", L"電管",
-                                                       L"ＣＲ", L"電路"}));
+    EXPECT_EQ(RouteKindMenuItems(), (std::vector<std::wstring>{L"配管", L"ﾀﾞｸﾄ", L"配線", L" 桝 ",
+                                                               L"電管", L"ＣＲ", L"電路"}));
     EXPECT_EQ(FocusGivenBack(), 1);
 }
 
@@ -230,7 +231,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
 
 TEST_F(BarButtonsTest, TheDuctKindChoosesTheRoundLayoutByThePalettesKind)
 {
-    StandInPalette& duct = AddPalette(PaletteKind::Duct, DuctPaletteControls());
+    CommandLogPalette& duct = AddPalette(PaletteKind::Duct, DuctPaletteControls());
     struct Case {
         int kindIndex;  // 0 角ダクト, 1 丸ダクト
         std::vector<int> shown, hidden;

@@ -19,12 +19,7 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr int kSel = host::notify::kComboSelChange;
-constexpr int kKill = host::notify::kComboKillFocus;
-constexpr int kEditChange = host::notify::kComboEditChange;
-constexpr int kEditKill = host::notify::kEditKillFocus;
-constexpr int kClicked = host::notify::kButtonClicked;
-using Log = std::vector<PaletteNotification>;
+using namespace notice;
 
 class BarOptionsTest : public BarPaletteTest {
 protected:
@@ -52,8 +47,8 @@ TEST_F(BarOptionsTest, TheConduitAndSectionPagesOpenNoDialog)
     bar::RegisterOptionDialog<bar::CrackOptionValues>(count);
     bar::RegisterOptionDialog<bar::MasuOptionValues>(count);
     bar::RegisterOptionDialog<bar::KikiOptionValues>(count);
-    StandInPalette& conduit = AddPalette(PaletteKind::Conduit, ConduitPaletteControls());
-    StandInPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
+    CommandLogPalette& conduit = AddPalette(PaletteKind::Conduit, ConduitPaletteControls());
+    CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
     for (const bool conduitPage : {true, false}) {
         SCOPED_TRACE(conduitPage ? "conduit" : "section");
         if (conduitPage)
@@ -71,7 +66,7 @@ TEST_F(BarOptionsTest, TheConduitAndSectionPagesOpenNoDialog)
 
 TEST_F(BarOptionsTest, WithoutARegisteredDialogTheButtonOpensAndSaysNothing)
 {
-    StandInPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
+    CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
     bar->ShowPipePage(false);
     const std::wstring said = host::Transcript::Get().Text();
     const std::size_t boxes = host::Transcript::Get().MessageBoxes().size();
@@ -85,7 +80,7 @@ TEST_F(BarOptionsTest, WithoutARegisteredDialogTheButtonOpensAndSaysNothing)
 
 TEST_F(BarOptionsTest, PipeOptionsAreCopiedInThePalettesOrder)
 {
-    StandInPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
+    CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
     (void)pipe.Item(282).SetText(L"L-0");
     (void)host::Send(pipe.Item(355), host::msg::kComboSetCurSel, 1);
     std::vector<int> modes;
@@ -106,15 +101,15 @@ TEST_F(BarOptionsTest, PipeOptionsAreCopiedInThePalettesOrder)
 
     bar->ShowPipePage(false);
     ClickOptions();
-    EXPECT_EQ(pipe.log, (Log{{395, kSel},
-                             {355, kSel},
-                             {352, kClicked},
-                             {351, kClicked},
-                             {392, kEditChange},
-                             {282, kKill},
-                             {356, kSel},
-                             {289, kClicked},
-                             {281, kSel}}));
+    EXPECT_EQ(pipe.log, (NotificationLog{{395, kSel},
+                                         {355, kSel},
+                                         {352, kClicked},
+                                         {351, kClicked},
+                                         {392, kEditChange},
+                                         {282, kKill},
+                                         {356, kSel},
+                                         {289, kClicked},
+                                         {281, kSel}}));
     EXPECT_EQ(Selection(pipe.Item(395)), 2);
     EXPECT_EQ(Selection(pipe.Item(355)), 1);
     EXPECT_EQ(CheckOf(pipe.Item(352)), 1);
@@ -131,19 +126,19 @@ TEST_F(BarOptionsTest, PipeOptionsAreCopiedInThePalettesOrder)
     pipe.log.clear();
     bar->ShowPipePage(true);
     ClickOptions();
-    EXPECT_EQ(pipe.log, (Log{{395, kSel},
-                             {355, kSel},
-                             {352, kClicked},
-                             {351, kClicked},
-                             {392, kEditChange},
-                             {356, kSel},
-                             {281, kSel}}));
+    EXPECT_EQ(pipe.log, (NotificationLog{{395, kSel},
+                                         {355, kSel},
+                                         {352, kClicked},
+                                         {351, kClicked},
+                                         {392, kEditChange},
+                                         {356, kSel},
+                                         {281, kSel}}));
     EXPECT_EQ(modes, (std::vector<int>{0, 1}));
 }
 
 TEST_F(BarOptionsTest, DuctOptionsAreCopiedInThePalettesOrderWithTheCustomerGroup)
 {
-    StandInPalette& duct = AddPalette(PaletteKind::Duct, DuctPaletteControls());
+    CommandLogPalette& duct = AddPalette(PaletteKind::Duct, DuctPaletteControls());
     std::vector<int> modes;
     bar::RegisterOptionDialog<bar::DuctOptionValues>([&modes](int mode, bar::DuctOptionValues& v) {
         modes.push_back(mode);
@@ -163,7 +158,7 @@ TEST_F(BarOptionsTest, DuctOptionsAreCopiedInThePalettesOrderWithTheCustomerGrou
     });
     struct Case {
         bool busDuct, rvm;
-        Log sent, posted;
+        NotificationLog sent, posted;
     };
     const Case cases[] = {
         {false, false, {{443, kSel}, {403, kSel}, {404, kSel}, {412, kClicked}}, {{448, kClicked}}},
@@ -193,7 +188,7 @@ TEST_F(BarOptionsTest, DuctOptionsAreCopiedInThePalettesOrderWithTheCustomerGrou
         EXPECT_EQ(duct.log, c.sent);
         EXPECT_EQ(FocusGivenBack(), 1);
         host::DispatchPosted();
-        Log all = c.sent;
+        NotificationLog all = c.sent;
         all.insert(all.end(), c.posted.begin(), c.posted.end());
         EXPECT_EQ(duct.log, all);
         EXPECT_EQ(CheckOf(duct.Item(498)), 1);
@@ -206,9 +201,9 @@ TEST_F(BarOptionsTest, DuctOptionsAreCopiedInThePalettesOrderWithTheCustomerGrou
 
 TEST_F(BarOptionsTest, WiringBoxRouteAndEquipmentOptionsAreCopied)
 {
-    StandInPalette& wiring = AddPalette(PaletteKind::Wiring, WiringPaletteControls());
-    StandInPalette& box = AddPalette(PaletteKind::BoxRoute, BoxPaletteControls());
-    StandInPalette& equipment = AddPalette(PaletteKind::Equipment, EquipmentPaletteControls());
+    CommandLogPalette& wiring = AddPalette(PaletteKind::Wiring, WiringPaletteControls());
+    CommandLogPalette& box = AddPalette(PaletteKind::BoxRoute, BoxPaletteControls());
+    CommandLogPalette& equipment = AddPalette(PaletteKind::Equipment, EquipmentPaletteControls());
     bar::RegisterOptionDialog<bar::WireOptionValues>([](int, bar::WireOptionValues& v) {
         v = {1, 1, L"500", 2, 1};
         return bar::kOptionOk;
@@ -235,19 +230,20 @@ TEST_F(BarOptionsTest, WiringBoxRouteAndEquipmentOptionsAreCopied)
 
     bar->ShowBoxRoutePage();
     ClickOptions();
-    EXPECT_EQ(box.log, (Log{{352, kClicked}, {356, kSel}}));
+    EXPECT_EQ(box.log, (NotificationLog{{352, kClicked}, {356, kSel}}));
     EXPECT_EQ(FocusGivenBack(), 1);
     host::DispatchPosted();
-    EXPECT_EQ(box.log, (Log{{352, kClicked}, {356, kSel}, {270, kEditKill}, {271, kEditKill}}));
+    EXPECT_EQ(box.log,
+              (NotificationLog{{352, kClicked}, {356, kSel}, {270, kEditKill}, {271, kEditKill}}));
     EXPECT_EQ(box.Item(270).Text(), L"10");
     EXPECT_EQ(box.Item(271).Text(), L"20");
 
     bar->ShowEquipmentPage(0);
     ClickOptions();
-    EXPECT_EQ(equipment.log, (Log{{265, kSel}}));
+    EXPECT_EQ(equipment.log, (NotificationLog{{265, kSel}}));
     EXPECT_EQ(FocusGivenBack(), 1);
     host::DispatchPosted();
-    EXPECT_EQ(equipment.log, (Log{{265, kSel}, {2016, kEditKill}, {269, kEditKill}}));
+    EXPECT_EQ(equipment.log, (NotificationLog{{265, kSel}, {2016, kEditKill}, {269, kEditKill}}));
     EXPECT_EQ(equipment.Item(2009).Text(), L"90");
     EXPECT_EQ(equipment.Item(2011).Text(), L"45");
     EXPECT_EQ(Selection(equipment.Item(265)), 1);
@@ -256,12 +252,12 @@ TEST_F(BarOptionsTest, WiringBoxRouteAndEquipmentOptionsAreCopied)
 
 TEST_F(BarOptionsTest, ActionCodesPressThePalettesButtons)
 {
-    StandInPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
-    StandInPalette& duct = AddPalette(PaletteKind::Duct, DuctPaletteControls());
-    StandInPalette& wiring = AddPalette(PaletteKind::Wiring, WiringPaletteControls());
-    StandInPalette& rack = AddPalette(PaletteKind::CableRack, RackPaletteControls());
-    StandInPalette& box = AddPalette(PaletteKind::BoxRoute, BoxPaletteControls());
-    StandInPalette& equipment = AddPalette(PaletteKind::Equipment, EquipmentPaletteControls());
+    CommandLogPalette& pipe = AddPalette(PaletteKind::Pipe, PipePaletteControls());
+    CommandLogPalette& duct = AddPalette(PaletteKind::Duct, DuctPaletteControls());
+    CommandLogPalette& wiring = AddPalette(PaletteKind::Wiring, WiringPaletteControls());
+    CommandLogPalette& rack = AddPalette(PaletteKind::CableRack, RackPaletteControls());
+    CommandLogPalette& box = AddPalette(PaletteKind::BoxRoute, BoxPaletteControls());
+    CommandLogPalette& equipment = AddPalette(PaletteKind::Equipment, EquipmentPaletteControls());
     int code = 0;
     const auto answer = [&code](int, auto&) { return code; };
     bar::RegisterOptionDialog<bar::PipeOptionValues>(answer);
@@ -275,8 +271,8 @@ TEST_F(BarOptionsTest, ActionCodesPressThePalettesButtons)
         const char* name;
         Show show;
         int code;
-        StandInPalette* palette;
-        Log log;                 // after the posted presses
+        CommandLogPalette* palette;
+        NotificationLog log;     // after the posted presses
         const wchar_t* command;  // null: none sent
     };
     const Case cases[] = {
@@ -357,7 +353,7 @@ TEST_F(BarOptionsTest, ActionCodesPressThePalettesButtons)
 
 TEST_F(BarOptionsTest, TheRackBendStyleIsOfferedAgainInTheNextRun)
 {
-    StandInPalette& rack = AddPalette(PaletteKind::CableRack, RackPaletteControls());
+    CommandLogPalette& rack = AddPalette(PaletteKind::CableRack, RackPaletteControls());
     struct Run {
         int answer;
         int chosenStyle;
@@ -379,7 +375,7 @@ TEST_F(BarOptionsTest, TheRackBendStyleIsOfferedAgainInTheNextRun)
     // The cancelled run leaves the style chosen before.
     EXPECT_EQ(offered, (std::vector<int>{0, 1, 1}));
     EXPECT_EQ(gblRackBendStyle, 0);
-    EXPECT_EQ(rack.log, (Log{{276, kSel}, {276, kSel}}));
+    EXPECT_EQ(rack.log, (NotificationLog{{276, kSel}, {276, kSel}}));
     EXPECT_EQ(Selection(rack.Item(276)), 1);
 }
 

@@ -32,6 +32,17 @@ inline std::ostream& operator<<(std::ostream& out, const PaletteNotification& n)
     return out << "{" << n.id << ", " << n.code << "}";
 }
 
+using NotificationLog = std::vector<PaletteNotification>;
+
+// The notification codes the palettes hear, short for the tables of expected logs.
+namespace notice {
+inline constexpr int kSel = host::notify::kComboSelChange;
+inline constexpr int kKill = host::notify::kComboKillFocus;
+inline constexpr int kEditChange = host::notify::kComboEditChange;
+inline constexpr int kEditKill = host::notify::kEditKillFocus;
+inline constexpr int kClicked = host::notify::kButtonClicked;
+}  // namespace notice
+
 struct StandInControls {
     std::vector<std::pair<int, std::vector<std::wstring>>> combos;  // id and item texts
     std::vector<int> checks;
@@ -39,10 +50,12 @@ struct StandInControls {
     std::vector<int> buttons;
 };
 
-class StandInPalette : public host::Dialog {
+class CommandLogPalette : public host::Dialog {
 public:
-    explicit StandInPalette(const StandInControls& controls) : host::Dialog(Template(controls)) {}
-    ~StandInPalette() override = default;
+    explicit CommandLogPalette(const StandInControls& controls) : host::Dialog(Template(controls))
+    {
+    }
+    ~CommandLogPalette() override = default;
 
     host::LResult OnMessage(host::Message& m) override
     {
@@ -173,16 +186,16 @@ protected:
     }
 
     // Makes the stand-in, fills its lists and registers it as the palette of the kind.
-    StandInPalette& AddPalette(PaletteKind kind, const StandInControls& controls)
+    CommandLogPalette& AddPalette(PaletteKind kind, const StandInControls& controls)
     {
-        auto palette = std::make_unique<StandInPalette>(controls);
+        auto palette = std::make_unique<CommandLogPalette>(controls);
         EXPECT_TRUE(palette->CreateModeless());
         for (const auto& [id, items] : controls.combos) {
             for (const std::wstring& item : items)
                 (void)host::Send(palette->Item(id), host::msg::kComboAddString, 0,
                                  host::LParamFromPointer(item.c_str()));
         }
-        StandInPalette& made = *palette;
+        CommandLogPalette& made = *palette;
         RegisterPalette(kind, std::move(palette));
         return made;
     }
