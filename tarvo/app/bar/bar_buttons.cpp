@@ -130,6 +130,16 @@ void OpenPipePaletteOnce()
     (void)ShowPipeViewOnce();
 }
 
+// The duct palette reloads its hatching patterns for its current kind, use and system.
+void ReloadDuctHatchingPatterns()
+{
+    const PaletteCalls* calls = FindPaletteCalls(PaletteKind::Duct);
+    if (calls != nullptr && calls->reloadHatchingPatterns)
+        calls->reloadHatchingPatterns();
+    else
+        RecordPendingCall(L"CDuctView::ReloadHatchingPatterns", {});
+}
+
 // The linked section (12016) and the section rebuild (12018) off the route pages: the duct and
 // pipe palettes are opened where they are not, then the pipe palette's own button is pressed.
 void PressSectionButton(CTarvoDlgBar& bar, bool rebuild)
@@ -331,7 +341,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             if (const host::WindowHandle duct = tarvo::PaletteWindow(PaletteKind::Duct);
                 !duct.IsNull()) {
                 ShowDuctPage(duct.Child(401).Text() == L"丸ダクト");
-                tarvo::RecordPendingCall(L"CDuctView::ReloadHatchingPatterns", {});
+                ReloadDuctHatchingPatterns();
             }
             command = L"KX_VIEW_DUCT";
             break;
@@ -363,7 +373,7 @@ void CTarvoDlgBar::OnRouteKindMenu()
             OpenPaletteOnce(PaletteKind::Duct, L"DuctView_GetBusDuctPalette");
             ShowBusDuctPage();
             if (!tarvo::PaletteWindow(PaletteKind::Duct).IsNull())
-                tarvo::RecordPendingCall(L"CDuctView::ReloadHatchingPatterns", {});
+                ReloadDuctHatchingPatterns();
             command = L"KX_VIEW_BUSDUCT";
             break;
         default:

@@ -10,6 +10,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/menu_kit.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,23 @@ namespace {
 using BarButtonsTest = BarPaletteTest;
 
 using namespace notice;
+
+// The palette openings asked of the palettes' own code, in order (the page builds ask those
+// palettes for more).
+std::vector<std::wstring> PaletteOpenings()
+{
+    const std::vector<std::wstring> openingRoutines{
+        L"DuctView_EnsureDuctPalette", L"ShowWiringView", L"ShowBoxView",
+        L"ShowConduitPipeViewOnce",    L"ShowCRackView",  L"ShowDenroView",
+        L"DuctView_GetBusDuctPalette"};
+    std::vector<std::wstring> openings;
+    for (const PendingCall& call : PendingCalls()) {
+        if (std::find(openingRoutines.begin(), openingRoutines.end(), call.routine) !=
+            openingRoutines.end())
+            openings.push_back(call.routine);
+    }
+    return openings;
+}
 
 TEST_F(BarButtonsTest, ButtonsPressTheirPagesPaletteButtonAndGiveBackTheFocus)
 {
@@ -93,7 +111,7 @@ TEST_F(BarButtonsTest, ButtonsPressTheirPagesPaletteButtonAndGiveBackTheFocus)
         }
     }
     EXPECT_TRUE(TakeSentCommands().empty());
-    EXPECT_TRUE(PendingCalls().empty());
+    EXPECT_TRUE(PaletteOpenings().empty());
 }
 
 TEST_F(BarButtonsTest, TheTemplateSectionButtonsHandTheViewDirectionToThePipePalette)
@@ -218,10 +236,7 @@ TEST_F(BarButtonsTest, EachRouteKindSwitchesThePageOpensThePaletteAndSendsItsCom
         EXPECT_EQ(bar->PageName(), c.page);
         EXPECT_EQ(bar->Control(13003).Text(), c.routeKind);
         EXPECT_EQ(TakeSentCommands(), std::vector<std::wstring>{c.command});
-        std::vector<std::wstring> openings;
-        for (const PendingCall& call : PendingCalls())
-            openings.push_back(call.routine);
-        EXPECT_EQ(openings,
+        EXPECT_EQ(PaletteOpenings(),
                   c.opening ? std::vector<std::wstring>{c.opening} : std::vector<std::wstring>{});
         // The pipe palette is this module's own: the pipe kind opens it here.
         EXPECT_EQ(!PaletteWindow(PaletteKind::Pipe).IsNull(), c.item == bar::route_kind::kPipe);

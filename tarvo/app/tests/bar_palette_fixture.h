@@ -203,6 +203,12 @@ protected:
     // A click of the bar's control, as the control tells the bar.
     void Click(int id)
     {
+        // On these pages the bar's mirroring gives the drawing the focus back for any click,
+        // before the button's own handler runs.
+        const std::wstring& page = bar->PageName();
+        if (page == L"配管作図" || page == L"ﾀﾞｸﾄ作図" || page == L"配線作図" ||
+            page == L"ｹｰﾌﾞﾙﾗｯｸ作図")
+            ++m_mirroredActivations;
         (void)host::Send(bar->PageWindow(), host::msg::kCommand,
                          host::MakeWParam(static_cast<unsigned>(id), host::notify::kButtonClicked),
                          bar->Control(id).AsLParam());
@@ -217,13 +223,16 @@ protected:
             taken.push_back(m);
         return taken;
     }
-    // How many times the drawing was given the focus back (activated) since the last call.
+    // How many times the button handlers gave the drawing the focus back (activated it) since
+    // the last call, besides the mirroring's activations on its pages.
     int FocusGivenBack()
     {
         int activations = 0;
         for (const host::Message& m : TakePosted(doc->ViewHandle(), host::msg::kActivate))
             activations += m.wParam == 1 ? 1 : 0;
-        return activations;
+        const int own = activations - m_mirroredActivations;
+        m_mirroredActivations = 0;
+        return own;
     }
 
     // The commands queued for the drawing, each with its trailing blank; the queue is emptied.
@@ -237,6 +246,9 @@ protected:
     }
 
     CTarvoDlgBar* bar = nullptr;
+
+private:
+    int m_mirroredActivations = 0;
 };
 
 }  // namespace tarvo::testing
