@@ -379,6 +379,9 @@ host::LResult CTarvoDlgBar::OnPageMessage(host::Message& m, bool& handled)
             return 1;
         }
     }
+    if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked &&
+        OnButtonClicked(static_cast<int>(host::LowWord(m.wParam))))
+        return 0;
     handled = false;
     return 0;
 }

@@ -68,6 +68,13 @@ public:
     // On the cable-rack page only: enables or disables its height, view, width and height combos.
     void EnableRackCombos(bool enable);
 
+    // The page's push buttons (bar_buttons.cpp): a click of one of them; true when the id is a
+    // bar button, whatever the click did.
+    bool OnButtonClicked(int id);
+    // "経路": the route-kind menu. "OP": the current page's option dialog.
+    void OnRouteKindMenu();
+    void OnOptions();
+
     // The equipment page's colour swatch: its colour, and its painting in the given state.
     void SetSwatchColor(host::Rgb color);
     host::Rgb SwatchColor() const { return m_swatchColor; }

@@ -25,6 +25,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
+#include "host/base/format.h"
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -528,16 +528,18 @@ TEST_F(BarMirroringTest, ClicksOnTheDrawingPagesGiveTheDrawingTheFocusBack)
         const char* what;
         PageBuilder page;
         int id;
-        bool activates;
+        int activations;  // the mirroring's, then the push button's own
     };
     const Case cases[] = {
-        {"pipe check box", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 12128, true},
-        {"duct check box", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 12125, true},
-        {"wiring check box", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }, 12137, true},
-        {"cable-rack button", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 12022, true},
-        {"equipment check box", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(1); }, 12206, false},
-        {"bus-duct button", [](CTarvoDlgBar& b) { b.ShowBusDuctPage(); }, 12022, false},
-        {"conduit button", [](CTarvoDlgBar& b) { b.ShowConduitPage(); }, 12016, false},
+        {"pipe check box", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }, 12128, 1},
+        {"duct check box", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }, 12125, 1},
+        {"wiring check box", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }, 12137, 1},
+        {"cable-rack button", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }, 12022, 2},
+        {"equipment check box", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(1); }, 12206, 0},
+        {"bus-duct button: its handler only", [](CTarvoDlgBar& b) { b.ShowBusDuctPage(); }, 12022,
+         1},
+        {"conduit button: its handler only", [](CTarvoDlgBar& b) { b.ShowConduitPage(); }, 12016,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,12 +549,12 @@ TEST_F(BarMirroringTest, ClicksOnTheDrawingPagesGiveTheDrawingTheFocusBack)
         }
         ASSERT_TRUE(Page().ApplyAction({.controlId = c.id, .verb = host::UiVerb::Click}));
         host::Message activate;
-        const bool posted =
-            host::PeekNext(activate, view, host::msg::kActivate, host::msg::kActivate);
-        EXPECT_EQ(posted, c.activates);
-        if (posted) {
+        int activations = 0;
+        while (host::PeekNext(activate, view, host::msg::kActivate, host::msg::kActivate)) {
             EXPECT_EQ(activate.wParam, 1u);
+            ++activations;
         }
+        EXPECT_EQ(activations, c.activations);
     }
     // The equipment check box still reached its palette.
     EXPECT_EQ(bar::CheckState(m_palettes.at(PaletteKind::Equipment)->Item(2032)),
