@@ -20,6 +20,7 @@
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
