@@ -23,6 +23,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 
 namespace tarvo {
 
@@ -53,6 +54,7 @@ void ResetProcessState()
     ResetHideState();
     ResetPlugInLists();
     ResetRackBendStyle();
+    ResetDrawingAids();
 }
 
 }  // namespace tarvo
