@@ -281,7 +281,9 @@ host::ObjectIdList AttributePartsOf(const host::ObjectIdList& selected)
     host::ObjectIdList parts;
     for (host::ObjectId id : selected) {
         host::ObjectId part2d;
-        if (KXComn_isKX3DID(id, &part2d, nullptr) == 0 && host::OpenForRead<host::DbObject>(part2d))
+        // The 2D part is looked up in the block's own drawing, which need not be the working one.
+        if (KXComn_isKX3DID(id, &part2d, id.GetDatabase()) == 0 &&
+            host::OpenForRead<host::DbObject>(part2d))
             id = part2d;
         if (auto entity = host::OpenForRead<host::Entity>(id);
             entity && hostutil::HasXData(*entity, L"KX_ATTR"))
