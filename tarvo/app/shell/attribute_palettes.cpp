@@ -29,6 +29,8 @@
 #include "host/ui/paint_scope.h"
 #include "host/ui/painting.h"
 
+#include <algorithm>
+
 namespace tarvo {
 namespace {
 

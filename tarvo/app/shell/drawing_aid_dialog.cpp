@@ -299,7 +299,7 @@ void CDispMng::OnAccept()
     }
     if (!TransferData(true))
         return;
-    for (const auto [id, value] :
+    for (const auto& [id, value] :
          {std::pair{tarvo::disp_mng::kDistance, m_distance},
           std::pair{tarvo::disp_mng::kCoordinate, m_coordinate}}) {
         if (value < aid::kMinCorrection || value > aid::kMaxCorrection) {
