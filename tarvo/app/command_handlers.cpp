@@ -1,7 +1,8 @@
 // The handlers the start-up owns, and the placeholder line of the others.
 #include "tarvo/app/command_handlers.h"
 
-#include "tarvo/app/attribute_palette.h"
+#include "tarvo/app/shell/attribute_palettes.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/auto_modify_commands.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/block_audits.h"
@@ -74,6 +75,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_KXF_STEP2", &KxceComn_KxfStep2},
     {L"KX_ATTR_EDIT", &AttrEdit},
     {L"KX_ATTR_EDIT2", &AttrEdit2},
+    {L"KX_ATTREDIT_SEC3D", &AttrEditSec3D},
+    {L"KX_DISP_ANGLE", &DispAngle},
     {L"KX_ANNOSCALE_ON", &AnnoScaleOn},
     {L"KX_ANNOSCALE_OFF", &AnnoScaleOff},
     {L"KX_DRAG_DOC", &DragDoc},

@@ -24,6 +24,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 
 namespace tarvo {
 
@@ -55,6 +56,7 @@ void ResetProcessState()
     ResetPlugInLists();
     ResetRackBendStyle();
     bar::ResetBarButtons();
+    ResetDrawingAids();
 }
 
 }  // namespace tarvo

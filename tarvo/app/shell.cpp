@@ -10,6 +10,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "kxcomn/data/tables.h"
@@ -130,6 +131,7 @@ void SetUpShell(void* appId)
     ReadSideDatabase(shell);
     Log(L"loadTessal 4...");
     LoadAnnotationDefaults();
+    LoadDrawingAids(ConfigFile());
     Log(L"loadTessal 5...");
     drawingLoadEnabled = true;
     Log(L"loadTessal 6...");

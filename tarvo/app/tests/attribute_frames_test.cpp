@@ -1,4 +1,4 @@
-// The plug-in's attribute frames and the palettes KX_ATTR_EDIT2 and KX_ATTR_EDIT open.
+// The plug-in's attribute frames and the bars KX_ATTR_EDIT and KX_ATTR_EDIT2 open them in.
 #include "tarvo/app/attribute_frames.h"
 
 #include "hostutil/xdata_core.h"
@@ -7,7 +7,7 @@
 #include "kxcomn/ui/a_view.h"
 #include "kxcomn/ui/att_view.h"
 #include "kxcomn/ui/ent_view.h"
-#include "tarvo/app/attribute_palette.h"
+#include "tarvo/app/shell/attribute_palettes.h"
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "host/base/encoding.h"
@@ -82,7 +82,8 @@ protected:
     void TearDown() override
     {
         KxComn_SetIniFile(L"");
-        DestroyAttributePalettes();
+        DestroyPalette(PaletteKind::AttributeEdit2);
+        DestroyPalette(PaletteKind::AttributeEdit);
         host::PumpUntilIdle();
         host::DocumentManager::Get().CloseAll();
     }
@@ -105,87 +106,88 @@ protected:
     host::Document* m_doc = nullptr;
 };
 
-TEST_F(AttributePaletteTest, AttrEdit2ShowsThePickedEntitiesMergedInTheDockedPalette)
+TEST_F(AttributePaletteTest, AttrEditShowsThePickedEntitiesMergedInTheAttributeBar)
 {
-    AttrEdit2();  // nothing picked: no palette
-    EXPECT_EQ(DockedAttributePalette(), nullptr);
+    AttrEdit();  // nothing picked and the selection cancelled: no bar
+    EXPECT_EQ(AttributeBar2011(), nullptr);
 
     const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
     const host::ObjectId b = AddEntity({L"1|機器A|1.0|", L"S120|250|0|1|1|1|"});
     m_doc->SetPickFirst({a, b});
-    AttrEdit2();
-    ASSERT_NE(DockedAttributePalette(), nullptr);
-    EXPECT_TRUE(DockedAttributePalette()->IsShown());
-    CAView* view = DockedAttributeView();
+    AttrEdit();
+    ASSERT_NE(AttributeBar2011(), nullptr);
+    EXPECT_TRUE(AttributeBar2011()->IsShown());
+    CAView* view = AttributeBar2011()->GetRightPane();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->m_entityIds, (host::ObjectIdList{a, b}));
     ASSERT_EQ(view->List().Count(), 1);
     EXPECT_EQ(view->List().ItemAt(0)->ValueText(), kxcomn::kVariousValue);
 
-    // Hidden and opened again, the palette is the same and shows the new pick.
-    DockedAttributePalette()->ShowBar(false);
-    CAFrameWnd* frame = DockedAttributeFrame();
+    // Hidden and opened again, the bar is the same and shows the new pick.
+    AttributeBar2011()->ShowBar(false);
+    CAFrameWnd* frame = AttributeBar2011()->GetFrame();
     m_doc->SetPickFirst({b});
-    AttrEdit2();
-    EXPECT_EQ(DockedAttributeFrame(), frame);
-    EXPECT_TRUE(DockedAttributePalette()->IsShown());
+    AttrEdit();
+    EXPECT_EQ(AttributeBar2011()->GetFrame(), frame);
+    EXPECT_TRUE(AttributeBar2011()->IsShown());
     EXPECT_EQ(view->m_entityIds, (host::ObjectIdList{b}));
 }
 
-TEST_F(AttributePaletteTest, AttrEditListsThePickedEntitiesInTheTwoPaneWindow)
+TEST_F(AttributePaletteTest, AttrEdit2ListsThePickedEntitiesInTheTwoPaneBar)
 {
     const host::ObjectId a = AddEntity({L"1|機器A|2.0|", L"S120|200|0|1|1|1|"});
     m_doc->SetPickFirst({a});
-    AttrEdit();
-    CAttFrameWnd_KX* frame = AttributeWindowFrame();
+    AttrEdit2();
+    ASSERT_NE(ClassicAttributeBar(), nullptr);
+    CAttFrameWnd_KX* frame = ClassicAttributeBar()->GetFrame();
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->GetLeftPane(), nullptr);
     EXPECT_EQ(frame->GetLeftPane()->LastShown(), a);
     EXPECT_EQ(frame->GetRightPane()->List().Count(), 3);  // 共通, its item, 一般
 }
 
-TEST_F(AttributePaletteTest, BothPalettesAreRegisteredAndGoWithTheRegistry)
+TEST_F(AttributePaletteTest, BothBarsAreRegisteredAndGoWithTheRegistry)
 {
     const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
     m_doc->SetPickFirst({a});
-    AttrEdit2();
     AttrEdit();
-    ASSERT_NE(DockedAttributePalette(), nullptr);
-    ASSERT_NE(AttributeWindowPalette(), nullptr);
-    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit2), DockedAttributePalette());
-    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit), AttributeWindowPalette());
-    const host::WindowHandle dockedFrame = DockedAttributeFrame()->Handle();
-    const host::WindowHandle windowFrame = AttributeWindowFrame()->Handle();
-    EXPECT_TRUE(dockedFrame.Exists());
-    EXPECT_TRUE(windowFrame.Exists());
+    AttrEdit2();
+    ASSERT_NE(AttributeBar2011(), nullptr);
+    ASSERT_NE(ClassicAttributeBar(), nullptr);
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit), AttributeBar2011());
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit2), ClassicAttributeBar());
+    const host::WindowHandle barFrame = AttributeBar2011()->GetFrame()->Handle();
+    const host::WindowHandle classicFrame = ClassicAttributeBar()->GetFrame()->Handle();
+    EXPECT_TRUE(barFrame.Exists());
+    EXPECT_TRUE(classicFrame.Exists());
 
-    // The unload's walk over the registry takes the sets with their frames.
+    // The unload's walk over the registry takes the bars with their frames.
     DestroyAllPalettes();
     EXPECT_EQ(RegisteredPaletteCount(), 0);
-    EXPECT_EQ(DockedAttributePalette(), nullptr);
-    EXPECT_EQ(AttributeWindowFrame(), nullptr);
-    EXPECT_FALSE(dockedFrame.Exists());
-    EXPECT_FALSE(windowFrame.Exists());
+    EXPECT_EQ(AttributeBar2011(), nullptr);
+    EXPECT_EQ(ClassicAttributeBar(), nullptr);
+    EXPECT_FALSE(barFrame.Exists());
+    EXPECT_FALSE(classicFrame.Exists());
 
-    // Opened again, a new palette is made and registered.
-    AttrEdit2();
-    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit2), DockedAttributePalette());
-    EXPECT_NE(DockedAttributeView(), nullptr);
+    // Opened again, a new bar is made and registered.
+    AttrEdit();
+    EXPECT_EQ(FindPalette(PaletteKind::AttributeEdit), AttributeBar2011());
+    EXPECT_NE(AttributeBar2011()->GetRightPane(), nullptr);
 }
 
-TEST_F(AttributePaletteTest, AValueTypedIntoThePaletteIsWrittenToEveryPickedEntity)
+TEST_F(AttributePaletteTest, AValueTypedIntoTheBarIsWrittenToEveryPickedEntity)
 {
     const host::ObjectId a = AddEntity({L"1|機器A|1.0|", L"S120|200|0|1|1|1|"});
     const host::ObjectId b = AddEntity({L"1|機器A|1.0|", L"S120|250|0|1|1|1|"});
     m_doc->SetPickFirst({a, b});
-    AttrEdit2();
+    AttrEdit();
     // As a user does: pick the row, type into its edit box, press Enter.
-    EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性",
+    EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性編集",
                                          .controlId = 3002,
                                          .verb = host::UiVerb::Select,
                                          .value = 0}),
               host::Status::Ok);
-    EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性",
+    EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性編集",
                                          .controlId = 1,
                                          .verb = host::UiVerb::Set,
                                          .value = std::wstring(L"300")}),
@@ -197,43 +199,44 @@ TEST_F(AttributePaletteTest, AValueTypedIntoThePaletteIsWrittenToEveryPickedEnti
     EXPECT_EQ(data.GetValueAttID(b, L"S120"), L"300");
 }
 
-TEST_F(AttributePaletteTest, BothPalettesMatchTheirPictures)
+TEST_F(AttributePaletteTest, BothBarsMatchTheirPictures)
 {
     // Two units that differ in size, with a material code the parameter table turns into text.
     const host::ObjectId a = AddEntity(
         {L"1|機器A|1.0|", L"S120|200|0|1|1|1|", L"SZAI|SGP|9|1|2|1|", L"S401|保温|0|1|3|1|"});
     const host::ObjectId b = AddEntity(
         {L"1|機器A|1.0|", L"S120|250|0|1|1|1|", L"SZAI|SGP|9|1|2|1|", L"S401|保温|0|1|3|1|"});
-    const auto act = [](const wchar_t* caption, int control, host::UiVerb verb,
-                        decltype(host::UiAction::value) value) {
-        EXPECT_EQ(
-            host::ActOnModelessDialog(
-                {.windowCaption = caption, .controlId = control, .verb = verb, .value = value}),
-            host::Status::Ok);
+    const auto act = [](int control, host::UiVerb verb, decltype(host::UiAction::value) value) {
+        EXPECT_EQ(host::ActOnModelessDialog({.windowCaption = L"属性編集",
+                                             .controlId = control,
+                                             .verb = verb,
+                                             .value = value}),
+                  host::Status::Ok);
     };
     struct Case {
         const char* golden;
         std::function<void()> open;
-        std::function<host::PaletteSet*()> palette;
+        std::function<host::ControlBar*()> bar;
     };
     const Case cases[] = {
         {"attribute_merged.png",
          [&] {
              // The size typed in and confirmed, then the material row picked.
-             AttrEdit2();
-             act(L"属性", 3002, host::UiVerb::Select, 0);
-             act(L"属性", 1, host::UiVerb::Set, std::wstring(L"300"));
+             AttrEdit();
+             act(3002, host::UiVerb::Select, 0);
+             act(1, host::UiVerb::Set, std::wstring(L"300"));
              EXPECT_TRUE(host::PostKeyPress(host::KeyPress{0x0D, {}, {}}));
              host::PumpUntilIdle();
-             act(L"属性", 3002, host::UiVerb::Select, 1);
+             act(3002, host::UiVerb::Select, 1);
          },
-         [] { return DockedAttributePalette(); }},
+         [] { return AttributeBar2011(); }},
         {"attribute_window.png",
          [&] {
-             AttrEdit();
-             act(L"属性編集", 3002, host::UiVerb::Select, 1);
+             // The newest bar of the title is the one the actions reach.
+             AttrEdit2();
+             act(3002, host::UiVerb::Select, 1);
          },
-         [] { return AttributeWindowPalette(); }},
+         [] { return ClassicAttributeBar(); }},
     };
     const std::filesystem::path out = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "palettes";
     std::filesystem::remove_all(out);
@@ -243,8 +246,8 @@ TEST_F(AttributePaletteTest, BothPalettesMatchTheirPictures)
         m_doc->SetPickFirst({a, b});
         c.open();
         host::PumpUntilIdle();
-        ASSERT_NE(c.palette(), nullptr);
-        const auto picture = host::RenderWindowWithPopups(c.palette()->Handle());
+        ASSERT_NE(c.bar(), nullptr);
+        const auto picture = host::RenderWindowWithPopups(c.bar()->FloatingFrame()->Handle());
         ASSERT_TRUE(picture);
         const host::PngCompareResult result = host::ComparePng(
             picture->RenderToBitmap(),
