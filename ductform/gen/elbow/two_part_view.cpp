@@ -168,6 +168,10 @@ struct LoopSearch {
     bool bestClosed = false;
     int budget = 4000;
     std::vector<Xy> corners;  // the corners passed, the start's excluded
+    // The pieces within reach of the end reached, one list per path length, sized once for the
+    // longest path: a search spends most of its budget on short lists, and a new list for each
+    // step costs more than the scan that fills it.
+    std::vector<std::vector<std::pair<double, std::pair<std::size_t, bool>>>> candidates;
 
     bool Visited(Xy p) const
     {
@@ -196,7 +200,8 @@ struct LoopSearch {
         }
         if (!bestClosed && path.size() > best.size())
             best = path;
-        std::vector<std::pair<double, std::pair<std::size_t, bool>>> next;
+        auto& next = candidates[path.size() - 1];
+        next.clear();
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             if (used[i])
                 continue;
@@ -251,6 +256,7 @@ KXGroup* ChainPieces(const KXGroup* list, bool& closed)
         return nullptr;
     LoopSearch search{pieces, State().chainTolerance};
     search.used.assign(pieces.size(), false);
+    search.candidates.resize(pieces.size());
     search.used[0] = true;
     search.path.push_back(0);
     if (std::hypot(pieces[0].b.x - pieces[0].a.x, pieces[0].b.y - pieces[0].a.y) >=
