@@ -634,6 +634,43 @@ TEST(BranchTeeViews, EndViewPointsAndTheChecksOfTheViews)
     }
 }
 
+// A small customer tee (no collars or flanges) seen from the inlet at 45 degrees, with weights
+// for the split: the view's parts end within the chain tolerance of each other, so the search
+// for the mask's loop over their cut pieces runs its whole budget. The record is one the
+// generator fuzz target found; the view still draws in full.
+TEST(BranchTeeViews, SmallCustomerTeeFromTheInletHasItsMaskAndPoints)
+{
+    StateScope scope(1, 1);
+    // W1 H1 W2 H2 45, W3 89, H3 45, default split, S3 L3 Z2 Z3 A2 R2 45, the collars and
+    // flanges not read, QW2 = QW3 = 45.
+    Record r{45, 45, 45, 45, 89, 45, -99999, 45, 45, 45, 45, 45, 45,
+             45, 45, 45, 2.32, 45, 45, 45, 45};
+    dt::GeneratedList g(&LJD140, 4, r.data());
+    ASSERT_EQ(g.status, 0);
+    // The default split by areas is written back: W1 - W1 x W2 H2 / (W2 H2 + W3 H3).
+    EXPECT_NEAR(r[kSplit], 45.0 - 45.0 * 2025.0 / (2025.0 + 89.0 * 45.0), 1e-9);
+    // Type 4 mirrors type 3's points: the branch end at x = W1/2 + h - (h + W2/2) sin 45
+    // with h = R2 (no flanges), the outlet at -S3.
+    const double bx = 22.5 + 45.0 - 67.5 * std::sin(std::numbers::pi / 4.0);
+    const auto p = dt::ConnectionPoints(g.list);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0][0], 0, 1e-9);
+    EXPECT_NEAR(p[0][1], 0, 1e-9);
+    EXPECT_NEAR(p[1][0], bx, 1e-9);
+    EXPECT_NEAR(p[1][1], 45, 1e-9);
+    EXPECT_NEAR(p[2][0], -45, 1e-9);
+    EXPECT_NEAR(p[2][1], 45, 1e-9);
+    // The mask is one closed loop of the view's pieces.
+    EXPECT_FALSE(dt::NodesWithMeaning(g.list, ductform::kMeanHiding).empty());
+    dt::CheckOptions options;
+    options.connectionsOnHiding = false;
+    const std::string broken = dt::CheckGeneratedList(g.list, options);
+    EXPECT_EQ(broken.find("does not close"), std::string::npos) << broken;
+    EXPECT_EQ(broken.find("kind"), std::string::npos) << broken;
+    EXPECT_EQ(broken.find("meaning"), std::string::npos) << broken;
+    EXPECT_EQ(broken.find("area"), std::string::npos) << broken;
+}
+
 // The rules every list keeps, on a grid of records in every type, drawn plain, under the
 // customer variant and at the larger project unit with the record's lengths ten times.
 TEST(BranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)

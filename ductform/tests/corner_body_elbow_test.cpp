@@ -298,6 +298,47 @@ TEST(CornerBodyElbow, MaskFormsFollowTheHeightsInTheBodyInFrontViews)
     }
 }
 
+// A far arm whose straight length puts its joint on the body's outer face (L = R2 - T1) leaves
+// the body's sloped edges along the joint line: the body-in-front view of a lower far arm still
+// has its mask, turning at the joint. The first record is one the generator fuzz target found,
+// with and without the customer flag, which this code does not read; the second looks along arm
+// 1 at the same sizes.
+TEST(CornerBodyElbow, MaskTurnsAtTheJointWhereTheJointLiesOnTheBodyFace)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t type;
+        CornerRecord record;
+        std::vector<std::array<double, 2>> corners;
+    };
+    // Near arm 180 wide and 1320 high, T1 = 180: the body's face at 90 + 180 = 270, the joint
+    // at 90 + 360 - 180 = 270, the far end at 450; the far arm 180 high.
+    const Case cases[] = {
+        {"along arm 2", 6, {180, 180, 180, 1320, 360, 180, 180, 180, 180, 180, 180, 180, 180},
+         {{270, 840}, {270, 90}, {450, 90}, {450, -90}, {270, -90}, {270, -840}, {-270, -840},
+          {-270, 840}}},
+        {"along arm 1", 3, {180, 1320, 180, 180, 360, 180, 180, 180, 180, 180, 180, 180, 180},
+         {{-270, 840}, {-270, 90}, {-450, 90}, {-450, -90}, {-270, -90}, {-270, -840},
+          {270, -840}, {270, 840}}},
+    };
+    for (int customer : {1, 0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " customer " + std::to_string(customer));
+            SetRVMFlag(customer);
+            dt::GeneratedList g(&LMJD12A, c.type, c.record.data());
+            SetRVMFlag(0);
+            ASSERT_EQ(g.status, 0);
+            const auto corners = MaskCorners(g.list);
+            ASSERT_EQ(corners.size(), c.corners.size());
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                EXPECT_NEAR(corners[i][0], c.corners[i][0], 1e-9) << i;
+                EXPECT_NEAR(corners[i][1], c.corners[i][1], 1e-9) << i;
+            }
+            EXPECT_EQ(dt::ConnectionPoints(g.list).size(), 2u);
+        }
+    }
+}
+
 TEST(CornerBodyElbow, NearEndViewsStyleTheFlangeByTypeWhenTheFarArmIsHigher)
 {
     const CornerRecord r = Corner(300, 250);

@@ -245,7 +245,11 @@ KXGroup* SideView(const Elbow& e, std::uint32_t type)
         KXGroup* hatch = k.Hatch(e.Spacing(), body);
         drawing = JoinMade(groups, {hidden, n11, body, n13, n14, n15, n16, hatch}, kMeanOutline);
         KXSetDrawStyle(L"R", L"M");
-        if (v.hf < v.hn)
+        // Where the far arm's joint lies on the body's outer face, the body's sloped edges run
+        // along the joint line and meet it nowhere: the mask then turns at the joint line itself,
+        // which is the same outline.
+        const bool edgeAlongJoint = wn + e.r2 - v.lf == wn + e.t1;
+        if (v.hf < v.hn && !edgeAlongJoint)
             mask = k.Outline(L"n1", Eu, Xj, St, Xe, Sb, Xj, El, Qb, Oa, Qt, Eu, Xj);
         else if (v.hf > v.hn)
             mask = k.Outline(L"n1", St, Xe, Sb, Xj, Cb, Oa, Ct, Xj, St, Xe);

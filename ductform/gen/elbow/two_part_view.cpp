@@ -161,6 +161,10 @@ struct ChainPiece {
 // the longest run. Where the two outlines share an edge, both cut copies of it are found, and
 // only the way round that leaves them out closes.
 struct LoopSearch {
+    // A candidate next piece: its distance from the end reached, its index, whether it is run
+    // from its second end.
+    using Candidate = std::pair<double, std::pair<std::size_t, bool>>;
+
     const std::vector<ChainPiece>& pieces;
     double tolerance;
     std::vector<bool> used;
@@ -168,6 +172,34 @@ struct LoopSearch {
     bool bestClosed = false;
     int budget = 4000;
     std::vector<Xy> corners;  // the corners passed, the start's excluded
+    // The pieces within reach of each piece end (2 i for a piece's first end, 2 i + 1 for its
+    // second), nearest first, found the first time the search reaches that end: where several
+    // ends crowd within the tolerance the search comes back to the same few ends thousands of
+    // times, and rescanning every piece each time is most of its cost. Used pieces are skipped
+    // as the list is walked.
+    std::vector<std::vector<Candidate>> within;
+    std::vector<bool> withinFound;
+
+    Xy End(std::size_t end) const { return end % 2 == 0 ? pieces[end / 2].a : pieces[end / 2].b; }
+
+    const std::vector<Candidate>& Within(std::size_t end)
+    {
+        std::vector<Candidate>& next = within[end];
+        if (withinFound[end])
+            return next;
+        withinFound[end] = true;
+        const Xy at = End(end);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const double da = std::hypot(pieces[i].a.x - at.x, pieces[i].a.y - at.y);
+            const double db = std::hypot(pieces[i].b.x - at.x, pieces[i].b.y - at.y);
+            if (da < tolerance)
+                next.push_back({da, {i, false}});
+            if (db < tolerance)
+                next.push_back({db, {i, true}});
+        }
+        std::sort(next.begin(), next.end());
+        return next;
+    }
 
     bool Visited(Xy p) const
     {
@@ -178,10 +210,12 @@ struct LoopSearch {
         return false;
     }
 
-    void From(Xy at)
+    // From the piece end numbered atEnd (see within).
+    void From(std::size_t atEnd)
     {
         if (--budget < 0)
             return;
+        const Xy at = End(atEnd);
         const Xy start = pieces[path.front()].a;
         const bool closed =
             path.size() > 2 && std::hypot(at.x - start.x, at.y - start.y) < tolerance;
@@ -196,25 +230,14 @@ struct LoopSearch {
         }
         if (!bestClosed && path.size() > best.size())
             best = path;
-        std::vector<std::pair<double, std::pair<std::size_t, bool>>> next;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (used[i])
-                continue;
-            const double da = std::hypot(pieces[i].a.x - at.x, pieces[i].a.y - at.y);
-            const double db = std::hypot(pieces[i].b.x - at.x, pieces[i].b.y - at.y);
-            if (da < tolerance)
-                next.push_back({da, {i, false}});
-            if (db < tolerance)
-                next.push_back({db, {i, true}});
-        }
-        std::sort(next.begin(), next.end());
-        for (const auto& [distance, choice] : next) {
+        for (const auto& [distance, choice] : Within(atEnd)) {
             const auto [i, reversed] = choice;
             if (used[i])
                 continue;
             // A loop passes each corner once: both cut copies of a shared edge would take it
             // round the shared part twice.
-            const Xy far = reversed ? pieces[i].a : pieces[i].b;
+            const std::size_t farEnd = 2 * i + (reversed ? 0 : 1);
+            const Xy far = End(farEnd);
             const bool moves = std::hypot(far.x - at.x, far.y - at.y) >= tolerance;
             if (moves && Visited(far))
                 continue;
@@ -222,7 +245,7 @@ struct LoopSearch {
             path.push_back(i);
             if (moves)
                 corners.push_back(far);
-            From(far);
+            From(farEnd);
             if (moves)
                 corners.pop_back();
             path.pop_back();
@@ -251,12 +274,14 @@ KXGroup* ChainPieces(const KXGroup* list, bool& closed)
         return nullptr;
     LoopSearch search{pieces, State().chainTolerance};
     search.used.assign(pieces.size(), false);
+    search.within.resize(2 * pieces.size());
+    search.withinFound.assign(2 * pieces.size(), false);
     search.used[0] = true;
     search.path.push_back(0);
     if (std::hypot(pieces[0].b.x - pieces[0].a.x, pieces[0].b.y - pieces[0].a.y) >=
         search.tolerance)
         search.corners.push_back(pieces[0].b);
-    search.From(pieces[0].b);
+    search.From(1);
     closed = search.bestClosed;
     KXGroup* chain = nullptr;
     KXGroup* last = nullptr;
