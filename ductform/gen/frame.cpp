@@ -574,6 +574,26 @@ constexpr std::array kFrameRows{
                                "mirrored in the y axis, in reverse order) and draw the branch's "
                                "flange and the transition past the outline of one end",
     },
+    FrameRow{
+        .code = "LJD151",
+        .generator = &LJD151,
+        .keys = {"W1", "H1", "W2", "H2", "W3", "H3", "R2", "R3", "Z2", "Z3", "L1", "L2", "L3",
+                 "F1", "F2", "F3", "S3"},
+        .recordLength = 17,
+        .guardedFields = Bits({0, 1, 2, 3, 4, 5}),
+        .readFields = (1u << 17) - 1u,
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX},
+                      TypeLink{4, 3, TypeRelation::PointsMirrorY},
+                      TypeLink{6, 5, TypeRelation::PointsMirrorY}},
+        .relationCount = 3,
+        .connectionCount = 3,
+        .invariantExceptions = "the flanges stand edge-on past the outline in plan and in the end "
+                               "views; the end and side views have the main duct's end centre "
+                               "as a connection point inside the outline; most groups take the "
+                               "style the previous call left",
+    },
     SquareCornerRow("LJD12B", &LJD12B),
     SquareCornerRow("LJD12BK", &LJD12BK),
     FrameRow{

@@ -66,6 +66,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD140", &LJD140},
     GeneratorRow{"LJD14A", &LJD14A},
     GeneratorRow{"LJD141", &LJD141},
+    GeneratorRow{"LJD151", &LJD151},
 };
 
 }  // namespace

@@ -107,22 +107,30 @@ int PieceCount(const KXGroup* list)
     return count;
 }
 
-// The boundary of the union of the three outlines, chained: each outline cut at the two others
-// without offsets, and of its pieces those with one side inside some outline and the other side
-// inside none. Of the copies of an edge that outlines share, the first is kept. Null when an
-// outline is missing or the pieces do not close into one loop; the pool keeps the result.
+// The boundary of the union of the three outlines, chained (null when an outline is missing).
 KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
+{
+    for (const KXGroup* outline : placed.outline) {
+        if (outline == nullptr)
+            return nullptr;
+    }
+    return UnionOutline(placed.outline, groups);
+}
+}  // namespace
+
+KXGroup* UnionOutline(std::span<const KXGroup* const> given, GroupPool& groups)
 {
     // Pieces of no length (a flangeless end's edge) would make the inside test take the
     // outline for degenerate: it runs on copies without them.
-    std::array<const KXGroup*, kViewParts> outlines{};
-    for (std::size_t p = 0; p < outlines.size(); ++p) {
-        if (placed.outline[p] == nullptr)
-            return nullptr;
-        outlines[p] = groups.Keep(DropEmptyPieces(KXCopyGroup(placed.outline[p])));
-        if (outlines[p] == nullptr)
+    std::vector<const KXGroup*> outlines;
+    for (const KXGroup* outline : given) {
+        if (outline == nullptr)
+            continue;
+        outlines.push_back(groups.Keep(DropEmptyPieces(KXCopyGroup(outline))));
+        if (outlines.back() == nullptr)
             return nullptr;
     }
+    const int parts = static_cast<int>(outlines.size());
     const double f = ProjectFactor();
     // Past the kernel's reach of an outline's lines (0.01 f) and arcs (0.5), short of any size.
     const double side = 1.0 * f;
@@ -137,9 +145,9 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     std::vector<std::array<double, 2>> keptMiddles;
     KXGroup* boundary = nullptr;
     KXGroup* last = nullptr;
-    for (int k = 0; k < kViewParts; ++k) {
+    for (int k = 0; k < parts; ++k) {
         KXGroup* pieces = KXCopyGroup(outlines[static_cast<std::size_t>(k)]);
-        for (int j = 0; j < kViewParts && pieces != nullptr; ++j) {
+        for (int j = 0; j < parts && pieces != nullptr; ++j) {
             if (j == k)
                 continue;
             KXGroup* cut = nullptr;
@@ -178,7 +186,6 @@ KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
     groups.Keep(chained);
     return closed ? chained : nullptr;
 }
-}  // namespace
 
 KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPool& groups)
 {

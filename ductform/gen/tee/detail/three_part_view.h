@@ -133,6 +133,12 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
 // are moved together (within the chain tolerance), so the pieces close around the view.
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups);
 
+// The boundary of the union of closed outlines (null ones skipped), chained into one loop: each
+// outline cut at the others, and of its pieces those with one side inside some outline and the
+// other side inside none; of the copies of an edge that outlines share, the first is kept. Null
+// when nothing is left or the pieces do not close into one loop; the pool keeps the result.
+KXGroup* UnionOutline(std::span<const KXGroup* const> outlines, GroupPool& groups);
+
 // The connection points as one-node groups joined in order, meaning 4, kept by the pool.
 KXGroup* PointGroups(std::span<const std::array<double, 2>> points, ItemPool& items,
                      GroupPool& groups);
