@@ -103,9 +103,10 @@ KXGroup* Plan(std::uint32_t type, const TeeSizes& z)
         groups.Keep(JoinPresent(groups, {m1, m2, m3, m4, maskCorners[0], maskCorners[1],
                                          maskCorners[2]}));
     KXGroup* mask = pieces != nullptr ? groups.Keep(KXChainGroup(pieces)) : nullptr;
-    if (drawing == nullptr || mask == nullptr)
+    if (drawing == nullptr)
         return nullptr;
-    KXSetMean(mask, kMeanHiding);
+    if (mask != nullptr)
+        KXSetMean(mask, kMeanHiding);
 
     KXGroup* points = groups.Keep(KXNewGroup(NewXY(items, xE, 0.0)));
     if (points == nullptr)
@@ -264,38 +265,22 @@ KXGroup* EndView(std::uint32_t type, const TeeSizes& z)
     }
     KXGroup* drawing = JoinMade(groups, {n1, n2, n3, n4, n5}, kMeanOutline);
 
-    // The masking outline: the flange's rectangle, the branch collars and the body between them,
-    // each cut where it lies inside the others.
-    KXGroup* m1 = Runs(items, groups, L"N1",
-                       {{{c.v1lf, c.t1f}, {c.v1lf, c.d1f}}, {{c.v1lf, c.d1f}, {c.v1rf, c.d1f}},
-                        {{c.v1rf, c.d1f}, {c.v1rf, c.t1f}}, {{c.v1rf, c.t1f}, {c.v1lf, c.t1f}}});
-    KXGroup* m2 = Runs(items, groups, L"N2",
-                       {{{c.e2, c.t2}, {c.e2, c.d2}}, {{c.e2, c.d2}, {c.j2, c.d2}},
-                        {{c.e2, c.t2}, {c.j2, c.t2}}});
-    KXGroup* m3 = Runs(items, groups, L"N3",
-                       {{{c.e3, c.t3}, {c.e3, c.d3}}, {{c.e3, c.d3}, {c.j3, c.d3}},
-                        {{c.e3, c.t3}, {c.j3, c.t3}}});
-    KXGroup* m4 = Runs(items, groups, L"N4", {{c.a2B, c.a3B}, {c.a2T, c.a3T}});
-    KXGroup* m5 = Runs(items, groups, L"N5", {{c.a2B, c.cBL, c.cBR, c.a3B},
-                                              {c.a3T, c.cTR, c.cTL, c.a2T}});
-    const KXGroup* m6 = Closed(items, groups, L"N6", {c.a2B, c.a3B, c.a3T, c.a2T});
-    const KXGroup* m7 = Closed(items, groups, L"N7",
-                               {c.a2B, c.cBL, c.cBR, c.a3B, c.a3T, c.cTR, c.cTL, c.a2T});
-    KXGroup* flange = groups.Keep(KXCopyGroup(m1));
-    KXGroup* body = groups.Keep(JoinPresent(groups, {m5, m1, m4}));
-    for (const KXGroup* outline : {m6, m7, static_cast<const KXGroup*>(flange)}) {
-        if (body == nullptr || outline == nullptr)
-            break;
-        KXGroup* kept = Clip(outline, body, 1, nullptr);
-        groups.Release({body});
-        KXFreeGroupAll(&body);
-        body = groups.Keep(kept);
-    }
-    KXGroup* pieces = groups.Keep(JoinPresent(groups, {m2, m3, body}));
-    KXGroup* mask = pieces != nullptr ? groups.Keep(KXChainGroup(pieces)) : nullptr;
-    if (drawing == nullptr || mask == nullptr)
+    // The masking outline: the boundary of the union of the flange's rectangle, the branch
+    // collars and the body between them (the faces from the collars' starts to the main duct's
+    // corners, and the quadrilateral of the collars' starts).
+    const KXGroup* parts[] = {
+        Closed(items, groups, L"N1", {{c.v1lf, c.t1f}, {c.v1lf, c.d1f}, {c.v1rf, c.d1f},
+                                      {c.v1rf, c.t1f}}),
+        Closed(items, groups, L"N2", {{c.e2, c.t2}, {c.e2, c.d2}, c.a2B, c.a2T}),
+        Closed(items, groups, L"N3", {{c.e3, c.t3}, {c.e3, c.d3}, c.a3B, c.a3T}),
+        Closed(items, groups, L"N6", {c.a2B, c.a3B, c.a3T, c.a2T}),
+        Closed(items, groups, L"N7", {c.a2B, c.cBL, c.cBR, c.a3B, c.a3T, c.cTR, c.cTL, c.a2T}),
+    };
+    KXGroup* mask = UnionOutline(parts, groups);
+    if (drawing == nullptr)
         return nullptr;
-    KXSetMean(mask, kMeanHiding);
+    if (mask != nullptr)
+        KXSetMean(mask, kMeanHiding);
     const std::array<std::array<double, 2>, 3> at{{{0.0, 0.0}, {c.e2, z.Z2}, {c.e3, z.Z3}}};
     KXGroup* points = PointGroups(at, items, groups);
     if (points == nullptr)

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -498,6 +499,33 @@ double Area(const std::vector<ArmXy>& corners)
 
 }  // namespace
 
+int ClipCaseCount() noexcept
+{
+    return static_cast<int>(std::size(kClipCases));
+}
+
+int ClipCaseOf(std::uint32_t type, const TeeSizes& z) noexcept
+{
+    if (type != 5 && type != 6)
+        return -1;
+    const bool wide = type == 5 ? z.W2 >= z.W3 : z.W2 > z.W3;
+    const ClipCase* c = FindClipCase(type, GeometryOf(z), wide);
+    return c != nullptr ? static_cast<int>(c - kClipCases) : -1;
+}
+
+int ClipCaseOutlines(int row) noexcept
+{
+    if (row < 0 || row >= ClipCaseCount())
+        return 0;
+    const ClipCase& c = kClipCases[row];
+    return (c.n11.count > 0 ? 1 : 0) + (c.n12.count > 0 ? 1 : 0) + (c.n13.count > 0 ? 1 : 0);
+}
+
+bool ClipCaseClipsBackWall(int row) noexcept
+{
+    return row >= 0 && row < ClipCaseCount() && kClipCases[row].alsoN8;
+}
+
 KXGroup* SideView(std::uint32_t type, const TeeSizes& z)
 {
     ItemPool items;
@@ -604,9 +632,11 @@ KXGroup* SideView(std::uint32_t type, const TeeSizes& z)
         }
         mask = UnionOutline(outlines, groups);
     }
-    if (drawing == nullptr || mask == nullptr)
+    if (drawing == nullptr)
         return nullptr;
-    KXSetMean(mask, kMeanHiding);
+    // Sizes so far apart that the union's pieces do not close leave the view without a mask.
+    if (mask != nullptr)
+        KXSetMean(mask, kMeanHiding);
     const std::array<std::array<double, 2>, 3> at{{{xE, 0.0}, {0.0, z.Z2}, {z.S3, z.Z3}}};
     KXGroup* points = PointGroups(at, items, groups);
     if (points == nullptr)

@@ -82,4 +82,13 @@ inline void Dash(GroupPool& groups, KXGroup*& group, const KXGroup* outline)
 // The side views (types 5 and 6): the whole list, or null when nothing could be made.
 KXGroup* SideView(std::uint32_t type, const TeeSizes& z);
 
+// The rows of the side views' clip-case table, and the row a side view of the sizes takes (-1
+// for a type other than 5 or 6, or when no row fits).
+int ClipCaseCount() noexcept;
+int ClipCaseOf(std::uint32_t type, const TeeSizes& z) noexcept;
+// How many extra clip outlines ("N11" to "N13") the row names, and whether it clips "N8" with
+// them; 0 and false for a row that does not exist.
+int ClipCaseOutlines(int row) noexcept;
+bool ClipCaseClipsBackWall(int row) noexcept;
+
 }  // namespace ductform::gen::tee::two_sided
