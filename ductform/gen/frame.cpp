@@ -116,6 +116,14 @@ constexpr PairKeys kRoundBranchKeys{{
     {"H1", "D2", "Z2", "H3"},
 }};
 
+// The round-to-rectangular transition: the record each pair of types receives from the stored
+// D1, W2, H2, S2, Z2, L2 (the last slot is cleared for every pair).
+constexpr PairKeys kRoundRectKeys{{
+    {"D1", "W2", "H2", "S2", "L2"},
+    {"D1", "W2", "H2", "S2", "Z2"},
+    {"D1", "W2", "H2", "Z2", "L2"},
+}};
+
 // The cable-rack vertical elbows: four sizes guarded, the angle in the last slot never read; a
 // bad type leaves the caller's pointer. The side view mirrors in the x axis, the plans in y.
 constexpr FrameRow RackVerticalElbowRow(std::string_view code, KXFittingGenerator generator)
@@ -593,6 +601,21 @@ constexpr std::array kFrameRows{
                                "views; the end and side views have the main duct's end centre "
                                "as a connection point inside the outline; most groups take the "
                                "style the previous call left",
+    },
+    FrameRow{
+        .code = "LJD411",
+        .generator = &LJD411,
+        .keys = {"D1", "W2", "H2", "S2", "Z2", "L2"},
+        .recordLength = 6,
+        .guardedFields = Bits({0, 1, 2}),
+        .readFields = Bits({0, 1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{6, 5, TypeRelation::MirrorY}},
+        .relationCount = 2,
+        .invariantExceptions = "a record per representation pair; the end views' connection "
+                               "points are the two ends' centres, inside the outline; the side "
+                               "views' rim stands edge-on past it",
+        .pairKeys = &kRoundRectKeys,
     },
     SquareCornerRow("LJD12B", &LJD12B),
     SquareCornerRow("LJD12BK", &LJD12BK),

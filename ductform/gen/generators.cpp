@@ -67,6 +67,7 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD14A", &LJD14A},
     GeneratorRow{"LJD141", &LJD141},
     GeneratorRow{"LJD151", &LJD151},
+    GeneratorRow{"LJD411", &LJD411},
 };
 
 }  // namespace

@@ -297,6 +297,10 @@ DUCTFORM_API std::int32_t LJD141(std::uint32_t type, const double* record,
 // R3, Z2, Z3, L1, L2, L3, F1, F2, F3, S3; seventeen values). Sets no draw style on entry.
 DUCTFORM_API std::int32_t LJD151(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
+// Round-to-rectangular transition (stored record: D1, W2, H2, S2, Z2, L2; the main plug-in hands
+// types 1/2 D1, W2, H2, S2, L2, types 3/4 D1, W2, H2, S2, Z2 and types 5/6 D1, W2, H2, Z2, L2).
+DUCTFORM_API std::int32_t LJD411(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
 
 }  // extern "C"
 

@@ -48,6 +48,7 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD141", L"W1:800|H1:500|W2:300|H2:250|Z2:40|W4:400|S4:20|Z4:0|L2:300|L4:100"},
     {"LJD151", L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:350|R2:200|R3:250|Z2:20|Z3:-10|L1:100|"
                L"L2:80|L3:90|F1:25|F2:30|F3:35|S3:50"},
+    {"LJD411", L"D1:300|W2:400|H2:250|S2:20|Z2:-30|L2:500"},
     {"LJD420", L"D1:300|D2:300|L1:100|L2:150|B:50|R2:60000|A2:90"},
     {"LJD421", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD420x", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
@@ -462,6 +463,12 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         options.mayStandOutside = plan        ? std::vector<std::wstring>{L"N1", L"N2", L"N3"}
                                   : type <= 4 ? std::vector<std::wstring>{L"N2", L"N3"}
                                               : std::vector<std::wstring>{L"N9"};
+    } else if (code == "LJD411") {
+        // The side views' rim stands edge-on past the outline; the end views' points are the
+        // ends' centres.
+        options.connectionsOnHiding = type != 3 && type != 4;
+        if (type != 3 && type != 4)
+            options.mayStandOutside = {L"N1"};
     } else if (code == "LJD470") {
         options.connectionsOnHiding = plan;
     } else if (code == "LJD461") {
@@ -695,6 +702,9 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
           L"L3:90|F1:25|F2:30|F3:35|S3:50",
           L"W1:500|H1:300|W2:400|H2:200|W3:250|H3:300|R2:200|R3:300|Z2:-30|Z3:40|L1:50|L2:60|"
           L"L3:70|F1:20|F2:25|F3:30|S3:-80"}},
+        {"LJD411",
+         {L"D1:300|W2:400|H2:250|S2:20|Z2:-30|L2:500", L"D1:400|W2:300|H2:400|S2:0|Z2:0|L2:300",
+          L"D1:250|W2:500|H2:200|S2:-250|Z2:100|L2:600"}},
         {"LJD141",
          {L"W1:800|H1:500|W2:300|H2:250|Z2:40|W4:400|S4:20|Z4:0|L2:300|L4:100",
           L"W1:600|H1:300|W2:400|H2:300|Z2:0|W4:300|S4:-150|Z4:0|L2:200|L4:25",
