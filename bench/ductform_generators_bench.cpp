@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -162,6 +164,14 @@ std::vector<Call> Calls()
                           90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
             } else if (code == "LJD141") {
                 record = {800, 500, 300, 250, 40, 0, 0, 400, 0, 20, 30, 300, 100};
+            } else if (code == "LJD151") {
+                record = {600, 400, 300, 300, 400, 350, 200, 250, 20, -10, 100, 80, 90, 25, 30,
+                          35, 50};
+            } else if (code == "LJD411") {
+                // Each pair's own record of D1 300, W2 400, H2 250, S2 20, Z2 -30, L2 500.
+                record = type <= 2   ? Record{300, 400, 250, 20, 500}
+                         : type <= 4 ? Record{300, 400, 250, 20, -30}
+                                     : Record{300, 400, 250, -30, 500};
             }
             calls.push_back({code, type, record});
         }
@@ -243,8 +253,12 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
                             call.code == "LJD450y" || call.code == "LJD440x";
-        targets.push_back(
-            kx_bench::AtMostMs(name, outOfPlane || ringed ? 0.15 : section ? 0.2 : 0.05));
+        // The two-sided tee's end and side views and the transition's end views outline the
+        // union of their parts.
+        const bool unionView = (call.code == "LJD151" && call.type >= 3) ||
+                               (call.code == "LJD411" && (call.type == 3 || call.type == 4));
+        targets.push_back(kx_bench::AtMostMs(
+            name, unionView ? 0.3 : outOfPlane || ringed ? 0.15 : section ? 0.2 : 0.05));
     }
     // The ringed elbows with a ring count just under the cap (9997 rings) and just past it.
     const Record nearCap{200, 200, 90, 3184, 1};
@@ -612,5 +626,58 @@ std::vector<kx_bench::Target> RegisterBuilderRuns()
 }
 
 const kx_bench::Targets g_builderTargets(RegisterBuilderRuns());
+
+// The views outlined as the union of their parts, call by call: the two-sided tee's side view of
+// the clip case with the most cuts (its silhouette, three further outlines and the near flange)
+// and the transition's end views. Each run reports the median and the 99th percentile of 2,000
+// single calls in microseconds ("p50_us", "p99_us"); the median must stay within 300 µs (the
+// 99th percentile is to stay within 600 µs).
+void BM_UnionViewPercentiles(benchmark::State& state, KXFittingGenerator generator,
+                             std::uint32_t type, Record record)
+{
+    std::vector<double> micros;
+    // The library keeps freed records for the next calls: the figures are of a warm library.
+    for (int i = 0; i < 200; ++i) {
+        KXGroup* list = nullptr;
+        benchmark::DoNotOptimize(generator(type, record.data(), &list));
+        KXFreeGroupAll(&list);
+    }
+    for (auto _ : state) {
+        micros.clear();
+        for (int i = 0; i < 2000; ++i) {
+            const auto started = std::chrono::steady_clock::now();
+            KXGroup* list = nullptr;
+            benchmark::DoNotOptimize(generator(type, record.data(), &list));
+            KXFreeGroupAll(&list);
+            micros.push_back(std::chrono::duration<double, std::micro>(
+                                 std::chrono::steady_clock::now() - started)
+                                 .count());
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+std::vector<kx_bench::Target> RegisterUnionViewRuns()
+{
+    const Record fiveCuts{400, 400, 200, 100, 300, 100, 50, 50, -300, -150, 100, 80, 90, 25, 0,
+                          0, 0};
+    const std::tuple<const char*, KXFittingGenerator, std::uint32_t, Record> runs[] = {
+        {"BM_UnionViewPercentiles/LJD151/5/five-cuts", &LJD151, 5u, fiveCuts},
+        {"BM_UnionViewPercentiles/LJD411/3", &LJD411, 3u, Record{300, 400, 250, 20, -30}},
+        {"BM_UnionViewPercentiles/LJD411/4", &LJD411, 4u, Record{300, 400, 250, 20, -30}},
+    };
+    std::vector<kx_bench::Target> targets;
+    for (const auto& [name, generator, type, record] : runs) {
+        benchmark::RegisterBenchmark(name, BM_UnionViewPercentiles, generator, type, record)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        targets.push_back(kx_bench::AtMostMs(name, 2000 * 0.3));
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_unionViewTargets(RegisterUnionViewRuns());
 
 }  // namespace

@@ -84,6 +84,8 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
         return 3;  // the tees: end 1, branch, end 2
     if (code == "LJD140" || code == "LJD14A" || code == "LJD141")
         return 3;  // the rectangular tees: inlet, branch, outlet (or the main duct's two points)
+    if (code == "LJD151")
+        return 3;  // the two-sided tee: main duct, branch 2, branch 3
     if (code == "LJDF40" || code == "LJDF50" || code == "LJDF5A" || code == "LJDF60" ||
         code == "LJDF6A")
         return 3;  // the rack's tee and branches: branch end and both run ends
@@ -173,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t result = row.generator(type, record, &list);
     // A branch or cross takes well under 50 ms whatever its sizes: its rung count is bounded.
     // So does a rectangular tee: it builds a fixed number of items.
-    const bool rectTee = row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD141";
+    const bool rectTee = row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD141" ||
+                         row.code == "LJD151" || row.code == "LJD411";
     if ((!pairs.empty() || rectTee) &&
         std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50))
         std::abort();
@@ -188,8 +191,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
         const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
+        // Views outlined as the union of their parts have no outline where sizes far apart
+        // leave the union's pieces open.
         const bool threePartView =
-            (row.code == "LJD140" || row.code == "LJD14A") && type >= 3 && type <= 6;
+            ((row.code == "LJD140" || row.code == "LJD14A") && type >= 3 && type <= 6) ||
+            row.code == "LJD151" || (row.code == "LJD411" && (type == 3 || type == 4));
         Check(list, frame != nullptr && frame->mayHaveMarkers, ExpectedConnections(row.code, type),
               threePartView);
     } else if (result != -1 || list != nullptr) {
