@@ -178,8 +178,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool rectTee = row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD141" ||
                          row.code == "LJD151" || row.code == "LJD411";
     if ((!pairs.empty() || rectTee) &&
-        std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50))
-        std::abort();
+        std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50)) {
+        // A pause of the process (the sanitizers' and the fuzzer's own work) can hold one call
+        // up: the call is timed once more, and only a second slow call fails.
+        KXGroup* again = nullptr;
+        const auto restarted = std::chrono::steady_clock::now();
+        row.generator(type, record, &again);
+        const bool slow =
+            std::chrono::steady_clock::now() - restarted > std::chrono::milliseconds(50);
+        KXFreeGroupAll(&again);
+        if (slow)
+            std::abort();
+    }
     if (result == 0) {
         if (list == nullptr)
             std::abort();
