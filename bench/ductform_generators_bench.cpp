@@ -3,6 +3,7 @@
 // Each run reports the heap allocations per call (the generators build many small items).
 #include "bench/bench_targets.h"
 #include "ductform/gen/arms/arm_sections.h"
+#include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
 #include "ductform/sheet/builder_rows.h"
 #include "host/base/modules.h"
@@ -53,13 +54,22 @@ void* realloc(void* block, std::size_t size)
 
 namespace {
 
-using Record = std::array<double, 21>;  // as long as the longest record of the table
+using Record = std::array<double, ductform::gen::kMaxRecordLength>;  // the longest record
 
 struct Call {
     std::string code;
     std::uint32_t type;
     Record record;
 };
+
+// The cross with square branches (branch 2 decides), and with slanted ones that branch 4's
+// setback exchanges.
+constexpr Record kCrossSquare{600, 400, 300, 300, 400, 400, 250, 300, -99999, -99999,
+                              90,  90,  0,   0,   300, 300, 0,   0,   0,      1500,
+                              50,  50,  50,  50,  25,  25,  25,  25};
+constexpr Record kCrossExchanged{800, 400, 250, 250, 400, 350, 300, 300, 260, 320,
+                                 45,  60,  -20, -250, 350, 400, 10, 20, -30, 1900,
+                                 60,  30,  50,  40,  25,  30,  25, 20};
 
 // The record each code is drawn from in each view: the sizes the tests' cases use.
 std::vector<Call> Calls()
@@ -172,6 +182,12 @@ std::vector<Call> Calls()
                 record = type <= 2   ? Record{300, 400, 250, 20, 500}
                          : type <= 4 ? Record{300, 400, 250, 20, -30}
                                      : Record{300, 400, 250, -30, 500};
+            } else if (code == "LJD150") {
+                // The Y-branch with both branches slanted (the face-on builders in the views).
+                record = {500, 300, 250, 200, 300, 300, 0,  0,  0,  30, -20, 45,
+                          60,  900, 700, 80,  80,  90,  70, 25, 30,  25, 0,  0};
+            } else if (code == "LJD170") {
+                record = kCrossSquare;
             }
             calls.push_back({code, type, record});
         }
@@ -253,12 +269,17 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
                             call.code == "LJD450y" || call.code == "LJD440x";
-        // The two-sided tee's end and side views and the transition's end views outline the
-        // union of their parts.
-        const bool unionView = (call.code == "LJD151" && call.type >= 3) ||
+        // The views of the Y-branch and the cross assemble three or four builders' parts; the
+        // two-sided tee's end and side views and the transition's end views outline the union
+        // of their parts.
+        const bool partsView = ((call.code == "LJD150" || call.code == "LJD170" ||
+                                 call.code == "LJD151") &&
+                                call.type >= 3) ||
                                (call.code == "LJD411" && (call.type == 3 || call.type == 4));
-        targets.push_back(kx_bench::AtMostMs(
-            name, unionView ? 0.3 : outOfPlane || ringed ? 0.15 : section ? 0.2 : 0.05));
+        targets.push_back(kx_bench::AtMostMs(name, partsView              ? 0.3
+                                                   : outOfPlane || ringed ? 0.15
+                                                   : section              ? 0.2
+                                                                          : 0.05));
     }
     // The ringed elbows with a ring count just under the cap (9997 rings) and just past it.
     const Record nearCap{200, 200, 90, 3184, 1};
@@ -276,6 +297,68 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
 }
 
 const kx_bench::Targets g_targets(RegisterGeneratorRuns());
+
+// The tail of single calls: each iteration times one call, and the counters give the median and
+// the 99th percentile of those times in microseconds (the views of the Y-branch and the cross: p99
+// within 600 µs).
+void GenerateTail(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
+                  Record record)
+{
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        KXGroup* list = nullptr;
+        benchmark::DoNotOptimize(generator(type, record.data(), &list));
+        KXFreeGroupAll(&list);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
+                .count());
+    }
+    if (micros.empty())
+        return;
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+}
+
+int RegisterYBranchTailRuns()
+{
+    for (const Call& call : Calls()) {
+        if (call.code != "LJD150" || call.type < 3)
+            continue;
+        const std::string name = "BM_GenerateTail/LJD150/" + std::to_string(call.type);
+        benchmark::RegisterBenchmark(name.c_str(), GenerateTail, &LJD150, call.type, call.record)
+            ->Iterations(2000)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return 0;
+}
+
+const int g_yBranchTailRuns = RegisterYBranchTailRuns();
+
+// "BM_Cross/<record>/<type>": plans within 50 µs, views within 300 µs (their p99 within 600 µs,
+// read from the counter).
+std::vector<kx_bench::Target> RegisterCrossRuns()
+{
+    std::vector<kx_bench::Target> targets;
+    for (const auto& [label, record] :
+         {std::pair{"square", kCrossSquare}, std::pair{"exchanged", kCrossExchanged}}) {
+        for (std::uint32_t type = 1; type <= 6; ++type) {
+            const std::string name =
+                std::string("BM_Cross/") + label + "/" + std::to_string(type);
+            benchmark::RegisterBenchmark(name.c_str(), GenerateTail, &LJD170, type, record)
+                ->Unit(benchmark::kMicrosecond);
+            targets.push_back(kx_bench::AtMostMs(name, type <= 2 ? 0.05 : 0.3));
+        }
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_crossTargets(RegisterCrossRuns());
 
 // The rung plan of a long straight rack: 16 rungs at L 4800, within 60 µs plus 1 µs a rung.
 std::vector<kx_bench::Target> RegisterLongRackRun()
@@ -627,53 +710,78 @@ std::vector<kx_bench::Target> RegisterBuilderRuns()
 
 const kx_bench::Targets g_builderTargets(RegisterBuilderRuns());
 
-// The views outlined as the union of their parts, call by call: the two-sided tee's side view of
-// the clip case with the most cuts (its silhouette, three further outlines and the near flange)
-// and the transition's end views. Each run reports the median and the 99th percentile of 2,000
-// single calls in microseconds ("p50_us", "p99_us"); the median must stay within 300 µs (the
-// 99th percentile is to stay within 600 µs).
-void BM_UnionViewPercentiles(benchmark::State& state, KXFittingGenerator generator,
-                             std::uint32_t type, Record record)
+}  // namespace
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// A view drawn call by call, every call timed on its own (the branch tees' three-part views as
+// "BM_TeeView/<code>/<angle>/<type>"), with the median and the 99th percentile of the calls as
+// counters p50_us and p99_us (goals 300 and 600 µs); the report checks the mean against 300 µs.
+void DrawTeeView(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
+                 Record record)
 {
     std::vector<double> micros;
-    // The library keeps freed records for the next calls: the figures are of a warm library.
-    for (int i = 0; i < 200; ++i) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         KXGroup* list = nullptr;
         benchmark::DoNotOptimize(generator(type, record.data(), &list));
         KXFreeGroupAll(&list);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
-    for (auto _ : state) {
-        micros.clear();
-        for (int i = 0; i < 2000; ++i) {
-            const auto started = std::chrono::steady_clock::now();
-            KXGroup* list = nullptr;
-            benchmark::DoNotOptimize(generator(type, record.data(), &list));
-            KXFreeGroupAll(&list);
-            micros.push_back(std::chrono::duration<double, std::micro>(
-                                 std::chrono::steady_clock::now() - started)
-                                 .count());
-        }
-    }
+    if (micros.empty())
+        return;
     std::sort(micros.begin(), micros.end());
     state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
 }
 
+std::vector<kx_bench::Target> RegisterTeeViewRuns()
+{
+    // The worked tee, and a slanted branch with heights of their own.
+    const Record square{600, 400, 300, 300, 400, 400, -99999, 0,  1200, 20, -10,
+                        90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
+    const Record slanted{400, 300, 200, 300, 300, 300, 150, 0,  1400, 30, -20,
+                         45,  300, 50,  40,  30,  20,  25,  30, 0,    0};
+    std::vector<kx_bench::Target> targets;
+    for (const auto& [code, generator] :
+         {std::pair{"LJD140", &LJD140}, std::pair{"LJD14A", &LJD14A}}) {
+        for (const auto& [angle, record] : {std::pair{"90", square}, std::pair{"45", slanted}}) {
+            for (std::uint32_t type = 3; type <= 6; ++type) {
+                const std::string name =
+                    std::string("BM_TeeView/") + code + "/" + angle + "/" + std::to_string(type);
+                benchmark::RegisterBenchmark(name.c_str(), DrawTeeView, generator, type, record)
+                    ->Unit(benchmark::kMicrosecond);
+                targets.push_back(kx_bench::AtMostMs(name, 0.3));
+            }
+        }
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_teeViewTargets(RegisterTeeViewRuns());
+
+// The views outlined as the union of their parts, through the same timed calls: the two-sided
+// tee's side view of the clip case with the most cuts (its silhouette, three further outlines and
+// the near flange) and the transition's end views.
 std::vector<kx_bench::Target> RegisterUnionViewRuns()
 {
     const Record fiveCuts{400, 400, 200, 100, 300, 100, 50, 50, -300, -150, 100, 80, 90, 25, 0,
                           0, 0};
     const std::tuple<const char*, KXFittingGenerator, std::uint32_t, Record> runs[] = {
-        {"BM_UnionViewPercentiles/LJD151/5/five-cuts", &LJD151, 5u, fiveCuts},
-        {"BM_UnionViewPercentiles/LJD411/3", &LJD411, 3u, Record{300, 400, 250, 20, -30}},
-        {"BM_UnionViewPercentiles/LJD411/4", &LJD411, 4u, Record{300, 400, 250, 20, -30}},
+        {"BM_UnionView/LJD151/five-cuts/5", &LJD151, 5u, fiveCuts},
+        {"BM_UnionView/LJD411/3", &LJD411, 3u, Record{300, 400, 250, 20, -30}},
+        {"BM_UnionView/LJD411/4", &LJD411, 4u, Record{300, 400, 250, 20, -30}},
     };
     std::vector<kx_bench::Target> targets;
     for (const auto& [name, generator, type, record] : runs) {
-        benchmark::RegisterBenchmark(name, BM_UnionViewPercentiles, generator, type, record)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-        targets.push_back(kx_bench::AtMostMs(name, 2000 * 0.3));
+        benchmark::RegisterBenchmark(name, DrawTeeView, generator, type, record)
+            ->Unit(benchmark::kMicrosecond);
+        targets.push_back(kx_bench::AtMostMs(name, 0.3));
     }
     return targets;
 }

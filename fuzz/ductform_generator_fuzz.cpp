@@ -4,7 +4,7 @@
 // without a crash or a leak; a result of 0 delivers a list that keeps the rules every generated
 // list keeps (item kinds 1-5, and marker points of kind 99 where the code's frame row allows
 // them; meaning codes 0-4, at least one visible and one hiding node, two connection points, three
-// for the tees), and
+// for the tees, four for the crosses), and
 // a failure leaves no list. Besides sizes, the values include the size limits exactly, the
 // default request -99999 and the angles 0, 90, 180 and 360.
 #include "ductform/gen/frame.h"
@@ -76,7 +76,7 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
 {
     if (code == "LRDF0" || code == "LRDF1")
         return type == 3 || type == 4 ? 1 : 0;
-    if (code == "LJD470")
+    if (code == "LJD470" || code == "LJD170")
         return 4;
     if (code == "LJD461")
         return 3;
@@ -86,6 +86,8 @@ int ExpectedConnections(std::string_view code, std::uint32_t type)
         return 3;  // the rectangular tees: inlet, branch, outlet (or the main duct's two points)
     if (code == "LJD151")
         return 3;  // the two-sided tee: main duct, branch 2, branch 3
+    if (code == "LJD150")
+        return 3;  // the Y-branch: inlet, branch 2, branch 3
     if (code == "LJDF40" || code == "LJDF50" || code == "LJDF5A" || code == "LJDF60" ||
         code == "LJDF6A")
         return 3;  // the rack's tee and branches: branch end and both run ends
@@ -159,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KXSetProject(in.Byte() % 2 == 0 ? 1 : 2);
     SetRVMFlag(in.Byte() % 4 == 0 ? 1 : 0);
     // As long as the longest record of the table.
-    double record[21];
+    double record[ductform::gen::kMaxRecordLength];
     for (double& value : record)
         value = in.Value();
 
@@ -176,7 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A branch or cross takes well under 50 ms whatever its sizes: its rung count is bounded.
     // So does a rectangular tee: it builds a fixed number of items.
     const bool rectTee = row.code == "LJD140" || row.code == "LJD14A" || row.code == "LJD141" ||
-                         row.code == "LJD151" || row.code == "LJD411";
+                         row.code == "LJD151" || row.code == "LJD411" || row.code == "LJD150" ||
+                         row.code == "LJD170";
     if ((!pairs.empty() || rectTee) &&
         std::chrono::steady_clock::now() - started > std::chrono::milliseconds(50)) {
         // A pause of the process (the sanitizers' and the fuzzer's own work) can hold one call
@@ -203,9 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ductform::gen::FrameRow* frame = ductform::gen::FindFrameRow(row.code);
         // Views outlined as the union of their parts have no outline where sizes far apart
         // leave the union's pieces open.
-        const bool threePartView =
-            ((row.code == "LJD140" || row.code == "LJD14A") && type >= 3 && type <= 6) ||
-            row.code == "LJD151" || (row.code == "LJD411" && (type == 3 || type == 4));
+        const bool threePartView = ((row.code == "LJD140" || row.code == "LJD14A" ||
+                                     row.code == "LJD150" || row.code == "LJD170") &&
+                                    type >= 3 && type <= 6) ||
+                                   row.code == "LJD151" ||
+                                   (row.code == "LJD411" && (type == 3 || type == 4));
         Check(list, frame != nullptr && frame->mayHaveMarkers, ExpectedConnections(row.code, type),
               threePartView);
     } else if (result != -1 || list != nullptr) {

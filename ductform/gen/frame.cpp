@@ -579,8 +579,9 @@ constexpr std::array kFrameRows{
                                "on its axis, away from the outline of what the tee adds; in the "
                                "section both main-duct points are the main duct's centre; the end "
                                "views relate by their points only (type 6 lists type 5's points "
-                               "mirrored in the y axis, in reverse order) and draw the branch's "
-                               "flange and the transition past the outline of one end",
+                               "mirrored in the y axis, in reverse order); the section's flange "
+                               "stands edge-on past the outline, and type 6's ticks mark the "
+                               "main duct's points on its axis",
     },
     FrameRow{
         .code = "LJD151",
@@ -652,6 +653,55 @@ constexpr std::array kFrameRows{
         .relationCount = 1,
         .invariantExceptions = "plan: the end faces stand past the sides as flanges; views along "
                                "an arm: the end's centre is a connection point inside the outline",
+    },
+    FrameRow{
+        .code = "LJD150",
+        .generator = &LJD150,
+        // Positions 6 to 8 (stored under "-9") are written by the call: the area share and the
+        // two inner radii.
+        .keys = {"W1", "H1", "W2", "H2", "W3", "H3", "-9", "-9", "-9", "Z2", "Z3", "A2",
+                 "A3", "R2", "R3", "S3", "L1", "L2", "L3", "F1", "F2", "F3", "QW2", "QW3"},
+        .recordLength = 24,
+        .guardedFields = Bits({0, 1, 2, 3, 4, 5}),
+        .readFields = ((1u << 24) - 1u) & ~Bits({6, 7, 8}),
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX},
+                      TypeLink{4, 3, TypeRelation::PointsMirrorY},
+                      TypeLink{6, 5, TypeRelation::PointsMirrorY}},
+        .relationCount = 3,
+        .connectionCount = 3,
+        .invariantExceptions =
+            "plan: the flanges stand edge-on past the outline; end views: the inlet's centre is a "
+            "connection point inside the outline; views: the hiding outline is empty when no "
+            "piece of the three ends' outlines lies outside the others, and the side view from "
+            "branch 2's side has none when the inlet's outline leaves no piece outside the two "
+            "branches' (its candidates are taken in turn, each only after the one before it "
+            "counted, so the view is handed out without a mask rather than with one of the "
+            "branches alone); the branches' edge-on flanges stand past the outline in the side "
+            "views",
+    },
+    FrameRow{
+        .code = "LJD170",
+        .generator = &LJD170,
+        // s2 and s4 (the branches' shares of W1) have no key of their own in the main plug-in.
+        .keys = {"W1", "H1", "W2", "H2", "W3", "H3", "W4", "H4", "s2", "s4", "A2", "A4", "S3",
+                 "S4", "R2", "R4", "Z2", "Z3", "Z4", "L3", "LL1", "LL2", "LL3", "LL4", "F1", "F2",
+                 "F3", "F4"},
+        .recordLength = 28,
+        .guardedFields = Bits({0, 1, 2, 3, 4, 5, 6, 7}),
+        .readFields = (1u << 28) - 1u,
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}},
+        .relationCount = 1,
+        .connectionCount = 4,
+        .invariantExceptions = "plan: the end faces stand edge-on past the outline with their "
+                               "rims; end views: the main duct's centre is a connection point "
+                               "inside the outline; views: the flanges stand edge-on past their "
+                               "builders' outlines, the side views' port builder insets its "
+                               "fillets by one drawing unit at either project unit, and the "
+                               "hiding outline is empty where the boundary of the four outlines' "
+                               "union does not close",
     },
 };
 

@@ -68,6 +68,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD141", &LJD141},
     GeneratorRow{"LJD151", &LJD151},
     GeneratorRow{"LJD411", &LJD411},
+    GeneratorRow{"LJD150", &LJD150},
+    GeneratorRow{"LJD170", &LJD170},
 };
 
 }  // namespace

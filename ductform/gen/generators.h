@@ -301,6 +301,16 @@ DUCTFORM_API std::int32_t LJD151(std::uint32_t type, const double* record,
 // types 1/2 D1, W2, H2, S2, L2, types 3/4 D1, W2, H2, S2, Z2 and types 5/6 D1, W2, H2, Z2, L2).
 DUCTFORM_API std::int32_t LJD411(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
+// Rectangular Y-branch (record: W1, H1, W2, H2, W3, H3, three values written back (the area
+// share, the inner radii of branches 2 and 3), Z2, Z3, A2, A3, R2, R3, S3, L1, L2, L3, F1, F2,
+// F3, QW2, QW3; 24 values).
+DUCTFORM_API std::int32_t LJD150(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+// Rectangular cross (record: W1, H1, W2, H2, W3, H3, W4, H4, s2, s4, A2, A4, S3, S4, R2, R4, Z2,
+// Z3, Z4, L3, LL1-LL4, F1-F4; 28 values). Shares s2, s4 of -99999 are computed from the ends'
+// areas and written back into positions 8 and 9; the customer flag takes LL1-LL4 and F1-F4 as 0.
+DUCTFORM_API std::int32_t LJD170(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
 
 }  // extern "C"
 

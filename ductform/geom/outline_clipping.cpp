@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -350,6 +351,46 @@ KeptCrossing& Kept()
     return kept;
 }
 
+}  // namespace
+
+// KXOffsetOutline; leftSides, when given, receives the inside test of every ring segment's left
+// side, or, when it holds one answer per segment, gives them (they do not depend on the offset).
+int OffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* oneSegment,
+                  std::vector<int>* leftSides) noexcept;
+
+namespace {
+
+// An outline grown or shrunk by a clipping, with what the clipping reads of it, kept while a
+// GrownOutlineReuse lives.
+struct GrownOutline {
+    ReadValues values;  // the source outline's kinds and values
+    double offset = 0.0;
+    double factor = 0.0;
+    bool failed = false;  // it could not be built: a positive offset opens gaps instead
+    KXGroup* grown = nullptr;
+    FlatOutline flat;
+    std::vector<Partner> partners;
+    int partnerCount = 0;
+    std::vector<int> leftSides;  // the inside tests of the ring's segments, for any offset
+    ~GrownOutline() { KXFreeGroupAll(&grown); }
+};
+
+struct GrownReuse {
+    bool active = false;
+    std::vector<std::unique_ptr<GrownOutline>> kept;
+    std::vector<const KXEntity*> items;  // the source outline's items, listed per call
+};
+
+// Main thread only, as the library's state; empty while no GrownOutlineReuse lives.
+GrownReuse& Reuse()
+{
+    static GrownReuse reuse;
+    return reuse;
+}
+
+// The most outlines a scope keeps: a view clips against a handful.
+constexpr std::size_t kKeptGrown = 8;
+
 enum class Style { Identity, Marked, None };
 
 class Clipper {
@@ -366,7 +407,6 @@ public:
     {
         KXFreeGroupAll(&m_straight);
         KXFreeGroupAll(&m_crossing);
-        KXFreeGroupAll(&m_offsetOutline);
     }
 
     // The disjoint test and the work copies; false when a copy cannot be made.
@@ -375,6 +415,13 @@ public:
     int Finish(KXGroup** out, int* count);
 
 private:
+    // The outline grown by the offset as a living GrownOutlineReuse keeps it; null when none
+    // does or it keeps no such outline.
+    // sides receives the ring's inside tests when it keeps the outline grown by another offset.
+    const GrownOutline* KeptGrown(const KXGroup* outline, std::vector<int>* sides) const;
+    // Builds the outline grown by the offset into grown; false when the outline cannot be made
+    // straight.
+    bool Grow(const KXGroup* outline, GrownOutline& grown);
     Style StyleOf(bool inside) const
     {
         if (!inside) {
@@ -408,14 +455,12 @@ private:
     double m_trim = 0.0;
     KXGroup* m_straight = nullptr;
     KXGroup* m_crossing = nullptr;
-    KXGroup* m_offsetOutline = nullptr;
+    std::unique_ptr<GrownOutline> m_grown;         // the grown outline, when no scope keeps it
     FlatOutline m_crossingFlat;                    // of an outline with ellipses
     const FlatOutline* m_crossingTable = nullptr;  // what the target is cut at, before any offset
-    FlatOutline m_offsetFlat;
     const FlatOutline* m_test = nullptr;      // what pieces are classified against
     std::vector<Partner> m_crossingPartners;  // of an outline with ellipses
     const std::vector<Partner>* m_crossingPartnerList = nullptr;
-    std::vector<Partner> m_offsetPartners;
     const std::vector<Partner>* m_partners = nullptr;  // what target items are cut at
     int m_partnerCount = 0;
     KXGroup* m_first = nullptr;
@@ -472,24 +517,85 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     m_disjoint =
         target->head == nullptr ||
         Disjoint(m_boundaryFlag, *m_crossingTable, *m_crossingPartnerList, target, m_points) == -1;
-    // The straight outline serves only the offset outline.
-    if (std::fabs(m_offset) > kLeastOffset) {
-        if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
-            return false;
-        int oneSegment = 0;
-        if (KXOffsetOutline(m_offset, m_straight, &m_offsetOutline, &oneSegment) != 0)
-            m_trim = m_offset;
-    }
     m_test = m_crossingTable;
     m_partners = m_crossingPartnerList;
     m_partnerCount = static_cast<int>(m_crossingTable->items.size());
-    if (m_offsetOutline != nullptr) {
-        ReadOutline(m_offsetOutline, m_offsetFlat);
-        m_test = &m_offsetFlat;
+    if (std::fabs(m_offset) <= kLeastOffset)
+        return true;
+    auto made = std::make_unique<GrownOutline>();
+    const GrownOutline* grown = KeptGrown(outline, &made->leftSides);
+    if (grown == nullptr) {
+        if (!Grow(outline, *made))
+            return false;
+        grown = made.get();
+        GrownReuse& reuse = Reuse();
+        // Only lines, circles and arcs: the kept values are all that is compared of them.
+        const auto comparable = [&] {
+            return std::all_of(reuse.items.begin(), reuse.items.end(), [](const KXEntity* item) {
+                return item->kind == kKindLine || item->kind == kKindCircle ||
+                       item->kind == kKindArc;
+            });
+        };
+        if (reuse.active && reuse.kept.size() < kKeptGrown && comparable()) {
+            made->values.Take(reuse.items);
+            reuse.kept.push_back(std::move(made));
+        } else {
+            m_grown = std::move(made);
+        }
+    }
+    if (grown->failed)
+        m_trim = m_offset;
+    if (grown->grown == nullptr)
+        return true;
+    m_test = &grown->flat;
+    if (m_offset > 0.0) {
+        m_partners = &grown->partners;
+        m_partnerCount = grown->partnerCount;
+    }
+    return true;
+}
+
+const GrownOutline* Clipper::KeptGrown(const KXGroup* outline, std::vector<int>* sides) const
+{
+    GrownReuse& reuse = Reuse();
+    if (!reuse.active)
+        return nullptr;
+    reuse.items.clear();
+    for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
+        if (node->item != nullptr)
+            reuse.items.push_back(node->item);
+    }
+    const GrownOutline* sameRing = nullptr;
+    for (const auto& kept : reuse.kept) {
+        if (kept->factor != m_factor || !kept->values.Match(reuse.items))
+            continue;
+        if (kept->offset == m_offset)
+            return kept.get();
+        sameRing = kept.get();
+    }
+    if (sameRing != nullptr)
+        *sides = sameRing->leftSides;
+    return nullptr;
+}
+
+bool Clipper::Grow(const KXGroup* outline, GrownOutline& grown)
+{
+    // The straight outline serves only the grown outline.
+    grown.offset = m_offset;
+    grown.factor = m_factor;
+    int count = 0;
+    if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
+        return false;
+    int oneSegment = 0;
+    if (OffsetOutline(m_offset, m_straight, &grown.grown, &oneSegment, &grown.leftSides) != 0) {
+        grown.failed = true;
+        return true;
+    }
+    if (grown.grown != nullptr) {
+        ReadOutline(grown.grown, grown.flat);
         if (m_offset > 0.0) {
-            m_offsetPartners = PartnersOf(m_offsetFlat, kBoxMargin * m_factor);
-            m_partners = &m_offsetPartners;
-            m_partnerCount = ItemCount(m_offsetOutline);
+            grown.partners = PartnersOf(grown.flat, kBoxMargin * m_factor);
+            grown.partnerCount = ItemCount(grown.grown);
         }
     }
     return true;
@@ -940,10 +1046,11 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
     }
 }
 
-int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
-                    int* oneSegment) noexcept
+namespace ductform::geom {
+
+int OffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* oneSegment,
+                  std::vector<int>* leftSides) noexcept
 {
-    using namespace ductform::geom;
     using ductform::kKindLine;
     if (out != nullptr)
         *out = nullptr;
@@ -1075,18 +1182,28 @@ int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
                 taken[chosen] = true;
                 ring.push_back(segments[chosen]);
             }
+            // The inside test of each segment's left side does not depend on the offset: given
+            // from an earlier call on the same ring, it is taken over.
+            const bool sidesGiven = leftSides != nullptr && leftSides->size() == ring.size();
             FlatOutline flat;
-            ReadOutline(straight, flat);
+            if (!sidesGiven) {
+                ReadOutline(straight, flat);
+                if (leftSides != nullptr)
+                    leftSides->clear();
+            }
             std::vector<kxcomn::esg::Line> shifted;
             shifted.reserve(ring.size());
-            for (Segment& segment : ring) {
+            for (std::size_t k = 0; k < ring.size(); ++k) {
+                Segment& segment = ring[k];
                 const Point middle{(segment.start.x + segment.end.x) / 2.0,
                                    (segment.start.y + segment.end.y) / 2.0};
                 double angle = 0.0;
                 if (Esg_get_angle(&segment.start, &segment.end, &angle) != 0)
                     return -1;
                 Point side = Add(middle, Scale(DirectionDeg(angle + 90.0), factor));
-                const int where = InsideFlat(flat, 1, 1, side);
+                const int where = sidesGiven ? (*leftSides)[k] : InsideFlat(flat, 1, 1, side);
+                if (leftSides != nullptr && !sidesGiven)
+                    leftSides->push_back(where);
                 if ((offset > 0.0 && where == 0) || (offset < 0.0 && where == -1))
                     side = Add(middle, Scale(DirectionDeg(angle - 90.0), factor));
                 kxcomn::esg::Line line{segment.start, segment.end};
@@ -1125,6 +1242,32 @@ int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
         return -1;
     }
 }
+
+}  // namespace ductform::geom
+
+int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* oneSegment) noexcept
+{
+    return ductform::geom::OffsetOutline(offset, straight, out, oneSegment, nullptr);
+}
+
+namespace ductform::geom {
+
+GrownOutlineReuse::GrownOutlineReuse() : m_owner(!Reuse().active)
+{
+    Reuse().active = true;
+}
+
+GrownOutlineReuse::~GrownOutlineReuse()
+{
+    if (!m_owner)
+        return;
+    GrownReuse& reuse = Reuse();
+    reuse.active = false;
+    reuse.kept.clear();
+    reuse.items.clear();
+}
+
+}  // namespace ductform::geom
 
 extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, int boundaryFlag,
                                    const KXGroup* outline, const KXGroup* target, KXGroup** out,

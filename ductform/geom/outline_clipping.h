@@ -39,3 +39,23 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
 // group (line type "R", width "N", meaning 1) in *out; -1 when no ring can be built.
 int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
                     int* oneSegment) noexcept;
+
+namespace ductform::geom {
+
+// While one lives, the clippings keep every outline they grow or shrink and take it again when
+// asked for an outline with the same items, kinds and values, grown by the same offset at the
+// same project unit factor: a caller that clips against one outline grown by one amount several
+// times builds it once. The results are those without it. Main thread only; a scope opened
+// while another lives adds nothing, and the first one's end lets everything go.
+class GrownOutlineReuse {
+public:
+    GrownOutlineReuse();
+    ~GrownOutlineReuse();
+    GrownOutlineReuse(const GrownOutlineReuse&) = delete;
+    GrownOutlineReuse& operator=(const GrownOutlineReuse&) = delete;
+
+private:
+    bool m_owner;
+};
+
+}  // namespace ductform::geom

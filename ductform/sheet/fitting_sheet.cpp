@@ -250,10 +250,16 @@ std::vector<FittingCall> SampleCalls()
                                25, 25};
             } else if (code == "LJD411") {
                 // The record of the pair of types: D1 150, W2 200, H2 125, S2 10, Z2 -15, L2 250.
-                using Record = std::array<double, 21>;
+                using Record = decltype(call.record);
                 call.record = type <= 2   ? Record{150, 200, 125, 10, 250}
                               : type <= 4 ? Record{150, 200, 125, 10, -15}
                                           : Record{150, 200, 125, -15, 250};
+            } else if (code == "LJD150") {
+                call.record = {300, 200, 150, 150, 200, 200, 0,  0,  0,  10, -5, 90,
+                               60,  150, 400, 50,  50,  50,  50, 25, 25, 25, 0,  0};
+            } else if (code == "LJD170") {
+                call.record = {300, 200, 150, 150, 200, 200, 120, 120, -99999, -99999, 90, 90, 0, 0,
+                               150, 150, 0, 0, 0, 750, 25, 25, 25, 25, 20, 20, 20, 20};
             }
             calls.push_back(call);
         }

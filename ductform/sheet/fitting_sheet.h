@@ -4,6 +4,7 @@
 // Used by the sheet plug-in's command and by the generator tests.
 #pragma once
 
+#include "ductform/gen/frame.h"
 #include "ductform/model/entity_model.h"
 
 #include "host/base/result.h"
@@ -23,7 +24,7 @@ namespace ductform::sheet {
 struct FittingCall {
     std::string code;
     std::uint32_t type = 1;
-    std::array<double, 21> record{};  // as long as the longest record of the table
+    std::array<double, gen::kMaxRecordLength> record{};  // as long as the longest record
 };
 
 // Every code of the generator table in views 1-6, each on a typical record (the sizes of the

@@ -145,6 +145,18 @@ const std::multimap<std::string_view, Record> kRecords{
     {"LJD151", {400, 400, 200, 100, 200, 100, 50, 200, -300, -300, 100, 80, 90, 25, 0, 0, 50}},
     {"LJD151", {400, 400, 200, 100, 200, 100, 50, 50, -300, -300, 100, 80, 90, 25, 0, 0, -150}},
     {"LJD151", {400, 400, 200, 100, 200, 100, 50, 50, -300, -300, 100, 80, 90, 25, 0, 0, 0}},
+    // The Y-branch with both branches square (branch 2 leading) and slanted with branch 3's bend
+    // starting nearer the inlet (the branches exchanged while the plan is built).
+    {"LJD150", {600, 400, 300, 300, 400, 400, 0, 0, 0, 20, -10, 90, 90, 300, 300, 100, 100, 100,
+                100, 25, 25, 25, 0, 0}},
+    {"LJD150", {500, 300, 250, 200, 300, 300, 0, 0, 0, 30, -20, 45, 60, 900, 700, 80, 80, 90, 70,
+                25, 30, 25, 0, 0}},
+    // The cross with square branches, and slanted ones that branch 4's setback exchanges (the
+    // shares given, so that they scale).
+    {"LJD170", {600, 400, 300, 300, 400, 400, 250, 300, 166, 138, 90, 90, 0, 0, 300, 300, 0, 0, 0,
+                1500, 50, 50, 50, 50, 25, 25, 25, 25}},
+    {"LJD170", {800, 400, 250, 250, 400, 350, 300, 300, 260, 320, 45, 60, -20, -250, 350, 400, 10,
+                20, -30, 1900, 60, 30, 50, 40, 25, 30, 25, 20}},
 };
 
 // Codes handed a record of their own per pair of types (1/2, 3/4, 5/6): each pair's record. The
@@ -163,7 +175,8 @@ Record TenTimes(const gen::FrameRow& row, Record record)
 {
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "A" || key == "MS" || key == "MI" || key == "N")
+        if (key == "A2" || key == "A3" || key == "A4" || key == "A" || key == "MS" || key == "MI" ||
+            key == "N")
             continue;
         // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
         if (key == "SC" && row.code.starts_with("LMJD12"))

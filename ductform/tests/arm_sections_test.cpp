@@ -6,6 +6,7 @@
 #include "ductform/kernel/construction_items.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
+#include "ductform/tests/arm_pieces.h"
 #include "ductform/tests/generator_check.h"
 
 #include <gtest/gtest.h>
@@ -20,58 +21,10 @@ namespace {
 
 namespace dt = ductform::test;
 
-struct Piece {
-    std::wstring name;
-    int kind = 0;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // ends, in drawing order
-    double cx = 0, cy = 0, r = 0, sweep = 0;
-    int lineType = 0, width = 0;
-};
-
-std::vector<Piece> Pieces(const KXGroup* list)
-{
-    std::vector<Piece> out;
-    for (const dt::NodeView& n : dt::Nodes(list)) {
-        Piece p{n.name, n.kind};
-        p.lineType = static_cast<int>(n.lineType);
-        p.width = n.widthClass;
-        if (n.kind == ductform::kKindLine) {
-            p.x1 = n.v[0], p.y1 = n.v[1], p.x2 = n.v[3], p.y2 = n.v[4];
-        } else if (n.kind == ductform::kKindArc) {
-            p.cx = n.v[0], p.cy = n.v[1], p.r = n.v[3], p.sweep = n.v[5];
-            const double a1 = n.v[4] * std::numbers::pi / 180.0;
-            const double a2 = (n.v[4] + n.v[5]) * std::numbers::pi / 180.0;
-            p.x1 = p.cx + p.r * std::cos(a1), p.y1 = p.cy + p.r * std::sin(a1);
-            p.x2 = p.cx + p.r * std::cos(a2), p.y2 = p.cy + p.r * std::sin(a2);
-        }
-        out.push_back(p);
-    }
-    return out;
-}
-
-// The pieces whose name is the group name plus one running letter.
-std::vector<Piece> Group(const std::vector<Piece>& all, const std::wstring& name)
-{
-    std::vector<Piece> out;
-    for (const Piece& p : all) {
-        if (p.name.size() == name.size() + 1 && p.name.compare(0, name.size(), name) == 0)
-            out.push_back(p);
-    }
-    return out;
-}
-
-// A run of pieces that starts at (x, y), each joined to the next, given as its vertices.
-void ExpectPath(const std::vector<Piece>& run, std::vector<std::array<double, 2>> vertices,
-                const std::string& what)
-{
-    ASSERT_EQ(run.size() + 1, vertices.size()) << what;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        EXPECT_NEAR(run[i].x1, vertices[i][0], 1e-6) << what << " piece " << i << " start x";
-        EXPECT_NEAR(run[i].y1, vertices[i][1], 1e-6) << what << " piece " << i << " start y";
-        EXPECT_NEAR(run[i].x2, vertices[i + 1][0], 1e-6) << what << " piece " << i << " end x";
-        EXPECT_NEAR(run[i].y2, vertices[i + 1][1], 1e-6) << what << " piece " << i << " end y";
-    }
-}
+using dt::ExpectPath;
+using dt::Group;
+using dt::Piece;
+using dt::Pieces;
 
 // Signed area of a closed run (arcs by their chord plus their circular segment).
 double LoopArea(const std::vector<Piece>& run)
@@ -550,16 +503,7 @@ struct Drawn {
     }
 };
 
-std::vector<std::wstring> GroupOrder(const std::vector<Piece>& all)
-{
-    std::vector<std::wstring> order;
-    for (const Piece& p : all) {
-        const std::wstring group = p.name.substr(0, p.name.size() - 1);
-        if (order.empty() || order.back() != group)
-            order.push_back(group);
-    }
-    return order;
-}
+using dt::GroupOrder;
 
 bool AnyDashed(const std::vector<Piece>& run)
 {

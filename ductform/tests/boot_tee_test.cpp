@@ -6,9 +6,11 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -211,6 +213,126 @@ TEST(BootTee, EndViewsMirrorTheBootReverseThePointsAndTickOnlyFromTheDuctSide)
     EXPECT_TRUE(HasGroup(six.list, L"N7"));
     EXPECT_FALSE(HasGroup(five.list, L"N6"));
     EXPECT_FALSE(HasGroup(five.list, L"N7"));
+}
+
+using Corners = std::vector<std::array<double, 2>>;
+
+// The axis-parallel rectangle [x0, x1] x [y0, y1] as a ring.
+dt::ViewRing Box(double x0, double x1, double y0, double y1)
+{
+    const Corners c{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    return dt::RingOfCorners(c);
+}
+
+// The closed outlines of the parts of a view, worked out from the record, and the region of
+// the parts that stand in front of the hidden ones.
+struct ViewParts {
+    std::vector<dt::ViewRing> parts;
+    std::vector<dt::ViewRing> front;
+};
+
+// Type 3 (4 negates x): the main duct's section, the boot, the taper and the straight part with
+// its collar; nothing is drawn hidden. Types 5 and 6 (the boot offset negated): the branch end's
+// flange and the taper's silhouette round the branch end and the boot; in front of the boot
+// stand the flange (type 5, its margin whatever the flag) and the taper, and in type 6 the main
+// duct's band as well.
+ViewParts PartsOf(std::uint32_t type, const Record& r, double f, bool customer)
+{
+    namespace bg = boost::geometry;
+    const double m = 25 * f;
+    ViewParts v;
+    if (type <= 4) {
+        const double sx = type == 3 ? 1.0 : -1.0;
+        const double wall = -r[kW1] / 2;
+        const double boot = wall - (customer ? 0 : m);
+        const double end = wall - r[kL2];
+        const double straight = end + (customer ? 0 : r[kL4]);
+        const double lo = r[kZ2] - r[kH2] / 2, hi = r[kZ2] + r[kH2] / 2;
+        const double bootLo = r[kZ4] - r[kH2] / 2, bootHi = r[kZ4] + r[kH2] / 2;
+        const Corners taper{
+            {sx * boot, bootLo}, {sx * straight, lo}, {sx * straight, hi}, {sx * boot, bootHi}};
+        v.parts = {
+            Box(-r[kW1] / 2, r[kW1] / 2, -r[kH1] / 2, r[kH1] / 2),
+            Box(std::min(sx * wall, sx * boot), std::max(sx * wall, sx * boot), bootLo, bootHi),
+            dt::RingOfCorners(taper),
+            Box(std::min(sx * end, sx * straight), std::max(sx * end, sx * straight), lo, hi)};
+        return v;
+    }
+    const double s4 = type == 5 ? r[kS4] : -r[kS4];
+    const double b = r[kW2] / 2, lo = r[kZ2] - r[kH2] / 2, hi = r[kZ2] + r[kH2] / 2;
+    const double margin = customer ? 0 : m;
+    bg::model::multi_point<dt::ViewPoint> corners;
+    for (const auto& [x, y] : {std::pair{-b, lo},
+                               {b, lo},
+                               {b, hi},
+                               {-b, hi},
+                               {s4 - r[kW4] / 2, r[kZ4] - r[kH2] / 2},
+                               {s4 + r[kW4] / 2, r[kZ4] - r[kH2] / 2},
+                               {s4 + r[kW4] / 2, r[kZ4] + r[kH2] / 2},
+                               {s4 - r[kW4] / 2, r[kZ4] + r[kH2] / 2}})
+        corners.push_back(dt::ViewPoint(x, y));
+    dt::ViewRing hull;
+    bg::convex_hull(corners, hull);
+    v.parts = {Box(-b - margin, b + margin, lo - margin, hi + margin), hull};
+    if (type == 5) {
+        v.front = {Box(-b - m, b + m, lo - m, hi + m), hull};
+    } else {
+        const double band = std::max(r[kW4] / 2 + std::fabs(r[kS4]), b + m);
+        v.front = {Box(-band, band, -r[kH1] / 2, r[kH1] / 2), hull};
+    }
+    return v;
+}
+
+// The section and the end views keep the view rules of the three-part views: the mask closes,
+// holds the drawing and is the union of the parts; every dashed piece lies under a part in
+// front. On a grid of records, plain, with the customer flag and at the larger project unit.
+TEST(BootTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPartInFront)
+{
+    struct Row {
+        const char* what;
+        std::vector<std::pair<int, double>> set;
+    };
+    const Row rows[] = {
+        {"typical", {}},
+        {"boot wider than the branch, offset to its half width",
+         {{kW2, 400}, {kW4, 300}, {kS4, -150}, {kZ2, 0}}},
+        {"boot narrower than the branch", {{kW4, 200}, {kS4, 40}, {kZ4, -30}}},
+        {"branch far above the boot", {{kZ2, 400}, {kZ4, -100}, {kH2, 200}}},
+        {"boot as high as the main duct", {{kH2, 500}, {kZ4, 0}, {kZ2, -60}}},
+        {"straight part from the boot's end", {{kL4, 275}}},
+    };
+    int checked = 0;
+    for (const dt::ViewVariant& variant : dt::kViewVariants) {
+        StateScope scope(variant.project, variant.customer);
+        const double f = variant.project == 2 ? 10 : 1;
+        for (const Row& row : rows) {
+            Record r = Boot();
+            for (auto [field, value] : row.set)
+                r[static_cast<std::size_t>(field)] = value;
+            for (double& value : r)
+                value *= f;
+            for (std::uint32_t type = 3; type <= 6; ++type) {
+                SCOPED_TRACE(std::string(variant.name) + ", " + row.what + ", type " +
+                             std::to_string(type));
+                dt::GeneratedList g(&LJD141, type, r.data());
+                ASSERT_EQ(g.status, 0);
+                dt::CheckOptions options;
+                options.connectionsOnHiding = false;
+                // The flange stands edge-on past the section; the ticks mark the main duct's
+                // points, which lie on its axis away from the tee.
+                options.mayStandOutside = type <= 4 ? std::vector<std::wstring>{L"N4"}
+                                                    : std::vector<std::wstring>{L"N6", L"N7"};
+                EXPECT_EQ(dt::CheckGeneratedList(g.list, options), "");
+                const ViewParts parts = PartsOf(type, r, f, variant.customer != 0);
+                const dt::ViewRegion all = dt::UnionOf(parts.parts);
+                dt::ExpectMaskIsRegion(g.list, all);
+                dt::ExpectDashesUnder(g.list, dt::UnionOf(parts.front),
+                                      std::sqrt(boost::geometry::area(all)));
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 3 * 6 * 4);
 }
 
 }  // namespace boot_tee_test

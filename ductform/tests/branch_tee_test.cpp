@@ -6,12 +6,14 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cwchar>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -378,6 +380,91 @@ TEST(SBendTeePlan, StepsOfTheStraightChannelFollowArcs)
     EXPECT_EQ(Arcs(g.list, L"N5").size(), 2u);
 }
 
+// The ends of an arc node (centre, radius, start angle, sweep): its start, then its end.
+std::array<std::array<double, 2>, 2> ArcEnds(const std::array<double, 5>& arc)
+{
+    const double a = arc[3] * std::numbers::pi / 180;
+    const double b = (arc[3] + arc[4]) * std::numbers::pi / 180;
+    return {{{arc[0] + arc[2] * std::cos(a), arc[1] + arc[2] * std::sin(a)},
+             {arc[0] + arc[2] * std::cos(b), arc[1] + arc[2] * std::sin(b)}}};
+}
+
+TEST(SBendTeePlan, TouchingCirclesOfABendGiveTwoArcsWithoutATangent)
+{
+    // The worked tee (s 384 given, collar end x = -325, collars 25) with a narrower outlet
+    // stepped so that one wall's bend circles Ca (radius 3s/2) and Cb (radius W3/2) lie their
+    // radii's sum apart when the run is as long as given; a run 1 longer parts them (a tangent
+    // between the arcs), 1 shorter makes them overlap (refused).
+    struct Case {
+        const char* what;
+        double S3;
+        const wchar_t* wall;           // the wall's group in the mask, which holds the bend alone
+        std::array<double, 2> ca, cb;  // centres, cb.x from the outlet's collar start
+    };
+    const double s = 384, W3 = 200;
+    const Case cases[] = {
+        // The outlet's top below the inlet's: Ca hangs from the inlet top, Cb stands on the
+        // straight top.
+        {"top wall stepping down", -150, L"N6rr", {-325, 300 - 1.5 * s}, {0, -150 + W3}},
+        // The outlet's bottom above the dividing line: Ca stands on the dividing line, Cb hangs
+        // from the straight bottom.
+        {"bottom wall stepping up", 250, L"N5rr", {-325, 300 + s / 2}, {0, 250 - W3}},
+    };
+    StateScope scope;
+    for (const Case& c : cases) {
+        const double ra = 1.5 * s, rb = W3 / 2;
+        const double dy = c.cb[1] - c.ca[1];
+        // x_out - l3 - (-k) = L3 - l1 - l3 for the collar-end and collar-start lines.
+        const double apartX = std::sqrt((ra + rb) * (ra + rb) - dy * dy);
+        for (const double longer : {0.0, 1.0, -1.0}) {
+            SCOPED_TRACE(std::string(c.what) + " run longer by " + std::to_string(longer));
+            Record r = Worked();
+            r[kSplit] = s;
+            r[kW3] = W3;
+            r[kS3] = c.S3;
+            r[kL3] = 50 + apartX + longer;
+            dt::GeneratedList g(&LJD14A, 1, r.data());
+            if (longer < 0) {
+                EXPECT_EQ(g.status, -1);
+                continue;
+            }
+            ASSERT_EQ(g.status, 0);
+            std::vector<std::array<double, 5>> arcs;
+            int lines = 0;
+            for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
+                if (n.name.rfind(c.wall, 0) != 0 || n.name.size() != std::wcslen(c.wall) + 1)
+                    continue;
+                if (n.kind == 4)
+                    arcs.push_back({n.v[0], n.v[1], n.v[3], n.v[4], n.v[5]});
+                else if (n.kind == 2)
+                    ++lines;
+            }
+            ASSERT_EQ(arcs.size(), 2u);
+            EXPECT_EQ(lines, longer == 0 ? 0 : 1);
+            const double cbx = -325 + apartX + longer;
+            EXPECT_NEAR(arcs[0][0], c.ca[0], 1e-6);
+            EXPECT_NEAR(arcs[0][1], c.ca[1], 1e-6);
+            EXPECT_NEAR(arcs[0][2], ra, 1e-6);
+            EXPECT_NEAR(arcs[1][0], cbx, 1e-6);
+            EXPECT_NEAR(arcs[1][1], c.cb[1], 1e-6);
+            EXPECT_NEAR(arcs[1][2], rb, 1e-6);
+            if (longer == 0) {
+                // The arcs meet where the circles touch, on the line between the centres.
+                const std::array<double, 2> touch{c.ca[0] + (cbx - c.ca[0]) * ra / (ra + rb),
+                                                  c.ca[1] + dy * ra / (ra + rb)};
+                int meeting = 0;
+                for (const auto& p : ArcEnds(arcs[0])) {
+                    for (const auto& q : ArcEnds(arcs[1])) {
+                        if (std::hypot(p[0] - q[0], p[1] - q[1]) < 1e-6 &&
+                            std::hypot(p[0] - touch[0], p[1] - touch[1]) < 1e-6)
+                            ++meeting;
+                    }
+                }
+                EXPECT_EQ(meeting, 1);
+            }
+        }
+    }
+}
 
 // ---- the end and side views ----
 
@@ -561,17 +648,11 @@ TEST(BranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)
     const std::vector<std::wstring> bootGrid{
         L"W1:800|H1:500|W2:300|H2:250|Z2:40|W4:400|S4:20|Z4:0|L2:300|L4:100",
         L"W1:600|H1:300|W2:400|H2:300|Z2:0|W4:300|S4:-150|Z4:0|L2:200|L4:25"};
-    struct Variant {
-        const char* name;
-        int project;
-        int customer;
-    };
-    const Variant variants[] = {{"standard", 1, 0}, {"customer", 1, 1}, {"factor 10", 2, 0}};
     for (const char* code : {"LJD140", "LJD14A", "LJD141"}) {
         const ductform::gen::FrameRow* row = ductform::gen::FindFrameRow(code);
         ASSERT_NE(row, nullptr);
         const auto& grid = std::string_view(code) == "LJD141" ? bootGrid : branchGrid;
-        for (const Variant& variant : variants) {
+        for (const dt::ViewVariant& variant : dt::kViewVariants) {
             StateScope scope(variant.project, variant.customer);
             int drawn = 0;
             for (const std::wstring& text : grid) {
@@ -594,16 +675,26 @@ TEST(BranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)
                     ++drawn;
                     dt::CheckOptions options;
                     options.connectionsOnHiding = type <= 2 && std::string_view(code) != "LJD141";
+                    // LJD141: the section's flange stands edge-on past the outline, and type 6's
+                    // ticks mark the main duct's points on its axis.
                     options.mayStandOutside = std::string_view(code) == "LJD141"
-                                                  ? std::vector<std::wstring>{L"N4"}
+                                                  ? std::vector<std::wstring>{L"N4", L"N6", L"N7"}
                                                   : std::vector<std::wstring>{L"N1", L"N3", L"N7"};
                     const std::string broken = dt::CheckGeneratedList(g.list, options);
-                    const bool views = std::string_view(code) == "LJD141" ? type >= 5 : type >= 3;
+                    const bool views = std::string_view(code) != "LJD141" && type >= 3;
                     if (views) {
-                        // The views' hiding outlines are joined from cut candidates (see the
-                        // frame's rows): kinds and meanings hold.
-                        EXPECT_EQ(broken.find("kind"), std::string::npos) << broken;
-                        EXPECT_EQ(broken.find("meaning"), std::string::npos) << broken;
+                        // The builders draw the end faces' flanges edge-on as lines across the
+                        // flange, past the parts' outlines: drawn points outside the hiding loop
+                        // are all such a view may show; the loop itself closes.
+                        std::size_t at = 0;
+                        while (at < broken.size()) {
+                            const std::size_t end = broken.find("; ", at);
+                            const std::string rule = broken.substr(at, end - at);
+                            EXPECT_EQ(rule.rfind("outline point (", 0), 0u) << rule;
+                            EXPECT_NE(rule.find("outside the hiding loop"), std::string::npos)
+                                << rule;
+                            at = end == std::string::npos ? broken.size() : end + 2;
+                        }
                     } else {
                         EXPECT_EQ(broken, "");
                     }

@@ -3,6 +3,7 @@
 // linetype, the library state put back, and a drawing that an independent reader audits clean.
 #include "ductform/sheet/builder_sheet.h"
 
+#include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/sheet/builder_rows.h"
 #include "ductform/sheet/sheet_blocks.h"

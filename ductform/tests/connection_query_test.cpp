@@ -312,6 +312,13 @@ const AgreementRow kAgreement[] = {
     // D1, W2, H2, S2, Z2, L2 as stored; the plan reads L2 at position 4 (the query exchanges
     // positions 4 and 5 for its call) and the branch height is Z2.
     {"LJD411", {300, 400, 250, 20, -30, 500}, 2, {-1, -1, 4, -1}},
+    // W1, H1, W2, H2, W3, H3, three written values, Z2, Z3, A2, A3, R2, R3, S3, L1, L2, L3, F1,
+    // F2, F3, QW2, QW3: the Y-branch with branch 3 leading (exchanged) and raised ends.
+    {"LJD150",
+     {600, 400, 300, 300, 400, 400, 0, 0, 0, 20, -10, 90, 60, 300, 700, 0, 100, 100, 100, 25, 25,
+      25, 0, 0},
+     3,
+     {-1, -1, 9, 10}},
 };
 
 Xyz MapToView(int view, double x, double y, double h)
@@ -382,7 +389,7 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
                 << generator.code;
         }
     }
-    EXPECT_EQ(compared, 17 * 2 * 6 + 4 * 3 * 6);
+    EXPECT_EQ(compared, 17 * 2 * 6 + 5 * 3 * 6);
 }
 
 TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)

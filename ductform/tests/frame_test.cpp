@@ -49,6 +49,10 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD151", L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:350|R2:200|R3:250|Z2:20|Z3:-10|L1:100|"
                L"L2:80|L3:90|F1:25|F2:30|F3:35|S3:50"},
     {"LJD411", L"D1:300|W2:400|H2:250|S2:20|Z2:-30|L2:500"},
+    {"LJD150", L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|Z2:20|Z3:-10|A2:90|A3:90|R2:300|"
+               L"R3:300|S3:100|L1:100|L2:100|L3:100|F1:25|F2:25|F3:25"},
+    {"LJD170", L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|W4:250|H4:300|s2:166|s4:138|A2:90|"
+               L"A4:90|R2:300|R4:300|L3:1500|LL1:50|LL2:50|LL3:50|LL4:50|F1:25|F2:25|F3:25|F4:25"},
     {"LJD420", L"D1:300|D2:300|L1:100|L2:150|B:50|R2:60000|A2:90"},
     {"LJD421", L"D1:200|D2:200|A2:90|R2:300|SC:0.01"},
     {"LJD420x", L"D1:300|D2:300|L1:0|L2:0|B:0|R2:60000|A2:90"},
@@ -210,6 +214,12 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
             // main duct.
             const bool branchTee = row.code == "LJD140" || row.code == "LJD14A";
             const bool bootTee = row.code == "LJD141" && (field == 1 || field == 3);
+            // The Y-branch's six end sizes move to the limit together, with bends and collars
+            // that keep both inner radii.
+            const bool yBranch = row.code == "LJD150";
+            // The cross's eight end sizes move to the limit together, its shares computed, with
+            // an outlet long enough to pass the branches.
+            const bool cross = row.code == "LJD170";
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 if (!row.Accepts(type))
                     continue;
@@ -236,14 +246,21 @@ TEST_F(FrameTest, GuardedSizesPassAtTheLimitAndAreRefusedJustAbove)
                 }
                 if (IsRackVerticalElbow(row.code) && (field == 1 || field == 3))
                     r[1] = r[3] = 100000.0;
+                const int endSizes = branchTee || yBranch ? 6 : cross ? 8 : 0;
+                for (int end = 0; end < endSizes; ++end)
+                    r[static_cast<std::size_t>(end)] = 100000.0;
                 if (branchTee) {
-                    for (int end = 0; end < 6; ++end)
-                        r[static_cast<std::size_t>(end)] = 100000.0;
                     r[6] = 50000.0;
                     r[8] = 400000.0;
                 }
                 if (bootTee)
                     r[1] = r[3] = 100000.0;
+                if (yBranch)
+                    r[13] = r[14] = 60000.0;
+                if (cross) {
+                    r[8] = r[9] = -99999.0;
+                    r[19] = 400000.0;
+                }
                 // The rack branches and cross draw only equal paired sizes: they move together.
                 for (int other : RackBranchPartners(row.code, field))
                     r[static_cast<std::size_t>(other)] = 100000.0;
@@ -316,7 +333,7 @@ bool IsRectElbowView(std::string_view code, std::uint32_t type)
 // edge-on flange stands past the section's outline in unnamed pieces.
 bool IsBranchTeeEndView(std::string_view code, std::uint32_t type)
 {
-    return ((code == "LJD140" || code == "LJD14A") && type >= 3) ||
+    return ((code == "LJD140" || code == "LJD14A" || code == "LJD150") && type >= 3) ||
            (code == "LJD141" && type >= 5);
 }
 
@@ -326,10 +343,16 @@ Record ScaledRecord(const FrameRow& row, const Record& r, double factor)
     Record scaled = r;
     for (int i = 0; i < row.recordLength; ++i) {
         const std::string_view key = row.keys[static_cast<std::size_t>(i)];
-        if (key == "A2" || key == "A" || key == "MS" || key == "MI" || key == "N")
+        if (key == "A2" || key == "A3" || key == "A" || key == "MS" || key == "MI" ||
+            key == "N")
+            continue;
+        if (key == "A4")
             continue;
         // The corner-body elbows' SC multiplies a spacing that grows with the unit already.
         if (key == "SC" && row.code.starts_with("LMJD12"))
+            continue;
+        // Weights are ratios.
+        if (key == "QW2" || key == "QW3")
             continue;
         scaled[static_cast<std::size_t>(i)] = key == "SC" ? r[i] / factor : r[i] * factor;
     }
@@ -359,7 +382,8 @@ TEST_F(FrameTest, TheLargerProjectUnitWithARecordTenTimesGivesAPictureTenTimes)
             // Nor do the branch tees' side views: the branch builder insets its fillets by one
             // drawing unit at either project unit.
             const bool teeSide =
-                IsBranchTeeEndView(row.code, type) && type >= 5 && row.code != "LJD141";
+                (IsBranchTeeEndView(row.code, type) || row.code == "LJD170") && type >= 5 &&
+                row.code != "LJD141";
             if (!IsRectElbowView(row.code, type) && !teeSide)
                 EXPECT_EQ(dt::CompareMapped(small.list, large.list, 10.0, 10.0), "");
             const auto a = dt::NodesWithMeaning(small.list, ductform::kMeanConnection);
@@ -452,6 +476,11 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         // views inside it.
         options.connectionsOnHiding = plan;
         options.mayStandOutside = {L"N1", L"N3", L"N7"};
+    } else if (code == "LJD150") {
+        // The flanges stand edge-on past the outline; the inlet's centre is a point of the end
+        // views inside it.
+        options.connectionsOnHiding = plan;
+        options.mayStandOutside = {L"n1a", L"n3", L"n7"};
     } else if (code == "LJD141") {
         // The main duct's points lie on its axis; the end flange stands past the outline.
         options.connectionsOnHiding = false;
@@ -469,6 +498,12 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         options.connectionsOnHiding = type != 3 && type != 4;
         if (type != 3 && type != 4)
             options.mayStandOutside = {L"N1"};
+    } else if (code == "LJD170") {
+        // The plan's end faces stand edge-on past the outline with their rims; the views' main
+        // duct centre is a connection point inside it.
+        options.connectionsOnHiding = plan;
+        if (plan)
+            options.mayStandOutside = {L"N1", L"N3", L"N7", L"N14"};
     } else if (code == "LJD470") {
         options.connectionsOnHiding = plan;
     } else if (code == "LJD461") {
@@ -705,6 +740,19 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         {"LJD411",
          {L"D1:300|W2:400|H2:250|S2:20|Z2:-30|L2:500", L"D1:400|W2:300|H2:400|S2:0|Z2:0|L2:300",
           L"D1:250|W2:500|H2:200|S2:-250|Z2:100|L2:600"}},
+        {"LJD150",
+         {L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|Z2:20|Z3:-10|A2:90|A3:90|R2:300|R3:300|"
+          L"S3:100|L1:100|L2:100|L3:100|F1:25|F2:25|F3:25",
+          L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|A2:90|A3:90|R2:300|R3:300|L1:100|L2:100|"
+          L"L3:100|F1:25|F2:25|F3:25",
+          L"W1:500|H1:300|W2:250|H2:200|W3:300|H3:300|Z2:30|Z3:-20|A2:45|A3:60|R2:900|R3:700|"
+          L"S3:80|L1:80|L2:90|L3:70|F1:25|F2:30|F3:25"}},
+        {"LJD170",
+         {L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|W4:250|H4:300|s2:-99999|s4:-99999|A2:90|"
+          L"A4:90|R2:300|R4:300|L3:1500|LL1:50|LL2:50|LL3:50|LL4:50|F1:25|F2:25|F3:25|F4:25",
+          L"W1:800|H1:400|W2:250|H2:250|W3:400|H3:350|W4:300|H4:300|s2:260|s4:320|A2:45|A4:60|"
+          L"S3:-20|S4:-250|R2:350|R4:400|Z2:10|Z3:20|Z4:-30|L3:1900|LL1:60|LL2:30|LL3:50|LL4:40|"
+          L"F1:25|F2:30|F3:25|F4:20"}},
         {"LJD141",
          {L"W1:800|H1:500|W2:300|H2:250|Z2:40|W4:400|S4:20|Z4:0|L2:300|L4:100",
           L"W1:600|H1:300|W2:400|H2:300|Z2:0|W4:300|S4:-150|Z4:0|L2:200|L4:25",
@@ -741,7 +789,8 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
                 ++drawn;
                 const std::string broken =
                     dt::CheckGeneratedList(g.list, InvariantOptions(row.code, type, r));
-                if (IsBranchTeeEndView(row.code, type)) {
+                // The cross's views: the flanges stand edge-on past the builders' outlines.
+                if (IsBranchTeeEndView(row.code, type) || (row.code == "LJD170" && type >= 3)) {
                     EXPECT_EQ(broken.find("kind"), std::string::npos) << broken;
                     EXPECT_EQ(broken.find("meaning"), std::string::npos) << broken;
                 } else if (IsRectElbowView(row.code, type)) {

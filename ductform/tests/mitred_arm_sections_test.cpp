@@ -4,6 +4,7 @@
 #include "ductform/gen/arms/arm_sections.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
+#include "ductform/tests/arm_pieces.h"
 #include "ductform/tests/generator_check.h"
 
 #include <gtest/gtest.h>
@@ -40,65 +41,21 @@ const char* NameOf(Builder builder)
     return "";
 }
 
-struct Piece {
-    std::wstring name;
-    int kind = 0;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int lineType = 0, width = 0;
-};
-
-std::vector<Piece> Pieces(const KXGroup* list)
-{
-    std::vector<Piece> out;
-    for (const dt::NodeView& n : dt::Nodes(list)) {
-        Piece p{n.name, n.kind};
-        p.lineType = static_cast<int>(n.lineType);
-        p.width = n.widthClass;
-        if (n.kind == ductform::kKindLine)
-            p.x1 = n.v[0], p.y1 = n.v[1], p.x2 = n.v[3], p.y2 = n.v[4];
-        out.push_back(p);
-    }
-    return out;
-}
-
-// The pieces of the named group (its name plus one running letter).
-std::vector<Piece> Group(const std::vector<Piece>& all, const std::wstring& name)
-{
-    std::vector<Piece> out;
-    for (const Piece& p : all) {
-        if (p.name.size() == name.size() + 1 && p.name.compare(0, name.size(), name) == 0)
-            out.push_back(p);
-    }
-    return out;
-}
-
-std::vector<std::wstring> GroupOrder(const std::vector<Piece>& all)
-{
-    std::vector<std::wstring> order;
-    for (const Piece& p : all) {
-        const std::wstring group = p.name.substr(0, p.name.size() - 1);
-        if (order.empty() || order.back() != group)
-            order.push_back(group);
-    }
-    return order;
-}
+using dt::ExpectPath;
+using dt::Group;
+using dt::GroupOrder;
+using dt::Piece;
+using dt::Pieces;
 
 std::string Utf8(const std::wstring& text)
 {
     return std::string(text.begin(), text.end());
 }
 
-// Expects the group's pieces to run through the vertices, each piece from one to the next.
-void ExpectPath(const std::vector<Piece>& run, const V& vertices, const std::string& what)
+// Expects the group's pieces to be lines running through the vertices, one to the next.
+void ExpectLinePath(const std::vector<Piece>& run, const V& vertices, const std::string& what)
 {
-    ASSERT_EQ(run.size() + 1, vertices.size()) << what;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        EXPECT_EQ(run[i].kind, ductform::kKindLine) << what << " piece " << i;
-        EXPECT_NEAR(run[i].x1, vertices[i][0], 1e-6) << what << " piece " << i << " start x";
-        EXPECT_NEAR(run[i].y1, vertices[i][1], 1e-6) << what << " piece " << i << " start y";
-        EXPECT_NEAR(run[i].x2, vertices[i + 1][0], 1e-6) << what << " piece " << i << " end x";
-        EXPECT_NEAR(run[i].y2, vertices[i + 1][1], 1e-6) << what << " piece " << i << " end y";
-    }
+    ExpectPath(run, vertices, what, true);
 }
 
 // One call of a builder; both results owned here.
@@ -374,11 +331,11 @@ TEST(MitredArmSections, EdgeCases)
         // Six groups from the unclipped builders, five from the clipped ones, always.
         EXPECT_EQ(GroupOrder(drawn.all), GroupsOf(c.builder));
         for (const Path& p : c.paths)
-            ExpectPath(Group(drawn.all, p.group), p.vertices, Utf8(p.group));
+            ExpectLinePath(Group(drawn.all, p.group), p.vertices, Utf8(p.group));
         if (!c.silhouette.empty()) {
             const std::wstring name = Unclipped(c.builder) ? L"nf2" : L"NF2";
             EXPECT_EQ(GroupOrder(drawn.silhouette), std::vector<std::wstring>{name});
-            ExpectPath(Group(drawn.silhouette, name), c.silhouette, "silhouette");
+            ExpectLinePath(Group(drawn.silhouette, name), c.silhouette, "silhouette");
         }
         // No arc and no circle anywhere.
         for (const std::vector<Piece>* list : {&drawn.all, &drawn.silhouette}) {

@@ -47,10 +47,13 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     // The free-angle elbows: LJD121 and LJD121K at 90 and 60 degrees in all six views, LJD127 and
     // LJD127K likewise except the plans at 60 degrees, LJD126 at 90. The rectangular branch tees
     // draw all six views in every variant, LJD140 and LJD14A at 90 and at 45 degrees. The
-    // two-sided tee draws an ordinary record and one per clip case of its side views, the
-    // transition one record per pair, all six views in every variant.
+    // Y-branch draws all six in every variant from both its records; the cross draws all six in
+    // every variant, with square branches and with exchanged slanted ones. The two-sided tee
+    // draws an ordinary record and one per clip case of its side views, the transition one
+    // record per pair, all six views in every variant.
     EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 3 + 5 * 6 * 3 + 4 * 6 * 3 +
-                           (2 * 12 + 2 * 10 + 6) * 3 + 5 * 6 * 3 + (1 + 81) * 6 * 3 + 6 * 3);
+                           (2 * 12 + 2 * 10 + 6) * 3 + 5 * 6 * 3 + 2 * 6 * 3 + 2 * 6 * 3 +
+                           (1 + 81) * 6 * 3 + 6 * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.

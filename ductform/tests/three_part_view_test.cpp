@@ -7,6 +7,7 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,6 @@ namespace three_part_view_test {
 namespace dt = ductform::test;
 namespace bg = boost::geometry;
 namespace tee = ductform::gen::tee;
-using GPoint = bg::model::d2::point_xy<double>;
-using GRing = bg::model::ring<GPoint>;
-using GPolygon = bg::model::polygon<GPoint>;
-using GMulti = bg::model::multi_polygon<GPolygon>;
 
 struct StateScope {
     StateScope(int project, int customer)
@@ -36,20 +33,6 @@ struct StateScope {
     }
     ~StateScope() { ductform::ResetLibraryState(); }
 };
-
-// A closed outline as a ring, its arcs sampled.
-GRing RingOfOutline(const KXGroup* outline)
-{
-    KXGroup* copy = KXCopyGroup(outline);
-    KXSetMean(copy, ductform::kMeanHiding);
-    const auto loop = dt::HidingLoop(copy);
-    KXFreeGroupAll(&copy);
-    GRing ring;
-    for (const auto& p : loop)
-        ring.push_back(GPoint(p[0], p[1]));
-    bg::correct(ring);
-    return ring;
-}
 
 // The parts drawn in front of another in each view type (see the views' clipping orders): type 3
 // the branch and the outlet before the inlet, type 4 the branch and the inlet before the outlet,
@@ -65,6 +48,18 @@ std::vector<tee::ViewPart> PartsInFront(std::uint32_t type)
             return {tee::ViewPart::Branch};
         default:
             return {tee::ViewPart::Run};
+    }
+}
+
+// The record's lengths ten times, as drawn at the larger project unit (angles and weights
+// stay).
+void TimesTen(const ductform::gen::FrameRow& row,
+              std::array<double, ductform::gen::kMaxRecordLength>& record)
+{
+    for (int i = 0; i < row.recordLength; ++i) {
+        const auto key = row.keys[static_cast<std::size_t>(i)];
+        if (key != "A2" && key != "QW2" && key != "QW3")
+            record[static_cast<std::size_t>(i)] *= 10;
     }
 }
 
@@ -85,14 +80,16 @@ TEST(BranchTeeViewMasks, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderA
         const char* name = code == tee::BranchTeeCode::Wedge ? "LJD140" : "LJD14A";
         const ductform::gen::FrameRow* row = ductform::gen::FindFrameRow(name);
         ASSERT_NE(row, nullptr);
-        for (const int customer : {0, 1}) {
-            StateScope scope(1, customer);
+        for (const dt::ViewVariant& variant : dt::kViewVariants) {
+            StateScope scope(variant.project, variant.customer);
             for (const std::wstring& text : grid) {
                 for (std::uint32_t type = 3; type <= 6; ++type) {
-                    SCOPED_TRACE(std::string(name) + " customer " + std::to_string(customer) + " " +
+                    SCOPED_TRACE(std::string(name) + " " + variant.name + " " +
                                  std::string(text.begin(), text.end()) + " type " +
                                  std::to_string(type));
                     auto record = ductform::gen::RecordFromText(*row, text);
+                    if (variant.project == 2)
+                        TimesTen(*row, record);
                     auto copy = record;
                     dt::GeneratedList g(row->generator, type, copy.data());
                     if (g.status != 0)
@@ -107,76 +104,101 @@ TEST(BranchTeeViewMasks, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderA
                     ductform::gen::GroupPool groups;
                     tee::PlacedParts placed;
                     ASSERT_TRUE(tee::PlaceBranchTeeViewParts(type, *z, groups, placed));
-                    std::array<GRing, tee::kViewParts> rings;
+                    std::array<dt::ViewRing, tee::kViewParts> rings;
                     for (std::size_t p = 0; p < rings.size(); ++p) {
                         ASSERT_NE(placed.outline[p], nullptr) << "part " << p;
-                        rings[p] = RingOfOutline(placed.outline[p]);
+                        rings[p] = dt::RingOfOutline(placed.outline[p]);
                         ASSERT_GE(rings[p].size(), 4u) << "part " << p;
                     }
                     // Own dashes: lines the builders draw dashed before any clipping.
-                    std::vector<bg::model::segment<GPoint>> ownDashes;
+                    std::vector<dt::ViewSegment> ownDashes;
                     for (const KXGroup* drawn : placed.drawn) {
                         for (const dt::NodeView& n : dt::Nodes(drawn)) {
                             if (n.kind == ductform::kKindLine && n.lineType == 1)
-                                ownDashes.emplace_back(GPoint(n.v[0], n.v[1]),
-                                                       GPoint(n.v[3], n.v[4]));
+                                ownDashes.emplace_back(dt::ViewPoint(n.v[0], n.v[1]),
+                                                       dt::ViewPoint(n.v[3], n.v[4]));
                         }
                     }
 
-                    GMulti united;
-                    bg::union_(rings[0], rings[1], united);
-                    GMulti all;
-                    bg::union_(united, rings[2], all);
+                    const dt::ViewRegion all = dt::UnionOf(rings);
                     const double area = bg::area(all);
                     ASSERT_GT(area, 0.0);
-                    const auto hiding = dt::NodesWithMeaning(g.list, ductform::kMeanHiding);
-                    if (hiding.empty()) {
+                    if (dt::NodesWithMeaning(g.list, ductform::kMeanHiding).empty()) {
                         // No candidate counts only where one part's outline holds the others.
                         double largest = 0.0;
-                        for (const GRing& ring : rings)
+                        for (const dt::ViewRing& ring : rings)
                             largest = std::max(largest, bg::area(ring));
                         EXPECT_NEAR(largest, area, 1e-3 * area) << "an empty mask";
                         ++empty;
                     } else {
-                        GRing mask;
-                        for (const auto& p : dt::HidingLoop(g.list))
-                            mask.push_back(GPoint(p[0], p[1]));
-                        bg::correct(mask);
-                        EXPECT_GE(mask.size(), 4u) << "the mask does not close";
-                        if (mask.size() >= 4) {
-                            GMulti difference;
-                            bg::sym_difference(all, mask, difference);
-                            EXPECT_LE(bg::area(difference), 1e-3 * area);
-                        }
+                        dt::ExpectMaskIsRegion(g.list, all);
                     }
 
-                    GMulti front;
-                    for (const tee::ViewPart part : PartsInFront(type)) {
-                        GMulti grown;
-                        bg::union_(front, rings[static_cast<std::size_t>(part)], grown);
-                        front = grown;
-                    }
-                    const double extent = std::sqrt(area);
-                    for (const dt::NodeView& n :
-                         dt::NodesWithMeaning(g.list, ductform::kMeanOutline)) {
-                        if (n.kind != ductform::kKindLine || n.lineType != 1)
-                            continue;
-                        const GPoint mid((n.v[0] + n.v[3]) / 2, (n.v[1] + n.v[4]) / 2);
-                        const bool under = bg::distance(mid, front) < 1e-6 * extent;
-                        const bool own = std::any_of(
-                            ownDashes.begin(), ownDashes.end(),
-                            [&](const auto& s) { return bg::distance(mid, s) < 1e-6 * extent; });
-                        EXPECT_TRUE(under || own)
-                            << "dashed piece at (" << mid.x() << ", " << mid.y() << ")";
-                    }
+                    std::vector<dt::ViewRing> inFront;
+                    for (const tee::ViewPart part : PartsInFront(type))
+                        inFront.push_back(rings[static_cast<std::size_t>(part)]);
+                    dt::ExpectDashesUnder(g.list, dt::UnionOf(inFront), std::sqrt(area), ownDashes);
                     ++checked;
                 }
             }
         }
     }
-    // Both codes, both variants, every record in all four view types.
-    EXPECT_EQ(checked, 2 * 2 * 4 * 4);
+    // Both codes, all three variants, every record in all four view types.
+    EXPECT_EQ(checked, 2 * 3 * 4 * 4);
     EXPECT_LT(empty, checked);
+}
+
+// A closed rectangle [x0, x1] x [y0, y1] as an outline, kept by the pool.
+KXGroup* Rectangle(ductform::gen::ItemPool& items, ductform::gen::GroupPool& groups, double x0,
+                   double y0, double x1, double y1)
+{
+    KXEntity* a = ductform::gen::NewXY(items, x0, y0);
+    return groups.Keep(KXMakeOutline(L"R", a, ductform::gen::NewXY(items, x1, y0),
+                                     ductform::gen::NewXY(items, x1, y1),
+                                     ductform::gen::NewXY(items, x0, y1), a, nullptr));
+}
+
+// The masking pass keeps no outline when none of its candidates counts: each part's outline,
+// kept outside another's grown or shrunk by 0.02, leaves no piece outside the third's. That is
+// the case where the three outlines lie on one another; one part standing out gives a mask.
+TEST(BranchTeeViewMasks, NoCandidateCountingLeavesTheMaskEmpty)
+{
+    StateScope scope(1, 0);
+    // The end views' candidates: inlet, branch and outlet each kept outside the two others.
+    const tee::MaskRule rule{
+        3,
+        4,
+        {{{tee::ViewPart::Inlet, tee::ViewPart::Branch, 0.02, tee::ViewPart::Run, 0.02},
+          {tee::ViewPart::Branch, tee::ViewPart::Inlet, -0.02, tee::ViewPart::Run, 0.02},
+          {tee::ViewPart::Run, tee::ViewPart::Inlet, -0.02, tee::ViewPart::Branch, 0.02}}}};
+    struct Case {
+        const char* what;
+        double branchLeft;  // the branch's outline reaches from here to x = 300
+        bool mask;
+    };
+    const Case cases[] = {
+        {"three outlines on one another", -300, false},
+        {"the branch standing out to the left", -450, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ductform::gen::ItemPool items;
+        ductform::gen::GroupPool groups;
+        tee::PlacedParts placed;
+        placed.outline = {Rectangle(items, groups, -300, -200, 300, 200),
+                          Rectangle(items, groups, c.branchLeft, -200, 300, 200),
+                          Rectangle(items, groups, -300, -200, 300, 200)};
+        KXGroup* mask = tee::MaskPass(placed, rule, true, groups);
+        EXPECT_EQ(mask != nullptr, c.mask);
+        if (mask != nullptr) {
+            const std::array<dt::ViewRing, 1> whole{
+                dt::RingOfCorners(std::vector<std::array<double, 2>>{
+                    {c.branchLeft, -200}, {300, -200}, {300, 200}, {c.branchLeft, 200}})};
+            KXGroup* copy = KXCopyGroup(mask);
+            dt::ExpectMaskIsRegion(copy, dt::UnionOf(whole));
+            KXFreeGroupAll(&copy);
+        }
+    }
 }
 
 }  // namespace three_part_view_test

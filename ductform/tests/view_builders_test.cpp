@@ -2,19 +2,20 @@
 // or in front), the single-fitting end views (flanged end, round-to-rectangular end, the offset
 // tee's end views) and the segment side test: what every builder hands out and leaves behind,
 // the edge cases of each, properties over a grid of sizes, and the arguments their callers pass.
-#include "ductform/gen/arm_end_views.h"
-#include "ductform/gen/arms/arm_sections.h"
 #include "ductform/gen/arms/view_builders.h"
 
+#include "ductform/gen/arm_end_views.h"
+#include "ductform/gen/arms/arm_sections.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
+#include "ductform/tests/arm_pieces.h"
 #include "ductform/tests/generator_check.h"
 
-#include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <boost/geometry.hpp>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -34,37 +35,12 @@ namespace bg = boost::geometry;
 using Ring = bg::model::ring<bg::model::d2::point_xy<double>, true, true>;  // clockwise, closed
 using Polygon = bg::model::polygon<bg::model::d2::point_xy<double>, true, true>;
 
-struct Piece {
-    std::wstring name;
-    int kind = 0;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // ends, in drawing order
-    double cx = 0, cy = 0, r = 0, startDeg = 0, sweep = 0;
-    std::int64_t lineType = 0;
-    int width = 0;
-};
-
-std::vector<Piece> Pieces(const KXGroup* list)
-{
-    std::vector<Piece> out;
-    for (const dt::NodeView& n : dt::Nodes(list)) {
-        Piece p{n.name, n.kind};
-        p.lineType = n.lineType;
-        p.width = n.widthClass;
-        if (n.kind == ductform::kKindLine) {
-            p.x1 = n.v[0], p.y1 = n.v[1], p.x2 = n.v[3], p.y2 = n.v[4];
-        } else if (n.kind == ductform::kKindArc) {
-            p.cx = n.v[0], p.cy = n.v[1], p.r = n.v[3], p.startDeg = n.v[4], p.sweep = n.v[5];
-            const double a1 = n.v[4] * std::numbers::pi / 180.0;
-            const double a2 = (n.v[4] + n.v[5]) * std::numbers::pi / 180.0;
-            p.x1 = p.cx + p.r * std::cos(a1), p.y1 = p.cy + p.r * std::sin(a1);
-            p.x2 = p.cx + p.r * std::cos(a2), p.y2 = p.cy + p.r * std::sin(a2);
-        } else if (n.kind == ductform::kKindCircle) {
-            p.cx = n.v[0], p.cy = n.v[1], p.r = n.v[3];
-        }
-        out.push_back(p);
-    }
-    return out;
-}
+using dt::ExpectPath;
+using dt::Group;
+using dt::GroupOf;
+using dt::GroupOrder;
+using dt::Piece;
+using dt::Pieces;
 
 // Whether the two lists hold the same pieces in the same order: names, kinds, styles and
 // coordinates (within 1e-9).
@@ -90,47 +66,7 @@ bool SameLists(const KXGroup* a, const KXGroup* b)
     return !pa.empty();
 }
 
-// The group a piece belongs to: its name without the running letter.
-std::wstring GroupOf(const Piece& p)
-{
-    return p.name.empty() ? p.name : p.name.substr(0, p.name.size() - 1);
-}
-
-std::vector<Piece> Group(const std::vector<Piece>& all, const std::wstring& name)
-{
-    std::vector<Piece> out;
-    for (const Piece& p : all) {
-        if (GroupOf(p) == name)
-            out.push_back(p);
-    }
-    return out;
-}
-
-// The groups of the list in order of first appearance (unnamed pieces as "").
-std::vector<std::wstring> GroupOrder(const std::vector<Piece>& all)
-{
-    std::vector<std::wstring> order;
-    for (const Piece& p : all) {
-        const std::wstring g = GroupOf(p);
-        if (order.empty() || order.back() != g)
-            order.push_back(g);
-    }
-    return order;
-}
-
 using V = std::vector<std::array<double, 2>>;
-
-// A run of pieces, each joined to the next, given as its vertices.
-void ExpectPath(const std::vector<Piece>& run, const V& vertices, const std::string& what)
-{
-    ASSERT_EQ(run.size() + 1, vertices.size()) << what;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        EXPECT_NEAR(run[i].x1, vertices[i][0], 1e-6) << what << " piece " << i << " start x";
-        EXPECT_NEAR(run[i].y1, vertices[i][1], 1e-6) << what << " piece " << i << " start y";
-        EXPECT_NEAR(run[i].x2, vertices[i + 1][0], 1e-6) << what << " piece " << i << " end x";
-        EXPECT_NEAR(run[i].y2, vertices[i + 1][1], 1e-6) << what << " piece " << i << " end y";
-    }
-}
 
 // The two lists of one builder call, freed at the end of the test.
 struct Lists {

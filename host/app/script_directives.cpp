@@ -379,8 +379,17 @@ Result<ScriptAction> ParsePicture(Arguments& args)
 {
     WindowPictureRequest request;
     if (args.AtEnd())
-        return args.Expected(L"a window caption like \"Options\"");
-    request.caption = args.Take().text;
+        return args.Expected(L"a window caption like \"Options\" or an id like #202");
+    const Token& window = args.Take();
+    // #id names the dialog by its template id, as @ui does; "drawing" and other bare words stay
+    // captions.
+    const auto id = !window.quoted && window.text.size() > 1 && window.text[0] == L'#'
+                        ? ParseIntStrict(std::wstring_view(window.text).substr(1))
+                        : std::nullopt;
+    if (id)
+        request.windowId = *id;
+    else
+        request.caption = window.text;
     if (args.AtEnd())
         return args.Expected(L"a file name like \"palette.png\"");
     request.file = args.Take().text;

@@ -44,6 +44,7 @@ struct ContextMenuRequest {
 // KX_OUT_DIR names (the working folder when it is not set). Done by the script runner.
 struct WindowPictureRequest {
     std::wstring caption{};
+    int windowId = 0;  // #id: the dialog's template id instead of a caption
     std::wstring file{};
 };
 

@@ -154,7 +154,8 @@ WindowHandle FindShownFrameBar(std::wstring_view caption)
 std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where,
                       const TrackedMenu& tracked = {})
 {
-    const Dialog* dialog = FindModelessDialog(UiAction{.windowCaption = request.caption});
+    const Dialog* dialog = FindModelessDialog(
+        UiAction{.windowCaption = request.caption, .windowId = request.windowId});
     std::filesystem::path file = ToPath(request.file);
     if (file.is_relative()) {
         const char* outDir = std::getenv("KX_OUT_DIR");
@@ -172,10 +173,14 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
             return At(where, L"@picture: " + rendered.error().message);
         return {};
     }
-    const WindowHandle window =
-        dialog != nullptr ? HostingWindow(*dialog) : FindShownFrameBar(request.caption);
+    // A template id names dialogs only; a caption may also name a bar of the main frame.
+    const WindowHandle window = dialog != nullptr      ? HostingWindow(*dialog)
+                                : request.windowId != 0 ? WindowHandle{}
+                                                        : FindShownFrameBar(request.caption);
     if (window.IsNull())
-        return At(where, L"@picture: no shown window " + QuotedExcerpt(request.caption));
+        return At(where, L"@picture: no shown window " +
+                             (request.windowId != 0 ? L"#" + std::to_wstring(request.windowId)
+                                                    : QuotedExcerpt(request.caption)));
     const Status written =
         tracked.menu != nullptr
             ? RenderWindowWithMenuToPng(window, *tracked.menu, tracked.at, PathToText(file))

@@ -20,6 +20,7 @@
 #include "host/editor/selection_geometry.h"
 #include "host/editor/selection_match.h"
 #include "host/editor/selection_pick.h"
+#include "host/editor/spatial_index.h"
 
 #include <algorithm>
 #include <map>
@@ -133,12 +134,30 @@ std::vector<SelectionItem> Items(const ObjectIdList& ids, int method,
     return items;
 }
 
+// Added to a window or crossing box when the grid is asked, so that a box edge lying on an
+// entity's own box edge is not lost to rounding.
+constexpr double kAreaSlack = 1e-6;
+
 // Entities of the current space an area takes.
 std::vector<SelectionItem> AreaItems(const Database& db, AreaKind kind,
                                      const std::vector<Point3d>& points)
 {
     ObjectIdList ids;
-    for (ObjectId id : EntitiesIn(db.CurrentSpaceId())) {
+    // A window or crossing takes only entities whose box meets it: the space's grid hands over
+    // those (and the ones without a box), in drawing order, instead of every entity of the space.
+    ObjectIdList candidates;
+    SpatialIndex* index = kind != AreaKind::Fence && points.size() >= 2
+                              ? SpatialIndexOf(db.CurrentSpaceId())
+                              : nullptr;
+    if (index != nullptr) {
+        Extents2d box;
+        box.AddPoint({points[0].x, points[0].y});
+        box.AddPoint({points[1].x, points[1].y});
+        candidates = index->Query(box, kAreaSlack);
+    } else {
+        candidates = EntitiesIn(db.CurrentSpaceId());
+    }
+    for (ObjectId id : candidates) {
         auto entity = db.OpenForRead<Entity>(id);
         if (!entity)
             continue;

@@ -5,6 +5,9 @@
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/db/reactors.h"
+#include "host/db/dim_style_record.h"
+#include "host/db/text_style_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +34,8 @@ int GridCell(double offset, double cellSize, int count)
 // About this many entries per cell; the grid never grows beyond kMaxSide cells a side.
 constexpr double kEntriesPerCell = 2.0;
 constexpr int kMaxSide = 1024;
+// Changes noted one by one beyond the grid's size before it is marked for a new build instead.
+constexpr std::size_t kMinFollowed = 1024;
 // A box over more cells than this is kept with the unbounded entries instead.
 constexpr long kMaxCellsPerEntry = 256;
 
@@ -42,7 +47,177 @@ bool Overlaps(const Extents2d& a, const Extents2d& b)
 
 }  // namespace
 
+// Notes the objects that change while the grid stands. It only records: the grid is brought up
+// to date by the next query, when the objects are closed and can be measured.
+class SpatialIndex::Watcher : public DatabaseReactor {
+public:
+    Watcher(SpatialIndex& index, Database& db) : m_index(index), m_db(&db) {}
+    ~Watcher() override = default;
+    Database* Db() const { return m_db; }
+
+    void OnObjectAppended(const Database&, const DbObject& object) override { Note(object); }
+    void OnObjectModified(const Database&, const DbObject& object) override { Note(object); }
+    void OnObjectErased(const Database&, const DbObject& object, bool) override { Note(object); }
+    void OnObjectUnappended(const Database&, const DbObject&) override { m_index.m_stale = true; }
+    void OnObjectReappended(const Database&, const DbObject&) override { m_index.m_stale = true; }
+    void OnHeaderVarChanged(const Database&, std::wstring_view) override
+    {
+        m_index.m_stale = true;
+    }
+
+private:
+    void Note(const DbObject& object)
+    {
+        if (m_index.m_stale)
+            return;
+        // Text and dimension styles change the boxes of whatever uses them.
+        if (Cast<TextStyleRecord>(&object) != nullptr || Cast<DimStyleRecord>(&object) != nullptr) {
+            m_index.m_stale = true;
+            return;
+        }
+        // Only entities have boxes, and block definitions carry those of their references;
+        // tables, dictionaries and the like do not move anything.
+        if (Cast<Entity>(&object) == nullptr && Cast<BlockRecord>(&object) == nullptr)
+            return;
+        // Once more has changed than the grid holds, building it again costs no more than
+        // following the changes, and the list stops growing while nobody asks.
+        if (m_index.m_changed.size() > m_index.m_entries.size() + kMinFollowed) {
+            m_index.m_changed.clear();
+            m_index.m_stale = true;
+            return;
+        }
+        m_index.m_changed.push_back(object.Id());
+    }
+
+    SpatialIndex& m_index;
+    Database* m_db;
+};
+
 SpatialIndex::SpatialIndex(ObjectId block) : m_block(block) {}
+
+SpatialIndex::~SpatialIndex()
+{
+    // A database being destroyed is no longer found by the id; its reactor list goes with it.
+    if (m_watcher != nullptr && m_block.GetDatabase() == m_watcher->Db())
+        m_watcher->Db()->RemoveReactor(m_watcher.get());
+}
+
+void SpatialIndex::CellRange(const Extents2d& box, int& c0, int& c1, int& r0, int& r1) const
+{
+    c0 = GridCell(box.Min().x - m_bounds.Min().x, m_cellWidth, m_columns);
+    c1 = GridCell(box.Max().x - m_bounds.Min().x, m_cellWidth, m_columns);
+    r0 = GridCell(box.Min().y - m_bounds.Min().y, m_cellHeight, m_rows);
+    r1 = GridCell(box.Max().y - m_bounds.Min().y, m_cellHeight, m_rows);
+}
+
+// Puts an entry into the cells its box covers, or into the unbounded list when it has no box,
+// covers too many cells or lies (partly) beyond the grid, whose cells do not reach there.
+void SpatialIndex::Place(std::uint32_t slot)
+{
+    Entry& entry = m_entries[slot];
+    const Extents2d& box = entry.box;
+    const bool inside = !m_cells.empty() && box.IsValid() && box.Min().x >= m_bounds.Min().x &&
+                        box.Min().y >= m_bounds.Min().y && box.Max().x <= m_bounds.Max().x &&
+                        box.Max().y <= m_bounds.Max().y;
+    int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    if (inside)
+        CellRange(box, c0, c1, r0, r1);
+    entry.unbounded = !inside || static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCellsPerEntry;
+    if (entry.unbounded) {
+        m_unbounded.push_back(slot);
+        return;
+    }
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            m_cells[static_cast<std::size_t>(r) * m_columns + c].entries.push_back(slot);
+}
+
+void SpatialIndex::Unplace(std::uint32_t slot)
+{
+    const Entry& entry = m_entries[slot];
+    if (entry.unbounded) {
+        std::erase(m_unbounded, slot);
+        return;
+    }
+    int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    CellRange(entry.box, c0, c1, r0, r1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            std::erase(m_cells[static_cast<std::size_t>(r) * m_columns + c].entries, slot);
+}
+
+void SpatialIndex::Refresh(ObjectId id)
+{
+    Database* db = m_block.GetDatabase();
+    auto found = m_slotOf.find(id);
+    if (found != m_slotOf.end() && m_entries[found->second].live) {
+        Unplace(found->second);
+        m_entries[found->second].live = false;
+    }
+    auto entity = db->OpenForRead<Entity>(id);
+    if (!entity || !entity->IsVisible() || entity->OwnerId() != m_block)
+        return;
+    Extents2d box;
+    auto extents = entity->GeomExtents();
+    if (extents && extents->IsValid() && std::isfinite(extents->Min().x) &&
+        std::isfinite(extents->Min().y) && std::isfinite(extents->Max().x) &&
+        std::isfinite(extents->Max().y))
+        box = Extents2d({extents->Min().x, extents->Min().y}, {extents->Max().x, extents->Max().y});
+    std::uint32_t slot = 0;
+    if (found != m_slotOf.end()) {
+        slot = found->second;  // keeps its place in drawing order
+    } else {
+        slot = static_cast<std::uint32_t>(m_entries.size());
+        m_entries.push_back({id, {}});
+        m_seen.push_back(0);
+        m_slotOf.emplace(id, slot);
+    }
+    m_entries[slot].box = box;
+    m_entries[slot].live = true;
+    Place(slot);
+}
+
+void SpatialIndex::CollectChanged(ObjectId id, std::vector<ObjectId>& entities,
+                                  std::vector<ObjectId>& seen)
+{
+    if (id.IsNull() || id == m_block || std::find(seen.begin(), seen.end(), id) != seen.end())
+        return;
+    seen.push_back(id);
+    Database* db = m_block.GetDatabase();
+    auto object = db->OpenForRead<DbObject>(id, true);
+    if (!object)
+        return;
+    if (const auto* block = Cast<BlockRecord>(object.get())) {
+        // A definition changed: its references (and those of blocks that nest it) change.
+        const ObjectIdList references = block->BlockReferenceIds();
+        object.Close();
+        for (ObjectId reference : references)
+            CollectChanged(reference, entities, seen);
+        return;
+    }
+    if (Cast<Entity>(object.get()) == nullptr)
+        return;
+    const ObjectId owner = object->OwnerId();
+    if (owner == m_block) {
+        entities.push_back(id);
+        return;
+    }
+    // A member of a block definition, or part of an entity (an attribute, a vertex).
+    object.Close();
+    CollectChanged(owner, entities, seen);
+}
+
+void SpatialIndex::Update()
+{
+    std::vector<ObjectId> changed;
+    changed.swap(m_changed);
+    std::vector<ObjectId> entities;
+    std::vector<ObjectId> seen;
+    for (ObjectId id : changed)
+        CollectChanged(id, entities, seen);
+    for (ObjectId id : entities)
+        Refresh(id);
+}
 
 void SpatialIndex::Rebuild()
 {
@@ -52,17 +227,25 @@ void SpatialIndex::Rebuild()
     m_unbounded.clear();
     m_cells.clear();
     m_bounds = Extents2d();
+    m_slotOf.clear();
+    m_changed.clear();
+    m_stale = false;
     Database* db = m_block.GetDatabase();
     m_builtAt = db != nullptr ? db->ChangeCount() : 0;
     if (db == nullptr)
         return;
+    if (m_watcher == nullptr || m_watcher->Db() != db) {
+        if (m_watcher != nullptr)
+            m_watcher->Db()->RemoveReactor(m_watcher.get());
+        m_watcher = std::make_unique<Watcher>(*this, *db);
+        db->AddReactor(m_watcher.get());
+    }
     auto record = db->OpenForRead<BlockRecord>(m_block);
     if (!record)
         return;
     const ObjectIdList ids = record->EntityIds();
     record.Close();
 
-    std::vector<bool> bounded;
     m_entries.reserve(ids.size());
     for (const ObjectId& id : ids) {
         auto entity = db->OpenForRead<Entity>(id);
@@ -77,14 +260,16 @@ void SpatialIndex::Rebuild()
             entry.box = Extents2d({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
             m_bounds.AddExtents(entry.box);
         }
-        bounded.push_back(finite);
+        m_slotOf.emplace(id, static_cast<std::uint32_t>(m_entries.size()));
         m_entries.push_back(entry);
     }
     m_seen.assign(m_entries.size(), 0);
     m_stamp = 0;
     if (!m_bounds.IsValid()) {
-        for (std::uint32_t i = 0; i < m_entries.size(); ++i)
+        for (std::uint32_t i = 0; i < m_entries.size(); ++i) {
+            m_entries[i].unbounded = true;
             m_unbounded.push_back(i);
+        }
         return;
     }
 
@@ -98,24 +283,8 @@ void SpatialIndex::Rebuild()
     m_cellHeight = height / m_rows;
     m_cells.assign(static_cast<std::size_t>(m_columns) * m_rows, Cell{});
 
-    for (std::uint32_t i = 0; i < m_entries.size(); ++i) {
-        if (!bounded[i]) {
-            m_unbounded.push_back(i);
-            continue;
-        }
-        const Extents2d& box = m_entries[i].box;
-        const int c0 = GridCell(box.Min().x - m_bounds.Min().x, m_cellWidth, m_columns);
-        const int c1 = GridCell(box.Max().x - m_bounds.Min().x, m_cellWidth, m_columns);
-        const int r0 = GridCell(box.Min().y - m_bounds.Min().y, m_cellHeight, m_rows);
-        const int r1 = GridCell(box.Max().y - m_bounds.Min().y, m_cellHeight, m_rows);
-        if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCellsPerEntry) {
-            m_unbounded.push_back(i);
-            continue;
-        }
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                m_cells[static_cast<std::size_t>(r) * m_columns + c].entries.push_back(i);
-    }
+    for (std::uint32_t i = 0; i < m_entries.size(); ++i)
+        Place(i);
 }
 
 ObjectIdList SpatialIndex::Query(const Extents2d& box, double margin)
@@ -123,8 +292,14 @@ ObjectIdList SpatialIndex::Query(const Extents2d& box, double margin)
     Database* db = m_block.GetDatabase();
     if (db == nullptr)
         return {};
-    if (!m_built || db->ChangeCount() != m_builtAt)
+    if (!m_built || m_stale) {
         Rebuild();
+    } else if (db->ChangeCount() != m_builtAt) {
+        Update();
+        m_builtAt = db->ChangeCount();
+        if (m_stale)
+            Rebuild();
+    }
     Extents2d wanted = box;
     wanted.Expand(std::max(margin, 0.0));
     if (!wanted.IsValid())

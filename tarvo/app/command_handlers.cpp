@@ -3,6 +3,7 @@
 
 #include "tarvo/app/attribute_palette.h"
 #include "tarvo/app/auto_modify_commands.h"
+#include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/block_audits.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/settings_access.h"
@@ -136,6 +137,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_VERNUM", &PrintVersionNumber},
     {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
     {L"KX_MENU", [] { (void)CreateMenuPalette(); }},
+    {L"KX_DRAW_MANAGER", &bar::ShowDrawManagerBar},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

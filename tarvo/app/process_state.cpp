@@ -1,6 +1,7 @@
 // The reset of the plug-in's process-wide state.
 #include "tarvo/app/process_state.h"
 
+#include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/pending_calls.h"
@@ -53,6 +54,7 @@ void ResetProcessState()
     ResetHideState();
     ResetPlugInLists();
     ResetRackBendStyle();
+    bar::ResetBarButtons();
 }
 
 }  // namespace tarvo

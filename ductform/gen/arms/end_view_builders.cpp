@@ -575,12 +575,14 @@ int KXMakeOffsetEndClipped(double a, double b, double c, double, double d, doubl
                            L"*NF2");
         clipOutline = KXCopyGroup(silhouette);
     } else {
-        // The walk's pieces, and their twins with R's corners for the flange corners (a piece
-        // leaving the flange keeps its flange corner).
+        // The walk's pieces, and their twins with R's corners for the flange corners. A piece
+        // leaving the flange starts at R's corner too: kept at the flange corner it would leave
+        // the twins open there (the piece before ends at R's corner), and the cut would dash the
+        // flange's edges up to the flange corner although the taper does not cover them.
         const std::vector<Piece> pieces = Walk(k, NarrowWalk(k), 0, true);
         std::vector<Piece> twins = pieces;
         for (Piece& piece : twins) {
-            if (piece.fromCorner >= 0 && !piece.leavesFlange)
+            if (piece.fromCorner >= 0)
                 piece.from = k.r[piece.fromCorner];
             if (piece.toCorner >= 0)
                 piece.to = k.r[piece.toCorner];

@@ -352,31 +352,27 @@ std::optional<TwoPartView> View(Record r, const Variant& k, std::uint32_t type)
     return made;
 }
 
+// The frame's steps for the variant's code and the record read. False when refused.
+bool Enter(const Variant& k, std::uint32_t type, const double* record, KXGroup** out, Record& r)
+{
+    static const ductform::gen::FrameRow* const rounded =
+        ductform::gen::FindFrameRow(kRounded.code);
+    static const ductform::gen::FrameRow* const sharp = ductform::gen::FindFrameRow(kSharp.code);
+    const ductform::gen::FrameRow* row = &k == &kRounded ? rounded : sharp;
+    std::array<double, ductform::gen::kMaxRecordLength> v{};
+    if (row == nullptr || !ductform::gen::EnterFrame(*row, type, record, out, v))
+        return false;
+    r = ReadRecord(v, k);
+    return true;
+}
+
 std::int32_t Draw(const Variant& k, std::uint32_t type, const double* record,
                   KXGroup** result) noexcept
 {
-    try {
-        static const ductform::gen::FrameRow* const rounded =
-            ductform::gen::FindFrameRow(kRounded.code);
-        static const ductform::gen::FrameRow* const sharp =
-            ductform::gen::FindFrameRow(kSharp.code);
-        const ductform::gen::FrameRow& row = *(&k == &kRounded ? rounded : sharp);
-        std::array<double, ductform::gen::kMaxRecordLength> v{};
-        if (!ductform::gen::EnterFrame(row, type, record, result, v))
-            return -1;
-        const Record r = ReadRecord(v, k);
-        KXGroup* list = nullptr;
-        if (type <= 2) {
-            list = Plan(r, k, type);
-        } else if (const std::optional<TwoPartView> view = View(r, k, type)) {
-            list = AssembleTwoPartView(*view);
-        }
-        return ductform::gen::LeaveFrame(list, result);
-    } catch (...) {
-        if (result != nullptr)
-            *result = nullptr;
-        return -1;
-    }
+    return DrawTwoPartElbow<Record>(
+        type, result, [&](KXGroup** out, Record& r) { return Enter(k, type, record, out, r); },
+        [&](const Record& r) { return Plan(r, k, type); },
+        [&](const Record& r) { return View(r, k, type); });
 }
 
 }  // namespace bend_elbow
@@ -386,15 +382,12 @@ bool ductform::gen::elbow::PlanBendElbowView(bool sharp, std::uint32_t type, con
                                              TwoPartView& view)
 {
     const bend_elbow::Variant& k = sharp ? bend_elbow::kSharp : bend_elbow::kRounded;
-    const FrameRow* row = FindFrameRow(k.code);
-    std::array<double, kMaxRecordLength> v{};
-    KXGroup* unused = nullptr;
-    if (row == nullptr || type < 3 || !EnterFrame(*row, type, record, &unused, v))
-        return false;
-    const std::optional<TwoPartView> planned = bend_elbow::View(bend_elbow::ReadRecord(v, k), k, type);
-    if (planned)
-        view = *planned;
-    return planned.has_value();
+    return PlanTwoPartElbowView<bend_elbow::Record>(
+        type, view,
+        [&](KXGroup** out, bend_elbow::Record& r) {
+            return bend_elbow::Enter(k, type, record, out, r);
+        },
+        [&](const bend_elbow::Record& r) { return bend_elbow::View(r, k, type); });
 }
 
 std::int32_t LJD121(std::uint32_t type, const double* record, KXGroup** result) noexcept

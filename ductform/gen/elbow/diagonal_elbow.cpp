@@ -223,22 +223,10 @@ bool Enter(std::uint32_t type, const double* record, KXGroup** out, Record& e)
 
 std::int32_t Draw(std::uint32_t type, const double* record, KXGroup** result) noexcept
 {
-    try {
-        Record e{};
-        if (!Enter(type, record, result, e))
-            return -1;
-        KXGroup* list = nullptr;
-        if (type <= 2) {
-            list = Plan(e, type);
-        } else if (const std::optional<TwoPartView> view = View(e, type)) {
-            list = AssembleTwoPartView(*view);
-        }
-        return ductform::gen::LeaveFrame(list, result);
-    } catch (...) {
-        if (result != nullptr)
-            *result = nullptr;
-        return -1;
-    }
+    return DrawTwoPartElbow<Record>(
+        type, result, [&](KXGroup** out, Record& e) { return Enter(type, record, out, e); },
+        [&](const Record& e) { return Plan(e, type); },
+        [&](const Record& e) { return View(e, type); });
 }
 
 }  // namespace diagonal_elbow
@@ -247,14 +235,12 @@ std::int32_t Draw(std::uint32_t type, const double* record, KXGroup** result) no
 bool ductform::gen::elbow::PlanDiagonalElbowView(std::uint32_t type, const double* record,
                                                  TwoPartView& view)
 {
-    diagonal_elbow::Record e{};
-    KXGroup* unused = nullptr;
-    if (type < 3 || !diagonal_elbow::Enter(type, record, &unused, e))
-        return false;
-    const std::optional<TwoPartView> planned = diagonal_elbow::View(e, type);
-    if (planned)
-        view = *planned;
-    return planned.has_value();
+    return PlanTwoPartElbowView<diagonal_elbow::Record>(
+        type, view,
+        [&](KXGroup** out, diagonal_elbow::Record& e) {
+            return diagonal_elbow::Enter(type, record, out, e);
+        },
+        [&](const diagonal_elbow::Record& e) { return diagonal_elbow::View(e, type); });
 }
 
 std::int32_t LJD126(std::uint32_t type, const double* record, KXGroup** result) noexcept

@@ -329,22 +329,10 @@ bool Enter(const ductform::gen::FrameRow& row, std::uint32_t type, const double*
 std::int32_t Draw(const ductform::gen::FrameRow& row, std::uint32_t type, const double* record,
                   KXGroup** result) noexcept
 {
-    try {
-        Record e{};
-        if (!Enter(row, type, record, result, e))
-            return -1;
-        KXGroup* list = nullptr;
-        if (type <= 2) {
-            list = Plan(e, type);
-        } else if (const std::optional<TwoPartView> view = View(e, type)) {
-            list = AssembleTwoPartView(*view);
-        }
-        return ductform::gen::LeaveFrame(list, result);
-    } catch (...) {
-        if (result != nullptr)
-            *result = nullptr;
-        return -1;
-    }
+    return DrawTwoPartElbow<Record>(
+        type, result, [&](KXGroup** out, Record& e) { return Enter(row, type, record, out, e); },
+        [&](const Record& e) { return Plan(e, type); },
+        [&](const Record& e) { return View(e, type); });
 }
 
 }  // namespace jointed_elbow
@@ -354,14 +342,13 @@ bool ductform::gen::elbow::PlanJointedElbowView(std::uint32_t type, const double
                                                 TwoPartView& view)
 {
     const FrameRow* row = FindFrameRow("LJD127");
-    jointed_elbow::Record e{};
-    KXGroup* unused = nullptr;
-    if (row == nullptr || type < 3 || !jointed_elbow::Enter(*row, type, record, &unused, e))
-        return false;
-    const std::optional<TwoPartView> planned = jointed_elbow::View(e, type);
-    if (planned)
-        view = *planned;
-    return planned.has_value();
+    return row != nullptr &&
+           PlanTwoPartElbowView<jointed_elbow::Record>(
+               type, view,
+               [&](KXGroup** out, jointed_elbow::Record& e) {
+                   return jointed_elbow::Enter(*row, type, record, out, e);
+               },
+               [&](const jointed_elbow::Record& e) { return jointed_elbow::View(e, type); });
 }
 
 std::int32_t LJD127(std::uint32_t type, const double* record, KXGroup** result) noexcept

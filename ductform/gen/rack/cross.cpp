@@ -203,14 +203,11 @@ KXGroup* PlanView(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
     KXSetMean(visible, kMeanOutline);
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(PlanOutline(items, a, rungs));
-    if (outline == nullptr)
-        return nullptr;
-    KXSetMean(outline, kMeanHiding);
     // LJDF7B's type 2 names the y arms' ends the other way round.
     const double second = !rungs && type == 2 ? 1.0 : -1.0;
-    KXGroup* points = groups.Keep(rk::ConnectionList(
-        items, {{-a.xEnd, 0.0}, {0.0, second * a.yEnd}, {a.xEnd, 0.0}, {0.0, -second * a.yEnd}}));
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseView(
+        items, groups, visible, outline,
+        {{-a.xEnd, 0.0}, {0.0, second * a.yEnd}, {a.xEnd, 0.0}, {0.0, -second * a.yEnd}});
 }
 
 // The list and a copy of it mirrored in the y axis, joined; null when either is missing.
@@ -256,11 +253,9 @@ KXGroup* AlongTheXArms(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
         outline == nullptr)
         return nullptr;
     KXSetMean(visible, kMeanOutline);
-    KXSetMean(outline, kMeanHiding);
     const double far = type == 3 ? -end : end;
-    KXGroup* points =
-        groups.Keep(rk::ConnectionList(items, {{0.0, 0.0}, {far, 0.0}, {0.0, 0.0}, {-far, 0.0}}));
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseView(items, groups, visible, outline,
+                         {{0.0, 0.0}, {far, 0.0}, {0.0, 0.0}, {-far, 0.0}});
 }
 
 // Types 5 and 6: a y arm end-on between its rails, the x arms from the side; the two codes differ
@@ -294,11 +289,9 @@ KXGroup* AlongTheYArms(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
         bottom == nullptr || visible == nullptr || outline == nullptr)
         return nullptr;
     KXSetMean(visible, kMeanOutline);
-    KXSetMean(outline, kMeanHiding);
     const double first = type == 5 ? -end : end;
-    KXGroup* points = groups.Keep(
-        rk::ConnectionList(items, {{first, 0.0}, {0.0, 0.0}, {-first, 0.0}, {0.0, 0.0}}));
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseView(items, groups, visible, outline,
+                         {{first, 0.0}, {0.0, 0.0}, {-first, 0.0}, {0.0, 0.0}});
 }
 
 KXGroup* Build(const rk::BranchSizes& s, std::uint32_t type, bool rungs)

@@ -203,16 +203,8 @@ KXGroup* Plan(const Sizes& s, std::uint32_t type, const Variant& v)
             : nullptr;
     double x2 = s.Right() ? 0.0 : b.reach * b.cosA;
     double y2 = s.Right() ? -(450.0 * s.u + s.w1 / 2.0) : -b.reach * b.sinA;
-    if (visible == nullptr || outline == nullptr)
-        return nullptr;
-    if (type == 2) {
-        FinishGroup(TypeRelation::MirrorX, visible);
-        FinishGroup(TypeRelation::MirrorX, outline);
-        FinishPoint(TypeRelation::MirrorX, x2, y2);
-    }
-    KXSetMean(outline, kMeanHiding);
-    KXGroup* points = ductform::gen::JoinedConnections(groups, items, b.end1, 0.0, x2, y2);
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseTwoPointView(items, groups, visible, outline, {b.end1, 0.0, x2, y2},
+                                 type == 2 ? std::optional(TypeRelation::MirrorX) : std::nullopt);
 }
 
 // The lines across a view: its top and bottom and the band in which the rungs are seen.
@@ -296,15 +288,8 @@ KXGroup* AlongFirstLegAtAnAngle(const Sizes& s, std::uint32_t type)
     if (visible == nullptr || outline == nullptr)
         return nullptr;
     KXSetMean(visible, kMeanOutline);
-    KXSetMean(outline, kMeanHiding);
-    double x2 = xA, y2 = 0.0;
-    if (type == 4) {
-        FinishGroup(TypeRelation::MirrorY, visible);
-        FinishGroup(TypeRelation::MirrorY, outline);
-        FinishPoint(TypeRelation::MirrorY, x2, y2);
-    }
-    KXGroup* points = ductform::gen::JoinedConnections(groups, items, 0.0, 0.0, x2, y2);
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseTwoPointView(items, groups, visible, outline, {0.0, 0.0, xA, 0.0},
+                                 type == 4 ? std::optional(TypeRelation::MirrorY) : std::nullopt);
 }
 
 // The finish every other view shares: the lines stamped 1, then in "R"/"M" the closed outline
@@ -316,18 +301,10 @@ KXGroup* FinishView(ItemPool& items, GroupPool& groups, rk::ViewGroups& lines, c
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(rk::TraceAxes(
         items, L"N1", {AtY(y.top), AtX(x0), AtY(y.bottom), AtX(x1), AtY(y.top), AtX(x0)}));
-    if (visible == nullptr || outline == nullptr)
-        return nullptr;
-    KXSetMean(outline, kMeanHiding);
-    if (mirror) {
-        FinishGroup(TypeRelation::MirrorY, visible);
-        FinishGroup(TypeRelation::MirrorY, outline);
+    if (mirror)
         FinishPoint(TypeRelation::MirrorY, points[0], points[1]);
-        FinishPoint(TypeRelation::MirrorY, points[2], points[3]);
-    }
-    KXGroup* connections =
-        ductform::gen::JoinedConnections(groups, items, points[0], points[1], points[2], points[3]);
-    return groups.JoinAll({visible, outline, connections});
+    return rk::CloseTwoPointView(items, groups, visible, outline, points,
+                                 mirror ? std::optional(TypeRelation::MirrorY) : std::nullopt);
 }
 
 // Types 3 and 4 at exactly 90 degrees: the second leg's open end stands edge-on.

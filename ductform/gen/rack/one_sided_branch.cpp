@@ -139,16 +139,13 @@ KXGroup* PlanView(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
          ArcCcw(a.cx, -a.cy, a.outer), V(a.e + r, -a.cy), V(a.e + r, -a.branchEnd),
          V(-(a.e + r), -a.branchEnd), V(-(a.e + r), -a.cy), ArcCcw(-a.cx, -a.cy, a.outer),
          V(-a.cx, -(a.b + r)), V(-a.runEnd, -(a.b + r)), V(-a.runEnd, a.b + r)}));
-    if (visible == nullptr || outline == nullptr)
+    if (visible == nullptr)
         return nullptr;
-    const double side = type == 2 ? -1.0 : 1.0;
-    if (type == 2)
-        rk::FinishAll(TypeRelation::MirrorX, {visible, outline});
     KXSetMean(visible, kMeanOutline);
-    KXSetMean(outline, kMeanHiding);
-    KXGroup* points = groups.Keep(
-        rk::ConnectionList(items, {{-a.runEnd, 0.0}, {0.0, -side * a.branchEnd}, {a.runEnd, 0.0}}));
-    return groups.JoinAll({visible, outline, points});
+    const double side = type == 2 ? -1.0 : 1.0;
+    return rk::CloseView(items, groups, visible, outline,
+                         {{-a.runEnd, 0.0}, {0.0, -side * a.branchEnd}, {a.runEnd, 0.0}},
+                         type == 2 ? std::optional(TypeRelation::MirrorX) : std::nullopt);
 }
 
 // Types 3 and 4: the run end-on, the branch from the side to the left (type 4 mirrored).
@@ -173,15 +170,10 @@ KXGroup* AlongTheRun(const rk::BranchSizes& s, std::uint32_t type)
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(
         rk::Chain(items, L"N1", {V(-end, h), V(b + r, h), V(b + r, -h), V(-end, -h), V(-end, h)}));
-    if (visible == nullptr || outline == nullptr)
-        return nullptr;
-    KXSetMean(outline, kMeanHiding);
     const double side = type == 4 ? -1.0 : 1.0;
-    if (type == 4)
-        rk::FinishAll(TypeRelation::MirrorY, {visible, outline});
-    KXGroup* points =
-        groups.Keep(rk::ConnectionList(items, {{0.0, 0.0}, {-side * end, 0.0}, {0.0, 0.0}}));
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseView(items, groups, visible, outline,
+                         {{0.0, 0.0}, {-side * end, 0.0}, {0.0, 0.0}},
+                         type == 4 ? std::optional(TypeRelation::MirrorY) : std::nullopt);
 }
 
 // Types 5 and 6: the branch end-on, the run from the side; type 6 from behind the run.
@@ -218,13 +210,9 @@ KXGroup* AlongTheBranch(const rk::BranchSizes& s, std::uint32_t type)
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(
         rk::Chain(items, L"N10", {V(-end, h), V(end, h), V(end, -h), V(-end, -h), V(-end, h)}));
-    if (visible == nullptr || outline == nullptr)
-        return nullptr;
-    KXSetMean(outline, kMeanHiding);
     const double first = type == 5 ? -end : end;
-    KXGroup* points =
-        groups.Keep(rk::ConnectionList(items, {{first, 0.0}, {0.0, 0.0}, {-first, 0.0}}));
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseView(items, groups, visible, outline,
+                         {{first, 0.0}, {0.0, 0.0}, {-first, 0.0}});
 }
 
 KXGroup* Build(const rk::BranchSizes& s, std::uint32_t type, bool rungs)

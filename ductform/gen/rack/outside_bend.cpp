@@ -160,16 +160,10 @@ KXGroup* Plan(const Sizes& s, std::uint32_t type, const Variant& v)
         return nullptr;
     double x2 = 0.0;
     double y2 = p.cy - kLegRun * s.u;
-    if (type == 2) {
-        FinishGroup(TypeRelation::MirrorX, visible);
-        FinishGroup(TypeRelation::MirrorX, outline);
-        FinishPoint(TypeRelation::MirrorX, x2, y2);
-    }
     KXSetMean(visible, kMeanOutline);
-    KXSetMean(outline, kMeanHiding);
-    KXGroup* points =
-        ductform::gen::JoinedConnections(groups, items, p.cx - kLegRun * s.u, 0.0, x2, y2);
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseTwoPointView(items, groups, visible, outline,
+                                 {p.cx - kLegRun * s.u, 0.0, x2, y2},
+                                 type == 2 ? std::optional(TypeRelation::MirrorX) : std::nullopt);
 }
 
 // A view along one leg: from beyond the bend, where the leg's section lies behind the other
@@ -204,17 +198,8 @@ KXGroup* View(double width, double height, double u, bool fromBeyond, bool mirro
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(
         rk::TraceAxes(items, L"N10", {AtX(xE), AtY(yT), AtX(xR), AtY(yB), AtX(xE), AtY(yT)}));
-    if (visible == nullptr || outline == nullptr)
-        return nullptr;
-    double x2 = xE, yPoint = 0.0;
-    if (mirror) {
-        FinishGroup(TypeRelation::MirrorY, visible);
-        FinishGroup(TypeRelation::MirrorY, outline);
-        FinishPoint(TypeRelation::MirrorY, x2, yPoint);
-    }
-    KXSetMean(outline, kMeanHiding);
-    KXGroup* points = ductform::gen::JoinedConnections(groups, items, 0.0, 0.0, x2, yPoint);
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseTwoPointView(items, groups, visible, outline, {0.0, 0.0, xE, 0.0},
+                                 mirror ? std::optional(TypeRelation::MirrorY) : std::nullopt);
 }
 
 KXGroup* Build(const Sizes& s, std::uint32_t type, const Variant& v)

@@ -68,6 +68,35 @@ KXGroup* ConnectionList(ItemPool& items, std::initializer_list<Corner> points) n
     return list != nullptr ? list->head : nullptr;
 }
 
+KXGroup* CloseView(ItemPool& items, GroupPool& groups, KXGroup* visible, KXGroup* outline,
+                   std::initializer_list<Corner> points,
+                   std::optional<TypeRelation> mirror) noexcept
+{
+    if (visible == nullptr || outline == nullptr)
+        return nullptr;
+    KXSetMean(outline, kMeanHiding);
+    if (mirror)
+        FinishAll(*mirror, {visible, outline});
+    KXGroup* connections = groups.Keep(ConnectionList(items, points));
+    return groups.JoinAll({visible, outline, connections});
+}
+
+KXGroup* CloseTwoPointView(ItemPool& items, GroupPool& groups, KXGroup* visible, KXGroup* outline,
+                           std::array<double, 4> points,
+                           std::optional<TypeRelation> mirror) noexcept
+{
+    if (visible == nullptr || outline == nullptr)
+        return nullptr;
+    if (mirror) {
+        FinishAll(*mirror, {visible, outline});
+        FinishPoint(*mirror, points[2], points[3]);
+    }
+    KXSetMean(outline, kMeanHiding);
+    KXGroup* connections =
+        JoinedConnections(groups, items, points[0], points[1], points[2], points[3]);
+    return groups.JoinAll({visible, outline, connections});
+}
+
 void FinishAll(TypeRelation relation, std::initializer_list<KXGroup*> lists) noexcept
 {
     for (KXGroup* list : lists)

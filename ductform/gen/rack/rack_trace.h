@@ -10,6 +10,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 
 namespace ductform::gen::rack {
@@ -57,6 +58,21 @@ KXGroup* JoinStamped(GroupPool& groups, std::initializer_list<KXGroup*> parts,
 // The connection points as one-node groups joined in order, meaning 4; null when memory is
 // short. The list is the caller's.
 KXGroup* ConnectionList(ItemPool& items, std::initializer_list<Corner> points) noexcept;
+
+// The end of a view: the outline stamped as the hiding outline, the visible lines and the outline
+// mirrored by the relation when one is given, then the connection points as ConnectionList makes
+// them (where the caller puts them: they are not mirrored), the three joined in that order into
+// the list the pool lets go of. Null when the lines, the outline or the points are missing.
+KXGroup* CloseView(ItemPool& items, GroupPool& groups, KXGroup* visible, KXGroup* outline,
+                   std::initializer_list<Corner> points,
+                   std::optional<TypeRelation> mirror = std::nullopt) noexcept;
+
+// The same end for a view with two connection points, made as one-node groups joined
+// (JoinedConnections): with a relation, the lines, the outline and the second point (x2, y2)
+// are mirrored by it; the first point stands as given.
+KXGroup* CloseTwoPointView(ItemPool& items, GroupPool& groups, KXGroup* visible, KXGroup* outline,
+                           std::array<double, 4> points,
+                           std::optional<TypeRelation> mirror = std::nullopt) noexcept;
 
 // Mirrors each list (whole, from its head) by the relation; null lists are skipped.
 void FinishAll(TypeRelation relation, std::initializer_list<KXGroup*> lists) noexcept;

@@ -147,15 +147,10 @@ KXGroup* PlanView(const rk::BranchSizes& s, std::uint32_t type, bool rungs)
                    ArcCcw(p.cx, -p.cy, outer), V(p.cx, -p.a), V(-p.branchEnd, -p.a),
                    V(-p.branchEnd, p.a), V(p.cx, p.a), ArcCcw(p.cx, p.cy, outer), V(-p.d, p.cy),
                    V(-p.d, p.runEnd), V(p.d, p.runEnd)}));
-    if (visible == nullptr || outline == nullptr)
-        return nullptr;
-    KXSetMean(outline, kMeanHiding);
     const double side = type == 2 ? -1.0 : 1.0;
-    if (type == 2)
-        rk::FinishAll(TypeRelation::MirrorX, {visible, outline});
-    KXGroup* points = groups.Keep(rk::ConnectionList(
-        items, {{-p.branchEnd, 0.0}, {0.0, -side * p.runEnd}, {0.0, side * p.runEnd}}));
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseView(items, groups, visible, outline,
+                         {{-p.branchEnd, 0.0}, {0.0, -side * p.runEnd}, {0.0, side * p.runEnd}},
+                         type == 2 ? std::optional(TypeRelation::MirrorX) : std::nullopt);
 }
 
 // Types 3 and 4: the run from the side, the branch's opening between x = -a and a behind it
@@ -195,12 +190,8 @@ KXGroup* AcrossTheRun(const rk::BranchSizes& s, std::uint32_t type)
     }
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(rk::Rectangle(items, L"N10", -end, -h, end, h));
-    if (visible == nullptr || outline == nullptr)
-        return nullptr;
-    KXSetMean(outline, kMeanHiding);
     const double far = type == 3 ? end : -end;
-    KXGroup* points = groups.Keep(rk::ConnectionList(items, {{0.0, 0.0}, {-far, 0.0}, {far, 0.0}}));
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseView(items, groups, visible, outline, {{0.0, 0.0}, {-far, 0.0}, {far, 0.0}});
 }
 
 // Types 5 and 6: along the run, the branch from the side towards -x (type 6 mirrored).
@@ -224,15 +215,10 @@ KXGroup* AlongTheRun(const rk::BranchSizes& s, std::uint32_t type)
     KXGroup* visible = rk::JoinStamped(groups, {n1a, n1b, n2, n3}, kMeanOutline);
     KXSetDrawStyle(L"R", L"M");
     KXGroup* outline = groups.Keep(rk::Rectangle(items, L"N1", -end, -h, d, h));
-    if (visible == nullptr || outline == nullptr)
-        return nullptr;
-    KXSetMean(outline, kMeanHiding);
     const double side = type == 6 ? -1.0 : 1.0;
-    if (type == 6)
-        rk::FinishAll(TypeRelation::MirrorY, {visible, outline});
-    KXGroup* points =
-        groups.Keep(rk::ConnectionList(items, {{-side * end, 0.0}, {0.0, 0.0}, {0.0, 0.0}}));
-    return groups.JoinAll({visible, outline, points});
+    return rk::CloseView(items, groups, visible, outline,
+                         {{-side * end, 0.0}, {0.0, 0.0}, {0.0, 0.0}},
+                         type == 6 ? std::optional(TypeRelation::MirrorY) : std::nullopt);
 }
 
 KXGroup* Build(const rk::BranchSizes& s, std::uint32_t type, bool rungs)

@@ -205,7 +205,7 @@ KXGroup* EndView(std::uint32_t type, const std::array<double, kMaxRecordLength>&
     KXGroup* mask = nullptr;
     if (rim2 != nullptr && silhouette2 != nullptr) {
         const KXGroup* both[] = {rim2, silhouette2};
-        mask = tee::UnionOutline(both, groups);
+        mask = tee::UnionBoundary(both, groups);
     }
     if (drawing == nullptr)
         return nullptr;

@@ -4,16 +4,17 @@
 // main duct; the section across the main duct shows the duct itself too.
 #include "ductform/gen/arms/view_builders.h"
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/detail/rectangle_hull.h"
 #include "ductform/gen/frame.h"
 #include "ductform/gen/generators.h"
+#include "ductform/gen/tee/detail/three_part_view.h"
+#include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/construction_items.h"
 #include "ductform/kernel/group_operations.h"
-#include "ductform/geom/outline_clipping.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 
 #include <algorithm>
-
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -248,6 +249,27 @@ KXGroup* BootEdge(ItemPool& items, GroupPool& groups, const wchar_t* name, const
     return groups.Keep(cut);
 }
 
+// The outline of an end view (the boot offset as the view places it): the branch end's flange,
+// which the builder grows only without the customer flag, together with the taper's
+// silhouette, which runs round the branch end and the boot. Kept by the pool; null when the
+// pieces do not close.
+KXGroup* EndViewMask(ItemPool& items, GroupPool& groups, const BootSizes& z)
+{
+    const double margin = State().rvmFlag != 0 ? 0.0 : 25.0 * ProjectFactor();
+    const CentredRect end{0.0, z.Z2, z.W2, z.H2};
+    const CentredRect boot{z.S4, z.Z4, z.W4, z.H2};
+    const CentredRect flange{0.0, z.Z2, z.W2 + 2.0 * margin, z.H2 + 2.0 * margin};
+    std::vector<std::array<double, 2>> rim;
+    for (RectCorner c : {kTopRight, kTopLeft, kBottomLeft, kBottomRight})
+        rim.push_back({CornerOf(flange, c).x, CornerOf(flange, c).y});
+    std::vector<std::array<double, 2>> hull;
+    for (const PlanePoint& p : TwoRectangleHull(end, boot))
+        hull.push_back({p.x, p.y});
+    const std::array<const KXGroup*, 2> outlines{Polygon(items, groups, L"NTF2", rim),
+                                                 Polygon(items, groups, L"NTF2", hull)};
+    return UnionBoundary(outlines, groups);
+}
+
 // Types 5 and 6: the branch end seen along the branch with the transition down to the boot;
 // type 6 from the main duct's side, the boot offset mirrored.
 KXGroup* EndView(std::uint32_t type, const BootSizes& given)
@@ -304,7 +326,7 @@ KXGroup* EndView(std::uint32_t type, const BootSizes& given)
         KXGroup* ndd = BootEdge(items, groups, L"Ndd", {xl, bootTop, xl, bootBottom}, xl > -b,
                                 opening, flange);
         drawing = JoinMade(groups, {view, naa, nbb, ncc, ndd}, kMeanOutline);
-        mask = Polygon(items, groups, L"NTF2", {{-b, top}, {b, top}, {b, bottom}, {-b, bottom}});
+        mask = EndViewMask(items, groups, z);
         points = {{-z.W2 / 8.0, 0.0}, {0.0, z.Z2}, {z.W2 / 8.0, 0.0}};
     } else {
         const double band = std::max(z.W4 / 2.0 + std::fabs(z.S4), b + m);
@@ -327,8 +349,7 @@ KXGroup* EndView(std::uint32_t type, const BootSizes& given)
         KXGroup* n7 = Segments(items, groups, L"N7",
                                {{-z.W2 / 8.0, 0.5 * f, -z.W2 / 8.0, -0.5 * f}});
         drawing = JoinMade(groups, {seen != nullptr ? seen : view, n2, n6, n7}, kMeanOutline);
-        mask = Polygon(items, groups, L"NTF2", {{xl, bootTop}, {xr, bootTop}, {xr, bootBottom},
-                                                {xl, bootBottom}});
+        mask = EndViewMask(items, groups, z);
         points = {{z.W2 / 8.0, 0.0}, {0.0, z.Z2}, {-z.W2 / 8.0, 0.0}};
     }
     if (drawing == nullptr || mask == nullptr)

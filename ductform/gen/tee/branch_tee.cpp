@@ -27,57 +27,31 @@ KXGroup* WedgeTeePlan(std::uint32_t type, const BranchTeeSizes& z)
     TeeKit t(items, groups);
     const double dRad = z.dDeg * std::numbers::pi / 180.0;
     const double halfA2 = z.A2 / 2.0 * std::numbers::pi / 180.0;
-    const double w = z.W1 / 2.0;
 
-    KXEntity* inletFace = t.X(z.xIn);
-    KXEntity* inletInner = t.X(z.xIn + z.f1);
-    KXEntity* collarEnd = t.X(-z.k);
-    KXEntity* outletFace = t.X(z.xOut);
-    KXEntity* outletInner = t.X(z.xOut - z.f3);
-    KXEntity* outletCollar = t.X(z.xOut - z.l3);
-    KXEntity* inletTop = t.Y(w);
-    KXEntity* inletBottom = t.Y(-w);
-    KXEntity* inletFlangeTop = t.Y(w + z.f1);
-    KXEntity* inletFlangeBottom = t.Y(-(w + z.f1));
-    KXEntity* dividing = t.Y(-w + z.o);
-    KXEntity* pc = t.Point(-z.k, -(w + z.h));
-    KXEntity* lb = t.At(pc, z.dDeg);
-    KXEntity* endFace = t.Offset(lb, z.l2, L"B");
-    KXEntity* branchInner = t.Offset(endFace, z.f2, L"A");
-    KXEntity* normal = t.Normal(pc, lb);
-    KXEntity* innerEdge = t.Offset(normal, z.h, L"R");
-    KXEntity* innerFlangeEdge = t.Offset(innerEdge, z.f2, L"L");
-    KXEntity* outerEdge = t.Offset(innerEdge, z.W2, L"R");
-    KXEntity* outerFlangeEdge = t.Offset(outerEdge, z.f2, L"R");
-    KXEntity* c1 = t.Circle(pc, z.h);
-    KXEntity* straightTop = t.Y(z.S3 + z.W3 / 2.0);
-    KXEntity* straightBottom = t.Y(z.S3 - z.W3 / 2.0);
-    KXEntity* straightFlangeTop = t.Y(z.S3 + z.W3 / 2.0 + z.f3);
-    KXEntity* straightFlangeBottom = t.Y(z.S3 - z.W3 / 2.0 - z.f3);
-    KXEntity* q1 = t.Cross(outletCollar, straightBottom);
-    KXEntity* q2 = t.Cross(dividing, collarEnd);
-    KXEntity* q3 = t.Cross(lb, outerEdge);
+    const PlanLines p = MakePlanLines(t, z);
 
     KXSetDrawStyle(L"R", L"IN");
-    KXGroup* n101 = t.Outline(L"N101", inletTop, inletInner, inletBottom);
+    KXGroup* n101 = t.Outline(L"N101", p.inletTop, p.inletInner, p.inletBottom);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* n1 = t.Outline(L"N1", inletFlangeTop, inletFace, t.End(inletFlangeBottom), inletFace,
-                            inletTop, t.End(collarEnd), inletFace, inletBottom, collarEnd);
-    KXGroup* n1rr = t.Outline(L"N1rr", collarEnd, inletTop, t.End(inletFace), inletTop, inletFace,
-                              t.End(inletBottom), inletFace, inletBottom, collarEnd);
-    KXGroup* n2 = t.Outline(L"N2", collarEnd, t.Options(c1, L"/A(CW)"), t.Options(lb, L"/A"));
-    KXGroup* n22 = t.Outline(L"N22", collarEnd, t.Options(c1, L"(CW)"), lb);
+    KXGroup* n1 =
+        t.Outline(L"N1", p.inletFlangeTop, p.inletFace, t.End(p.inletFlangeBottom), p.inletFace,
+                  p.inletTop, t.End(p.collarEnd), p.inletFace, p.inletBottom, p.collarEnd);
+    KXGroup* n1rr =
+        t.Outline(L"N1rr", p.collarEnd, p.inletTop, t.End(p.inletFace), p.inletTop, p.inletFace,
+                  t.End(p.inletBottom), p.inletFace, p.inletBottom, p.collarEnd);
+    KXGroup* n2 = t.Outline(L"N2", p.collarEnd, t.Options(p.c1, L"/A(CW)"), t.Options(p.lb, L"/A"));
+    KXGroup* n22 = t.Outline(L"N22", p.collarEnd, t.Options(p.c1, L"(CW)"), p.lb);
     KXSetDrawStyle(L"R", L"IN");
-    KXGroup* n103 = t.Outline(L"N103", innerEdge, branchInner, outerEdge);
+    KXGroup* n103 = t.Outline(L"N103", p.innerEdge, p.branchInner, p.outerEdge);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* n3 = t.Outline(L"N3", innerFlangeEdge, endFace, t.End(outerFlangeEdge), lb,
-                            innerEdge, t.End(endFace), lb, outerEdge, endFace);
-    KXGroup* n3rr = t.Outline(L"N3rr", lb, innerEdge, t.End(endFace), innerEdge, endFace,
-                              t.End(outerEdge), endFace, outerEdge, lb);
-    if (q1 == nullptr || q2 == nullptr || q3 == nullptr)
+    KXGroup* n3 = t.Outline(L"N3", p.innerFlangeEdge, p.endFace, t.End(p.outerFlangeEdge), p.lb,
+                            p.innerEdge, t.End(p.endFace), p.lb, p.outerEdge, p.endFace);
+    KXGroup* n3rr = t.Outline(L"N3rr", p.lb, p.innerEdge, t.End(p.endFace), p.innerEdge, p.endFace,
+                              t.End(p.outerEdge), p.endFace, p.outerEdge, p.lb);
+    if (p.q1 == nullptr || p.q2 == nullptr || p.q3 == nullptr)
         return nullptr;
 
-    // The branch's outer wall: a circle touching the dividing line and the branch's outer edge.
+    // The branch's outer wall: a circle touching the p.dividing line and the branch's outer edge.
     const bool narrowBranch = z.W2 <= z.o;
     double r = 0.0;
     KXEntity* c2 = nullptr;
@@ -87,80 +61,80 @@ KXGroup* WedgeTeePlan(std::uint32_t type, const BranchTeeSizes& z)
         r = ((z.h + z.W2) / std::cos(dRad) - (z.o + z.h) * std::tan(dRad)) / std::tan(halfA2);
         if (!(r > 0.0) || !std::isfinite(r))
             return nullptr;
-        c2 = t.Circle(t.Cross(t.Offset(dividing, r, L"B"), collarEnd), r);
-        tPoint = t.Cross(collarEnd, c2, L"A");
-        uPoint = t.Cross(outerEdge, c2, L"R");
+        c2 = t.Circle(t.Cross(t.Offset(p.dividing, r, L"B"), p.collarEnd), r);
+        tPoint = t.Cross(p.collarEnd, c2, L"A");
+        uPoint = t.Cross(p.outerEdge, c2, L"R");
     } else {
         r = ((z.o + z.h) - std::sin(dRad) * (z.h + z.W2)) / std::cos(dRad) / std::tan(halfA2);
         if (!(r > 0.0) || !std::isfinite(r))
             return nullptr;
-        c2 = t.Circle(t.Cross(t.Offset(outerEdge, r, L"L"), lb), r);
-        tPoint = t.Cross(dividing, c2, L"A");
-        uPoint = t.Cross(lb, c2, L"R");
+        c2 = t.Circle(t.Cross(t.Offset(p.outerEdge, r, L"L"), p.lb), r);
+        tPoint = t.Cross(p.dividing, c2, L"A");
+        uPoint = t.Cross(p.lb, c2, L"R");
     }
     if (c2 == nullptr || tPoint == nullptr || uPoint == nullptr)
         return nullptr;
     t.Options(c2, L"/R(CW)");
-    const double q1y = q1->value[1];
-    const double q2y = q2->value[1];
+    const double q1y = p.q1->value[1];
+    const double q2y = p.q2->value[1];
     const bool dividingAbove = q2y > q1y;
     KXEntity* vPoint = nullptr;
     if (dividingAbove) {
         if (q1y > uPoint->value[1])
-            vPoint = t.Cross(straightBottom, c2, L"R");
+            vPoint = t.Cross(p.straightBottom, c2, L"R");
         else if (uPoint->value[1] > q1y)
-            vPoint = t.Cross(straightBottom, outerEdge);
+            vPoint = t.Cross(p.straightBottom, p.outerEdge);
         else
             vPoint = t.Keep(KXCopyEntity(uPoint));
         if (vPoint == nullptr)
             return nullptr;
     }
 
-    KXGroup* n4 = narrowBranch ? t.Outline(L"N4", collarEnd, c2, outerEdge, q3)
-                               : t.Outline(L"N4", collarEnd, dividing, c2, q3);
+    KXGroup* n4 = narrowBranch ? t.Outline(L"N4", p.collarEnd, c2, p.outerEdge, p.q3)
+                               : t.Outline(L"N4", p.collarEnd, p.dividing, c2, p.q3);
     // The crotch line, from the branch's outer wall to the straight outlet's collar.
     KXEntity* crotch = nullptr;
     KXGroup* n5 = nullptr;
     KXGroup* n5rr = nullptr;
-    if (dividingAbove && q1->value[0] > q3->value[0]) {
+    if (dividingAbove && p.q1->value[0] > p.q3->value[0]) {
         KXEntity* kPoint = nullptr;
         if (z.QW2 == 0.0 || z.QW3 == 0.0) {
-            crotch = t.Tangent(q1, c2, L"A");
+            crotch = t.Tangent(p.q1, c2, L"A");
             kPoint = t.Cross(crotch, c2);
         } else {
-            KXEntity* wPoint = t.Cross(dividing, c2, L"R");
-            crotch = t.Through(q1, wPoint);
+            KXEntity* wPoint = t.Cross(p.dividing, c2, L"R");
+            crotch = t.Through(p.q1, wPoint);
             kPoint = t.Cross(crotch, c2, L"R");
         }
-        n5 = t.Outline(L"N5", kPoint, q1);
-        n5rr = t.Outline(L"N5rr", kPoint, q1);
+        n5 = t.Outline(L"N5", kPoint, p.q1);
+        n5rr = t.Outline(L"N5rr", kPoint, p.q1);
         t.Options(c2, L"/B(CW)");
     } else {
-        n5 = t.Outline(L"N5", tPoint, q1);
-        crotch = t.Through(tPoint, q1);
+        n5 = t.Outline(L"N5", tPoint, p.q1);
+        crotch = t.Through(tPoint, p.q1);
         KXEntity* kPoint = t.Cross(crotch, c2, L"R");
-        n5rr = t.Outline(L"N5rr", kPoint, q1);
+        n5rr = t.Outline(L"N5rr", kPoint, p.q1);
         t.Options(c2, L"/R(CW)");
     }
-    if (dividingAbove && vPoint->value[0] > q1->value[0])
+    if (dividingAbove && vPoint->value[0] > p.q1->value[0])
         return nullptr;
     t.Options(c2, L"(CW)");
-    KXGroup* n4rr = narrowBranch ? t.Outline(L"N4rr", crotch, c2, outerEdge, q3)
-                                 : t.Outline(L"N4rr", crotch, c2, q3);
+    KXGroup* n4rr = narrowBranch ? t.Outline(L"N4rr", crotch, c2, p.outerEdge, p.q3)
+                                 : t.Outline(L"N4rr", crotch, c2, p.q3);
 
-    KXEntity* topStart = t.Cross(inletTop, collarEnd);
-    KXEntity* topEnd = t.Cross(outletCollar, straightTop);
+    KXEntity* topStart = t.Cross(p.inletTop, p.collarEnd);
+    KXEntity* topEnd = t.Cross(p.outletCollar, p.straightTop);
     KXGroup* n6 = t.Outline(L"N6", topStart, topEnd);
     KXSetDrawStyle(L"R", L"IN");
-    KXGroup* n107 = t.Outline(L"N107", straightTop, outletInner, straightBottom);
+    KXGroup* n107 = t.Outline(L"N107", p.straightTop, p.outletInner, p.straightBottom);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* n7 = t.Outline(L"N7", straightFlangeTop, outletFace, t.End(straightFlangeBottom),
-                            outletCollar, straightTop, t.End(outletFace), outletCollar,
-                            straightBottom, outletFace);
-    KXGroup* n7rr = t.Outline(L"N7rr", outletCollar, straightBottom, outletFace, straightTop,
-                              outletCollar);
+    KXGroup* n7 = t.Outline(L"N7", p.straightFlangeTop, p.outletFace, t.End(p.straightFlangeBottom),
+                            p.outletCollar, p.straightTop, t.End(p.outletFace), p.outletCollar,
+                            p.straightBottom, p.outletFace);
+    KXGroup* n7rr = t.Outline(L"N7rr", p.outletCollar, p.straightBottom, p.outletFace,
+                              p.straightTop, p.outletCollar);
     KXGroup* n6rr = t.Outline(L"N6rr", topEnd, topStart);
-    KXGroup* n8 = z.l1 > z.f1 ? t.Outline(L"N8", collarEnd, dividing, inletInner) : nullptr;
+    KXGroup* n8 = z.l1 > z.f1 ? t.Outline(L"N8", p.collarEnd, p.dividing, p.inletInner) : nullptr;
 
     KXGroup* drawing = JoinMade(groups, {n1, n101, n2, n3, n103, n4, n5, n6, n7, n107, n8},
                                 kMeanOutline);
@@ -176,8 +150,8 @@ KXGroup* WedgeTeePlan(std::uint32_t type, const BranchTeeSizes& z)
     // Connection points: the check that catches a branch share the weights make non-positive.
     if (z.k <= 0.0 || z.o <= 0.0)
         return nullptr;
-    KXEntity* branchCentre = t.Offset(innerEdge, z.W2 / 2.0, L"R");
-    KXEntity* branchEnd = t.Cross(endFace, branchCentre);
+    KXEntity* branchCentre = t.Offset(p.innerEdge, z.W2 / 2.0, L"R");
+    KXEntity* branchEnd = t.Cross(p.endFace, branchCentre);
     if (branchEnd == nullptr)
         return nullptr;
     double bx = branchEnd->value[0];

@@ -1,8 +1,8 @@
 // What LJD140 and LJD14A share: the common start (reading, checks, the default split written
 // back) and the dispatch on the representation type.
-#include "ductform/gen/tee/detail/branch_tee.h"
-
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/tee/detail/branch_tee.h"
+#include "ductform/gen/tee/detail/tee_kit.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 
@@ -11,6 +11,41 @@
 #include <numbers>
 
 namespace ductform::gen::tee {
+
+PlanLines MakePlanLines(TeeKit& t, const BranchTeeSizes& z)
+{
+    const double w = z.W1 / 2.0;
+    PlanLines p{};
+    p.inletFace = t.X(z.xIn);
+    p.inletInner = t.X(z.xIn + z.f1);
+    p.collarEnd = t.X(-z.k);
+    p.outletFace = t.X(z.xOut);
+    p.outletInner = t.X(z.xOut - z.f3);
+    p.outletCollar = t.X(z.xOut - z.l3);
+    p.inletTop = t.Y(w);
+    p.inletBottom = t.Y(-w);
+    p.inletFlangeTop = t.Y(w + z.f1);
+    p.inletFlangeBottom = t.Y(-(w + z.f1));
+    p.dividing = t.Y(-w + z.o);
+    p.pc = t.Point(-z.k, -(w + z.h));
+    p.lb = t.At(p.pc, z.dDeg);
+    p.endFace = t.Offset(p.lb, z.l2, L"B");
+    p.branchInner = t.Offset(p.endFace, z.f2, L"A");
+    p.normal = t.Normal(p.pc, p.lb);
+    p.innerEdge = t.Offset(p.normal, z.h, L"R");
+    p.innerFlangeEdge = t.Offset(p.innerEdge, z.f2, L"L");
+    p.outerEdge = t.Offset(p.innerEdge, z.W2, L"R");
+    p.outerFlangeEdge = t.Offset(p.outerEdge, z.f2, L"R");
+    p.c1 = t.Circle(p.pc, z.h);
+    p.straightTop = t.Y(z.S3 + z.W3 / 2.0);
+    p.straightBottom = t.Y(z.S3 - z.W3 / 2.0);
+    p.straightFlangeTop = t.Y(z.S3 + z.W3 / 2.0 + z.f3);
+    p.straightFlangeBottom = t.Y(z.S3 - z.W3 / 2.0 - z.f3);
+    p.q1 = t.Cross(p.outletCollar, p.straightBottom);
+    p.q2 = t.Cross(p.dividing, p.collarEnd);
+    p.q3 = t.Cross(p.lb, p.outerEdge);
+    return p;
+}
 
 std::optional<BranchTeeSizes> StartBranchTee(BranchTeeCode code, double* record,
                                              const std::array<double, kMaxRecordLength>& v)

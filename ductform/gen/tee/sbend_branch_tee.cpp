@@ -44,67 +44,38 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
     TeeKit t(items, groups);
     const double dRad = z.dDeg * std::numbers::pi / 180.0;
     const double halfA2 = z.A2 / 2.0 * std::numbers::pi / 180.0;
-    const double w = z.W1 / 2.0;
     const double s = z.s;
 
-    KXEntity* inletFace = t.X(z.xIn);
-    KXEntity* inletInner = t.X(z.xIn + z.f1);
-    KXEntity* collarEnd = t.X(-z.k);
-    KXEntity* collarEnd2 = t.Offset(inletFace, z.l1, L"R");
-    KXEntity* outletFace = t.X(z.xOut);
-    KXEntity* outletInner = t.X(z.xOut - z.f3);
-    KXEntity* outletCollar = t.X(z.xOut - z.l3);
-    KXEntity* outletCollar2 = t.Keep(KXCopyEntity(outletCollar));
-    KXEntity* inletTop = t.Y(w);
-    KXEntity* inletBottom = t.Y(-w);
-    KXEntity* inletFlangeTop = t.Y(w + z.f1);
-    KXEntity* inletFlangeBottom = t.Y(-(w + z.f1));
-    KXEntity* dividing = t.Y(-w + z.o);
-    KXEntity* pc = t.Point(-z.k, -(w + z.h));
-    KXEntity* lb = t.At(pc, z.dDeg);
-    KXEntity* endFace = t.Offset(lb, z.l2, L"B");
-    KXEntity* branchInner = t.Offset(endFace, z.f2, L"A");
-    KXEntity* normal = t.Normal(pc, lb);
-    KXEntity* innerEdge = t.Offset(normal, z.h, L"R");
-    KXEntity* innerFlangeEdge = t.Offset(innerEdge, z.f2, L"L");
-    KXEntity* outerEdge = t.Offset(innerEdge, z.W2, L"R");
-    KXEntity* outerFlangeEdge = t.Offset(outerEdge, z.f2, L"R");
-    KXEntity* c1 = t.Circle(pc, z.h);
-    KXEntity* straightTop = t.Y(z.S3 + z.W3 / 2.0);
-    KXEntity* straightBottom = t.Y(z.S3 - z.W3 / 2.0);
-    KXEntity* straightFlangeTop = t.Y(z.S3 + z.W3 / 2.0 + z.f3);
-    KXEntity* straightFlangeBottom = t.Y(z.S3 - z.W3 / 2.0 - z.f3);
-    KXEntity* q1 = t.Cross(outletCollar, straightBottom);
-    KXEntity* q2 = t.Cross(dividing, collarEnd);
-    KXEntity* q3 = t.Cross(lb, outerEdge);
-    KXEntity* pb = t.Cross(inletBottom, collarEnd);
-    KXEntity* pcEnd = t.Cross(innerEdge, lb);
-    KXEntity* topIn = t.Cross(inletTop, collarEnd2);
-    KXEntity* topOut = t.Cross(straightTop, outletCollar2);
-    KXEntity* pi = t.Cross(inletTop, inletFace);
-    KXEntity* po = t.Cross(straightTop, outletFace);
-    KXEntity* di = t.Cross(dividing, inletFace);
-    KXEntity* dOut = t.Cross(straightBottom, outletFace);
-    if (q1 == nullptr || q2 == nullptr || q3 == nullptr || pi == nullptr || po == nullptr ||
+    const PlanLines p = MakePlanLines(t, z);
+    KXEntity* collarEnd2 = t.Offset(p.inletFace, z.l1, L"R");
+    KXEntity* outletCollar2 = t.Keep(KXCopyEntity(p.outletCollar));
+    KXEntity* pb = t.Cross(p.inletBottom, p.collarEnd);
+    KXEntity* pcEnd = t.Cross(p.innerEdge, p.lb);
+    KXEntity* pi = t.Cross(p.inletTop, p.inletFace);
+    KXEntity* po = t.Cross(p.straightTop, p.outletFace);
+    KXEntity* di = t.Cross(p.dividing, p.inletFace);
+    KXEntity* dOut = t.Cross(p.straightBottom, p.outletFace);
+    if (p.q1 == nullptr || p.q2 == nullptr || p.q3 == nullptr || pi == nullptr || po == nullptr ||
         di == nullptr || dOut == nullptr)
         return nullptr;
 
     KXSetDrawStyle(L"R", L"IN");
-    KXGroup* n101 = t.Outline(L"N101", inletTop, inletInner, inletBottom);
+    KXGroup* n101 = t.Outline(L"N101", p.inletTop, p.inletInner, p.inletBottom);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* n1 = t.Outline(L"N1", inletFlangeTop, inletFace, t.End(inletFlangeBottom), inletFace,
-                            inletTop, t.End(collarEnd2), inletFace, inletBottom, pb);
-    KXGroup* n1rr = t.Outline(L"N1rr", collarEnd2, inletTop, t.End(inletFace), inletTop,
-                              inletFace, t.End(inletBottom), inletFace, inletBottom, pb);
-    KXGroup* n2 = t.Outline(L"N2", pb, t.Options(c1, L"/A(CW)"), pcEnd);
+    KXGroup* n1 =
+        t.Outline(L"N1", p.inletFlangeTop, p.inletFace, t.End(p.inletFlangeBottom), p.inletFace,
+                  p.inletTop, t.End(collarEnd2), p.inletFace, p.inletBottom, pb);
+    KXGroup* n1rr = t.Outline(L"N1rr", collarEnd2, p.inletTop, t.End(p.inletFace), p.inletTop,
+                              p.inletFace, t.End(p.inletBottom), p.inletFace, p.inletBottom, pb);
+    KXGroup* n2 = t.Outline(L"N2", pb, t.Options(p.c1, L"/A(CW)"), pcEnd);
     KXGroup* n2rr = n2 != nullptr ? t.Keep(KXCopyGroup(n2)) : nullptr;
     KXSetDrawStyle(L"R", L"IN");
-    KXGroup* n103 = t.Outline(L"N103", innerEdge, branchInner, outerEdge);
+    KXGroup* n103 = t.Outline(L"N103", p.innerEdge, p.branchInner, p.outerEdge);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* n3 = t.Outline(L"N3", innerFlangeEdge, endFace, t.End(outerFlangeEdge), pcEnd,
-                            innerEdge, t.End(endFace), q3, outerEdge, endFace);
-    KXGroup* n3rr = t.Outline(L"N3rr", pcEnd, innerEdge, t.End(endFace), innerEdge, endFace,
-                              t.End(outerEdge), endFace, outerEdge, q3);
+    KXGroup* n3 = t.Outline(L"N3", p.innerFlangeEdge, p.endFace, t.End(p.outerFlangeEdge), pcEnd,
+                            p.innerEdge, t.End(p.endFace), p.q3, p.outerEdge, p.endFace);
+    KXGroup* n3rr = t.Outline(L"N3rr", pcEnd, p.innerEdge, t.End(p.endFace), p.innerEdge, p.endFace,
+                              t.End(p.outerEdge), p.endFace, p.outerEdge, p.q3);
 
     // The branch's outer wall.
     double r = 0.0;
@@ -116,35 +87,35 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
         r = ((z.h + z.W2) / std::cos(dRad) - (z.o + z.h) / std::tan(dRad)) / std::tan(halfA2);
         if (!(r > 0.0) || !std::isfinite(r))
             return nullptr;
-        c0 = t.Cross(t.Offset(dividing, r, L"B"), collarEnd);
-        c2 = dividing != nullptr && outerEdge != nullptr
-                 ? t.Keep(KXMakeCircleTan2L(dividing, outerEdge, r, L"B", L"L"))
+        c0 = t.Cross(t.Offset(p.dividing, r, L"B"), p.collarEnd);
+        c2 = p.dividing != nullptr && p.outerEdge != nullptr
+                 ? t.Keep(KXMakeCircleTan2L(p.dividing, p.outerEdge, r, L"B", L"L"))
                  : nullptr;
-        KXEntity* tPoint = t.Cross(collarEnd, c2, L"A");
-        n4 = t.Outline(L"N4", tPoint, t.Options(c2, L"(CW)"), outerEdge, q3);
-        uPoint = t.Cross(outerEdge, c2, L"R");
+        KXEntity* tPoint = t.Cross(p.collarEnd, c2, L"A");
+        n4 = t.Outline(L"N4", tPoint, t.Options(c2, L"(CW)"), p.outerEdge, p.q3);
+        uPoint = t.Cross(p.outerEdge, c2, L"R");
     } else {
         r = ((z.o + z.h) - std::sin(dRad) * (z.h + z.W2)) / std::cos(dRad) / std::tan(halfA2);
         if (!(r > 0.0) || !std::isfinite(r))
             return nullptr;
-        c0 = t.Cross(t.Offset(outerEdge, r, L"L"), lb);
+        c0 = t.Cross(t.Offset(p.outerEdge, r, L"L"), p.lb);
         c2 = t.Options(t.Circle(c0, r), L"/R(CW)");
-        n4 = t.Outline(L"N4", collarEnd, dividing, c2, q3);
-        uPoint = t.Cross(lb, c2, L"R");
+        n4 = t.Outline(L"N4", p.collarEnd, p.dividing, c2, p.q3);
+        uPoint = t.Cross(p.lb, c2, L"R");
     }
     if (c0 == nullptr || c2 == nullptr || uPoint == nullptr || n4 == nullptr)
         return nullptr;
     KXSetGroupStyle(n4, -1, L"R", L"M");
-    const double q1y = q1->value[1];
-    if (q2->value[1] > q1y) {
+    const double q1y = p.q1->value[1];
+    if (p.q2->value[1] > q1y) {
         KXEntity* vPoint = nullptr;
         if (q1y > uPoint->value[1])
-            vPoint = t.Cross(straightBottom, c2, L"R");
+            vPoint = t.Cross(p.straightBottom, c2, L"R");
         else if (uPoint->value[1] > q1y)
-            vPoint = t.Cross(straightBottom, outerEdge);
+            vPoint = t.Cross(p.straightBottom, p.outerEdge);
         else
             vPoint = uPoint;
-        if (vPoint == nullptr || vPoint->value[0] > q1->value[0])
+        if (vPoint == nullptr || vPoint->value[0] > p.q1->value[0])
             return nullptr;
     }
 
@@ -153,10 +124,10 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
     KXGroup* n6rr = nullptr;
     if (pi->value[1] != po->value[1]) {
         const bool down = pi->value[1] > po->value[1];
-        KXEntity* ca = down ? t.Cross(t.Offset(dividing, s / 2.0, L"B"), collarEnd2)
-                            : t.Cross(t.Offset(inletTop, s / 2.0, L"A"), collarEnd2);
-        KXEntity* cb = down ? t.Cross(t.Offset(straightTop, z.W3 / 2.0, L"A"), outletCollar2)
-                            : t.Cross(t.Offset(straightBottom, z.W3 / 2.0, L"B"), outletCollar2);
+        KXEntity* ca = down ? t.Cross(t.Offset(p.dividing, s / 2.0, L"B"), collarEnd2)
+                            : t.Cross(t.Offset(p.inletTop, s / 2.0, L"A"), collarEnd2);
+        KXEntity* cb = down ? t.Cross(t.Offset(p.straightTop, z.W3 / 2.0, L"A"), outletCollar2)
+                            : t.Cross(t.Offset(p.straightBottom, z.W3 / 2.0, L"B"), outletCollar2);
         const double ra = down ? 1.5 * s : s / 2.0;
         const double rb = down ? z.W3 / 2.0 : 1.5 * z.W3;
         KXEntity* circleA = t.Circle(ca, ra);
@@ -169,22 +140,26 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
         const wchar_t* senseA = down ? L"(CW)" : L"(CCW)";
         const wchar_t* senseB = down ? L"(CCW)" : L"(CW)";
         if (Touch(apart, ra + rb)) {
+            // Touching circles join at their one common point. The walls start and end on the
+            // lines the circles touch rather than at points: an outline leaves out the arc of a
+            // circle that stands between a point and a second circle.
             for (KXGroup** g : {&n6, &n6rr})
-                *g = t.Outline(g == &n6 ? L"N6" : L"N6rr", topIn, t.Options(circleA, senseA),
-                               t.Options(circleB, senseB), topOut);
+                *g = t.Outline(g == &n6 ? L"N6" : L"N6rr", collarEnd2, p.inletTop,
+                               t.Options(circleA, senseA), t.Options(circleB, senseB),
+                               p.straightTop, outletCollar2);
         } else {
             KXEntity* x = t.Keep(down ? KXMakeLineTan2C(circleA, circleB, L"A", L"B")
                                       : KXMakeLineTan2C(circleA, circleB, L"B", L"A"));
             if (x == nullptr)
                 return nullptr;
             for (KXGroup** g : {&n6, &n6rr})
-                *g = t.Outline(g == &n6 ? L"N6" : L"N6rr", collarEnd2, inletTop,
+                *g = t.Outline(g == &n6 ? L"N6" : L"N6rr", collarEnd2, p.inletTop,
                                t.Options(circleA, senseA), x, t.Options(circleB, senseB),
-                               straightTop, outletCollar2);
+                               p.straightTop, outletCollar2);
         }
     } else {
-        n6 = t.Outline(L"N6", collarEnd2, inletTop, outletCollar2);
-        n6rr = t.Outline(L"N6rr", collarEnd2, inletTop, outletCollar2);
+        n6 = t.Outline(L"N6", collarEnd2, p.inletTop, outletCollar2);
+        n6rr = t.Outline(L"N6rr", collarEnd2, p.inletTop, outletCollar2);
     }
 
     // The bottom wall of the straight channel and the mask's piece of the branch's outer wall.
@@ -194,8 +169,8 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
     const double diy = di->value[1];
     const double doy = dOut->value[1];
     if (diy < doy) {
-        KXEntity* ca = t.Cross(t.Offset(inletTop, s / 2.0, L"A"), collarEnd2);
-        KXEntity* cb = t.Cross(t.Offset(straightBottom, z.W3 / 2.0, L"B"), outletCollar2);
+        KXEntity* ca = t.Cross(t.Offset(p.inletTop, s / 2.0, L"A"), collarEnd2);
+        KXEntity* cb = t.Cross(t.Offset(p.straightBottom, z.W3 / 2.0, L"B"), outletCollar2);
         const double ra = 1.5 * s;
         const double rb = z.W3 / 2.0;
         KXEntity* circleA = t.Circle(ca, ra);
@@ -207,30 +182,31 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
         if (apart < ra + rb && !touch)
             return nullptr;
         if (touch) {
-            n5 = t.Outline(L"N5", inletInner, dividing, t.Options(circleA, L"(CCW)"),
-                           t.Options(circleB, L"(CW)"), q1);
-            n5rr = t.Outline(L"N5rr", q2, t.Options(circleA, L"(CCW)"),
-                             t.Options(circleB, L"(CW)"), q1);
+            n5 = t.Outline(L"N5", p.inletInner, p.dividing, t.Options(circleA, L"(CCW)"),
+                           t.Options(circleB, L"(CW)"), p.q1);
+            // From Q2 along the p.dividing line (no length) rather than from the point Q2, whose
+            // outline would leave out the arc of Ca.
+            n5rr = t.Outline(L"N5rr", collarEnd2, p.dividing, t.Options(circleA, L"(CCW)"),
+                             t.Options(circleB, L"(CW)"), p.q1);
         } else {
             KXEntity* x = t.Keep(KXMakeLineTan2C(circleA, circleB, L"B", L"A"));
             if (x == nullptr)
                 return nullptr;
-            n5 = t.Outline(L"N5", inletInner, dividing, t.Options(circleA, L"(CCW)"), x,
-                           t.Options(circleB, L"(CW)"), q1);
-            n5rr = t.Outline(L"N5rr", inletInner, dividing, t.Options(circleA, L"(CCW)"), x,
-                             t.Options(circleB, L"(CW)"), q1);
+            n5 = t.Outline(L"N5", p.inletInner, p.dividing, t.Options(circleA, L"(CCW)"), x,
+                           t.Options(circleB, L"(CW)"), p.q1);
+            n5rr = t.Outline(L"N5rr", p.inletInner, p.dividing, t.Options(circleA, L"(CCW)"), x,
+                             t.Options(circleB, L"(CW)"), p.q1);
         }
         n4rr = t.Keep(KXCopyGroup(n4));
     } else if (diy == doy) {
-        KXEntity* kPoint = t.Cross(dividing, c2, L"R");
-        n5 = t.Outline(L"N5", inletInner, dividing, q1);
-        n5rr = t.Outline(L"N5rr", kPoint, q1);
-        n4rr = narrowBranch
-                   ? t.Outline(L"N4rr", kPoint, t.Options(c2, L"(CW)"), outerEdge, q3)
-                   : t.Outline(L"N4rr", kPoint, t.Options(c2, L"(CW)"), q3);
+        KXEntity* kPoint = t.Cross(p.dividing, c2, L"R");
+        n5 = t.Outline(L"N5", p.inletInner, p.dividing, p.q1);
+        n5rr = t.Outline(L"N5rr", kPoint, p.q1);
+        n4rr = narrowBranch ? t.Outline(L"N4rr", kPoint, t.Options(c2, L"(CW)"), p.outerEdge, p.q3)
+                            : t.Outline(L"N4rr", kPoint, t.Options(c2, L"(CW)"), p.q3);
     } else {
-        KXEntity* ca = t.Cross(t.Offset(dividing, s / 2.0, L"B"), collarEnd2);
-        KXEntity* cb = t.Cross(t.Offset(straightTop, z.W3 / 2.0, L"A"), outletCollar2);
+        KXEntity* ca = t.Cross(t.Offset(p.dividing, s / 2.0, L"B"), collarEnd2);
+        KXEntity* cb = t.Cross(t.Offset(p.straightTop, z.W3 / 2.0, L"A"), outletCollar2);
         const double ra = s / 2.0;
         const double rb = 1.5 * z.W3;
         KXEntity* circleB = t.Circle(cb, rb);
@@ -243,31 +219,31 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
         KXEntity* k2 = nullptr;
         if (touch) {
             k2 = t.Cross(c2, circleB, L"B");
-            n5 = t.Outline(L"N5", inletInner, dividing, t.Options(c2, L"/R(CW)"),
-                           t.Options(circleB, L"/B(CCW)"), q1);
-            n5rr = t.Outline(L"N5rr", k2, t.Options(circleB, L"(CCW)"), q1);
+            n5 = t.Outline(L"N5", p.inletInner, p.dividing, t.Options(c2, L"/R(CW)"),
+                           t.Options(circleB, L"/B(CCW)"), p.q1);
+            n5rr = t.Outline(L"N5rr", k2, t.Options(circleB, L"(CCW)"), p.q1);
         } else {
             KXEntity* x = t.Keep(KXMakeLineTan2C(c2, circleB, L"A", L"B"));
             k2 = t.Cross(x, c2, L"R");
-            n5 = t.Outline(L"N5", inletInner, dividing, t.Options(c2, L"(CW)"), x,
-                           t.Options(circleB, L"(CCW)"), q1);
-            n5rr = t.Outline(L"N5rr", k2, x, t.Options(circleB, L"(CCW)"), q1);
+            n5 = t.Outline(L"N5", p.inletInner, p.dividing, t.Options(c2, L"(CW)"), x,
+                           t.Options(circleB, L"(CCW)"), p.q1);
+            n5rr = t.Outline(L"N5rr", k2, x, t.Options(circleB, L"(CCW)"), p.q1);
         }
-        n4rr = t.Outline(L"N4rr", k2, t.Options(c2, L"(CW)"), q3);
+        n4rr = t.Outline(L"N4rr", k2, t.Options(c2, L"(CW)"), p.q3);
         // The branch's outer circle may not reach into the bend.
         if (r + rb > Distance(c0, cb))
             return nullptr;
     }
 
     KXSetDrawStyle(L"R", L"IN");
-    KXGroup* n107 = t.Outline(L"N107", straightTop, outletInner, straightBottom);
+    KXGroup* n107 = t.Outline(L"N107", p.straightTop, p.outletInner, p.straightBottom);
     KXSetDrawStyle(L"R", L"M");
-    KXGroup* n7 = t.Outline(L"N7", straightFlangeTop, outletFace, t.End(straightFlangeBottom),
-                            outletCollar, straightTop, t.End(outletFace), outletCollar,
-                            straightBottom, outletFace);
-    KXGroup* n7rr = t.Outline(L"N7rr", outletCollar, straightBottom, outletFace, straightTop,
-                              outletCollar);
-    KXGroup* n8 = z.l1 > z.f1 ? t.Outline(L"N8", collarEnd, dividing, inletInner) : nullptr;
+    KXGroup* n7 = t.Outline(L"N7", p.straightFlangeTop, p.outletFace, t.End(p.straightFlangeBottom),
+                            p.outletCollar, p.straightTop, t.End(p.outletFace), p.outletCollar,
+                            p.straightBottom, p.outletFace);
+    KXGroup* n7rr = t.Outline(L"N7rr", p.outletCollar, p.straightBottom, p.outletFace,
+                              p.straightTop, p.outletCollar);
+    KXGroup* n8 = z.l1 > z.f1 ? t.Outline(L"N8", p.collarEnd, p.dividing, p.inletInner) : nullptr;
 
     // The walls that start on a line a circle touches begin with a piece of no length.
     KXGroup* drawing = JoinPresent(groups, {n1, n101, n2, n3, n103, n4, n5, n6, n7, n107, n8});
@@ -283,8 +259,8 @@ KXGroup* SBendTeePlan(std::uint32_t type, const BranchTeeSizes& z)
         FinishGroup(TypeRelation::MirrorX, mask);
     }
 
-    KXEntity* branchCentre = t.Offset(innerEdge, z.W2 / 2.0, L"R");
-    KXEntity* branchEnd = t.Cross(endFace, branchCentre);
+    KXEntity* branchCentre = t.Offset(p.innerEdge, z.W2 / 2.0, L"R");
+    KXEntity* branchEnd = t.Cross(p.endFace, branchCentre);
     if (branchEnd == nullptr)
         return nullptr;
     double bx = branchEnd->value[0];

@@ -144,30 +144,20 @@ int PieceCount(const KXGroup* list)
     return count;
 }
 
-// The boundary of the union of the three outlines, chained (null when an outline is missing).
-KXGroup* UnionBoundary(const PlacedParts& placed, GroupPool& groups)
-{
-    for (const KXGroup* outline : placed.outline) {
-        if (outline == nullptr)
-            return nullptr;
-    }
-    return UnionOutline(placed.outline, groups);
-}
 }  // namespace
 
-KXGroup* UnionOutline(std::span<const KXGroup* const> given, GroupPool& groups)
+KXGroup* UnionBoundary(std::span<const KXGroup* const> given, GroupPool& groups)
 {
     // Pieces of no length (a flangeless end's edge) would make the inside test take the
     // outline for degenerate: it runs on copies without them.
     std::vector<const KXGroup*> outlines;
     for (const KXGroup* outline : given) {
         if (outline == nullptr)
-            continue;
+            return nullptr;
         outlines.push_back(groups.Keep(DropEmptyPieces(KXCopyGroup(outline))));
         if (outlines.back() == nullptr)
             return nullptr;
     }
-    const int parts = static_cast<int>(outlines.size());
     const double f = ProjectFactor();
     // Past the kernel's reach of an outline's lines (0.01 f) and arcs (0.5), short of any size.
     const double side = 1.0 * f;
@@ -187,15 +177,14 @@ KXGroup* UnionOutline(std::span<const KXGroup* const> given, GroupPool& groups)
     std::vector<std::array<double, 2>> keptMiddles;
     KXGroup* boundary = nullptr;
     KXGroup* last = nullptr;
-    for (int k = 0; k < parts; ++k) {
-        KXGroup* pieces = KXCopyGroup(outlines[static_cast<std::size_t>(k)]);
-        for (int j = 0; j < parts && pieces != nullptr; ++j) {
-            if (j == k || !boxes[static_cast<std::size_t>(j)].Meets(
-                              boxes[static_cast<std::size_t>(k)]))
+    for (std::size_t k = 0; k < outlines.size(); ++k) {
+        KXGroup* pieces = KXCopyGroup(outlines[k]);
+        for (std::size_t j = 0; j < outlines.size() && pieces != nullptr; ++j) {
+            if (j == k || !boxes[j].Meets(boxes[k]))
                 continue;
             KXGroup* cut = nullptr;
             int count = 0;
-            KXCLPC(0.0, 0, 0, 0, outlines[static_cast<std::size_t>(j)], pieces, &cut, &count);
+            KXCLPC(0.0, 0, 0, 0, outlines[j], pieces, &cut, &count);
             if (cut != nullptr) {
                 KXFreeGroupAll(&pieces);
                 pieces = cut;
@@ -207,6 +196,18 @@ KXGroup* UnionOutline(std::span<const KXGroup* const> given, GroupPool& groups)
             if (!PieceMiddle(node->item, x, y, nx, ny))
                 continue;
             if (inUnion(x + side * nx, y + side * ny) == inUnion(x - side * nx, y - side * ny))
+                continue;
+            // A piece running just inside another outline, closer to its edge than the side
+            // test reaches (a fillet touching that edge), is no boundary.
+            const bool interior = [&] {
+                for (std::size_t j = 0; j < outlines.size(); ++j) {
+                    if (j != k && boxes[j].Holds(x, y) &&
+                        KXInsidePnt(0, 1, outlines[j], x, y) == 0)
+                        return true;
+                }
+                return false;
+            }();
+            if (interior)
                 continue;
             const bool copy =
                 std::any_of(keptMiddles.begin(), keptMiddles.end(),
@@ -230,13 +231,63 @@ KXGroup* UnionOutline(std::span<const KXGroup* const> given, GroupPool& groups)
     return closed ? chained : nullptr;
 }
 
+namespace {
+
+// The outlines of the parts a view placed.
+std::span<const KXGroup* const> PlacedOutlines(const PlacedParts& placed)
+{
+    return std::span<const KXGroup* const>(placed.outline)
+        .first(static_cast<std::size_t>(placed.count));
+}
+
+// Whether the chained pieces meet end to end within a thousandth of the project unit, each
+// piece sharing an end with the next and the last with the first.
+bool MeetsEndToEnd(const KXGroup* chain)
+{
+    std::vector<std::array<std::array<double, 2>, 2>> ends;
+    for (const KXGroup* node = chain; node != nullptr; node = node->next) {
+        const KXEntity* e = node->item;
+        if (e == nullptr)
+            continue;
+        if (e->kind == kKindLine) {
+            ends.push_back({{{e->value[0], e->value[1]}, {e->value[3], e->value[4]}}});
+        } else if (e->kind == kKindArc) {
+            const double a = e->value[4] * std::numbers::pi / 180.0;
+            const double b = (e->value[4] + e->value[5]) * std::numbers::pi / 180.0;
+            ends.push_back({{{e->value[0] + e->value[3] * std::cos(a),
+                              e->value[1] + e->value[3] * std::sin(a)},
+                             {e->value[0] + e->value[3] * std::cos(b),
+                              e->value[1] + e->value[3] * std::sin(b)}}});
+        }
+    }
+    const double tolerance = 1e-3 * ProjectFactor();
+    const auto meet = [&](const auto& p, const auto& q) {
+        for (const auto& a : p) {
+            for (const auto& b : q) {
+                if (std::hypot(a[0] - b[0], a[1] - b[1]) <= tolerance)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        if (!meet(ends[i], ends[(i + 1) % ends.size()]))
+            return false;
+    }
+    return ends.size() >= 2;
+}
+
+}  // namespace
+
 KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPool& groups)
 {
     KXGroup* visible = nullptr;
     for (const ClipStep& step : order.steps) {
+        if (step.part == ViewPart::None)
+            continue;
         const auto part = static_cast<std::size_t>(step.part);
         KXGroup* pieces = placed.drawn[part] != nullptr ? KXCopyGroup(placed.drawn[part]) : nullptr;
-        for (int front = 0; front < kViewParts && pieces != nullptr; ++front) {
+        for (int front = 0; front < kMaxViewParts && pieces != nullptr; ++front) {
             const auto f = static_cast<std::size_t>(front);
             if ((step.against & Bit(static_cast<ViewPart>(front))) == 0 ||
                 placed.outline[f] == nullptr)
@@ -264,25 +315,61 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
 
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups)
 {
+    // Four outlines: the union's boundary comes straight from exact cuts. Twelve cuts at grown
+    // and shrunk outlines would cost several times as much (each grows its outline anew), still
+    // need the boundary where a sliver of one outline runs along another's edge, and where the
+    // boundary does not close (outlines of sizes far apart) the loop search over their pieces
+    // takes too long for a drawing call: the view then has no mask.
+    if (placed.count > kViewParts) {
+        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
+        if (united == nullptr)
+            return nullptr;
+        JoinNearEnds(united);
+        KXSetMean(united, kMeanHiding);
+        return united;
+    }
     const double f = ProjectFactor();
+    // The candidates cut at the same outlines grown by the same amounts more than once.
+    const geom::GrownOutlineReuse reuse;
     KXGroup* mask = nullptr;
     for (const MaskCandidate& c : rule.candidates) {
+        if (c.kept == ViewPart::None)
+            continue;
         const KXGroup* kept = placed.outline[static_cast<std::size_t>(c.kept)];
         const KXGroup* first = placed.outline[static_cast<std::size_t>(c.first)];
         const KXGroup* second = placed.outline[static_cast<std::size_t>(c.second)];
-        if (kept == nullptr || first == nullptr || second == nullptr)
+        const bool hasThird = c.third != ViewPart::None;
+        const KXGroup* third =
+            hasThird ? placed.outline[static_cast<std::size_t>(c.third)] : nullptr;
+        if (kept == nullptr || first == nullptr || second == nullptr ||
+            (hasThird && third == nullptr)) {
+            if (rule.cascade)
+                break;
             continue;
+        }
         KXGroup* outside = nullptr;
         int count = 0;
         KXCLPC(c.firstOffset * f, 1, 0, 0, first, kept, &outside, &count);
-        if (outside == nullptr)
+        if (outside == nullptr) {
+            if (rule.cascade)
+                break;
             continue;
+        }
         KXGroup* candidate = nullptr;
         count = 0;
         KXCLPC(c.secondOffset * f, 1, 0, 0, second, outside, &candidate, &count);
         KXFreeGroupAll(&outside);
+        if (hasThird && candidate != nullptr) {
+            outside = candidate;
+            candidate = nullptr;
+            count = 0;
+            KXCLPC(c.thirdOffset * f, 1, 0, 0, third, outside, &candidate, &count);
+            KXFreeGroupAll(&outside);
+        }
         if (count < 1 || candidate == nullptr) {
             KXFreeGroupAll(&candidate);
+            if (rule.cascade)
+                break;
             continue;
         }
         if (mask == nullptr)
@@ -300,13 +387,22 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         // Where more than two outlines share an edge, or the grown outline of an arc cannot be
         // built (the cut then opens a gap instead), the candidates leave the silhouette open or
         // close it round part of the view only: it is taken from the union's boundary instead.
-        KXGroup* united = UnionBoundary(placed, groups);
+        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
         if (united != nullptr)
             chained = united;
     }
     if (chained != nullptr && (chain || !closed))
         mask = chained;
     JoinNearEnds(mask);
+    // Where four outlines meet, a sliver of one outline kept just outside another's edge is a
+    // detour within the chain tolerance: the loop is then taken from the union's boundary.
+    if (placed.count > kViewParts && !MeetsEndToEnd(mask)) {
+        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
+        if (united != nullptr) {
+            mask = united;
+            JoinNearEnds(mask);
+        }
+    }
     KXSetMean(mask, kMeanHiding);
     return mask;
 }

@@ -276,7 +276,7 @@ KXGroup* EndView(std::uint32_t type, const TeeSizes& z)
         Closed(items, groups, L"N6", {c.a2B, c.a3B, c.a3T, c.a2T}),
         Closed(items, groups, L"N7", {c.a2B, c.cBL, c.cBR, c.a3B, c.a3T, c.cTR, c.cTL, c.a2T}),
     };
-    KXGroup* mask = UnionOutline(parts, groups);
+    KXGroup* mask = UnionBoundary(parts, groups);
     if (drawing == nullptr)
         return nullptr;
     if (mask != nullptr)

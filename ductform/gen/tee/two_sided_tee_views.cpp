@@ -629,7 +629,7 @@ KXGroup* SideView(std::uint32_t type, const TeeSizes& z)
             if (std::fabs(Area(part)) > 1e-6 * ProjectFactor() * ProjectFactor())
                 outlines.push_back(Closed(items, groups, L"Nryo", part));
         }
-        mask = UnionOutline(outlines, groups);
+        mask = UnionBoundary(outlines, groups);
     }
     if (drawing == nullptr)
         return nullptr;

@@ -108,6 +108,7 @@ TEST(Hostcad, AcceptsCommentsAndStopsAtTheFirstScriptLineThatFails)
         {"CIRCLE 0,0 5 7\n", ":1: input left over: 7"},
         {"LINE 0,0 10,0\n\n@picture \"Layers\" layers.png\n",
          ":3: @picture: no shown window \"Layers\""},
+        {"LINE 0,0 10,0\n\n@picture #4711 dialog.png\n", ":3: @picture: no shown window #4711"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -140,7 +140,9 @@ struct Describe {
     }
     std::wstring operator()(const WindowPictureRequest& e) const
     {
-        return L"picture " + Quote(e.caption) + L" " + Quote(e.file);
+        return L"picture " +
+               (e.windowId != 0 ? L"#" + std::to_wstring(e.windowId) : Quote(e.caption)) + L" " +
+               Quote(e.file);
     }
     std::wstring operator()(const InputEvent& e) const { return std::visit(*this, e); }
 };
@@ -275,6 +277,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@context command \"Undo last\"", L"command menu \"Undo last\""},
         {L"@context COMMAND 32771", L"command menu 32771"},
         {L"@picture \"Layer palette\" layers.png", L"picture \"Layer palette\" \"layers.png\""},
+        {L"@picture #11002 bar.png", L"picture #11002 \"bar.png\""},
+        {L"@picture drawing plan.png", L"picture \"drawing\" \"plan.png\""},
         {L"@msgbox ok", L"msgbox 1"},
         {L"@msgbox cancel", L"msgbox 2"},
         {L"@msgbox abort", L"msgbox 3"},

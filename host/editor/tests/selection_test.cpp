@@ -6,9 +6,13 @@
 
 #include "host/base/text.h"
 #include "host/editor/selection_filter.h"
+#include "host/editor/selection_geometry.h"
+#include "host/editor/spatial_index.h"
 #include "host/editor/sysvars.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace host {
 namespace {
@@ -304,6 +308,48 @@ TEST_F(SelectionTest, ASelectionFilterRemovesItemsAsTheyAreAdded)
     (void)SelectionFree(set);
     EXPECT_EQ(RemoveSelectionFilter(&filter), Status::Ok);
     EXPECT_EQ(RemoveSelectionFilter(&filter), Status::KeyNotFound);
+}
+
+TEST_F(SelectionTest, WindowsAndCrossingsGoThroughTheSpaceGridAndAnswerAsAScan)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coordinate(-200.0, 200.0);
+    std::uniform_real_distribution<double> size(0.5, 30.0);
+    for (int i = 0; i < 300; ++i) {
+        const Point3d at(coordinate(random), coordinate(random), 0);
+        if (i % 4 == 0)
+            (void)AddCircle(at, size(random));
+        else
+            (void)AddLine(at, at + Vector3d(size(random), size(random) - 15.0, 0));
+    }
+    const ObjectIdList all = OpenForRead<BlockRecord>(Db().ModelSpaceId())->EntityIds();
+    SpatialIndex* index = SpatialIndexOf(Db().ModelSpaceId());
+    ASSERT_NE(index, nullptr);
+    const int builds = index->BuildCount();
+    for (int q = 0; q < 20; ++q) {
+        SCOPED_TRACE(q);
+        const Point3d a(coordinate(random), coordinate(random), 0);
+        const Point3d b = a + Vector3d(60, 45, 0);
+        for (const bool window : {true, false}) {
+            ObjectIdList expected;
+            for (const ObjectId id : all) {
+                auto entity = OpenForRead<Entity>(id);
+                if (window ? IsInsideWindow(*entity, a, b) : TouchesCrossing(*entity, a, b))
+                    expected.push_back(id);
+            }
+            SelectionSetName set;
+            const Status status = SelectionGet(window ? L"_W" : L"_C", &a, &b, nullptr, set);
+            if (expected.empty()) {
+                EXPECT_NE(status, Status::Normal);
+                continue;
+            }
+            ASSERT_EQ(status, Status::Normal);
+            EXPECT_EQ(Members(set), expected);
+            (void)SelectionFree(set);
+        }
+    }
+    // The selections asked the grid, built once for the drawing as it stands.
+    EXPECT_EQ(index->BuildCount(), builds + 1);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include "prompts_test_fixture.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/xline.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/selection_pick.h"
 
 #include <gtest/gtest.h>
@@ -100,9 +103,10 @@ TEST_F(SpatialIndexTest, FollowsAppendsChangesAndErasures)
     EXPECT_EQ(index->Query(nearFirst), ObjectIdList{first});
     const int builds = index->BuildCount();
 
+    // Brought up to date entity by entity, without building the grid again.
     const ObjectId second = AddLine({100, 100, 0}, {110, 110, 0});
     EXPECT_EQ(index->Query(farAway), ObjectIdList{second});
-    EXPECT_EQ(index->BuildCount(), builds + 1);
+    EXPECT_EQ(index->BuildCount(), builds);
 
     {
         auto line = OpenForWrite<Line>(first);
@@ -132,6 +136,85 @@ TEST_F(SpatialIndexTest, PicksFindTheNearestThroughTheIndex)
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].entity, a);
     EXPECT_EQ(hits[1].entity, b);
+}
+
+TEST_F(SpatialIndexTest, EditsAreFollowedWithoutBuildingTheGridAgain)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> coordinate(-300.0, 300.0);
+    std::uniform_real_distribution<double> size(0.5, 30.0);
+    std::vector<ObjectId> lines;
+    for (int i = 0; i < 200; ++i) {
+        const Point3d at(coordinate(random), coordinate(random), 0);
+        lines.push_back(AddLine(at, at + Vector3d(size(random), size(random), 0)));
+    }
+    SpatialIndex index(Db().ModelSpaceId());
+    (void)index.Query(Extents2d({0, 0}, {1, 1}));
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        // Move one line (some far beyond the grid), erase one, append one.
+        const Point3d at(coordinate(random) * (step % 5 == 0 ? 10.0 : 1.0), coordinate(random), 0);
+        {
+            auto line = OpenForWrite<Line>(lines[(step * 7) % lines.size()]);
+            ASSERT_EQ(line->SetStart(at), Status::Ok);
+            ASSERT_EQ(line->SetEnd(at + Vector3d(size(random), 0, 0)), Status::Ok);
+        }
+        if (step % 3 == 0) {
+            const std::size_t gone = (step * 13 + 1) % lines.size();
+            ASSERT_EQ(OpenForWrite<Line>(lines[gone])->Erase(), Status::Ok);
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(gone));
+        }
+        lines.push_back(AddLine(at, at + Vector3d(0, size(random), 0)));
+
+        const Point2d corner(coordinate(random), coordinate(random));
+        const Extents2d box(corner, {corner.x + 90, corner.y + 90});
+        ObjectIdList expected;
+        for (const ObjectId& id : OpenForRead<BlockRecord>(Db().ModelSpaceId())->EntityIds()) {
+            auto entity = OpenForRead<Entity>(id);
+            if (entity && Overlaps(*entity->GeomExtents(), box))
+                expected.push_back(id);
+        }
+        EXPECT_EQ(index.Query(box), expected);
+    }
+    EXPECT_EQ(index.BuildCount(), 1);
+}
+
+TEST_F(SpatialIndexTest, AReferenceFollowsTheEditsOfItsBlockDefinition)
+{
+    ObjectId definition;
+    {
+        auto table = OpenForWrite<BlockTable>(Db().BlockTableId());
+        definition = *table->Add(std::make_unique<BlockRecord>(L"PART"));
+    }
+    {
+        auto block = OpenForWrite<BlockRecord>(definition);
+        ASSERT_TRUE(block->AppendEntity(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
+    }
+    const ObjectId reference =
+        Append(std::make_unique<BlockReference>(Point3d(10, 10, 0), definition));
+    (void)AddLine({-50, -50, 0}, {-40, -40, 0});
+    SpatialIndex index(Db().ModelSpaceId());
+    const Extents2d far({38, 9}, {42, 11});
+    EXPECT_TRUE(index.Query(far).empty());
+
+    {
+        auto block = OpenForWrite<BlockRecord>(definition);
+        ASSERT_TRUE(block->AppendEntity(std::make_unique<Line>(Point3d(1, 0, 0), Point3d(30, 0, 0))));
+    }
+    EXPECT_EQ(index.Query(far), ObjectIdList{reference});
+    EXPECT_EQ(index.BuildCount(), 1);
+}
+
+TEST_F(SpatialIndexTest, ManyChangesAtOnceBuildTheGridAgain)
+{
+    (void)AddLine({0, 0, 0}, {1, 1, 0});
+    SpatialIndex index(Db().ModelSpaceId());
+    (void)index.Query(Extents2d({0, 0}, {1, 1}));
+    ObjectId last;
+    for (int i = 0; i < 1200; ++i)
+        last = AddLine({i * 2.0, 5, 0}, {i * 2.0 + 1, 6, 0});
+    EXPECT_EQ(index.Query(Extents2d({2398.5, 5}, {2399.5, 6})), ObjectIdList{last});
+    EXPECT_EQ(index.BuildCount(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tarvo/app/bar/dialog_bar.h"
 
 #include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/app/bar/palette_copy.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "host/ui/button.h"
@@ -13,6 +15,7 @@
 #include "host/ui/edit_box.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/label.h"
+#include "host/ui/tool_tip.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
 
@@ -76,7 +79,9 @@ host::DialogTemplate BarTemplate()
     for (int id : {12106, 12107, 12110, 12115, 12117, 12119, 12120, 12134, 12143, 12149, 12156,
                    12157, 12158, 12159, 12160, 12161, 12162, 12163, 12165})
         t.items.push_back(Item(id, L"ComboBox", list));
-    for (int id : {12138, 12142, 12144, 12146, 12147, 12148, 12150, 12151, 12152, 12153, 12164,
+    // The spec-fixed pipe material only shows, it is never typed.
+    t.items.push_back(Item(12142, L"Edit", host::style::kBorder | host::style::kEditReadOnly));
+    for (int id : {12138, 12144, 12146, 12147, 12148, 12150, 12151, 12152, 12153, 12164,
                    12166, 12167, 12169, 12170, 12171})
         t.items.push_back(Item(id, L"Edit", host::style::kBorder));
     t.items.push_back(Item(12125, L"Button", host::style::kButtonAutoCheckBox, L"単"));
@@ -324,6 +329,7 @@ void CTarvoDlgBar::ShowSectionPage()
         return;
     m_pageName = tarvo::bar::kSectionPageName;
     m_wrapWidthPx = tarvo::bar::kDefaultWrapWidthPx;
+    tarvo::DoubleClicks().lastObject = {};
     HideAllControls();
     LayoutPage(tarvo::bar::layout_type::kPipe, 0);
     if (const host::WindowHandle kind = Control(tarvo::bar::kRouteKindButtonId); kind.Exists()) {
@@ -340,6 +346,8 @@ void CTarvoDlgBar::ShowSectionPage()
         if (control.Exists() && !control.IsVisible())
             control.Show(host::ShowCommand::Show);
     }
+    tarvo::bar::CopyPaletteIntoPage(*this);
+    AddPageToolTips();
 }
 
 void CTarvoDlgBar::HidePages()
@@ -360,6 +368,8 @@ host::LResult CTarvoDlgBar::OnPageMessage(host::Message& m, bool& handled)
             PaintSwatch(*host::PointerFromParam<host::Canvas>(m.wParam), false, false);
         return 0;  // the control keeps its own colours
     }
+    if (m.id == host::msg::kCommand)
+        OnCommand(m.wParam, m.lParam);  // then on to the button handlers
     if (m.id == host::msg::kDrawItem) {
         const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
         if (record != nullptr && record->controlId == tarvo::bar::kColorSwatchId &&
@@ -369,6 +379,9 @@ host::LResult CTarvoDlgBar::OnPageMessage(host::Message& m, bool& handled)
             return 1;
         }
     }
+    if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked &&
+        OnButtonClicked(static_cast<int>(host::LowWord(m.wParam))))
+        return 0;
     handled = false;
     return 0;
 }

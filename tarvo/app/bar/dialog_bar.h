@@ -13,10 +13,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace host {
 class Canvas;
 class FrameWindow;
+class ToolTip;
 }  // namespace host
 
 namespace tarvo::bar {
@@ -66,6 +68,13 @@ public:
     // On the cable-rack page only: enables or disables its height, view, width and height combos.
     void EnableRackCombos(bool enable);
 
+    // The page's push buttons (bar_buttons.cpp): a click of one of them; true when the id is a
+    // bar button, whatever the click did.
+    bool OnButtonClicked(int id);
+    // "経路": the route-kind menu. "OP": the current page's option dialog.
+    void OnRouteKindMenu();
+    void OnOptions();
+
     // The equipment page's colour swatch: its colour, and its painting in the given state.
     void SetSwatchColor(host::Rgb color);
     host::Rgb SwatchColor() const { return m_swatchColor; }
@@ -95,6 +104,54 @@ public:
     // Messages the page window gets from its controls; the answer or -1 for "not handled".
     host::LResult OnPageMessage(host::Message& m, bool& handled);
 
+    // Copies from the palette of the mirror kind (palette_copy.h) into the bar's control: a
+    // combo box's list and selection, a check state, a window text. A kind of 100 or more keeps
+    // the bar's list when both hold as many items. A missing palette or control is skipped.
+    void MirrorPaletteCombo(int kind, int barId, int paletteId);
+    void MirrorPaletteCheck(int kind, int barId, int paletteId);
+    void MirrorPaletteText(int kind, int barId, int paletteId);
+
+    // The palettes' notifications (mirroring.cpp): each takes the palette's command parameter
+    // (control id in the low word, notification code in the high word) and copies what changed
+    // into the bar.
+    void OnRackPaletteChange(host::WParam wParam);
+    void OnConduitPaletteChange(host::WParam wParam);
+    void OnDuctPaletteChange(host::WParam wParam);
+    void OnBoxPaletteChange(host::WParam wParam);
+    void OnEquipmentPaletteSelection(host::WParam wParam);
+    void OnEquipmentPaletteEdit(host::WParam wParam);
+    // Asked by a palette before it forwards a notification: 0 makes the palette refresh its
+    // controls from its members first, -1 not.
+    int WantsPaletteRefresh(int kind, host::WParam wParam) const;
+    // The duct route engine rebuilt a route: the next duct kind or use change copies the size,
+    // height and EL lists again.
+    void ResetDuctMirrorFlag() { m_ductMirrored = false; }
+    // The duct or pipe palette reloaded its project lists: without a current project the EL
+    // label 12004 and combo 12111 hide; with one 12111 takes the palette's EL list and both show,
+    // whatever page is shown (palette_copy.cpp).
+    void UpdateDuctElevationList();
+    void UpdatePipeElevationList();
+    // The placement engine's offset while it places parts, into 12153 (equipment palette open).
+    void SetEquipmentOffsetText(const std::wstring& text);
+    // The equipment placement ended: its frontage and depth pitches and offset, one decimal.
+    void ShowEquipmentPlacementValues(double frontage, double depth, double offset);
+    // The bar-to-palette direction: a control of the bar changed (the page window's command
+    // parameters); the value goes into the palette's control, and the palette hears the
+    // notification its own control would have sent.
+    void OnCommand(host::WParam wParam, host::LParam lParam);
+
+    // Gives the current page's controls their tooltips (page_tooltips.cpp), in the bar's tooltip
+    // control, made on first need; a control shared by several pages takes the text of the page
+    // built last. The tooltip control is null before the first page.
+    void AddPageToolTips();
+    host::ToolTip* PageToolTip() const { return m_toolTip.get(); }
+    // Every message for the bar or its controls goes to the tooltip control first.
+    bool PreTranslate(host::Message& m) override;
+
+    // The wiring page's current line type, drawn into its pattern box 12024.
+    const std::wstring& LineTypeName() const { return m_lineTypeName; }
+    void SetLineTypeName(std::wstring name) { m_lineTypeName = std::move(name); }
+
 private:
     std::unique_ptr<CTarvoDlgBarContent> m_content;
     std::wstring m_pageName = tarvo::bar::kSectionPageName;
@@ -104,6 +161,10 @@ private:
     tarvo::bar::ControlPlaces m_places;
     std::map<int, host::WindowHandle> m_runTime;  // created once, kept until the bar goes
     host::Rgb m_swatchColor{192, 192, 192};
+    std::wstring m_lineTypeName;
+    bool m_ductMirrored = false;  // the duct first-mirror flag
+    std::unique_ptr<host::ToolTip> m_toolTip;
+    unsigned m_toolTipFlags = 0;  // tooltip groups coloured, pages built (page_tooltips.cpp)
 };
 
 namespace tarvo::bar {

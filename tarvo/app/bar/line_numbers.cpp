@@ -1,12 +1,21 @@
 #include "tarvo/app/bar/line_numbers.h"
 
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/settings_access.h"
+
+#include "hostutil/selection_scanner.h"
 
 #include "host/base/text.h"
 #include "host/base/text_file.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/message.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvo::bar {
 
@@ -44,7 +53,70 @@ std::vector<std::wstring> ReadPipeLineNoFile()
     return entries;
 }
 
+std::vector<std::wstring>& CollectedLineNumbers()
+{
+    static std::vector<std::wstring> numbers;  // main thread only
+    return numbers;
+}
+
+namespace line_number_detail {
+namespace {
+
+// The text of a single-line or multi-line text entity; nullopt for other entities and for one
+// that cannot be opened.
+std::optional<std::wstring> TextOf(host::ObjectId id)
+{
+    if (auto text = host::OpenForRead<host::Text>(id))
+        return text->TextString();
+    if (auto mtext = host::OpenForRead<host::MText>(id))
+        return mtext->Contents();
+    return std::nullopt;
+}
+
+// The scan's filter: 0 accepts.
+int AcceptTexts(host::ObjectId& id)
+{
+    return TextOf(id) ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace line_number_detail
+
 }  // namespace tarvo::bar
+
+void CollectLineNumbersFromTexts(CTarvoDlgBar* /*bar*/, int position, std::vector<std::wstring>& list)
+{
+    using namespace tarvo::bar::line_number_detail;
+    if (position < 0)
+        return;
+    CScan scan;
+    if (scan.BeginSsget(&AcceptTexts) != 0)
+        return;
+    for (int index = 0; index < scan.GetLength(); ++index) {
+        if (const std::optional<std::wstring> text = TextOf(scan.GetObjectId(index)))
+            (void)tarvo::bar::AddLineNumberFromText(*text, position, list);
+    }
+}
+
+void LoadLineNumberList(CTarvoDlgBar* bar, int comboId, std::vector<std::wstring>& list)
+{
+    list.clear();
+    const std::wstring path = tarvo::bar::PipeLineNoPath();
+    if (path.empty())
+        return;
+    list = tarvo::ReadAllFields(path);
+    const host::WindowHandle combo =
+        bar != nullptr && comboId > 0 ? bar->Control(comboId) : host::WindowHandle{};
+    if (!combo.Exists())
+        return;
+    const std::wstring text = combo.Text();
+    (void)host::Send(combo, host::msg::kComboResetContent);
+    for (const std::wstring& entry : list) {
+        if (!entry.empty())
+            (void)host::Send(combo, host::msg::kComboAddString, 0, host::LParamFromPointer(entry.c_str()));
+    }
+    (void)combo.SetText(text);
+}
 
 int WritePipeLineNoFile(CTarvoDlgBar* /*bar*/, const std::vector<std::wstring>& list)
 {

@@ -22,7 +22,19 @@ bool AddLineNumberFromText(std::wstring_view text, int position, std::vector<std
 // The non-empty entries of the file; empty when it cannot be read.
 std::vector<std::wstring> ReadPipeLineNoFile();
 
+// The line numbers collected from the drawing's texts, kept while the plug-in is loaded.
+std::vector<std::wstring>& CollectedLineNumbers();
+
 }  // namespace tarvo::bar
+
+// Appends to list the line numbers of the working drawing's single-line and multi-line texts:
+// the field at position of each text cut at "-" (AddLineNumberFromText). A negative position
+// (no notation item is the line number) does nothing.
+void CollectLineNumbersFromTexts(CTarvoDlgBar* bar, int position, std::vector<std::wstring>& list);
+// Replaces list with every field of the line-number file, empty ones included (nothing without
+// a system folder). When comboId is above 0 and the bar has that combo box, its list becomes the
+// non-empty fields and its text stays what it was.
+void LoadLineNumberList(CTarvoDlgBar* bar, int comboId, std::vector<std::wstring>& list);
 
 // Writes the list to the line-number file, one entry a line, replacing what it held: 1 when
 // written, 0 when the file cannot be opened, -1 without a system folder or when a write failed.

@@ -4,10 +4,15 @@
 #include "tarvo/app/bar/dialog_bar.h"
 
 #include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/app/bar/palette_copy.h"
+#include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 
+#include "host/ui/controls_ranges.h"
+#include "host/ui/message.h"
 #include "host/ui/windows.h"
 
 #include <initializer_list>
@@ -59,6 +64,7 @@ void BuildPage(CTarvoDlgBar& bar, const PageSpec& page)
 {
     bar.SetWrapWidth(kDefaultWrapWidthPx);
     bar.SetPageName(page.name);
+    PreparePagePalette(bar);
     bar.HideAllControls();
     bar.LayoutPage(page.type, page.flag);
     const ControlPlaces& places = bar.Places();
@@ -87,6 +93,8 @@ void BuildPage(CTarvoDlgBar& bar, const PageSpec& page)
         kind.Show(page.type == layout_type::kEquipment ? host::ShowCommand::Hide
                                                        : host::ShowCommand::Show);
     }
+    CopyPaletteIntoPage(bar);
+    bar.AddPageToolTips();
 }
 
 // The annotation option PBSIZE: the pipe page shows the palette's second size list; on when the
@@ -117,9 +125,13 @@ void BuildDuct(CTarvoDlgBar& bar, bool circular, bool busDuct)
     page.fromTemplate = {12101, 12107, 12106, 12162, 12163, 12145, 12104,
                          12105, 12134, 12172, 12102, 12111, 12140};
     BuildPage(bar, page);
-    Show(bar, {12101, 12013, 12107, 12162, 12163, 12014, 12102, 12022});
-    if (!busDuct)
-        Show(bar, {12106});
+    Show(bar, {12101, 12013, 12014, 12102, 12022});
+    // Opened to edit a drawn duct: its use, kind, type and material stay hidden.
+    if (DoubleClicks().lastObject.IsNull()) {
+        Show(bar, {12107, 12162, 12163});
+        if (!busDuct)
+            Show(bar, {12106});
+    }
     if (page.flag != 0) {
         Show(bar, {12047, 12145});
     } else {
@@ -129,6 +141,9 @@ void BuildDuct(CTarvoDlgBar& bar, bool circular, bool busDuct)
         else
             Show(bar, {12008, 12134});
     }
+    // The EL list belongs to the current project.
+    if (!CurrentProjectName().empty())
+        Show(bar, {12004, 12111});
     ShowSectionGroup(bar, true);
 }
 
@@ -203,8 +218,10 @@ void CTarvoDlgBar::ShowEquipmentPage(int mode)
 {
     if (!PageWindow().Exists())
         return;
-    // Without the equipment palette the operation counts as the first one.
-    const int action = 0;
+    // The palette's operation; without the equipment palette it counts as the first one.
+    const host::WindowHandle operation =
+        tarvo::bar::MirrorPaletteControl(tarvo::bar::mirror_kind::kEquipment, 2018);
+    const int action = operation.Exists() ? tarvo::bar::ComboSelection(operation) : 0;
     SetEquipmentMode(mode >= 0 && mode <= 2 ? mode : 0);
     tarvo::bar::PageSpec page;
     page.type = tarvo::bar::layout_type::kEquipment;
@@ -225,6 +242,8 @@ void CTarvoDlgBar::ShowEquipmentPage(int mode)
                 edit.SetText(L"");
         }
     }
+    for (int id : {12154, 12155})
+        (void)host::Send(Control(id), host::msg::kSpinSetRange32, 1, 100);
     tarvo::bar::Show(*this, {12201, 12144, 12164, 12169});
     ShowEquipmentControls(action);
 }
@@ -242,10 +261,18 @@ void CTarvoDlgBar::ShowPipePage(bool conduitPipe)
                     {12004, L"EL:"}, {12008, L"基準:"}, {12023, L"45振"}, {12012, L"ﾗｲﾝ№:"}};
     page.fromTemplate = {12101, 12106, 12107, 12108, 12142, 12103, 12123, 12102,
                          12111, 12117, 12126, 12122, 12128, 12161, 12140};
-    tarvo::bar::BuildPage(*this, page);
     m_pageSubTitle = conduitPipe ? L"電線管" : L"配管";
-    tarvo::bar::ShowList(*this, {12101, 12140, 12013, 12106, 12107, 12007, 12108, 12002, 12014,
-                                 12102, 12008, 12117});
+    tarvo::bar::BuildPage(*this, page);
+    tarvo::bar::ShowList(*this, {12101, 12140, 12013, 12106, 12107, 12007, 12002, 12014, 12102,
+                                 12008, 12117});
+    // A material fixed by the piping spec shows in the read-only edit in the combo's place.
+    if (tarvo::bar::PipeSpecMaterialText().empty()) {
+        tarvo::bar::Show(*this, {12108});
+        if (const host::WindowHandle edit = Control(12142); edit.Exists())
+            edit.SetText(L"");
+    } else {
+        tarvo::bar::ApplySpecMaterialRule(*this);
+    }
     // One of the two size lists; the other waits 500 pixels lower.
     const bool second = tarvo::bar::PipeSizeListOn();
     const int shownSize = second ? 12123 : 12103;
@@ -258,6 +285,8 @@ void CTarvoDlgBar::ShowPipePage(bool conduitPipe)
     }
     if (!conduitPipe)
         tarvo::bar::Show(*this, {12128});
+    if (!tarvo::CurrentProjectName().empty())
+        tarvo::bar::Show(*this, {12004, 12111});
     tarvo::bar::ShowSectionGroup(*this, true);
 }
 
@@ -275,5 +304,10 @@ void CTarvoDlgBar::ShowWiringPage()
     tarvo::bar::BuildPage(*this, page);
     tarvo::bar::ShowList(*this, {12101, 12013, 12119, 12106, 12107, 12025, 12024, 12135, 12120,
                                  12138, 12014, 12102, 12026, 12027, 12137, 12165, 12166, 12167});
+    // A square bend has no radius.
+    const host::WindowHandle bend =
+        tarvo::bar::MirrorPaletteControl(tarvo::bar::mirror_kind::kWiring, 283);
+    if (tarvo::bar::ComboItemText(bend, tarvo::bar::ComboSelection(bend)) == L"角")
+        tarvo::bar::Show(*this, {12138}, false);
     tarvo::bar::ShowSectionGroup(*this, true);
 }

@@ -4,6 +4,8 @@
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/hide/part_outline.h"
+#include "tarvo/app/modified_pieces.h"
+#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -14,6 +16,9 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -25,6 +30,7 @@
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace tarvo {
@@ -317,6 +323,22 @@ int KxceComn_ArePartsJoined(host::ObjectId first, host::ObjectId second, int fir
         for (const host::Point3d& b : pointsOf(second, secondKind))
             if (a.DistanceTo(b) <= 1.0)
                 return 1;
+    // Two-point parts: a part lying along the route piece's line, in its direction, is in line
+    // with it.
+    const host::ObjectId piece = firstKind == 1 ? first : second;
+    const host::ObjectId other = firstKind == 1 ? second : first;
+    const auto p = tarvo::PartPointsOn(piece, KXCONECT_LAYER);
+    const auto q = tarvo::PartPointsOn(other, KXCONECT_LAYER);
+    if (p.size() != 2 || q.size() != 2)
+        return 0;
+    if (RuleComn_isSide1(p[0], p[1], q[0]) != 0 && RuleComn_isSide1(p[0], p[1], q[1]) != 0)
+        return 0;
+    const host::Point3d origin = RuleComn_getInsertPos(other);
+    auto folded = [](int degrees) { return degrees >= 180 ? degrees - 180 : degrees; };
+    const int pieceDirection = folded(RuleComn_getIntAngle(p[0], p[1]));
+    for (const host::Point3d& end : q)
+        if (std::abs(pieceDirection - folded(RuleComn_getIntAngle(origin, end))) < 1)
+            return -1;
     return 0;
 }
 
@@ -329,23 +351,69 @@ bool KxceComn_IsRouteAtEquipment(host::ObjectId equipment, host::ObjectId routeP
         for (const host::Point3d& r : routePoints)
             if (e.DistanceTo(r) <= 1.0)
                 return true;
-    return false;
+    // A route piece entering the equipment has an end inside its cover outline.
+    return std::any_of(routePoints.begin(), routePoints.end(), [&](const host::Point3d& r) {
+        return RootComn_GetNearConnectPointInOutCheck(equipment, r, 1) == 0;
+    });
 }
 
 namespace tarvo {
 namespace {
 
-// Whether equipment has a connection point at one of the other part's points: the length points
-// of a route piece, the connection points of anything else.
-bool IsJoinedToEquipment(host::ObjectId equipment, host::ObjectId other, int otherKind)
+// Class filters of the connected-part queries.
+constexpr int kClassPiece = 1;
+constexpr int kClassFitting = 2;
+
+// The parts of a class joined to the part at a connection point, among those of its route kind.
+host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter)
 {
-    const auto otherPoints =
-        PartPointsOn(other, otherKind == 1 ? KXLENGTH_LAYER : KXCONECT_LAYER);
-    for (const host::Point3d& e : PartPointsOn(equipment, KXCONECT_LAYER))
-        for (const host::Point3d& p : otherPoints)
-            if (e.DistanceTo(p) <= 1.0)
+    host::ObjectIdList parts;
+    (void)RuleComn_getGroupRootIDs(part, parts, classFilter, RouteKindOf(part));
+    return parts;
+}
+
+bool HasPointAt(const std::vector<host::Point3d>& equipmentPoints,
+                const std::vector<host::Point3d>& points)
+{
+    double aboveOne = 0.0, otherwise = 0.0, scale = 1.0;
+    KxComn_getTolerance(&aboveOne, &otherwise);
+    (void)KxComn_GetScale(&scale);
+    const double tolerance = scale > 1.0 ? aboveOne : otherwise;
+    for (const host::Point3d& e : equipmentPoints)
+        for (const host::Point3d& p : points)
+            if (e.DistanceTo(p) <= tolerance)
                 return true;
     return false;
+}
+
+// The route pieces joined to the fittings at a route piece's two ends (the piece left out).
+host::ObjectIdList PiecesBeyondEndFittings(host::ObjectId piece)
+{
+    host::ObjectIdList pieces;
+    for (const host::ObjectId fitting : PartsTouching(piece, kClassFitting)) {
+        for (const host::ObjectId next : PartsTouching(fitting, kClassPiece))
+            if (next != piece &&
+                std::find(pieces.begin(), pieces.end(), next) == pieces.end())
+                pieces.push_back(next);
+    }
+    return pieces;
+}
+
+// Whether equipment has a connection point at the other part: at a route piece's length points
+// or, failing that, at those of the pieces beyond its end fittings; at the connection points of
+// anything else or, failing that, at the length points of the pieces joined to it.
+bool IsJoinedToEquipment(host::ObjectId equipment, host::ObjectId other, int otherKind)
+{
+    const auto equipmentPoints = PartPointsOn(equipment, KXCONECT_LAYER);
+    if (HasPointAt(equipmentPoints,
+                   PartPointsOn(other, otherKind == 1 ? KXLENGTH_LAYER : KXCONECT_LAYER)))
+        return true;
+    const host::ObjectIdList beyond = otherKind == 1
+                                          ? PiecesBeyondEndFittings(other)
+                                          : PartsTouching(other, kClassPiece);
+    return std::any_of(beyond.begin(), beyond.end(), [&](host::ObjectId piece) {
+        return piece != other && HasPointAt(equipmentPoints, PartPointsOn(piece, KXLENGTH_LAYER));
+    });
 }
 
 double GapOfLineKind(host::ObjectId routePart)
@@ -371,7 +439,10 @@ void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
     int lowerRoute = tarvo::RouteKindOf(lower);
     if ((upperRoute == 3 && lowerRoute == 4) || (upperRoute == 4 && lowerRoute == 3))
         return;
-    if (tarvo::Settings().ormundCustomer && (upperRoute == 4 || lowerRoute == 4))
+    const std::wstring command = GetCurrentCmdName();
+    if (tarvo::Settings().ormundCustomer &&
+        (upperRoute == 4 || lowerRoute == 4 || command == L"KX_MAKE_CRACK" ||
+         command == L"KX_ROOT_CRACK"))
         return;
     host::ObjectId cover = upper;
     host::ObjectId low = lower;
@@ -394,6 +465,9 @@ void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
                 conduitMark = attributes.GetValueAttID(low, L"$P02");
             if (conduitMark == L"3" && lowerKind == 0)
                 swap();
+            else if (conduitMark.empty() &&
+                     (command == L"KX_MAKE_DENRO" || command == L"KX_ROOT_DENRO"))
+                conduitMark = L"3";
         }
         const bool coverIsEquipment = upperKind == 0;
         const host::ObjectId equipment = coverIsEquipment ? cover : low;
@@ -429,6 +503,16 @@ void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
             return;
     }
     std::vector<host::Point3d> localPoints;
-    (void)KxceComn_MakeHideLines(outline.get(), low, cover,
-                                 cutPoints != nullptr ? cutPoints : &localPoints, gap);
+    std::vector<host::Point3d>& points = cutPoints != nullptr ? *cutPoints : localPoints;
+    (void)KxceComn_MakeHideLines(outline.get(), low, cover, &points, gap);
+    if (upperKind == 1 && lowerKind == 1 && lowerRoute == 3)
+        DrawHideMarkIfEnabled(low, points);
+}
+
+void DrawHideMarkIfEnabled(host::ObjectId part, std::vector<host::Point3d>& points)
+{
+    // The marks belong to the section and break-mark drawing, which this module does not hold:
+    // no mark type is set, so nothing is drawn.
+    tarvo::RecordPendingCall(L"DrawHideMarkIfEnabled", part);
+    points.clear();
 }

@@ -31,12 +31,19 @@ int KxceComn_HideUnderObject(host::ObjectId cover, host::ObjectId lowerPart,
 // symbol not joined to its wire leaves the single-line gap. Nothing for wiring against cable rack.
 void KxceComn_HidePair(host::ObjectId upper, host::ObjectId lower,
                        std::vector<host::Point3d>* cutPoints);
+// The hide marks at the cut points of a wiring route piece cut under another route piece. The
+// mark drawing is not part of this module: no mark type is set, nothing is drawn. points is
+// emptied either way.
+void DrawHideMarkIfEnabled(host::ObjectId part, std::vector<host::Point3d>& points);
 // 1 when the two parts share a connection point (within 1 drawing unit; symbols and fittings
-// also by their insertion point), 0 otherwise.
+// also by their insertion point); -1 when both have two connection points, one of the other
+// part's lies on the route piece's line and the direction from the other part's insertion point
+// to one of its points runs along the piece (within a degree, either way); 0 otherwise.
 int KxceComn_ArePartsJoined(host::ObjectId first, host::ObjectId second, int firstKind,
                             int secondKind);
-// Whether a connection point of the equipment lies within 1 unit of a connection or length
-// point of the route piece.
+// Whether the route piece touches or enters the equipment: a connection point of the equipment
+// lies within 1 unit of a connection or length point of the route piece, or one of those lies
+// inside the equipment's cover outline.
 bool KxceComn_IsRouteAtEquipment(host::ObjectId equipment, host::ObjectId routePiece);
 
 namespace tarvo {

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace host {
 class Window;
@@ -40,6 +42,7 @@ enum class PaletteKind {
     FlexDuct,
     BoxRoute,
     FlexPipe,
+    Equipment,  // the equipment placement palette
     MainDialogBar,
 };
 inline constexpr int kPaletteKindCount = static_cast<int>(PaletteKind::MainDialogBar) + 1;
@@ -51,6 +54,21 @@ struct PaletteCalls {
     // Main dialog bar: its section page after a drawing load, its pages hidden after a close.
     std::function<void()> showSectionPage;
     std::function<void()> hidePages;
+    // What the main dialog bar reads from and hands to a route palette besides its controls.
+    // Pipe: the material the piping spec fixes for the current size (empty without a spec).
+    std::function<std::wstring()> specMaterialText;
+    // Pipe and duct: the height text the palette draws with; duct: its stored EL text.
+    std::function<void(const std::wstring&)> setHeightText;
+    std::function<void(const std::wstring&)> setElText;
+    // Duct: reloads the hatching patterns for the current kind, use and system; whether a route
+    // drag is in progress.
+    std::function<void()> reloadHatchingPatterns;
+    std::function<bool()> isDragging;
+    // Wiring: the name of the current line type.
+    std::function<std::wstring()> lineTypeName;
+    // Equipment: the part colour, and the two pitches the palette holds for its action 2.
+    std::function<host::Rgb()> partColor;
+    std::function<std::pair<double, double>()> actionValues;
 };
 
 // Takes over the palette object of the kind (replacing and destroying an earlier one). A null

@@ -1,7 +1,15 @@
 // Pipe line numbers of the main dialog bar: taking them from texts, and their file.
 #include "tarvo/app/bar/line_numbers.h"
 
+#include "route_drawing_fixture.h"
+#include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo_fixture.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
 
 #include <vector>
 
@@ -60,6 +68,64 @@ TEST_F(BarLineNumberFileTest, TheListIsWrittenReadBackAndCleared)
     WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini", "[環境設定]\n標準部品=C:\\kx\\Parts\n");
     EXPECT_EQ(WritePipeLineNoFile(nullptr, list), -1);
     EXPECT_TRUE(bar::ReadPipeLineNoFile().empty());
+}
+
+TEST_F(BarLineNumberFileTest, TheSlotIsTheNotationItemHoldingTheLineNumberTitle)
+{
+    struct Case {
+        const char* name;
+        std::string notation;  // 経路属性表記.csv
+        std::string items;     // section 経路属性表記 of KxConfig.ini
+        int slot;
+    };
+    const Case cases[] = {
+        {"the second item", "SNAME|系統\nSLNO|ﾗｲﾝ№\n", "項目1=系統\n項目2=ﾗｲﾝ№\n", 1},
+        {"fields count across rows and columns", "SNAME|系統|SLNO|ﾗｲﾝ№|\n",
+         "項目1=ﾗｲﾝ№\n項目5=ﾗｲﾝ№\n", 0},
+        {"empty items hold no title", "SLNO|\nX|Y\n", "項目1=\n項目4=\n", -1},
+        {"a title no item holds", "SLNO|ﾗｲﾝ№\n", "項目1=系統\n項目2=ﾗｲﾝ番号\n", -1},
+        {"no line-number row", "SNAME|系統\n", "項目1=系統\n", -1},
+        {"SLNO as the last field", "SNAME|系統\nSLNO\n", "項目1=SLNO\n", -1},
+    };
+    UseSettingsText("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(SystemDir() / "経路属性表記.csv", c.notation);
+        WriteBytes(SystemDir() / "KxConfig.ini", "[経路属性表記]\n" + c.items);
+        EXPECT_EQ(bar::LineNumberSlot(), c.slot);
+    }
+    WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini", "[環境設定]\n標準部品=C:\\kx\\Parts\n");
+    EXPECT_EQ(bar::LineNumberSlot(), -1);  // no system folder
+}
+
+using BarLineNumberTextTest = RouteDrawingTest;
+
+TEST_F(BarLineNumberTextTest, TheDrawingsTextsGiveTheirLineNumbers)
+{
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        for (const wchar_t* text : {L"A-101-S", L"C303", L"D-101-T"})
+            ASSERT_TRUE(space->AppendEntity(std::make_unique<host::Text>(host::Point3d{}, text, 2.5)));
+        ASSERT_TRUE(space->AppendEntity(std::make_unique<host::MText>(host::Point3d{}, L"B-202", 2.5)));
+        ASSERT_TRUE(space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{}, host::Point3d{1, 0, 0})));
+    }
+    struct Case {
+        int position;
+        std::vector<std::wstring> before, after;
+    };
+    const Case cases[] = {
+        {1, {}, {L"101", L"202"}},
+        {2, {}, {L"S", L"T"}},  // "B-202" has no third field
+        {1, {L"202"}, {L"202", L"101"}},
+        {-1, {L"9"}, {L"9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        std::vector<std::wstring> list = c.before;
+        CollectLineNumbersFromTexts(nullptr, c.position, list);
+        EXPECT_EQ(list, c.after);
+    }
 }
 
 }  // namespace

@@ -3,190 +3,16 @@
 // and the parts that are never cut.
 #include "tarvo/app/hide/hide_cutting.h"
 
-#include "tarvo/app/hide/hide_model.h"
+#include "hide_fixture.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/part_blocks.h"
-#include "tarvo_fixture.h"
-
-#include "host/db/block_record.h"
-#include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entities/line.h"
-#include "host/db/entities/point_entity.h"
-#include "host/db/entities/polyline.h"
-#include "host/db/layer_record.h"
-#include "host/db/linetype_record.h"
-#include "host/db/open.h"
-#include "host/db/symbol_table.h"
-#include "host/editor/document.h"
-
-#include <algorithm>
-#include <memory>
+#include "tarvo/app/modified_pieces.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/pipe/pipe_common.h"
 
 namespace tarvo::testing {
 namespace {
 
-struct Member {
-    std::wstring layer;
-    std::wstring linetype;
-    host::LineWeight weight;
-    host::Point3d start, end;
-    std::optional<host::StringList> hideText, primary;
-};
-
-class HideCuttingTest : public TarvoTest {
-protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_doc = *doc;
-        for (const wchar_t* layer : {L"PIPE", L"_KX_CONNECT", L"_KX_LENGTH", L"_KX_細線",
-                                     L"_KX_HIDE", L"_KX_SUBHIDE", L"EQUIP"})
-            ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
-        {
-            auto table = host::OpenForWrite<host::LinetypeTable>(Db().LinetypeTableId());
-            ASSERT_TRUE(table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1")));
-        }
-        Settings().hideWidth1 = 50;
-        Settings().hideWidth2 = 100;
-        Settings().autoHideLinetype = L"HIDE-DOTX1";
-        KxComn_SetScale(1.0);
-    }
-    host::Database& Db() { return m_doc->GetDatabase(); }
-
-    // A single-line pipe piece "RT-P" at level from a to b: a line on PIPE, a fine line beside
-    // it and its two connection points.
-    host::ObjectId Piece(const host::Point3d& a, const host::Point3d& b, const wchar_t* level,
-                         const wchar_t* pmsk = L"1", const wchar_t* link = L"1|0|0|0|01|0")
-    {
-        host::ObjectId block;
-        {
-            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-            block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-        }
-        {
-            auto record = host::OpenForWrite<host::BlockRecord>(block);
-            auto line = std::make_unique<host::Line>(a, b);
-            (void)line->SetLayer(L"PIPE");
-            (void)record->AppendEntity(std::move(line));
-            auto fine = std::make_unique<host::Line>(a + host::Vector3d(0, 10, 0),
-                                                     b + host::Vector3d(0, 10, 0));
-            (void)fine->SetLayer(L"_KX_細線");
-            (void)record->AppendEntity(std::move(fine));
-            for (const wchar_t* layer : {L"_KX_CONNECT", L"_KX_LENGTH"})
-                for (const host::Point3d& p : {a, b}) {
-                    auto point = std::make_unique<host::PointEntity>(p);
-                    (void)point->SetLayer(layer);
-                    (void)record->AppendEntity(std::move(point));
-                }
-        }
-        EXPECT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {L"RT-P"}),
-                  hostutil::XDataWrite::Written);
-        auto reference = std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), block);
-        (void)reference->SetLayer(L"PIPE");
-        host::ObjectId id;
-        {
-            auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-            id = *space->AppendEntity(std::move(reference));
-        }
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}),
-                  hostutil::XDataWrite::Written);
-        EXPECT_EQ(hostutil::WriteXDataStrings(
-                      id, L"KX_ATTR",
-                      {L"PART", std::wstring(L"S401|") + level + L"|", std::wstring(L"PMSK|") + pmsk + L"|"}),
-                  hostutil::XDataWrite::Written);
-        return id;
-    }
-    // Equipment "KK-E" around (500, 0): its cover outline 200 wide, a second outline 300 wide,
-    // and a connection point (at (500, 0) unless given).
-    host::ObjectId Equipment(const wchar_t* name = L"KK-E", const wchar_t* link = L"0|0|0|0|01|0",
-                             const host::Point3d& connection = {500, 0, 0})
-    {
-        host::ObjectId block;
-        {
-            auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-            block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-        }
-        {
-            auto record = host::OpenForWrite<host::BlockRecord>(block);
-            for (const auto& [layer, half] : {std::pair{L"_KX_HIDE", 100.0},
-                                              std::pair{L"_KX_SUBHIDE", 150.0}}) {
-                auto outline = std::make_unique<host::Polyline>();
-                const host::Point2d corners[] = {{500 - half, -half}, {500 + half, -half},
-                                                 {500 + half, half}, {500 - half, half}};
-                for (int i = 0; i < 4; ++i)
-                    (void)outline->AddVertexAt(i, corners[i]);
-                (void)outline->SetClosed(true);
-                (void)outline->SetLayer(layer);
-                (void)record->AppendEntity(std::move(outline));
-            }
-            auto point = std::make_unique<host::PointEntity>(connection);
-            (void)point->SetLayer(L"_KX_CONNECT");
-            (void)record->AppendEntity(std::move(point));
-        }
-        EXPECT_EQ(hostutil::WriteXDataStrings(block, kKxElementApp, {name}),
-                  hostutil::XDataWrite::Written);
-        auto reference = std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), block);
-        (void)reference->SetLayer(L"EQUIP");
-        host::ObjectId id;
-        {
-            auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-            id = *space->AppendEntity(std::move(reference));
-        }
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_LINK", {link}),
-                  hostutil::XDataWrite::Written);
-        return id;
-    }
-    // The lines of a part's definition, in the order they are stored.
-    std::vector<Member> Lines(host::ObjectId part)
-    {
-        std::vector<Member> lines;
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-        for (const host::ObjectId id : record->EntityIds()) {
-            auto line = host::OpenForRead<host::Line>(id);
-            if (!line)
-                continue;
-            lines.push_back({line->Layer(), line->Linetype(), line->GetLineWeight(),
-                             line->StartPoint().ValueOr(host::Point3d{}),
-                             line->EndPoint().ValueOr(host::Point3d{}),
-                             hostutil::XDataStrings(*line, kHideAttributesApp),
-                             hostutil::XDataStrings(*line, kHidePrimaryApp)});
-        }
-        return lines;
-    }
-    static std::vector<Member> On(const std::vector<Member>& lines, const wchar_t* layer)
-    {
-        std::vector<Member> out;
-        std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
-                     [&](const Member& m) { return IsLayerName(m.layer, layer); });
-        return out;
-    }
-    // The x ranges of lines, each from its smaller x.
-    static std::vector<std::pair<double, double>> XRanges(const std::vector<Member>& lines)
-    {
-        std::vector<std::pair<double, double>> ranges;
-        for (const Member& m : lines)
-            ranges.emplace_back(std::min(m.start.x, m.end.x), std::max(m.start.x, m.end.x));
-        std::sort(ranges.begin(), ranges.end());
-        return ranges;
-    }
-    static void ExpectRanges(const std::vector<Member>& lines,
-                             const std::vector<std::pair<double, double>>& expected)
-    {
-        const auto ranges = XRanges(lines);
-        ASSERT_EQ(ranges.size(), expected.size());
-        for (std::size_t i = 0; i < ranges.size(); ++i) {
-            EXPECT_NEAR(ranges[i].first, expected[i].first, 1e-6) << i;
-            EXPECT_NEAR(ranges[i].second, expected[i].second, 1e-6) << i;
-        }
-    }
-
-    host::Document* m_doc = nullptr;
-};
+class HideCuttingTest : public HideDrawingTest {};
 
 TEST_F(HideCuttingTest, TheLowerPieceIsCutWithTheGapAndItsOriginalsGoToTheRecoverLayer)
 {
@@ -202,7 +28,7 @@ TEST_F(HideCuttingTest, TheLowerPieceIsCutWithTheGapAndItsOriginalsGoToTheRecove
     ExpectRanges(recovered, {{0, 1000}, {0, 1000}});
     // Only the fine line records where it came from.
     int primaries = 0;
-    for (const Member& m : recovered)
+    for (const HideMember& m : recovered)
         if (m.primary) {
             EXPECT_EQ(*m.primary, host::StringList{L"_KX_細線"});
             ++primaries;
@@ -211,7 +37,7 @@ TEST_F(HideCuttingTest, TheLowerPieceIsCutWithTheGapAndItsOriginalsGoToTheRecove
     ExpectRanges(On(lines, L"PIPE"), {{0, 400}, {600, 1000}});
     const auto fine = On(lines, L"_KX_細線");
     ExpectRanges(fine, {{0, 400}, {600, 1000}});
-    for (const Member& m : fine)
+    for (const HideMember& m : fine)
         EXPECT_EQ(m.weight, host::LineWeight::W015);
     EXPECT_EQ(cutPoints.size(), 8u);  // two points per cut line end
 }
@@ -225,7 +51,7 @@ TEST_F(HideCuttingTest, KeptHiddenPiecesAndASecondCutKeepOneSetOfOriginals)
     auto body = On(Lines(lower), L"PIPE");
     ExpectRanges(body, {{0, 450}, {450, 550}, {550, 1000}});
     int hidden = 0;
-    for (const Member& m : body) {
+    for (const HideMember& m : body) {
         if (!m.hideText)
             continue;
         ++hidden;
@@ -325,6 +151,29 @@ TEST_F(HideCuttingTest, WiringGoesUnderEquipmentAndUnderSymbolsByTheirJoint)
     }
 }
 
+TEST_F(HideCuttingTest, TheGapFollowsTheLowerPiecesLineKind)
+{
+    KxComn_SetScale(2.0);
+    struct Case {
+        const char* what;
+        const wchar_t* lowerName;
+        std::vector<std::pair<double, double>> kept;
+    };
+    const Case cases[] = {
+        {"single-line piece: 50 × 2", L"RT-P", {{0, 400}, {600, 1000}}},
+        {"double-line piece: 100 × 2", L"RTM-P", {{0, 300}, {700, 1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId lower =
+            Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", L"1|0|0|0|01|0", c.lowerName);
+        const host::ObjectId upper = Piece({500, -500, 0}, {500, 500, 0}, L"2800", L"1",
+                                           L"1|0|0|0|01|0", L"RT-Q");
+        KxceComn_HidePair(upper, lower, nullptr);
+        ExpectRanges(On(Lines(lower), L"PIPE"), c.kept);
+    }
+}
+
 TEST_F(HideCuttingTest, WiringIsNeverCutUnderACableRack)
 {
     const host::ObjectId wire = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", L"3|0|0|0|01|0");
@@ -345,6 +194,122 @@ TEST_F(HideCuttingTest, PartsShareAConnectionPointWithinOneUnit)
     EXPECT_EQ(KxceComn_ArePartsJoined(a, b, 1, 1), 1);
     EXPECT_EQ(KxceComn_ArePartsJoined(a, c, 1, 1), 0);
     EXPECT_EQ(KxceComn_HideUnderObject(host::ObjectId{}, a, nullptr, false), -1);
+}
+
+TEST_F(HideCuttingTest, APartInLineWithTheRoutePieceCountsAsSuch)
+{
+    const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    struct Case {
+        const char* what;
+        host::Point3d at, q0, q1;
+        int joined;
+    };
+    const Case cases[] = {
+        // A symbol on the piece's line, its points along it: in line.
+        {"along the line", {300, 0, 0}, {250, 0, 0}, {350, 0, 0}, -1},
+        // On the line but standing across it.
+        {"across the line", {300, 50, 0}, {300, 0, 0}, {300, 100, 0}, 0},
+        // Beside the line, parallel to it.
+        {"beside the line", {300, 200, 0}, {250, 200, 0}, {350, 200, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HidePartSpec spec;
+        spec.name = L"RBVA";
+        spec.at = c.at;
+        spec.connects = {c.q0, c.q1};
+        const host::ObjectId symbol = Part(spec);
+        EXPECT_EQ(KxceComn_ArePartsJoined(piece, symbol, 1, PipeComn_PgetPartsType(symbol)),
+                  c.joined);
+    }
+}
+
+TEST_F(HideCuttingTest, ARouteEnteringTheEquipmentTouchesIt)
+{
+    const host::ObjectId equipment = Equipment(L"KK-E", L"0|0|0|0|01|0", {900, 0, 0});
+    struct Case {
+        const char* what;
+        host::Point3d end;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"ends inside the cover outline", {450, 0, 0}, true},
+        {"ends at the connection point", {900, 0, 0}, true},
+        {"passes by", {1000, 300, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId route = Piece({0, 300, 0}, c.end, L"2500");
+        EXPECT_EQ(KxceComn_IsRouteAtEquipment(equipment, route), c.touches);
+    }
+}
+
+TEST_F(HideCuttingTest, EquipmentJoinedBeyondAnEndFittingCoversWithItsOwnOutline)
+{
+    // The piece passes the equipment and ends at an elbow; the piece beyond the elbow ends at the
+    // equipment's connection point.
+    const host::ObjectId route = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    const host::ObjectId equipment = Equipment(L"KK-E", L"0|0|0|0|01|0", {1000, 400, 0});
+    KxceComn_HidePair(equipment, route, nullptr);
+    ExpectRanges(On(Lines(route), L"PIPE"), {{0, 300}, {700, 1000}});
+
+    const host::ObjectId joinedRoute = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    HidePartSpec elbow;
+    elbow.name = L"RBL-1";
+    elbow.connects = {{1000, 0, 0}};
+    elbow.attributes = {{L"S401", L"2500"}};
+    (void)Part(elbow);
+    (void)Piece({1000, 0, 0}, {1000, 400, 0}, L"2500");
+    KxceComn_HidePair(equipment, joinedRoute, nullptr);
+    // Joined: the cover outline; the piece itself neither touches nor enters the equipment, so
+    // it keeps its single-line gap.
+    ExpectRanges(On(Lines(joinedRoute), L"PIPE"), {{0, 350}, {650, 1000}});
+}
+
+TEST_F(HideCuttingTest, TheCurrentCommandDecidesConduitAndRackPairs)
+{
+    // A conduit drawn into the equipment goes under its second outline while conduits are
+    // being drawn, under its cover outline otherwise.
+    UseSettingsText("", "DENRO_KIKI=ON");
+    struct Case {
+        const char* what;
+        const wchar_t* command;
+        std::vector<std::pair<double, double>> kept;
+    };
+    const Case cases[] = {
+        {"drawing conduits", L"KX_MAKE_DENRO", {{0, 350}}},
+        {"drawing pipes", L"KX_MAKE_PIPE", {{0, 400}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCurrentCmdName(c.command);
+        const host::ObjectId conduit = Piece({0, 0, 0}, {500, 0, 0}, L"2500");
+        KxceComn_HidePair(Equipment(), conduit, nullptr);
+        ExpectRanges(On(Lines(conduit), L"PIPE"), c.kept);
+    }
+
+    // For the customer variant that keeps racks out, nothing is cut while racks are drawn.
+    Settings().ormundCustomer = true;
+    SetCurrentCmdName(L"KX_MAKE_CRACK");
+    const host::ObjectId lower = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    KxceComn_HidePair(Piece({500, -500, 0}, {500, 500, 0}, L"2800"), lower, nullptr);
+    EXPECT_FALSE(IsCut(lower));
+    SetCurrentCmdName(L"KX_MAKE_PIPE");
+    KxceComn_HidePair(Piece({500, -500, 0}, {500, 500, 0}, L"2800"), lower, nullptr);
+    EXPECT_TRUE(IsCut(lower));
+}
+
+TEST_F(HideCuttingTest, AWireCutUnderARoutePieceGetsItsHideMarks)
+{
+    constexpr const wchar_t* kWire = L"3|0|0|0|01|0";
+    const host::ObjectId wire = Piece({0, 0, 0}, {1000, 0, 0}, L"2500", L"1", kWire);
+    const host::ObjectId pipe = Piece({0, 0, 0}, {1000, 0, 0}, L"2500");
+    ClearPendingCalls();
+    KxceComn_HidePair(Piece({500, -500, 0}, {500, 500, 0}, L"2800"), wire, nullptr);
+    KxceComn_HidePair(Piece({500, -500, 0}, {500, 500, 0}, L"2800"), pipe, nullptr);
+    EXPECT_TRUE(IsCut(wire));
+    EXPECT_TRUE(IsCut(pipe));
+    EXPECT_EQ(PendingCallIds(L"DrawHideMarkIfEnabled"), host::ObjectIdList{wire});
 }
 
 }  // namespace

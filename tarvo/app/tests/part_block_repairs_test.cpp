@@ -2,6 +2,7 @@
 // erasing a block with its neighbours' hidden lines, and system scripts.
 #include "tarvo/app/part_block_repairs.h"
 
+#include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -27,6 +28,7 @@
 #include "host/editor/expressions.h"
 #include "host/editor/host_commands/host_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -271,16 +273,53 @@ TEST_F(EraseBlockTest, ASharedAnonymousDefinitionSurvivesUntilItsLastReference)
         second = *space->AppendEntity(
             std::make_unique<host::BlockReference>(Point3d{50, 0, 0}, definition));
     }
-    const host::ObjectId neighbour = builder->Piece(L"RT-001", {2, 2, 0}, {8, 2, 0}, 1);
+    kxcomn_test::PartSpec piece;
+    piece.name = L"RT-001";
+    piece.connectMarks = {{0, 0, 0}, {6, 0, 0}};
+    piece.codeLayerLines = {{L"1", {6, 0, 0}}};
+    piece.layer = L"1";  // its line lies on its own layer: the part that gets cut
+    piece.at = {2, 2, 0};
+    piece.linkKind = 1;
+    piece.attributes = {{L"S401", L"2500"}};
+    const host::ObjectId neighbour = builder->Place(piece);
+    // A higher piece crossing the uncut neighbour only.
+    (void)builder->Piece(L"RT-003", {5, -5, 0}, {5, 3.5, 0}, 1, {{L"S401", L"2800"}});
+    // A neighbour cut under the erased part: its piece on "1", its original set aside.
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), L"_KX_RECOVER"));
+    kxcomn_test::PartSpec cutSpec;
+    cutSpec.name = L"RT-002";
+    cutSpec.connectMarks = {{0, 0, 0}, {6, 0, 0}};
+    cutSpec.codeLayerLines = {{L"1", {2, 0, 0}}, {L"_KX_RECOVER", {6, 0, 0}}};
+    cutSpec.at = {2, 5, 0};
+    cutSpec.linkKind = 1;
+    const host::ObjectId cutNeighbour = builder->Place(cutSpec);
+    const auto layersOf = [](host::ObjectId part) {
+        std::vector<std::wstring> layers;
+        for (const host::ObjectId id : Members(part))
+            if (auto line = host::OpenForRead<host::Line>(id))
+                layers.push_back(line->Layer());
+        std::sort(layers.begin(), layers.end());
+        return layers;
+    };
+    const auto isCut = [&](host::ObjectId part) {
+        const auto layers = layersOf(part);
+        return std::find(layers.begin(), layers.end(), L"_KX_RECOVER") != layers.end();
+    };
+    const auto uncutLayers = layersOf(neighbour);
+    Settings().autoHide = true;
 
     ClearPendingCalls();
     EraseBlockAndRedrawNeighbours(first);
     EXPECT_TRUE(first.IsErased());
     EXPECT_FALSE(definition.IsErased()) << "the other reference still uses it";
     EXPECT_EQ(Look(second).size(), 3u) << "and still shows it";
-    EXPECT_EQ(PendingCallIds(L"KxceComn_UndoHide"), host::ObjectIdList{neighbour});
-    EXPECT_TRUE(PendingCallIds(L"KxceComn_AutoHideEntity").empty())
-        << "hidden lines are recomputed only where the undo was done";
+    EXPECT_EQ(layersOf(neighbour), uncutLayers)
+        << "an uncut neighbour has nothing to undo, so its hidden lines are not recomputed";
+    EXPECT_EQ(layersOf(cutNeighbour), (std::vector<std::wstring>{L"0", L"1"}))
+        << "the cut neighbour's original is back on the part's layer, and nothing covers it";
+    ASSERT_EQ(KxceComn_AutoHideEntity(neighbour), 0);
+    EXPECT_TRUE(isCut(neighbour)) << "recomputing the uncut neighbour would have cut it";
+    Settings().autoHide = false;
     SaveDrawing("erase_shared_definition.dxf");
 
     EraseBlockAndRedrawNeighbours(second);

@@ -14,6 +14,7 @@
 #include "kxcomn/data/layer_names.h"
 
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
@@ -273,18 +274,28 @@ TEST_F(SharedRoutinesTest, DuctCoreReadsBd1AndRecordsTheThreeDNote)
     EXPECT_EQ(PendingCallIds(L"DuctCore_Draw3DInPlan"), host::ObjectIdList{duct});
 }
 
-TEST_F(SharedRoutinesTest, HiddenLineCallsAreRecordedAndAnswerNotDone)
+TEST_F(SharedRoutinesTest, HiddenLineRoutinesLeaveAnUncutPieceAlone)
 {
     const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
+    const auto layers = [](host::ObjectId part) {
+        std::vector<std::wstring> out;
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        for (const host::ObjectId id :
+             host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())->EntityIds())
+            if (auto member = host::OpenForRead<host::Entity>(id))
+                out.push_back(member->Layer());
+        return out;
+    };
+    const std::vector<std::wstring> before = layers(piece);
     ClearPendingCalls();
-    EXPECT_NE(KxceComn_UndoHide(piece), 0);
-    EXPECT_EQ(KxceComn_AutoHideEntity(piece), 0);
-    EXPECT_FALSE(KxceComn_BreakByLine(piece, {}, {}, {}, {}, 0, 0));
+    EXPECT_EQ(KxceComn_UndoHide(piece), 1) << "nothing to restore";
+    EXPECT_FALSE(KxceComn_BreakByLine(piece, {20, 5, 0}, {20, -5, 0}, {}, {}, 0, 0))
+        << "a cutting line beyond the piece's end meets no gap";
     KxceComn_ReMakeLeaderAnno(piece);
-    ASSERT_EQ(PendingCalls().size(), 4u);
-    EXPECT_EQ(PendingCalls()[0].routine, L"KxceComn_UndoHide");
-    EXPECT_EQ(PendingCalls()[2].routine, L"KxceComn_BreakByLine");
-    EXPECT_EQ(PendingCalls()[3].id, piece);
+    EXPECT_EQ(layers(piece), before);
+    EXPECT_TRUE(PendingCallIds(L"KxceComn_UndoHide").empty());
+    EXPECT_TRUE(PendingCallIds(L"KxceComn_BreakByLine").empty());
+    EXPECT_EQ(PendingCallIds(L"KxceComn_ReMakeLeaderAnno"), host::ObjectIdList{piece});
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -317,8 +318,9 @@ TEST_F(TextEditsTest, BlockInEraseTakesSymbolsAndNotesOutOfRoutePiecesOnly)
     const wchar_t* symbolLayer = L"_KX_経路記号";
     ASSERT_TRUE(host::FindOrAddLayer(Db(), symbolLayer));
     ASSERT_TRUE(host::FindOrAddLayer(Db(), L"_KX_CONNECT"));
-    // A route piece (0,0)-(100,0) with a route symbol at its middle and a note, and equipment
-    // with a note.
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), L"PIPE"));
+    // A route piece (0,0)-(100,0) whose line is broken for a route symbol at its middle, with a
+    // note, and equipment drawn the same way with a note.
     struct Part {
         host::ObjectId block, reference, note, symbol;
     };
@@ -328,8 +330,12 @@ TEST_F(TextEditsTest, BlockInEraseTakesSymbolsAndNotesOutOfRoutePiecesOnly)
             auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
             part.block = *table->Add(std::make_unique<host::BlockRecord>(L"*U"));
         }
-        (void)AddTo(part.block,
-                    std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0)));
+        for (const auto& [from, to] : {std::pair{0.0, 40.0}, std::pair{60.0, 100.0}}) {
+            auto line = std::make_unique<host::Line>(host::Point3d(from, 0, 0),
+                                                     host::Point3d(to, 0, 0));
+            (void)line->SetLayer(L"PIPE");
+            (void)AddTo(part.block, std::move(line));
+        }
         for (const double x : {0.0, 100.0}) {
             auto point = std::make_unique<host::PointEntity>(host::Point3d(x, 0, 0));
             (void)point->SetLayer(L"_KX_CONNECT");
@@ -369,7 +375,18 @@ TEST_F(TextEditsTest, BlockInEraseTakesSymbolsAndNotesOutOfRoutePiecesOnly)
     EXPECT_FALSE(erased(equipment.note)) << "equipment keeps its notes";
     EXPECT_FALSE(erased(equipment.symbol));
     // Only the symbol's gap is closed, on the route piece.
-    EXPECT_EQ(PendingCallIds(L"KxceComn_BreakByLine"), host::ObjectIdList{piece.reference});
+    const auto bodyLines = [](host::ObjectId block) {
+        std::vector<std::pair<double, double>> spans;
+        for (const host::ObjectId id : host::OpenForRead<host::BlockRecord>(block)->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == L"PIPE")
+                spans.emplace_back(std::min(line->Start().x, line->End().x),
+                                   std::max(line->Start().x, line->End().x));
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    };
+    using Spans = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(bodyLines(piece.block), (Spans{{0.0, 100.0}}));
+    EXPECT_EQ(bodyLines(equipment.block), (Spans{{0.0, 40.0}, {60.0, 100.0}}));
     EXPECT_FALSE(IsRemovingRouteSymbol());
     SaveAndAudit();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ductform/gen/detail/generator_support.h"
+#include "ductform/gen/frame.h"
 #include "ductform/kernel/group_operations.h"
 #include "ductform/model/entity_model.h"
 #include "ductform/model/groups.h"
@@ -240,6 +241,46 @@ KXGroup* FinishPlan(ItemPool& items, GroupPool& groups, std::uint32_t type, KXGr
 // project factor, the pieces outside joined and chained; meaning 2) and the two connection
 // points (meaning 4). Null when a builder gave nothing or the cuts left no silhouette.
 KXGroup* AssembleTwoPartView(const TwoPartView& view);
+
+// The whole call of an elbow whose views are two-part views: enter(result, record) takes the
+// frame's steps and reads the call's record (false: refused); types 1 and 2 draw plan(record),
+// the others assemble view(record). The frame's result; nothing escapes.
+template <class Record, class Enter, class PlanOf, class ViewOf>
+std::int32_t DrawTwoPartElbow(std::uint32_t type, KXGroup** result, Enter enter, PlanOf plan,
+                              ViewOf view) noexcept
+{
+    try {
+        Record e{};
+        if (!enter(result, e))
+            return -1;
+        KXGroup* list = nullptr;
+        if (type <= 2) {
+            list = plan(e);
+        } else if (const std::optional<TwoPartView> planned = view(e)) {
+            list = AssembleTwoPartView(*planned);
+        }
+        return LeaveFrame(list, result);
+    } catch (...) {
+        if (result != nullptr)
+            *result = nullptr;
+        return -1;
+    }
+}
+
+// The two-part view the call of a type 3 to 6 would assemble, into out; false when the call is
+// refused. enter and view as for DrawTwoPartElbow.
+template <class Record, class Enter, class ViewOf>
+bool PlanTwoPartElbowView(std::uint32_t type, TwoPartView& out, Enter enter, ViewOf view)
+{
+    Record e{};
+    KXGroup* unused = nullptr;
+    if (type < 3 || !enter(&unused, e))
+        return false;
+    const std::optional<TwoPartView> planned = view(e);
+    if (planned)
+        out = *planned;
+    return planned.has_value();
+}
 
 // The part as the assembler builds and places it: its drawing and its closed outline, which the
 // caller frees. False when the builder gave nothing.

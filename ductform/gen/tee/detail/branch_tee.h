@@ -44,6 +44,21 @@ struct BranchTeeSizes {
 std::optional<BranchTeeSizes> StartBranchTee(BranchTeeCode code, double* record,
                                              const std::array<double, kMaxRecordLength>& fields);
 
+class TeeKit;
+
+// The construction lines and points both plans start from (type 1: the branch towards -y).
+// Items are kept by the kit's pool; a null one could not be made.
+struct PlanLines {
+    KXEntity *inletFace, *inletInner, *collarEnd, *outletFace, *outletInner, *outletCollar;
+    KXEntity *inletTop, *inletBottom, *inletFlangeTop, *inletFlangeBottom, *dividing;
+    KXEntity* pc;  // centre of the inner wall's circle C1, where the collar-start line Lb starts
+    KXEntity *lb, *endFace, *branchInner, *normal, *innerEdge, *innerFlangeEdge, *outerEdge;
+    KXEntity *outerFlangeEdge, *c1;
+    KXEntity *straightTop, *straightBottom, *straightFlangeTop, *straightFlangeBottom;
+    KXEntity *q1, *q2, *q3;  // outlet collar x straight bottom, dividing x collar end, Lb x outer
+};
+PlanLines MakePlanLines(TeeKit& t, const BranchTeeSizes& z);
+
 // The plans (types 1 and 2) and the end views (types 3 and 4); null when refused. Each owns
 // and frees what it builds.
 KXGroup* WedgeTeePlan(std::uint32_t type, const BranchTeeSizes& z);

@@ -1,0 +1,297 @@
+// The main dialog bar's pages built over their stand-in palettes: what each page copies, and the
+// edge cases that need a palette (customer variants, the bus duct, the spec material, the riser
+// entry, the conduit pipe, the square bend, a palette the page opens itself).
+#include "stand_in_palettes.h"
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/bar/line_numbers.h"
+#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/app/bar/palette_copy.h"
+#include "tarvo/app/double_click_edit.h"
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
+
+#include "host/base/paths.h"
+#include "host/editor/command_stack.h"
+#include "host/ui/edit_box.h"
+#include "host/ui/window_render.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+class BarPalettePagesTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        UseSettingsText("");
+        m_bar = bar::MainDialogBar();
+        ASSERT_NE(m_bar, nullptr);
+    }
+    void TearDown() override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
+        tessal_Set_gbl_adoiDoubleClick({});
+        DestroyAllPalettes();
+        TarvoTest::TearDown();
+    }
+
+    bool Shown(int id) const { return m_bar->Control(id).IsVisible(); }
+    std::vector<std::wstring> BarItems(int id) const { return bar::ComboItems(m_bar->Control(id)); }
+    host::Dialog& Page() const
+    {
+        return *dynamic_cast<host::Dialog*>(host::Window::FromHandle(m_bar->PageWindow()));
+    }
+
+    CTarvoDlgBar* m_bar = nullptr;
+};
+
+TEST_F(BarPalettePagesTest, TheSystemNameReplacesTheReferenceForTheRvmCustomerOnly)
+{
+    struct Case {
+        const char* settings;
+        const char* palette;
+        bool rvm;
+    };
+    const Case cases[] = {
+        {"plain", "duct", false}, {"ormund", "duct", false}, {"rvm", "duct_rvm", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        UseSettingsFixture(c.settings);
+        Settings().rvmCustomer = c.rvm;
+        StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, c.palette);
+        m_bar->ShowDuctPage(false);
+        EXPECT_EQ(Shown(12209) && Shown(12172), c.rvm);
+        EXPECT_EQ(Shown(12008) && Shown(12134), !c.rvm);
+        EXPECT_EQ(BarItems(12134), bar::ComboItems(duct->Item(431)));
+        if (c.rvm) {
+            EXPECT_EQ(BarItems(12172), bar::ComboItems(duct->Item(442)));
+            EXPECT_EQ(m_bar->Control(12172).Text(), L"SA-1");
+            // A system chosen in the bar goes to the palette.
+            ASSERT_TRUE(
+                Page().ApplyAction({.controlId = 12172, .verb = host::UiVerb::Select, .value = 2}));
+            EXPECT_EQ(bar::ComboSelection(duct->Item(442)), 2);
+        }
+        DestroyPalette(PaletteKind::Duct);
+    }
+}
+
+TEST_F(BarPalettePagesTest, TheBusDuctPageShowsWidthAndHeightAndClearsEvenConnection)
+{
+    StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct");
+    ASSERT_EQ(bar::CheckState(duct->Item(498)), host::kChecked);
+    m_bar->ShowBusDuctPage();
+    EXPECT_EQ(bar::CheckState(duct->Item(498)), host::kUnchecked);
+    EXPECT_FALSE(duct->Handle().IsVisible()) << "the duct page hides its palette";
+    EXPECT_TRUE(Shown(12104) && Shown(12105));
+    EXPECT_FALSE(Shown(12145) || Shown(12106));
+    EXPECT_EQ(BarItems(12104), bar::ComboItems(duct->Item(409)));
+    EXPECT_EQ(bar::CheckState(m_bar->Control(12125)), host::kChecked);  // 単 from 412
+    // 丸ダクト chosen in the bar's kind list rebuilds the duct page round.
+    m_bar->ShowDuctPage(false);
+    ASSERT_TRUE(Page().ApplyAction(
+        {.controlId = 12106, .verb = host::UiVerb::Select, .value = std::wstring(L"丸ダクト")}));
+    EXPECT_EQ(bar::ComboSelection(duct->Item(401)), 1);
+    EXPECT_EQ(bar::ComboSelection(duct->Item(431)), 1);
+    EXPECT_TRUE(Shown(12145) && Shown(12047));
+    EXPECT_FALSE(Shown(12104));
+    const std::vector<PaletteCommand> lastTwo(duct->Commands().end() - 2, duct->Commands().end());
+    EXPECT_EQ(lastTwo,
+              (std::vector<PaletteCommand>{{401, host::notify::kComboSelChange, duct->Item(401)},
+                                           {431, host::notify::kComboSelChange, duct->Item(431)}}));
+    EXPECT_EQ(PendingCallIds(L"CDuctView::ReloadHatchingPatterns").size(), 1u);
+}
+
+TEST_F(BarPalettePagesTest, ADoubleClickedDuctKeepsItsUseKindTypeAndMaterialHidden)
+{
+    RegisterStandInPalette(PaletteKind::Duct, "duct");
+    tessal_Set_gbl_adoiDoubleClick(host::ObjectId::Make(1, 42));
+    m_bar->ShowDuctPage(false);
+    for (int id : {12107, 12106, 12162, 12163})
+        EXPECT_FALSE(Shown(id)) << id;
+    EXPECT_TRUE(Shown(12104));
+    tessal_Set_gbl_adoiDoubleClick({});
+    m_bar->ShowDuctPage(false);
+    for (int id : {12107, 12106, 12162, 12163})
+        EXPECT_TRUE(Shown(id)) << id;
+}
+
+TEST_F(BarPalettePagesTest, ThePipePageCopiesItsPaletteWithItsSpecMaterialAndRiserEntry)
+{
+    std::wstring material = L"SGP-白";
+    PaletteCalls calls;
+    calls.specMaterialText = [&material] { return material; };
+    StandInPalette* pipe = RegisterStandInPalette(PaletteKind::Pipe, "pipe", std::move(calls));
+    pipe->SetForward([this](host::WParam w) { OnPipePaletteCommand(m_bar, w); });
+    WriteBytes(SystemDir() / "経路作図" / "PipeLineNo.dat", "A-1\nB-2\n");
+
+    m_bar->ShowPipePage(false);
+    // PBSIZE is on without the key: the second size list, from the palette's 393.
+    EXPECT_TRUE(Shown(12123));
+    EXPECT_EQ(BarItems(12123), bar::ComboItems(pipe->Item(393)));
+    EXPECT_EQ(m_bar->Control(12123).Text(), L"25A");
+    // The riser list's second entry.
+    EXPECT_EQ(bar::ComboSelection(pipe->Item(355)), 1);
+    // The spec's material, read-only, in the place of the material list.
+    EXPECT_TRUE(Shown(12142));
+    EXPECT_FALSE(Shown(12108));
+    EXPECT_EQ(m_bar->Control(12142).Text(), L"SGP-白");
+    EXPECT_NE(m_bar->Control(12142).Style() & host::style::kEditReadOnly, 0u);
+    // The line numbers of the file, and the combo's text handed to the palette.
+    EXPECT_EQ(BarItems(12161), (std::vector<std::wstring>{L"A-1", L"B-2"}));
+    // A size without a spec entry brings the material list back.
+    material.clear();
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12123, .verb = host::UiVerb::Select, .value = 0}));
+    EXPECT_FALSE(Shown(12142));
+    EXPECT_TRUE(Shown(12108));
+    EXPECT_EQ(m_bar->Control(12142).Text(), L"");
+    // A line number picked in the bar is only written into the palette's field.
+    pipe->ClearCommands();
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12161, .verb = host::UiVerb::Select, .value = 1}));
+    EXPECT_EQ(pipe->Item(282).Text(), L"B-2");
+    EXPECT_TRUE(pipe->Commands().empty());
+}
+
+TEST_F(BarPalettePagesTest, TheConduitPipePageHasNoRealSizeTurnOrLineNumbers)
+{
+    StandInPalette* pipe = RegisterStandInPalette(PaletteKind::Pipe, "pipe");
+    pipe->Item(282).SetText(L"L-9");
+    WriteBytes(SystemDir() / "経路作図" / "PipeLineNo.dat", "A-1\nB-2\n");
+    m_bar->ShowPipePage(true);
+    for (int id : {12128, 12023, 12012, 12161})
+        EXPECT_FALSE(Shown(id)) << id;
+    EXPECT_TRUE(BarItems(12161).empty()) << "the line-number file is not read";
+    EXPECT_EQ(m_bar->Control(12161).Text(), L"L-9") << "the palette's field is still copied";
+    EXPECT_EQ(pipe->Item(282).Text(), L"L-9");
+}
+
+TEST_F(BarPalettePagesTest, ASquareBendHidesTheRadiusEdit)
+{
+    StandInPalette* wiring = RegisterStandInPalette(PaletteKind::Wiring, "wiring");
+    wiring->SetForward([this](host::WParam w) { OnWiringPaletteCommand(m_bar, w); });
+    m_bar->ShowWiringPage();
+    EXPECT_TRUE(Shown(12138));
+    EXPECT_EQ(m_bar->Control(12138).Text(), L"50");
+    EXPECT_EQ(m_bar->Control(12166).Text(), L"30");
+    // In the palette.
+    ASSERT_TRUE(wiring->ApplyAction(
+        {.controlId = 283, .verb = host::UiVerb::Select, .value = std::wstring(L"角")}));
+    EXPECT_FALSE(Shown(12138));
+    m_bar->ShowWiringPage();
+    EXPECT_FALSE(Shown(12138)) << "also at the page build";
+    // In the bar: the palette hears the bend and the radius.
+    wiring->ClearCommands();
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12120, .verb = host::UiVerb::Select, .value = 0}));
+    EXPECT_TRUE(Shown(12138));
+    ASSERT_GE(wiring->Commands().size(), 2u);
+    EXPECT_EQ(wiring->Commands()[0],
+              (PaletteCommand{283, host::notify::kComboSelChange, wiring->Item(283)}));
+    EXPECT_EQ(wiring->Commands()[1],
+              (PaletteCommand{272, host::notify::kEditKillFocus, wiring->Item(272)}));
+    // A standard bend writes its angle into the palette.
+    ASSERT_TRUE(Page().ApplyAction({.controlId = 12165, .verb = host::UiVerb::Select, .value = 2}));
+    EXPECT_EQ(wiring->Item(270).Text(), L"60");
+}
+
+TEST_F(BarPalettePagesTest, TheRackPageOpensItsPaletteOnceAndHidesIt)
+{
+    int opened = 0;
+    ASSERT_EQ(host::CommandStack::Get().Add(
+                  L"KXTEST", L"KX_VIEW_CRACK", L"", host::CommandFlags::Modal,
+                  [&opened] {
+                      ++opened;
+                      StandInPalette* rack = RegisterStandInPalette(PaletteKind::CableRack, "rack");
+                      (void)rack->Handle().Show(host::ShowCommand::Show);
+                  }),
+              host::Status::Ok);
+    m_bar->ShowCableRackPage();
+    const host::WindowHandle rack = PaletteWindow(PaletteKind::CableRack);
+    ASSERT_TRUE(rack.Exists());
+    EXPECT_FALSE(rack.IsVisible());
+    // Copied item by item, the kind and material lists widened to their longest item.
+    EXPECT_EQ(BarItems(12121), bar::ComboItems(rack.Child(403)));
+    EXPECT_EQ(bar::ComboSelection(m_bar->Control(12105)), 0);
+    EXPECT_EQ(host::Send(m_bar->Control(12121), host::msg::kComboGetDroppedWidth), 15 * 4);
+    (void)rack.Show(host::ShowCommand::Show);
+    m_bar->ShowConduitPage();
+    m_bar->ShowCableRackPage();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(rack.IsVisible());
+}
+
+TEST_F(BarPalettePagesTest, PagesWithoutTheirPaletteKeepWhatTheirControlsHeld)
+{
+    m_bar->ShowBoxRoutePage();
+    EXPECT_EQ(PendingCallIds(L"ShowBoxView").size(), 1u);
+    m_bar->ShowConduitPage();
+    const host::WindowHandle kind = m_bar->Control(12106);
+    (void)host::Send(kind, host::msg::kComboAddString, 0, host::LParamFromPointer(L"held"));
+    m_bar->ShowConduitPage();
+    EXPECT_EQ(BarItems(12106), (std::vector<std::wstring>{L"held"}));
+    // With the palette the list is the palette's.
+    RegisterStandInPalette(PaletteKind::Conduit, "conduit");
+    m_bar->ShowConduitPage();
+    EXPECT_EQ(BarItems(12106), (std::vector<std::wstring>{L"電灯", L"動力"}));
+}
+
+TEST_F(BarPalettePagesTest, TheElControlsFollowTheCurrentProjectOnEveryPage)
+{
+    StandInPalette* duct = RegisterStandInPalette(PaletteKind::Duct, "duct");
+    m_bar->ShowDuctPage(false);
+    EXPECT_FALSE(Shown(12004) || Shown(12111)) << "no current project";
+    CurrentProjectName() = L"本社ビル";
+    m_bar->ShowDuctPage(false);
+    EXPECT_TRUE(Shown(12004) && Shown(12111));
+    // The palette reloaded its lists while another page shows.
+    m_bar->ShowConduitPage();
+    (void)host::Send(duct->Item(460), host::msg::kComboAddString, 0,
+                     host::LParamFromPointer(L"200"));
+    m_bar->UpdateDuctElevationList();
+    EXPECT_TRUE(Shown(12004) && Shown(12111));
+    EXPECT_EQ(BarItems(12111), (std::vector<std::wstring>{L"0", L"100", L"200"}));
+    CurrentProjectName().clear();
+    m_bar->UpdatePipeElevationList();
+    EXPECT_FALSE(Shown(12004) || Shown(12111));
+}
+
+TEST_F(BarPalettePagesTest, PicturesOfThePagesFilledFromTheirPalettes)
+{
+    for (const auto& [kind, fixture] :
+         std::vector<std::pair<PaletteKind, std::string>>{{PaletteKind::Duct, "duct"},
+                                                          {PaletteKind::Pipe, "pipe"},
+                                                          {PaletteKind::Wiring, "wiring"},
+                                                          {PaletteKind::CableRack, "rack"},
+                                                          {PaletteKind::BoxRoute, "box"},
+                                                          {PaletteKind::Conduit, "conduit"},
+                                                          {PaletteKind::Equipment, "equipment"}})
+        RegisterStandInPalette(kind, fixture);
+    const std::vector<std::pair<const char*, std::function<void(CTarvoDlgBar&)>>> pages = {
+        {"duct", [](CTarvoDlgBar& b) { b.ShowDuctPage(false); }},
+        {"cable_rack", [](CTarvoDlgBar& b) { b.ShowCableRackPage(); }},
+        {"box_route", [](CTarvoDlgBar& b) { b.ShowBoxRoutePage(); }},
+        {"conduit", [](CTarvoDlgBar& b) { b.ShowConduitPage(); }},
+        {"equipment", [](CTarvoDlgBar& b) { b.ShowEquipmentPage(0); }},
+        {"pipe", [](CTarvoDlgBar& b) { b.ShowPipePage(false); }},
+        {"wiring", [](CTarvoDlgBar& b) { b.ShowWiringPage(); }},
+    };
+    for (const auto& [name, show] : pages) {
+        SCOPED_TRACE(name);
+        show(*m_bar);
+        // Every shown list shows its palette's current item.
+        for (const host::WindowHandle control : m_bar->PageWindow().Children()) {
+            if (control.IsVisible() && control.ClassName() == L"ComboBox")
+                EXPECT_NE(control.Text(), L"") << control.Id();
+        }
+        const fs::path png = Root() / (std::string("dialog_bar_filled_") + name + ".png");
+        EXPECT_EQ(host::RenderWindowToPng(m_bar->PageWindow(), host::PathToText(png)),
+                  host::Status::Ok);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
