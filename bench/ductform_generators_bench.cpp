@@ -174,6 +174,14 @@ std::vector<Call> Calls()
                           90,  200, 25,  25,  25,  25,  25,     25, 0,    0};
             } else if (code == "LJD141") {
                 record = {800, 500, 300, 250, 40, 0, 0, 400, 0, 20, 30, 300, 100};
+            } else if (code == "LJD151") {
+                record = {600, 400, 300, 300, 400, 350, 200, 250, 20, -10, 100, 80, 90, 25, 30,
+                          35, 50};
+            } else if (code == "LJD411") {
+                // Each pair's own record of D1 300, W2 400, H2 250, S2 20, Z2 -30, L2 500.
+                record = type <= 2   ? Record{300, 400, 250, 20, 500}
+                         : type <= 4 ? Record{300, 400, 250, 20, -30}
+                                     : Record{300, 400, 250, -30, 500};
             } else if (code == "LJD150") {
                 // The Y-branch with both branches slanted (the face-on builders in the views).
                 record = {500, 300, 250, 200, 300, 300, 0,  0,  0,  30, -20, 45,
@@ -261,8 +269,13 @@ std::vector<kx_bench::Target> RegisterGeneratorRuns()
         const bool outOfPlane = call.code == "LJD420x" || call.code == "LJD420y";
         const bool ringed = call.code == "LJD421x" || call.code == "LJD421y" ||
                             call.code == "LJD450y" || call.code == "LJD440x";
-        // The views of the Y-branch and the cross assemble three or four builders' parts.
-        const bool partsView = (call.code == "LJD150" || call.code == "LJD170") && call.type >= 3;
+        // The views of the Y-branch and the cross assemble three or four builders' parts; the
+        // two-sided tee's end and side views and the transition's end views outline the union
+        // of their parts.
+        const bool partsView = ((call.code == "LJD150" || call.code == "LJD170" ||
+                                 call.code == "LJD151") &&
+                                call.type >= 3) ||
+                               (call.code == "LJD411" && (call.type == 3 || call.type == 4));
         targets.push_back(kx_bench::AtMostMs(name, partsView              ? 0.3
                                                    : outOfPlane || ringed ? 0.15
                                                    : section              ? 0.2
@@ -704,8 +717,8 @@ const kx_bench::Targets g_builderTargets(RegisterBuilderRuns());
 
 namespace {
 
-// The branch tees' three-part views, every call timed on its own:
-// "BM_TeeView/<code>/<angle>/<type>" with the median and the 99th percentile of the calls as
+// A view drawn call by call, every call timed on its own (the branch tees' three-part views as
+// "BM_TeeView/<code>/<angle>/<type>"), with the median and the 99th percentile of the calls as
 // counters p50_us and p99_us (goals 300 and 600 µs); the report checks the mean against 300 µs.
 void DrawTeeView(benchmark::State& state, KXFittingGenerator generator, std::uint32_t type,
                  Record record)
@@ -751,5 +764,28 @@ std::vector<kx_bench::Target> RegisterTeeViewRuns()
 }
 
 const kx_bench::Targets g_teeViewTargets(RegisterTeeViewRuns());
+
+// The views outlined as the union of their parts, through the same timed calls: the two-sided
+// tee's side view of the clip case with the most cuts (its silhouette, three further outlines and
+// the near flange) and the transition's end views.
+std::vector<kx_bench::Target> RegisterUnionViewRuns()
+{
+    const Record fiveCuts{400, 400, 200, 100, 300, 100, 50, 50, -300, -150, 100, 80, 90, 25, 0,
+                          0, 0};
+    const std::tuple<const char*, KXFittingGenerator, std::uint32_t, Record> runs[] = {
+        {"BM_UnionView/LJD151/five-cuts/5", &LJD151, 5u, fiveCuts},
+        {"BM_UnionView/LJD411/3", &LJD411, 3u, Record{300, 400, 250, 20, -30}},
+        {"BM_UnionView/LJD411/4", &LJD411, 4u, Record{300, 400, 250, 20, -30}},
+    };
+    std::vector<kx_bench::Target> targets;
+    for (const auto& [name, generator, type, record] : runs) {
+        benchmark::RegisterBenchmark(name, DrawTeeView, generator, type, record)
+            ->Unit(benchmark::kMicrosecond);
+        targets.push_back(kx_bench::AtMostMs(name, 0.3));
+    }
+    return targets;
+}
+
+const kx_bench::Targets g_unionViewTargets(RegisterUnionViewRuns());
 
 }  // namespace

@@ -116,6 +116,14 @@ constexpr PairKeys kRoundBranchKeys{{
     {"H1", "D2", "Z2", "H3"},
 }};
 
+// The round-to-rectangular transition: the record each pair of types receives from the stored
+// D1, W2, H2, S2, Z2, L2 (the last slot is cleared for every pair).
+constexpr PairKeys kRoundRectKeys{{
+    {"D1", "W2", "H2", "S2", "L2"},
+    {"D1", "W2", "H2", "S2", "Z2"},
+    {"D1", "W2", "H2", "Z2", "L2"},
+}};
+
 // The cable-rack vertical elbows: four sizes guarded, the angle in the last slot never read; a
 // bad type leaves the caller's pointer. The side view mirrors in the x axis, the plans in y.
 constexpr FrameRow RackVerticalElbowRow(std::string_view code, KXFittingGenerator generator)
@@ -574,6 +582,41 @@ constexpr std::array kFrameRows{
                                "mirrored in the y axis, in reverse order); the section's flange "
                                "stands edge-on past the outline, and type 6's ticks mark the "
                                "main duct's points on its axis",
+    },
+    FrameRow{
+        .code = "LJD151",
+        .generator = &LJD151,
+        .keys = {"W1", "H1", "W2", "H2", "W3", "H3", "R2", "R3", "Z2", "Z3", "L1", "L2", "L3",
+                 "F1", "F2", "F3", "S3"},
+        .recordLength = 17,
+        .guardedFields = Bits({0, 1, 2, 3, 4, 5}),
+        .readFields = (1u << 17) - 1u,
+        .acceptedTypes = kAllSix,
+        .setsDrawStyleOnEntry = false,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX},
+                      TypeLink{4, 3, TypeRelation::PointsMirrorY},
+                      TypeLink{6, 5, TypeRelation::PointsMirrorY}},
+        .relationCount = 3,
+        .connectionCount = 3,
+        .invariantExceptions = "the flanges stand edge-on past the outline in plan and in the end "
+                               "views; the end and side views have the main duct's end centre "
+                               "as a connection point inside the outline; most groups take the "
+                               "style the previous call left",
+    },
+    FrameRow{
+        .code = "LJD411",
+        .generator = &LJD411,
+        .keys = {"D1", "W2", "H2", "S2", "Z2", "L2"},
+        .recordLength = 6,
+        .guardedFields = Bits({0, 1, 2}),
+        .readFields = Bits({0, 1, 2, 3, 4}),
+        .acceptedTypes = kAllSix,
+        .relations = {TypeLink{2, 1, TypeRelation::MirrorX}, TypeLink{6, 5, TypeRelation::MirrorY}},
+        .relationCount = 2,
+        .invariantExceptions = "a record per representation pair; the end views' connection "
+                               "points are the two ends' centres, inside the outline; the side "
+                               "views' rim stands edge-on past it",
+        .pairKeys = &kRoundRectKeys,
     },
     SquareCornerRow("LJD12B", &LJD12B),
     SquareCornerRow("LJD12BK", &LJD12BK),

@@ -66,6 +66,8 @@ constexpr std::array kGenerators{
     GeneratorRow{"LJD140", &LJD140},
     GeneratorRow{"LJD14A", &LJD14A},
     GeneratorRow{"LJD141", &LJD141},
+    GeneratorRow{"LJD151", &LJD151},
+    GeneratorRow{"LJD411", &LJD411},
     GeneratorRow{"LJD150", &LJD150},
     GeneratorRow{"LJD170", &LJD170},
 };

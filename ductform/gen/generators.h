@@ -293,6 +293,14 @@ DUCTFORM_API std::int32_t LJD14A(std::uint32_t type, const double* record,
 // Z2, W3, H3, W4, H4, S4, Z4, L2, L4; thirteen values, W3, H3 and H4 not read).
 DUCTFORM_API std::int32_t LJD141(std::uint32_t type, const double* record,
                                  KXGroup** result) noexcept;
+// Rectangular tee with a branch on each side of the main duct (record: W1, H1, W2, H2, W3, H3, R2,
+// R3, Z2, Z3, L1, L2, L3, F1, F2, F3, S3; seventeen values). Sets no draw style on entry.
+DUCTFORM_API std::int32_t LJD151(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
+// Round-to-rectangular transition (stored record: D1, W2, H2, S2, Z2, L2; the main plug-in hands
+// types 1/2 D1, W2, H2, S2, L2, types 3/4 D1, W2, H2, S2, Z2 and types 5/6 D1, W2, H2, Z2, L2).
+DUCTFORM_API std::int32_t LJD411(std::uint32_t type, const double* record,
+                                 KXGroup** result) noexcept;
 // Rectangular Y-branch (record: W1, H1, W2, H2, W3, H3, three values written back (the area
 // share, the inner radii of branches 2 and 3), Z2, Z3, A2, A3, R2, R3, S3, L1, L2, L3, F1, F2,
 // F3, QW2, QW3; 24 values).

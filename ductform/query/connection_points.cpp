@@ -46,6 +46,26 @@ bool Matches(std::wstring_view text, std::string_view code, bool prefix)
     return true;
 }
 
+// Exchanges positions 4 and 5 of the record for the life of the scope (when asked).
+class SwappedFields {
+public:
+    SwappedFields(double* record, bool swap) noexcept : m_record(swap ? record : nullptr)
+    {
+        if (m_record != nullptr)
+            std::swap(m_record[4], m_record[5]);
+    }
+    ~SwappedFields()
+    {
+        if (m_record != nullptr)
+            std::swap(m_record[4], m_record[5]);
+    }
+    SwappedFields(const SwappedFields&) = delete;
+    SwappedFields& operator=(const SwappedFields&) = delete;
+
+private:
+    double* m_record;
+};
+
 struct ReadPoint {
     double x = 0.0, y = 0.0, z = 0.0;
 };
@@ -177,12 +197,14 @@ extern "C" DUCTFORM_API std::int32_t DuctUtil_GetDuctPartsCPPos(const wchar_t* c
         for (int i = 2; i <= 6; ++i)
             record[i] = 0.0;
     }
-    if (family->preparation == Preparation::SwapFourFive)
-        std::swap(record[4], record[5]);
     ScratchList scratch;
-    const std::int32_t status = generator(1, record, &scratch.list);
-    if (family->preparation == Preparation::SwapFourFive)
-        std::swap(record[4], record[5]);
+    std::int32_t status = -1;
+    {
+        // The exchange lasts for the plan call only: the scope puts the caller's values back
+        // whichever way the call ends.
+        const SwappedFields swapped(record, family->preparation == Preparation::SwapFourFive);
+        status = generator(1, record, &scratch.list);
+    }
     if (status == -1 || scratch.list == nullptr)
         return 0;
 

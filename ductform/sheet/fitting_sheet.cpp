@@ -245,6 +245,15 @@ std::vector<FittingCall> SampleCalls()
                                90,  100, 25,  25,  25,  25,  25,     25, 0,   0};
             } else if (code == "LJD141") {
                 call.record = {400, 250, 150, 125, 20, 0, 0, 200, 0, 10, 15, 150, 50};
+            } else if (code == "LJD151") {
+                call.record = {300, 200, 150, 150, 200, 175, 100, 125, 10, -5, 50, 40, 45, 25, 25,
+                               25, 25};
+            } else if (code == "LJD411") {
+                // The record of the pair of types: D1 150, W2 200, H2 125, S2 10, Z2 -15, L2 250.
+                using Record = decltype(call.record);
+                call.record = type <= 2   ? Record{150, 200, 125, 10, 250}
+                              : type <= 4 ? Record{150, 200, 125, 10, -15}
+                                          : Record{150, 200, 125, -15, 250};
             } else if (code == "LJD150") {
                 call.record = {300, 200, 150, 150, 200, 200, 0,  0,  0,  10, -5, 90,
                                60,  150, 400, 50,  50,  50,  50, 25, 25, 25, 0,  0};

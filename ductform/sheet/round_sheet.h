@@ -20,9 +20,13 @@ namespace ductform::sheet {
 // 10) and inserts them in model space, a row per code and variant and a column per view, each
 // labelled (the factor-10 blocks inserted at a tenth, so every row shows at one size). The linetypes of linFile are loaded first when it can be read (else hidden edges are
 // drawn solid). The library state is as before when it returns. The number of blocks drawn; an
-// error when one could not be added. When codes is not empty only those codes are drawn.
+// error when one could not be added. When codes is not empty only those codes are drawn. The
+// two-sided tee's clip cases, when drawn, take a row each after its other rows: their side views
+// (types 5 and 6), plain only.
+enum class ClipCaseRows { Drawn, Left };
 host::Result<int> WriteRoundFittingSheet(host::Database& db, const std::filesystem::path& linFile,
-                                         std::span<const std::string_view> codes = {});
+                                         std::span<const std::string_view> codes = {},
+                                         ClipCaseRows clipCases = ClipCaseRows::Drawn);
 
 // The round tees, the codes of the tee sheet.
 inline constexpr std::string_view kRoundTeeCodes[] = {"LJD450", "LJD440", "LJD450y", "LJD440x"};

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -308,6 +309,9 @@ const AgreementRow kAgreement[] = {
     {"LJD140", kBranchTee, 3, {-1, -1, 9, 10}},
     // W1, H1, W2, H2, Z2, W3, H3, W4, H4, S4, Z4, L2, L4
     {"LJD141", {800, 500, 300, 250, 40, 0, 0, 400, 0, 20, 30, 300, 100}, 3, {-1, 10, 4, 10}},
+    // D1, W2, H2, S2, Z2, L2 as stored; the plan reads L2 at position 4 (the query exchanges
+    // positions 4 and 5 for its call) and the branch height is Z2.
+    {"LJD411", {300, 400, 250, 20, -30, 500}, 2, {-1, -1, 4, -1}},
     // W1, H1, W2, H2, W3, H3, three written values, Z2, Z3, A2, A3, R2, R3, S3, L1, L2, L3, F1,
     // F2, F3, QW2, QW3: the Y-branch with branch 3 leading (exchanged) and raised ends.
     {"LJD150",
@@ -358,6 +362,9 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
         ASSERT_FALSE(rows.empty()) << generator.code << " has a connection family: add its row";
         for (const AgreementRow* row : rows) {
             Record planRecord = row->record;  // a generator may write its record back
+            if (ductform::query::FindConnectionFamily(code)->preparation ==
+                ductform::query::Preparation::SwapFourFive)
+                std::swap(planRecord[4], planRecord[5]);
             dt::GeneratedList plan(generator.generator, 1, planRecord.data());
             ASSERT_EQ(plan.status, 0) << generator.code;
             const auto points = dt::NodesWithMeaning(plan.list, ductform::kMeanConnection);
@@ -382,7 +389,7 @@ TEST(ConnectionQuery, AgreesWithThePlanListsOfEveryGenerator)
                 << generator.code;
         }
     }
-    EXPECT_EQ(compared, 16 * 2 * 6 + 5 * 3 * 6);
+    EXPECT_EQ(compared, 17 * 2 * 6 + 5 * 3 * 6);
 }
 
 TEST(ConnectionQuery, TheRoundReducersCollarsAndSharesAreZeroedForGood)

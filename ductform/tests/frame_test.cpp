@@ -46,6 +46,9 @@ const std::map<std::string_view, std::wstring> kValid{
     {"LJD14A", L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|-9:384|S3:0|L3:1200|Z2:20|Z3:-10|"
                L"A2:90|R2:200|l1:25|l2:25|l3:25|f1:25|f2:25|f3:25"},
     {"LJD141", L"W1:800|H1:500|W2:300|H2:250|Z2:40|W4:400|S4:20|Z4:0|L2:300|L4:100"},
+    {"LJD151", L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:350|R2:200|R3:250|Z2:20|Z3:-10|L1:100|"
+               L"L2:80|L3:90|F1:25|F2:30|F3:35|S3:50"},
+    {"LJD411", L"D1:300|W2:400|H2:250|S2:20|Z2:-30|L2:500"},
     {"LJD150", L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|Z2:20|Z3:-10|A2:90|A3:90|R2:300|"
                L"R3:300|S3:100|L1:100|L2:100|L3:100|F1:25|F2:25|F3:25"},
     {"LJD170", L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|W4:250|H4:300|s2:166|s4:138|A2:90|"
@@ -482,6 +485,19 @@ dt::CheckOptions InvariantOptions(std::string_view code, std::uint32_t type, con
         // The main duct's points lie on its axis; the end flange stands past the outline.
         options.connectionsOnHiding = false;
         options.mayStandOutside = {L"N4"};
+    } else if (code == "LJD151") {
+        // The flanges stand edge-on past the outline; the main duct's end centre is a point of
+        // the end and side views inside it.
+        options.connectionsOnHiding = plan;
+        options.mayStandOutside = plan        ? std::vector<std::wstring>{L"N1", L"N2", L"N3"}
+                                  : type <= 4 ? std::vector<std::wstring>{L"N2", L"N3"}
+                                              : std::vector<std::wstring>{L"N9"};
+    } else if (code == "LJD411") {
+        // The side views' rim stands edge-on past the outline; the end views' points are the
+        // ends' centres.
+        options.connectionsOnHiding = type != 3 && type != 4;
+        if (type != 3 && type != 4)
+            options.mayStandOutside = {L"N1"};
     } else if (code == "LJD170") {
         // The plan's end faces stand edge-on past the outline with their rims; the views' main
         // duct centre is a connection point inside it.
@@ -716,6 +732,14 @@ TEST_F(FrameTest, EveryListOnAGridOfRecordsKeepsTheRules)
         {"LJD12BK", kSquareCornerGrid},
         {"LJD140", kBranchTeeGrid},
         {"LJD14A", kBranchTeeGrid},
+        {"LJD151",
+         {L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:350|R2:200|R3:250|Z2:20|Z3:-10|L1:100|L2:80|"
+          L"L3:90|F1:25|F2:30|F3:35|S3:50",
+          L"W1:500|H1:300|W2:400|H2:200|W3:250|H3:300|R2:200|R3:300|Z2:-30|Z3:40|L1:50|L2:60|"
+          L"L3:70|F1:20|F2:25|F3:30|S3:-80"}},
+        {"LJD411",
+         {L"D1:300|W2:400|H2:250|S2:20|Z2:-30|L2:500", L"D1:400|W2:300|H2:400|S2:0|Z2:0|L2:300",
+          L"D1:250|W2:500|H2:200|S2:-250|Z2:100|L2:600"}},
         {"LJD150",
          {L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|Z2:20|Z3:-10|A2:90|A3:90|R2:300|R3:300|"
           L"S3:100|L1:100|L2:100|L3:100|F1:25|F2:25|F3:25",

@@ -36,7 +36,8 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     host::Database db = host::Database::CreateDefault();
     auto mainModule = host::LoadModule(KX_TEST_TARVO_STUB);
     ASSERT_TRUE(mainModule);
-    auto blocks = ductform::sheet::WriteRoundFittingSheet(db, kLinetypes);
+    auto blocks = ductform::sheet::WriteRoundFittingSheet(db, kLinetypes, {},
+                                                          ductform::sheet::ClipCaseRows::Left);
     EXPECT_EQ(host::UnloadModule(*mainModule), host::Status::Ok);
     ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
     // Nine round codes in three variants; LJD420y's record has a straight that only its views
@@ -48,9 +49,12 @@ TEST(RoundSheet, EveryCodeVariantAndViewIsABlockWithItsLinetypesLayersAndNumbers
     // LJD127K likewise except the plans at 60 degrees, LJD126 at 90. The rectangular branch tees
     // draw all six views in every variant, LJD140 and LJD14A at 90 and at 45 degrees. The
     // Y-branch draws all six in every variant from both its records; the cross draws all six in
-    // every variant, with square branches and with exchanged slanted ones.
+    // every variant, with square branches and with exchanged slanted ones. The two-sided tee
+    // (its clip-case rows left out) and the transition (one record per pair) draw all six views
+    // in every variant.
     EXPECT_EQ(*blocks, (6 + 6 + 6 + 6 + 2 + 6 + 4 + 6 + 6) * 3 + 2 * 6 * 3 + 5 * 6 * 3 + 4 * 6 * 3 +
-                           (2 * 12 + 2 * 10 + 6) * 3 + 5 * 6 * 3 + 2 * 6 * 3 + 2 * 6 * 3);
+                           (2 * 12 + 2 * 10 + 6) * 3 + 5 * 6 * 3 + 2 * 6 * 3 + 2 * 6 * 3 +
+                           6 * 3 + 6 * 3);
     EXPECT_EQ(ductform::State().projectFactor, 10);
 
     // The reducer seen from its wider end: the smaller far circle dashed.
@@ -118,6 +122,26 @@ TEST(RoundSheet, TheTeeSheetDrawsTheFourTeesInEveryViewAndVariant)
     auto in = ductform::test::SaveSheetAndAudit(db, dir, "fittings-round-tees.dxf", "KXRND_");
     ASSERT_TRUE(in);
     ductform::test::ExpectSheetPicture(db, dir / "fittings-round-tees.png", 1600, 2400);
+}
+
+// The second tee sheet: the two-sided tee and the transition in every view and variant, then a
+// row per clip case of the tee's side views holding those two views, plain only.
+TEST(RoundSheet, TheSecondTeeSheetAddsARowOfSideViewsPerClipCase)
+{
+    ductform::ResetLibraryState();
+    host::Database db = host::Database::CreateDefault();
+    auto blocks =
+        ductform::sheet::WriteRoundFittingSheet(db, kLinetypes, ductform::sheet::kTwoSidedTeeCodes);
+    ASSERT_TRUE(blocks) << host::ToUtf8(blocks.error().message);
+    EXPECT_EQ(*blocks, 6 * 3 + 6 * 3 + 81 * 2);
+    auto table = db.OpenForRead<host::BlockTable>(db.BlockTableId());
+    for (const wchar_t* name : {L"KXRND_LJD151-2_S_5", L"KXRND_LJD151-82_S_6",
+                                L"KXRND_LJD151_F_3", L"KXRND_LJD411_C_1"})
+        EXPECT_TRUE(table->GetId(name)) << host::ToUtf8(name);
+    for (const wchar_t* name : {L"KXRND_LJD151-2_S_1", L"KXRND_LJD151-2_C_5",
+                                L"KXRND_LJD151-2_F_6", L"KXRND_LJD151-83_S_5"})
+        EXPECT_FALSE(table->GetId(name)) << host::ToUtf8(name);
+    EXPECT_EQ(ductform::State().projectFactor, 1);
 }
 
 // The sheet of named codes only: the hatched corner body and casing keep their hatches, one

@@ -95,6 +95,43 @@ bool PieceMiddle(const KXEntity* e, double& x, double& y, double& nx, double& ny
     return false;
 }
 
+// An axis-parallel box around an outline's lines and arcs (an arc's whole circle).
+struct Box {
+    double x0 = 0.0, y0 = 0.0, x1 = -1.0, y1 = -1.0;
+    bool Holds(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    bool Meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+Box BoxOf(const KXGroup* outline, double margin)
+{
+    Box box{1e300, 1e300, -1e300, -1e300};
+    const auto add = [&](double x, double y, double r) {
+        box.x0 = std::min(box.x0, x - r);
+        box.y0 = std::min(box.y0, y - r);
+        box.x1 = std::max(box.x1, x + r);
+        box.y1 = std::max(box.y1, y + r);
+    };
+    for (const KXGroup* node = outline; node != nullptr; node = node->next) {
+        const KXEntity* e = node->item;
+        if (e == nullptr)
+            continue;
+        if (e->kind == kKindLine) {
+            add(e->value[0], e->value[1], 0.0);
+            add(e->value[3], e->value[4], 0.0);
+        } else if (e->kind == kKindArc || e->kind == kKindCircle) {
+            add(e->value[0], e->value[1], std::fabs(e->value[3]));
+        } else {
+            // Another kind: no box can be trusted, so it takes every point.
+            return Box{-1e300, -1e300, 1e300, 1e300};
+        }
+    }
+    box.x0 -= margin;
+    box.y0 -= margin;
+    box.x1 += margin;
+    box.y1 += margin;
+    return box;
+}
+
 // The line and arc pieces of the list that have a length.
 int PieceCount(const KXGroup* list)
 {
@@ -125,9 +162,14 @@ KXGroup* UnionBoundary(std::span<const KXGroup* const> given, GroupPool& groups)
     // Past the kernel's reach of an outline's lines (0.01 f) and arcs (0.5), short of any size.
     const double side = 1.0 * f;
     const double same = 1e-3 * f;
+    // Each outline's box, grown past those reaches: an outline whose box misses another's, or a
+    // point, cannot cut it or hold it, and is not asked.
+    std::vector<Box> boxes;
+    for (const KXGroup* outline : outlines)
+        boxes.push_back(BoxOf(outline, side + 0.5));
     const auto inUnion = [&](double x, double y) {
-        for (std::size_t p = 0; p < outlines.size(); ++p) {
-            if (KXInsidePnt(0, 1, outlines[p], x, y) == 0)
+        for (std::size_t o = 0; o < outlines.size(); ++o) {
+            if (boxes[o].Holds(x, y) && KXInsidePnt(0, 1, outlines[o], x, y) == 0)
                 return true;
         }
         return false;
@@ -138,7 +180,7 @@ KXGroup* UnionBoundary(std::span<const KXGroup* const> given, GroupPool& groups)
     for (std::size_t k = 0; k < outlines.size(); ++k) {
         KXGroup* pieces = KXCopyGroup(outlines[k]);
         for (std::size_t j = 0; j < outlines.size() && pieces != nullptr; ++j) {
-            if (j == k)
+            if (j == k || !boxes[j].Meets(boxes[k]))
                 continue;
             KXGroup* cut = nullptr;
             int count = 0;
@@ -159,7 +201,7 @@ KXGroup* UnionBoundary(std::span<const KXGroup* const> given, GroupPool& groups)
             // test reaches (a fillet touching that edge), is no boundary.
             const bool interior = [&] {
                 for (std::size_t j = 0; j < outlines.size(); ++j) {
-                    if (j != static_cast<std::size_t>(k) &&
+                    if (j != k && boxes[j].Holds(x, y) &&
                         KXInsidePnt(0, 1, outlines[j], x, y) == 0)
                         return true;
                 }

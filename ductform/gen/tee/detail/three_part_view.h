@@ -161,7 +161,8 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
 
 // The boundary of the union of the closed outlines, chained: each outline cut at the others
 // without offsets, and of its pieces those with one side inside some outline and the other side
-// inside none. Of the copies of an edge that outlines share, the first is kept. Null when an
+// inside none. Of the copies of an edge that outlines share, the first is kept. Outlines whose
+// boxes miss each other are neither cut at nor asked about each other's points. Null when an
 // outline is missing or the pieces do not close into one loop; the pool keeps the result.
 KXGroup* UnionBoundary(std::span<const KXGroup* const> outlines, GroupPool& groups);
 
