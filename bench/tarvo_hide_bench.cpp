@@ -199,73 +199,72 @@ void CutUnderAll(const Fixture& fixture)
         KxceComn_HidePair(cover, fixture.lower, nullptr);
 }
 
+// Times timed on the lower piece, renewed before each iteration, and cut under all five covers
+// first when cutFirst, outside the timing. False, with the run marked failed, when that preparation
+// failed.
+template <typename Timed>
+bool TimeOnRenewedPiece(benchmark::State& state, const Fixture& fixture, bool cutFirst, Timed timed)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        bool ready = Renew(fixture);
+        if (ready && cutFirst) {
+            CutUnderAll(fixture);
+            ready = IsCut(fixture.lower);
+        }
+        state.ResumeTiming();
+        if (!ready) {
+            state.SkipWithError(cutFirst ? "the piece was not cut"
+                                         : "the piece could not be renewed");
+            return false;
+        }
+        timed();
+    }
+    return true;
+}
+
+// Marks the run failed, saying why, unless the piece ends as cut as expected; reports the lines
+// the piece is drawn with and the rate.
+void ReportPiece(benchmark::State& state, host::ObjectId piece, bool expectCut, const char* why)
+{
+    if (IsCut(piece) != expectCut)
+        state.SkipWithError(why);
+    state.counters["pieces"] = LinesOn(piece, L"PIPE");
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The automatic decision for a piece just drawn across the five covers.
 void BM_AutoHideCrossingFive(benchmark::State& state)
 {
     const Fixture* fixture = Ready(state);
-    if (fixture == nullptr)
+    if (fixture == nullptr || !TimeOnRenewedPiece(state, *fixture, false, [&] {
+            benchmark::DoNotOptimize(KxceComn_AutoHideEntity(fixture->lower));
+        }))
         return;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const bool renewed = Renew(*fixture);
-        state.ResumeTiming();
-        if (!renewed) {
-            state.SkipWithError("the piece could not be renewed");
-            return;
-        }
-        benchmark::DoNotOptimize(KxceComn_AutoHideEntity(fixture->lower));
-    }
-    if (!IsCut(fixture->lower))
-        state.SkipWithError("the automatic decision cut nothing");
-    state.counters["pieces"] = LinesOn(fixture->lower, L"PIPE");  // six across five covers
-    state.SetItemsProcessed(state.iterations());
+    // Six pieces across five covers.
+    ReportPiece(state, fixture->lower, true, "the automatic decision cut nothing");
 }
 
 // For reference: the five cuts the decision hands over, made directly.
 void BM_CutUnderFiveDirectly(benchmark::State& state)
 {
     const Fixture* fixture = Ready(state);
-    if (fixture == nullptr)
+    if (fixture == nullptr ||
+        !TimeOnRenewedPiece(state, *fixture, false, [&] { CutUnderAll(*fixture); }))
         return;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const bool renewed = Renew(*fixture);
-        state.ResumeTiming();
-        if (!renewed) {
-            state.SkipWithError("the piece could not be renewed");
-            return;
-        }
-        CutUnderAll(*fixture);
-    }
-    if (!IsCut(fixture->lower))
-        state.SkipWithError("the cuts were not made");
-    state.counters["pieces"] = LinesOn(fixture->lower, L"PIPE");
-    state.SetItemsProcessed(state.iterations());
+    ReportPiece(state, fixture->lower, true, "the cuts were not made");
 }
 
 // The undo of a piece cut under the five covers, as an engine calls it before moving the piece.
 void BM_UndoFiveCuts(benchmark::State& state)
 {
     const Fixture* fixture = Ready(state);
-    if (fixture == nullptr)
+    if (fixture == nullptr || !TimeOnRenewedPiece(state, *fixture, true, [&] {
+            benchmark::DoNotOptimize(KxceComn_UndoHide(fixture->lower));
+        }))
         return;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const bool renewed = Renew(*fixture);
-        if (renewed)
-            CutUnderAll(*fixture);
-        const bool cut = IsCut(fixture->lower);
-        state.ResumeTiming();
-        if (!renewed || !cut) {
-            state.SkipWithError("the piece was not cut");
-            return;
-        }
-        benchmark::DoNotOptimize(KxceComn_UndoHide(fixture->lower));
-    }
-    if (IsCut(fixture->lower))
-        state.SkipWithError("the undo left the piece cut");
-    state.counters["pieces"] = LinesOn(fixture->lower, L"PIPE");  // the one original line
-    state.SetItemsProcessed(state.iterations());
+    // The one original line.
+    ReportPiece(state, fixture->lower, false, "the undo left the piece cut");
 }
 
 }  // namespace

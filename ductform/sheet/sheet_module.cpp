@@ -17,8 +17,8 @@
 
 #include "host/base/paths.h"
 #include "host/db/database.h"
+#include "host/editor/command_group_app.h"
 #include "host/editor/command_line.h"
-#include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
 #include "host/editor/prompts.h"
 
@@ -142,42 +142,21 @@ void DrawRackBranchSheet()
     });
 }
 
-class FittingSheetApp : public host::PlugInApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        static constexpr struct {
-            const wchar_t* name;
-            void (*draw)();
-        } kCommands[] = {
-            {L"KXFITTINGSHEET", DrawFittingSheet},   {L"KXROUNDSHEET", DrawRoundSheet},
-            {L"KXROUNDTEESHEET", DrawRoundTeeSheet}, {L"KXSQUAREELBOWSHEET", DrawSquareElbowSheet},
-            {L"KXRACKSHEET", DrawRackSheet},         {L"KXBUILDERSHEET", DrawBuilderSheet},
-            {L"KXRACKBRANCHSHEET", DrawRackBranchSheet}, {L"KXELBOWSHEET", DrawFreeAngleElbowSheet},
-            {L"KXRECTTEESHEET", DrawRectTeeSheet},
-            {L"KXBRANCHSHEET", DrawBranchSheet},
-            {L"KXTEESHEET2", DrawTwoSidedTeeSheet},
-        };
-        for (const auto& command : kCommands) {
-            if (host::CommandStack::Get().Add(kGroup, command.name, command.name,
-                                              host::CommandFlags::Modal,
-                                              command.draw) != host::Status::Ok)
-                return host::EntryResult::Error;
-        }
-        host::SetUnloadable(appId);
-        host::SetMultiDocumentAware(appId);
-        return host::EntryResult::Ok;
-    }
-    host::EntryResult OnUnload(void*) override
-    {
-        (void)host::CommandStack::Get().RemoveGroup(kGroup);
-        return host::EntryResult::Ok;
-    }
-};
-
-FittingSheetApp& App()
+host::CommandGroupApp& App()
 {
-    static FittingSheetApp app;
+    static host::CommandGroupApp app(kGroup, {
+                                                 {L"KXFITTINGSHEET", DrawFittingSheet},
+                                                 {L"KXROUNDSHEET", DrawRoundSheet},
+                                                 {L"KXROUNDTEESHEET", DrawRoundTeeSheet},
+                                                 {L"KXSQUAREELBOWSHEET", DrawSquareElbowSheet},
+                                                 {L"KXRACKSHEET", DrawRackSheet},
+                                                 {L"KXBUILDERSHEET", DrawBuilderSheet},
+                                                 {L"KXRACKBRANCHSHEET", DrawRackBranchSheet},
+                                                 {L"KXELBOWSHEET", DrawFreeAngleElbowSheet},
+                                                 {L"KXRECTTEESHEET", DrawRectTeeSheet},
+                                                 {L"KXBRANCHSHEET", DrawBranchSheet},
+                                                 {L"KXTEESHEET2", DrawTwoSidedTeeSheet},
+                                             });
     return app;
 }
 

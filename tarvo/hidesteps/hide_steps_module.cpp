@@ -5,8 +5,8 @@
 // switch on and gives the switch back as it found it; each result goes to the command line.
 #include "host/base/modules.h"
 #include "host/db/ids.h"
+#include "host/editor/command_group_app.h"
 #include "host/editor/command_line.h"
-#include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
 #include "host/editor/prompts.h"
 
@@ -110,37 +110,13 @@ void HidePair()
     Report(kCommand, lower, hide(cover, lower));
 }
 
-class HideStepsApp : public host::PlugInApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        static constexpr struct {
-            const wchar_t* name;
-            void (*run)();
-        } kCommands[] = {
-            {L"KXHIDEAUTO", AutoHide},
-            {L"KXHIDEUNDO", UndoHide},
-            {L"KXHIDEPAIR", HidePair},
-        };
-        for (const auto& command : kCommands)
-            if (host::CommandStack::Get().Add(kGroup, command.name, command.name,
-                                              host::CommandFlags::Modal,
-                                              command.run) != host::Status::Ok)
-                return host::EntryResult::Error;
-        host::SetUnloadable(appId);
-        host::SetMultiDocumentAware(appId);
-        return host::EntryResult::Ok;
-    }
-    host::EntryResult OnUnload(void*) override
-    {
-        (void)host::CommandStack::Get().RemoveGroup(kGroup);
-        return host::EntryResult::Ok;
-    }
-};
-
-HideStepsApp& App()
+host::CommandGroupApp& App()
 {
-    static HideStepsApp app;
+    static host::CommandGroupApp app(kGroup, {
+                                                 {L"KXHIDEAUTO", AutoHide},
+                                                 {L"KXHIDEUNDO", UndoHide},
+                                                 {L"KXHIDEPAIR", HidePair},
+                                             });
     return app;
 }
 

@@ -20,7 +20,7 @@
 namespace host {
 namespace {
 
-ObjectId Append(Database& db, std::unique_ptr<Entity> entity)
+ObjectId AppendToModel(Database& db, std::unique_ptr<Entity> entity)
 {
     auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
     auto id = space->AppendEntity(std::move(entity));
@@ -31,10 +31,11 @@ ObjectId Append(Database& db, std::unique_ptr<Entity> entity)
 TEST(DrawingRenderUnbounded, ConstructionLinesCrossThePictureAndRaysGoOneWay)
 {
     Database db = Database::CreateDefault();
-    Append(db, std::make_unique<Xline>(Point3d(500, 50, 0), Vector3d(1, 0, 0)));  // base far off
-    Append(db, std::make_unique<Xline>(Point3d(30, 0, 0), Vector3d(1, 1, 0)));
-    Append(db, std::make_unique<Ray>(Point3d(50, 20, 0), Vector3d(1, 0, 0)));
-    Append(db, std::make_unique<Xline>(Point3d(0, 500, 0), Vector3d(1, 0, 0)));  // outside
+    AppendToModel(db,
+                  std::make_unique<Xline>(Point3d(500, 50, 0), Vector3d(1, 0, 0)));  // base far off
+    AppendToModel(db, std::make_unique<Xline>(Point3d(30, 0, 0), Vector3d(1, 1, 0)));
+    AppendToModel(db, std::make_unique<Ray>(Point3d(50, 20, 0), Vector3d(1, 0, 0)));
+    AppendToModel(db, std::make_unique<Xline>(Point3d(0, 500, 0), Vector3d(1, 0, 0)));  // outside
 
     DrawingPicture picture;
     picture.size = {200, 200};
@@ -60,9 +61,10 @@ TEST(DrawingRenderUnbounded, ConstructionLinesCrossThePictureAndRaysGoOneWay)
 TEST(DrawingRenderUnbounded, FittedExtentsLeaveThemOut)
 {
     Database db = Database::CreateDefault();
-    const ObjectId line = Append(db, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(10, 5, 0)));
+    const ObjectId line =
+        AppendToModel(db, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(10, 5, 0)));
     const ObjectId xline =
-        Append(db, std::make_unique<Xline>(Point3d(500, 500, 0), Vector3d(1, 0, 0)));
+        AppendToModel(db, std::make_unique<Xline>(Point3d(500, 500, 0), Vector3d(1, 0, 0)));
     const Extents2d box = DrawnExtents(db, {line, xline});
     ASSERT_TRUE(box.IsValid());
     EXPECT_TRUE(box.Min().IsEqualTo(Point2d(0, 0)));

@@ -1,6 +1,6 @@
 // An add-in binds the exports of Tarvo.arx by name, as the suite's add-ins do, and calls them
 // inside a host that loaded the plug-in.
-#include "tarvo_fixture.h"
+#include "addin_fixture.h"
 
 #include "host/base/modules.h"
 #include "host/editor/plugin.h"
@@ -13,25 +13,12 @@ namespace {
 
 using CallHooks = void(host::ModuleHandle, std::vector<std::wstring>*, std::vector<std::wstring>*);
 
-class AddInBindingTest : public TarvoTest {
-protected:
-    void TearDown() override
-    {
-        if (m_addIn)
-            (void)host::UnloadModule(m_addIn);
-        if (host::FindPlugIn(L"Tarvo.arx"))
-            (void)host::UnloadPlugIn(L"Tarvo.arx");
-        TarvoTest::TearDown();
-    }
-    host::ModuleHandle m_addIn;
-};
+class AddInBindingTest : public AddInTest {};
 
 TEST_F(AddInBindingTest, AnAddInBindsEveryHookByNameAndCallsIt)
 {
     UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n", "PBSIZE=OFF\n");
-    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\n");
-    fs::permissions(Root() / "Temp" / "Kx_Edition.ekx",
-                    fs::perms::owner_read | fs::perms::owner_write);
+    HandOver();
     ASSERT_TRUE(host::DocumentManager::Get().New());
     auto tarvo = host::LoadPlugIn(KX_TARVO_MODULE_PATH);
     ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);

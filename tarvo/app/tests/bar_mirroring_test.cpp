@@ -2,6 +2,7 @@
 // the bar reaches the palette's control and the palette then hears its own control's
 // notification; a change in a palette reaches the bar; lists are moved or rebuilt; typed numbers
 // are normalised into both lists; the riser heights are checked.
+#include "main_bar_fixture.h"
 #include "stand_in_palettes.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
@@ -24,19 +25,12 @@ namespace {
 
 using PageBuilder = std::function<void(CTarvoDlgBar&)>;
 
-class BarMirroringTest : public TarvoTest {
+class BarMirroringTest : public MainBarTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        UseSettingsText("");
-        m_bar = bar::MainDialogBar();
-        ASSERT_NE(m_bar, nullptr);
-    }
     void TearDown() override
     {
         DestroyAllPalettes();
-        TarvoTest::TearDown();
+        MainBarTest::TearDown();
     }
 
     // Registers the stand-in, which passes its commands on to the bar as its palette does.
@@ -90,7 +84,6 @@ protected:
     std::vector<std::wstring> BarItems(int id) const { return bar::ComboItems(m_bar->Control(id)); }
     int BarSelection(int id) const { return bar::ComboSelection(m_bar->Control(id)); }
 
-    CTarvoDlgBar* m_bar = nullptr;
     std::map<PaletteKind, StandInPalette*> m_palettes;
 };
 

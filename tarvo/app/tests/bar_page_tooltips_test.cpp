@@ -1,8 +1,8 @@
 // The tooltips of the main dialog bar's pages: the texts of the page built last, shown when the
 // mouse rests on a control, and the tip's colours and margins set once per group of pages.
+#include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo_fixture.h"
 
 #include "host/ui/clock.h"
 #include "host/ui/message.h"
@@ -15,21 +15,8 @@
 namespace tarvo::testing {
 namespace {
 
-class BarPageToolTipsTest : public TarvoTest {
+class BarPageToolTipsTest : public MainBarTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        UseSettingsText("");
-        m_bar = bar::MainDialogBar();
-        ASSERT_NE(m_bar, nullptr);
-    }
-    void TearDown() override
-    {
-        DestroyPalette(PaletteKind::MainDialogBar);
-        TarvoTest::TearDown();
-    }
-
     // The text the tip shows once the mouse has rested on the control; empty when none shows.
     std::wstring TipOver(int id)
     {
@@ -46,8 +33,6 @@ protected:
             {m_bar->PageWindow(), host::msg::kMouseMove, 0, host::MakeLParam(30000, 30000)});
         return text;
     }
-
-    CTarvoDlgBar* m_bar = nullptr;
 };
 
 TEST_F(BarPageToolTipsTest, EachPageGivesItsControlsItsOwnTexts)

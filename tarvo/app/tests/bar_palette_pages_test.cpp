@@ -1,6 +1,7 @@
 // The main dialog bar's pages built over their stand-in palettes: what each page copies, and the
 // edge cases that need a palette (customer variants, the bus duct, the spec material, the riser
 // entry, the conduit pipe, the square bend, a palette the page opens itself).
+#include "main_bar_fixture.h"
 #include "stand_in_palettes.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/line_numbers.h"
@@ -24,21 +25,14 @@
 namespace tarvo::testing {
 namespace {
 
-class BarPalettePagesTest : public TarvoTest {
+class BarPalettePagesTest : public MainBarTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        UseSettingsText("");
-        m_bar = bar::MainDialogBar();
-        ASSERT_NE(m_bar, nullptr);
-    }
     void TearDown() override
     {
         (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
         tessal_Set_gbl_adoiDoubleClick({});
         DestroyAllPalettes();
-        TarvoTest::TearDown();
+        MainBarTest::TearDown();
     }
 
     bool Shown(int id) const { return m_bar->Control(id).IsVisible(); }
@@ -47,8 +41,6 @@ protected:
     {
         return *dynamic_cast<host::Dialog*>(host::Window::FromHandle(m_bar->PageWindow()));
     }
-
-    CTarvoDlgBar* m_bar = nullptr;
 };
 
 TEST_F(BarPalettePagesTest, TheSystemNameReplacesTheReferenceForTheRvmCustomerOnly)

@@ -5,7 +5,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo_fixture.h"
+#include "new_drawing_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -27,19 +27,15 @@
 namespace tarvo::testing {
 namespace {
 
-class BlockAuditsTest : public TarvoTest {
+class BlockAuditsTest : public NewDrawingTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_doc = *doc;
+        ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
         for (const wchar_t* layer : {L"PIPE", L"_KX_HIDE", L"EQUIP"})
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
     }
 
-    host::Database& Db() { return m_doc->GetDatabase(); }
 
     // A definition (name "*U" for an anonymous one) with one line on each member layer, and
     // partName as its KX_ELEMENT record when given.
@@ -124,7 +120,6 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    host::Document* m_doc = nullptr;
 };
 
 TEST_F(BlockAuditsTest, TheBlockAuditSplitsSharedDefinitionsAndEvensTheScale)

@@ -2,9 +2,9 @@
 // the customer and option variants, and a picture of every page for review.
 #include "tarvo/app/bar/dialog_bar.h"
 
+#include "main_bar_fixture.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/shell/palette_registry.h"
-#include "tarvo_fixture.h"
 
 #include "host/base/paths.h"
 #include "host/ui/window_render.h"
@@ -17,21 +17,8 @@
 namespace tarvo::testing {
 namespace {
 
-class DialogBarPagesTest : public TarvoTest {
+class DialogBarPagesTest : public MainBarTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        UseSettingsText("");
-        m_bar = bar::MainDialogBar();
-        ASSERT_NE(m_bar, nullptr);
-    }
-    void TearDown() override
-    {
-        DestroyPalette(PaletteKind::MainDialogBar);
-        TarvoTest::TearDown();
-    }
-
     int Count(int id) const
     {
         const auto children = m_bar->PageWindow().Children();
@@ -40,7 +27,6 @@ protected:
     }
     bool Shown(int id) const { return m_bar->Control(id).IsVisible(); }
 
-    CTarvoDlgBar* m_bar = nullptr;
 };
 
 struct PageCase {

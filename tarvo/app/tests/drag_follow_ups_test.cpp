@@ -4,10 +4,10 @@
 
 #include "hostutil/command_state_core.h"
 #include "hostutil/drag/drag.h"
+#include "new_drawing_fixture.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -25,25 +25,17 @@
 namespace tarvo::testing {
 namespace {
 
-class DragFollowUpTest : public TarvoTest {
+class DragFollowUpTest : public NewDrawingTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_doc = *doc;
-    }
     void TearDown() override
     {
         hostutil::EndCommandWatch();
         (void)host::CommandStack::Get().RemoveGroup(L"FOLLOWUP_TEST");
-        TarvoTest::TearDown();
+        NewDrawingTest::TearDown();
     }
 
 public:
     host::Document& Doc() { return *m_doc; }
-    host::Database& Db() { return m_doc->GetDatabase(); }
 
     host::ObjectId AddEntity(std::unique_ptr<host::Entity> entity)
     {
@@ -97,7 +89,6 @@ public:
     }
 
 private:
-    host::Document* m_doc = nullptr;
 };
 
 TEST_F(DragFollowUpTest, TheRejoinDragBringsBackTheRestoreListAndItsEndTakesOnePiece)

@@ -2,9 +2,9 @@
 // under a crossing piece and its undo, inside a host that loaded the plug-in.
 #include "tarvo/app/hide/hide_exports.h"
 
+#include "addin_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo_fixture.h"
 
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
@@ -29,16 +29,8 @@ namespace {
 using CallHideExports = void(host::ModuleHandle, host::ObjectId, host::ObjectId,
                              std::vector<std::wstring>*, std::vector<std::wstring>*);
 
-class HideExportsTest : public TarvoTest {
+class HideExportsTest : public AddInTest {
 protected:
-    void TearDown() override
-    {
-        if (m_addIn)
-            (void)host::UnloadModule(m_addIn);
-        if (host::FindPlugIn(L"Tarvo.arx"))
-            (void)host::UnloadPlugIn(L"Tarvo.arx");
-        TarvoTest::TearDown();
-    }
     // A single-line pipe piece "RT-P" from a to b: its line on PIPE and connection points.
     static host::ObjectId Piece(host::Database& db, const host::Point3d& a, const host::Point3d& b)
     {
@@ -79,16 +71,12 @@ protected:
                                 L"-" + std::to_wstring(std::lround(line->End().x)));
         return lines;
     }
-
-    host::ModuleHandle m_addIn;
 };
 
 TEST_F(HideExportsTest, AnAddInCutsAndRestoresAPartThroughTheExports)
 {
     UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n隠線幅=50,100\n", "PBSIZE=OFF\n");
-    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\n");
-    fs::permissions(Root() / "Temp" / "Kx_Edition.ekx",
-                    fs::perms::owner_read | fs::perms::owner_write);
+    HandOver();
     auto doc = host::DocumentManager::Get().New();
     ASSERT_TRUE(doc);
     host::Database& db = (*doc)->GetDatabase();

@@ -7,7 +7,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo_fixture.h"
+#include "new_drawing_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -52,14 +52,11 @@ struct HidePartSpec {
     std::vector<std::pair<std::wstring, std::wstring>> attributes;  // KX_ATTR items
 };
 
-class HideDrawingTest : public TarvoTest {
+class HideDrawingTest : public NewDrawingTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_doc = *doc;
+        ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
         for (const wchar_t* layer : {L"PIPE", L"_KX_CONNECT", L"_KX_LENGTH", L"_KX_細線",
                                      L"_KX_HIDE", L"_KX_SUBHIDE", L"EQUIP"})
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
@@ -72,7 +69,6 @@ protected:
         Settings().autoHideLinetype = L"HIDE-DOTX1";
         KxComn_SetScale(1.0);
     }
-    host::Database& Db() { return m_doc->GetDatabase(); }
 
     host::ObjectId Part(const HidePartSpec& spec)
     {
@@ -227,7 +223,6 @@ protected:
     // Whether the part's block has been cut (holds entities on the recover layer).
     bool IsCut(host::ObjectId part) { return !On(Lines(part), L"_KX_RECOVER").empty(); }
 
-    host::Document* m_doc = nullptr;
 };
 
 }  // namespace tarvo::testing

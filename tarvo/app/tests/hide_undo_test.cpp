@@ -10,7 +10,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo_fixture.h"
+#include "new_drawing_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -50,14 +50,11 @@ struct Stored {
 };
 using Spans = std::vector<std::pair<double, double>>;
 
-class HideUndoTest : public TarvoTest {
+class HideUndoTest : public NewDrawingTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_doc = *doc;
+        ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
         for (const wchar_t* layer : {L"PIPE", L"_KX_CONNECT", L"_KX_LENGTH", L"_KX_細線",
                                      L"_KX_HIDE", L"_KX_RECOVER", L"_KX_HIDEMARK", L"_KX_経路記号"})
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
@@ -65,7 +62,6 @@ protected:
         Settings().hideWidth2 = 100;
         KxComn_SetScale(1.0);
     }
-    host::Database& Db() { return m_doc->GetDatabase(); }
 
     // A pipe route piece from a to b at level 2500 ("RT-P" by default): its line on PIPE, a fine
     // line 10 beside it (unless bare), and its points.
@@ -198,7 +194,6 @@ protected:
             std::make_unique<host::Line>(host::Point3d(x, 500, 0), host::Point3d(x, -500, 0)));
     }
 
-    host::Document* m_doc = nullptr;
 };
 
 TEST_F(HideUndoTest, UndoRestoresTheUncutEntitiesAndRemovesPiecesMarksAndSigns)

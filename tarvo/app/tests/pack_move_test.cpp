@@ -4,7 +4,7 @@
 #include "tarvo/app/pack_move.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo_fixture.h"
+#include "new_drawing_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -23,14 +23,11 @@
 namespace tarvo::testing {
 namespace {
 
-class PackMoveTest : public TarvoTest {
+class PackMoveTest : public NewDrawingTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_doc = *doc;
+        ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
         m_pumps = {Part(L"KK_PUMP", {0, 0, 0}), Part(L"KK_PUMP", {20, 0, 0})};
         m_valve = Part(L"RBV_GATE", {40, 0, 0});
         m_line = AddEntity(
@@ -77,7 +74,6 @@ public:
                 part->IsVisible()};
     }
 
-    host::Document* m_doc = nullptr;
     host::ObjectIdList m_pumps;
     host::ObjectId m_valve;
     host::ObjectId m_line;

@@ -6,7 +6,7 @@
 
 #include "ductform/model/entity_model.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo_fixture.h"
+#include "new_drawing_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -63,20 +63,16 @@ std::vector<const KXGroup*> Nodes(const KXGroup* group)
     return nodes;
 }
 
-class PartOutlineTest : public TarvoTest {
+class PartOutlineTest : public NewDrawingTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_doc = *doc;
+        ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
         for (const wchar_t* layer : {L"PIPE", L"USER", L"_KX_HIDE", L"_KX_細線", L"_KX_1_200"})
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
         ASSERT_EQ(host::RegisterApp(Db(), kHideMarkApp), host::Status::Ok);
         ASSERT_EQ(host::RegisterApp(Db(), kHideAttributesApp), host::Status::Ok);
     }
-    host::Database& Db() { return m_doc->GetDatabase(); }
 
     // A part on layer PIPE whose definition holds the members; their ids go to memberIds.
     host::ObjectId Part(std::vector<std::unique_ptr<host::Entity>> members,
@@ -100,7 +96,6 @@ protected:
         return *space->AppendEntity(std::move(reference));
     }
 
-    host::Document* m_doc = nullptr;
     host::ObjectIdList m_memberIds;
 };
 

@@ -4,8 +4,8 @@
 #include "tarvo/app/wire_mark_exports.h"
 
 #include "host/base/format.h"
+#include "host/editor/command_group_app.h"
 #include "host/editor/command_line.h"
-#include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
 
 #include <string>
@@ -27,28 +27,9 @@ void ChangeScale2()
     host::Print(L"KXWT_CHANGESCALE2");
 }
 
-class WireMarkApp : public host::PlugInApp {
-public:
-    host::EntryResult OnInit(void* appId) override
-    {
-        if (host::CommandStack::Get().Add(kGroup, tarvo::kChangeScale2Command,
-                                          tarvo::kChangeScale2Command, host::CommandFlags::Modal,
-                                          ChangeScale2) != host::Status::Ok)
-            return host::EntryResult::Error;
-        host::SetUnloadable(appId);
-        host::SetMultiDocumentAware(appId);
-        return host::EntryResult::Ok;
-    }
-    host::EntryResult OnUnload(void*) override
-    {
-        (void)host::CommandStack::Get().RemoveGroup(kGroup);
-        return host::EntryResult::Ok;
-    }
-};
-
-WireMarkApp& App()
+host::CommandGroupApp& App()
 {
-    static WireMarkApp app;
+    static host::CommandGroupApp app(kGroup, {{tarvo::kChangeScale2Command, ChangeScale2}});
     return app;
 }
 
