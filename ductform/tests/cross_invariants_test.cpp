@@ -80,15 +80,7 @@ std::array<double, ductform::gen::kMaxRecordLength> GridRecord(const std::wstrin
     return record;
 }
 
-struct StateScope {
-    StateScope(int project, int customer)
-    {
-        ductform::ResetLibraryState();
-        KXSetProject(project);
-        SetRVMFlag(customer);
-    }
-    ~StateScope() { ductform::ResetLibraryState(); }
-};
+using dt::StateScope;
 
 // The plan's end faces with their rims stand edge-on past the body's outline; the views' main
 // duct centre is a connection point inside it.

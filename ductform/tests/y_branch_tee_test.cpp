@@ -33,15 +33,7 @@ using GRing = bg::model::ring<GPoint>;
 using GPolygon = bg::model::polygon<GPoint>;
 using GMulti = bg::model::multi_polygon<GPolygon>;
 
-struct StateScope {
-    explicit StateScope(int project = 1, int customer = 0)
-    {
-        ductform::ResetLibraryState();
-        KXSetProject(project);
-        SetRVMFlag(customer);
-    }
-    ~StateScope() { ductform::ResetLibraryState(); }
-};
+using dt::StateScope;
 
 enum Field {
     kW1, kH1, kW2, kH2, kW3, kH3, kShare, kR2In, kR3In, kZ2, kZ3, kA2, kA3, kR2, kR3, kS3,
