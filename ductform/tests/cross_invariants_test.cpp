@@ -8,6 +8,7 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
@@ -133,13 +134,7 @@ TEST(CrossInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariantExchangedOrNo
 // A closed outline as a ring, its arcs sampled.
 GRing RingOfOutline(const KXGroup* outline)
 {
-    KXGroup* copy = KXCopyGroup(outline);
-    KXSetMean(copy, ductform::kMeanHiding);
-    const auto loop = dt::HidingLoop(copy);
-    KXFreeGroupAll(&copy);
-    GRing ring;
-    for (const auto& p : loop)
-        ring.push_back(GPoint(p[0], p[1]));
+    GRing ring = dt::RingOfOutline(outline);
     // A flangeless end's outline runs out and back along an edge of no width.
     bg::remove_spikes(ring);
     bg::correct(ring);

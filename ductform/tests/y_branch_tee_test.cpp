@@ -10,6 +10,7 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
@@ -577,19 +578,7 @@ TEST(YBranchTeeViews, AnEmptyFirstCutLeavesTypeFiveWithoutAMaskButNotTypeSix)
     EXPECT_FALSE(dt::NodesWithMeaning(six.list, ductform::kMeanHiding).empty());
 }
 
-// A closed outline as a ring, its arcs sampled.
-GRing RingOfOutline(const KXGroup* outline)
-{
-    KXGroup* copy = KXCopyGroup(outline);
-    KXSetMean(copy, ductform::kMeanHiding);
-    const auto loop = dt::HidingLoop(copy);
-    KXFreeGroupAll(&copy);
-    GRing ring;
-    for (const auto& p : loop)
-        ring.push_back(GPoint(p[0], p[1]));
-    bg::correct(ring);
-    return ring;
-}
+using dt::RingOfOutline;
 
 // The parts in front in each view (the clipping orders): type 3 both branches, type 4 the
 // inlet, type 5 branch 2, type 6 branch 3.
