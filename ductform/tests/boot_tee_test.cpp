@@ -26,15 +26,7 @@ using Record = std::array<double, ductform::gen::kMaxRecordLength>;
 enum Field { kW1 = 0, kH1 = 1, kW2 = 2, kH2 = 3, kZ2 = 4, kW4 = 7, kS4 = 9, kZ4 = 10, kL2 = 11,
              kL4 = 12 };
 
-struct StateScope {
-    explicit StateScope(int project = 1, int customer = 0)
-    {
-        ductform::ResetLibraryState();
-        KXSetProject(project);
-        SetRVMFlag(customer);
-    }
-    ~StateScope() { ductform::ResetLibraryState(); }
-};
+using dt::StateScope;
 
 // W1, H1, W2, H2, Z2, W3, H3, W4, H4, S4, Z4, L2, L4
 Record Boot()

@@ -24,15 +24,7 @@ namespace branch_tee_test {
 namespace dt = ductform::test;
 using Record = std::array<double, ductform::gen::kMaxRecordLength>;
 
-struct StateScope {
-    explicit StateScope(int project = 1, int customer = 0)
-    {
-        ductform::ResetLibraryState();
-        KXSetProject(project);
-        SetRVMFlag(customer);
-    }
-    ~StateScope() { ductform::ResetLibraryState(); }
-};
+using dt::StateScope;
 
 // W1, H1, W2, H2, W3, H3, split, S3, L3, Z2, Z3, A2, R2, l1, l2, l3, f1, f2, f3, QW2, QW3: the
 // worked plan.

@@ -8,6 +8,7 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
@@ -80,15 +81,7 @@ std::array<double, ductform::gen::kMaxRecordLength> GridRecord(const std::wstrin
     return record;
 }
 
-struct StateScope {
-    StateScope(int project, int customer)
-    {
-        ductform::ResetLibraryState();
-        KXSetProject(project);
-        SetRVMFlag(customer);
-    }
-    ~StateScope() { ductform::ResetLibraryState(); }
-};
+using dt::StateScope;
 
 // The plan's end faces with their rims stand edge-on past the body's outline; the views' main
 // duct centre is a connection point inside it.
@@ -141,13 +134,7 @@ TEST(CrossInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariantExchangedOrNo
 // A closed outline as a ring, its arcs sampled.
 GRing RingOfOutline(const KXGroup* outline)
 {
-    KXGroup* copy = KXCopyGroup(outline);
-    KXSetMean(copy, ductform::kMeanHiding);
-    const auto loop = dt::HidingLoop(copy);
-    KXFreeGroupAll(&copy);
-    GRing ring;
-    for (const auto& p : loop)
-        ring.push_back(GPoint(p[0], p[1]));
+    GRing ring = dt::RingOfOutline(outline);
     // A flangeless end's outline runs out and back along an edge of no width.
     bg::remove_spikes(ring);
     bg::correct(ring);

@@ -8,6 +8,7 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
@@ -503,20 +504,6 @@ const std::vector<Code>& Codes()
     return codes;
 }
 
-// The closed outline of a builder's part as a ring.
-GRing RingOf(KXGroup* outline)
-{
-    KXGroup* copy = KXCopyGroup(outline);
-    KXSetMean(copy, ductform::kMeanHiding);
-    const auto loop = dt::HidingLoop(copy);
-    KXFreeGroupAll(&copy);
-    GRing ring;
-    for (const auto& p : loop)
-        ring.push_back(GPoint(p[0], p[1]));
-    bg::correct(ring);
-    return ring;
-}
-
 TEST(FreeAngleElbow, EveryViewsMaskIsTheUnionOfItsTwoParts)
 {
     using ductform::gen::elbow::TwoPartView;
@@ -538,8 +525,8 @@ TEST(FreeAngleElbow, EveryViewsMaskIsTheUnionOfItsTwoParts)
                 ASSERT_TRUE(ductform::gen::elbow::BuildPlacedPart(view.end, &endLines, &endOutline));
                 ASSERT_TRUE(
                     ductform::gen::elbow::BuildPlacedPart(view.body, &bodyLines, &bodyOutline));
-                const GRing end = RingOf(endOutline);
-                const GRing body = RingOf(bodyOutline);
+                const GRing end = dt::RingOfOutline(endOutline);
+                const GRing body = dt::RingOfOutline(bodyOutline);
                 const bool bodyInFront = view.front == ductform::gen::elbow::Front::Body;
                 const std::size_t frontCount =
                     dt::Nodes(bodyInFront ? bodyLines : endLines).size();

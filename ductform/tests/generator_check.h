@@ -4,6 +4,7 @@
 
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
+#include "ductform/model/library_state.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,20 @@
 #include <vector>
 
 namespace ductform::test {
+
+// The library's state for one case: reset, then the project code and the customer flag set;
+// reset again when the case ends, so no case sees another's.
+struct StateScope {
+    explicit StateScope(int project = 1, int customer = 0)
+    {
+        ResetLibraryState();
+        KXSetProject(project);
+        SetRVMFlag(customer);
+    }
+    ~StateScope() { ResetLibraryState(); }
+    StateScope(const StateScope&) = delete;
+    StateScope& operator=(const StateScope&) = delete;
+};
 
 // One node of a generated list, as the tests compare it.
 struct NodeView {

@@ -10,6 +10,7 @@
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 #include "ductform/tests/generator_check.h"
+#include "ductform/tests/view_check.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,7 @@ using GRing = bg::model::ring<GPoint>;
 using GPolygon = bg::model::polygon<GPoint>;
 using GMulti = bg::model::multi_polygon<GPolygon>;
 
-struct StateScope {
-    explicit StateScope(int project = 1, int customer = 0)
-    {
-        ductform::ResetLibraryState();
-        KXSetProject(project);
-        SetRVMFlag(customer);
-    }
-    ~StateScope() { ductform::ResetLibraryState(); }
-};
+using dt::StateScope;
 
 enum Field {
     kW1, kH1, kW2, kH2, kW3, kH3, kShare, kR2In, kR3In, kZ2, kZ3, kA2, kA3, kR2, kR3, kS3,
@@ -585,19 +578,7 @@ TEST(YBranchTeeViews, AnEmptyFirstCutLeavesTypeFiveWithoutAMaskButNotTypeSix)
     EXPECT_FALSE(dt::NodesWithMeaning(six.list, ductform::kMeanHiding).empty());
 }
 
-// A closed outline as a ring, its arcs sampled.
-GRing RingOfOutline(const KXGroup* outline)
-{
-    KXGroup* copy = KXCopyGroup(outline);
-    KXSetMean(copy, ductform::kMeanHiding);
-    const auto loop = dt::HidingLoop(copy);
-    KXFreeGroupAll(&copy);
-    GRing ring;
-    for (const auto& p : loop)
-        ring.push_back(GPoint(p[0], p[1]));
-    bg::correct(ring);
-    return ring;
-}
+using dt::RingOfOutline;
 
 // The parts in front in each view (the clipping orders): type 3 both branches, type 4 the
 // inlet, type 5 branch 2, type 6 branch 3.

@@ -3,12 +3,9 @@
 // outlet's end view, assembled by the three-part view. Type 4 looks from the inlet's side: the
 // twin builders, mirrored, with the inlet in front.
 #include "ductform/gen/tee/detail/branch_tee.h"
+#include "ductform/gen/tee/detail/part_builders.h"
 #include "ductform/gen/tee/detail/tee_kit.h"
 #include "ductform/gen/tee/detail/three_part_view.h"
-
-#include "ductform/gen/arm_end_views.h"
-#include "ductform/gen/arms/arm_sections.h"
-#include "ductform/gen/arms/view_builders.h"
 #include "ductform/model/groups.h"
 
 #include <cmath>
@@ -37,52 +34,6 @@ double FaceReach(const BranchTeeSizes& z)
 {
     return z.h - z.h * std::cos(z.A2 * std::numbers::pi / 180.0) - FaceWidth(z) +
            z.l2 * CosD(z);
-}
-
-void EndLines(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeEndLines(a[0], a[1], a[2], drawn, outline);
-}
-void Section(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSection(a[0], a[1], a[2], a[3], a[4], a[5], drawn, outline, 0);
-}
-void Section2(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSection2(a[0], a[1], a[2], a[3], a[4], a[5], drawn, outline, 0);
-}
-void FaceOn(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void FaceOn2(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSectionClipped2(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void OutletEnd(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmFlange(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void OutletEndLap(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmFlangeLap(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-
-void FlangeStub(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeFlangeStub(a[0], a[1], drawn, outline);
-}
-void OutletSection(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeOutletSection(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
-}
-void OutletSectionClipped(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeOutletSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
-}
-void TaperSide(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeTaperSide(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
 }
 
 // The branch's end face seen along the run: its reach beyond the inlet's collar and its width.
@@ -151,23 +102,26 @@ std::array<double, 2> OutletMove(const BranchTeeSizes& z)
 
 using Choice = BuilderChoice<BranchTeeSizes>;
 constexpr Choice kBuilderChoices[] = {
-    {3, AngleCase::Any, ViewPart::Inlet, &EndLines, &InletArgs, nullptr, false},
-    {3, AngleCase::Square, ViewPart::Branch, &Section, &SquareBranchArgs, &SquareBranchMove, false},
-    {3, AngleCase::Slanted, ViewPart::Branch, &FaceOn, &SlantedBranchArgs, &SlantedBranchMove,
+    {3, AngleCase::Any, ViewPart::Inlet, &BuildEndLines, &InletArgs, nullptr, false},
+    {3, AngleCase::Square, ViewPart::Branch, &BuildArmSection, &SquareBranchArgs, &SquareBranchMove,
      false},
-    {3, AngleCase::Any, ViewPart::Run, &OutletEnd, &OutletArgs, &OutletMove, false},
-    {4, AngleCase::Any, ViewPart::Inlet, &EndLines, &InletArgs, nullptr, false},
-    {4, AngleCase::Square, ViewPart::Branch, &Section2, &SquareBranchArgs, &SquareBranchMove, true},
-    {4, AngleCase::Slanted, ViewPart::Branch, &FaceOn2, &SlantedBranchArgs, &SlantedBranchMove,
-     true},
-    {4, AngleCase::Any, ViewPart::Run, &OutletEndLap, &OutletArgs, &OutletMove, true},
-    {5, AngleCase::Any, ViewPart::Inlet, &FlangeStub, &StubArgs, &StubMove, false},
-    {5, AngleCase::Any, ViewPart::Branch, &OutletSection, &SideBranchArgs, &SideBranchMove, false},
-    {5, AngleCase::Any, ViewPart::Run, &TaperSide, &RunArgs, &RunMove, false},
-    {6, AngleCase::Any, ViewPart::Inlet, &FlangeStub, &StubArgs, &StubMove, true},
-    {6, AngleCase::Any, ViewPart::Branch, &OutletSectionClipped, &SideBranchArgs, &SideBranchMove,
-     true},
-    {6, AngleCase::Any, ViewPart::Run, &TaperSide, &RunArgs, &RunMove, true},
+    {3, AngleCase::Slanted, ViewPart::Branch, &BuildArmSectionClipped, &SlantedBranchArgs,
+     &SlantedBranchMove, false},
+    {3, AngleCase::Any, ViewPart::Run, &BuildArmFlange, &OutletArgs, &OutletMove, false},
+    {4, AngleCase::Any, ViewPart::Inlet, &BuildEndLines, &InletArgs, nullptr, false},
+    {4, AngleCase::Square, ViewPart::Branch, &BuildArmSection2, &SquareBranchArgs,
+     &SquareBranchMove, true},
+    {4, AngleCase::Slanted, ViewPart::Branch, &BuildArmSectionClipped2, &SlantedBranchArgs,
+     &SlantedBranchMove, true},
+    {4, AngleCase::Any, ViewPart::Run, &BuildArmFlangeLap, &OutletArgs, &OutletMove, true},
+    {5, AngleCase::Any, ViewPart::Inlet, &BuildFlangeStub, &StubArgs, &StubMove, false},
+    {5, AngleCase::Any, ViewPart::Branch, &BuildOutletSection, &SideBranchArgs, &SideBranchMove,
+     false},
+    {5, AngleCase::Any, ViewPart::Run, &BuildTaperSide, &RunArgs, &RunMove, false},
+    {6, AngleCase::Any, ViewPart::Inlet, &BuildFlangeStub, &StubArgs, &StubMove, true},
+    {6, AngleCase::Any, ViewPart::Branch, &BuildOutletSectionClipped, &SideBranchArgs,
+     &SideBranchMove, true},
+    {6, AngleCase::Any, ViewPart::Run, &BuildTaperSide, &RunArgs, &RunMove, true},
 };
 
 constexpr std::uint8_t kInlet = Bit(ViewPart::Inlet);

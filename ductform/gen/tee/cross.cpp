@@ -382,16 +382,23 @@ std::optional<CrossSizes> StartCross(double* record, const std::array<double, kM
     return z;
 }
 
+bool CrossFlangesFitArms(const CrossSizes& z)
+{
+    if (State().rvmFlag != 0)
+        return true;
+    for (const auto& [flange, arm] :
+         {std::pair{z.F1, z.LL1}, std::pair{z.b2.flange, z.b2.arm}, std::pair{z.F3, z.LL3},
+          std::pair{z.b4.flange, z.b4.arm}}) {
+        if (!(flange > 0.0) || flange > arm)
+            return false;
+    }
+    return true;
+}
+
 KXGroup* CrossPlan(std::uint32_t type, const CrossSizes& z)
 {
-    if (State().rvmFlag == 0) {
-        for (const auto& [flange, arm] :
-             {std::pair{z.F1, z.LL1}, std::pair{z.b2.flange, z.b2.arm}, std::pair{z.F3, z.LL3},
-              std::pair{z.b4.flange, z.b4.arm}}) {
-            if (!(flange > 0.0) || flange > arm)
-                return nullptr;
-        }
-    }
+    if (!CrossFlangesFitArms(z))
+        return nullptr;
     if (z.b2.share + z.b4.share >= z.W1)
         return nullptr;
 

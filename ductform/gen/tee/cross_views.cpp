@@ -3,10 +3,8 @@
 // along the main axis (type 4 from the outlet's side, the branches' twin builders mirrored); the
 // side views look across it from branch 2's side (type 5) and from branch 4's (type 6, mirrored).
 // Only positions follow the setback that holds: nothing is exchanged here.
-#include "ductform/gen/arm_end_views.h"
-#include "ductform/gen/arms/arm_sections.h"
-#include "ductform/gen/arms/view_builders.h"
 #include "ductform/gen/tee/detail/cross.h"
+#include "ductform/gen/tee/detail/part_builders.h"
 #include "ductform/gen/tee/detail/tee_kit.h"
 #include "ductform/gen/tee/detail/three_part_view.h"
 #include "ductform/model/groups.h"
@@ -26,51 +24,6 @@ double CrossSin(double angleDeg)
 double CrossCos(double angleDeg)
 {
     return std::cos(angleDeg * std::numbers::pi / 180.0);
-}
-
-void CrossEndLines(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeEndLines(a[0], a[1], a[2], drawn, outline);
-}
-void CrossSection(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSection(a[0], a[1], a[2], a[3], a[4], a[5], drawn, outline, 0);
-}
-void CrossSection2(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSection2(a[0], a[1], a[2], a[3], a[4], a[5], drawn, outline, 0);
-}
-void CrossFaceOn(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void CrossFaceOn2(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSectionClipped2(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void CrossOutletEnd(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmFlange(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void CrossOutletEndLap(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmFlangeLap(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void CrossFlangeStub(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeFlangeStub(a[0], a[1], drawn, outline);
-}
-void CrossPortSection(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeOutletSection(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
-}
-void CrossPortSectionClipped(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeOutletSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
-}
-void CrossTaperSide(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeTaperSide(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
 }
 
 // A branch seen along the main axis: the square section's length, and the face-on reach k and
@@ -116,37 +69,11 @@ BuilderArgs MainArgs(const CrossSizes& z)
 {
     return {z.W1, z.H1, z.F1};
 }
-BuilderArgs SquareArgs2(const CrossSizes& z)
+// A branch's entry in the table: one of the functions above, taken of branch 2 or branch 4.
+template <auto of, CrossBranch CrossSizes::*branch>
+auto OfCrossBranch(const CrossSizes& z)
 {
-    return SquareArgs(z, z.b2);
-}
-std::array<double, 2> SquareMove2(const CrossSizes& z)
-{
-    return SquareMove(z, z.b2);
-}
-BuilderArgs SlantedArgs2(const CrossSizes& z)
-{
-    return SlantedArgs(z, z.b2);
-}
-std::array<double, 2> SlantedMove2(const CrossSizes& z)
-{
-    return SlantedMove(z, z.b2);
-}
-BuilderArgs SquareArgs4(const CrossSizes& z)
-{
-    return SquareArgs(z, z.b4);
-}
-std::array<double, 2> SquareMove4(const CrossSizes& z)
-{
-    return SquareMove(z, z.b4);
-}
-BuilderArgs SlantedArgs4(const CrossSizes& z)
-{
-    return SlantedArgs(z, z.b4);
-}
-std::array<double, 2> SlantedMove4(const CrossSizes& z)
-{
-    return SlantedMove(z, z.b4);
+    return of(z, z.*branch);
 }
 double MiddleShare(const CrossSizes& z)
 {
@@ -216,26 +143,38 @@ constexpr ViewPart kBranch4 = ViewPart::SecondBranch;
 
 using CrossChoice = BuilderChoice<CrossSizes>;
 constexpr CrossChoice kCrossBuilderChoices[] = {
-    {3, AngleCase::Any, kMain, &CrossEndLines, &MainArgs, nullptr, false},
-    {3, AngleCase::Square, kBranch2, &CrossSection, &SquareArgs2, &SquareMove2, false},
-    {3, AngleCase::Slanted, kBranch2, &CrossFaceOn, &SlantedArgs2, &SlantedMove2, false},
-    {3, AngleCase::Square, kBranch4, &CrossSection, &SquareArgs4, &SquareMove4, true},
-    {3, AngleCase::Slanted, kBranch4, &CrossFaceOn, &SlantedArgs4, &SlantedMove4, true},
-    {3, AngleCase::Any, kOutlet, &CrossOutletEnd, &OutletEndArgs, &OutletEndMove, false},
-    {4, AngleCase::Any, kMain, &CrossEndLines, &MainArgs, nullptr, false},
-    {4, AngleCase::Square, kBranch2, &CrossSection2, &SquareArgs2, &SquareMove2, true},
-    {4, AngleCase::Slanted, kBranch2, &CrossFaceOn2, &SlantedArgs2, &SlantedMove2, true},
-    {4, AngleCase::Square, kBranch4, &CrossSection2, &SquareArgs4, &SquareMove4, false},
-    {4, AngleCase::Slanted, kBranch4, &CrossFaceOn2, &SlantedArgs4, &SlantedMove4, false},
-    {4, AngleCase::Any, kOutlet, &CrossOutletEndLap, &OutletEndLapArgs, &OutletEndMove, true},
-    {5, AngleCase::Any, kMain, &CrossFlangeStub, &MainStubArgs, &MainStubMove, false},
-    {5, AngleCase::Any, kBranch2, &CrossPortSection, &PortArgs2, &PortMove2, false},
-    {5, AngleCase::Any, kBranch4, &CrossPortSectionClipped, &PortArgs4, &PortMove4, false},
-    {5, AngleCase::Any, kOutlet, &CrossTaperSide, &TaperArgs, &TaperMove, false},
-    {6, AngleCase::Any, kMain, &CrossFlangeStub, &MainStubArgs, &MainStubMove, true},
-    {6, AngleCase::Any, kBranch2, &CrossPortSectionClipped, &PortArgs2, &PortMove2, true},
-    {6, AngleCase::Any, kBranch4, &CrossPortSection, &PortArgs4, &PortMove4, true},
-    {6, AngleCase::Any, kOutlet, &CrossTaperSide, &TaperArgs, &TaperMove, true},
+    {3, AngleCase::Any, kMain, &BuildEndLines, &MainArgs, nullptr, false},
+    {3, AngleCase::Square, kBranch2, &BuildArmSection, &OfCrossBranch<SquareArgs, &CrossSizes::b2>,
+     &OfCrossBranch<SquareMove, &CrossSizes::b2>, false},
+    {3, AngleCase::Slanted, kBranch2, &BuildArmSectionClipped,
+     &OfCrossBranch<SlantedArgs, &CrossSizes::b2>, &OfCrossBranch<SlantedMove, &CrossSizes::b2>,
+     false},
+    {3, AngleCase::Square, kBranch4, &BuildArmSection, &OfCrossBranch<SquareArgs, &CrossSizes::b4>,
+     &OfCrossBranch<SquareMove, &CrossSizes::b4>, true},
+    {3, AngleCase::Slanted, kBranch4, &BuildArmSectionClipped,
+     &OfCrossBranch<SlantedArgs, &CrossSizes::b4>, &OfCrossBranch<SlantedMove, &CrossSizes::b4>,
+     true},
+    {3, AngleCase::Any, kOutlet, &BuildArmFlange, &OutletEndArgs, &OutletEndMove, false},
+    {4, AngleCase::Any, kMain, &BuildEndLines, &MainArgs, nullptr, false},
+    {4, AngleCase::Square, kBranch2, &BuildArmSection2, &OfCrossBranch<SquareArgs, &CrossSizes::b2>,
+     &OfCrossBranch<SquareMove, &CrossSizes::b2>, true},
+    {4, AngleCase::Slanted, kBranch2, &BuildArmSectionClipped2,
+     &OfCrossBranch<SlantedArgs, &CrossSizes::b2>, &OfCrossBranch<SlantedMove, &CrossSizes::b2>,
+     true},
+    {4, AngleCase::Square, kBranch4, &BuildArmSection2, &OfCrossBranch<SquareArgs, &CrossSizes::b4>,
+     &OfCrossBranch<SquareMove, &CrossSizes::b4>, false},
+    {4, AngleCase::Slanted, kBranch4, &BuildArmSectionClipped2,
+     &OfCrossBranch<SlantedArgs, &CrossSizes::b4>, &OfCrossBranch<SlantedMove, &CrossSizes::b4>,
+     false},
+    {4, AngleCase::Any, kOutlet, &BuildArmFlangeLap, &OutletEndLapArgs, &OutletEndMove, true},
+    {5, AngleCase::Any, kMain, &BuildFlangeStub, &MainStubArgs, &MainStubMove, false},
+    {5, AngleCase::Any, kBranch2, &BuildOutletSection, &PortArgs2, &PortMove2, false},
+    {5, AngleCase::Any, kBranch4, &BuildOutletSectionClipped, &PortArgs4, &PortMove4, false},
+    {5, AngleCase::Any, kOutlet, &BuildTaperSide, &TaperArgs, &TaperMove, false},
+    {6, AngleCase::Any, kMain, &BuildFlangeStub, &MainStubArgs, &MainStubMove, true},
+    {6, AngleCase::Any, kBranch2, &BuildOutletSectionClipped, &PortArgs2, &PortMove2, true},
+    {6, AngleCase::Any, kBranch4, &BuildOutletSection, &PortArgs4, &PortMove4, true},
+    {6, AngleCase::Any, kOutlet, &BuildTaperSide, &TaperArgs, &TaperMove, true},
 };
 
 constexpr std::uint8_t kMainBit = Bit(kMain);
@@ -311,14 +250,8 @@ KXGroup* CrossView(std::uint32_t type, const CrossSizes& z)
     }
     if (!(z.b2.A > 0.0 && z.b2.A <= 90.0) || !(z.b4.A > 0.0 && z.b4.A <= 90.0))
         return nullptr;
-    if (State().rvmFlag == 0) {
-        for (const auto& [flange, arm] :
-             {std::pair{z.F1, z.LL1}, std::pair{z.b2.flange, z.b2.arm}, std::pair{z.F3, z.LL3},
-              std::pair{z.b4.flange, z.b4.arm}}) {
-            if (!(flange > 0.0) || flange > arm)
-                return nullptr;
-        }
-    }
+    if (!CrossFlangesFitArms(z))
+        return nullptr;
     if (!(z.b2.share > 0.0) || !(z.b4.share > 0.0) || z.b2.share + z.b4.share >= z.W1)
         return nullptr;
 

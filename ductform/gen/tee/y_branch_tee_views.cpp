@@ -3,13 +3,10 @@
 // each branch is an arm section beside the inlet's end lines, the bend-arc builders for a square
 // branch and the face-on ones for a slanted one; seen from the side (types 5 and 6) each branch
 // is a port end-on with the inlet sweeping into it, the one behind clipped by the one in front.
+#include "ductform/gen/tee/detail/part_builders.h"
 #include "ductform/gen/tee/detail/tee_kit.h"
 #include "ductform/gen/tee/detail/three_part_view.h"
 #include "ductform/gen/tee/detail/y_branch_tee.h"
-
-#include "ductform/gen/arm_end_views.h"
-#include "ductform/gen/arms/arm_sections.h"
-#include "ductform/gen/arms/view_builders.h"
 #include "ductform/model/groups.h"
 
 #include <cmath>
@@ -94,40 +91,6 @@ double SideX(const YBranchSizes& z, const Branch& b, double reach)
     return reach - LeadJunction(z) + SideWidth(b) / 2.0;
 }
 
-void YEndLines(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeEndLines(a[0], a[1], a[2], drawn, outline);
-}
-// A square branch passes flag 1, which only the second bend-arc builder reads.
-void YSection(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSection(a[0], a[1], a[2], a[3], a[4], a[5], drawn, outline, 1);
-}
-void YSection2(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSection2(a[0], a[1], a[2], a[3], a[4], a[5], drawn, outline, 1);
-}
-void YFaceOn(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void YFaceOn2(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeArmSectionClipped2(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], drawn, outline);
-}
-void YFlangeStub(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeFlangeStub(a[0], a[1], drawn, outline);
-}
-void YPort(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeOutletSection(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
-}
-void YPortBehind(const BuilderArgs& a, KXGroup** drawn, KXGroup** outline)
-{
-    KXMakeOutletSectionClipped(a[0], a[1], a[2], a[3], a[4], a[5], a[6], drawn, outline);
-}
-
 BuilderArgs InletArgs(const YBranchSizes& z)
 {
     return {z.W1, z.H1, z.F1};
@@ -183,22 +146,22 @@ std::array<double, 2> SideMove3(const YBranchSizes& z)
 
 using Choice = BuilderChoice<YBranchSizes>;
 constexpr Choice kYBranchChoices[] = {
-    {3, AngleCase::Any, ViewPart::Inlet, &YEndLines, &InletArgs, nullptr, false},
-    {3, AngleCase::Square, ViewPart::Branch, &YSection, &Square2, &EndMove2, false},
-    {3, AngleCase::Slanted, ViewPart::Branch, &YFaceOn, &Slanted2, &EndMove2, false},
-    {3, AngleCase::Square, ViewPart::Run, &YSection, &Square3, &EndMove3, true},
-    {3, AngleCase::Slanted, ViewPart::Run, &YFaceOn, &Slanted3, &EndMove3, true},
-    {4, AngleCase::Any, ViewPart::Inlet, &YEndLines, &InletArgs, nullptr, false},
-    {4, AngleCase::Square, ViewPart::Branch, &YSection2, &Square2, &EndMove2, true},
-    {4, AngleCase::Slanted, ViewPart::Branch, &YFaceOn2, &Slanted2, &EndMove2, true},
-    {4, AngleCase::Square, ViewPart::Run, &YSection2, &Square3, &EndMove3, false},
-    {4, AngleCase::Slanted, ViewPart::Run, &YFaceOn2, &Slanted3, &EndMove3, false},
-    {5, AngleCase::Any, ViewPart::Inlet, &YFlangeStub, &StubArgs, &StubMove, false},
-    {5, AngleCase::Any, ViewPart::Branch, &YPort, &Side2, &SideMove2, false},
-    {5, AngleCase::Any, ViewPart::Run, &YPortBehind, &Side3, &SideMove3, false},
-    {6, AngleCase::Any, ViewPart::Inlet, &YFlangeStub, &StubArgs, &StubMove, true},
-    {6, AngleCase::Any, ViewPart::Branch, &YPortBehind, &Side2, &SideMove2, true},
-    {6, AngleCase::Any, ViewPart::Run, &YPort, &Side3, &SideMove3, true},
+    {3, AngleCase::Any, ViewPart::Inlet, &BuildEndLines, &InletArgs, nullptr, false},
+    {3, AngleCase::Square, ViewPart::Branch, &BuildSquareArmSection, &Square2, &EndMove2, false},
+    {3, AngleCase::Slanted, ViewPart::Branch, &BuildArmSectionClipped, &Slanted2, &EndMove2, false},
+    {3, AngleCase::Square, ViewPart::Run, &BuildSquareArmSection, &Square3, &EndMove3, true},
+    {3, AngleCase::Slanted, ViewPart::Run, &BuildArmSectionClipped, &Slanted3, &EndMove3, true},
+    {4, AngleCase::Any, ViewPart::Inlet, &BuildEndLines, &InletArgs, nullptr, false},
+    {4, AngleCase::Square, ViewPart::Branch, &BuildSquareArmSection2, &Square2, &EndMove2, true},
+    {4, AngleCase::Slanted, ViewPart::Branch, &BuildArmSectionClipped2, &Slanted2, &EndMove2, true},
+    {4, AngleCase::Square, ViewPart::Run, &BuildSquareArmSection2, &Square3, &EndMove3, false},
+    {4, AngleCase::Slanted, ViewPart::Run, &BuildArmSectionClipped2, &Slanted3, &EndMove3, false},
+    {5, AngleCase::Any, ViewPart::Inlet, &BuildFlangeStub, &StubArgs, &StubMove, false},
+    {5, AngleCase::Any, ViewPart::Branch, &BuildOutletSection, &Side2, &SideMove2, false},
+    {5, AngleCase::Any, ViewPart::Run, &BuildOutletSectionClipped, &Side3, &SideMove3, false},
+    {6, AngleCase::Any, ViewPart::Inlet, &BuildFlangeStub, &StubArgs, &StubMove, true},
+    {6, AngleCase::Any, ViewPart::Branch, &BuildOutletSectionClipped, &Side2, &SideMove2, true},
+    {6, AngleCase::Any, ViewPart::Run, &BuildOutletSection, &Side3, &SideMove3, true},
 };
 
 constexpr std::uint8_t kInletBit = Bit(ViewPart::Inlet);

@@ -51,6 +51,10 @@ double CrossSetback(double inner, double branchWidth, double angleDeg, double ma
 std::optional<CrossSizes> StartCross(double* record,
                                      const std::array<double, kMaxRecordLength>& fields);
 
+// Outside the customer variant (which has neither) every flange must be positive and no longer
+// than its arm; false when one is not.
+bool CrossFlangesFitArms(const CrossSizes& z);
+
 // The plans (types 1 and 2) and the views (types 3 to 6); null when refused. Each owns and frees
 // what it builds.
 KXGroup* CrossPlan(std::uint32_t type, const CrossSizes& z);
