@@ -8,6 +8,7 @@
 #include "ductform/gen/generators.h"
 #include "ductform/gen/rack/rack_kit.h"
 #include "ductform/gen/rack/rack_lines.h"
+#include "ductform/gen/rack/rack_trace.h"
 #include "ductform/model/groups.h"
 #include "ductform/model/library_state.h"
 
