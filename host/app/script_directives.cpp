@@ -393,6 +393,23 @@ Result<ScriptAction> ParsePicture(Arguments& args)
     if (args.AtEnd())
         return args.Expected(L"a file name like \"palette.png\"");
     request.file = args.Take().text;
+    // A drawing's picture may ask for its size in pixels: a large sheet is unreadable at the
+    // default size.
+    if (args.TakeKeyword(L"size")) {
+        constexpr int kLargest = 16384;
+        const std::wstring_view size = args.AtEnd() ? std::wstring_view{} : args.Peek()->text;
+        const auto x = size.find_first_of(L"xX");
+        const auto width =
+            x == std::wstring_view::npos ? std::nullopt : ParseIntStrict(size.substr(0, x));
+        const auto height =
+            x == std::wstring_view::npos ? std::nullopt : ParseIntStrict(size.substr(x + 1));
+        if (!width || !height || *width < 1 || *height < 1 || *width > kLargest ||
+            *height > kLargest)
+            return args.Expected(L"a size in pixels like 1600x1200, each side 1 to 16384");
+        (void)args.Take();
+        request.width = *width;
+        request.height = *height;
+    }
     if (auto error = args.Finish())
         return *error;
     return ScriptAction{std::move(request)};

@@ -46,6 +46,7 @@ struct WindowPictureRequest {
     std::wstring caption{};
     int windowId = 0;  // #id: the dialog's template id instead of a caption
     std::wstring file{};
+    int width = 0, height = 0;  // "size WxH" of a drawing's picture; 0: the default size
 };
 
 // What one script token or directive asks for: an input event for the queue, or something the

@@ -168,7 +168,10 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         Document* doc = DocumentManager::Get().Current();
         if (doc == nullptr)
             return At(where, L"@picture: no drawing is open");
-        auto rendered = WriteDrawingPicture(doc->GetDatabase(), DrawingPicture{}, file);
+        DrawingPicture picture;
+        if (request.width > 0 && request.height > 0)
+            picture.size = {request.width, request.height};
+        auto rendered = WriteDrawingPicture(doc->GetDatabase(), picture, file);
         if (!rendered)
             return At(where, L"@picture: " + rendered.error().message);
         return {};

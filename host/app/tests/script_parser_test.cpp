@@ -142,7 +142,8 @@ struct Describe {
     {
         return L"picture " +
                (e.windowId != 0 ? L"#" + std::to_wstring(e.windowId) : Quote(e.caption)) + L" " +
-               Quote(e.file);
+               Quote(e.file) +
+               (e.width > 0 ? L" " + std::to_wstring(e.width) + L"x" + std::to_wstring(e.height) : L"");
     }
     std::wstring operator()(const InputEvent& e) const { return std::visit(*this, e); }
 };
@@ -279,6 +280,7 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@picture \"Layer palette\" layers.png", L"picture \"Layer palette\" \"layers.png\""},
         {L"@picture #11002 bar.png", L"picture #11002 \"bar.png\""},
         {L"@picture drawing plan.png", L"picture \"drawing\" \"plan.png\""},
+        {L"@picture drawing sheet.png size 1600x4800", L"picture \"drawing\" \"sheet.png\" 1600x4800"},
         {L"@msgbox ok", L"msgbox 1"},
         {L"@msgbox cancel", L"msgbox 2"},
         {L"@msgbox abort", L"msgbox 3"},
@@ -421,6 +423,15 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: @activate: missing argument: expected a document number like 2 or a name "
          L"like \"a.dxf\""},
         {L"@wait soon", L"a.scr:1: @wait: expected a time in milliseconds like 500, got \"soon\""},
+        {L"@picture drawing a.png size 0x600",
+         L"a.scr:1: @picture: expected a size in pixels like 1600x1200, each side 1 to 16384, got "
+         L"\"0x600\""},
+        {L"@picture drawing a.png size 800",
+         L"a.scr:1: @picture: expected a size in pixels like 1600x1200, each side 1 to 16384, got "
+         L"\"800\""},
+        {L"@picture drawing a.png size",
+         L"a.scr:1: @picture: missing argument: expected a size in pixels like 1600x1200, each "
+         L"side 1 to 16384"},
         {L"@wait -1", L"a.scr:1: @wait: expected a time in milliseconds like 500, got \"-1\""},
     };
     for (const Case& c : cases) {
