@@ -142,14 +142,6 @@ bool RunNotifyRow(CTarvoDlgBar& bar, int kind, const std::vector<NotifyRow>& row
     return true;
 }
 
-void ShowControls(CTarvoDlgBar& bar, std::initializer_list<int> ids, bool visible)
-{
-    for (int id : ids) {
-        if (const host::WindowHandle control = bar.Control(id); control.Exists())
-            control.Show(visible ? host::ShowCommand::Show : host::ShowCommand::Hide);
-    }
-}
-
 // The pipe palette's typed R radius: a text the list lacks is added to both lists as a number
 // and selected in both.
 void TakeTypedRadius(CTarvoDlgBar& bar)
@@ -265,7 +257,7 @@ void OnWiringSelection(CTarvoDlgBar& bar, int id)
             if (palette) {
                 bar.MirrorPaletteText(kind, 12138, 272);
                 const host::WindowHandle bend = MirrorPaletteControl(kind, 283);
-                ShowControls(bar, {12138}, ComboItemText(bend, ComboSelection(bend)) != L"角");
+                ShowBarControls(bar, {12138}, ComboItemText(bend, ComboSelection(bend)) != L"角");
             }
             break;
         case 288:
@@ -365,7 +357,7 @@ void CTarvoDlgBar::OnDuctPaletteChange(host::WParam wParam)
     // Kind, use, type or material changed: the type and material show, and the first change
     // after a route rebuild also brings the size, height and EL lists.
     const auto afterKindChange = [&] {
-        tarvo::bar::from_palette::ShowControls(*this, {12162, 12163}, true);
+        tarvo::bar::ShowBarControls(*this, {12162, 12163}, true);
         if (!m_ductMirrored) {
             m_ductMirrored = true;
             copy({{405, 12145}, {409, 12104}, {410, 12105}, {406, 12102}, {460, 12111}});
@@ -387,7 +379,7 @@ void CTarvoDlgBar::OnDuctPaletteChange(host::WParam wParam)
         if (id == 430)
             copy({{430, 12162}});
         copy({{435, 12163}});
-        tarvo::bar::from_palette::ShowControls(*this, {12162, 12163}, true);
+        tarvo::bar::ShowBarControls(*this, {12162, 12163}, true);
         systemName();
         afterKindChange();
     } else if ((sel || kill) && id == 405) {

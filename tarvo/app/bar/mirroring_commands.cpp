@@ -236,14 +236,6 @@ void SetPaletteRecord(int kind, Record record, const std::wstring& text)
         RecordPendingCall(record == Record::Height ? L"SetHeightText" : L"SetElText", {});
 }
 
-void ShowBarControls(CTarvoDlgBar& bar, std::initializer_list<int> ids, bool visible)
-{
-    for (int id : ids) {
-        if (const host::WindowHandle control = bar.Control(id); control.Exists())
-            control.Show(visible ? host::ShowCommand::Show : host::ShowCommand::Hide);
-    }
-}
-
 // Duct pages, the kind combo 12106: the palette's reference list and the page follow the kind,
 // then the palette hears the kind and the reference change.
 void DuctKindChanged(CTarvoDlgBar& bar)

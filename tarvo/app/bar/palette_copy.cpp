@@ -276,6 +276,14 @@ int CheckState(host::WindowHandle button)
     return static_cast<int>(host::Send(button, host::msg::kButtonGetCheck));
 }
 
+void ShowBarControls(CTarvoDlgBar& bar, std::initializer_list<int> ids, bool visible)
+{
+    for (int id : ids) {
+        if (const host::WindowHandle control = bar.Control(id); control.Exists())
+            control.Show(visible ? host::ShowCommand::Show : host::ShowCommand::Hide);
+    }
+}
+
 int AddNumberItem(host::WindowHandle combo, const std::wstring& text, int formatMode)
 {
     if (!combo.Exists())

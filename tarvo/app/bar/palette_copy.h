@@ -7,6 +7,7 @@
 
 #include "host/ui/window_handle.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ std::wstring ComboItemText(host::WindowHandle combo, int index);
 int ComboSelection(host::WindowHandle combo);
 // The check state of a button; 0 for a null window.
 int CheckState(host::WindowHandle button);
+// Shows or hides the bar's controls; a missing control is skipped.
+void ShowBarControls(CTarvoDlgBar& bar, std::initializer_list<int> ids, bool visible);
 
 // Adds a number to a combo box of numbers with the common library's number rule in the format
 // mode (0 whole numbers, 99 one decimal without a trailing ".0") and answers the index of the
