@@ -45,6 +45,17 @@ bool Overlaps(const Extents2d& a, const Extents2d& b)
            b.Min().y <= a.Max().y;
 }
 
+// The XY box the grid files an entity under; left invalid when the entity has no finite extents,
+// so that it goes with the unbounded entries.
+Extents2d IndexedBox(const Entity& entity)
+{
+    auto box = entity.GeomExtents();
+    if (box && box->IsValid() && std::isfinite(box->Min().x) && std::isfinite(box->Min().y) &&
+        std::isfinite(box->Max().x) && std::isfinite(box->Max().y))
+        return Extents2d({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
+    return Extents2d();
+}
+
 }  // namespace
 
 // Notes the objects that change while the grid stands. It only records: the grid is brought up
@@ -157,12 +168,7 @@ void SpatialIndex::Refresh(ObjectId id)
     auto entity = db->OpenForRead<Entity>(id);
     if (!entity || !entity->IsVisible() || entity->OwnerId() != m_block)
         return;
-    Extents2d box;
-    auto extents = entity->GeomExtents();
-    if (extents && extents->IsValid() && std::isfinite(extents->Min().x) &&
-        std::isfinite(extents->Min().y) && std::isfinite(extents->Max().x) &&
-        std::isfinite(extents->Max().y))
-        box = Extents2d({extents->Min().x, extents->Min().y}, {extents->Max().x, extents->Max().y});
+    const Extents2d box = IndexedBox(*entity);
     std::uint32_t slot = 0;
     if (found != m_slotOf.end()) {
         slot = found->second;  // keeps its place in drawing order
@@ -251,15 +257,9 @@ void SpatialIndex::Rebuild()
         auto entity = db->OpenForRead<Entity>(id);
         if (!entity || !entity->IsVisible())
             continue;
-        Entry entry{id, {}};
-        auto box = entity->GeomExtents();
-        const bool finite = box && box->IsValid() && std::isfinite(box->Min().x) &&
-                            std::isfinite(box->Min().y) && std::isfinite(box->Max().x) &&
-                            std::isfinite(box->Max().y);
-        if (finite) {
-            entry.box = Extents2d({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
+        Entry entry{id, IndexedBox(*entity)};
+        if (entry.box.IsValid())
             m_bounds.AddExtents(entry.box);
-        }
         m_slotOf.emplace(id, static_cast<std::uint32_t>(m_entries.size()));
         m_entries.push_back(entry);
     }
