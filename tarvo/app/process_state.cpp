@@ -13,6 +13,8 @@
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/scale_change.h"
+#include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/section/section_state.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/setup/addin_loading.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -52,6 +54,8 @@ void ResetProcessState()
     SetDebugLevel(0);
     ResetAddinLoading();
     ResetSectionMaking();
+    ResetSectionState();
+    ResetSectionMakers();
     ResetHideState();
     ResetPlugInLists();
     ResetRackBendStyle();

@@ -73,6 +73,15 @@ constexpr host::StringEntry kStrings[] = {
     {res::kWiringFolder, L"\\経路\\配線"},
     {res::kMaterialDefinitionFile, L"材質定義.mtl"},
     {res::kPlantOrderFile, L"%s\\経路\\プラント\\プラント.odr"},
+    {res::kSectionLevelZeroShort, L"FL±0"},
+    {res::kSectionArrowUp, L"↑"},
+    {res::kSectionArrowLeft, L"←"},
+    {res::kSectionArrowDown, L"↓"},
+    {res::kSectionArrowRight, L"→"},
+    {res::kSectionLevelZero, L"FL±0"},
+    {res::kLeaderUpdatePrompt, L"\nｵﾌﾞｼﾞｪｸﾄで選択またはEnterで図面全体"},
+    {res::kRefrigerantUse, L"冷媒・ドレン"},
+    {res::kRefrigerantPipe, L"冷媒管"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

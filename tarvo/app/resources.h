@@ -68,6 +68,15 @@ inline constexpr unsigned kRouteKindFolder = 1599;         // \経路\%s
 inline constexpr unsigned kWiringFolder = 1600;            // \経路\配線
 inline constexpr unsigned kMaterialDefinitionFile = 1601;  // 材質定義.mtl
 inline constexpr unsigned kPlantOrderFile = 1677;         // %s\経路\プラント\プラント.odr
+inline constexpr unsigned kSectionLevelZeroShort = 603;   // FL±0, when a level line starts the ladder
+inline constexpr unsigned kSectionArrowUp = 604;          // ↑ (direction A)
+inline constexpr unsigned kSectionArrowLeft = 605;        // ← (direction B)
+inline constexpr unsigned kSectionArrowDown = 606;        // ↓ (direction C)
+inline constexpr unsigned kSectionArrowRight = 607;       // → (direction D)
+inline constexpr unsigned kSectionLevelZero = 1506;       // FL±0, in the full ladder
+inline constexpr unsigned kLeaderUpdatePrompt = 1979;     // pick objects, or Enter for the drawing
+inline constexpr unsigned kRefrigerantUse = 1984;         // 冷媒・ドレン
+inline constexpr unsigned kRefrigerantPipe = 1985;        // 冷媒管
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

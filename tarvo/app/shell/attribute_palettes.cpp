@@ -15,6 +15,7 @@
 
 #include "hostutil/xdata_core.h"
 
+#include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
