@@ -5,6 +5,7 @@
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+#include "host/ui/label.h"
 
 namespace host {
 
@@ -46,7 +47,7 @@ std::vector<WindowHandle> RadioGroup(WindowHandle button)
 struct ButtonState {
     int check = kUnchecked;
     bool pushed = false;
-    int image = 0;
+    IconHandle image = kNoIcon;
 
     void Click(WindowHandle w)
     {
@@ -116,6 +117,15 @@ struct ButtonState {
                                part::kButtonPush | (pushed ? part::kPushed : 0u) | disabled);
         if (type == style::kButtonDefaultPush)
             canvas.FrameBox(r, SolidBrush(classic_color::kDarkShadow));
+        if (const Bitmap* icon = IconImage(image);
+            icon != nullptr && (w.Style() & style::kButtonIcon) != 0) {
+            const int shift = pushed ? 1 : 0;  // a pressed face sinks by a pixel
+            DrawIcon(canvas,
+                     {r.left + (r.Width() - icon->Width()) / 2 + shift,
+                      r.top + (r.Height() - icon->Height()) / 2 + shift},
+                     image);
+            return;
+        }
         RectPx label = r;
         canvas.DrawTextIn(label, text,
                           text_flag::kSingleLine | text_flag::kCenter | text_flag::kVCenter);
@@ -154,9 +164,12 @@ struct ButtonState {
                 }
                 return 1;
             case msg::kButtonGetImage:
-                return image;
-            case msg::kButtonSetImage:
-                return std::exchange(image, static_cast<int>(lParam));
+                return static_cast<LResult>(image);
+            case msg::kButtonSetImage: {
+                const IconHandle previous = std::exchange(image, static_cast<IconHandle>(lParam));
+                w.Invalidate();
+                return static_cast<LResult>(previous);
+            }
             case msg::kLeftButtonUp:
                 Click(w);
                 return 0;
@@ -195,14 +208,15 @@ void Button::Click()
     Send(Handle(), msg::kButtonClick);
 }
 
-int Button::Image() const
+IconHandle Button::Image() const
 {
-    return static_cast<int>(Send(Handle(), msg::kButtonGetImage));
+    return static_cast<IconHandle>(Send(Handle(), msg::kButtonGetImage));
 }
 
-int Button::SetImage(int imageId)
+IconHandle Button::SetImage(IconHandle icon)
 {
-    return static_cast<int>(Send(Handle(), msg::kButtonSetImage, 0, imageId));
+    return static_cast<IconHandle>(
+        Send(Handle(), msg::kButtonSetImage, kImageIcon, static_cast<LParam>(icon)));
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include "host/export.h"
 #include "host/ui/framework.h"
+#include "host/ui/icon.h"
 #include "host/ui/messages.h"
 
 namespace host {
@@ -17,7 +18,7 @@ constexpr MessageId kButtonSetState = 0x00F3;  // wParam: 1 pushed
 constexpr MessageId kButtonSetStyle = 0x00F4;
 constexpr MessageId kButtonClick = 0x00F5;
 constexpr MessageId kButtonGetImage = 0x00F6;
-constexpr MessageId kButtonSetImage = 0x00F7;  // lParam: image id; answers the previous one
+constexpr MessageId kButtonSetImage = 0x00F7;  // lParam: an IconHandle; answers the previous one
 }  // namespace msg
 
 namespace style {
@@ -32,6 +33,7 @@ constexpr unsigned kButtonGroupBox = 0x7;
 constexpr unsigned kButtonAutoRadio = 0x9;
 constexpr unsigned kButtonOwnerDraw = 0xB;
 constexpr unsigned kButtonTypeMask = 0xF;
+constexpr unsigned kButtonIcon = 0x40;  // a push button that shows its icon instead of its text
 }  // namespace style
 
 constexpr int kUnchecked = 0;
@@ -49,8 +51,10 @@ public:
     // As a user's click: auto check boxes toggle, auto radios check and uncheck their group,
     // then the parent hears kButtonClicked.
     void Click();
-    int Image() const;
-    int SetImage(int imageId);  // returns the previous id
+    // The icon the button shows (icon.h); a push button with kButtonIcon paints it centred in
+    // place of its text, while it is a live icon. The button does not own it.
+    IconHandle Image() const;
+    IconHandle SetImage(IconHandle icon);  // returns the previous one
 };
 
 }  // namespace host

@@ -111,6 +111,7 @@ struct CompareItemRecord {
 constexpr unsigned kOwnerDrawListBox = 2;
 constexpr unsigned kOwnerDrawComboBox = 3;
 constexpr unsigned kOwnerDrawButton = 4;
+constexpr unsigned kOwnerDrawStatic = 5;
 constexpr unsigned kOwnerDrawListView = 102;
 constexpr unsigned kOwnerDrawEntire = 0x1;
 constexpr unsigned kOwnerDrawSelected = 0x1;

@@ -41,6 +41,12 @@ LResult DefaultProcedure(WindowHandle window, MessageId id, WParam wParam, LPara
     }
     case msg::kGetText: return CopyTextOut(record->text, wParam, lParam);
     case msg::kGetTextLength: return static_cast<LResult>(record->text.size());
+    case msg::kSetFont:
+        record->font = wParam;
+        if (LowWord(static_cast<WParam>(lParam)) != 0)
+            window.Invalidate();
+        return 0;
+    case msg::kGetFont: return static_cast<LResult>(record->font);
     case msg::kClose: window.Destroy(); return 0;
     case msg::kPaint: window.Validate(); return 0;
     case msg::kEraseBackground: return ClassHasBackground(record->className) ? 1 : 0;

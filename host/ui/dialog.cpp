@@ -179,6 +179,12 @@ bool Dialog::Make(WindowHandle parent, bool modal)
     if (!Create(spec))
         return false;
     detail::NoteModelessDialog(*this, !modal);
+    // A template that names its font gives it to the dialog and every control, as they are made.
+    if (!m_template.fontFace.empty()) {
+        m_font.CreatePointFont(10 * (m_template.fontPt > 0 ? m_template.fontPt : 8),
+                               m_template.fontFace);
+        SetWindowFont(Handle(), m_font.Handle());
+    }
     for (const DialogItem& item : m_template.items) {
         WindowSpec itemSpec;
         itemSpec.className = item.className;
@@ -188,7 +194,10 @@ bool Dialog::Make(WindowHandle parent, bool modal)
         itemSpec.rect = DialogUnitsToPixels(item.rectDlu, base);
         itemSpec.parent = Handle();
         itemSpec.id = item.id;
-        if (NewWindow(itemSpec).IsNull())
+        const WindowHandle control = NewWindow(itemSpec);
+        if (!control.IsNull() && m_font.Handle() != kNoFont)
+            SetWindowFont(control, m_font.Handle());
+        if (control.IsNull())
             LogLine(L"dialog \"" + m_template.caption + L"\": control " + std::to_wstring(item.id) +
                     L" of class \"" + item.className + L"\" could not be made");
     }

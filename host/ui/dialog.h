@@ -7,6 +7,7 @@
 
 #include "host/export.h"
 #include "host/ui/dialog_template.h"
+#include "host/ui/font_object.h"
 #include "host/ui/framework.h"
 #include "host/ui/input_events.h"
 
@@ -68,6 +69,7 @@ private:
     bool m_modal = false;
     bool m_ended = false;
     int m_result = 0;
+    FontObject m_font;  // the template's font, when it names one
 };
 
 }  // namespace host

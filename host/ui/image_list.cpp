@@ -86,6 +86,13 @@ Bitmap ImageList::Image(int index) const
     return m_images[static_cast<std::size_t>(index)];
 }
 
+IconHandle ImageList::ExtractIcon(int index) const
+{
+    if (index < 0 || index >= Count())
+        return kNoIcon;
+    return CreateIconFromImage(m_images[static_cast<std::size_t>(index)]);
+}
+
 bool ImageList::Draw(Canvas& canvas, int index, PointPx at, unsigned drawStyle) const
 {
     if (index < 0 || index >= Count())

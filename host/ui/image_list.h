@@ -6,6 +6,7 @@
 #include "host/export.h"
 #include "host/ui/fwd.h"
 #include "host/ui/geometry_px.h"
+#include "host/ui/icon.h"
 #include "host/ui/image.h"
 #include "host/ui/window_handle.h"
 
@@ -56,6 +57,9 @@ public:
     int Count() const { return static_cast<int>(m_images.size()); }
     // The image at index; an empty bitmap for a bad index.
     Bitmap Image(int index) const;
+    // A new icon of the image at index, masked pixels transparent; the caller destroys it
+    // (DestroyIcon). kNoIcon for a bad index.
+    IconHandle ExtractIcon(int index) const;
 
     // Draws image index with its top-left corner at at. False for a bad index.
     bool Draw(Canvas& canvas, int index, PointPx at,

@@ -25,6 +25,14 @@ struct LabelState {
         if ((w.Style() & style::kLabelSunken) != 0)
             canvas.DrawEdgeFrame(r, edge::kSunkenOuter, edge::kRect | edge::kAdjust);
         const unsigned type = w.Style() & style::kLabelTypeMask;
+        if (type == style::kLabelOwnerDraw) {
+            DrawItemRecord record;
+            record.controlType = kOwnerDrawStatic;
+            record.canvas = &canvas;
+            record.rect = w.ClientRect();
+            detail::AskParentToDraw(w, record);
+            return;
+        }
         if (type == style::kLabelIcon || type == style::kLabelBitmap) {
             canvas.FrameBox(r, SolidBrush(classic_color::kShadow));  // images are drawn by id only
             return;

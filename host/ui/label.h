@@ -19,6 +19,7 @@ constexpr unsigned kLabelLeft = 0x0;
 constexpr unsigned kLabelCenter = 0x1;
 constexpr unsigned kLabelRight = 0x2;
 constexpr unsigned kLabelIcon = 0x3;
+constexpr unsigned kLabelOwnerDraw = 0xD;  // its parent draws it (kDrawItem)
 constexpr unsigned kLabelBitmap = 0xE;
 constexpr unsigned kLabelTypeMask = 0x1F;
 constexpr unsigned kLabelSunken = 0x1000;

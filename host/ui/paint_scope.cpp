@@ -3,6 +3,7 @@
 
 #include "host/ui/canvas.h"
 #include "host/ui/detail/window_registry.h"
+#include "host/ui/font_object.h"
 #include "host/ui/message.h"
 
 #include <map>
@@ -64,6 +65,7 @@ PaintScope::PaintScope(WindowHandle window, WParam paintWParam) : m_window(windo
     }
     m_stateLevel = m_canvas->PushState();
     m_canvas->SetClip(&m_invalid);
+    UseWindowFont(window, *m_canvas);  // a render's canvas comes with it already
 }
 
 PaintScope::~PaintScope()

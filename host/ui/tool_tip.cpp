@@ -6,6 +6,7 @@
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+#include "host/ui/font_object.h"
 #include "host/ui/pump.h"
 
 #include <algorithm>
@@ -27,7 +28,6 @@ struct ToolTipState {
     RectPx margin{};
     Rgb text{0, 0, 0};
     Rgb back{255, 255, 225};
-    std::optional<FontSpec> font;  // none: the canvas default
     int tracked = -1;  // the tool shown by tracking
     int hovered = -1;  // the tool the mouse is over
     PointPx at{};
@@ -44,8 +44,7 @@ struct ToolTipState {
     void Show(WindowHandle w, const ToolInfo& tool, PointPx topLeft)
     {
         Canvas measure(1, 1);
-        if (font)
-            measure.Use(Font{*font});
+        UseWindowFont(w, measure);
         RectPx box{0, 0, maxWidth > 0 ? maxWidth : 100000, 0};
         measure.DrawTextIn(box, tool.text,
                            text_flag::kCalcRect | text_flag::kNoPrefix |
@@ -122,8 +121,7 @@ struct ToolTipState {
                       r.bottom - 2 - margin.bottom};
         canvas.SetBackTransparent(true);
         canvas.SetTextRgb(text);
-        if (font)
-            canvas.Use(Font{*font});
+        UseWindowFont(w, canvas);
         canvas.DrawTextIn(
             inside, detail::StoredText(w),
             text_flag::kNoPrefix | (maxWidth > 0 ? text_flag::kWordBreak : text_flag::kSingleLine));
@@ -228,16 +226,6 @@ struct ToolTipState {
                 if (auto* m = PointerFromParam<RectPx>(lParam))
                     *m = margin;
                 return 0;
-            case msg::kSetFont:
-                if (const auto* spec = PointerFromParam<const FontSpec>(wParam))
-                    font = *spec;
-                else
-                    font.reset();
-                return 0;
-            case msg::kGetFont:
-                if (auto* spec = PointerFromParam<FontSpec>(lParam); spec != nullptr && font)
-                    *spec = *font;
-                return font ? 1 : 0;
             case msg::kToolTipPop:
                 hovered = -1;
                 Hide(w);
@@ -385,15 +373,17 @@ void ToolTip::SetBackColor(Rgb color)
 
 void ToolTip::SetFont(const FontSpec* font)
 {
-    Send(Handle(), msg::kSetFont, WParamFromPointer(font));
+    if (font != nullptr)
+        m_font.Create(*font);
+    else
+        m_font.Delete();
+    SetWindowFont(Handle(), m_font.Handle());
 }
 
 std::optional<FontSpec> ToolTip::GetFont() const
 {
-    FontSpec font;
-    if (Send(Handle(), msg::kGetFont, 0, LParamFromPointer(&font)) == 0)
-        return std::nullopt;
-    return font;
+    const FontSpec* spec = FontObjectSpec(WindowFont(Handle()));
+    return spec == nullptr ? std::nullopt : std::optional<FontSpec>(*spec);
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/export.h"
+#include "host/ui/font_object.h"
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -85,10 +86,13 @@ public:
     Rgb BackColor() const;
     void SetTextColor(Rgb color);
     void SetBackColor(Rgb color);
-    // The font of the tip's text (msg::kSetFont, wParam: const FontSpec*, null: the default);
-    // none while the default is used (msg::kGetFont, lParam: FontSpec*, answers 1 when set).
+    // The font of the tip's text: a font object this tip keeps, given to its window (null: the
+    // default); none while the window has no live font.
     void SetFont(const FontSpec* font);
     std::optional<FontSpec> GetFont() const;
+
+private:
+    FontObject m_font;
 };
 
 }  // namespace host

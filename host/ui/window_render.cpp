@@ -3,6 +3,7 @@
 #include "host/ui/window_render.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/font_object.h"
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -40,6 +41,7 @@ Canvas RenderTree(WindowHandle window)
 
     const RectPx client = window.ClientRect();
     Canvas inside(client.Width(), client.Height(), classic_color::kFace);
+    UseWindowFont(window, inside);
     Send(window, msg::kPaint, WParamFromPointer(&inside));
     const auto children = window.Children();  // topmost first
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -29,6 +29,7 @@ struct WindowRecord {
     unsigned exStyle = 0;
     RectPx rect;  // parent client coordinates; screen for top-level windows
     LParam userData = 0;
+    std::uintptr_t font = 0;  // the font object it paints its text in; 0: the system font
     bool destroying = false;
     // Paint state, client coordinates.
     bool needsPaint = false;

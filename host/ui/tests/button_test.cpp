@@ -1,5 +1,6 @@
 #include "host/ui/button.h"
 
+#include "host/ui/canvas.h"
 #include "host/ui/tests/controls_test_support.h"
 
 namespace host::test {
@@ -70,9 +71,60 @@ TEST_F(ButtonTest, KeepsItsImageId)
 {
     Button button;
     ASSERT_TRUE(button.Bind(Make(kButtonClass, 9)));
-    EXPECT_EQ(button.SetImage(301), 0);
-    EXPECT_EQ(button.SetImage(302), 301);
-    EXPECT_EQ(button.Image(), 302);
+    EXPECT_EQ(button.SetImage(IconHandle{301}), kNoIcon);
+    EXPECT_EQ(button.SetImage(IconHandle{302}), IconHandle{301});
+    EXPECT_EQ(button.Image(), IconHandle{302});
+}
+
+TEST_F(ButtonTest, AnIconButtonPaintsItsIconCentredInPlaceOfItsText)
+{
+    // A 16 x 16 red icon with a transparent corner.
+    Bitmap picture(16, 16, Rgba{255, 0, 0, 255});
+    picture.Set(0, 0, Rgba{0, 0, 0, 0});
+    const IconHandle icon = CreateIconFromImage(picture);
+    struct Case {
+        const char* what;
+        unsigned buttonStyle;
+        IconHandle image;
+        bool pushed;
+        bool iconShown;
+        PointPx iconCorner;  // of the icon's top-left pixel when shown
+    };
+    const Case cases[] = {
+        {"icon style", style::kButtonPush | style::kButtonIcon, icon, false, true, {12, 7}},
+        {"pressed", style::kButtonPush | style::kButtonIcon, icon, true, true, {13, 8}},
+        {"without the icon style", style::kButtonPush, icon, false, false, {}},
+        {"without a live icon", style::kButtonPush | style::kButtonIcon, IconHandle{9999}, false,
+         false, {}},
+    };
+    int id = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowHandle w = Make(kButtonClass, ++id, c.buttonStyle, L"Go", {0, 0, 40, 30});
+        Button button;
+        ASSERT_TRUE(button.Bind(w));
+        button.SetImage(c.image);
+        Send(w, msg::kButtonSetState, c.pushed ? 1 : 0);
+        Canvas canvas(40, 30);
+        Send(w, msg::kPaint, WParamFromPointer(&canvas));
+        bool text = false;
+        for (const DrawOp& op : canvas.Recording())
+            text = text || (op.kind == DrawOpKind::Text && op.text == L"Go");
+        EXPECT_EQ(text, !c.iconShown);
+        const Bitmap painted = canvas.RenderToBitmap();
+        const Rgb red{255, 0, 0};
+        EXPECT_EQ(painted.ColorAt(20, 15) == red, c.iconShown);
+        if (c.iconShown) {
+            const PointPx at = c.iconCorner;
+            EXPECT_NE(painted.ColorAt(at.x, at.y), red);  // the transparent corner
+            EXPECT_EQ(painted.ColorAt(at.x + 1, at.y), red);
+            EXPECT_EQ(painted.ColorAt(at.x + 15, at.y + 15), red);
+            EXPECT_NE(painted.ColorAt(at.x + 16, at.y + 15), red);
+        }
+        button.Unbind();
+        w.Destroy();
+    }
+    EXPECT_TRUE(DestroyIcon(icon));
 }
 
 }  // namespace

@@ -88,5 +88,31 @@ TEST_F(OwnerDrawTest, OwnerDrawnButtonsAndListRowsAreDrawnByTheParent)
     EXPECT_EQ(buttonCanvas.RenderToBitmap().ColorAt(20, 10), (Rgb{255, 0, 0}));
 }
 
+TEST_F(OwnerDrawTest, AnOwnerDrawnLabelIsDrawnByTheParentInsteadOfItsText)
+{
+    RegisterWindowClass({.name = L"OwnerParent", .proc = &OwnerProc});
+    DrawRequests().clear();
+    const WindowHandle parent = NewWindow(
+        {L"OwnerParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 200, 200}, {}, 0, 0});
+    const WindowHandle label = NewWindow({L"Static",
+                                          L"Text",
+                                          style::kChild | style::kVisible |
+                                              style::kLabelOwnerDraw | style::kLabelSunken,
+                                          0,
+                                          {0, 0, 90, 20},
+                                          parent,
+                                          8,
+                                          0});
+    Canvas canvas(90, 20);
+    Send(label, msg::kPaint, WParamFromPointer(&canvas));
+    ASSERT_EQ(DrawRequests().size(), 1u);
+    EXPECT_EQ(DrawRequests()[0].controlType, kOwnerDrawStatic);
+    EXPECT_EQ(DrawRequests()[0].controlId, 8);
+    EXPECT_EQ(DrawRequests()[0].rect, (RectPx{0, 0, 90, 20}));
+    for (const DrawOp& op : canvas.Recording())
+        EXPECT_NE(op.kind, DrawOpKind::Text);
+    EXPECT_EQ(canvas.RenderToBitmap().ColorAt(45, 10), (Rgb{255, 0, 0}));
+}
+
 }  // namespace
 }  // namespace host::test

@@ -76,6 +76,23 @@ TEST(ImageList, AddsRemovesAndRejectsBadInput)
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(ImageList, AnImageBecomesAnIconOfItsOwn)
+{
+    ImageList list;
+    ASSERT_TRUE(list.Create(8, 8, image_list::kMask));
+    ASSERT_EQ(list.Add(Strip(), Rgb{255, 0, 255}), 0);
+    const IconHandle icon = list.ExtractIcon(0);
+    ASSERT_NE(IconImage(icon), nullptr);
+    EXPECT_EQ(*IconImage(icon), list.Image(0));
+    EXPECT_EQ(IconImage(icon)->At(3, 0).a, 0);  // the mask colour stays transparent
+    EXPECT_EQ(IconImage(icon)->At(3, 1), kRed);
+    EXPECT_TRUE(DestroyIcon(icon));
+    for (int bad : {-1, 2}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(list.ExtractIcon(bad), kNoIcon);
+    }
+}
+
 TEST(ImageList, DragStepsAreRecordedInTurn)
 {
     ImageList::ClearDragSteps();
