@@ -27,6 +27,7 @@
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/equipment/line_types.h"
 
 namespace tarvo {
 
@@ -59,6 +60,7 @@ void ResetProcessState()
     ResetHideState();
     ResetPlugInLists();
     ResetRackBendStyle();
+    ResetLineTypeTable();
     bar::ResetBarButtons();
     ResetDrawingAids();
 }

@@ -1,9 +1,15 @@
 #include "tarvo/app/bar/dialog_bar.h"
 
+#include "tarvo/app/bar/bar_bitmaps.h"
 #include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/app/bar/line_type_swatch.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/equipment/line_types.h"
+
+#include "host/base/modules.h"
+#include "host/base/text.h"
 
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
@@ -14,7 +20,10 @@
 #include "host/ui/dialog_template.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/image_list.h"
 #include "host/ui/label.h"
+#include "host/ui/module_image_list.h"
+#include "host/ui/paint_scope.h"
 #include "host/ui/tool_tip.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
@@ -51,6 +60,12 @@ constexpr std::array kHiddenRunTime{12002, 12003, 12004, 12007, 12008, 12012, 12
                                     12056, 12057, 12058, 12059};
 // Template controls the hide-all hides besides those of 12100 to 12299.
 constexpr std::array kHiddenTemplate{13000, 13001, 13002, 12024, 12170, 12171, 12207, 12208};
+// Buttons that show an icon instead of their caption.
+constexpr std::array kIconButtons{12013, 12026, 12027};
+// Template controls that take the page font besides the run-time ones: the title label, the
+// route-kind button and the check boxes.
+constexpr std::array kPageFontTemplate{12201, 13003, 12125, 12126, 12128, 12135, 12137, 12206};
+constexpr int kLineTypeSwatchId = 12024;
 
 bool Contains(const auto& ids, int id)
 {
@@ -94,7 +109,9 @@ host::DialogTemplate BarTemplate()
     t.items.push_back(Item(12201, L"Static", host::style::kLabelLeft));
     t.items.push_back(Item(12207, L"Static", host::style::kLabelLeft, L"上高:"));
     t.items.push_back(Item(12208, L"Static", host::style::kLabelLeft, L"下高:"));
-    t.items.push_back(Item(12024, L"Static", host::style::kLabelSunken));  // line-type swatch
+    // The line-type swatch: the bar draws the dashes into it.
+    t.items.push_back(
+        Item(12024, L"Static", host::style::kLabelOwnerDraw | host::style::kLabelSunken));
     t.items.push_back(Item(12154, L"SpinButton", 0));
     t.items.push_back(Item(12155, L"SpinButton", 0));
     t.items.push_back(Item(12140, L"Button", host::style::kButtonPush, L"OP"));
@@ -132,6 +149,11 @@ public:
 
     host::LResult OnMessage(host::Message& m) override
     {
+        if (m.id == host::msg::kPaint) {
+            const host::LResult answer = host::Dialog::OnMessage(m);
+            m_bar.OnPagePainted();
+            return answer;
+        }
         bool handled = false;
         const host::LResult answer = m_bar.OnPageMessage(m, handled);
         return handled ? answer : host::Dialog::OnMessage(m);
@@ -151,6 +173,8 @@ CTarvoDlgBar::~CTarvoDlgBar()
     }
     if (m_content && m_content->Handle().Exists())
         m_content->Handle().Destroy();
+    for (const auto& [key, icon] : m_icons)
+        host::DestroyIcon(icon);
 }
 
 bool CTarvoDlgBar::CreateInFrame(host::FrameWindow& frame)
@@ -312,6 +336,8 @@ host::WindowHandle CTarvoDlgBar::CreateOrMoveControl(int id, const std::wstring&
     } else if (tarvo::bar::Contains(tarvo::bar::kRunTimeButtons, id)) {
         spec.className = std::wstring(host::kButtonClass);
         spec.style |= host::style::kButtonPush;
+        if (tarvo::bar::Contains(tarvo::bar::kIconButtons, id))
+            spec.style |= host::style::kButtonIcon;
     } else {
         spec.className = std::wstring(host::kStaticClass);
     }
@@ -319,8 +345,50 @@ host::WindowHandle CTarvoDlgBar::CreateOrMoveControl(int id, const std::wstring&
     if (!control.Exists())
         return {};
     control.Show(host::ShowCommand::Hide);
+    host::SetWindowFont(control, m_pageFont.Handle());
     m_runTime[id] = control;
     return control;
+}
+
+void CTarvoDlgBar::ApplyPageFont()
+{
+    if (m_pageFont.Handle() == host::kNoFont) {
+        const host::FontSpec* barFont = host::FontObjectSpec(host::WindowFont(PageWindow()));
+        m_pageFont.CreatePointFont(90, barFont != nullptr ? barFont->faceName : std::wstring());
+    }
+    for (int id : tarvo::bar::kPageFontTemplate) {
+        if (const host::WindowHandle control = Control(id); control.Exists())
+            host::SetWindowFont(control, m_pageFont.Handle());
+    }
+}
+
+void CTarvoDlgBar::SetButtonIcon(int id, unsigned bitmapId, int index)
+{
+    const host::WindowHandle button = Control(id);
+    if (!button.Exists())
+        return;
+    host::IconHandle& icon = m_icons[{bitmapId, index}];
+    if (icon == host::kNoIcon) {
+        tarvo::bar::RegisterBarBitmaps();
+        host::ImageList images;
+        if (host::LoadModuleImageList(images, host::ThisModule(), bitmapId,
+                                      tarvo::bar::kBarImagePx, host::Rgb{255, 255, 255}) > 0)
+            icon = images.ExtractIcon(index);
+    }
+    (void)host::Send(button, host::msg::kButtonSetImage, host::kImageIcon,
+                     static_cast<host::LParam>(icon));
+}
+
+void CTarvoDlgBar::OnPagePainted()
+{
+    if (host::EqualCaseless(m_pageName, tarvo::bar::kWiringPageName))
+        DrawLineTypeSwatch(this, tarvo::bar::kLineTypeSwatchId, m_lineTypeName);
+    const host::WindowHandle swatch = Control(tarvo::bar::kColorSwatchId);
+    if (host::Canvas* canvas = swatch.Exists() ? host::BackingCanvas(swatch) : nullptr) {
+        const int level = canvas->PushState();
+        PaintSwatch(*canvas, false, false);
+        canvas->PopState(level);
+    }
 }
 
 void CTarvoDlgBar::ShowSectionPage()
@@ -332,6 +400,7 @@ void CTarvoDlgBar::ShowSectionPage()
     tarvo::DoubleClicks().lastObject = {};
     HideAllControls();
     LayoutPage(tarvo::bar::layout_type::kPipe, 0);
+    ApplyPageFont();
     if (const host::WindowHandle kind = Control(tarvo::bar::kRouteKindButtonId); kind.Exists()) {
         kind.SetText(L"経路");
         kind.Place(tarvo::bar::kRouteKindButtonRect);
@@ -372,6 +441,12 @@ host::LResult CTarvoDlgBar::OnPageMessage(host::Message& m, bool& handled)
         OnCommand(m.wParam, m.lParam);  // then on to the button handlers
     if (m.id == host::msg::kDrawItem) {
         const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
+        if (record != nullptr && record->controlId == tarvo::bar::kLineTypeSwatchId &&
+            record->canvas != nullptr) {
+            if (host::EqualCaseless(m_pageName, tarvo::bar::kWiringPageName))
+                DrawLineTypePreview(record->rect, *record->canvas, m_lineTypeName);
+            return 1;
+        }
         if (record != nullptr && record->controlId == tarvo::bar::kColorSwatchId &&
             (record->action & tarvo::bar::kDrawActionsOfTheSwatch) != 0 && record->canvas != nullptr) {
             PaintSwatch(*record->canvas, (record->state & host::kOwnerDrawSelected) != 0,

@@ -8,7 +8,9 @@
 #include "tarvo/app/bar/flow_layout.h"
 
 #include "host/ui/control_bar.h"
+#include "host/ui/font_object.h"
 #include "host/ui/geometry_px.h"
+#include "host/ui/icon.h"
 
 #include <map>
 #include <memory>
@@ -152,6 +154,18 @@ public:
     const std::wstring& LineTypeName() const { return m_lineTypeName; }
     void SetLineTypeName(std::wstring name) { m_lineTypeName = std::move(name); }
 
+    // The 9-point font of the bar's own face that the run-time controls, the title label, the
+    // route-kind button and the check boxes get; made on the first page build.
+    host::FontHandle PageFont() const { return m_pageFont.Handle(); }
+    void ApplyPageFont();
+    // Gives the icon button of the id the image at index of the plug-in's bitmap (16-pixel
+    // images, white transparent); without the bitmap or the image the button shows no icon. The
+    // bar keeps the icons it made until it goes.
+    void SetButtonIcon(int id, unsigned bitmapId, int index);
+    // After the bar's own paint: on the wiring page the line type goes into 12024, and the
+    // colour swatch is painted, each on the control's own canvas.
+    void OnPagePainted();
+
 private:
     std::unique_ptr<CTarvoDlgBarContent> m_content;
     std::wstring m_pageName = tarvo::bar::kSectionPageName;
@@ -164,6 +178,8 @@ private:
     std::wstring m_lineTypeName;
     bool m_ductMirrored = false;  // the duct first-mirror flag
     std::unique_ptr<host::ToolTip> m_toolTip;
+    host::FontObject m_pageFont;
+    std::map<std::pair<unsigned, int>, host::IconHandle> m_icons;  // by bitmap and image
     unsigned m_toolTipFlags = 0;  // tooltip groups coloured, pages built (page_tooltips.cpp)
 };
 

@@ -3,6 +3,7 @@
 // and moved afterwards, and the page shows what its route kind shows.
 #include "tarvo/app/bar/dialog_bar.h"
 
+#include "tarvo/app/bar/bar_bitmaps.h"
 #include "tarvo/app/bar/color_swatch.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
@@ -39,6 +40,7 @@ struct PageSpec {
     std::wstring shortName;
     std::vector<Caption> runTime;  // made or moved, with their captions
     std::vector<int> fromTemplate;  // moved
+    unsigned routeBitmap = 0;       // the route button's picture; 0: none
 };
 
 // Buttons and labels every route page ends with: the section group.
@@ -67,6 +69,7 @@ void BuildPage(CTarvoDlgBar& bar, const PageSpec& page)
     PreparePagePalette(bar);
     bar.HideAllControls();
     bar.LayoutPage(page.type, page.flag);
+    bar.ApplyPageFont();
     const ControlPlaces& places = bar.Places();
     const auto place = [&](int id) {
         const auto it = places.find(id);
@@ -93,6 +96,8 @@ void BuildPage(CTarvoDlgBar& bar, const PageSpec& page)
         kind.Show(page.type == layout_type::kEquipment ? host::ShowCommand::Hide
                                                        : host::ShowCommand::Show);
     }
+    if (page.routeBitmap != 0)
+        bar.SetButtonIcon(12013, page.routeBitmap, 0);
     CopyPaletteIntoPage(bar);
     bar.AddPageToolTips();
 }
@@ -119,6 +124,7 @@ void BuildDuct(CTarvoDlgBar& bar, bool circular, bool busDuct)
     page.flag = circular && !busDuct ? 1 : 0;
     page.name = busDuct ? L"ﾊﾞｽﾀﾞｸﾄ作図" : L"ﾀﾞｸﾄ作図";
     page.shortName = busDuct ? L"ＢＤ" : L"ﾀﾞｸﾄ";
+    page.routeBitmap = kDuctRouteBitmap;
     page.runTime = {{12013, L" "},    {12047, L"径:"},  {12048, L"W:"}, {12049, L"H:"},
                     {12008, L"基準:"}, {12209, L"系統:"}, {12014, L"FL:"}, {12004, L"EL:"},
                     {12022, L"向変更"}};
@@ -171,6 +177,7 @@ void CTarvoDlgBar::ShowCableRackPage()
     page.type = tarvo::bar::layout_type::kCableRack;
     page.name = L"ｹｰﾌﾞﾙﾗｯｸ作図";
     page.shortName = L"ＣＲ";
+    page.routeBitmap = tarvo::bar::kCableRackRouteBitmap;
     page.runTime = {{12013, L" "},    {12031, L"種別:"}, {12032, L"材質:"}, {12033, L"W:"},
                     {12034, L"H:"},   {12014, L"FL:"},  {12022, L"部品形状"}};
     page.fromTemplate = {12101, 12119, 12106, 12107, 12121, 12108,
@@ -189,6 +196,7 @@ void CTarvoDlgBar::ShowConduitPage()
     page.type = tarvo::bar::layout_type::kConduit;
     page.name = L"電路作図";
     page.shortName = L"電路";
+    page.routeBitmap = tarvo::bar::kPipeRouteBitmap;
     page.runTime = {{12013, L" "}, {12055, L"W:"}, {12014, L"FL:"}};
     page.fromTemplate = {12101, 12106, 12107, 12108, 12168, 12102};
     tarvo::bar::BuildPage(*this, page);
@@ -205,6 +213,7 @@ void CTarvoDlgBar::ShowBoxRoutePage()
     page.type = tarvo::bar::layout_type::kBoxRoute;
     page.name = L"桝作図";
     page.shortName = L"桝";
+    page.routeBitmap = tarvo::bar::kPipeRouteBitmap;
     page.runTime = {{12013, L" "},     {12007, L"材質:"}, {12002, L"径:"},  {12045, L"桝ｻｲｽﾞ:"},
                     {12054, L"GL:"},   {12008, L"基準:"}, {12050, L"勾配:"}};
     page.fromTemplate = {12101, 12106, 12107, 12143, 12156, 12157, 12158, 12159, 12160, 12140};
@@ -257,6 +266,7 @@ void CTarvoDlgBar::ShowPipePage(bool conduitPipe)
     page.flag = conduitPipe ? 1 : 0;
     page.name = L"配管作図";
     page.shortName = conduitPipe ? L"電管" : L"配管";
+    page.routeBitmap = tarvo::bar::kPipeRouteBitmap;
     page.runTime = {{12013, L" "},   {12007, L"材質:"}, {12002, L"径:"},  {12014, L"FL:"},
                     {12004, L"EL:"}, {12008, L"基準:"}, {12023, L"45振"}, {12012, L"ﾗｲﾝ№:"}};
     page.fromTemplate = {12101, 12106, 12107, 12108, 12142, 12103, 12123, 12102,
@@ -298,10 +308,13 @@ void CTarvoDlgBar::ShowWiringPage()
     page.type = tarvo::bar::layout_type::kWiring;
     page.name = tarvo::bar::kWiringPageName;
     page.shortName = L"配線";
+    page.routeBitmap = tarvo::bar::kWiringBitmap;
     page.runTime = {{12013, L" "}, {12025, L"線種:"}, {12014, L"FL:"}, {12026, L" "}, {12027, L" "}};
     page.fromTemplate = {12101, 12119, 12106, 12107, 12024, 12135, 12120, 12138,
                          12102, 12137, 12165, 12166, 12167, 12140};
     tarvo::bar::BuildPage(*this, page);
+    SetButtonIcon(12026, tarvo::bar::kWiringBitmap, 1);
+    SetButtonIcon(12027, tarvo::bar::kWiringBitmap, 5);
     tarvo::bar::ShowList(*this, {12101, 12013, 12119, 12106, 12107, 12025, 12024, 12135, 12120,
                                  12138, 12014, 12102, 12026, 12027, 12137, 12165, 12166, 12167});
     // A square bend has no radius.

@@ -11,6 +11,7 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/records/current_project.h"
+#include "tarvo/equipment/line_types.h"
 
 #include "host/editor/command_stack.h"
 #include "host/ui/button.h"
@@ -366,7 +367,7 @@ void PreparePagePalette(CTarvoDlgBar& bar)
         copy_rows::OpenAndHidePagePalette(mirror_kind::kCableRack, L"KX_VIEW_CRACK");
     } else if (page == kWiringPageName) {
         copy_rows::OpenAndHidePagePalette(mirror_kind::kWiring, L"KX_VIEW_WIRING");
-        RecordPendingCall(L"LoadLineTypeTable", {});
+        LoadLineTypeTable();
     } else if (page == L"桝作図") {
         if (!MirrorPalette(mirror_kind::kBoxRoute).Exists())
             RecordPendingCall(L"ShowBoxView", {});

@@ -1,0 +1,184 @@
+// The bar's button pictures, drawn pixel by pixel.
+#include "tarvo/app/bar/bar_bitmaps.h"
+
+#include "host/base/modules.h"
+#include "host/ui/module_bitmaps.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace tarvo::bar {
+
+namespace {
+
+constexpr host::Rgba kWhite{255, 255, 255, 255};
+constexpr host::Rgba kOutline{32, 32, 32, 255};
+constexpr host::Rgba kPipe{0, 64, 192, 255};
+constexpr host::Rgba kDuct{96, 160, 96, 255};
+constexpr host::Rgba kWire{160, 0, 0, 255};
+constexpr host::Rgba kRail{128, 96, 32, 255};
+constexpr host::Rgba kDevice{224, 224, 128, 255};
+
+// One image of a strip: coordinates inside the image.
+class Picture {
+public:
+    Picture(host::Bitmap& strip, int index) : m_strip(strip), m_origin(index * kBarImagePx) {}
+
+    void Fill(int left, int top, int right, int bottom, host::Rgba colour)
+    {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                Dot(x, y, colour);
+    }
+    void Frame(int left, int top, int right, int bottom, host::Rgba colour)
+    {
+        Fill(left, top, right, top + 1, colour);
+        Fill(left, bottom - 1, right, bottom, colour);
+        Fill(left, top, left + 1, bottom, colour);
+        Fill(right - 1, top, right, bottom, colour);
+    }
+    void Dot(int x, int y, host::Rgba colour)
+    {
+        if (x >= 0 && x < kBarImagePx)
+            m_strip.Set(m_origin + x, y, colour);
+    }
+    // A quarter of the circle about (cx, cy) towards the upper right, width pixels wide.
+    void QuarterArc(int cx, int cy, int radius, int width, host::Rgba colour)
+    {
+        for (int y = cy - radius - width; y <= cy; ++y) {
+            for (int x = cx; x <= cx + radius + width; ++x) {
+                const double d = std::hypot(x - cx, y - cy);
+                if (d >= radius && d < radius + width)
+                    Dot(x, y, colour);
+            }
+        }
+    }
+
+private:
+    host::Bitmap& m_strip;
+    int m_origin;
+};
+
+host::Bitmap Strip(int images)
+{
+    return host::Bitmap(images * kBarImagePx, kBarImagePx, kWhite);
+}
+
+// A pipe along the bottom that turns upwards at the right, with a flange at its open end.
+host::Bitmap DrawPipeRoute()
+{
+    host::Bitmap strip = Strip(1);
+    Picture p(strip, 0);
+    p.Fill(1, 10, 13, 13, kPipe);
+    p.Fill(10, 3, 13, 13, kPipe);
+    p.Fill(9, 1, 14, 3, kOutline);  // the flange
+    p.Fill(0, 9, 1, 14, kOutline);
+    return strip;
+}
+
+// A rectangular duct drawn by its outline, turning upwards at the right.
+host::Bitmap DrawDuctRoute()
+{
+    host::Bitmap strip = Strip(1);
+    Picture p(strip, 0);
+    p.Fill(1, 8, 14, 14, kDuct);
+    p.Fill(8, 1, 14, 14, kDuct);
+    p.Fill(1, 8, 9, 9, kOutline);
+    p.Fill(1, 13, 15, 14, kOutline);
+    p.Fill(8, 1, 9, 9, kOutline);
+    p.Fill(14, 1, 15, 14, kOutline);
+    p.Fill(8, 1, 15, 2, kOutline);
+    p.Fill(1, 8, 2, 14, kOutline);
+    return strip;
+}
+
+// Two rails with rungs between them.
+host::Bitmap DrawCableRackRoute()
+{
+    host::Bitmap strip = Strip(1);
+    Picture p(strip, 0);
+    p.Fill(0, 4, 16, 6, kRail);
+    p.Fill(0, 11, 16, 13, kRail);
+    for (int x = 1; x < 16; x += 4)
+        p.Fill(x, 6, x + 2, 11, kOutline);
+    return strip;
+}
+
+void DrawWireEnd(Picture& p, int x, int y)
+{
+    p.Fill(x - 1, y - 1, x + 2, y + 2, kOutline);
+}
+
+host::Bitmap DrawWiringTools()
+{
+    host::Bitmap strip = Strip(kWiringBitmapImages);
+    {  // 0: a wire with a bend and its two ends
+        Picture p(strip, 0);
+        p.Fill(2, 12, 11, 13, kWire);
+        p.Fill(10, 3, 11, 13, kWire);
+        DrawWireEnd(p, 2, 12);
+        DrawWireEnd(p, 10, 3);
+    }
+    {  // 1: a device with a standard wire leaving it
+        Picture p(strip, 1);
+        p.Fill(1, 2, 7, 8, kDevice);
+        p.Frame(1, 2, 7, 8, kOutline);
+        p.Fill(7, 4, 13, 5, kWire);
+        p.Fill(12, 4, 13, 14, kWire);
+        DrawWireEnd(p, 12, 13);
+    }
+    {  // 2: a wire ending in a mark
+        Picture p(strip, 2);
+        p.Fill(1, 8, 10, 9, kWire);
+        p.Frame(10, 5, 15, 12, kOutline);
+    }
+    {  // 3: a branch
+        Picture p(strip, 3);
+        p.Fill(1, 5, 15, 6, kWire);
+        p.Fill(8, 5, 9, 14, kWire);
+        DrawWireEnd(p, 8, 5);
+    }
+    {  // 4: a crossing
+        Picture p(strip, 4);
+        p.Fill(1, 8, 15, 9, kWire);
+        p.Fill(8, 1, 9, 15, kWire);
+    }
+    {  // 5: a wire drawn as an arc
+        Picture p(strip, 5);
+        p.QuarterArc(2, 13, 10, 1, kWire);
+        DrawWireEnd(p, 2, 3);
+        DrawWireEnd(p, 12, 13);
+    }
+    return strip;
+}
+
+}  // namespace
+
+host::Bitmap DrawBarBitmap(unsigned id)
+{
+    switch (id) {
+        case kDuctRouteBitmap:
+            return DrawDuctRoute();
+        case kPipeRouteBitmap:
+            return DrawPipeRoute();
+        case kWiringBitmap:
+            return DrawWiringTools();
+        case kCableRackRouteBitmap:
+            return DrawCableRackRoute();
+        default:
+            return {};
+    }
+}
+
+void RegisterBarBitmaps()
+{
+    const host::ModuleHandle module = host::ThisModule();
+    for (unsigned id :
+         {kDuctRouteBitmap, kPipeRouteBitmap, kWiringBitmap, kCableRackRouteBitmap}) {
+        if (!host::LoadModuleBitmap(module, id))
+            (void)host::RegisterModuleBitmap(module, id, DrawBarBitmap(id));
+    }
+}
+
+}  // namespace tarvo::bar

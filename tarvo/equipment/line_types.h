@@ -1,0 +1,44 @@
+// The plug-in's line types: the table read from its own line-type file "Kxce.lin" in the system
+// folder (a "*name" header line followed by an "A,..." pattern line), and the small picture of a
+// line type's dashes that palettes and the main dialog bar show.
+#pragma once
+
+#include "host/ui/geometry_px.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+class Canvas;
+}
+
+namespace tarvo {
+
+// Names and patterns of the same index; kept while the plug-in is loaded.
+struct LineTypeTable {
+    std::vector<std::wstring> names;     // the whole header line after "*", description included
+    std::vector<std::wstring> patterns;  // the whole pattern line, "A" first
+};
+LineTypeTable& LineTypes();
+// Empty, as at load.
+void ResetLineTypeTable();
+
+// The length in pixels of one dash-pattern element: its value times 10, truncated and halved;
+// negative for a gap.
+int DashElementPx(std::wstring_view element);
+
+}  // namespace tarvo
+
+// Refills the table from the line-type file; a missing or unreadable file leaves it empty.
+void LoadLineTypeTable();
+// "A,1" for "Continuous" (any case); else the pattern of the first name equal without regard to
+// case; empty when the table has no such name.
+std::wstring GetLineTypePattern(std::wstring_view name);
+// The elements after the leading "A": the texts between the commas. A text without a comma is
+// its own only element; an empty text has none.
+std::vector<std::wstring> SplitDashPattern(std::wstring_view pattern);
+// Draws the named line type's dashes across rect (pixels) on white with a black pen 2 pixels
+// wide, along y = rect.bottom / 2 from left + 10 to right - 10, repeating the pattern; nothing
+// for a line type without a pattern. The canvas's pen, brush and background colour are kept.
+void DrawLineTypePreview(const host::RectPx& rect, host::Canvas& canvas, std::wstring_view name);
