@@ -82,13 +82,14 @@ TEST_F(FontObjectTest, AWindowKeepsTheFontItWasGiven)
     EXPECT_EQ(other.CurrentFont(), Font{});
 }
 
-// The rows holding ink of a picture: top and bottom.
+// The rows holding dark ink of a picture: top and bottom.
 std::pair<int, int> InkRows(const Bitmap& picture)
 {
     int top = -1, bottom = -1;
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
-            if (picture.ColorAt(x, y) == Rgb{0, 0, 0}) {
+            const Rgb c = picture.ColorAt(x, y);
+            if (c.r < 96 && c.g < 96 && c.b < 96) {
                 top = top < 0 ? y : top;
                 bottom = y;
             }

@@ -10,8 +10,8 @@
 #include "host/ui/icon.h"
 #include "host/ui/module_bitmaps.h"
 
+#include <algorithm>
 #include <functional>
-#include <set>
 #include <vector>
 
 namespace tarvo::testing {
@@ -19,14 +19,14 @@ namespace {
 
 using BarBitmapsTest = MainBarTest;
 
-// The image at index of a strip as an image list cuts it: white made transparent.
+// The image at index of a strip as an image list cuts it: white made transparent (black).
 host::Bitmap MaskedImage(unsigned bitmapId, int index)
 {
     host::Bitmap image = bar::DrawBarBitmap(bitmapId).Crop(
         {index * bar::kBarImagePx, 0, (index + 1) * bar::kBarImagePx, bar::kBarImagePx});
     for (host::Rgba& p : image.Pixels()) {
         if (p.r == 255 && p.g == 255 && p.b == 255)
-            p.a = 0;
+            p = {0, 0, 0, 0};
     }
     return image;
 }
@@ -41,7 +41,7 @@ TEST_F(BarBitmapsTest, EachStripHoldsItsPicturesOnWhite)
                           {bar::kPipeRouteBitmap, 1},
                           {bar::kWiringBitmap, bar::kWiringBitmapImages},
                           {bar::kCableRackRouteBitmap, 1}};
-    std::set<std::vector<host::Rgba>> pictures;
+    std::vector<host::Bitmap> pictures;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const host::Bitmap strip = bar::DrawBarBitmap(c.id);
@@ -54,7 +54,8 @@ TEST_F(BarBitmapsTest, EachStripHoldsItsPicturesOnWhite)
             // Something is drawn, and the white around it is left to show the button.
             EXPECT_GT(ink, 10) << i;
             EXPECT_LT(ink, bar::kBarImagePx * bar::kBarImagePx - 40) << i;
-            EXPECT_TRUE(pictures.insert(image.Pixels()).second) << i << " repeats a picture";
+            EXPECT_EQ(std::count(pictures.begin(), pictures.end(), image), 0) << i << " repeats";
+            pictures.push_back(image);
         }
     }
     EXPECT_TRUE(bar::DrawBarBitmap(511).IsEmpty());
