@@ -15,7 +15,9 @@ namespace {
 // Main thread only, like the windows that use them.
 struct FontRegistry {
     std::map<FontHandle, FontSpec> fonts;
-    FontHandle next = 1;
+    // Well above the small answers (0, 1) that windows keeping a font of their own give to
+    // kGetFont, so such an answer never names a live font.
+    FontHandle next = 0x10000;
 };
 
 FontRegistry& Fonts()

@@ -82,6 +82,24 @@ TEST_F(FontObjectTest, AWindowKeepsTheFontItWasGiven)
     EXPECT_EQ(other.CurrentFont(), Font{});
 }
 
+LResult AnswersOneProc(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
+{
+    return id == msg::kGetFont ? 1 : DefaultProcedure(window, id, wParam, lParam);
+}
+
+TEST_F(FontObjectTest, AWindowAnsweringTheFontRequestItsOwnWayNamesNoFont)
+{
+    FontObject first;  // the earliest live font: no small answer may name it
+    first.CreatePointFont(200, L"DejaVu Sans");
+    RegisterWindowClass({.name = L"OwnFontAnswer", .proc = &AnswersOneProc});
+    const WindowHandle window = NewWindow(
+        {L"OwnFontAnswer", L"", style::kPopup | style::kVisible, 0, {0, 0, 20, 20}, {}, 0, 0});
+    EXPECT_EQ(WindowFont(window), FontHandle{1});
+    Canvas canvas(10, 10);
+    EXPECT_FALSE(UseWindowFont(window, canvas));
+    EXPECT_EQ(canvas.CurrentFont(), Font{});
+}
+
 // The rows holding dark ink of a picture: top and bottom.
 std::pair<int, int> InkRows(const Bitmap& picture)
 {
