@@ -91,6 +91,7 @@ TEST_F(FontObjectTest, AWindowAnsweringTheFontRequestItsOwnWayNamesNoFont)
 {
     FontObject first;  // the earliest live font: no small answer may name it
     first.CreatePointFont(200, L"DejaVu Sans");
+    EXPECT_GT(first.Handle(), FontHandle{1});
     RegisterWindowClass({.name = L"OwnFontAnswer", .proc = &AnswersOneProc});
     const WindowHandle window = NewWindow(
         {L"OwnFontAnswer", L"", style::kPopup | style::kVisible, 0, {0, 0, 20, 20}, {}, 0, 0});
