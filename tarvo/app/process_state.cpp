@@ -27,6 +27,8 @@
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/routeedit/section_control.h"
 
 namespace tarvo {
 
@@ -61,6 +63,8 @@ void ResetProcessState()
     ResetRackBendStyle();
     bar::ResetBarButtons();
     ResetDrawingAids();
+    CSecCtrl::Clear();
+    duct::ResetDuctEngineState();
 }
 
 }  // namespace tarvo
