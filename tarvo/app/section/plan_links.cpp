@@ -7,6 +7,7 @@
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -68,6 +69,14 @@ struct LinkedEnd {
     int atEnd = 0;
 };
 
+// The number of route parts that touch the piece at the point.
+int PartsConnectedAt(const host::Point3d& point, host::ObjectId piece)
+{
+    host::ObjectIdList touching;
+    (void)RuleComn_getGroupRootIDs(point, piece, touching, 0, 0);
+    return static_cast<int>(touching.size());
+}
+
 // The free end of a route piece in the working drawing: the end away from what is connected,
 // else the end nearer to nearPoint (the start only when strictly nearer), else the end point. A
 // piece whose first two connection points coincide has one point: where its free end is asked
@@ -77,12 +86,12 @@ std::optional<LinkedEnd> FreeEndOf(host::ObjectId piece, const host::Point3d* ne
     host::Point3d start, end;
     if (RuleComn_rootPoint(piece, start, end, false) != 0)
         return std::nullopt;
-    const std::vector<host::Point3d> points = kxcomn::route::ConnectPointsOf(piece);
-    const bool onePoint = points.size() == 1 || (points.size() >= 2 && points[0] == points[1]);
+    std::vector<host::Point3d> points;
+    (void)KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr);
+    const bool onePoint = points.size() == 1 || (points.size() >= 2 && points[0].IsEqualTo(points[1]));
     LinkedEnd found;
-    found.atStart =
-        static_cast<int>(kxcomn::route::PartsTouchingAt(start, piece, 0, 0).size());
-    found.atEnd = static_cast<int>(kxcomn::route::PartsTouchingAt(end, piece, 0, 0).size());
+    found.atStart = PartsConnectedAt(start, piece);
+    found.atEnd = PartsConnectedAt(end, piece);
     if (found.atStart == 0 && found.atEnd > 0) {
         found.point = start;
         found.flag = 0;
@@ -126,7 +135,7 @@ int KxceComn_SetPlane(host::ObjectId source, host::ObjectId target, const host::
     if (hostutil::WriteXDataStrings(target, application, strings) !=
         hostutil::XDataWrite::Written)
         return -1;
-    if (host::CompareCaseless(application, tarvo::kPlaneApp) == 0)
+    if (host::CompareCaseless(application, tarvo::kPlaneLinkApp) == 0)
         (void)KxceComn_WriteDocPlaneLink(target, nullptr, strings);
     return 0;
 }
@@ -155,7 +164,7 @@ int KxceComn_WriteDocPlaneLink(host::ObjectId target, const std::wstring* code,
         sectionCode = SectionCodeOf(manager.MdiActive());
     if (!sectionCode)
         return -1;
-    const std::wstring application = kPlaneApp + (code != nullptr ? *code : *sectionCode);
+    const std::wstring application = kPlaneLinkApp + (code != nullptr ? *code : *sectionCode);
     return static_cast<int>(hostutil::WriteXDataStrings(target, application, strings));
 }
 
@@ -164,7 +173,7 @@ int KxceComn_GetPlaneLink(host::ObjectId id, host::Document& document, host::Poi
                           std::vector<int>* ends)
 {
     using namespace tarvo;
-    std::wstring application = kPlaneApp;
+    std::wstring application = kPlaneLinkApp;
     if (SeparateSectionDocuments())
         if (const auto code = SectionCodeOf(&document))
             application += *code;
@@ -201,7 +210,7 @@ int KxceComn_GetPlaneLink(host::ObjectId id, host::Document& document, host::Poi
 bool KxceComn_GetPlaneHandle(const host::Entity& entity, std::wstring& text)
 {
     host::StringList plane;
-    if (!hostutil::ReadXDataStrings(entity, tarvo::kPlaneApp, plane) || plane.empty())
+    if (!hostutil::ReadXDataStrings(entity, tarvo::kPlaneLinkApp, plane) || plane.empty())
         return false;
     text = plane.front();
     return true;
@@ -222,5 +231,5 @@ void KxceComn_RelinkPlanToSection(host::ObjectId oldElement, host::ObjectId newE
     tarvo::CurrentDocumentGuard restore;
     if (switchDocument && partner != current)
         (void)restore.SwitchTo(*partner);
-    (void)KxceComn_SetPlane(newElement, planObject, nullptr, tarvo::kPlaneApp);
+    (void)KxceComn_SetPlane(newElement, planObject, nullptr, tarvo::kPlaneLinkApp);
 }

@@ -20,7 +20,7 @@ class Document;
 namespace tarvo {
 
 // The application of the link record; the per-document records append a section code to it.
-inline constexpr wchar_t kPlaneApp[] = L"KX_PLANE";
+inline constexpr wchar_t kPlaneLinkApp[] = L"KX_PLANE";
 
 // Whether plan and sections live in separate documents: [ｵﾌﾟｼｮﾝ] 断面連動 is exactly "MDI".
 bool SeparateSectionDocuments();
