@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -69,11 +70,18 @@ struct LinkedEnd {
     int atEnd = 0;
 };
 
-// The number of route parts that touch the piece at the point.
+// The route kind of a part: field 0 of its KX_LINK record; 0 without one.
+int RouteKindOf(host::ObjectId part)
+{
+    const auto link = hostutil::XDataStrings(part, L"KX_LINK");
+    return link && !link->empty() ? host::WtoI(link->front()) : 0;
+}
+
+// The number of parts of the piece's route kind (or equipment) that touch it at the point.
 int PartsConnectedAt(const host::Point3d& point, host::ObjectId piece)
 {
     host::ObjectIdList touching;
-    (void)RuleComn_getGroupRootIDs(point, piece, touching, 0, 0);
+    (void)RuleComn_getGroupRootIDs(point, piece, touching, 0, RouteKindOf(piece));
     return static_cast<int>(touching.size());
 }
 
