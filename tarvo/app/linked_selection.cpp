@@ -1,4 +1,4 @@
-// KX_SPRDRAW and the KX_PLANE link between plan and section objects.
+// KX_SPRDRAW: the picked program objects selected in the linked drawing.
 #include "tarvo/app/linked_selection.h"
 
 #include "tarvo/routeedit/section_control.h"
@@ -52,7 +52,7 @@ void SelectInLinkedDrawing()
     host::ObjectIdList found;
     for (host::ObjectId id : PickedProgramObjects(*doc)) {
         host::ObjectId counterpart;
-        if (KxceComn_GetPlaneLink(id, *linked, counterpart) == 0)
+        if (KxceComn_GetPlaneLink(id, *linked, nullptr, &counterpart) == 0)
             found.push_back(counterpart);
     }
     if (found.empty())
@@ -68,19 +68,3 @@ void SelectInLinkedDrawing()
 }
 
 }  // namespace tarvo
-
-int KxceComn_GetPlaneLink(host::ObjectId id, host::Document& linkedDocument, host::ObjectId& linked)
-{
-    host::StringList plane;
-    if (hostutil::ReadXDataStrings(id, L"KX_PLANE", plane) != hostutil::XDataRead::Found ||
-        plane.empty())
-        return -1;
-    const auto handle = host::Handle::FromText(plane.front());
-    if (!handle)
-        return -1;
-    const auto object = linkedDocument.GetDatabase().IdFromHandle(*handle);
-    if (!object || object->IsErased())
-        return -1;
-    linked = *object;
-    return 0;
-}

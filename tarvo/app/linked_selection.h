@@ -1,17 +1,9 @@
 // Selection carried into the linked drawing: the objects of a plan picked in its section drawing
-// (or the other way round), through the KX_PLANE link each program object keeps.
+// (or the other way round), through the KX_PLANE link each program object keeps
+// (KxceComn_GetPlaneLink).
 #pragma once
 
-#include "host/db/ids.h"
-
-namespace host {
-class Document;
-}
-
-// The object of the linked document that the object's KX_PLANE data names (its first element is
-// the handle there). 0 with linked set when found; -1 otherwise.
-int KxceComn_GetPlaneLink(host::ObjectId id, host::Document& linkedDocument,
-                          host::ObjectId& linked);
+#include "tarvo/app/section/plan_links.h"
 
 namespace tarvo {
 

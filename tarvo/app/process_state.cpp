@@ -27,7 +27,9 @@
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/routeedit/section_control.h"
 
 namespace tarvo {
 
@@ -63,6 +65,8 @@ void ResetProcessState()
     ResetLineTypeTable();
     bar::ResetBarButtons();
     ResetDrawingAids();
+    CSecCtrl::Clear();
+    duct::ResetDuctEngineState();
 }
 
 }  // namespace tarvo

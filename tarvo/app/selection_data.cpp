@@ -214,12 +214,6 @@ void KxceComn_UpdateSelectionData(const host::DbObject& object)
         tarvo::KeepHandle(record->sectionHandles, state.handle, state.routePiece);
 }
 
-std::wstring KxceComn_GetHandleStringById(host::ObjectId id)
-{
-    auto object = host::OpenForRead(id);
-    return object ? object->GetHandle().ToText() : std::wstring();
-}
-
 int KxceComn_FindDocSelData(const host::Document* document)
 {
     const auto& records = tarvo::SelectionState().records;

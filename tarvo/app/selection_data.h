@@ -4,6 +4,8 @@
 // Main thread only.
 #pragma once
 
+#include "tarvo/app/section/plan_links.h"  // handle texts, which the records hold
+
 #include "host/base/text.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
@@ -44,9 +46,6 @@ int KxceComn_FindDocSelData(const host::Document* document);
 void KxceComn_UpdateSelectionData(host::ObjectId id);
 // The same for an object the caller has open (a database notification's).
 void KxceComn_UpdateSelectionData(const host::DbObject& object);
-// The object's handle as the host's hexadecimal handle text; empty when it cannot be opened
-// (erased objects included).
-std::wstring KxceComn_GetHandleStringById(host::ObjectId id);
 
 extern "C" {
 // For a current document without a record: appends an empty one, makes it current, installs the

@@ -28,7 +28,43 @@ SecPlanRecord* PlanWithSection(const host::Document* document)
     return nullptr;
 }
 
+template <typename T>
+T At(const std::vector<T>& values, std::size_t index)
+{
+    return index < values.size() ? values[index] : T{};
+}
+
+// Drops entry index of a list that may be shorter than the codes.
+template <typename T>
+void EraseAt(std::vector<T>& values, std::size_t index)
+{
+    if (index < values.size())
+        values.erase(values.begin() + static_cast<long>(index));
+}
+
 }  // namespace
+
+SecSection SecPlanRecord::Section(std::size_t index) const
+{
+    return SecSection{At(sectionNames, index), At(sections, index), At(heights, index),
+                      At(objectIds, index), At(origins, index)};
+}
+
+void SecPlanRecord::AppendSection(const SecSection& section)
+{
+    // Lists registered without the later fields are padded first, so that the new entries line
+    // up with their code.
+    const std::size_t count = sectionNames.size();
+    sections.resize(count);
+    heights.resize(count);
+    objectIds.resize(count);
+    origins.resize(count);
+    sectionNames.push_back(section.code);
+    sections.push_back(section.document);
+    heights.push_back(section.height);
+    objectIds.push_back(section.objectId);
+    origins.push_back(section.origin);
+}
 
 void CSecCtrl::RegisterPlan(const SecPlanRecord& record)
 {
@@ -47,6 +83,42 @@ int CSecCtrl::GetDocumentRole(const host::Document* document)
     if (const SecPlanRecord* plan = PlanOf(document); plan != nullptr && !plan->sections.empty())
         return 1;
     return PlanWithSection(document) != nullptr ? 2 : 0;
+}
+
+int CSecCtrl::FindPlanOfDocument(SecPlanRecord* record, const host::Document* document,
+                                 int* sectionIndex)
+{
+    if (document == nullptr)
+        return 0;
+    if (const SecPlanRecord* plan = PlanOf(document)) {
+        if (record != nullptr)
+            *record = *plan;
+        return 1;
+    }
+    const SecPlanRecord* plan = PlanWithSection(document);
+    if (plan == nullptr)
+        return 0;
+    if (record != nullptr)
+        *record = *plan;
+    if (sectionIndex != nullptr) {
+        const auto found = std::find(plan->sections.begin(), plan->sections.end(), document);
+        *sectionIndex = static_cast<int>(found - plan->sections.begin());
+    }
+    return 2;
+}
+
+bool CSecCtrl::AddSectionDocument(host::Document* plan, const SecSection* section)
+{
+    if (plan == nullptr || (PlanOf(plan) == nullptr && PlanWithSection(plan) != nullptr))
+        return false;
+    SecPlanRecord* record = PlanOf(plan);
+    if (record == nullptr) {
+        record = &Plans().emplace_back();
+        record->plan = plan;
+    }
+    if (section != nullptr)
+        record->AppendSection(*section);
+    return true;
 }
 
 bool CSecCtrl::GetPlanRecord(const host::Document* document, host::Document*& linked,
@@ -80,9 +152,11 @@ int CSecCtrl::RemoveDocument(const host::Document* document)
     for (SecPlanRecord& record : plans) {
         for (std::size_t i = 0; i < record.sections.size();) {
             if (record.sections[i] == document) {
-                record.sections.erase(record.sections.begin() + static_cast<long>(i));
-                if (i < record.sectionNames.size())
-                    record.sectionNames.erase(record.sectionNames.begin() + static_cast<long>(i));
+                EraseAt(record.sections, i);
+                EraseAt(record.sectionNames, i);
+                EraseAt(record.heights, i);
+                EraseAt(record.objectIds, i);
+                EraseAt(record.origins, i);
             } else {
                 ++i;
             }

@@ -3,6 +3,9 @@
 // Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
 #include <string>
 #include <vector>
 
@@ -10,11 +13,32 @@ namespace host {
 class Document;
 }
 
-// One plan's sections: their names in order and their documents (not owned).
+// One section of a plan: its code (the text the per-document KX_PLANE records carry after
+// "KX_PLANE"), its document (not owned), its height value, the object and the origin point it
+// was made from.
+struct SecSection {
+    std::wstring code;
+    host::Document* document = nullptr;
+    double height = 0.0;
+    host::ObjectId objectId;
+    host::Point3d origin;
+};
+
+// One plan's sections, as parallel lists in section order: codes and documents (not owned), and
+// the height values, object ids and origin points of the sections that were added with them
+// (lists shorter than the codes read as defaults).
 struct SecPlanRecord {
     host::Document* plan = nullptr;
     std::vector<std::wstring> sectionNames;
     std::vector<host::Document*> sections;
+    std::vector<double> heights;
+    host::ObjectIdList objectIds;
+    std::vector<host::Point3d> origins;
+
+    // Section index (from 0) as one record; defaults past the end of a list.
+    SecSection Section(std::size_t index) const;
+    // Appends one section to every list.
+    void AppendSection(const SecSection& section);
 };
 
 class CSecCtrl {
@@ -24,6 +48,16 @@ public:
     // 1 for a plan document with section drawings, 2 for a section drawing of a plan, 0 for
     // neither (null included).
     static int GetDocumentRole(const host::Document* document);
+    // The record that the document belongs to, copied to record when given: 1 when it is the
+    // plan of a record (with or without sections), 2 when it is one of a record's section
+    // documents (its index, from 0, written to sectionIndex when given), 0 when neither (null
+    // included; nothing written).
+    static int FindPlanOfDocument(SecPlanRecord* record, const host::Document* document,
+                                  int* sectionIndex = nullptr);
+    // Finds or creates the record of the plan document and appends the section when one is
+    // given. A document that is a section of another plan gets no record of its own; false then,
+    // and for a null document.
+    static bool AddSectionDocument(host::Document* plan, const SecSection* section = nullptr);
     // The linked document (a plan's first section document, a section's plan) and the plan's
     // record; false, with nothing written, when the document is neither.
     static bool GetPlanRecord(const host::Document* document, host::Document*& linked,

@@ -1,7 +1,7 @@
 // The section-making state the start-up reads.
 #include "tarvo/app/setup/section_making.h"
 
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/routeedit/section_control.h"
 
 namespace tarvo {
 
@@ -16,9 +16,9 @@ void ResetSectionMaking()
     SectionMakingState() = SectionMaking{};
 }
 
-void AddSectionDocument(host::Document*)
+void AddSectionDocument(host::Document* doc)
 {
-    RecordPendingCall(L"AddSectionDocument", {});
+    (void)CSecCtrl::AddSectionDocument(doc);
 }
 
 }  // namespace tarvo

@@ -19,9 +19,8 @@ struct SectionMaking {
 SectionMaking& SectionMakingState();
 void ResetSectionMaking();
 
-// Registers the document as a plan document, without sections, with the section controller. The
-// registration belongs to the section engine, which is not in this module yet: the call is
-// recorded (pending_calls.h, "AddSectionDocument").
+// Registers the document as a plan document, without sections, with the section controller
+// (CSecCtrl::AddSectionDocument); a section drawing of a plan and a null document are left alone.
 void AddSectionDocument(host::Document* doc);
 
 }  // namespace tarvo

@@ -7,6 +7,8 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
+#include "tarvo/routeedit/section_control.h"
+
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"
@@ -131,6 +133,7 @@ TEST_F(FirstDrawingTest, TheFirstDrawingTilesLoadsTheModulesRenamesCommandsAndZo
     ASSERT_TRUE(second);
     ASSERT_EQ(host::DocumentManager::Get().Activate(Doc()), host::Status::Ok);
     AfterFirstSetUp();
+    ASSERT_EQ(CSecCtrl::FindPlanOfDocument(nullptr, &Doc()), 0);
 
     RunKxInitCommand();
 
@@ -146,8 +149,14 @@ TEST_F(FirstDrawingTest, TheFirstDrawingTilesLoadsTheModulesRenamesCommandsAndZo
     const host::ViewParams view = host::CurrentView();
     EXPECT_NEAR(view.center.x, 50.0, 1e-9);
     EXPECT_NEAR(view.center.y, 25.0, 1e-9);
-    EXPECT_EQ(PendingCalls().size(), 1u);
-    EXPECT_EQ(PendingCalls().front().routine, L"AddSectionDocument");
+    // The drawing is registered as a plan, still without sections.
+    EXPECT_TRUE(PendingCalls().empty());
+    EXPECT_EQ(host::DocumentManager::Get().Current(), &Doc());
+    SecPlanRecord record;
+    EXPECT_EQ(CSecCtrl::FindPlanOfDocument(&record, &Doc()), 1);
+    EXPECT_EQ(record.plan, &Doc());
+    EXPECT_TRUE(record.sections.empty());
+    EXPECT_EQ(CSecCtrl::GetDocumentRole(&Doc()), 0) << "no sections yet";
     // Field 4 of the menu file is the local name, in group TARVO; short rows are skipped.
     const host::CommandSpec* sample = host::CommandStack::Get().Lookup(L"ｻﾝﾌﾟﾙ");
     ASSERT_NE(sample, nullptr);

@@ -100,7 +100,7 @@ TEST_F(LinkedSelectionTest, ThePlaneLinkIsResolvedInTheLinkedDocument)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::ObjectId linked;
-        EXPECT_EQ(KxceComn_GetPlaneLink(c.id, *c.linkedDocument, linked), c.result);
+        EXPECT_EQ(KxceComn_GetPlaneLink(c.id, *c.linkedDocument, nullptr, &linked), c.result);
         EXPECT_EQ(linked, c.linked);
     }
 }

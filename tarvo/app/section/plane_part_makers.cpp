@@ -1,0 +1,118 @@
+// The part makers that plane blocks are built with, in the least form the plan links need.
+#include "tarvo/app/section/plane_part_makers.h"
+
+#include "tarvo/app/pending_calls.h"
+
+#include "hostutil/blocks_core.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A reference of the block at position appended to model space of the working drawing with
+// copies of the source's KX_LINK and KX_ATTR (attributes, when given, replaces the latter).
+std::optional<host::ObjectId> AppendCopyOfRecords(host::ObjectId block,
+                                                  const host::Point3d& position,
+                                                  host::ObjectId source,
+                                                  const host::StringList* attributes = nullptr)
+{
+    auto reference = std::make_unique<host::BlockReference>(position, block);
+    host::ObjectId id;
+    const int added = KxComn_addEntity(reference.get(), &id);
+    if (added == -2 || added == -1)
+        return std::nullopt;  // the reference is still ours and goes with the pointer
+    (void)reference.release();
+    if (added != 0)
+        return std::nullopt;
+    if (const auto link = hostutil::XDataStrings(source, kxcomn::kLinkApp))
+        (void)hostutil::WriteXDataStrings(id, kxcomn::kLinkApp, *link);
+    const auto own = hostutil::XDataStrings(source, kxcomn::kAttributeApp);
+    if (attributes != nullptr || own)
+        (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp,
+                                          attributes != nullptr ? *attributes : *own);
+    return id;
+}
+
+// An empty definition of the name in the working drawing; its id, or nullopt.
+std::optional<host::ObjectId> EmptyDefinition(const std::wstring& name)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr || name.empty())
+        return std::nullopt;
+    auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
+    if (!table)
+        return std::nullopt;
+    if (auto known = table->GetId(name))
+        return *known;
+    auto added = table->Add(std::make_unique<host::BlockRecord>(name));
+    return added ? std::optional<host::ObjectId>(*added) : std::nullopt;
+}
+
+}  // namespace
+
+int PipeComn_InsertSpecialPart(const host::Point3d& position, host::ObjectId routePart,
+                               double lowerHeight, double upperHeight, host::ObjectId* newId,
+                               const std::wstring& prefix)
+{
+    tarvo::RecordPendingCall(L"PipeComn_InsertSpecialPart", routePart);
+    auto attributes = hostutil::XDataStrings(routePart, kxcomn::kAttributeApp);
+    if (!attributes)
+        return -1;
+    const CAttributeData rows;
+    (void)rows.SetAtAtt(&*attributes, kxcomn::kHeightId, host::Format(L"%.*g", 15, lowerHeight));
+    (void)rows.SetAtAtt(&*attributes, kxcomn::kLengthId,
+                        host::Format(L"%.*g", 15, upperHeight - lowerHeight));
+    const auto name = hostutil::FreeBlockName(prefix, 4);
+    const auto block = name ? EmptyDefinition(*name) : std::nullopt;
+    if (!block)
+        return -1;
+    const auto id = AppendCopyOfRecords(*block, position, routePart, &*attributes);
+    if (!id)
+        return -1;
+    if (newId != nullptr)
+        *newId = *id;
+    return 0;
+}
+
+int PipeComn_MakeRouteMarkPiece(host::ObjectId source, std::vector<host::Point3d> points,
+                                host::ObjectId* newId)
+{
+    tarvo::RecordPendingCall(L"PipeComn_MakeRouteMarkPiece", source);
+    if (points.size() < 2)
+        return -1;
+    host::ObjectId block;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(source);
+        if (!reference)
+            return -1;
+        block = reference->BlockRecordId();
+    }
+    const auto id = AppendCopyOfRecords(block, points.front(), source);
+    if (!id)
+        return -1;
+    if (newId != nullptr)
+        *newId = *id;
+    return 0;
+}
+
+void PipeComn_SetElbowP42(host::ObjectId id)
+{
+    tarvo::RecordPendingCall(L"PipeComn_SetElbowP42", id);
+}
+
+int KxceComn_DefinePartBlockFromRef(host::ObjectId part, const std::wstring& /*drawing*/,
+                                    const std::wstring& blockName)
+{
+    tarvo::RecordPendingCall(L"KxceComn_DefinePartBlockFromRef", part);
+    return EmptyDefinition(blockName) ? 0 : -1;
+}

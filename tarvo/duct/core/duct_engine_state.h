@@ -1,0 +1,17 @@
+// The duct route engine's one state object: the values the engine keeps between commands (the
+// reference angle of the route being drawn, ...). Main thread only; reset with the plug-in's
+// process state.
+#pragma once
+
+namespace tarvo::duct {
+
+struct DuctEngineState {
+    // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
+    // section is cut along it.
+    double baseAngleDeg = 0.0;
+};
+
+DuctEngineState& DuctEngine();
+void ResetDuctEngineState();
+
+}  // namespace tarvo::duct
