@@ -16,6 +16,7 @@
 
 #include "hostutil/xdata_core.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -24,6 +25,7 @@
 #include "host/editor/document.h"
 #include "host/ui/input_events.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +52,7 @@ inline std::string Describe(const std::vector<MakerCall>& calls)
 }
 
 class LinkedSectionTest : public TarvoTest {
-protected:
+public:
     void SetUp() override
     {
         TarvoTest::SetUp();
@@ -62,8 +64,10 @@ protected:
         plan = *host::DocumentManager::Get().New();
         ASSERT_EQ(host::DocumentManager::Get().Current(), plan);
         planBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
-        sectionBuilder =
-            std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
+        InSection([&] {
+            sectionBuilder =
+                std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
+        });
         BuildPlan();
         CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
         AppendSelectionData(BuildSelectionData(*plan));
@@ -124,11 +128,22 @@ protected:
 
     static std::wstring HandleOf(host::ObjectId id) { return id.GetHandle().ToText(); }
 
+    // A drawing other than the current one is written only under a lock: the section's content
+    // is written with the section current and locked, as the makers do.
+    void InSection(const std::function<void()>& work)
+    {
+        PartnerDocumentScope scope(*section);
+        ASSERT_TRUE(scope.IsOpen());
+        work();
+    }
+
     // A marker per object in the partner: the object's link kind and level, linked both ways.
     void DrawMarkers(const wchar_t* maker, const host::ObjectIdList& objects)
     {
         MakerCall call{maker, {}};
         PartnerDocumentScope partner;
+        // The plan objects take the link back.
+        host::DocumentLock planLock(*plan);
         for (host::ObjectId object : objects) {
             call.handles.push_back(HandleOf(object));
             if (!partner.IsOpen())

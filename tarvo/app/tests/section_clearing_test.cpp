@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         LinkedSectionTest::SetUp();
+        ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*section), host::Status::Ok);
         using A = std::vector<std::pair<std::wstring, std::wstring>>;
         host::Database& db = section->GetDatabase();
         named = {
@@ -35,7 +36,6 @@ protected:
             {"text elsewhere", Append(db, LadderText(L"0"))},
         };
         pipeGroup = sectionBuilder->Group(L"*", {Id("pipe"), Id("pump")});
-        ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*section), host::Status::Ok);
     }
     static std::unique_ptr<host::Entity> LadderLine(const wchar_t* layer)
     {

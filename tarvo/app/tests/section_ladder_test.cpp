@@ -6,6 +6,10 @@
 
 #include "kxcomn/data/part_blocks.h"
 
+#include "hostutil/annotation.h"
+
+#include "host/db/drawing_extents.h"
+
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/editor/sysvars.h"
@@ -101,8 +105,9 @@ TEST_F(SectionLadderTest, LevelsBelowZeroGetTheirOwnTexts)
     Sections().intervalMm = 1000;
     host::ObjectIdList objects{fan};
     KxceComn_DrawSectionLevels(objects, host::WindowHandle(), false);
+    // The top, -500, is not above 0: no level above 0.
     EXPECT_EQ(Texts(Ladder(section->GetDatabase())),
-              (std::vector<std::wstring>{L"FL-2000", L"FL-1000", L"FL±0", L"FL+1000"}));
+              (std::vector<std::wstring>{L"FL-2000", L"FL-1000", L"FL±0"}));
 }
 
 TEST_F(SectionLadderTest, IntervalZeroDrawsLevelZeroOnlyAtTheGlobalScale)

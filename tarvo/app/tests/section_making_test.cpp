@@ -185,15 +185,18 @@ TEST_F(SectionMakingTest, TidyingKeepsTheCopyThePlanItemLinksBackTo)
         TearDown();
         SetUp();
         host::ObjectIdList copies;
-        for (int i = 0; i < 2; ++i) {
-            copies.push_back(sectionBuilder->PartAt(L"KK-PUMP", {100.0 * i, 0, 0}, {}, 0));
-            ASSERT_EQ(hostutil::WriteXDataStrings(copies.back(), L"KX_PLANE",
-                                                  {host::ToLowerAscii(HandleOf(pump)), L"A"}),
-                      hostutil::XDataWrite::Written);
-        }
-        // A section piece of another kind is never a duplicate.
-        const host::ObjectId piece = sectionBuilder->PartAt(L"RT-P01", {0, 500, 0}, {}, 1);
-        (void)hostutil::WriteXDataStrings(piece, L"KX_PLANE", {HandleOf(pump)});
+        host::ObjectId piece;
+        InSection([&] {
+            for (int i = 0; i < 2; ++i) {
+                copies.push_back(sectionBuilder->PartAt(L"KK-PUMP", {100.0 * i, 0, 0}, {}, 0));
+                EXPECT_EQ(hostutil::WriteXDataStrings(copies.back(), L"KX_PLANE",
+                                                      {host::ToLowerAscii(HandleOf(pump)), L"A"}),
+                          hostutil::XDataWrite::Written);
+            }
+            // A section piece of another kind is never a duplicate.
+            piece = sectionBuilder->PartAt(L"RT-P01", {0, 500, 0}, {}, 1);
+            (void)hostutil::WriteXDataStrings(piece, L"KX_PLANE", {HandleOf(pump)});
+        });
         ASSERT_EQ(hostutil::WriteXDataStrings(pump, L"KX_PLANE", {HandleOf(copies[c.linkedCopy])}),
                   hostutil::XDataWrite::Written);
 
@@ -207,8 +210,11 @@ TEST_F(SectionMakingTest, TidyingKeepsTheCopyThePlanItemLinksBackTo)
 
 TEST_F(SectionMakingTest, LinkedBackAnswersOneOnlyForTheNamedObject)
 {
-    const host::ObjectId marker = sectionBuilder->PartAt(L"KK-MARK", {}, {}, 0);
-    const host::ObjectId other = sectionBuilder->PartAt(L"KK-MARK", {}, {}, 0);
+    host::ObjectId marker, other;
+    InSection([&] {
+        marker = sectionBuilder->PartAt(L"KK-MARK", {}, {}, 0);
+        other = sectionBuilder->PartAt(L"KK-MARK", {}, {}, 0);
+    });
     ASSERT_EQ(hostutil::WriteXDataStrings(pump, L"KX_PLANE", {host::ToLowerAscii(HandleOf(marker))}),
               hostutil::XDataWrite::Written);
     const host::Database& db = plan->GetDatabase();
@@ -352,13 +358,14 @@ TEST_F(SectionMakingTest, TheCommandsRunTheCommonBodiesUnlessSwitchedOff)
 
 TEST_F(SectionMakingTest, SectionRecordLookUps)
 {
-    const host::ObjectId detail = sectionBuilder->PartAt(L"KK-DETAIL", {}, {}, 0);
-    {
+    host::ObjectId detail;
+    InSection([&] {
+        detail = sectionBuilder->PartAt(L"KK-DETAIL", {}, {}, 0);
         auto reference = host::OpenForRead<host::BlockReference>(detail);
         ASSERT_TRUE(reference);
-        ASSERT_EQ(hostutil::WriteXDataStrings(reference->BlockRecordId(), L"KX_SDETAIL", {L"1"}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(reference->BlockRecordId(), L"KX_SDETAIL", {L"1"}),
                   hostutil::XDataWrite::Written);
-    }
+    });
     EXPECT_TRUE(KxceComn_IsSectionDetail(detail));
     EXPECT_FALSE(KxceComn_IsSectionDetail(pump));
     EXPECT_FALSE(KxceComn_IsSectionDetail(solid));
