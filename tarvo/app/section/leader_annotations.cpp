@@ -92,7 +92,7 @@ void Rescale(host::MText& text, host::ObjectId object, host::ObjectId leaderId, 
 {
     double height = sizes.height;
     double width = sizes.width;
-    if (const int kind = kxcomn::route::PartKind(object); kind == 1 || kind == 2 || kind == 4) {
+    if (const int kind = tarvo::RouteKindOf(object); kind == 1 || kind == 2 || kind == 4) {
         height = KxceComn_GetScaleSize(kind);
         width = tarvo::SizeTextSettingsOf(kind).widthFactor;
     }
@@ -187,7 +187,7 @@ host::ObjectId TargetPiece(const host::ObjectIdList& pieces)
     const auto record = hostutil::XDataStrings(first, kAnnoLeaderApp);
     if (!record)
         return {};
-    const auto leader = host::OpenForRead<host::Leader>(GroupLeaderOf(*record));
+    auto leader = host::OpenForRead<host::Leader>(GroupLeaderOf(*record));
     if (!leader || leader->NumVertices() < 2)
         return first;
     const host::Point3d from = leader->Vertices()[0], to = leader->Vertices()[1];
@@ -251,11 +251,11 @@ int KxceComn_LeaderAnnoWork(host::ObjectId object, host::ObjectId replacement, i
             (void)text->Erase();
             opened.Close();
             if (!annotation->leader.IsNull())
-                kxcomn::route::EraseRoutePart(annotation->leader);
+                (void)RuleComn_eraseAll(annotation->leader);
         }
     } else if (mode == kReMake && replacement != object) {
         host::StringList handed = *objects;
-        handed[k] = kxcomn::route::HandleText(replacement);
+        handed[k] = replacement.GetHandle().ToText();
         SetStrings(*text, kAnnoLeaderApp, handed);
     }
     return 0;
@@ -333,7 +333,7 @@ int UpdateLeaderAnno()
     const host::SelectionSet selected(name);
     int remade = 0;
     for (const host::ObjectId id : selected.Ids()) {
-        const int kind = kxcomn::route::PartKind(id);
+        const int kind = RouteKindOf(id);
         if (PipeComn_PgetPartsType(id) == 1 && (kind == 1 || kind == 2) &&
             KxceComn_ReMakeLeaderAnnoSelf(id) == 0)
             ++remade;

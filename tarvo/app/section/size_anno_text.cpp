@@ -90,6 +90,13 @@ std::wstring SizeWithSuffix(const std::wstring& size, const std::wstring& suffix
 
 }  // namespace
 
+int RouteKindOf(host::ObjectId id)
+{
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(id, kind);
+    return kind;
+}
+
 SizeTextSettings SizeTextSettingsOf(int routeKind)
 {
     SizeTextSettings settings;
@@ -145,7 +152,7 @@ std::wstring KxceComn_MakeSizeAnnoText(host::ObjectId id, std::wstring* bare)
 {
     if (bare != nullptr)
         bare->clear();
-    int kind = kxcomn::route::PartKind(id);
+    int kind = tarvo::RouteKindOf(id);
     // A flexible duct is sized like a pipe.
     if (kind == tarvo::kDuctKind && tarvo::Attribute(id, L"$P0K") == L"1")
         kind = tarvo::kPipeKind;
