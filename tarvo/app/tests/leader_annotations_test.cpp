@@ -15,6 +15,7 @@
 #include "host/db/entities/leader.h"
 #include "host/db/entities/mtext.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
@@ -163,6 +164,32 @@ TEST_F(LeaderAnnotationsTest, ANewDrawingScaleResizesTheAnnotation)
     EXPECT_EQ(KxceComn_ReMakeLeaderAnnoSelf(pipes[1]), 0);
     EXPECT_NEAR(host::OpenForRead<host::MText>(anno.text)->Location().y, 650, 1e-9);
     EXPECT_EQ(ContentsOf(anno.text), L"100A,80A,65A");
+}
+
+TEST_F(LeaderAnnotationsTest, ARescaledAnnotationKeepsItsRecordsThroughTheDrawingFile)
+{
+    KxComn_SetScale(100);
+    ASSERT_EQ(KxceComn_LeaderAnnoWork(pipes[1], pipes[1], 1), 0);
+    const fs::path file = Root() / "leader_annotation.dxf";
+    ASSERT_TRUE(host::dxf::Write(Db(), file));
+    auto read = host::dxf::Read(file);
+    ASSERT_TRUE(read) << host::ToUtf8(read.error().message);
+    host::Database& back = read->db;
+    const auto idOf = [&](host::ObjectId id) { return *back.IdFromHandle(id.GetHandle()); };
+    auto text = back.OpenForRead<host::MText>(idOf(anno.text));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Contents(), L"100A,65A");
+    EXPECT_NEAR(text->TextHeight(), 250, 1e-9);
+    EXPECT_EQ(hostutil::XDataStrings(*text, kAnnoLeaderApp),
+              (host::StringList{HandleOf(pipes[0]), HandleOf(pipes[2])}));
+    EXPECT_EQ(hostutil::XDataStrings(*text, kTextScaleApp)->front(), L"100.000000");
+    auto leader = back.OpenForRead<host::Leader>(idOf(anno.leader));
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->AnnotationId(), idOf(anno.text));
+    EXPECT_NEAR(leader->ArrowSize(), 400, 1e-9);
+    EXPECT_NEAR(leader->Gap(), 100, 1e-9);
+    EXPECT_EQ(hostutil::XDataStrings(*leader, kTextLeaderApp),
+              host::StringList{HandleOf(anno.text)});
 }
 
 TEST_F(LeaderAnnotationsTest, AReplacedPieceHandsItsItemToThePieceTheLeaderPointsAt)
