@@ -27,12 +27,10 @@ class LeaderAnnoExportsTest : public AddInTest {};
 TEST_F(LeaderAnnoExportsTest, AnAddInErasesReMakesAndUpdatesThroughTheExports)
 {
     UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n", "PBSIZE=OFF\n");
-    HandOver();
-    auto doc = host::DocumentManager::Get().New();
-    ASSERT_TRUE(doc);
-    host::Database& db = (*doc)->GetDatabase();
-    auto tarvo = host::LoadPlugIn(KX_TARVO_MODULE_PATH);
-    ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
+    host::ModuleHandle tarvo;
+    host::Database* drawing = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(drawing, nullptr);
+    host::Database& db = *drawing;
 
     kxcomn_test::RouteDrawingBuilder builder(db);
     const auto pipe = [&](const wchar_t* name, double y, const wchar_t* size) {
@@ -47,15 +45,12 @@ TEST_F(LeaderAnnoExportsTest, AnAddInErasesReMakesAndUpdatesThroughTheExports)
         MakeLeaderAnnotation(db, pipes, L"100A,80A,65A", {false, false, false}, scale);
     const LeaderAnnotation other = MakeLeaderAnnotation(db, {stale}, L"OLD", {false}, scale);
 
-    auto addIn = host::LoadModule(KX_LEADER_ADDIN_PATH);
-    ASSERT_TRUE(addIn) << host::ToUtf8(addIn.error().message);
-    m_addIn = *addIn;
-    auto* call = reinterpret_cast<CallLeaderExports*>(
-        host::FindExport(m_addIn, "TestAddIn_CallLeaderExports"));
+    auto* call =
+        LoadTestAddIn<CallLeaderExports>(KX_LEADER_ADDIN_PATH, "TestAddIn_CallLeaderExports");
     ASSERT_NE(call, nullptr);
     host::InputQueue::Get().Push(host::EnterKey{});  // the update: the whole drawing
     std::vector<std::wstring> missing, results;
-    call(*tarvo, pipes[1], pipes[0], replacement, &missing, &results);
+    call(tarvo, pipes[1], pipes[0], replacement, &missing, &results);
     ASSERT_TRUE(missing.empty()) << host::ToUtf8(missing.front());
     EXPECT_EQ(results, (std::vector<std::wstring>{L"KxceComn_EraseLeaderAnno 0",
                                                   L"KxceComn_ReMakeLeaderAnno 0",

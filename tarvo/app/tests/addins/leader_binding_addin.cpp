@@ -1,6 +1,6 @@
 // An add-in for the tests: it binds the main plug-in's leader-annotation exports by name, as the
 // suite's add-ins do, and calls each once.
-#include "hostutil/files.h"
+#include "bind_export.h"
 
 #include "host/base/modules.h"
 #include "host/db/ids.h"
@@ -8,18 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-template <class F>
-F* Bind(host::ModuleHandle tarvo, const wchar_t* name, std::vector<std::wstring>& missing)
-{
-    void* address = ApiComn_GetProcAdrs(tarvo, name);
-    if (address == nullptr)
-        missing.push_back(name);
-    return reinterpret_cast<F*>(address);
-}
-
-}  // namespace
+using tarvo_test_addin::BindExport;
 
 // Binds the three exports (names that did not bind go to missing) and, when all are there, erases
 // the item of erased, re-makes the item of remade from replacement, then runs the update, one
@@ -29,10 +18,10 @@ extern "C" [[gnu::visibility("default")]] void TestAddIn_CallLeaderExports(
     host::ObjectId replacement, std::vector<std::wstring>* missing,
     std::vector<std::wstring>* results)
 {
-    auto* erase = Bind<int(host::ObjectId)>(tarvo, L"KxceComn_EraseLeaderAnno", *missing);
+    auto* erase = BindExport<int(host::ObjectId)>(tarvo, L"KxceComn_EraseLeaderAnno", *missing);
     auto* reMake =
-        Bind<int(host::ObjectId, host::ObjectId)>(tarvo, L"KxceComn_ReMakeLeaderAnno", *missing);
-    auto* update = Bind<void()>(tarvo, L"KxceComn_UpdateLeaderAnno", *missing);
+        BindExport<int(host::ObjectId, host::ObjectId)>(tarvo, L"KxceComn_ReMakeLeaderAnno", *missing);
+    auto* update = BindExport<void()>(tarvo, L"KxceComn_UpdateLeaderAnno", *missing);
     if (!missing->empty())
         return;
     results->push_back(L"KxceComn_EraseLeaderAnno " + std::to_wstring(erase(erased)));
