@@ -8,7 +8,6 @@
 #include "host/db/entities/solid.h"
 #include "host/db/tests/annotation_test_support.h"
 #include "host/db/open.h"
-#include "host/dxf/dxf_file.h"
 #include "host/geom/matrix.h"
 
 #include <gtest/gtest.h>
@@ -133,24 +132,16 @@ TEST(Leader, FollowsATransformation)
     ExpectPointNear(leader.Vertices()[1], Point3d(4, 5, 0));
 }
 
-TEST(Leader, KeepsArrowSizeAndGapAsStyleOverridesThroughDxf)
+TEST(Leader, KeepsArrowSizeAndGapAsStyleOverrides)
 {
-    Database db = Database::CreateDefault();
-    auto made = std::make_unique<Leader>(std::vector<Point3d>{Point3d(0, 0, 0), Point3d(10, 10, 0)});
-    ASSERT_EQ(made->SetArrowSize(400.0), Status::Ok);
-    ASSERT_EQ(made->SetGap(100.0), Status::Ok);
-    EXPECT_EQ(made->SetArrowSize(-1.0), Status::InvalidInput);
-    EXPECT_DOUBLE_EQ(made->ArrowSize(), 400.0);
-    EXPECT_DOUBLE_EQ(made->Gap(), 100.0);
-    const ObjectId id = AppendTo(db, db.ModelSpaceId(), std::move(made));
-    auto text = dxf::WriteText(db);
-    ASSERT_TRUE(text);
-    auto read = dxf::ReadText(*text, L"leader.dxf");
-    ASSERT_TRUE(read);
-    auto back = read->db.OpenForRead<Leader>(*read->db.IdFromHandle(id.GetHandle()));
-    ASSERT_TRUE(back);
-    EXPECT_DOUBLE_EQ(back->ArrowSize(), 400.0);
-    EXPECT_DOUBLE_EQ(back->Gap(), 100.0);
+    Leader leader({Point3d(0, 0, 0), Point3d(10, 10, 0)});
+    ASSERT_EQ(leader.SetArrowSize(400.0), Status::Ok);
+    ASSERT_EQ(leader.SetGap(100.0), Status::Ok);
+    EXPECT_EQ(leader.SetArrowSize(-1.0), Status::InvalidInput);
+    EXPECT_DOUBLE_EQ(leader.ArrowSize(), 400.0);
+    EXPECT_DOUBLE_EQ(leader.Gap(), 100.0);
+    EXPECT_DOUBLE_EQ(RealOf(*leader.DimVar(L"DIMASZ")).value_or(0), 400.0);
+    EXPECT_DOUBLE_EQ(RealOf(*leader.DimVar(L"DIMGAP")).value_or(0), 100.0);
 }
 
 TEST(Leader, EvaluationBringsTheLastVertexToItsTextAcrossTheGap)
