@@ -19,10 +19,9 @@
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/part_block_repairs.h"
-#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/regroup_copies.h"
 #include "tarvo/app/route_watch.h"
+#include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
@@ -478,8 +477,7 @@ void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbO
                                          false) != 0 ||
         element.empty())
         return;
-    if (object.IsXDataModified() && KxAttributeOf(object, L"SSIZ").has_value())
-        tarvo::RecordPendingCall(L"KxceComn_RefreshSizeLeader", object.Id());
+    KxceComn_OnAnnotatedModified(object);
     if (tarvo::MirrorWatch() && IsMirroredOrTurned(*reference, element.front()))
         CKXEditorReactor::AppendOnce(editor->mirroredParts, object.Id());
 }
@@ -509,7 +507,7 @@ void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::Db
     if (!erased)
         return;
     if (host::Cast<host::Entity>(&object) != nullptr)
-        (void)tarvo::EraseTextLeaders(object);
+        KxceComn_EraseLeaderParts(object);
     if (command == L"ERASE")
         NoteErased(object);
 }

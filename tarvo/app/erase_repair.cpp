@@ -513,7 +513,7 @@ void RepairAfterErase(CKXEditorReactor& editor)
     auto& groups = ModifiedPieceGroups();
     for (const auto& group : groups)
         for (const host::ObjectId id : group->ids)
-            KxceComn_EraseLeaderAnno(id);
+            (void)KxceComn_LeaderAnnoWork(id, id, 1);
     for (const auto& group : groups)
         RefreshNeighbours(*group);
     for (const auto& group : groups)

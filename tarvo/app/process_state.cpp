@@ -15,6 +15,7 @@
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/section/section_state.h"
+#include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/setup/addin_loading.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -59,6 +60,7 @@ void ResetProcessState()
     ResetSectionMaking();
     ResetSectionState();
     ResetSectionMakers();
+    ResetSizeTextHeights();
     ResetHideState();
     ResetPlugInLists();
     ResetRackBendStyle();

@@ -1,4 +1,4 @@
-// Route groups of copied parts, leader lines of erased texts, and the route-piece merge.
+// Route groups of copied parts and the route-piece merge.
 #include "tarvo/app/regroup_copies.h"
 
 #include "hostutil/xdata.h"
@@ -8,7 +8,6 @@
 #include "tarvo/app/resources.h"
 
 #include "host/db/database.h"
-#include "host/db/entities/mtext.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
@@ -61,34 +60,6 @@ int RegroupCopies(const host::ObjectIdList& parts)
     }
     (void)meter.Restore();
     return groups;
-}
-
-int EraseTextLeaders(const host::DbObject& text)
-{
-    // Only multi-line texts carry leader links; a leader itself is another class.
-    if (host::Cast<host::MText>(&text) == nullptr)
-        return 0;
-    host::Database* db = text.GetDatabase();
-    if (db == nullptr)
-        return 0;
-    int erased = 0;
-    for (const wchar_t* app : {L"KX_MARK_LEADER", L"KX_TEXT_LEADER", L"KX_ANNO_LEADER"}) {
-        host::StringList handles;
-        if (ApiComn_extractAttributesArray(&text, app, &handles) != 0)
-            continue;
-        for (const std::wstring& handleText : handles) {
-            const auto handle = host::Handle::FromText(handleText);
-            if (!handle)
-                continue;
-            const auto id = db->IdFromHandle(*handle);
-            if (!id || *id == text.Id())
-                continue;
-            if (auto leader = host::OpenForWrite<host::Entity>(*id))
-                if (!leader->IsErased() && leader->Erase() == host::Status::Ok)
-                    ++erased;
-        }
-    }
-    return erased;
 }
 
 }  // namespace tarvo

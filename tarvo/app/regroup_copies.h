@@ -1,7 +1,6 @@
 // Route groups for copied parts: copies of route parts leave the host's copy commands outside
 // any route group, so the parts that touch each other are gathered into new groups. Also the
-// erasure of an annotation text's leader lines, and the merge of two route pieces. Main thread
-// only.
+// merge of two route pieces. Main thread only.
 #pragma once
 
 #include "host/db/fwd.h"
@@ -14,10 +13,6 @@ namespace tarvo {
 // progress label meanwhile; an Esc from the user (host::UserBreak) prints the break message and
 // stops, keeping the groups made so far. Returns the number of groups made, -1 after a break.
 int RegroupCopies(const host::ObjectIdList& parts);
-
-// For a multi-line text that is not a leader: erases the objects whose handles its
-// KX_MARK_LEADER, KX_TEXT_LEADER and KX_ANNO_LEADER data name. How many were erased.
-int EraseTextLeaders(const host::DbObject& text);
 
 }  // namespace tarvo
 

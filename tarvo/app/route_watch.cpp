@@ -182,13 +182,7 @@ void KxceComn_S390Callback(int event, const host::DbObject* object, int, host::O
     text = stored == *value ? std::wstring() : *value;
 }
 
-void KxceComn_ReMakeGroupLeaderAnno(host::ObjectId oldPiece, host::ObjectIdList newPieces)
-{
-    tarvo::AnnotationCalls().push_back(
-        {L"KxceComn_ReMakeGroupLeaderAnno", oldPiece, std::move(newPieces)});
-}
-
 void PipeComn_CallAutoAnnotation(host::ObjectId part)
 {
-    tarvo::AnnotationCalls().push_back({L"PipeComn_CallAutoAnnotation", part, {}});
+    tarvo::AnnotationCalls().push_back({L"PipeComn_CallAutoAnnotation", part});
 }

@@ -1,7 +1,7 @@
 // Shared routines the reactors run on route pieces: the height of a neighbouring piece where it
 // meets a piece, the derived attributes S225 and S390 worked out from the piece's route-group
-// roots, the S390 watch callback, and the annotation calls made when pieces are replaced (logged
-// until the annotation engine is part of the plug-in). Main thread only.
+// roots, the S390 watch callback, and the automatic annotation of replacing pieces (logged until
+// the annotation engine is part of the plug-in). Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -21,8 +21,6 @@ double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbou
 // the slot when it differs from the stored one; pending work writes the noted value and clears it.
 void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, host::ObjectId id,
                            std::wstring& text);
-// Re-makes the leader annotation of the old piece for the pieces that replace it (logged).
-void KxceComn_ReMakeGroupLeaderAnno(host::ObjectId oldPiece, host::ObjectIdList newPieces);
 // The automatic annotation of the part's route kind (logged).
 void PipeComn_CallAutoAnnotation(host::ObjectId part);
 
@@ -30,9 +28,8 @@ namespace tarvo {
 
 // One logged annotation call.
 struct AnnotationCall {
-    std::wstring routine;  // "PipeComn_CallAutoAnnotation" or "KxceComn_ReMakeGroupLeaderAnno"
+    std::wstring routine;  // "PipeComn_CallAutoAnnotation"
     host::ObjectId piece;
-    host::ObjectIdList newPieces;  // the re-make's new pieces; empty for the automatic one
 };
 // The calls in the order made; tests clear it.
 std::vector<AnnotationCall>& AnnotationCalls();

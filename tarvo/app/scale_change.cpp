@@ -427,7 +427,7 @@ void ScaleChangeCommand()
             else
                 parts.push_back(id);
             if (ConnectedGroupPieces(id).empty())
-                KxceComn_ReMakeLeaderAnno(id);
+                (void)KxceComn_ReMakeLeaderAnnoSelf(id);
             int routeKind = 0, second = 0;
             if (KxceComn_GetRouteKind(id, routeKind, second) == 0 && routeKind == 3)
                 wiring.push_back(id);

@@ -9,6 +9,8 @@
 #include "host/db/entities/dim_var_overrides.h"
 #include "host/db/entities/entity_geometry.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
+#include "host/db/open.h"
 #include "host/db/entities/record_names.h"
 
 namespace host {
@@ -135,6 +137,51 @@ Status Leader::SetDimVar(std::wstring_view name, const Value& value)
 Status Leader::RemoveDimVar(std::wstring_view name)
 {
     return dimvars::Remove(*this, name);
+}
+
+double Leader::ArrowSize() const
+{
+    return RealOf(DimVar(L"DIMASZ").value_or(Value())).value_or(0.0);
+}
+
+Status Leader::SetArrowSize(double size)
+{
+    if (size < 0)
+        return Status::InvalidInput;
+    return SetDimVar(L"DIMASZ", size);
+}
+
+double Leader::Gap() const
+{
+    return RealOf(DimVar(L"DIMGAP").value_or(Value())).value_or(0.0);
+}
+
+Status Leader::SetGap(double gap)
+{
+    return SetDimVar(L"DIMGAP", gap);
+}
+
+Status Leader::Evaluate()
+{
+    if (m_annotationId.IsNull() || m_vertices.empty())
+        return Status::Ok;
+    Point3d end;
+    {
+        auto text = OpenForRead<MText>(m_annotationId);
+        if (!text) {
+            if (text.status() == Status::WrongKind)
+                return Status::Ok;  // blocks and tolerances keep the leader as drawn
+            return text.status();
+        }
+        const int column = (static_cast<int>(text->Attachment()) - 1) % 3;  // 0 left, 2 right
+        const double gap = Gap() * RealOf(DimVar(L"DIMSCALE").value_or(Value())).value_or(1.0);
+        const double side = column == 2 ? gap : -gap;
+        end = text->Location() + text->Direction() * side;
+    }
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_vertices.back() = end;
+    return Status::Ok;
 }
 
 Result<Extents3d> Leader::GeomExtents() const

@@ -52,6 +52,19 @@ public:
     std::optional<Value> DimVar(std::wstring_view name) const;
     Status SetDimVar(std::wstring_view name, const Value& value);
     Status RemoveDimVar(std::wstring_view name);
+    // DIMASZ and DIMGAP as set on this leader or by its style, in drawing units; a negative arrow
+    // size is InvalidInput.
+    double ArrowSize() const;
+    Status SetArrowSize(double size);
+    double Gap() const;
+    Status SetGap(double gap);
+
+    // Re-evaluates the leader against its annotation: when that is a multi-line text, the last
+    // vertex moves to the text's attachment side, the gap (DIMGAP x DIMSCALE) away from its
+    // location along the text's direction (before it for left and centre columns, after it for
+    // right ones). Ok without an annotation or with one of another kind; the open failure
+    // (WasErased, NullId ...) when the text does not open, the leader left as it was.
+    Status Evaluate();
 
     // The box of the vertices; NullExtents without any.
     Result<Extents3d> GeomExtents() const override;

@@ -7,6 +7,7 @@
 #include "host/db/entities/mtext.h"
 #include "host/db/entities/solid.h"
 #include "host/db/tests/annotation_test_support.h"
+#include "host/db/open.h"
 #include "host/geom/matrix.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,85 @@ TEST(Leader, FollowsATransformation)
               Status::Ok);
     ExpectPointNear(leader.Vertices()[0], Point3d(2, 5, 0));
     ExpectPointNear(leader.Vertices()[1], Point3d(4, 5, 0));
+}
+
+TEST(Leader, KeepsArrowSizeAndGapAsStyleOverrides)
+{
+    Leader leader({Point3d(0, 0, 0), Point3d(10, 10, 0)});
+    ASSERT_EQ(leader.SetArrowSize(400.0), Status::Ok);
+    ASSERT_EQ(leader.SetGap(100.0), Status::Ok);
+    EXPECT_EQ(leader.SetArrowSize(-1.0), Status::InvalidInput);
+    EXPECT_DOUBLE_EQ(leader.ArrowSize(), 400.0);
+    EXPECT_DOUBLE_EQ(leader.Gap(), 100.0);
+    EXPECT_DOUBLE_EQ(RealOf(*leader.DimVar(L"DIMASZ")).value_or(0), 400.0);
+    EXPECT_DOUBLE_EQ(RealOf(*leader.DimVar(L"DIMGAP")).value_or(0), 100.0);
+}
+
+TEST(Leader, EvaluationBringsTheLastVertexToItsTextAcrossTheGap)
+{
+    struct Case {
+        const char* name;
+        MTextAttachment attachment;
+        double directionDeg;
+        Point3d expectedEnd;
+    };
+    // Text at (100, 50); gap 2 x DIMSCALE 5 = 10.
+    const Case cases[] = {
+        {"left column: before the text", MTextAttachment::MiddleLeft, 0, {90, 50, 0}},
+        {"right column: after the text", MTextAttachment::BottomRight, 0, {110, 50, 0}},
+        {"turned text: along its direction", MTextAttachment::TopLeft, 90, {100, 40, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database db = Database::CreateDefault();
+        auto text = std::make_unique<MText>(Point3d(100, 50, 0), L"100A", 2.5);
+        ASSERT_EQ(text->SetAttachment(c.attachment), Status::Ok);
+        ASSERT_EQ(text->SetRotationRad(c.directionDeg * 3.14159265358979323846 / 180.0),
+                  Status::Ok);
+        const ObjectId textId = AppendTo(db, db.ModelSpaceId(), std::move(text));
+        auto made = std::make_unique<Leader>(
+            std::vector<Point3d>{Point3d(0, 0, 0), Point3d(40, 40, 0), Point3d(60, 40, 0)});
+        ASSERT_EQ(made->AttachAnnotation(textId), Status::Ok);
+        ASSERT_EQ(made->SetGap(2.0), Status::Ok);
+        ASSERT_EQ(made->SetDimVar(L"DIMSCALE", 5.0), Status::Ok);
+        const ObjectId leaderId = AppendTo(db, db.ModelSpaceId(), std::move(made));
+        auto leader = OpenForWrite<Leader>(leaderId);
+        ASSERT_TRUE(leader);
+        ASSERT_EQ(leader->Evaluate(), Status::Ok);
+        ASSERT_EQ(leader->NumVertices(), 3);
+        ExpectPointNear(leader->Vertices()[0], Point3d(0, 0, 0));
+        ExpectPointNear(leader->Vertices()[2], c.expectedEnd);
+    }
+}
+
+TEST(Leader, EvaluationWithoutAReadableTextLeavesTheVertices)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId lineId =
+        AppendTo(db, db.ModelSpaceId(), std::make_unique<Line>(Point3d(), Point3d(1, 0, 0)));
+    const ObjectId textId =
+        AppendTo(db, db.ModelSpaceId(), std::make_unique<MText>(Point3d(9, 9, 0), L"X", 2.5));
+    struct Case {
+        const char* name;
+        ObjectId annotation;
+        bool erase;
+        Status expected;
+    };
+    const Case cases[] = {
+        {"no annotation", ObjectId(), false, Status::Ok},
+        {"an annotation of another kind", lineId, false, Status::Ok},
+        {"an erased text", textId, true, Status::WasErased},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.erase)
+            ASSERT_EQ(OpenForWrite<MText>(c.annotation)->Erase(), Status::Ok);
+        Leader leader({Point3d(0, 0, 0), Point3d(5, 5, 0)});
+        if (!c.annotation.IsNull())
+            ASSERT_EQ(leader.AttachAnnotation(c.annotation), Status::Ok);
+        EXPECT_EQ(leader.Evaluate(), c.expected);
+        ExpectPointNear(leader.Vertices()[1], Point3d(5, 5, 0));
+    }
 }
 
 }  // namespace

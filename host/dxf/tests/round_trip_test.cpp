@@ -9,7 +9,9 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/leader.h"
 #include "host/db/entities/mleader.h"
+#include "host/db/entities/mtext.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
@@ -304,6 +306,34 @@ TEST(DxfRoundTrip, KeepsLightWeightPolylinesAndMultileaders)
         ASSERT_EQ(copy->Class().Name(), original->Class().Name());
         ExpectSameFields(*original, *copy);
     }
+}
+
+TEST(DxfRoundTrip, KeepsALeaderWithItsTextAndStyleOverrides)
+{
+    Database db = Database::CreateDefault();
+    auto text = std::make_unique<MText>(Point3d(100, 50, 0), L"100A,65A", 250);
+    ASSERT_EQ(text->SetWidth(0.8), Status::Ok);
+    ASSERT_EQ(text->SetRotationRad(0.5), Status::Ok);
+    const ObjectId textId = Append(db, db.ModelSpaceId(), std::move(text));
+    auto leader = std::make_unique<Leader>(
+        std::vector<Point3d>{Point3d(0, 0, 0), Point3d(40, 40, 0), Point3d(90, 50, 0)});
+    ASSERT_EQ(leader->AttachAnnotation(textId), Status::Ok);
+    ASSERT_EQ(leader->SetArrowSize(400.0), Status::Ok);
+    ASSERT_EQ(leader->SetGap(100.0), Status::Ok);
+    const ObjectId leaderId = Append(db, db.ModelSpaceId(), std::move(leader));
+    auto read = WriteAndReadBack(db, "leader_and_text.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    for (ObjectId id : {textId, leaderId}) {
+        auto original = db.OpenForRead<Entity>(id);
+        SCOPED_TRACE(ToUtf8(std::wstring(original->Class().Name())));
+        auto copy = read->db.OpenForRead<Entity>(*read->db.IdFromHandle(original->GetHandle()));
+        ASSERT_TRUE(copy);
+        ExpectSameFields(*original, *copy);
+    }
+    auto copy = read->db.OpenForRead<Leader>(*read->db.IdFromHandle(leaderId.GetHandle()));
+    EXPECT_DOUBLE_EQ(copy->ArrowSize(), 400.0);
+    EXPECT_DOUBLE_EQ(copy->Gap(), 100.0);
+    EXPECT_EQ(copy->AnnotationId(), *read->db.IdFromHandle(textId.GetHandle()));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "tarvo/app/erase_repair.h"
 
 #include "host_command_fixture.h"
+#include "kxcomn/data/part_blocks.h"
+#include "leader_anno_fixture.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -114,10 +116,14 @@ TEST_F(EraseRepairTest, ErasingAStraightPieceOnlyJoinsNothingButRefreshesAndDrop
     const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0});
     const host::ObjectId b = Pipe({100, 0, 0}, {200, 0, 0});
     const host::ObjectId inside = Fitting(L"RBV-1", {{20, 0, 0}, {30, 0, 0}});
+    const LeaderAnnotation note =
+        MakeLeaderAnnotation(Db(), {a, b}, L"P1,P2", {false, false}, KxComn_GetGlobalScale());
     Erase(a);
     EXPECT_FALSE(IsErased(b));
     EXPECT_TRUE(PendingCallIds(L"PipeComn_JoinPieces").empty());
-    EXPECT_EQ(PendingCallIds(L"KxceComn_EraseLeaderAnno"), host::ObjectIdList{a});
+    // The erased piece's item leaves the leader note.
+    EXPECT_EQ(ContentsOf(note.text), L"P2");
+    EXPECT_EQ(StringsOf(note.text, kAnnoLeaderApp), host::StringList{HandleOf(b)});
     const host::ObjectIdList refreshed = PendingCallIds(L"RefreshPartAfterEdit");
     EXPECT_NE(std::find(refreshed.begin(), refreshed.end(), inside), refreshed.end());
 }

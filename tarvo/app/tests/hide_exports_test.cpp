@@ -76,12 +76,10 @@ protected:
 TEST_F(HideExportsTest, AnAddInCutsAndRestoresAPartThroughTheExports)
 {
     UseSettingsText("ﾒﾆｭｰ=C:\\kx\\Menu\n隠線幅=50,100\n", "PBSIZE=OFF\n");
-    HandOver();
-    auto doc = host::DocumentManager::Get().New();
-    ASSERT_TRUE(doc);
-    host::Database& db = (*doc)->GetDatabase();
-    auto tarvo = host::LoadPlugIn(KX_TARVO_MODULE_PATH);
-    ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
+    host::ModuleHandle tarvo;
+    host::Database* drawing = NewDrawingWithPlugIn(tarvo);
+    ASSERT_NE(drawing, nullptr);
+    host::Database& db = *drawing;
     for (const wchar_t* layer : {L"PIPE", L"_KX_CONNECT"})
         ASSERT_TRUE(host::FindOrAddLayer(db, layer));
     const host::ObjectId lower = Piece(db, {0, 0, 0}, {1000, 0, 0});
@@ -89,14 +87,10 @@ TEST_F(HideExportsTest, AnAddInCutsAndRestoresAPartThroughTheExports)
     const std::vector<std::wstring> uncut = LinesOf(lower);
     ASSERT_EQ(uncut, std::vector<std::wstring>{L"PIPE 0-1000"});
 
-    auto addIn = host::LoadModule(KX_HIDE_ADDIN_PATH);
-    ASSERT_TRUE(addIn) << host::ToUtf8(addIn.error().message);
-    m_addIn = *addIn;
-    auto* call =
-        reinterpret_cast<CallHideExports*>(host::FindExport(m_addIn, "TestAddIn_CallHideExports"));
+    auto* call = LoadTestAddIn<CallHideExports>(KX_HIDE_ADDIN_PATH, "TestAddIn_CallHideExports");
     ASSERT_NE(call, nullptr);
     std::vector<std::wstring> missing, results;
-    call(*tarvo, lower, cover, &missing, &results);
+    call(tarvo, lower, cover, &missing, &results);
     EXPECT_TRUE(missing.empty()) << host::ToUtf8(missing.front());
     EXPECT_EQ(results, (std::vector<std::wstring>{
                            L"KXAddinHideState 0",

@@ -1,14 +1,10 @@
 // Route groups for copied parts: touching parts share a new group, parts apart get groups of their
-// own, and an Esc from the user stops the walk with the break message. Leader lines of an erased
-// text go with it.
+// own, and an Esc from the user stops the walk with the break message.
 #include "tarvo/app/regroup_copies.h"
 
-#include "hostutil/xdata.h"
 #include "route_drawing_fixture.h"
 
 #include "host/db/block_record.h"
-#include "host/db/entities/line.h"
-#include "host/db/entities/mtext.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/ui/input_queue.h"
@@ -61,31 +57,6 @@ TEST_F(RegroupCopiesTest, EscStopsTheWalkWithTheBreakMessage)
     EXPECT_TRUE(GroupsOf(b).empty());
     EXPECT_NE(host::Transcript::Get().Text().find(L"中断されました."), std::wstring::npos);
     EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "only the Esc was taken";
-}
-
-TEST_F(RegroupCopiesTest, ErasedTextTakesItsLeaderLinesAlong)
-{
-    host::ObjectIdList leaders;
-    host::ObjectId text;
-    {
-        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
-        for (int i = 0; i < 3; ++i)
-            leaders.push_back(*space->AppendEntity(
-                std::make_unique<host::Line>(Point3d{0, i * 10.0, 0}, Point3d{50, i * 10.0, 0})));
-        text = *space->AppendEntity(std::make_unique<host::MText>());
-    }
-    const host::StringList mark{leaders[0].GetHandle().ToText()};
-    const host::StringList note{leaders[1].GetHandle().ToText(), L"FFFFF"};
-    ASSERT_EQ(ApiComn_appendAttributesArray(text, L"KX_MARK_LEADER", &mark, false), 0);
-    ASSERT_EQ(ApiComn_appendAttributesArray(text, L"KX_TEXT_LEADER", &note, false), 0);
-    auto opened = host::OpenForRead<host::MText>(text);
-    EXPECT_EQ(EraseTextLeaders(*opened), 2);
-    opened.Close();
-    EXPECT_FALSE(host::OpenForRead<host::Line>(leaders[0]));
-    EXPECT_FALSE(host::OpenForRead<host::Line>(leaders[1]));
-    EXPECT_TRUE(host::OpenForRead<host::Line>(leaders[2])) << "not named by the text";
-    auto line = host::OpenForRead<host::Line>(leaders[2]);
-    EXPECT_EQ(EraseTextLeaders(*line), 0) << "a line carries no leaders";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The block-replace reactor: annotation calls for the replacing pieces, S225 and S390 worked out
-// from their route-group roots, and the S390 watch carried over.
+// The block-replace reactor: the automatic annotation of the replacing pieces and the leader
+// annotation handed to the one its leader points at, S225 and S390 worked out from their
+// route-group roots, and the S390 watch carried over.
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/reactors.h"
@@ -11,6 +12,8 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
+#include "leader_anno_fixture.h"
+#include "kxcomn/data/part_blocks.h"
 
 #include "host/db/database.h"
 
@@ -71,12 +74,15 @@ protected:
 
 TEST_F(ReplaceReactorTest, APieceKeptAsItIsOnlyReannotates)
 {
+    // Q has no S120: its size text is the pipe suffix alone.
+    const LeaderAnnotation anno = MakeLeaderAnnotation(builder.Db(), {q}, L"OLD", {false},
+                                                       KxComn_GetGlobalScale(), {150, 0, 0});
     reactor.terminated(q, {q});
-    ASSERT_EQ(AnnotationCalls().size(), 2u);
+    ASSERT_EQ(AnnotationCalls().size(), 1u);
     EXPECT_EQ(AnnotationCalls()[0].routine, L"PipeComn_CallAutoAnnotation");
     EXPECT_EQ(AnnotationCalls()[0].piece, q);
-    EXPECT_EQ(AnnotationCalls()[1].routine, L"KxceComn_ReMakeGroupLeaderAnno");
-    EXPECT_EQ(AnnotationCalls()[1].newPieces, host::ObjectIdList{q});
+    EXPECT_EQ(ContentsOf(anno.text), L"A");
+    EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(q)});
     EXPECT_EQ(Value(q, L"S225"), L"0");
     EXPECT_EQ(Value(q, L"S390"), L"0");
     EXPECT_EQ(FindObjectReactor(q), -1);
@@ -84,11 +90,19 @@ TEST_F(ReplaceReactorTest, APieceKeptAsItIsOnlyReannotates)
 
 TEST_F(ReplaceReactorTest, RootsGiveTheSumsAndWithoutRootsNonZeroValuesBecomeDashes)
 {
+    // P's annotation, its record copied to the new pieces as the route engines do; its leader
+    // points at Q.
+    const LeaderAnnotation anno = MakeLeaderAnnotation(builder.Db(), {p}, L"OLD", {false},
+                                                       KxComn_GetGlobalScale(), {150, 0, 0});
+    for (const host::ObjectId piece : {q, z})
+        WriteStrings(piece, kAnnoLeaderApp, StringsOf(p, kAnnoLeaderApp));
     reactor.terminated(p, {q, z});
-    // Annotation of each new piece, then the re-make for all of them.
-    ASSERT_EQ(AnnotationCalls().size(), 3u);
+    // Annotation of each new piece; the leader annotation goes to Q, and Z loses the record.
+    ASSERT_EQ(AnnotationCalls().size(), 2u);
     EXPECT_EQ(AnnotationCalls()[1].piece, z);
-    EXPECT_EQ(AnnotationCalls()[2].newPieces, (host::ObjectIdList{q, z}));
+    EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(q)});
+    EXPECT_EQ(ContentsOf(anno.text), L"A");
+    EXPECT_FALSE(hostutil::XDataStrings(z, kAnnoLeaderApp));
 
     // Written with 15 significant digits (six would give 0.323457, seventeen a tail of
     // binary noise); |1500 - 1000| + |1500 - 1200|.
@@ -169,17 +183,22 @@ protected:
 
 TEST_F(RouteReplacementReactorTest, AValveSplittingThePipeGivesEachHalfItsOwnSumsAndWatch)
 {
+    // The pipe's leader points at its first stretch, which the valve leaves to the first half.
+    const LeaderAnnotation anno = MakeLeaderAnnotation(builder.Db(), {line}, L"OLD", {false},
+                                                       KxComn_GetGlobalScale(), {120, 0, 0});
     const host::ObjectId valve = Valve({150, 0, 0});
     host::ObjectIdList made;
     ASSERT_EQ(RuleComn_rootReplace(&Maker, line, valve, made, nullptr, 1, true, false, false), 0);
     ASSERT_EQ(made.size(), 2u);
 
-    // Each half is annotated, then the old pipe's leader is re-made for both.
-    ASSERT_EQ(AnnotationCalls().size(), 3u);
+    // Each half is annotated; the old pipe's leader annotation goes to the first half, whose
+    // record stays, and the second half loses the copy it took over.
+    ASSERT_EQ(AnnotationCalls().size(), 2u);
     EXPECT_EQ(AnnotationCalls()[0].piece, made[0]);
     EXPECT_EQ(AnnotationCalls()[1].piece, made[1]);
-    EXPECT_EQ(AnnotationCalls()[2].piece, line);
-    EXPECT_EQ(AnnotationCalls()[2].newPieces, made);
+    EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(made[0])});
+    EXPECT_TRUE(hostutil::XDataStrings(made[0], kAnnoLeaderApp));
+    EXPECT_FALSE(hostutil::XDataStrings(made[1], kAnnoLeaderApp));
 
     // The half at the pipe's start meets A, the other C: the valve is no root.
     struct Expected {
@@ -207,12 +226,16 @@ TEST_F(RouteReplacementReactorTest, APipeLeftAsItIsIsOnlyReannotated)
     spec.at = {150, 0, 0};
     spec.linkKind = 1;
     const host::ObjectId cover = builder.Place(spec);
+    const LeaderAnnotation anno = MakeLeaderAnnotation(builder.Db(), {line}, L"OLD", {false},
+                                                       KxComn_GetGlobalScale(), {120, 0, 0});
     host::ObjectIdList made;
     EXPECT_EQ(RuleComn_rootReplace(&Maker, line, cover, made, nullptr, 1, true, false, false), -1);
     ASSERT_EQ(made, host::ObjectIdList{line});
-    ASSERT_EQ(AnnotationCalls().size(), 2u);
+    ASSERT_EQ(AnnotationCalls().size(), 1u);
     EXPECT_EQ(AnnotationCalls()[0].routine, L"PipeComn_CallAutoAnnotation");
-    EXPECT_EQ(AnnotationCalls()[1].routine, L"KxceComn_ReMakeGroupLeaderAnno");
+    // Its leader annotation is re-made on itself (no S120: the suffix alone).
+    EXPECT_EQ(ContentsOf(anno.text), L"A");
+    EXPECT_EQ(StringsOf(anno.text, kAnnoLeaderApp), host::StringList{HandleOf(line)});
     // Its values and its single watch entry are as they were.
     EXPECT_EQ(Value(line, L"S225"), L"9");
     EXPECT_EQ(Value(line, L"S390"), L"9");

@@ -6,6 +6,7 @@
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/part_blocks.h"
+#include "leader_anno_fixture.h"
 #include "scale_drawing_fixture.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/pending_calls.h"
@@ -319,6 +320,10 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenPlan();
+        // Leader annotations sized for the plan's former scale, one per piece.
+        std::map<std::wstring, host::ObjectId> notes;
+        for (const wchar_t* name : {L"RT-W01", L"RTM-001", L"RTM-002", L"RT-003"})
+            notes[name] = MakeLeaderAnnotation(*m_db, {Part(name)}, L"N", {false}, 100).text;
         Settings().leaveAccessoriesScale = c.leaveAccessories;
         ClearPendingCalls();
         pipe::ClearRouteBuilderCalls();
@@ -338,9 +343,15 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
                   (host::StringList{L"部品配置:0", L"単線倍率:1.250000"}));
         EXPECT_EQ(hostutil::XDataStrings(Part(L"RT-D02"), L"KX_DUCTPARA"),
                   (host::StringList{L"部品配置:0", L"単線倍率:0.625000"}));
-        // Pieces touching no piece of a group of their own get their leader notes made again.
-        EXPECT_EQ(PendingCallIds(L"KxceComn_ReMakeLeaderAnno"),
-                  (host::ObjectIdList{Part(L"RT-W01"), Part(L"RTM-001"), Part(L"RTM-002")}));
+        // Pieces touching no piece of a group of their own get their leader notes made again,
+        // sized for the new scale; a piece of a group keeps its note as it was.
+        for (const auto& [name, text] : notes) {
+            SCOPED_TRACE(host::ToUtf8(name));
+            const bool remade = name != L"RT-003";
+            EXPECT_EQ(StringsOf(text, kTextScaleApp).front(),
+                      remade ? L"50.000000" : L"100.000000");
+            EXPECT_NE(ContentsOf(text) == L"N", remade);
+        }
         // Route marks are rebuilt along their ends by their route kind; a pipe run whose root
         // carries SM01 keeps its marks.
         struct Rebuild {

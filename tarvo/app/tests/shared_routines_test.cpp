@@ -291,11 +291,10 @@ TEST_F(SharedRoutinesTest, HiddenLineRoutinesLeaveAnUncutPieceAlone)
     EXPECT_EQ(KxceComn_UndoHide(piece), 1) << "nothing to restore";
     EXPECT_FALSE(KxceComn_BreakByLine(piece, {20, 5, 0}, {20, -5, 0}, {}, {}, 0, 0))
         << "a cutting line beyond the piece's end meets no gap";
-    KxceComn_ReMakeLeaderAnno(piece);
+    EXPECT_EQ(KxceComn_ReMakeLeaderAnnoSelf(piece), -1) << "the piece has no leader annotation";
     EXPECT_EQ(layers(piece), before);
     EXPECT_TRUE(PendingCallIds(L"KxceComn_UndoHide").empty());
     EXPECT_TRUE(PendingCallIds(L"KxceComn_BreakByLine").empty());
-    EXPECT_EQ(PendingCallIds(L"KxceComn_ReMakeLeaderAnno"), host::ObjectIdList{piece});
 }
 
 }  // namespace

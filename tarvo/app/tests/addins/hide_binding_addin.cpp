@@ -1,6 +1,6 @@
 // An add-in for the tests: it binds the main plug-in's hidden-line exports by name, as the suite's
 // add-ins do, and drives one lower part through a cut and its undo under a cover.
-#include "hostutil/files.h"
+#include "bind_export.h"
 
 #include "ductform/model/entity_model.h"
 
@@ -10,18 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-template <class F>
-F* Bind(host::ModuleHandle tarvo, const wchar_t* name, std::vector<std::wstring>& missing)
-{
-    void* address = ApiComn_GetProcAdrs(tarvo, name);
-    if (address == nullptr)
-        missing.push_back(name);
-    return reinterpret_cast<F*>(address);
-}
-
-}  // namespace
+using tarvo_test_addin::BindExport;
 
 // Binds the six exports (names that did not bind go to missing) and, when all are there, calls
 // them in turn, one line per result: the switch, the automatic decision with the switch off, a cut
@@ -30,13 +19,13 @@ extern "C" [[gnu::visibility("default")]] void TestAddIn_CallHideExports(
     host::ModuleHandle tarvo, host::ObjectId lower, host::ObjectId cover,
     std::vector<std::wstring>* missing, std::vector<std::wstring>* results)
 {
-    auto* autoHide = Bind<int(host::ObjectId)>(tarvo, L"KXAddinAutoHide", *missing);
-    auto* hide = Bind<int(host::ObjectId, host::ObjectId)>(tarvo, L"KXAddinHide", *missing);
-    auto* makeGroup = Bind<KXGroup*(host::ObjectId, const wchar_t*, host::ObjectIdList*)>(
+    auto* autoHide = BindExport<int(host::ObjectId)>(tarvo, L"KXAddinAutoHide", *missing);
+    auto* hide = BindExport<int(host::ObjectId, host::ObjectId)>(tarvo, L"KXAddinHide", *missing);
+    auto* makeGroup = BindExport<KXGroup*(host::ObjectId, const wchar_t*, host::ObjectIdList*)>(
         tarvo, L"KXAddinMakeKXGroup", *missing);
-    auto* undoHide = Bind<int(host::ObjectId)>(tarvo, L"KXAddinUndoHide", *missing);
-    auto* hideState = Bind<bool()>(tarvo, L"KXAddinHideState", *missing);
-    auto* setHideState = Bind<void(bool)>(tarvo, L"KXAddinSetHideState", *missing);
+    auto* undoHide = BindExport<int(host::ObjectId)>(tarvo, L"KXAddinUndoHide", *missing);
+    auto* hideState = BindExport<bool()>(tarvo, L"KXAddinHideState", *missing);
+    auto* setHideState = BindExport<void(bool)>(tarvo, L"KXAddinSetHideState", *missing);
     if (!missing->empty())
         return;
     const auto line = [&](const wchar_t* name, long value) {
