@@ -1,7 +1,11 @@
 // The group streams: ASCII line forms, binary layouts, numbers, and errors that name the line.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <set>
 
 #include "host/base/text.h"
@@ -79,6 +83,74 @@ TEST(DxfGroupReader, ParsesNumbersStrictlyButTakesWholeRealsForIntegers)
     EXPECT_EQ(real, -1500.0);
     EXPECT_EQ(whole, 1);
     EXPECT_EQ(plus, 7);
+}
+
+// Reals are read to the nearest double whatever their form: short decimals, long ones, exponents,
+// limits of exactness, and text only a full conversion takes.
+TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
+{
+    const char* const texts[] = {
+        "0", "-0.0", "0.0", "1", "-35233.447033", "100.5", ".5", "5.", "-.25", "1.5e3", "1E-3",
+        "2.5e+22", "1e22", "1e23", "1e-22", "1e-23", "9007199254740992", "9007199254740993",
+        "123456789012345678", "1234567890123456789", "0.1", "0.3", "3.141592653589793",
+        "-69850.415215", "4.9e-324", "1.7976931348623157e308", "inf", "-nan", "0.000000000000000000001",
+        "00000000000000000000001.5"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string_view view(text);
+        const char* first = view.data() + (view.front() == '+' ? 1 : 0);
+        double expected = 0.0;
+        const auto [end, ec] = std::from_chars(first, view.data() + view.size(), expected);
+        ASSERT_TRUE(ec == std::errc() && end == view.data() + view.size());
+        const std::string stream = " 10\n" + std::string(text) + "\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real));
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(real));
+        else
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
+    }
+    // Coordinates as writers put them: every one the same double as a full conversion gives.
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(random() % 12);
+        const auto whole = static_cast<std::int64_t>(random() % 2000000) - 1000000;
+        const auto fraction = random() % 1000000000000ull;
+        std::string text = std::to_string(whole);
+        if (decimals > 0) {
+            std::string digits = std::to_string(fraction);
+            digits.resize(static_cast<std::size_t>(decimals), '0');
+            text += "." + digits;
+        }
+        if (i % 5 == 0)
+            text += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const std::string stream = " 10\n" + text + "\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real)) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected))
+            << text;
+    }
+}
+
+TEST(DxfGroupReader, RefusesRealsWithStrayCharacters)
+{
+    for (const char* text : {"1.5x", "1e", "1e+", "--1", "-", ".", "1.2.3", "1e5.0", "0x10"}) {
+        SCOPED_TRACE(text);
+        const std::string stream = " 10\n" + std::string(text) + "\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g));
+        EXPECT_FALSE(reader.ReadReal(g, real));
+        EXPECT_EQ(ToUtf8(reader.LastError().message),
+                  "a.dxf:2: group 10: not a number: \"" + std::string(text) + "\"");
+    }
 }
 
 // A binary stream: two-byte codes, values by the code's type.
