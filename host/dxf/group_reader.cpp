@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 
 #include "host/base/text.h"
@@ -54,50 +53,12 @@ const char* FindLineEnd(const char* p, const char* end)
     return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
-// The run of decimal digits from p (before last) added to whole, counted in digits; returns
-// where the run ends. Eight bytes at a time while eight can be read before readable: a
-// coordinate's digits come in runs of five or six, where a loop per digit costs the most.
-const char* ReadDigits(const char* p, const char* last, const char* readable,
-                       std::uint64_t& whole, int& digits)
-{
-    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    static constexpr std::uint64_t kScale[] = {1,      10,      100,      1000,     10000,
-                                               100000, 1000000, 10000000, 100000000};
-    while (readable - p >= 8 && digits <= 18) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, p, 8);
-        // A byte is a digit when its high half is 3 both as it is and with 6 added; the first
-        // byte that is not ends the run (carries only reach the bytes after it).
-        const std::uint64_t other =
-            ((chunk & kHigh) | (((chunk + 6 * kOnes) & kHigh) >> 4)) ^ (0x33 * kOnes);
-        int run = other == 0 ? 8 : __builtin_ctzll(other) / 8;
-        run = std::min<int>(run, static_cast<int>(last - p));
-        if (run == 0)
-            return p;
-        // The run's digits into the top bytes, the first digit highest, then pairs, fours and
-        // eights combined.
-        std::uint64_t x = (chunk - 0x30 * kOnes) << (8 * (8 - run));
-        x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
-        x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
-        x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
-        whole = whole * kScale[run] + x;
-        digits += run;
-        p += run;
-        if (run < 8)
-            return p;
-    }
-    for (; p != last && *p >= '0' && *p <= '9'; ++p, ++digits)
-        whole = whole * 10 + static_cast<unsigned>(*p - '0');
-    return p;
-}
-
 // Plain decimal text ("-35233.447033", "1.5e3") whose digits, read as a whole number, stay below
 // 2^53 and whose power of ten is at most 22 in size: both are exact doubles, so one multiplication
 // or division rounds exactly as a full conversion does. Most reals of a drawing take this path;
 // anything else (more digits, "inf", a stray character) is left to from_chars. [first, last) is
-// trimmed and without a plus sign; the bytes up to readable may be looked at.
-bool ReadShortDecimal(const char* first, const char* last, const char* readable, double& out)
+// trimmed and without a plus sign.
+bool ReadShortDecimal(const char* first, const char* last, double& out)
 {
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -111,11 +72,11 @@ bool ReadShortDecimal(const char* first, const char* last, const char* readable,
     std::uint64_t whole = 0;
     int digits = 0;
     int scale = 0;  // the power of ten the whole number is to be taken at
-    p = ReadDigits(p, last, readable, whole, digits);
+    for (; p != last && *p >= '0' && *p <= '9'; ++p, ++digits)
+        whole = whole * 10 + static_cast<unsigned>(*p - '0');
     if (p != last && *p == '.') {
-        const int before = digits;
-        p = ReadDigits(p + 1, last, readable, whole, digits);
-        scale -= digits - before;
+        for (++p; p != last && *p >= '0' && *p <= '9'; ++p, ++digits, --scale)
+            whole = whole * 10 + static_cast<unsigned>(*p - '0');
     }
     if (digits == 0 || digits > kMostDigits)
         return false;
@@ -362,13 +323,7 @@ bool GroupReader::ReadReal(const Group& group, double& out)
     const char* last = t.data() + t.size();
     if (first != last && *first == '+')
         ++first;  // from_chars takes no plus sign
-    // Text from this reader's data may be looked at up to the data's end.
-    const char* dataEnd = m_data.data() + m_data.size();
-    const auto inData = [&](const char* q) {
-        return std::less_equal<>()(m_data.data(), q) && std::less_equal<>()(q, dataEnd);
-    };
-    const char* readable = inData(first) && inData(last) ? dataEnd : last;
-    if (ReadShortDecimal(first, last, readable, out))
+    if (ReadShortDecimal(first, last, out))
         return true;
     auto [end, ec] = std::from_chars(first, last, out);
     if (t.empty() || ec != std::errc() || end != last) {
