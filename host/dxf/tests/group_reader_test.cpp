@@ -44,6 +44,49 @@ TEST(DxfGroupReader, ReadsAsciiWithEitherLineEndAndBlanksBeforeCodes)
     }
 }
 
+// Code lines of every shape, short and long, inside the data and at its very end, read alike.
+TEST(DxfGroupReader, ReadsCodeLinesOfEveryShape)
+{
+    struct Case { const char* line; int code; };  // code -1000: not a group code
+    const Case cases[] = {
+        {"  0", 0}, {"0", 0}, {" 10", 10}, {"100", 100}, {"1001", 1001}, {"010", 10},
+        {"9999999", 9999999}, {"123456789", 123456789}, {"      5", 5}, {"         8", 8},
+        {" 10 ", 10}, {"\t10", 10}, {" 10\t", 10}, {"-5", -5}, {" -1", -1}, {"1 0", -1000},
+        {"", -1000}, {"  ", -1000}, {"1x", -1000}, {"x1", -1000}, {"1234567890", -1000},
+        {"/", -1000}, {":", -1000}, {"\xB0", -1000}};
+    for (const Case& c : cases) {
+        for (const char* lineEnd : {"\n", "\r\n"}) {
+            for (const char* after : {"", "  0\nEOF\n"}) {
+                const std::string stream = std::string(c.line) + lineEnd + "v" + lineEnd + after;
+                SCOPED_TRACE(::testing::Message() << '"' << c.line << "\" before "
+                                                  << std::strlen(after) << " bytes, CR "
+                                                  << (lineEnd[0] == '\r'));
+                GroupReader reader(stream, L"a.dxf");
+                Group g;
+                if (c.code == -1000) {
+                    EXPECT_FALSE(reader.Next(g));
+                    EXPECT_TRUE(reader.Failed());
+                    EXPECT_TRUE(ToUtf8(reader.LastError().message)
+                                    .starts_with("a.dxf:1: not a group code"));
+                    continue;
+                }
+                ASSERT_TRUE(reader.Next(g)) << ToUtf8(reader.LastError().message);
+                EXPECT_EQ(g.code, c.code);
+                EXPECT_EQ(g.line, 1u);
+                EXPECT_EQ(g.text, "v");
+                if (after[0] != '\0') {
+                    ASSERT_TRUE(reader.Next(g));
+                    EXPECT_EQ(g.code, 0);
+                    EXPECT_EQ(g.line, 3u);
+                    EXPECT_EQ(g.text, "EOF");
+                }
+                EXPECT_FALSE(reader.Next(g));
+                EXPECT_FALSE(reader.Failed());
+            }
+        }
+    }
+}
+
 TEST(DxfGroupReader, ErrorsNameTheFileLineAndGroupCode)
 {
     struct Case { const char* name; std::string text; const char* message; };
@@ -93,8 +136,8 @@ TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
         "0", "-0.0", "0.0", "1", "-35233.447033", "100.5", ".5", "5.", "-.25", "1.5e3", "1E-3",
         "2.5e+22", "1e22", "1e23", "1e-22", "1e-23", "9007199254740992", "9007199254740993",
         "123456789012345678", "1234567890123456789", "0.1", "0.3", "3.141592653589793",
-        "-69850.415215", "4.9e-324", "1.7976931348623157e308", "inf", "-nan", "0.000000000000000000001",
-        "00000000000000000000001.5"};
+        "-69850.415215", "4.9e-324", "1.7976931348623157e308", "inf", "-nan",
+        "0.000000000000000000001", "00000000000000000000001.5"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         const std::string_view view(text);
