@@ -273,10 +273,20 @@ TEST(DxfText, DecodesByCodePageAndUnicodeEscapes)
         {"A\\U+65E5B", CodePage::Latin1, L"A\u65E5B", true},
         {"\\U+12", CodePage::Utf8, L"\\U+12", true},  // too short: kept as written
         {"\xE9t\xE9", CodePage::Utf8, L"\uFFFDt\uFFFD", false},
+        // Longer values, the first byte that needs more than widening anywhere in them.
+        {"", CodePage::Utf8, L"", true},
+        {"AcDbBlockReference", CodePage::Utf8, L"AcDbBlockReference", true},
+        {"size 200x100\\U+00B0", CodePage::Latin1, L"size 200x100\u00B0", true},
+        {"abcdefg\xE9zzzzzzzz", CodePage::Latin1, L"abcdefg\u00E9zzzzzzzz", true},
+        {"abcdefgh\xE9", CodePage::Latin1, L"abcdefgh\u00E9", true},
+        {"0123456789ABCDEF\\", CodePage::Utf8, L"0123456789ABCDEF\\", true},
+        {"0123456789ABCDE\xC3\xA9!", CodePage::Utf8, L"0123456789ABCDE\u00E9!", true},
+        {"\x7F~ \t}{", CodePage::Utf8, L"\x7F~ \t}{", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
-        std::wstring text;
+        // Decoded into a string a longer value left behind, as a reader reuses them.
+        std::wstring text = L"left from the value before, longer than any of the cases";
         EXPECT_EQ(DecodeDxfText(c.bytes, c.page, text), c.valid);
         EXPECT_EQ(text, c.text);
     }
