@@ -53,6 +53,54 @@ const char* FindLineEnd(const char* p, const char* end)
     return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
+// Plain decimal text ("-35233.447033", "1.5e3") whose digits, read as a whole number, stay below
+// 2^53 and whose power of ten is at most 22 in size: both are exact doubles, so one multiplication
+// or division rounds exactly as a full conversion does. Most reals of a drawing take this path;
+// anything else (more digits, "inf", a stray character) is left to from_chars. [first, last) is
+// trimmed and without a plus sign.
+bool ReadShortDecimal(const char* first, const char* last, double& out)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+    constexpr int kMostDigits = 18;  // below 10^18: no overflow of the whole number
+    const char* p = first;
+    const bool negative = p != last && *p == '-';
+    if (negative)
+        ++p;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int scale = 0;  // the power of ten the whole number is to be taken at
+    for (; p != last && *p >= '0' && *p <= '9'; ++p, ++digits)
+        whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    if (p != last && *p == '.') {
+        for (++p; p != last && *p >= '0' && *p <= '9'; ++p, ++digits, --scale)
+            whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (digits == 0 || digits > kMostDigits)
+        return false;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negativeExponent = p != last && *p == '-';
+        if (p != last && (*p == '-' || *p == '+'))
+            ++p;
+        int exponent = 0;
+        int exponentDigits = 0;
+        for (; p != last && *p >= '0' && *p <= '9' && exponentDigits < 4; ++p, ++exponentDigits)
+            exponent = exponent * 10 + (*p - '0');
+        if (exponentDigits == 0)
+            return false;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (p != last || whole > kExactLimit || scale < -22 || scale > 22)
+        return false;
+    double value = static_cast<double>(whole);
+    value = scale < 0 ? value / kPowersOfTen[-scale] : value * kPowersOfTen[scale];
+    out = negative ? -value : value;
+    return true;
+}
+
 template <class T>
 T LoadLittleEndian(const char* p)
 {
@@ -275,6 +323,8 @@ bool GroupReader::ReadReal(const Group& group, double& out)
     const char* last = t.data() + t.size();
     if (first != last && *first == '+')
         ++first;  // from_chars takes no plus sign
+    if (ReadShortDecimal(first, last, out))
+        return true;
     auto [end, ec] = std::from_chars(first, last, out);
     if (t.empty() || ec != std::errc() || end != last) {
         FailValue(group, "not a number");

@@ -17,6 +17,14 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
+// A value's text to read into: the string it holds already keeps its storage.
+std::wstring& TextIn(CodedValue& value)
+{
+    if (auto* text = std::get_if<std::wstring>(&value.value))
+        return *text;
+    return value.value.emplace<std::wstring>();
+}
+
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -161,9 +169,7 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
     case GroupKind::Id: {
         // Kept as text here; the reader turns it into an id once the object exists.
         const std::string_view hex = Trim(g.text);
-        std::wstring text = SpareText();
-        text.assign(hex.begin(), hex.end());
-        out.value = std::move(text);
+        TextIn(out).assign(hex.begin(), hex.end());
         return true;
     }
     case GroupKind::Text:
@@ -173,13 +179,11 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
             out.value = std::to_wstring(g.integer);
             return true;
         }
-        std::wstring text = SpareText();
-        if (!DecodeDxfText(g.text, m_page, text)) {
+        if (!DecodeDxfText(g.text, m_page, TextIn(out))) {
             m_reader.FailValue(g, m_page == CodePage::Utf8 ? "not valid UTF-8 text"
                                                            : "not valid text in code page 932");
             return false;
         }
-        out.value = std::move(text);
         return true;
     }
     return true;
@@ -187,16 +191,7 @@ bool RecordInput::ReadValue(const Group& g, CodedValue& out)
 
 void RecordInput::Recycle(RawRecord& record)
 {
-    // Enough for the text values of the longest common records; more would only hold memory.
-    constexpr std::size_t kMostSpares = 64;
-    for (CodedValue& cv : record.fields) {
-        if (m_spareText.size() >= kMostSpares)
-            break;
-        if (auto* text = std::get_if<std::wstring>(&cv.value); text != nullptr && text->capacity() > 3)
-            m_spareText.push_back(std::move(*text));
-    }
-    record.fields.clear();
-    record.xdata.clear();
+    // The lists keep their values: the next record's values are read over them.
     record.reactors.clear();
     record.line = 0;
     record.handle = 0;
@@ -205,19 +200,38 @@ void RecordInput::Recycle(RawRecord& record)
     record.hasReferences = false;
 }
 
-std::wstring RecordInput::SpareText()
-{
-    if (m_spareText.empty())
-        return {};
-    std::wstring text = std::move(m_spareText.back());
-    m_spareText.pop_back();
-    return text;
-}
+namespace {
+
+// The values of a list read over one by one: the record read before left its values (and the
+// storage of its texts) in place, so a record like it reads without allocating. The list is cut to
+// the values read when the scope ends.
+class ReusedValues {
+public:
+    explicit ReusedValues(CodedList& list) : m_list(list) {}
+    ~ReusedValues() { m_list.resize(m_used); }
+    ReusedValues(const ReusedValues&) = delete;
+    ReusedValues& operator=(const ReusedValues&) = delete;
+
+    CodedValue& Next()
+    {
+        CodedValue& value = m_used < m_list.size() ? m_list[m_used] : m_list.emplace_back();
+        ++m_used;
+        return value;
+    }
+
+private:
+    CodedList& m_list;
+    std::size_t m_used = 0;
+};
+
+}  // namespace
 
 bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
 {
     Recycle(out);
     out.fields.reserve(24);  // most records fit: one allocation, kept when the record is reused
+    ReusedValues fields(out.fields);
+    ReusedValues xdata(out.xdata);
     (void)DecodeDxfText(Trim(typeGroup.text), m_page, out.type);  // invalid bytes as U+FFFD
     out.line = typeGroup.line;
     bool sawMarker = false;
@@ -238,7 +252,7 @@ bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
                 return false;
             }
             // Read in place: a value moved into the list would cost a move and a destruction.
-            if (!ReadValue(g, out.xdata.emplace_back()))
+            if (!ReadValue(g, xdata.Next()))
                 return false;
             continue;
         }
@@ -279,7 +293,7 @@ bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
         }
         if (g.code == 100)
             sawMarker = true;
-        if (!ReadValue(g, out.fields.emplace_back()))
+        if (!ReadValue(g, fields.Next()))
             return false;
         if (KindOfGroupCode(g.code) == GroupKind::Id)
             out.hasReferences = true;

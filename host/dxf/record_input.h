@@ -44,14 +44,11 @@ public:
 
 private:
     bool ReadHandle(const Group& g, std::uint64_t& out);
-    // Empties the record, keeping the strings of its fields for the values to come.
+    // Clears what the record read before holds apart from its lists of values.
     void Recycle(RawRecord& record);
-    // A string for a text value: one recycled, with its capacity, when there is one.
-    std::wstring SpareText();
 
     GroupReader& m_reader;
     CodePage m_page = CodePage::Latin1;
-    std::vector<std::wstring> m_spareText;
 };
 
 // Hex text ("2F3") to a handle value; nothing for other text.

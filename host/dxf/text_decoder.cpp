@@ -4,7 +4,13 @@
 #include "host/base/encoding.h"
 #include "host/base/text.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace host::dxf {
@@ -18,6 +24,50 @@ bool IsAscii(std::string_view bytes)
             return false;
     }
     return true;
+}
+
+// ASCII without a backslash (the start of an escape): eight bytes to a test.
+bool IsPlainAscii(std::string_view bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, bytes.data() + i, 8);
+        const std::uint64_t backslashes = chunk ^ ('\\' * kOnes);
+        // A byte at or above 0x80, or a zero byte where a backslash was.
+        if (((chunk | ((backslashes - kOnes) & ~backslashes)) & kHighBits) != 0)
+            return false;
+    }
+    for (; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80 || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+// ASCII bytes into text, one character each; eight at a time where the bytes allow.
+void WidenAscii(std::string_view bytes, std::wstring& text)
+{
+    text.resize(bytes.size());
+    wchar_t* out = text.data();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const __m128i narrow =
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        const __m128i halves = _mm_unpacklo_epi8(narrow, zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(halves, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4),
+                         _mm_unpackhi_epi16(halves, zero));
+    }
+#endif
+    for (; i < bytes.size(); ++i)
+        out[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
 }
 
 // "\U+XXXX" (four hex digits) to the character; other text unchanged.
@@ -115,19 +165,11 @@ CodePage CodePageFromName(std::wstring_view name)
 bool DecodeDxfText(std::string_view bytes, CodePage page, std::wstring& text)
 {
     bool valid = true;
-    // Most values are plain ASCII without escapes: widen them in one pass.
-    text.resize(bytes.size());
-    bool plain = true;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x80 || c == '\\') {
-            plain = false;
-            break;
-        }
-        text[i] = static_cast<wchar_t>(c);
-    }
-    if (plain)
+    // Most values are plain ASCII without escapes: widened as they are.
+    if (IsPlainAscii(bytes)) {
+        WidenAscii(bytes, text);
         return true;
+    }
     if (IsAscii(bytes)) {
         text.assign(bytes.begin(), bytes.end());
     } else {

@@ -125,6 +125,9 @@ Matrix3d Matrix3d::AlignCoordSys(const Point3d& fromOrigin, const Vector3d& from
 
 Matrix3d Matrix3d::PlaneToWorld(const Vector3d& normal)
 {
+    // Most objects lie in the world plane: no axes to work out (the rule below gives the same).
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0)
+        return Matrix3d();
     Vector3d n = normal.Normal();
     if (n.IsZeroLength())
         n = Vector3d::kZAxis;

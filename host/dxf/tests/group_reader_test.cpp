@@ -1,7 +1,11 @@
 // The group streams: ASCII line forms, binary layouts, numbers, and errors that name the line.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <set>
 
 #include "host/base/text.h"
@@ -37,6 +41,49 @@ TEST(DxfGroupReader, ReadsAsciiWithEitherLineEndAndBlanksBeforeCodes)
         GroupReader reader(c.text, L"a.dxf");
         EXPECT_EQ(AllGroups(reader), expected);
         EXPECT_FALSE(reader.Failed());
+    }
+}
+
+// Code lines of every shape, short and long, inside the data and at its very end, read alike.
+TEST(DxfGroupReader, ReadsCodeLinesOfEveryShape)
+{
+    struct Case { const char* line; int code; };  // code -1000: not a group code
+    const Case cases[] = {
+        {"  0", 0}, {"0", 0}, {" 10", 10}, {"100", 100}, {"1001", 1001}, {"010", 10},
+        {"9999999", 9999999}, {"123456789", 123456789}, {"      5", 5}, {"         8", 8},
+        {" 10 ", 10}, {"\t10", 10}, {" 10\t", 10}, {"-5", -5}, {" -1", -1}, {"1 0", -1000},
+        {"", -1000}, {"  ", -1000}, {"1x", -1000}, {"x1", -1000}, {"1234567890", -1000},
+        {"/", -1000}, {":", -1000}, {"\xB0", -1000}};
+    for (const Case& c : cases) {
+        for (const char* lineEnd : {"\n", "\r\n"}) {
+            for (const char* after : {"", "  0\nEOF\n"}) {
+                const std::string stream = std::string(c.line) + lineEnd + "v" + lineEnd + after;
+                SCOPED_TRACE(::testing::Message() << '"' << c.line << "\" before "
+                                                  << std::strlen(after) << " bytes, CR "
+                                                  << (lineEnd[0] == '\r'));
+                GroupReader reader(stream, L"a.dxf");
+                Group g;
+                if (c.code == -1000) {
+                    EXPECT_FALSE(reader.Next(g));
+                    EXPECT_TRUE(reader.Failed());
+                    EXPECT_TRUE(ToUtf8(reader.LastError().message)
+                                    .starts_with("a.dxf:1: not a group code"));
+                    continue;
+                }
+                ASSERT_TRUE(reader.Next(g)) << ToUtf8(reader.LastError().message);
+                EXPECT_EQ(g.code, c.code);
+                EXPECT_EQ(g.line, 1u);
+                EXPECT_EQ(g.text, "v");
+                if (after[0] != '\0') {
+                    ASSERT_TRUE(reader.Next(g));
+                    EXPECT_EQ(g.code, 0);
+                    EXPECT_EQ(g.line, 3u);
+                    EXPECT_EQ(g.text, "EOF");
+                }
+                EXPECT_FALSE(reader.Next(g));
+                EXPECT_FALSE(reader.Failed());
+            }
+        }
     }
 }
 
@@ -79,6 +126,74 @@ TEST(DxfGroupReader, ParsesNumbersStrictlyButTakesWholeRealsForIntegers)
     EXPECT_EQ(real, -1500.0);
     EXPECT_EQ(whole, 1);
     EXPECT_EQ(plus, 7);
+}
+
+// Reals are read to the nearest double whatever their form: short decimals, long ones, exponents,
+// limits of exactness, and text only a full conversion takes.
+TEST(DxfGroupReader, ReadsRealsToTheNearestDoubleInEveryForm)
+{
+    const char* const texts[] = {
+        "0", "-0.0", "0.0", "1", "-35233.447033", "100.5", ".5", "5.", "-.25", "1.5e3", "1E-3",
+        "2.5e+22", "1e22", "1e23", "1e-22", "1e-23", "9007199254740992", "9007199254740993",
+        "123456789012345678", "1234567890123456789", "0.1", "0.3", "3.141592653589793",
+        "-69850.415215", "4.9e-324", "1.7976931348623157e308", "inf", "-nan",
+        "0.000000000000000000001", "00000000000000000000001.5"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string_view view(text);
+        const char* first = view.data() + (view.front() == '+' ? 1 : 0);
+        double expected = 0.0;
+        const auto [end, ec] = std::from_chars(first, view.data() + view.size(), expected);
+        ASSERT_TRUE(ec == std::errc() && end == view.data() + view.size());
+        const std::string stream = " 10\n" + std::string(text) + "\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real));
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(real));
+        else
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected));
+    }
+    // Coordinates as writers put them: every one the same double as a full conversion gives.
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(random() % 12);
+        const auto whole = static_cast<std::int64_t>(random() % 2000000) - 1000000;
+        const auto fraction = random() % 1000000000000ull;
+        std::string text = std::to_string(whole);
+        if (decimals > 0) {
+            std::string digits = std::to_string(fraction);
+            digits.resize(static_cast<std::size_t>(decimals), '0');
+            text += "." + digits;
+        }
+        if (i % 5 == 0)
+            text += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const std::string stream = " 10\n" + text + "\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g) && reader.ReadReal(g, real)) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(real), std::bit_cast<std::uint64_t>(expected))
+            << text;
+    }
+}
+
+TEST(DxfGroupReader, RefusesRealsWithStrayCharacters)
+{
+    for (const char* text : {"1.5x", "1e", "1e+", "--1", "-", ".", "1.2.3", "1e5.0", "0x10"}) {
+        SCOPED_TRACE(text);
+        const std::string stream = " 10\n" + std::string(text) + "\n";
+        GroupReader reader(stream, L"a.dxf");
+        Group g;
+        double real = 0.0;
+        ASSERT_TRUE(reader.Next(g));
+        EXPECT_FALSE(reader.ReadReal(g, real));
+        EXPECT_EQ(ToUtf8(reader.LastError().message),
+                  "a.dxf:2: group 10: not a number: \"" + std::string(text) + "\"");
+    }
 }
 
 // A binary stream: two-byte codes, values by the code's type.
@@ -158,10 +273,20 @@ TEST(DxfText, DecodesByCodePageAndUnicodeEscapes)
         {"A\\U+65E5B", CodePage::Latin1, L"A\u65E5B", true},
         {"\\U+12", CodePage::Utf8, L"\\U+12", true},  // too short: kept as written
         {"\xE9t\xE9", CodePage::Utf8, L"\uFFFDt\uFFFD", false},
+        // Longer values, the first byte that needs more than widening anywhere in them.
+        {"", CodePage::Utf8, L"", true},
+        {"AcDbBlockReference", CodePage::Utf8, L"AcDbBlockReference", true},
+        {"size 200x100\\U+00B0", CodePage::Latin1, L"size 200x100\u00B0", true},
+        {"abcdefg\xE9zzzzzzzz", CodePage::Latin1, L"abcdefg\u00E9zzzzzzzz", true},
+        {"abcdefgh\xE9", CodePage::Latin1, L"abcdefgh\u00E9", true},
+        {"0123456789ABCDEF\\", CodePage::Utf8, L"0123456789ABCDEF\\", true},
+        {"0123456789ABCDE\xC3\xA9!", CodePage::Utf8, L"0123456789ABCDE\u00E9!", true},
+        {"\x7F~ \t}{", CodePage::Utf8, L"\x7F~ \t}{", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
-        std::wstring text;
+        // Decoded into a string a longer value left behind, as a reader reuses them.
+        std::wstring text = L"left from the value before, longer than any of the cases";
         EXPECT_EQ(DecodeDxfText(c.bytes, c.page, text), c.valid);
         EXPECT_EQ(text, c.text);
     }

@@ -264,6 +264,19 @@ TEST(Matrix3d, PlaneToWorldFollowsTheArbitraryAxisRule)
     }
 }
 
+// Straight up, of any length: exactly the world's own axes, not just near them.
+TEST(Matrix3d, PlaneToWorldOfAnUpwardNormalIsExactlyTheIdentity)
+{
+    for (const double z : {1.0, 5.0, 1e-3}) {
+        SCOPED_TRACE(z);
+        const Matrix3d toWorld = Matrix3d::PlaneToWorld(Vector3d(0, 0, z));
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col)
+                EXPECT_EQ(toWorld(row, col), row == col ? 1.0 : 0.0) << row << ", " << col;
+        }
+    }
+}
+
 TEST(Matrix3d, ObjectCoordinatesOfADownwardExtrusionFlipXAndZ)
 {
     // An arc centre stored as (1, 2, 3) with extrusion (0, 0, -1) lies at (-1, 2, -3).
