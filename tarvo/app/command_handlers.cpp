@@ -23,6 +23,7 @@
 #include "tarvo/app/route_group_commands.h"
 #include "tarvo/app/route_stretch.h"
 #include "tarvo/app/scale_change.h"
+#include "tarvo/app/section/linked_sections.h"
 #include "tarvo/app/section_part_preview.h"
 #include "tarvo/app/setup/drawing_setup.h"
 #include "tarvo/app/setup/frame_dialog.h"
@@ -141,6 +142,14 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
     {L"KX_MENU", [] { (void)CreateMenuPalette(); }},
     {L"KX_DRAW_MANAGER", &bar::ShowDrawManagerBar},
+    {L"KX_PIPE_CONST", [] { RunSectionCommand(L"KX_PIPE_CONST", 1, false); }},
+    {L"KX_DUCT_CONST", [] { RunSectionCommand(L"KX_DUCT_CONST", 2, false); }},
+    {L"KX_RACK_CONST", [] { RunSectionCommand(L"KX_RACK_CONST", 4, false); }},
+    {L"KX_KDUCT_CONST", [] { RunSectionCommand(L"KX_KDUCT_CONST", 5, false); }},
+    {L"KX_PIPE_RECONST", [] { RunSectionCommand(L"KX_PIPE_RECONST", 1, true); }},
+    {L"KX_DUCT_RECONST", [] { RunSectionCommand(L"KX_DUCT_RECONST", 2, true); }},
+    {L"KX_RACK_RECONST", [] { RunSectionCommand(L"KX_RACK_RECONST", 4, true); }},
+    {L"KX_KDUCT_RECONST", [] { RunSectionCommand(L"KX_KDUCT_RECONST", 5, true); }},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -432,7 +432,7 @@ CKXDatabaseReactor::~CKXDatabaseReactor() = default;
 
 void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbObject& object)
 {
-    KxceComn_UpdateSelectionData(object);
+    KxceComn_TrackDocObject(object);
     NoteAnnotatedText(object);
     CKXEditorReactor* editor = Editor();
     if (editor == nullptr || ActiveRole() == 2 || object.Id().IsNull())
@@ -463,7 +463,7 @@ void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbO
 
 void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbObject& object)
 {
-    KxceComn_UpdateSelectionData(object);
+    KxceComn_TrackDocObject(object);
     if (object.IsErased())
         return;
     NoteAnnotatedText(object);
@@ -487,7 +487,7 @@ void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbO
 void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::DbObject& object,
                                         bool erased)
 {
-    KxceComn_UpdateSelectionData(object);
+    KxceComn_TrackDocObject(object);
     CKXEditorReactor* editor = Editor();
     if (editor == nullptr)
         return;

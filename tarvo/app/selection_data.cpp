@@ -3,11 +3,16 @@
 
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
+#include "tarvo/app/database_reactor.h"
+#include "tarvo/app/section/section_objects.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "kxcomn/data/attribute_data.h"
+
 #include "hostutil/commands.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/result.h"
 #include "host/base/text.h"
@@ -37,12 +42,6 @@ SelectionDataState& SelectionState()
     return state;
 }
 
-// A block record of an external reference the host found and read (not unresolved, not bound).
-bool IsResolvedXref(const host::BlockRecord& block)
-{
-    return block.GetXrefStatus() == host::XrefStatus::Resolved;
-}
-
 // The reference's best-fit extents in world coordinates, minimum first; both corners at the
 // origin when it has none.
 std::array<host::Point3d, 2> ExtentsOf(const host::BlockReference& reference)
@@ -52,18 +51,20 @@ std::array<host::Point3d, 2> ExtentsOf(const host::BlockReference& reference)
     return {};
 }
 
-bool HasLink(const host::BlockReference& reference)
+// Program objects carry their attributes (KX_ATTR) and, nearly always, their link record; either
+// makes a block reference one.
+bool IsProgramObject(const host::BlockReference& reference)
 {
-    return ApiComn_extractAttributesArray(&reference, L"KX_LINK", nullptr) == 0;
+    return hostutil::HasXData(reference, kxcomn::kAttributeApp) ||
+           hostutil::HasXData(reference, kxcomn::kLinkApp);
 }
 
 void AddEntity(const host::BlockReference& reference, RaDUVezData& record)
 {
     const std::wstring handle = reference.GetHandle().ToText();
-    if (HasLink(reference))
+    if (IsProgramObject(reference))
         record.params.push_back({handle, ExtentsOf(reference)});
-    if (auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
-        block && IsResolvedXref(*block))
+    if (KxceComn_IsResolvedXref(reference))
         record.xrefHandles.push_back(handle);
 }
 
@@ -85,33 +86,32 @@ RaDUVezData* RecordOfDatabase(const host::Database* db)
 // Imported IFC models carry this block; it is no program object, however it is linked.
 constexpr wchar_t kIfcModelBlock[] = L"IFC_:_;_*_3D";
 
-// What an appended, changed or erased object means to its document's record.
-struct ObjectState {
-    std::wstring handle;
-    bool listed = false;      // a live block reference with KX_LINK in model space
-    bool routePiece = false;  // listed, and its block names a route piece ("RT")
-    bool ifcModel = false;
-    std::array<host::Point3d, 2> extents{};
-};
-
-ObjectState StateOf(const host::DbObject& object)
+bool IsIfcModel(const host::BlockReference& reference)
 {
-    ObjectState state;
-    state.handle = object.GetHandle().ToText();
-    const auto* reference = dynamic_cast<const host::BlockReference*>(&object);
-    if (reference == nullptr)
-        return state;
-    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-    const std::wstring name = block ? block->Name() : std::wstring();
-    state.ifcModel = host::CompareCaseless(name, kIfcModelBlock) == 0;
+    auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
+    return block && host::CompareCaseless(block->Name(), kIfcModelBlock) == 0;
+}
+
+// Only program objects of model space are listed; a reference inside a block definition is
+// part of another object.
+bool IsInModelSpace(const host::DbObject& object)
+{
     const host::Database* db = object.GetDatabase();
-    state.listed = !object.IsErased() && db != nullptr &&
-                   reference->OwnerId() == db->ModelSpaceId() && HasLink(*reference);
-    if (!state.listed)
-        return state;
-    state.routePiece = name.starts_with(L"RT");
-    state.extents = ExtentsOf(*reference);
-    return state;
+    return db != nullptr && object.OwnerId() == db->ModelSpaceId();
+}
+
+// Route kinds whose objects a linked section draws: equipment, pipes, ducts, cable racks.
+bool IsSectionRouteKind(int kind)
+{
+    return kind == 0 || kind == 1 || kind == 2 || kind == 4;
+}
+
+// Whether the current document has a section drawing to show the object in.
+bool CurrentHasPartner()
+{
+    host::Document* partner = nullptr;
+    return CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), partner) &&
+           partner != nullptr;
 }
 
 void KeepHandle(host::StringList& handles, const std::wstring& handle, bool keep)
@@ -179,39 +179,53 @@ void ClearSelectionData()
 
 }  // namespace tarvo
 
-void KxceComn_UpdateSelectionData(host::ObjectId id)
+void KxceComn_TrackDocObject(host::ObjectId id)
 {
     if (auto object = host::OpenForRead(id, true))
-        KxceComn_UpdateSelectionData(*object);
+        KxceComn_TrackDocObject(*object);
 }
 
-void KxceComn_UpdateSelectionData(const host::DbObject& object)
+void KxceComn_TrackDocObject(const host::DbObject& object)
 {
+    // Tracking is off while the host's own selection is in force.
+    if (tarvo::CurrentSelectionData() == nullptr || object.Id().IsNull())
+        return;
     // Only block references are ever listed; the host reports every other change as well, and
     // a record of a large plan is long.
-    if (dynamic_cast<const host::BlockReference*>(&object) == nullptr)
+    const auto* reference = dynamic_cast<const host::BlockReference*>(&object);
+    if (reference == nullptr || tarvo::IsIfcModel(*reference))
         return;
     RaDUVezData* record = tarvo::RecordOfDatabase(object.GetDatabase());
     if (record == nullptr)
         return;
-    const tarvo::ObjectState state = tarvo::StateOf(object);
-    if (state.ifcModel)
-        return;
+    const std::wstring handle = object.GetHandle().ToText();
     auto& params = record->params;
-    const auto entry = std::find_if(params.begin(), params.end(), [&](const SSGetParam& param) {
-        return param.handle == state.handle;
-    });
-    if (!state.listed) {
+    const auto entry = std::find_if(params.begin(), params.end(),
+                                    [&](const SSGetParam& param) { return param.handle == handle; });
+    const bool program = tarvo::IsProgramObject(*reference) && tarvo::IsInModelSpace(object);
+    if (!program) {
+        if (entry != params.end()) {
+            params.erase(entry);
+            tarvo::KeepHandle(record->sectionHandles, handle, false);
+        } else if (KxceComn_IsResolvedXref(*reference)) {
+            tarvo::KeepHandle(record->xrefHandles, handle, !object.IsErased());
+        }
+        return;
+    }
+    if (object.IsErased()) {
         if (entry != params.end())
             params.erase(entry);
-    } else if (entry != params.end()) {
-        entry->extents = state.extents;
-    } else {
-        params.push_back({state.handle, state.extents});
+        tarvo::KeepHandle(record->sectionHandles, handle, false);
+        return;
     }
-    // Only a plan with section drawings has routes waiting for their sections.
-    if (CSecCtrl::GetDocumentRole(record->document) == 1 && (state.routePiece || !state.listed))
-        tarvo::KeepHandle(record->sectionHandles, state.handle, state.routePiece);
+    if (entry != params.end())
+        entry->extents = tarvo::ExtentsOf(*reference);
+    else
+        params.push_back({handle, tarvo::ExtentsOf(*reference)});
+    // The next rebuild of the plan's section drawing draws what changed in the plan.
+    if (CSecCtrl::GetDocumentRole(record->document) == 1 && tarvo::CurrentHasPartner() &&
+        tarvo::IsSectionRouteKind(tarvo::LinkKindOf(object.Id())))
+        tarvo::KeepHandle(record->sectionHandles, handle, true);
 }
 
 int KxceComn_FindDocSelData(const host::Document* document)

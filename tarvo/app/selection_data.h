@@ -31,21 +31,23 @@ struct SSGetParam {
 struct RaDUVezData {
     host::Document* document = nullptr;  // the key; not owned
     host::StringList xrefHandles;        // block references of resolved external references
-    host::StringList sectionHandles;     // routes waiting for linked cross-sections
-    std::vector<SSGetParam> params;      // block references with KX_LINK, in model-space order
+    host::StringList sectionHandles;     // objects the linked section drawing shows, in order
+    std::vector<SSGetParam> params;      // program objects of model space, in model-space order
 };
 
 // Index of the document's record in the list, or -1 when it has none.
 int KxceComn_FindDocSelData(const host::Document* document);
-// Keeps the record of the object's document in step with an object that was appended, changed or
-// erased: a live block reference with KX_LINK data in model space gets its entry added or its
-// extents rewritten; any other block reference loses its entry; other objects are never listed.
-// In a plan with section drawings a route piece's handle is added to the routes waiting for their
-// sections (taken out when it goes). References of the block "IFC_:_;_*_3D" are left alone, and
-// so is a document without a record.
-void KxceComn_UpdateSelectionData(host::ObjectId id);
+// Keeps the record of the object's document in step with a block reference that was appended,
+// changed or erased, while a record is current. A program object of model space (KX_ATTR or
+// KX_LINK data) gets its extents entry added or rewritten, and, in a plan whose current document
+// has a section drawing, equipment, pipes, ducts and cable racks join the section object list so
+// that the next rebuild draws them; an erased one loses both entries, and so does a reference
+// that is no program object any more. The handles of other references of resolved external
+// references are added (removed when erased). References of the block "IFC_:_;_*_3D" are left
+// alone, and so is a document without a record.
+void KxceComn_TrackDocObject(host::ObjectId id);
 // The same for an object the caller has open (a database notification's).
-void KxceComn_UpdateSelectionData(const host::DbObject& object);
+void KxceComn_TrackDocObject(const host::DbObject& object);
 
 extern "C" {
 // For a current document without a record: appends an empty one, makes it current, installs the

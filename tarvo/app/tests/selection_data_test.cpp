@@ -218,8 +218,9 @@ TEST_F(SelectionDataTest, UpdatesKeepTheRecordInStepWithItsDrawing)
         SCOPED_TRACE(c.name);
         host::Document& doc = Open("program_blocks.dxf");
         AppendSelectionData(BuildSelectionData(doc));
+        MakeSelectionDataCurrent(&doc);
         const host::ObjectId changed = c.change(doc);
-        KxceComn_UpdateSelectionData(changed);
+        KxceComn_TrackDocObject(changed);
         const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
         std::vector<std::wstring> handles;
         for (const SSGetParam& param : record.params)
@@ -250,6 +251,7 @@ TEST_F(SelectionDataTest, UpdatesLeaveTheIfcModelBlockAlone)
     const auto ifc = ReferencesOf(doc, L"IFC_:_;_*_3D");
     ASSERT_EQ(ifc.size(), 1u);
     AppendSelectionData(BuildSelectionData(doc));
+    MakeSelectionDataCurrent(&doc);
     const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
     const auto listed = [&] {
         return std::find_if(record.params.begin(), record.params.end(),
@@ -264,48 +266,67 @@ TEST_F(SelectionDataTest, UpdatesLeaveTheIfcModelBlockAlone)
         auto reference = host::OpenForWrite<host::BlockReference>(id);
         ASSERT_EQ(reference->SetPosition({0, 5000, 0}), host::Status::Ok);
     }
-    KxceComn_UpdateSelectionData(id);
+    KxceComn_TrackDocObject(id);
     ASSERT_NE(listed(), record.params.end());
     EXPECT_TRUE(listed()->extents[0].IsEqualTo(lowest)) << "moved, not rewritten";
     (void)host::OpenForWrite(id)->Erase();
-    KxceComn_UpdateSelectionData(id);
+    KxceComn_TrackDocObject(id);
     EXPECT_EQ(record.params.size(), count) << "erased, not removed";
 
     // A reference of another block is followed as usual.
     const host::ObjectId piece = ByHandle(doc, L"36");
     (void)host::OpenForWrite(piece)->Erase();
-    KxceComn_UpdateSelectionData(piece);
+    KxceComn_TrackDocObject(piece);
     EXPECT_EQ(record.params.size(), count - 1);
 }
 
-TEST_F(SelectionDataTest, UpdatesInAPlanWithSectionsNoteItsRoutePieces)
+TEST_F(SelectionDataTest, UpdatesInAPlanWithSectionsNoteWhatItsSectionShows)
 {
     host::Document& section = Open("isometric.dxf");
     host::Document& plan = Open("program_blocks.dxf");
     AppendSelectionData(BuildSelectionData(plan));
+    MakeSelectionDataCurrent(&plan);
     host::Database& db = plan.GetDatabase();
 
     // Without section drawings nothing waits for them.
     const host::ObjectId early = AppendReference(db, L"RT-DUCT", {0, 0, 0}, true);
-    KxceComn_UpdateSelectionData(early);
+    KxceComn_TrackDocObject(early);
     const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&plan)];
     EXPECT_TRUE(record.sectionHandles.empty());
 
     CSecCtrl::RegisterPlan({&plan, {L"A-A"}, {&section}});
     const host::ObjectId piece = AppendReference(db, L"RT-DUCT", {0, 100, 0}, true);
     const host::ObjectId unit = AppendReference(db, L"KK-UNIT", {0, 200, 0}, true);
-    for (host::ObjectId id : {piece, unit, piece})
-        KxceComn_UpdateSelectionData(id);
-    EXPECT_EQ(record.sectionHandles, host::StringList{piece.GetHandle().ToText()});
+    const host::ObjectId wire = AppendReference(db, L"RT-WIRE", {0, 300, 0}, true);
+    ASSERT_EQ(hostutil::WriteXDataStrings(unit, L"KX_LINK", {L"0|"}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(wire, L"KX_LINK", {L"3|"}),
+              hostutil::XDataWrite::Written);
+    // Equipment and routes the sections draw join once each, in the order changed; wiring has
+    // no section.
+    for (host::ObjectId id : {piece, wire, unit, piece})
+        KxceComn_TrackDocObject(id);
+    EXPECT_EQ(record.sectionHandles,
+              (host::StringList{piece.GetHandle().ToText(), unit.GetHandle().ToText()}));
     (void)host::OpenForWrite(piece)->Erase();
-    KxceComn_UpdateSelectionData(piece);
-    EXPECT_TRUE(record.sectionHandles.empty());
+    KxceComn_TrackDocObject(piece);
+    EXPECT_EQ(record.sectionHandles, host::StringList{unit.GetHandle().ToText()});
+
+    // While the host's own selection is in force nothing is tracked.
+    RADUvezDisable();
+    const host::ObjectId late = AppendReference(db, L"RT-DUCT", {0, 400, 0}, true);
+    KxceComn_TrackDocObject(late);
+    EXPECT_EQ(record.sectionHandles.size(), 1u);
+    EXPECT_EQ(std::count_if(record.params.begin(), record.params.end(),
+                            [&](const SSGetParam& p) { return p.handle == late.GetHandle().ToText(); }),
+              0);
+    MakeSelectionDataCurrent(&plan);
     CSecCtrl::Clear();
 
     // A document without a record has nothing to keep in step.
     ASSERT_EQ(host::DocumentManager::Get().SetCurrent(section), host::Status::Ok);
     const host::ObjectId stray = AppendReference(section.GetDatabase(), L"KK-UNIT", {}, true);
-    KxceComn_UpdateSelectionData(stray);
+    KxceComn_TrackDocObject(stray);
     EXPECT_EQ(KxceComn_FindDocSelData(&section), -1);
 }
 
