@@ -14,6 +14,7 @@
 #include "tarvo/app/section/section_palettes.h"
 #include "tarvo/app/section/section_state.h"
 #include "tarvo/duct/core/route_offset.h"
+#include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -24,7 +25,6 @@
 #include "kxcomn/data/route/part_lookups.h"
 
 #include "hostutil/annotation.h"
-#include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/result.h"
@@ -45,7 +45,7 @@ namespace {
 
 constexpr wchar_t kDefaultDirection[] = L"A";
 constexpr wchar_t kPumpFlagId[] = L"SM01";
-constexpr wchar_t kEquipmentPrefix[] = L"KK";
+constexpr int kEquipmentPartType = 0;  // "KK" parts
 
 using Drawer = void (*)(SectionDrawing&, SectionWork&);
 
@@ -81,20 +81,30 @@ host::Point3d InsertionPointOf(host::ObjectId object)
     return reference ? reference->Position() : host::Point3d();
 }
 
-// The route functions look for groups in the plan while the section document is current.
-class PlanRouteDatabase {
+// The drawing the route functions look for groups in, for one scope.
+class RouteDatabaseScope {
 public:
-    explicit PlanRouteDatabase(host::Database& plan) : m_previous(KxComn_getWorkDatabase())
+    explicit RouteDatabaseScope(host::Database& db) : m_previous(KxComn_getWorkDatabase())
     {
-        KxComn_workDatabase(&plan);
+        KxComn_workDatabase(&db);
     }
-    ~PlanRouteDatabase() { KxComn_workDatabase(m_previous); }
-    PlanRouteDatabase(const PlanRouteDatabase&) = delete;
-    PlanRouteDatabase& operator=(const PlanRouteDatabase&) = delete;
+    ~RouteDatabaseScope() { KxComn_workDatabase(m_previous); }
+    RouteDatabaseScope(const RouteDatabaseScope&) = delete;
+    RouteDatabaseScope& operator=(const RouteDatabaseScope&) = delete;
 
 private:
     host::Database* m_previous;
 };
+
+// The route group of the section element the object links to; null without a link.
+host::ObjectId LinkedRackGroup(host::ObjectId object, host::Document& partner)
+{
+    host::ObjectId element;
+    if (KxceComn_GetPlaneLink(object, partner, nullptr, &element) != 0)
+        return {};
+    const RouteDatabaseScope routes(partner.GetDatabase());
+    return RootComn_GetRootGroups2(element, section_kind::kRack);
+}
 
 // The work lists are empty after every run, also after a failed one.
 struct EmptiedWork {
@@ -135,12 +145,10 @@ void RunUpdater(const Updater& updater, host::ObjectIdList& objects)
     PartnerDocumentScope scope(*partner);
     if (!scope.IsOpen())
         return;
-    const PlanRouteDatabase routes(current->GetDatabase());
-    if (updater.rackGroup) {
-        host::ObjectId element;
-        if (KxceComn_GetPlaneLink(listed.front(), *partner, nullptr, &element) == 0)
-            drawing.group = RootComn_GetRootGroups2(element, section_kind::kRack);
-    }
+    if (updater.rackGroup)
+        drawing.group = LinkedRackGroup(listed.front(), *partner);
+    // The drawers look at the plan objects' groups while the section is current.
+    const RouteDatabaseScope routes(current->GetDatabase());
     SectionWork& work = Sections().work;
     updater.drawer(drawing, work);
     WidenForLevelTexts(drawing.extents[0]);
@@ -178,8 +186,7 @@ bool HasConnectedParts(host::ObjectId object)
 // their sections.
 bool KeepsPipeSections(host::ObjectId object)
 {
-    const std::optional<std::wstring> name = hostutil::BlockNameOf(object);
-    if (!name || !name->starts_with(kEquipmentPrefix))
+    if (PipeComn_PgetPartsType(object) != kEquipmentPartType)
         return false;
     const auto attributes = hostutil::XDataStrings(object, kxcomn::kAttributeApp);
     if (!attributes || KxceComn_FindAttrValue(*attributes, kPumpFlagId).empty())
