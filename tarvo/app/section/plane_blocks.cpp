@@ -199,9 +199,7 @@ std::optional<host::ObjectId> PlaceViewPart(host::ObjectId elementId, const Elem
     return made;
 }
 
-// Straight elbows and tees seen from above or below take the code of their joint: "RBL" or
-// "RBT", "9" for a joint number 2 or 4 and "4" for another (none without a joint number), then
-// the old code from its first "-".
+// Straight elbows and tees seen from above or below take the code of their joint.
 void SetJointCode(host::ObjectId made, const std::wstring& viewCode)
 {
     if (viewCode != L"01" && viewCode != L"02")
@@ -209,11 +207,6 @@ void SetJointCode(host::ObjectId made, const std::wstring& viewCode)
     const int kind = PipeComn_PgetPartsType(made);
     if (kind != 5 && kind != 6)
         return;
-    CAttributeData attributes;
-    const int joint = JointNumber(attributes.GetValueAttID(made, L"SSCL"));
-    std::wstring code = kind == 5 ? L"RBL" : L"RBT";
-    if (joint != -1)
-        code += joint == 2 || joint == 4 ? L"9" : L"4";
     host::ObjectId block;
     if (auto reference = host::OpenForRead<host::BlockReference>(made))
         block = reference->BlockRecordId();
@@ -221,13 +214,22 @@ void SetJointCode(host::ObjectId made, const std::wstring& viewCode)
     if (hostutil::ReadXDataStrings(block, kKxElementApp, element) != hostutil::XDataRead::Found ||
         element.empty())
         return;
-    const std::size_t dash = element.front().find(L'-');
-    element.front() =
-        code + (dash == std::wstring::npos ? element.front() : element.front().substr(dash));
+    CAttributeData attributes;
+    element.front() = JointElementCode(kind, attributes.GetValueAttID(made, L"SSCL"), element.front());
     (void)hostutil::WriteXDataStrings(block, kKxElementApp, element);
 }
 
 }  // namespace
+
+std::wstring JointElementCode(int kind, const std::wstring& sscl, const std::wstring& oldCode)
+{
+    std::wstring code = kind == 5 ? L"RBL" : L"RBT";
+    if (const int joint = JointNumber(sscl); joint != -1)
+        code += joint == 2 || joint == 4 ? L"9" : L"4";
+    const std::size_t dash = oldCode.find(L'-');
+    return code + (dash == std::wstring::npos ? oldCode : oldCode.substr(dash));
+}
+
 }  // namespace tarvo
 
 int KxceComn_MakePlaneBlock(host::ObjectId element, const std::wstring& direction,

@@ -34,3 +34,12 @@ int KxceComn_MakeRouteMarkPlane(host::ObjectId object, std::vector<host::Point3d
 // With [ｵﾌﾟｼｮﾝ] EL_ROUTE on and SELV and SELD set: when SELV differs from S401 + SELD by more
 // than 1, SELV becomes that sum ("%.*g" at 15 digits, trimmed) and KX_ATTR is written back.
 void KxceComn_RecalcSelv(host::ObjectId id);
+
+namespace tarvo {
+
+// The element code of a straight elbow (part kind 5) or tee (6) seen from above or below: "RBL"
+// or "RBT", then "9" for a joint number (SSCL after its last "/") of 2 or 4, "4" for another and
+// nothing without one, then oldCode from its first "-" (the whole of oldCode without one).
+std::wstring JointElementCode(int kind, const std::wstring& sscl, const std::wstring& oldCode);
+
+}  // namespace tarvo

@@ -6,6 +6,7 @@
 
 #include "tarvo_fixture.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/database.h"
@@ -58,6 +59,12 @@ protected:
     private:
         host::DocumentLock m_plan, m_a, m_c;
     };
+
+    // The application's strings on the object; empty when it has none.
+    static host::StringList Record(host::ObjectId id, const wchar_t* app)
+    {
+        return hostutil::XDataStrings(id, app).value_or(host::StringList{});
+    }
 
     // The main settings file with these [ｵﾌﾟｼｮﾝ] lines.
     void UseOptions(const std::string& options) { UseSettingsText("", options); }

@@ -16,11 +16,6 @@
 namespace tarvo::testing {
 namespace {
 
-host::StringList Record(host::ObjectId id, const wchar_t* app)
-{
-    return hostutil::XDataStrings(id, app).value_or(host::StringList{});
-}
-
 host::StringList Handles(std::initializer_list<host::ObjectId> ids)
 {
     host::StringList texts;

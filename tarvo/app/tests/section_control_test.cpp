@@ -1,0 +1,106 @@
+// The section controller's records: finding the plan of a document and adding plans and sections
+// with their per-section fields.
+#include "tarvo/routeedit/section_control.h"
+
+#include "tarvo_fixture.h"
+
+#include "host/db/database.h"
+#include "host/editor/document.h"
+
+namespace tarvo::testing {
+namespace {
+
+class SectionControlTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        auto& manager = host::DocumentManager::Get();
+        plan = manager.Adopt(host::Database::CreateDefault());
+        first = manager.Adopt(host::Database::CreateDefault());
+        second = manager.Adopt(host::Database::CreateDefault());
+        other = manager.Adopt(host::Database::CreateDefault());
+    }
+    host::Document *plan = nullptr, *first = nullptr, *second = nullptr, *other = nullptr;
+};
+
+TEST_F(SectionControlTest, AddingRegistersThePlanAndAppendsItsSections)
+{
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    EXPECT_EQ(CSecCtrl::GetDocumentRole(plan), 0) << "no role until it has sections";
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan)) << "found again, not doubled";
+    const SecSection a{L"A", first, 1500.0, host::ObjectId::Make(1, 7), {10, 20, 0}};
+    const SecSection c{L"C", second, 2500.0, {}, {30, 40, 0}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &a));
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &c));
+    EXPECT_FALSE(CSecCtrl::AddSectionDocument(first)) << "a section is no plan of its own";
+    EXPECT_FALSE(CSecCtrl::AddSectionDocument(nullptr));
+
+    struct Case {
+        const char* name;
+        host::Document* document;
+        int role;
+        int index;  // -1: not written
+    };
+    const Case cases[] = {
+        {"the plan", plan, 1, -1},
+        {"its first section", first, 2, 0},
+        {"its second section", second, 2, 1},
+        {"a document outside", other, 0, -1},
+        {"no document", nullptr, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecPlanRecord record;
+        int index = -1;
+        EXPECT_EQ(CSecCtrl::FindPlanOfDocument(&record, c.document, &index), c.role);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(record.plan, c.role != 0 ? plan : nullptr);
+    }
+    SecPlanRecord record;
+    ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, plan), 1);
+    ASSERT_EQ(record.sectionNames.size(), 2u);
+    const SecSection read = record.Section(0);
+    EXPECT_EQ(read.code, L"A");
+    EXPECT_EQ(read.document, first);
+    EXPECT_EQ(read.height, 1500.0);
+    EXPECT_EQ(read.objectId, a.objectId);
+    EXPECT_TRUE(read.origin.IsEqualTo({10, 20, 0}));
+    EXPECT_EQ(record.Section(1).code, L"C");
+    EXPECT_EQ(record.Section(1).height, 2500.0);
+    EXPECT_EQ(record.Section(2).document, nullptr) << "past the end: defaults";
+    host::Document* partner = nullptr;
+    EXPECT_TRUE(CSecCtrl::GetPlanRecord(plan, partner));
+    EXPECT_EQ(partner, first);
+}
+
+TEST_F(SectionControlTest, RecordsRegisteredWithNamesOnlyLineUpWhenASectionIsAdded)
+{
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {first}});
+    const SecSection c{L"C", second, 900.0, {}, {1, 2, 0}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &c));
+    SecPlanRecord record;
+    int index = -1;
+    ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, second, &index), 2);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(record.Section(0).height, 0.0);
+    EXPECT_EQ(record.Section(1).height, 900.0);
+    EXPECT_TRUE(record.Section(1).origin.IsEqualTo({1, 2, 0}));
+
+    // Removing the first section keeps the second's fields with it.
+    EXPECT_EQ(CSecCtrl::RemoveDocument(first), 2);
+    ASSERT_EQ(CSecCtrl::FindPlanOfDocument(&record, second, &index), 2);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(record.Section(0).code, L"C");
+    EXPECT_EQ(record.Section(0).height, 900.0);
+}
+
+TEST_F(SectionControlTest, TheProcessResetForgetsThePlans)
+{
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    tarvo::ResetProcessState();
+    EXPECT_EQ(CSecCtrl::FindPlanOfDocument(nullptr, plan), 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
