@@ -157,13 +157,11 @@ void RenewSectionObjects(const SectionLists& lists, const host::ObjectIdList& so
         AppendHandles(record->sectionHandles, *list);
 }
 
-void DrawInOneDocument(int kind, SectionLists lists, const host::ObjectIdList& solids)
+void DrawInOneDocument(PaletteKind palette, int kind, SectionLists lists,
+                       const host::ObjectIdList& solids)
 {
-    const std::optional<PaletteKind> palette = RoutePaletteOfKind(kind);
-    if (!palette)
-        return;
     Sections().extents = host::Extents3d();
-    const host::WindowHandle window = TakePaletteSettings(*palette);
+    const host::WindowHandle window = TakePaletteSettings(palette);
     KxceComn_ClearPartnerSection();
     // Solids are drawn by the pipe and duct makers only.
     if (kind == section_kind::kPipe)
@@ -248,10 +246,15 @@ void KxceComn_MakeLinkedSection(int kind)
     }
     if (lists.IsEmpty())
         return;
-    if (!SectionsAreSeparateDocuments())
-        DrawInOneDocument(kind, lists, solids);
-    else if (kind == section_kind::kPipe)
+    if (!SectionsAreSeparateDocuments()) {
+        // Only the four route kinds have a palette and makers; any other kind ends here.
+        const std::optional<PaletteKind> palette = RoutePaletteOfKind(kind);
+        if (!palette)
+            return;
+        DrawInOneDocument(*palette, kind, lists, solids);
+    } else if (kind == section_kind::kPipe) {
         RunMaker(&MakePipeSectionsSeparate, lists.pipes);
+    }
     KxceComn_RebuildLinkedSection(kind);
 }
 

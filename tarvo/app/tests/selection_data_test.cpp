@@ -2,6 +2,8 @@
 // that switch and rebuild it.
 #include "tarvo/app/selection_data.h"
 
+#include "tarvo/app/section/section_objects.h"
+
 #include "tarvo/routeedit/section_control.h"
 
 #include "tarvo_fixture.h"
@@ -328,6 +330,29 @@ TEST_F(SelectionDataTest, UpdatesInAPlanWithSectionsNoteWhatItsSectionShows)
     const host::ObjectId stray = AppendReference(section.GetDatabase(), L"KK-UNIT", {}, true);
     KxceComn_TrackDocObject(stray);
     EXPECT_EQ(KxceComn_FindDocSelData(&section), -1);
+}
+
+TEST_F(SelectionDataTest, TrackingFollowsTheResolvedExternalReferences)
+{
+    host::Document& doc = Open("program_blocks.dxf");
+    AppendSelectionData(BuildSelectionData(doc));
+    MakeSelectionDataCurrent(&doc);
+    const RaDUVezData& record = *SelectionDataList()[KxceComn_FindDocSelData(&doc)];
+    const auto xrefs = ReferencesOf(doc, L"PLAN_A");
+    ASSERT_EQ(xrefs.size(), 2u);
+    const host::ObjectId first = ByHandle(doc, xrefs[0].c_str());
+    EXPECT_TRUE(KxceComn_IsResolvedXrefById(first));
+    EXPECT_FALSE(KxceComn_IsResolvedXrefById(ByHandle(doc, ReferencesOf(doc, L"PLAN_GONE")[0].c_str())));
+
+    (void)host::OpenForWrite(first)->Erase();
+    KxceComn_TrackDocObject(first);
+    EXPECT_EQ(record.xrefHandles, host::StringList{xrefs[1]});
+    const host::ObjectId added = AppendReference(doc.GetDatabase(), L"PLAN_A", {0, 0, 0}, false);
+    KxceComn_TrackDocObject(added);
+    EXPECT_EQ(record.xrefHandles, (host::StringList{xrefs[1], added.GetHandle().ToText()}));
+    // The unresolved one is never listed.
+    KxceComn_TrackDocObject(ByHandle(doc, ReferencesOf(doc, L"PLAN_GONE")[0].c_str()));
+    EXPECT_EQ(record.xrefHandles.size(), 2u);
 }
 
 TEST_F(SelectionDataTest, HandleTextsOfObjects)
