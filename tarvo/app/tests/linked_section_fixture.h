@@ -155,6 +155,14 @@ public:
 
     static std::wstring HandleOf(host::ObjectId id) { return id.GetHandle().ToText(); }
 
+    // The plan is current with its drawing the working one, and the section's lock is as it was.
+    void ExpectPlanBack(host::LockMode sectionLockBefore) const
+    {
+        EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
+        EXPECT_EQ(host::WorkingDatabase(), &plan->GetDatabase());
+        EXPECT_EQ(section->CurrentLock(), sectionLockBefore);
+    }
+
     // A drawing other than the current one is written only under a lock: the section's content
     // is written with the section current and locked, as the makers do.
     void InSection(const std::function<void()>& work)

@@ -501,9 +501,7 @@ TEST_F(SectionUpdatesTest, EveryCallGivesThePlanBackWithTheSectionUnlocked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.call(*this);
-        EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
-        EXPECT_EQ(host::WorkingDatabase(), &plan->GetDatabase());
-        EXPECT_EQ(section->CurrentLock(), before);
+        ExpectPlanBack(before);
         EXPECT_FALSE(Sections().objectSectionMode);
         EXPECT_TRUE(Sections().work.elements.empty());
         EXPECT_TRUE(Sections().work.sources.empty());
