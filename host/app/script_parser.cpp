@@ -9,6 +9,7 @@
 #include "host/base/text.h"
 #include "host/ui/input_queue.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace host {
@@ -128,12 +129,30 @@ Result<std::vector<ScriptEvent>> ParseScript(const std::filesystem::path& script
     return ParseScriptText(text->text, name);
 }
 
+std::filesystem::path ScriptOutputPath(const std::wstring& file)
+{
+    std::filesystem::path path = ToPath(file);
+    if (path.is_relative()) {
+        const char* outDir = std::getenv("KX_OUT_DIR");
+        if (outDir != nullptr && *outDir != '\0')
+            path = std::filesystem::path(outDir) / path;
+    }
+    return path;
+}
+
 std::size_t PushScript(const std::vector<ScriptEvent>& events, std::size_t from)
 {
     for (std::size_t i = from; i < events.size(); ++i) {
         const auto* input = std::get_if<InputEvent>(&events[i].action);
         if (input == nullptr)
             return i;
+        const auto* document = std::get_if<DocumentAction>(input);
+        if (document != nullptr && document->verb == DocumentVerb::Save && !document->path.empty()) {
+            DocumentAction save = *document;
+            save.path = PathToText(ScriptOutputPath(save.path));
+            InputQueue::Get().Push(InputEvent{std::move(save)}, events[i].where);
+            continue;
+        }
         InputQueue::Get().Push(*input, events[i].where);
     }
     return events.size();

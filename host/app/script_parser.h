@@ -71,9 +71,14 @@ Result<std::vector<ScriptEvent>> ParseScript(const std::filesystem::path& script
 // The same for text already read; fileName names it in events and errors.
 Result<std::vector<ScriptEvent>> ParseScriptText(std::wstring_view text, std::wstring fileName);
 
+// A file a script writes: a relative name is taken in the folder KX_OUT_DIR names (the working
+// folder when it is not set); an absolute one as it is.
+std::filesystem::path ScriptOutputPath(const std::wstring& file);
+
 // Pushes events from index `from` on to InputQueue::Get(), in order, each with its source line,
 // up to the first one the queue cannot hold (a ContextMenuRequest or WindowPictureRequest). Returns that event's index,
-// or events.size() when every event from `from` on was pushed. A runner pushes, lets the
+// or events.size() when every event from `from` on was pushed. An @save to a relative name saves
+// where ScriptOutputPath puts it. A runner pushes, lets the
 // command loop take what is queued, performs the request, then calls again from the index after
 // it, so requests happen exactly between the inputs around them.
 std::size_t PushScript(const std::vector<ScriptEvent>& events, std::size_t from = 0);

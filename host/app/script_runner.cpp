@@ -156,12 +156,7 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
 {
     const Dialog* dialog = FindModelessDialog(
         UiAction{.windowCaption = request.caption, .windowId = request.windowId});
-    std::filesystem::path file = ToPath(request.file);
-    if (file.is_relative()) {
-        const char* outDir = std::getenv("KX_OUT_DIR");
-        if (outDir != nullptr && *outDir != '\0')
-            file = std::filesystem::path(outDir) / file;
-    }
+    const std::filesystem::path file = ScriptOutputPath(request.file);
     // "drawing", when no shown window has that caption, is the current drawing as --render
     // pictures it: a job can picture the drawing before later steps change it.
     if (dialog == nullptr && EqualCaseless(request.caption, L"drawing")) {

@@ -13,6 +13,7 @@
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/scale_change.h"
+#include "tarvo/app/section/equipment_section_settings.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/section/section_state.h"
 #include "tarvo/app/section/size_anno_text.h"
@@ -61,6 +62,7 @@ void ResetProcessState()
     ResetSectionState();
     ResetSectionMakers();
     ResetSizeTextHeights();
+    ResetEquipmentSectionSettings();
     ResetHideState();
     ResetPlugInLists();
     ResetRackBendStyle();

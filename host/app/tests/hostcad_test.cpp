@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -166,6 +167,27 @@ TEST(Hostcad, OpensSavesAndRendersADrawing)
     EXPECT_TRUE(red);
     EXPECT_EQ(image->ColorAt(5, 5), (Rgb{255, 255, 255}));
     EXPECT_EQ(image->ColorAt(400, 100), (Rgb{255, 255, 255}));
+}
+
+TEST(Hostcad, SavesARelativeScriptSaveInTheOutputFolder)
+{
+    const fs::path dir = OutputDir("script_save");
+    const fs::path out = dir / "out";
+    const fs::path elsewhere = dir / "absolute.dxf";
+    fs::create_directories(out);
+    const fs::path script = dir / "save.scr";
+    WriteFile(script, "LINE 0,0 10,0\n\n@save \"copy.dxf\"\n@save \"" + elsewhere.string() +
+                          "\"\n");
+    ::setenv("KX_OUT_DIR", out.string().c_str(), 1);
+    const HostcadRun run = RunHostcad({"--root", dir.string(), "--script", script.string()});
+    ::unsetenv("KX_OUT_DIR");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The relative name lands in the output folder, as a picture's does; an absolute one stays.
+    auto copy = dxf::Read(out / "copy.dxf");
+    ASSERT_TRUE(copy) << ToUtf8(copy.error().message);
+    EXPECT_EQ(OpenForRead<BlockRecord>(copy->db.ModelSpaceId())->EntityIds().size(), 1u);
+    EXPECT_TRUE(fs::exists(elsewhere));
+    EXPECT_FALSE(fs::exists(dir / "copy.dxf"));
 }
 
 // How many times text occurs in out.

@@ -7,7 +7,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/setup/addin_paths.h"
 #include "tarvo/app/setup/debug_level.h"
-#include "tarvo/app/setup/section_update_calls.h"
+#include "tarvo/app/section/section_updates.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"

@@ -12,6 +12,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/routeedit/section_control.h"
+#include "linked_section_fixture.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"
@@ -266,6 +267,7 @@ TEST_F(AttributeBarsTest, Sec3DReportsEachListedPartThatStillExistsOnce)
     AttrEditSec3D();  // no attribute bar yet: nothing
     EXPECT_TRUE(PendingCalls().empty());
 
+    const host::ObjectIdList elements = LinkToNewSection({a, b, c});
     m_doc->SetPickFirst({a, b, c});
     AttrEdit();
     Erase(b);
@@ -274,8 +276,11 @@ TEST_F(AttributeBarsTest, Sec3DReportsEachListedPartThatStillExistsOnce)
     while (host::PeekNext(drop)) {
     }
     AttrEditSec3D();
-    // Each report ran between a suspend and a resume that carried it into the linked sections.
-    EXPECT_EQ(PendingCallIds(L"KxceComn_UpdateWithSections"), (host::ObjectIdList{a, c}));
+    // Each report ran between a suspend and a resume that carried it into the linked sections:
+    // the parts still there lost their section elements.
+    EXPECT_FALSE(host::OpenForRead(elements[0]));
+    EXPECT_TRUE(host::OpenForRead(elements[1]));
+    EXPECT_FALSE(host::OpenForRead(elements[2]));
     EXPECT_TRUE(Queue3D().gbl3DParamList.empty());
     EXPECT_EQ(Queue3D().gbl3DSuspend, 0);
     host::Message posted;
@@ -285,6 +290,7 @@ TEST_F(AttributeBarsTest, Sec3DReportsEachListedPartThatStillExistsOnce)
     // In a section drawing of a plan nothing is reported.
     auto plan = host::DocumentManager::Get().New();
     ASSERT_TRUE(plan);
+    CSecCtrl::Clear();
     CSecCtrl::RegisterPlan({*plan, {L"A"}, {m_doc}});
     ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*m_doc), host::Status::Ok);
     ClearPendingCalls();

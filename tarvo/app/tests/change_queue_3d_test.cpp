@@ -5,6 +5,7 @@
 
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/setup/debug_level.h"
+#include "linked_section_fixture.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"
@@ -119,6 +120,7 @@ TEST_F(ChangeQueue3DTest, HandsOverAsItsEdgeCasesSay)
         {"a suspension holds refreshes; the resume drops erased objects and refreshes once",
          kOneViewList,
          [](Fixture& t) {
+             const host::ObjectIdList elements = LinkToNewSection({t.first});
              KxceComn_Suspend3D(1, false);
              KxceComn_Draw3D(t.first, 0, 1);
              host::ObjectIdList ids{t.second, t.line};
@@ -126,20 +128,23 @@ TEST_F(ChangeQueue3DTest, HandsOverAsItsEdgeCasesSay)
              t.Erase(t.second);
              EXPECT_TRUE(Heard().empty());
              KxceComn_Suspend3D(0, false);
-             EXPECT_TRUE(PendingCallIds(L"KxceComn_UpdateWithSections").empty());
+             // Without the sections flag the linked section keeps its elements.
+             EXPECT_TRUE(host::OpenForRead(elements[0]));
              return Lines{L"TestRefresh3D 2: " + Record(t.first, L"PUMP", 0) + L" " +
                           Record(t.line, L"", 2)};
          }},
         {"a resume with the sections flag has the sections follow every queued object first",
          kOneViewList,
          [](Fixture& t) {
+             const host::ObjectIdList elements = LinkToNewSection({t.first, t.second});
              KxceComn_Suspend3D(1, true);
              KxceComn_Draw3D(t.first, 2, 1);
              KxceComn_Draw3D(t.second, 2, 1);
              t.Erase(t.first);
              KxceComn_Suspend3D(0, true);
-             EXPECT_EQ(PendingCallIds(L"KxceComn_UpdateWithSections"),
-                       (host::ObjectIdList{t.first, t.second}));
+             // The object still there lost its section element; the erased one was dropped.
+             EXPECT_TRUE(host::OpenForRead(elements[0]));
+             EXPECT_FALSE(host::OpenForRead(elements[1]));
              return Lines{L"TestRefresh3D 1: " + Record(t.second, L"PUMP", 2)};
          }},
         {"two suspends and one resume: refreshes are active again", kOneViewList,

@@ -20,9 +20,11 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
 
 #include <functional>
@@ -49,6 +51,31 @@ inline std::string Describe(const std::vector<MakerCall>& calls)
         text += "; ";
     }
     return text;
+}
+
+// A new section drawing paired with the current document as its section "A", holding a line per
+// object, each object linked to its line with KX_PLANE; the lines, in the objects' order. The
+// current document stays current.
+inline host::ObjectIdList LinkToNewSection(const host::ObjectIdList& objects)
+{
+    auto& manager = host::DocumentManager::Get();
+    host::Document* plan = manager.Current();
+    host::Document* section = *manager.New();
+    EXPECT_EQ(manager.SetCurrent(*plan), host::Status::Ok);
+    CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
+    host::ObjectIdList lines;
+    const host::DocumentLock lock(*section);
+    for (host::ObjectId object : objects) {
+        auto space = host::OpenForWrite<host::BlockRecord>(section->GetDatabase().ModelSpaceId());
+        auto line = space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0)));
+        EXPECT_TRUE(line);
+        lines.push_back(line ? *line : host::ObjectId());
+        EXPECT_EQ(hostutil::WriteXDataStrings(object, L"KX_PLANE",
+                                              {lines.back().GetHandle().ToText()}),
+                  hostutil::XDataWrite::Written);
+    }
+    return lines;
 }
 
 class LinkedSectionTest : public TarvoTest {
@@ -127,6 +154,14 @@ public:
     }
 
     static std::wstring HandleOf(host::ObjectId id) { return id.GetHandle().ToText(); }
+
+    // The plan is current with its drawing the working one, and the section's lock is as it was.
+    void ExpectPlanBack(host::LockMode sectionLockBefore) const
+    {
+        EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
+        EXPECT_EQ(host::WorkingDatabase(), &plan->GetDatabase());
+        EXPECT_EQ(section->CurrentLock(), sectionLockBefore);
+    }
 
     // A drawing other than the current one is written only under a lock: the section's content
     // is written with the section current and locked, as the makers do.

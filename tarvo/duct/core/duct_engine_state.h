@@ -3,12 +3,23 @@
 // process state.
 #pragma once
 
+#include "host/geom/point_vector.h"
+
 namespace tarvo::duct {
+
+// The reference axis the engines measure routes against, and the route's offset from it.
+struct RouteFrame {
+    host::Point3d origin;   // a point of the axis
+    double angleDeg = 0.0;  // the axis direction; the route palettes keep the route angle here
+    double spacing = 0.0;   // perpendicular distance of the route from the axis, last measured
+    int side = 0;           // 0 on the axis, 1 right of it, 2 left of it
+};
 
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
     double baseAngleDeg = 0.0;
+    RouteFrame routeFrame;
 };
 
 DuctEngineState& DuctEngine();

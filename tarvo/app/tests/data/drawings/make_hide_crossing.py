@@ -11,49 +11,25 @@ Prints the handles of the two references, which the example picks.
 
 Run from this folder: /usr/bin/python3 make_hide_crossing.py ../../../../../data/Drawings/hide_crossing.dxf
 """
-import math
 import sys
 
-import ezdxf
+from program_pieces import new_drawing, piece, stamp_and_save
 
-CONNECT = "_KX_CONNECT"
-LENGTH = "_KX_LENGTH"
 PIECE_LAYER = "PIPE"
 
 
-def piece(doc, msp, name, start, end, level):
-    length = math.dist(start, end)
-    angle = math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
-    block = doc.blocks.new_anonymous_block("U")
-    block.add_line((0, 0), (length, 0), dxfattribs={"layer": PIECE_LAYER})
-    for x in (0, length):
-        block.add_point((x, 0), dxfattribs={"layer": CONNECT})
-        block.add_point((x, 0), dxfattribs={"layer": LENGTH})
-    block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
-    ref = msp.add_blockref(block.name, start, dxfattribs={"layer": PIECE_LAYER, "rotation": angle})
-    ref.set_xdata("KX_LINK", [(1000, "1|P|0|"), (1000, "link")])
-    ref.set_xdata("KX_ATTR", [(1000, f"2|{name}|1|"),
-                              (1000, f"S304|{length:g}|1|0|99|1|"),
-                              (1000, f"S401|{level}|1|0|99|1|")])
-    return ref
+def pipe(doc, msp, name, start, end, level):
+    return piece(doc, msp, name, start, end, PIECE_LAYER, "1|P|0|",
+                 lambda length: [f"2|{name}|1|", f"S304|{length:g}|1|0|99|1|",
+                                 f"S401|{level}|1|0|99|1|"])
 
 
 def main(path):
-    doc = ezdxf.new("R2010")
-    for name in (CONNECT, LENGTH):
-        doc.layers.add(name)
-    doc.layers.add(PIECE_LAYER, color=4)
-    for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR"):
-        doc.appids.add(app)
+    doc = new_drawing(PIECE_LAYER, 4)
     msp = doc.modelspace()
-    lower = piece(doc, msp, "RT-101", (0, 0), (2000, 0), 2500)
-    upper = piece(doc, msp, "RT-102", (1000, -1000), (1000, 1000), 2800)
-    # Drawings saved by this version carry its stamp; without it the set-up converts them.
-    props = doc.objects.add_xrecord(owner=doc.rootdict.dxf.handle)
-    props.reset([(1, "DWGPROPS COOKIE"), (2, ""), (3, ""), (4, ""), (6, ""), (7, ""), (8, ""),
-                 (9, "KXD-30000")])
-    doc.rootdict["DWGPROPS"] = props
-    doc.saveas(path)
+    lower = pipe(doc, msp, "RT-101", (0, 0), (2000, 0), 2500)
+    upper = pipe(doc, msp, "RT-102", (1000, -1000), (1000, 1000), 2800)
+    stamp_and_save(doc, path)
     print(f"lower {lower.dxf.handle}, upper {upper.dxf.handle}")
 
 

@@ -1,0 +1,57 @@
+// The linked-section exports.
+#include "tarvo/app/section/section_exports.h"
+
+#include "tarvo/app/section/section_makers.h"
+#include "tarvo/app/section/section_objects.h"
+#include "tarvo/app/section/section_state.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "host/base/result.h"
+
+#include <string>
+
+namespace tarvo {
+namespace {
+
+SectionMakers::Maker* MakerOfKind(int kind)
+{
+    SectionMakers& makers = SectionMakerRegistry();
+    switch (kind) {
+    case section_kind::kPipe: return &makers.pipe;
+    case section_kind::kDuct: return &makers.duct;
+    case section_kind::kRack: return &makers.rack;
+    case section_kind::kFlexDuct: return &makers.flexDuct;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
+
+int KxceComn_AddSectionDocument(host::Document* plan, host::Document* section,
+                                const wchar_t* code) noexcept
+{
+    if (plan == nullptr || section == nullptr || plan == section)
+        return -1;
+    return host::Guarded(-1, [&] {
+        const SecSection added{code != nullptr && *code != L'\0' ? code : L"A", section, 0.0, {},
+                               {}};
+        return CSecCtrl::AddSectionDocument(plan, &added) ? 0 : -1;
+    });
+}
+
+int KxceComn_SetSectionMaker(int kind, KxSectionMakerFn maker) noexcept
+{
+    return host::Guarded(-1, [&] {
+        tarvo::SectionMakers::Maker* slot = tarvo::MakerOfKind(kind);
+        if (slot == nullptr)
+            return -1;
+        if (maker == nullptr)
+            *slot = nullptr;
+        else
+            *slot = [maker](host::ObjectIdList& objects) {
+                maker(objects, tarvo::Sections().extents);
+            };
+        return 0;
+    });
+}
