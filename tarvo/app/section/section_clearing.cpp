@@ -68,6 +68,21 @@ void Erase(host::ObjectId id)
 }
 
 }  // namespace
+
+void EraseSectionLadder(host::Database& db)
+{
+    host::ObjectIdList entities;
+    if (auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId()))
+        entities = space->EntityIds();
+    for (host::ObjectId id : entities) {
+        bool ladder = false;
+        if (auto object = host::OpenForRead(id))
+            ladder = IsLadderEntity(*object) && !hostutil::HasXData(*object, kxcomn::kLinkApp);
+        if (ladder)
+            Erase(id);
+    }
+}
+
 }  // namespace tarvo
 
 void KxceComn_ClearSectionDrawing(int kind, double* lowestLevel, double* highestLevel)

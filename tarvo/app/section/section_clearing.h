@@ -5,6 +5,18 @@
 
 struct SecPlanRecord;
 
+namespace host {
+class Database;
+}
+
+namespace tarvo {
+
+// Erases the level ladder's lines and texts (those without KX_LINK) from the drawing's model
+// space, so that a full ladder drawn again replaces the old one instead of lying over it.
+void EraseSectionLadder(host::Database& db);
+
+}  // namespace tarvo
+
 // In the current document, when it is a section drawing: erases the ladder's lines and texts,
 // the 3D solids and AEC members, and the elements of the kind (-1 every kind; 2 takes flexible
 // ducts too, 5 flexible ducts only; -k equipment connected to routes of kind k) with their route

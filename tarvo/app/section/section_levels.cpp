@@ -3,6 +3,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/partner_document.h"
+#include "tarvo/app/section/section_clearing.h"
 #include "tarvo/app/section/section_objects.h"
 #include "tarvo/app/section/section_palettes.h"
 #include "tarvo/app/section/section_state.h"
@@ -181,6 +182,9 @@ void KxceComn_DrawSectionLevels(host::ObjectIdList& objects, const host::WindowH
     host::ViewParams view = host::CurrentView();
     KxceComn_SetViewFromSysVars(view, state.extents);
 
+    // Making a section runs a rebuild at its end, and a rebuild does not clear the drawing:
+    // without this every run would lay one more ladder over the last.
+    EraseSectionLadder(section);
     DrawLevel(section, style, 0.0, LevelText(0.0, res::kSectionLevelZero));
     const double top = highest + kSectionLevelMargin;
     if (top > 0 && interval > 0)

@@ -99,6 +99,40 @@ TEST_F(SectionLadderTest, TheFullLadderReachesAThousandBeyondTheLevels)
     EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
 }
 
+TEST_F(SectionLadderTest, ASecondRunReplacesTheLadderAndKeepsLinkedElements)
+{
+    Sections().intervalMm = 1000;
+    Sections().extents = host::Extents3d({500, 0, 0}, {3000, 4000, 0});
+    host::ObjectIdList objects{pipe, duct};
+    KxceComn_DrawSectionLevels(objects, host::WindowHandle(), false);
+    // A linked element that happens to stand on the text layer is no part of the ladder.
+    host::ObjectId linkedText;
+    {
+        host::DocumentLock lock(*section);
+        auto label = std::make_unique<host::Text>(host::Point3d(0, 9000, 0), L"FL+9000", 100.0);
+        (void)label->SetLayer(kSectionTextLayer);
+        (void)label->SetHorizontalMode(host::TextHorzMode::Right);
+        (void)label->SetVerticalMode(host::TextVertMode::Bottom);
+        (void)label->SetAlignmentPoint(host::Point3d(0, 9000, 0));
+        {
+            auto space =
+                host::OpenForWrite<host::BlockRecord>(section->GetDatabase().ModelSpaceId());
+            ASSERT_TRUE(space);
+            linkedText = *space->AppendEntity(std::move(label));
+        }
+        ASSERT_EQ(hostutil::WriteXDataStrings(linkedText, L"KX_LINK", {L"1|"}),
+                  hostutil::XDataWrite::Written);
+    }
+
+    objects = {pipe};  // S401 2000: the ladder now ends at 3000
+    KxceComn_DrawSectionLevels(objects, host::WindowHandle(), false);
+    lineEnds.clear();
+    EXPECT_EQ(Texts(Ladder(section->GetDatabase())),
+              (std::vector<std::wstring>{L"FL±0", L"FL+1000", L"FL+2000", L"FL+3000",
+                                         L"FL+9000"}));
+    EXPECT_EQ(lineEnds.size(), 4u);  // one line a level, none left from the first run
+}
+
 TEST_F(SectionLadderTest, LevelsBelowZeroGetTheirOwnTexts)
 {
     (void)hostutil::WriteXDataStrings(fan, L"KX_ATTR", {L"1|KK-FAN|1|", L"S401|-1500|1|0|99|1|"});
