@@ -1,6 +1,7 @@
 // Shared routines the reactors run on route pieces: the derived attributes S225 and S390 worked
-// out from the piece's route-group roots, the S390 watch callback, and the automatic annotation of replacing pieces (logged until
-// the annotation engine is part of the plug-in). Main thread only.
+// out from the piece's route-group roots, the S390 watch callback, and the automatic annotation
+// of replacing pieces (logged until the annotation engine is part of the plug-in). Main thread
+// only.
 #pragma once
 
 #include "host/base/text.h"
