@@ -2,12 +2,13 @@
 #include "tarvo/app/shared/route_merge.h"
 
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/route_watch.h"
+#include "tarvo/app/shared/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -46,13 +47,10 @@ struct PieceFacts {
 PieceFacts ReadPieceFacts(host::ObjectId piece)
 {
     PieceFacts facts;
-    host::StringList link;
-    (void)hostutil::ReadXDataStrings(piece, kxcomn::kLinkApp, link);
-    if (!link.empty())
-        facts.link = host::Split(link[0], L"|");
+    facts.link = LinkFieldsOf(piece).value_or(host::StringList{});
     (void)hostutil::ReadXDataStrings(piece, kxcomn::kAttributeApp, facts.attributes);
     (void)RuleComn_rootPoint(piece, facts.start, facts.end, false);
-    const auto marks = kxcomn::route::MarksOfPart(piece, KXLENGTH_LAYER);
+    const auto marks = MarksOn(piece, KXLENGTH_LAYER);
     facts.lengthStart = marks.size() > 0 ? marks[0] : facts.start;
     facts.lengthEnd = marks.size() > 1 ? marks[1] : facts.end;
     return facts;
@@ -116,7 +114,7 @@ void CarryWiringToRoots(host::ObjectId survivor)
     for (const host::ObjectId root : roots) {
         if (root == survivor)
             continue;
-        const std::wstring name = kxcomn::PartNameOf(root);
+        const std::wstring name = HidePartName(root);
         if (name.starts_with(L"RBT") || name.starts_with(L"KK"))
             continue;
         host::StringList record;

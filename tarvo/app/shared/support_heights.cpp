@@ -2,12 +2,12 @@
 #include "tarvo/app/shared/support_heights.h"
 
 #include "tarvo/app/route_watch.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/duct_port_records.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -35,7 +35,7 @@ SupportFacts ReadSupportFacts(host::ObjectId part, const host::Point3d& point)
     SupportFacts facts;
     (void)hostutil::ReadXDataStrings(part, kxcomn::kAttributeApp, facts.attributes);
     facts.levelText = AttributeValue(facts.attributes, kxcomn::kHeightId).value_or(L"");
-    if (const auto nearest = kxcomn::route::NearestConnectPoint(part, point))
+    if (const auto nearest = NearestConnection(part, point))
         facts.number = nearest->number;
     facts.supports =
         AttributeValue(facts.attributes, host::Format(L"SPP%d", facts.number)).value_or(L"");
