@@ -143,8 +143,12 @@ void KxceComn_FilterJointRoots(host::ObjectIdList& ids, const host::ObjectIdList
         const int partClass = PipeComn_PgetPartsType(id);
         if (tarvo::HoldsId(excluded, id) || partClass < 2 || partClass > 6)
             continue;
+        // Only the part's own route group counts: an empty candidate list would not do.
+        const host::ObjectIdList mates = tarvo::GroupMatesOf(id, excluded);
+        if (mates.empty())
+            continue;
         host::ObjectIdList touching;
-        (void)RootComn_GetConnectBlock4(tarvo::GroupMatesOf(id, excluded), id, touching, 0, 0);
+        (void)RootComn_GetConnectBlock4(mates, id, touching, 0, 0);
         if (std::any_of(touching.begin(), touching.end(), [](host::ObjectId t) {
                 const int touchingClass = PipeComn_PgetPartsType(t);
                 return touchingClass >= 1 && touchingClass <= 6;
