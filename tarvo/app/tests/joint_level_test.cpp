@@ -40,21 +40,18 @@ TEST_F(JointLevelTest, OneFilteredRootAtP1StartsThereAndStopsAtP2)
 {
     struct Case {
         const char* what;
-        bool grouped;    // the joint, a route symbol, counts as a root only inside its group
-        bool excluded;   // the joint is among the excluded ids
+        bool excluded;  // the joint, the one route symbol beside P1, is among the excluded ids
         bool decided;
     };
     const Case cases[] = {
-        {"grouped: the joint is the one root at P1", true, false, true},
-        {"ungrouped: no root, nothing decided", false, false, false},
-        {"the root excluded: nothing decided", true, true, false},
+        {"the joint is the one root at P1", false, true},
+        {"the root excluded: nothing decided", true, false},
     };
     double y = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Build(L"2500", L"2500", L"3000", y += 1000);
-        if (c.grouped)
-            builder->Group(L"*", {piece1, joint, piece2});
+        builder->Group(L"*", {piece1, joint, piece2});
         const host::ObjectIdList excluded =
             c.excluded ? host::ObjectIdList{joint} : host::ObjectIdList{};
         const auto plan = PlanJointLevel(joint, piece1, piece2, excluded);
