@@ -1,4 +1,5 @@
-// Number texts, angle conversion and the scale factors of notes.
+// Angle conversion and the scale factors of notes (the number texts are tested with the other
+// shared routines).
 #include "tarvo/app/shared/number_texts.h"
 
 #include "tarvo/app/process_state.h"
@@ -14,26 +15,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-TEST(FormatRealText, IsPlainDecimalsWithoutTrailingZeros)
-{
-    struct Case {
-        double value;
-        int decimals;
-        const wchar_t* text;
-    };
-    const Case cases[] = {
-        {3.0, 2, L"3"},           {2.5, 3, L"2.5"},        {2.50, 2, L"2.5"},
-        {0.00005, 5, L"0.00005"},  // "%.15g" alone would write 5e-05
-        {-0.00004, 4, L"0"},       // rounds to zero: never "-0"
-        {-0.4, 0, L"0"},           {1e20, 0, L"100000000000000000000"},
-        {-12.345, 2, L"-12.35"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(host::ToUtf8(c.text));
-        EXPECT_EQ(KxceComn_FormatReal(c.value, c.decimals), c.text);
-    }
-}
 
 TEST(AngleConversion, TakesOneTurnOffOnce)
 {
