@@ -20,6 +20,8 @@ struct PrePickedEdit {
     bool picked = false;
     host::ObjectId object;
     host::Point3d point;
+    // Set with picked by the level change at a route joint: the job reworks the joint's level.
+    bool jointLevel = false;
 };
 extern PrePickedEdit prePickedEditTarget;
 

@@ -18,7 +18,7 @@
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/regroup_copies.h"
+#include "tarvo/app/shared/route_merge.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"

@@ -25,6 +25,7 @@
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/shared/plugin_lists.h"
 #include "tarvo/app/shared/rack_bend_style.h"
+#include "tarvo/app/shared/shared_values.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
@@ -66,6 +67,7 @@ void ResetProcessState()
     ResetHideState();
     ResetPlugInLists();
     ResetRackBendStyle();
+    ResetSharedRoutineValues();
     ResetLineTypeTable();
     bar::ResetBarButtons();
     ResetDrawingAids();

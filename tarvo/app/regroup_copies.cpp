@@ -1,10 +1,9 @@
-// Route groups of copied parts and the route-piece merge.
+// Route groups of copied parts.
 #include "tarvo/app/regroup_copies.h"
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/app/pending_calls.h"
 #include "tarvo/app/resources.h"
 
 #include "host/db/database.h"
@@ -63,10 +62,3 @@ int RegroupCopies(const host::ObjectIdList& parts)
 }
 
 }  // namespace tarvo
-
-int KxceComn_MergeRoutePieces(host::ObjectId& first, host::ObjectId& second)
-{
-    tarvo::RecordPendingCall(L"KxceComn_MergeRoutePieces", first);
-    tarvo::RecordPendingCall(L"KxceComn_MergeRoutePieces", second);
-    return -1;
-}

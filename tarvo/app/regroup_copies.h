@@ -1,6 +1,6 @@
 // Route groups for copied parts: copies of route parts leave the host's copy commands outside
-// any route group, so the parts that touch each other are gathered into new groups. Also the
-// merge of two route pieces. Main thread only.
+// any route group, so the parts that touch each other are gathered into new groups. Main thread
+// only.
 #pragma once
 
 #include "host/db/fwd.h"
@@ -15,7 +15,3 @@ namespace tarvo {
 int RegroupCopies(const host::ObjectIdList& parts);
 
 }  // namespace tarvo
-
-// Merges two route pieces into one. The merge of the route engine is not part of this module
-// yet: the call is recorded and -1 (not merged) is answered.
-int KxceComn_MergeRoutePieces(host::ObjectId& first, host::ObjectId& second);

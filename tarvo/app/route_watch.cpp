@@ -2,12 +2,10 @@
 #include "tarvo/app/route_watch.h"
 
 #include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/app/shared/support_heights.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/format.h"
@@ -15,7 +13,6 @@
 #include "host/db/object.h"
 
 #include <cmath>
-#include <limits>
 
 namespace tarvo {
 namespace {
@@ -42,20 +39,6 @@ host::StringList AttributeRecordOf(host::ObjectId id)
     host::StringList record;
     (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, record);
     return record;
-}
-
-// The part's connection points; empty when they cannot be read.
-std::vector<host::Point3d> ConnectionEnds(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        return {};
-    return points;
-}
-
-double DistanceXY(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 // The piece's S390 worked out again from its roots; none when it has no S390 or no roots.
@@ -132,33 +115,6 @@ bool SetAttributeValue(host::StringList& record, const std::wstring& id, const s
 }
 
 }  // namespace tarvo
-
-double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbour, int mode)
-{
-    if (mode != 5)
-        return 0;
-    const auto pieceEnds = tarvo::ConnectionEnds(piece);
-    const auto neighbourEnds = tarvo::ConnectionEnds(neighbour);
-    if (pieceEnds.empty() || neighbourEnds.empty())
-        return 0;
-    // The neighbour's end nearest to the piece is the one that touches it.
-    std::size_t nearest = 0;
-    double best = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i < neighbourEnds.size() && i < 2; ++i)
-        for (const host::Point3d& end : pieceEnds)
-            if (const double d = tarvo::DistanceXY(neighbourEnds[i], end); d < best) {
-                best = d;
-                nearest = i;
-            }
-    // Equipment keeps one height, its S401, which the route-piece height rules leave as given.
-    int kind = 0;
-    double first =
-        host::WtoF(tarvo::AttributeValue(tarvo::AttributeRecordOf(neighbour), kxcomn::kHeightId)
-                       .value_or(L""));
-    double second = first;
-    RootComn_GetOBlockHeight(neighbour, kind, first, second);
-    return nearest == 0 ? first : second;
-}
 
 void KxceComn_S390Callback(int event, const host::DbObject* object, int, host::ObjectId id,
                            std::wstring& text)

@@ -1,7 +1,7 @@
-// Shared routines the reactors run on route pieces: the height of a neighbouring piece where it
-// meets a piece, the derived attributes S225 and S390 worked out from the piece's route-group
-// roots, the S390 watch callback, and the automatic annotation of replacing pieces (logged until
-// the annotation engine is part of the plug-in). Main thread only.
+// Shared routines the reactors run on route pieces: the derived attributes S225 and S390 worked
+// out from the piece's route-group roots, the S390 watch callback, and the automatic annotation
+// of replacing pieces (logged until the annotation engine is part of the plug-in). Main thread
+// only.
 #pragma once
 
 #include "host/base/text.h"
@@ -12,11 +12,6 @@
 #include <string>
 #include <vector>
 
-// Mode 5: the neighbour's height at its end that touches the piece, the end whose connection
-// point lies nearest to one of the piece's: a route piece's height at that end, equipment's S401;
-// 0 when neither can be read.
-// Other modes are not used by the plug-in and give 0.
-double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbour, int mode);
 // The entity-reactor callback of pieces with S390: a change notes the piece's new S390 value in
 // the slot when it differs from the stored one; pending work writes the noted value and clears it.
 void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, host::ObjectId id,

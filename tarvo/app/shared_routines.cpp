@@ -72,20 +72,6 @@ void KxceComn_MidPoint(host::Point3d& out, const host::Point3d& a, const host::P
     out = host::Point3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0);
 }
 
-std::wstring KxceComn_FormatReal(double value, int decimals)
-{
-    std::wstring text = host::Format(L"%.*f", decimals < 0 ? 0 : decimals, value);
-    if (text.find(L'.') == std::wstring::npos)
-        return text;
-    while (!text.empty() && text.back() == L'0')
-        text.pop_back();
-    if (!text.empty() && text.back() == L'.')
-        text.pop_back();
-    if (text == L"-0")
-        text = L"0";
-    return text;
-}
-
 namespace tarvo {
 namespace {
 

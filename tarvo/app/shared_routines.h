@@ -4,6 +4,8 @@
 // hidden_line_calls.h. Main thread only.
 #pragma once
 
+#include "tarvo/app/shared/number_texts.h"
+
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -28,10 +30,6 @@ int KxceComn_GetRouteKind(host::ObjectId id, int& kind, int& second);
 
 // out = the midpoint of a and b.
 void KxceComn_MidPoint(host::Point3d& out, const host::Point3d& a, const host::Point3d& b);
-
-// The number with that many decimals (0 when negative), trailing zeros and a trailing decimal
-// point dropped: 2.50 with 2 gives "2.5", 3.0 gives "3". A decimal point whatever the locale.
-std::wstring KxceComn_FormatReal(double value, int decimals);
 
 // Appends outline entities of an object, owned by the caller and outside any drawing: copies of
 // the members on the hidden-line layer of its exploded block; without such members the axis line

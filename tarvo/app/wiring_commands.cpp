@@ -6,7 +6,7 @@
 #include "tarvo/app/files/floor_wiring_readers.h"
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/records/current_project.h"
-#include "tarvo/app/regroup_copies.h"
+#include "tarvo/app/shared/route_merge.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 

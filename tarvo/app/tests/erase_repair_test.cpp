@@ -238,10 +238,13 @@ TEST_F(EraseRepairTest, EquipmentBetweenTwoWiresIsRewired)
     builder->Group(L"*", {left, equipment, right});
     Erase(equipment);
     EXPECT_TRUE(Editor().erasedWiring.empty());
-    const host::ObjectIdList merged = PendingCallIds(L"KxceComn_MergeRoutePieces");
-    ASSERT_EQ(merged.size(), 2u);
-    EXPECT_NE(std::find(merged.begin(), merged.end(), left), merged.end());
-    EXPECT_NE(std::find(merged.begin(), merged.end(), right), merged.end());
+    // The two wires are merged into one that spans from the far end of one to the far end of
+    // the other; the other wire is gone.
+    ASSERT_NE(IsErased(left), IsErased(right));
+    const host::ObjectId survivor = IsErased(left) ? right : left;
+    const auto [start, end] = Ends(survivor);
+    EXPECT_NEAR(std::min(start.x, end.x), 0.0, 1e-9);
+    EXPECT_NEAR(std::max(start.x, end.x), 200.0, 1e-9);
 }
 
 TEST_F(EraseRepairTest, TeeSymbolOfAnErasedWireGoesAndItsWiresJoinWithABend)

@@ -14,6 +14,7 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tarvo::testing {
@@ -84,6 +85,7 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverThePipeRun)
         const char* script;
         std::vector<const wchar_t*> kept;
         std::vector<const wchar_t*> gone;
+        std::vector<const wchar_t*> oneOf;  // exactly one of these is kept
     };
     const Case cases[] = {
         {"elbow between collinear pipes", "@pick 4A\nERASE\n", {L"42"}, {L"4A", L"55"}},
@@ -105,6 +107,10 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverThePipeRun)
             EXPECT_TRUE(Kept(handle)) << host::ToUtf8(handle);
         for (const wchar_t* handle : c.gone)
             EXPECT_FALSE(Kept(handle)) << host::ToUtf8(handle);
+        if (!c.oneOf.empty())
+            EXPECT_EQ(std::count_if(c.oneOf.begin(), c.oneOf.end(),
+                                    [&](const wchar_t* handle) { return Kept(handle); }),
+                      1);
     }
 }
 
@@ -218,13 +224,14 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverTheWires)
         const char* script;
         std::vector<const wchar_t*> kept;
         std::vector<const wchar_t*> gone;
+        std::vector<const wchar_t*> oneOf;  // exactly one of these is kept
     };
     const Case cases[] = {
         // The wiring module, which switches the erasure of whole wire runs on, is not loaded:
         // the wire goes alone and the tee symbol with its run and branch stays.
-        {"wire ending at a tee symbol", "@pick 42\nERASE\n", {L"4C", L"57", L"62"}, {L"42"}},
-        // Equipment between two wires: the wires stay to be joined.
-        {"equipment between wires", "@pick 76\nERASE\n", {L"6E", L"81"}, {L"76"}},
+        {"wire ending at a tee symbol", "@pick 42\nERASE\n", {L"4C", L"57", L"62"}, {L"42"}, {}},
+        // Equipment between two wires: the wires are merged into one, the other one goes.
+        {"equipment between wires", "@pick 76\nERASE\n", {}, {L"76"}, {L"6E", L"81"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,6 +243,10 @@ TEST_F(HostCommandScriptTest, EraseFlowsOverTheWires)
             EXPECT_TRUE(Kept(handle)) << host::ToUtf8(handle);
         for (const wchar_t* handle : c.gone)
             EXPECT_FALSE(Kept(handle)) << host::ToUtf8(handle);
+        if (!c.oneOf.empty())
+            EXPECT_EQ(std::count_if(c.oneOf.begin(), c.oneOf.end(),
+                                    [&](const wchar_t* handle) { return Kept(handle); }),
+                      1);
     }
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 using host::Point3d;
 
-TEST(FormatReal, DropsTrailingZeros)
+TEST(FormatReal, DropsTrailingZerosAndWritesPlainDecimals)
 {
     struct Case {
         double value;
@@ -38,6 +38,10 @@ TEST(FormatReal, DropsTrailingZeros)
         {2.5, 2, L"2.5"},   {3.0, 2, L"3"},       {1234.5678, 2, L"1234.57"},
         {0.1, 0, L"0"},     {-1.250, 3, L"-1.25"}, {-0.0001, 2, L"0"},
         {7.0, -1, L"7"},    {100.0, 1, L"100"},
+        {2.5, 3, L"2.5"},   {-0.4, 0, L"0"},       {-12.345, 2, L"-12.35"},
+        {0.00005, 5, L"0.00005"},  // "%.15g" alone would write 5e-05
+        {-0.00004, 4, L"0"},       // rounds to zero: never "-0"
+        {1e20, 0, L"100000000000000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));

@@ -11,6 +11,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/db/entity.h"
@@ -108,7 +109,14 @@ TEST_F(WiringCommandsTest, TheSecondRunTakesTheKindOfTheFirst)
     }
     EXPECT_EQ(Link(apart), kLightingLink) << "not connected: unchanged";
     EXPECT_EQ(LayerOf(apart), L"WIRE_OLD");
-    EXPECT_EQ(PendingCallIds(L"KxceComn_MergeRoutePieces"), (host::ObjectIdList{power, second}));
+    // The merge of the two picks is refused, as their levels now differ (2400 and 0): both
+    // stay where they were.
+    for (const host::ObjectId id : {power, second})
+        EXPECT_FALSE(host::OpenForRead<host::Entity>(id)->IsErased());
+    host::Point3d start, end;
+    ASSERT_EQ(RuleComn_rootPoint(power, start, end, false), 0);
+    EXPECT_NEAR(start.y, 50.0, 1e-9);
+    EXPECT_NEAR(end.x - start.x, 100.0, 1e-9);
 
     fs::create_directories(Root() / "out");
     ASSERT_TRUE(host::dxf::Write(Db(), Root() / "out" / "wire_unity.dxf"));
@@ -130,7 +138,8 @@ TEST_F(WiringCommandsTest, ACancelledPickChangesNothing)
     WireUnity();
     EXPECT_EQ(Link(second), kLightingLink);
     EXPECT_EQ(LayerOf(second), L"WIRE_OLD");
-    EXPECT_TRUE(PendingCallIds(L"KxceComn_MergeRoutePieces").empty());
+    for (const host::ObjectId id : {power, second})
+        EXPECT_FALSE(host::OpenForRead<host::Entity>(id)->IsErased()) << "nothing merged";
 }
 
 TEST_F(WiringCommandsTest, WireJointJoinsTheFirstTwoSelectedByABendOf150)

@@ -1,0 +1,26 @@
+// Numbers written into records and drawings, the conversion between the database's radians and
+// the degrees of records and tables, and the factors that turn a drawing scale into lengths of
+// notes and marks.
+#pragma once
+
+#include <string>
+
+// The value rounded to that many decimals (0 when negative), trailing zeros and a trailing point
+// dropped, at most 15 significant digits: 2.50 with 2 gives "2.5", 3.0 gives "3". Always plain
+// decimals with a point, never an exponent; a value that rounds to zero gives "0", never "-0".
+std::wstring KxceComn_FormatReal(double value, int decimals);
+
+// Radians to degrees; 360 is taken off once when the result is 360 or more (4 pi gives 360).
+// Negative angles stay negative.
+double KxceComn_RadToDeg(double angleRad);
+// Degrees (minus 360 once when 360 or more) to radians.
+double KxceComn_DegToRad(double angleDeg);
+
+// A length at the common library's drawing scale s. factors: six comma-separated factors for
+// the scale ranges from 200 down to 10 (the sixth may end at a "/"), or null / empty for the
+// built-in rule. lengthMm 0 asks for the factor alone (a / 100).
+double KxceComn_GetScaledLength(const wchar_t* factors, double lengthMm);
+
+// The factor of an annotation kind (1 to 3) for a drawing scale, from the annotation scale
+// table; 1 for any other kind.
+double KxceComn_GetAnnoScaleFactor(int kind, double scale);

@@ -1,0 +1,34 @@
+// Small reads of placed parts that the shared routines have in common: the element name kept on
+// the part's block, its marks on a layer, the connection point nearest a point, and the fields
+// of its first KX_LINK string. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+// The name in the KX_ELEMENT record of the part's block; empty when there is none.
+std::wstring ElementNameOf(host::ObjectId part);
+// The part's marks on the layer in world points, in block order; empty when unreadable.
+std::vector<host::Point3d> MarksOn(host::ObjectId part, const std::wstring& layer);
+
+struct NearestPoint {
+    host::Point3d point;
+    int number = 0;  // 1-based
+};
+// The connection point nearest the point (first of equals); none without connection points.
+std::optional<NearestPoint> NearestConnection(host::ObjectId part, const host::Point3d& point);
+
+// The "|"-separated fields of the part's first KX_LINK string; none without the record.
+std::optional<host::StringList> LinkFieldsOf(host::ObjectId part);
+
+// The part's KX_ATTR record (empty when it has none).
+host::StringList AttributesOf(host::ObjectId part);
+
+}  // namespace tarvo
