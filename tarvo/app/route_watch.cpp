@@ -20,8 +20,6 @@
 namespace tarvo {
 namespace {
 
-constexpr wchar_t kS390Id[] = L"S390";
-
 // "<ID>|": the element prefix, so that "S39" never finds S390.
 std::wstring ElementPrefix(const std::wstring& id)
 {
@@ -56,19 +54,6 @@ std::vector<host::Point3d> ConnectionEnds(host::ObjectId part)
 double DistanceXY(const host::Point3d& a, const host::Point3d& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// The piece's S390 worked out again from its roots; none when it has no S390 or no roots.
-std::optional<std::wstring> RecomputedS390(host::ObjectId piece)
-{
-    const host::StringList record = AttributeRecordOf(piece);
-    if (!AttributeValue(record, kS390Id))
-        return std::nullopt;
-    const host::ObjectIdList roots = GroupRootsOf(piece);
-    if (roots.empty())
-        return std::nullopt;
-    const double height = host::WtoF(AttributeValue(record, kxcomn::kHeightId).value_or(L""));
-    return DerivedText(SumOfRootRises(piece, height, roots));
 }
 
 }  // namespace
@@ -158,28 +143,6 @@ double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbou
     double second = first;
     RootComn_GetOBlockHeight(neighbour, kind, first, second);
     return nearest == 0 ? first : second;
-}
-
-void KxceComn_S390Callback(int event, const host::DbObject* object, int, host::ObjectId id,
-                           std::wstring& text)
-{
-    const host::ObjectId piece = object != nullptr ? object->Id() : id;
-    if (event == kKxPendingWork) {
-        if (text.empty())
-            return;
-        host::StringList record = tarvo::AttributeRecordOf(piece);
-        if (tarvo::SetAttributeValue(record, tarvo::kS390Id, text))
-            (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record);
-        text.clear();
-        return;
-    }
-    if (event != kKxXDataModified && event != kKxModified && event != kKxGraphicsModified)
-        return;
-    const auto value = tarvo::RecomputedS390(piece);
-    if (!value)
-        return;
-    const auto stored = tarvo::AttributeValue(tarvo::AttributeRecordOf(piece), tarvo::kS390Id);
-    text = stored == *value ? std::wstring() : *value;
 }
 
 void PipeComn_CallAutoAnnotation(host::ObjectId part)

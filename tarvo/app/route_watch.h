@@ -17,8 +17,11 @@
 // 0 when neither can be read.
 // Other modes are not used by the plug-in and give 0.
 double KxceComn_UpdateSupportAtEnd(host::ObjectId piece, host::ObjectId neighbour, int mode);
-// The entity-reactor callback of pieces with S390: a change notes the piece's new S390 value in
-// the slot when it differs from the stored one; pending work writes the noted value and clears it.
+// The S390 watch of wiring pieces and the parts they join (WiringRiseCallback, defined with the
+// wiring links): a change of a piece's extended data notes its new S390 in the slot when its
+// whole number differs from the stored one (not for a piece that ends at live equipment); a
+// change or erasure of equipment notes the S390 of the pieces joined to it; the object's close
+// hands the noted writes to the deferred run, which writes them and clears the slot.
 void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, host::ObjectId id,
                            std::wstring& text);
 // The automatic annotation of the part's route kind (logged).
