@@ -33,16 +33,6 @@ constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 constexpr wchar_t kRegenerationNotAvailable[] =
     L"\nダクト継手の形状再作成は利用できません。記録のみ修正しました。\n";
 
-double Norm(double angleDeg)
-{
-    return KXComn_AngleAptitude(angleDeg);
-}
-
-double Whole(double angleDeg)
-{
-    return KXComn_AngleAptitude(KxComn_C4O5I(angleDeg));
-}
-
 std::wstring Fixed(double value)
 {
     return host::Format(L"%f", value);

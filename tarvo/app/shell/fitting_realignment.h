@@ -40,6 +40,11 @@ FittingRepair RepairFitting(host::ObjectId id);
 // The command-line line for fittings whose regeneration is not available.
 void PrintRegenerationNotAvailable();
 
+// norm(x): an angle in degrees brought into 0 to below 360.
+double Norm(double angleDeg);
+// R(x): half up to whole degrees, then into one turn.
+double Whole(double angleDeg);
+
 // One row of the mirror table for a version: the mirrored version and the angle offset.
 struct MirrorTableRow {
     int version = 0;

@@ -22,17 +22,6 @@ namespace {
 
 constexpr std::size_t kMirrorFields = 4;
 
-double Norm(double angleDeg)
-{
-    return KXComn_AngleAptitude(angleDeg);
-}
-
-// R(x): half up to whole degrees, then into one turn.
-double Whole(double angleDeg)
-{
-    return KXComn_AngleAptitude(KxComn_C4O5I(angleDeg));
-}
-
 bool IsOneOf(const std::wstring& code, std::initializer_list<const wchar_t*> codes)
 {
     for (const wchar_t* candidate : codes)
@@ -86,6 +75,16 @@ void NegateItem(host::StringList& list, const wchar_t* key)
 }
 
 }  // namespace
+
+double Norm(double angleDeg)
+{
+    return KXComn_AngleAptitude(angleDeg);
+}
+
+double Whole(double angleDeg)
+{
+    return KXComn_AngleAptitude(KxComn_C4O5I(angleDeg));
+}
 
 std::optional<MirrorTableRow> ReadMirrorTable(int version)
 {
