@@ -19,6 +19,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/entity.h"
 #include "host/db/group.h"
 #include "host/db/object.h"
 #include "host/db/open.h"
@@ -126,13 +127,21 @@ std::wstring HandleText(host::ObjectId id)
 
 // The piece's length with its link as the equipment callback works it out: its own drawn length,
 // plus the run to connection point n unless the equipment is being erased.
-std::vector<PendingWiringWrite> EquipmentLinkWrites(host::ObjectId equipment, bool erasing)
+// The equipment is read from the notification's open object: it may be open for write still.
+std::vector<PendingWiringWrite> EquipmentLinkWrites(const host::DbObject& equipment, bool erasing)
 {
     std::vector<PendingWiringWrite> writes;
-    const host::StringList wiring = StringsOf(equipment, kKkWiringApp);
-    const auto points = MarksOf(equipment, KXCONECT_LAYER);
+    host::StringList wiring;
+    (void)hostutil::ReadXDataStrings(equipment, kKkWiringApp, wiring);
+    std::vector<host::Point3d> points;
+    // The common library's reader of an open part takes it as non-const and only reads it.
+    if (auto* entity = const_cast<host::Entity*>(dynamic_cast<const host::Entity*>(&equipment));
+        entity == nullptr ||
+        KxComn_GetConnectPoint(entity, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    const host::ObjectId id = equipment.Id();
     for (std::size_t i = 0; i + 1 < wiring.size(); i += 2) {
-        const host::ObjectId piece = LiveObjectOfHandle(equipment, wiring[i]);
+        const host::ObjectId piece = LiveObjectOfHandle(id, wiring[i]);
         const int number = host::WtoI(wiring[i + 1]);
         if (!IsLiveOfType(piece, kRoutePiece) || number < 1 ||
             number > static_cast<int>(points.size()))
@@ -317,7 +326,7 @@ void WiredEquipmentCallback(int event, const host::DbObject* object, int flag, h
         return;
     if (object->IsErased() && event != kKxErased)
         return;
-    text = tarvo::EncodePendingWrites(tarvo::EquipmentLinkWrites(equipment, event == kKxErased));
+    text = tarvo::EncodePendingWrites(tarvo::EquipmentLinkWrites(*object, event == kKxErased));
 }
 
 void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, host::ObjectId id,
