@@ -42,7 +42,13 @@ host::StringList AttributeRecordOf(host::ObjectId id)
     return record;
 }
 
-// The part's connection points; empty when they cannot be read.
+double DistanceXY(const host::Point3d& a, const host::Point3d& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
 std::vector<host::Point3d> ConnectionEnds(host::ObjectId part)
 {
     std::vector<host::Point3d> points;
@@ -50,13 +56,6 @@ std::vector<host::Point3d> ConnectionEnds(host::ObjectId part)
         return {};
     return points;
 }
-
-double DistanceXY(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-}  // namespace
 
 std::vector<AnnotationCall>& AnnotationCalls()
 {

@@ -251,6 +251,15 @@ void HandOverPendingWrites(host::ObjectId id, std::wstring& text)
     SendPendingReactorWork();
 }
 
+host::ObjectIdList ModelSpaceEntities()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return {};
+    auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+    return space ? space->EntityIds() : host::ObjectIdList{};
+}
+
 host::ObjectIdList WiringNeighbours(host::ObjectId piece)
 {
     host::ObjectIdList neighbours = GroupRootsOf(piece);
@@ -417,13 +426,7 @@ host::ObjectId KxceComn_NewAnonymousGroup()
 host::ObjectIdList KxceComn_GetLinkedParts()
 {
     host::ObjectIdList parts;
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return parts;
-    auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-    if (!space)
-        return parts;
-    for (const host::ObjectId id : space->EntityIds())
+    for (const host::ObjectId id : tarvo::ModelSpaceEntities())
         if (hostutil::HasXData(id, kxcomn::kLinkApp))
             parts.push_back(id);
     return parts;
@@ -431,13 +434,7 @@ host::ObjectIdList KxceComn_GetLinkedParts()
 
 host::ObjectIdList KxceComn_FilterByRootType(int type, const host::ObjectIdList* list)
 {
-    host::ObjectIdList source;
-    if (list != nullptr) {
-        source = *list;
-    } else if (host::Database* db = host::WorkingDatabase()) {
-        if (auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId()))
-            source = space->EntityIds();
-    }
+    const host::ObjectIdList source = list != nullptr ? *list : tarvo::ModelSpaceEntities();
     host::ObjectIdList filtered;
     for (const host::ObjectId id : source)
         if (KxComn_GetRootType(id, nullptr) == type)

@@ -72,6 +72,9 @@ host::ObjectIdList WiringNeighbours(host::ObjectId piece);
 // S390 of the piece over the neighbours: the sum of |joint height - S401| over those that differ.
 double WiringRise(host::ObjectId piece, const host::ObjectIdList& neighbours);
 
+// The entities of the working drawing's model space; empty without one.
+host::ObjectIdList ModelSpaceEntities();
+
 // The id that the handle names in the object's database; null when it names nothing live.
 host::ObjectId LiveObjectOfHandle(host::ObjectId inDatabaseOf, const std::wstring& handle);
 

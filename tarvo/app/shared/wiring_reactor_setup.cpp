@@ -43,14 +43,6 @@ bool HasNonZeroSum(host::ObjectId id)
     return host::WtoF(Attribute(id, L"S225").value_or(L"")) != 0;
 }
 
-std::vector<host::Point3d> ConnectionPoints(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        return {};
-    return points;
-}
-
 bool Near(const host::Point3d& a, const host::Point3d& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) <= kJoinTolerance;
@@ -73,13 +65,7 @@ void PrependTo(host::ObjectId groupId, host::ObjectId part)
 host::ObjectIdList ProgramObjects()
 {
     host::ObjectIdList ids;
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return ids;
-    auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-    if (!space)
-        return ids;
-    for (const host::ObjectId id : space->EntityIds())
+    for (const host::ObjectId id : tarvo::ModelSpaceEntities())
         if (hostutil::HasXData(id, kxcomn::kLinkApp) ||
             hostutil::HasXData(id, kxcomn::kAttributeApp))
             ids.push_back(id);
@@ -179,7 +165,7 @@ void KxceComn_AttachWiringReactorsQuick()
             ++counts.summedRoutes;
         }
         if (Attribute(id, L"S390")) {
-            std::vector<host::Point3d> ends = ConnectionPoints(id);
+            std::vector<host::Point3d> ends = tarvo::ConnectionEnds(id);
             if (ends.size() > 2)
                 ends.resize(2);
             risingRoutes.emplace_back(id, std::move(ends));
@@ -187,7 +173,7 @@ void KxceComn_AttachWiringReactorsQuick()
     }
     (void)meter.Start(L"機器・経路リアクタ設定中...", 0, static_cast<int>(equipment.size()));
     for (const host::ObjectId id : equipment) {
-        const std::vector<host::Point3d> points = ConnectionPoints(id);
+        const std::vector<host::Point3d> points = tarvo::ConnectionEnds(id);
         for (const auto& [route, ends] : risingRoutes)
             for (const host::Point3d& end : ends)
                 if (std::any_of(points.begin(), points.end(),

@@ -53,38 +53,49 @@ void ResetFittingRebuild()
 }  // namespace tarvo::duct
 
 using tarvo::duct::FittingFamily;
-using tarvo::duct::FittingRebuildersOf;
+using tarvo::duct::FittingRebuilders;
+
+namespace {
+
+// The family's operation of that member, or -1 when none is registered.
+int Draw(FittingFamily family, tarvo::duct::FittingDrawFunction FittingRebuilders::*operation,
+         host::ObjectId fitting, double singleLineScale, const host::StringList& para)
+{
+    return tarvo::duct::Call(tarvo::duct::FittingRebuildersOf(family).*operation, fitting,
+                             singleLineScale, para);
+}
+
+}  // namespace
 
 int DuctParts_RedrawFitting(host::ObjectId fitting, double singleLineScale,
                             const host::StringList& para)
 {
-    return tarvo::duct::Call(FittingRebuildersOf(FittingFamily::Duct).redraw, fitting,
-                             singleLineScale, para);
+    return Draw(FittingFamily::Duct, &FittingRebuilders::redraw, fitting, singleLineScale, para);
 }
 
 int KDuctParts_RedrawFitting(host::ObjectId fitting, double singleLineScale,
                              const host::StringList& para)
 {
-    return tarvo::duct::Call(FittingRebuildersOf(FittingFamily::FlexibleDuct).redraw, fitting,
-                             singleLineScale, para);
+    return Draw(FittingFamily::FlexibleDuct, &FittingRebuilders::redraw, fitting,
+                singleLineScale, para);
 }
 
 int DuctParts_RebuildFittingByKind(host::ObjectId fitting, double singleLineScale,
                                    const host::StringList& para)
 {
-    return tarvo::duct::Call(FittingRebuildersOf(FittingFamily::Duct).rebuildByKind, fitting,
-                             singleLineScale, para);
+    return Draw(FittingFamily::Duct, &FittingRebuilders::rebuildByKind, fitting, singleLineScale,
+                para);
 }
 
 int KDuctParts_RebuildFittingByKind(host::ObjectId fitting, double singleLineScale,
                                     const host::StringList& para)
 {
-    return tarvo::duct::Call(FittingRebuildersOf(FittingFamily::FlexibleDuct).rebuildByKind,
-                             fitting, singleLineScale, para);
+    return Draw(FittingFamily::FlexibleDuct, &FittingRebuilders::rebuildByKind, fitting,
+                singleLineScale, para);
 }
 
 int DuctParts_GetArmAngles(host::StringList& out, host::ObjectId fitting, double insertAngleDeg)
 {
-    const auto function = FittingRebuildersOf(FittingFamily::Duct).armAngles;
+    const auto function = tarvo::duct::FittingRebuildersOf(FittingFamily::Duct).armAngles;
     return function != nullptr ? function(out, fitting, insertAngleDeg) : -1;
 }
