@@ -31,6 +31,7 @@
 #include "tarvo/app/setup/first_drawing.h"
 #include "tarvo/app/setup/maintenance_commands.h"
 #include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/app/shell/rotate_revise.h"
 #include "tarvo/app/shell/version_stamp.h"
 #include "tarvo/app/shell/version_values.h"
 #include "tarvo/app/shell.h"
@@ -139,6 +140,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DRAWING_ERASE", &DrawingEraseCommand},
     {L"KX_DRAW_MNGINIT", &DrawManagerInitCommand},
     {L"KX_VERNUM", &PrintVersionNumber},
+    {L"KX_ROTATREVISE", &RotateRevise},
     {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
     {L"KX_MENU", [] { (void)CreateMenuPalette(); }},
     {L"KX_DRAW_MANAGER", &bar::ShowDrawManagerBar},

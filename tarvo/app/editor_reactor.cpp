@@ -23,6 +23,7 @@
 #include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/shared_routines.h"
+#include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/app/shell/palette_registry.h"
 #include "tarvo/pipe/pipe_common.h"

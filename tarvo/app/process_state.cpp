@@ -30,7 +30,9 @@
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -73,6 +75,8 @@ void ResetProcessState()
     ResetDrawingAids();
     CSecCtrl::Clear();
     duct::ResetDuctEngineState();
+    duct::ResetFittingRebuild();
+    ResetFittingRealignment();
 }
 
 }  // namespace tarvo

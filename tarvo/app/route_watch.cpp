@@ -6,6 +6,9 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/format.h"
@@ -13,11 +16,10 @@
 #include "host/db/object.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tarvo {
 namespace {
-
-constexpr wchar_t kS390Id[] = L"S390";
 
 // "<ID>|": the element prefix, so that "S39" never finds S390.
 std::wstring ElementPrefix(const std::wstring& id)
@@ -41,20 +43,15 @@ host::StringList AttributeRecordOf(host::ObjectId id)
     return record;
 }
 
-// The piece's S390 worked out again from its roots; none when it has no S390 or no roots.
-std::optional<std::wstring> RecomputedS390(host::ObjectId piece)
-{
-    const host::StringList record = AttributeRecordOf(piece);
-    if (!AttributeValue(record, kS390Id))
-        return std::nullopt;
-    const host::ObjectIdList roots = GroupRootsOf(piece);
-    if (roots.empty())
-        return std::nullopt;
-    const double height = host::WtoF(AttributeValue(record, kxcomn::kHeightId).value_or(L""));
-    return DerivedText(SumOfRootRises(piece, height, roots));
-}
-
 }  // namespace
+
+std::vector<host::Point3d> ConnectionEnds(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        return {};
+    return points;
+}
 
 std::vector<AnnotationCall>& AnnotationCalls()
 {
@@ -115,28 +112,6 @@ bool SetAttributeValue(host::StringList& record, const std::wstring& id, const s
 }
 
 }  // namespace tarvo
-
-void KxceComn_S390Callback(int event, const host::DbObject* object, int, host::ObjectId id,
-                           std::wstring& text)
-{
-    const host::ObjectId piece = object != nullptr ? object->Id() : id;
-    if (event == kKxPendingWork) {
-        if (text.empty())
-            return;
-        host::StringList record = tarvo::AttributeRecordOf(piece);
-        if (tarvo::SetAttributeValue(record, tarvo::kS390Id, text))
-            (void)hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record);
-        text.clear();
-        return;
-    }
-    if (event != kKxXDataModified && event != kKxModified && event != kKxGraphicsModified)
-        return;
-    const auto value = tarvo::RecomputedS390(piece);
-    if (!value)
-        return;
-    const auto stored = tarvo::AttributeValue(tarvo::AttributeRecordOf(piece), tarvo::kS390Id);
-    text = stored == *value ? std::wstring() : *value;
-}
 
 void PipeComn_CallAutoAnnotation(host::ObjectId part)
 {

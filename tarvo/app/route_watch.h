@@ -1,19 +1,23 @@
-// Shared routines the reactors run on route pieces: the derived attributes S225 and S390 worked
-// out from the piece's route-group roots, the S390 watch callback, and the automatic annotation
-// of replacing pieces (logged until the annotation engine is part of the plug-in). Main thread
-// only.
+// Shared routines the reactors run on route pieces: the height of a neighbouring piece where it
+// meets a piece, the derived attributes S225 and S390 worked out from the piece's route-group
+// roots, the S390 watch callback, and the automatic annotation of replacing pieces (logged until
+// the annotation engine is part of the plug-in). Main thread only.
 #pragma once
 
 #include "host/base/text.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// The entity-reactor callback of pieces with S390: a change notes the piece's new S390 value in
-// the slot when it differs from the stored one; pending work writes the noted value and clears it.
+// The S390 watch of wiring pieces and the parts they join (WiringRiseCallback, defined with the
+// wiring links): a change of a piece's extended data notes its new S390 in the slot when its
+// whole number differs from the stored one (not for a piece that ends at live equipment); a
+// change or erasure of equipment notes the S390 of the pieces joined to it; the object's close
+// hands the noted writes to the deferred run, which writes them and clears the slot.
 void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, host::ObjectId id,
                            std::wstring& text);
 // The automatic annotation of the part's route kind (logged).
@@ -29,6 +33,8 @@ struct AnnotationCall {
 // The calls in the order made; tests clear it.
 std::vector<AnnotationCall>& AnnotationCalls();
 
+// The part's connection points on the connection layer; empty when they cannot be read.
+std::vector<host::Point3d> ConnectionEnds(host::ObjectId part);
 // The piece's route-group roots (modes 5 and 0).
 host::ObjectIdList GroupRootsOf(host::ObjectId piece);
 // S225 over the roots: the sum of their S225 values.

@@ -2,6 +2,7 @@
 #include "tarvo/app/shared_routines.h"
 
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
@@ -194,69 +195,12 @@ void StepProgressMeter()
         (void)meter.SetPosition(meter.Position() + 1);
 }
 
-namespace {
-
-// The value of a duct-data item ("複線角度:" and the like); nullopt when the list lacks the key.
-std::optional<std::wstring> DuctParaValue(const host::StringList& para, std::wstring_view key)
-{
-    for (const std::wstring& item : para)
-        if (item.starts_with(key))
-            return item.substr(key.size());
-    return std::nullopt;
-}
-
-// An angle rounded to whole degrees and brought into one turn.
-double WholeTurnDegrees(double angleDeg)
-{
-    return KXComn_AngleAptitude(KxComn_C4O5I(angleDeg));
-}
-
-}  // namespace
-
 bool IsFittingAngleMismatch(const host::BlockReference& fitting)
 {
-    // Only duct fittings drawn from their own duct data: KX_LINK kind 2, a name beginning with
-    // "RB", and not placed as a part.
-    const auto fields = tarvo::routeedit::LinkFields(fitting);
-    if (!fields || fields->size() < 2 || (*fields)[0] != L"2")
-        return false;
-    host::StringList para;
-    if (ApiComn_extractAttributesArray(&fitting, L"KX_DUCTPARA", &para) != 0)
-        return false;
-    const std::wstring asPart = DuctParaValue(para, L"部品配置:").value_or(L"");
-    if (!asPart.empty() && host::WtoI(asPart) != 0)
-        return false;
-    std::array<wchar_t, 1024> name{};
-    if (KxComn_GetEntityByBlockName(&fitting, name.data()) != 0 ||
-        !host::ToUpperWide(name.data()).starts_with(L"RB"))
-        return false;
-    if (fitting.ScaleFactors().sx <= 0)
-        return true;  // mirrored
-    const double rotation = fitting.RotationRad() * 180.0 / std::numbers::pi;
-    const double stored = host::WtoF(DuctParaValue(para, L"複線角度:").value_or(L"0"));
-    // A single-line fitting follows its stored double-line angle; a double-line one is drawn
-    // turned in its data and its block stays at 0.
-    const bool singleLine = host::WtoI((*fields)[fields->size() - 2]) != 0;
-    const double expected = singleLine ? WholeTurnDegrees(stored) : 0.0;
-    return WholeTurnDegrees(rotation) != expected;
+    return GetFittingAlignState(fitting) != 0;
 }
 
 bool IsFittingAngleMismatch(host::ObjectId fitting)
 {
-    auto reference = host::OpenForRead<host::BlockReference>(fitting);
-    return reference && IsFittingAngleMismatch(*reference);
-}
-
-bool SyncMirroredFittingBlock(host::ObjectId fitting)
-{
-    const std::wstring table = tarvo::JoinPath(tarvo::SystemFolder(), L"鏡像.csv");
-    if (tarvo::SystemFolder().empty() || !host::PathExists(table))
-        return false;
-    const auto fields = tarvo::routeedit::LinkFields(fitting);
-    if (!fields || fields->empty() || host::WtoI((*fields)[0]) != 2)
-        return false;
-    // The re-alignment rebuilds the fitting from its duct data through the duct-fitting
-    // generator, which is not part of this module: a reported mismatch is left as it is.
-    (void)IsFittingAngleMismatch(fitting);
-    return false;
+    return GetFittingAlignState(fitting) != 0;
 }

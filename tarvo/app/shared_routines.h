@@ -55,16 +55,7 @@ int GetLinkKindById(host::ObjectId id);
 // Advances the host's status-bar progress meter by one step; nothing when none is shown.
 void StepProgressMeter();
 
-// Whether a duct fitting (KX_LINK kind 2, name beginning with "RB", KX_DUCTPARA data with
-// "部品配置:" empty or 0) is mirrored (X scale not above 0), or turned away from its data: a
-// single-line fitting (line kind not 0) whose rotation differs from the stored "複線角度:", a
-// double-line one whose rotation is not 0, both compared in whole degrees within one turn.
-// False for anything else. The reference form reads the open object only (for notifications).
+// Whether a duct fitting needs re-aligning: GetFittingAlignState is not 0. The reference form
+// reads the open object only (for notifications).
 bool IsFittingAngleMismatch(const host::BlockReference& fitting);
 bool IsFittingAngleMismatch(host::ObjectId fitting);
-
-// Re-aligns a duct fitting that IsFittingAngleMismatch reports, when the system folder holds
-// "鏡像.csv" and its KX_LINK kind is 2. The rebuild from the duct data belongs to the
-// duct-fitting generator, which this module does not hold yet: nothing is changed and the
-// answer is false.
-bool SyncMirroredFittingBlock(host::ObjectId fitting);

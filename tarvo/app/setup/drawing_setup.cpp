@@ -12,6 +12,8 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/records/frame_records.h"
+#include "tarvo/app/shared/wiring_reactor_setup.h"
+#include "tarvo/app/shell/rotate_revise.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
@@ -252,10 +254,15 @@ void RunDrawingSetup()
         host::Print(L"\n");
         BlockTest();
         PurgeEmptyGroups();
+        RotateRevise();
     }
     ResetProgramLayers();
     SwitchDrawingAidsOff();
     ConvertOlderDrawing(ReadOption(L"KK_KXTOQZ_ALL") == L"ON");
+    if (Contains(ReadOption(L"ｻｰﾋﾞｽ"), L"HIGHSPEED"))
+        KxceComn_AttachWiringReactorsQuick();
+    else
+        KxceComn_AttachWiringReactors();
 }
 
 void MakeFrameForAddin()

@@ -94,11 +94,6 @@ host::StringList WiringItems(const host::StringList& attributes)
     }
 }
 
-double Distance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-
 // Gives the wire roots fed by the survivor its wiring attributes and its linetype.
 void CarryWiringToRoots(host::ObjectId survivor)
 {
@@ -142,8 +137,8 @@ std::pair<host::Point3d, host::Point3d> FarthestPair(const host::Point3d& p1,
                                                      const host::Point3d& q1,
                                                      const host::Point3d& q2)
 {
-    const double d22 = Distance(p2, q2), d21 = Distance(p2, q1);
-    const double d12 = Distance(p1, q2), d11 = Distance(p1, q1);
+    const double d22 = p2.DistanceTo(q2), d21 = p2.DistanceTo(q1);
+    const double d12 = p1.DistanceTo(q2), d11 = p1.DistanceTo(q1);
     if (d22 > d21 && d22 > d12 && d22 > d11)
         return {p2, q2};
     if (d21 > d11 && d21 > d12)
@@ -222,7 +217,7 @@ int KxceComn_RebuildRoutePiece(host::ObjectId piece, const host::Point3d& lineSt
     add(std::make_unique<host::PointEntity>(toBlock * lengthStart), KXLENGTH_LAYER);
     add(std::make_unique<host::PointEntity>(toBlock * lengthEnd), KXLENGTH_LAYER);
     block.Close();
-    length = std::floor(tarvo::Distance(lengthStart, lengthEnd) + 0.5);
+    length = std::floor(lengthStart.DistanceTo(lengthEnd) + 0.5);
     KxComn_ExChangeProperties(piece, 0);
     return 0;
 }

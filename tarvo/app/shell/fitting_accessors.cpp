@@ -1,0 +1,90 @@
+// Block rotation, KX_LINK kind and KX_DUCTPARA item accessors.
+#include "tarvo/app/shell/fitting_accessors.h"
+
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/routeedit/section_control.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/document_manager.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
+constexpr int kSectionDocument = 2;
+
+bool BeginsCaseless(const std::wstring& item, const std::wstring& key)
+{
+    return item.size() >= key.size() && host::EqualCaseless(item.substr(0, key.size()), key);
+}
+
+}  // namespace
+
+double GetBlockRotationById(host::ObjectId id, double* xScale)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    if (!reference)
+        return 0;
+    if (xScale != nullptr)
+        *xScale = reference->ScaleFactors().sx;
+    return reference->RotationRad() / std::numbers::pi * 180.0;
+}
+
+void SetBlockRotationById(host::ObjectId id, double angleDeg)
+{
+    auto reference = host::OpenForWrite<host::BlockReference>(id);
+    if (!reference)
+        return;
+    (void)reference->SetRotationRad(angleDeg * std::numbers::pi / 180.0);
+    host::Scale3d scale = reference->ScaleFactors();
+    scale.sx = std::fabs(scale.sx);
+    (void)reference->SetScaleFactors(scale);
+}
+
+int CheckLinkType2ById(host::ObjectId id)
+{
+    const auto fields = tarvo::routeedit::LinkFields(id);
+    return fields && !fields->empty() && host::EqualCaseless((*fields)[0], L"2") ? 0 : -1;
+}
+
+int GetDuctParaValue(const host::StringList& list, const std::wstring& key, std::wstring& value)
+{
+    for (const std::wstring& item : list)
+        if (BeginsCaseless(item, key)) {
+            value = item.substr(key.size());
+            return 0;
+        }
+    return -1;
+}
+
+int SetDuctParaValue(host::StringList& list, const std::wstring& key, const std::wstring& value)
+{
+    for (std::wstring& item : list)
+        if (BeginsCaseless(item, key)) {
+            item = item.substr(0, key.size()) + value;
+            return 0;
+        }
+    return -1;
+}
+
+int GetDuctParaValueById(host::ObjectId id, const std::wstring& key, std::wstring& value)
+{
+    host::StringList list;
+    if (hostutil::ReadXDataStrings(id, kDuctParaApp, list) != hostutil::XDataRead::Found) {
+        // A section drawing's element keeps its parameters on its plan counterpart.
+        if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) != kSectionDocument)
+            return -1;
+        host::ObjectId plane;
+        if (DuctCore_GetPlaneId(id, plane) != 0 || plane.IsNull() ||
+            DuctCore_GetDuctParaList(plane, list) != 0)
+            return -1;
+    }
+    return GetDuctParaValue(list, key, value);
+}

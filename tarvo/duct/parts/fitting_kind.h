@@ -1,0 +1,10 @@
+// The family of a duct fitting's shape-program code (elbow, tee, cross, hopper, ...), which the
+// fitting parameter code and the re-alignment of placed fittings go by.
+#pragma once
+
+#include <string>
+
+// 0 Elbow, 1 Cheese (tee), 2 Cross, 3 Hopper, 4 SquareCircle, 5 Beam, 6 Canvas, 7 Damper,
+// 8 Sleeve, 9 Drum, 10 Heishi, 12 SModel; codes are compared ignoring case, and a code of no
+// family (the empty one included) is a hopper, 3.
+int DuctParts_GetFittingKind(std::wstring code);
