@@ -3,7 +3,10 @@
 
 #include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/route_watch.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
+#include "tarvo/app/shared/route_grouping.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -22,14 +25,18 @@
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/dialogs.h"
 #include "host/ui/status_progress.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr wchar_t kKkWiringApp[] = L"KX_KKWIRING";
 constexpr double kJoinTolerance = 0.1;
+constexpr wchar_t kGroupNowQuestion[] =
+    L"グループ化されていない経路が存在します、今すぐグループ化しますか";
 
 std::optional<std::wstring> Attribute(host::ObjectId id, const wchar_t* attribute)
 {
@@ -136,6 +143,26 @@ void KxceComn_AttachWiringReactors()
     (void)meter.Restore();
 }
 
+namespace {
+
+// Parts left out of every group when a route is among them: grouped at once under the service
+// option "GROUP", otherwise when the user agrees.
+void OfferGrouping(const host::ObjectIdList& ungrouped, const host::ObjectIdList& routes)
+{
+    const bool anyRoute = std::any_of(ungrouped.begin(), ungrouped.end(), [&](host::ObjectId id) {
+        return std::find(routes.begin(), routes.end(), id) != routes.end();
+    });
+    if (!anyRoute)
+        return;
+    if (!tarvo::Contains(tarvo::ReadOption(L"ｻｰﾋﾞｽ"), L"GROUP") &&
+        host::ShowMessageBox({}, kGroupNowQuestion, tarvo::LoadText(tarvo::res::kCaption),
+                             host::MessageBoxButtons::YesNo) != host::kIdYes)
+        return;
+    KxceComn_GroupRouteParts(ungrouped);
+}
+
+}  // namespace
+
 void KxceComn_AttachWiringReactorsQuick()
 {
     const double startDays = host::GetVarReal(L"TDUSRTIMER");
@@ -181,13 +208,16 @@ void KxceComn_AttachWiringReactorsQuick()
                     JoinAtPoint(id, route, counts);
     }
     (void)meter.Restore();
+    host::ObjectIdList ungrouped;
     for (const host::ObjectId id : linked)
         if (GroupsOfPart(id).empty())
-            ++counts.ungrouped;
+            ungrouped.push_back(id);
+    counts.ungrouped = static_cast<int>(ungrouped.size());
     const double elapsedMs = std::max(0.0, (host::GetVarReal(L"TDUSRTIMER") - startDays) * 86400000.0);
     const int ms = static_cast<int>(elapsedMs);
     host::Print(host::Format(L"\nリアクタ設定終了...%d:%d:%d:%d <%d><%d><%d><%d><%d>...<%d>\n",
                              ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000,
                              counts.wiredEquipment, counts.summedEquipment, counts.summedRoutes,
                              counts.pairs, counts.groups, counts.ungrouped));
+    OfferGrouping(ungrouped, routes);
 }

@@ -14,7 +14,10 @@
 
 #include "host/base/text.h"
 #include "host/db/group.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
+
+#include <optional>
 
 namespace tarvo::testing {
 namespace {
@@ -239,7 +242,11 @@ TEST_F(WiringLinksTest, QuickPassJoinsEquipmentAndRouteEndsWithinATenth)
             builder->PartAt(L"KK-B", {0, y, 0}, {{0, y, 0}}, 0, {{L"S401", L"2500"}});
         const host::ObjectId route = Wire({c.gap, y, 0}, {300, y, 0});
         host::Transcript::Get().Clear();
+        // Parts left ungrouped make the pass offer to group them: declined here, so that the
+        // groups are the pass's own joins.
+        host::InputQueue::Get().Push(host::MessageBoxAnswer{host::kIdNo});
         KxceComn_AttachWiringReactorsQuick();
+        host::InputQueue::Get().Clear();
         EXPECT_EQ(EntryOf(route) != nullptr, c.joined);
         EXPECT_EQ(EntryOf(box) != nullptr, c.joined);
         host::ObjectIdList boxGroups, routeGroups;
@@ -250,6 +257,35 @@ TEST_F(WiringLinksTest, QuickPassJoinsEquipmentAndRouteEndsWithinATenth)
             EXPECT_FALSE(host::OpenForRead<host::Group>(boxGroups.front())->IsSelectable());
         }
         EXPECT_NE(host::Transcript::Get().Text().find(L"リアクタ設定終了..."), std::wstring::npos);
+    }
+}
+
+TEST_F(WiringLinksTest, QuickPassGroupsUngroupedRoutesUnderTheOptionOrWhenTheUserAgrees)
+{
+    struct Case {
+        const char* what;
+        const char* options;
+        std::optional<int> answer;  // the message box's answer; none: no question is asked
+        bool grouped;
+    };
+    const Case cases[] = {
+        {"the service option groups at once", "ｻｰﾋﾞｽ=HIGHSPEED,GROUP\n", std::nullopt, true},
+        {"Yes groups", "", host::kIdYes, true},
+        {"No leaves them", "", host::kIdNo, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.options);
+        const double y = 3000 + 500 * (&c - cases);
+        // Far from any equipment: the pass joins nothing, so the route stays out of every group.
+        const host::ObjectId route = Wire({5000, y, 0}, {5300, y, 0});
+        if (c.answer)
+            host::InputQueue::Get().Push(host::MessageBoxAnswer{*c.answer});
+        host::Transcript::Get().Clear();
+        KxceComn_AttachWiringReactorsQuick();
+        host::ObjectIdList groups;
+        EXPECT_EQ(KxceComn_GetObjectGroups(route, groups, false), c.grouped);
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "the question was asked when expected";
     }
 }
 
