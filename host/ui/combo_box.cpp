@@ -257,6 +257,10 @@ struct ComboState {
                     Paint(w, *canvas);
                 w.Validate();
                 return 0;
+            case msg::kKillFocus:
+                // Last: the parent may end an in-place edit and destroy this box on hearing it.
+                detail::NotifyParentCommand(w, notify::kComboKillFocus);
+                return std::nullopt;
             default:
                 return std::nullopt;
         }

@@ -178,6 +178,10 @@ struct EditState {
                     Paint(w, *canvas);
                 w.Validate();
                 return 0;
+            case msg::kKillFocus:
+                // Last: the parent may end an in-place edit and destroy this box on hearing it.
+                detail::NotifyParentCommand(w, notify::kEditKillFocus);
+                return std::nullopt;
             default:
                 return std::nullopt;
         }
