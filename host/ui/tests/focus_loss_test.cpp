@@ -62,9 +62,9 @@ TEST_F(FocusLossTest, AParentThatDestroysTheFieldOnHearingItIsSafe)
     m_parent.ReplaceProcedure(previous);
 }
 
-constexpr int kSizeEdit = 101;
-constexpr int kHeightCombo = 102;
-constexpr int kKindList = 103;
+constexpr int kWidthEdit = 101;
+constexpr int kLevelCombo = 102;
+constexpr int kKindDropList = 103;
 
 // Writes down the commands its fields send, in order.
 class FieldsDialog : public Dialog {
@@ -75,17 +75,17 @@ public:
                   .style = style::kCaption,
                   .rectDlu = {0, 0, 160, 80},
                   .items = {
-                      {kSizeEdit, L"Edit", L"", {10, 10, 70, 24}, style::kTabStop},
-                      {kHeightCombo, L"ComboBox", L"", {80, 10, 150, 70},
+                      {kWidthEdit, L"Edit", L"", {10, 10, 70, 24}, style::kTabStop},
+                      {kLevelCombo, L"ComboBox", L"", {80, 10, 150, 70},
                        style::kComboDropDown | style::kTabStop},
-                      {kKindList, L"ComboBox", L"", {10, 30, 70, 70},
+                      {kKindDropList, L"ComboBox", L"", {10, 30, 70, 70},
                        style::kComboDropList | style::kTabStop},
                   }})
     {
     }
     bool OnInit() override
     {
-        for (const int id : {kHeightCombo, kKindList})
+        for (const int id : {kLevelCombo, kKindDropList})
             for (const wchar_t* item : {L"100", L"200"})
                 Send(Item(id), msg::kComboAddString, 0, LParamFromPointer(item));
         return Dialog::OnInit();
@@ -115,19 +115,19 @@ TEST_F(FocusLossTest, AScriptedSetEndsWithTheFieldLosingTheFocus)
         return dialog.ApplyAction(
             UiAction{.windowCaption = L"Fields", .controlId = id, .verb = verb, .value = value});
     };
-    ASSERT_TRUE(act(kSizeEdit, UiVerb::Set, L"450"));
-    ASSERT_TRUE(act(kHeightCombo, UiVerb::Set, L"250"));
-    ASSERT_TRUE(act(kKindList, UiVerb::Set, L"200"));  // a drop list only picks
+    ASSERT_TRUE(act(kWidthEdit, UiVerb::Set, L"450"));
+    ASSERT_TRUE(act(kLevelCombo, UiVerb::Set, L"250"));
+    ASSERT_TRUE(act(kKindDropList, UiVerb::Set, L"200"));  // a drop list only picks
     using Seen = FieldsDialog::Seen;
     const std::vector<Seen> expected = {
-        {kSizeEdit, notify::kEditChange, L"450"},
-        {kSizeEdit, notify::kEditKillFocus, L"450"},
-        {kHeightCombo, notify::kComboEditChange, L"250"},
-        {kHeightCombo, notify::kComboKillFocus, L"250"},
-        {kKindList, notify::kComboSelChange, L"200"},
+        {kWidthEdit, notify::kEditChange, L"450"},
+        {kWidthEdit, notify::kEditKillFocus, L"450"},
+        {kLevelCombo, notify::kComboEditChange, L"250"},
+        {kLevelCombo, notify::kComboKillFocus, L"250"},
+        {kKindDropList, notify::kComboSelChange, L"200"},
     };
     EXPECT_EQ(dialog.seen, expected);
-    EXPECT_EQ(FocusedWindow(), dialog.Item(kKindList)) << "a choice keeps the focus";
+    EXPECT_EQ(FocusedWindow(), dialog.Item(kKindDropList)) << "a choice keeps the focus";
     dialog.End(kIdCancel);
 }
 
