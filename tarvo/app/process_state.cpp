@@ -29,6 +29,7 @@
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -69,6 +70,7 @@ void ResetProcessState()
     ResetDrawingAids();
     CSecCtrl::Clear();
     duct::ResetDuctEngineState();
+    duct::ResetDuctPaletteState();
 }
 
 }  // namespace tarvo

@@ -9,6 +9,8 @@ struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
     double baseAngleDeg = 0.0;
+    // Set while a route holds its height: the palette's height lists stay locked.
+    bool routeHeightHeld = false;
 };
 
 DuctEngineState& DuctEngine();
