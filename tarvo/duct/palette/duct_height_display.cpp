@@ -8,7 +8,6 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
@@ -16,16 +15,13 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
-#include "host/editor/document_manager.h"
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
 namespace {
 
-constexpr int kSectionDocumentRole = 2;
-
-int Decimals()
+int RealDecimals()
 {
     return tarvo::duct::DuctOptions().realDecimals;
 }
@@ -33,7 +29,7 @@ int Decimals()
 // A height as the lists show it: with the real-number decimals, or "%.0f" without decimals.
 std::wstring HeightText(double value)
 {
-    return Decimals() != 0 ? KxComn_RealFormat(value, Decimals(), 1)
+    return RealDecimals() != 0 ? KxComn_RealFormat(value, RealDecimals(), 1)
                            : host::Format(L"%.0f", value);
 }
 
@@ -57,7 +53,7 @@ std::wstring CDuctView::OffsetHeightList(int listId, double offset, host::String
         return {};
     for (int row = 0; row < ctl::Count(list); ++row) {
         const double value = host::WtoF(ctl::ItemText(list, row)) + offset;
-        rows.push_back(Decimals() != 0 ? KxComn_RealFormat(value, Decimals(), 1)
+        rows.push_back(RealDecimals() != 0 ? KxComn_RealFormat(value, RealDecimals(), 1)
                                        : host::Format(L"%.0f", KxComn_C4O5I(value)));
     }
     const int chosen = ctl::Selection(list);
@@ -82,9 +78,7 @@ void CDuctView::UpdateHeightDisplay(int mode)
         }
         m_strEL.clear();
     } else {
-        if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) !=
-                kSectionDocumentRole &&
-            m_engineDoubles[0] == 0.0 && m_engineDoubles[1] == 0.0) {
+        if (!ctl::InSectionDrawing() && m_engineDoubles[0] == 0.0 && m_engineDoubles[1] == 0.0) {
             ctl::Enable(floors, true);
             ctl::Enable(el, true);
         }

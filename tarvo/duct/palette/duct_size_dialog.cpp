@@ -5,10 +5,11 @@
 #include "tarvo/duct/palette/duct_view_template.h"
 
 #include "host/ui/dialog_template.h"
+#include "host/ui/messages.h"
+
+namespace size_ids = tarvo::duct::duct_size;
 
 namespace {
-
-namespace ids = tarvo::duct::duct_size;
 
 constexpr int kRoundWidthPx = 120;
 constexpr int kRoundHeightPx = 92;
@@ -51,13 +52,13 @@ bool DuctSize::OnInit()
     (void)host::Dialog::OnInit();
     if (m_mode != kLayoutMode)
         return true;
-    Item(ids::kWidthEdit).SetText(m_strW);
-    Item(ids::kHeightEdit).SetText(m_strH);
-    Item(ids::kDiameterEdit).SetText(m_strD);
+    Item(size_ids::kWidthEdit).SetText(m_strW);
+    Item(size_ids::kHeightEdit).SetText(m_strH);
+    Item(size_ids::kDiameterEdit).SetText(m_strD);
     const bool rectangular = m_rectangular != 0;
-    ShowAll(*this, {ids::kWidthLabel, ids::kHeightLabel, ids::kWidthEdit, ids::kHeightEdit},
+    ShowAll(*this, {size_ids::kWidthLabel, size_ids::kHeightLabel, size_ids::kWidthEdit, size_ids::kHeightEdit},
             rectangular);
-    ShowAll(*this, {ids::kDiameterLabel, ids::kDiameterEdit}, !rectangular);
+    ShowAll(*this, {size_ids::kDiameterLabel, size_ids::kDiameterEdit}, !rectangular);
     const host::RectPx r = Handle().PlacedRect();
     if (rectangular) {
         Handle().Place({m_position.x, m_position.y, m_position.x + r.Width(),
@@ -73,8 +74,8 @@ bool DuctSize::OnInit()
 
 void DuctSize::OnAccept()
 {
-    m_strW = Item(ids::kWidthEdit).Text();
-    m_strH = Item(ids::kHeightEdit).Text();
-    m_strD = Item(ids::kDiameterEdit).Text();
+    m_strW = Item(size_ids::kWidthEdit).Text();
+    m_strH = Item(size_ids::kHeightEdit).Text();
+    m_strD = Item(size_ids::kDiameterEdit).Text();
     End(host::kIdOk);
 }

@@ -5,6 +5,7 @@
 #include "tarvo/duct/palette/duct_view_template.h"
 
 #include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/message.h"

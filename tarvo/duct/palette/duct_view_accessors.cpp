@@ -11,15 +11,14 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
-#include "host/editor/document_manager.h"
 #include "host/editor/prompts.h"
+#include "host/ui/controls.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -29,14 +28,6 @@ namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
 namespace {
-
-constexpr int kSectionDocumentRole = 2;
-
-bool InSectionDrawing()
-{
-    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-           kSectionDocumentRole;
-}
 
 bool EqualConnectOn()
 {
@@ -259,7 +250,7 @@ void CDuctView::EnableControls(int enable, int kind)
         host::EqualCaseless(m_strDivision, tarvo::LoadText(tarvo::res::kRectangularDuct));
     const bool systemMode = tarvo::Settings().keitouMode;
     const bool planWithRiser =
-        !InSectionDrawing() && ctl::Selection(Item(ids::kRiserList)) == 0;
+        !ctl::InSectionDrawing() && ctl::Selection(Item(ids::kRiserList)) == 0;
     switch (kind) {
         case 0:
             EnableAll(*this, {ids::kViewDirectionList, ids::kCornerButton}, on);

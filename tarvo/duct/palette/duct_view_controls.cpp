@@ -1,7 +1,11 @@
 // The palette's control helpers.
 #include "tarvo/duct/palette/duct_view_controls.h"
 
+#include "tarvo/routeedit/section_control.h"
+
 #include "kxcomn/data/combo_box_numbers.h"
+
+#include "host/editor/document_manager.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -136,6 +140,13 @@ int AddNumber(host::WindowHandle list, const std::wstring& text, int formatMode)
     return WithComboBox(list, [&](host::ComboBox& box) {
         return KxComn_ComboBoxAdd(&box, text.c_str(), formatMode);
     });
+}
+
+bool InSectionDrawing()
+{
+    constexpr int kSectionDocumentRole = 2;
+    return CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+           kSectionDocumentRole;
 }
 
 }  // namespace tarvo::duct::controls

@@ -33,4 +33,7 @@ void SetCheck(host::WindowHandle box, bool checked);
 // mode 0); the index of the item that shows it, -1 without the control.
 int AddNumber(host::WindowHandle list, const std::wstring& text, int formatMode);
 
+// Whether the current document is a linked section drawing.
+bool InSectionDrawing();
+
 }  // namespace tarvo::duct::controls
