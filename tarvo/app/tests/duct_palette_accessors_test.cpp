@@ -7,6 +7,7 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/ui/input_queue.h"
+#include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
 namespace tarvo::testing {

@@ -28,8 +28,11 @@ protected:
     {
         TarvoTest::SetUp();
         UseSettingsText("");
+        // A plain window stands in for the palette set the palette is shown in.
+        ASSERT_TRUE(m_host.Create({.style = host::style::kPopup | host::style::kVisible,
+                                   .rect = {0, 0, 600, 300}}));
         m_palette = duct::SetDuctPalette(std::make_unique<CDuctView>());
-        ASSERT_TRUE(m_palette->CreateModeless());
+        ASSERT_TRUE(m_palette->CreateModeless(&m_host));
     }
 
     CDuctView& Palette() { return *m_palette; }
@@ -79,6 +82,7 @@ protected:
     }
 
 private:
+    host::Window m_host;
     CDuctView* m_palette = nullptr;
 };
 

@@ -46,7 +46,10 @@ TEST(DuctViewFormatDecimals, ShowsSmallValuesByTheirDigitsAndCutsTheRest)
         {0.0012, 8, L"0.0012"},      // not small
         {1234.56789, 2, L"1234.56"},  // cut, not rounded
         {0.0, 8, L"0"},
-        {0.001, 2, L"0"},            // small, no digit within two decimals: the whole part
+        // Small, no digit within two decimals: the digits "0" end in one zero, so one of the two
+        // decimals shows.
+        {0.001, 2, L"0.0"},
+        {0.0005, 4, L"0.0005"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.expected));

@@ -6,6 +6,7 @@
 #include "tarvo_fixture.h"
 
 #include "host/ui/input_events.h"
+#include "host/ui/canvas.h"
 #include "host/ui/png_compare.h"
 #include "host/ui/window_render.h"
 
