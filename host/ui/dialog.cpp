@@ -326,7 +326,7 @@ WindowHandle DescendantWithId(WindowHandle parent, int id)
     return {};
 }
 
-// An edit box, or a combo box with an edit part: the controls a scripted "set" types into.
+// An edit box, or a combo box with an edit part: the fields a scripted "set" types into.
 bool TakesTypedText(WindowHandle control)
 {
     const std::wstring kind = control.ClassName();
@@ -398,11 +398,11 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
         case UiVerb::Close:
             break;
     }
-    // A user who typed into a field leaves it: the field hears that it lost the focus, which is
-    // where many dialogs take the typed value over.
-    if (action.verb == UiVerb::Set && done != 0 && TakesTypedText(control) &&
-        FocusedWindow() == control)
-        (void)dialog.Handle().TakeFocus();
+    // A typed value ends as a user leaving the field ends it: the field's parent hears that it
+    // lost the focus, which is where many dialogs take the value over. The focus itself stays,
+    // so keys that follow in the script (Enter to confirm) still reach the field.
+    if (action.verb == UiVerb::Set && done != 0 && TakesTypedText(control))
+        (void)Send(control, msg::kUserLeave);
     return done != 0 ? std::wstring() : fail(L"control " + name + L" refused the action");
 }
 

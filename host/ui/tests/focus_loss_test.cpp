@@ -1,5 +1,5 @@
-// Text fields that lose the focus tell their parent, and a scripted "set" leaves the field as a
-// user does, so the field's loss of focus follows what was typed.
+// Text fields that lose the focus tell their parent, and a scripted "set" ends with that
+// notification, as a user leaving the field ends it, while keys that follow still reach it.
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
 #include "host/ui/edit_box.h"
@@ -107,7 +107,7 @@ public:
     std::vector<Seen> seen;
 };
 
-TEST_F(FocusLossTest, AScriptedSetEndsWithTheFieldLosingTheFocus)
+TEST_F(FocusLossTest, AScriptedSetEndsWithTheFieldsFocusLossNotification)
 {
     FieldsDialog dialog;
     ASSERT_TRUE(dialog.CreateModeless());
@@ -126,8 +126,21 @@ TEST_F(FocusLossTest, AScriptedSetEndsWithTheFieldLosingTheFocus)
         {kLevelCombo, notify::kComboKillFocus, L"250"},
         {kKindDropList, notify::kComboSelChange, L"200"},
     };
-    EXPECT_EQ(dialog.seen, expected);
-    EXPECT_EQ(FocusedWindow(), dialog.Item(kKindDropList)) << "a choice keeps the focus";
+    EXPECT_EQ(dialog.seen, expected) << "each field's real loss of the focus said nothing more";
+    dialog.seen.clear();
+    ASSERT_TRUE(act(kWidthEdit, UiVerb::Set, L"500"));
+    EXPECT_EQ(FocusedWindow(), dialog.Item(kWidthEdit)) << "keys that follow reach the field";
+    dialog.Item(kWidthEdit).TakeFocus();
+    Send(dialog.Item(kWidthEdit), msg::kChar, L'0');  // typed into again after leaving
+    dialog.Item(kLevelCombo).TakeFocus();
+    const std::vector<Seen> again = {
+        {kKindDropList, notify::kComboKillFocus, L"200"},  // a drop list is left for real
+        {kWidthEdit, notify::kEditChange, L"500"},
+        {kWidthEdit, notify::kEditKillFocus, L"500"},
+        {kWidthEdit, notify::kEditChange, L"5000"},
+        {kWidthEdit, notify::kEditKillFocus, L"5000"},
+    };
+    EXPECT_EQ(dialog.seen, again);
     dialog.End(kIdCancel);
 }
 

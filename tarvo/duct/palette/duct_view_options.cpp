@@ -11,6 +11,7 @@
 #include "host/base/text.h"
 
 #include <cmath>
+#include <utility>
 #include <string>
 
 namespace tarvo::duct {
@@ -23,6 +24,39 @@ bool IsOn(const wchar_t* key)
 {
     return ReadOption(key) == L"ON";
 }
+
+// The switches that are on only for exactly "ON".
+constexpr std::pair<const wchar_t*, bool DuctOptionSwitches::*> kOnSwitches[] = {
+    {L"ATTRINTERRUPTEDIT", &DuctOptionSwitches::attributeInterruptEdit},
+    {L"KATABUNNKIFROMHOPPER", &DuctOptionSwitches::branchFromHopper},
+    {L"QUANTITYWIND", &DuctOptionSwitches::quantityWind},
+    {L"ARBITRARYCORNERSECTION", &DuctOptionSwitches::arbitraryCornerSection},
+    {L"ELHEIGHTANNOTATION", &DuctOptionSwitches::elHeightAnnotation},
+    {L"EL_ROUTE", &DuctOptionSwitches::elRoute},
+    {L"KELBOWSAMEORDIFFERENT", &DuctOptionSwitches::elbowSameOrDifferent},
+    {L"DUCTSTRAIGHTELBOW", &DuctOptionSwitches::ductStraightElbow},
+    {L"RSIZE_MODIFY", &DuctOptionSwitches::routeSizeModify},
+    {L"ROOTEDIT_KIKINOMOVE", &DuctOptionSwitches::routeEditKeepEquipment},
+    {L"NON_BREAK_SYMBOL_NON_MANUAL_HIDE", &DuctOptionSwitches::nonBreakSymbolNoManualHide},
+    {L"DUCT_SEIKIKOPARTS", &DuctOptionSwitches::outletFittings},
+    {L"KIKI_PARAMETRIC_EDITING", &DuctOptionSwitches::parametricEquipmentEditing},
+    {L"DUCT_TCHEESE_INTERRUPT", &DuctOptionSwitches::teeInterrupt},
+    {L"DUCT_KAKU_MARU", &DuctOptionSwitches::roundRectangularChange},
+    {L"HIGHT_ROOT_EDIT_ROOP", &DuctOptionSwitches::heightEditLoop},
+    {L"HIGHT45_ROOT_EDIT_ROOP", &DuctOptionSwitches::height45EditLoop},
+    {L"SIZE_ROOT_EDIT_ROOP", &DuctOptionSwitches::sizeEditLoop},
+    {L"RSIZE_ROOT_EDIT_ROOP", &DuctOptionSwitches::reducerSizeEditLoop},
+    {L"MOVE_WIRE_CHEESE", &DuctOptionSwitches::moveWireTee},
+    {L"SDUCT_SYMBOL", &DuctOptionSwitches::ductSymbol},
+};
+
+// The switches that are on for any value that is not empty.
+constexpr std::pair<const wchar_t*, bool DuctOptionSwitches::*> kAnyValueSwitches[] = {
+    {L"QM_PICKUP", &DuctOptionSwitches::quantityPickUp},
+    {L"DUCT_KAKU_HT_CONTINUE", &DuctOptionSwitches::rectangularHeightContinue},
+    {L"DUCT_ELHEIGHT_ANNODISP", &DuctOptionSwitches::elevationAnnotationDisplay},
+    {L"3DSPECIAL_2DADJUST", &DuctOptionSwitches::special3dAdjust2d},
+};
 
 bool IsUpperOn(const std::wstring& value)
 {
@@ -55,16 +89,12 @@ int RaiseSpecially(const std::wstring& value)
 
 void ReadRouteSwitches(DuctOptionSwitches& o)
 {
+    for (const auto& [key, member] : kOnSwitches)
+        o.*member = IsOn(key);
+    for (const auto& [key, member] : kAnyValueSwitches)
+        o.*member = IsSet(key);
     o.ductRouteAttributes = o.sharedRouteAttributes = IsOn(L"ATTRTRANSFER");
-    o.attributeInterruptEdit = IsOn(L"ATTRINTERRUPTEDIT");
-    o.branchFromHopper = IsOn(L"KATABUNNKIFROMHOPPER");
-    o.quantityWind = IsOn(L"QUANTITYWIND");
-    o.arbitraryCornerSection = IsOn(L"ARBITRARYCORNERSECTION");
-    o.elHeightAnnotation = IsOn(L"ELHEIGHTANNOTATION");
-    o.elRoute = IsOn(L"EL_ROUTE");
-    o.elbowSameOrDifferent = IsOn(L"KELBOWSAMEORDIFFERENT");
     o.raise3dSpecially = RaiseSpecially(ReadOption(L"3DRAISESPECIALLY"));
-    o.ductStraightElbow = IsOn(L"DUCTSTRAIGHTELBOW");
     const std::wstring decimals = EnvConfig(L"実数精度桁数");
     o.realDecimals = decimals.empty() ? 8 : host::WtoI(decimals);
     const std::wstring annotationDecimals = EnvConfig(L"取付高注記精度桁数");
@@ -77,13 +107,10 @@ void ReadRouteSwitches(DuctOptionSwitches& o)
         EnvConfig(L"単線経路記号") == L"ON";
     if (o.singleLineRouteSymbol)
         o.keepRouteSymbols = true;
-    o.routeSizeModify = IsOn(L"RSIZE_MODIFY");
     o.pipeSlideModify = Contains(ReadOption(L"PIPE_RSLIDE_MODIFY"), L"ON");
     const std::wstring equal = host::ToUpperAscii(ReadOption(L"DUCT_EQUAL_CONNECT"));
     o.equalConnect = equal == L"ON" ? 1 : equal == L"ON,DUCT" ? 2 : 0;
-    o.routeEditKeepEquipment = IsOn(L"ROOTEDIT_KIKINOMOVE");
     o.routeEditMoveState = 0;
-    o.nonBreakSymbolNoManualHide = IsOn(L"NON_BREAK_SYMBOL_NON_MANUAL_HIDE");
 }
 
 // The elbow codes start empty; the RVM variant, TRAPEZOID_ELBOW, LJD120 and BUSDUCTLJD120
@@ -113,21 +140,7 @@ void ReadFittingSwitches(DuctOptionSwitches& o)
 {
     const std::wstring adjust = ReadOption(L"DUCTPOSADJUST");
     o.ductPositionAdjust = adjust.empty() ? 0 : adjust == L"ON" ? 1 : host::WtoI(adjust);
-    o.outletFittings = IsOn(L"DUCT_SEIKIKOPARTS");
-    o.parametricEquipmentEditing = IsOn(L"KIKI_PARAMETRIC_EDITING");
-    o.teeInterrupt = IsOn(L"DUCT_TCHEESE_INTERRUPT");
-    o.roundRectangularChange = IsOn(L"DUCT_KAKU_MARU");
     o.shapeChangeState = 0;
-    o.heightEditLoop = IsOn(L"HIGHT_ROOT_EDIT_ROOP");
-    o.height45EditLoop = IsOn(L"HIGHT45_ROOT_EDIT_ROOP");
-    o.sizeEditLoop = IsOn(L"SIZE_ROOT_EDIT_ROOP");
-    o.reducerSizeEditLoop = IsOn(L"RSIZE_ROOT_EDIT_ROOP");
-    o.moveWireTee = IsOn(L"MOVE_WIRE_CHEESE");
-    o.ductSymbol = IsOn(L"SDUCT_SYMBOL");
-    o.quantityPickUp = IsSet(L"QM_PICKUP");
-    o.rectangularHeightContinue = IsSet(L"DUCT_KAKU_HT_CONTINUE");
-    o.elevationAnnotationDisplay = IsSet(L"DUCT_ELHEIGHT_ANNODISP");
-    o.special3dAdjust2d = IsSet(L"3DSPECIAL_2DADJUST");
     if (Contains(ReadOption(L"REIBAI_SIZE"), L"ON"))
         o.refrigerantSizes = true;
     // BUSDUCT, PARAMKIKIEDIT and 3DOBJCOMSTART stay on whatever their keys hold.

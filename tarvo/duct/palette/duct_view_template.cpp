@@ -109,6 +109,19 @@ host::DialogItem ToDialogItem(const Item& item)
             0};
 }
 
+host::DialogTemplate EmptyTemplate(int id, const wchar_t* caption, const wchar_t* font, int fontPt,
+                                   unsigned style, host::RectPx rectDlu)
+{
+    host::DialogTemplate t;
+    t.id = id;
+    t.caption = caption;
+    t.fontFace = font;
+    t.fontPt = fontPt;
+    t.style = style;
+    t.rectDlu = rectDlu;
+    return t;
+}
+
 }  // namespace
 
 std::span<const int> DuctViewHiddenControls()
@@ -119,13 +132,9 @@ std::span<const int> DuctViewHiddenControls()
 
 host::DialogTemplate DuctViewTemplate()
 {
-    host::DialogTemplate t;
-    t.id = duct_view::kTemplateId;
-    t.caption = L"ダクト経路作図";
-    t.fontFace = L"ＭＳ Ｐゴシック";
-    t.fontPt = 9;
-    t.style = kChild | kClipChildren;
-    t.rectDlu = {0, 0, 275, 99};
+    host::DialogTemplate t = EmptyTemplate(duct_view::kTemplateId, L"ダクト経路作図",
+                                           L"ＭＳ Ｐゴシック", 9, kChild | kClipChildren,
+                                           {0, 0, 275, 99});
     for (const Item& item : kPaletteItems)
         t.items.push_back(ToDialogItem(item));
     return t;
@@ -133,13 +142,9 @@ host::DialogTemplate DuctViewTemplate()
 
 host::DialogTemplate DuctSizeTemplate()
 {
-    host::DialogTemplate t;
-    t.id = duct_size::kTemplateId;
-    t.caption = L"ダクトサイズ";
-    t.fontFace = L"MS Shell Dlg";
-    t.fontPt = 8;
-    t.style = kPopup | kCaption | kSysMenu;
-    t.rectDlu = {0, 0, 75, 54};
+    host::DialogTemplate t = EmptyTemplate(duct_size::kTemplateId, L"ダクトサイズ",
+                                           L"MS Shell Dlg", 8, kPopup | kCaption | kSysMenu,
+                                           {0, 0, 75, 54});
     const unsigned edit = kBorder | kTabStop;
     t.items = {
         {duct_size::kDiameterLabel, L"Static", L"D：", {4, 7, 14, 15}},
