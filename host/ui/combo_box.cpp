@@ -22,7 +22,7 @@ struct ComboState {
     int droppedWidth = 0;   // 0: as wide as the box
     int droppedHeight = 0;  // the height the window was created with: field and list
     int horizontalExtent = 0;  // how far the dropped list scrolls sideways
-    bool leaveAnnounced = false;  // kUserLeave told the parent; the real focus loss stays quiet
+    detail::FocusLossNotice focusLoss;
 
     static constexpr int kFieldHeightPx = detail::kRowHeightPx + 6;
 
@@ -248,7 +248,7 @@ struct ComboState {
                 if (!Editable(w))  // a drop list only picks
                     return OnMessage(w, msg::kUserSelect, 0, lParam);
                 const std::wstring typed = detail::UserValueText(*value);
-                leaveAnnounced = false;
+                focusLoss.Rearm();
                 detail::StoreText(w, typed);
                 selection = static_cast<int>(list.Find(-1, typed, true));
                 detail::NotifyParentCommand(w, notify::kComboEditChange);
@@ -260,21 +260,9 @@ struct ComboState {
                 w.Validate();
                 return 0;
             case msg::kUserLeave:
-                if (!leaveAnnounced)
-                    detail::NotifyParentCommand(w, notify::kComboKillFocus);
-                leaveAnnounced = true;
-                return 1;
             case msg::kSetFocus:
-                leaveAnnounced = false;
-                return std::nullopt;
-            case msg::kKillFocus: {
-                const bool announce = !leaveAnnounced;
-                leaveAnnounced = false;
-                // Last: the parent may end an in-place edit and destroy this box on hearing it.
-                if (announce)
-                    detail::NotifyParentCommand(w, notify::kComboKillFocus);
-                return std::nullopt;
-            }
+            case msg::kKillFocus:
+                return focusLoss.OnMessage(w, id, notify::kComboKillFocus);
             default:
                 return std::nullopt;
         }

@@ -30,7 +30,7 @@ struct EditState {
     TextSelection sel;
     int limit = kDefaultLimit;
     int firstVisible = 0;  // single-line auto-scroll: the first character shown
-    bool leaveAnnounced = false;  // kUserLeave told the parent; the real focus loss stays quiet
+    detail::FocusLossNotice focusLoss;
 
     // Scrolls a single-line auto-scroll box so that the caret shows: back to the caret when it is
     // left of the view, on until the text up to it fits when it is right of it.
@@ -65,7 +65,7 @@ struct EditState {
         sel.start = sel.end = start + static_cast<int>(kept.size());
         ScrollCaretIntoView(w, text);
         w.Invalidate();
-        leaveAnnounced = false;  // typed into again: leaving it is news again
+        focusLoss.Rearm();  // typed into again: leaving it is news again
         detail::NotifyParentCommand(w, notify::kEditChange);
     }
 
@@ -181,21 +181,9 @@ struct EditState {
                 w.Validate();
                 return 0;
             case msg::kUserLeave:
-                if (!leaveAnnounced)
-                    detail::NotifyParentCommand(w, notify::kEditKillFocus);
-                leaveAnnounced = true;
-                return 1;
             case msg::kSetFocus:
-                leaveAnnounced = false;
-                return std::nullopt;
-            case msg::kKillFocus: {
-                const bool announce = !leaveAnnounced;
-                leaveAnnounced = false;
-                // Last: the parent may end an in-place edit and destroy this box on hearing it.
-                if (announce)
-                    detail::NotifyParentCommand(w, notify::kEditKillFocus);
-                return std::nullopt;
-            }
+            case msg::kKillFocus:
+                return focusLoss.OnMessage(w, id, notify::kEditKillFocus);
             default:
                 return std::nullopt;
         }
