@@ -22,6 +22,7 @@ struct ComboState {
     int droppedWidth = 0;   // 0: as wide as the box
     int droppedHeight = 0;  // the height the window was created with: field and list
     int horizontalExtent = 0;  // how far the dropped list scrolls sideways
+    detail::FocusLossNotice focusLoss;
 
     static constexpr int kFieldHeightPx = detail::kRowHeightPx + 6;
 
@@ -247,6 +248,7 @@ struct ComboState {
                 if (!Editable(w))  // a drop list only picks
                     return OnMessage(w, msg::kUserSelect, 0, lParam);
                 const std::wstring typed = detail::UserValueText(*value);
+                focusLoss.Rearm();
                 detail::StoreText(w, typed);
                 selection = static_cast<int>(list.Find(-1, typed, true));
                 detail::NotifyParentCommand(w, notify::kComboEditChange);
@@ -257,6 +259,10 @@ struct ComboState {
                     Paint(w, *canvas);
                 w.Validate();
                 return 0;
+            case msg::kUserLeave:
+            case msg::kSetFocus:
+            case msg::kKillFocus:
+                return focusLoss.OnMessage(w, id, notify::kComboKillFocus);
             default:
                 return std::nullopt;
         }

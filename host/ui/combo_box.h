@@ -1,6 +1,7 @@
 // Combo boxes: simple, drop-down (editable) and drop-list, and the extended combo box whose items
 // carry image indexes. A selection a user makes notifies the parent with kCommand
-// (notify::kComboSelChange); typing into the edit part, notify::kComboEditChange.
+// (notify::kComboSelChange); typing into the edit part, notify::kComboEditChange; losing the
+// focus, notify::kComboKillFocus.
 #pragma once
 
 #include "host/export.h"

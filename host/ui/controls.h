@@ -49,6 +49,10 @@ constexpr MessageId kUserSetValue = 0x7E01;  // lParam: const UserValue*: type a
 constexpr MessageId kUserClick = 0x7E02;     // a click: buttons, and the like
 constexpr MessageId kUserCheck = 0x7E03;     // wParam: 0, 1 or 2
 constexpr MessageId kUserSelect = 0x7E04;    // lParam: const UserValue*: an index or an item text
+// Leaving a text field (an edit box, a combo box): its parent hears the focus-loss notification
+// now, while the focus stays for keys that follow; the real loss of the focus later says nothing
+// more unless the field had the focus again or was typed into since.
+constexpr MessageId kUserLeave = 0x7E05;
 }  // namespace msg
 
 // Paint: kPaint with wParam pointing at a Canvas makes a control draw its client area onto that

@@ -6,6 +6,7 @@
 #include "host/base/result.h"
 #include "host/base/text.h"
 #include "host/ui/button.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/detail/dialog_actions.h"
@@ -325,6 +326,16 @@ WindowHandle DescendantWithId(WindowHandle parent, int id)
     return {};
 }
 
+// An edit box, or a combo box with an edit part: the fields a scripted "set" types into.
+bool TakesTypedText(WindowHandle control)
+{
+    const std::wstring kind = control.ClassName();
+    if (EqualCaseless(kind, L"Edit"))
+        return true;
+    return (EqualCaseless(kind, L"ComboBox") || EqualCaseless(kind, L"ComboBoxEx32")) &&
+           (control.Style() & style::kComboTypeMask) != style::kComboDropList;
+}
+
 }  // namespace
 
 std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action)
@@ -387,6 +398,11 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
         case UiVerb::Close:
             break;
     }
+    // A typed value ends as a user leaving the field ends it: the field's parent hears that it
+    // lost the focus, which is where many dialogs take the value over. The focus itself stays,
+    // so keys that follow in the script (Enter to confirm) still reach the field.
+    if (action.verb == UiVerb::Set && done != 0 && TakesTypedText(control))
+        (void)Send(control, msg::kUserLeave);
     return done != 0 ? std::wstring() : fail(L"control " + name + L" refused the action");
 }
 

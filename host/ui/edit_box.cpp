@@ -30,6 +30,7 @@ struct EditState {
     TextSelection sel;
     int limit = kDefaultLimit;
     int firstVisible = 0;  // single-line auto-scroll: the first character shown
+    detail::FocusLossNotice focusLoss;
 
     // Scrolls a single-line auto-scroll box so that the caret shows: back to the caret when it is
     // left of the view, on until the text up to it fits when it is right of it.
@@ -64,6 +65,7 @@ struct EditState {
         sel.start = sel.end = start + static_cast<int>(kept.size());
         ScrollCaretIntoView(w, text);
         w.Invalidate();
+        focusLoss.Rearm();  // typed into again: leaving it is news again
         detail::NotifyParentCommand(w, notify::kEditChange);
     }
 
@@ -178,6 +180,10 @@ struct EditState {
                     Paint(w, *canvas);
                 w.Validate();
                 return 0;
+            case msg::kUserLeave:
+            case msg::kSetFocus:
+            case msg::kKillFocus:
+                return focusLoss.OnMessage(w, id, notify::kEditKillFocus);
             default:
                 return std::nullopt;
         }

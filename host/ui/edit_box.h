@@ -1,6 +1,7 @@
 // Edit boxes: single or multi-line text with a selection, a length limit and a read-only mode.
 // Changes a user makes (typing a value, replacing the selection) notify the parent with kCommand
-// (notify::kEditChange); setting the text from code does not. A single-line box with the
+// (notify::kEditChange); setting the text from code does not. Losing the focus notifies it with
+// notify::kEditKillFocus. A single-line box with the
 // horizontal auto-scroll style scrolls its text so that the caret (the selection's end) stays in
 // view; the first character shown is kept and painted from.
 #pragma once

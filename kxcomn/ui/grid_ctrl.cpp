@@ -80,15 +80,6 @@ host::LResult EditBoxProcedure(host::WindowHandle w, host::MessageId id, host::W
                 return 0;
             }
             break;
-        case host::msg::kKillFocus: {
-            // The edit control's own focus-loss notification to its parent.
-            const host::WindowHandle grid = GridOf(w);
-            const host::LResult result = PassOn(w, id, wParam, lParam);
-            host::Send(grid, host::msg::kCommand,
-                       host::MakeWParam(kxcomn::kGridEditorId, host::notify::kEditKillFocus),
-                       w.AsLParam());
-            return result;
-        }
         default:
             break;
     }
@@ -122,14 +113,6 @@ host::LResult ComboProcedure(host::WindowHandle w, host::MessageId id, host::WPa
         case kxcomn::kGridComboCloseMessage:
             w.Destroy();
             return 0;
-        case host::msg::kKillFocus: {
-            const host::WindowHandle grid = GridOf(w);
-            const host::LResult result = PassOn(w, id, wParam, lParam);
-            host::Send(grid, host::msg::kCommand,
-                       host::MakeWParam(kxcomn::kGridEditorId, host::notify::kComboKillFocus),
-                       w.AsLParam());
-            return result;
-        }
         default:
             break;
     }

@@ -7,7 +7,8 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
-#include "tarvo/duct/duct_view_options.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 
 #include "hostutil/drag/drag.h"
 
@@ -215,8 +216,9 @@ void RegisterPlugInCommands()
     RegisterStage(Stage::Main, settings);
     ReadCustomerSettings(settings);
     RegisterStage(Stage::Customer, settings);
-    DuctView_SetSymbolSizes(settings.ormundCustomer);
     DuctView_LoadOptions();
+    duct::DuctPaletteGlobals().ormundVariant = settings.ormundCustomer;
+    DuctView_SetSymbolSizes();
     RegisterStage(Stage::Insulation, settings);
     ReadWindowAndHideSettings(settings);
     MigrateConfigKeys();

@@ -33,6 +33,7 @@
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -77,6 +78,7 @@ void ResetProcessState()
     duct::ResetDuctEngineState();
     duct::ResetFittingRebuild();
     ResetFittingRealignment();
+    duct::ResetDuctPaletteState();
 }
 
 }  // namespace tarvo

@@ -61,6 +61,40 @@ inline void NotifyParentCommand(WindowHandle control, int code)
              control.AsLParam());
 }
 
+// A text field's focus-loss notification (code) to its parent: sent when the field loses the
+// focus, or earlier when a user leaves it (kUserLeave), and then not again until the field had
+// the focus again or was typed into (Rearm).
+struct FocusLossNotice {
+    bool announced = false;
+
+    void Rearm() { announced = false; }
+    // The answer to kUserLeave, kSetFocus and kKillFocus; nullopt for every other message and
+    // for the focus messages, which go on to the default procedure.
+    std::optional<LResult> OnMessage(WindowHandle w, MessageId id, int code)
+    {
+        switch (id) {
+            case msg::kUserLeave:
+                if (!announced)
+                    NotifyParentCommand(w, code);
+                announced = true;
+                return 1;
+            case msg::kSetFocus:
+                announced = false;
+                return std::nullopt;
+            case msg::kKillFocus: {
+                const bool announce = !announced;
+                announced = false;
+                // Last: the parent may end an in-place edit and destroy the field on hearing it.
+                if (announce)
+                    NotifyParentCommand(w, code);
+                return std::nullopt;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+};
+
 // Fills the header of a notify record and sends kNotify to the control's parent.
 template <class Record>
 LResult NotifyParent(WindowHandle control, int code, Record& record)

@@ -180,10 +180,13 @@ TEST_F(BarPalettePagesTest, ASquareBendHidesTheRadiusEdit)
     wiring->ClearCommands();
     ASSERT_TRUE(Page().ApplyAction({.controlId = 12120, .verb = host::UiVerb::Select, .value = 0}));
     EXPECT_TRUE(Shown(12138));
-    ASSERT_GE(wiring->Commands().size(), 2u);
+    // First the palette's bend list, chosen in above, loses the focus to the bar.
+    ASSERT_GE(wiring->Commands().size(), 3u);
     EXPECT_EQ(wiring->Commands()[0],
-              (PaletteCommand{283, host::notify::kComboSelChange, wiring->Item(283)}));
+              (PaletteCommand{283, host::notify::kComboKillFocus, wiring->Item(283)}));
     EXPECT_EQ(wiring->Commands()[1],
+              (PaletteCommand{283, host::notify::kComboSelChange, wiring->Item(283)}));
+    EXPECT_EQ(wiring->Commands()[2],
               (PaletteCommand{272, host::notify::kEditKillFocus, wiring->Item(272)}));
     // A standard bend writes its angle into the palette.
     ASSERT_TRUE(Page().ApplyAction({.controlId = 12165, .verb = host::UiVerb::Select, .value = 2}));

@@ -20,6 +20,8 @@ struct DuctEngineState {
     // section is cut along it.
     double baseAngleDeg = 0.0;
     RouteFrame routeFrame;
+    // Set while a route holds its height: the palette's height lists stay locked.
+    bool routeHeightHeld = false;
 };
 
 DuctEngineState& DuctEngine();

@@ -1,0 +1,89 @@
+// A duct palette made from template 400 without a palette set, with helpers to add the lists the
+// window makes at run time and to fill and read its lists.
+#pragma once
+
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+
+#include "tarvo_fixture.h"
+
+#include "host/ui/button.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
+#include "host/ui/message.h"
+#include "host/ui/windows.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+
+namespace ids = duct::duct_view;
+
+class DuctPaletteTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        UseSettingsText("");
+        // A plain window stands in for the palette set the palette is shown in.
+        ASSERT_TRUE(m_host.Create({.style = host::style::kPopup | host::style::kVisible,
+                                   .rect = {0, 0, 600, 300}}));
+        m_palette = duct::SetDuctPalette(std::make_unique<CDuctView>());
+        ASSERT_TRUE(m_palette->CreateModeless(&m_host));
+    }
+
+    CDuctView& Palette() { return *m_palette; }
+    host::WindowHandle Control(int id) const { return m_palette->Item(id); }
+
+    // Adds one of the lists the window makes at run time (401, 402, 404) with these items.
+    host::WindowHandle AddRunTimeList(int id, const std::vector<std::wstring>& items)
+    {
+        const host::WindowHandle list = host::NewWindow(
+            {L"ComboBox", L"", host::style::kChild | host::style::kVisible | host::style::kComboDropList,
+             0, {0, 0, 60, 200}, m_palette->Handle(), id, 0});
+        Fill(id, items);
+        return list;
+    }
+    void Fill(int id, const std::vector<std::wstring>& items)
+    {
+        (void)host::Send(Control(id), host::msg::kComboResetContent);
+        for (const std::wstring& item : items)
+            (void)host::Send(Control(id), host::msg::kComboAddString, 0,
+                             host::LParamFromPointer(item.c_str()));
+    }
+    void Choose(int id, int row)
+    {
+        (void)host::Send(Control(id), host::msg::kComboSetCurSel, static_cast<host::WParam>(row));
+    }
+    int Chosen(int id) const
+    {
+        return static_cast<int>(host::Send(Control(id), host::msg::kComboGetCurSel));
+    }
+    std::vector<std::wstring> Items(int id) const
+    {
+        host::ComboBox box;
+        box.Bind(Control(id));
+        std::vector<std::wstring> items;
+        for (int i = 0; i < box.Count(); ++i)
+            items.push_back(box.ItemText(i));
+        box.Unbind();
+        return items;
+    }
+    bool Checked(int id) const
+    {
+        return host::Send(Control(id), host::msg::kButtonGetCheck) == host::kChecked;
+    }
+    void SetChecked(int id, bool on)
+    {
+        (void)host::Send(Control(id), host::msg::kButtonSetCheck, on ? 1 : 0);
+    }
+
+private:
+    host::Window m_host;
+    CDuctView* m_palette = nullptr;
+};
+
+}  // namespace tarvo::testing

@@ -1,0 +1,175 @@
+// The palette's FL, floor and EL lists kept in step: EL is FL plus the level of the chosen floor.
+#include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/app/files/floor_wiring_readers.h"
+#include "tarvo/app/records/current_project.h"
+#include "tarvo/app/records/frame_records.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/string_utils.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+
+namespace ids = tarvo::duct::duct_view;
+namespace ctl = tarvo::duct::controls;
+
+namespace {
+
+int RealDecimals()
+{
+    return tarvo::duct::DuctOptions().realDecimals;
+}
+
+// A height as the lists show it: with the real-number decimals, or "%.0f" without decimals.
+std::wstring HeightText(double value)
+{
+    return RealDecimals() != 0 ? KxComn_RealFormat(value, RealDecimals(), 1)
+                           : host::Format(L"%.0f", value);
+}
+
+// Selects text in list, inserting it at insertAt first when missing and allowed; the row or -1.
+int SelectRow(host::WindowHandle list, const std::wstring& text, int insertAt, bool insert)
+{
+    int row = ctl::FindExact(list, text);
+    if (row < 0 && insert)
+        row = ctl::Insert(list, insertAt, text);
+    if (row >= 0)
+        ctl::Select(list, row);
+    return row;
+}
+
+}  // namespace
+
+std::wstring CDuctView::OffsetHeightList(int listId, double offset, host::StringList& rows) const
+{
+    const host::WindowHandle list = Item(listId);
+    if (!list.Exists())
+        return {};
+    for (int row = 0; row < ctl::Count(list); ++row) {
+        const double value = host::WtoF(ctl::ItemText(list, row)) + offset;
+        rows.push_back(RealDecimals() != 0 ? KxComn_RealFormat(value, RealDecimals(), 1)
+                                       : host::Format(L"%.0f", KxComn_C4O5I(value)));
+    }
+    const int chosen = ctl::Selection(list);
+    const std::size_t first = rows.size() - static_cast<std::size_t>(ctl::Count(list));
+    return chosen < 0 ? std::wstring() : rows[first + static_cast<std::size_t>(chosen)];
+}
+
+void CDuctView::UpdateHeightDisplay(int mode)
+{
+    const host::WindowHandle fl = Item(ids::kFLList);
+    const host::WindowHandle el = Item(ids::kELList);
+    const host::WindowHandle floors = Item(ids::kFloorList);
+    std::wstring& cachedFloor = tarvo::duct::DuctPaletteGlobals().cachedDrawingFloor;
+    m_floorNames.clear();
+    m_floorHeights.clear();
+    KxPrj_ReadFloors(tarvo::CurrentProjectName(), m_floorNames, m_floorHeights);
+    if (m_floorNames.empty() || m_floorNames.size() != m_floorHeights.size()) {
+        cachedFloor.clear();
+        for (const host::WindowHandle list : {floors, el}) {
+            ctl::Reset(list);
+            ctl::Enable(list, false);
+        }
+        m_strEL.clear();
+    } else {
+        if (!ctl::InSectionDrawing() && m_engineDoubles[0] == 0.0 && m_engineDoubles[1] == 0.0) {
+            ctl::Enable(floors, true);
+            ctl::Enable(el, true);
+        }
+        const int elRow = ctl::Selection(el);
+        switch (mode) {
+            case 0:
+                cachedFloor.clear();
+                [[fallthrough]];
+            case 1: {
+                ctl::Reset(floors);
+                for (const std::wstring& name : m_floorNames)
+                    ctl::Add(floors, name);
+                int row = 0;
+                if (cachedFloor.empty()) {
+                    (void)KxceComn_GetFloor(&cachedFloor, nullptr);
+                    row = std::max(0, ctl::FindExact(floors, cachedFloor));
+                }
+                ctl::Select(floors, row);
+                [[fallthrough]];
+            }
+            case 2: {
+                m_dFloorLevel = GetSelectedFloorLevel(ids::kFloorList, m_floorNames, m_floorHeights);
+                ctl::Reset(el);
+                host::StringList rows;
+                (void)OffsetHeightList(ids::kFLList, m_dFloorLevel, rows);
+                for (const std::wstring& row : rows)
+                    ctl::Add(el, row);
+                ctl::Select(el, ctl::Selection(fl));
+                m_strEL = ctl::SelectedText(el);
+                [[fallthrough]];
+            }
+            case 3:
+            case 5:
+                if (ctl::Selection(fl) < 0)
+                    break;
+                {
+                    const int row = ctl::Selection(fl);
+                    const std::wstring text = HeightText(host::WtoF(ctl::ItemText(fl, row)) +
+                                                         m_dFloorLevel);
+                    if (SelectRow(el, text, row, mode == 5) >= 0)
+                        m_strEL = text;
+                    m_strFL = ctl::ItemText(fl, row);
+                    fl.SetText(m_strFL);
+                }
+                break;
+            case 4:
+            case 6:
+                if (elRow < 0)
+                    break;
+                {
+                    const std::wstring text =
+                        HeightText(host::WtoF(ctl::ItemText(el, elRow)) - m_dFloorLevel);
+                    if (SelectRow(fl, text, elRow, mode == 6) >= 0)
+                        m_strFL = text;
+                }
+                break;
+            case 7: {
+                int row = ctl::FindExact(fl, m_strFL);
+                if (row < 0) {
+                    const double value = host::WtoF(m_strFL);
+                    row = ctl::Count(fl);
+                    for (int i = 0; i < ctl::Count(fl); ++i)
+                        if (host::WtoF(ctl::ItemText(fl, i)) > value) {
+                            row = i;
+                            break;
+                        }
+                    row = ctl::Insert(fl, row, m_strFL);
+                }
+                ctl::Select(fl, row);
+                const std::wstring text = HeightText(host::WtoF(m_strFL) + m_dFloorLevel);
+                if (SelectRow(el, text, row, true) >= 0)
+                    m_strEL = text;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (tarvo::duct::DuctEngine().routeHeightHeld)
+        for (const host::WindowHandle list : {fl, el, floors})
+            ctl::Enable(list, false);
+    (void)TransferData(false);
+    SelectHeightCombo();
+}
+
+void CDuctView::SelectFloorOfPart(host::ObjectId part)
+{
+    CAttributeData attributes;
+    const std::wstring floor = attributes.GetValueAttID(part, L"SFLN");
+    const host::WindowHandle list = Item(ids::kFloorList);
+    const int row = ctl::FindExact(list, floor);
+    if (row >= 0)
+        ctl::Select(list, row);
+}

@@ -1,0 +1,53 @@
+// The duct palette object: its template, start values and data exchange.
+#include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_template.h"
+
+#include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
+#include "host/ui/data_exchange.h"
+#include "host/ui/dialog_template.h"
+#include "host/ui/message.h"
+
+namespace {
+
+// A list's text both ways. Towards the list the first item beginning with the text (caseless) is
+// selected; an editable list without one shows the text as typed.
+void ExchangeListText(host::DataExchange& exchange, host::WindowHandle list, std::wstring& text)
+{
+    if (list.IsNull())
+        return;
+    if (exchange.Saving()) {
+        text = list.Text();
+        return;
+    }
+    const auto found = host::Send(list, host::msg::kComboSelectString, static_cast<host::WParam>(-1),
+                                  host::LParamFromPointer(text.c_str()));
+    if (found == host::kControlError)
+        list.SetText(text);
+}
+
+}  // namespace
+
+CDuctView::CDuctView(host::Window* parent) : host::Dialog(tarvo::duct::DuctViewTemplate(), parent)
+{
+}
+
+CDuctView::~CDuctView() = default;
+
+bool CDuctView::OnInit()
+{
+    for (const int id : tarvo::duct::DuctViewHiddenControls())
+        (void)Item(id).Show(host::ShowCommand::Hide);
+    return host::Dialog::OnInit();
+}
+
+void CDuctView::ExchangeData(host::DataExchange& exchange)
+{
+    using namespace tarvo::duct;
+    ExchangeListText(exchange, Item(duct_view::kDiameterList), m_strSizeD);
+    ExchangeListText(exchange, Item(duct_view::kFLList), m_strFL);
+    ExchangeListText(exchange, Item(duct_view::kWidthList), m_strSizeW);
+    ExchangeListText(exchange, Item(duct_view::kHeightList), m_strSizeH);
+}

@@ -1,0 +1,164 @@
+// CDuctView: the duct palette, the one model from which the duct route engine, the duct commands
+// and the placement routines take the user's choices (division, use, type, material, sizes,
+// height, floor and elevation) and in which the engine keeps the route being drawn. Made from
+// template 400; the process-wide pointer is in duct_palette_state.h. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+#include "host/ui/dialog.h"
+#include "host/ui/geometry_px.h"
+
+#include <string>
+#include <vector>
+
+namespace host {
+class Document;
+class Menu;
+}  // namespace host
+class CDrag;
+
+class CDuctView : public host::Dialog {
+public:
+    // Members take the start values of the palette; the window is made later from template 400.
+    explicit CDuctView(host::Window* parent = nullptr);
+    ~CDuctView() override;
+
+    // Hides the controls the template keeps hidden until an option shows them.
+    bool OnInit() override;
+    // Lists 405, 406, 409 and 410 with m_strSizeD, m_strFL, m_strSizeW and m_strSizeH.
+    void ExchangeData(host::DataExchange& exchange) override;
+
+    // ---- choices read and set (duct_view_accessors.cpp) ----
+    double AddFloorLevel(double height) const;
+    // Level of the floor chosen in list listId: 0 without the list, an empty or uneven floor
+    // table, or an empty list.
+    double GetSelectedFloorLevel(int listId, const host::StringList& names,
+                                 const host::StringList& heights) const;
+    int GetHatchPatternIndex() const;
+    // "-<name>" of the flexible (type index 1) or silencer flexible (2) type when a division other
+    // than the first is chosen; empty otherwise.
+    void GetFlexSuffix(std::wstring& suffix) const;
+    // First item of the material list beginning with text (caseless); -1 none or no list.
+    int FindMaterial(const std::wstring& text) const;
+    void GetMaterialText(std::wstring& text) const;
+    int GetConnectShapeIndex() const;
+    int GetConnectShapeCount() const;
+    // 1 when check 412 is checked (double-line drawing).
+    int IsToolCheckOn() const;
+    void GetSystemText(std::wstring& text) const;
+    void GetDuctTypeText(std::wstring& text) const;
+    int FindDuctType(const std::wstring& text) const;
+    void EnableHatchPatternList(int enable);
+    void SelectHatchPatternByName(const std::wstring& name);
+    // Selects the FL row equal to m_strFL (caseless); the selection stays when there is none.
+    void SelectHeightCombo();
+    void SetAngleUnlocked(bool unlocked) { m_bAngleUnlocked = unlocked; }
+    void SetELText(const std::wstring& text) { m_strEL = text; }
+    void SetFLText(const std::wstring& text) { m_strFL = text; }
+    void ResetBaseAngleText();
+    // kind 0 diameter, 1 width, 2 height: the member's whole size selected in its list, added
+    // when missing.
+    void SelectSizeCombo(int kind);
+    // The 50 fixed FL heights; m_strFL becomes "300".
+    void FillFLHeightList(host::StringList& heights);
+    void ShowSizeFields(const std::wstring& division);
+    // Enables or disables groups of controls, kinds 0 to 5.
+    void EnableControls(int enable, int kind);
+    void EndRouteDrawing();
+    // Asks a vertical duct's end lengths or heights: 0 option off, 1 lengths, 2 heights.
+    int AskStandLengths(int kind, double& lower, double& upper, double& lowerResult,
+                        double& upperResult);
+
+    // ---- floors and elevations (duct_floor_levels.cpp, duct_height_display.cpp) ----
+    double GetCurrentFloorLevel() const { return m_dFloorLevel; }
+    double GetFloorLevel(double height) const { return m_dFloorLevel + height; }
+    std::wstring GetElevationText(const std::wstring& heightText) const;
+    void UpdateHeightDisplay(int mode);
+    // Every row of list listId shifted by offset into rows; the shifted selected row, empty when
+    // none or without the list.
+    std::wstring OffsetHeightList(int listId, double offset, host::StringList& rows) const;
+    void SelectFloorOfPart(host::ObjectId part);
+
+    // ---- members, in the palette's order ----
+    std::wstring m_strSizeD;
+    std::wstring m_strFL;
+    std::wstring m_strSizeW;
+    std::wstring m_strSizeH;
+    void* m_pfnSavedSSGet = nullptr;  // the selection hook current when drawing started
+    std::wstring m_strUse;
+    std::wstring m_strRiser;
+    std::wstring m_strConnectShape;
+    std::wstring m_strDivision;
+    // The route-in-progress record starts here.
+    host::ObjectIdList m_routePieceIds;
+    host::ObjectIdList m_routeGroupIds;
+    std::wstring m_strPartsTable;
+    std::wstring m_strUseCode;
+    int m_nLevelChange = 0;
+    int m_nShapeVariant = 0;
+    int m_nRiserStyle = 1;
+    int m_engineValueA = -1;  // engine work values
+    int m_engineValueB = 1;
+    std::wstring m_strRiseHeight;
+    std::wstring m_strAppliedDivision;
+    std::wstring m_strHeightReference;
+    host::ObjectIdList m_engineIds;
+    std::wstring m_strSingleLineWeight;
+    std::wstring m_strDoubleLineWeight;
+    std::wstring m_strSingleLinetype;
+    std::wstring m_strDoubleLinetype;
+    CDrag* m_pDrag = nullptr;
+    host::Document* m_pAwaitedDocument = nullptr;
+    int m_nFoldHeight = 0;
+    host::ObjectId m_pendingObjectId{};
+    host::Point3d m_pendingPoint{};
+    std::wstring m_strPendingCommand;
+    int m_savedAutoRollup = 0;
+    std::wstring m_strType;
+    std::wstring m_strMaterial;
+    int m_nStandKind = 0;
+    int m_nHeightMode = 2;
+    host::StringList m_engineTextsA;
+    host::StringList m_engineTextsB;
+    bool m_bFollowDocuments = true;
+    int m_bStandPending = 0;
+    int m_nHatchKind = 0;
+    std::wstring m_strHatchPreview;
+    std::wstring m_strHatchPattern;
+    int m_bRightAngle = 0;
+    std::wstring m_strSystem;
+    std::wstring m_strAdviceFolder;
+    std::wstring m_strFloor;
+    host::StringList m_floorNames;
+    host::StringList m_floorHeights;
+    double m_dFloorLevel = 0.0;
+    std::wstring m_strEL;
+    // The duct system records of the project: names, keys, layers, colours, heights and three
+    // further columns.
+    host::StringList m_systemNames;
+    host::StringList m_systemKeys;
+    host::StringList m_systemLayers;
+    host::StringList m_systemColors;
+    host::StringList m_systemHeights;
+    host::StringList m_systemColumns[3];
+    double m_engineDoubles[8] = {};  // engine work values; the first two lock the floor lists
+    double m_engineMeasures[3] = {};
+    host::Point3d m_enginePoints[2]{};
+    host::Vector3d m_engineVector{};
+    host::ObjectIdList m_engineIdsA;
+    host::ObjectIdList m_engineIdsB;
+    std::wstring m_strRouteFolder;
+    bool m_bAngleUnlocked = false;
+    double m_outletParams[3] = {0.0, 90.0, 0.0};
+    double m_dStandLower = -1200.0;
+    double m_dStandUpper = 4000.0;
+    host::PointPx m_ptCursor{};  // the duct size dialog opens there
+};
+
+// Puts a whole-number size into list listId of palette: the value's integer (fallback's when it
+// is 0 and a fallback is given) printed "%d" into member, added to the list in value order and
+// selected. 0, or -1 when the list is missing.
+int DuctView_SetIntegerCombo(CDuctView* palette, int listId, const std::wstring& valueText,
+                             std::wstring& member, const wchar_t* fallback);

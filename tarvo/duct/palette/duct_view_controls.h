@@ -1,0 +1,39 @@
+// Small helpers for the palette's controls that tolerate a missing control: the operations of the
+// palette read and set lists and check boxes through these.
+#pragma once
+
+#include "host/ui/window_handle.h"
+
+#include <string>
+
+namespace tarvo::duct::controls {
+
+// The chosen index; -1 when none or without the control.
+int Selection(host::WindowHandle list);
+// The number of items; 0 without the control.
+int Count(host::WindowHandle list);
+// The item's text; empty for a bad index or without the control.
+std::wstring ItemText(host::WindowHandle list, int index);
+// The chosen item's text; empty when none.
+std::wstring SelectedText(host::WindowHandle list);
+// First item beginning with text (caseless, from the top); -1 none or without the control.
+int FindPrefix(host::WindowHandle list, const std::wstring& text);
+// First item equal to text as the list's whole-text search finds it (caseless), confirmed by an
+// exact comparison: a row that differs only in case is passed over. -1 when none.
+int FindExact(host::WindowHandle list, const std::wstring& text);
+void Select(host::WindowHandle list, int index);
+void Reset(host::WindowHandle list);
+int Add(host::WindowHandle list, const std::wstring& text);
+int Insert(host::WindowHandle list, int index, const std::wstring& text);
+void Enable(host::WindowHandle control, bool enable);
+void Show(host::WindowHandle control, bool show);
+bool IsChecked(host::WindowHandle box);
+void SetCheck(host::WindowHandle box, bool checked);
+// Adds a number text to a list of numbers in value order (KxComn_ComboBoxAdd, whole numbers in
+// mode 0); the index of the item that shows it, -1 without the control.
+int AddNumber(host::WindowHandle list, const std::wstring& text, int formatMode);
+
+// Whether the current document is a linked section drawing.
+bool InSectionDrawing();
+
+}  // namespace tarvo::duct::controls
