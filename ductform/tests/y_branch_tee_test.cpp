@@ -614,6 +614,32 @@ const std::vector<Record>& Grid()
         weighted[kQW3] = 1;
         weighted[kW3] = 300;
         g.push_back(weighted);
+        // Branches higher than the inlet: branch 2, branch 3 or both stand out above and below
+        // it, so the inlet's end, the branches and their flanges share edges three at a time.
+        Record tall2 = Square(100);
+        tall2[kH2] = 500;
+        g.push_back(tall2);
+        Record tall3 = Square(0);
+        tall3[kH3] = 560;
+        tall3[kZ3] = 30;
+        g.push_back(tall3);
+        Record tallBoth = Slanted();
+        tallBoth[kH2] = 400;
+        tallBoth[kH3] = 360;
+        tallBoth[kZ2] = 0;
+        g.push_back(tallBoth);
+        Record tallExchanged = Slanted();
+        tallExchanged[kS3] = -150;
+        tallExchanged[kH2] = 450;
+        tallExchanged[kZ2] = -40;
+        g.push_back(tallExchanged);
+        Record tallSquare = Square(40);
+        tallSquare[kH2] = 400;
+        tallSquare[kH3] = 400;
+        tallSquare[kH1] = 300;
+        tallSquare[kZ2] = 0;
+        tallSquare[kZ3] = 0;
+        g.push_back(tallSquare);
         return g;
     }();
     return grid;
@@ -629,6 +655,8 @@ TEST(YBranchTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
             for (std::uint32_t type = 3; type <= 6; ++type) {
                 SCOPED_TRACE("customer " + std::to_string(customer) + " record S3 " +
                              std::to_string(record[kS3]) + " A2 " + std::to_string(record[kA2]) +
+                             " H1 H2 H3 " + std::to_string(record[kH1]) + " " +
+                             std::to_string(record[kH2]) + " " + std::to_string(record[kH3]) +
                              " type " + std::to_string(type));
                 Record copy = record;
                 dt::GeneratedList g(&LJD150, type, copy.data());
@@ -733,8 +761,9 @@ TEST(YBranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)
             }
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 SCOPED_TRACE(std::string(variant.name) + " S3 " + std::to_string(plain[kS3]) +
-                             " A2 " + std::to_string(plain[kA2]) + " type " +
-                             std::to_string(type));
+                             " A2 " + std::to_string(plain[kA2]) + " H2 " +
+                             std::to_string(plain[kH2]) + " H3 " + std::to_string(plain[kH3]) +
+                             " type " + std::to_string(type));
                 Record copy = record;
                 dt::GeneratedList g(&LJD150, type, copy.data());
                 ASSERT_EQ(g.status, 0);

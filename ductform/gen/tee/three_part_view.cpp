@@ -383,15 +383,20 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
     // them and passes each corner once, so both cut copies of a shared edge are left out.
     bool closed = false;
     KXGroup* chained = groups.Keep(ChainPieces(mask, closed));
+    bool united = false;
     if (!closed || PieceCount(chained) < PieceCount(mask)) {
         // Where more than two outlines share an edge, or the grown outline of an arc cannot be
-        // built (the cut then opens a gap instead), the candidates leave the silhouette open or
-        // close it round part of the view only: it is taken from the union's boundary instead.
-        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
-        if (united != nullptr)
-            chained = united;
+        // built (the cut then opens a gap instead), the candidates leave the silhouette open,
+        // close it round part of the view only, or keep pieces that run inside another part
+        // beside a loop that closes: it is taken from the union's boundary instead, also in the
+        // views whose candidates are not chained, since the stray pieces would hide drawn lines.
+        KXGroup* boundary = UnionBoundary(PlacedOutlines(placed), groups);
+        if (boundary != nullptr) {
+            chained = boundary;
+            united = true;
+        }
     }
-    if (chained != nullptr && (chain || !closed))
+    if (chained != nullptr && (chain || !closed || united))
         mask = chained;
     JoinNearEnds(mask);
     // Where four outlines meet, a sliver of one outline kept just outside another's edge is a
