@@ -640,6 +640,21 @@ const std::vector<Record>& Grid()
         tallSquare[kZ2] = 0;
         tallSquare[kZ3] = 0;
         g.push_back(tallSquare);
+        // A tall square branch 2 set low beside a slanted branch 3, and a slanted branch 2 as
+        // high as the inlet set high: under the customer flag their outlines meet the inlet's
+        // end where a short edge runs between two arcs.
+        Record tallLow = Square(100);
+        tallLow[kH2] = 650;
+        tallLow[kZ2] = -40;
+        tallLow[kA3] = 45;
+        tallLow[kR3] = 900;
+        g.push_back(tallLow);
+        Record levelHigh = Square(100);
+        levelHigh[kH2] = 400;
+        levelHigh[kH3] = 300;
+        levelHigh[kZ2] = 30;
+        levelHigh[kA2] = 60;
+        g.push_back(levelHigh);
         return g;
     }();
     return grid;
