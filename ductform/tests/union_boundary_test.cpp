@@ -162,6 +162,28 @@ TEST(UnionBoundary, KeepsTheShortStepBetweenTwoArcsAndTheArcsThemselves)
     EXPECT_LE(bg::area(difference), 1e-4 * bg::area(region));
 }
 
+TEST(UnionBoundary, LeavesTheRimOfAHoleToTheOuterLoop)
+{
+    dt::StateScope scope;
+    // Four bars round an empty square 10 wide; the bar that reaches farthest left comes last.
+    const dt::List bars[] = {dt::Polygon({{10, 0}, {30, 0}, {30, 10}, {10, 10}}),
+                             dt::Polygon({{20, 10}, {30, 10}, {30, 30}, {20, 30}}),
+                             dt::Polygon({{10, 20}, {20, 20}, {20, 30}, {10, 30}}),
+                             dt::Polygon({{0, 0}, {10, 0}, {10, 30}, {0, 30}})};
+    std::vector<const KXGroup*> outlines;
+    for (const dt::List& bar : bars)
+        outlines.push_back(bar.group());
+    ductform::gen::GroupPool groups;
+    const KXGroup* boundary = tee::UnionBoundary(outlines, groups);
+    ASSERT_NE(boundary, nullptr);
+    // The outer square's sides as the bars make them: two along the bottom, two up the right,
+    // three along the top, one down the left.
+    EXPECT_EQ(dt::Nodes(boundary).size(), 8u);
+    const dt::ViewRing loop = dt::RingOfOutline(boundary);
+    ASSERT_GE(loop.size(), 4u) << "the boundary does not close";
+    EXPECT_NEAR(bg::area(loop), 900.0, 1e-9);
+}
+
 TEST(UnionBoundary, AMissingOutlineOrAValueThatIsNoNumberGivesNone)
 {
     dt::StateScope scope;

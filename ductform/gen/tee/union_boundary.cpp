@@ -335,6 +335,71 @@ KXEntity ItemOf(const Piece& s)
     return item;
 }
 
+bool SameEnds(const Piece& p, const Piece& q, double tol)
+{
+    return (Distance(p.a, q.a) < tol && Distance(p.b, q.b) < tol) ||
+           (Distance(p.a, q.b) < tol && Distance(p.b, q.a) < tol);
+}
+
+// The smallest x the piece reaches.
+double LeftmostX(const Piece& s)
+{
+    const double ends = std::min(s.a.x, s.b.x);
+    if (!s.arc)
+        return ends;
+    const double t = s.ParamOfAngle(180.0);
+    return t >= 0.0 && t <= 1.0 ? s.centre.x - s.radius : ends;
+}
+
+// The boundary pieces chained into the union's outer loop, kept by the pool. The loop is
+// started on the piece reaching farthest left, which lies on the outer loop; pieces it leaves
+// out must lie inside it (the rims of holes, which the silhouette covers). Null when the loop
+// does not close or a piece lies outside it (outlines apart).
+KXGroup* OuterLoop(const std::vector<Piece>& kept, double f, GroupPool& groups)
+{
+    if (kept.empty())
+        return nullptr;
+    std::vector<std::size_t> order(kept.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto leftmost = std::min_element(order.begin(), order.end(), [&](auto l, auto r) {
+        return LeftmostX(kept[l]) < LeftmostX(kept[r]);
+    });
+    std::rotate(order.begin(), leftmost, leftmost + 1);
+    KXGroup* boundary = nullptr;
+    KXGroup* last = nullptr;
+    for (const std::size_t i : order) {
+        KXGroup* added = AppendAfterLast(last, ItemOf(kept[i]));
+        if (added == nullptr)
+            return nullptr;
+        if (boundary == nullptr)
+            boundary = groups.Keep(added);
+        last = added;
+    }
+    bool closed = false;
+    // The pieces meet exactly: chaining them within the chain tolerance would let the loop
+    // jump across a short edge (a flange's step between two arcs).
+    const double joined = kChain * f;
+    KXGroup* chained = groups.Keep(elbow::ChainPieces(boundary, closed, joined));
+    if (!closed)
+        return nullptr;
+    std::vector<Piece> loop;
+    for (const KXGroup* node = chained; node != nullptr; node = node->next) {
+        if (std::optional<Piece> s = PieceOf(node->item, 0))
+            loop.push_back(*s);
+    }
+    for (const Piece& s : kept) {
+        const bool onLoop = std::any_of(loop.begin(), loop.end(),
+                                        [&](const Piece& l) { return SameEnds(l, s, joined); });
+        Xy middle;
+        Xy normal;
+        Middle(s, middle, normal);
+        if (!onLoop && !Inside(loop, middle))
+            return nullptr;
+    }
+    return chained;
+}
+
 }  // namespace
 
 KXGroup* UnionBoundary(std::span<const KXGroup* const> outlines, GroupPool& groups)
@@ -388,12 +453,8 @@ KXGroup* UnionBoundary(std::span<const KXGroup* const> outlines, GroupPool& grou
         }
         return false;
     };
-    struct Kept {
-        Xy middle, a, b;
-    };
-    std::vector<Kept> kept;
-    KXGroup* boundary = nullptr;
-    KXGroup* last = nullptr;
+    std::vector<Piece> kept;
+    std::vector<Xy> keptMiddles;
     for (const Piece& part : parts) {
         const double length = part.Length();
         if (!(length > tol))
@@ -405,33 +466,15 @@ KXGroup* UnionBoundary(std::span<const KXGroup* const> outlines, GroupPool& grou
         if (inUnion(middle + normal * beside) == inUnion(middle - normal * beside))
             continue;
         // A shared edge with the union on the same side: the first outline's copy stands.
-        const bool copy = std::any_of(kept.begin(), kept.end(), [&](const Kept& k) {
-            const bool sameEnds = (Distance(k.a, part.a) < tol && Distance(k.b, part.b) < tol) ||
-                                  (Distance(k.a, part.b) < tol && Distance(k.b, part.a) < tol);
-            return sameEnds && Distance(k.middle, middle) < tol;
-        });
+        bool copy = false;
+        for (std::size_t k = 0; k < kept.size() && !copy; ++k)
+            copy = SameEnds(kept[k], part, tol) && Distance(keptMiddles[k], middle) < tol;
         if (copy)
             continue;
-        kept.push_back({middle, part.a, part.b});
-        KXGroup* added = AppendAfterLast(last, ItemOf(part));
-        if (added == nullptr)
-            return nullptr;
-        if (boundary == nullptr)
-            boundary = groups.Keep(added);
-        last = added;
+        kept.push_back(part);
+        keptMiddles.push_back(middle);
     }
-    if (boundary == nullptr)
-        return nullptr;
-    bool closed = false;
-    // The pieces meet exactly: chaining them within the chain tolerance would let the loop
-    // jump across a short edge (a flange's step between two arcs).
-    KXGroup* chained = groups.Keep(elbow::ChainPieces(boundary, closed, kChain * f));
-    // Pieces the loop leaves out bound another part of the union (outlines apart, a hole): one
-    // loop round part of it would be no silhouette of the whole.
-    std::size_t chainedCount = 0;
-    for (const KXGroup* node = chained; node != nullptr; node = node->next)
-        ++chainedCount;
-    return closed && chainedCount == kept.size() ? chained : nullptr;
+    return OuterLoop(kept, f, groups);
 }
 
 }  // namespace ductform::gen::tee

@@ -14,9 +14,10 @@ namespace ductform::gen::tee {
 // only, tested exactly (arcs as arcs, no tolerance band). Of the copies of an edge that outlines
 // share on the same side, the first outline's is kept; an edge two outlines share from both sides
 // lies inside the union and is left out. Outlines whose boxes miss each other are not split at
-// each other. The pieces are copies of the outlines' items (current style, no name). Null when an
-// outline is missing or the pieces do not make one closed loop (outlines apart, a union with a
-// hole, a value that is not a finite number); the pool keeps the result.
+// each other. The pieces are copies of the outlines' items (current style, no name); the rims of
+// holes in the union are left out. Null when an outline is missing, a value is not a number, or
+// the outer pieces do not close into one loop round all the others (outlines apart); the pool
+// keeps the result.
 KXGroup* UnionBoundary(std::span<const KXGroup* const> outlines, GroupPool& groups);
 
 }  // namespace ductform::gen::tee
