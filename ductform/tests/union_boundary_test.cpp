@@ -15,6 +15,7 @@
 #include <boost/geometry.hpp>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,19 @@ dt::List SteppedPlate()
     return dt::List{dt::LineItem(0, 10, 0, -1), ArcItem(2, -1, 2, 180, 90),
                     dt::LineItem(2, -3, 20, -3), dt::LineItem(20, -3, 20, 10),
                     dt::LineItem(20, 10, 0, 10)};
+}
+
+// Expects the boundary to close into a ring that differs from the union of the rings by at most
+// the fraction of its area.
+void ExpectUnionOf(const KXGroup* boundary, std::span<const dt::ViewRing> rings, double fraction)
+{
+    const dt::ViewRegion region = dt::UnionOf(rings);
+    ASSERT_EQ(region.size(), 1u);
+    const dt::ViewRing loop = dt::RingOfOutline(boundary);
+    ASSERT_GE(loop.size(), 4u) << "the boundary does not close";
+    dt::ViewRegion difference;
+    bg::sym_difference(region, loop, difference);
+    EXPECT_LE(bg::area(difference), fraction * bg::area(region));
 }
 
 struct Case {
@@ -113,13 +127,7 @@ TEST(UnionBoundary, IsTheUnionsOutlineWhereOutlinesShareEdgesAndCorners)
             }
             ASSERT_NE(boundary, nullptr);
             EXPECT_EQ(dt::Nodes(boundary).size(), static_cast<std::size_t>(c.pieces));
-            const dt::ViewRegion region = dt::UnionOf(rings);
-            ASSERT_EQ(region.size(), 1u);
-            const dt::ViewRing loop = dt::RingOfOutline(boundary);
-            ASSERT_GE(loop.size(), 4u) << "the boundary does not close";
-            dt::ViewRegion difference;
-            bg::sym_difference(region, loop, difference);
-            EXPECT_LE(bg::area(difference), 1e-9 * bg::area(region));
+            ExpectUnionOf(boundary, rings, 1e-9);
         }
     }
 }
@@ -154,12 +162,7 @@ TEST(UnionBoundary, KeepsTheShortStepBetweenTwoArcsAndTheArcsThemselves)
     EXPECT_EQ(arcs, 2);
     const dt::ViewRing rings[] = {dt::RingOfOutline(rounded.group()),
                                   dt::RingOfOutline(stepped.group())};
-    const dt::ViewRegion region = dt::UnionOf(rings);
-    const dt::ViewRing loop = dt::RingOfOutline(boundary);
-    ASSERT_GE(loop.size(), 4u) << "the boundary does not close";
-    dt::ViewRegion difference;
-    bg::sym_difference(region, loop, difference);
-    EXPECT_LE(bg::area(difference), 1e-4 * bg::area(region));
+    ExpectUnionOf(boundary, rings, 1e-4);
 }
 
 TEST(UnionBoundary, LeavesTheRimOfAHoleToTheOuterLoop)
