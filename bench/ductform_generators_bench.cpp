@@ -334,6 +334,15 @@ int RegisterYBranchTailRuns()
         benchmark::RegisterBenchmark(name.c_str(), GenerateTail, &LJD150, call.type, call.record)
             ->Iterations(2000)
             ->Unit(benchmark::kMicrosecond);
+        // Both branches higher than the inlet: the inlet's end, the branches and their flanges
+        // share edges three at a time, and the masks come from the union's boundary.
+        Record tall = call.record;
+        tall[3] = 400;  // H2 past H1 300
+        tall[5] = 360;  // H3
+        const std::string tallName = "BM_GenerateTail/LJD150/tall/" + std::to_string(call.type);
+        benchmark::RegisterBenchmark(tallName.c_str(), GenerateTail, &LJD150, call.type, tall)
+            ->Iterations(2000)
+            ->Unit(benchmark::kMicrosecond);
     }
     return 0;
 }

@@ -37,8 +37,9 @@ struct Variant {
 constexpr Variant kVariants[] = {{"standard", 1, 0}, {"customer", 1, 1}, {"factor 10", 2, 0}};
 
 // Square and slanted branches, computed and given shares, shares narrower and wider than their
-// branches, an outlet stepped across the axis, heights apart; the last three records exchange
-// the branches (branch 4's setback decides).
+// branches, an outlet stepped across the axis, heights apart; the fourth to sixth records
+// exchange the branches (branch 4's setback decides); the last two have branches higher than
+// the main duct, the second of them exchanged.
 const std::vector<std::wstring> kGrid{
     L"W1:600|H1:400|W2:300|H2:300|W3:400|H3:400|W4:250|H4:300|s2:-99999|s4:-99999|A2:90|A4:90|"
     L"R2:300|R4:300|L3:1500|LL1:50|LL2:50|LL3:50|LL4:50|F1:25|F2:25|F3:25|F4:25",
@@ -54,7 +55,13 @@ const std::vector<std::wstring> kGrid{
     L"S4:-250|R2:350|R4:400|Z2:10|Z3:20|Z4:-30|L3:1900|LL1:60|LL2:30|LL3:50|LL4:40|F1:25|F2:30|"
     L"F3:25|F4:20",
     L"W1:600|H1:300|W2:200|H2:250|W3:300|H3:300|W4:200|H4:250|s2:180|s4:200|A2:60|A4:90|S3:30|"
-    L"S4:-200|R2:300|R4:350|L3:1600|LL1:40|LL2:40|LL3:40|LL4:40|F1:20|F2:20|F3:20|F4:20"};
+    L"S4:-200|R2:300|R4:350|L3:1600|LL1:40|LL2:40|LL3:40|LL4:40|F1:20|F2:20|F3:20|F4:20",
+    L"W1:600|H1:300|W2:300|H2:450|W3:400|H3:300|W4:250|H4:400|s2:-99999|s4:-99999|A2:90|A4:60|"
+    L"S4:-150|R2:300|R4:350|Z2:-30|Z4:20|L3:1500|LL1:50|LL2:50|LL3:50|LL4:50|F1:25|F2:25|F3:25|"
+    L"F4:25",
+    L"W1:800|H1:300|W2:250|H2:500|W3:400|H3:350|W4:300|H4:300|s2:260|s4:320|A2:45|A4:90|S3:20|"
+    L"S4:-250|R2:350|R4:400|Z2:40|Z3:10|L3:1900|LL1:60|LL2:30|LL3:50|LL4:40|F1:25|F2:30|F3:25|"
+    L"F4:20"};
 
 // Whether the record's branches are exchanged (branch 4's setback decides).
 bool Exchanged(const std::array<double, ductform::gen::kMaxRecordLength>& record)
@@ -128,7 +135,7 @@ TEST(CrossInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariantExchangedOrNo
             }
         }
     }
-    EXPECT_EQ(exchanged, 3 * 3);
+    EXPECT_EQ(exchanged, 3 * 4);
 }
 
 // A closed outline as a ring, its arcs sampled.
@@ -249,7 +256,7 @@ TEST(CrossInvariants, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
             }
         }
     }
-    EXPECT_EQ(checked, 3 * 6 * 4);
+    EXPECT_EQ(checked, 3 * static_cast<int>(kGrid.size()) * 4);
 }
 
 }  // namespace cross_invariants_test

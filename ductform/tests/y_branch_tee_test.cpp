@@ -18,8 +18,10 @@
 #include <array>
 #include <boost/geometry.hpp>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +57,14 @@ Record Slanted()
 {
     return Record{500, 300, 250, 200, 300, 300, 0,  0,  0,  30, -20, 45,
                   60,  900, 700, 80,  80,  90,  70, 25, 30, 25,  0,   0};
+}
+
+// The record with some of its values changed.
+Record Changed(Record r, std::initializer_list<std::pair<Field, double>> changes)
+{
+    for (const auto& [field, value] : changes)
+        r[field] = value;
+    return r;
 }
 
 double Rad(double deg)
@@ -327,26 +337,21 @@ TEST(YBranchTee, SharesAndRadiiAreWrittenWheneverTheirChecksPass)
         std::int32_t status;
         std::array<bool, 3> written;
     };
-    auto with = [](Record r, std::initializer_list<std::pair<Field, double>> changes) {
-        for (const auto& [field, value] : changes)
-            r[field] = value;
-        return r;
-    };
     const Case cases[] = {
         {"drawn", Square(), 1, 0, {true, true, true}},
         {"a view drawn", Square(), 5, 0, {true, true, true}},
-        {"no inlet collar", with(Square(), {{kL1, 0}}), 1, -1, {false, false, false}},
-        {"refused by the plan's flange check", with(Square(), {{kF2, 100.5}}), 1, -1,
+        {"no inlet collar", Changed(Square(), {{kL1, 0}}), 1, -1, {false, false, false}},
+        {"refused by the plan's flange check", Changed(Square(), {{kF2, 100.5}}), 1, -1,
          {true, true, true}},
-        {"refused by the side views' flange check", with(Square(), {{kF1, 100.5}}), 6, -1,
+        {"refused by the side views' flange check", Changed(Square(), {{kF1, 100.5}}), 6, -1,
          {true, true, true}},
-        {"s3 not positive", with(Square(), {{kQW2, 7}, {kQW3, -1}}), 1, -1, {true, true, true}},
-        {"r3 not positive", with(Square(), {{kQW2, 2}, {kQW3, -1}, {kW3, 50}}), 1, -1,
+        {"s3 not positive", Changed(Square(), {{kQW2, 7}, {kQW3, -1}}), 1, -1, {true, true, true}},
+        {"r3 not positive", Changed(Square(), {{kQW2, 2}, {kQW3, -1}, {kW3, 50}}), 1, -1,
          {true, true, false}},
-        {"r2 not positive", with(Square(), {{kQW2, -1}, {kQW3, 2}}), 1, -1, {true, false, false}},
-        {"weights summing to 0", with(Square(), {{kQW2, 1}, {kQW3, -1}}), 1, -1,
+        {"r2 not positive", Changed(Square(), {{kQW2, -1}, {kQW3, 2}}), 1, -1, {true, false, false}},
+        {"weights summing to 0", Changed(Square(), {{kQW2, 1}, {kQW3, -1}}), 1, -1,
          {true, false, false}},
-        {"refused before the share", with(Square(), {{kR2, 10}}), 1, -1, {false, false, false}},
+        {"refused before the share", Changed(Square(), {{kR2, 10}}), 1, -1, {false, false, false}},
     };
     StateScope scope;
     for (const Case& c : cases) {
@@ -599,23 +604,26 @@ std::vector<tee::ViewPart> PartsInFront(std::uint32_t type)
 // Valid records, branch 2 leading and branch 3 leading (exchanged), square and slanted.
 const std::vector<Record>& Grid()
 {
-    static const std::vector<Record> grid = [] {
-        std::vector<Record> g{Square(100), Square(0), Slanted()};
-        Record slantedExchanged = Slanted();
-        slantedExchanged[kS3] = -150;
-        g.push_back(slantedExchanged);
-        Record mixed = Square(40);
-        mixed[kA3] = 45;
-        mixed[kR3] = 900;
-        mixed[kZ2] = -30;
-        g.push_back(mixed);
-        Record weighted = Square(0);
-        weighted[kQW2] = 1;
-        weighted[kQW3] = 1;
-        weighted[kW3] = 300;
-        g.push_back(weighted);
-        return g;
-    }();
+    static const std::vector<Record> grid{
+        Square(100),
+        Square(0),
+        Slanted(),
+        Changed(Slanted(), {{kS3, -150}}),
+        Changed(Square(40), {{kA3, 45}, {kR3, 900}, {kZ2, -30}}),
+        Changed(Square(0), {{kQW2, 1}, {kQW3, 1}, {kW3, 300}}),
+        // Branches higher than the inlet: branch 2, branch 3 or both stand out above and below
+        // it, so the inlet's end, the branches and their flanges share edges three at a time.
+        Changed(Square(100), {{kH2, 500}}),
+        Changed(Square(0), {{kH3, 560}, {kZ3, 30}}),
+        Changed(Slanted(), {{kH2, 400}, {kH3, 360}, {kZ2, 0}}),
+        Changed(Slanted(), {{kS3, -150}, {kH2, 450}, {kZ2, -40}}),
+        Changed(Square(40), {{kH1, 300}, {kH2, 400}, {kH3, 400}, {kZ2, 0}, {kZ3, 0}}),
+        // A tall square branch 2 set low beside a slanted branch 3, and a slanted branch 2 as
+        // high as the inlet set high: under the customer flag their outlines meet the inlet's
+        // end where a short edge runs between two arcs.
+        Changed(Square(100), {{kH2, 650}, {kZ2, -40}, {kA3, 45}, {kR3, 900}}),
+        Changed(Square(100), {{kH2, 400}, {kH3, 300}, {kZ2, 30}, {kA2, 60}}),
+    };
     return grid;
 }
 
@@ -629,6 +637,8 @@ TEST(YBranchTeeViews, EveryViewsMaskIsTheUnionOfItsPartsAndItsDashesLieUnderAPar
             for (std::uint32_t type = 3; type <= 6; ++type) {
                 SCOPED_TRACE("customer " + std::to_string(customer) + " record S3 " +
                              std::to_string(record[kS3]) + " A2 " + std::to_string(record[kA2]) +
+                             " H1 H2 H3 " + std::to_string(record[kH1]) + " " +
+                             std::to_string(record[kH2]) + " " + std::to_string(record[kH3]) +
                              " type " + std::to_string(type));
                 Record copy = record;
                 dt::GeneratedList g(&LJD150, type, copy.data());
@@ -733,8 +743,9 @@ TEST(YBranchTeeInvariants, EveryTypeOfTheGridKeepsTheRulesInEveryVariant)
             }
             for (std::uint32_t type = 1; type <= 6; ++type) {
                 SCOPED_TRACE(std::string(variant.name) + " S3 " + std::to_string(plain[kS3]) +
-                             " A2 " + std::to_string(plain[kA2]) + " type " +
-                             std::to_string(type));
+                             " A2 " + std::to_string(plain[kA2]) + " H2 " +
+                             std::to_string(plain[kH2]) + " H3 " + std::to_string(plain[kH3]) +
+                             " type " + std::to_string(type));
                 Record copy = record;
                 dt::GeneratedList g(&LJD150, type, copy.data());
                 ASSERT_EQ(g.status, 0);

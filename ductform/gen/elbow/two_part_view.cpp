@@ -263,6 +263,11 @@ struct LoopSearch {
 // duct edge, cut 0.02 shorter). Returns a new list of copies; null when there is no piece.
 KXGroup* ChainPieces(const KXGroup* list, bool& closed)
 {
+    return ChainPieces(list, closed, State().chainTolerance);
+}
+
+KXGroup* ChainPieces(const KXGroup* list, bool& closed, double tolerance)
+{
     closed = false;
     std::vector<ChainPiece> pieces;
     for (const KXGroup* node = list; node != nullptr; node = node->next) {
@@ -272,7 +277,7 @@ KXGroup* ChainPieces(const KXGroup* list, bool& closed)
     }
     if (pieces.empty())
         return nullptr;
-    LoopSearch search{pieces, State().chainTolerance};
+    LoopSearch search{pieces, tolerance};
     search.used.assign(pieces.size(), false);
     search.within.resize(2 * pieces.size());
     search.withinFound.assign(2 * pieces.size(), false);

@@ -95,43 +95,6 @@ bool PieceMiddle(const KXEntity* e, double& x, double& y, double& nx, double& ny
     return false;
 }
 
-// An axis-parallel box around an outline's lines and arcs (an arc's whole circle).
-struct Box {
-    double x0 = 0.0, y0 = 0.0, x1 = -1.0, y1 = -1.0;
-    bool Holds(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-    bool Meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
-};
-
-Box BoxOf(const KXGroup* outline, double margin)
-{
-    Box box{1e300, 1e300, -1e300, -1e300};
-    const auto add = [&](double x, double y, double r) {
-        box.x0 = std::min(box.x0, x - r);
-        box.y0 = std::min(box.y0, y - r);
-        box.x1 = std::max(box.x1, x + r);
-        box.y1 = std::max(box.y1, y + r);
-    };
-    for (const KXGroup* node = outline; node != nullptr; node = node->next) {
-        const KXEntity* e = node->item;
-        if (e == nullptr)
-            continue;
-        if (e->kind == kKindLine) {
-            add(e->value[0], e->value[1], 0.0);
-            add(e->value[3], e->value[4], 0.0);
-        } else if (e->kind == kKindArc || e->kind == kKindCircle) {
-            add(e->value[0], e->value[1], std::fabs(e->value[3]));
-        } else {
-            // Another kind: no box can be trusted, so it takes every point.
-            return Box{-1e300, -1e300, 1e300, 1e300};
-        }
-    }
-    box.x0 -= margin;
-    box.y0 -= margin;
-    box.x1 += margin;
-    box.y1 += margin;
-    return box;
-}
-
 // The line and arc pieces of the list that have a length.
 int PieceCount(const KXGroup* list)
 {
@@ -145,91 +108,6 @@ int PieceCount(const KXGroup* list)
 }
 
 }  // namespace
-
-KXGroup* UnionBoundary(std::span<const KXGroup* const> given, GroupPool& groups)
-{
-    // Pieces of no length (a flangeless end's edge) would make the inside test take the
-    // outline for degenerate: it runs on copies without them.
-    std::vector<const KXGroup*> outlines;
-    for (const KXGroup* outline : given) {
-        if (outline == nullptr)
-            return nullptr;
-        outlines.push_back(groups.Keep(DropEmptyPieces(KXCopyGroup(outline))));
-        if (outlines.back() == nullptr)
-            return nullptr;
-    }
-    const double f = ProjectFactor();
-    // Past the kernel's reach of an outline's lines (0.01 f) and arcs (0.5), short of any size.
-    const double side = 1.0 * f;
-    const double same = 1e-3 * f;
-    // Each outline's box, grown past those reaches: an outline whose box misses another's, or a
-    // point, cannot cut it or hold it, and is not asked.
-    std::vector<Box> boxes;
-    for (const KXGroup* outline : outlines)
-        boxes.push_back(BoxOf(outline, side + 0.5));
-    const auto inUnion = [&](double x, double y) {
-        for (std::size_t o = 0; o < outlines.size(); ++o) {
-            if (boxes[o].Holds(x, y) && KXInsidePnt(0, 1, outlines[o], x, y) == 0)
-                return true;
-        }
-        return false;
-    };
-    std::vector<std::array<double, 2>> keptMiddles;
-    KXGroup* boundary = nullptr;
-    KXGroup* last = nullptr;
-    for (std::size_t k = 0; k < outlines.size(); ++k) {
-        KXGroup* pieces = KXCopyGroup(outlines[k]);
-        for (std::size_t j = 0; j < outlines.size() && pieces != nullptr; ++j) {
-            if (j == k || !boxes[j].Meets(boxes[k]))
-                continue;
-            KXGroup* cut = nullptr;
-            int count = 0;
-            KXCLPC(0.0, 0, 0, 0, outlines[j], pieces, &cut, &count);
-            if (cut != nullptr) {
-                KXFreeGroupAll(&pieces);
-                pieces = cut;
-            }
-        }
-        groups.Keep(pieces);
-        for (const KXGroup* node = pieces; node != nullptr; node = node->next) {
-            double x = 0, y = 0, nx = 0, ny = 0;
-            if (!PieceMiddle(node->item, x, y, nx, ny))
-                continue;
-            if (inUnion(x + side * nx, y + side * ny) == inUnion(x - side * nx, y - side * ny))
-                continue;
-            // A piece running just inside another outline, closer to its edge than the side
-            // test reaches (a fillet touching that edge), is no boundary.
-            const bool interior = [&] {
-                for (std::size_t j = 0; j < outlines.size(); ++j) {
-                    if (j != k && boxes[j].Holds(x, y) &&
-                        KXInsidePnt(0, 1, outlines[j], x, y) == 0)
-                        return true;
-                }
-                return false;
-            }();
-            if (interior)
-                continue;
-            const bool copy =
-                std::any_of(keptMiddles.begin(), keptMiddles.end(),
-                            [&](const auto& m) { return std::hypot(m[0] - x, m[1] - y) < same; });
-            if (copy)
-                continue;
-            keptMiddles.push_back({x, y});
-            KXGroup* added = AppendAfterLast(last, *node->item);
-            if (added == nullptr)
-                return nullptr;
-            if (boundary == nullptr)
-                boundary = groups.Keep(added);
-            last = added;
-        }
-    }
-    if (boundary == nullptr)
-        return nullptr;
-    bool closed = false;
-    KXGroup* chained = ChainPieces(boundary, closed);
-    groups.Keep(chained);
-    return closed ? chained : nullptr;
-}
 
 namespace {
 
@@ -324,7 +202,6 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
         if (united == nullptr)
             return nullptr;
-        JoinNearEnds(united);
         KXSetMean(united, kMeanHiding);
         return united;
     }
@@ -383,26 +260,27 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
     // them and passes each corner once, so both cut copies of a shared edge are left out.
     bool closed = false;
     KXGroup* chained = groups.Keep(ChainPieces(mask, closed));
-    if (!closed || PieceCount(chained) < PieceCount(mask)) {
-        // Where more than two outlines share an edge, or the grown outline of an arc cannot be
-        // built (the cut then opens a gap instead), the candidates leave the silhouette open or
-        // close it round part of the view only: it is taken from the union's boundary instead.
+    bool whole = chained != nullptr && closed && PieceCount(chained) == PieceCount(mask);
+    if (whole) {
+        JoinNearEnds(chained);
+        whole = MeetsEndToEnd(chained);
+    }
+    if (!whole) {
+        // Where more than two outlines share an edge or a corner, or the grown outline of an arc
+        // cannot be built (the cut then opens a gap instead), the candidates leave the
+        // silhouette open, close it round part of the view only, keep pieces that run inside
+        // another part beside a loop that closes, or leave a gap at an arc's end that no line
+        // end can be moved across: the silhouette is then the union's boundary, in the views
+        // whose candidates are not chained too (the stray pieces would hide drawn lines).
         KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
-        if (united != nullptr)
-            chained = united;
+        if (united != nullptr) {
+            KXSetMean(united, kMeanHiding);
+            return united;
+        }
     }
     if (chained != nullptr && (chain || !closed))
         mask = chained;
     JoinNearEnds(mask);
-    // Where four outlines meet, a sliver of one outline kept just outside another's edge is a
-    // detour within the chain tolerance: the loop is then taken from the union's boundary.
-    if (placed.count > kViewParts && !MeetsEndToEnd(mask)) {
-        KXGroup* united = UnionBoundary(PlacedOutlines(placed), groups);
-        if (united != nullptr) {
-            mask = united;
-            JoinNearEnds(mask);
-        }
-    }
     KXSetMean(mask, kMeanHiding);
     return mask;
 }

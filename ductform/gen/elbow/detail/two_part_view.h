@@ -293,6 +293,9 @@ bool BuildPlacedPart(const PartCall& call, KXGroup** drawing, KXGroup** outline)
 // library's chaining it keeps pieces shorter than the tolerance. Returns a new list of copies,
 // which the caller frees; null when the list holds no line or arc.
 KXGroup* ChainPieces(const KXGroup* list, bool& closed);
+// The same with ends joined within the given distance instead of the chain tolerance: for pieces
+// cut exactly, whose ends meet where they should and nowhere else.
+KXGroup* ChainPieces(const KXGroup* list, bool& closed, double tolerance);
 
 // Moves every line end of the chain within the chain tolerance of another piece's end onto that
 // end, closing the small gaps that cuts at grown and shrunk outlines leave.

@@ -10,6 +10,7 @@
 
 #include "ductform/gen/detail/generator_support.h"
 #include "ductform/gen/frame.h"
+#include "ductform/gen/tee/detail/union_boundary.h"
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/kernel/group_operations.h"
 #include "ductform/model/groups.h"
@@ -158,13 +159,6 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
 // placed parts give the boundary of their outlines' union instead, chained; null when it does
 // not close.
 KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, GroupPool& groups);
-
-// The boundary of the union of the closed outlines, chained: each outline cut at the others
-// without offsets, and of its pieces those with one side inside some outline and the other side
-// inside none. Of the copies of an edge that outlines share, the first is kept. Outlines whose
-// boxes miss each other are neither cut at nor asked about each other's points. Null when an
-// outline is missing or the pieces do not close into one loop; the pool keeps the result.
-KXGroup* UnionBoundary(std::span<const KXGroup* const> outlines, GroupPool& groups);
 
 // The connection points as one-node groups joined in order, meaning 4, kept by the pool.
 KXGroup* PointGroups(std::span<const std::array<double, 2>> points, ItemPool& items,
