@@ -100,8 +100,8 @@ int KxceComn_GetFarthestConnectPoint(host::ObjectId part, const host::Point3d& p
 int KxceComn_FindConnectIndex(host::ObjectId a, host::ObjectId b, int* indexInB,
                               double tolerance)
 {
-    const auto pointsA = kxcomn::route::ConnectPointsOf(a);
-    const auto pointsB = kxcomn::route::ConnectPointsOf(b);
+    const auto pointsA = MarksOnLayer(a, KXCONECT_LAYER.c_str());
+    const auto pointsB = MarksOnLayer(b, KXCONECT_LAYER.c_str());
     for (std::size_t i = 0; i < pointsA.size(); ++i)
         for (std::size_t j = 0; j < pointsB.size(); ++j)
             if (pointsA[i].DistanceTo(pointsB[j]) <= tolerance) {
@@ -138,8 +138,8 @@ int KxceComn_RouteEndsMeet(host::ObjectId a, host::ObjectId b, double levelY, in
 {
     if (!IsRoutePiece(a) || !IsRoutePiece(b))
         return -1;
-    const auto endsA = kxcomn::route::MarksOfPart(a, KXLENGTH_LAYER);
-    const auto endsB = kxcomn::route::MarksOfPart(b, KXLENGTH_LAYER);
+    const auto endsA = MarksOnLayer(a, KXLENGTH_LAYER.c_str());
+    const auto endsB = MarksOnLayer(b, KXLENGTH_LAYER.c_str());
     if (endsA.size() != 2 || endsB.size() != 2)
         return -1;
     const double wantedDeg = direction > 0 ? 90.0 : 270.0;

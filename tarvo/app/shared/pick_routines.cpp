@@ -12,6 +12,7 @@
 #include "host/db/entities/polyline2d.h"
 #include "host/db/entities/polyline3d.h"
 #include "host/db/open.h"
+#include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/redraw.h"
 #include "host/editor/sysvars.h"
@@ -37,11 +38,16 @@ void SetHighlight(const host::ObjectIdList& ids, host::RedrawMode mode)
             (void)host::Redraw(id, static_cast<int>(mode));
 }
 
-// The KX_LINK record of the object, or of the plan object a "_KX_3D" view block stands for.
-std::optional<host::StringList> LinkRecordOf(host::ObjectId picked)
+// The object a pick stands for: the picked object when it has a KX_LINK record, else the plan
+// object a "_KX_3D" view block names; with that record.
+struct LinkedPick {
+    host::ObjectId object;
+    host::StringList link;
+};
+std::optional<LinkedPick> LinkedObjectOf(host::ObjectId picked)
 {
     if (auto link = hostutil::XDataStrings(picked, kxcomn::kLinkApp))
-        return link;
+        return LinkedPick{picked, std::move(*link)};
     const auto name = hostutil::BlockNameOf(picked);
     host::Database* db = picked.GetDatabase();
     if (!name || db == nullptr || !name->starts_with(kView3dPrefix))
@@ -52,7 +58,10 @@ std::optional<host::StringList> LinkRecordOf(host::ObjectId picked)
     const auto planObject = db->IdFromHandle(*handle);
     if (!planObject)
         return std::nullopt;
-    return hostutil::XDataStrings(*planObject, kxcomn::kLinkApp);
+    auto link = hostutil::XDataStrings(*planObject, kxcomn::kLinkApp);
+    if (!link)
+        return std::nullopt;
+    return LinkedPick{*planObject, std::move(*link)};
 }
 
 bool KindAllowed(const host::StringList& link, const std::vector<int>& kinds)
@@ -111,10 +120,10 @@ host::Status KxceComn_PickLinkedObjects(const wchar_t* prompt, host::ObjectIdLis
             SetHighlight(ids, host::RedrawMode::Unhighlight);
             return host::Status::Normal;
         }
-        const host::ObjectId picked = answer.value.entity;
-        const auto link = LinkRecordOf(picked);
-        if (!link || !KindAllowed(*link, kinds))
+        const auto linked = LinkedObjectOf(answer.value.entity);
+        if (!linked || !KindAllowed(linked->link, kinds))
             continue;
+        const host::ObjectId picked = linked->object;
         if (callback != nullptr && callback(picked, answer.value.point, data) != 0)
             continue;
         if (full())
@@ -246,7 +255,7 @@ template <class Poly, class Kind, class PositionFn>
 int HeavyVertexSegment(const Poly& poly, int vertexIndex, Kind controlKind, PositionFn position,
                        host::Point3d& point, host::Point3d& next)
 {
-    if (!poly.IsIndexValid(vertexIndex) || poly.Vertices()[vertexIndex].kind == controlKind)
+    if (vertexIndex < 0 || vertexIndex >= poly.NumVerts() || poly.Vertices()[vertexIndex].kind == controlKind)
         return -1;
     std::vector<host::Point3d> drawn;
     std::optional<std::size_t> at;
