@@ -195,7 +195,7 @@ int KxceComn_GetAngleStepPoint(double stepDeg, const host::Point3d (&points)[4],
         const host::Line ray(points[startIndex],
                              host::PolarPoint(points[startIndex], host::DegToRad(angleDeg), 100.0));
         std::vector<host::Point3d> meetings;
-        if (host::IntersectWith(ray, segment, mode, meetings) == host::Status::Normal)
+        if (host::Succeeded(host::IntersectWith(ray, segment, mode, meetings)))
             for (const host::Point3d& m : meetings) {
                 if (m.DistanceTo(points[0]) == 0.0 ||
                     AngleApartDeg(DirectionDeg(points[0], m), firstDeg) > 0.1)
