@@ -2,11 +2,11 @@
 #include "tarvo/app/shared/connection_queries.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/numbers.h"
@@ -25,15 +25,6 @@ namespace {
 constexpr int kRoutePiecePart = 1;
 constexpr double kMeetingTolerance = 1.0;
 
-// The part's marks on the layer, empty when it has none there or is no block reference.
-std::vector<host::Point3d> MarksOnLayer(host::ObjectId part, const wchar_t* layer)
-{
-    std::vector<host::Point3d> marks;
-    if (layer == nullptr || KxComn_GetConnectPoint(part, marks, layer, nullptr) != 0)
-        marks.clear();
-    return marks;
-}
-
 // The index of the first mark nearest (farther false) or farthest from point; none when empty.
 std::optional<std::size_t> ExtremeMark(const std::vector<host::Point3d>& marks,
                                        const host::Point3d& point, bool farthest)
@@ -51,7 +42,8 @@ std::optional<std::size_t> ExtremeMark(const std::vector<host::Point3d>& marks,
 int ExtremeConnectPoint(host::ObjectId part, const host::Point3d& point, host::Point3d& out,
                         const wchar_t* layer, bool farthest)
 {
-    const std::vector<host::Point3d> marks = MarksOnLayer(part, layer);
+    const std::vector<host::Point3d> marks =
+        layer != nullptr ? tarvo::MarksOn(part, layer) : std::vector<host::Point3d>{};
     const auto index = ExtremeMark(marks, point, farthest);
     if (!index)
         return -1;
@@ -100,8 +92,8 @@ int KxceComn_GetFarthestConnectPoint(host::ObjectId part, const host::Point3d& p
 int KxceComn_FindConnectIndex(host::ObjectId a, host::ObjectId b, int* indexInB,
                               double tolerance)
 {
-    const auto pointsA = MarksOnLayer(a, KXCONECT_LAYER.c_str());
-    const auto pointsB = MarksOnLayer(b, KXCONECT_LAYER.c_str());
+    const auto pointsA = tarvo::MarksOn(a, KXCONECT_LAYER);
+    const auto pointsB = tarvo::MarksOn(b, KXCONECT_LAYER);
     for (std::size_t i = 0; i < pointsA.size(); ++i)
         for (std::size_t j = 0; j < pointsB.size(); ++j)
             if (pointsA[i].DistanceTo(pointsB[j]) <= tolerance) {
@@ -138,8 +130,8 @@ int KxceComn_RouteEndsMeet(host::ObjectId a, host::ObjectId b, double levelY, in
 {
     if (!IsRoutePiece(a) || !IsRoutePiece(b))
         return -1;
-    const auto endsA = MarksOnLayer(a, KXLENGTH_LAYER.c_str());
-    const auto endsB = MarksOnLayer(b, KXLENGTH_LAYER.c_str());
+    const auto endsA = tarvo::MarksOn(a, KXLENGTH_LAYER);
+    const auto endsB = tarvo::MarksOn(b, KXLENGTH_LAYER);
     if (endsA.size() != 2 || endsB.size() != 2)
         return -1;
     const double wantedDeg = direction > 0 ? 90.0 : 270.0;
