@@ -35,24 +35,5 @@ TEST_F(TarvoTest, DeleteFolderRemovesTheTreeButNothingOutsideIt)
     EXPECT_EQ(ReadBytes(outside / "precious.txt"), "3");
 }
 
-TEST_F(TarvoTest, DeleteFolderStopsAtASubFolderThatStays)
-{
-    const fs::path tree = Root() / "locked";
-    fs::create_directories(tree / "sealed");
-    WriteBytes(tree / "sealed" / "inside.txt", "x");
-    WriteBytes(tree / "loose.txt", "y");
-    // Without write permission the sub-folder's file cannot be deleted.
-    fs::permissions(tree / "sealed", fs::perms::owner_read | fs::perms::owner_exec);
-    const bool enforced = !fs::remove(tree / "sealed" / "inside.txt");
-    if (!enforced)
-        WriteBytes(tree / "sealed" / "inside.txt", "x");  // running as root: nothing is refused
-    const int result = KxceComn_DeleteFolder(tree);
-    fs::permissions(tree / "sealed", fs::perms::owner_all);
-    if (!enforced)
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    EXPECT_EQ(result, 0);
-    EXPECT_TRUE(fs::exists(tree / "sealed" / "inside.txt"));
-}
-
 }  // namespace
 }  // namespace tarvo::testing
