@@ -10,6 +10,8 @@
 #include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -215,4 +217,36 @@ int KxceComn_CompareLineDistance(const KxceLineRecord& a, const KxceLineRecord& 
     const double da = distance(a);
     const double db = distance(b);
     return da < db ? -1 : (da > db ? 1 : 0);
+}
+
+std::vector<std::unique_ptr<host::Entity>> KxceComn_CollectBlockLines(host::ObjectId reference)
+{
+    std::vector<std::unique_ptr<host::Entity>> lines;
+    auto opened = host::OpenForRead<host::BlockReference>(reference);
+    std::vector<std::unique_ptr<host::Entity>> parts;
+    if (!opened || !host::Succeeded(opened->Explode(parts)))
+        return lines;
+    for (auto& part : parts)
+        if (host::Cast<host::Line>(part.get()) != nullptr &&
+            (host::CompareCaseless(part->Layer(), opened->Layer()) == 0 ||
+             part->Layer() == L"0"))
+            lines.push_back(std::move(part));
+    return lines;
+}
+
+bool KxceComn_RoutesCross(host::ObjectId a, host::ObjectId b)
+{
+    if (!IsRoutePiece(a) || !IsRoutePiece(b))
+        return true;
+    const auto linesA = KxceComn_CollectBlockLines(a);
+    const auto linesB = KxceComn_CollectBlockLines(b);
+    for (const auto& lineA : linesA)
+        for (const auto& lineB : linesB) {
+            std::vector<host::Point3d> meetings;
+            if (host::Succeeded(host::IntersectWith(*lineA, *lineB,
+                                                    host::Intersect::OnBothOperands, meetings)) &&
+                !meetings.empty())
+                return true;
+        }
+    return false;
 }

@@ -8,9 +8,13 @@
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
+#include <memory>
+#include <vector>
+
 namespace host {
+class Entity;
 enum class Intersect : int;
-}
+}  // namespace host
 
 // The part's mark on the layer nearest to (farthest from) point, the first of equals. 0; -1 with
 // out unchanged when the object is no block reference or has no mark on that layer.
@@ -53,3 +57,10 @@ struct KxceLineRecord {
 // Sort comparison: -1, 0 or 1 as a's transformed start point lies nearer to, as near as or
 // farther from its reference point than b's. A line that does not open counts as farthest.
 int KxceComn_CompareLineDistance(const KxceLineRecord& a, const KxceLineRecord& b);
+
+// Copies of the lines a block reference shows (exploded) that lie on the reference's own layer
+// or on "0"; the caller owns them. Empty for no block reference.
+std::vector<std::unique_ptr<host::Entity>> KxceComn_CollectBlockLines(host::ObjectId reference);
+// True unless both are route pieces; two route pieces cross when a line of one (as
+// KxceComn_CollectBlockLines gives them) meets a line of the other.
+bool KxceComn_RoutesCross(host::ObjectId a, host::ObjectId b);

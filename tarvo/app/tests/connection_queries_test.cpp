@@ -232,5 +232,44 @@ TEST_F(ConnectionQueriesTest, LineDistanceOrdersByTheTransformedStart)
     }
 }
 
+TEST_F(ConnectionQueriesTest, RoutePiecesCrossByTheirOwnLayerLines)
+{
+    // A route piece drawn by one line on the given layer from its position along x.
+    const auto piece = [&](const wchar_t* name, Point3d at, double rotationDeg,
+                           const wchar_t* lineLayer, const wchar_t* referenceLayer) {
+        kxcomn_test::PartSpec spec;
+        spec.name = name;
+        spec.codeLayerLines = {{lineLayer, {200, 0, 0}}};
+        spec.at = at;
+        spec.rotationDeg = rotationDeg;
+        spec.layer = referenceLayer;
+        spec.linkKind = 1;
+        return builder->Place(spec);
+    };
+    const host::ObjectId along = piece(L"RT-1", {0, 0, 0}, 0, L"0", L"");
+    const host::ObjectId across = piece(L"RT-2", {100, -100, 0}, 90, L"PIPE", L"PIPE");
+    const host::ObjectId apart = piece(L"RT-3", {500, -100, 0}, 90, L"0", L"");
+    const host::ObjectId otherLayer = piece(L"RT-4", {100, -100, 0}, 90, L"MARKS", L"PIPE");
+    const host::ObjectId equipment = builder->PartAt(L"KK-1", {900, 900, 0}, {}, 0);
+    struct Case {
+        const char* name;
+        host::ObjectId a, b;
+        bool cross;
+    };
+    const Case cases[] = {
+        {"lines on 0 and on the reference's own layer meet", along, across, true},
+        {"lines that do not meet", along, apart, false},
+        {"a line on another layer does not count", along, otherLayer, false},
+        {"not two route pieces: taken as crossing", along, equipment, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KxceComn_RoutesCross(c.a, c.b), c.cross);
+    }
+    EXPECT_EQ(KxceComn_CollectBlockLines(across).size(), 1u);
+    EXPECT_TRUE(KxceComn_CollectBlockLines(otherLayer).empty());
+    EXPECT_TRUE(KxceComn_CollectBlockLines({}).empty());
+}
+
 }  // namespace
 }  // namespace tarvo::testing
