@@ -3,6 +3,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -59,6 +60,18 @@ bool KxceComn_PartAttributeEquals(host::ObjectId part, const std::wstring& attri
     return value && *value == text;
 }
 
+bool KxceComn_TableAttributeEquals(const std::wstring& tableFile, const std::wstring& attributeId,
+                                   const std::wstring& text)
+{
+    const auto rows = kxcomn::ReadTable(tableFile, 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows)
+        return false;
+    for (const host::StringList& row : *rows)
+        if (row.size() >= 2 && row[0] == attributeId)
+            return row[1] == text;
+    return false;
+}
+
 bool KxceComn_UpdateElevationText(host::ObjectId part, std::wstring& out)
 {
     const tarvo::SharedValues& values = tarvo::SharedRoutineValues();
@@ -88,3 +101,11 @@ bool KxceComn_UpdateElevationText(host::ObjectId part, std::wstring& out)
 bool KxceComn_IsReibaiSize() { return tarvo::ReadOption(L"REIBAI_SIZE").starts_with(L"ON"); }
 
 int KxceComn_DefaultNoteCheck(host::ObjectId) { return 1; }
+
+int KxceComn_ReadPlaneRecord(host::ObjectId object, const std::wstring& suffix,
+                             host::StringList& out)
+{
+    auto strings = hostutil::XDataStrings(object, L"KX_PLANE" + suffix);
+    out = strings ? std::move(*strings) : host::StringList{};
+    return strings ? 0 : 1;
+}

@@ -16,6 +16,10 @@ void KxceComn_GetAttValue(std::wstring& out, const std::wstring& attributeId,
 // True when the part's attribute value equals text exactly.
 bool KxceComn_PartAttributeEquals(host::ObjectId part, const std::wstring& attributeId,
                                   const std::wstring& text);
+// Reads the part table file ("|"-separated rows of attribute ID and value): true when the
+// attribute's value equals text exactly; false when the table cannot be read or lacks the ID.
+bool KxceComn_TableAttributeEquals(const std::wstring& tableFile, const std::wstring& attributeId,
+                                   const std::wstring& text);
 // With option EL_ROUTE "ON" and elevations noted as "EL": out gets SELV; when SELD is set and
 // SELV differs from SELD + S401 by more than 1, SELV is rewritten as "%.0f" of that sum first.
 // True when out was given a value.
@@ -24,3 +28,7 @@ bool KxceComn_UpdateElevationText(host::ObjectId part, std::wstring& out);
 bool KxceComn_IsReibaiSize();
 // The check used when no note text is given: always 1.
 int KxceComn_DefaultNoteCheck(host::ObjectId part);
+// The strings of the object's extended data of application "KX_PLANE" followed by suffix. 0;
+// non-zero (out emptied) when the object has none or does not open.
+int KxceComn_ReadPlaneRecord(host::ObjectId object, const std::wstring& suffix,
+                             host::StringList& out);

@@ -1,7 +1,14 @@
 // Block-reference reads and unique id lists.
 #include "tarvo/app/shared/block_routines.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/pipe/pipe_common.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
 
 #include <algorithm>
@@ -41,4 +48,29 @@ void KxceComn_AppendUniqueIds(host::ObjectIdList& ids, const host::ObjectIdList&
     for (const host::ObjectId id : more)
         if (std::find(ids.begin(), ids.end(), id) == ids.end())
             ids.push_back(id);
+}
+
+int KxceComn_FixBlockLayers(host::ObjectId id)
+{
+    host::ObjectIdList members;
+    std::wstring ownLayer;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            return -1;
+        ownLayer = reference->Layer();
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (!block)
+            return -1;
+        members = block->EntityIds();
+    }
+    for (const host::ObjectId member : members) {
+        auto entity = host::OpenForWrite<host::Entity>(member);
+        if (entity && (entity->Layer() == L"0" ||
+                       host::CompareCaseless(entity->Layer(), ownLayer) == 0))
+            (void)entity->SetLayer(KXPRIMARY_LAYER);
+    }
+    (void)RuleComn_blockRefresh(id);
+    PipeComn_UpdateDisplay();
+    return 0;
 }

@@ -14,3 +14,8 @@ int KxceComn_GetBlockDefId(host::ObjectId id, host::ObjectId& definition);
 void KxceComn_AddIdUniqueBlock(host::ObjectIdList& ids, host::ObjectId id);
 // Appends the ids of more that ids does not list yet.
 void KxceComn_AppendUniqueIds(host::ObjectIdList& ids, const host::ObjectIdList& more);
+
+// Moves every entity of the reference's definition that lies on layer "0" or on the reference's
+// own layer to the recover layer, marks the reference for redraw and updates the display. 0;
+// -1 when id is no block reference.
+int KxceComn_FixBlockLayers(host::ObjectId id);

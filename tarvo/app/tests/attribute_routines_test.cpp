@@ -2,6 +2,7 @@
 // more than 1 apart, and only with EL_ROUTE on and elevations noted as "EL".
 #include "tarvo/app/shared/attribute_routines.h"
 
+#include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -97,6 +98,38 @@ TEST_F(AttributeRoutinesTest, ReadsOfStateAndValues)
         EXPECT_EQ(out, c.value);
     }
     EXPECT_EQ(KxceComn_DefaultNoteCheck(part), 1);
+}
+
+TEST_F(AttributeRoutinesTest, TableAttributesAndPlaneRecords)
+{
+    const fs::path table = Root() / "part.csv";
+    WriteBytes(table, "S120|50A|1|\nS401|2400|\nS9\n");
+    struct Case {
+        const char* name;
+        fs::path file;
+        std::wstring id, text;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"the value matches", table, L"S120", L"50A", true},
+        {"case counts", table, L"S120", L"50a", false},
+        {"a row without a value", table, L"S9", L"", false},
+        {"no such attribute", table, L"S999", L"", false},
+        {"the table cannot be read", Root() / "missing.csv", L"S120", L"50A", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KxceComn_TableAttributeEquals(c.file.wstring(), c.id, c.text), c.equal);
+    }
+
+    const host::ObjectId part = Part({});
+    ASSERT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE_A", {L"1F", L"2A"}),
+              hostutil::XDataWrite::Written);
+    host::StringList out{L"stale"};
+    EXPECT_EQ(KxceComn_ReadPlaneRecord(part, L"_A", out), 0);
+    EXPECT_EQ(out, (host::StringList{L"1F", L"2A"}));
+    EXPECT_NE(KxceComn_ReadPlaneRecord(part, L"_B", out), 0);
+    EXPECT_TRUE(out.empty());
 }
 
 TEST_F(AttributeRoutinesTest, ReibaiSizeOptionBeginsWithOn)

@@ -2,6 +2,7 @@
 // definition taking its entry's place, and appending only what is not listed.
 #include "tarvo/app/shared/block_routines.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "route_drawing_fixture.h"
 
 #include "host/db/block_record.h"
@@ -80,6 +81,33 @@ TEST_F(BlockRoutinesTest, UniqueBlocksAndIds)
     host::ObjectIdList ids{a, b};
     KxceComn_AppendUniqueIds(ids, {b, line, a, a2, line});
     EXPECT_EQ(ids, (host::ObjectIdList{a, b, line, a2}));
+}
+
+TEST_F(BlockRoutinesTest, BlockLayersOnZeroOrTheOwnLayerMoveToTheRecoverLayer)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-F";
+    spec.layer = L"EQUIP";
+    spec.codeLayerLines = {{L"0", {10, 0, 0}}, {L"equip", {0, 10, 0}}, {L"OTHER", {5, 5, 0}}};
+    spec.connectMarks = {{0, 0, 0}};
+    const host::ObjectId reference = builder->Place(spec);
+    host::ObjectId definition;
+    ASSERT_EQ(KxceComn_GetBlockDefId(reference, definition), 0);
+    const auto layers = [&] {
+        std::vector<std::wstring> found;
+        auto block = host::OpenForRead<host::BlockRecord>(definition);
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id))
+                found.push_back(line->Layer());
+        return found;
+    };
+    ASSERT_EQ(layers(), (std::vector<std::wstring>{L"0", L"equip", L"OTHER"}));
+
+    EXPECT_EQ(KxceComn_FixBlockLayers(reference), 0);
+    EXPECT_EQ(layers(), (std::vector<std::wstring>{KXPRIMARY_LAYER, KXPRIMARY_LAYER, L"OTHER"}));
+    const host::ObjectId line =
+        Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0}));
+    EXPECT_EQ(KxceComn_FixBlockLayers(line), -1);
 }
 
 }  // namespace
