@@ -1,6 +1,7 @@
 // Block-reference reads and unique id lists.
 #include "tarvo/app/shared/block_routines.h"
 
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -68,7 +69,7 @@ int KxceComn_FixBlockLayers(host::ObjectId id)
         auto entity = host::OpenForWrite<host::Entity>(member);
         if (entity && (entity->Layer() == L"0" ||
                        host::CompareCaseless(entity->Layer(), ownLayer) == 0))
-            (void)entity->SetLayer(KXPRIMARY_LAYER);
+            hostutil::SetEntityLayer(*entity, KXPRIMARY_LAYER);  // made when the drawing lacks it
     }
     (void)RuleComn_blockRefresh(id);
     PipeComn_UpdateDisplay();

@@ -119,7 +119,7 @@ TEST_F(AttributeRoutinesTest, TableAttributesAndPlaneRecords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(KxceComn_TableAttributeEquals(c.file.wstring(), c.id, c.text), c.equal);
+        EXPECT_EQ(KxceComn_TableAttributeEquals(host::FromUtf8(c.file.string()), c.id, c.text), c.equal);
     }
 
     const host::ObjectId part = Part({});
