@@ -19,6 +19,7 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/wiring_commands.h"
 #include "tarvo/app/wiring_kind.h"
@@ -47,13 +48,6 @@
 
 namespace {
 
-int LinkedRouteKind(host::ObjectId id)
-{
-    int kind = -1;
-    int second = 0;
-    return KxceComn_GetRouteKind(id, kind, second) == 0 ? kind : -1;
-}
-
 void UnhighlightPicks(const host::ObjectIdList& ids)
 {
     for (const host::ObjectId id : ids)
@@ -61,30 +55,6 @@ void UnhighlightPicks(const host::ObjectIdList& ids)
 }
 
 }  // namespace
-
-bool KxceComn_PickLinkedObjects(const wchar_t* prompt, const std::vector<int>& kinds, int count,
-                                host::ObjectIdList& ids)
-{
-    ids.clear();
-    host::PromptOptions options;
-    options.prompt = prompt != nullptr ? prompt : L"";
-    while (static_cast<int>(ids.size()) < count) {
-        const auto answer = host::PickEntity(options);
-        if (answer.status == host::Status::Cancel) {
-            UnhighlightPicks(ids);
-            return false;
-        }
-        if (answer.status != host::Status::Normal ||
-            !hostutil::HasXData(answer.value.entity, kxcomn::kLinkApp))
-            continue;
-        const int kind = LinkedRouteKind(answer.value.entity);
-        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
-            continue;
-        ids.push_back(answer.value.entity);
-        (void)host::Redraw(answer.value.entity, static_cast<int>(host::RedrawMode::Highlight));
-    }
-    return true;
-}
 
 std::vector<host::Point3d> KxceComn_GetBlockOutline(host::ObjectId id)
 {
@@ -340,11 +310,15 @@ int WiringRebuildPieceMaker(host::ObjectId oldLine, host::Line* line, host::Poin
 
 void CrackPipe()
 {
+    // Each pick stays highlighted until both are made.
     host::ObjectIdList picked;
-    if (!KxceComn_PickLinkedObjects(kWiringPrompt, {kWiringRouteKind}, 1, picked))
+    if (KxceComn_PickLinkedObjects(kWiringPrompt, picked, {kWiringRouteKind}, 1, false, 1) !=
+        host::Status::Normal)
         return;
     const host::ObjectId wiring = picked.front();
-    if (!KxceComn_PickLinkedObjects(kRackPrompt, {kCableRackRouteKind}, 1, picked)) {
+    picked.clear();
+    if (KxceComn_PickLinkedObjects(kRackPrompt, picked, {kCableRackRouteKind}, 1, false, 1) !=
+        host::Status::Normal) {
         UnhighlightPicks({wiring});
         return;
     }

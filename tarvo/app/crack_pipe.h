@@ -14,13 +14,6 @@ namespace host {
 class Line;
 }
 
-// Asks count times, with prompt, for a program object (KX_LINK data) whose route kind (the
-// record's first field) is one of kinds; another pick is asked again. Each picked object is
-// highlighted. True with ids (emptied first) holding the picks in order; false on a cancel, the
-// objects picked so far unhighlighted again.
-bool KxceComn_PickLinkedObjects(const wchar_t* prompt, const std::vector<int>& kinds, int count,
-                                host::ObjectIdList& ids);
-
 // The outline of a block reference drawn by its block's members on the hidden-line layer, in
 // world coordinates (z 0): the vertices of polylines and the start points of lines, in block
 // order, closing back to the first. Empty when the object is no block reference or has no such

@@ -4,6 +4,7 @@
 #include "tarvo/app/auto_modify_commands.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/annotation/auto_move.h"
 #include "tarvo/app/route_piece_repairs.h"

@@ -1,0 +1,14 @@
+// Redrawing and showing or blanking one entity, as the engines ask after changing it. Main
+// thread only.
+#pragma once
+
+#include "host/base/status.h"
+#include "host/db/ids.h"
+
+// Mode 0: the host's redraw of the display; 1 makes the entity visible and 2 invisible (only
+// when its visibility differs), 3 highlights and 4 unhighlights it; other modes do nothing.
+// Normal, or Error when the entity does not open.
+host::Status KxceComn_Redraw(host::ObjectId entity, int mode);
+
+// True when the entity opens and is visible.
+bool KxceComn_IsVisible(host::ObjectId entity);
