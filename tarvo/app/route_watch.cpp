@@ -45,14 +45,6 @@ host::StringList AttributeRecordOf(host::ObjectId id)
 
 }  // namespace
 
-std::vector<host::Point3d> ConnectionEnds(host::ObjectId part)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        return {};
-    return points;
-}
-
 std::vector<AnnotationCall>& AnnotationCalls()
 {
     static std::vector<AnnotationCall> calls;

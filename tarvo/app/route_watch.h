@@ -33,8 +33,6 @@ struct AnnotationCall {
 // The calls in the order made; tests clear it.
 std::vector<AnnotationCall>& AnnotationCalls();
 
-// The part's connection points on the connection layer; empty when they cannot be read.
-std::vector<host::Point3d> ConnectionEnds(host::ObjectId part);
 // The piece's route-group roots (modes 5 and 0).
 host::ObjectIdList GroupRootsOf(host::ObjectId piece);
 // S225 over the roots: the sum of their S225 values.

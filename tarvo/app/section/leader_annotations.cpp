@@ -4,6 +4,7 @@
 
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/pipe/pipe_common.h"
 
@@ -37,12 +38,8 @@ constexpr int kErase = 1;
 // The object a handle text names in the working drawing; null when it names none.
 host::ObjectId IdOfHandleText(const std::wstring& text)
 {
-    host::Database* db = host::WorkingDatabase();
-    const auto handle = host::Handle::FromText(text);
-    if (db == nullptr || text.empty() || !handle)
-        return {};
-    const auto id = db->IdFromHandle(*handle);
-    return id ? *id : host::ObjectId{};
+    const host::Database* db = host::WorkingDatabase();
+    return db != nullptr ? tarvo::IdOfHandleText(*db, text) : host::ObjectId{};
 }
 
 host::ObjectId LeaderOfHandleText(const std::wstring& text)

@@ -2,6 +2,8 @@
 // two section copies of one plan object, the one it names is the one to keep.
 #pragma once
 
+#include "tarvo/app/section/plan_links.h"  // the handle-text readers the callers use with it
+
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
 
@@ -12,13 +14,3 @@
 // also when the handle does not resolve or either object cannot be read.
 int KxceComn_IsLinkedBack(const host::Database& db, const std::wstring& handle,
                           host::ObjectId object);
-
-namespace tarvo {
-
-// The object the handle text names in the database; null when it names none.
-host::ObjectId IdOfHandleText(const host::Database& db, const std::wstring& handle);
-// The first element of the object's KX_PLANE record; empty without one.
-std::wstring PlaneHandleOf(host::ObjectId object);
-std::wstring PlaneHandleOf(const host::DbObject& object);
-
-}  // namespace tarvo

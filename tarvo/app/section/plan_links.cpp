@@ -24,6 +24,27 @@
 
 namespace tarvo {
 
+host::ObjectId IdOfHandleText(const host::Database& db, std::wstring_view handle)
+{
+    const auto parsed = host::Handle::FromText(handle);
+    if (!parsed)
+        return {};
+    const auto id = db.IdFromHandle(*parsed);
+    return id ? *id : host::ObjectId();
+}
+
+std::wstring PlaneHandleOf(const host::DbObject& object)
+{
+    const auto strings = hostutil::XDataStrings(object, kPlaneLinkApp);
+    return strings && !strings->empty() ? strings->front() : std::wstring();
+}
+
+std::wstring PlaneHandleOf(host::ObjectId object)
+{
+    const auto strings = hostutil::XDataStrings(object, kPlaneLinkApp);
+    return strings && !strings->empty() ? strings->front() : std::wstring();
+}
+
 bool SeparateSectionDocuments()
 {
     return ReadOption(L"断面連動") == L"MDI";
@@ -54,13 +75,10 @@ host::Document* PlanDocumentOf(const host::Database* db)
 // The block reference that the handle text names in db; nullopt for a stale or foreign handle.
 std::optional<host::ObjectId> ReferenceOfHandle(const host::Database& db, std::wstring_view text)
 {
-    const auto handle = host::Handle::FromText(text);
-    if (!handle)
+    const host::ObjectId id = IdOfHandleText(db, text);
+    if (id.IsNull() || id.IsErased() || !host::OpenForRead<host::BlockReference>(id))
         return std::nullopt;
-    const auto id = db.IdFromHandle(*handle);
-    if (!id || id->IsErased() || !host::OpenForRead<host::BlockReference>(*id))
-        return std::nullopt;
-    return *id;
+    return id;
 }
 
 struct LinkedEnd {

@@ -11,6 +11,7 @@
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -24,6 +25,13 @@ inline constexpr wchar_t kPlaneLinkApp[] = L"KX_PLANE";
 
 // Whether plan and sections live in separate documents: [ｵﾌﾟｼｮﾝ] 断面連動 is exactly "MDI".
 bool SeparateSectionDocuments();
+
+// The object the handle text names in the database; null when it names none (erased objects
+// included: callers that need a live one check).
+host::ObjectId IdOfHandleText(const host::Database& db, std::wstring_view handle);
+// The first element of the object's KX_PLANE record; empty without one.
+std::wstring PlaneHandleOf(host::ObjectId object);
+std::wstring PlaneHandleOf(const host::DbObject& object);
 
 }  // namespace tarvo
 

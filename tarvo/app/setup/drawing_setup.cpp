@@ -3,6 +3,8 @@
 // so that it runs after the command).
 #include "tarvo/app/setup/drawing_setup.h"
 
+#include "tarvo/app/section/plan_links.h"
+
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
@@ -47,7 +49,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr wchar_t kPlaneApp[] = L"KX_PLANE";
 constexpr wchar_t kDashDotLinetype[] = L"DASH-DOTX2(01)";
 
 std::wstring EnvironmentValue(const wchar_t* key, const wchar_t* fallback)
@@ -189,7 +190,7 @@ double MakeMissingFrame(host::Document& doc, bool firstRun, bool startupOn,
             Contains(ReadOption(L"FLUX_WARDEN"), L"ON"))
             (void)host::QueueExpression(L"(command \"Kx_Water\")");
     }
-    RegisterPlane(db, kPlaneApp);
+    RegisterPlane(db, kPlaneLinkApp);
     return host::WtoF(read.scale);
 }
 
@@ -277,7 +278,7 @@ void MakeFrameForAddin()
     GiveCurrentStyleBigFont(*db);
     (void)MergeSetupTemplate({});
     EnsureLinetype(kDashDotLinetype);
-    RegisterPlane(*db, kPlaneApp);
+    RegisterPlane(*db, kPlaneLinkApp);
     MakeStandardLayers();
     EnsureLinetype(kDashDotLinetype);
     CheckStampForHost();

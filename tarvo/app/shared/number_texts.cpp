@@ -1,19 +1,20 @@
 // Number texts, angle conversion and scale factors of the shared routines.
 #include "tarvo/app/shared/number_texts.h"
 
+#include "tarvo/app/files/kxf_format.h"
 #include "tarvo/app/shared/shared_values.h"
 
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/geom/angles.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kSignificantDigits = 15;
 
 // Drops trailing zeros after a decimal point, and the point when nothing follows it.
@@ -86,7 +87,7 @@ std::wstring KxceComn_FormatReal(double value, int decimals)
 
 double KxceComn_RadToDeg(double angleRad)
 {
-    double angleDeg = angleRad / kPi * 180.0;
+    double angleDeg = angleRad / host::kPi * 180.0;
     if (angleDeg >= 360.0)
         angleDeg -= 360.0;
     return angleDeg;
@@ -94,9 +95,7 @@ double KxceComn_RadToDeg(double angleRad)
 
 double KxceComn_DegToRad(double angleDeg)
 {
-    if (angleDeg >= 360.0)
-        angleDeg -= 360.0;
-    return angleDeg * kPi / 180.0;
+    return KxceComn_DegreeToRadian360(angleDeg);
 }
 
 double KxceComn_GetScaledLength(const wchar_t* factors, double lengthMm)

@@ -1,6 +1,8 @@
 // Program-object picks and segment picks shared by the engines.
 #include "tarvo/app/shared/pick_routines.h"
 
+#include "tarvo/app/section/plan_links.h"
+
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -52,16 +54,14 @@ std::optional<LinkedPick> LinkedObjectOf(host::ObjectId picked)
     host::Database* db = picked.GetDatabase();
     if (!name || db == nullptr || !name->starts_with(kView3dPrefix))
         return std::nullopt;
-    const auto handle = host::Handle::FromText(std::wstring_view(*name).substr(kView3dPrefix.size()));
-    if (!handle)
+    const host::ObjectId planObject =
+        tarvo::IdOfHandleText(*db, std::wstring_view(*name).substr(kView3dPrefix.size()));
+    if (planObject.IsNull())
         return std::nullopt;
-    const auto planObject = db->IdFromHandle(*handle);
-    if (!planObject)
-        return std::nullopt;
-    auto link = hostutil::XDataStrings(*planObject, kxcomn::kLinkApp);
+    auto link = hostutil::XDataStrings(planObject, kxcomn::kLinkApp);
     if (!link)
         return std::nullopt;
-    return LinkedPick{*planObject, std::move(*link)};
+    return LinkedPick{planObject, std::move(*link)};
 }
 
 bool KindAllowed(const host::StringList& link, const std::vector<int>& kinds)

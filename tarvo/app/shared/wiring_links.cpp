@@ -1,6 +1,7 @@
 // Wiring links to equipment, the derived wiring attributes and their watch callbacks.
 #include "tarvo/app/shared/wiring_links.h"
 
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/menu_palette.h"
 #include "tarvo/pipe/pipe_common.h"
@@ -202,11 +203,8 @@ std::vector<PendingWiringWrite> DecodePendingWrites(const std::wstring& text)
 host::ObjectId LiveObjectOfHandle(host::ObjectId inDatabaseOf, const std::wstring& handle)
 {
     const host::Database* db = inDatabaseOf.GetDatabase();
-    const auto parsed = host::Handle::FromText(handle);
-    if (db == nullptr || !parsed)
-        return {};
-    const auto id = db->IdFromHandle(*parsed);
-    return id && !id->IsErased() ? *id : host::ObjectId{};
+    const host::ObjectId id = db != nullptr ? IdOfHandleText(*db, handle) : host::ObjectId{};
+    return !id.IsNull() && !id.IsErased() ? id : host::ObjectId{};
 }
 
 void ApplyPendingWrites(host::ObjectId inDatabaseOf, std::wstring& text)

@@ -6,6 +6,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/document_focus.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/route_grouping.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/app/shared_routines.h"
@@ -192,7 +193,7 @@ void KxceComn_AttachWiringReactorsQuick()
             ++counts.summedRoutes;
         }
         if (Attribute(id, L"S390")) {
-            std::vector<host::Point3d> ends = tarvo::ConnectionEnds(id);
+            std::vector<host::Point3d> ends = tarvo::MarksOn(id, KXCONECT_LAYER);
             if (ends.size() > 2)
                 ends.resize(2);
             risingRoutes.emplace_back(id, std::move(ends));
@@ -200,7 +201,7 @@ void KxceComn_AttachWiringReactorsQuick()
     }
     (void)meter.Start(L"機器・経路リアクタ設定中...", 0, static_cast<int>(equipment.size()));
     for (const host::ObjectId id : equipment) {
-        const std::vector<host::Point3d> points = tarvo::ConnectionEnds(id);
+        const std::vector<host::Point3d> points = tarvo::MarksOn(id, KXCONECT_LAYER);
         for (const auto& [route, ends] : risingRoutes)
             for (const host::Point3d& end : ends)
                 if (std::any_of(points.begin(), points.end(),

@@ -1,6 +1,8 @@
 // The whole-drawing re-alignment command.
 #include "tarvo/app/shell/rotate_revise.h"
 
+#include "tarvo/app/reactors.h"
+
 #include "tarvo/app/part_block_repairs.h"
 #include "tarvo/app/shared/document_focus.h"
 #include "tarvo/app/shell/fitting_realignment.h"
@@ -57,12 +59,6 @@ host::ObjectIdList ProgramObjects()
     return host::SelectionSet(name).Ids();
 }
 
-void AppendOnce(host::ObjectIdList& list, host::ObjectId id)
-{
-    if (std::find(list.begin(), list.end(), id) == list.end())
-        list.push_back(id);
-}
-
 RouteParts CollectRouteParts()
 {
     RouteParts parts;
@@ -78,7 +74,7 @@ RouteParts CollectRouteParts()
         }
     }
     for (const host::ObjectId piece : parts.pieces)
-        AppendOnce(parts.fittings, piece);
+        CKXEditorReactor::AppendOnce(parts.fittings, piece);
     return parts;
 }
 
@@ -128,7 +124,7 @@ void RotateRevise()
     }
     host::ObjectIdList all = parts.fittings;
     for (const host::ObjectId id : parts.kindTwo)
-        AppendOnce(all, id);
+        CKXEditorReactor::AppendOnce(all, id);
     for (const host::ObjectId id : all)
         (void)RuleComn_blockRefresh(id);
     PipeComn_UpdateDisplay();
