@@ -3,6 +3,7 @@
 #include "tarvo/app/section/leader_annotations.h"
 
 #include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/size_anno_text.h"
@@ -10,7 +11,6 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
@@ -89,7 +89,7 @@ void Rescale(host::MText& text, host::ObjectId object, host::ObjectId leaderId, 
 {
     double height = sizes.height;
     double width = sizes.width;
-    if (const int kind = tarvo::RouteKindOf(object); kind == 1 || kind == 2 || kind == 4) {
+    if (const int kind = tarvo::LinkKindOf(object); kind == 1 || kind == 2 || kind == 4) {
         height = KxceComn_GetScaleSize(kind);
         width = tarvo::SizeTextSettingsOf(kind).widthFactor;
     }
@@ -330,7 +330,7 @@ int UpdateLeaderAnno()
     const host::SelectionSet selected(name);
     int remade = 0;
     for (const host::ObjectId id : selected.Ids()) {
-        const int kind = RouteKindOf(id);
+        const int kind = tarvo::LinkKindOf(id);
         if (PipeComn_PgetPartsType(id) == 1 && (kind == 1 || kind == 2) &&
             KxceComn_ReMakeLeaderAnnoSelf(id) == 0)
             ++remade;

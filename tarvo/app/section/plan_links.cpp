@@ -2,6 +2,7 @@
 #include "tarvo/app/section/plan_links.h"
 
 #include "tarvo/app/document_guards.h"
+#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
@@ -20,6 +21,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tarvo {
@@ -88,18 +90,12 @@ struct LinkedEnd {
     int atEnd = 0;
 };
 
-// The route kind of a part: field 0 of its KX_LINK record; 0 without one.
-int RouteKindOf(host::ObjectId part)
-{
-    const auto link = hostutil::XDataStrings(part, L"KX_LINK");
-    return link && !link->empty() ? host::WtoI(link->front()) : 0;
-}
-
 // The number of parts of the piece's route kind (or equipment) that touch it at the point.
 int PartsConnectedAt(const host::Point3d& point, host::ObjectId piece)
 {
     host::ObjectIdList touching;
-    (void)RuleComn_getGroupRootIDs(point, piece, touching, 0, RouteKindOf(piece));
+    (void)RuleComn_getGroupRootIDs(point, piece, touching, 0,
+                                   std::max(0, tarvo::LinkKindOf(piece)));
     return static_cast<int>(touching.size());
 }
 
@@ -235,10 +231,10 @@ int KxceComn_GetPlaneLink(host::ObjectId id, host::Document& document, host::Poi
 
 bool KxceComn_GetPlaneHandle(const host::Entity& entity, std::wstring& text)
 {
-    host::StringList plane;
-    if (!hostutil::ReadXDataStrings(entity, tarvo::kPlaneLinkApp, plane) || plane.empty())
+    std::wstring handle = tarvo::PlaneHandleOf(entity);
+    if (handle.empty())
         return false;
-    text = plane.front();
+    text = std::move(handle);
     return true;
 }
 

@@ -2,13 +2,13 @@
 #include "tarvo/app/section/size_anno_text.h"
 
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/link_kinds.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -90,13 +90,6 @@ std::wstring SizeWithSuffix(const std::wstring& size, const std::wstring& suffix
 
 }  // namespace
 
-int RouteKindOf(host::ObjectId id)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    return kind;
-}
-
 SizeTextSettings SizeTextSettingsOf(int routeKind)
 {
     SizeTextSettings settings;
@@ -152,7 +145,7 @@ std::wstring KxceComn_MakeSizeAnnoText(host::ObjectId id, std::wstring* bare)
 {
     if (bare != nullptr)
         bare->clear();
-    int kind = tarvo::RouteKindOf(id);
+    int kind = tarvo::LinkKindOf(id);
     // A flexible duct is sized like a pipe.
     if (kind == tarvo::kDuctKind && tarvo::Attribute(id, L"$P0K") == L"1")
         kind = tarvo::kPipeKind;

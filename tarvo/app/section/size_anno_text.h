@@ -20,9 +20,6 @@ struct SizeTextSettings {
     std::wstring roundSizeSuffix;         // 丸ｻｲｽﾞ付加文字, after a round-duct size
 };
 
-// Route kind from field 0 of the object's KX_LINK record (0 to 6); -1 without one.
-int RouteKindOf(host::ObjectId id);
-
 // The settings of route kind 1 (pipe), 2 (duct) or 4 (cable rack); the defaults for any other.
 SizeTextSettings SizeTextSettingsOf(int routeKind);
 
