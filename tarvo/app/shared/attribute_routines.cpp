@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -41,16 +42,21 @@ void KxceComn_GetAttValue(std::wstring& out, const std::wstring& attributeId,
         out = PartAttribute(part, attributeId).value_or(L"");
         return;
     }
-    for (const std::wstring& item : *items)
-        if (item.starts_with(attributeId)) {
-            const auto first = item.find(L'|');
-            if (first == std::wstring::npos)
-                return;
-            const auto second = item.find(L'|', first + 1);
-            out = item.substr(first + 1,
-                              second == std::wstring::npos ? std::wstring::npos : second - first - 1);
+    // An item begins with its ID as its whole first field: "S30" must not take the value of
+    // "S304|...". The ID may be given with its "|".
+    const std::wstring_view id = std::wstring_view(attributeId).substr(
+        0, attributeId.ends_with(L'|') ? attributeId.size() - 1 : attributeId.size());
+    for (const std::wstring& item : *items) {
+        const auto first = item.find(L'|');
+        if (std::wstring_view(item).substr(0, first) != id)
+            continue;
+        if (first == std::wstring::npos)
             return;
-        }
+        const auto second = item.find(L'|', first + 1);
+        out = item.substr(first + 1,
+                          second == std::wstring::npos ? std::wstring::npos : second - first - 1);
+        return;
+    }
 }
 
 bool KxceComn_PartAttributeEquals(host::ObjectId part, const std::wstring& attributeId,

@@ -83,11 +83,16 @@ TEST_F(AttributeRoutinesTest, ReadsOfStateAndValues)
         std::wstring id;
         std::wstring value;
     };
-    const host::StringList items{L"S1200|long|1|", L"S120|from the list|0|", L"S300"};
+    const host::StringList items{L"S1200|long|1|", L"S120|from the list|0|", L"S304|1600|",
+                                 L"S300",          L"S120|second|0|"};
     const Case cases[] = {
         {"the part's value", nullptr, L"S120", L"50A"},
         {"a missing attribute of the part", nullptr, L"S999", L""},
-        {"the first item beginning with the ID", &items, L"S12", L"long"},
+        {"the first item of the ID, not one it begins", &items, L"S120", L"from the list"},
+        {"the ID given with its bar", &items, L"S120|", L"from the list"},
+        {"an ID that only begins an item's ID", &items, L"S30", L""},
+        {"a part of an ID", &items, L"S12", L""},
+        {"the whole ID", &items, L"S304", L"1600"},
         {"an item without a value field", &items, L"S300", L""},
         {"no such item", &items, L"S999", L""},
     };
