@@ -1,6 +1,7 @@
 // Block-reference reads, unique id lists, duplicates of part blocks and the layer fixes.
 #include "tarvo/app/shared/block_routines.h"
 
+#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/pipe/pipe_common.h"
 
@@ -139,17 +140,12 @@ host::ObjectId KxceComn_DuplicatePartBlock(host::ObjectId id)
 {
     std::unique_ptr<host::DbObject> clone;
     host::ObjectId definition;
-    std::wstring blockName;
     host::ObjectIdList attributes;
     {
         auto reference = host::OpenForRead<host::BlockReference>(id);
         if (!reference)
             return {};
         definition = reference->BlockRecordId();
-        auto block = host::OpenForRead<host::BlockRecord>(definition);
-        if (!block)
-            return {};
-        blockName = block->Name();
         clone = reference->Clone();
         auto* cloned = host::Cast<host::BlockReference>(clone.get());
         if (cloned == nullptr)
@@ -157,6 +153,8 @@ host::ObjectId KxceComn_DuplicatePartBlock(host::ObjectId id)
         tarvo::KeepDuplicatedData(*cloned, *reference);
         attributes = reference->AttributeIds();
     }
+    // Placed parts have anonymous blocks: the name that counts is the part name they record.
+    const std::wstring blockName = tarvo::HidePartName(id);
     const std::optional<std::wstring> name =
         hostutil::FreeBlockName(blockName.substr(0, blockName.find(L'-')), 4);
     if (!name)

@@ -164,7 +164,7 @@ TEST_F(BlockRoutinesTest, ADuplicateHasADefinitionOfItsOwnAndTheFourRecords)
         ASSERT_TRUE(duplicate);
         EXPECT_NE(duplicate->BlockRecordId(), original->BlockRecordId());
         EXPECT_EQ(duplicate->OwnerId(), Db().ModelSpaceId());
-        EXPECT_EQ(duplicate->Position(), original->Position());
+        EXPECT_EQ(duplicate->Position().DistanceTo(original->Position()), 0.0);
         EXPECT_TRUE(duplicate->IsVisible());
         EXPECT_EQ(duplicate->AttributeIds().size(), 1u);
         for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR", L"KX_REPORT", L"KX_PLANE"}) {
@@ -215,7 +215,7 @@ TEST_F(BlockRoutinesTest, ADuplicateTakesTheVisibilityAndPositionAsked)
         auto duplicate = host::OpenForRead<host::BlockReference>(copy);
         ASSERT_TRUE(duplicate);
         EXPECT_EQ(duplicate->IsVisible(), c.visible);
-        EXPECT_EQ(duplicate->Position(), c.at);
+        EXPECT_EQ(duplicate->Position().DistanceTo(c.at), 0.0);
         ASSERT_EQ(duplicate->AttributeIds().size(), 1u);
         auto attribute = host::OpenForRead<host::Attribute>(duplicate->AttributeIds().front());
         EXPECT_EQ(attribute->IsVisible(), c.visible);
@@ -224,7 +224,7 @@ TEST_F(BlockRoutinesTest, ADuplicateTakesTheVisibilityAndPositionAsked)
     }
     auto original = host::OpenForRead<host::BlockReference>(part);
     EXPECT_TRUE(original->IsVisible());
-    EXPECT_EQ(original->Position(), (host::Point3d{5, 6, 0}));
+    EXPECT_EQ(original->Position().DistanceTo({5, 6, 0}), 0.0);
 }
 
 TEST_F(BlockRoutinesTest, OnlyABlockReferenceIsDuplicated)
