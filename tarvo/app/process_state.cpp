@@ -35,6 +35,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 
 namespace tarvo {
@@ -79,6 +80,7 @@ void ResetProcessState()
     duct::ResetFittingRebuild();
     ResetFittingRealignment();
     duct::ResetDuctPaletteState();
+    routeedit::ResetRouteHeightPick();
 }
 
 }  // namespace tarvo
