@@ -1,6 +1,7 @@
 // The reset of the plug-in's process-wide state.
 #include "tarvo/app/process_state.h"
 
+#include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/modified_pieces.h"
@@ -72,6 +73,7 @@ void ResetProcessState()
     ResetPlugInLists();
     ResetRackBendStyle();
     ResetSharedRoutineValues();
+    ResetAutoAnnoSettings();
     ResetLineTypeTable();
     bar::ResetBarButtons();
     ResetDrawingAids();
