@@ -221,8 +221,7 @@ TEST_F(WiringLinksTest, ErasingJoinedEquipmentUpdatesTheRiseAndTheSum)
         ASSERT_EQ(hostutil::WriteXDataStrings(r, kxcomn::kAttributeApp, record),
                   hostutil::XDataWrite::Written);
         AttachObjectReactor(q, c.watch);
-        Type({L"ERASE", Pick(q), L"
-"});
+        Type({L"ERASE", Pick(q), L"\n"});
         RunQueued();
         EXPECT_EQ(Value(r, c.attribute), c.after);
         for (const KxReactorData& entry : Shell().entityReactor->entries)
