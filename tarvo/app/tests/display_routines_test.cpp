@@ -87,16 +87,12 @@ std::wstring CurrentLayerOf(host::Database& db)
     return layer ? layer->Name() : L"";
 }
 
-int HeaderInt(host::Database& db, const wchar_t* name)
+// A header variable the tests set as a 16-bit number; -999 when it is missing or of another kind.
+int Header16(host::Database& db, const wchar_t* name)
 {
     const auto var = db.HeaderVar(name);
-    if (!var)
-        return -999;
-    if (const auto* s = std::get_if<std::int16_t>(&var->value))
-        return *s;
-    if (const auto* v = std::get_if<std::int32_t>(&var->value))
-        return *v;
-    return -999;
+    const auto* value = var ? std::get_if<std::int16_t>(&var->value) : nullptr;
+    return value != nullptr ? *value : -999;
 }
 
 TEST_F(DisplayRoutinesTest, ARoutesLineSettingsBecomeCurrentInEveryOpenDrawing)
@@ -118,8 +114,8 @@ TEST_F(DisplayRoutinesTest, ARoutesLineSettingsBecomeCurrentInEveryOpenDrawing)
     for (host::Database* db : {&Db(), &(*second)->GetDatabase()}) {
         SCOPED_TRACE(db == &Db() ? "the route's drawing" : "the other drawing");
         EXPECT_EQ(CurrentLayerOf(*db), L"PIPE-A");
-        EXPECT_EQ(HeaderInt(*db, L"CECOLOR"), 3);
-        EXPECT_EQ(HeaderInt(*db, L"CELWEIGHT"), 50);
+        EXPECT_EQ(Header16(*db, L"CECOLOR"), 3);
+        EXPECT_EQ(Header16(*db, L"CELWEIGHT"), 50);
     }
 
     // A route that does not open changes nothing.

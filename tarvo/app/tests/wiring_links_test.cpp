@@ -83,6 +83,12 @@ protected:
         Settings().settingsFile = L"QZMEAEEEE2017.ini";
         ASSERT_TRUE(CreateMenuPalette());
     }
+    static void ExpectNothingPending()
+    {
+        for (const KxReactorData& entry : Shell().entityReactor->entries)
+            for (const std::wstring& text : entry.texts)
+                EXPECT_EQ(text, L"") << "nothing is left pending";
+    }
     static const KxReactorData* EntryOf(host::ObjectId id)
     {
         for (const KxReactorData& entry : Shell().entityReactor->entries)
@@ -127,9 +133,7 @@ TEST_F(WiringLinksTest, MovingAndErasingLinkedEquipmentKeepsTheWireLengths)
         EXPECT_EQ(Value(w2, L"S304"), c.w2Length);
         EXPECT_EQ(!LinkOf(w1).empty(), c.linked);
         EXPECT_EQ(!LinkOf(w2).empty(), c.linked);
-        for (const KxReactorData& entry : Shell().entityReactor->entries)
-            for (const std::wstring& text : entry.texts)
-                EXPECT_EQ(text, L"") << "nothing is left pending";
+        ExpectNothingPending();
         DestroyMenuPalette();
         TearDown();
     }
@@ -224,9 +228,7 @@ TEST_F(WiringLinksTest, ErasingJoinedEquipmentUpdatesTheRiseAndTheSum)
         Type({L"ERASE", Pick(q), L"\n"});
         RunQueued();
         EXPECT_EQ(Value(r, c.attribute), c.after);
-        for (const KxReactorData& entry : Shell().entityReactor->entries)
-            for (const std::wstring& text : entry.texts)
-                EXPECT_EQ(text, L"") << "nothing is left pending";
+        ExpectNothingPending();
         DestroyMenuPalette();
         TearDown();
     }
