@@ -147,11 +147,11 @@ bool KxceComn_FindMeetingConnectPointsAtHeight(host::ObjectId a, host::ObjectId 
 
 namespace {
 
-// On while the step-by-step route command runs or the user holds Shift.
+// On while the step-by-step route command runs or the user holds Shift or Tab.
 bool EndPickCheckOn()
 {
     return tarvo::SharedRoutineValues().stepRouteRunning ||
-           host::KeyState(host::kVirtualKeyShift) < 0;
+           host::KeyState(host::kVirtualKeyShift) < 0 || host::KeyState(host::kVirtualKeyTab) < 0;
 }
 
 // Whether the reference's foot on the route axis lies the part's size or more from the free end:

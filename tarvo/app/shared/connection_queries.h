@@ -41,7 +41,7 @@ bool KxceComn_FindMeetingConnectPointsAtHeight(host::ObjectId a, host::ObjectId 
 // The free ends of a route part (the route rule's count, 0 to 2): nearEnd and farEnd (each may
 // be null) get its free end and its other end; with two free ends and a reference point the
 // route end nearer the reference comes first. While the step-by-step route command runs or Shift
-// is held, a reference whose foot on the route axis lies the part's size (S120, else S121) or
+// or Tab is held, a reference whose foot on the route axis lies the part's size (S120, else S121) or
 // more from the free end gives 0: the user picked the piece's side, not its end. option goes to
 // the route rule as its kind.
 int KxceComn_GetRoutePartEnds(host::ObjectId part, host::Point3d* nearEnd, host::Point3d* farEnd,

@@ -149,7 +149,7 @@ TEST_F(ConnectionQueriesTest, ASlopedPieceMeetsOnlyPartsNearItsEndHeights)
 
 TEST_F(ConnectionQueriesTest, RoutePartEndsWithTheEndPickCheck)
 {
-    enum class Check { Off, StepCommand, Shift };
+    enum class Check { Off, StepCommand, Shift, Tab };
     struct Case {
         const char* what;
         bool startTaken, endTaken;
@@ -176,6 +176,8 @@ TEST_F(ConnectionQueriesTest, RoutePartEndsWithTheEndPickCheck)
          Point3d{980, 10, 0}, Check::StepCommand, 2, {1000, 0, 0}, {0, 0, 0}},
         {"Shift held checks too", false, false, size50, Point3d{500, 10, 0}, Check::Shift, 0,
          untouched, untouched},
+        {"so does Tab", false, false, size50, Point3d{500, 10, 0}, Check::Tab, 0, untouched,
+         untouched},
         {"unchecked, the side counts", false, false, size50, Point3d{500, 10, 0}, Check::Off, 2,
          {0, 0, 0}, {1000, 0, 0}},
         {"without S120 the size is S121", false, false, {{L"S120", L""}, {L"S121", L"600"}},
@@ -190,7 +192,7 @@ TEST_F(ConnectionQueriesTest, RoutePartEndsWithTheEndPickCheck)
         if (c.endTaken)
             (void)builder->PartAt(L"KK-E", {1000, y, 0}, {{1000, y, 0}}, 0);
         SharedRoutineValues().stepRouteRunning = c.check == Check::StepCommand;
-        host::SetHeldModifiers({c.check == Check::Shift, false, false});
+        host::SetHeldModifiers({.shift = c.check == Check::Shift, .tab = c.check == Check::Tab});
         const auto shifted = [&](Point3d p) {
             return p.IsEqualTo(untouched) ? p : Point3d{p.x, p.y + y, p.z};
         };
