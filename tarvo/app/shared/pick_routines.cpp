@@ -312,12 +312,9 @@ bool KxceComn_PickHeight(double& height, host::ObjectId* object)
 bool KxceComn_PickHeightInt(int& height, host::ObjectId* object)
 {
     double picked = 0;
-    host::ObjectId part;
-    if (!KxceComn_PickHeight(picked, &part))
+    if (!KxceComn_PickHeight(picked, object))
         return false;
     height = static_cast<int>(std::trunc(picked));
-    if (object != nullptr)
-        *object = part;
     return true;
 }
 
