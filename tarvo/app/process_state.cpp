@@ -1,6 +1,7 @@
 // The reset of the plug-in's process-wide state.
 #include "tarvo/app/process_state.h"
 
+#include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/modified_pieces.h"
@@ -35,6 +36,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 
 namespace tarvo {
@@ -71,6 +73,7 @@ void ResetProcessState()
     ResetPlugInLists();
     ResetRackBendStyle();
     ResetSharedRoutineValues();
+    ResetAutoAnnoSettings();
     ResetLineTypeTable();
     bar::ResetBarButtons();
     ResetDrawingAids();
@@ -79,6 +82,7 @@ void ResetProcessState()
     duct::ResetFittingRebuild();
     ResetFittingRealignment();
     duct::ResetDuctPaletteState();
+    routeedit::ResetRouteHeightPick();
 }
 
 }  // namespace tarvo

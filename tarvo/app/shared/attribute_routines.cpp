@@ -7,7 +7,7 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/app/shared/shared_values.h"
+#include "tarvo/annotation/annotation_settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -80,8 +80,10 @@ bool KxceComn_TableAttributeEquals(const std::wstring& tableFile, const std::wst
 
 bool KxceComn_UpdateElevationText(host::ObjectId part, std::wstring& out)
 {
-    const tarvo::SharedValues& values = tarvo::SharedRoutineValues();
-    const std::wstring kind = values.elevationAsEl ? L"EL" : values.levelText;
+    // The pipe notes' settings say how heights are noted: "EL" when elevations are written,
+    // otherwise their level text.
+    const AutoAnnoNoteSettings& notes = AutoAnno_Settings().pipe;
+    const std::wstring kind = notes.elevation ? L"EL" : notes.heightPrefix;
     if (tarvo::ReadOption(L"EL_ROUTE") != L"ON" || host::CompareCaseless(kind, L"EL") != 0)
         return false;
     host::StringList record = tarvo::AttributesOf(part);
