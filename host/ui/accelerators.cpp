@@ -73,8 +73,10 @@ bool ApplyAccelerators(const Message& message)
         return false;
     const KeyModifiers held = HeldModifiers();
     const int key = static_cast<int>(message.wParam);
+    // Accelerators know Shift, Ctrl and Alt only: a held Tab does not change which one matches.
     const auto entry = std::find_if(table->begin(), table->end(), [&](const Accelerator& a) {
-        return a.virtualKey == key && a.modifiers == held;
+        return a.virtualKey == key && a.modifiers.shift == held.shift &&
+               a.modifiers.ctrl == held.ctrl && a.modifiers.alt == held.alt;
     });
     if (entry == table->end())
         return false;

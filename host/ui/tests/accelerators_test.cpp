@@ -59,6 +59,7 @@ TEST_F(AcceleratorsTest, KeyDownMatchingKeyAndModifiersBecomesACommandToTheOwner
         {"F5", msg::kKeyDown, kKeyF5, {}, child, 102},
         {"F5 as a system key", msg::kSysKeyDown, kKeyF5, {}, child, 102},
         {"shift+Delete", msg::kKeyDown, kKeyDelete, {.shift = true}, frame, 103},
+        {"ctrl+S with Tab held", msg::kKeyDown, kKeyS, {.ctrl = true, .tab = true}, child, 101},
         {"S without ctrl", msg::kKeyDown, kKeyS, {}, child, 0},
         {"ctrl+alt+S: modifiers must match",
          msg::kKeyDown,
