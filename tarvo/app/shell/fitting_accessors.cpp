@@ -2,6 +2,7 @@
 #include "tarvo/app/shell/fitting_accessors.h"
 
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 constexpr int kSectionDocument = 2;
-
-bool BeginsCaseless(const std::wstring& item, const std::wstring& key)
-{
-    return item.size() >= key.size() && host::EqualCaseless(item.substr(0, key.size()), key);
-}
 
 }  // namespace
 
@@ -56,22 +52,17 @@ int CheckLinkType2ById(host::ObjectId id)
 
 int GetDuctParaValue(const host::StringList& list, const std::wstring& key, std::wstring& value)
 {
-    for (const std::wstring& item : list)
-        if (BeginsCaseless(item, key)) {
-            value = item.substr(key.size());
-            return 0;
-        }
-    return -1;
+    const auto index = tarvo::duct::FindParaItem(list, key, tarvo::duct::KeyCase::Ignored);
+    if (!index)
+        return -1;
+    value = list[*index].substr(key.size());
+    return 0;
 }
 
 int SetDuctParaValue(host::StringList& list, const std::wstring& key, const std::wstring& value)
 {
-    for (std::wstring& item : list)
-        if (BeginsCaseless(item, key)) {
-            item = item.substr(0, key.size()) + value;
-            return 0;
-        }
-    return -1;
+    constexpr int kNeverAdd = 0;
+    return DuctCore_SetOrAddParaValue(list, key, value, &kNeverAdd);
 }
 
 int GetDuctParaValueById(host::ObjectId id, const std::wstring& key, std::wstring& value)
