@@ -5,7 +5,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
-#include "route_drawing_fixture.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -34,6 +34,13 @@ protected:
         ASSERT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, list),
                   hostutil::XDataWrite::Written);
     }
+    // A placed part without any KX_ATTR record.
+    host::ObjectId BarePart()
+    {
+        const host::ObjectId id = builder->Place({.name = L"RT-002", .at = {0, 500, 0}});
+        EXPECT_EQ(hostutil::RemoveXData(id, kxcomn::kAttributeApp), hostutil::XDataWrite::Written);
+        return id;
+    }
     static host::StringList Record(host::ObjectId id)
     {
         host::StringList list;
@@ -45,7 +52,7 @@ protected:
 TEST_F(AttrItemsTest, GetAttrValueReadsTheValueFieldOfTheItemThatBeginsWithTheId)
 {
     const host::ObjectId piece = RectangularPiece();
-    const host::ObjectId bare = builder->Place({.name = L"RT-002", .at = {0, 500, 0}});
+    const host::ObjectId bare = BarePart();
     struct Case {
         host::ObjectId id;
         const wchar_t* attributeId;
@@ -89,7 +96,7 @@ TEST_F(AttrItemsTest, SetEntityAttrReplacesTheValueOrAppendsTheMissingItem)
 
 TEST_F(AttrItemsTest, SetEntityAttrLeavesAPartWithoutARecordAlone)
 {
-    const host::ObjectId bare = builder->Place({.name = L"RT-002", .at = {0, 500, 0}});
+    const host::ObjectId bare = BarePart();
     EXPECT_EQ(DuctCore_SetEntityAttr(bare, L"S120", L"300"), -1);
     EXPECT_FALSE(hostutil::HasXData(bare, kxcomn::kAttributeApp));
     EXPECT_EQ(DuctCore_SetEntityAttr(host::ObjectId(), L"S120", L"300"), -1);
@@ -130,7 +137,7 @@ TEST_F(AttrItemsTest, SetAttrIntRoundsHalfUpIntoTheExistingItem)
     }
     EXPECT_EQ(DuctCore_SetAttrInt(piece, 5, L"S305"), 0);
     EXPECT_EQ(Record(piece).size(), 2u);  // a missing item stays missing
-    const host::ObjectId bare = builder->Place({.name = L"RT-002", .at = {0, 500, 0}});
+    const host::ObjectId bare = BarePart();
     EXPECT_EQ(DuctCore_SetAttrInt(bare, 5, L"S304"), -1);
 }
 

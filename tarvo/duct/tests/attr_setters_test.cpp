@@ -2,7 +2,9 @@
 // its fields, or append the item's own element, each with its value form.
 #include "tarvo/duct/core/attr_setters.h"
 
-#include "tarvo_fixture.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+
+#include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"
@@ -73,10 +75,16 @@ protected:
     {
         TarvoTest::SetUp();
         UseSettingsText("");
+        KxComn_SetIniFile(L"QZMEAEEEE2017.ini");  // the common library reads the same settings
         const auto bytes = host::Encode(L"S458|12.50|亜鉛鉄板\nS458||空コード\nS458|7\nSZAI|GI|鋼板\n",
                                         host::TextEncoding::Cp932);
         tarvo::testing::WriteBytes(Installation() / "Parts" / "属性IDパラメータ.csv",
                                    *bytes);
+    }
+    void TearDown() override
+    {
+        KxComn_SetIniFile(nullptr);
+        TarvoTest::TearDown();
     }
 };
 

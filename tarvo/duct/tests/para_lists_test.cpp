@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
-#include "route_drawing_fixture.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -133,7 +133,8 @@ TEST_F(ParaListsTest, RealPrecisionItemsAndSumsFollowTheSetting)
 
 class ParaRecordFileTest : public RouteDrawingTest {};
 
-// What ezdxf finds as the KX_DUCTPARA extended data of the entity of handle, one line per group.
+// The groups ezdxf finds in the entity's extended data of KX_DUCTPARA (after its 1001 group),
+// one line each.
 std::string EzdxfXData(const std::filesystem::path& file, const std::wstring& handle)
 {
     const std::filesystem::path out = file.parent_path() / "xdata.txt";
@@ -145,8 +146,9 @@ std::string EzdxfXData(const std::filesystem::path& file, const std::wstring& ha
         "[out.write('%d %s\\n'%(c,v)) for c,v in e.get_xdata('KX_DUCTPARA')]\n";
     const std::filesystem::path scriptFile = file.parent_path() / "xdata.py";
     std::ofstream(scriptFile) << script;
-    const std::string command = "/usr/bin/python3 " + scriptFile.string() + " " + file.string() +
-                                " " + host::ToUtf8(handle) + " " + out.string() + " 2>&1";
+    const auto quoted = [](const std::filesystem::path& path) { return "'" + path.string() + "'"; };
+    const std::string command = "/usr/bin/python3 " + quoted(scriptFile) + " " + quoted(file) +
+                                " " + host::ToUtf8(handle) + " " + quoted(out) + " 2>&1";
     if (std::system(command.c_str()) != 0)
         return "ezdxf failed";
     std::ifstream in(out);
@@ -183,7 +185,7 @@ TEST_F(ParaRecordFileTest, ARecordSurvivesADxfSaveAndReloadElementForElement)
     std::string expected;
     for (const std::wstring& item : list)
         expected += "1000 " + host::ToUtf8(item) + "\n";
-    EXPECT_EQ(EzdxfXData(file, handle), "1001 KX_DUCTPARA\n" + expected);
+    EXPECT_EQ(EzdxfXData(file, handle), expected);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/turn_angle.h"
 
-#include "route_drawing_fixture.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/geom/point_vector.h"
 

@@ -3,7 +3,7 @@
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/core/para_record.h"
 
-#include "route_drawing_fixture.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"
 

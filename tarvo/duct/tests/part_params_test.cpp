@@ -3,10 +3,12 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
 
-#include "route_drawing_fixture.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+
+#include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"
@@ -20,9 +22,9 @@ protected:
     host::ObjectId Part(const std::wstring& name, const host::StringList& record)
     {
         const host::ObjectId id = builder->Place({.name = name, .at = {0, 0, 0}});
-        if (!record.empty())
-            EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record),
-                      hostutil::XDataWrite::Written);
+        // An empty record: none at all (the builder gives every part one).
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record),
+                  hostutil::XDataWrite::Written);
         return id;
     }
     static host::StringList Record(host::ObjectId id)
@@ -106,8 +108,14 @@ protected:
     {
         PartParamsTest::SetUp();
         UseSettingsText("");
+        KxComn_SetIniFile(L"QZMEAEEEE2017.ini");  // the common library reads the same settings
         const auto bytes = host::Encode(L"S458|GI01|亜鉛鉄板\n", host::TextEncoding::Cp932);
         tarvo::testing::WriteBytes(Installation() / "Parts" / "属性IDパラメータ.csv", *bytes);
+    }
+    void TearDown() override
+    {
+        KxComn_SetIniFile(nullptr);
+        PartParamsTest::TearDown();
     }
 };
 
