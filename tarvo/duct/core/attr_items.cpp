@@ -9,9 +9,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/numeric_helpers.h"
 
-#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"
 
@@ -85,17 +83,6 @@ void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wst
         return;
     (void)CAttributeData().SetAtAtt(&list, attributeId, value);
     WriteRecord(id, list);
-}
-
-int DuctCore_SetAttrInt(host::ObjectId id, double value, std::wstring attributeId)
-{
-    auto record = ReadRecord(id);
-    if (!record)
-        return -1;
-    const int whole = static_cast<int>(KxComn_C4O5I(value));
-    (void)CAttributeData().SetAtAtt(&*record, attributeId, host::Format(L"%d", whole));
-    WriteRecord(id, *record);
-    return 0;
 }
 
 int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d> points,

@@ -28,10 +28,6 @@ void DuctCore_SetArrayAttr(host::StringList& list, std::wstring attributeId, std
 // writes the record back with the display refreshed whatever happened.
 void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring value);
 
-// The value rounded half up to a whole number ("%d") into the entity's existing item (a missing
-// item stays missing), the record written back. 0, or -1 when the entity has no record.
-int DuctCore_SetAttrInt(host::ObjectId id, double value, std::wstring attributeId);
-
 // Sets a duct piece's size (S120 of a round piece, S121 of a rectangular one) and its height
 // S401, null keeping the current one; with the RVM variant or EL_ROUTE on, SELV keeps its offset
 // above S401. With four or more points the piece's block is rebuilt along the line from point 0

@@ -1,6 +1,5 @@
 // Attribute item access of route parts on their KX_ATTR records: read one value, replace it or
-// append a missing item, the rounded whole-number write, and the joint size and height change
-// of a duct piece.
+// append a missing item, and the joint size and height change of a duct piece.
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
@@ -119,26 +118,6 @@ TEST_F(AttrItemsTest, SetAttrValueReplacesOnlyAnExistingItem)
     EXPECT_EQ(Record(piece), before);
     DuctCore_SetAttrValue(piece, L"S121", L"600");
     EXPECT_EQ(Record(piece)[3], L"S121|600|6|1|12|1|");
-}
-
-TEST_F(AttrItemsTest, SetAttrIntRoundsHalfUpIntoTheExistingItem)
-{
-    const host::ObjectId piece = RectangularPiece();
-    SetRecord(piece, {L"2|RT-001|1.00|", L"S304|0|6|1|20|1|"});
-    struct Case {
-        double value;
-        const wchar_t* written;
-    };
-    const Case cases[] = {{12.6, L"13"}, {12.4, L"12"}, {1234.5, L"1235"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(DuctCore_SetAttrInt(piece, c.value, L"S304"), 0);
-        EXPECT_EQ(Record(piece)[1], std::wstring(L"S304|") + c.written + L"|6|1|20|1|");
-    }
-    EXPECT_EQ(DuctCore_SetAttrInt(piece, 5, L"S305"), 0);
-    EXPECT_EQ(Record(piece).size(), 2u);  // a missing item stays missing
-    const host::ObjectId bare = BarePart();
-    EXPECT_EQ(DuctCore_SetAttrInt(bare, 5, L"S304"), -1);
 }
 
 TEST_F(AttrItemsTest, SetPieceSizeHeightKeepsTheElevationOffsetOnlyWhereElevationsAreKept)
