@@ -4,7 +4,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
-#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "attr_record_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -17,35 +17,16 @@
 
 namespace {
 
-class AttrItemsTest : public tarvo::testing::RouteDrawingTest {
+class AttrItemsTest : public tarvo::testing::AttrRecordTest {
 protected:
     // A rectangular duct piece whose record holds a type-6 SELV item.
     host::ObjectId RectangularPiece()
     {
-        const host::ObjectId piece = builder->Place({.name = L"RT-001", .at = {0, 0, 0}});
-        SetRecord(piece, {L"6|RT-001|1.00|", L"S016|KAKU|2|1|10|1|", L"S120|300|6|1|11|1|",
-                          L"S121|500|6|1|12|1|", L"S401|2700|6|1|13|1|", L"SELV|3700|6|0|14|0|",
-                          L"S303|一般 S401|2|1|15|1|"});
-        return piece;
+        return Part(L"RT-001", {L"6|RT-001|1.00|", L"S016|KAKU|2|1|10|1|", L"S120|300|6|1|11|1|",
+                                L"S121|500|6|1|12|1|", L"S401|2700|6|1|13|1|",
+                                L"SELV|3700|6|0|14|0|", L"S303|一般 S401|2|1|15|1|"});
     }
-    static void SetRecord(host::ObjectId id, const host::StringList& list)
-    {
-        ASSERT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, list),
-                  hostutil::XDataWrite::Written);
-    }
-    // A placed part without any KX_ATTR record.
-    host::ObjectId BarePart()
-    {
-        const host::ObjectId id = builder->Place({.name = L"RT-002", .at = {0, 500, 0}});
-        EXPECT_EQ(hostutil::RemoveXData(id, kxcomn::kAttributeApp), hostutil::XDataWrite::Written);
-        return id;
-    }
-    static host::StringList Record(host::ObjectId id)
-    {
-        host::StringList list;
-        (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, list);
-        return list;
-    }
+    host::ObjectId BarePart() { return Part(L"RT-002", {}); }
 };
 
 TEST_F(AttrItemsTest, GetAttrValueReadsTheValueFieldOfTheItemThatBeginsWithTheId)

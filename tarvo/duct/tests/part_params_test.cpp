@@ -3,7 +3,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_params.h"
 
-#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "attr_record_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -17,23 +17,7 @@
 
 namespace {
 
-class PartParamsTest : public tarvo::testing::RouteDrawingTest {
-protected:
-    host::ObjectId Part(const std::wstring& name, const host::StringList& record)
-    {
-        const host::ObjectId id = builder->Place({.name = name, .at = {0, 0, 0}});
-        // An empty record: none at all (the builder gives every part one).
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, record),
-                  hostutil::XDataWrite::Written);
-        return id;
-    }
-    static host::StringList Record(host::ObjectId id)
-    {
-        host::StringList list;
-        (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, list);
-        return list;
-    }
-};
+using PartParamsTest = tarvo::testing::AttrRecordTest;
 
 TEST_F(PartParamsTest, ReadsSizesHeightsAndTheBusDuctFlag)
 {
