@@ -1,6 +1,7 @@
 // The engine's parameter lists and slot, the current fitting size set with its saved copy, the
 // real-precision texts, and a record built in a list, stored on a fitting and carried through
 // a DXF save and reload.
+#include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -129,6 +130,16 @@ TEST_F(ParaListsTest, RealPrecisionItemsAndSumsFollowTheSetting)
         EXPECT_EQ(tarvo::duct::RealPrecisionItem(L"Z2:", c.value), c.item);
         EXPECT_EQ(DuctCore_SumRealTexts(L"2400.25", L"300.5"), c.sum);
     }
+}
+
+TEST_F(ParaListsTest, TheConfigurationHookSetsTheRecordsAccuracy)
+{
+    tarvo::duct::DuctOptions().realDecimals = 8;
+    tarvo::ApplyConfig({L"", L"", L"", L"", L"", L"", L"", L"", L"2"});
+    EXPECT_EQ(tarvo::duct::RealPrecision(), 2);
+    EXPECT_EQ(DuctCore_SumRealTexts(L"1000.125", L"0.001"), L"1000.13");
+    tarvo::ApplyConfig({L"", L"", L"", L"", L"", L"", L"", L"", L""});  // an empty ninth item
+    EXPECT_EQ(tarvo::duct::RealPrecision(), 2);
 }
 
 class ParaRecordFileTest : public RouteDrawingTest {};
