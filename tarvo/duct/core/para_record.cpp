@@ -5,17 +5,30 @@
 
 #include "host/base/text.h"
 
+#include <cwchar>
+
 namespace tarvo::duct {
 
 std::optional<std::size_t> FindParaItem(const host::StringList& list, std::wstring_view key,
                                         KeyCase keyCase)
 {
+    const std::size_t length = key.size();
+    if (keyCase == KeyCase::Ignored) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].size() >= length &&
+                host::EqualCaseless(std::wstring_view(list[i].data(), length), key))
+                return i;
+        return std::nullopt;
+    }
+    if (length == 0)
+        return list.empty() ? std::nullopt : std::optional<std::size_t>(0);
+    // The first character tells most items apart before a whole comparison: the fitting code
+    // looks keys up in records of thirty items again and again.
+    const wchar_t first = key.front();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::wstring& item = list[i];
-        if (item.size() < key.size())
-            continue;
-        const std::wstring_view head(item.data(), key.size());
-        if (keyCase == KeyCase::Exact ? head == key : host::EqualCaseless(head, key))
+        if (item.size() >= length && item.front() == first &&
+            std::wmemcmp(item.data(), key.data(), length) == 0)
             return i;
     }
     return std::nullopt;
