@@ -6,8 +6,6 @@
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
 
-#include "hostutil/xdata_core.h"
-
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -18,7 +16,6 @@
 
 namespace {
 
-constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 constexpr int kSectionDocument = 2;
 
 }  // namespace
@@ -68,7 +65,7 @@ int SetDuctParaValue(host::StringList& list, const std::wstring& key, const std:
 int GetDuctParaValueById(host::ObjectId id, const std::wstring& key, std::wstring& value)
 {
     host::StringList list;
-    if (hostutil::ReadXDataStrings(id, kDuctParaApp, list) != hostutil::XDataRead::Found) {
+    if (!tarvo::duct::ReadDuctParaRecord(id, list)) {
         // A section drawing's element keeps its parameters on its plan counterpart.
         if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) != kSectionDocument)
             return -1;
