@@ -20,6 +20,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/result.h"
@@ -166,8 +167,11 @@ void ApplyConfig(const std::vector<std::wstring>& items)
             values.forcedRouteSymbol = symbol != 0 || host::CompareCaseless(keep, L"ON") == 0;
         }
     }
-    if (!Item(items, 8).empty())
+    if (!Item(items, 8).empty()) {
         values.realDecimals = host::WtoI(Item(items, 8));
+        // The duct engine writes its records with the same accuracy.
+        duct::DuctOptions().realDecimals = values.realDecimals;
+    }
     if (!Item(items, 9).empty())
         values.heightDecimals = host::WtoI(Item(items, 9));
 }

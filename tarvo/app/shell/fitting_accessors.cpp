@@ -2,10 +2,9 @@
 #include "tarvo/app/shell/fitting_accessors.h"
 
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -17,13 +16,7 @@
 
 namespace {
 
-constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 constexpr int kSectionDocument = 2;
-
-bool BeginsCaseless(const std::wstring& item, const std::wstring& key)
-{
-    return item.size() >= key.size() && host::EqualCaseless(item.substr(0, key.size()), key);
-}
 
 }  // namespace
 
@@ -56,28 +49,23 @@ int CheckLinkType2ById(host::ObjectId id)
 
 int GetDuctParaValue(const host::StringList& list, const std::wstring& key, std::wstring& value)
 {
-    for (const std::wstring& item : list)
-        if (BeginsCaseless(item, key)) {
-            value = item.substr(key.size());
-            return 0;
-        }
-    return -1;
+    const auto index = tarvo::duct::FindParaItem(list, key, tarvo::duct::KeyCase::Ignored);
+    if (!index)
+        return -1;
+    value = list[*index].substr(key.size());
+    return 0;
 }
 
 int SetDuctParaValue(host::StringList& list, const std::wstring& key, const std::wstring& value)
 {
-    for (std::wstring& item : list)
-        if (BeginsCaseless(item, key)) {
-            item = item.substr(0, key.size()) + value;
-            return 0;
-        }
-    return -1;
+    constexpr int kNeverAdd = 0;
+    return DuctCore_SetOrAddParaValue(list, key, value, &kNeverAdd);
 }
 
 int GetDuctParaValueById(host::ObjectId id, const std::wstring& key, std::wstring& value)
 {
     host::StringList list;
-    if (hostutil::ReadXDataStrings(id, kDuctParaApp, list) != hostutil::XDataRead::Found) {
+    if (!tarvo::duct::ReadDuctParaRecord(id, list)) {
         // A section drawing's element keeps its parameters on its plan counterpart.
         if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) != kSectionDocument)
             return -1;

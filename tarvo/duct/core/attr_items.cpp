@@ -1,0 +1,121 @@
+// Attribute item access of route parts.
+#include "tarvo/duct/core/attr_items.h"
+
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/route_watch.h"
+#include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/numbers.h"
+#include "host/db/entities/line.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t kRebuildPoints = 4;
+
+// The entity's record; none when it has none, is erased or cannot be opened.
+std::optional<host::StringList> ReadRecord(host::ObjectId id)
+{
+    host::StringList list;
+    if (hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, list) != hostutil::XDataRead::Found)
+        return std::nullopt;
+    return list;
+}
+
+void WriteRecord(host::ObjectId id, const host::StringList& list)
+{
+    (void)hostutil::WriteXDataStrings(id, kxcomn::kAttributeApp, list, true);
+}
+
+// The piece's block rebuilt along the line with the two measuring points. The route mark block
+// rebuild is not part of this module yet: the call is recorded and the piece stays as it is.
+void ReplaceRouteMarkBlock(host::ObjectId& piece, const host::Line& /*line*/,
+                           const host::Point3d& /*first*/, const host::Point3d& /*second*/)
+{
+    tarvo::RecordPendingCall(L"DuctCore_ReplaceRouteMarkBlock", piece);
+}
+
+}  // namespace
+
+namespace tarvo::duct {
+
+bool ElevationItemsKept()
+{
+    const DuctOptionSwitches& options = DuctOptions();
+    return options.rvmEngineVariant || options.elRoute;
+}
+
+}  // namespace tarvo::duct
+
+void DuctCore_GetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring& value)
+{
+    const auto record = ReadRecord(id);
+    value = record ? tarvo::duct::AttrItemValue(*record, attributeId) : std::wstring();
+}
+
+int DuctCore_SetEntityAttr(host::ObjectId id, std::wstring attributeId, std::wstring value)
+{
+    auto record = ReadRecord(id);
+    if (!record)
+        return -1;
+    DuctCore_SetArrayAttr(*record, std::move(attributeId), std::move(value));
+    WriteRecord(id, *record);
+    return 0;
+}
+
+void DuctCore_SetArrayAttr(host::StringList& list, std::wstring attributeId, std::wstring value)
+{
+    tarvo::duct::SetOrAppendAttr(list, attributeId, value, L"%s|%s|2|1|99|1|");
+}
+
+void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring value)
+{
+    host::StringList list;
+    if (hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, list) ==
+        hostutil::XDataRead::Unreadable)
+        return;
+    (void)CAttributeData().SetAtAtt(&list, attributeId, value);
+    WriteRecord(id, list);
+}
+
+int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d> points,
+                                const wchar_t* size, const wchar_t* height)
+{
+    CAttributeData attributes;
+    const double oldElevation = host::WtoF(attributes.GetValueAttID(piece, L"SELV"));
+    const std::wstring oldHeight = attributes.GetValueAttID(piece, kxcomn::kHeightId);
+    const std::wstring sizeId =
+        DuctCore_IsRoundShape(piece) != 0 ? kxcomn::kDiameterId : kxcomn::kWidthId;
+    const std::wstring newSize = size != nullptr ? std::wstring(size)
+                                                 : attributes.GetValueAttID(piece, sizeId);
+    const std::wstring newHeight = height != nullptr ? std::wstring(height) : oldHeight;
+
+    kxcomn::StringListArray lists;
+    (void)attributes.ReadData3(piece, &lists);
+    if (!lists.empty() && !lists.front()->empty()) {
+        host::StringList& list = *lists.front();
+        (void)attributes.SetAtAtt(&list, sizeId, newSize);
+        (void)attributes.SetAtAtt(&list, kxcomn::kHeightId, newHeight);
+        if (tarvo::duct::ElevationItemsKept()) {
+            // The elevation keeps its offset above the height: old SELV - old S401 + new S401.
+            const double elevation =
+                oldElevation - host::WtoF(oldHeight) + host::WtoF(newHeight);
+            DuctCore_SetAttrSELV(list, tarvo::DerivedText(elevation));
+        }
+        WriteRecord(piece, list);
+    }
+    attributes.FreeData3(lists);
+
+    if (points.size() >= kRebuildPoints) {
+        const host::Line line(points[0], points[1]);
+        ReplaceRouteMarkBlock(piece, line, points[2], points[3]);
+    }
+    return 0;
+}

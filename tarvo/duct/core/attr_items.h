@@ -1,0 +1,44 @@
+// One attribute item of a route part at a time, on the part's KX_ATTR record or on an attribute
+// list in memory: read a value, replace it, or append the item when the part lacks it, and the
+// joint change of a duct piece's size and height. Every part is opened and closed inside the
+// call. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <vector>
+
+// The value field of the first element of the entity's record that begins with attributeId;
+// empty when the entity is erased or has no record, or no element begins with the ID.
+void DuctCore_GetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring& value);
+
+// Replaces the item's value in the entity's record, or appends "<ID>|<value>|2|1|99|1|" after
+// the last element when no element begins with the ID (the header stays as it was), and writes
+// the record back with the display refreshed. 0; -1 and nothing written when the entity has no
+// record (or cannot be read).
+int DuctCore_SetEntityAttr(host::ObjectId id, std::wstring attributeId, std::wstring value);
+
+// The same replace-or-append on a list in memory; nothing is written to the drawing.
+void DuctCore_SetArrayAttr(host::StringList& list, std::wstring attributeId, std::wstring value);
+
+// Replaces the item's value when the record has the item (a missing item stays missing) and
+// writes the record back with the display refreshed whatever happened.
+void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring value);
+
+// Sets a duct piece's size (S120 of a round piece, S121 of a rectangular one) and its height
+// S401, null keeping the current one; with the RVM variant or EL_ROUTE on, SELV keeps its offset
+// above S401. With four or more points the piece's block is rebuilt along the line from point 0
+// to point 1 with points 2 and 3, and piece then names the rebuilt block. Always 0.
+int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d> points,
+                                const wchar_t* size, const wchar_t* height);
+
+namespace tarvo::duct {
+
+// Whether the parts keep elevation items in step with their heights: the RVM variant, or
+// [ｵﾌﾟｼｮﾝ] EL_ROUTE "ON" (both as the duct options last loaded them).
+bool ElevationItemsKept();
+
+}  // namespace tarvo::duct

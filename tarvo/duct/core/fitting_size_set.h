@@ -1,0 +1,29 @@
+// The current fitting size set the duct geometry routines read (size sets A and B and the rise),
+// its one saved copy, which the add-in interface swaps in and out around a fitting it builds,
+// and the 30-slot size record a fitting's geometry fills. Main thread only.
+#pragma once
+
+#include <array>
+
+namespace tarvo::duct {
+
+// Slots 0 to 29 of one fitting's sizes, 0 before a geometry routine fills them; the parameter
+// writers take it by value and move slots into keys.
+inline constexpr int kFittingSizeSlots = 30;
+using FittingSizeRecord = std::array<double, kFittingSizeSlots>;
+
+struct FittingSizeSet;
+// The engine's current set (the geometry routines read it).
+const FittingSizeSet& CurrentFittingSizes();
+
+}  // namespace tarvo::duct
+
+// Stores the seven numbers into the current set, in this argument order: note the diameters,
+// B before A.
+void DuctCore_SetFittingParams(double widthA, double widthB, double heightA, double heightB,
+                               double diameterB, double diameterA, double rise);
+// Copies the current set into the saved one; a second save before a restore overwrites the
+// first.
+void DuctCore_SaveFittingParams();
+// Copies the saved set back into the current one (zeros when nothing was saved since load).
+void DuctCore_RestoreFittingParams();

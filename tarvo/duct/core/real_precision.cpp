@@ -1,0 +1,32 @@
+// The real-precision setting and its number texts.
+#include "tarvo/duct/core/real_precision.h"
+
+#include "tarvo/duct/palette/duct_palette_state.h"
+
+#include "kxcomn/data/string_utils.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+
+namespace tarvo::duct {
+
+int RealPrecision()
+{
+    return DuctOptions().realDecimals;
+}
+
+std::wstring RealPrecisionItem(const std::wstring& key, double value)
+{
+    const int decimals = RealPrecision();
+    if (decimals == 0)
+        return key + host::Format(L"%f", value);
+    return key + KxComn_RealFormat(value, decimals, 1);
+}
+
+}  // namespace tarvo::duct
+
+std::wstring DuctCore_SumRealTexts(std::wstring first, std::wstring second)
+{
+    return KxComn_RealFormat(host::WtoF(first) + host::WtoF(second),
+                             tarvo::duct::RealPrecision(), 1);
+}

@@ -1,0 +1,158 @@
+// Attribute item access of route parts on their KX_ATTR records: read one value, replace it or
+// append a missing item, and the joint size and height change of a duct piece.
+#include "tarvo/app/pending_calls.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+
+#include "attr_record_fixture.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/text.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AttrItemsTest : public tarvo::testing::AttrRecordTest {
+protected:
+    // A rectangular duct piece whose record holds a type-6 SELV item.
+    host::ObjectId RectangularPiece()
+    {
+        return Part(L"RT-001", {L"6|RT-001|1.00|", L"S016|KAKU|2|1|10|1|", L"S120|300|6|1|11|1|",
+                                L"S121|500|6|1|12|1|", L"S401|2700|6|1|13|1|",
+                                L"SELV|3700|6|0|14|0|", L"S303|一般 S401|2|1|15|1|"});
+    }
+    host::ObjectId BarePart() { return Part(L"RT-002", {}); }
+};
+
+TEST_F(AttrItemsTest, GetAttrValueReadsTheValueFieldOfTheItemThatBeginsWithTheId)
+{
+    const host::ObjectId piece = RectangularPiece();
+    const host::ObjectId bare = BarePart();
+    struct Case {
+        host::ObjectId id;
+        const wchar_t* attributeId;
+        const wchar_t* value;
+    };
+    const Case cases[] = {
+        {piece, L"S120", L"300"},
+        {piece, L"SELV", L"3700"},
+        {piece, L"S122", L""},  // missing
+        {bare, L"S120", L""},   // no record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.attributeId));
+        std::wstring value = L"untouched";
+        DuctCore_GetAttrValue(c.id, c.attributeId, value);
+        EXPECT_EQ(value, c.value);
+    }
+    // An ID that stands only inside another item's value is not an item.
+    std::wstring value;
+    SetRecord(bare, {L"1|RT-002|1.00|", L"S303|S500|2|1|15|1|"});
+    DuctCore_GetAttrValue(bare, L"S500", value);
+    EXPECT_EQ(value, L"");
+
+    // Erased parts are not read.
+    ASSERT_EQ(host::OpenForWrite<host::Entity>(piece)->Erase(), host::Status::Ok);
+    DuctCore_GetAttrValue(piece, L"S120", value);
+    EXPECT_EQ(value, L"");
+}
+
+TEST_F(AttrItemsTest, SetEntityAttrReplacesTheValueOrAppendsTheMissingItem)
+{
+    const host::ObjectId piece = RectangularPiece();
+    const host::StringList before = Record(piece);
+    EXPECT_EQ(DuctCore_SetEntityAttr(piece, L"SELV", L"3500"), 0);
+    EXPECT_EQ(DuctCore_SetEntityAttr(piece, L"S999", L"abc"), 0);
+    host::StringList expected = before;
+    expected[5] = L"SELV|3500|6|0|14|0|";  // type 6 and its flags kept
+    expected.push_back(L"S999|abc|2|1|99|1|");
+    EXPECT_EQ(Record(piece), expected);
+}
+
+TEST_F(AttrItemsTest, SetEntityAttrLeavesAPartWithoutARecordAlone)
+{
+    const host::ObjectId bare = BarePart();
+    EXPECT_EQ(DuctCore_SetEntityAttr(bare, L"S120", L"300"), -1);
+    EXPECT_FALSE(hostutil::HasXData(bare, kxcomn::kAttributeApp));
+    EXPECT_EQ(DuctCore_SetEntityAttr(host::ObjectId(), L"S120", L"300"), -1);
+}
+
+TEST_F(AttrItemsTest, SetArrayAttrWorksOnTheListAlone)
+{
+    host::StringList list = {L"1|RT-001|1.00|", L"S120|300|6|1|11|1|"};
+    DuctCore_SetArrayAttr(list, L"S120", L"350");
+    DuctCore_SetArrayAttr(list, L"S401", L"2500");
+    EXPECT_EQ(list, (host::StringList{L"1|RT-001|1.00|", L"S120|350|6|1|11|1|",
+                                      L"S401|2500|2|1|99|1|"}));
+}
+
+TEST_F(AttrItemsTest, SetAttrValueReplacesOnlyAnExistingItem)
+{
+    const host::ObjectId piece = RectangularPiece();
+    const host::StringList before = Record(piece);
+    DuctCore_SetAttrValue(piece, L"S999", L"1");
+    EXPECT_EQ(Record(piece), before);
+    DuctCore_SetAttrValue(piece, L"S121", L"600");
+    EXPECT_EQ(Record(piece)[3], L"S121|600|6|1|12|1|");
+}
+
+TEST_F(AttrItemsTest, SetPieceSizeHeightKeepsTheElevationOffsetOnlyWhereElevationsAreKept)
+{
+    struct Case {
+        const char* name;
+        bool rvm;
+        bool elRoute;
+        const wchar_t* elevation;
+    };
+    const Case cases[] = {
+        {"plain", false, false, L"3700"},
+        {"RVM", true, false, L"3500"},
+        {"EL_ROUTE", false, true, L"3500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tarvo::duct::DuctOptions().rvmEngineVariant = c.rvm;
+        tarvo::duct::DuctOptions().elRoute = c.elRoute;
+        host::ObjectId piece = RectangularPiece();
+        const host::ObjectId before = piece;
+        EXPECT_EQ(DuctCore_SetPieceSizeHeight(piece, {}, L"400", L"2500"), 0);
+        EXPECT_EQ(piece, before);
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S121"), L"400");
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"300");
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S401"), L"2500");
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"SELV"), c.elevation);
+    }
+}
+
+TEST_F(AttrItemsTest, SetPieceSizeHeightKeepsWhatIsNotGivenAndRebuildsOnlyWithFourPoints)
+{
+    tarvo::duct::DuctOptions().elRoute = true;
+    host::ObjectId piece = RectangularPiece();
+    SetRecord(piece, {L"3|RT-001|1.00|", L"S016|MARU|2|1|10|1|", L"S120|300|6|1|11|1|",
+                      L"S401|2700|6|1|13|1|"});
+    tarvo::ClearPendingCalls();
+    EXPECT_EQ(DuctCore_SetPieceSizeHeight(piece, {{0, 0, 0}, {1000, 0, 0}, {0, 0, 0}}, L"250",
+                                          nullptr),
+              0);
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"250");  // a round piece's diameter
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"S401"), L"2700");
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"SELV"), L"0");  // appended: 0 - 2700 + 2700
+    EXPECT_TRUE(tarvo::PendingCalls().empty());
+
+    EXPECT_EQ(DuctCore_SetPieceSizeHeight(piece, {{0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}},
+                                          nullptr, L"2600"),
+              0);
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"250");
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"S401"), L"2600");
+    EXPECT_EQ(tarvo::PendingCallIds(L"DuctCore_ReplaceRouteMarkBlock"),
+              host::ObjectIdList{piece});
+}
+
+}  // namespace
