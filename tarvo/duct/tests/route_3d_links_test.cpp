@@ -10,6 +10,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/format.h"
 #include "host/db/entities/line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -177,8 +178,9 @@ TEST_F(ThreeDReportsTest, APlanReportsAndASectionDrawingDoesNot)
         DuctCore_Draw3DListInPlan(ids, 0, 1);
         EXPECT_TRUE(ids.empty());
         EXPECT_EQ(ids.capacity(), 0u) << "the list is freed in every case";
-        EXPECT_EQ(Queued(), c.inSection ? host::ObjectIdList{}
-                                        : host::ObjectIdList{piece, piece, piece});
+        const host::ObjectIdList expected =
+            c.inSection ? host::ObjectIdList{} : host::ObjectIdList{piece, piece, piece};
+        EXPECT_EQ(Queued(), expected);
         if (!c.inSection) {
             EXPECT_EQ(Queue3D().gbl3DParamList[0].mode, 2);
             EXPECT_EQ(Queue3D().gbl3DParamList[1].mode, 0);

@@ -128,7 +128,8 @@ TEST_F(RouteFrameTest, NearestConnectFollowsTheTwoRunningChoices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId part = builder->PartAt(L"RT-001", {0, 0, 0}, c.marks, 2);
+        // A fitting: a route piece with fewer than two marks would read other points instead.
+        const host::ObjectId part = builder->PartAt(L"RB-120", {0, 0, 0}, c.marks, 2);
         host::Point3d point(-1, -1, -1);
         int index = -1;
         ASSERT_EQ(DuctCore_GetNearestConnect(part, q, point, &index), 0);

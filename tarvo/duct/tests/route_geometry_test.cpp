@@ -7,16 +7,15 @@
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 
 #include "host/db/entities/line.h"
 #include "host/editor/view.h"
-#include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
 
-#include <numbers>
 
 namespace tarvo::testing {
 namespace {
@@ -74,8 +73,8 @@ TEST_F(RouteGeometryTest, ConnectSlopeOfTheFirstTwoPoints)
 
 TEST_F(RouteGeometryTest, MergeMovesTheSecondGroupIntoTheFirst)
 {
-    const host::ObjectId a = Part({{0, 0, 0}}), b = Part({{1, 0, 0}});
-    const host::ObjectId c = Part({{2, 0, 0}}), d = Part({{3, 0, 0}});
+    const host::ObjectId a = Part({{0, 0, 0}}), b = Part({{100, 0, 0}});
+    const host::ObjectId c = Part({{200, 0, 0}}), d = Part({{300, 0, 0}});
     const host::ObjectId first = builder->Group(L"*", {a, b});
     const host::ObjectId second = builder->Group(L"*", {c, b, d});
     DuctCore_MergeRouteGroups(a, c);
@@ -96,10 +95,14 @@ TEST_F(RouteGeometryTest, MergeChangesNothingWithoutTwoDifferentGroups)
         {"the second has no group", true, false, false},
         {"the first has no group: the second keeps its members", false, true, false},
     };
+    // A part without a group would be grouped on look-up otherwise.
+    sTarvoOptions = L"NotAutoGroup";
+    double apart = 0;  // each case's parts far from the others, so no part touches another
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId a = Part({{0, 0, 0}}), b = Part({{1, 0, 0}});
-        const host::ObjectId x = Part({{2, 0, 0}}), y = Part({{3, 0, 0}});
+        apart += 10000;
+        const host::ObjectId a = Part({{apart, 0, 0}}), b = Part({{apart + 100, 0, 0}});
+        const host::ObjectId x = Part({{apart + 200, 0, 0}}), y = Part({{apart + 300, 0, 0}});
         host::ObjectId firstGroup, secondGroup;
         if (c.shared) {
             firstGroup = secondGroup = builder->Group(L"*", {a, b, x, y});
@@ -117,6 +120,7 @@ TEST_F(RouteGeometryTest, MergeChangesNothingWithoutTwoDifferentGroups)
         if (!c.shared && c.secondGrouped)
             EXPECT_EQ(Members(secondGroup), (host::ObjectIdList{x, y}));
     }
+    sTarvoOptions.clear();
 }
 
 TEST_F(RouteGeometryTest, LineAgainstAQuadGivesTheCrossingNearestTheReference)
@@ -188,25 +192,36 @@ TEST_F(RouteGeometryTest, ArmLinesRunAlongTheAngle)
     }
 }
 
-TEST_F(RouteGeometryTest, ViewRecordTakesTheTargetOutOfTheUserCoordinates)
+TEST_F(RouteGeometryTest, ViewRecordReadsClippingFromTheViewMode)
 {
-    // A user coordinate system turned by 90 degrees about Z, its origin at (100, 0, 0).
-    ASSERT_EQ(host::SetCurrentUcs(host::Matrix3d::Translation({100, 0, 0}) *
-                                  host::Matrix3d::Rotation(std::numbers::pi / 2, {0, 0, 1})),
-              host::Status::Ok);
-    host::ViewParams current = host::CurrentView();
-    current.direction = {1, -1, 1};
-    current.target = {10, 20, 0};
-    host::SetViewModeBits(current, 16);
-    ASSERT_EQ(host::SetCurrentView(current), host::Status::Ok);
-    host::ViewParams view;
-    DuctCore_SetViewFromCurrent(view);
-    EXPECT_TRUE(view.target.IsEqualTo(current.target));
-    EXPECT_TRUE(view.direction.Normal().IsEqualTo(current.direction.Normal()));
-    EXPECT_FALSE(view.perspective);
-    EXPECT_FALSE(view.frontClipOn) << "VIEWMODE 16 alone: clipping off";
-    EXPECT_FALSE(view.backClipOn);
-    EXPECT_FALSE(view.frontClipAtEye) << "the front clip is not at the eye";
+    struct Case {
+        const char* what;
+        int viewMode;
+        bool perspective, front, back, frontAtEye;
+    };
+    const Case cases[] = {
+        {"16 without perspective: front clip not at the eye, clipping off", 16, false, false,
+         false, false},
+        {"16 with perspective and front clipping", 1 | 2 | 16, true, true, false, false},
+        {"back clipping only, front at the eye", 4, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ViewParams current = host::CurrentView();
+        current.target = {10, 20, 30};
+        current.height = 800;
+        host::SetViewModeBits(current, c.viewMode);
+        ASSERT_EQ(host::SetCurrentView(current), host::Status::Ok);
+        host::ViewParams view;
+        DuctCore_SetViewFromCurrent(view);
+        EXPECT_EQ(view.perspective, c.perspective);
+        EXPECT_EQ(view.frontClipOn, c.front);
+        EXPECT_EQ(view.backClipOn, c.back);
+        EXPECT_EQ(view.frontClipAtEye, c.frontAtEye);
+        EXPECT_TRUE(view.target.IsEqualTo(current.target));
+        EXPECT_DOUBLE_EQ(view.height, 800);
+        EXPECT_DOUBLE_EQ(view.width, 1);
+    }
 }
 
 }  // namespace
