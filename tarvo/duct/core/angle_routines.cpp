@@ -84,11 +84,3 @@ void DuctCore_PolarComponents(double angleDeg, double length, double& x, double&
     x = std::fabs(length * std::cos(rad));
     y = length * std::sin(rad);
 }
-
-double DuctCore_SlopeLength(double length, double angleDeg)
-{
-    const double angle = KXComn_AngleAptitude(DuctCore_Round3(angleDeg));
-    if (angle == 0.0)
-        return length;
-    return length / std::cos(KxceComn_DegToRad(angle));
-}

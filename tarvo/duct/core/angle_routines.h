@@ -30,7 +30,3 @@ double DuctCore_GetSlopeTangent(double angleDeg);
 
 // x = |length cos angle|, y = length sin angle, the angle taken as given (no folding or rounding).
 void DuctCore_PolarComponents(double angleDeg, double length, double& x, double& y);
-
-// length / cos(angle), the angle rounded to 0.001 and folded into one turn; length itself at 0
-// (1000 at 60 gives 2000).
-double DuctCore_SlopeLength(double length, double angleDeg);

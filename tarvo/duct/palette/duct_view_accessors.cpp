@@ -18,6 +18,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/editor/prompts.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"

@@ -87,24 +87,6 @@ TEST(DuctAngleRoutines, SlopeTangentRoundsToWholeDegreesAndFoldsEachHalfTurn)
                1e-9);
 }
 
-TEST(DuctAngleRoutines, SlopeLengthDividesByTheCosine)
-{
-    struct Case {
-        const char* what;
-        double length, angleDeg, expected;
-    };
-    const Case cases[] = {
-        {"1000 at 60 degrees", 1000, 60, 2000},
-        {"no angle keeps the length", 750, 0, 750},
-        {"a full turn folds to 0", 750, 360, 750},
-        {"45 degrees", 100, 45, 100 * std::sqrt(2.0)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_NEAR(DuctCore_SlopeLength(c.length, c.angleDeg), c.expected, 1e-6);
-    }
-}
-
 TEST(DuctAngleRoutines, PolarComponentsKeepTheSignOfYOnly)
 {
     struct Case {
