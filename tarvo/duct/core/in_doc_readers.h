@@ -1,5 +1,5 @@
 // Reads and edits of the duct route core done with a document locked: attribute items of an
-// entity or of its plan counterpart, adding to a route group and erasing with the route group.
+// entity or of its plan counterpart, adding to a route group and erasing out of it.
 // Used where the current document may be a linked section drawing. Main thread only.
 #pragma once
 
@@ -20,6 +20,6 @@ std::wstring DuctCore_GetPlaneAttrInDoc(host::ObjectId id, const std::wstring& a
 // result.
 int DuctCore_AddGroupMemberInDoc(host::ObjectId group, host::ObjectId entity);
 
-// Erases the object with its route-group members (RuleComn_eraseAll) with the active document
-// locked. Always 0.
+// Takes the object out of its route group and erases it (RuleComn_eraseAll) with the active
+// document locked. Always 0.
 int DuctCore_EraseAllInDoc(host::ObjectId id);
