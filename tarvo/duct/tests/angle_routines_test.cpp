@@ -1,7 +1,7 @@
 // The rounding and angle routines of the duct route core, as tables of values worked by hand.
 #include "tarvo/duct/core/angle_routines.h"
 
-#include "tarvo/app/process_state.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +108,7 @@ TEST(DuctAngleRoutines, PolarComponentsKeepTheSignOfYOnly)
     }
 }
 
-class RoundByPrecisionTest : public ::testing::Test {
-protected:
-    void SetUp() override { tarvo::ResetProcessState(); }
-    void TearDown() override { tarvo::ResetProcessState(); }
-};
+class RoundByPrecisionTest : public tarvo::testing::TarvoTest {};
 
 TEST_F(RoundByPrecisionTest, WithoutDecimalsTheModeDecides)
 {

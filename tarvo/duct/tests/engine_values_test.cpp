@@ -2,16 +2,13 @@
 #include "tarvo/duct/core/engine_values.h"
 
 #include "tarvo/app/process_state.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class EngineValuesTest : public ::testing::Test {
-protected:
-    void SetUp() override { tarvo::ResetProcessState(); }
-    void TearDown() override { tarvo::ResetProcessState(); }
-};
+class EngineValuesTest : public tarvo::testing::TarvoTest {};
 
 TEST_F(EngineValuesTest, SymbolLengthIsZeroUntilSetAnd200AfterAReset)
 {

@@ -2,16 +2,13 @@
 #include "tarvo/duct/core/level_change_selection.h"
 
 #include "tarvo/app/process_state.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LevelChangeSelectionTest : public ::testing::Test {
-protected:
-    void SetUp() override { tarvo::ResetProcessState(); }
-    void TearDown() override { tarvo::ResetProcessState(); }
-};
+class LevelChangeSelectionTest : public tarvo::testing::TarvoTest {};
 
 TEST_F(LevelChangeSelectionTest, FittingArgumentsFollowTheSelection)
 {

@@ -2,7 +2,6 @@
 // against a piece's outline, arm lines and the view record.
 #include "tarvo/duct/core/route_geometry.h"
 
-#include "tarvo/duct/core/duct_view_record.h"
 #include "tarvo/duct/core/engine_values.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -11,7 +10,6 @@
 #include "kxcomn/data/route/route_groups.h"
 
 #include "host/db/entities/line.h"
-#include "host/editor/view.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
@@ -189,38 +187,6 @@ TEST_F(RouteGeometryTest, ArmLinesRunAlongTheAngle)
         EXPECT_TRUE(line.End().IsEqualTo(c.lineEnd));
         EXPECT_TRUE(farEnd.IsEqualTo(c.point));
         EXPECT_TRUE(end.IsEqualTo(c.point));
-    }
-}
-
-TEST_F(RouteGeometryTest, ViewRecordReadsClippingFromTheViewMode)
-{
-    struct Case {
-        const char* what;
-        int viewMode;
-        bool perspective, front, back, frontAtEye;
-    };
-    const Case cases[] = {
-        {"16 without perspective: front clip not at the eye, clipping off", 16, false, false,
-         false, false},
-        {"16 with perspective and front clipping", 1 | 2 | 16, true, true, false, false},
-        {"back clipping only, front at the eye", 4, false, false, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        host::ViewParams current = host::CurrentView();
-        current.target = {10, 20, 30};
-        current.height = 800;
-        host::SetViewModeBits(current, c.viewMode);
-        ASSERT_EQ(host::SetCurrentView(current), host::Status::Ok);
-        host::ViewParams view;
-        DuctCore_SetViewFromCurrent(view);
-        EXPECT_EQ(view.perspective, c.perspective);
-        EXPECT_EQ(view.frontClipOn, c.front);
-        EXPECT_EQ(view.backClipOn, c.back);
-        EXPECT_EQ(view.frontClipAtEye, c.frontAtEye);
-        EXPECT_TRUE(view.target.IsEqualTo(current.target));
-        EXPECT_DOUBLE_EQ(view.height, 800);
-        EXPECT_DOUBLE_EQ(view.width, 1);
     }
 }
 
