@@ -11,6 +11,8 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 #include "host/geom/point_vector.h"
 
 #include <cmath>
@@ -101,7 +103,9 @@ int DuctCore_GetNearestConnect(host::ObjectId part, const host::Point3d& q, host
                                int* index)
 {
     std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+    // The reader also fails for a part without marks; only an unreadable part is a failure here.
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0 &&
+        !host::OpenForRead<host::BlockReference>(part))
         return -1;
     if (points.empty()) {
         point = host::Point3d();

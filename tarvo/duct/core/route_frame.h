@@ -24,7 +24,7 @@ host::Point3d DuctCore_WorldToRoute(const host::Point3d& point, double value);
 // The part's connection point chosen against q: the first point when it is (one of) the nearest,
 // otherwise the nearest one apart from the overall nearest (a part with two points always gives
 // its first). index, when given, gets the 1-based number of the point met at the last change of
-// choice. 0; with no connection points the point is the origin. -1, point and index untouched,
-// when the part's connection points cannot be read.
+// choice. 0; a part without connection points gives the origin. -1, point and index untouched,
+// when the part cannot be read.
 int DuctCore_GetNearestConnect(host::ObjectId part, const host::Point3d& q, host::Point3d& point,
                                int* index = nullptr);

@@ -147,5 +147,13 @@ TEST_F(RouteFrameTest, NearestConnectOfAnUnreadablePartLeavesThePoint)
     EXPECT_EQ(index, 9);
 }
 
+TEST_F(RouteFrameTest, NearestConnectOfAPartWithoutPointsIsTheOrigin)
+{
+    const host::ObjectId part = builder->PartAt(L"RB-120", {30, 40, 0}, {}, 2);
+    host::Point3d point(4, 5, 6);
+    EXPECT_EQ(DuctCore_GetNearestConnect(part, {0, 0, 0}, point), 0);
+    EXPECT_TRUE(point.IsEqualTo({0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
