@@ -4,7 +4,8 @@
 #pragma once
 
 // x rounded to 0.001, halves away from zero (0.0005 gives 0.001, -0.0005 gives -0.001). The
-// scaled value is cut to a 32-bit integer, as every caller's stored angles and lengths fit.
+// scaled value is cut to a 32-bit integer, which every caller's angles and lengths fit; beyond
+// its range the nearest end is taken, NaN gives 0.
 double DuctCore_Round3(double value);
 
 // The whole part of value when it is a multiple of 50, else the next multiple of 50 above it

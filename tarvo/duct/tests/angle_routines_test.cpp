@@ -35,6 +35,8 @@ TEST(DuctAngleRoutines, Round3TakesHalvesAwayFromZero)
                                      {"above a half rounds up", 12.3456, 12.346},
                                      {"an angle", 89.99951, 90.0},
                                      {"zero", 0.0, 0.0},
+                                     {"beyond 32 bits: the range's end", 1e12, 2147483.647},
+                                     {"not a number", std::nan(""), 0.0},
                                  });
 }
 
