@@ -1,12 +1,11 @@
 // Rounding and angle routines of the duct route core.
 #include "tarvo/duct/core/angle_routines.h"
 
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
-
 #include "hostutil/files.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,12 +67,12 @@ double DuctCore_RoundByPrecision(double value, int mode)
         return ApiComn_atof(text.c_str());
     }
     switch (mode) {
-    case 1:
-        return std::trunc(value);
-    case 3:
-        return value;
-    default:
-        return value >= 0.0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
+        case 1:
+            return std::trunc(value);
+        case 3:
+            return value;
+        default:
+            return value >= 0.0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
     }
 }
 

@@ -1,9 +1,8 @@
 // Accessors of the duct engine's shared values.
 #include "tarvo/duct/core/engine_values.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 namespace {
 

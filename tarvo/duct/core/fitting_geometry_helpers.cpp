@@ -1,13 +1,12 @@
 // Fitting-geometry helpers of the duct route core.
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/engine_values.h"
-
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"

@@ -1,11 +1,10 @@
 // Reads and edits of the duct route core with a document locked.
 #include "tarvo/duct/core/in_doc_readers.h"
 
-#include "tarvo/duct/core/duct_record_readers.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

@@ -46,8 +46,8 @@ int DuctCore_SplitCommaList(const std::wstring& text, host::StringList& fields)
     // The part before the first comma is a heading, not a field.
     while (comma != std::wstring::npos) {
         const std::size_t next = text.find(L',', comma + 1);
-        fields.push_back(text.substr(comma + 1, next == std::wstring::npos ? std::wstring::npos
-                                                                           : next - comma - 1));
+        fields.push_back(text.substr(
+            comma + 1, next == std::wstring::npos ? std::wstring::npos : next - comma - 1));
         comma = next;
     }
     return static_cast<int>(fields.size());

@@ -1,9 +1,8 @@
 // Block moves and attribute reads of duct parts.
 #include "tarvo/duct/core/part_position_reads.h"
 
-#include "tarvo/duct/core/duct_record_readers.h"
-
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

@@ -9,5 +9,4 @@ class CDuctView;
 // nothing. Otherwise only when the palette's riser-connection counter changed since it was last
 // shown: the placement prompt, then the prompt of the counter taken modulo the mode count; the
 // counter is remembered as shown.
-void DuctCore_PrintRiserConnectPrompt(CDuctView& palette, int mode, int rectangular,
-                                      int dragMode);
+void DuctCore_PrintRiserConnectPrompt(CDuctView& palette, int mode, int rectangular, int dragMode);

@@ -1,12 +1,11 @@
 // 3D records kept through a route-piece rebuild, and the 3D-view reports of the duct engine.
 #include "tarvo/duct/core/route_3d_links.h"
 
+#include "hostutil/xdata_core.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

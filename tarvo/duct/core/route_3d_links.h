@@ -3,11 +3,11 @@
 // which a linked section drawing leaves to its plan. Main thread only.
 #pragma once
 
+#include "kxcomn/data/route/route_line_blocks.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
-
-#include "kxcomn/data/route/route_line_blocks.h"
 
 // Moves the end point of a KX_CONNECT3D list (elements 3 to 5) by delta along the direction from
 // its start (elements 0 to 2) to its end, written with 15 significant digits; further elements

@@ -1,15 +1,14 @@
 // The route frame: offsets from the reference axis and positions along it.
 #include "tarvo/duct/core/route_frame.h"
 
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

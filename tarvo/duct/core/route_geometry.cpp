@@ -1,14 +1,13 @@
 // Route geometry operations of the duct engine.
 #include "tarvo/duct/core/route_geometry.h"
 
-#include "tarvo/duct/core/engine_values.h"
-#include "tarvo/routeedit/route_edit_shared.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"
@@ -90,8 +89,8 @@ void DuctCore_IntersectLineWithQuad(host::Point3d& point, const host::Point3d& r
                                     const host::Point3d& c, const host::Point3d& d,
                                     const host::Point3d& lineStart, const host::Point3d& lineEnd)
 {
-    const std::array<std::pair<const host::Point3d*, const host::Point3d*>, 4> edges = {{
-        {&a, &b}, {&a, &c}, {&b, &d}, {&c, &d}}};
+    const std::array<std::pair<const host::Point3d*, const host::Point3d*>, 4> edges = {
+        {{&a, &b}, {&a, &c}, {&b, &d}, {&c, &d}}};
     host::Point3d best;
     double bestDistance = std::numeric_limits<double>::max();
     for (const auto& [from, to] : edges) {

@@ -1,15 +1,14 @@
 // Route-leg geometry and list helpers of the duct route core.
 #include "tarvo/duct/core/route_legs.h"
 
-#include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/routeedit/route_edit_shared.h"
-
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/geom/point_vector.h"
 
@@ -116,7 +115,8 @@ int DuctCore_SortLegsByAngle(int count, double t1, double t2, double t3, double 
         if (legs[i] == nullptr)
             continue;
         copies[i] = *legs[i];
-        directions[i] = KxComn_C4O5I(KXComn_AngleAptitude(RootComn_Get2PointAngle(*legs[i], centre)));
+        directions[i] =
+            KxComn_C4O5I(KXComn_AngleAptitude(RootComn_Get2PointAngle(*legs[i], centre)));
     }
     const int legCount = std::clamp(count, 0, 4);
     for (int i = 0; i < legCount; ++i) {

@@ -63,29 +63,31 @@ TEST(DuctAngleRoutines, StepAngleInto90StepsByWholeDegrees)
 
 TEST(DuctAngleRoutines, RoundFraction7RoundsOnlyTheFraction)
 {
-    ExpectEach(&DuctCore_RoundFraction7, {
-                                             {"whole", 42.0, 42.0},
-                                             {"eighth decimal up", 1.123456789, 1.1234568},
-                                             {"eighth decimal down", 2.000000012, 2.0},
-                                         },
+    ExpectEach(&DuctCore_RoundFraction7,
+               {
+                   {"whole", 42.0, 42.0},
+                   {"eighth decimal up", 1.123456789, 1.1234568},
+                   {"eighth decimal down", 2.000000012, 2.0},
+               },
                1e-12);
 }
 
 TEST(DuctAngleRoutines, SlopeTangentRoundsToWholeDegreesAndFoldsEachHalfTurn)
 {
     const double tan30 = std::tan(30.0 * std::numbers::pi / 180.0);
-    ExpectEach(&DuctCore_GetSlopeTangent, {
-                                              {"30", 30.0, tan30},
-                                              {"150 mirrors 30", 150.0, tan30},
-                                              {"210 is negative", 210.0, -tan30},
-                                              {"330 is negative", 330.0, -tan30},
-                                              {"89.6 rounds to 90: level", 89.6, 0.0},
-                                              {"45.4 rounds to 45", 45.4, 1.0},
-                                              {"0", 0.0, 0.0},
-                                              {"180", 180.0, 0.0},
-                                              {"270", 270.0, 0.0},
-                                              {"-30 folds to 330", -30.0, -tan30},
-                                          },
+    ExpectEach(&DuctCore_GetSlopeTangent,
+               {
+                   {"30", 30.0, tan30},
+                   {"150 mirrors 30", 150.0, tan30},
+                   {"210 is negative", 210.0, -tan30},
+                   {"330 is negative", 330.0, -tan30},
+                   {"89.6 rounds to 90: level", 89.6, 0.0},
+                   {"45.4 rounds to 45", 45.4, 1.0},
+                   {"0", 0.0, 0.0},
+                   {"180", 180.0, 0.0},
+                   {"270", 270.0, 0.0},
+                   {"-30 folds to 330", -30.0, -tan30},
+               },
                1e-9);
 }
 

@@ -1,10 +1,9 @@
 // Colours of duct parts and the drag preview, and layers with line properties.
 #include "tarvo/duct/core/entity_colours.h"
 
-#include "tarvo/app/tests/route_drawing_fixture.h"
-
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"

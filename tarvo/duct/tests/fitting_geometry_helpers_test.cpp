@@ -2,10 +2,9 @@
 // the perpendicular corner.
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 
-#include "tarvo/duct/core/engine_values.h"
-
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
@@ -119,16 +118,24 @@ TEST_F(FittingGeometryHelpersTest, PerpendicularCorner)
     };
     const Case cases[] = {
         {"a quarter turn", 0, 90, {0, 0, 0}, {100, 100, 0}, 0, {0, 100, 0}, 100, 270, 0},
-        {"the other way round is swapped", 90, 0, {100, 100, 0}, {0, 0, 0}, 0, {0, 100, 0},
-         100, 270, 0},
+        {"the other way round is swapped",
+         90,
+         0,
+         {100, 100, 0},
+         {0, 0, 0},
+         0,
+         {0, 100, 0},
+         100,
+         270,
+         0},
         {"parallel", 0, 0, {0, 0, 0}, {100, 0, 0}, -1, {0, 0, 0}, 0.01, 0, 359},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host::Point3d centre(7, 7, 7);
         double radius = -1, start = -1, end = -1;
-        EXPECT_EQ(DuctCore_GetPerpendicularCorner(c.dir1, c.dir2, c.first, c.second, centre,
-                                                  radius, start, end),
+        EXPECT_EQ(DuctCore_GetPerpendicularCorner(c.dir1, c.dir2, c.first, c.second, centre, radius,
+                                                  start, end),
                   c.result);
         EXPECT_TRUE(centre.IsEqualTo(c.centre));
         EXPECT_NEAR(radius, c.radius, 1e-9);

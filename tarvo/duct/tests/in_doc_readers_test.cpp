@@ -1,11 +1,9 @@
 // Reads and edits done with a document locked, from a plan and from its linked section drawing.
 #include "tarvo/duct/core/in_doc_readers.h"
 
-#include "tarvo/app/section/plan_links.h"
-
-#include "tarvo/app/tests/linked_drawings_fixture.h"
-
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/tests/linked_drawings_fixture.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"

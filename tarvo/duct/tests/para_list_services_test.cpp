@@ -16,9 +16,15 @@ TEST(ParaListServices, ReplaceTakesTheFirstItemWithTheKey)
         host::StringList expected;
     };
     const Case cases[] = {
-        {"VsNo 1 becomes 3", L"VsNo:", L"3", 0,
+        {"VsNo 1 becomes 3",
+         L"VsNo:",
+         L"3",
+         0,
          {L"エルボ", L"VsNo:3", L"ARM1:90", L"ARML:200", L"Z2:0"}},
-        {"ARM never finds ARML first: ARM1 comes before", L"ARM", L"5", 0,
+        {"ARM never finds ARML first: ARM1 comes before",
+         L"ARM",
+         L"5",
+         0,
          {L"エルボ", L"VsNo:1", L"ARM5", L"ARML:200", L"Z2:0"}},
         {"case counts", L"z2:", L"9", -1, kRecord},
         {"missing key: nothing appended", L"L2:", L"9", -1, kRecord},
@@ -51,10 +57,7 @@ TEST(ParaListServices, CommaListsSkipTheirHeading)
         host::StringList fields;
     };
     const Case cases[] = {
-        {L"a,b,c", {L"b", L"c"}},
-        {L"abc", {L"abc"}},
-        {L"a,", {L""}},
-        {L"", {}},
+        {L"a,b,c", {L"b", L"c"}},     {L"abc", {L"abc"}}, {L"a,", {L""}}, {L"", {}},
         {L"a,,c,", {L"", L"c", L""}},
     };
     for (const Case& c : cases) {

@@ -20,7 +20,8 @@ TEST_F(PartPositionReadsTest, BlockReferencesMoveOtherEntitiesStay)
 {
     const host::ObjectId part = builder->PartAt(L"RB-120", {10, 10, 0}, {{10, 10, 0}}, 2);
     DuctCore_MoveBlockTo(part, {500, 600, 700});
-    EXPECT_TRUE(host::OpenForRead<host::BlockReference>(part)->Position().IsEqualTo({500, 600, 700}));
+    EXPECT_TRUE(
+        host::OpenForRead<host::BlockReference>(part)->Position().IsEqualTo({500, 600, 700}));
     host::Line line({1, 2, 3}, {4, 5, 6});
     DuctCore_SetOpenRefPosition(line, {9, 9, 9});
     EXPECT_TRUE(line.Start().IsEqualTo({1, 2, 3}));
@@ -36,12 +37,14 @@ TEST_F(PartPositionReadsTest, SoltAndCentreHeight)
         double centre;
     };
     const Case cases[] = {
-        {"rectangular: S401 plus half S122", {{L"S016", L"KAKU"}, {L"S401", L"2800"},
-                                              {L"S122", L"300"}, {L"SOLT", L"4"}},
-         4, 2950},
-        {"round: S401 alone", {{L"S016", L"MARU"}, {L"S401", L"2800"}, {L"S122", L"300"}}, 0,
-         2800},
-        {"no shape counts as round", {{L"S401", L"1000"}, {L"S122", L"300"}, {L"SOLT", L"x"}}, 0,
+        {"rectangular: S401 plus half S122",
+         {{L"S016", L"KAKU"}, {L"S401", L"2800"}, {L"S122", L"300"}, {L"SOLT", L"4"}},
+         4,
+         2950},
+        {"round: S401 alone", {{L"S016", L"MARU"}, {L"S401", L"2800"}, {L"S122", L"300"}}, 0, 2800},
+        {"no shape counts as round",
+         {{L"S401", L"1000"}, {L"S122", L"300"}, {L"SOLT", L"x"}},
+         0,
          1000},
     };
     for (const Case& c : cases) {

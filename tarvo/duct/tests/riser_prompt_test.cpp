@@ -1,9 +1,8 @@
 // The riser connection prompt of the duct drag.
 #include "tarvo/duct/core/riser_prompt.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "tarvo/app/tests/duct_palette_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/ui/transcript.h"
 
@@ -32,11 +31,19 @@ TEST_F(RiserPromptTest, WhileJoiningTheModeChoosesThePrompt)
         const wchar_t* prompt;  // null: nothing printed
     };
     const Case cases[] = {
-        {0, 0, 0, L"下向きエルボー:"}, {1, 0, 0, L"チーズ:"},         {2, 0, 0, L"上向きエルボー:"},
-        {3, 0, 0, nullptr},          {1, 1, 1, L"片分岐立下がり:"}, {2, 1, 1, L"片分岐立上がり:"},
-        {3, 1, 1, L"上向きエルボー:"}, {4, 1, 1, nullptr},          {1, 1, 0, L"ひょっとこ下端合わせ:"},
-        {2, 1, 0, L"ひょっとこ中心合わせ:"}, {3, 1, 0, L"ひょっとこ上端合わせ:"},
-        {4, 1, 0, L"上向きエルボー:"}, {-1, 1, 0, nullptr},
+        {0, 0, 0, L"下向きエルボー:"},
+        {1, 0, 0, L"チーズ:"},
+        {2, 0, 0, L"上向きエルボー:"},
+        {3, 0, 0, nullptr},
+        {1, 1, 1, L"片分岐立下がり:"},
+        {2, 1, 1, L"片分岐立上がり:"},
+        {3, 1, 1, L"上向きエルボー:"},
+        {4, 1, 1, nullptr},
+        {1, 1, 0, L"ひょっとこ下端合わせ:"},
+        {2, 1, 0, L"ひょっとこ中心合わせ:"},
+        {3, 1, 0, L"ひょっとこ上端合わせ:"},
+        {4, 1, 0, L"上向きエルボー:"},
+        {-1, 1, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.mode << " " << c.rectangular << " " << c.dragMode);

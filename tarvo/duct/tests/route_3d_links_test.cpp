@@ -2,13 +2,11 @@
 // drawing leaves to its plan.
 #include "tarvo/duct/core/route_3d_links.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/routeedit/section_control.h"
-
-#include "tarvo/app/tests/route_drawing_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"
@@ -74,13 +72,19 @@ TEST_F(Route3DLinksTest, StretchMovesTheEndAlongTheRecordsDirection)
     };
     const Case cases[] = {
         {"up 200", kConnect3D, 200, {L"0", L"0", L"0", L"0", L"0", L"1200", L"extra"}},
-        {"shorter along a slant", {L"0", L"0", L"0", L"300", L"400", L"0"}, -250,
+        {"shorter along a slant",
+         {L"0", L"0", L"0", L"300", L"400", L"0"},
+         -250,
          {L"0", L"0", L"0", L"150", L"200", L"0"}},
-        {"fifteen significant digits", {L"0", L"0", L"0", L"0", L"3", L"0"}, 1.0 / 3,
+        {"fifteen significant digits",
+         {L"0", L"0", L"0", L"0", L"3", L"0"},
+         1.0 / 3,
          {L"0", L"0", L"0", L"0", L"3.33333333333333", L"0"}},
         {"no change of length", kConnect3D, 0, kConnect3D},
         {"too short to read", {L"0", L"0", L"0", L"0", L"0"}, 100, {L"0", L"0", L"0", L"0", L"0"}},
-        {"start and end meet", {L"5", L"5", L"5", L"5", L"5", L"5"}, 100,
+        {"start and end meet",
+         {L"5", L"5", L"5", L"5", L"5", L"5"},
+         100,
          {L"5", L"5", L"5", L"5", L"5", L"5"}},
     };
     for (const Case& c : cases) {
@@ -111,8 +115,8 @@ TEST_F(Route3DLinksTest, RebuildKeepsTheRecordsAndStretchesTheConnection)
         SCOPED_TRACE(c.what);
         const host::ObjectId piece = RouteLine({0, 0, 0}, {1000, 0, 0}, c.rotated);
         host::Point3d first = c.first;
-        const host::ObjectId rebuilt = duct::RootMergeKeep3D(&LineBlockMaker, c.stretch, piece,
-                                                             first, {1200, 0, 0}, 0, 1);
+        const host::ObjectId rebuilt =
+            duct::RootMergeKeep3D(&LineBlockMaker, c.stretch, piece, first, {1200, 0, 0}, 0, 1);
         ASSERT_FALSE(rebuilt.IsNull());
         EXPECT_TRUE(first.IsEqualTo(c.expectedFirst));
         host::StringList connect = kConnect3D;

@@ -2,9 +2,8 @@
 // of a part chosen against a point.
 #include "tarvo/duct/core/route_frame.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/geom/point_vector.h"
 
@@ -25,8 +24,8 @@ TEST_F(RouteFrameTest, OffsetFromPointMeasuresSpacingAndSide)
         double angleDeg;
         host::Point3d point;
         int side;
-        double spacing;      // the out value
-        double kept;         // the frame's spacing
+        double spacing;  // the out value
+        double kept;     // the frame's spacing
     };
     const Case cases[] = {
         {"left of an axis along x", {0, 0, 0}, 0, {300, 50, 0}, 2, 50, 50},
@@ -119,12 +118,16 @@ TEST_F(RouteFrameTest, NearestConnectFollowsTheTwoRunningChoices)
     };
     const Case cases[] = {
         {"distances 5, 3, 4, 1: the one at 3, not the nearest",
-         {{5, 0, 0}, {0, 3, 0}, {-4, 0, 0}, {0, -1, 0}}, {0, 3, 0}, 4},
+         {{5, 0, 0}, {0, 3, 0}, {-4, 0, 0}, {0, -1, 0}},
+         {0, 3, 0},
+         4},
         {"distances 2, 7: the first", {{2, 0, 0}, {0, 7, 0}}, {2, 0, 0}, 1},
         {"two points always give the first", {{7, 0, 0}, {0, 2, 0}}, {7, 0, 0}, 2},
         {"one point", {{0, 9, 0}}, {0, 9, 0}, 1},
         {"distances 1, 5, 3: the first is the nearest, no later change",
-         {{1, 0, 0}, {5, 0, 0}, {0, 3, 0}}, {1, 0, 0}, 1},
+         {{1, 0, 0}, {5, 0, 0}, {0, 3, 0}},
+         {1, 0, 0},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,18 +2,15 @@
 // against a piece's outline, arm lines and the view record.
 #include "tarvo/duct/core/route_geometry.h"
 
-#include "tarvo/duct/core/engine_values.h"
-
-#include "tarvo/app/tests/route_drawing_fixture.h"
-
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
-
 
 namespace tarvo::testing {
 namespace {
@@ -40,7 +37,8 @@ protected:
 
 TEST_F(RouteGeometryTest, ConnectPointDistanceByLayer)
 {
-    const host::ObjectId both = Part({{0, 0, 0}, {300, 400, 0}, {900, 0, 0}}, {{0, 0, 0}, {0, 80, 0}});
+    const host::ObjectId both =
+        Part({{0, 0, 0}, {300, 400, 0}, {900, 0, 0}}, {{0, 0, 0}, {0, 80, 0}});
     EXPECT_DOUBLE_EQ(DuctCore_GetConnectPointDistance(1, both), 500) << "the first two only";
     EXPECT_DOUBLE_EQ(DuctCore_GetConnectPointDistance(0, both), 80);
     const host::ObjectId one = Part({{10, 10, 0}});
@@ -130,17 +128,28 @@ TEST_F(RouteGeometryTest, LineAgainstAQuadGivesTheCrossingNearestTheReference)
         host::Point3d reference, from, to, expected;
     };
     const Case cases[] = {
-        {"across bottom and top, reference below", {50, -100, 0}, {50, -10, 0}, {50, 60, 0},
+        {"across bottom and top, reference below",
+         {50, -100, 0},
+         {50, -10, 0},
+         {50, 60, 0},
          {50, 0, 0}},
-        {"across bottom and top, reference above", {50, 100, 0}, {50, -10, 0}, {50, 60, 0},
+        {"across bottom and top, reference above",
+         {50, 100, 0},
+         {50, -10, 0},
+         {50, 60, 0},
          {50, 40, 0}},
         {"across left and right", {500, 20, 0}, {-10, 20, 0}, {110, 20, 0}, {100, 20, 0}},
-        {"inside: no edge met gives the origin", {50, 20, 0}, {40, 10, 0}, {60, 30, 0},
+        {"inside: no edge met gives the origin", {50, 20, 0}, {40, 10, 0}, {60, 30, 0}, {0, 0, 0}},
+        {"short of the edge: nothing extended",
+         {50, -100, 0},
+         {50, -10, 0},
+         {50, -1, 0},
          {0, 0, 0}},
-        {"short of the edge: nothing extended", {50, -100, 0}, {50, -10, 0}, {50, -1, 0},
-         {0, 0, 0}},
-        {"equal distances: the earlier edge, bottom before top", {50, 20, 0}, {50, -10, 0},
-         {50, 60, 0}, {50, 0, 0}},
+        {"equal distances: the earlier edge, bottom before top",
+         {50, 20, 0},
+         {50, -10, 0},
+         {50, 60, 0},
+         {50, 0, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -163,14 +172,22 @@ TEST_F(RouteGeometryTest, ArmLinesRunAlongTheAngle)
     // Start (100, 100, 30), given end (100, 150, 0): measured length 58.31 (with the height).
     const double measured = std::sqrt(50.0 * 50 + 30.0 * 30);
     const Case cases[] = {
-        {"measured, at 0", false, 0, 0, {100, 100, 0}, {100 + measured, 100, 0},
+        {"measured, at 0",
+         false,
+         0,
+         0,
+         {100, 100, 0},
+         {100 + measured, 100, 0},
          {100 + measured, 100, 0}},
-        {"measured, 450 less a turn is 90", false, 0, 450, {100, 100, 0},
-         {100, 100 + measured, 0}, {100, 100 + measured, 0}},
-        {"measured, collapsed to the origin", false, 1, 90, {0, 0, 0}, {0, 0, 0},
-         {0, measured, 0}},
-        {"symbol length, at 180", true, 0, 180, {100, 100, 0}, {-100, 100, 0},
-         {-100, 100, 0}},
+        {"measured, 450 less a turn is 90",
+         false,
+         0,
+         450,
+         {100, 100, 0},
+         {100, 100 + measured, 0},
+         {100, 100 + measured, 0}},
+        {"measured, collapsed to the origin", false, 1, 90, {0, 0, 0}, {0, 0, 0}, {0, measured, 0}},
+        {"symbol length, at 180", true, 0, 180, {100, 100, 0}, {-100, 100, 0}, {-100, 100, 0}},
         {"symbol length, collapsed", true, 1, 270, {0, 0, 0}, {0, 0, 0}, {0, -200, 0}},
     };
     for (const Case& c : cases) {

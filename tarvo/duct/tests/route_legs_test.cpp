@@ -1,11 +1,9 @@
 // Route-leg geometry and list helpers of the duct route core, worked by hand.
 #include "tarvo/duct/core/route_legs.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
-#include "tarvo/app/tests/route_drawing_fixture.h"
-
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"
@@ -47,18 +45,37 @@ TEST(RouteLegs, PerpendicularDistanceByMode)
         host::Point3d foot;
     };
     const Case cases[] = {
-        {"a point on the line is its own foot", {0, 0, 0}, {100, 0, 0}, {40, 0, 0}, 0, 0,
+        {"a point on the line is its own foot",
+         {0, 0, 0},
+         {100, 0, 0},
+         {40, 0, 0},
+         0,
+         0,
          {40, 0, 0}},
         {"above the middle", {0, 0, 0}, {100, 0, 0}, {40, 30, 0}, 0, 30, {40, 0, 0}},
-        {"beyond the segment with mode 0: none", {0, 0, 0}, {100, 0, 0}, {150, 30, 0}, 0, -1,
+        {"beyond the segment with mode 0: none",
+         {0, 0, 0},
+         {100, 0, 0},
+         {150, 30, 0},
+         0,
+         -1,
          {7, 7, 7}},
-        {"beyond the segment with the line extended", {0, 0, 0}, {100, 0, 0}, {150, 30, 0}, 1,
-         30, {150, 0, 0}},
-        {"farther than the perpendicular reaches: mode 1 none", {0, 0, 0}, {100, 0, 0},
-         {50, 150, 0}, 1, -1, {7, 7, 7}},
+        {"beyond the segment with the line extended",
+         {0, 0, 0},
+         {100, 0, 0},
+         {150, 30, 0},
+         1,
+         30,
+         {150, 0, 0}},
+        {"farther than the perpendicular reaches: mode 1 none",
+         {0, 0, 0},
+         {100, 0, 0},
+         {50, 150, 0},
+         1,
+         -1,
+         {7, 7, 7}},
         {"both extended", {0, 0, 0}, {100, 0, 0}, {150, 150, 0}, 3, 150, {150, 0, 0}},
-        {"the distance counts the height", {0, 0, 0}, {100, 0, 0}, {40, 30, 40}, 0, 50,
-         {40, 0, 0}},
+        {"the distance counts the height", {0, 0, 0}, {100, 0, 0}, {40, 30, 40}, 0, 50, {40, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,11 +93,9 @@ TEST(RouteLegs, QuarterGapOfTwoDirections)
         int result;
     };
     const Case cases[] = {
-        {0, 0, 270, 90, 180, 180, 1},
-        {90, 0, 0, 90, 90, 270, 0},
+        {0, 0, 270, 90, 180, 180, 1},    {90, 0, 0, 90, 90, 270, 0},
         {0, 180, 270, 270, 0, 360, 1},  // no gap at all
-        {10, 250, 280, 340, 60, 300, 0},
-        {350, 170, 260, 260, 0, 360, 1},
+        {10, 250, 280, 340, 60, 300, 0}, {350, 170, 260, 260, 0, 360, 1},
         {30, 290, 300, 20, 280, 80, 0},  // the rest takes the gap's place
     };
     for (const Case& c : cases) {
@@ -191,9 +206,12 @@ TEST_F(BendFactorsTest, FactorsByAngleWithTheStraightLength)
         double p, q, sinDeg;
     };
     const Case cases[] = {
-        {15, 0.0681483474, 0.1316524976, 15},  {30, 0.2679491924, 0.2679491924, 30},
-        {45, 0.5857864376, 0.4142135624, 45},  {60, 1, 0.5773502692, 60},
-        {75, 1.4823619098, 0.767326988, 75},   {90, 2, 1, 90},
+        {15, 0.0681483474, 0.1316524976, 15},
+        {30, 0.2679491924, 0.2679491924, 30},
+        {45, 0.5857864376, 0.4142135624, 45},
+        {60, 1, 0.5773502692, 60},
+        {75, 1.4823619098, 0.767326988, 75},
+        {90, 2, 1, 90},
         {20, 2, 1, 90},  // any other angle takes the 90-degree row
     };
     const double a = 100, b = 50;
