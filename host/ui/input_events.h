@@ -47,6 +47,7 @@ struct KeyModifiers {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    bool tab = false;  // held as a modifier by route picks that switch on Tab
     friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
 };
 

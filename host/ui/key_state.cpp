@@ -34,6 +34,8 @@ short KeyState(int virtualKey)
             return held.ctrl ? kDown : 0;
         case kVirtualKeyAlt:
             return held.alt ? kDown : 0;
+        case kVirtualKeyTab:
+            return held.tab ? kDown : 0;
         default:
             return 0;
     }

@@ -1,5 +1,5 @@
 // Which modifier keys the user holds down, as the host keeps it: scripts and tests set it, key
-// handling and accelerators read it. Only Shift, Ctrl and Alt are tracked.
+// handling and accelerators read it. Only Shift, Ctrl, Alt and Tab are tracked.
 #pragma once
 
 #include "host/export.h"
@@ -7,7 +7,8 @@
 
 namespace host {
 
-// The platform's virtual-key codes of the modifier keys.
+// The platform's virtual-key codes of the tracked keys.
+constexpr int kVirtualKeyTab = 0x09;
 constexpr int kVirtualKeyShift = 0x10;
 constexpr int kVirtualKeyControl = 0x11;
 constexpr int kVirtualKeyAlt = 0x12;
@@ -15,7 +16,7 @@ constexpr int kVirtualKeyAlt = 0x12;
 HOST_API void SetHeldModifiers(KeyModifiers held);
 HOST_API KeyModifiers HeldModifiers();
 
-// Negative (high bit set) while the modifier key virtualKey is held, else 0; 0 for other keys.
+// Negative (high bit set) while the tracked key virtualKey is held, else 0; 0 for other keys.
 HOST_API short KeyState(int virtualKey);
 
 }  // namespace host

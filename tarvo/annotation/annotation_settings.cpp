@@ -32,6 +32,8 @@ AutoAnnoSettings& AutoAnno_Settings()
     return settings;
 }
 
+void ResetAutoAnnoSettings() { AutoAnno_Settings() = AutoAnnoSettings{}; }
+
 int AutoAnno_ReadSettings(const std::wstring& configPath)
 {
     AutoAnnoSettings& settings = AutoAnno_Settings();

@@ -14,7 +14,8 @@ struct AutoAnnoNoteSettings {
     bool heightEntry = false;
     bool useEntry = false;
     std::wstring sizeSuffix;
-    std::wstring heightPrefix;
+    std::wstring heightPrefix;  // the level text written with heights, such as "FL"
+    bool elevation = false;     // heights written as elevations ("EL", SELV) instead
     // Text heights for the drawing scales 1, 20, 30, 50, 100, 200, in that order.
     std::array<double, 6> textHeights{};
     double routeDistance = 0.0;  // from the route to the note
@@ -44,8 +45,9 @@ struct AutoAnnoSettings {
     std::wstring configPath;  // the KxConfig.ini read last; empty when none
 };
 
-// The process's annotation settings.
+// The process's annotation settings; ResetAutoAnnoSettings empties them.
 AutoAnnoSettings& AutoAnno_Settings();
+void ResetAutoAnnoSettings();
 
 // Reads KXDefault.dat from the folder of configPath, then configPath (KxConfig.ini), into the
 // settings' file values, replacing what earlier reads left there. 0 when KxConfig.ini was read;

@@ -1,6 +1,7 @@
 // The reset of the plug-in's process-wide state.
 #include "tarvo/app/process_state.h"
 
+#include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/modified_pieces.h"
@@ -36,6 +37,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/equipment/line_types.h"
+#include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 
 namespace tarvo {
@@ -73,6 +75,7 @@ void ResetProcessState()
     ResetPlugInLists();
     ResetRackBendStyle();
     ResetSharedRoutineValues();
+    ResetAutoAnnoSettings();
     ResetLineTypeTable();
     bar::ResetBarButtons();
     ResetDrawingAids();
@@ -81,6 +84,7 @@ void ResetProcessState()
     duct::ResetFittingRebuild();
     ResetFittingRealignment();
     duct::ResetDuctPaletteState();
+    routeedit::ResetRouteHeightPick();
 }
 
 }  // namespace tarvo

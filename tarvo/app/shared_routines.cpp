@@ -20,8 +20,6 @@
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
-#include "host/db/block_record.h"
-#include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/group.h"
@@ -126,41 +124,6 @@ int KxceComn_GetOutlinePoints(host::ObjectId id, std::vector<std::unique_ptr<hos
     for (auto& e : found)
         out.push_back(std::move(e));
     return count;
-}
-
-host::ObjectId KxceComn_DuplicatePartBlockAs(host::ObjectId id, bool visible)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(id);
-    if (!reference)
-        return {};
-    auto copy = reference->Clone();
-    auto* copyReference = host::Cast<host::BlockReference>(copy.get());
-    if (copyReference == nullptr)
-        return {};
-    (void)copyReference->SetVisible(visible);
-    const host::ObjectId owner = reference->OwnerId();
-    const host::ObjectIdList attributes = reference->AttributeIds();
-    reference.Close();
-    auto space = host::OpenForWrite<host::BlockRecord>(owner);
-    if (!space)
-        return {};
-    std::unique_ptr<host::Entity> entity(static_cast<host::Entity*>(copy.release()));
-    auto added = space->AppendEntity(std::move(entity));
-    if (!added)
-        return {};
-    space.Close();
-    auto placed = host::OpenForWrite<host::BlockReference>(*added);
-    for (host::ObjectId attributeId : attributes) {
-        auto attribute = host::OpenForRead<host::Attribute>(attributeId);
-        if (!attribute || !placed)
-            continue;
-        auto attributeCopy = attribute->Clone();
-        std::unique_ptr<host::Attribute> owned(
-            static_cast<host::Attribute*>(attributeCopy.release()));
-        (void)owned->SetVisible(visible);
-        (void)placed->AppendAttribute(std::move(owned));
-    }
-    return *added;
 }
 
 bool KxceComn_SelectKxEntitiesInBox(const host::Point3d& corner1, const host::Point3d& corner2,

@@ -1,6 +1,5 @@
 // The main plug-in's small shared routines: groups and route kinds of parts, points and numbers,
-// the outline entities of an object, duplicates of part blocks, the program objects in a box,
-// and the progress meter step. Forward calls to the hidden-line and leader engines are in
+// the outline entities of an object, the program objects in a box and the progress meter step. Forward calls to the hidden-line and leader engines are in
 // hidden_line_calls.h. Main thread only.
 #pragma once
 
@@ -36,11 +35,6 @@ void KxceComn_MidPoint(host::Point3d& out, const host::Point3d& a, const host::P
 // (the member on the centre-line layer) of a route piece; else a closed polyline through the four
 // XY corners of its extents. The count appended; 0 when the object cannot be opened.
 int KxceComn_GetOutlinePoints(host::ObjectId id, std::vector<std::unique_ptr<host::Entity>>& out);
-
-// A duplicate of a placed part in the same space (same block, transform, layer, extended data and
-// attributes), visible or invisible as asked. Its id; null when the part is no block reference
-// or cannot be copied.
-host::ObjectId KxceComn_DuplicatePartBlockAs(host::ObjectId id, bool visible);
 
 // The objects of the working drawing that carry both KX_LINK and KX_ATTR data and lie wholly
 // inside the box of the two corners (in any order), in selection order. True when there are any;

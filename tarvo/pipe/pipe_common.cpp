@@ -1,20 +1,27 @@
 // The pipe route common functions the main plug-in's repairs share.
 #include "tarvo/pipe/pipe_common.h"
 
+#include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/routeedit/route_edit_shared.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -124,4 +131,33 @@ int CPipeRoot::IsRootSD(host::ObjectId id)
     if (count < 2)
         return 0;
     return host::WtoI(fields[count - 2]);
+}
+
+unsigned CPipeRoot::GetSlopeHeight(host::ObjectId id, const host::Point3d& point, double& height,
+                                   host::Point3d* foot)
+{
+    const host::StringList record = tarvo::AttributesOf(id);
+    const auto value = [&](const std::wstring& attribute) {
+        return host::WtoF(tarvo::AttributeValue(record, attribute).value_or(L""));
+    };
+    height = value(kxcomn::kHeightId);
+    if (PipeComn_PgetPartsType(id) != 1)
+        return 0;
+    const double slope = value(L"S402");
+    const std::vector<host::Point3d> ends = tarvo::MarksOn(id, KXLENGTH_LAYER);
+    if (ends.size() < 2)
+        return static_cast<unsigned>(-1);
+    const host::Point3d& a = ends[0];
+    const host::Point3d& b = ends[1];
+    const double half = a.DistanceTo(b) / 2.0;
+    const double acrossRad = host::AngleOf(b, a) + std::numbers::pi / 2.0;
+    host::Point3d meeting;
+    if (IntersectSegmentsFlat(a, b, point, host::PolarPoint(point, acrossRad, 100.0), meeting, 3) !=
+        0)
+        return static_cast<unsigned>(-1);
+    if (foot != nullptr)
+        *foot = meeting;
+    const double along = std::hypot(meeting.x - a.x, meeting.y - a.y);
+    height = height - half * slope + along * slope;
+    return 0;
 }

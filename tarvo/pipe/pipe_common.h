@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <string_view>
 
@@ -28,6 +29,13 @@ public:
     // lines), 0 for other "RT" names, else the integer in the second-to-last field of its
     // KX_LINK record. -1 when it cannot be opened or, not being a route block, has no record.
     static int IsRootSD(host::ObjectId id);
+    // Height of a route part at the point: S401 for anything but a route piece; for a piece S401
+    // is its height at the middle and rises by S402 per unit of length from its first length
+    // point towards its second, measured to the foot of the perpendicular from the point (foot,
+    // when given, gets it; flat). 0; -1 with height S401 when the piece has no two length points
+    // or the perpendicular cannot be built.
+    static unsigned GetSlopeHeight(host::ObjectId id, const host::Point3d& point, double& height,
+                                   host::Point3d* foot);
 };
 
 namespace tarvo::pipe {

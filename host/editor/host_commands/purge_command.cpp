@@ -3,88 +3,20 @@
 // the "Standard" style, the current ones, spaces, layouts, anonymous and external blocks) stay.
 #include "host/base/format.h"
 #include "host/base/text.h"
-#include "host/db/block_record.h"
 #include "host/db/database.h"
-#include "host/db/entities/mtext.h"
-#include "host/db/entities/text.h"
-#include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/purge.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/command_line.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/host_commands/command_support.h"
 #include "host/editor/prompts.h"
 
-#include <set>
-
 namespace host::commands {
 
 namespace {
 
 enum class Kind { Blocks, Layers, Linetypes, Styles };
-
-struct Usage {
-    std::set<std::wstring> layers;     // upper case
-    std::set<std::wstring> linetypes;  // upper case
-    std::set<ObjectId> styles;
-    std::set<ObjectId> blocks;
-};
-
-// What the entities of every block and the layers refer to.
-Usage FindUsage(const Database& db)
-{
-    Usage used;
-    auto blocks = OpenForRead<SymbolTable>(db.BlockTableId());
-    if (blocks) {
-        for (const ObjectId blockId : blocks->Records()) {
-            auto block = OpenForRead<BlockRecord>(blockId);
-            if (!block)
-                continue;
-            for (const ObjectId id : block->EntityIds()) {
-                auto entity = OpenForRead<Entity>(id);
-                if (!entity)
-                    continue;
-                used.layers.insert(ToUpperWide(entity->Layer()));
-                used.linetypes.insert(ToUpperWide(entity->Linetype()));
-                if (const auto* text = Cast<Text>(entity.get()))
-                    used.styles.insert(text->TextStyleId());
-                if (const auto* mtext = Cast<MText>(entity.get()))
-                    used.styles.insert(mtext->TextStyleId());
-                if (const ObjectId referenced = entity->ReferencedBlockId(); !referenced.IsNull())
-                    used.blocks.insert(referenced);
-            }
-        }
-    }
-    if (auto layers = OpenForRead<SymbolTable>(db.LayerTableId()))
-        for (const ObjectId id : layers->Records())
-            if (auto layer = OpenForRead<LayerRecord>(id))
-                used.linetypes.insert(ToUpperWide(layer->Linetype()));
-    return used;
-}
-
-bool IsKept(Kind kind, const Database& db, const SymbolRecord& record, const Usage& used)
-{
-    if (record.IsDependent())
-        return true;
-    const std::wstring name = ToUpperWide(record.Name());
-    switch (kind) {
-        case Kind::Layers:
-            return name == L"0" || name == L"DEFPOINTS" || record.Id() == db.CurrentLayer() ||
-                   used.layers.count(name) > 0;
-        case Kind::Linetypes:
-            return name == L"BYLAYER" || name == L"BYBLOCK" || name == L"CONTINUOUS" ||
-                   record.Id() == db.CurrentLinetype() || used.linetypes.count(name) > 0;
-        case Kind::Styles:
-            return name == L"STANDARD" || record.Id() == db.CurrentTextStyle() ||
-                   used.styles.count(record.Id()) > 0;
-        case Kind::Blocks: {
-            const auto* block = Cast<BlockRecord>(&record);
-            return block == nullptr || block->IsLayout() || block->IsAnonymous() ||
-                   block->IsFromExternalReference() || used.blocks.count(record.Id()) > 0;
-        }
-    }
-    return true;
-}
 
 ObjectId TableOf(Kind kind, const Database& db)
 {
@@ -128,16 +60,15 @@ bool MatchesAny(const std::wstring& name, const std::vector<std::wstring>& patte
 std::optional<int> PurgeKind(Database& db, Kind kind, const std::vector<std::wstring>& patterns,
                              bool verify)
 {
-    const Usage used = FindUsage(db);
     auto table = OpenForRead<SymbolTable>(TableOf(kind, db));
     if (!table)
         return 0;
     const ObjectIdList records = table->Records();
     table.Close();
     int erased = 0;
-    for (const ObjectId id : records) {
+    for (const ObjectId id : Unreferenced(db, records)) {
         auto record = OpenForRead<SymbolRecord>(id);
-        if (!record || IsKept(kind, db, *record, used) || !MatchesAny(record->Name(), patterns))
+        if (!record || !MatchesAny(record->Name(), patterns))
             continue;
         const std::wstring name = record->Name();
         record.Close();

@@ -143,9 +143,14 @@ TEST(KeyStateTest, ReportsHeldModifiersOnly)
     EXPECT_LT(KeyState(kVirtualKeyShift), 0);
     EXPECT_EQ(KeyState(kVirtualKeyControl), 0);
     EXPECT_LT(KeyState(kVirtualKeyAlt), 0);
+    EXPECT_EQ(KeyState(kVirtualKeyTab), 0);
     EXPECT_EQ(KeyState('A'), 0);
+    SetHeldModifiers({.tab = true});
+    EXPECT_LT(KeyState(kVirtualKeyTab), 0);
+    EXPECT_EQ(KeyState(kVirtualKeyShift), 0);
     SetHeldModifiers({});
     EXPECT_EQ(KeyState(kVirtualKeyShift), 0);
+    EXPECT_EQ(KeyState(kVirtualKeyTab), 0);
 }
 
 }  // namespace

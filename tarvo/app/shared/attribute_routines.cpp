@@ -7,7 +7,7 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/app/shared/shared_values.h"
+#include "tarvo/annotation/annotation_settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -41,16 +42,21 @@ void KxceComn_GetAttValue(std::wstring& out, const std::wstring& attributeId,
         out = PartAttribute(part, attributeId).value_or(L"");
         return;
     }
-    for (const std::wstring& item : *items)
-        if (item.starts_with(attributeId)) {
-            const auto first = item.find(L'|');
-            if (first == std::wstring::npos)
-                return;
-            const auto second = item.find(L'|', first + 1);
-            out = item.substr(first + 1,
-                              second == std::wstring::npos ? std::wstring::npos : second - first - 1);
+    // An item begins with its ID as its whole first field: "S30" must not take the value of
+    // "S304|...". The ID may be given with its "|".
+    const std::wstring_view id = std::wstring_view(attributeId).substr(
+        0, attributeId.ends_with(L'|') ? attributeId.size() - 1 : attributeId.size());
+    for (const std::wstring& item : *items) {
+        const auto first = item.find(L'|');
+        if (std::wstring_view(item).substr(0, first) != id)
+            continue;
+        if (first == std::wstring::npos)
             return;
-        }
+        const auto second = item.find(L'|', first + 1);
+        out = item.substr(first + 1,
+                          second == std::wstring::npos ? std::wstring::npos : second - first - 1);
+        return;
+    }
 }
 
 bool KxceComn_PartAttributeEquals(host::ObjectId part, const std::wstring& attributeId,
@@ -74,8 +80,10 @@ bool KxceComn_TableAttributeEquals(const std::wstring& tableFile, const std::wst
 
 bool KxceComn_UpdateElevationText(host::ObjectId part, std::wstring& out)
 {
-    const tarvo::SharedValues& values = tarvo::SharedRoutineValues();
-    const std::wstring kind = values.elevationAsEl ? L"EL" : values.levelText;
+    // The pipe notes' settings say how heights are noted: "EL" when elevations are written,
+    // otherwise their level text.
+    const AutoAnnoNoteSettings& notes = AutoAnno_Settings().pipe;
+    const std::wstring kind = notes.elevation ? L"EL" : notes.heightPrefix;
     if (tarvo::ReadOption(L"EL_ROUTE") != L"ON" || host::CompareCaseless(kind, L"EL") != 0)
         return false;
     host::StringList record = tarvo::AttributesOf(part);

@@ -9,8 +9,9 @@
 
 // ETAT as a whole number; 0 for a null id or a missing attribute.
 int KxceComn_GetETAT(host::ObjectId part);
-// With items: the value field of the first item beginning with the ID, empty when none; without
-// (null): the part's attribute value, empty when it has none.
+// With items: the value field of the first item whose first field is the ID (given with or
+// without its "|"), empty when none; without (null): the part's attribute value, empty when it
+// has none.
 void KxceComn_GetAttValue(std::wstring& out, const std::wstring& attributeId,
                           const host::StringList* items, host::ObjectId part);
 // True when the part's attribute value equals text exactly.

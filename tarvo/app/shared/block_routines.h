@@ -1,7 +1,10 @@
-// Small block-reference reads and id-list helpers the engines share. Main thread only.
+// Small block-reference reads and id-list helpers the engines share, duplicates of part blocks and
+// the layer fixes. Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 // The rotation of a block reference in radians; 0 for any other object.
 double KxceComn_GetBlockRotation(host::ObjectId id);
@@ -19,3 +22,21 @@ void KxceComn_AppendUniqueIds(host::ObjectIdList& ids, const host::ObjectIdList&
 // own layer to the recover layer, marks the reference for redraw and updates the display. 0;
 // -1 when id is no block reference.
 int KxceComn_FixBlockLayers(host::ObjectId id);
+
+// A copy of a placed part with a definition of its own: the definition copied under a free name
+// made from the part name (KX_ELEMENT of the block, else the block name) up to its first "-"
+// (counter of 4 digits), the reference cloned onto it in model space with its attributes and
+// placed as parts are (its block then records that name as its part name); of the source's
+// extended data only KX_LINK, KX_ATTR, KX_REPORT and KX_PLANE go with it. Changing the copy's definition (cutting or mending its
+// hidden lines) leaves the source alone. Its id; null when id is no block reference, no free
+// name is left or the copy cannot be made (nothing is left behind then).
+host::ObjectId KxceComn_DuplicatePartBlock(host::ObjectId id);
+// KxceComn_DuplicatePartBlock, then the copy and its attributes get the visibility and, when a
+// position is given, the copy moves there with its attributes.
+host::ObjectId KxceComn_DuplicatePartBlockAs(host::ObjectId id, bool visible,
+                                             const host::Point3d* position = nullptr);
+
+// Of the named layers that exist in the working drawing, erases those nothing refers to (the
+// host's purge filter: no entity on them, not the current layer, not "0" or "Defpoints"). The
+// number erased; -1 without a working drawing.
+int KxceComn_FindLayerIds(const host::StringList& layerNames);

@@ -1,13 +1,18 @@
 // Connection-point and route-end look-ups shared by the route engines.
 #include "tarvo/app/shared/connection_queries.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/shared/shared_values.h"
 #include "tarvo/pipe/pipe_common.h"
+#include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -16,8 +21,10 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
+#include "host/ui/key_state.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +123,86 @@ bool KxceComn_FindMeetingConnectPoints(host::ObjectId a, host::ObjectId b, int& 
     indexInA = inA;
     indexInB = inB;
     return true;
+}
+
+bool KxceComn_FindMeetingConnectPointsAtHeight(host::ObjectId a, host::ObjectId b,
+                                               int& indexInA, int& indexInB)
+{
+    const host::StringList attributesA = tarvo::AttributesOf(a);
+    const double slope = host::WtoF(tarvo::AttributeValue(attributesA, L"S402").value_or(L""));
+    if (slope != 0.0) {
+        const double levelB = host::WtoF(
+            tarvo::AttributeValue(tarvo::AttributesOf(b), kxcomn::kHeightId).value_or(L""));
+        bool atHeight = false;
+        for (const host::Point3d& end : tarvo::MarksOn(a, KXLENGTH_LAYER)) {
+            double height = 0;
+            (void)CPipeRoot::GetSlopeHeight(a, end, height, nullptr);
+            atHeight = atHeight || std::fabs(std::trunc(levelB - height)) <= 2.0;
+        }
+        if (!atHeight)
+            return false;
+    }
+    return KxceComn_FindMeetingConnectPoints(a, b, indexInA, indexInB);
+}
+
+namespace {
+
+// On while the step-by-step route command runs or the user holds Shift or Tab.
+bool EndPickCheckOn()
+{
+    return tarvo::SharedRoutineValues().stepRouteRunning ||
+           host::KeyState(host::kVirtualKeyShift) < 0 || host::KeyState(host::kVirtualKeyTab) < 0;
+}
+
+// Whether the reference's foot on the route axis lies the part's size or more from the free end:
+// the reference is on the piece's side, away from that end.
+bool ReferenceAwayFromEnd(host::ObjectId part, const host::Point3d& reference,
+                          const host::Point3d& freeEnd)
+{
+    host::Point3d start;
+    host::Point3d end;
+    if (RuleComn_rootPoint(part, start, end, false) != 0)
+        return false;
+    const double acrossRad = host::AngleOf(start, end) + std::numbers::pi / 2.0;
+    host::Point3d foot;
+    if (IntersectSegmentsFlat(reference, host::PolarPoint(reference, acrossRad, 100.0), start, end,
+                              foot, 1) != 0)
+        return false;
+    const host::StringList attributes = tarvo::AttributesOf(part);
+    std::wstring size = tarvo::AttributeValue(attributes, L"S120").value_or(L"");
+    if (size.empty())
+        size = tarvo::AttributeValue(attributes, L"S121").value_or(L"");
+    return std::hypot(foot.x - freeEnd.x, foot.y - freeEnd.y) >= host::WtoF(size);
+}
+
+}  // namespace
+
+int KxceComn_GetRoutePartEnds(host::ObjectId part, host::Point3d* nearEnd, host::Point3d* farEnd,
+                              const host::Point3d* reference, int option)
+{
+    host::Point3d freeEnd;
+    host::Point3d otherEnd;
+    host::Point3d ref = reference != nullptr ? *reference : host::Point3d{};
+    const int count = RuleComn_isRootParts(part, 0, &freeEnd, &otherEnd, option, nullptr,
+                                           reference != nullptr ? &ref : nullptr, nullptr);
+    if (count <= 0)
+        return 0;
+    if (reference != nullptr && EndPickCheckOn() && ReferenceAwayFromEnd(part, *reference, freeEnd))
+        return 0;
+    host::Point3d nearPoint = freeEnd;
+    host::Point3d farPoint = otherEnd;
+    host::Point3d start;
+    host::Point3d end;
+    if (count == 2 && reference != nullptr && RuleComn_rootPoint(part, start, end, false) == 0) {
+        const bool startNearer = start.DistanceTo(*reference) <= end.DistanceTo(*reference);
+        nearPoint = startNearer ? start : end;
+        farPoint = startNearer ? end : start;
+    }
+    if (nearEnd != nullptr)
+        *nearEnd = nearPoint;
+    if (farEnd != nullptr)
+        *farEnd = farPoint;
+    return count;
 }
 
 bool KxceComn_RouteEndsDiffer(host::ObjectId piece, bool xAxis)

@@ -32,6 +32,21 @@ int KxceComn_FindConnectIndex(host::ObjectId a, host::ObjectId b, int* indexInB,
 bool KxceComn_FindMeetingConnectPoints(host::ObjectId a, host::ObjectId b, int& indexInA,
                                        int& indexInB);
 
+// As KxceComn_FindMeetingConnectPoints; when a slopes (S402 not 0) a pair only counts when b's
+// S401 lies within 2 (the difference cut to a whole number) of a's slope height at one of its
+// two length points.
+bool KxceComn_FindMeetingConnectPointsAtHeight(host::ObjectId a, host::ObjectId b,
+                                               int& indexInA, int& indexInB);
+
+// The free ends of a route part (the route rule's count, 0 to 2): nearEnd and farEnd (each may
+// be null) get its free end and its other end; with two free ends and a reference point the
+// route end nearer the reference comes first. While the step-by-step route command runs or Shift
+// or Tab is held, a reference whose foot on the route axis lies the part's size (S120, else S121) or
+// more from the free end gives 0: the user picked the piece's side, not its end. option goes to
+// the route rule as its kind.
+int KxceComn_GetRoutePartEnds(host::ObjectId part, host::Point3d* nearEnd, host::Point3d* farEnd,
+                              const host::Point3d* reference, int option);
+
 // Whether the route piece's two axis ends differ by more than 0.1 in x (xAxis) or in y. False
 // when the object is no route-line block.
 bool KxceComn_RouteEndsDiffer(host::ObjectId piece, bool xAxis);

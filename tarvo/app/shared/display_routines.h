@@ -1,5 +1,5 @@
-// Redrawing and showing or blanking one entity, as the engines ask after changing it. Main
-// thread only.
+// Redrawing and showing or blanking one entity, as the engines ask after changing it, the current
+// line settings taken from a route, and the display of the working drawing. Main thread only.
 #pragma once
 
 #include "host/base/status.h"
@@ -12,3 +12,12 @@ host::Status KxceComn_Redraw(host::ObjectId entity, int mode);
 
 // True when the entity opens and is visible.
 bool KxceComn_IsVisible(host::ObjectId entity);
+
+// Makes the route part's layer, linetype, line weight and colour current: the line weight in
+// every open document (each locked for the change), then linetype, layer and colour in all
+// drawings. Nothing when the part does not open.
+void KxceComn_SetCurrentFromRoute(host::ObjectId routePart);
+
+// When the working drawing is not the current document's, its own document flushes its graphics;
+// then the current display is updated.
+void KxceComn_RefreshWorkingDocDisplay();

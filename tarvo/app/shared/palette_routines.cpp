@@ -1,8 +1,15 @@
-// Direction items of the palettes' combo boxes.
+// Direction items of the palettes' combo boxes, hiding route palettes and mirroring check boxes
+// into them.
 #include "tarvo/app/shared/palette_routines.h"
 
+#include "tarvo/app/shell/palette_registry.h"
+
+#include "kxcomn/data/palette_handover.h"
+
+#include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 #include <array>
 #include <utility>
@@ -24,7 +31,59 @@ int FindExact(host::WindowHandle combo, const std::wstring& text)
                                        reinterpret_cast<host::LParam>(text.c_str())));
 }
 
+// The route palettes by their bit of KxceComn_HideDialogViews.
+constexpr std::array<std::pair<unsigned, tarvo::PaletteKind>, 8> kDialogViewBits{{
+    {0x01, tarvo::PaletteKind::Pipe},
+    {0x02, tarvo::PaletteKind::Duct},
+    {0x04, tarvo::PaletteKind::Wiring},
+    {0x08, tarvo::PaletteKind::CableRack},
+    {0x10, tarvo::PaletteKind::FlexPipe},
+    {0x20, tarvo::PaletteKind::Conduit},
+    {0x40, tarvo::PaletteKind::BoxRoute},
+    {0x80, tarvo::PaletteKind::FlexDuct},
+}};
+
+struct PaletteCheck {
+    int kind;
+    tarvo::PaletteKind palette;
+    int controlId;
+};
+// The check boxes KxceComn_SetPaletteCheck mirrors into, by its palette kind.
+constexpr std::array<PaletteCheck, 3> kPaletteChecks{{
+    {2, tarvo::PaletteKind::Pipe, 352},
+    {4, tarvo::PaletteKind::Duct, 412},
+    {8, tarvo::PaletteKind::BoxRoute, 352},
+}};
+
 }  // namespace
+
+void KxceComn_HideDialogViews(unsigned bits)
+{
+    for (const auto& [bit, kind] : kDialogViewBits)
+        if ((bits & bit) != 0)
+            if (const host::WindowHandle palette = tarvo::PaletteWindow(kind); !palette.IsNull())
+                kxcomn::ShowPalette(palette, 0);
+}
+
+void KxceComn_SetPaletteCheck(int paletteKind, int checkState)
+{
+    for (const PaletteCheck& check : kPaletteChecks) {
+        if (check.kind != paletteKind)
+            continue;
+        const host::WindowHandle palette = tarvo::PaletteWindow(check.palette);
+        const host::WindowHandle box = palette.IsNull() ? host::WindowHandle{}
+                                                        : palette.Child(check.controlId);
+        if (!box.Exists() ||
+            static_cast<int>(host::Send(box, host::msg::kButtonGetCheck)) == checkState)
+            return;
+        (void)host::Send(box, host::msg::kButtonSetCheck, static_cast<host::WParam>(checkState));
+        (void)host::Send(palette, host::msg::kCommand,
+                         host::MakeWParam(static_cast<unsigned>(check.controlId),
+                                          host::notify::kButtonClicked),
+                         box.AsLParam());
+        return;
+    }
+}
 
 bool KxceComn_SelectDirectionItem(host::WindowHandle dialog, int comboId, const std::wstring& text)
 {

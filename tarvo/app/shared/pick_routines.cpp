@@ -2,13 +2,17 @@
 #include "tarvo/app/shared/pick_routines.h"
 
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/routeedit/route_height_pick.h"
 
 #include "hostutil/blocks_core.h"
+#include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/base/numbers.h"
 #include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/polyline2d.h"
@@ -17,10 +21,12 @@
 #include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/redraw.h"
+#include "host/editor/selection_pick.h"
 #include "host/editor/sysvars.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -296,4 +302,65 @@ int KxceComn_GetVertexSegment(host::ObjectId polyline, int vertexIndex, host::Po
             *poly3d, vertexIndex, host::Vertex3dKind::Control,
             [&](int i) { return poly3d->Vertices()[i].position; }, point, next);
     return -1;
+}
+
+bool KxceComn_PickHeight(double& height, host::ObjectId* object)
+{
+    return PickRouteHeight(height, object);
+}
+
+bool KxceComn_PickHeightInt(int& height, host::ObjectId* object)
+{
+    double picked = 0;
+    if (!KxceComn_PickHeight(picked, object))
+        return false;
+    height = static_cast<int>(std::trunc(picked));
+    return true;
+}
+
+namespace {
+
+// The entity the picked edge becomes: a line along a polyline's straight segment, or a copy of a
+// line, arc or circle carried by the nesting transform; none for anything else.
+std::unique_ptr<host::Entity> EdgeOf(const host::NestedPick& pick)
+{
+    auto entity = host::OpenForRead<host::Entity>(pick.entity);
+    if (!entity)
+        return nullptr;
+    if (host::Cast<host::Line>(entity.get()) != nullptr ||
+        host::Cast<host::Arc>(entity.get()) != nullptr ||
+        host::Cast<host::Circle>(entity.get()) != nullptr) {
+        auto copy = hostutil::CopyOfEntity(*entity);
+        if (!copy || !host::Succeeded(copy->TransformBy(pick.xform)))
+            return nullptr;
+        return copy;
+    }
+    entity.Close();
+    host::Point3d start;
+    host::Point3d end;
+    if (KxceComn_GetPickedSegment(pick.entity, pick.point, pick.xform, start, end) != 0)
+        return nullptr;
+    return hostutil::MakeLine(start, end);
+}
+
+}  // namespace
+
+int KxceComn_CopyPickedEdge(const host::Point3d& pick, host::ObjectId& id)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return -1;
+    const auto nested = host::NestedAt(db->CurrentSpaceId(), pick, host::GetVarInt(L"PICKBOX"));
+    if (!nested)
+        return -1;
+    std::unique_ptr<host::Entity> edge = EdgeOf(*nested);
+    if (!edge || !host::Succeeded(edge->SetLayer(L"0")) ||
+        !host::Succeeded(edge->SetVisible(false)))
+        return -1;
+    host::ObjectId added;
+    const auto adding = hostutil::AddToModelSpace(edge, added);
+    if (adding != hostutil::EntityAdding::Added && adding != hostutil::EntityAdding::NotRedrawn)
+        return -1;
+    id = added;
+    return 0;
 }

@@ -1,6 +1,6 @@
 // The picks the route engines, palettes and edit commands share: program objects of given route
-// kinds, one after another, and a straight segment of a line or polyline. Answers come from the
-// host's input queue. Main thread only.
+// kinds, one after another, a route part's height, a straight segment of a line or polyline, and
+// an invisible copy of a picked edge. Answers come from the host's input queue. Main thread only.
 #pragma once
 
 #include "host/base/status.h"
@@ -43,3 +43,15 @@ int KxceComn_GetPickedSegment(host::ObjectId entity, const host::Point3d& pick,
 // the object is no 2D/3D polyline.
 int KxceComn_GetVertexSegment(host::ObjectId polyline, int vertexIndex, host::Point3d& point,
                               host::Point3d& next);
+
+// The user picks a route part (the route-edit engine's height pick) and height gets its height at
+// the pick point, object (may be null) the part. False, both untouched, when cancelled or when the
+// pick is not available.
+bool KxceComn_PickHeight(double& height, host::ObjectId* object);
+// As KxceComn_PickHeight, the height cut to a whole number (towards zero).
+bool KxceComn_PickHeightInt(int& height, host::ObjectId* object);
+
+// The edge picked at the point (nested, no prompt) as a new invisible entity on layer "0" in
+// model space: a line along the picked straight segment of a polyline, or a copy of a line, arc
+// or circle through the nesting transform. 0 with id set; -1 when nothing usable lies there.
+int KxceComn_CopyPickedEdge(const host::Point3d& pick, host::ObjectId& id);

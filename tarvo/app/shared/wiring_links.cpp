@@ -24,9 +24,14 @@
 #include "host/db/group.h"
 #include "host/db/object.h"
 #include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -87,27 +92,54 @@ void AppendOnce(host::ObjectIdList& list, host::ObjectId id)
         list.push_back(id);
 }
 
-// The parts a change of the part reaches: in each of its groups, the live members joined to it
-// (erased ones seen too, for an erased part) and the live members its KX_KKWIRING names.
-host::ObjectIdList JoinedParts(host::ObjectId part)
+// The connection points of an open part; empty for anything else.
+std::vector<host::Point3d> ConnectPointsOf(const host::DbObject& part)
 {
-    host::ObjectIdList groups, joined;
-    (void)KxceComn_GetObjectGroups(part, groups, true);
-    const host::StringList wiring = StringsOf(part, kKkWiringApp);
-    for (const host::ObjectId groupId : groups) {
+    std::vector<host::Point3d> points;
+    // The common library's reader of an open part takes it as non-const and only reads it.
+    if (auto* entity = const_cast<host::Entity*>(dynamic_cast<const host::Entity*>(&part));
+        entity == nullptr ||
+        KxComn_GetConnectPoint(entity, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
+// The part class of an open part by its block's part name; -1 for no program block.
+int PartsTypeOf(const host::DbObject& part)
+{
+    const auto* entity = dynamic_cast<const host::Entity*>(&part);
+    std::array<wchar_t, 1024> name{};
+    if (entity == nullptr || KxComn_GetEntityByBlockName(entity, name.data()) != 0)
+        return -1;
+    return pipe::PartsTypeOfName(name.data());
+}
+
+// The parts a change of the part reaches: in each of its groups, the members joined to it (erased
+// ones seen too) and the live members its KX_KKWIRING names. The part is read from the
+// notification's open object: an erased part cannot be opened again inside its own erase
+// notification.
+host::ObjectIdList JoinedParts(const host::DbObject& part)
+{
+    host::ObjectIdList joined;
+    host::StringList wiring;
+    (void)hostutil::ReadXDataStrings(part, kKkWiringApp, wiring);
+    const std::vector<host::Point3d> points = ConnectPointsOf(part);
+    for (const host::ObjectId groupId : part.PersistentReactors()) {
         auto group = host::OpenForRead<host::Group>(groupId);
         if (!group)
             continue;
         const host::ObjectIdList members = group->AllEntityIds();
         group.Close();
-        host::ObjectIdList touching;
         KxComn_openErased(true);
-        (void)RootComn_GetConnectBlock4(members, part, touching, 0, 0);
+        for (const host::Point3d& point : points) {
+            host::ObjectIdList touching;
+            (void)RootComn_GetConnectBlock7(members, part.Id(), point, touching, nullptr, 0, 0);
+            for (const host::ObjectId id : touching)
+                AppendOnce(joined, id);
+        }
         KxComn_openErased(false);
-        for (const host::ObjectId id : touching)
-            AppendOnce(joined, id);
         for (std::size_t i = 0; i < wiring.size(); i += 2) {
-            const host::ObjectId named = LiveObjectOfHandle(part, wiring[i]);
+            const host::ObjectId named = LiveObjectOfHandle(part.Id(), wiring[i]);
             if (std::find(members.begin(), members.end(), named) != members.end())
                 AppendOnce(joined, named);
         }
@@ -128,12 +160,7 @@ std::vector<PendingWiringWrite> EquipmentLinkWrites(const host::DbObject& equipm
     std::vector<PendingWiringWrite> writes;
     host::StringList wiring;
     (void)hostutil::ReadXDataStrings(equipment, kKkWiringApp, wiring);
-    std::vector<host::Point3d> points;
-    // The common library's reader of an open part takes it as non-const and only reads it.
-    if (auto* entity = const_cast<host::Entity*>(dynamic_cast<const host::Entity*>(&equipment));
-        entity == nullptr ||
-        KxComn_GetConnectPoint(entity, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
-        points.clear();
+    const std::vector<host::Point3d> points = ConnectPointsOf(equipment);
     const host::ObjectId id = equipment.Id();
     for (std::size_t i = 0; i + 1 < wiring.size(); i += 2) {
         const host::ObjectId piece = LiveObjectOfHandle(id, wiring[i]);
@@ -211,6 +238,11 @@ void ApplyPendingWrites(host::ObjectId inDatabaseOf, std::wstring& text)
 {
     const std::vector<PendingWiringWrite> writes = DecodePendingWrites(text);
     text.clear();
+    // The deferred run comes from the menu palette's window procedure or the command end, outside
+    // any command's own lock.
+    std::optional<host::DocumentLock> lock;
+    if (host::Document* current = host::DocumentManager::Get().Current())
+        lock.emplace(*current);
     for (const PendingWiringWrite& write : writes) {
         const host::ObjectId id = LiveObjectOfHandle(inDatabaseOf, write.handle);
         if (id.IsNull())
@@ -335,9 +367,9 @@ void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, ho
 {
     using namespace tarvo;
     const host::ObjectId part = object != nullptr ? object->Id() : id;
-    if (HandlesPendingEvent(event, part, text))
+    if (HandlesPendingEvent(event, part, text) || object == nullptr)
         return;
-    const int type = PipeComn_PgetPartsType(part);
+    const int type = PartsTypeOf(*object);
     if (type == kRoutePiece && event == kKxXDataModified) {
         // A piece that ends at live equipment is kept by the equipment's own watch.
         if (!LinkedEquipment(part).IsNull())
@@ -355,7 +387,7 @@ void KxceComn_S390Callback(int event, const host::DbObject* object, int flag, ho
     if (type != kEquipment || (event != kKxXDataModified && event != kKxErased) || flag == 0)
         return;
     std::vector<PendingWiringWrite> writes;
-    for (const host::ObjectId piece : JoinedParts(part)) {
+    for (const host::ObjectId piece : JoinedParts(*object)) {
         if (PipeComn_PgetPartsType(piece) != kRoutePiece || !AttributeOf(piece, kS390))
             continue;
         writes.push_back(
@@ -371,10 +403,10 @@ void WiringSumCallback(int event, const host::DbObject* object, int flag, host::
     const host::ObjectId part = object != nullptr ? object->Id() : id;
     if (HandlesPendingEvent(event, part, text))
         return;
-    if ((event != kKxXDataModified && event != kKxErased) || flag == 0)
+    if ((event != kKxXDataModified && event != kKxErased) || flag == 0 || object == nullptr)
         return;
     std::vector<PendingWiringWrite> writes;
-    for (const host::ObjectId joined : JoinedParts(part)) {
+    for (const host::ObjectId joined : JoinedParts(*object)) {
         if (!AttributeOf(joined, kS225))
             continue;
         const double sum = SumOfRootValues(WiringNeighbours(joined), kS225);

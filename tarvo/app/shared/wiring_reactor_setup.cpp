@@ -222,3 +222,23 @@ void KxceComn_AttachWiringReactorsQuick()
                              counts.pairs, counts.groups, counts.ungrouped));
     OfferGrouping(ungrouped, routes);
 }
+
+void KxceComn_WatchS390Routes(const host::ObjectIdList& route)
+{
+    const auto isEquipment = [&](std::size_t i) {
+        return i < route.size() && PipeComn_PgetPartsType(route[i]) == 0;
+    };
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        if (PipeComn_PgetPartsType(route[i]) != 1 || !Attribute(route[i], L"S390"))
+            continue;
+        const bool before = i > 0 && isEquipment(i - 1);
+        const bool after = isEquipment(i + 1);
+        if (!before && !after)
+            continue;
+        AttachObjectReactor(route[i], WiringRiseCallback);
+        if (before)
+            AttachObjectReactor(route[i - 1], WiringRiseCallback);
+        if (after)
+            AttachObjectReactor(route[i + 1], WiringRiseCallback);
+    }
+}

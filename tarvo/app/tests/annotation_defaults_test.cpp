@@ -81,8 +81,48 @@ TEST_F(AnnotationDefaultsTest, WithASystemFolderTheFilesAreRead)
     EXPECT_EQ(notes.at(L"高さ"), L"FL") << "from the defaults file";
     EXPECT_EQ(notes.at(L"文字高"), L"2.5") << "KxConfig.ini replaces the default";
     EXPECT_EQ(s.fileValues.at(L"環境設定").at(L"経路画層"), L"KEEP_ROUTE");
-    EXPECT_TRUE(s.pipe.heightPrefix.empty()) << "no table set";
+    EXPECT_EQ(s.pipe.heightPrefix, L"FL") << "the level text without a pipe section";
+    EXPECT_FALSE(s.pipe.elevation);
     EXPECT_EQ(CurrentProjectName(), L"");
+}
+
+TEST_F(AnnotationDefaultsTest, PipeNotesTakeTheirHeightNotationFromTheFiles)
+{
+    struct Case {
+        const char* what;
+        const char* defaults;  // KXDefault.dat
+        const char* config;    // KxConfig.ini
+        const char* options;   // [ｵﾌﾟｼｮﾝ] of the main settings file
+        const wchar_t* levelText;
+        bool elevation;
+    };
+    const char* const pipeDefaults = "[配管]\n自動注記_高さ付加文字=CL\n自動注記_EL高さ記入=ON\n";
+    const Case cases[] = {
+        {"neither file says", "", "", "", L"FL", false},
+        {"the defaults file", pipeDefaults, "", "", L"CL", true},
+        {"the user's section with the display switch", pipeDefaults,
+         "[配管注記]\nｻｲｽﾞ記入=ON\n高さ付加文字=GL\nEL=ON\n", "EL_ANO_DISP=ON", L"GL", true},
+        {"the user's section without the display switch", pipeDefaults,
+         "[配管注記]\nｻｲｽﾞ記入=ON\n高さ付加文字=GL\nEL=ON\n", "", L"GL", false},
+        {"the user's section without a level text", "", "[配管注記]\nｻｲｽﾞ記入=OFF\n",
+         "EL_ANO_DISP=ON", L"FL", false},
+        {"a flag is on only as ON", "", "[配管注記]\nｻｲｽﾞ記入=ON\nEL=on\n", "EL_ANO_DISP=ON",
+         L"FL", false},
+        {"a section without its size key is no section", pipeDefaults,
+         "[配管注記]\n高さ付加文字=GL\nEL=OFF\n", "EL_ANO_DISP=ON", L"CL", true},
+        {"NO_DATA as the size key is no section", pipeDefaults,
+         "[配管注記]\nｻｲｽﾞ記入=NO_DATA\n高さ付加文字=GL\n", "EL_ANO_DISP=ON", L"CL", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(SystemDir() / "KXDefault.dat", c.defaults);
+        WriteBytes(SystemDir() / "KxConfig.ini", c.config);
+        UseSettingsText("", c.options);
+        AutoAnno_Settings() = {};
+        LoadAnnotationDefaults();
+        EXPECT_EQ(AutoAnno_Settings().pipe.heightPrefix, c.levelText);
+        EXPECT_EQ(AutoAnno_Settings().pipe.elevation, c.elevation);
+    }
 }
 
 TEST_F(AnnotationDefaultsTest, MissingConfigFileReadsTheDefaultsAlone)

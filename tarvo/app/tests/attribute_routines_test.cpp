@@ -2,11 +2,13 @@
 // more than 1 apart, and only with EL_ROUTE on and elevations noted as "EL".
 #include "tarvo/app/shared/attribute_routines.h"
 
+#include "tarvo/app/annotation_defaults.h"
+
 #include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/app/shared/shared_values.h"
+#include "tarvo/annotation/annotation_settings.h"
 
 namespace tarvo::testing {
 namespace {
@@ -55,12 +57,37 @@ TEST_F(AttributeRoutinesTest, ElevationTextFollowsBaseAndHeight)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UseSettingsText("", c.options);
-        SharedRoutineValues().elevationAsEl = c.asEl;
-        SharedRoutineValues().levelText = c.levelText;
+        AutoAnno_Settings().pipe.elevation = c.asEl;
+        AutoAnno_Settings().pipe.heightPrefix = c.levelText;
         const host::ObjectId part = Part(c.attributes);
         std::wstring text;
         EXPECT_EQ(KxceComn_UpdateElevationText(part, text), c.given);
         EXPECT_EQ(text, c.text);
+        EXPECT_EQ(AttributeValue(AttributesOf(part), L"SELV").value_or(L""), c.storedSelv);
+    }
+}
+
+TEST_F(AttributeRoutinesTest, TheLoadedAnnotationSettingsDecideTheElevationText)
+{
+    struct Case {
+        const char* what;
+        const char* config;  // KxConfig.ini
+        bool given;
+        const wchar_t* storedSelv;
+    };
+    const Case cases[] = {
+        {"EL written as elevations", "[配管注記]\nｻｲｽﾞ記入=ON\nEL=ON\n", true, L"2500"},
+        {"the level text EL", "[配管注記]\nｻｲｽﾞ記入=ON\n高さ付加文字=EL\n", true, L"2500"},
+        {"FL notes", "[配管注記]\nｻｲｽﾞ記入=ON\n高さ付加文字=FL\n", false, L"10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(SystemDir() / "KxConfig.ini", c.config);
+        UseSettingsText("", "EL_ROUTE=ON\nEL_ANO_DISP=ON");
+        LoadAnnotationDefaults();
+        const host::ObjectId part = Part({{L"SELV", L"10"}, {L"SELD", L"100"}, {L"S401", L"2400"}});
+        std::wstring text;
+        EXPECT_EQ(KxceComn_UpdateElevationText(part, text), c.given);
         EXPECT_EQ(AttributeValue(AttributesOf(part), L"SELV").value_or(L""), c.storedSelv);
     }
 }
@@ -83,11 +110,16 @@ TEST_F(AttributeRoutinesTest, ReadsOfStateAndValues)
         std::wstring id;
         std::wstring value;
     };
-    const host::StringList items{L"S1200|long|1|", L"S120|from the list|0|", L"S300"};
+    const host::StringList items{L"S1200|long|1|", L"S120|from the list|0|", L"S304|1600|",
+                                 L"S300",          L"S120|second|0|"};
     const Case cases[] = {
         {"the part's value", nullptr, L"S120", L"50A"},
         {"a missing attribute of the part", nullptr, L"S999", L""},
-        {"the first item beginning with the ID", &items, L"S12", L"long"},
+        {"the first item of the ID, not one it begins", &items, L"S120", L"from the list"},
+        {"the ID given with its bar", &items, L"S120|", L"from the list"},
+        {"an ID that only begins an item's ID", &items, L"S30", L""},
+        {"a part of an ID", &items, L"S12", L""},
+        {"the whole ID", &items, L"S304", L"1600"},
         {"an item without a value field", &items, L"S300", L""},
         {"no such item", &items, L"S999", L""},
     };

@@ -1,14 +1,23 @@
 // Block-reference reads and unique id lists: rotation, definition, a reference of a listed
-// definition taking its entry's place, and appending only what is not listed.
+// definition taking its entry's place, and appending only what is not listed; duplicates of part
+// blocks with a definition of their own; the layer fixes and the erasing of unused layers.
 #include "tarvo/app/shared/block_routines.h"
 
+#include "tarvo/app/hide/hide_cutting.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "route_drawing_fixture.h"
 
+#include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/geom/angles.h"
 
 #include <cmath>
@@ -108,6 +117,158 @@ TEST_F(BlockRoutinesTest, BlockLayersOnZeroOrTheOwnLayerMoveToTheRecoverLayer)
     const host::ObjectId line =
         Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0}));
     EXPECT_EQ(KxceComn_FixBlockLayers(line), -1);
+}
+
+// A part with records of every kind a duplicate keeps, one it does not, and an attribute.
+host::ObjectId RecordedPart(kxcomn_test::RouteDrawingBuilder& builder, const std::wstring& name)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = name;
+    spec.connectMarks = {{0, 0, 0}};
+    spec.codeLayerLines = {{L"0", {10, 0, 0}}};
+    spec.at = {5, 6, 0};
+    spec.linkKind = 0;
+    spec.attributes = {{L"S120", L"50A"}};
+    spec.referenceAttributes = {{L"TAG", L"P-1"}};
+    const host::ObjectId part = builder.Place(spec);
+    EXPECT_EQ(hostutil::WriteXDataStrings(part, L"KX_REPORT", {L"R"}),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(hostutil::WriteXDataStrings(part, L"KX_PLANE", {L"1A"}),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(hostutil::WriteXDataStrings(part, L"KX_KKWIRING", {L"2B"}),
+              hostutil::XDataWrite::Written);
+    return part;
+}
+
+std::vector<std::wstring> MemberLayers(host::ObjectId reference)
+{
+    host::ObjectId definition;
+    EXPECT_EQ(KxceComn_GetBlockDefId(reference, definition), 0);
+    std::vector<std::wstring> layers;
+    auto block = host::OpenForRead<host::BlockRecord>(definition);
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id))
+            layers.push_back(line->Layer());
+    return layers;
+}
+
+TEST_F(BlockRoutinesTest, ADuplicateHasADefinitionOfItsOwnAndTheFourRecords)
+{
+    const host::ObjectId part = RecordedPart(*builder, L"KK-020-B");
+    const host::ObjectId copy = KxceComn_DuplicatePartBlock(part);
+    ASSERT_FALSE(copy.IsNull());
+    ASSERT_NE(copy, part);
+    {
+        auto original = host::OpenForRead<host::BlockReference>(part);
+        auto duplicate = host::OpenForRead<host::BlockReference>(copy);
+        ASSERT_TRUE(duplicate);
+        EXPECT_NE(duplicate->BlockRecordId(), original->BlockRecordId());
+        EXPECT_EQ(duplicate->OwnerId(), Db().ModelSpaceId());
+        EXPECT_EQ(duplicate->Position().DistanceTo(original->Position()), 0.0);
+        EXPECT_TRUE(duplicate->IsVisible());
+        EXPECT_EQ(duplicate->AttributeIds().size(), 1u);
+        for (const wchar_t* app : {L"KX_LINK", L"KX_ATTR", L"KX_REPORT", L"KX_PLANE"}) {
+            SCOPED_TRACE(host::ToUtf8(app));
+            EXPECT_EQ(duplicate->XData(app), original->XData(app));
+            EXPECT_FALSE(duplicate->XData(app).empty());
+        }
+        EXPECT_FALSE(hostutil::HasXData(*duplicate, L"KX_KKWIRING"));
+        EXPECT_TRUE(hostutil::HasXData(*original, L"KX_KKWIRING"));
+    }
+    // The new name is the block name up to its first "-" and a free number.
+    const std::wstring copyName = HidePartName(copy);
+    ASSERT_TRUE(copyName.starts_with(L"KK-")) << host::ToUtf8(copyName);
+    EXPECT_EQ(copyName.find(L'-', 3), std::wstring::npos) << host::ToUtf8(copyName);
+    EXPECT_EQ(HidePartName(part), L"KK-020-B");
+    EXPECT_NE(HidePartName(KxceComn_DuplicatePartBlock(part)), copyName);
+
+    // Changing the copy's definition leaves the source's alone.
+    EXPECT_EQ(KxceComn_FixBlockLayers(copy), 0);
+    EXPECT_EQ(MemberLayers(copy), std::vector<std::wstring>{KXPRIMARY_LAYER});
+    EXPECT_EQ(MemberLayers(part), std::vector<std::wstring>{L"0"});
+}
+
+TEST_F(BlockRoutinesTest, ADuplicateTakesTheVisibilityAndPositionAsked)
+{
+    const host::ObjectId part = RecordedPart(*builder, L"KK-021");
+    host::Point3d tagAt;
+    {
+        auto original = host::OpenForRead<host::BlockReference>(part);
+        tagAt = host::OpenForRead<host::Attribute>(original->AttributeIds().front())->Position();
+    }
+    const host::Point3d elsewhere{105, 56, 0};
+    struct Case {
+        const char* name;
+        bool visible;
+        const host::Point3d* position;
+        host::Point3d at;
+        host::Point3d attributeAt;
+    };
+    const Case cases[] = {
+        {"invisible where the source is", false, nullptr, {5, 6, 0}, tagAt},
+        {"visible and moved with its attribute", true, &elsewhere, elsewhere,
+         tagAt + host::Vector3d{100, 50, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId copy = KxceComn_DuplicatePartBlockAs(part, c.visible, c.position);
+        auto duplicate = host::OpenForRead<host::BlockReference>(copy);
+        ASSERT_TRUE(duplicate);
+        EXPECT_EQ(duplicate->IsVisible(), c.visible);
+        EXPECT_EQ(duplicate->Position().DistanceTo(c.at), 0.0);
+        ASSERT_EQ(duplicate->AttributeIds().size(), 1u);
+        auto attribute = host::OpenForRead<host::Attribute>(duplicate->AttributeIds().front());
+        EXPECT_EQ(attribute->IsVisible(), c.visible);
+        EXPECT_NEAR(attribute->Position().DistanceTo(c.attributeAt), 0.0, 1e-9);
+        EXPECT_EQ(attribute->TextString(), L"P-1");
+    }
+    auto original = host::OpenForRead<host::BlockReference>(part);
+    EXPECT_TRUE(original->IsVisible());
+    EXPECT_EQ(original->Position().DistanceTo({5, 6, 0}), 0.0);
+}
+
+TEST_F(BlockRoutinesTest, OnlyABlockReferenceIsDuplicated)
+{
+    const host::ObjectId line =
+        Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0}));
+    const std::size_t blocks = [&] {
+        auto table = host::OpenForRead<host::SymbolTable>(Db().BlockTableId());
+        return table->Records().size();
+    }();
+    EXPECT_TRUE(KxceComn_DuplicatePartBlock(line).IsNull());
+    EXPECT_TRUE(KxceComn_DuplicatePartBlock(host::ObjectId{}).IsNull());
+    EXPECT_TRUE(KxceComn_DuplicatePartBlockAs(line, true).IsNull());
+    auto table = host::OpenForRead<host::SymbolTable>(Db().BlockTableId());
+    EXPECT_EQ(table->Records().size(), blocks);
+}
+
+TEST_F(BlockRoutinesTest, NamedLayersNothingUsesAreErased)
+{
+    for (const wchar_t* name : {L"FREE-1", L"FREE-2", L"USED", L"INSIDE"}) {
+        auto table = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        ASSERT_TRUE(table->Add(std::make_unique<host::LayerRecord>(name)));
+    }
+    auto line = std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0});
+    ASSERT_EQ(line->SetLayer(L"USED"), host::Status::Ok);
+    (void)Append(std::move(line));
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-L";
+    spec.codeLayerLines = {{L"INSIDE", {10, 0, 0}}};
+    (void)builder->Place(spec);
+    const auto exists = [&](const wchar_t* name) {
+        auto table = host::OpenForRead<host::SymbolTable>(Db().LayerTableId());
+        return bool(table->GetId(name));
+    };
+
+    EXPECT_EQ(KxceComn_FindLayerIds({L"FREE-1", L"USED", L"INSIDE", L"0", L"MISSING", L"free-2"}),
+              2);
+    EXPECT_FALSE(exists(L"FREE-1"));
+    EXPECT_FALSE(exists(L"FREE-2"));
+    for (const wchar_t* kept : {L"USED", L"INSIDE", L"0"}) {
+        SCOPED_TRACE(host::ToUtf8(kept));
+        EXPECT_TRUE(exists(kept));
+    }
+    EXPECT_EQ(KxceComn_FindLayerIds({}), 0);
 }
 
 }  // namespace

@@ -1,23 +1,28 @@
 // Connection-point and route-end look-ups over small placed parts: nearest and farthest marks,
 // meeting points, route ends that differ or meet a level, the angle-step point on a segment and
-// the line-distance order.
+// the line-distance order; meeting points of a sloped piece at its heights, and the free ends of
+// a route part with the end-pick check.
 #include "tarvo/app/shared/connection_queries.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "route_drawing_fixture.h"
+#include "tarvo/app/shared/shared_values.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/intersections.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/ui/key_state.h"
 
 #include <memory>
+#include <optional>
 
 namespace tarvo::testing {
 namespace {
 
 using host::Point3d;
+using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
 
 class ConnectionQueriesTest : public RouteDrawingTest {
 protected:
@@ -99,6 +104,114 @@ TEST_F(ConnectionQueriesTest, MeetingPointsFollowTheFirstPartsOrder)
     EXPECT_FALSE(KxceComn_FindMeetingConnectPoints(a, far, inA, inB));
     EXPECT_EQ(inA, -7);
     EXPECT_EQ(inB, -7);
+}
+
+TEST_F(ConnectionQueriesTest, ASlopedPieceMeetsOnlyPartsNearItsEndHeights)
+{
+    // A piece from 0 to 1000 at 2500 in its middle, rising 0.01 a unit: 2495 and 2505 at its
+    // ends.
+    struct Case {
+        const char* what;
+        const wchar_t* slope;
+        const wchar_t* levelB;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"level: heights do not count", L"0", L"9000", true},
+        {"2 above the high end", L"0.01", L"2507", true},
+        {"2.9 above the low end cuts to 2", L"0.01", L"2497.9", true},
+        {"2.5 below the low end cuts to 2", L"0.01", L"2492.5", true},
+        {"3 above the high end", L"0.01", L"2508", false},
+        {"falling the other way", L"-0.01", L"2507", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double y = 1000.0 * (&c - cases);
+        const host::ObjectId a = builder->Piece(L"RT-S", {0, y, 0}, {1000, y, 0}, 1,
+                                                {{L"S401", L"2500"}, {L"S402", c.slope}});
+        const host::ObjectId b = builder->PartAt(L"KK-B", {1000, y, 0}, {{1000, y, 0}}, 0,
+                                                 {{L"S401", c.levelB}});
+        int inA = -7;
+        int inB = -7;
+        EXPECT_EQ(KxceComn_FindMeetingConnectPointsAtHeight(a, b, inA, inB), c.meets);
+        EXPECT_EQ(inA, c.meets ? 1 : -7);
+        EXPECT_EQ(inB, c.meets ? 0 : -7);
+    }
+    // Apart, a sloped piece meets nothing whatever the heights.
+    const host::ObjectId a = builder->Piece(L"RT-S", {0, 9000, 0}, {1000, 9000, 0}, 1,
+                                            {{L"S401", L"2500"}, {L"S402", L"0.01"}});
+    const host::ObjectId b =
+        builder->PartAt(L"KK-B", {3000, 9000, 0}, {{3000, 9000, 0}}, 0, {{L"S401", L"2505"}});
+    int inA = -7;
+    int inB = -7;
+    EXPECT_FALSE(KxceComn_FindMeetingConnectPointsAtHeight(a, b, inA, inB));
+}
+
+TEST_F(ConnectionQueriesTest, RoutePartEndsWithTheEndPickCheck)
+{
+    enum class Check { Off, StepCommand, Shift, Tab };
+    struct Case {
+        const char* what;
+        bool startTaken, endTaken;
+        Attributes size;
+        std::optional<Point3d> reference;  // relative to the piece's start
+        Check check;
+        int count;
+        Point3d nearEnd, farEnd;  // relative to the start; (-7, -7) untouched
+    };
+    const Attributes size50{{L"S120", L"50"}};
+    const Point3d untouched{-7, -7, -7};
+    const Case cases[] = {
+        {"two free ends, the end nearer the reference first", false, false, size50,
+         Point3d{990, 10, 0}, Check::Off, 2, {1000, 0, 0}, {0, 0, 0}},
+        {"two free ends, the start nearer", false, false, size50, Point3d{10, 10, 0}, Check::Off,
+         2, {0, 0, 0}, {1000, 0, 0}},
+        {"one free end", true, false, size50, Point3d{10, 10, 0}, Check::Off, 1, {1000, 0, 0},
+         {0, 0, 0}},
+        {"no free end", true, true, size50, Point3d{10, 10, 0}, Check::Off, 0, untouched,
+         untouched},
+        {"checked: a reference on the side is no end pick", false, false, size50,
+         Point3d{500, 10, 0}, Check::StepCommand, 0, untouched, untouched},
+        {"checked: a reference within the size of the end", false, false, size50,
+         Point3d{980, 10, 0}, Check::StepCommand, 2, {1000, 0, 0}, {0, 0, 0}},
+        {"Shift held checks too", false, false, size50, Point3d{500, 10, 0}, Check::Shift, 0,
+         untouched, untouched},
+        {"so does Tab", false, false, size50, Point3d{500, 10, 0}, Check::Tab, 0, untouched,
+         untouched},
+        {"unchecked, the side counts", false, false, size50, Point3d{500, 10, 0}, Check::Off, 2,
+         {0, 0, 0}, {1000, 0, 0}},
+        {"without S120 the size is S121", false, false, {{L"S120", L""}, {L"S121", L"600"}},
+         Point3d{500, 10, 0}, Check::StepCommand, 2, {0, 0, 0}, {1000, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double y = 1000.0 * (&c - cases);
+        const host::ObjectId piece = builder->Piece(L"RT-E", {0, y, 0}, {1000, y, 0}, 1, c.size);
+        if (c.startTaken)
+            (void)builder->PartAt(L"KK-S", {0, y, 0}, {{0, y, 0}}, 0);
+        if (c.endTaken)
+            (void)builder->PartAt(L"KK-E", {1000, y, 0}, {{1000, y, 0}}, 0);
+        SharedRoutineValues().stepRouteRunning = c.check == Check::StepCommand;
+        host::SetHeldModifiers({.shift = c.check == Check::Shift, .tab = c.check == Check::Tab});
+        const auto shifted = [&](Point3d p) {
+            return p.IsEqualTo(untouched) ? p : Point3d{p.x, p.y + y, p.z};
+        };
+        std::optional<Point3d> reference;
+        if (c.reference)
+            reference = shifted(*c.reference);
+        Point3d nearEnd = untouched;
+        Point3d farEnd = untouched;
+        EXPECT_EQ(KxceComn_GetRoutePartEnds(piece, &nearEnd, &farEnd,
+                                            reference ? &*reference : nullptr, 0),
+                  c.count);
+        EXPECT_TRUE(nearEnd.IsEqualTo(shifted(c.nearEnd))) << nearEnd.x << "," << nearEnd.y;
+        EXPECT_TRUE(farEnd.IsEqualTo(shifted(c.farEnd))) << farEnd.x << "," << farEnd.y;
+        EXPECT_EQ(KxceComn_GetRoutePartEnds(piece, nullptr, nullptr,
+                                            reference ? &*reference : nullptr, 0),
+                  c.count)
+            << "the outputs may be absent";
+    }
+    host::SetHeldModifiers({});
 }
 
 TEST_F(ConnectionQueriesTest, RouteEndsDifferByMoreThanATenth)

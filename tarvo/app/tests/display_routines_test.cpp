@@ -1,15 +1,25 @@
 // Redraw modes on one entity: shown, blanked (only when it differs), highlighted, unhighlighted,
-// other modes nothing, and the error status for an entity that does not open.
+// other modes nothing, and the error status for an entity that does not open; the current line
+// settings taken from a route in every open drawing; the refresh of a working drawing that is
+// not the current one.
 #include "tarvo/app/shared/display_routines.h"
 
 #include "route_drawing_fixture.h"
 
+#include "kxcomn/data/current_properties.h"
+
 #include "host/db/block_record.h"
+#include "host/db/coded_value.h"
+#include "host/db/color.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/redraw.h"
 
 #include <memory>
+#include <variant>
 
 namespace tarvo::testing {
 namespace {
@@ -69,6 +79,78 @@ TEST_F(DisplayRoutinesTest, AnEntityThatDoesNotOpenIsAnError)
     EXPECT_EQ(KxceComn_Redraw({}, 2), host::Status::Error);
     EXPECT_FALSE(KxceComn_IsVisible(id));
     EXPECT_FALSE(KxceComn_IsVisible({}));
+}
+
+std::wstring CurrentLayerOf(host::Database& db)
+{
+    auto layer = host::OpenForRead<host::SymbolRecord>(db.CurrentLayer());
+    return layer ? layer->Name() : L"";
+}
+
+// A header variable the tests set as a 16-bit number; -999 when it is missing or of another kind.
+int Header16(host::Database& db, const wchar_t* name)
+{
+    const auto var = db.HeaderVar(name);
+    const auto* value = var ? std::get_if<std::int16_t>(&var->value) : nullptr;
+    return value != nullptr ? *value : -999;
+}
+
+TEST_F(DisplayRoutinesTest, ARoutesLineSettingsBecomeCurrentInEveryOpenDrawing)
+{
+    ASSERT_EQ(KxComn_createLayer(L"PIPE-A", nullptr), 0);
+    const host::ObjectId route = builder->Piece(L"RT-P", {0, 0, 0}, {100, 0, 0}, 1);
+    {
+        auto piece = host::OpenForWrite<host::Entity>(route);
+        ASSERT_TRUE(host::Succeeded(piece->SetLayer(L"PIPE-A")));
+        ASSERT_TRUE(host::Succeeded(piece->SetColorIndex(3)));
+        ASSERT_TRUE(host::Succeeded(piece->SetLineWeight(host::LineWeight::W050)));
+    }
+    auto second = host::DocumentManager::Get().New();
+    ASSERT_TRUE(second);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&Db());
+
+    KxceComn_SetCurrentFromRoute(route);
+    for (host::Database* db : {&Db(), &(*second)->GetDatabase()}) {
+        SCOPED_TRACE(db == &Db() ? "the route's drawing" : "the other drawing");
+        EXPECT_EQ(CurrentLayerOf(*db), L"PIPE-A");
+        EXPECT_EQ(Header16(*db, L"CECOLOR"), 3);
+        EXPECT_EQ(Header16(*db, L"CELWEIGHT"), 50);
+    }
+
+    // A route that does not open changes nothing.
+    KxceComn_SetCurrentFromRoute({});
+    EXPECT_EQ(CurrentLayerOf(Db()), L"PIPE-A");
+    EXPECT_EQ(host::DocumentManager::Get().Close(**second, true), host::Status::Ok);
+}
+
+TEST_F(DisplayRoutinesTest, AWorkingDrawingThatIsNotCurrentIsRefreshedByItsOwnDocument)
+{
+    auto second = host::DocumentManager::Get().New();
+    ASSERT_TRUE(second);
+    host::Document* other = *second;
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    struct Case {
+        const char* what;
+        host::Database* working;
+        int otherFlushes;
+    };
+    const Case cases[] = {
+        {"the current drawing works", &Db(), 0},
+        {"the other drawing works", &other->GetDatabase(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::SetWorkingDatabase(c.working);
+        const host::GraphicsCounters otherBefore = other->Counters();
+        const host::GraphicsCounters currentBefore = doc->Counters();
+        KxceComn_RefreshWorkingDocDisplay();
+        EXPECT_EQ(other->Counters().flushes - otherBefore.flushes, c.otherFlushes);
+        EXPECT_EQ(doc->Counters().flushes, currentBefore.flushes);
+        EXPECT_EQ(doc->Counters().displayUpdates - currentBefore.displayUpdates, 1);
+    }
+    host::SetWorkingDatabase(&Db());
+    EXPECT_EQ(host::DocumentManager::Get().Close(*other, true), host::Status::Ok);
 }
 
 }  // namespace

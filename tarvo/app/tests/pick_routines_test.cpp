@@ -1,12 +1,15 @@
 // The shared picks driven through the input queue: program objects in the three modes with kind
 // filters, callbacks, 3D view blocks, Enter and Escape; segments of lines and polylines, closed
-// ones wrapping round, and the vertex segments of heavy polylines.
+// ones wrapping round, and the vertex segments of heavy polylines; the route height pick with and
+// without the route-edit engine's pick; invisible copies of picked edges.
 #include "tarvo/app/shared/pick_routines.h"
 
 #include "route_drawing_fixture.h"
+#include "tarvo/routeedit/route_height_pick.h"
 
 #include "host/db/block_record.h"
 #include "host/db/symbol_table.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
@@ -20,6 +23,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <numbers>
+#include <optional>
 #include <memory>
 #include <variant>
 
@@ -55,6 +60,10 @@ protected:
         host::InputQueue::Get().Push(host::PickByHandle{{id.GetHandle().ToText()}});
     }
     static void PickAt(Point3d p) { host::InputQueue::Get().Push(host::PickAtPoint{p}); }
+    std::size_t ModelSpaceCount()
+    {
+        return host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId())->EntityIds().size();
+    }
 
     host::ObjectId pipe, wire1, wire2, plain, view;
 };
@@ -264,6 +273,139 @@ TEST_F(PickRoutinesTest, VertexSegmentsSkipControlVerticesAndCloseRound)
         EXPECT_EQ(KxceComn_GetVertexSegment(c.polyline, c.vertex, point, next), c.result);
         EXPECT_TRUE(point.IsEqualTo(c.point));
         EXPECT_TRUE(next.IsEqualTo(c.next));
+    }
+}
+
+// The route-edit engine's pick as the tests script it: the next answer, or a cancel.
+struct ScriptedHeightPick {
+    std::optional<double> height;
+    host::ObjectId object;
+};
+ScriptedHeightPick& NextHeightPick()
+{
+    static ScriptedHeightPick next;
+    return next;
+}
+bool ScriptedPick(double& height, host::ObjectId* object)
+{
+    if (!NextHeightPick().height)
+        return false;
+    height = *NextHeightPick().height;
+    if (object != nullptr)
+        *object = NextHeightPick().object;
+    return true;
+}
+
+TEST_F(PickRoutinesTest, HeightPicksForwardToTheRouteEditPick)
+{
+    struct Case {
+        const char* what;
+        bool registered;
+        std::optional<double> picked;
+        bool result;
+        double height;
+        int wholeHeight;
+    };
+    const Case cases[] = {
+        {"no route-edit pick: as cancelled, nothing changes", false, 2500.7, false, -7, -7},
+        {"a picked height", true, 2500.7, true, 2500.7, 2500},
+        {"a negative height is cut towards zero", true, -2.7, true, -2.7, -2},
+        {"cancelled", true, std::nullopt, false, -7, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        routeedit::RegisterRouteHeightPick(c.registered ? &ScriptedPick : nullptr);
+        NextHeightPick() = {c.picked, pipe};
+        double height = -7;
+        host::ObjectId object;
+        EXPECT_EQ(KxceComn_PickHeight(height, &object), c.result);
+        EXPECT_EQ(height, c.height);
+        EXPECT_EQ(object, c.result ? pipe : host::ObjectId{});
+        int whole = -7;
+        host::ObjectId wholeObject;
+        EXPECT_EQ(KxceComn_PickHeightInt(whole, &wholeObject), c.result);
+        EXPECT_EQ(whole, c.wholeHeight);
+        EXPECT_EQ(wholeObject, c.result ? pipe : host::ObjectId{});
+        EXPECT_EQ(KxceComn_PickHeight(height, nullptr), c.result) << "the object may be absent";
+    }
+}
+
+TEST_F(PickRoutinesTest, PickedEdgesBecomeInvisibleCopiesOnLayerZero)
+{
+    auto square = std::make_unique<host::Polyline>();
+    for (const host::Point2d p :
+         {host::Point2d{3000, 3000}, {3100, 3000}, {3100, 3100}, {3000, 3100}})
+        ASSERT_EQ(square->AddVertexAt(square->NumVerts(), p), host::Status::Ok);
+    ASSERT_EQ(square->SetClosed(true), host::Status::Ok);
+    (void)Append(std::move(square));
+    auto bent = std::make_unique<host::Polyline>();
+    ASSERT_EQ(bent->AddVertexAt(0, {5000, 3000}, 1.0), host::Status::Ok);  // a half circle
+    ASSERT_EQ(bent->AddVertexAt(1, {5100, 3000}), host::Status::Ok);
+    (void)Append(std::move(bent));
+    (void)Append(std::make_unique<host::Circle>(Point3d{3500, 3000, 0}, host::Vector3d{0, 0, 1},
+                                                20.0));
+    (void)Append(std::make_unique<host::Arc>(Point3d{4000, 3000, 0}, host::Vector3d{0, 0, 1}, 30.0,
+                                             0.0, std::numbers::pi));
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-L";
+    spec.codeLayerLines = {{L"0", {50, 0, 0}}};
+    spec.at = {1000, 3000, 0};
+    spec.rotationDeg = 90;
+    spec.layer = L"0";
+    (void)builder->Place(spec);
+
+    struct Case {
+        const char* what;
+        Point3d pick;
+        int result;
+        std::function<void(const host::Entity&)> check;
+    };
+    const auto lineFrom = [](Point3d a, Point3d b) {
+        return [a, b](const host::Entity& e) {
+            const auto* line = host::Cast<host::Line>(&e);
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(line->Start().IsEqualTo(a)) << line->Start().x << "," << line->Start().y;
+            EXPECT_TRUE(line->End().IsEqualTo(b)) << line->End().x << "," << line->End().y;
+        };
+    };
+    const Case cases[] = {
+        {"the closing segment of a polyline", {3000, 3050, 0}, 0,
+         lineFrom({3000, 3100, 0}, {3000, 3000, 0})},
+        {"a line inside a turned block", {1000, 3025, 0}, 0,
+         lineFrom({1000, 3000, 0}, {1000, 3050, 0})},
+        {"a circle", {3520, 3000, 0}, 0,
+         [](const host::Entity& e) {
+             const auto* circle = host::Cast<host::Circle>(&e);
+             ASSERT_NE(circle, nullptr);
+             EXPECT_TRUE(circle->Center().IsEqualTo({3500, 3000, 0}));
+             EXPECT_DOUBLE_EQ(circle->Radius(), 20.0);
+         }},
+        {"an arc", {4000, 3030, 0}, 0,
+         [](const host::Entity& e) {
+             const auto* arc = host::Cast<host::Arc>(&e);
+             ASSERT_NE(arc, nullptr);
+             EXPECT_TRUE(arc->Center().IsEqualTo({4000, 3000, 0}));
+             EXPECT_DOUBLE_EQ(arc->Radius(), 30.0);
+         }},
+        {"an arc segment of a polyline", {5050, 2950, 0}, -1, nullptr},
+        {"nothing there", {9000, 9000, 0}, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = ModelSpaceCount();
+        host::ObjectId id;
+        EXPECT_EQ(KxceComn_CopyPickedEdge(c.pick, id), c.result);
+        EXPECT_EQ(ModelSpaceCount(), before + (c.result == 0 ? 1 : 0));
+        if (c.result != 0) {
+            EXPECT_TRUE(id.IsNull());
+            continue;
+        }
+        auto copy = host::OpenForRead<host::Entity>(id);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->Layer(), L"0");
+        EXPECT_FALSE(copy->IsVisible());
+        EXPECT_EQ(copy->BlockId(), Db().ModelSpaceId());
+        c.check(*copy);
     }
 }
 

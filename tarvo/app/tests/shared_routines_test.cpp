@@ -1,5 +1,5 @@
 // The plug-in's small shared routines: groups and route kinds of parts, points and numbers, the
-// outline entities of an object, duplicates of part blocks and program objects in a box.
+// outline entities of an object and program objects in a box.
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 
@@ -158,30 +158,6 @@ TEST_F(SharedRoutinesTest, OutlineEntitiesTakeHiddenLinesThenTheAxisThenTheExten
 
     EXPECT_EQ(KxceComn_GetOutlinePoints(host::ObjectId{}, out), 0);
     EXPECT_EQ(out.size(), 3u);
-}
-
-TEST_F(SharedRoutinesTest, DuplicatesAPartBlockWithTheAskedVisibility)
-{
-    kxcomn_test::PartSpec spec;
-    spec.name = L"KK-020";
-    spec.connectMarks = {{0, 0, 0}};
-    spec.at = {5, 6, 0};
-    spec.referenceAttributes = {{L"TAG", L"P-1"}};
-    spec.linkKind = 1;
-    const host::ObjectId part = builder->Place(spec);
-    const host::ObjectId copy = KxceComn_DuplicatePartBlockAs(part, false);
-    ASSERT_FALSE(copy.IsNull());
-    ASSERT_NE(copy, part);
-    auto original = host::OpenForRead<host::BlockReference>(part);
-    auto duplicate = host::OpenForRead<host::BlockReference>(copy);
-    ASSERT_TRUE(duplicate);
-    EXPECT_FALSE(duplicate->IsVisible());
-    EXPECT_TRUE(original->IsVisible());
-    EXPECT_EQ(duplicate->BlockRecordId(), original->BlockRecordId());
-    EXPECT_EQ(duplicate->Position().x, 5);
-    EXPECT_EQ(duplicate->AttributeIds().size(), 1u);
-    EXPECT_TRUE(hostutil::HasXData(*duplicate, kxcomn::kLinkApp));
-    EXPECT_TRUE(KxceComn_DuplicatePartBlockAs(host::ObjectId{}, true).IsNull());
 }
 
 TEST_F(SharedRoutinesTest, SelectsProgramObjectsWhollyInsideTheBox)

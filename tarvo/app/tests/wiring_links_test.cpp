@@ -1,9 +1,13 @@
 // Wiring pieces linked to equipment through KX_KKWIRING, scripted as a user edits them: moving or
 // erasing the equipment with the host's commands, the derived S304, S390 and S225, the watch that
 // leaves a piece ending at live equipment alone, the writes kept for after the notification and
-// the two set-up passes that attach the watches.
+// the two set-up passes that attach the watches; the rise and sum watches through an ERASE of
+// joined equipment, the deferred write under the current document's lock, and the watch of one
+// route's pieces that end at equipment.
 #include "tarvo/app/shared/wiring_links.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/wiring_reactor_setup.h"
+#include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/menu_palette.h"
 
@@ -14,9 +18,12 @@
 
 #include "host/base/text.h"
 #include "host/db/group.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tarvo::testing {
@@ -76,6 +83,12 @@ protected:
         Settings().settingsFile = L"QZMEAEEEE2017.ini";
         ASSERT_TRUE(CreateMenuPalette());
     }
+    static void ExpectNothingPending()
+    {
+        for (const KxReactorData& entry : Shell().entityReactor->entries)
+            for (const std::wstring& text : entry.texts)
+                EXPECT_EQ(text, L"") << "nothing is left pending";
+    }
     static const KxReactorData* EntryOf(host::ObjectId id)
     {
         for (const KxReactorData& entry : Shell().entityReactor->entries)
@@ -120,9 +133,7 @@ TEST_F(WiringLinksTest, MovingAndErasingLinkedEquipmentKeepsTheWireLengths)
         EXPECT_EQ(Value(w2, L"S304"), c.w2Length);
         EXPECT_EQ(!LinkOf(w1).empty(), c.linked);
         EXPECT_EQ(!LinkOf(w2).empty(), c.linked);
-        for (const KxReactorData& entry : Shell().entityReactor->entries)
-            for (const std::wstring& text : entry.texts)
-                EXPECT_EQ(text, L"") << "nothing is left pending";
+        ExpectNothingPending();
         DestroyMenuPalette();
         TearDown();
     }
@@ -141,6 +152,122 @@ TEST_F(WiringLinksTest, WritesFoundInANotificationWaitForTheDeferredRun)
     EXPECT_EQ(Value(w1, L"S304"), L"1000");
     EXPECT_EQ(Value(w2, L"S304"), L"1000");
     EXPECT_TRUE(text.empty());
+}
+
+// Records each lock change of the documents with the value an attribute of one part had then.
+class LockWatch : public host::DocumentManagerReactor {
+public:
+    LockWatch(host::ObjectId part, const wchar_t* attribute) : m_part(part), m_attribute(attribute)
+    {
+        host::DocumentManager::Get().AddReactor(this);
+    }
+    ~LockWatch() override { host::DocumentManager::Get().RemoveReactor(this); }
+    void OnLockModeChanged(host::Document&, host::LockMode, host::LockMode newMode,
+                           std::wstring_view) override
+    {
+        CAttributeData attributes;
+        changes.push_back({newMode, attributes.GetValueAttID(m_part, m_attribute)});
+    }
+    struct Change {
+        host::LockMode to;
+        std::wstring value;
+    };
+    std::vector<Change> changes;
+
+private:
+    host::ObjectId m_part;
+    const wchar_t* m_attribute;
+};
+
+TEST_F(WiringLinksTest, TheDeferredWriteLocksTheCurrentDocument)
+{
+    std::wstring text;
+    {
+        auto opened = host::OpenForRead(equipment);
+        WiredEquipmentCallback(kKxModified, opened.get(), 1, equipment, text);
+    }
+    LockWatch watch(w1, L"S304");
+    WiredEquipmentCallback(kKxPendingWork, nullptr, 1, equipment, text);
+    ASSERT_EQ(watch.changes.size(), 2u);
+    EXPECT_EQ(watch.changes[0].to, host::LockMode::Write);
+    EXPECT_EQ(watch.changes[0].value, L"0") << "locked before the write";
+    EXPECT_NE(watch.changes[1].to, host::LockMode::Write);
+    EXPECT_EQ(watch.changes[1].value, L"1000") << "released after it";
+}
+
+TEST_F(WiringLinksTest, ErasingJoinedEquipmentUpdatesTheRiseAndTheSum)
+{
+    // Equipment Q (2800, S225 1.5) and part P (2000, S225 2) at the two ends of piece R at 2500,
+    // all in one group: R's S390 800 and S225 3.5 until Q goes.
+    struct Case {
+        const char* what;
+        KxReactorCallback watch;
+        const wchar_t* attribute;
+        const wchar_t* before;
+        const wchar_t* after;
+    };
+    const Case cases[] = {
+        {"the rise watch", WiringRiseCallback, L"S390", L"800", L"500"},
+        {"the sum watch", &WiringSumCallback, L"S225", L"3.5", L"2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        MakeMenuPalette();
+        const host::ObjectId q = builder->PartAt(L"KK-Q", {0, 5000, 0}, {{0, 5000, 0}}, 0,
+                                                 {{L"S401", L"2800"}, {L"S225", L"1.5"}});
+        const host::ObjectId r = Wire({0, 5000, 0}, {300, 5000, 0});
+        const host::ObjectId p = builder->PartAt(L"KK-P", {300, 5000, 0}, {{300, 5000, 0}}, 0,
+                                                 {{L"S401", L"2000"}, {L"S225", L"2"}});
+        (void)builder->Group(L"*", {q, r, p});
+        host::StringList record = AttributesOf(r);
+        ASSERT_TRUE(SetAttributeValue(record, c.attribute, c.before));
+        ASSERT_EQ(hostutil::WriteXDataStrings(r, kxcomn::kAttributeApp, record),
+                  hostutil::XDataWrite::Written);
+        AttachObjectReactor(q, c.watch);
+        Type({L"ERASE", Pick(q), L"\n"});
+        RunQueued();
+        EXPECT_EQ(Value(r, c.attribute), c.after);
+        ExpectNothingPending();
+        DestroyMenuPalette();
+        TearDown();
+    }
+}
+
+TEST_F(WiringLinksTest, ARoutesPiecesEndingAtEquipmentAreWatched)
+{
+    const auto piece = [&](double x, bool rise) {
+        return builder->Piece(L"RT-W", {x, 7000, 0}, {x + 100, 7000, 0}, 3,
+                              rise ? Attributes{{L"S390", L"0"}} : Attributes{{L"S304", L"0"}});
+    };
+    const auto box = [&](double x) {
+        return builder->PartAt(L"KK-B", {x, 7000, 0}, {{x, 7000, 0}}, 0, {{L"S401", L"2500"}});
+    };
+    const host::ObjectId pe = piece(0, true), pd = piece(100, true), ea = box(200),
+                         pc = piece(200, false), eb = box(300), pb = piece(300, true);
+    struct Case {
+        const char* what;
+        host::ObjectId id;
+        bool watched;
+    };
+    const Case cases[] = {
+        {"a rising piece between pieces", pe, false},
+        {"a rising piece before equipment", pd, true},
+        {"that equipment", ea, true},
+        {"a piece without S390 beside equipment", pc, false},
+        {"equipment before a rising piece", eb, true},
+        {"a rising piece after equipment", pb, true},
+    };
+    KxceComn_WatchS390Routes({pe, pd, ea, pc, eb, pb});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const KxReactorData* entry = EntryOf(c.id);
+        const bool watched =
+            entry != nullptr && std::find(entry->callbacks.begin(), entry->callbacks.end(),
+                                          WiringRiseCallback) != entry->callbacks.end();
+        EXPECT_EQ(watched, c.watched);
+    }
+    KxceComn_WatchS390Routes({});  // an empty route watches nothing
 }
 
 TEST_F(WiringLinksTest, TheWireLengthReachesTheLinkedConnectionPoint)

@@ -1,0 +1,25 @@
+// The registry of the route-edit engine's height pick.
+#include "tarvo/routeedit/route_height_pick.h"
+
+namespace tarvo::routeedit {
+namespace {
+
+RouteHeightPickFunction& Registered()
+{
+    static RouteHeightPickFunction pick = nullptr;
+    return pick;
+}
+
+}  // namespace
+
+void RegisterRouteHeightPick(RouteHeightPickFunction pick) { Registered() = pick; }
+
+void ResetRouteHeightPick() { Registered() = nullptr; }
+
+}  // namespace tarvo::routeedit
+
+bool PickRouteHeight(double& height, host::ObjectId* object)
+{
+    const auto pick = tarvo::routeedit::Registered();
+    return pick != nullptr && pick(height, object);
+}
