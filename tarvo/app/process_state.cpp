@@ -28,6 +28,7 @@
 #include "tarvo/app/shared/rack_bend_style.h"
 #include "tarvo/app/shared/shared_values.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/app/size_text_suppression.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/shell/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
@@ -59,6 +60,7 @@ void ResetProcessState()
     ResetModifiedPieces();
     ResetRoutePieceRepairs();
     ResetScaleChange();
+    ResetSizeTextSuppression();
     ResetRouteConversion();
     ResetSetupState();
     ResetQueue3D();

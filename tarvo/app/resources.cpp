@@ -149,6 +149,15 @@ constexpr host::StringEntry kStrings[] = {
     {res::kDoubleAngleFormat, L"複線角度:%f"},
     {res::kDoubleScaleItem, L"複線倍率:1.0"},
     {res::kMoveDistanceFormat, L"移動距離:%f"},
+    {res::kRiserDownElbow, L"\n下向きエルボー:"},
+    {res::kRiserTee, L"\nチーズ:"},
+    {res::kRiserUpElbow, L"\n上向きエルボー:"},
+    {res::kRiserShoeBottom, L"\nひょっとこ下端合わせ:"},
+    {res::kRiserShoeCentre, L"\nひょっとこ中心合わせ:"},
+    {res::kRiserShoeTop, L"\nひょっとこ上端合わせ:"},
+    {res::kRiserSideBranchDown, L"\n片分岐立下がり:"},
+    {res::kRiserSideBranchUp, L"\n片分岐立上がり:"},
+    {res::kDuctRoutePlacePrompt, L"\n\nダクト経路配置 または [角度(A)/補正角度(C)/補正角度入力(I)]:"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

@@ -145,6 +145,16 @@ inline constexpr unsigned kMaterialFormat = 1125;         // 材質:%d
 inline constexpr unsigned kDoubleAngleFormat = 1126;      // 複線角度:%f
 inline constexpr unsigned kDoubleScaleItem = 1127;        // 複線倍率:1.0
 inline constexpr unsigned kMoveDistanceFormat = 1500;     // 移動距離:%f
+// Riser connection prompts of the duct drag.
+inline constexpr unsigned kRiserDownElbow = 1474;        // 下向きエルボー
+inline constexpr unsigned kRiserTee = 1475;              // チーズ
+inline constexpr unsigned kRiserUpElbow = 1476;          // 上向きエルボー
+inline constexpr unsigned kRiserShoeBottom = 1477;       // ひょっとこ下端合わせ
+inline constexpr unsigned kRiserShoeCentre = 1478;       // ひょっとこ中心合わせ
+inline constexpr unsigned kRiserShoeTop = 1479;          // ひょっとこ上端合わせ
+inline constexpr unsigned kRiserSideBranchDown = 1480;   // 片分岐立下がり
+inline constexpr unsigned kRiserSideBranchUp = 1481;     // 片分岐立上がり
+inline constexpr unsigned kDuctRoutePlacePrompt = 1537;  // ダクト経路配置 with its options
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -53,6 +53,7 @@
 namespace tarvo {
 
 int scaleChangeRunning = 0;
+int& ScaleChangeFlag = scaleChangeRunning;
 int rescaleRedraw = 0;
 
 namespace {

@@ -13,7 +13,7 @@
 #include "tarvo/app/section/section_objects.h"
 #include "tarvo/app/section/section_palettes.h"
 #include "tarvo/app/section/section_state.h"
-#include "tarvo/duct/core/route_offset.h"
+#include "tarvo/duct/core/route_frame.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 

@@ -190,6 +190,8 @@ TEST_F(DuctRecordReadersTest, TheViewRecordIsFilledFromTheCurrentView)
         {"plain", 0, false, false, false, true},
         {"perspective with both clips", 1 | 2 | 4, true, true, true, true},
         {"16 alone: front clip not at the eye, clipping off", 16, false, false, false, false},
+        {"16 with perspective and front clipping", 1 | 2 | 16, true, true, false, false},
+        {"back clipping only, front at the eye", 4, false, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,6 +201,10 @@ TEST_F(DuctRecordReadersTest, TheViewRecordIsFilledFromTheCurrentView)
         host::ViewParams view;
         view.center = {-5, -6};
         DuctCore_SetViewRecord(view);
+        host::ViewParams filled;
+        filled.center = view.center;
+        DuctCore_SetViewFromCurrent(filled);
+        EXPECT_EQ(host::ViewModeBits(filled), host::ViewModeBits(view)) << "one filling";
         EXPECT_EQ(view.perspective, c.perspective);
         EXPECT_EQ(view.frontClipOn, c.front);
         EXPECT_EQ(view.backClipOn, c.back);

@@ -2,7 +2,7 @@
 // rectangle of a stretched piece, mirrored equipment; and the small shared routines.
 #include "tarvo/app/route_piece_repairs.h"
 
-#include "tarvo/app/pending_calls.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "route_drawing_fixture.h"
@@ -98,12 +98,15 @@ TEST_F(RoutePieceRepairsTest, RiserMergeCoversBothRanges)
         SCOPED_TRACE(c.what);
         const host::ObjectId kept = Riser(c.keptStart, c.keptExtent);
         const host::ObjectId other = Riser(c.otherStart, c.otherExtent);
-        ClearPendingCalls();
+        Queue3D().gbl3DParamList.clear();
+        Queue3D().gbl3DSuspend = 1;  // reports stay in the queue
         MergeRiserHeights(kept, other);
         EXPECT_EQ(Value(kept, L"S401"), c.start);
         EXPECT_EQ(Value(kept, L"S304"), c.extent);
         EXPECT_EQ(Value(other, L"S401"), c.otherStart) << "the absorbed symbol is not written";
-        EXPECT_EQ(PendingCallIds(L"DuctCore_Draw3DInPlan"), host::ObjectIdList{kept});
+        ASSERT_EQ(Queue3D().gbl3DParamList.size(), 1u);
+        EXPECT_EQ(Queue3D().gbl3DParamList[0].id, kept);
+        EXPECT_EQ(Queue3D().gbl3DParamList[0].mode, 2);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "tarvo/app/section/section_element_erase.h"
 #include "tarvo/app/section/section_updates.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/route_offset.h"
+#include "tarvo/duct/core/route_frame.h"
 
 #include "linked_section_fixture.h"
 #include "stand_in_palettes.h"

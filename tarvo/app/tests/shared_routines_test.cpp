@@ -5,7 +5,9 @@
 
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/pending_calls.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/core/duct_core.h"
+#include "tarvo/duct/core/route_3d_links.h"
 
 #include "route_drawing_fixture.h"
 
@@ -243,16 +245,18 @@ TEST_F(SharedRoutinesTest, FittingAngleCheckComparesTheRotationWithTheDuctData)
     }
 }
 
-TEST_F(SharedRoutinesTest, DuctCoreReadsBd1AndRecordsTheThreeDNote)
+TEST_F(SharedRoutinesTest, DuctCoreReadsBd1AndReportsTheChangeToTheThreeDView)
 {
     const host::ObjectId duct = builder->PartAt(L"RT-D01", {0, 0, 0}, {{0, 0, 0}}, 2,
                                                 {{L"$BD1", L"350"}});
     const host::ObjectId plain = builder->PartAt(L"RT-D02", {0, 0, 0}, {{0, 0, 0}}, 2);
     EXPECT_EQ(DuctCore_GetBD1(duct), 350);
     EXPECT_EQ(DuctCore_GetBD1(plain), 0);
-    ClearPendingCalls();
+    Queue3D().gbl3DSuspend = 1;  // the report stays in the queue instead of being handed over
     DuctCore_Draw3DInPlan(duct, 2, 1);
-    EXPECT_EQ(PendingCallIds(L"DuctCore_Draw3DInPlan"), host::ObjectIdList{duct});
+    ASSERT_EQ(Queue3D().gbl3DParamList.size(), 1u);
+    EXPECT_EQ(Queue3D().gbl3DParamList[0].id, duct);
+    EXPECT_EQ(Queue3D().gbl3DParamList[0].mode, 2);
 }
 
 TEST_F(SharedRoutinesTest, HiddenLineRoutinesLeaveAnUncutPieceAlone)

@@ -1,5 +1,5 @@
 // The duct route core's small services that the main plug-in's repairs call: a part's $BD1
-// attribute, and the note that a part changed for the 3D view. Main thread only.
+// attribute and the piece rebuild of route replacements. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
@@ -9,10 +9,6 @@
 // not a number, or the object cannot be read.
 int DuctCore_GetBD1(host::ObjectId id);
 
-// Notes the object as changed for the 3D view unless the current document is a section drawing.
-// The 3D view is not part of this module yet: the note is recorded as a pending call
-// ("DuctCore_Draw3DInPlan"). mode and refresh are the caller's (2 and 1 from the repairs).
-void DuctCore_Draw3DInPlan(host::ObjectId id, int mode, int refresh);
 
 namespace host {
 class Line;

@@ -57,6 +57,37 @@ struct DuctEngineState {
     FittingSizeSet fittingSizeSet;
     FittingSizeSet savedFittingSizeSet;
     DuctAttrDefaults attrDefaults;
+
+    // Route geometry, level changes and the symbol values the fitting code shares.
+    // The level-change selection of the duct drag, all 0 while no level change is drawn:
+    // 1 rise at 45 degrees, 2 drop at 45 degrees, 3 and 4 the two 90-degree level changes.
+    int levelChangeSelection = 0;
+    int levelChangeDirection = 0;    // the leg drawn: 2 the fall, 1 the leg to the port
+    int levelChangePreviewKind = 0;  // 12 a 45-degree rise, 13 a 45-degree drop
+    // The fitting insertion's current straight length, read by the bend factors.
+    double straightLength = 0.0;
+    // Base length of symbol legs and fitting arms (ARML): 0 until the engine sets it, 200 after a
+    // reset.
+    double symbolLength = 0.0;
+    // Set while a new duct is joined onto a piece of an existing route.
+    bool routeJoin = false;
+    // Values the drag callbacks, the engine set-up and the duct commands hand to their readers.
+    std::wstring equipText1;  // the equipment connection's S100 (customer variant RVM)
+    std::wstring equipText2;  // the equipment connection's S117
+    double equipDiameter = 0.0;  // the equipment connection's sizes, rounded half up
+    double equipHeight = 0.0;
+    double equipWidth = 0.0;
+    double adjustValue = 0.0;  // the length entered in the duct adjustment dialog
+    bool adjustValueSet = false;
+    double scaleClassFactor = 0.0;  // 1, 1.25 or 0.8 by the drawing-scale class
+    double inclineAnglePreset = 0.0;  // 0: none
+    int dragMark = 0;  // the route jig's state
+    int riserFlag1 = 0;
+    int riserFlag2 = 0;
+    int upDown = 0;  // up/down setting of inclined pieces
+    int detailedKind = 0;  // the route commit classifies with the detailed classifier
+    int dragState1 = 0;
+    int dragState2 = 0;
 };
 
 DuctEngineState& DuctEngine();

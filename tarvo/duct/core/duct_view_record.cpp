@@ -4,7 +4,7 @@
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
 
-void DuctCore_SetViewRecord(host::ViewParams& view)
+void DuctCore_SetViewFromCurrent(host::ViewParams& view)
 {
     host::SetViewModeBits(view, host::GetVarInt(L"VIEWMODE"));
     view.backClipDist = host::GetVarReal(L"BACKZ");
@@ -21,4 +21,9 @@ void DuctCore_SetViewRecord(host::ViewParams& view)
     view.height = host::GetVarReal(L"VIEWSIZE");
     view.width = 1;
     view.twistRad = host::GetVarReal(L"VIEWTWIST");
+}
+
+void DuctCore_SetViewRecord(host::ViewParams& view)
+{
+    DuctCore_SetViewFromCurrent(view);
 }

@@ -155,6 +155,10 @@ public:
     double m_dStandLower = -1200.0;
     double m_dStandUpper = 4000.0;
     host::PointPx m_ptCursor{};  // the duct size dialog opens there
+    // The riser-connection counter (advanced by button 439) and its value when the connection
+    // prompt was last printed.
+    int m_nRiserConnect = 0;
+    int m_nRiserConnectShown = 0;
 };
 
 // Puts a whole-number size into list listId of palette: the value's integer (fallback's when it

@@ -1,0 +1,25 @@
+// Reads and edits of the duct route core done with a document locked: attribute items of an
+// entity or of its plan counterpart, adding to a route group and erasing out of it.
+// Used where the current document may be a linked section drawing. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+
+// The value of the KX_ATTR item attributeId of the entity, read with the active document
+// locked; empty when it has none.
+std::wstring DuctCore_GetAttrInDoc(host::ObjectId id, const std::wstring& attributeId);
+
+// The value of the KX_ATTR item attributeId of the entity's plan counterpart (the block its
+// KX_PLANE record names in the plan document), read with that document locked; empty without a
+// plan document, a counterpart or the item.
+std::wstring DuctCore_GetPlaneAttrInDoc(host::ObjectId id, const std::wstring& attributeId);
+
+// Adds the entity to the route group with the active document locked: RootComn_AddGroupMember's
+// result.
+int DuctCore_AddGroupMemberInDoc(host::ObjectId group, host::ObjectId entity);
+
+// Takes the object out of its route group and erases it (RuleComn_eraseAll) with the active
+// document locked. Always 0.
+int DuctCore_EraseAllInDoc(host::ObjectId id);

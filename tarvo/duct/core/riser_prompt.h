@@ -1,0 +1,12 @@
+// The riser connection prompt that the duct drag prints while a route starts from a riser or
+// incline symbol. Main thread only.
+#pragma once
+
+class CDuctView;
+
+// While the route-join flag is set: prints the prompt of mode (round palette, rectangular with the
+// drag-mode flag, rectangular without it: 3, 4 or 5 modes) on every call; other modes print
+// nothing. Otherwise only when the palette's riser-connection counter changed since it was last
+// shown: the placement prompt, then the prompt of the counter taken modulo the mode count; the
+// counter is remembered as shown.
+void DuctCore_PrintRiserConnectPrompt(CDuctView& palette, int mode, int rectangular, int dragMode);
