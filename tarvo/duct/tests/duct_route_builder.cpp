@@ -7,6 +7,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/base/format.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
