@@ -90,6 +90,16 @@ constexpr host::StringEntry kStrings[] = {
     {res::kLeaderUpdatePrompt, L"\nｵﾌﾞｼﾞｪｸﾄで選択またはEnterで図面全体"},
     {res::kRefrigerantUse, L"冷媒・ドレン"},
     {res::kRefrigerantPipe, L"冷媒管"},
+    {res::kSquareEndPlate, L"角閉止板"},
+    {res::kRoundEndPlate, L"丸閉止板"},
+    {res::kSquareInsectScreen, L"角防虫金網"},
+    {res::kRoundInsectScreen, L"丸防虫金網"},
+    {res::kSquareRouteJoint, L"角経路接続"},
+    {res::kRoundRouteJoint, L"丸経路接続"},
+    {res::kDuctRouteFolder, L"\\経路\\ダクト"},
+    {res::kBusDuctRouteFolder, L"\\経路\\バスダクト"},
+    {res::kDoubleLineAngleKey, L"複線角度:"},
+    {res::kDoubleLineProgramKey, L"複線PG:"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

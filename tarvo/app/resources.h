@@ -85,6 +85,17 @@ inline constexpr unsigned kSectionLevelZero = 1506;       // FL±0, in the full 
 inline constexpr unsigned kLeaderUpdatePrompt = 1979;     // pick objects, or Enter for the drawing
 inline constexpr unsigned kRefrigerantUse = 1984;         // 冷媒・ドレン
 inline constexpr unsigned kRefrigerantPipe = 1985;        // 冷媒管
+// Duct engine: part classification, record readers and connection points.
+inline constexpr unsigned kSquareEndPlate = 1260;        // 角閉止板
+inline constexpr unsigned kRoundEndPlate = 1261;         // 丸閉止板
+inline constexpr unsigned kSquareInsectScreen = 1262;    // 角防虫金網
+inline constexpr unsigned kRoundInsectScreen = 1263;     // 丸防虫金網
+inline constexpr unsigned kSquareRouteJoint = 1243;      // 角経路接続
+inline constexpr unsigned kRoundRouteJoint = 1242;       // 丸経路接続
+inline constexpr unsigned kDuctRouteFolder = 1549;       // \経路\ダクト
+inline constexpr unsigned kBusDuctRouteFolder = 932;     // \経路\バスダクト
+inline constexpr unsigned kDoubleLineAngleKey = 1082;    // 複線角度:
+inline constexpr unsigned kDoubleLineProgramKey = 1083;  // 複線PG:
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

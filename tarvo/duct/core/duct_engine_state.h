@@ -3,7 +3,11 @@
 // process state.
 #pragma once
 
+#include "tarvo/duct/core/part_table_values.h"
+
 #include "host/geom/point_vector.h"
+
+#include <string>
 
 namespace tarvo::duct {
 
@@ -22,6 +26,12 @@ struct DuctEngineState {
     RouteFrame routeFrame;
     // Set while a route holds its height: the palette's height lists stay locked.
     bool routeHeightHeld = false;
+
+    // Part record readers and connection queries: the last part-table read, the current route
+    // folder of the parts library, and the level search of the route-edit connection search.
+    PartTableValues partTable;
+    std::wstring currentRouteFolder;
+    ConnectLevelSearch connectLevelSearch;
 };
 
 DuctEngineState& DuctEngine();
