@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -65,7 +66,7 @@ int CollectConnectedParts(int /*mode*/, const host::ObjectIdList& candidates,
 {
     out.clear();
     count = 0;
-    const std::vector<host::Point3d> own = kxcomn::route::ConnectPointsOf(part);
+    const std::vector<host::Point3d> own = tarvo::MarksOn(part, KXCONECT_LAYER);
     if (own.size() < 2)
         return -1;
     const double radius = KxComn_GetGlobalScale() <= 1.0 ? 0.2 : 20.0;
@@ -74,7 +75,7 @@ int CollectConnectedParts(int /*mode*/, const host::ObjectIdList& candidates,
             std::find(out.begin(), out.end(), candidate) != out.end() ||
             !tarvo::LinkFieldsOf(candidate))
             continue;
-        const std::vector<host::Point3d> theirs = kxcomn::route::ConnectPointsOf(candidate);
+        const std::vector<host::Point3d> theirs = tarvo::MarksOn(candidate, KXCONECT_LAYER);
         const bool touches = std::any_of(own.begin(), own.end(), [&](const host::Point3d& p) {
             return std::any_of(theirs.begin(), theirs.end(),
                                [&](const host::Point3d& q) { return Distance(p, q) <= radius; });
@@ -90,7 +91,7 @@ int ClassifyTeeConnectPoints(host::ObjectId tee, const host::Point3d& point,
                              std::vector<host::Point3d>& points, int& run, int& otherRun,
                              int& branch)
 {
-    points = kxcomn::route::ConnectPointsOf(tee);
+    points = tarvo::MarksOn(tee, KXCONECT_LAYER);
     if (points.size() < 3)
         return -3;
     const host::Point3d origin = DuctCore_GetBlockPosition(tee);
@@ -123,7 +124,7 @@ int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
                           std::vector<host::Point3d>& points, int& nearest, int& farthest,
                           int& middle)
 {
-    points = kxcomn::route::ConnectPointsOf(part);
+    points = tarvo::MarksOn(part, KXCONECT_LAYER);
     if (points.size() < 3)
         return -1;
     std::array<int, 3> order{0, 1, 2};
@@ -140,7 +141,7 @@ int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
 int GetConnectPointAwayFrom(host::ObjectId part, const host::Point3d& point,
                             host::Point3d& farPoint, int /*mode*/)
 {
-    const std::vector<host::Point3d> points = kxcomn::route::ConnectPointsOf(part);
+    const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
     const host::Point3d origin = DuctCore_GetBlockPosition(part);
     const double towardX = point.x - origin.x;
     const double towardY = point.y - origin.y;

@@ -2,8 +2,10 @@
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 
@@ -94,7 +96,7 @@ namespace tarvo::routeedit {
 
 bool PartAngleFromConnectPoints(host::ObjectId part, double& angleDeg)
 {
-    const std::vector<host::Point3d> points = kxcomn::route::ConnectPointsOf(part);
+    const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
     if (points.size() < 2)
         return false;
     const double angleRad = std::atan2(points[1].y - points[0].y, points[1].x - points[0].x);

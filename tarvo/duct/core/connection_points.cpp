@@ -1,6 +1,7 @@
 // Free and nearest connection points of duct parts.
 #include "tarvo/duct/core/connection_points.h"
 
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -53,7 +54,7 @@ int DuctCore_GetConnectedGroups(host::ObjectId part, const host::Point3d& picked
     host::Point3d position;
     if (DuctCore_GetIdPosition(part, position) != 0)
         return -1;
-    points = kxcomn::route::MarksOfPart(part, KXCONECT_LAYER);
+    points = tarvo::MarksOn(part, KXCONECT_LAYER);
     pointCount = static_cast<int>(points.size());
     if (points.empty()) {
         chosen = position;

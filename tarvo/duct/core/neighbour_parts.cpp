@@ -2,6 +2,7 @@
 #include "tarvo/duct/core/neighbour_parts.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -99,12 +100,12 @@ int DuctCore_GetHiddenEdgeAngle(host::ObjectId part, const host::Point3d& /*unus
 double DuctCore_GetPartAngleFromRoute(host::ObjectId piece, host::ObjectId part)
 {
     const host::Point3d insertion = RuleComn_getInsertPos(piece);
-    const auto nearest = kxcomn::route::NearestConnectPoint(part, insertion);
-    const auto farthest = kxcomn::route::FarthestConnectPoint(part, insertion);
-    if (!nearest || !farthest)
+    const auto nearest = tarvo::NearestConnection(part, insertion);
+    host::Point3d farthest;
+    if (!nearest || KxComn_GetFarConnectPoint(part, insertion, farthest) != 0)
         return 0.0;
     double angleDeg = 0.0;
-    (void)DuctCore_GetHiddenEdgeAngle(piece, nearest->point, *farthest, angleDeg);
+    (void)DuctCore_GetHiddenEdgeAngle(piece, nearest->point, farthest, angleDeg);
     return angleDeg;
 }
 

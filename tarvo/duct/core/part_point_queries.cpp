@@ -1,11 +1,13 @@
 // Point queries of the duct drag and fitting insertion.
 #include "tarvo/duct/core/part_point_queries.h"
 
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
@@ -40,7 +42,7 @@ bool Listed(const host::ObjectIdList* ids, host::ObjectId id)
 
 int DuctCore_GetConnectPointToward(host::ObjectId part, double angleDeg, host::Point3d& out)
 {
-    const std::vector<host::Point3d> points = kxcomn::route::ConnectPointsOf(part);
+    const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
     if (points.empty())
         return -1;
     const host::Point3d base = DuctCore_GetBlockPosition(part);
@@ -72,7 +74,7 @@ void DuctCore_GetTwoPartLevels(host::ObjectId first, host::ObjectId second,
     if (isRoutePart(first) || !isRoutePart(second))
         return;
     const auto port =
-        kxcomn::route::NearestConnectPoint(first, DuctCore_GetBlockPosition(second));
+        tarvo::NearestConnection(first, DuctCore_GetBlockPosition(second));
     if (!port)
         return;
     std::wstring atPort;

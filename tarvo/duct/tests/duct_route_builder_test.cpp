@@ -2,7 +2,7 @@
 // that other tests open, which must hold the same parts and records as a fresh build.
 #include "duct_route_builder.h"
 
-#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "duct_run_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -70,22 +70,7 @@ void ExpectSameParts(const std::map<std::wstring, PartRecords>& expected,
     }
 }
 
-class DuctRouteBuilderTest : public tarvo::testing::RouteDrawingTest {
-protected:
-    void SetUp() override
-    {
-        RouteDrawingTest::SetUp();
-        duct = std::make_unique<tarvo_test::DuctRouteBuilder>(Db());
-        run = tarvo_test::BuildSampleDuctRun(*duct);
-    }
-    void TearDown() override
-    {
-        duct.reset();
-        RouteDrawingTest::TearDown();
-    }
-    std::unique_ptr<tarvo_test::DuctRouteBuilder> duct;
-    tarvo_test::SampleDuctRun run;
-};
+using DuctRouteBuilderTest = tarvo::testing::DuctRunTest;
 
 TEST_F(DuctRouteBuilderTest, GivesEveryDuctPartTheRectangularLinkAndItsRecords)
 {
