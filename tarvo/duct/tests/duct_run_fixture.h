@@ -5,9 +5,26 @@
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <memory>
 
 namespace tarvo::testing {
+
+// Whether two points are the same within tolerance, saying both when they are not.
+inline ::testing::AssertionResult SamePoint(const host::Point3d& actual,
+                                            const host::Point3d& expected,
+                                            double tolerance = 1e-9)
+{
+    if (std::fabs(actual.x - expected.x) <= tolerance &&
+        std::fabs(actual.y - expected.y) <= tolerance &&
+        std::fabs(actual.z - expected.z) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
+}
 
 class DuctRunTest : public RouteDrawingTest {
 protected:
