@@ -119,7 +119,7 @@ SampleDuctRun BuildSampleDuctRun(DuctRouteBuilder& b)
     };
     SampleDuctRun run;
     run.fan = b.Equipment(L"KK-FAN01", {0, 0, 0}, {{500, 0, 0}, {0, 300, 0}},
-                          {{L"S401", L"2500"}, {L"SPP1", L"D|角ダクト|一般|x|x|0|"}});
+                          {{L"S401", L"2500"}, {L"SPP1", L"D,角ダクト,一般,400,300,150,1"}});
     b.AddOutline(run.fan, {{{-500, -300, 0}, {500, -300, 0}},
                            {{500, -300, 0}, {500, 300, 0}},
                            {{500, 300, 0}, {-500, 300, 0}},

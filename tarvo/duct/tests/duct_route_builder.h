@@ -54,7 +54,8 @@ public:
 
 // The rectangular run (drawing units mm, duct 400 x 300 at level 2500, route group "RTGR00001"
 // holding all six parts):
-//   fan KK-FAN01 at (0,0): ports (500,0) and (0,300); outline square -500..500 x -300..300
+//   fan KK-FAN01 at (0,0): ports (500,0) and (0,300), the first a duct port 150 above the
+//     fan's level; outline -500..500 x -300..300
 //   piece1 RT-D01 (500,0)-(2000,0)
 //   elbow RBL-E01 at (2200,0): ports (2000,0), (2200,200); outline square 2000..2400 x -200..200;
 //     KX_DUCTPARA 角エルボ, VsNo 1, 複線角度 0, 複線PG LJD120
