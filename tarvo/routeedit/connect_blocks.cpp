@@ -22,11 +22,6 @@ namespace {
 constexpr double kLevelTolerance = 0.001;
 constexpr double kTeePointTolerance = 0.1;
 
-double Distance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-
 // The whole-degree direction from origin to point, 0 to below 360.
 double WholeDegreeDirection(const host::Point3d& origin, const host::Point3d& point)
 {
@@ -78,7 +73,7 @@ int CollectConnectedParts(int /*mode*/, const host::ObjectIdList& candidates,
         const std::vector<host::Point3d> theirs = tarvo::MarksOn(candidate, KXCONECT_LAYER);
         const bool touches = std::any_of(own.begin(), own.end(), [&](const host::Point3d& p) {
             return std::any_of(theirs.begin(), theirs.end(),
-                               [&](const host::Point3d& q) { return Distance(p, q) <= radius; });
+                               [&](const host::Point3d& q) { return p.DistanceTo(q) <= radius; });
         });
         if (touches)
             out.push_back(candidate);
@@ -114,7 +109,7 @@ int ClassifyTeeConnectPoints(host::ObjectId tee, const host::Point3d& point,
     if (!onLine)
         return -2;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (Distance(points[i], point) <= kTeePointTolerance)
+        if (points[i].DistanceTo(point) <= kTeePointTolerance)
             return static_cast<int>(i);
     }
     return -1;
@@ -129,8 +124,8 @@ int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
         return -1;
     std::array<int, 3> order{0, 1, 2};
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return Distance(points[static_cast<std::size_t>(a)], point) <
-               Distance(points[static_cast<std::size_t>(b)], point);
+        return points[static_cast<std::size_t>(a)].DistanceTo(point) <
+               points[static_cast<std::size_t>(b)].DistanceTo(point);
     });
     nearest = order[0];
     middle = order[1];

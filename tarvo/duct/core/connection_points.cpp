@@ -20,11 +20,6 @@
 
 namespace {
 
-double Distance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-
 // The index of the point of points nearest to target among those flagged (all when flags is
 // empty), the first of equals; -1 when none is.
 int NearestIndex(const std::vector<host::Point3d>& points, const host::Point3d& target,
@@ -35,7 +30,7 @@ int NearestIndex(const std::vector<host::Point3d>& points, const host::Point3d& 
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!flags.empty() && !flags[i])
             continue;
-        const double distance = Distance(points[i], target);
+        const double distance = points[i].DistanceTo(target);
         if (distance < bestDistance) {
             best = static_cast<int>(i);
             bestDistance = distance;
@@ -71,12 +66,17 @@ int DuctCore_GetConnectedGroups(host::ObjectId part, const host::Point3d& picked
         chosen = points[static_cast<std::size_t>(NearestIndex(points, picked))];
         return groupCode;
     }
+    // One pass over the group finds the few members touching the part at all; each point then
+    // asks only those, with the same answers as asking the whole group point by point.
+    host::ObjectIdList touching;
+    if (RootComn_GetConnectBlock(groups.front(), part, touching, nullptr, 0) != 0)
+        return -1;
     int code = 0;
     std::vector<bool> free(points.size(), false);
     for (std::size_t i = 0; i < points.size(); ++i) {
         host::ObjectIdList connected;
         int count = 0;
-        code = RootComn_GetConnectBlock5(groups.front(), part, points[i], connected, &count, 0, 0);
+        code = RootComn_GetConnectBlock7(touching, part, points[i], connected, &count, 0, 0);
         free[i] = connected.empty();
         if (free[i])
             ++freeCount;
@@ -99,7 +99,7 @@ int DuctCore_GetNearestPortOnLayer(host::ObjectId part, const host::Point3d& poi
     const auto at = static_cast<std::size_t>(nearest);
     world = worldPoints[at];
     block = blockPoints[at];
-    distance = Distance(world, point);
+    distance = world.DistanceTo(point);
     index = nearest;
     return 0;
 }

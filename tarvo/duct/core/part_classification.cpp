@@ -2,8 +2,8 @@
 #include "tarvo/duct/core/part_classification.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/part_record_readers.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
@@ -115,11 +115,10 @@ int DuctCore_GetPartKindDetail(host::ObjectId id)
 
 int DuctCore_GetLinkKind(host::ObjectId id)
 {
-    // The split keeps the empty field after a closing "|", so the flag is the second-last one.
-    const auto fields = tarvo::LinkFieldsOf(id);
-    if (!fields || fields->size() < 2)
+    host::StringList link;
+    if (hostutil::ReadXDataStrings(id, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found)
         return 0;
-    return host::WtoI((*fields)[fields->size() - 2]);
+    return DuctCore_GetLinkRecordFlag(link);
 }
 
 int DuctCore_GetVsNo(host::ObjectId id)

@@ -92,7 +92,7 @@ void DuctCore_CollectPartsAtPoint(host::ObjectId group, const host::Point3d& poi
         if (Listed(&ids, member) || Listed(exclude, member))
             continue;
         const host::Point3d at = DuctCore_GetBlockPosition(member);
-        if (std::hypot(at.x - point.x, at.y - point.y, at.z - point.z) <= kPointTolerance)
+        if (at.DistanceTo(point) <= kPointTolerance)
             ids.push_back(member);
     }
 }
