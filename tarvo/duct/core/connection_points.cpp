@@ -110,16 +110,10 @@ int DuctCore_CollectLayerPoints(host::ObjectId part, std::vector<host::Point3d>&
 {
     if (part.IsNull())
         return -1;
-    host::ObjectId definitionId;
-    host::Matrix3d transform;
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
-            return -1;
-        definitionId = reference->BlockRecordId();
-        transform = reference->BlockTransform();
-    }
-    auto definition = host::OpenForRead<host::BlockRecord>(definitionId);
+    const auto placed = tarvo::duct::PlacedBlockOf(part);
+    if (!placed)
+        return -1;
+    auto definition = host::OpenForRead<host::BlockRecord>(placed->definition);
     if (!definition)
         return -1;
     if (blockName != nullptr)
@@ -133,7 +127,7 @@ int DuctCore_CollectLayerPoints(host::ObjectId part, std::vector<host::Point3d>&
         const host::Point3d inBlock(mark->Position().x - origin.x, mark->Position().y - origin.y,
                                     0.0);
         blockPoints.push_back(inBlock);
-        worldPoints.push_back(transform * inBlock);
+        worldPoints.push_back(placed->transform * inBlock);
         found = true;
     }
     return found ? 0 : -1;

@@ -3,6 +3,7 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -57,20 +58,12 @@ int DuctCore_GetConnectedMembers(host::ObjectId group, host::ObjectId part,
 int DuctCore_GetHiddenEdgeAngle(host::ObjectId part, const host::Point3d& /*unusedPoint*/,
                                 const host::Point3d& target, double& angleDeg)
 {
-    host::ObjectId definitionId;
-    host::Matrix3d transform;
-    host::Point3d position;
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        if (!reference)
-            return -1;
-        definitionId = reference->BlockRecordId();
-        transform = reference->BlockTransform();
-        position = reference->Position();
-    }
+    const auto placed = tarvo::duct::PlacedBlockOf(part);
+    if (!placed)
+        return -1;
     host::ObjectIdList ids;
     {
-        auto definition = host::OpenForRead<host::BlockRecord>(definitionId);
+        auto definition = host::OpenForRead<host::BlockRecord>(placed->definition);
         if (!definition)
             return -1;
         ids = definition->EntityIds();
@@ -82,10 +75,10 @@ int DuctCore_GetHiddenEdgeAngle(host::ObjectId part, const host::Point3d& /*unus
         auto line = host::OpenForRead<host::Line>(id);
         if (!line || !host::EqualCaseless(line->Layer(), KXHIDE_LAYER))
             continue;
-        const host::Point3d start = transform * line->Start();
-        const host::Point3d end = transform * line->End();
+        const host::Point3d start = placed->transform * line->Start();
+        const host::Point3d end = placed->transform * line->End();
         host::Point3d crossing;
-        if (IntersectSegmentsFlat(position, target, start, end, crossing, 0) != 0)
+        if (IntersectSegmentsFlat(placed->position, target, start, end, crossing, 0) != 0)
             continue;
         const double distance = std::hypot(crossing.x - target.x, crossing.y - target.y);
         if (distance < nearest) {

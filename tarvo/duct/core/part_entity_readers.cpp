@@ -21,6 +21,14 @@ double RoundTo3Decimals(double value)
     return std::round(value * 1000.0) / 1000.0;
 }
 
+std::optional<PlacedBlock> PlacedBlockOf(host::ObjectId reference)
+{
+    auto opened = host::OpenForRead<host::BlockReference>(reference);
+    if (!opened)
+        return std::nullopt;
+    return PlacedBlock{opened->BlockRecordId(), opened->BlockTransform(), opened->Position()};
+}
+
 }  // namespace tarvo::duct
 
 host::Point3d DuctCore_GetBlockPosition(host::ObjectId id)

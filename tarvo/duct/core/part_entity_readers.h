@@ -5,7 +5,10 @@
 #include "host/base/text.h"
 #include "host/db/fwd.h"
 #include "host/db/ids.h"
+#include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
+
+#include <optional>
 
 #include <string>
 
@@ -33,5 +36,14 @@ namespace tarvo::duct {
 
 // The value rounded to three decimals, halves away from zero.
 double RoundTo3Decimals(double value);
+
+// Where a block reference places its definition.
+struct PlacedBlock {
+    host::ObjectId definition;
+    host::Matrix3d transform;
+    host::Point3d position;
+};
+// None when the id cannot be opened or is no block reference.
+std::optional<PlacedBlock> PlacedBlockOf(host::ObjectId reference);
 
 }  // namespace tarvo::duct
