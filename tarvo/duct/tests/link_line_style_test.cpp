@@ -7,9 +7,12 @@
 
 #include "kxcomn/data/current_properties.h"
 
+#include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,26 @@ TEST_F(LinkLineStyleTest, ElevenFieldsSetTheStyleInEveryOpenDrawing)
     SetChecked(tarvo::testing::ids::kSingleDoubleCheck, true);  // double lines take the other representation
     EXPECT_EQ(DuctCore_ApplyLinkLineStyle(part), 0);
     EXPECT_EQ(Current(), (std::vector<Style>{{L"ByBlock", L"35"}, {L"ByBlock", L"35"}}));
+}
+
+TEST_F(LinkLineStyleTest, ALinetypeOfTheStandardFileLoadsIntoEveryDrawing)
+{
+    // The support folder follows ACADPREFIX, which outlives the test: put it back afterwards.
+    struct KeepPrefix {
+        std::wstring prefix = host::GetVarString(L"ACADPREFIX");
+        ~KeepPrefix() { (void)host::SetVarString(L"ACADPREFIX", prefix); }
+    } keepPrefix;
+    const auto lib = Root() / "lib";
+    tarvo::testing::WriteBytes(lib / "Support" / "acad.lin",
+                               "*DASHED,Dashed __ __ __\nA,12.7,-6.35\n");
+    ASSERT_EQ(host::SetVarString(L"ACADPREFIX", host::PathToText(lib) + L"\\fonts"),
+              host::Status::Normal);
+    builder->SetLink(part, L"2|角ダクト|一般|x|x|01|dashed|25|x|x|0|");
+    EXPECT_EQ(DuctCore_ApplyLinkLineStyle(part), 0);
+    for (const Style& style : Current()) {
+        EXPECT_TRUE(host::EqualCaseless(style.linetype, L"DASHED"));
+        EXPECT_EQ(style.lineWeight, L"25");
+    }
 }
 
 TEST_F(LinkLineStyleTest, RefusedRecordsChangeNothing)
