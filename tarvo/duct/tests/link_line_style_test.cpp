@@ -69,8 +69,10 @@ TEST_F(LinkLineStyleTest, ElevenFieldsSetTheStyleInEveryOpenDrawing)
     const std::vector<Style> before = Current();
     ASSERT_NE(before[0], (Style{L"Continuous", L"50"}));
 
+    const host::LockMode lockBefore = other->CurrentLock();
     EXPECT_EQ(DuctCore_ApplyLinkLineStyle(part), 0);
     EXPECT_EQ(Current(), (std::vector<Style>{{L"Continuous", L"50"}, {L"Continuous", L"50"}}));
+    EXPECT_EQ(other->CurrentLock(), lockBefore);  // each lock is given back
 
     SetChecked(tarvo::testing::ids::kSingleDoubleCheck, true);  // double lines take the other representation
     EXPECT_EQ(DuctCore_ApplyLinkLineStyle(part), 0);
