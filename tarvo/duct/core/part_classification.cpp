@@ -2,7 +2,6 @@
 #include "tarvo/duct/core/part_classification.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/core/part_record_readers.h"
 
 #include "hostutil/xdata.h"
@@ -123,14 +122,7 @@ int DuctCore_GetLinkKind(host::ObjectId id)
 
 int DuctCore_GetVsNo(host::ObjectId id)
 {
-    host::StringList items;
-    if (hostutil::ReadXDataStrings(id, tarvo::duct::kDuctParaApp, items) !=
-        hostutil::XDataRead::Found)
-        return 0;
-    std::wstring value;
-    if (GetDuctParaValue(items, L"VsNo:", value) != 0)
-        return 0;
-    return host::WtoI(value);
+    return host::WtoI(DuctCore_GetDuctParaByKey(id, L"VsNo:"));
 }
 
 double DuctCore_GetS402Value(host::ObjectId id)
