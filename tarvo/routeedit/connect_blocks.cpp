@@ -1,16 +1,15 @@
 // Connection searches of route editing.
 #include "tarvo/routeedit/connect_blocks.h"
 
-#include "tarvo/app/shared/part_reads.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/part_entity_readers.h"
-#include "tarvo/duct/core/part_record_readers.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_entity_readers.h"
+#include "tarvo/duct/core/part_record_readers.h"
 
 #include <algorithm>
 #include <array>
@@ -56,8 +55,8 @@ void RouteEdit_SetConnectLevelSearch(int levelMode, double firstLevel, double se
     tarvo::duct::DuctEngine().connectLevelSearch = {levelMode, firstLevel, secondLevel};
 }
 
-int CollectConnectedParts(int /*mode*/, const host::ObjectIdList& candidates,
-                          host::ObjectId part, host::ObjectIdList& out, int& count, int* /*flag*/)
+int CollectConnectedParts(int /*mode*/, const host::ObjectIdList& candidates, host::ObjectId part,
+                          host::ObjectIdList& out, int& count, int* /*flag*/)
 {
     out.clear();
     count = 0;

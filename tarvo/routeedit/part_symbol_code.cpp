@@ -1,10 +1,9 @@
 // Symbol codes of route parts by the longest prefix of their names.
 #include "tarvo/routeedit/part_symbol_code.h"
 
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/part_classification.h"
-
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -1,13 +1,12 @@
 // Free and nearest connection points of duct parts.
 #include "tarvo/duct/core/connection_points.h"
 
-#include "tarvo/app/shared/part_reads.h"
-#include "tarvo/duct/core/part_entity_readers.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/part_entity_readers.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -81,8 +80,8 @@ int DuctCore_GetConnectedGroups(host::ObjectId part, const host::Point3d& picked
         if (free[i])
             ++freeCount;
     }
-    const int index = freeCount > 0 ? NearestIndex(points, picked, free)
-                                    : NearestIndex(points, picked);
+    const int index =
+        freeCount > 0 ? NearestIndex(points, picked, free) : NearestIndex(points, picked);
     chosen = points[static_cast<std::size_t>(index)];
     return code;
 }

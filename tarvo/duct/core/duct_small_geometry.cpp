@@ -1,11 +1,10 @@
 // Slope length, parallel directions and the 15-degree snap.
 #include "tarvo/duct/core/duct_small_geometry.h"
 
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/duct/core/part_entity_readers.h"
-
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/core/part_entity_readers.h"
 
 #include <cmath>
 #include <limits>
@@ -34,9 +33,9 @@ int DuctCore_AreDirectionsParallel(double firstDeg, double secondDeg)
 {
     const host::Point3d origin;
     host::Point3d crossing;
-    const int result = RootComn_IntersectionLineAndLine(
-        origin, PointToward(origin, firstDeg, 100.0), origin,
-        PointToward(origin, secondDeg, 100.0), crossing);
+    const int result =
+        RootComn_IntersectionLineAndLine(origin, PointToward(origin, firstDeg, 100.0), origin,
+                                         PointToward(origin, secondDeg, 100.0), crossing);
     return result < 0 ? 255 : result;
 }
 

@@ -1,12 +1,11 @@
 // The part's linetype and line weight made current in every open drawing.
 #include "tarvo/duct/core/link_line_style.h"
 
+#include "hostutil/files_core.h"
+#include "kxcomn/data/current_properties.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
-
-#include "hostutil/files_core.h"
-#include "kxcomn/data/current_properties.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"

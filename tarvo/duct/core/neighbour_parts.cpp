@@ -1,19 +1,18 @@
 // Neighbours of duct parts and the outline edge toward a point.
 #include "tarvo/duct/core/neighbour_parts.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
-#include "tarvo/duct/core/part_entity_readers.h"
-#include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/route_edit_shared.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/part_entity_readers.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -105,7 +104,7 @@ double DuctCore_GetPartAngleFromRoute(host::ObjectId piece, host::ObjectId part)
 int DuctCore_IsPartInLine(host::ObjectId piece, host::ObjectId partA, host::ObjectId partB)
 {
     const double pieceRotation = WholeDegrees(GetBlockRotationRaw(piece));  // r
-    const double direction = PartDirection(partB);                         // b
+    const double direction = PartDirection(partB);                          // b
     if (!IsRightAngleMultiple(WholeDegrees(pieceRotation - direction)))
         return 0;
     const double seen = WholeDegrees(DuctCore_GetPartAngleFromRoute(piece, partA));  // a
@@ -125,8 +124,8 @@ void DuctCore_OrderNeighbours(host::ObjectId part, host::ObjectIdList& neighbour
         neighbours.push_back(connected.front());
         return;
     }
-    const double along = WholeDegrees(host::WtoF(DuctCore_GetDuctParaByKey(
-        part, tarvo::LoadText(tarvo::res::kDoubleLineAngleKey))));
+    const double along = WholeDegrees(host::WtoF(
+        DuctCore_GetDuctParaByKey(part, tarvo::LoadText(tarvo::res::kDoubleLineAngleKey))));
     const double opposite = WholeDegrees(along + 180.0);
     const double second = PartDirection(connected[1]);
     if (second == along || second == opposite)

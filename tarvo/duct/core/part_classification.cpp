@@ -1,14 +1,13 @@
 // Classification of route parts by name, and the record readers beside it.
 #include "tarvo/duct/core/part_classification.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/duct/core/part_record_readers.h"
-
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/part_record_readers.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -29,8 +28,17 @@ constexpr int kNoParameters = 999;
 int SymbolFamilyKind(wchar_t third)
 {
     constexpr std::array<std::pair<wchar_t, int>, 11> kFamilies{{
-        {L'L', 2}, {L'T', 3}, {L'C', 4}, {L'S', 5}, {L'R', 6}, {L'E', 7},
-        {L'4', 8}, {L'9', 9}, {L'H', 10}, {L'V', 11}, {L'M', 12},
+        {L'L', 2},
+        {L'T', 3},
+        {L'C', 4},
+        {L'S', 5},
+        {L'R', 6},
+        {L'E', 7},
+        {L'4', 8},
+        {L'9', 9},
+        {L'H', 10},
+        {L'V', 11},
+        {L'M', 12},
     }};
     for (const auto& [letter, kind] : kFamilies) {
         if (letter == third)
@@ -97,7 +105,7 @@ std::wstring PartNameOf(host::ObjectId id)
     // The library hands the name out through a buffer of this size and cuts longer names.
     std::array<wchar_t, 260> name{};
     return KxComn_GetIDByBlockName(id, name.data()) == 0 ? std::wstring(name.data())
-                                                          : std::wstring();
+                                                         : std::wstring();
 }
 
 }  // namespace tarvo::duct
@@ -169,13 +177,11 @@ int DuctCore_SetAttrInt(host::ObjectId id, double value, const std::wstring& att
     int result = -1;
     if (!lists.empty() && lists.front() != nullptr && !lists.front()->empty()) {
         host::StringList& record = *lists.front();
-        const std::wstring text =
-            std::to_wstring(static_cast<long long>(std::floor(value + 0.5)));
+        const std::wstring text = std::to_wstring(static_cast<long long>(std::floor(value + 0.5)));
         // With the bar "S30" cannot find S304; the header (a count first) never matches.
         (void)attributes.SetAtAtt(&record, attributeId + L"|", text);
-        result = ApiComn_appendAttributesArray(id, kxcomn::kAttributeApp, &record, true) == 0
-                     ? 0
-                     : -1;
+        result =
+            ApiComn_appendAttributesArray(id, kxcomn::kAttributeApp, &record, true) == 0 ? 0 : -1;
     }
     attributes.FreeData3(lists);
     return result;

@@ -1,9 +1,8 @@
 // Position, rotation, part name and extended data of placed parts.
 #include "tarvo/duct/core/part_entity_readers.h"
 
-#include "tarvo/app/shared/number_texts.h"
-
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/shared/number_texts.h"
 
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
@@ -82,8 +81,7 @@ int DuctCore_GetEntityByBlockName(host::ObjectId id, std::wstring& name)
     return result;
 }
 
-int DuctCore_SetXData(host::Entity& entity, const std::wstring& app,
-                      const host::StringList* texts)
+int DuctCore_SetXData(host::Entity& entity, const std::wstring& app, const host::StringList* texts)
 {
     if (host::Database* db = entity.GetDatabase())
         (void)host::RegisterApp(*db, app);

@@ -9,7 +9,6 @@
 #include "host/geom/point_vector.h"
 
 #include <optional>
-
 #include <string>
 
 // The block reference's position; the origin when the id cannot be opened or is no reference.
@@ -29,8 +28,7 @@ int DuctCore_GetEntityByBlockName(host::ObjectId id, std::wstring& name);
 // Replaces the application's extended data on the entity (open for write) with the name and
 // one text group per element of texts, in order (the name alone without texts). The name is
 // registered in the entity's drawing first. 0; -1 when the drawing refuses the data.
-int DuctCore_SetXData(host::Entity& entity, const std::wstring& app,
-                      const host::StringList* texts);
+int DuctCore_SetXData(host::Entity& entity, const std::wstring& app, const host::StringList* texts);
 
 namespace tarvo::duct {
 

@@ -1,17 +1,16 @@
 // Point queries of the duct drag and fitting insertion.
 #include "tarvo/duct/core/part_point_queries.h"
 
-#include "tarvo/app/shared/part_reads.h"
-#include "tarvo/duct/core/duct_port_records.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/core/part_entity_readers.h"
-#include "tarvo/duct/core/part_record_readers.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/duct_port_records.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_entity_readers.h"
+#include "tarvo/duct/core/part_record_readers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +22,14 @@ namespace {
 
 constexpr double kPointTolerance = 0.5;
 constexpr double kStopWithinDeg = 0.5;
-constexpr int kClassSymbols = 2;  // "RB" parts
+constexpr int kClassSymbols = 2;    // "RB" parts
 constexpr int kClassEquipment = 5;  // "KK" parts
 
 // The angle between two directions, 0 to 180.
 double AngleBetween(double firstDeg, double secondDeg)
 {
-    const double apart = std::fabs(KXComn_AngleAptitude(firstDeg) - KXComn_AngleAptitude(secondDeg));
+    const double apart =
+        std::fabs(KXComn_AngleAptitude(firstDeg) - KXComn_AngleAptitude(secondDeg));
     return std::min(apart, 360.0 - apart);
 }
 
@@ -73,8 +73,7 @@ void DuctCore_GetTwoPartLevels(host::ObjectId first, host::ObjectId second,
     auto isRoutePart = [](host::ObjectId id) { return DuctCore_GetPartKind(id) > 0; };
     if (isRoutePart(first) || !isRoutePart(second))
         return;
-    const auto port =
-        tarvo::NearestConnection(first, DuctCore_GetBlockPosition(second));
+    const auto port = tarvo::NearestConnection(first, DuctCore_GetBlockPosition(second));
     if (!port)
         return;
     std::wstring atPort;

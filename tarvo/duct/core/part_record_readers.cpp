@@ -1,6 +1,8 @@
 // Record readers of route parts and the size-table path of a part.
 #include "tarvo/duct/core/part_record_readers.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -8,9 +10,6 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -30,9 +29,8 @@ std::optional<std::wstring> ItemValue(const host::StringList& record, const std:
         if (!record[i].starts_with(prefix))
             continue;
         const std::size_t end = record[i].find(L'|', prefix.size());
-        return record[i].substr(prefix.size(), end == std::wstring::npos
-                                                   ? std::wstring::npos
-                                                   : end - prefix.size());
+        return record[i].substr(
+            prefix.size(), end == std::wstring::npos ? std::wstring::npos : end - prefix.size());
     }
     return std::nullopt;
 }

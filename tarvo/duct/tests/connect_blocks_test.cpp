@@ -1,14 +1,12 @@
 // Route-edit connection searches on the builder's run: parts at a point with the level search of
 // a height change, parts connected at a part's points, tee points, the point away from a point,
 // and id lists without repeats.
-#include "duct_run_fixture.h"
-
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
-#include "kxcomn/data/attribute_data.h"
-
+#include "duct_run_fixture.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +69,8 @@ TEST_F(ConnectBlocksTest, PartsAtAPointKeepTheLevelOfTheSearchWhileHeightsChange
 
 TEST_F(ConnectBlocksTest, ConnectedRoutePartsAtThePartsPoints)
 {
-    const host::ObjectId unlinked = builder->PartAt(L"RBL-C01", {2200, 2400, 0},
-                                                    {{2200, 2400, 0}}, std::nullopt);
+    const host::ObjectId unlinked =
+        builder->PartAt(L"RBL-C01", {2200, 2400, 0}, {{2200, 2400, 0}}, std::nullopt);
     host::ObjectIdList candidates = All();
     candidates.push_back(unlinked);
     candidates.push_back(run.piece2);  // listed twice, found once

@@ -1,9 +1,8 @@
 // Free and nearest connection points on the builder's duct run, the layer points of a part and
 // whether a port lies outside its outline.
-#include "duct_run_fixture.h"
-
 #include "tarvo/duct/core/connection_points.h"
 
+#include "duct_run_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_groups.h"
 
@@ -86,9 +85,8 @@ TEST_F(ConnectionPointsTest, WithoutARouteGroupTheFreeCountIsMinusOne)
 
 TEST_F(ConnectionPointsTest, FreePortTiesKeepTheFirst)
 {
-    const host::ObjectId fitting = duct->Fitting(L"RBT-X02", {5000, 0, 0},
-                                                 {{4900, 0, 0}, {5100, 0, 0}, {5000, 100, 0}}, {},
-                                                 400, 300, 0);
+    const host::ObjectId fitting = duct->Fitting(
+        L"RBT-X02", {5000, 0, 0}, {{4900, 0, 0}, {5100, 0, 0}, {5000, 100, 0}}, {}, 400, 300, 0);
     duct->Group(L"RTGR00009", {fitting});
     const Ports ports = FreePorts(fitting, {5000, 0, 0});
     EXPECT_EQ(ports.freeCount, 3);
@@ -119,17 +117,16 @@ TEST_F(ConnectionPointsTest, NearestPortGivesWorldAndBlockPointsAndKeepsTheFirst
     host::Point3d world, block;
     double distance = -1;
     int index = -1;
-    ASSERT_EQ(DuctCore_GetNearestPortOnLayer(run.elbow, {2100, 100, 0}, world, block, distance,
-                                             index),
-              0);
+    ASSERT_EQ(
+        DuctCore_GetNearestPortOnLayer(run.elbow, {2100, 100, 0}, world, block, distance, index),
+        0);
     EXPECT_EQ(index, 0);
     EXPECT_TRUE(SamePoint(world, {2000, 0, 0}));
     EXPECT_TRUE(SamePoint(block, {-200, 0, 0}));
     EXPECT_NEAR(distance, std::hypot(100.0, 100.0), 1e-9);
 
-    ASSERT_EQ(DuctCore_GetNearestPortOnLayer(run.tee, {2000, 2100, 0}, world, block, distance,
-                                             index),
-              0);
+    ASSERT_EQ(
+        DuctCore_GetNearestPortOnLayer(run.tee, {2000, 2100, 0}, world, block, distance, index), 0);
     EXPECT_EQ(index, 2);
     EXPECT_TRUE(SamePoint(world, {2000, 2200, 0}));
 

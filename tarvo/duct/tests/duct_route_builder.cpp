@@ -4,10 +4,10 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 
+#include "host/base/format.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
-#include "host/base/format.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,9 @@ constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 
 host::StringList DuctAttributes(int width, int height, int level)
 {
-    return {L"S016", L"KAKU", L"S121", std::to_wstring(width), L"S122", std::to_wstring(height),
+    return {L"S016", L"KAKU",
+            L"S121", std::to_wstring(width),
+            L"S122", std::to_wstring(height),
             L"S401", std::to_wstring(level)};
 }
 
@@ -131,15 +133,15 @@ SampleDuctRun BuildSampleDuctRun(DuctRouteBuilder& b)
                           400, 300, 2500);
     b.AddOutline(run.elbow, square(200));
     run.piece2 = b.DuctPiece(L"RT-D02", {2200, 200, 0}, {2200, 2000, 0}, 400, 300, 2500);
-    run.tee = b.Fitting(L"RBT-T01", {2200, 2200, 0},
-                        {{2200, 2000, 0}, {2200, 2400, 0}, {2000, 2200, 0}},
-                        {L"角T管", L"VsNo:1", L"複線角度:90", L"複線PG:LJD140", L"W1:400",
-                         L"H1:300", L"W2:400", L"H2:300", L"Z2:0", L"W3:400", L"H3:300"},
-                        400, 300, 2500);
+    run.tee =
+        b.Fitting(L"RBT-T01", {2200, 2200, 0}, {{2200, 2000, 0}, {2200, 2400, 0}, {2000, 2200, 0}},
+                  {L"角T管", L"VsNo:1", L"複線角度:90", L"複線PG:LJD140", L"W1:400", L"H1:300",
+                   L"W2:400", L"H2:300", L"Z2:0", L"W3:400", L"H3:300"},
+                  400, 300, 2500);
     b.AddOutline(run.tee, square(200));
     run.branch = b.DuctPiece(L"RT-D03", {2000, 2200, 0}, {500, 2200, 0}, 400, 300, 2500);
-    run.group = b.Group(L"RTGR00001",
-                        {run.fan, run.piece1, run.elbow, run.piece2, run.tee, run.branch});
+    run.group =
+        b.Group(L"RTGR00001", {run.fan, run.piece1, run.elbow, run.piece2, run.tee, run.branch});
     return run;
 }
 

@@ -37,8 +37,8 @@ public:
                              std::vector<std::pair<std::wstring, std::wstring>> attributes = {});
     // A rectangular duct piece from a to b (width, height, level S401), with the duct link
     // record, KX_ROTATE3D (three zero angles) and KX_CONNECT3D (a and b).
-    host::ObjectId DuctPiece(const std::wstring& name, host::Point3d a, host::Point3d b,
-                             int width, int height, int level);
+    host::ObjectId DuctPiece(const std::wstring& name, host::Point3d a, host::Point3d b, int width,
+                             int height, int level);
     // A duct fitting at `at` with connection marks at the world ports, the duct link record, the
     // sizes and level as KX_ATTR and the parameter list as KX_DUCTPARA (none when empty).
     host::ObjectId Fitting(const std::wstring& name, host::Point3d at,

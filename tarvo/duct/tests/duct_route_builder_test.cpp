@@ -3,7 +3,6 @@
 #include "duct_route_builder.h"
 
 #include "duct_run_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/shared/part_reads.h"
 
@@ -79,7 +78,8 @@ TEST_F(DuctRouteBuilderTest, GivesEveryDuctPartTheRectangularLinkAndItsRecords)
     for (const wchar_t* name : {L"RT-D01", L"RBL-E01", L"RT-D02", L"RBT-T01", L"RT-D03"}) {
         SCOPED_TRACE(host::ToUtf8(name));
         const PartRecords& part = parts.at(name);
-        EXPECT_EQ(part.records.at(L"KX_LINK").front(), L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|");
+        EXPECT_EQ(part.records.at(L"KX_LINK").front(),
+                  L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|");
         EXPECT_NE(part.records.at(L"KX_ATTR").size(), 0u);
     }
     EXPECT_EQ(parts.at(L"RBL-E01").records.at(L"KX_DUCTPARA").front(), L"角エルボ");

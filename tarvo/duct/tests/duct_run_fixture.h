@@ -2,7 +2,6 @@
 #pragma once
 
 #include "duct_route_builder.h"
-
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +13,7 @@ namespace tarvo::testing {
 
 // Whether two points are the same within tolerance, saying both when they are not.
 inline ::testing::AssertionResult SamePoint(const host::Point3d& actual,
-                                            const host::Point3d& expected,
-                                            double tolerance = 1e-9)
+                                            const host::Point3d& expected, double tolerance = 1e-9)
 {
     if (std::fabs(actual.x - expected.x) <= tolerance &&
         std::fabs(actual.y - expected.y) <= tolerance &&

@@ -1,8 +1,8 @@
 // Fitting reads shared with the section code: raw rotation, fitting numbers, the double-line
 // angle, the trailing-blank trim and the direction of a part's first two connection points.
-#include "duct_run_fixture.h"
-
 #include "tarvo/routeedit/fitting_para_reads.h"
+
+#include "duct_run_fixture.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -22,11 +22,11 @@ TEST(DuctFittingNo, NumbersTheDoubleLineProgramCodes)
         int number;
     };
     const Case cases[] = {
-        {L"LJD110", 1},     {L"LJD113", 4},     {L"LJD113D", 5},    {L"LJD11T", 14},
-        {L"LJD151", 24},    {L"LMJD12A", 26},   {L"LMDP001", 27},   {L"LMDP001SS", 28},
-        {L"LMDP001S", 29},  {L"LMDP011", 29},   {L"LJD121K", 30},   {L"LJD120T", 33},
-        {L"LJD410", 40},    {L"LJD470", 47},    {L"LMJD12D", 48},   {L"LMDP011S", 50},
-        {L"RTTORTM1", 52},  {L"ljd140", 20},    {L"LJD999", 0},     {L"", 0},
+        {L"LJD110", 1},    {L"LJD113", 4},   {L"LJD113D", 5},  {L"LJD11T", 14},
+        {L"LJD151", 24},   {L"LMJD12A", 26}, {L"LMDP001", 27}, {L"LMDP001SS", 28},
+        {L"LMDP001S", 29}, {L"LMDP011", 29}, {L"LJD121K", 30}, {L"LJD120T", 33},
+        {L"LJD410", 40},   {L"LJD470", 47},  {L"LMJD12D", 48}, {L"LMDP011S", 50},
+        {L"RTTORTM1", 52}, {L"ljd140", 20},  {L"LJD999", 0},   {L"", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.code));

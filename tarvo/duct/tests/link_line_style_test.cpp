@@ -1,11 +1,10 @@
 // The linetype and line weight of a part's link record made current in every open drawing, and
 // the refusal of values a drawing does not take.
-#include "duct_route_builder.h"
-
-#include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/core/link_line_style.h"
 
+#include "duct_route_builder.h"
 #include "kxcomn/data/current_properties.h"
+#include "tarvo/app/tests/duct_palette_fixture.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -74,7 +73,8 @@ TEST_F(LinkLineStyleTest, ElevenFieldsSetTheStyleInEveryOpenDrawing)
     EXPECT_EQ(Current(), (std::vector<Style>{{L"Continuous", L"50"}, {L"Continuous", L"50"}}));
     EXPECT_EQ(other->CurrentLock(), lockBefore);  // each lock is given back
 
-    SetChecked(tarvo::testing::ids::kSingleDoubleCheck, true);  // double lines take the other representation
+    SetChecked(tarvo::testing::ids::kSingleDoubleCheck,
+               true);  // double lines take the other representation
     EXPECT_EQ(DuctCore_ApplyLinkLineStyle(part), 0);
     EXPECT_EQ(Current(), (std::vector<Style>{{L"ByBlock", L"35"}, {L"ByBlock", L"35"}}));
 }

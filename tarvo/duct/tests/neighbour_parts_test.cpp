@@ -1,8 +1,8 @@
 // Neighbours of the builder's duct run parts, the outline edge toward a point, the angle of a
 // part seen from a piece and the in-line test.
-#include "duct_run_fixture.h"
-
 #include "tarvo/duct/core/neighbour_parts.h"
+
+#include "duct_run_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
@@ -91,8 +91,7 @@ TEST_F(NeighbourPartsTest, PartAngleFromRouteAndInLine)
     // The branch (180) is square to it but not along 90 or 270.
     EXPECT_EQ(DuctCore_IsPartInLine(run.piece1, run.elbow, run.branch), 0);
     // A part at 45 degrees is never in line.
-    const host::ObjectId slant =
-        builder->Piece(L"RT-N02", {0, 5000, 0}, {100, 5100, 0}, 2);
+    const host::ObjectId slant = builder->Piece(L"RT-N02", {0, 5000, 0}, {100, 5100, 0}, 2);
     EXPECT_EQ(DuctCore_IsPartInLine(run.piece1, run.elbow, slant), 0);
     // A piece without outline sees every part at 0.
     EXPECT_EQ(DuctCore_GetPartAngleFromRoute(run.piece2, run.tee), 0.0);

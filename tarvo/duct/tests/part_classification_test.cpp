@@ -1,15 +1,13 @@
 // Classification of route parts by name and the small record readers beside it.
-#include "duct_run_fixture.h"
-
 #include "tarvo/duct/core/part_classification.h"
 
-#include "tarvo/app/shared/part_reads.h"
-
+#include "duct_run_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/shared/part_reads.h"
 
-#include "host/db/entities/line.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -141,8 +139,8 @@ TEST(XYVariantView, GivesTheViewOfEachCodeAndType)
 
 TEST_F(PartClassificationTest, SetAttrIntRoundsHalfUpAndLeavesAbsentItemsAbsent)
 {
-    const host::ObjectId part = builder->PartAt(L"RT-A01", {0, 0, 0}, {}, 2,
-                                                {{L"S304", L"0"}, {L"S3041", L"5"}});
+    const host::ObjectId part =
+        builder->PartAt(L"RT-A01", {0, 0, 0}, {}, 2, {{L"S304", L"0"}, {L"S3041", L"5"}});
     CAttributeData attributes;
     EXPECT_EQ(DuctCore_SetAttrInt(part, 12.6, L"S304"), 0);
     EXPECT_EQ(attributes.GetValueAttID(part, L"S304"), L"13");

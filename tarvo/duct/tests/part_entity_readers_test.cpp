@@ -1,11 +1,10 @@
 // Position, rotation, part name and extended data of placed parts, and the small geometry
 // routines of the duct route core.
-#include "duct_run_fixture.h"
-
-#include "tarvo/duct/core/duct_small_geometry.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 
+#include "duct_run_fixture.h"
 #include "hostutil/xdata_core.h"
+#include "tarvo/duct/core/duct_small_geometry.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -58,8 +57,7 @@ TEST_F(PartEntityReadersTest, RotationInDegreesRoundedToThreeDecimals)
     EXPECT_EQ(DuctCore_GetBlockRotation(run.piece2), 90.0);
     {
         auto reference = host::OpenForWrite<host::BlockReference>(run.piece2);
-        ASSERT_EQ(reference->SetRotationRad(12.34567 * std::numbers::pi / 180.0),
-                  host::Status::Ok);
+        ASSERT_EQ(reference->SetRotationRad(12.34567 * std::numbers::pi / 180.0), host::Status::Ok);
     }
     EXPECT_DOUBLE_EQ(DuctCore_GetBlockRotation(run.piece2), 12.346);
     EXPECT_EQ(DuctCore_GetBlockRotation(AddLine()), 0.0);
@@ -103,7 +101,7 @@ TEST(SlopeLength, DividesByTheCosineOfTheRoundedAngle)
 {
     EXPECT_NEAR(DuctCore_SlopeLength(1000, 60), 2000, 1e-9);
     EXPECT_EQ(DuctCore_SlopeLength(1000, 0), 1000);
-    EXPECT_EQ(DuctCore_SlopeLength(1000, 360), 1000);  // brought below 360 first
+    EXPECT_EQ(DuctCore_SlopeLength(1000, 360), 1000);              // brought below 360 first
     EXPECT_NEAR(DuctCore_SlopeLength(1000, 59.9996), 2000, 1e-9);  // rounded to 60.000
 }
 

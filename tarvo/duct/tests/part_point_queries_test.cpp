@@ -1,8 +1,8 @@
 // Point queries of the duct drag on the builder's run: the port facing a direction, the levels
 // of two meeting parts, the members at a point and the equipment one step beyond a piece.
-#include "duct_run_fixture.h"
-
 #include "tarvo/duct/core/part_point_queries.h"
+
+#include "duct_run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,11 +85,9 @@ TEST_F(PartPointQueriesTest, PartsAtAPointLeaveOutListedAndExcludedOnes)
 TEST_F(PartPointQueriesTest, EquipmentBeyondASymbol)
 {
     // A supply symbol between the branch's free end and a terminal.
-    const host::ObjectId symbol =
-        duct->Fitting(L"RBL-Q05", {300, 2200, 0}, {{500, 2200, 0}, {300, 2000, 0}}, {}, 400, 300,
-                      2500);
-    const host::ObjectId terminal =
-        duct->Equipment(L"KK-AT01", {300, 1900, 0}, {{300, 2000, 0}});
+    const host::ObjectId symbol = duct->Fitting(
+        L"RBL-Q05", {300, 2200, 0}, {{500, 2200, 0}, {300, 2000, 0}}, {}, 400, 300, 2500);
+    const host::ObjectId terminal = duct->Equipment(L"KK-AT01", {300, 1900, 0}, {{300, 2000, 0}});
     const host::ObjectId group = duct->Group(L"RTGR00006", {run.branch, symbol, terminal});
     host::ObjectIdList out{run.fan};
     EXPECT_EQ(DuctCore_FindPartBeyond(group, run.branch, {500, 2200, 0}, out), 0);

@@ -1,13 +1,12 @@
 // Readers of part records: value fields, shape and sizes, levels, parameter items, the name and
 // size split, the size-table path of a part and the refusal of paths that leave the library.
-#include "duct_run_fixture.h"
-
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
 
+#include "duct_run_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +82,8 @@ TEST_F(PartRecordReadersTest, ShapeSizesAndLevelOfRectangularAndRoundParts)
     EXPECT_EQ(DuctCore_GetHeightOrDiameter(round, 0), 300);
     EXPECT_EQ(DuctCore_GetHeightOrDiameter(run.piece1, 1), 300);
 
-    const host::ObjectId s041 = builder->PartAt(
-        L"RT-M02", {0, 0, 0}, {}, 2, {{L"S041", L"MARU"}, {L"S120", L"200"}});
+    const host::ObjectId s041 =
+        builder->PartAt(L"RT-M02", {0, 0, 0}, {}, 2, {{L"S041", L"MARU"}, {L"S120", L"200"}});
     level = 7;
     EXPECT_EQ(DuctCore_GetRouteShapeSize(s041, shape, width, height, diameter, level), -1);
     EXPECT_EQ(diameter, 200);  // read before the missing level
@@ -120,8 +119,8 @@ protected:
 
 TEST_F(PartTableTest, KeepsThePathLinkSizesAndHeights)
 {
-    const host::ObjectId part = duct->Fitting(L"RB-P01", {0, 0, 0}, {{0, 0, 0}}, {L"角エルボ"},
-                                              400, 300, 2500);
+    const host::ObjectId part =
+        duct->Fitting(L"RB-P01", {0, 0, 0}, {{0, 0, 0}}, {L"角エルボ"}, 400, 300, 2500);
     ASSERT_EQ(hostutil::WriteXDataStrings(
                   part, kxcomn::kAttributeApp,
                   {L"2|RB-P01|1|", L"STYP|標準|1|0|99|1|", L"SZAI|亜鉛|1|0|99|1|"}),
@@ -154,15 +153,15 @@ TEST_F(PartTableTest, RefusesPathComponentsThatLeaveTheLibrary)
         const wchar_t* material;
     };
     const Case cases[] = {
-        {L"2|..|一般|0|", L"標準", L"亜鉛"},         {L"2|角ダクト|a\\b|0|", L"標準", L"亜鉛"},
+        {L"2|..|一般|0|", L"標準", L"亜鉛"},          {L"2|角ダクト|a\\b|0|", L"標準", L"亜鉛"},
         {L"2|角ダクト|一般|0|", L"../標準", L"亜鉛"}, {L"2|角ダクト|一般|0|", L"標準", L"C:亜鉛"},
         {L"2|角ダクト|一般|0|", L"標準", L"a/b"},     {L"2|x..y|一般|0|", L"標準", L"亜鉛"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.link) + " " + host::ToUtf8(c.type) + " " +
                      host::ToUtf8(c.material));
-        const host::ObjectId part = builder->PartAt(
-            L"RB-P02", {0, 0, 0}, {}, std::nullopt, {{L"STYP", c.type}, {L"SZAI", c.material}});
+        const host::ObjectId part = builder->PartAt(L"RB-P02", {0, 0, 0}, {}, std::nullopt,
+                                                    {{L"STYP", c.type}, {L"SZAI", c.material}});
         duct->SetLink(part, c.link);
         Values().tablePath = L"unchanged";
         EXPECT_EQ(DuctCore_ReadPartTable(part, 1, 1, 1, 0, 0), -1);
@@ -175,7 +174,8 @@ TEST_F(PartTableTest, NeedsALinkRecordAndTheStandardPartsSetting)
     const host::ObjectId noLink = builder->PartAt(L"RB-P03", {0, 0, 0}, {}, std::nullopt);
     EXPECT_EQ(DuctCore_ReadPartTable(noLink, 1, 1, 1, 0, 0), -1);
     UseSettingsText("", "", L"Other.ini");
-    tarvo::testing::WriteBytes(Root() / "Windows" / "Other.ini", "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n");
+    tarvo::testing::WriteBytes(Root() / "Windows" / "Other.ini",
+                               "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n");
     EXPECT_EQ(DuctCore_ReadPartTable(run.elbow, 1, 1, 1, 0, 0), -1);
 }
 
