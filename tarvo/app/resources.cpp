@@ -158,6 +158,12 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRiserSideBranchDown, L"\n片分岐立下がり:"},
     {res::kRiserSideBranchUp, L"\n片分岐立上がり:"},
     {res::kDuctRoutePlacePrompt, L"\n\nダクト経路配置 または [角度(A)/補正角度(C)/補正角度入力(I)]:"},
+    {res::kSquareEndPlate, L"角閉止板"},
+    {res::kRoundEndPlate, L"丸閉止板"},
+    {res::kSquareInsectScreen, L"角防虫金網"},
+    {res::kRoundInsectScreen, L"丸防虫金網"},
+    {res::kDuctRouteFolder, L"\\経路\\ダクト"},
+    {res::kBusDuctRouteFolder, L"\\経路\\バスダクト"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

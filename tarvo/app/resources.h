@@ -155,6 +155,13 @@ inline constexpr unsigned kRiserShoeTop = 1479;          // ひょっとこ上�
 inline constexpr unsigned kRiserSideBranchDown = 1480;   // 片分岐立下がり
 inline constexpr unsigned kRiserSideBranchUp = 1481;     // 片分岐立上がり
 inline constexpr unsigned kDuctRoutePlacePrompt = 1537;  // ダクト経路配置 with its options
+// Duct engine: part classification, record readers and connection points.
+inline constexpr unsigned kSquareEndPlate = 1260;        // 角閉止板
+inline constexpr unsigned kRoundEndPlate = 1261;         // 丸閉止板
+inline constexpr unsigned kSquareInsectScreen = 1262;    // 角防虫金網
+inline constexpr unsigned kRoundInsectScreen = 1263;     // 丸防虫金網
+inline constexpr unsigned kDuctRouteFolder = 1549;       // \経路\ダクト
+inline constexpr unsigned kBusDuctRouteFolder = 932;     // \経路\バスダクト
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -3,6 +3,8 @@
 // process state.
 #pragma once
 
+#include "tarvo/duct/core/part_table_values.h"
+
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
 
@@ -88,6 +90,12 @@ struct DuctEngineState {
     int detailedKind = 0;  // the route commit classifies with the detailed classifier
     int dragState1 = 0;
     int dragState2 = 0;
+
+    // Part record readers and connection queries: the last part-table read, the current route
+    // folder of the parts library, and the level search of the route-edit connection search.
+    PartTableValues partTable;
+    std::wstring currentRouteFolder;
+    ConnectLevelSearch connectLevelSearch;
 };
 
 DuctEngineState& DuctEngine();

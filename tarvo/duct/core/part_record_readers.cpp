@@ -1,0 +1,188 @@
+// Record readers of route parts and the size-table path of a part.
+#include "tarvo/duct/core/part_record_readers.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
+
+// The value of the item ID in a raw KX_ATTR record (after the header); none when absent.
+std::optional<std::wstring> ItemValue(const host::StringList& record, const std::wstring& itemId)
+{
+    const std::wstring prefix = itemId + L"|";
+    for (std::size_t i = 1; i < record.size(); ++i) {
+        if (!record[i].starts_with(prefix))
+            continue;
+        const std::size_t end = record[i].find(L'|', prefix.size());
+        return record[i].substr(
+            prefix.size(), end == std::wstring::npos ? std::wstring::npos : end - prefix.size());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int DuctCore_GetRecordValue(const std::wstring& record, std::wstring& field)
+{
+    field.clear();
+    if (record.empty())
+        return -1;
+    const host::StringList fields = host::Split(record, L"|");
+    if (fields.size() > 1)
+        field = fields[1];
+    return 0;
+}
+
+int DuctCore_GetRouteShapeSize(host::ObjectId id, int& shape, double& width, double& height,
+                               double& diameter, double& level)
+{
+    const host::StringList record = tarvo::AttributesOf(id);
+    if (record.empty())
+        return -1;
+    std::wstring shapeText = ItemValue(record, L"S016").value_or(L"");
+    if (shapeText.empty())
+        shapeText = ItemValue(record, L"S041").value_or(L"");
+    const bool round = host::EqualCaseless(shapeText, L"MARU");
+    if (!round && !host::EqualCaseless(shapeText, L"KAKU"))
+        return -1;
+    shape = round ? 0 : 1;
+    auto read = [&](const wchar_t* itemId, double& out) {
+        const auto value = ItemValue(record, itemId);
+        if (value)
+            out = host::WtoF(*value);
+        return value.has_value();
+    };
+    if (round) {
+        if (!read(L"S120", diameter))
+            return -1;
+    } else if (!read(L"S121", width) || !read(L"S122", height)) {
+        return -1;
+    }
+    return read(L"S401", level) ? 0 : -1;
+}
+
+double DuctCore_GetLevelS401(host::ObjectId id, std::wstring* text)
+{
+    CAttributeData attributes;
+    const std::wstring value = attributes.GetValueAttID(id, L"S401");
+    if (text != nullptr)
+        *text = value;
+    return host::WtoF(value);
+}
+
+double DuctCore_GetHeightOrDiameter(host::ObjectId id, int heightItem)
+{
+    CAttributeData attributes;
+    return static_cast<double>(
+        host::WtoI(attributes.GetValueAttID(id, heightItem != 0 ? L"S122" : L"S120")));
+}
+
+std::wstring DuctCore_GetDuctParaByKey(host::ObjectId id, const std::wstring& key)
+{
+    host::StringList items;
+    std::wstring value;
+    if (hostutil::ReadXDataStrings(id, kDuctParaApp, items) != hostutil::XDataRead::Found ||
+        GetDuctParaValue(items, key, value) != 0)
+        return {};
+    return value;
+}
+
+int DuctCore_SplitNameSize(const std::wstring& text, std::wstring& name, std::wstring& rest)
+{
+    if (text.empty())
+        return 0;
+    rest.clear();
+    for (std::size_t blank = text.find(L' '); blank != std::wstring::npos;
+         blank = text.find(L' ', blank + 1)) {
+        name = text.substr(0, blank);
+        rest = text.substr(blank + 1);
+        if (name.size() >= 4 && host::EqualCaseless(name.substr(name.size() - 4), L".csv"))
+            return 2;
+        if (blank + 1 == text.size())
+            return 2;
+    }
+    name = text;
+    return 1;
+}
+
+int DuctCore_ReadPartTable(host::ObjectId id, int shape, double width, double height,
+                           double diameter, double level)
+{
+    host::StringList link;
+    if (hostutil::ReadXDataStrings(id, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found ||
+        link.empty())
+        return -1;
+    if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
+        return -1;
+    const std::wstring partsFolder =
+        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey);
+    const host::StringList fields = host::Split(link.front(), L"|");
+    CAttributeData attributes;
+    const std::wstring division = fields.size() > 1 ? fields[1] : std::wstring();
+    const std::wstring kind = fields.size() > 2 ? fields[2] : std::wstring();
+    const std::wstring type = attributes.GetValueAttID(id, L"STYP");
+    const std::wstring material = attributes.GetValueAttID(id, L"SZAI");
+    for (const std::wstring* component : {&division, &kind, &type, &material}) {
+        if (!tarvo::duct::IsSafePathComponent(*component))
+            return -1;
+    }
+    const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
+    tarvo::duct::PartTableValues& values = tarvo::duct::DuctEngine().partTable;
+    values.tablePath = partsFolder + routeFolder + L"\\" + division + L"\\" + kind + L"\\" + type +
+                       L"\\" + material + L"\\" + material + L".csv";
+    values.linkText = link.front();
+    if (shape != 0) {
+        values.widthB = width;
+        values.heightB = height;
+    } else {
+        values.diameterB = diameter;
+    }
+    values.startHeight = level;
+    values.currentHeight = level;
+    return 0;
+}
+
+int DuctCore_GetLinkRecordFlag(const host::StringList& record)
+{
+    if (record.empty() || record.front().empty())
+        return 0;
+    const host::StringList fields = host::Split(record.front(), L"|");
+    return fields.size() < 2 ? 0 : host::WtoI(fields[fields.size() - 2]);
+}
+
+namespace tarvo::duct {
+
+std::wstring CurrentRouteFolder()
+{
+    std::wstring folder;
+    if (const CDuctView* palette = DuctPalette())
+        folder = palette->m_strRouteFolder;
+    else
+        folder = LoadText(DuctPaletteGlobals().busDuctMode == 1 ? res::kBusDuctRouteFolder
+                                                                : res::kDuctRouteFolder);
+    DuctEngine().currentRouteFolder = folder;
+    return folder;
+}
+
+bool IsSafePathComponent(const std::wstring& component)
+{
+    return component.find_first_of(L"\\/:") == std::wstring::npos &&
+           component.find(L"..") == std::wstring::npos;
+}
+
+}  // namespace tarvo::duct

@@ -1,0 +1,148 @@
+#include "duct_route_builder.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+
+#include "host/base/format.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tarvo_test {
+namespace {
+
+constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
+
+host::StringList DuctAttributes(int width, int height, int level)
+{
+    return {L"S016", L"KAKU",
+            L"S121", std::to_wstring(width),
+            L"S122", std::to_wstring(height),
+            L"S401", std::to_wstring(level)};
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> Pairs(const host::StringList& flat)
+{
+    std::vector<std::pair<std::wstring, std::wstring>> pairs;
+    for (std::size_t i = 0; i + 1 < flat.size(); i += 2)
+        pairs.emplace_back(flat[i], flat[i + 1]);
+    return pairs;
+}
+
+std::wstring Number(double value)
+{
+    return host::Format(L"%g", value);
+}
+
+}  // namespace
+
+std::wstring RectangularDuctLink()
+{
+    return L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|";
+}
+
+host::ObjectId DuctRouteBuilder::Equipment(
+    const std::wstring& name, host::Point3d at, const std::vector<host::Point3d>& worldPorts,
+    std::vector<std::pair<std::wstring, std::wstring>> attributes)
+{
+    return PartAt(name, at, worldPorts, 0, std::move(attributes));
+}
+
+host::ObjectId DuctRouteBuilder::DuctPiece(const std::wstring& name, host::Point3d a,
+                                           host::Point3d b, int width, int height, int level)
+{
+    const host::ObjectId id = Piece(name, a, b, 2, Pairs(DuctAttributes(width, height, level)));
+    SetLink(id, RectangularDuctLink());
+    EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ROTATE3D", {L"0", L"0", L"0"}),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(hostutil::WriteXDataStrings(
+                  id, L"KX_CONNECT3D",
+                  {Number(a.x), Number(a.y), Number(a.z), Number(b.x), Number(b.y), Number(b.z)}),
+              hostutil::XDataWrite::Written);
+    return id;
+}
+
+host::ObjectId DuctRouteBuilder::Fitting(const std::wstring& name, host::Point3d at,
+                                         const std::vector<host::Point3d>& worldPorts,
+                                         const host::StringList& ductPara, int width, int height,
+                                         int level)
+{
+    const host::ObjectId id =
+        PartAt(name, at, worldPorts, 2, Pairs(DuctAttributes(width, height, level)));
+    SetLink(id, RectangularDuctLink());
+    SetDuctPara(id, ductPara);
+    return id;
+}
+
+void DuctRouteBuilder::AddOutline(host::ObjectId part, const std::vector<OutlineLine>& lines)
+{
+    host::ObjectId block;
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        ASSERT_TRUE(reference) << "outline owner";
+        block = reference->BlockRecordId();
+    }
+    auto definition = host::OpenForWrite<host::BlockRecord>(block);
+    ASSERT_TRUE(definition) << "outline block";
+    for (const OutlineLine& line : lines) {
+        auto entity = std::make_unique<host::Line>(line.from, line.to);
+        EXPECT_EQ(entity->SetLayer(KXHIDE_LAYER), host::Status::Ok);
+        EXPECT_TRUE(definition->AppendEntity(std::move(entity)));
+    }
+}
+
+void DuctRouteBuilder::SetLink(host::ObjectId part, const std::wstring& record)
+{
+    EXPECT_EQ(hostutil::WriteXDataStrings(part, kxcomn::kLinkApp, {record, L"link"}),
+              hostutil::XDataWrite::Written);
+}
+
+void DuctRouteBuilder::SetDuctPara(host::ObjectId part, const host::StringList& items)
+{
+    EXPECT_EQ(hostutil::WriteXDataStrings(part, kDuctParaApp, items),
+              hostutil::XDataWrite::Written);
+}
+
+SampleDuctRun BuildSampleDuctRun(DuctRouteBuilder& b)
+{
+    // The square outline of a part of half size h about its position, corners counter-clockwise
+    // from the lower left, in block coordinates.
+    auto square = [](double h) {
+        return std::vector<OutlineLine>{{{-h, -h, 0}, {h, -h, 0}},
+                                        {{h, -h, 0}, {h, h, 0}},
+                                        {{h, h, 0}, {-h, h, 0}},
+                                        {{-h, h, 0}, {-h, -h, 0}}};
+    };
+    SampleDuctRun run;
+    run.fan = b.Equipment(L"KK-FAN01", {0, 0, 0}, {{500, 0, 0}, {0, 300, 0}},
+                          {{L"S401", L"2500"}, {L"SPP1", L"D,角ダクト,一般,400,300,150,1"}});
+    b.AddOutline(run.fan, {{{-500, -300, 0}, {500, -300, 0}},
+                           {{500, -300, 0}, {500, 300, 0}},
+                           {{500, 300, 0}, {-500, 300, 0}},
+                           {{-500, 300, 0}, {-500, -300, 0}}});
+    run.piece1 = b.DuctPiece(L"RT-D01", {500, 0, 0}, {2000, 0, 0}, 400, 300, 2500);
+    run.elbow = b.Fitting(L"RBL-E01", {2200, 0, 0}, {{2000, 0, 0}, {2200, 200, 0}},
+                          {L"角エルボ", L"VsNo:1", L"複線角度:0", L"複線PG:LJD120", L"W1:400",
+                           L"H1:300", L"W2:400", L"H2:300", L"材質:3"},
+                          400, 300, 2500);
+    b.AddOutline(run.elbow, square(200));
+    run.piece2 = b.DuctPiece(L"RT-D02", {2200, 200, 0}, {2200, 2000, 0}, 400, 300, 2500);
+    run.tee =
+        b.Fitting(L"RBT-T01", {2200, 2200, 0}, {{2200, 2000, 0}, {2200, 2400, 0}, {2000, 2200, 0}},
+                  {L"角T管", L"VsNo:1", L"複線角度:90", L"複線PG:LJD140", L"W1:400", L"H1:300",
+                   L"W2:400", L"H2:300", L"Z2:0", L"W3:400", L"H3:300"},
+                  400, 300, 2500);
+    b.AddOutline(run.tee, square(200));
+    run.branch = b.DuctPiece(L"RT-D03", {2000, 2200, 0}, {500, 2200, 0}, 400, 300, 2500);
+    run.group =
+        b.Group(L"RTGR00001", {run.fan, run.piece1, run.elbow, run.piece2, run.tee, run.branch});
+    return run;
+}
+
+}  // namespace tarvo_test

@@ -1,0 +1,73 @@
+// Builds duct route drawings for the duct engine's tests: equipment with ports, duct pieces and
+// fittings as block references carrying a rectangular duct's KX_LINK record, KX_ATTR sizes and
+// level, KX_DUCTPARA lists, hidden-line outlines and the 3D placement records of pieces.
+// SampleDuctRun lays out one run whose answers the tests compute by hand.
+#pragma once
+
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvo_test {
+
+// The KX_LINK record of a rectangular duct part: kind 2, eleven fields, the last the single-line
+// mark. "2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|".
+std::wstring RectangularDuctLink();
+
+// A line of a hidden-line outline, in block coordinates.
+struct OutlineLine {
+    host::Point3d from;
+    host::Point3d to;
+};
+
+class DuctRouteBuilder : public kxcomn_test::RouteDrawingBuilder {
+public:
+    using RouteDrawingBuilder::RouteDrawingBuilder;
+
+    // Equipment (a "KK" part) at `at` with connection marks at the world ports, KX_LINK kind 0
+    // and the attributes given.
+    host::ObjectId Equipment(const std::wstring& name, host::Point3d at,
+                             const std::vector<host::Point3d>& worldPorts,
+                             std::vector<std::pair<std::wstring, std::wstring>> attributes = {});
+    // A rectangular duct piece from a to b (width, height, level S401), with the duct link
+    // record, KX_ROTATE3D (three zero angles) and KX_CONNECT3D (a and b).
+    host::ObjectId DuctPiece(const std::wstring& name, host::Point3d a, host::Point3d b, int width,
+                             int height, int level);
+    // A duct fitting at `at` with connection marks at the world ports, the duct link record, the
+    // sizes and level as KX_ATTR and the parameter list as KX_DUCTPARA (none when empty).
+    host::ObjectId Fitting(const std::wstring& name, host::Point3d at,
+                           const std::vector<host::Point3d>& worldPorts,
+                           const host::StringList& ductPara, int width, int height, int level);
+    // Appends lines on the hidden-line layer to the part's block definition.
+    void AddOutline(host::ObjectId part, const std::vector<OutlineLine>& lines);
+    // Replaces the part's KX_LINK record with the one string given (and "link").
+    void SetLink(host::ObjectId part, const std::wstring& record);
+    // Replaces the part's KX_DUCTPARA list (removed when empty).
+    void SetDuctPara(host::ObjectId part, const host::StringList& items);
+};
+
+// The rectangular run (drawing units mm, duct 400 x 300 at level 2500, route group "RTGR00001"
+// holding all six parts):
+//   fan KK-FAN01 at (0,0): ports (500,0) and (0,300), the first a duct port 150 above the
+//     fan's level; outline -500..500 x -300..300
+//   piece1 RT-D01 (500,0)-(2000,0)
+//   elbow RBL-E01 at (2200,0): ports (2000,0), (2200,200); outline square 2000..2400 x -200..200;
+//     KX_DUCTPARA 角エルボ, VsNo 1, 複線角度 0, 複線PG LJD120
+//   piece2 RT-D02 (2200,200)-(2200,2000)
+//   tee RBT-T01 at (2200,2200): ports (2200,2000), (2200,2400) (free), (2000,2200);
+//     KX_DUCTPARA 角T管, VsNo 1, 複線角度 90, 複線PG LJD140
+//   branch RT-D03 (2000,2200)-(500,2200)
+struct SampleDuctRun {
+    host::ObjectId fan, piece1, elbow, piece2, tee, branch;
+    host::ObjectId group;
+};
+
+SampleDuctRun BuildSampleDuctRun(DuctRouteBuilder& builder);
+
+}  // namespace tarvo_test

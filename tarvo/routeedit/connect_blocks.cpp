@@ -1,0 +1,172 @@
+// Connection searches of route editing.
+#include "tarvo/routeedit/connect_blocks.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_entity_readers.h"
+#include "tarvo/duct/core/part_record_readers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kLevelTolerance = 0.001;
+constexpr double kTeePointTolerance = 0.1;
+
+// The whole-degree direction from origin to point, 0 to below 360.
+double WholeDegreeDirection(const host::Point3d& origin, const host::Point3d& point)
+{
+    const double angleDeg =
+        std::atan2(point.y - origin.y, point.x - origin.x) * 180.0 / std::numbers::pi;
+    return KXComn_AngleAptitude(KxComn_C4O5I(KXComn_AngleAptitude(angleDeg)));
+}
+
+}  // namespace
+
+int RouteEdit_GetConnectBlocks(const host::ObjectIdList& candidates, host::ObjectId part,
+                               const host::Point3d& point, host::ObjectIdList& out, int& count,
+                               int partClass, int routeKind)
+{
+    count = 0;
+    (void)RootComn_GetConnectBlock7(candidates, part, point, out, &count, partClass, routeKind);
+    const tarvo::duct::ConnectLevelSearch& search = tarvo::duct::DuctEngine().connectLevelSearch;
+    if (search.firstLevel != search.secondLevel) {
+        const double level = search.levelMode == 1   ? search.firstLevel
+                             : search.levelMode == 2 ? search.secondLevel
+                                                     : DuctCore_GetLevelS401(part);
+        std::erase_if(out, [&](host::ObjectId found) {
+            return std::fabs(DuctCore_GetLevelS401(found) - level) > kLevelTolerance;
+        });
+    }
+    count = static_cast<int>(out.size());
+    return 0;
+}
+
+void RouteEdit_SetConnectLevelSearch(int levelMode, double firstLevel, double secondLevel)
+{
+    tarvo::duct::DuctEngine().connectLevelSearch = {levelMode, firstLevel, secondLevel};
+}
+
+int CollectConnectedParts(int /*mode*/, const host::ObjectIdList& candidates, host::ObjectId part,
+                          host::ObjectIdList& out, int& count, int* /*flag*/)
+{
+    out.clear();
+    count = 0;
+    const std::vector<host::Point3d> own = tarvo::MarksOn(part, KXCONECT_LAYER);
+    if (own.size() < 2)
+        return -1;
+    const double radius = KxComn_GetGlobalScale() <= 1.0 ? 0.2 : 20.0;
+    for (host::ObjectId candidate : candidates) {
+        if (candidate == part || candidate.IsNull() ||
+            std::find(out.begin(), out.end(), candidate) != out.end() ||
+            !tarvo::LinkFieldsOf(candidate))
+            continue;
+        const std::vector<host::Point3d> theirs = tarvo::MarksOn(candidate, KXCONECT_LAYER);
+        const bool touches = std::any_of(own.begin(), own.end(), [&](const host::Point3d& p) {
+            return std::any_of(theirs.begin(), theirs.end(),
+                               [&](const host::Point3d& q) { return p.DistanceTo(q) <= radius; });
+        });
+        if (touches)
+            out.push_back(candidate);
+    }
+    count = static_cast<int>(out.size());
+    return 0;
+}
+
+int ClassifyTeeConnectPoints(host::ObjectId tee, const host::Point3d& point,
+                             std::vector<host::Point3d>& points, int& run, int& otherRun,
+                             int& branch)
+{
+    points = tarvo::MarksOn(tee, KXCONECT_LAYER);
+    if (points.size() < 3)
+        return -3;
+    const host::Point3d origin = DuctCore_GetBlockPosition(tee);
+    std::array<double, 3> directions{};
+    for (std::size_t i = 0; i < 3; ++i)
+        directions[i] = WholeDegreeDirection(origin, points[i]);
+    constexpr std::array<std::array<int, 3>, 3> kPairs{{{0, 1, 2}, {0, 2, 1}, {1, 2, 0}}};
+    bool onLine = false;
+    for (const auto& [first, second, third] : kPairs) {
+        const double apart = std::fabs(directions[static_cast<std::size_t>(first)] -
+                                       directions[static_cast<std::size_t>(second)]);
+        if (apart == 180.0) {
+            run = first;
+            otherRun = second;
+            branch = third;
+            onLine = true;
+            break;
+        }
+    }
+    if (!onLine)
+        return -2;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].DistanceTo(point) <= kTeePointTolerance)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
+                          std::vector<host::Point3d>& points, int& nearest, int& farthest,
+                          int& middle)
+{
+    points = tarvo::MarksOn(part, KXCONECT_LAYER);
+    if (points.size() < 3)
+        return -1;
+    std::array<int, 3> order{0, 1, 2};
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return points[static_cast<std::size_t>(a)].DistanceTo(point) <
+               points[static_cast<std::size_t>(b)].DistanceTo(point);
+    });
+    nearest = order[0];
+    middle = order[1];
+    farthest = order[2];
+    return nearest;
+}
+
+int GetConnectPointAwayFrom(host::ObjectId part, const host::Point3d& point,
+                            host::Point3d& farPoint, int /*mode*/)
+{
+    const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
+    const host::Point3d origin = DuctCore_GetBlockPosition(part);
+    const double towardX = point.x - origin.x;
+    const double towardY = point.y - origin.y;
+    const double towardLength = std::hypot(towardX, towardY);
+    int found = -1;
+    double mostOpposite = 0.0;  // cosines below 0 lie on the far side
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double x = points[i].x - origin.x;
+        const double y = points[i].y - origin.y;
+        const double length = std::hypot(x, y);
+        if (length == 0.0 || towardLength == 0.0)
+            continue;
+        const double cosine = (x * towardX + y * towardY) / (length * towardLength);
+        if (cosine < mostOpposite) {
+            mostOpposite = cosine;
+            found = static_cast<int>(i);
+        }
+    }
+    if (found >= 0)
+        farPoint = points[static_cast<std::size_t>(found)];
+    return found;
+}
+
+void IdArray_AddUnique(host::ObjectIdList& ids, host::ObjectId id)
+{
+    if (!id.IsNull() && std::find(ids.begin(), ids.end(), id) == ids.end())
+        ids.push_back(id);
+}
+
+void IdArray_AppendUnique(host::ObjectIdList& target, const host::ObjectIdList& source)
+{
+    for (host::ObjectId id : source)
+        IdArray_AddUnique(target, id);
+}

@@ -1,0 +1,53 @@
+// Connection searches of route editing: parts connected at a point (with the level search of a
+// running height change), route parts connected at a part's connection points, how a tee's
+// points lie, the connection point away from a point, and id lists without repeats. Main thread
+// only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <vector>
+
+// The candidates connected to the part at the point (RootComn_GetConnectBlock7 with the class
+// and kind filters) into out, count their number. While a height change runs (the level search
+// has two different levels) only the parts whose S401 equals the level of the search's mode (0
+// the part's own S401, 1 the first level, 2 the second; within 0.001) stay. Always 0.
+int RouteEdit_GetConnectBlocks(const host::ObjectIdList& candidates, host::ObjectId part,
+                               const host::Point3d& point, host::ObjectIdList& out, int& count,
+                               int partClass, int routeKind);
+// Sets the level search (the duct height change does, before its searches).
+void RouteEdit_SetConnectLevelSearch(int levelMode, double firstLevel, double secondLevel);
+
+// The candidates carrying a KX_LINK record one of whose connection points lies within the search
+// radius (20, or 0.2 at drawing scales up to 1) of a connection point of the part, each once, in
+// candidate order, into out (emptied first); count their number. mode and flag are the callers'
+// and not read. 0; -1 when the part has fewer than two connection points.
+int CollectConnectedParts(int mode, const host::ObjectIdList& candidates, host::ObjectId part,
+                          host::ObjectIdList& out, int& count, int* flag);
+
+// points = the tee's connection points. run and otherRun get the two of the first three whose
+// whole-degree directions from the tee's origin are opposite, branch the third. Returns the
+// index of the connection point within 0.1 of point; -1 when none is, -2 when no two lie on one
+// line, -3 when the tee has fewer than three connection points.
+int ClassifyTeeConnectPoints(host::ObjectId tee, const host::Point3d& point,
+                             std::vector<host::Point3d>& points, int& run, int& otherRun,
+                             int& branch);
+
+// points = the part's connection points; nearest, farthest and middle get the indexes of the
+// first three ordered by distance from point (the first of equals nearer). Returns nearest; -1
+// with fewer than three.
+int OrderTeeConnectPoints(host::ObjectId part, const host::Point3d& point,
+                          std::vector<host::Point3d>& points, int& nearest, int& farthest,
+                          int& middle);
+
+// The part's connection point on the far side of its origin from point (the one whose direction
+// from the origin is most opposite to the point's) into farPoint; its index, -1 when none lies
+// on the far side. mode is 0 for every caller.
+int GetConnectPointAwayFrom(host::ObjectId part, const host::Point3d& point,
+                            host::Point3d& farPoint, int mode);
+
+// Appends id unless it is null or listed.
+void IdArray_AddUnique(host::ObjectIdList& ids, host::ObjectId id);
+// Appends every non-null id of source that target does not list yet.
+void IdArray_AppendUnique(host::ObjectIdList& target, const host::ObjectIdList& source);

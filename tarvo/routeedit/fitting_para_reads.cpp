@@ -1,0 +1,108 @@
+// Fitting reads shared by the section code and the duct engine.
+#include "tarvo/routeedit/fitting_para_reads.h"
+
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/shell/fitting_accessors.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct FittingNumber {
+    std::wstring_view code;
+    int number;
+};
+
+constexpr FittingNumber kFittingNumbers[] = {
+    {L"LJD110", 1},   {L"LJD111", 2},   {L"LJD112", 3},     {L"LJD113", 4},    {L"LJD113D", 5},
+    {L"LJD116", 6},   {L"LJD117", 7},   {L"LJD118", 8},     {L"LJD119", 9},    {L"LJD11A", 10},
+    {L"LJD11B", 11},  {L"LJD11C", 12},  {L"LJD11E", 13},    {L"LJD11T", 14},   {L"LJD120", 15},
+    {L"LJD121", 16},  {L"LJD126", 17},  {L"LJD127", 18},    {L"LJD12B", 19},   {L"LJD140", 20},
+    {L"LJD141", 21},  {L"LJD14A", 22},  {L"LJD150", 23},    {L"LJD151", 24},   {L"LJD170", 25},
+    {L"LMJD12A", 26}, {L"LMDP001", 27}, {L"LMDP001SS", 28}, {L"LMDP001S", 29}, {L"LMDP011", 29},
+    {L"LJD121K", 30}, {L"LJD127K", 31}, {L"LJD12BK", 32},   {L"LJD120T", 33},  {L"LJD410", 40},
+    {L"LJD411", 41},  {L"LJD420", 42},  {L"LJD421", 43},    {L"LJD440", 44},   {L"LJD450", 45},
+    {L"LJD461", 46},  {L"LJD470", 47},  {L"LMJD12D", 48},   {L"LMDP011S", 50}, {L"RTTORTM1", 52},
+};
+
+}  // namespace
+
+double GetBlockRotationRaw(host::ObjectId id)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    if (!reference)
+        return 0.0;
+    return reference->RotationRad() * 180.0 / std::numbers::pi;
+}
+
+int GetDuctFittingNo(const host::StringList& list)
+{
+    std::wstring code;
+    if (GetDuctParaValue(list, tarvo::LoadText(tarvo::res::kDoubleLineProgramKey), code) != 0 ||
+        code.empty())
+        return 0;
+    for (const FittingNumber& entry : kFittingNumbers) {
+        if (host::EqualCaseless(code, entry.code))
+            return entry.number;
+    }
+    return 0;
+}
+
+double GetParaDoubleLineAngle(const host::StringList& list, double offsetDeg)
+{
+    std::wstring value;
+    (void)GetDuctParaValue(list, tarvo::LoadText(tarvo::res::kDoubleLineAngleKey), value);
+    double angle = host::WtoF(value) + offsetDeg;
+    if (angle >= 360.0)
+        angle -= 360.0;
+    else if (angle < 0.0)
+        angle += 360.0;
+    return angle;
+}
+
+void TrimRightInPlace(std::wstring& text)
+{
+    const std::size_t last = text.find_last_not_of(L" \t\r\n\v\f\u3000");
+    text.erase(last == std::wstring::npos ? 0 : last + 1);
+}
+
+int SectionSlopeState()
+{
+    return 0;
+}
+
+int SectionOutlineFlag()
+{
+    return 0;
+}
+
+namespace tarvo::routeedit {
+
+bool PartAngleFromConnectPoints(host::ObjectId part, double& angleDeg)
+{
+    const std::vector<host::Point3d> points = tarvo::MarksOn(part, KXCONECT_LAYER);
+    if (points.size() < 2)
+        return false;
+    const double angleRad = std::atan2(points[1].y - points[0].y, points[1].x - points[0].x);
+    angleDeg = KXComn_AngleAptitude(angleRad * 180.0 / std::numbers::pi);
+    return true;
+}
+
+}  // namespace tarvo::routeedit
+
+int GetPartAngleFromConnectPoints(host::ObjectId part, double& angleDeg)
+{
+    return tarvo::routeedit::PartAngleFromConnectPoints(part, angleDeg) ? 0 : -1;
+}

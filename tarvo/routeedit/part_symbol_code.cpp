@@ -1,0 +1,98 @@
+// Symbol codes of route parts by the longest prefix of their names.
+#include "tarvo/routeedit/part_symbol_code.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/part_classification.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+struct SymbolPrefix {
+    std::wstring_view prefix;
+    int code;
+};
+
+// Longer prefixes first, so that the first match is the longest one.
+constexpr std::array<SymbolPrefix, 32> kSymbolPrefixes{{
+    {L"RBHPRR", 19}, {L"RBHPHI", 20}, {L"RB90LU", 17}, {L"RB90LD", 18}, {L"RBSTU", 10},
+    {L"RBSTD", 11},  {L"RBSTR", 23},  {L"RBSTH", 25},  {L"RBSTN", 26},  {L"RBSTK", 27},
+    {L"RBSLU", 8},   {L"RBSLD", 9},   {L"RBSL9", 30},  {L"RB45L", 6},   {L"RB45T", 24},
+    {L"RB90L", 7},   {L"RBRD", 13},   {L"RBHP", 14},   {L"RBMS", 15},   {L"RBTH", 21},
+    {L"RBTD", 22},   {L"RTM", 2},     {L"RBL", 3},     {L"RBT", 4},     {L"RBC", 5},
+    {L"RBS", 12},    {L"RBV", 16},    {L"RBE", 99},    {L"RB-", 101},   {L"KK", 0},
+    {L"RT", 1},      {L"", 100},
+}};
+
+bool StartsWithCaseless(const std::wstring& text, std::wstring_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           host::EqualCaseless(std::wstring_view(text).substr(0, prefix.size()), prefix);
+}
+
+// The integer of the sixth KX_LINK field; 0 without it.
+int LinkShapeField(host::ObjectId id)
+{
+    const auto fields = tarvo::LinkFieldsOf(id);
+    return fields && fields->size() > 5 ? host::WtoI((*fields)[5]) : 0;
+}
+
+int CodeFromLinkField(int tableCode, int field)
+{
+    if (tableCode == 3) {
+        if (field == 3 || field == 6)
+            return 8;
+        if (field == 4 || field == 5)
+            return 9;
+        return tableCode;
+    }
+    switch (field) {
+        case 3:
+        case 4:
+            return 23;
+        case 5:
+            return 11;
+        case 6:
+            return 10;
+        default:
+            return tableCode;
+    }
+}
+
+int StandNineCode(int field)
+{
+    if (field == 1 || field == 2)
+        return 34;
+    if (field == 5 || field == 6)
+        return 35;
+    if (field == 3 || field == 4)
+        return 36;
+    return 37;
+}
+
+}  // namespace
+
+int GetPartSymbolCode(host::ObjectId id)
+{
+    const std::wstring name = tarvo::duct::PartNameOf(id);
+    if (StartsWithCaseless(name, L"RBST9"))
+        return StandNineCode(LinkShapeField(id));
+    int code = 100;
+    for (const SymbolPrefix& entry : kSymbolPrefixes) {
+        if (StartsWithCaseless(name, entry.prefix)) {
+            code = entry.code;
+            break;
+        }
+    }
+    if (code == 3 || code == 4) {
+        CAttributeData attributes;
+        if (attributes.GetValueAttID(id, L"SHDR") == L"1")
+            return CodeFromLinkField(code, LinkShapeField(id));
+    }
+    return code;
+}
