@@ -70,8 +70,21 @@ bool ReadShortDecimal(const char* first, const char* last, double& out)
     if (negative)
         ++p;
     std::uint64_t whole = 0;
-    // Digits are counted from where their runs end, not one by one.
+    // Digits are counted from where their runs end, not one by one; four at a time while four
+    // are left.
     auto readDigits = [&] {
+        while (last - p >= 4) {
+            std::uint32_t four;
+            std::memcpy(&four, p, 4);  // the first digit in the lowest byte
+            // All four in '0'..'9': high halves 3, and none past 9 once 6 is added.
+            if ((four & 0xF0F0F0F0u) != 0x30303030u ||
+                ((four + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+                break;
+            four -= 0x30303030u;
+            four = four * 10 + (four >> 8);  // bytes 0 and 2: the two pairs of digits
+            whole = whole * 10000 + (four & 0xFFu) * 100 + ((four >> 16) & 0xFFu);
+            p += 4;
+        }
         for (; p != last; ++p) {
             const auto digit = static_cast<unsigned>(*p - '0');
             if (digit >= 10)
@@ -254,6 +267,21 @@ GroupLineEnds FindGroupLineEnds(const char* p, const char* end)
 
 }  // namespace
 
+bool GroupReader::FailCodeLine()
+{
+    std::string_view codeLine;
+    ReadLine(codeLine);
+    FailAt(m_line, "not a group code: " + QuotedExcerpt(TrimBlanks(codeLine)));
+    return false;
+}
+
+bool GroupReader::FailMissingValue(int code)
+{
+    m_pos = m_data.size();
+    FailAt(m_line, "group " + std::to_string(code) + ": the file ends before the value");
+    return false;
+}
+
 // The code line is parsed in place: blanks, an optional '-', digits, blanks (a '\r' included),
 // then its line end. A code line that ends with the data, and anything else, goes the slow way.
 bool GroupReader::NextAscii(Group& group)
@@ -291,21 +319,14 @@ bool GroupReader::NextAscii(Group& group)
         isCode = ParseCodeLine(p, codeEnd, code);
         negative = false;
     }
-    if (!isCode) {
-        std::string_view codeLine;
-        ReadLine(codeLine);
-        FailAt(m_line, "not a group code: " + QuotedExcerpt(TrimBlanks(codeLine)));
-        return false;
-    }
+    if (!isCode)
+        return FailCodeLine();
     const std::size_t codeLineNumber = ++m_line;
     if (negative)
         code = -code;
     const char* const value = codeEnd != end ? codeEnd + 1 : end;
-    if (value == end) {
-        m_pos = m_data.size();
-        FailAt(codeLineNumber, "group " + std::to_string(code) + ": the file ends before the value");
-        return false;
-    }
+    if (value == end)
+        return FailMissingValue(code);
     const char* const valueEnd = ends.valueEnd != nullptr ? ends.valueEnd : FindLineEnd(value, end);
     std::size_t length = static_cast<std::size_t>(valueEnd - value);
     m_pos = static_cast<std::size_t>(valueEnd - start) + (valueEnd != end ? 1 : 0);

@@ -72,6 +72,11 @@ private:
     // Next for a group put back, after an error, in binary files and where pages are handed back.
     bool NextSlowly(Group& group);
     bool NextAscii(Group& group);
+    // NextAscii's errors, apart so that the common path keeps its registers and stack small:
+    // the line at the reading position is no code line; the code line just read (at m_line)
+    // ends the data. Both answer false.
+    [[gnu::noinline, gnu::cold]] bool FailCodeLine();
+    [[gnu::noinline, gnu::cold]] bool FailMissingValue(int code);
     bool NextBinary(Group& group);
     // The next line without its line end; false at the end of the data.
     bool ReadLine(std::string_view& line);
