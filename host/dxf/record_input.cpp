@@ -213,7 +213,11 @@ namespace {
 class ReusedValues {
 public:
     explicit ReusedValues(CodedList& list) : m_list(list) {}
-    ~ReusedValues() { m_list.resize(m_used); }
+    ~ReusedValues()
+    {
+        if (m_used < m_list.size())  // records like the one before leave nothing to cut
+            m_list.resize(m_used);
+    }
     ReusedValues(const ReusedValues&) = delete;
     ReusedValues& operator=(const ReusedValues&) = delete;
 
