@@ -304,14 +304,13 @@ bool GroupReader::NextAscii(Group& group)
         if (negative)
             ++p;
         const char* const digits = p;
-        for (auto digit = static_cast<unsigned>(*p - '0'); digit < 10;
-             digit = static_cast<unsigned>(*p - '0')) {
+        // Past the most digits a code has, the next digit is left to fail the line.
+        for (auto digit = static_cast<unsigned>(*p - '0');
+             digit < 10 && p - digits < kMostCodeDigits; digit = static_cast<unsigned>(*p - '0')) {
             code = code * 10 + static_cast<int>(digit);
             ++p;
-            if (p - digits > kMostCodeDigits)
-                break;
         }
-        isCode = p != digits && p - digits <= kMostCodeDigits;
+        isCode = p != digits;
         while (*p == ' ' || *p == '\t' || *p == '\r')
             ++p;
         isCode = isCode && p == codeEnd;

@@ -161,7 +161,8 @@ TEST(RecordLookup, ExtendedDataTakesTheTablesSpellingOfItsApplication)
         ASSERT_TRUE(app);
         ASSERT_EQ(db.OpenForWrite<SymbolRecord>(*app)->SetName(L"KX_Ducts"), Status::Ok);
     }
-    EXPECT_EQ(setAndName(L"KX_BENCH"), L"<" + std::wstring(StatusName(Status::NotRegistered)) + L">");
+    const std::wstring notRegistered = L"<" + std::wstring(StatusName(Status::NotRegistered)) + L">";
+    EXPECT_EQ(setAndName(L"KX_BENCH"), notRegistered);
     EXPECT_EQ(setAndName(L"kx_ducts"), L"KX_Ducts");
 }
 

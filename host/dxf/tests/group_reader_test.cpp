@@ -32,6 +32,26 @@ std::vector<std::pair<int, std::string>> AllGroups(GroupReader& reader)
     return out;
 }
 
+struct ExpectedGroup {
+    int code;
+    std::size_t line;
+    std::string_view text;
+};
+
+// The reader gives these groups, then ends without an error.
+void ExpectGroups(GroupReader& reader, const std::vector<ExpectedGroup>& expected)
+{
+    Group g;
+    for (const ExpectedGroup& e : expected) {
+        ASSERT_TRUE(reader.Next(g)) << ToUtf8(reader.LastError().message);
+        EXPECT_EQ(g.code, e.code);
+        EXPECT_EQ(g.line, e.line);
+        EXPECT_EQ(g.text, e.text);
+    }
+    EXPECT_FALSE(reader.Next(g));
+    EXPECT_FALSE(reader.Failed());
+}
+
 TEST(DxfGroupReader, ReadsAsciiWithEitherLineEndAndBlanksBeforeCodes)
 {
     struct Case { const char* name; std::string text; };
@@ -60,6 +80,7 @@ TEST(DxfGroupReader, ReadsCodeLinesOfEveryShape)
         {"9999999", 9999999}, {"123456789", 123456789}, {"      5", 5}, {"         8", 8},
         {" 10 ", 10}, {"\t10", 10}, {" 10\t", 10}, {"-5", -5}, {" -1", -1}, {"1 0", -1000},
         {"", -1000}, {"  ", -1000}, {"1x", -1000}, {"x1", -1000}, {"1234567890", -1000},
+        {"9999999999", -1000},
         {"/", -1000}, {":", -1000}, {"\xB0", -1000}};
     for (const Case& c : cases) {
         for (const char* lineEnd : {"\n", "\r\n"}) {
@@ -77,18 +98,10 @@ TEST(DxfGroupReader, ReadsCodeLinesOfEveryShape)
                                     .starts_with("a.dxf:1: not a group code"));
                     continue;
                 }
-                ASSERT_TRUE(reader.Next(g)) << ToUtf8(reader.LastError().message);
-                EXPECT_EQ(g.code, c.code);
-                EXPECT_EQ(g.line, 1u);
-                EXPECT_EQ(g.text, "v");
-                if (after[0] != '\0') {
-                    ASSERT_TRUE(reader.Next(g));
-                    EXPECT_EQ(g.code, 0);
-                    EXPECT_EQ(g.line, 3u);
-                    EXPECT_EQ(g.text, "EOF");
-                }
-                EXPECT_FALSE(reader.Next(g));
-                EXPECT_FALSE(reader.Failed());
+                std::vector<ExpectedGroup> expected{{c.code, 1, "v"}};
+                if (after[0] != '\0')
+                    expected.push_back({0, 3, "EOF"});
+                ExpectGroups(reader, expected);
             }
         }
     }
@@ -111,19 +124,10 @@ TEST(DxfGroupReader, ReadsGroupsWhateverTheLengthsOfTheirLines)
                                                       << (lineEnd[1] != '\0') << ", then "
                                                       << std::strlen(after) << " bytes");
                     GroupReader reader(stream, L"a.dxf");
-                    Group g;
-                    ASSERT_TRUE(reader.Next(g)) << ToUtf8(reader.LastError().message);
-                    EXPECT_EQ(g.code, 70);
-                    EXPECT_EQ(g.line, 1u);
-                    EXPECT_EQ(g.text, value);
-                    if (after[0] != '\0') {
-                        ASSERT_TRUE(reader.Next(g));
-                        EXPECT_EQ(g.code, 999);
-                        EXPECT_EQ(g.line, 3u);
-                        EXPECT_EQ(g.text, "note");
-                    }
-                    EXPECT_FALSE(reader.Next(g));
-                    EXPECT_FALSE(reader.Failed());
+                    std::vector<ExpectedGroup> expected{{70, 1, value}};
+                    if (after[0] != '\0')
+                        expected.push_back({999, 3, "note"});
+                    ExpectGroups(reader, expected);
                 }
             }
         }
