@@ -299,12 +299,13 @@ Status PrepareEntityForDatabase(Database& db, Entity& entity)
     detail::DatabaseImpl& impl = db.Internals();
     if (impl.Record(DatabaseRoot::LinetypeTable, entity.Linetype()) == nullptr)
         return Status::KeyNotFound;
-    auto layer = impl.EnsureLayerRecord(entity.Layer());
+    auto layer = impl.EnsurePooledLayerName(entity.Layer(), NameSource::Command);
     if (!layer)
         return layer.status();
-    // The table's spelling when it differs (names are caseless), without copying the name.
-    if ((*layer)->Name() != entity.Layer())
-        (void)entity.SetLayer((*layer)->Name());
+    // The table's spelling when it differs (names are caseless). Entities hold pooled names, one
+    // copy per spelling: another copy is another spelling.
+    if (*layer != &entity.Layer())
+        (void)entity.SetLayer(**layer);
     return Status::Ok;
 }
 

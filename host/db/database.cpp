@@ -70,50 +70,75 @@ SymbolTable* DatabaseImpl::Table(DatabaseRoot root) const
     return PeekAs<SymbolTable>(roots[static_cast<int>(root)]);
 }
 
+namespace {
+
+// Record names are short: compared in place, where a call of the library's compare costs more
+// than the comparison.
+bool SameName(std::wstring_view a, std::wstring_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 SymbolRecord* DatabaseImpl::Record(DatabaseRoot root, std::wstring_view name) const
+{
+    return RecordAndPooledName(root, name).record;
+}
+
+DatabaseImpl::NamedRecord DatabaseImpl::RecordAndPooledName(DatabaseRoot root,
+                                                            std::wstring_view name) const
 {
     const ObjectId tableId = roots[static_cast<int>(root)];
     RecordHits& hits = lastRecords[static_cast<int>(root)];
     // Still the answer while the record lives in the same table under the same name: names are
     // unique among a table's live records.
-    auto live = [&](const RecordHit& hit) -> SymbolRecord* {
+    auto live = [&](const RecordHit& hit) -> NamedRecord {
         SymbolRecord* record = PeekAs<SymbolRecord>(hit.id);
         return record != nullptr && !record->IsErased() && record->OwnerId() == tableId &&
-                       record->Name() == hit.name
-                   ? record
-                   : nullptr;
+                       SameName(record->Name(), hit.name)
+                   ? NamedRecord{record, hit.pooledName}
+                   : NamedRecord{};
     };
     for (const RecordHit& hit : hits.hits) {
-        if (hit.pooled != nullptr && hit.pooled->data() == name.data() &&
-            hit.pooled->size() == name.size() && !hit.id.IsNull()) {
-            if (SymbolRecord* record = live(hit))
-                return record;
-        }
-    }
-    for (const RecordHit& hit : hits.hits) {
+        // A caller asking with a view of the pooled query needs no comparison of characters.
         // Layer names are often of one length ("DUCT", "PIPE"): the first character tells most
         // of them apart before a full comparison.
-        if (hit.id.IsNull() || hit.query.size() != name.size() ||
-            (!name.empty() && hit.query.front() != name.front()) || hit.query != name)
+        if (hit.id.IsNull() || hit.query.size() != name.size())
             continue;
-        if (SymbolRecord* record = live(hit))
-            return record;
+        const bool asked = hit.pooled->data() == name.data() ||
+                           ((name.empty() || hit.query.front() == name.front()) &&
+                            SameName(hit.query, name));
+        if (!asked)
+            continue;
+        if (NamedRecord found = live(hit); found.record != nullptr)
+            return found;
     }
     SymbolTable* table = Table(root);
     if (table == nullptr)
-        return nullptr;
+        return {};
     auto id = table->GetId(name);
     SymbolRecord* record = id ? PeekAs<SymbolRecord>(*id) : nullptr;
-    if (record != nullptr && record->OwnerId() == tableId) {
+    if (record == nullptr)
+        return {};
+    const std::wstring* pooledName = &InternName(record->Name());
+    if (record->OwnerId() == tableId) {
         // Assigned in place: the strings keep their storage when the hit is replaced.
         RecordHit& hit = hits.hits[hits.next];
         hits.next = (hits.next + 1) % kRecordHits;
         hit.query.assign(name);
         hit.pooled = &InternName(name);
         hit.name.assign(record->Name());
+        hit.pooledName = pooledName;
         hit.id = *id;
     }
-    return record;
+    return {record, pooledName};
 }
 
 Result<const SymbolRecord*> DatabaseImpl::EnsureLayerRecord(std::wstring_view name,
@@ -130,6 +155,18 @@ Result<const SymbolRecord*> DatabaseImpl::EnsureLayerRecord(std::wstring_view na
     if (const auto* layer = PeekAs<SymbolRecord>(*added))
         return layer;
     return Error{Status::InvalidInput, L"cannot add layer \"" + std::wstring(name) + L"\""};
+}
+
+Result<const std::wstring*> DatabaseImpl::EnsurePooledLayerName(std::wstring_view name,
+                                                                NameSource source)
+{
+    if (const NamedRecord found = RecordAndPooledName(DatabaseRoot::LayerTable, name);
+        found.record != nullptr)
+        return found.pooledName;
+    auto layer = EnsureLayerRecord(name, source);
+    if (!layer)
+        return layer.error();
+    return &InternName((*layer)->Name());
 }
 
 Result<std::wstring> DatabaseImpl::EnsureLayer(std::wstring_view name)

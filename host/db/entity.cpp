@@ -260,10 +260,10 @@ Status Entity::ReadDxfFields(const DxfRecord& record)
     if (const auto* layer = layerGroup != nullptr ? std::get_if<std::wstring>(&layerGroup->value)
                                                   : nullptr) {
         if (detail::DatabaseImpl* db = DatabaseInternals()) {
-            auto ensured = db->EnsureLayerRecord(*layer, NameSource::File);
+            auto ensured = db->EnsurePooledLayerName(*layer, NameSource::File);
             if (!ensured)
                 return ensured.status();
-            m_layer = &detail::InternName((*ensured)->Name());
+            m_layer = *ensured;
         } else {
             m_layer = &detail::InternName(*layer);
         }

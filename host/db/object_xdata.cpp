@@ -366,10 +366,10 @@ Status DbObject::SetXData(CodedList&& list)
                 return Status::InvalidInput;
             const std::wstring* registered = nullptr;
             if (m_db != nullptr) {
-                const SymbolRecord* app = m_db->Record(DatabaseRoot::RegAppTable, *name);
-                if (app == nullptr)
+                const auto app = m_db->RecordAndPooledName(DatabaseRoot::RegAppTable, *name);
+                if (app.record == nullptr)
                     return Status::NotRegistered;
-                registered = &detail::InternName(app->Name());
+                registered = app.pooledName;
             } else {
                 registered = &detail::InternName(*name);
             }

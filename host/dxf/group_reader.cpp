@@ -70,13 +70,37 @@ bool ReadShortDecimal(const char* first, const char* last, double& out)
     if (negative)
         ++p;
     std::uint64_t whole = 0;
-    int digits = 0;
+    // Digits are counted from where their runs end, not one by one; four at a time while four
+    // are left.
+    auto readDigits = [&] {
+        while (last - p >= 4) {
+            std::uint32_t four;
+            std::memcpy(&four, p, 4);  // the first digit in the lowest byte
+            // All four in '0'..'9': high halves 3, and none past 9 once 6 is added.
+            if ((four & 0xF0F0F0F0u) != 0x30303030u ||
+                ((four + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+                break;
+            four -= 0x30303030u;
+            four = four * 10 + (four >> 8);  // bytes 0 and 2: the two pairs of digits
+            whole = whole * 10000 + (four & 0xFFu) * 100 + ((four >> 16) & 0xFFu);
+            p += 4;
+        }
+        for (; p != last; ++p) {
+            const auto digit = static_cast<unsigned>(*p - '0');
+            if (digit >= 10)
+                break;
+            whole = whole * 10 + digit;
+        }
+    };
+    const char* const wholeDigits = p;
+    readDigits();
+    auto digits = p - wholeDigits;
     int scale = 0;  // the power of ten the whole number is to be taken at
-    for (; p != last && *p >= '0' && *p <= '9'; ++p, ++digits)
-        whole = whole * 10 + static_cast<unsigned>(*p - '0');
     if (p != last && *p == '.') {
-        for (++p; p != last && *p >= '0' && *p <= '9'; ++p, ++digits, --scale)
-            whole = whole * 10 + static_cast<unsigned>(*p - '0');
+        const char* const fraction = ++p;
+        readDigits();
+        digits += p - fraction;
+        scale = -static_cast<int>(p - fraction);
     }
     if (digits == 0 || digits > kMostDigits)
         return false;
@@ -125,7 +149,20 @@ GroupReader::GroupReader(std::string_view data, std::wstring name)
     }
 }
 
-bool GroupReader::Next(Group& group)
+namespace {
+// Pages read past are handed back in steps of 4 MB, keeping the last 1 MB: groups still in use
+// lie just behind (and a page handed back too early only reloads from the file).
+constexpr std::size_t kReleaseStep = 4u << 20;
+constexpr std::size_t kReleaseKeep = 1u << 20;
+}  // namespace
+
+void GroupReader::SetReleasingReadPages(bool on)
+{
+    m_releasing = on;
+    m_releaseAt = on ? m_released + kReleaseStep + kReleaseKeep : SIZE_MAX;
+}
+
+bool GroupReader::NextSlowly(Group& group)
 {
     if (m_hasPushedBack) {
         m_hasPushedBack = false;
@@ -141,19 +178,16 @@ bool GroupReader::Next(Group& group)
 
 void GroupReader::ReleaseReadPages()
 {
-    // In steps of 4 MB, keeping the last 1 MB: groups still in use lie just behind (and a page
-    // handed back too early only reloads from the file).
-    constexpr std::size_t kStep = 4u << 20;
-    constexpr std::size_t kKeep = 1u << 20;
-    if (m_pos < m_released + kStep + kKeep)
+    if (m_pos < m_released + kReleaseStep + kReleaseKeep)
         return;
     static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const auto base = reinterpret_cast<std::uintptr_t>(m_data.data());
     const std::uintptr_t from = (base + m_released + page - 1) / page * page;
-    const std::uintptr_t to = (base + m_pos - kKeep) / page * page;
+    const std::uintptr_t to = (base + m_pos - kReleaseKeep) / page * page;
     if (to > from)
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    m_released = m_pos - kKeep;
+    m_released = m_pos - kReleaseKeep;
+    m_releaseAt = m_released + kReleaseStep + kReleaseKeep;
 }
 
 void GroupReader::PushBack(const Group& group)
@@ -178,44 +212,129 @@ bool GroupReader::ReadLine(std::string_view& line)
     return true;
 }
 
-// The code line is parsed in place: blanks, an optional '-', digits, blanks, the line end. Anything
-// else goes the slow way for its message.
+namespace {
+
+// Group codes have at most this many digits.
+constexpr std::ptrdiff_t kMostCodeDigits = 9;
+
+// A code line between first and last (its line end, or the end of the data): blanks, an optional
+// '-', digits, blanks (a '\r' included). False for anything else.
+bool ParseCodeLine(const char* first, const char* last, int& code)
+{
+    while (last != first && (last[-1] == ' ' || last[-1] == '\t' || last[-1] == '\r'))
+        --last;
+    while (first != last && (*first == ' ' || *first == '\t'))
+        ++first;
+    const bool negative = first != last && *first == '-';
+    if (negative)
+        ++first;
+    if (first == last || last - first > kMostCodeDigits)
+        return false;
+    int value = 0;
+    for (; first != last; ++first) {
+        const auto digit = static_cast<unsigned>(*first - '0');
+        if (digit >= 10)
+            return false;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    code = negative ? -value : value;
+    return true;
+}
+
+// The line ends of a group's two lines. Both lines of most groups are a few bytes long: one
+// 16-byte compare usually finds both ends. valueEnd is null when it was not found on the way.
+struct GroupLineEnds {
+    const char* codeEnd = nullptr;
+    const char* valueEnd = nullptr;
+};
+
+GroupLineEnds FindGroupLineEnds(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    if (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        if (hits == 0)
+            return {FindLineEnd(p + 16, end), nullptr};
+        const char* const codeEnd = p + __builtin_ctz(hits);
+        hits &= hits - 1;
+        return {codeEnd, hits != 0 ? p + __builtin_ctz(hits) : nullptr};
+    }
+#endif
+    return {FindLineEnd(p, end), nullptr};
+}
+
+}  // namespace
+
+bool GroupReader::FailCodeLine()
+{
+    std::string_view codeLine;
+    ReadLine(codeLine);
+    FailAt(m_line, "not a group code: " + QuotedExcerpt(TrimBlanks(codeLine)));
+    return false;
+}
+
+bool GroupReader::FailMissingValue(int code)
+{
+    m_pos = m_data.size();
+    FailAt(m_line, "group " + std::to_string(code) + ": the file ends before the value");
+    return false;
+}
+
+// The code line is parsed in place: blanks, an optional '-', digits, blanks (a '\r' included),
+// then its line end. A code line that ends with the data, and anything else, goes the slow way.
 bool GroupReader::NextAscii(Group& group)
 {
-    const char* p = m_data.data() + m_pos;
-    const char* const end = m_data.data() + m_data.size();
+    const char* const start = m_data.data();
+    const char* const end = start + m_data.size();
+    const char* p = start + m_pos;
     if (p == end)
         return false;  // the end; callers decide whether EOF was missing
-    while (p != end && (*p == ' ' || *p == '\t'))
-        ++p;
-    const bool negative = p != end && *p == '-';
-    if (negative)
-        ++p;
-    const char* digits = p;
+    const GroupLineEnds ends = FindGroupLineEnds(p, end);
+    const char* const codeEnd = ends.codeEnd;
+    // The '\n' at codeEnd stops every scan below: none needs a bound of its own.
+    bool isCode = codeEnd != end;
     int code = 0;
-    while (p != end && *p >= '0' && *p <= '9' && p - digits < 9)
-        code = code * 10 + (*p++ - '0');
-    const bool hasDigits = p != digits;
-    while (p != end && (*p == ' ' || *p == '\t' || *p == '\r'))
-        ++p;
-    if (!hasDigits || (p != end && *p != '\n')) {
-        std::string_view codeLine;
-        ReadLine(codeLine);
-        FailAt(m_line, "not a group code: " + QuotedExcerpt(TrimBlanks(codeLine)));
-        return false;
+    bool negative = false;
+    if (isCode) {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        negative = *p == '-';
+        if (negative)
+            ++p;
+        const char* const digits = p;
+        // Past the most digits a code has, the next digit is left to fail the line.
+        for (auto digit = static_cast<unsigned>(*p - '0');
+             digit < 10 && p - digits < kMostCodeDigits; digit = static_cast<unsigned>(*p - '0')) {
+            code = code * 10 + static_cast<int>(digit);
+            ++p;
+        }
+        isCode = p != digits;
+        while (*p == ' ' || *p == '\t' || *p == '\r')
+            ++p;
+        isCode = isCode && p == codeEnd;
+    } else {
+        isCode = ParseCodeLine(p, codeEnd, code);
+        negative = false;
     }
-    m_pos = static_cast<std::size_t>(p - m_data.data()) + (p != end ? 1 : 0);
+    if (!isCode)
+        return FailCodeLine();
     const std::size_t codeLineNumber = ++m_line;
     if (negative)
         code = -code;
-    std::string_view valueLine;
-    if (!ReadLine(valueLine)) {
-        FailAt(codeLineNumber, "group " + std::to_string(code) + ": the file ends before the value");
-        return false;
-    }
+    const char* const value = codeEnd != end ? codeEnd + 1 : end;
+    if (value == end)
+        return FailMissingValue(code);
+    const char* const valueEnd = ends.valueEnd != nullptr ? ends.valueEnd : FindLineEnd(value, end);
+    std::size_t length = static_cast<std::size_t>(valueEnd - value);
+    m_pos = static_cast<std::size_t>(valueEnd - start) + (valueEnd != end ? 1 : 0);
+    ++m_line;
+    if (length > 0 && value[length - 1] == '\r')
+        --length;
     group.code = code;
     group.line = codeLineNumber;
-    group.text = valueLine;
+    group.text = std::string_view(value, length);
     group.isBinaryNumber = false;
     return true;
 }
@@ -318,6 +437,9 @@ bool GroupReader::ReadReal(const Group& group, double& out)
                                                              : static_cast<double>(group.integer);
         return true;
     }
+    // Most reals stand alone on their line: tried as they are before any trimming.
+    if (ReadShortDecimal(group.text.data(), group.text.data() + group.text.size(), out))
+        return true;
     const std::string_view t = TrimBlanks(group.text);
     const char* first = t.data();
     const char* last = t.data() + t.size();

@@ -38,11 +38,18 @@ public:
     // For data that is a read-only mapping of a file: pages read past are handed back to the
     // system as reading goes on, so a large file does not stay resident whole. A page touched
     // again reloads from the file. Never for data in ordinary memory.
-    void SetReleasingReadPages(bool on) { m_releasing = on; }
+    void SetReleasingReadPages(bool on);
     const std::wstring& Name() const { return m_name; }
 
     // The next group; false at the end of the data or after an error (then Failed() is true).
-    bool Next(Group& group);
+    // Inline for the common case, a group of a text file read straight on: it is asked for
+    // every group of a drawing.
+    bool Next(Group& group)
+    {
+        if (m_hasPushedBack || m_failed || m_binary || m_pos >= m_releaseAt)
+            return NextSlowly(group);
+        return NextAscii(group);
+    }
     // Puts the group back so that the next call of Next gives it again (one level).
     void PushBack(const Group& group);
     bool Failed() const { return m_failed; }
@@ -62,7 +69,14 @@ public:
     const Error& FailAt(std::size_t line, std::string_view message);
 
 private:
+    // Next for a group put back, after an error, in binary files and where pages are handed back.
+    bool NextSlowly(Group& group);
     bool NextAscii(Group& group);
+    // NextAscii's errors, apart so that the common path keeps its registers and stack small:
+    // the line at the reading position is no code line; the code line just read (at m_line)
+    // ends the data. Both answer false.
+    [[gnu::noinline, gnu::cold]] bool FailCodeLine();
+    [[gnu::noinline, gnu::cold]] bool FailMissingValue(int code);
     bool NextBinary(Group& group);
     // The next line without its line end; false at the end of the data.
     bool ReadLine(std::string_view& line);
@@ -80,6 +94,7 @@ private:
     bool m_hasPushedBack = false;
     bool m_releasing = false;
     std::size_t m_released = 0;  // offset up to which pages were handed back
+    std::size_t m_releaseAt = SIZE_MAX;  // the offset from which the next pages are handed back
     Group m_pushedBack;
     Error m_error;
 };

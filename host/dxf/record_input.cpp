@@ -86,8 +86,13 @@ bool RecordInput::ReadHandle(const Group& g, std::uint64_t& out)
 
 bool RecordInput::ReadValue(const Group& g, CodedValue& out)
 {
+    return ReadValueOfKind(g, KindOfGroupCode(g.code), out);
+}
+
+bool RecordInput::ReadValueOfKind(const Group& g, GroupKind kind, CodedValue& out)
+{
     out.code = g.code;
-    switch (KindOfGroupCode(g.code)) {
+    switch (kind) {
     case GroupKind::Point: {
         double x = 0.0, y = 0.0, z = 0.0;
         if (!m_reader.ReadReal(g, x))
@@ -208,7 +213,11 @@ namespace {
 class ReusedValues {
 public:
     explicit ReusedValues(CodedList& list) : m_list(list) {}
-    ~ReusedValues() { m_list.resize(m_used); }
+    ~ReusedValues()
+    {
+        if (m_used < m_list.size())  // records like the one before leave nothing to cut
+            m_list.resize(m_used);
+    }
     ReusedValues(const ReusedValues&) = delete;
     ReusedValues& operator=(const ReusedValues&) = delete;
 
@@ -293,9 +302,10 @@ bool RecordInput::ReadRecord(const Group& typeGroup, RawRecord& out)
         }
         if (g.code == 100)
             sawMarker = true;
-        if (!ReadValue(g, fields.Next()))
+        const GroupKind kind = KindOfGroupCode(g.code);
+        if (!ReadValueOfKind(g, kind, fields.Next()))
             return false;
-        if (KindOfGroupCode(g.code) == GroupKind::Id)
+        if (kind == GroupKind::Id)
             out.hasReferences = true;
     }
     return !m_reader.Failed();

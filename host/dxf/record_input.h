@@ -43,6 +43,8 @@ public:
     std::wstring Decode(std::string_view bytes) const { return DecodeDxfText(bytes, m_page); }
 
 private:
+    // ReadValue for a group whose kind the caller has looked up already.
+    bool ReadValueOfKind(const Group& g, GroupKind kind, CodedValue& out);
     bool ReadHandle(const Group& g, std::uint64_t& out);
     // Clears what the record read before holds apart from its lists of values.
     void Recycle(RawRecord& record);

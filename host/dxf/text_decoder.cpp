@@ -26,30 +26,10 @@ bool IsAscii(std::string_view bytes)
     return true;
 }
 
-// ASCII without a backslash (the start of an escape): eight bytes to a test.
-bool IsPlainAscii(std::string_view bytes)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, bytes.data() + i, 8);
-        const std::uint64_t backslashes = chunk ^ ('\\' * kOnes);
-        // A byte at or above 0x80, or a zero byte where a backslash was.
-        if (((chunk | ((backslashes - kOnes) & ~backslashes)) & kHighBits) != 0)
-            return false;
-    }
-    for (; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x80 || c == '\\')
-            return false;
-    }
-    return true;
-}
-
-// ASCII bytes into text, one character each; eight at a time where the bytes allow.
-void WidenAscii(std::string_view bytes, std::wstring& text)
+// Plain ASCII (no byte at or above 0x80, no backslash, which starts an escape) widened into
+// text, one character a byte, eight bytes to a test and a store; false at the first other byte,
+// text then holding nothing of use.
+bool WidenPlainAscii(std::string_view bytes, std::wstring& text)
 {
     text.resize(bytes.size());
     wchar_t* out = text.data();
@@ -57,17 +37,27 @@ void WidenAscii(std::string_view bytes, std::wstring& text)
 #if defined(__SSE2__)
     static_assert(sizeof(wchar_t) == 4);
     const __m128i zero = _mm_setzero_si128();
+    const __m128i backslash = _mm_set1_epi8('\\');
     for (; i + 8 <= bytes.size(); i += 8) {
         const __m128i narrow =
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        // The high bit of a byte at or above 0x80, or of a backslash's compare.
+        const __m128i other = _mm_or_si128(narrow, _mm_cmpeq_epi8(narrow, backslash));
+        if ((_mm_movemask_epi8(other) & 0xFF) != 0)
+            return false;
         const __m128i halves = _mm_unpacklo_epi8(narrow, zero);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(halves, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4),
                          _mm_unpackhi_epi16(halves, zero));
     }
 #endif
-    for (; i < bytes.size(); ++i)
-        out[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+    for (; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80 || c == '\\')
+            return false;
+        out[i] = static_cast<wchar_t>(c);
+    }
+    return true;
 }
 
 // "\U+XXXX" (four hex digits) to the character; other text unchanged.
@@ -166,10 +156,8 @@ bool DecodeDxfText(std::string_view bytes, CodePage page, std::wstring& text)
 {
     bool valid = true;
     // Most values are plain ASCII without escapes: widened as they are.
-    if (IsPlainAscii(bytes)) {
-        WidenAscii(bytes, text);
+    if (WidenPlainAscii(bytes, text))
         return true;
-    }
     if (IsAscii(bytes)) {
         text.assign(bytes.begin(), bytes.end());
     } else {

@@ -76,10 +76,20 @@ public:
     SymbolTable* Table(DatabaseRoot root) const;
     // The live record of that name in a root table; null when missing.
     SymbolRecord* Record(DatabaseRoot root, std::wstring_view name) const;
+    // The same with the pooled copy of the record's name (name_pool.h), which entities and
+    // extended data keep: a name asked for again and again is pooled once, not at every call.
+    struct NamedRecord {
+        SymbolRecord* record = nullptr;
+        const std::wstring* pooledName = nullptr;  // null with the record
+    };
+    NamedRecord RecordAndPooledName(DatabaseRoot root, std::wstring_view name) const;
     // The layer record of that name, added with default properties when it is missing (files and
     // callers may name layers the table lacks). source says whose name it is (symbol_table.h).
     Result<const SymbolRecord*> EnsureLayerRecord(std::wstring_view name,
                                                   NameSource source = NameSource::Command);
+    // The pooled copy of the layer's name as the table spells it, adding the layer as
+    // EnsureLayerRecord does.
+    Result<const std::wstring*> EnsurePooledLayerName(std::wstring_view name, NameSource source);
     // The layer's name as the table spells it, adding the layer as EnsureLayerRecord does.
     Result<std::wstring> EnsureLayer(std::wstring_view name);
 
@@ -111,6 +121,7 @@ public:
         // characters, since pooled strings never change or move.
         const std::wstring* pooled = nullptr;
         std::wstring name;   // the record's name then; a rename makes the hit stale
+        const std::wstring* pooledName = nullptr;  // the pooled copy of name
         ObjectId id;
     };
     static constexpr std::size_t kRecordHits = 8;

@@ -136,6 +136,36 @@ TEST(RecordLookup, AnEntitysLayerNameFollowsRenamesAmongManyLayers)
     EXPECT_EQ(db.OpenForRead<Entity>(line)->LayerId(), layers[3]);
 }
 
+// Extended data keeps its application's name as the application table spells it, through
+// look-ups answered from what was remembered and after the record is renamed.
+TEST(RecordLookup, ExtendedDataTakesTheTablesSpellingOfItsApplication)
+{
+    Database db = Database::CreateDefault();
+    ASSERT_EQ(RegisterApp(db, L"Kx_Bench"), Status::Ok);
+    // A new line each time: data given under another application would be kept beside it.
+    auto setAndName = [&](const wchar_t* app) -> std::wstring {
+        auto entity = db.OpenForWrite<Entity>(test::AppendToModelSpace(db, MakeLine()));
+        const Status s = entity->SetXData({{1001, std::wstring(app)}, {1000, std::wstring(L"a")}});
+        if (s != Status::Ok)
+            return L"<" + std::wstring(StatusName(s)) + L">";
+        const StringList apps = entity->XDataApplications();
+        return apps.size() == 1 ? apps.front() : L"<" + std::to_wstring(apps.size()) + L" apps>";
+    };
+    for (int round = 0; round < 2; ++round) {  // the second round is answered from memory
+        EXPECT_EQ(setAndName(L"KX_BENCH"), L"Kx_Bench");
+        EXPECT_EQ(setAndName(L"kx_bench"), L"Kx_Bench");
+    }
+    {
+        auto table = db.OpenForRead<SymbolTable>(db.RegAppTableId());
+        auto app = table->GetId(L"KX_BENCH");
+        ASSERT_TRUE(app);
+        ASSERT_EQ(db.OpenForWrite<SymbolRecord>(*app)->SetName(L"KX_Ducts"), Status::Ok);
+    }
+    const std::wstring notRegistered = L"<" + std::wstring(StatusName(Status::NotRegistered)) + L">";
+    EXPECT_EQ(setAndName(L"KX_BENCH"), notRegistered);
+    EXPECT_EQ(setAndName(L"kx_ducts"), L"KX_Ducts");
+}
+
 // The locked-layer rule reads the layer on every write open, through the same look-up.
 TEST(RecordLookup, LockingALayerAfterItWasLookedUpStillRefusesWrites)
 {

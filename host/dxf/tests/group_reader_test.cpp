@@ -1,16 +1,23 @@
 // The group streams: ASCII line forms, binary layouts, numbers, and errors that name the line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <set>
 
 #include "host/base/text.h"
 #include "host/dxf/group_reader.h"
 #include "host/dxf/group_writer.h"
+#include "host/dxf/tests/dxf_test_support.h"
 #include "host/dxf/text_decoder.h"
 
 namespace host::dxf {
@@ -23,6 +30,26 @@ std::vector<std::pair<int, std::string>> AllGroups(GroupReader& reader)
     while (reader.Next(g))
         out.emplace_back(g.code, std::string(g.text));
     return out;
+}
+
+struct ExpectedGroup {
+    int code;
+    std::size_t line;
+    std::string_view text;
+};
+
+// The reader gives these groups, then ends without an error.
+void ExpectGroups(GroupReader& reader, const std::vector<ExpectedGroup>& expected)
+{
+    Group g;
+    for (const ExpectedGroup& e : expected) {
+        ASSERT_TRUE(reader.Next(g)) << ToUtf8(reader.LastError().message);
+        EXPECT_EQ(g.code, e.code);
+        EXPECT_EQ(g.line, e.line);
+        EXPECT_EQ(g.text, e.text);
+    }
+    EXPECT_FALSE(reader.Next(g));
+    EXPECT_FALSE(reader.Failed());
 }
 
 TEST(DxfGroupReader, ReadsAsciiWithEitherLineEndAndBlanksBeforeCodes)
@@ -53,6 +80,7 @@ TEST(DxfGroupReader, ReadsCodeLinesOfEveryShape)
         {"9999999", 9999999}, {"123456789", 123456789}, {"      5", 5}, {"         8", 8},
         {" 10 ", 10}, {"\t10", 10}, {" 10\t", 10}, {"-5", -5}, {" -1", -1}, {"1 0", -1000},
         {"", -1000}, {"  ", -1000}, {"1x", -1000}, {"x1", -1000}, {"1234567890", -1000},
+        {"9999999999", -1000},
         {"/", -1000}, {":", -1000}, {"\xB0", -1000}};
     for (const Case& c : cases) {
         for (const char* lineEnd : {"\n", "\r\n"}) {
@@ -70,21 +98,80 @@ TEST(DxfGroupReader, ReadsCodeLinesOfEveryShape)
                                     .starts_with("a.dxf:1: not a group code"));
                     continue;
                 }
-                ASSERT_TRUE(reader.Next(g)) << ToUtf8(reader.LastError().message);
-                EXPECT_EQ(g.code, c.code);
-                EXPECT_EQ(g.line, 1u);
-                EXPECT_EQ(g.text, "v");
-                if (after[0] != '\0') {
-                    ASSERT_TRUE(reader.Next(g));
-                    EXPECT_EQ(g.code, 0);
-                    EXPECT_EQ(g.line, 3u);
-                    EXPECT_EQ(g.text, "EOF");
-                }
-                EXPECT_FALSE(reader.Next(g));
-                EXPECT_FALSE(reader.Failed());
+                std::vector<ExpectedGroup> expected{{c.code, 1, "v"}};
+                if (after[0] != '\0')
+                    expected.push_back({0, 3, "EOF"});
+                ExpectGroups(reader, expected);
             }
         }
     }
+}
+
+// A group's two lines end anywhere relative to the bytes one search looks at: both ends within
+// them, only the code line's, neither, and with fewer bytes left than it looks at.
+TEST(DxfGroupReader, ReadsGroupsWhateverTheLengthsOfTheirLines)
+{
+    for (int blanks = 0; blanks <= 20; ++blanks) {
+        for (std::size_t valueLength = 0; valueLength <= 24; ++valueLength) {
+            for (const char* lineEnd : {"\n", "\r\n"}) {
+                for (const char* after : {"", " 999\nnote\n"}) {
+                    const std::string value(valueLength, 'v');
+                    const std::string stream =
+                        std::string(static_cast<std::size_t>(blanks), ' ') + "70" + lineEnd +
+                        value + lineEnd + after;
+                    SCOPED_TRACE(::testing::Message() << blanks << " blanks, value of "
+                                                      << valueLength << ", CR "
+                                                      << (lineEnd[1] != '\0') << ", then "
+                                                      << std::strlen(after) << " bytes");
+                    GroupReader reader(stream, L"a.dxf");
+                    std::vector<ExpectedGroup> expected{{70, 1, value}};
+                    if (after[0] != '\0')
+                        expected.push_back({999, 3, "note"});
+                    ExpectGroups(reader, expected);
+                }
+            }
+        }
+    }
+}
+
+// Reading a mapped file whose pages are handed back on the way gives every group as written,
+// before and after each page handed back.
+TEST(DxfGroupReader, ReadsAMappedFileAlikeWhileHandingPagesBack)
+{
+    // Not named .dxf: the groups alone are no drawing.
+    const std::filesystem::path path = testing::OutputDir() / "mapped_pages.groups";
+    constexpr int kGroups = 100'000;  // about 11 MB: pages are handed back twice
+    const std::string padding(96, 'x');
+    {
+        std::string text;
+        for (int i = 0; i < kGroups; ++i)
+            text += std::to_string(i % 1000) + "\n" + padding + std::to_string(i) + "\n";
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+        std::fclose(file);
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    ASSERT_NE(mapped, MAP_FAILED);
+    {
+        GroupReader reader(std::string_view(static_cast<const char*>(mapped), size), L"a.dxf");
+        reader.SetReleasingReadPages(true);
+        Group g;
+        int read = 0;
+        for (; reader.Next(g); ++read) {
+            ASSERT_EQ(g.code, read % 1000);
+            ASSERT_EQ(g.line, static_cast<std::size_t>(2 * read + 1));
+            ASSERT_EQ(g.text, padding + std::to_string(read));
+        }
+        EXPECT_FALSE(reader.Failed());
+        EXPECT_EQ(read, kGroups);
+    }
+    ::munmap(mapped, size);
+    std::filesystem::remove(path);
 }
 
 TEST(DxfGroupReader, ErrorsNameTheFileLineAndGroupCode)
@@ -95,6 +182,11 @@ TEST(DxfGroupReader, ErrorsNameTheFileLineAndGroupCode)
         {"not an integer", "  0\nLINE\n 70\nabc\n", "a.dxf:4: group 70: not an integer: \"abc\""},
         {"bad code", "  0\nLINE\nten\n1.0\n", "a.dxf:3: not a group code: \"ten\""},
         {"no value", "  0\nLINE\n 10\n", "a.dxf:3: group 10: the file ends before the value"},
+        {"no value nor line end", "  0\nLINE\n 10 ",
+         "a.dxf:3: group 10: the file ends before the value"},
+        {"bad code at the end", "  0\nLINE\n1 0", "a.dxf:3: not a group code: \"1 0\""},
+        {"bad code, long line", "  0\nLINE\n                    10x\n1.0\n",
+         "a.dxf:3: not a group code: \"10x\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
