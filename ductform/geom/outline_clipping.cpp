@@ -347,11 +347,11 @@ KeptCrossing& Kept()
 
 }  // namespace
 
-// KXOffsetOutline over the straight outline's items in list order, the ring's line items into
-// ring (cleared first); leftSides, when given, receives the inside test of every ring segment's
-// left side, or, when it holds one answer per segment, gives them (they do not depend on the
-// offset). Throws when memory runs out.
-int OffsetRing(double offset, std::span<const KXEntity> straight, std::vector<KXEntity>& ring,
+// KXOffsetOutline over the straight outline's items in list order (the side tests may take them
+// over, leaving straight empty), the ring's line items into ring (cleared first); leftSides, when
+// given, receives the inside test of every ring segment's left side, or, when it holds one answer
+// per segment, gives them (they do not depend on the offset). Throws when memory runs out.
+int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEntity>& ring,
                int* oneSegment, std::vector<int>* leftSides);
 
 namespace {
@@ -583,10 +583,10 @@ bool Clipper::Grow(const KXGroup* outline, GrownOutline& grown)
         return true;
     }
     grown.built = true;
-    ReadItems(ring, grown.flat);
+    ReadItems(std::move(ring), grown.flat);
     if (m_offset > 0.0) {
         grown.partners = PartnersOf(grown.flat, kBoxMargin * m_factor);
-        grown.partnerCount = static_cast<int>(ring.size());
+        grown.partnerCount = static_cast<int>(grown.flat.items.size());
     }
     return true;
 }
@@ -1056,7 +1056,7 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
 
 namespace ductform::geom {
 
-int OffsetRing(double offset, std::span<const KXEntity> straight, std::vector<KXEntity>& ring,
+int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEntity>& ring,
                int* oneSegment, std::vector<int>* leftSides)
 {
     using ductform::kKindLine;
@@ -1070,6 +1070,7 @@ int OffsetRing(double offset, std::span<const KXEntity> straight, std::vector<KX
         return std::fabs(a.x - b.x) < same && std::fabs(a.y - b.y) < same;
     };
     std::vector<Segment> lines;
+    lines.reserve(straight.size());
     bool finite = same > 0.0 && std::isfinite(same);
     for (const KXEntity& item : straight) {
         if (item.kind != kKindLine)
@@ -1186,7 +1187,7 @@ int OffsetRing(double offset, std::span<const KXEntity> straight, std::vector<KX
         const bool sidesGiven = leftSides != nullptr && leftSides->size() == chain.size();
         FlatOutline flat;
         if (!sidesGiven) {
-            ReadItems(straight, flat);
+            ReadItems(std::move(straight), flat);
             if (leftSides != nullptr)
                 leftSides->clear();
         }

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <span>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -548,10 +548,10 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
     return true;
 }
 
-void ReadItems(std::span<const KXEntity> items, FlatOutline& flat)
+void ReadItems(std::vector<KXEntity>&& items, FlatOutline& flat)
 {
     ClearTable(flat);
-    flat.items.assign(items.begin(), items.end());
+    flat.items = std::move(items);
     FinishTable(flat);
 }
 
