@@ -5,6 +5,7 @@
 #include "ductform/model/groups.h"
 
 #include <array>
+#include <vector>
 
 namespace ductform::geom {
 namespace {
@@ -56,15 +57,12 @@ bool Append(KXGroup*& result, KXGroup*& last, const KXEntity& item, int& count)
     return true;
 }
 
-int Flatten(int n, const KXGroup* group, KXGroup** result, int* count, Sampled which)
+// Walks the group's items from its head as the flattening emits them: lines (and, sampling
+// ellipses only, circles and arcs) as they are, curves as n segments each. emit(item) returns
+// false to stop the walk; then so does this.
+template <class Emit>
+bool ForFlattened(int n, const KXGroup* group, Sampled which, Emit&& emit)
 {
-    if (result != nullptr)
-        *result = nullptr;
-    if (n < 2 || n > kMaxSegments || group == nullptr || result == nullptr)
-        return -1;
-    KXGroup* first = nullptr;
-    KXGroup* last = nullptr;
-    int appended = 0;
     // A fixed buffer: sampling takes no memory.
     std::array<Point, kMaxSegments + 1> samples{};
     for (const KXGroup* node = group->head; node != nullptr; node = node->next) {
@@ -73,10 +71,8 @@ int Flatten(int n, const KXGroup* group, KXGroup** result, int* count, Sampled w
         const KXEntity& item = *node->item;
         EllipseArc arc{};
         if (IsCopied(item, which)) {
-            if (!Append(first, last, item, appended)) {
-                *result = first;
-                return -1;
-            }
+            if (!emit(item))
+                return false;
         } else if (SampledArc(item, which, arc)) {
             SampleEllipse(samples, arc, n);
             for (int i = 0; i < n; ++i) {
@@ -86,12 +82,28 @@ int Flatten(int n, const KXGroup* group, KXGroup** result, int* count, Sampled w
                 segment.value[1] = samples[static_cast<std::size_t>(i)].y;
                 segment.value[3] = samples[static_cast<std::size_t>(i) + 1].x;
                 segment.value[4] = samples[static_cast<std::size_t>(i) + 1].y;
-                if (!Append(first, last, segment, appended)) {
-                    *result = first;
-                    return -1;
-                }
+                if (!emit(segment))
+                    return false;
             }
         }
+    }
+    return true;
+}
+
+int Flatten(int n, const KXGroup* group, KXGroup** result, int* count, Sampled which)
+{
+    if (result != nullptr)
+        *result = nullptr;
+    if (n < 2 || n > kMaxSegments || group == nullptr || result == nullptr)
+        return -1;
+    KXGroup* first = nullptr;
+    KXGroup* last = nullptr;
+    int appended = 0;
+    if (!ForFlattened(n, group, which, [&](const KXEntity& item) {
+            return Append(first, last, item, appended);
+        })) {
+        *result = first;
+        return -1;
     }
     KXSetLineType(first, L"R");
     KXSetLineWidth(first, L"N");
@@ -117,5 +129,17 @@ DUCTFORM_API int KXE2L(int n, const KXGroup* group, KXGroup** result, int* count
 }
 
 }  // extern "C"
+
+bool FlattenCurves(int n, const KXGroup* group, std::vector<KXEntity>& items)
+{
+    items.clear();
+    if (n < 2 || n > kMaxSegments || group == nullptr)
+        return false;
+    ForFlattened(n, group, Sampled::CirclesArcsEllipses, [&](const KXEntity& item) {
+        items.push_back(item);
+        return true;
+    });
+    return true;
+}
 
 }  // namespace ductform::geom

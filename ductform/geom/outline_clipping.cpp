@@ -14,10 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace ductform::geom {
@@ -106,15 +109,6 @@ std::vector<Partner> PartnersOf(const FlatOutline& flat, double margin)
             partners.push_back(PartnerOf(item, margin));
     }
     return partners;
-}
-
-int ItemCount(const KXGroup* list)
-{
-    int count = 0;
-    for (const KXGroup* node = list != nullptr ? list->head : nullptr; node != nullptr;
-         node = node->next)
-        ++count;
-    return count;
 }
 
 // Adds the points of a pair code (1 two, 2 one).
@@ -353,10 +347,12 @@ KeptCrossing& Kept()
 
 }  // namespace
 
-// KXOffsetOutline; leftSides, when given, receives the inside test of every ring segment's left
-// side, or, when it holds one answer per segment, gives them (they do not depend on the offset).
-int OffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* oneSegment,
-                  std::vector<int>* leftSides) noexcept;
+// KXOffsetOutline over the straight outline's items in list order (the side tests may take them
+// over, leaving straight empty), the ring's line items into ring (cleared first); leftSides, when
+// given, receives the inside test of every ring segment's left side, or, when it holds one answer
+// per segment, gives them (they do not depend on the offset). Throws when memory runs out.
+int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEntity>& ring,
+               int* oneSegment, std::vector<int>* leftSides);
 
 namespace {
 
@@ -367,12 +363,11 @@ struct GrownOutline {
     double offset = 0.0;
     double factor = 0.0;
     bool failed = false;  // it could not be built: a positive offset opens gaps instead
-    KXGroup* grown = nullptr;
+    bool built = false;
     FlatOutline flat;
     std::vector<Partner> partners;
     int partnerCount = 0;
     std::vector<int> leftSides;  // the inside tests of the ring's segments, for any offset
-    ~GrownOutline() { KXFreeGroupAll(&grown); }
 };
 
 struct GrownReuse {
@@ -403,11 +398,7 @@ public:
           m_factor(ProjectFactor())
     {
     }
-    ~Clipper()
-    {
-        KXFreeGroupAll(&m_straight);
-        KXFreeGroupAll(&m_crossing);
-    }
+    ~Clipper() { KXFreeGroupAll(&m_crossing); }
 
     // The disjoint test and the work copies; false when a copy cannot be made.
     bool Prepare(const KXGroup* outline, const KXGroup* target);
@@ -453,7 +444,6 @@ private:
     double m_factor;
     bool m_disjoint = false;
     double m_trim = 0.0;
-    KXGroup* m_straight = nullptr;
     KXGroup* m_crossing = nullptr;
     std::unique_ptr<GrownOutline> m_grown;         // the grown outline, when no scope keeps it
     FlatOutline m_crossingFlat;                    // of an outline with ellipses
@@ -545,7 +535,7 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     }
     if (grown->failed)
         m_trim = m_offset;
-    if (grown->grown == nullptr)
+    if (!grown->built)
         return true;
     m_test = &grown->flat;
     if (m_offset > 0.0) {
@@ -580,23 +570,23 @@ const GrownOutline* Clipper::KeptGrown(const KXGroup* outline, std::vector<int>*
 
 bool Clipper::Grow(const KXGroup* outline, GrownOutline& grown)
 {
-    // The straight outline serves only the grown outline.
     grown.offset = m_offset;
     grown.factor = m_factor;
-    int count = 0;
-    if (KXA2L(kFlattenSegments, outline, &m_straight, &count) != 0 || m_straight == nullptr)
+    // The straight outline and the ring are only read here: tables, not lists.
+    std::vector<KXEntity> straight;
+    if (!FlattenCurves(kFlattenSegments, outline, straight) || straight.empty())
         return false;
+    std::vector<KXEntity> ring;
     int oneSegment = 0;
-    if (OffsetOutline(m_offset, m_straight, &grown.grown, &oneSegment, &grown.leftSides) != 0) {
+    if (OffsetRing(m_offset, straight, ring, &oneSegment, &grown.leftSides) != 0) {
         grown.failed = true;
         return true;
     }
-    if (grown.grown != nullptr) {
-        ReadOutline(grown.grown, grown.flat);
-        if (m_offset > 0.0) {
-            grown.partners = PartnersOf(grown.flat, kBoxMargin * m_factor);
-            grown.partnerCount = ItemCount(grown.grown);
-        }
+    grown.built = true;
+    ReadItems(std::move(ring), grown.flat);
+    if (m_offset > 0.0) {
+        grown.partners = PartnersOf(grown.flat, kBoxMargin * m_factor);
+        grown.partnerCount = static_cast<int>(grown.flat.items.size());
     }
     return true;
 }
@@ -975,39 +965,57 @@ struct Segment {
     Point start, end;
 };
 
-// Points filed by x so that a search for points near a given one looks only at a narrow band
-// instead of at every point. The band is twice the tolerance wide on each side, so rounding in
-// the bounds never drops a point the exact test would accept; callers still apply the exact test.
-class NearBand {
+// For each line, the lines with an end near one of its ends by the near test (|dx| and |dy|
+// below the tolerance), found by one sweep over every end sorted by x. For a fixed end the x
+// difference to the ends after it only grows, so the sweep stops at the first difference the test
+// itself refuses and no pair is missed. The lists may repeat a line; they never hold the line
+// itself. Finite ends only.
+class NearEnds {
 public:
-    explicit NearBand(double tolerance) : m_reach(2.0 * tolerance) {}
-
-    void Add(Point point, std::size_t index) { m_entries.push_back({point.x, index}); }
-    void Sort()
+    NearEnds(std::span<const Segment> lines, double same)
     {
-        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-            return a.x < b.x || (a.x == b.x && a.index < b.index);
-        });
+        struct End {
+            double x, y;
+            std::uint32_t line;
+        };
+        std::vector<End> ends;
+        ends.reserve(2 * lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto line = static_cast<std::uint32_t>(i);
+            ends.push_back({lines[i].start.x, lines[i].start.y, line});
+            ends.push_back({lines[i].end.x, lines[i].end.y, line});
+        }
+        std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.x < b.x; });
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+        for (std::size_t a = 0; a < ends.size(); ++a) {
+            for (std::size_t b = a + 1; b < ends.size() && ends[b].x - ends[a].x < same; ++b) {
+                if (ends[a].line != ends[b].line && std::fabs(ends[a].y - ends[b].y) < same)
+                    pairs.emplace_back(ends[a].line, ends[b].line);
+            }
+        }
+        m_start.assign(lines.size() + 1, 0);
+        for (const auto& [first, second] : pairs) {
+            ++m_start[first + 1];
+            ++m_start[second + 1];
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            m_start[i + 1] += m_start[i];
+        m_lines.resize(m_start.back());
+        std::vector<std::uint32_t> fill(m_start.begin(), m_start.end() - 1);
+        for (const auto& [first, second] : pairs) {
+            m_lines[fill[first]++] = second;
+            m_lines[fill[second]++] = first;
+        }
     }
-    // Calls visit(index) for every point filed with an x within the band around point.x.
-    template <class Visit>
-    void ForBand(Point point, Visit&& visit) const
+    std::span<const std::uint32_t> Of(std::size_t line) const
     {
-        const double low = point.x - m_reach;
-        const double high = point.x + m_reach;
-        auto it = std::lower_bound(m_entries.begin(), m_entries.end(), low,
-                                   [](const Entry& e, double x) { return e.x < x; });
-        for (; it != m_entries.end() && it->x <= high; ++it)
-            visit(it->index);
+        return std::span<const std::uint32_t>(m_lines).subspan(m_start[line],
+                                                                m_start[line + 1] - m_start[line]);
     }
 
 private:
-    struct Entry {
-        double x;
-        std::size_t index;
-    };
-    double m_reach;
-    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_start;  // line i's lines are m_lines[m_start[i] .. m_start[i + 1])
+    std::vector<std::uint32_t> m_lines;
 };
 
 bool FinitePoint(Point point)
@@ -1048,184 +1056,197 @@ int KXClipDisjointTest(int boundaryFlag, const KXGroup* outline, const KXGroup* 
 
 namespace ductform::geom {
 
-int OffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* oneSegment,
-                  std::vector<int>* leftSides) noexcept
+int OffsetRing(double offset, std::vector<KXEntity>& straight, std::vector<KXEntity>& ring,
+               int* oneSegment, std::vector<int>* leftSides)
 {
     using ductform::kKindLine;
+    ring.clear();
+    if (oneSegment != nullptr)
+        *oneSegment = 0;
+    const double factor = ductform::ProjectFactor();
+    const double same = factor * 0.01;
+    // The same test as KXNearPoint, kept inline: the ring search below runs it many times.
+    const auto near = [same](Point a, Point b) {
+        return std::fabs(a.x - b.x) < same && std::fabs(a.y - b.y) < same;
+    };
+    std::vector<Segment> lines;
+    lines.reserve(straight.size());
+    bool finite = same > 0.0 && std::isfinite(same);
+    for (const KXEntity& item : straight) {
+        if (item.kind != kKindLine)
+            continue;
+        const Segment segment{{item.value[0], item.value[1]}, {item.value[3], item.value[4]}};
+        if (near(segment.start, segment.end))
+            continue;
+        finite = finite && FinitePoint(segment.start) && FinitePoint(segment.end);
+        lines.push_back(segment);
+    }
+    // A line repeating one kept before it (either way round) is dropped. Every such line has an
+    // end near one of the line's ends, so the near lists hold all a scan over the kept lines
+    // would find.
+    const auto same_line = [&](const Segment& segment, const Segment& other) {
+        return (near(segment.start, other.start) && near(segment.end, other.end)) ||
+               (near(segment.start, other.end) && near(segment.end, other.start));
+    };
+    std::optional<NearEnds> nearEnds;
+    std::vector<Segment> segments;
+    std::vector<std::uint32_t> lineOf;  // the line each kept segment is
+    segments.reserve(lines.size());
+    if (finite) {
+        nearEnds.emplace(lines, same);
+        std::vector<bool> kept(lines.size(), false);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto others = nearEnds->Of(i);
+            const bool repeated = std::any_of(others.begin(), others.end(), [&](std::uint32_t k) {
+                return k < i && kept[k] && same_line(lines[i], lines[k]);
+            });
+            if (!repeated) {
+                kept[i] = true;
+                segments.push_back(lines[i]);
+                lineOf.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+    } else {
+        for (const Segment& segment : lines) {
+            const bool repeated =
+                std::any_of(segments.begin(), segments.end(), [&](const Segment& other) {
+                    return same_line(segment, other);
+                });
+            if (!repeated)
+                segments.push_back(segment);
+        }
+    }
+    if (segments.empty())
+        return -1;
+    const double distance = std::fabs(offset);
+    std::vector<Point> corners;
+    if (segments.size() == 1) {
+        Point from = segments[0].start;
+        Point to = segments[0].end;
+        double angle = 0.0;
+        if (Esg_get_angle(&from, &to, &angle) != 0)
+            return -1;
+        const Point left = Scale(DirectionDeg(angle + 90.0), distance);
+        const Point right = Scale(DirectionDeg(angle - 90.0), distance);
+        corners = {Add(from, left), Add(from, right), Add(to, right), Add(to, left),
+                   Add(from, left)};
+        if (oneSegment != nullptr)
+            *oneSegment = 1;
+    } else {
+        // The ring: each pass takes the lowest free segment touching the one taken last.
+        std::vector<Segment> chain{segments[0]};
+        std::vector<bool> taken(segments.size(), false);
+        taken[0] = true;
+        std::size_t lastTaken = 0;
+        const std::size_t passLimit = std::max<std::size_t>(10000, segments.size());
+        const auto touches = [&](const Segment& s, const Segment& last) {
+            return near(s.start, last.start) || near(s.start, last.end) ||
+                   near(s.end, last.start) || near(s.end, last.end);
+        };
+        // The segment each line became, for the near lists (lines dropped as repeats none).
+        std::vector<std::size_t> segmentOf;
+        if (finite) {
+            segmentOf.assign(lines.size(), segments.size());
+            for (std::size_t j = 0; j < lineOf.size(); ++j)
+                segmentOf[lineOf[j]] = j;
+        }
+        std::size_t firstFree = 0;
+        for (std::size_t pass = 0; chain.size() < segments.size(); ++pass) {
+            if (pass >= passLimit)
+                return -1;
+            const Segment last = chain.back();
+            std::size_t chosen = segments.size();
+            while (firstFree < segments.size() && taken[firstFree])
+                ++firstFree;
+            if (firstFree < segments.size() && touches(segments[firstFree], last)) {
+                // Outlines mostly run in order: the lowest free segment is the one sought.
+                chosen = firstFree;
+            } else if (finite) {
+                // The segments touching the last one are those with an end near one of its ends.
+                for (const std::uint32_t line : nearEnds->Of(lineOf[lastTaken])) {
+                    const std::size_t j = segmentOf[line];
+                    if (j < chosen && !taken[j])
+                        chosen = j;
+                }
+            } else {
+                for (std::size_t i = 0; i < segments.size(); ++i) {
+                    if (!taken[i] && touches(segments[i], last)) {
+                        chosen = i;
+                        break;
+                    }
+                }
+            }
+            if (chosen == segments.size())
+                return -1;
+            taken[chosen] = true;
+            lastTaken = chosen;
+            chain.push_back(segments[chosen]);
+        }
+        // The inside test of each segment's left side does not depend on the offset: given
+        // from an earlier call on the same ring, it is taken over.
+        const bool sidesGiven = leftSides != nullptr && leftSides->size() == chain.size();
+        FlatOutline flat;
+        if (!sidesGiven) {
+            ReadItems(std::move(straight), flat);
+            if (leftSides != nullptr)
+                leftSides->clear();
+        }
+        std::vector<kxcomn::esg::Line> shifted;
+        shifted.reserve(chain.size());
+        for (std::size_t k = 0; k < chain.size(); ++k) {
+            Segment& segment = chain[k];
+            const Point middle{(segment.start.x + segment.end.x) / 2.0,
+                               (segment.start.y + segment.end.y) / 2.0};
+            double angle = 0.0;
+            if (Esg_get_angle(&segment.start, &segment.end, &angle) != 0)
+                return -1;
+            Point side = Add(middle, Scale(DirectionDeg(angle + 90.0), factor));
+            const int where = sidesGiven ? (*leftSides)[k] : InsideFlat(flat, 1, 1, side);
+            if (leftSides != nullptr && !sidesGiven)
+                leftSides->push_back(where);
+            if ((offset > 0.0 && where == 0) || (offset < 0.0 && where == -1))
+                side = Add(middle, Scale(DirectionDeg(angle - 90.0), factor));
+            kxcomn::esg::Line line{segment.start, segment.end};
+            kxcomn::esg::Line parallel{};
+            if (Esg_parallel_line(&line, &side, distance, &parallel) != 0)
+                return -1;
+            shifted.push_back(parallel);
+        }
+        for (std::size_t i = 0; i < shifted.size(); ++i) {
+            Point corner{};
+            if (Esg_inter_l2l(&shifted[i], &shifted[(i + 1) % shifted.size()], &corner) == 1)
+                corners.push_back(corner);
+        }
+        if (corners.empty())
+            return -1;
+        corners.push_back(corners.front());
+        if (corners.size() <= 3)
+            return -1;
+    }
+    ring.reserve(corners.size() - 1);
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+        ring.push_back(MakeLine(corners[i], corners[i + 1]));
+    return 0;
+}
+
+// KXOffsetOutline: the ring made from the list's items, as a new list.
+int OffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* oneSegment) noexcept
+{
     if (out != nullptr)
         *out = nullptr;
     if (straight == nullptr || straight->head == nullptr || out == nullptr)
         return -1;
-    if (oneSegment != nullptr)
-        *oneSegment = 0;
     try {
-        const double factor = ductform::ProjectFactor();
-        const double same = factor * 0.01;
-        // The same test as KXNearPoint, kept inline: the ring search below runs it many times.
-        const auto near = [same](Point a, Point b) {
-            return std::fabs(a.x - b.x) < same && std::fabs(a.y - b.y) < same;
-        };
-        std::vector<Segment> lines;
-        bool finite = same > 0.0 && std::isfinite(same);
+        std::vector<KXEntity> items;
         for (const KXGroup* node = straight->head; node != nullptr; node = node->next) {
-            const KXEntity* item = node->item;
-            if (item == nullptr || item->kind != kKindLine)
-                continue;
-            const Segment segment{{item->value[0], item->value[1]},
-                                  {item->value[3], item->value[4]}};
-            if (near(segment.start, segment.end))
-                continue;
-            finite = finite && FinitePoint(segment.start) && FinitePoint(segment.end);
-            lines.push_back(segment);
+            if (node->item != nullptr)
+                items.push_back(*node->item);
         }
-        // A line repeating one kept before it (either way round) is dropped. The band search
-        // finds the same kept lines as a scan over all of them would, in far fewer tests.
-        const auto same_line = [&](const Segment& segment, const Segment& other) {
-            return (near(segment.start, other.start) && near(segment.end, other.end)) ||
-                   (near(segment.start, other.end) && near(segment.end, other.start));
-        };
-        std::vector<Segment> segments;
-        segments.reserve(lines.size());
-        if (finite) {
-            NearBand starts(same);
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                starts.Add(lines[i].start, i);
-            starts.Sort();
-            std::vector<bool> kept(lines.size(), false);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                bool repeated = false;
-                const auto check = [&](std::size_t k) {
-                    if (!repeated && k < i && kept[k] && same_line(lines[i], lines[k]))
-                        repeated = true;
-                };
-                starts.ForBand(lines[i].start, check);
-                starts.ForBand(lines[i].end, check);
-                if (!repeated) {
-                    kept[i] = true;
-                    segments.push_back(lines[i]);
-                }
-            }
-        } else {
-            for (const Segment& segment : lines) {
-                const bool repeated =
-                    std::any_of(segments.begin(), segments.end(), [&](const Segment& other) {
-                        return same_line(segment, other);
-                    });
-                if (!repeated)
-                    segments.push_back(segment);
-            }
-        }
-        if (segments.empty())
+        std::vector<KXEntity> ring;
+        if (OffsetRing(offset, items, ring, oneSegment, nullptr) != 0)
             return -1;
-        const double distance = std::fabs(offset);
-        std::vector<Point> corners;
-        if (segments.size() == 1) {
-            Point from = segments[0].start;
-            Point to = segments[0].end;
-            double angle = 0.0;
-            if (Esg_get_angle(&from, &to, &angle) != 0)
-                return -1;
-            const Point left = Scale(DirectionDeg(angle + 90.0), distance);
-            const Point right = Scale(DirectionDeg(angle - 90.0), distance);
-            corners = {Add(from, left), Add(from, right), Add(to, right), Add(to, left),
-                       Add(from, left)};
-            if (oneSegment != nullptr)
-                *oneSegment = 1;
-        } else {
-            // The ring: each pass takes the first free segment touching the one taken last.
-            std::vector<Segment> ring{segments[0]};
-            std::vector<bool> taken(segments.size(), false);
-            taken[0] = true;
-            const std::size_t passLimit = std::max<std::size_t>(10000, segments.size());
-            const auto touches = [&](const Segment& s, const Segment& last) {
-                return near(s.start, last.start) || near(s.start, last.end) ||
-                       near(s.end, last.start) || near(s.end, last.end);
-            };
-            // Both ends of every segment filed once; each pass then looks at the segments with
-            // an end in the bands of the last one's ends and takes the lowest free index.
-            NearBand ends(same);
-            if (finite) {
-                for (std::size_t i = 0; i < segments.size(); ++i) {
-                    ends.Add(segments[i].start, i);
-                    ends.Add(segments[i].end, i);
-                }
-                ends.Sort();
-            }
-            std::size_t firstFree = 0;
-            for (std::size_t pass = 0; ring.size() < segments.size(); ++pass) {
-                if (pass >= passLimit)
-                    return -1;
-                const Segment last = ring.back();
-                std::size_t chosen = segments.size();
-                while (firstFree < segments.size() && taken[firstFree])
-                    ++firstFree;
-                if (firstFree < segments.size() && touches(segments[firstFree], last)) {
-                    // Outlines mostly run in order: the lowest free segment is the one sought.
-                    chosen = firstFree;
-                } else if (finite) {
-                    const auto consider = [&](std::size_t i) {
-                        if (i < chosen && !taken[i] && touches(segments[i], last))
-                            chosen = i;
-                    };
-                    ends.ForBand(last.start, consider);
-                    ends.ForBand(last.end, consider);
-                } else {
-                    for (std::size_t i = 0; i < segments.size(); ++i) {
-                        if (!taken[i] && touches(segments[i], last)) {
-                            chosen = i;
-                            break;
-                        }
-                    }
-                }
-                if (chosen == segments.size())
-                    return -1;
-                taken[chosen] = true;
-                ring.push_back(segments[chosen]);
-            }
-            // The inside test of each segment's left side does not depend on the offset: given
-            // from an earlier call on the same ring, it is taken over.
-            const bool sidesGiven = leftSides != nullptr && leftSides->size() == ring.size();
-            FlatOutline flat;
-            if (!sidesGiven) {
-                ReadOutline(straight, flat);
-                if (leftSides != nullptr)
-                    leftSides->clear();
-            }
-            std::vector<kxcomn::esg::Line> shifted;
-            shifted.reserve(ring.size());
-            for (std::size_t k = 0; k < ring.size(); ++k) {
-                Segment& segment = ring[k];
-                const Point middle{(segment.start.x + segment.end.x) / 2.0,
-                                   (segment.start.y + segment.end.y) / 2.0};
-                double angle = 0.0;
-                if (Esg_get_angle(&segment.start, &segment.end, &angle) != 0)
-                    return -1;
-                Point side = Add(middle, Scale(DirectionDeg(angle + 90.0), factor));
-                const int where = sidesGiven ? (*leftSides)[k] : InsideFlat(flat, 1, 1, side);
-                if (leftSides != nullptr && !sidesGiven)
-                    leftSides->push_back(where);
-                if ((offset > 0.0 && where == 0) || (offset < 0.0 && where == -1))
-                    side = Add(middle, Scale(DirectionDeg(angle - 90.0), factor));
-                kxcomn::esg::Line line{segment.start, segment.end};
-                kxcomn::esg::Line parallel{};
-                if (Esg_parallel_line(&line, &side, distance, &parallel) != 0)
-                    return -1;
-                shifted.push_back(parallel);
-            }
-            for (std::size_t i = 0; i < shifted.size(); ++i) {
-                Point corner{};
-                if (Esg_inter_l2l(&shifted[i], &shifted[(i + 1) % shifted.size()], &corner) == 1)
-                    corners.push_back(corner);
-            }
-            if (corners.empty())
-                return -1;
-            corners.push_back(corners.front());
-            if (corners.size() <= 3)
-                return -1;
-        }
         KXGroup* last = nullptr;
-        for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-            const KXEntity item = MakeLine(corners[i], corners[i + 1]);
+        for (const KXEntity& item : ring) {
             KXGroup* node = ductform::AppendAfterLast(last, item);
             if (node == nullptr) {
                 KXFreeGroupAll(&last);
@@ -1247,7 +1268,7 @@ int OffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* on
 
 int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out, int* oneSegment) noexcept
 {
-    return ductform::geom::OffsetOutline(offset, straight, out, oneSegment, nullptr);
+    return ductform::geom::OffsetOutline(offset, straight, out, oneSegment);
 }
 
 namespace ductform::geom {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -502,25 +503,13 @@ const PreparedSegment* PreparedOf(const FlatOutline& outline, std::size_t i)
 
 }  // namespace
 
-bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
+namespace {
+
+// What a table holds besides its items: the degenerate flag, the slices, the prepared segments.
+void FinishTable(FlatOutline& flat)
 {
-    flat.items.clear();
-    flat.sliceStart.clear();
-    flat.sliceItems.clear();
-    flat.prepared.clear();
-    flat.preparedSet.clear();
-    flat.degenerate = false;
-    flat.hasCircle = false;
-    if (outline == nullptr || outline->head == nullptr)
-        return false;
-    for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
-        const KXEntity* item = node->item;
-        if (item != nullptr && (!drawnOnly || item->kind == kKindLine ||
-                                item->kind == kKindCircle || item->kind == kKindArc)) {
-            flat.items.push_back(*node->item);
-            flat.hasCircle = flat.hasCircle || node->item->kind == kKindCircle;
-        }
-    }
+    flat.hasCircle = std::any_of(flat.items.begin(), flat.items.end(),
+                                 [](const KXEntity& item) { return item.kind == kKindCircle; });
     std::size_t index = 1;
     const KXEntity* first = flat.items.empty() ? nullptr : &flat.items.front();
     flat.degenerate = IsDegenerate(first, [&]() -> const KXEntity* {
@@ -529,7 +518,41 @@ bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
     MakeSlices(flat);
     flat.prepared.assign(flat.items.size(), PreparedSegment{});
     flat.preparedSet.assign(flat.items.size(), 0);
+}
+
+void ClearTable(FlatOutline& flat)
+{
+    flat.items.clear();
+    flat.sliceStart.clear();
+    flat.sliceItems.clear();
+    flat.prepared.clear();
+    flat.preparedSet.clear();
+    flat.degenerate = false;
+    flat.hasCircle = false;
+}
+
+}  // namespace
+
+bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly)
+{
+    ClearTable(flat);
+    if (outline == nullptr || outline->head == nullptr)
+        return false;
+    for (const KXGroup* node = outline->head; node != nullptr; node = node->next) {
+        const KXEntity* item = node->item;
+        if (item != nullptr && (!drawnOnly || item->kind == kKindLine ||
+                                item->kind == kKindCircle || item->kind == kKindArc))
+            flat.items.push_back(*node->item);
+    }
+    FinishTable(flat);
     return true;
+}
+
+void ReadItems(std::vector<KXEntity>&& items, FlatOutline& flat)
+{
+    ClearTable(flat);
+    flat.items = std::move(items);
+    FinishTable(flat);
 }
 
 int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction, Point point)

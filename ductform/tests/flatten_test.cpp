@@ -1,11 +1,13 @@
 // Curve flattening: circles, arcs and ellipses into chains of segments.
 #include "ductform/geom/flatten.h"
 
+#include "ductform/geom/detail/item_geometry.h"
 #include "ductform/model/groups.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -205,6 +207,38 @@ TEST(Flattening, ChordErrorStaysWithinTheSagitta)
     }
     EXPECT_LE(worst, sagitta + 1e-9);
     EXPECT_GT(worst, sagitta * 0.99);  // the middles of the chords reach it
+}
+
+
+TEST(Flattening, TheTableFlatteningHoldsTheItemsOfTheListFlattening)
+{
+    Source source;
+    source.Add(ductform::kKindPoint, {1, 1})
+        .Add(ductform::kKindLine, {0, 0, 7, 10, 0, 9})
+        .Add(ductform::kKindArc, {5, 5, 0, 3, 30, -120})
+        .Add(ductform::kKindCircle, {0, 0, 0, 2})
+        .Add(ductform::kKindEllipse, {0, 0, 0, 4, 2, 30, 0, 180})
+        .Add(ductform::kKindLength, {5});
+    for (int n : {2, 6, 100}) {
+        SCOPED_TRACE(n);
+        Flattened list;
+        ASSERT_EQ(KXA2L(n, source.group(), &list.group, &list.count), 0);
+        std::vector<KXEntity> items{KXEntity{}};
+        ASSERT_TRUE(ductform::geom::FlattenCurves(n, source.group(), items));
+        ASSERT_EQ(static_cast<int>(items.size()), list.count);
+        std::size_t i = 0;
+        for (const KXGroup* node = list.group->head; node != nullptr; node = node->next, ++i) {
+            EXPECT_EQ(items[i].kind, node->item->kind);
+            EXPECT_EQ(std::memcmp(items[i].value, node->item->value, sizeof items[i].value), 0)
+                << "item " << i;
+        }
+    }
+    std::vector<KXEntity> items{KXEntity{}};
+    for (int n : {1, 101}) {
+        EXPECT_FALSE(ductform::geom::FlattenCurves(n, source.group(), items)) << n;
+        EXPECT_TRUE(items.empty());
+    }
+    EXPECT_FALSE(ductform::geom::FlattenCurves(6, nullptr, items));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <string>
 #include <vector>
@@ -312,6 +314,78 @@ TEST(OutlineClipping, OffsetOutlineGrowsAndShrinksASquareAndRefusesAnOpenChain)
     const dt::List open = OpenSquare();
     EXPECT_EQ(KXOffsetOutline(2, open.group(), &box, &one), -1);
     EXPECT_EQ(box, nullptr);
+}
+
+
+// The corners of a grown outline, in ring order.
+std::vector<std::pair<double, double>> RingCorners(const KXGroup* ring)
+{
+    std::vector<std::pair<double, double>> corners;
+    for (const KXGroup* node = ring != nullptr ? ring->head : nullptr; node; node = node->next)
+        corners.emplace_back(node->item->value[0], node->item->value[1]);
+    return corners;
+}
+
+TEST(OutlineClipping, OffsetOutlineChainsSegmentsInAnyOrderAndDirectionAndDropsRepeats)
+{
+    // A square with its upper right corner rounded by a quarter circle of radius 20, the arc as
+    // 30 chords: in ring order, and again with the chords listed backwards and turned round
+    // (as a flattened arc runs against the loop), the edges shuffled, one edge repeated the
+    // other way round and a point among them.
+    constexpr int kChords = 30;
+    std::vector<KXEntity> chords;
+    for (int i = 0; i < kChords; ++i) {
+        const double a = std::numbers::pi / 2 * i / kChords;
+        const double b = std::numbers::pi / 2 * (i + 1) / kChords;
+        chords.push_back(dt::LineItem(30 + 20 * std::cos(a), 30 + 20 * std::sin(a),
+                                      30 + 20 * std::cos(b), 30 + 20 * std::sin(b)));
+    }
+    const KXEntity bottom = dt::LineItem(-50, -50, 50, -50);
+    const KXEntity right = dt::LineItem(50, -50, 50, 30);
+    const KXEntity top = dt::LineItem(30, 50, -50, 50);
+    const KXEntity left = dt::LineItem(-50, 50, -50, -50);
+    dt::List ordered;
+    for (const KXEntity& item : {bottom, right})
+        ordered.Add(item);
+    for (const KXEntity& chord : chords)
+        ordered.Add(chord);
+    for (const KXEntity& item : {top, left})
+        ordered.Add(item);
+    dt::List scrambled;
+    for (const KXEntity& item : {top, bottom})
+        scrambled.Add(item);
+    scrambled.Add(dt::Item(ductform::kKindPoint, {0, 0}));
+    for (int i = kChords - 1; i >= 0; --i) {
+        const double* v = chords[static_cast<std::size_t>(i)].value;
+        scrambled.Add(dt::LineItem(v[3], v[4], v[0], v[1]));
+    }
+    for (const KXEntity& item : {left, dt::LineItem(50, -50, -50, -50), right})
+        scrambled.Add(item);
+    for (double offset : {5.0, -5.0}) {
+        SCOPED_TRACE(offset);
+        KXGroup* inOrder = nullptr;
+        KXGroup* fromScrambled = nullptr;
+        int one = -1;
+        ASSERT_EQ(KXOffsetOutline(offset, ordered.group(), &inOrder, &one), 0);
+        ASSERT_EQ(KXOffsetOutline(offset, scrambled.group(), &fromScrambled, &one), 0);
+        auto expected = RingCorners(inOrder);
+        auto found = RingCorners(fromScrambled);
+        ASSERT_GE(expected.size(), 4u);
+        ASSERT_EQ(found.size(), expected.size());
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(found[i].first, expected[i].first, 1e-9);
+            EXPECT_NEAR(found[i].second, expected[i].second, 1e-9);
+        }
+        // The straight corners stand the offset beyond the square's.
+        const double at = 50 + offset;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const auto& c) {
+            return std::fabs(c.first + at) < 1e-9 && std::fabs(c.second + at) < 1e-9;
+        }));
+        KXFreeGroupAll(&inOrder);
+        KXFreeGroupAll(&fromScrambled);
+    }
 }
 
 }  // namespace

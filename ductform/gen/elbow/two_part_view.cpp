@@ -189,12 +189,21 @@ struct LoopSearch {
             return next;
         withinFound[end] = true;
         const Xy at = End(end);
+        // The distance is never below either leg: ends with a leg at or past the tolerance are
+        // passed over without working it out.
+        const auto near = [&](Xy p, double& distance) {
+            const double dx = p.x - at.x;
+            const double dy = p.y - at.y;
+            if (std::fabs(dx) >= tolerance || std::fabs(dy) >= tolerance)
+                return false;
+            distance = std::hypot(dx, dy);
+            return distance < tolerance;
+        };
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const double da = std::hypot(pieces[i].a.x - at.x, pieces[i].a.y - at.y);
-            const double db = std::hypot(pieces[i].b.x - at.x, pieces[i].b.y - at.y);
-            if (da < tolerance)
+            double da = 0.0, db = 0.0;
+            if (near(pieces[i].a, da))
                 next.push_back({da, {i, false}});
-            if (db < tolerance)
+            if (near(pieces[i].b, db))
                 next.push_back({db, {i, true}});
         }
         std::sort(next.begin(), next.end());

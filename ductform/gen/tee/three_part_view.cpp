@@ -49,8 +49,16 @@ void JoinNearEnds(KXGroup* chain)
         const End* nearest = nullptr;
         double best = tolerance;
         for (const End& other : ends) {
-            const double d = std::hypot(other.x - end.x, other.y - end.y);
-            if (other.item != end.item && d < best) {
+            if (other.item == end.item)
+                continue;
+            // The distance is never below either leg: a leg at or past the best cannot give a
+            // nearer end, and the distance is worked out only for the few that can.
+            const double dx = other.x - end.x;
+            const double dy = other.y - end.y;
+            if (std::fabs(dx) >= best || std::fabs(dy) >= best)
+                continue;
+            const double d = std::hypot(dx, dy);
+            if (d < best) {
                 best = d;
                 nearest = &other;
             }

@@ -36,6 +36,9 @@ struct FlatOutline {
 // crossing outline of the clipping holds them); false for a null list or one whose head link is
 // null.
 bool ReadOutline(const KXGroup* outline, FlatOutline& flat, bool drawnOnly = false);
+// The table of items standing in list order, as ReadOutline reads a list holding them; the items
+// are moved into it.
+void ReadItems(std::vector<KXEntity>&& items, FlatOutline& flat);
 
 // KXInsidePnt against the table.
 int InsideFlat(const FlatOutline& outline, int boundaryFlag, int direction,

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace ductform::geom {
 
@@ -43,6 +44,10 @@ int PointOnArc(Point point, const Arcs& span);
 bool SampleEllipse(std::span<Point> points, const EllipseArc& ellipse, int n);
 // The point of the ellipse at the parameter (degrees).
 Point EllipsePoint(const EllipseArc& ellipse, double parameterDeg);
+// The items KXA2L would list for the group, in its order, into items (cleared first), without
+// making the list: for code that only reads the straight outline. False, with no item, for n
+// outside 2..100 or a null group. Throws when memory runs out.
+bool FlattenCurves(int n, const KXGroup* group, std::vector<KXEntity>& items);
 
 // Records of items, by the values of the kind the caller chose.
 inline Line LineOf(const KXEntity& item)
