@@ -1,6 +1,7 @@
 // Attribute item access of route parts on their KX_ATTR records: read one value, replace it or
 // append a missing item, and the joint size and height change of a duct piece.
 #include "tarvo/app/pending_calls.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
@@ -9,6 +10,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -166,6 +168,9 @@ protected:
     {
         AttrRecordTest::SetUp();
         UseSettingsText("");
+        // The attribute tables are read through the suite's main settings file.
+        m_settingsFile = KXCE_INIFILE;
+        KXCE_INIFILE = tarvo::Settings().settingsFile;
         const std::filesystem::path folder = Installation() / "Parts" / "経路" / "ダクト";
         std::filesystem::create_directories(folder);
         tarvo::testing::WriteBytes(folder / "角ダクト.csv",
@@ -182,6 +187,14 @@ protected:
         return new host::BlockReference({0, 0, 0}, reference->BlockRecordId());
     }
     static host::Entity* PreviewLine() { return new host::Line({0, 0, 0}, {100, 0, 0}); }
+    void TearDown() override
+    {
+        KXCE_INIFILE = m_settingsFile;
+        AttrRecordTest::TearDown();
+    }
+
+private:
+    std::wstring m_settingsFile;
 };
 
 constexpr const wchar_t* kTables = L"C:\\kx\\Parts\\経路\\ダクト\\";
