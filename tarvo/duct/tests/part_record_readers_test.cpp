@@ -105,6 +105,7 @@ TEST_F(PartRecordReadersTest, LevelAndParameterItems)
     EXPECT_EQ(DuctCore_GetDuctParaByKey(run.tee, L"VsNo:"), L"1");
     EXPECT_EQ(DuctCore_GetDuctParaByKey(run.tee, L"複線PG:"), L"LJD140");
     EXPECT_EQ(DuctCore_GetDuctParaByKey(run.tee, L"Hatch:"), L"");
+    EXPECT_EQ(DuctCore_GetDuctParaByKey(run.tee, L"vsno:"), L"") << "keys compare with case";
     EXPECT_EQ(DuctCore_GetDuctParaByKey(run.piece1, L"VsNo:"), L"");
 }
 
