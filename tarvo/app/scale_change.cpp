@@ -25,6 +25,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/wire_mark_exports.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/pipe/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -261,7 +262,7 @@ void SetSingleLineFactor(host::ObjectId piece, double factor)
     int routeKind = 0, second = 0;
     if (KxceComn_GetRouteKind(piece, routeKind, second) != 0 || routeKind != 2)
         return;
-    auto para = hostutil::XDataStrings(piece, L"KX_DUCTPARA");
+    auto para = hostutil::XDataStrings(piece, duct::kDuctParaRecordApp);
     if (!para)
         return;
     const auto item = std::find_if(para->begin(), para->end(), [&](const std::wstring& text) {
@@ -273,7 +274,7 @@ void SetSingleLineFactor(host::ObjectId piece, double factor)
     const std::wstring multiplier = attributes.GetValueAttID(piece, L"$P01");
     const double value = factor * (multiplier.empty() ? 1.0 : host::WtoF(multiplier));
     *item = std::wstring(kKey) + host::Format(L"%lf", value);
-    (void)hostutil::WriteXDataStrings(piece, L"KX_DUCTPARA", *para);
+    (void)hostutil::WriteXDataStrings(piece, duct::kDuctParaRecordApp, *para);
 }
 
 // Whether a root of the pipe mark's route group carries the mark attribute SM01.

@@ -14,6 +14,7 @@
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/records/split_at_char.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/text.h"
@@ -466,7 +467,7 @@ int GetPartSizeText(host::ObjectId part, int routeKind, std::wstring& text)
     if (routeKind == 1)
         record = tarvo::ProgPartsOf(part);
     else if (routeKind == 2)
-        record = hostutil::XDataStrings(part, L"KX_DUCTPARA");
+        record = hostutil::XDataStrings(part, tarvo::duct::kDuctParaRecordApp);
     else if (routeKind == 3)
         (void)tarvo::BendRadiusText(part, text);  // a wiring bend has no record: -1 all the same
     int result = -1;

@@ -5,6 +5,7 @@
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_kind.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/flexduct/flex_duct_part.h"
@@ -29,7 +30,6 @@
 namespace tarvo {
 namespace {
 
-constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 constexpr wchar_t kRegenerationNotAvailable[] =
     L"\nダクト継手の形状再作成は利用できません。記録のみ修正しました。\n";
 
@@ -55,7 +55,7 @@ bool IsCandidate(const host::BlockReference& fitting, host::StringList& para)
     const auto fields = routeedit::LinkFields(fitting);
     if (!fields || fields->empty() || !host::EqualCaseless((*fields)[0], L"2"))
         return false;
-    if (ApiComn_extractAttributesArray(&fitting, kDuctParaApp, &para) != 0)
+    if (ApiComn_extractAttributesArray(&fitting, tarvo::duct::kDuctParaRecordApp, &para) != 0)
         return false;
     const std::wstring asPart = ItemOr(para, L"部品配置:");
     if (!asPart.empty() && host::WtoI(asPart) != 0)
@@ -115,7 +115,7 @@ bool Regenerate(host::ObjectId id, bool redraw, double scale, const host::String
 
 void WriteBack(host::ObjectId id, const host::StringList& para)
 {
-    (void)hostutil::WriteXDataStrings(id, kDuctParaApp, para, true);
+    (void)hostutil::WriteXDataStrings(id, tarvo::duct::kDuctParaRecordApp, para, true);
 }
 
 FittingRepair RealignRotation(host::ObjectId id, const FittingPose& pose, host::StringList para)

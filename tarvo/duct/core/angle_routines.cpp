@@ -5,7 +5,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/shared/number_texts.h"
-#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/core/real_precision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +61,7 @@ double DuctCore_RoundFraction7(double value)
 
 double DuctCore_RoundByPrecision(double value, int mode)
 {
-    const int digits = tarvo::duct::DuctOptions().realDecimals;
+    const int digits = tarvo::duct::RealPrecision();
     if (digits != 0) {
         const std::wstring text = KxComn_RealFormat(value, digits, 1);
         return ApiComn_atof(text.c_str());

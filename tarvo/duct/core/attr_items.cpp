@@ -5,16 +5,22 @@
 #include "tarvo/app/route_watch.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +48,35 @@ void ReplaceRouteMarkBlock(host::ObjectId& piece, const host::Line& /*line*/,
     tarvo::RecordPendingCall(L"DuctCore_ReplaceRouteMarkBlock", piece);
 }
 
+// Whether the preview entity ends the walk of DuctCore_GetDragPieceAttrValue: a line, or a block
+// of a route piece ("RT" names, "RTM" among them).
+bool IsRoutePiecePreview(const host::Entity& entity)
+{
+    if (host::Cast<host::Line>(&entity) != nullptr)
+        return true;
+    std::array<wchar_t, 260> name{};
+    (void)KxComn_GetEntityByBlockName(&entity, name.data());
+    return std::wstring_view(name.data()).starts_with(L"RT");
+}
+
+// The value of attributeId in the first part of the attribute table file; empty when the file
+// gives no part or the part no item.
+std::wstring TableAttrValue(const std::wstring& tableFile, const std::wstring& attributeId)
+{
+    CAttributeData table;
+    table.InitData(0);
+    table.m_dScale = 1.0;
+    (void)table.ReadData2(tableFile, 0);
+    kxcomn::StringListArray lists;
+    (void)table.WriteData(table.m_attTable, lists);
+    table.FreeData(0);
+    std::wstring value;
+    if (!lists.empty() && lists.front() != nullptr)
+        value = tarvo::duct::AttrItemValue(*lists.front(), attributeId);
+    (void)table.WriteDataFree(lists);
+    return value;
+}
+
 }  // namespace
 
 namespace tarvo::duct {
@@ -58,6 +93,21 @@ void DuctCore_GetAttrValue(host::ObjectId id, std::wstring attributeId, std::wst
 {
     const auto record = ReadRecord(id);
     value = record ? tarvo::duct::AttrItemValue(*record, attributeId) : std::wstring();
+}
+
+std::wstring DuctCore_GetDragPieceAttrValue(CDrag& drag, int index, std::wstring attributeId)
+{
+    for (int at = index + 1; at < drag.Length(); ++at) {
+        std::wstring tableFile;
+        (void)RuleComn_getDragAtt(&drag, at, nullptr, &tableFile);
+        std::wstring fileName, size;
+        if (DuctCore_SplitNameSize(tableFile, fileName, size) == 2)
+            tableFile = fileName;
+        const host::Entity* entity = drag.At(at);
+        if (entity != nullptr && IsRoutePiecePreview(*entity))
+            return TableAttrValue(tableFile, attributeId);
+    }
+    return {};
 }
 
 int DuctCore_SetEntityAttr(host::ObjectId id, std::wstring attributeId, std::wstring value)

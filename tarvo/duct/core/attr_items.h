@@ -11,9 +11,18 @@
 #include <string>
 #include <vector>
 
+class CDrag;
+
 // The value field of the first element of the entity's record that begins with attributeId;
 // empty when the entity is erased or has no record, or no element begins with the ID.
 void DuctCore_GetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring& value);
+
+// The value of attributeId in the attribute table of the next route piece of the drag's preview
+// after index: the first later preview entity that is a line or whose part name begins "RT"
+// names, by its preview text after the first blank (the file name when that splits into a table
+// name and a size), the table file read. Empty when no later entity is one, or the table or the
+// item is missing.
+std::wstring DuctCore_GetDragPieceAttrValue(CDrag& drag, int index, std::wstring attributeId);
 
 // Replaces the item's value in the entity's record, or appends "<ID>|<value>|2|1|99|1|" after
 // the last element when no element begins with the ID (the header stays as it was), and writes

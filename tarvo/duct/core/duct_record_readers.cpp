@@ -2,6 +2,7 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata_core.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 
 // The plan document of the current one: itself when it is a plan with sections, the plan of a
 // section drawing; null otherwise.
@@ -56,7 +56,7 @@ void DuctCore_GetFittingSizes(host::ObjectId id, const DuctFittingSizes& sizes)
         {L"S3:", sizes.s3}, {L"S4:", sizes.s4},
     }};
     host::StringList items;
-    if (hostutil::ReadXDataStrings(id, kDuctParaApp, items) != hostutil::XDataRead::Found)
+    if (hostutil::ReadXDataStrings(id, tarvo::duct::kDuctParaRecordApp, items) != hostutil::XDataRead::Found)
         return;
     for (const std::wstring& item : items) {
         for (const auto& [key, output] : keys) {
@@ -77,7 +77,7 @@ int DuctCore_GetDuctParaList(host::ObjectId id, host::StringList& list)
         return -1;
     const host::DocumentLock lock(*linked);
     list.clear();
-    return static_cast<int>(hostutil::ReadXDataStrings(id, kDuctParaApp, list));
+    return static_cast<int>(hostutil::ReadXDataStrings(id, tarvo::duct::kDuctParaRecordApp, list));
 }
 
 int DuctCore_GetPlaneId(host::ObjectId id, host::ObjectId& planeId)

@@ -4,7 +4,7 @@
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/app/shared/number_texts.h"
-#include "tarvo/duct/core/part_entity_readers.h"
+#include "tarvo/duct/core/angle_routines.h"
 
 #include <cmath>
 #include <limits>
@@ -23,7 +23,7 @@ host::Point3d PointToward(const host::Point3d& origin, double angleDeg, double d
 
 double DuctCore_SlopeLength(double length, double angleDeg)
 {
-    const double angle = KXComn_AngleAptitude(tarvo::duct::RoundTo3Decimals(angleDeg));
+    const double angle = KXComn_AngleAptitude(DuctCore_Round3(angleDeg));
     if (angle == 0.0)
         return length;
     return length / std::cos(KxceComn_DegToRad(angle));

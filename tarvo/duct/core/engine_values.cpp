@@ -158,3 +158,18 @@ int DuctCore_GetDragState2()
 {
     return DuctEngine().dragState2;
 }
+
+int DuctCore_GetRouteAttrKind()
+{
+    return DuctEngine().ductParaSlot;
+}
+
+void DuctCore_SetRouteAttrKind(int slot)
+{
+    DuctEngine().ductParaSlot = slot;
+}
+
+std::wstring DuctCore_GetPartTableText()
+{
+    return DuctEngine().partTable.tablePath;
+}

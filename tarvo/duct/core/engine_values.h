@@ -56,3 +56,11 @@ void DuctCore_SetDetailedKind(int flag);
 // The two flags of the drag callbacks.
 int DuctCore_GetDragState1();
 int DuctCore_GetDragState2();
+
+// The current route attribute kind: the parameter-list slot (0 to 4; any other value selects
+// the last list), kept as set.
+int DuctCore_GetRouteAttrKind();
+void DuctCore_SetRouteAttrKind(int slot);
+
+// A copy of the size-table path the last successful DuctCore_ReadPartTable kept; empty before.
+std::wstring DuctCore_GetPartTableText();

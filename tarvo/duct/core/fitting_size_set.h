@@ -27,3 +27,12 @@ void DuctCore_SetFittingParams(double widthA, double widthB, double heightA, dou
 void DuctCore_SaveFittingParams();
 // Copies the saved set back into the current one (zeros when nothing was saved since load).
 void DuctCore_RestoreFittingParams();
+
+// Sets the slot and each size that is 0 or more; a negative argument keeps its value.
+void DuctCore_SetSlotAndSizes(int slot, double widthA, double widthB, double heightA,
+                              double heightB, double diameterA, double diameterB);
+// Sets size set A (before the fitting) or B (after it) whole.
+void DuctCore_SetSizeSetA(double width, double height, double diameter);
+void DuctCore_SetSizeSetB(double width, double height, double diameter);
+// The current size D2: the diameter of size set B.
+double DuctCore_GetCurrentD2();

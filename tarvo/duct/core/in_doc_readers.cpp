@@ -5,6 +5,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/para_readers.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -50,6 +51,18 @@ std::wstring DuctCore_GetPlaneAttrInDoc(host::ObjectId id, const std::wstring& a
                                                     : nullptr);
     CAttributeData attributes;
     return attributes.GetValueAttID(plane, attributeId);
+}
+
+int DuctCore_GetDoubleLineAngleInDoc(host::ObjectId id, double& angleDeg)
+{
+    const ScopedDocumentLock lock(ActiveDocument());
+    return DuctCore_GetDoubleLineAngle(id, angleDeg);
+}
+
+int DuctCore_IsSinglePlacedInDoc(host::ObjectId id)
+{
+    const ScopedDocumentLock lock(ActiveDocument());
+    return DuctCore_IsSinglePlaced(id);
 }
 
 int DuctCore_AddGroupMemberInDoc(host::ObjectId group, host::ObjectId entity)

@@ -1,5 +1,5 @@
 // Reads and edits of the duct route core done with a document locked: attribute items of an
-// entity or of its plan counterpart, adding to a route group and erasing out of it.
+// entity or of its plan counterpart, its double-line angle and placed-alone flag, adding to a route group and erasing out of it.
 // Used where the current document may be a linked section drawing. Main thread only.
 #pragma once
 
@@ -15,6 +15,11 @@ std::wstring DuctCore_GetAttrInDoc(host::ObjectId id, const std::wstring& attrib
 // KX_PLANE record names in the plan document), read with that document locked; empty without a
 // plan document, a counterpart or the item.
 std::wstring DuctCore_GetPlaneAttrInDoc(host::ObjectId id, const std::wstring& attributeId);
+
+// DuctCore_GetDoubleLineAngle and DuctCore_IsSinglePlaced, read with the active document
+// locked.
+int DuctCore_GetDoubleLineAngleInDoc(host::ObjectId id, double& angleDeg);
+int DuctCore_IsSinglePlacedInDoc(host::ObjectId id);
 
 // Adds the entity to the route group with the active document locked: RootComn_AddGroupMember's
 // result.

@@ -1,36 +1,24 @@
 // Small list services of the duct route core.
 #include "tarvo/duct/core/para_list_services.h"
 
-#include <algorithm>
+#include "tarvo/duct/core/para_record.h"
 
-namespace {
-
-host::StringList::iterator FirstItemWithKey(host::StringList& list, const std::wstring& key)
-{
-    return std::find_if(list.begin(), list.end(),
-                        [&](const std::wstring& item) { return item.starts_with(key); });
-}
-
-}  // namespace
+#include <cstddef>
 
 int DuctCore_InsertParaItemAfter(host::StringList& list, const std::wstring& key,
                                  const std::wstring& first, const std::wstring& second)
 {
-    const auto found = FirstItemWithKey(list, key);
-    if (found == list.end())
+    const auto found = tarvo::duct::FindParaItem(list, key, tarvo::duct::KeyCase::Exact);
+    if (!found)
         return -1;
-    list.insert(found + 1, first + second);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(*found) + 1, first + second);
     return 0;
 }
 
 int DuctCore_ReplaceParaItem(host::StringList& list, const std::wstring& key,
                              const std::wstring& value)
 {
-    const auto found = FirstItemWithKey(list, key);
-    if (found == list.end())
-        return -1;
-    *found = key + value;
-    return 0;
+    return DuctCore_SetParaValue(list, key, value);
 }
 
 int DuctCore_SplitCommaList(const std::wstring& text, host::StringList& fields)

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr wchar_t kSinglePlacedKey[] = L"単独配置:";
+
 // The value of the first item beginning with key (case as keyCase says); false when the part
 // has no such item.
 bool PartItem(host::ObjectId id, const std::wstring& key, tarvo::duct::KeyCase keyCase,
@@ -48,4 +50,12 @@ int DuctCore_GetDoubleLineAngle(host::ObjectId id, double& angleDeg)
         return -1;
     angleDeg = host::WtoF(value);
     return 0;
+}
+
+int DuctCore_IsSinglePlaced(host::ObjectId id)
+{
+    std::wstring value;
+    if (!PartItem(id, kSinglePlacedKey, tarvo::duct::KeyCase::Exact, value))
+        return 0;
+    return host::WtoI(value);
 }

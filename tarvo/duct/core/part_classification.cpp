@@ -7,6 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_record_readers.h"
 
 #include "host/base/numbers.h"
@@ -20,7 +21,6 @@
 namespace tarvo::duct {
 namespace {
 
-constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 constexpr int kOtherFitting = 15;
 constexpr int kNoParameters = 999;
 
@@ -65,7 +65,7 @@ int StandDetailKind(const std::wstring& name)
 int FittingKind(host::ObjectId id, int otherKind)
 {
     host::StringList items;
-    if (hostutil::ReadXDataStrings(id, kDuctParaApp, items) != hostutil::XDataRead::Found ||
+    if (hostutil::ReadXDataStrings(id, tarvo::duct::kDuctParaRecordApp, items) != hostutil::XDataRead::Found ||
         items.empty())
         return kNoParameters;
     const std::wstring& partName = items.front();

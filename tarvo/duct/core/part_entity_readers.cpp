@@ -3,6 +3,8 @@
 
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/shared/number_texts.h"
+#include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/core/part_position_reads.h"
 
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
@@ -14,11 +16,6 @@
 #include <cmath>
 
 namespace tarvo::duct {
-
-double RoundTo3Decimals(double value)
-{
-    return std::round(value * 1000.0) / 1000.0;
-}
 
 std::optional<PlacedBlock> PlacedBlockOf(host::ObjectId reference)
 {
@@ -41,7 +38,7 @@ void DuctCore_SetBlockPosition(host::ObjectId id, const host::Point3d& point)
 {
     auto reference = host::OpenForWrite<host::BlockReference>(id);
     if (reference)
-        (void)reference->SetPosition(point);
+        DuctCore_SetOpenRefPosition(*reference, point);
 }
 
 int DuctCore_GetEntityPosition(const host::Entity& entity, host::Point3d& position)
@@ -66,7 +63,7 @@ double DuctCore_GetBlockRotation(host::ObjectId id)
     auto reference = host::OpenForRead<host::BlockReference>(id);
     if (!reference)
         return 0.0;
-    return tarvo::duct::RoundTo3Decimals(KxceComn_RadToDeg(reference->RotationRad()));
+    return DuctCore_Round3(KxceComn_RadToDeg(reference->RotationRad()));
 }
 
 int DuctCore_GetEntityByBlockName(host::ObjectId id, std::wstring& name)

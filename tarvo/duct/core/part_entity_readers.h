@@ -32,9 +32,6 @@ int DuctCore_SetXData(host::Entity& entity, const std::wstring& app, const host:
 
 namespace tarvo::duct {
 
-// The value rounded to three decimals, halves away from zero.
-double RoundTo3Decimals(double value);
-
 // Where a block reference places its definition.
 struct PlacedBlock {
     host::ObjectId definition;

@@ -3,15 +3,14 @@
 
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/part_blocks.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 
-#include <array>
 #include <string_view>
 
 namespace {
@@ -27,14 +26,12 @@ bool Begins(const std::wstring& item, std::wstring_view head)
     return item.compare(0, head.size(), head) == 0;
 }
 
-// Symbol and fitting blocks ("RB" part names) carry the scale factor; equipment ("KK"), route
-// pieces ("RT") and parts of no known kind do not.
+// Symbols and fittings carry the scale factor; equipment (kind 0), route pieces (1) and parts of
+// no known kind (-1) do not.
 bool CarriesScaleFactor(host::ObjectId id)
 {
-    std::array<wchar_t, 260> name{};
-    if (KxComn_GetIDByBlockName(id, name.data()) != 0)
-        return false;
-    return Begins(std::wstring(name.data()), L"RB");
+    const int kind = DuctCore_GetPartKindDetail(id);
+    return kind < -1 || kind > 1;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/duct/core/part_entity_readers.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -18,9 +19,9 @@ void DuctCore_SetOpenRefPosition(host::Entity& entity, const host::Point3d& poin
 
 void DuctCore_MoveBlockTo(host::ObjectId id, const host::Point3d& point)
 {
-    auto entity = host::OpenForWrite<host::Entity>(id);
-    if (entity)
-        DuctCore_SetOpenRefPosition(*entity, point);
+    // Only a block reference is opened for write: any other entity is left without a change
+    // notice.
+    DuctCore_SetBlockPosition(id, point);
 }
 
 int DuctCore_GetSoltValue(host::ObjectId id)

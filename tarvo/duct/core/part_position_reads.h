@@ -11,7 +11,7 @@ class Entity;
 
 // Moves an open block reference to point; other entities stay as they are.
 void DuctCore_SetOpenRefPosition(host::Entity& entity, const host::Point3d& point);
-// The same for an id, opened for write here; nothing when it cannot be opened.
+// The same for an id (DuctCore_SetBlockPosition): only a block reference is opened for write.
 void DuctCore_MoveBlockTo(host::ObjectId id, const host::Point3d& point);
 
 // The whole number of the part's attribute SOLT; 0 when it is absent or not a number.

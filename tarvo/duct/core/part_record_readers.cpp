@@ -6,8 +6,8 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
-#include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 
 // The value of the item ID in a raw KX_ATTR record (after the header); none when absent.
 std::optional<std::wstring> ItemValue(const host::StringList& record, const std::wstring& itemId)
@@ -94,11 +93,8 @@ double DuctCore_GetHeightOrDiameter(host::ObjectId id, int heightItem)
 
 std::wstring DuctCore_GetDuctParaByKey(host::ObjectId id, const std::wstring& key)
 {
-    host::StringList items;
     std::wstring value;
-    if (hostutil::ReadXDataStrings(id, kDuctParaApp, items) != hostutil::XDataRead::Found ||
-        GetDuctParaValue(items, key, value) != 0)
-        return {};
+    (void)DuctCore_GetPartParaValue(id, key, value);  // left empty when absent
     return value;
 }
 

@@ -25,8 +25,8 @@ double DuctCore_GetLevelS401(host::ObjectId id, std::wstring* text = nullptr);
 // S122 (heightItem set) or S120, cut to a whole number first: 300.7 gives 300.
 double DuctCore_GetHeightOrDiameter(host::ObjectId id, int heightItem);
 
-// The rest of the first KX_DUCTPARA item that begins with key (such as "VsNo:"); empty when
-// there is none.
+// The rest of the first KX_DUCTPARA item that begins with key (such as "VsNo:"; case counts, so
+// "vsno:" finds nothing); empty when there is none.
 std::wstring DuctCore_GetDuctParaByKey(host::ObjectId id, const std::wstring& key);
 
 // Splits a text such as a table file name (which may hold blanks) followed by a size: 0 for an

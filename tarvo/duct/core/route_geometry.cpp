@@ -7,6 +7,8 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/core/part_entity_readers.h"
+#include "tarvo/duct/core/part_point_queries.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/db/entities/line.h"
@@ -15,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +25,18 @@ namespace {
 
 constexpr int kDuctRoute = 2;
 constexpr double kSlopeTolerance = 1e-5;
+constexpr double kFreeLength = 1.0;  // the least gap two parts must leave to count as apart
+
+// How far the part reaches from its insertion point toward the point; none without connection
+// points.
+std::optional<double> ReachToward(host::ObjectId part, const host::Point3d& base,
+                                  const host::Point3d& toward)
+{
+    host::Point3d facing;
+    if (DuctCore_GetConnectPointToward(part, RootComn_Get2PointAngle(toward, base), facing) != 0)
+        return std::nullopt;
+    return base.DistanceTo(facing);
+}
 
 std::vector<host::Point3d> MarksOf(host::ObjectId part, const std::wstring& layer)
 {
@@ -82,6 +97,18 @@ void DuctCore_MergeRouteGroups(host::ObjectId first, host::ObjectId second)
     for (host::ObjectId member : members)
         (void)RootComn_DelGroupMember(merged, member);
     (void)RootComn_DelGroup(merged);
+}
+
+int DuctCore_HasRoomBetweenParts(host::ObjectId first, host::ObjectId second)
+{
+    const host::Point3d firstBase = DuctCore_GetBlockPosition(first);
+    const host::Point3d secondBase = DuctCore_GetBlockPosition(second);
+    const auto firstReach = ReachToward(first, firstBase, secondBase);     // b
+    const auto secondReach = ReachToward(second, secondBase, firstBase);  // c
+    if (!firstReach || !secondReach)
+        return 0;
+    const double apart = firstBase.DistanceTo(secondBase);  // a
+    return apart > *firstReach + *secondReach + kFreeLength ? 1 : 0;
 }
 
 void DuctCore_IntersectLineWithQuad(host::Point3d& point, const host::Point3d& reference,

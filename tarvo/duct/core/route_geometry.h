@@ -24,6 +24,12 @@ double DuctCore_GetConnectSlope(host::ObjectId part);
 // (its members would be left without any).
 void DuctCore_MergeRouteGroups(host::ObjectId first, host::ObjectId second);
 
+// 1 when the parts leave more than one drawing unit free between them: the distance of their
+// insertion points exceeds, by more than 1, the sum of each part's reach from its insertion
+// point to its connection point facing the other part (DuctCore_GetConnectPointToward). 0
+// otherwise, and when either part has no connection points.
+int DuctCore_HasRoomBetweenParts(host::ObjectId first, host::ObjectId second);
+
 // The crossing, nearest to reference, of the segment from lineStart to lineEnd with the edges
 // A-B, A-C, B-D and C-D of a piece's outline (none extended; at equal distances the earlier edge
 // in that order wins); the origin when it meets no edge.

@@ -2,12 +2,16 @@
 #include "tarvo/duct/core/route_legs.h"
 
 #include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "host/geom/point_vector.h"
@@ -17,6 +21,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,6 +85,18 @@ double DuctCore_PerpendicularDistance(const host::Point3d& a, const host::Point3
         return -1.0;
     foot = found;
     return p.DistanceTo(foot);
+}
+
+double DuctCore_PartPerpendicularDistance(host::ObjectId part, const host::Point3d& p,
+                                          host::Point3d& foot, int mode)
+{
+    constexpr int kRoutePiece = 1;
+    if (DuctCore_GetPartKindDetail(part) != kRoutePiece)
+        return -1.0;
+    const std::vector<host::Point3d> ends = tarvo::MarksOn(part, KXCONECT_LAYER);
+    if (ends.size() < 2)
+        return -1.0;
+    return DuctCore_PerpendicularDistance(ends[0], ends[1], p, foot, mode);
 }
 
 int DuctCore_GetQuarterGap(double a, double b, double& p, double& q, double& gap, double& rest)
@@ -194,6 +211,12 @@ void DuctCore_SwapTeeSides(int type, std::span<double> record)
 void DuctCore_SwapValues(double& a, double& b)
 {
     std::swap(a, b);
+}
+
+int DuctCore_IsRotationInEvenQuadrant(host::ObjectId part)
+{
+    const double turn = KXComn_AngleAptitude(GetBlockRotationRaw(part));
+    return (turn >= 90.0 && turn < 180.0) || (turn >= 270.0 && turn < 360.0) ? 1 : 0;
 }
 
 int DuctCore_IsInList(const std::wstring& text, const host::StringList& list)

@@ -20,6 +20,11 @@ double DuctCore_GetRouteAngle(host::ObjectId piece);
 double DuctCore_PerpendicularDistance(const host::Point3d& a, const host::Point3d& b,
                                       const host::Point3d& p, host::Point3d& foot, int mode);
 
+// The same for a route piece (detailed kind 1) with at least two connection points, on the line
+// through its first two; -1, foot unchanged, for any other part.
+double DuctCore_PartPerpendicularDistance(host::ObjectId part, const host::Point3d& p,
+                                          host::Point3d& foot, int mode);
+
 // p = a - 90 and q = b + 90, each in one turn; gap = the larger minus the smaller, rest = the
 // turn's remainder. 0 when gap (or else rest, then written into gap) lies in (0, 90]; else 1.
 int DuctCore_GetQuarterGap(double a, double b, double& p, double& q, double& gap, double& rest);
@@ -57,6 +62,10 @@ int DuctCore_GetBendFactors(int angleDeg, double a, double b, double& p, double&
 // fitting size record (at least six values); other types leave it.
 void DuctCore_SwapTeeSides(int type, std::span<double> record);
 void DuctCore_SwapValues(double& a, double& b);
+
+// 1 when the part's rotation, brought into one turn, lies in [90, 180) or [270, 360); else 0
+// (also for a part that cannot be read, whose rotation reads 0).
+int DuctCore_IsRotationInEvenQuadrant(host::ObjectId part);
 
 // 0 when text equals an item of list (case counts) or the list is empty, else -1.
 int DuctCore_IsInList(const std::wstring& text, const host::StringList& list);

@@ -1,19 +1,26 @@
 // Attribute item access of route parts on their KX_ATTR records: read one value, replace it or
 // append a missing item, and the joint size and height change of a duct piece.
 #include "tarvo/app/pending_calls.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "attr_record_fixture.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -153,6 +160,84 @@ TEST_F(AttrItemsTest, SetPieceSizeHeightKeepsWhatIsNotGivenAndRebuildsOnlyWithFo
     EXPECT_EQ(attributes.GetValueAttID(piece, L"S401"), L"2600");
     EXPECT_EQ(tarvo::PendingCallIds(L"DuctCore_ReplaceRouteMarkBlock"),
               host::ObjectIdList{piece});
+}
+
+class DragPieceAttrTest : public tarvo::testing::AttrRecordTest {
+protected:
+    void SetUp() override
+    {
+        AttrRecordTest::SetUp();
+        UseSettingsText("");
+        // The attribute tables are read through the suite's main settings file.
+        m_settingsFile = KXCE_INIFILE;
+        KXCE_INIFILE = tarvo::Settings().settingsFile;
+        const std::filesystem::path folder = Installation() / "Parts" / "経路" / "ダクト";
+        std::filesystem::create_directories(folder);
+        tarvo::testing::WriteBytes(folder / "角ダクト.csv",
+                                   "角ダクト|ダクト|S121|400|2|1|10|1|\r\n"
+                                   "角ダクト|ダクト|S122|300|2|1|11|1|\r\n");
+        tarvo::testing::WriteBytes(folder / "丸ダクト.csv", "丸ダクト|ダクト|S120|250|2|1|10|1|\r\n");
+    }
+    // A preview block of the placed part's block.
+    host::Entity* PreviewOf(const std::wstring& partName)
+    {
+        const host::ObjectId placed = builder->Place({.name = partName, .at = {0, 0, 0}});
+        auto reference = host::OpenForRead<host::BlockReference>(placed);
+        EXPECT_TRUE(reference);
+        return new host::BlockReference({0, 0, 0}, reference->BlockRecordId());
+    }
+    static host::Entity* PreviewLine() { return new host::Line({0, 0, 0}, {100, 0, 0}); }
+    void TearDown() override
+    {
+        KXCE_INIFILE = m_settingsFile;
+        AttrRecordTest::TearDown();
+    }
+
+private:
+    std::wstring m_settingsFile;
+};
+
+constexpr const wchar_t* kTables = L"C:\\kx\\Parts\\経路\\ダクト\\";
+
+TEST_F(DragPieceAttrTest, TheNextRoutePieceOfThePreviewNamesTheTable)
+{
+    const std::wstring round = std::wstring(L"RT ") + kTables + L"丸ダクト.csv 250";
+    const std::wstring square = std::wstring(L"RT ") + kTables + L"角ダクト.csv 400x300";
+    CDrag drag;
+    drag.Append(PreviewLine(), round.c_str());                                      // 0
+    drag.Append(PreviewOf(L"RBL-001"), (std::wstring(L"RBL ") + kTables + L"丸ダクト.csv").c_str());
+    drag.Append(PreviewOf(L"RT-001"), square.c_str());                              // 2
+    drag.Append(PreviewOf(L"RBT-001"), square.c_str());                             // 3
+    struct Case {
+        const char* what;
+        int index;
+        const wchar_t* attributeId;
+        const wchar_t* value;
+    };
+    const Case cases[] = {
+        {"a line after the start", -1, L"S120", L"250"},
+        {"a symbol block is passed over", 0, L"S121", L"400"},
+        {"the table's second item", 0, L"S122", L"300"},
+        {"an ID the table lacks", 0, L"S999", L""},
+        {"only symbol blocks follow", 2, L"S121", L""},
+        {"the last entity", 3, L"S121", L""},
+        {"past the end", 10, L"S121", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DuctCore_GetDragPieceAttrValue(drag, c.index, c.attributeId), c.value);
+    }
+}
+
+TEST_F(DragPieceAttrTest, TheFirstRoutePieceDecidesEvenWithoutItsTable)
+{
+    CDrag drag;
+    drag.Append(PreviewLine(), (std::wstring(L"RT ") + kTables + L"無い.csv 400x300").c_str());
+    drag.Append(PreviewLine(), (std::wstring(L"RT ") + kTables + L"角ダクト.csv").c_str());
+    drag.Append(PreviewLine());
+    EXPECT_EQ(DuctCore_GetDragPieceAttrValue(drag, -1, L"S121"), L"") << "no such table";
+    EXPECT_EQ(DuctCore_GetDragPieceAttrValue(drag, 0, L"S121"), L"400") << "a name without size";
+    EXPECT_EQ(DuctCore_GetDragPieceAttrValue(drag, 1, L"S121"), L"") << "a line without text";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/core/para_record.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -17,7 +18,6 @@
 namespace tarvo_test {
 namespace {
 
-constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
 
 host::StringList DuctAttributes(int width, int height, int level)
 {
@@ -105,7 +105,7 @@ void DuctRouteBuilder::SetLink(host::ObjectId part, const std::wstring& record)
 
 void DuctRouteBuilder::SetDuctPara(host::ObjectId part, const host::StringList& items)
 {
-    EXPECT_EQ(hostutil::WriteXDataStrings(part, kDuctParaApp, items),
+    EXPECT_EQ(hostutil::WriteXDataStrings(part, tarvo::duct::kDuctParaRecordApp, items),
               hostutil::XDataWrite::Written);
 }
 

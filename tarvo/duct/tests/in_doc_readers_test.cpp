@@ -4,6 +4,9 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
+#include "tarvo/duct/core/para_record.h"
+
+#include "hostutil/xdata_core.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -60,6 +63,41 @@ TEST_F(InDocReadersTest, GroupMembersAreAddedAndErasedOutOfTheGroup)
     ASSERT_EQ(RootComn_GetGroupMember(group, members), 0);
     EXPECT_EQ(members, host::ObjectIdList{second}) << "the erased part left the group";
     EXPECT_EQ(plan->CurrentLock(), before);
+}
+
+TEST_F(InDocReadersTest, DoubleLineAngleAndPlacedAloneFromTheSectionDrawing)
+{
+    struct Case {
+        const char* what;
+        host::StringList para;  // none: no record
+        int angleResult;
+        double angleDeg;
+        int alone;
+    };
+    const Case cases[] = {
+        {"placed alone at 90", {L"角エルボ", L"複線角度:90", L"単独配置:1"}, 0, 90, 1},
+        {"not alone at 270", {L"角エルボ", L"単独配置:0", L"複線角度:270.5"}, 0, 270.5, 0},
+        {"keys compare with case", {L"角エルボ", L"複線角度 :90"}, -1, -7, 0},
+        {"no record", {}, -1, -7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ObjectId element;
+        {
+            const EditLocks locks(*this);
+            element = partsA->PartAt(L"RBL-001", {0, 0, 0}, {}, 2);
+            if (!c.para.empty())
+                ASSERT_EQ(hostutil::WriteXDataStrings(element, duct::kDuctParaRecordApp, c.para),
+                          hostutil::XDataWrite::Written);
+        }
+        MakeCurrent(*sectionA);
+        const host::LockMode before = sectionA->CurrentLock();
+        double angleDeg = -7;
+        EXPECT_EQ(DuctCore_GetDoubleLineAngleInDoc(element, angleDeg), c.angleResult);
+        EXPECT_EQ(angleDeg, c.angleDeg);
+        EXPECT_EQ(DuctCore_IsSinglePlacedInDoc(element), c.alone);
+        EXPECT_EQ(sectionA->CurrentLock(), before) << "locks released";
+    }
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ TEST_F(AttrDefaultsTest, DefaultsComeFromAnExistingPartAndGoIntoReplacingParts)
     };
     const Case cases[] = {
         {"a fitting block", L"RBE-001", true},
+        {"a stand symbol (detailed kind 51)", L"RBSL-001", true},
+        {"a fitting without parameters (kind 999)", L"RBX-001", true},
         {"a route piece", L"RT-002", false},
         {"equipment", L"KK-001", false},
         {"an unknown part", L"XY-001", false},

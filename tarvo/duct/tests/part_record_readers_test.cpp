@@ -6,6 +6,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,7 @@ TEST_F(PartRecordReadersTest, LevelAndParameterItems)
     EXPECT_EQ(DuctCore_GetDuctParaByKey(run.tee, L"VsNo:"), L"1");
     EXPECT_EQ(DuctCore_GetDuctParaByKey(run.tee, L"複線PG:"), L"LJD140");
     EXPECT_EQ(DuctCore_GetDuctParaByKey(run.tee, L"Hatch:"), L"");
+    EXPECT_EQ(DuctCore_GetDuctParaByKey(run.tee, L"vsno:"), L"") << "keys compare with case";
     EXPECT_EQ(DuctCore_GetDuctParaByKey(run.piece1, L"VsNo:"), L"");
 }
 
@@ -125,9 +127,11 @@ TEST_F(PartTableTest, KeepsThePathLinkSizesAndHeights)
                   part, kxcomn::kAttributeApp,
                   {L"2|RB-P01|1|", L"STYP|標準|1|0|99|1|", L"SZAI|亜鉛|1|0|99|1|"}),
               hostutil::XDataWrite::Written);
+    EXPECT_EQ(DuctCore_GetPartTableText(), L"") << "before any read";
     EXPECT_EQ(DuctCore_ReadPartTable(part, 1, 400, 300, 0, 2500), 0);
     EXPECT_EQ(Values().tablePath,
               L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\一般\\標準\\亜鉛\\亜鉛.csv");
+    EXPECT_EQ(DuctCore_GetPartTableText(), Values().tablePath);
     EXPECT_EQ(Values().linkText, tarvo_test::RectangularDuctLink());
     EXPECT_EQ(Values().widthB, 400);
     EXPECT_EQ(Values().heightB, 300);

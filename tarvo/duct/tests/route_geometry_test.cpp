@@ -4,6 +4,7 @@
 
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "duct_run_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
 
@@ -11,6 +12,8 @@
 #include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tarvo::testing {
 namespace {
@@ -204,6 +207,38 @@ TEST_F(RouteGeometryTest, ArmLinesRunAlongTheAngle)
         EXPECT_TRUE(line.End().IsEqualTo(c.lineEnd));
         EXPECT_TRUE(farEnd.IsEqualTo(c.point));
         EXPECT_TRUE(end.IsEqualTo(c.point));
+    }
+}
+
+using RoomBetweenPartsTest = DuctRunTest;
+
+TEST_F(RoomBetweenPartsTest, MoreThanOneUnitFreeBetweenTheFacingPorts)
+{
+    // Parts beyond the tee's free port (2200,2400): a fitting at (2200, 2400 + 200 + gap) whose
+    // one port lies the gap above the tee's; both reach 200 toward the other.
+    auto beyondTheTee = [&](double gap) {
+        return duct->Fitting(L"RBL-X01", {2200, 2600 + gap, 0}, {{2200, 2400 + gap, 0}},
+                             {L"角エルボ"}, 400, 300, 2500);
+    };
+    struct Case {
+        const char* what;
+        std::function<host::ObjectId()> first;
+        std::function<host::ObjectId()> second;
+        int room;
+    };
+    const Case cases[] = {
+        {"a piece and the elbow it joins, 0 apart", [&] { return run.piece1; },
+         [&] { return run.elbow; }, 0},
+        {"the same pair the other way round", [&] { return run.elbow; },
+         [&] { return run.piece1; }, 0},
+        {"1 apart", [&] { return run.tee; }, [&] { return beyondTheTee(1); }, 0},
+        {"2 apart", [&] { return run.tee; }, [&] { return beyondTheTee(2); }, 1},
+        {"the second part has no connection points", [&] { return run.tee; },
+         [] { return host::ObjectId(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DuctCore_HasRoomBetweenParts(c.first(), c.second()), c.room);
     }
 }
 

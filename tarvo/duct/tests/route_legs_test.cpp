@@ -2,6 +2,7 @@
 #include "tarvo/duct/core/route_legs.h"
 
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "duct_run_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
@@ -239,6 +240,67 @@ TEST(RouteLegs, ListMembership)
     EXPECT_EQ(DuctCore_IsFirstFieldInList(L"丸ダクト", rows), 0);
     EXPECT_EQ(DuctCore_IsFirstFieldInList(L"一般", rows), -1) << "only the first field";
     EXPECT_EQ(DuctCore_IsFirstFieldInList(L"X", {}), 0);
+}
+
+using RouteLegsOnRunTest = DuctRunTest;
+
+TEST_F(RouteLegsOnRunTest, PerpendicularDistanceOnARoutePieceOnly)
+{
+    // piece1 runs (500,0)-(2000,0); the construction perpendicular is 100 long.
+    const host::ObjectId onePort =
+        duct->Fitting(L"RT-X01", {0, 5000, 0}, {{0, 5000, 0}}, {}, 400, 300, 2500);
+    const host::Point3d untouched(-1, -1, -1);
+    struct Case {
+        const char* what;
+        host::ObjectId part;
+        host::Point3d p;
+        int mode;
+        double distance;
+        host::Point3d foot;
+    };
+    const Case cases[] = {
+        {"within both segments", run.piece1, {1000, 50, 0}, 0, 50, {1000, 0, 0}},
+        {"the perpendicular too short", run.piece1, {1000, 300, 0}, 0, -1, untouched},
+        {"the perpendicular extended", run.piece1, {1000, 300, 0}, 2, 300, {1000, 0, 0}},
+        {"a vertical piece, beyond its end", run.piece2, {2150, 2500, 0}, 3, 50, {2200, 2500, 0}},
+        {"an elbow is no route piece", run.elbow, {2100, 0, 0}, 3, -1, untouched},
+        {"equipment", run.fan, {100, 0, 0}, 3, -1, untouched},
+        {"a route piece with one connection point", onePort, {0, 0, 0}, 3, -1, untouched},
+        {"no part", host::ObjectId(), {0, 0, 0}, 3, -1, untouched},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Point3d foot = untouched;
+        EXPECT_NEAR(DuctCore_PartPerpendicularDistance(c.part, c.p, foot, c.mode), c.distance,
+                    1e-9);
+        EXPECT_TRUE(SamePoint(foot, c.foot, 1e-9));
+    }
+}
+
+TEST_F(RouteLegsOnRunTest, RotationInTheSecondOrFourthQuarter)
+{
+    auto pieceToward = [&](double x, double y) {
+        return duct->DuctPiece(L"RT-R01", {0, 0, 0}, {x, y, 0}, 400, 300, 2500);
+    };
+    struct Case {
+        const char* what;
+        host::ObjectId part;
+        int even;
+    };
+    const Case cases[] = {
+        {"0 degrees", run.piece1, 0},
+        {"90 degrees", run.piece2, 1},
+        {"180 degrees", run.branch, 0},
+        {"135 degrees", pieceToward(-100, 100), 1},
+        {"-90 degrees is 270", pieceToward(0, -100), 1},
+        {"-45 degrees is 315", pieceToward(100, -100), 1},
+        {"45 degrees", pieceToward(100, 100), 0},
+        {"no part reads 0", host::ObjectId(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DuctCore_IsRotationInEvenQuadrant(c.part), c.even);
+    }
 }
 
 }  // namespace
