@@ -15,6 +15,7 @@
 namespace tarvo::duct {
 
 class FittingCalculator;
+struct ParaTextCache;
 
 // The reference axis the engines measure routes against, and the route's offset from it.
 struct RouteFrame {
@@ -106,6 +107,8 @@ struct DuctEngineState {
     double displayScale = 0.0;
     int elbowSide = 0;
     std::shared_ptr<FittingCalculator> fittingCalculator;
+    // The record's fixed header texts as the string table gave them (null until first used).
+    std::shared_ptr<ParaTextCache> paraTexts;
 };
 
 DuctEngineState& DuctEngine();

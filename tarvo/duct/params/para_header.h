@@ -62,6 +62,10 @@ struct HeaderValues {
 
 // One row's item text.
 std::wstring HeaderItem(HeaderRow row, const HeaderValues& values);
+struct ParaTextCache;
+// The same appended to out, the fixed texts taken from texts.
+void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& values,
+                      const ParaTextCache& texts);
 
 // The current slot's list (DuctCore_GetRouteAttrArray), emptied first when update is 0; the
 // rows from position 0, then the block from the position after them. Returns 0.

@@ -1,11 +1,11 @@
 // The size-block table of the duct fitting parameter record and its writer.
 #include "tarvo/duct/params/size_blocks.h"
 
-#include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/params/para_item_text.h"
 
-#include "host/base/format.h"
+#include "kxcomn/data/string_utils.h"
 
 #include <string>
 
@@ -193,12 +193,14 @@ double ItemValue(const SizeItem& item, const FittingSizeRecord& sizes,
     return 0.0;
 }
 
-std::wstring FormatItem(const SizeItem& item, double value)
+void AppendItem(std::wstring& out, const SizeItem& item, double value, int realDecimals)
 {
-    std::wstring key = std::wstring(item.key) + L":";
-    if (item.realPrecision)
-        return RealPrecisionItem(key, value);
-    return key + host::Format(L"%f", value);
+    out += item.key;
+    out += L':';
+    if (item.realPrecision && realDecimals != 0)
+        out += KxComn_RealFormat(value, realDecimals, 1);
+    else
+        AppendRealText(out, value);
 }
 
 }  // namespace
@@ -252,16 +254,22 @@ std::span<const SizeItem> SizeBlockItems(SizeBlock block)
     return {};
 }
 
+void WriteSizeBlockItems(ParaItemWriter& writer, SizeBlock block, const FittingSizeRecord& sizes,
+                         const SizeBlockContext& context)
+{
+    const int realDecimals = RealPrecision();
+    for (const SizeItem& item : SizeBlockItems(block)) {
+        if (Applies(item.condition, context))
+            AppendItem(writer.Next(), item, ItemValue(item, sizes, context), realDecimals);
+    }
+}
+
 int WriteSizeBlock(host::StringList& list, int position, int update, SizeBlock block,
                    const FittingSizeRecord& sizes, const SizeBlockContext& context)
 {
-    for (const SizeItem& item : SizeBlockItems(block)) {
-        if (!Applies(item.condition, context))
-            continue;
-        DuctCore_AddParaItem(position++, FormatItem(item, ItemValue(item, sizes, context)), list,
-                             update);
-    }
-    return position;
+    ParaItemWriter writer(list, update == 0 ? static_cast<int>(list.size()) : position, update);
+    WriteSizeBlockItems(writer, block, sizes, context);
+    return writer.Position();
 }
 
 SizeBlock BlockForCode(std::span<const CodeBlock> table, std::wstring_view code)

@@ -75,10 +75,16 @@ SizeBlockContext CurrentSizeBlockContext();
 // The items of a block in their order, conditional ones included; empty for None.
 std::span<const SizeItem> SizeBlockItems(SizeBlock block);
 
-// Writes the block's items into list from position on (DuctCore_AddParaItem with update), the
-// conditional ones only when context says so; returns the position after the last item written.
+// Writes the block's items into list, the conditional ones only when context says so: with update
+// 0 appended (position ignored), otherwise from position on, a longer list keeping its tail.
+// Returns the position after the last item written.
 int WriteSizeBlock(host::StringList& list, int position, int update, SizeBlock block,
                    const FittingSizeRecord& sizes, const SizeBlockContext& context);
+
+class ParaItemWriter;
+// The block's items through writer, at its next positions.
+void WriteSizeBlockItems(ParaItemWriter& writer, SizeBlock block, const FittingSizeRecord& sizes,
+                         const SizeBlockContext& context);
 
 // One row of a writer's code table: a fitting code and its block.
 struct CodeBlock {
