@@ -44,12 +44,14 @@ constexpr HeaderRow kHeader[] = {
     HeaderRow::VsNo,      HeaderRow::Material,      HeaderRow::Hatch,
     HeaderRow::DoubleAngle, HeaderRow::DoubleScale};
 
+// Whole millimetres as the size tables give them, and a few lengths the geometry works out.
 tarvo::duct::FittingSizeRecord RandomSizes(std::mt19937& random)
 {
-    std::uniform_real_distribution<double> size(50.0, 1500.0);
+    std::uniform_int_distribution<int> size(50, 1500);
+    std::uniform_real_distribution<double> length(10.0, 500.0);
     tarvo::duct::FittingSizeRecord sizes{};
-    for (double& slot : sizes)
-        slot = size(random);
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        sizes[i] = i % 5 == 4 ? length(random) : size(random);
     return sizes;
 }
 

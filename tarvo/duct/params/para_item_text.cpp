@@ -16,6 +16,14 @@ void AppendRealText(std::wstring& out, double value)
         out += host::Format(L"%f", value);
         return;
     }
+    // Sizes and angles are mostly whole numbers: those need no decimal conversion.
+    if (value == std::trunc(value)) {
+        if (std::signbit(value) && value == 0.0)
+            out += L'-';  // "%f" keeps the sign of a negative zero
+        AppendWholeText(out, static_cast<long long>(value));
+        out += L".000000";
+        return;
+    }
     char buffer[32];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
@@ -23,9 +31,9 @@ void AppendRealText(std::wstring& out, double value)
         out.push_back(static_cast<wchar_t>(*c));  // digits, sign and point only
 }
 
-void AppendWholeText(std::wstring& out, int value)
+void AppendWholeText(std::wstring& out, long long value)
 {
-    char buffer[16];
+    char buffer[24];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     for (const char* c = buffer; c != written.ptr; ++c)
         out.push_back(static_cast<wchar_t>(*c));

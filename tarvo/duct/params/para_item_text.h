@@ -12,8 +12,8 @@ namespace tarvo::duct {
 
 // value as "%f" writes it (six decimals: "90.000000"), appended to out.
 void AppendRealText(std::wstring& out, double value);
-// value as "%d" writes it, appended to out.
-void AppendWholeText(std::wstring& out, int value);
+// value as "%d" (or "%lld") writes it, appended to out.
+void AppendWholeText(std::wstring& out, long long value);
 
 // key, a colon and the value: "ARM1:90.000000", "VsNo:3".
 std::wstring RealItemText(std::wstring_view key, double value);

@@ -15,11 +15,11 @@ namespace {
 using Source = SizeSource;
 using When = SizeCondition;
 
-constexpr SizeItem N(const wchar_t* key, int slot)
+constexpr SizeItem N(std::wstring_view key, int slot)
 {
     return {key, slot, false};
 }
-constexpr SizeItem R(const wchar_t* key, int slot)
+constexpr SizeItem R(std::wstring_view key, int slot)
 {
     return {key, slot, true};
 }
@@ -28,17 +28,17 @@ constexpr SizeItem If(When when, SizeItem item)
     item.condition = when;
     return item;
 }
-constexpr SizeItem From(Source source, const wchar_t* key, int slot = 0)
+constexpr SizeItem From(Source source, std::wstring_view key, int slot = 0)
 {
     return {key, slot, false, When::Always, source};
 }
-constexpr SizeItem Fixed(const wchar_t* key, double value)
+constexpr SizeItem Fixed(std::wstring_view key, double value)
 {
     return {key, 0, false, When::Always, Source::Constant, value};
 }
 
 // Where the parameter record holds an unnamed size-record slot it writes the key "-9".
-constexpr const wchar_t* kUnnamed = L"-9";
+constexpr std::wstring_view kUnnamed = L"-9";
 
 constexpr SizeItem kE1[] = {N(L"W1", 0), N(L"H1", 1), N(L"W2", 2), N(L"H2", 3), N(L"l1", 4),
                             N(L"l2", 5), N(L"R2", 6), N(L"A2", 7), R(L"Z2", 8), N(kUnnamed, 9),

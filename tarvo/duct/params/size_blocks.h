@@ -47,7 +47,7 @@ enum class SizeCondition : unsigned char {
 };
 
 struct SizeItem {
-    const wchar_t* key;
+    std::wstring_view key;
     int slot;
     bool realPrecision;  // written with the real-precision setting ("Z2:150")
     SizeCondition condition = SizeCondition::Always;
