@@ -4,6 +4,7 @@
 
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/para_header.h"
+#include "tarvo/duct/params/para_texts.h"
 #include "tarvo/app/resources.h"
 
 #include <utility>
@@ -13,9 +14,10 @@ namespace tarvo::duct::elbow {
 HeaderValues StartValues(int shape, unsigned rectangularNameId, unsigned roundNameId,
                          unsigned singleProgramId, int branchForm, int whisker)
 {
+    ParaTextCache& texts = CurrentParaTexts();
     HeaderValues values;
-    values.partName = ShapeText(shape, rectangularNameId, roundNameId);
-    values.singleProgram = LoadText(singleProgramId);
+    values.partName = TextOf(texts, shape != 0 ? rectangularNameId : roundNameId);
+    values.singleProgram = TextOf(texts, singleProgramId);
     values.branchForm = branchForm;
     values.whisker = whisker;
     return values;

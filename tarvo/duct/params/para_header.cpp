@@ -39,34 +39,32 @@ void AppendHatchName(std::wstring& out)
 
 std::wstring ShapeText(int shape, unsigned rectangularId, unsigned roundId)
 {
-    return LoadText(shape != 0 ? rectangularId : roundId);
+    return TextOf(CurrentParaTexts(), shape != 0 ? rectangularId : roundId);
 }
 
 void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& v,
-                      const ParaTextCache& texts)
+                      ParaTextCache& texts)
 {
-    const auto text = [&texts](ParaText which) -> const std::wstring& {
-        return TextOf(texts, which);
-    };
+    const auto text = [&texts](unsigned id) -> const std::wstring& { return TextOf(texts, id); };
     switch (row) {
     case HeaderRow::PartName: out += v.partName; return;
     case HeaderRow::SingleProgram: out += v.singleProgram; return;
-    case HeaderRow::SingleAngleZero: out += text(ParaText::SingleAngleZero); return;
+    case HeaderRow::SingleAngleZero: out += text(res::kSingleAngleZero); return;
     case HeaderRow::SingleAngle:
-        AppendFormatted(out, text(ParaText::SingleAngleFormat), v.singleAngleDeg);
+        AppendFormatted(out, text(res::kSingleAngleFormat), v.singleAngleDeg);
         return;
     case HeaderRow::DisplayScale:
-        AppendFormatted(out, text(ParaText::SingleScaleFormat), DuctEngine().displayScale);
+        AppendFormatted(out, text(res::kSingleScaleFormat), DuctEngine().displayScale);
         return;
     case HeaderRow::BranchForm:
-        out += text(v.branchForm == 0 ? ParaText::BranchFormDirect : ParaText::BranchFormForked);
+        out += text(v.branchForm == 0 ? res::kBranchFormDirect : res::kBranchFormForked);
         return;
     case HeaderRow::SingleShape:
-        out += text(ParaText::SingleShapeKey);
+        out += text(res::kSingleShapeKey);
         AppendWholeText(out, v.branchForm);
         return;
     case HeaderRow::Whisker:
-        out += text(v.whisker == 0 ? ParaText::WhiskerOff : ParaText::WhiskerOn);
+        out += text(v.whisker == 0 ? res::kWhiskerOff : res::kWhiskerOn);
         return;
     case HeaderRow::Arm1: AppendReal(out, L"ARM1", v.armDeg[0]); return;
     case HeaderRow::Arm2: AppendReal(out, L"ARM2", v.armDeg[1]); return;
@@ -86,25 +84,25 @@ void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& v,
     case HeaderRow::Odiz: AppendReal(out, L"ODIZ", 0.0); return;
     case HeaderRow::Conv: AppendWhole(out, L"CONV", v.conv); return;
     case HeaderRow::MoveDistance:
-        AppendFormatted(out, text(ParaText::MoveDistanceFormat), v.moveDistance);
+        AppendFormatted(out, text(res::kMoveDistanceFormat), v.moveDistance);
         return;
     case HeaderRow::Arml: AppendReal(out, L"ARML", DuctCore_GetSymbolLength()); return;
     case HeaderRow::Elbrl: AppendWhole(out, L"ELBRL", DuctEngine().elbowSide); return;
     case HeaderRow::DoubleProgram:
-        AppendFormatted(out, text(ParaText::DoubleProgramFormat), v.code);
+        AppendFormatted(out, text(res::kDoubleProgramFormat), v.code);
         return;
     case HeaderRow::DoubleProgramStandDuct:
-        out += text(ParaText::DoubleProgramStandDuct);
+        out += text(res::kDoubleProgramStandDuct);
         return;
     case HeaderRow::VsNo: AppendWhole(out, L"VsNo", v.vsNo); return;
     case HeaderRow::Material:
-        AppendFormatted(out, text(ParaText::MaterialFormat), v.material);
+        AppendFormatted(out, text(res::kMaterialFormat), v.material);
         return;
     case HeaderRow::Hatch: AppendHatchName(out); return;
     case HeaderRow::DoubleAngle:
-        AppendFormatted(out, text(ParaText::DoubleAngleFormat), DuctCore_Round3(v.doubleAngleDeg));
+        AppendFormatted(out, text(res::kDoubleAngleFormat), DuctCore_Round3(v.doubleAngleDeg));
         return;
-    case HeaderRow::DoubleScale: out += text(ParaText::DoubleScaleItem); return;
+    case HeaderRow::DoubleScale: out += text(res::kDoubleScaleItem); return;
     }
 }
 
@@ -121,7 +119,7 @@ int WriteParaList(std::span<const HeaderRow> rows, const HeaderValues& values, S
     // Appending empties the list first: writing from position 0 and dropping what is left after
     // the record gives the same list and keeps the entries' storage.
     ParaItemWriter writer(DuctCore_GetRouteAttrArray(), 0, update);
-    const ParaTextCache& texts = CurrentParaTexts();
+    ParaTextCache& texts = CurrentParaTexts();
     for (const HeaderRow row : rows)
         AppendHeaderItem(writer.Next(), row, values, texts);
     WriteSizeBlockItems(writer, block, sizes, context);

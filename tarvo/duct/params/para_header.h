@@ -65,14 +65,14 @@ std::wstring HeaderItem(HeaderRow row, const HeaderValues& values);
 struct ParaTextCache;
 // The same appended to out, the fixed texts taken from texts.
 void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& values,
-                      const ParaTextCache& texts);
+                      ParaTextCache& texts);
 
 // The current slot's list (DuctCore_GetRouteAttrArray), emptied first when update is 0; the
 // rows from position 0, then the block from the position after them. Returns 0.
 int WriteParaList(std::span<const HeaderRow> rows, const HeaderValues& values, SizeBlock block,
                   const FittingSizeRecord& sizes, const SizeBlockContext& context, int update);
 
-// The text of a round/rectangular pair by the shape (0 round).
+// The string-table text of a round/rectangular pair by the shape (0 round).
 std::wstring ShapeText(int shape, unsigned rectangularId, unsigned roundId);
 
 }  // namespace tarvo::duct

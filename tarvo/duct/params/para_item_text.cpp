@@ -21,7 +21,7 @@ void AppendRealText(std::wstring& out, double value)
         if (std::signbit(value) && value == 0.0)
             out += L'-';  // "%f" keeps the sign of a negative zero
         AppendWholeText(out, static_cast<long long>(value));
-        out += L".000000";
+        out.append(L".000000", 7);
         return;
     }
     char buffer[32];

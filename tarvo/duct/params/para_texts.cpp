@@ -8,25 +8,19 @@
 #include "host/base/format.h"
 #include "host/base/modules.h"
 
-#include <array>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 namespace tarvo::duct {
 
 struct ParaTextCache {
     host::ModuleHandle module;
-    std::array<std::wstring, static_cast<std::size_t>(ParaText::Count)> texts;
+    // A record uses a dozen texts or so: a short list searched in order is enough.
+    std::vector<std::pair<unsigned, std::wstring>> texts;
 };
 
 namespace {
-
-constexpr unsigned kTextIds[] = {
-    res::kSingleAngleZero,     res::kSingleAngleFormat,    res::kSingleScaleFormat,
-    res::kBranchFormDirect,    res::kBranchFormForked,     res::kSingleShapeKey,
-    res::kWhiskerOff,          res::kWhiskerOn,            res::kMoveDistanceFormat,
-    res::kDoubleProgramFormat, res::kDoubleProgramStandDuct, res::kMaterialFormat,
-    res::kDoubleAngleFormat,   res::kDoubleScaleItem};
-static_assert(std::size(kTextIds) == static_cast<std::size_t>(ParaText::Count));
 
 // The text before the format's one conversion when the format ends in exactly that conversion
 // (and holds no other "%"); empty view and false otherwise.
@@ -42,23 +36,26 @@ bool QuickPrefix(const std::wstring& format, wchar_t conversion, std::wstring_vi
 
 }  // namespace
 
-const ParaTextCache& CurrentParaTexts()
+ParaTextCache& CurrentParaTexts()
 {
     std::shared_ptr<ParaTextCache>& cache = DuctEngine().paraTexts;
     const host::ModuleHandle module = ResourceModule();
-    if (!cache || cache->module != module) {
-        auto loaded = std::make_shared<ParaTextCache>();
-        loaded->module = module;
-        for (std::size_t i = 0; i < std::size(kTextIds); ++i)
-            loaded->texts[i] = LoadText(kTextIds[i]);
-        cache = std::move(loaded);
+    if (!cache)
+        cache = std::make_shared<ParaTextCache>();
+    if (cache->module != module) {
+        cache->module = module;
+        cache->texts.clear();
     }
     return *cache;
 }
 
-const std::wstring& TextOf(const ParaTextCache& texts, ParaText text)
+const std::wstring& TextOf(ParaTextCache& texts, unsigned id)
 {
-    return texts.texts[static_cast<std::size_t>(text)];
+    for (const auto& [known, text] : texts.texts) {
+        if (known == id)
+            return text;
+    }
+    return texts.texts.emplace_back(id, LoadText(id)).second;
 }
 
 void AppendFormatted(std::wstring& out, const std::wstring& format, double value)
