@@ -1,6 +1,8 @@
 // Item texts of the parameter record and the position writer.
 #include "tarvo/duct/params/para_item_text.h"
 
+#include "kxcomn/data/string_utils.h"
+
 #include "host/base/format.h"
 
 #include <charconv>
@@ -37,6 +39,20 @@ void AppendWholeText(std::wstring& out, long long value)
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     for (const char* c = buffer; c != written.ptr; ++c)
         out.push_back(static_cast<wchar_t>(*c));
+}
+
+void AppendRealPrecisionText(std::wstring& out, double value, int decimals)
+{
+    if (decimals == 0) {
+        AppendRealText(out, value);
+        return;
+    }
+    // A whole number keeps no decimals whatever the setting: most sizes are whole millimetres.
+    if (value != 0.0 && value == std::trunc(value) && std::fabs(value) < 1e9) {
+        AppendWholeText(out, static_cast<long long>(value));
+        return;
+    }
+    out += KxComn_RealFormat(value, decimals, 1);
 }
 
 std::wstring RealItemText(std::wstring_view key, double value)

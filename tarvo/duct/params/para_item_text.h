@@ -15,6 +15,10 @@ void AppendRealText(std::wstring& out, double value);
 // value as "%d" (or "%lld") writes it, appended to out.
 void AppendWholeText(std::wstring& out, long long value);
 
+// A real-precision value as the record writes it: with decimals 0 as "%f", otherwise as
+// KxComn_RealFormat gives it with that many decimals, rounded ("150", "12.35").
+void AppendRealPrecisionText(std::wstring& out, double value, int decimals);
+
 // key, a colon and the value: "ARM1:90.000000", "VsNo:3".
 std::wstring RealItemText(std::wstring_view key, double value);
 std::wstring WholeItemText(std::wstring_view key, int value);

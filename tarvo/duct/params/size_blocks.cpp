@@ -5,8 +5,6 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/para_item_text.h"
 
-#include "kxcomn/data/string_utils.h"
-
 #include <string>
 
 namespace tarvo::duct {
@@ -197,8 +195,8 @@ void AppendItem(std::wstring& out, const SizeItem& item, double value, int realD
 {
     out += item.key;
     out += L':';
-    if (item.realPrecision && realDecimals != 0)
-        out += KxComn_RealFormat(value, realDecimals, 1);
+    if (item.realPrecision)
+        AppendRealPrecisionText(out, value, realDecimals);
     else
         AppendRealText(out, value);
 }

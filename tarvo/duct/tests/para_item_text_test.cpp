@@ -1,5 +1,7 @@
 // The quick item texts of the parameter record print numbers exactly as the general formatter's
 // "%f" and "%d" do, and the position writer keeps the list rules of the record.
+#include "tarvo/duct/core/real_precision.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/para_item_text.h"
 #include "tarvo/duct/params/para_texts.h"
 
@@ -29,6 +31,22 @@ TEST(ParaItemText, NumbersMatchTheFormatter)
         SCOPED_TRACE(value);
         EXPECT_EQ(tarvo::duct::WholeItemText(L"VsNo", value), host::Format(L"VsNo:%d", value));
     }
+}
+
+TEST(ParaItemText, RealPrecisionValuesMatchTheRecordsFormat)
+{
+    const double values[] = {150.0, -270.0, 1.0, 999999999.0, 1e9, 0.0, -0.0, 12.345, 0.0004,
+                             -3.5, 1234.56789};
+    for (const int decimals : {0, 1, 2, 8, 10}) {
+        tarvo::duct::DuctOptions().realDecimals = decimals;
+        for (const double value : values) {
+            SCOPED_TRACE(host::ToUtf8(host::Format(L"%d decimals, %.17g", decimals, value)));
+            std::wstring text = L"Z2:";
+            tarvo::duct::AppendRealPrecisionText(text, value, decimals);
+            EXPECT_EQ(text, tarvo::duct::RealPrecisionItem(L"Z2:", value));
+        }
+    }
+    tarvo::duct::DuctOptions() = {};
 }
 
 TEST(ParaItemText, FormatsTakeTheQuickWayOnlyWhenTheyEndInTheirOneConversion)
