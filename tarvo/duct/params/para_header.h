@@ -12,30 +12,41 @@
 namespace tarvo::duct {
 
 enum class HeaderRow : unsigned char {
-    PartName,          // element 0, HeaderValues::partName
-    SingleProgram,     // HeaderValues::singleProgram, the whole item ("単線PG:Elbow")
-    SingleAngleZero,   // "単線角度:0.0"
-    SingleAngle,       // "単線角度:%f" of HeaderValues::singleAngleDeg
-    DisplayScale,      // "単線倍率:%f" of the engine's display factor
-    BranchForm,        // "直付二又:直付" for branchForm 0, else "直付二又:二又"
-    SingleShape,       // "単線形状:" and branchForm as a whole number
-    Whisker,           // "髭有無:無" for whisker 0, else "髭有無:有"
-    Arm1, Arm2, Arm3, Arm4,
-    UpDown, SwhType, SwingNo,
-    Reve, Ptcg, Hflg,
-    Hle1, Hle2, Hle3,
-    Odix, Odiy, Odiz,  // always 0.000000
+    PartName,         // element 0, HeaderValues::partName
+    SingleProgram,    // HeaderValues::singleProgram, the whole item ("単線PG:Elbow")
+    SingleAngleZero,  // "単線角度:0.0"
+    SingleAngle,      // "単線角度:%f" of HeaderValues::singleAngleDeg
+    DisplayScale,     // "単線倍率:%f" of the engine's display factor
+    BranchForm,       // "直付二又:直付" for branchForm 0, else "直付二又:二又"
+    SingleShape,      // "単線形状:" and branchForm as a whole number
+    Whisker,          // "髭有無:無" for whisker 0, else "髭有無:有"
+    Arm1,
+    Arm2,
+    Arm3,
+    Arm4,
+    UpDown,
+    SwhType,
+    SwingNo,
+    Reve,
+    Ptcg,
+    Hflg,
+    Hle1,
+    Hle2,
+    Hle3,
+    Odix,
+    Odiy,
+    Odiz,  // always 0.000000
     Conv,
-    MoveDistance,      // "移動距離:%f" of HeaderValues::moveDistance
-    Arml,              // the engine's symbol length
-    Elbrl,             // the engine's elbow side
-    DoubleProgram,     // "複線PG:%s" of HeaderValues::code
+    MoveDistance,            // "移動距離:%f" of HeaderValues::moveDistance
+    Arml,                    // the engine's symbol length
+    Elbrl,                   // the engine's elbow side
+    DoubleProgram,           // "複線PG:%s" of HeaderValues::code
     DoubleProgramStandDuct,  // "複線PG:立ﾀﾞｸﾄ"
     VsNo,
     Material,
-    Hatch,             // the duct palette's hatch pattern name
-    DoubleAngle,       // "複線角度:%f" of doubleAngleDeg rounded to three decimals
-    DoubleScale,       // "複線倍率:1.0"
+    Hatch,        // the duct palette's hatch pattern name
+    DoubleAngle,  // "複線角度:%f" of doubleAngleDeg rounded to three decimals
+    DoubleScale,  // "複線倍率:1.0"
 };
 
 struct HeaderValues {

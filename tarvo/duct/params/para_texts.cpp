@@ -1,16 +1,16 @@
 // The cached header texts of the parameter record.
 #include "tarvo/duct/params/para_texts.h"
 
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/para_item_text.h"
-#include "tarvo/app/resources.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <string_view>
 
 namespace tarvo::duct {
 

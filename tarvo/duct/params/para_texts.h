@@ -8,7 +8,6 @@
 
 namespace tarvo::duct {
 
-
 struct ParaTextCache;
 // The texts for the resource module in use, emptied when it is not the one they came from. The
 // reference stays valid until the next call or the engine state reset.

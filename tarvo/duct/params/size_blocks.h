@@ -14,15 +14,37 @@ namespace tarvo::duct {
 
 enum class SizeBlock {
     None,
-    E1, E2, E3, E4, E5, E6, E7, E8,
-    T1, T2, T2a, T3, T4, T5, T6,
-    C1, C2,
-    H1, H2,
-    O1, O2,
-    Q1, Q2,
+    E1,
+    E2,
+    E3,
+    E4,
+    E5,
+    E6,
+    E7,
+    E8,
+    T1,
+    T2,
+    T2a,
+    T3,
+    T4,
+    T5,
+    T6,
+    C1,
+    C2,
+    H1,
+    H2,
+    O1,
+    O2,
+    Q1,
+    Q2,
     J1,
-    P1, P2,
-    V1, V2, V3, V4, V5,
+    P1,
+    P2,
+    V1,
+    V2,
+    V3,
+    V4,
+    V5,
     S1,
 };
 
@@ -31,10 +53,11 @@ enum class SizeSource : unsigned char {
     Slot,             // the size record's slot
     Constant,         // a fixed number
     SlopeL2OrSlot,    // the slope L2 when it is not 0, else the slot
-    InclineL2OrSlot,  // the slope L2 while the reducer incline rebuilds and it is not 0, else the slot
+    InclineL2OrSlot,  // the slope L2 while the reducer incline rebuilds and it is not 0, else the
+                      // slot
     SlopeLS,
     SlopeAS,
-    StandWidth,       // the engine's current size texts, as numbers
+    StandWidth,  // the engine's current size texts, as numbers
     StandHeight,
     StandDiameter,
 };

@@ -1,8 +1,9 @@
 // The quick item texts of the parameter record print numbers exactly as the general formatter's
 // "%f" and "%d" do, and the position writer keeps the list rules of the record.
+#include "tarvo/duct/params/para_item_text.h"
+
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/params/para_item_text.h"
 #include "tarvo/duct/params/para_texts.h"
 
 #include "host/base/format.h"
@@ -17,9 +18,23 @@ namespace {
 
 TEST(ParaItemText, NumbersMatchTheFormatter)
 {
-    const double reals[] = {0.0, -0.0, 90.0, 150.0, -270.5, 0.0000005, 0.0000015, 2.5e-7,
-                            123456789.123456789, 9999999999.9999995, 12345678901.123456, 1e300, -1e-300, 0.1 + 0.2, 359.9999995,
-                            std::numeric_limits<double>::infinity(), std::nan("")};
+    const double reals[] = {0.0,
+                            -0.0,
+                            90.0,
+                            150.0,
+                            -270.5,
+                            0.0000005,
+                            0.0000015,
+                            2.5e-7,
+                            123456789.123456789,
+                            9999999999.9999995,
+                            12345678901.123456,
+                            1e300,
+                            -1e-300,
+                            0.1 + 0.2,
+                            359.9999995,
+                            std::numeric_limits<double>::infinity(),
+                            std::nan("")};
     for (const double value : reals) {
         SCOPED_TRACE(host::ToUtf8(host::Format(L"%.17g", value)));
         std::wstring text = L"x";
@@ -35,8 +50,8 @@ TEST(ParaItemText, NumbersMatchTheFormatter)
 
 TEST(ParaItemText, RealPrecisionValuesMatchTheRecordsFormat)
 {
-    const double values[] = {150.0, -270.0, 1.0, 999999999.0, 1e9, 0.0, -0.0, 12.345, 0.0004,
-                             -3.5, 1234.56789};
+    const double values[] = {150.0, -270.0, 1.0,    999999999.0, 1e9,       0.0,
+                             -0.0,  12.345, 0.0004, -3.5,        1234.56789};
     for (const int decimals : {0, 1, 2, 8, 10}) {
         tarvo::duct::DuctOptions().realDecimals = decimals;
         for (const double value : values) {
@@ -56,8 +71,8 @@ TEST(ParaItemText, FormatsTakeTheQuickWayOnlyWhenTheyEndInTheirOneConversion)
         double value;
     };
     const Case cases[] = {
-        {L"複線角度:%f", 12.5}, {L"複線角度:%.2f", 12.5}, {L"%f deg", 1.0}, {L"100%%:%f", 3.0},
-        {L"no conversion", 1.0},
+        {L"複線角度:%f", 12.5}, {L"複線角度:%.2f", 12.5}, {L"%f deg", 1.0},
+        {L"100%%:%f", 3.0},     {L"no conversion", 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.format));
