@@ -9,9 +9,12 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace tarvo::duct {
+
+class FittingCalculator;
 
 // The reference axis the engines measure routes against, and the route's offset from it.
 struct RouteFrame {
@@ -96,6 +99,13 @@ struct DuctEngineState {
     PartTableValues partTable;
     std::wstring currentRouteFolder;
     ConnectLevelSearch connectLevelSearch;
+
+    // Fitting parameter writers: the display factor of single-line symbols (単線倍率), the
+    // current elbow side (ELBRL) and the fitting calculator the route writers run (null: the
+    // default one, which finds no fitting).
+    double displayScale = 0.0;
+    int elbowSide = 0;
+    std::shared_ptr<FittingCalculator> fittingCalculator;
 };
 
 DuctEngineState& DuctEngine();

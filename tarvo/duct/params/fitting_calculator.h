@@ -1,0 +1,69 @@
+// The seam between the fitting parameter writers and the fitting geometry: the route writers ask
+// the engine's fitting calculator for a fitting's code, representation type and sizes (and the
+// entity groups it generated, which they free). The default calculator finds no fitting; the
+// fitting geometry plugs the real one in. Main thread only.
+#pragma once
+
+#include "tarvo/duct/core/fitting_size_set.h"
+
+#include <memory>
+#include <string>
+
+struct KXGroup;
+
+namespace tarvo::duct {
+
+// What a geometry routine hands back. groups belongs to the caller once the routine returns
+// (freed with KXFreeGroupAll, also when no fitting was found).
+struct FittingGeometry {
+    int result = 0;  // the routine's own result; for the 45-degree elbow the kind, 0 no fitting
+    KXGroup* groups = nullptr;
+    double doubleLineAngleDeg = 0.0;
+    int vsNo = 0;
+    FittingSizeRecord sizes{};
+    std::wstring code;
+};
+
+class FittingCalculator {
+public:
+    virtual ~FittingCalculator();
+
+    // The plain elbow: arm angles in and out (rounded to three decimals by the routine).
+    virtual void CalcElbowGeometry(int shape, int material, double& arm1Deg, double& arm2Deg,
+                                   FittingGeometry& out);
+    // The rise elbow and the slope elbow.
+    virtual void CalcElbowGeometryAlt(int shape, int material, int upDown, int option,
+                                      FittingGeometry& out);
+    virtual void CalcElbowGeometryEx(int shape, int material, int upDown, int option,
+                                     FittingGeometry& out);
+    // The incline elbows; the parameter angle in and out.
+    virtual void CalcInclineDownElbowGeometry(int shape, int material, int upDown,
+                                              double& paramAngleDeg, int swhType,
+                                              int inclineOption, FittingGeometry& out);
+    virtual void CalcInclineUpElbowGeometry(int shape, int material, int upDown,
+                                            double& paramAngleDeg, int swhType, int inclineOption,
+                                            FittingGeometry& out);
+    // The 45-degree elbow; the double-line angle in and out, out.result the kind (0: none).
+    virtual void Calc45ElbowGeometry(int shape, int branchForm, int material, int upDown,
+                                     int swingNo, double arm1Deg, double arm2Deg,
+                                     double& doubleAngleDeg, int swhType, FittingGeometry& out);
+};
+
+// The engine's calculator: the one set last, else the default one.
+FittingCalculator& CurrentFittingCalculator();
+// Makes calculator the engine's (null: back to the default); the engine state reset drops it.
+void SetFittingCalculator(std::shared_ptr<FittingCalculator> calculator);
+
+// Frees the groups of a geometry result when it goes out of scope, whatever path a writer takes.
+class GeometryGroupsGuard {
+public:
+    explicit GeometryGroupsGuard(FittingGeometry& geometry) : m_geometry(geometry) {}
+    ~GeometryGroupsGuard();
+    GeometryGroupsGuard(const GeometryGroupsGuard&) = delete;
+    GeometryGroupsGuard& operator=(const GeometryGroupsGuard&) = delete;
+
+private:
+    FittingGeometry& m_geometry;
+};
+
+}  // namespace tarvo::duct
