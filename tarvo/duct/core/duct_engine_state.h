@@ -44,6 +44,14 @@ struct DuctAttrDefaults {
     int busDuct = 0;            // 1 while the route drawn or reworked is a bus duct
 };
 
+// The engine's current size texts of the route being drawn, kept by the palette and the route
+// operations.
+struct DuctSizeTexts {
+    std::wstring width;
+    std::wstring height;
+    std::wstring diameter;
+};
+
 inline constexpr int kDuctParaListCount = 6;
 
 struct DuctEngineState {
@@ -106,6 +114,16 @@ struct DuctEngineState {
     double displayScale = 0.0;
     int elbowSide = 0;
     std::shared_ptr<FittingCalculator> fittingCalculator;
+
+    // Tee, cross and straight-piece writers: the slope values of a sloped route (L2, LS, AS; 0
+    // unless the palette sets them), the mark the reducer incline keeps while it rebuilds a
+    // sloped route, and the three current size texts (width, height, diameter) the stand duct
+    // is written with.
+    double slopeL2 = 0.0;
+    double slopeLS = 0.0;
+    double slopeAS = 0.0;
+    bool reducerInclineRunning = false;
+    DuctSizeTexts sizeTexts;
 };
 
 DuctEngineState& DuctEngine();

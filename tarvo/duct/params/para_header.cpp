@@ -108,6 +108,8 @@ std::wstring HeaderItem(HeaderRow row, const HeaderValues& v)
         return L"Hatch:" + HatchName();
     case HeaderRow::DoubleAngle:
         return host::Format(LoadText(res::kDoubleAngleFormat), DuctCore_Round3(v.doubleAngleDeg));
+    case HeaderRow::DoubleAngleAsGiven:
+        return host::Format(LoadText(res::kDoubleAngleFormat), v.doubleAngleDeg);
     case HeaderRow::DoubleScale:
         return LoadText(res::kDoubleScaleItem);
     }
