@@ -8,6 +8,7 @@
 #include "tarvo/duct/params/size_blocks.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ std::vector<std::wstring> ExpectedItems(const std::wstring& spec)
         else if (source == L"h") value = 250;
         else if (source == L"d") value = 150;
         else if (source == L"none") value = -99999;
-        else value = std::stoi(source) + 1;
+        else value = host::WtoI(source) + 1;
         items.push_back(real ? host::Format(L"%s:%d", key, static_cast<int>(value))
                              : host::Format(L"%s:%f", key, value));
     }
