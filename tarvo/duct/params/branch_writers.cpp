@@ -2,17 +2,16 @@
 // run the engine's fitting calculator for them first.
 #include "tarvo/duct/params/branch_writers.h"
 
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/params/branch_layouts.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
-#include "tarvo/app/resources.h"
-
-#include "host/db/block_record.h"
-#include "host/geom/point_vector.h"
 
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/geom/point_vector.h"
 
 #include <utility>
 
@@ -26,8 +25,8 @@ bool IsRiserElbowCode(std::wstring_view code)
 }  // namespace tarvo::duct::branch
 
 int DuctCore_WriteBranchPara(int update, int shape, int branchForm, int whisker, int material,
-                             double arm1Deg, double arm2Deg, double arm3Deg, double, double,
-                             double, std::wstring code, double, int vsNo, double doubleAngleDeg,
+                             double arm1Deg, double arm2Deg, double arm3Deg, double, double, double,
+                             std::wstring code, double, int vsNo, double doubleAngleDeg,
                              tarvo::duct::FittingSizeRecord sizes)
 {
     namespace branch = tarvo::duct::branch;
@@ -38,14 +37,10 @@ int DuctCore_WriteBranchPara(int update, int shape, int branchForm, int whisker,
     values.armDeg[0] = arm1Deg;
     values.armDeg[1] = arm2Deg;
     values.armDeg[2] = arm3Deg;
-    values.code = std::move(code);
-    values.vsNo = vsNo;
-    values.material = material;
-    values.doubleAngleDeg = doubleAngleDeg;
+    elbow::SetFitting(values, std::move(code), vsNo, material, doubleAngleDeg);
     const bool withoutShape = host::EqualCaseless(values.code, L"LJD151");
     if (withoutShape)
-        return elbow::Write(branch::kTeeRowsWithoutShape, branch::kTeeCodes, values, sizes,
-                            update);
+        return elbow::Write(branch::kTeeRowsWithoutShape, branch::kTeeCodes, values, sizes, update);
     return elbow::Write(branch::kTeeRows, branch::kTeeCodes, values, sizes, update);
 }
 
@@ -65,18 +60,14 @@ int DuctCore_WriteFourWayPara(int update, int shape, int branchForm, int whisker
     values.armDeg[1] = arm2Deg;
     values.armDeg[2] = arm3Deg;
     values.armDeg[3] = arm4Deg;
-    values.code = std::move(code);
-    values.vsNo = vsNo;
-    values.material = material;
-    values.doubleAngleDeg = doubleAngleDeg;
+    elbow::SetFitting(values, std::move(code), vsNo, material, doubleAngleDeg);
     return elbow::Write(branch::kCrossRows, branch::kCrossCodes, values, sizes, update);
 }
 
 int DuctCore_Write45TeePara(int update, int shape, int branchForm, int whisker, int upDown,
-                            int swingNo, int material, int vsNo, std::wstring code,
-                            double arm1Deg, double arm2Deg, double arm3Deg, double,
-                            double& doubleAngleDeg, int swhType,
-                            tarvo::duct::FittingSizeRecord sizes)
+                            int swingNo, int material, int vsNo, std::wstring code, double arm1Deg,
+                            double arm2Deg, double arm3Deg, double, double& doubleAngleDeg,
+                            int swhType, tarvo::duct::FittingSizeRecord sizes)
 {
     namespace branch = tarvo::duct::branch;
     namespace elbow = tarvo::duct::elbow;
@@ -91,36 +82,32 @@ int DuctCore_Write45TeePara(int update, int shape, int branchForm, int whisker, 
     values.upDown = upDown;
     values.swhType = swhType;
     values.swingNo = swingNo;
-    values.code = std::move(code);
-    values.vsNo = vsNo;
-    values.material = material;
-    values.doubleAngleDeg = doubleAngleDeg;
+    elbow::SetFitting(values, std::move(code), vsNo, material, doubleAngleDeg);
     return elbow::Write(branch::k45TeeRows, branch::k45TeeCodes, values, sizes, update);
 }
 
 int DuctCore_MakeTeeDuctPara(host::ObjectId, int shape, int branchForm, int whisker, int material,
-                             double arm1Deg, double arm2Deg, double arm3Deg, double, double,
-                             double, double, int teeOption1, int teeOption2, int update,
-                             int teeOption3)
+                             double arm1Deg, double arm2Deg, double arm3Deg, double, double, double,
+                             double, int teeOption1, int teeOption2, int update, int teeOption3)
 {
     tarvo::duct::FittingGeometry geometry;
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
-    tarvo::duct::CurrentFittingCalculator().CalcTeeGeometry(
-        shape, branchForm, material, 1, arm1Deg, arm2Deg, arm3Deg, teeOption1, teeOption2,
-        teeOption3, geometry);
-    return DuctCore_WriteBranchPara(update, shape, branchForm, whisker, material, arm1Deg,
-                                    arm2Deg, arm3Deg, 0.0, 0.0, 0.0, geometry.code, 0.0,
-                                    geometry.vsNo, geometry.doubleLineAngleDeg, geometry.sizes);
+    tarvo::duct::CurrentFittingCalculator().CalcTeeGeometry(shape, branchForm, material, 1, arm1Deg,
+                                                            arm2Deg, arm3Deg, teeOption1,
+                                                            teeOption2, teeOption3, geometry);
+    return DuctCore_WriteBranchPara(update, shape, branchForm, whisker, material, arm1Deg, arm2Deg,
+                                    arm3Deg, 0.0, 0.0, 0.0, geometry.code, 0.0, geometry.vsNo,
+                                    geometry.doubleLineAngleDeg, geometry.sizes);
 }
 
-int DuctCore_MakeCrossDuctPara(host::ObjectId, int shape, int branchForm, int whisker,
-                               int material, double arm1Deg, double arm2Deg, double arm3Deg,
-                               double arm4Deg, double, double, double, double, double, int update)
+int DuctCore_MakeCrossDuctPara(host::ObjectId, int shape, int branchForm, int whisker, int material,
+                               double arm1Deg, double arm2Deg, double arm3Deg, double arm4Deg,
+                               double, double, double, double, double, int update)
 {
     tarvo::duct::FittingGeometry geometry;
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
-    tarvo::duct::CurrentFittingCalculator().CalcCrossGeometry(
-        shape, branchForm, material, arm1Deg, arm2Deg, arm3Deg, arm4Deg, geometry);
+    tarvo::duct::CurrentFittingCalculator().CalcCrossGeometry(shape, branchForm, material, arm1Deg,
+                                                              arm2Deg, arm3Deg, arm4Deg, geometry);
     return DuctCore_WriteFourWayPara(update, shape, branchForm, whisker, material, geometry.vsNo,
                                      geometry.code, arm1Deg, arm2Deg, arm3Deg, arm4Deg,
                                      geometry.doubleLineAngleDeg, geometry.sizes);
@@ -136,8 +123,7 @@ int DuctCore_MakeXTeeDuctPara(host::BlockRecord& blockRecord, int shape, int bra
     tarvo::duct::FittingGeometry geometry;
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
     tarvo::duct::CurrentFittingCalculator().CalcXTeeGeometry(
-        shape, branchForm, material, upDown, swingNo, arm1Deg, arm2Deg, arm3Deg, swhType,
-        geometry);
+        shape, branchForm, material, upDown, swingNo, arm1Deg, arm2Deg, arm3Deg, swhType, geometry);
     return DuctCore_Write45TeePara(update, shape, branchForm, whisker, upDown, swingNo, material,
                                    geometry.vsNo, geometry.code, arm1Deg, arm2Deg, arm3Deg, 0.0,
                                    geometry.doubleLineAngleDeg, swhType, geometry.sizes);

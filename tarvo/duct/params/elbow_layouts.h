@@ -7,6 +7,7 @@
 #include "tarvo/duct/params/size_blocks.h"
 
 #include <span>
+#include <string>
 
 namespace tarvo::duct::elbow {
 
@@ -51,6 +52,9 @@ inline constexpr CodeBlock k45Codes[] = {
 // form and whisker.
 HeaderValues StartValues(int shape, unsigned rectangularNameId, unsigned roundNameId,
                          unsigned singleProgramId, int branchForm, int whisker);
+// The fitting's code, representation type, material and double-line angle into values.
+void SetFitting(HeaderValues& values, std::wstring code, int vsNo, int material,
+                double doubleAngleDeg);
 // The rows, then the block codes gives values.code; returns 0.
 int Write(std::span<const HeaderRow> rows, std::span<const CodeBlock> codes,
           const HeaderValues& values, const FittingSizeRecord& sizes, int update);

@@ -21,6 +21,15 @@ HeaderValues StartValues(int shape, unsigned rectangularNameId, unsigned roundNa
     return values;
 }
 
+void SetFitting(HeaderValues& values, std::wstring code, int vsNo, int material,
+                double doubleAngleDeg)
+{
+    values.code = std::move(code);
+    values.vsNo = vsNo;
+    values.material = material;
+    values.doubleAngleDeg = doubleAngleDeg;
+}
+
 int Write(std::span<const HeaderRow> rows, std::span<const CodeBlock> codes,
           const HeaderValues& values, const FittingSizeRecord& sizes, int update)
 {

@@ -78,7 +78,8 @@ private:
     {
         if (m_oldFamily == ElbowFamily::Ordinary && key == L"SC:")
             return L"0.010000";
-        if (m_oldFamily == ElbowFamily::Flexible && (key == L"L1:" || key == L"L2:" || key == L"B:"))
+        if (m_oldFamily == ElbowFamily::Flexible &&
+            (key == L"L1:" || key == L"L2:" || key == L"B:"))
             return L"0.000000";
         std::wstring value;
         DuctCore_GetParaValue(m_items, std::wstring(key), value);

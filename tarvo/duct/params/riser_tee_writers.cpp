@@ -2,17 +2,15 @@
 // down into and up from a riser and the riser fitting of a route. A round riser of code LJD420
 // is written as a rise elbow. The generated groups are only wanted for the calculator's code and
 // sizes and are always freed.
-#include "tarvo/duct/params/branch_writers.h"
-
+#include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/branch_layouts.h"
+#include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
-#include "tarvo/app/resources.h"
-
-#include "kxcomn/data/numeric_helpers.h"
 
 #include "host/base/text.h"
 
@@ -25,7 +23,7 @@ namespace {
 enum class RiserWay { Down, Up, Route };
 
 struct RiserArms {
-    double tee[3];   // ARM1 to ARM3 of the tee form
+    double tee[3];    // ARM1 to ARM3 of the tee form
     double elbowArm;  // ARM1 of the elbow form (its ARM2 is 0)
     int swhType;      // the elbow form always writes 0
 };
@@ -41,25 +39,22 @@ int WriteRiser(RiserWay way, int shape, int branchForm, int whisker, int materia
                               : std::span<const CodeBlock>(kRouteRiserCodes);
     HeaderValues values;
     if (IsRiserElbowCode(geometry.code)) {
-        values = elbow::StartValues(
-            shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
-            down ? res::kSingleProgramDropElbow : res::kSingleProgramRiseElbow, branchForm,
-            whisker);
+        values =
+            elbow::StartValues(shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
+                               down ? res::kSingleProgramDropElbow : res::kSingleProgramRiseElbow,
+                               branchForm, whisker);
         values.armDeg[0] = arms.elbowArm;
         values.swhType = 0;
     } else {
-        values = elbow::StartValues(
-            shape, res::kPartRectRiserTee, res::kPartRoundRiserTee,
-            down ? res::kSingleProgramDropTee : res::kSingleProgramRiseTee, branchForm, whisker);
+        values = elbow::StartValues(shape, res::kPartRectRiserTee, res::kPartRoundRiserTee,
+                                    down ? res::kSingleProgramDropTee : res::kSingleProgramRiseTee,
+                                    branchForm, whisker);
         for (int i = 0; i < 3; ++i)
             values.armDeg[i] = arms.tee[i];
         values.swhType = arms.swhType;
     }
     values.upDown = upDown;
-    values.code = geometry.code;
-    values.vsNo = geometry.vsNo;
-    values.material = material;
-    values.doubleAngleDeg = doubleAngleDeg;
+    elbow::SetFitting(values, geometry.code, geometry.vsNo, material, doubleAngleDeg);
     if (IsRiserElbowCode(geometry.code))
         return elbow::Write(elbow::kRiseRows, codes, values, geometry.sizes, update);
     return elbow::Write(kRiserTeeRows, codes, values, geometry.sizes, update);
@@ -94,6 +89,47 @@ double RouteRiserAngle(int branchForm, int kind, double armDeg, double givenAngl
     return angleDeg;
 }
 
+// The arguments of the riser down and up tees.
+struct RiserTeeCall {
+    int shape;
+    int branchForm;
+    int whisker;
+    int upDown;
+    int material;
+    double armDeg[3];
+    double doubleAngleDeg;
+    int riserOption1;
+    int riserOption2;
+    int swhType;
+    int update;
+};
+
+// The riser down and up tees: the calculator of their way, then the angle by its rule.
+int WriteRiserTee(RiserWay way, const RiserTeeCall& call, int& riserOption3)
+{
+    const double* arm = call.armDeg;
+    double angleDeg = call.doubleAngleDeg;
+    FittingGeometry geometry;
+    GeometryGroupsGuard freeGroups(geometry);
+    FittingCalculator& calculator = CurrentFittingCalculator();
+    if (way == RiserWay::Down)
+        calculator.CalcRiserDownTeeGeometry(call.shape, call.branchForm, call.material, call.upDown,
+                                            angleDeg, call.riserOption1, call.riserOption2,
+                                            call.swhType, riserOption3, geometry);
+    else
+        calculator.CalcRiserUpTeeGeometry(call.shape, call.branchForm, call.material, call.upDown,
+                                          angleDeg, call.riserOption1, call.riserOption2,
+                                          call.swhType, riserOption3, geometry);
+    // The falling tee reads the caller's angle as it was before the geometry ran.
+    angleDeg = way == RiserWay::Down
+                   ? RiserDownAngle(geometry.code, call.upDown, arm[0], arm[1], arm[2],
+                                    call.doubleAngleDeg)
+                   : elbow::BelowFullTurn(call.upDown != 0 ? arm[0] : arm[2] + 180.0);
+    const RiserArms arms{{arm[0], arm[1], arm[2]}, arm[2], call.swhType};
+    return WriteRiser(way, call.shape, call.branchForm, call.whisker, call.material, call.upDown,
+                      arms, angleDeg, geometry, call.update);
+}
+
 }  // namespace
 }  // namespace tarvo::duct::branch
 
@@ -104,36 +140,22 @@ int DuctCore_WriteRiserDownTeePara(host::ObjectId, int shape, int branchForm, in
                                    int& riserOption3)
 {
     namespace branch = tarvo::duct::branch;
-    const double givenAngleDeg = doubleAngleDeg;
-    tarvo::duct::FittingGeometry geometry;
-    tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
-    tarvo::duct::CurrentFittingCalculator().CalcRiserDownTeeGeometry(
-        shape, branchForm, material, upDown, doubleAngleDeg, riserOption1, riserOption2, swhType,
-        riserOption3, geometry);
-    const double angleDeg =
-        branch::RiserDownAngle(geometry.code, upDown, arm1Deg, arm2Deg, arm3Deg, givenAngleDeg);
-    const branch::RiserArms arms{{arm1Deg, arm2Deg, arm3Deg}, arm3Deg, swhType};
-    return branch::WriteRiser(branch::RiserWay::Down, shape, branchForm, whisker, material,
-                              upDown, arms, angleDeg, geometry, update);
+    const branch::RiserTeeCall call{
+        shape,          branchForm,   whisker,      upDown,  material, {arm1Deg, arm2Deg, arm3Deg},
+        doubleAngleDeg, riserOption1, riserOption2, swhType, update};
+    return branch::WriteRiserTee(branch::RiserWay::Down, call, riserOption3);
 }
 
-int DuctCore_WriteRiserUpTeePara(host::ObjectId, int shape, int branchForm, int whisker,
-                                 int upDown, int material, double arm1Deg, double arm2Deg,
-                                 double arm3Deg, double, double, double, double doubleAngleDeg,
-                                 int riserOption1, int riserOption2, int swhType, int update,
-                                 int& riserOption3)
+int DuctCore_WriteRiserUpTeePara(host::ObjectId, int shape, int branchForm, int whisker, int upDown,
+                                 int material, double arm1Deg, double arm2Deg, double arm3Deg,
+                                 double, double, double, double doubleAngleDeg, int riserOption1,
+                                 int riserOption2, int swhType, int update, int& riserOption3)
 {
     namespace branch = tarvo::duct::branch;
-    namespace elbow = tarvo::duct::elbow;
-    tarvo::duct::FittingGeometry geometry;
-    tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
-    tarvo::duct::CurrentFittingCalculator().CalcRiserUpTeeGeometry(
-        shape, branchForm, material, upDown, doubleAngleDeg, riserOption1, riserOption2, swhType,
-        riserOption3, geometry);
-    const double angleDeg = elbow::BelowFullTurn(upDown != 0 ? arm1Deg : arm3Deg + 180.0);
-    const branch::RiserArms arms{{arm1Deg, arm2Deg, arm3Deg}, arm3Deg, swhType};
-    return branch::WriteRiser(branch::RiserWay::Up, shape, branchForm, whisker, material, upDown,
-                              arms, angleDeg, geometry, update);
+    const branch::RiserTeeCall call{
+        shape,          branchForm,   whisker,      upDown,  material, {arm1Deg, arm2Deg, arm3Deg},
+        doubleAngleDeg, riserOption1, riserOption2, swhType, update};
+    return branch::WriteRiserTee(branch::RiserWay::Up, call, riserOption3);
 }
 
 int DuctCore_WriteTeePara(host::ObjectId, int shape, int branchForm, int whisker, int material,
@@ -149,6 +171,6 @@ int DuctCore_WriteTeePara(host::ObjectId, int shape, int branchForm, int whisker
         shape, branchForm, material, riserOption, branchAngleDeg, geometry);
     doubleAngleDeg = branch::RouteRiserAngle(branchForm, geometry.result, armDeg, givenAngleDeg);
     const branch::RiserArms arms{{armDeg, armDeg, armDeg}, armDeg, 0};
-    return branch::WriteRiser(branch::RiserWay::Route, shape, branchForm, whisker, material,
-                              upDown, arms, doubleAngleDeg, geometry, update);
+    return branch::WriteRiser(branch::RiserWay::Route, shape, branchForm, whisker, material, upDown,
+                              arms, doubleAngleDeg, geometry, update);
 }

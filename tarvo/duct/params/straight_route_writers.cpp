@@ -1,13 +1,12 @@
 // The straight-piece writers that run the engine's fitting calculator first: the reducer and
 // transition wrappers, the route's offset piece and the route joint. The generated groups are
 // only wanted for the calculator's code and sizes and are always freed.
-#include "tarvo/duct/params/straight_writers.h"
-
-#include "tarvo/duct/params/fitting_calculator.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/params/elbow_layouts.h"
+#include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/straight_layouts.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/duct/params/straight_writers.h"
 
 #include "host/geom/point_vector.h"
 
@@ -26,42 +25,39 @@ int DuctCore_MakeHopperDuctPara(host::ObjectId, int shape, int branchForm, int w
 }
 
 int DuctCore_WriteSModelPara(host::ObjectId, int shape, int branchForm, int whisker, int reve,
-                             int material, double arm1Deg, double, double, double,
-                             int offsetOption, int ptcg, int hflg, double hle1, double hle2,
-                             double hle3, int update)
+                             int material, double arm1Deg, double, double, double, int offsetOption,
+                             int ptcg, int hflg, double hle1, double hle2, double hle3, int update)
 {
     namespace straight = tarvo::duct::straight;
     namespace res = tarvo::res;
     tarvo::duct::FittingGeometry geometry;
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
-    tarvo::duct::CurrentFittingCalculator().CalcSModelGeometry(shape, reve, material,
-                                                               offsetOption, geometry);
+    tarvo::duct::CurrentFittingCalculator().CalcSModelGeometry(shape, reve, material, offsetOption,
+                                                               geometry);
     // A round offset is drawn as a round reducer and carries its name.
     tarvo::duct::HeaderValues values =
         tarvo::duct::elbow::StartValues(shape, res::kPartRectOffset, res::kPartRoundHopper,
                                         res::kSingleProgramOffset, branchForm, whisker);
     values.armDeg[0] = arm1Deg;
     straight::SetOffsetOptions(values, reve, ptcg, hflg, hle1, hle2, hle3);
-    values.code = geometry.code;
-    values.vsNo = geometry.vsNo;
-    values.material = material;
-    values.doubleAngleDeg = straight::ReducerAngle(shape, reve, arm1Deg);
+    tarvo::duct::elbow::SetFitting(values, geometry.code, geometry.vsNo, material,
+                                   straight::ReducerAngle(shape, reve, arm1Deg));
     return straight::Write(straight::kSModelRows, straight::kSModelCodes, values, geometry.sizes,
                            update);
 }
 
 int DuctCore_MakeSquareCircleDuctPara(host::ObjectId, int shape, int branchForm, int whisker,
-                                      int conv, int material, double arm1Deg,
-                                      const host::Point3d&, const host::Point3d&,
-                                      double passedOn, int update, int option1, int option2)
+                                      int conv, int material, double arm1Deg, const host::Point3d&,
+                                      const host::Point3d&, double passedOn, int update,
+                                      int option1, int option2)
 {
     tarvo::duct::FittingGeometry geometry;
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
-    tarvo::duct::CurrentFittingCalculator().CalcSquareCircleGeometry(shape, conv, material,
-                                                                     option1, option2, geometry);
+    tarvo::duct::CurrentFittingCalculator().CalcSquareCircleGeometry(shape, conv, material, option1,
+                                                                     option2, geometry);
     return DuctCore_WriteSquareCirclePara(update, shape, branchForm, whisker, conv, material,
-                                          geometry.vsNo, geometry.code, arm1Deg, passedOn, 0.0,
-                                          0.0, geometry.sizes);
+                                          geometry.vsNo, geometry.code, arm1Deg, passedOn, 0.0, 0.0,
+                                          geometry.sizes);
 }
 
 int DuctCore_WriteRouteJointPara(host::ObjectId, int shape, int branchForm, int whisker,
@@ -73,14 +69,11 @@ int DuctCore_WriteRouteJointPara(host::ObjectId, int shape, int branchForm, int 
     tarvo::duct::FittingGeometry geometry;
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
     tarvo::duct::CurrentFittingCalculator().CalcRouteJointGeometry(shape, material, geometry);
-    tarvo::duct::HeaderValues values = tarvo::duct::elbow::StartValues(
-        shape, res::kPartRectRouteJoint, res::kPartRoundRouteJoint,
-        res::kSingleProgramRouteJoint, branchForm, whisker);
+    tarvo::duct::HeaderValues values =
+        tarvo::duct::elbow::StartValues(shape, res::kPartRectRouteJoint, res::kPartRoundRouteJoint,
+                                        res::kSingleProgramRouteJoint, branchForm, whisker);
     values.armDeg[0] = arm1Deg;
-    values.code = geometry.code;
-    values.vsNo = geometry.vsNo;
-    values.material = material;
-    values.doubleAngleDeg = arm1Deg;
+    tarvo::duct::elbow::SetFitting(values, geometry.code, geometry.vsNo, material, arm1Deg);
     return straight::Write(straight::kRouteJointRows, straight::kRouteJointCodes, values,
                            geometry.sizes, update);
 }

@@ -2,11 +2,11 @@
 // transition, stand duct, in-line parts) and the rules they share.
 #include "tarvo/duct/params/straight_writers.h"
 
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/straight_layouts.h"
-#include "tarvo/app/resources.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -35,8 +35,8 @@ SizeBlockContext StraightPieceContext()
     return context;
 }
 
-void SetOffsetOptions(HeaderValues& values, int reve, int ptcg, int hflg, double hle1,
-                      double hle2, double hle3)
+void SetOffsetOptions(HeaderValues& values, int reve, int ptcg, int hflg, double hle1, double hle2,
+                      double hle3)
 {
     values.reve = reve;
     values.ptcg = ptcg;
@@ -61,10 +61,11 @@ struct InlinePartKind {
     const wchar_t* singleProgram;  // appended to "単線PG:"
 };
 
-constexpr InlinePartKind kInlineParts[] = {
-    {L"LMDP011", res::kPartRectCanvas, L"Canvas"}, {L"LJD11T", res::kPartRectDrum, L"Drum"},
-    {L"LJD113", res::kPartRectBeamWrap, L"Beam"},  {L"LJD113D", res::kPartRectBeamWrap, L"Beam"},
-    {L"LJD11C", res::kPartRectBeamWrap, L"Beam"}};
+constexpr InlinePartKind kInlineParts[] = {{L"LMDP011", res::kPartRectCanvas, L"Canvas"},
+                                           {L"LJD11T", res::kPartRectDrum, L"Drum"},
+                                           {L"LJD113", res::kPartRectBeamWrap, L"Beam"},
+                                           {L"LJD113D", res::kPartRectBeamWrap, L"Beam"},
+                                           {L"LJD11C", res::kPartRectBeamWrap, L"Beam"}};
 
 }  // namespace
 }  // namespace tarvo::duct::straight
@@ -83,10 +84,8 @@ int DuctCore_WriteHopperPara(int update, int shape, int branchForm, int whisker,
     values.armDeg[1] = arm2Deg == 0.0 ? 0.0 : arm2Deg;  // a negative zero is written 0.000000
     // HFLG 4 marks a reducer whose PTCG is not a multiple of 3, negative values included.
     straight::SetOffsetOptions(values, reve, ptcg, ptcg % 3 != 0 ? 4 : hflg, hle1, hle2, hle3);
-    values.code = std::move(code);
-    values.vsNo = vsNo;
-    values.material = material;
-    values.doubleAngleDeg = straight::ReducerAngle(shape, reve, arm1Deg);
+    tarvo::duct::elbow::SetFitting(values, std::move(code), vsNo, material,
+                                   straight::ReducerAngle(shape, reve, arm1Deg));
     return straight::Write(straight::kHopperRows, straight::kHopperCodes, values, sizes, update);
 }
 
@@ -103,10 +102,8 @@ int DuctCore_WriteOffsetPiecePara(int update, int shape, int branchForm, int whi
                                         res::kSingleProgramOffset, branchForm, whisker);
     values.armDeg[0] = arm1Deg;
     straight::SetOffsetOptions(values, reve, ptcg, hflg, hle1, hle2, hle3);
-    values.code = std::move(code);
-    values.vsNo = vsNo;
-    values.material = material;
-    values.doubleAngleDeg = straight::ReducerAngle(shape, reve, arm1Deg);
+    tarvo::duct::elbow::SetFitting(values, std::move(code), vsNo, material,
+                                   straight::ReducerAngle(shape, reve, arm1Deg));
     return tarvo::duct::WriteParaList(straight::kOffsetPieceRows, values,
                                       tarvo::duct::SizeBlock::O2, sizes,
                                       straight::StraightPieceContext(), update);
@@ -125,10 +122,8 @@ int DuctCore_WriteSquareCirclePara(int update, int shape, int branchForm, int wh
     values.armDeg[0] = arm1Deg;
     values.conv = conv;
     values.moveDistance = sizes[9];
-    values.code = std::move(code);
-    values.vsNo = vsNo;
-    values.material = material;
-    values.doubleAngleDeg = tarvo::duct::elbow::BelowFullTurn(arm1Deg);
+    tarvo::duct::elbow::SetFitting(values, std::move(code), vsNo, material,
+                                   tarvo::duct::elbow::BelowFullTurn(arm1Deg));
     if (host::EqualCaseless(values.code, L"LJD111"))
         return straight::Write(straight::kTransitionRowsWithMove, straight::kTransitionCodes,
                                values, sizes, update);
@@ -141,23 +136,22 @@ int DuctCore_WriteEndPara(int shape, int branchForm, int material, double arm1De
 {
     namespace straight = tarvo::duct::straight;
     namespace res = tarvo::res;
-    tarvo::duct::HeaderValues values = tarvo::duct::elbow::StartValues(
-        shape, res::kPartRectStandDuct, res::kPartRoundStandDuct, res::kSingleProgramStandEnd,
-        branchForm, 0);
+    tarvo::duct::HeaderValues values =
+        tarvo::duct::elbow::StartValues(shape, res::kPartRectStandDuct, res::kPartRoundStandDuct,
+                                        res::kSingleProgramStandEnd, branchForm, 0);
     values.singleAngleDeg = singleAngleDeg;
     values.armDeg[0] = arm1Deg;
     values.material = material;
     values.doubleAngleDeg = doubleAngleDeg;
     // The stand duct's record is always built anew.
-    return tarvo::duct::WriteParaList(straight::kStandDuctRows, values,
-                                      tarvo::duct::SizeBlock::S1,
+    return tarvo::duct::WriteParaList(straight::kStandDuctRows, values, tarvo::duct::SizeBlock::S1,
                                       tarvo::duct::FittingSizeRecord{},
                                       straight::StraightPieceContext(), 0);
 }
 
-int DuctCore_WriteInlinePartPara(int update, int, int branchForm, int whisker, double arm1Deg,
-                                 int, std::wstring code, int vsNo, int material,
-                                 double doubleAngleDeg, tarvo::duct::FittingSizeRecord sizes)
+int DuctCore_WriteInlinePartPara(int update, int, int branchForm, int whisker, double arm1Deg, int,
+                                 std::wstring code, int vsNo, int material, double doubleAngleDeg,
+                                 tarvo::duct::FittingSizeRecord sizes)
 {
     namespace straight = tarvo::duct::straight;
     tarvo::duct::HeaderValues values;
@@ -172,10 +166,7 @@ int DuctCore_WriteInlinePartPara(int update, int, int branchForm, int whisker, d
     values.branchForm = branchForm;
     values.whisker = whisker;
     values.armDeg[0] = arm1Deg;
-    values.code = std::move(code);
-    values.vsNo = vsNo;
-    values.material = material;
-    values.doubleAngleDeg = doubleAngleDeg;
+    tarvo::duct::elbow::SetFitting(values, std::move(code), vsNo, material, doubleAngleDeg);
     return straight::Write(straight::kInlinePartRows, straight::kInlinePartCodes, values, sizes,
                            update);
 }

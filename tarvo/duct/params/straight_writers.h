@@ -55,21 +55,19 @@ int DuctCore_WriteInlinePartPara(int update, int unused1, int branchForm, int wh
 
 // The writers that run the engine's fitting calculator first and free the groups it generated,
 // whether it found a fitting or not. Return 0.
-int DuctCore_MakeHopperDuctPara(host::ObjectId blockRecord, int shape, int branchForm,
-                                int whisker, int reve, int material, double arm1Deg,
-                                double unused1, double unused2, double passedOn, int ptcg,
-                                int hflg, double hle1, double hle2, double hle3, double arm2Deg,
-                                int update);
+int DuctCore_MakeHopperDuctPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+                                int reve, int material, double arm1Deg, double unused1,
+                                double unused2, double passedOn, int ptcg, int hflg, double hle1,
+                                double hle2, double hle3, double arm2Deg, int update);
 // The route's offset piece: "角S型", or "丸ﾎｯﾊﾟｰ" for a round one.
 int DuctCore_WriteSModelPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
-                             int reve, int material, double arm1Deg, double unused1,
-                             double unused2, double unused3, int offsetOption, int ptcg,
-                             int hflg, double hle1, double hle2, double hle3, int update);
+                             int reve, int material, double arm1Deg, double unused1, double unused2,
+                             double unused3, int offsetOption, int ptcg, int hflg, double hle1,
+                             double hle2, double hle3, int update);
 int DuctCore_MakeSquareCircleDuctPara(host::ObjectId blockRecord, int shape, int branchForm,
                                       int whisker, int conv, int material, double arm1Deg,
                                       const host::Point3d& unused1, const host::Point3d& unused2,
                                       double passedOn, int update, int option1, int option2);
-int DuctCore_WriteRouteJointPara(host::ObjectId blockRecord, int shape, int branchForm,
-                                 int whisker, int material, double arm1Deg,
-                                 const host::Point3d& unused1, const host::Point3d& unused2,
-                                 double unused3, int update);
+int DuctCore_WriteRouteJointPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+                                 int material, double arm1Deg, const host::Point3d& unused1,
+                                 const host::Point3d& unused2, double unused3, int update);

@@ -1,16 +1,16 @@
 // The tee, cross and riser tee parameter writers: the case table of writer, code, shape and
 // options, the canonical LJD141 tee, the double-line angles, the riser forms, and the route
 // writers over a test calculator and the default one.
+#include "tarvo/duct/params/branch_writers.h"
+
+#include "para_writers_fixture.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/symbol_values.h"
-
-#include "reporting_calculator.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -28,54 +28,31 @@ namespace {
 using tarvo::duct::FittingSizeRecord;
 using tarvo_test::ReportingCalculator;
 
-class BranchWritersTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        tarvo::ResetProcessState();
-        DuctCore_SetSymbolLength(200.0);
-        DuctCore_SetDisplayScale(1.0);
-        tarvo::duct::DuctOptions().realDecimals = 8;
-        m_calculator = std::make_shared<ReportingCalculator>();
-        tarvo::duct::SetFittingCalculator(m_calculator);
-    }
-    void TearDown() override { tarvo::ResetProcessState(); }
-
-    static FittingSizeRecord Sizes()
-    {
-        FittingSizeRecord sizes{};
-        for (int i = 0; i < tarvo::duct::kFittingSizeSlots; ++i)
-            sizes[static_cast<std::size_t>(i)] = 100.0 + i;
-        return sizes;
-    }
-    static const host::StringList& List() { return DuctCore_GetRouteAttrArray(); }
-    static bool Holds(const std::wstring& item)
-    {
-        return std::find(List().begin(), List().end(), item) != List().end();
-    }
-    static bool HoldsKey(const std::wstring& key)
-    {
-        return std::any_of(List().begin(), List().end(),
-                           [&](const std::wstring& item) { return item.starts_with(key); });
-    }
-
-    std::shared_ptr<ReportingCalculator> m_calculator;
-};
+class BranchWritersTest : public tarvo_test::ParaWritersTest {};
 
 enum class Writer { Tee, MakeTee, Cross, MakeCross, Tee45, MakeXTee, RiserDown, RiserUp, Riser };
 
 const char* Name(Writer writer)
 {
     switch (writer) {
-    case Writer::Tee: return "tee";
-    case Writer::MakeTee: return "tee from the calculator";
-    case Writer::Cross: return "cross";
-    case Writer::MakeCross: return "cross from the calculator";
-    case Writer::Tee45: return "45-degree tee";
-    case Writer::MakeXTee: return "45-degree tee from the calculator";
-    case Writer::RiserDown: return "riser down";
-    case Writer::RiserUp: return "riser up";
-    case Writer::Riser: return "riser of a route";
+        case Writer::Tee:
+            return "tee";
+        case Writer::MakeTee:
+            return "tee from the calculator";
+        case Writer::Cross:
+            return "cross";
+        case Writer::MakeCross:
+            return "cross from the calculator";
+        case Writer::Tee45:
+            return "45-degree tee";
+        case Writer::MakeXTee:
+            return "45-degree tee from the calculator";
+        case Writer::RiserDown:
+            return "riser down";
+        case Writer::RiserUp:
+            return "riser up";
+        case Writer::Riser:
+            return "riser of a route";
     }
     return "";
 }
@@ -102,43 +79,44 @@ double RunWriter(Writer writer, ReportingCalculator& calculator, const std::wstr
     host::BlockRecord block(L"RB45T");
     const auto& a = run.arms;
     switch (writer) {
-    case Writer::Tee:
-        DuctCore_WriteBranchPara(run.update, run.shape, run.branchForm, 0, 0, a[0], a[1], a[2], 0,
-                                 0, 0, code, 0, 3, angle, sizes);
-        break;
-    case Writer::MakeTee:
-        DuctCore_MakeTeeDuctPara({}, run.shape, run.branchForm, 0, 0, a[0], a[1], a[2], 0, 0, 0,
-                                 0, 0, 0, run.update, 0);
-        break;
-    case Writer::Cross:
-        DuctCore_WriteFourWayPara(run.update, run.shape, run.branchForm, 0, 0, 3, code, a[0],
-                                  a[1], a[2], 0.0, angle, sizes);
-        break;
-    case Writer::MakeCross:
-        DuctCore_MakeCrossDuctPara({}, run.shape, run.branchForm, 0, 0, a[0], a[1], a[2], 0.0, 0,
-                                   0, 0, 0, 0, run.update);
-        break;
-    case Writer::Tee45:
-        DuctCore_Write45TeePara(run.update, run.shape, run.branchForm, 0, run.upDown, 1, 0, 3,
-                                code, a[0], a[1], a[2], 0, angle, run.swhType, sizes);
-        break;
-    case Writer::MakeXTee:
-        DuctCore_MakeXTeeDuctPara(block, run.shape, run.branchForm, 0, run.upDown, 1, 0, a[0],
-                                  a[1], a[2], 0, 0, 0, 0, run.swhType, run.update);
-        break;
-    case Writer::RiserDown:
-        DuctCore_WriteRiserDownTeePara({}, run.shape, run.branchForm, 0, run.upDown, 0, a[0],
-                                       a[1], a[2], 0, 0, 0, angle, 0, 0, run.swhType, run.update,
-                                       option);
-        break;
-    case Writer::RiserUp:
-        DuctCore_WriteRiserUpTeePara({}, run.shape, run.branchForm, 0, run.upDown, 0, a[0], a[1],
-                                     a[2], 0, 0, 0, angle, 0, 0, run.swhType, run.update, option);
-        break;
-    case Writer::Riser:
-        DuctCore_WriteTeePara({}, run.shape, run.branchForm, 0, 0, run.upDown, 0, a[0], 0, 0, 0,
-                              angle, 0, run.update);
-        break;
+        case Writer::Tee:
+            DuctCore_WriteBranchPara(run.update, run.shape, run.branchForm, 0, 0, a[0], a[1], a[2],
+                                     0, 0, 0, code, 0, 3, angle, sizes);
+            break;
+        case Writer::MakeTee:
+            DuctCore_MakeTeeDuctPara({}, run.shape, run.branchForm, 0, 0, a[0], a[1], a[2], 0, 0, 0,
+                                     0, 0, 0, run.update, 0);
+            break;
+        case Writer::Cross:
+            DuctCore_WriteFourWayPara(run.update, run.shape, run.branchForm, 0, 0, 3, code, a[0],
+                                      a[1], a[2], 0.0, angle, sizes);
+            break;
+        case Writer::MakeCross:
+            DuctCore_MakeCrossDuctPara({}, run.shape, run.branchForm, 0, 0, a[0], a[1], a[2], 0.0,
+                                       0, 0, 0, 0, 0, run.update);
+            break;
+        case Writer::Tee45:
+            DuctCore_Write45TeePara(run.update, run.shape, run.branchForm, 0, run.upDown, 1, 0, 3,
+                                    code, a[0], a[1], a[2], 0, angle, run.swhType, sizes);
+            break;
+        case Writer::MakeXTee:
+            DuctCore_MakeXTeeDuctPara(block, run.shape, run.branchForm, 0, run.upDown, 1, 0, a[0],
+                                      a[1], a[2], 0, 0, 0, 0, run.swhType, run.update);
+            break;
+        case Writer::RiserDown:
+            DuctCore_WriteRiserDownTeePara({}, run.shape, run.branchForm, 0, run.upDown, 0, a[0],
+                                           a[1], a[2], 0, 0, 0, angle, 0, 0, run.swhType,
+                                           run.update, option);
+            break;
+        case Writer::RiserUp:
+            DuctCore_WriteRiserUpTeePara({}, run.shape, run.branchForm, 0, run.upDown, 0, a[0],
+                                         a[1], a[2], 0, 0, 0, angle, 0, 0, run.swhType, run.update,
+                                         option);
+            break;
+        case Writer::Riser:
+            DuctCore_WriteTeePara({}, run.shape, run.branchForm, 0, 0, run.upDown, 0, a[0], 0, 0, 0,
+                                  angle, 0, run.update);
+            break;
     }
     return angle;
 }
@@ -175,8 +153,8 @@ TEST_F(BranchWritersTest, EachWriterGivesEachCodeItsHeaderAndBlock)
         {Writer::Cross, L"LJD140", 1, false, false, L"角ｸﾛｽ", L"単線PG:Cross", 17, nullptr, 0},
         {Writer::MakeCross, L"LJD170", 1, false, false, L"角ｸﾛｽ", L"単線PG:Cross", 17, L"W1:100",
          28},
-        {Writer::Tee45, L"LJD440X", 0, false, false, L"丸45ﾁｰｽﾞ", L"単線PG:S4Cheese", 19,
-         L"D1:100", 9},
+        {Writer::Tee45, L"LJD440X", 0, false, false, L"丸45ﾁｰｽﾞ", L"単線PG:S4Cheese", 19, L"D1:100",
+         9},
         {Writer::Tee45, L"LJD440", 0, false, false, L"丸45ﾁｰｽﾞ", L"単線PG:S4Cheese", 19, L"D1:100",
          9},
         {Writer::Tee45, L"LJD440Y", 0, false, false, L"丸45ﾁｰｽﾞ", L"単線PG:S4Cheese", 19, nullptr,
@@ -203,22 +181,22 @@ TEST_F(BranchWritersTest, EachWriterGivesEachCodeItsHeaderAndBlock)
          nullptr, 0},
         {Writer::RiserUp, L"LJD141", 1, false, false, L"角立ﾁｰｽﾞ", L"単線PG:SUCheese", 18,
          L"W1:100", 13},
-        {Writer::RiserUp, L"LJD140", 1, true, true, L"角立ﾁｰｽﾞ", L"単線PG:SUCheese", 18,
-         L"W1:100", 19},
-        {Writer::RiserUp, L"LJD150", 1, false, true, L"角立ﾁｰｽﾞ", L"単線PG:SUCheese", 18,
-         L"W1:100", 24},
+        {Writer::RiserUp, L"LJD140", 1, true, true, L"角立ﾁｰｽﾞ", L"単線PG:SUCheese", 18, L"W1:100",
+         19},
+        {Writer::RiserUp, L"LJD150", 1, false, true, L"角立ﾁｰｽﾞ", L"単線PG:SUCheese", 18, L"W1:100",
+         24},
         {Writer::RiserUp, L"LJD420", 0, false, false, L"丸立ｴﾙﾎﾞｰ", L"単線PG:SUElbow", 17,
          L"D1:100", 7},
-        {Writer::Riser, L"LJD141", 1, false, false, L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", 18,
-         L"W1:100", 13},
+        {Writer::Riser, L"LJD141", 1, false, false, L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", 18, L"W1:100",
+         13},
         {Writer::Riser, L"LJD140", 1, false, true, L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", 18, L"W1:100",
          21},
-        {Writer::Riser, L"LJD140", 1, false, false, L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", 18,
-         L"W1:100", 19},
-        {Writer::Riser, L"LJD440", 0, false, false, L"丸立ﾁｰｽﾞ", L"単線PG:SDCheese", 18,
-         L"D1:100", 9},
-        {Writer::Riser, L"LJD420", 0, false, false, L"丸立ｴﾙﾎﾞｰ", L"単線PG:SDElbow", 17,
-         L"D1:100", 7},
+        {Writer::Riser, L"LJD140", 1, false, false, L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", 18, L"W1:100",
+         19},
+        {Writer::Riser, L"LJD440", 0, false, false, L"丸立ﾁｰｽﾞ", L"単線PG:SDCheese", 18, L"D1:100",
+         9},
+        {Writer::Riser, L"LJD420", 0, false, false, L"丸立ｴﾙﾎﾞｰ", L"単線PG:SDElbow", 17, L"D1:100",
+         7},
         {Writer::Riser, L"LJD150", 1, false, false, L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", 18, nullptr,
          0},
     };
@@ -251,14 +229,14 @@ TEST_F(BranchWritersTest, TheLJD141TeeIsWrittenInFull)
     DuctCore_WriteBranchPara(0, 1, 1, 1, 0, 0.0, 90.0, 180.0, 0, 0, 0, L"LJD141", 0, 1, 90.0004,
                              sizes);
     const host::StringList expected = {
-        L"角ﾁｰｽﾞ",         L"単線PG:Cheese",   L"単線角度:0.0",     L"単線倍率:1.000000",
-        L"直付二又:二又",   L"単線形状:1",       L"髭有無:有",        L"ARM1:0.000000",
-        L"ARM2:90.000000",  L"ARM3:180.000000", L"ARML:200.000000",  L"複線PG:LJD141",
-        L"VsNo:1",          L"材質:0",           L"Hatch:",           L"複線角度:90.000000",
-        L"複線倍率:1.0",    L"W1:400.000000",    L"H1:300.000000",    L"W2:200.000000",
-        L"H2:300.000000",   L"Z2:150",           L"W3:400.000000",    L"H3:300.000000",
-        L"W4:250.000000",   L"H4:300.000000",    L"S4:75",            L"Z4:120",
-        L"L2:500.000000",   L"L4:600.000000"};
+        L"角ﾁｰｽﾞ",         L"単線PG:Cheese",   L"単線角度:0.0",    L"単線倍率:1.000000",
+        L"直付二又:二又",  L"単線形状:1",      L"髭有無:有",       L"ARM1:0.000000",
+        L"ARM2:90.000000", L"ARM3:180.000000", L"ARML:200.000000", L"複線PG:LJD141",
+        L"VsNo:1",         L"材質:0",          L"Hatch:",          L"複線角度:90.000000",
+        L"複線倍率:1.0",   L"W1:400.000000",   L"H1:300.000000",   L"W2:200.000000",
+        L"H2:300.000000",  L"Z2:150",          L"W3:400.000000",   L"H3:300.000000",
+        L"W4:250.000000",  L"H4:300.000000",   L"S4:75",           L"Z4:120",
+        L"L2:500.000000",  L"L4:600.000000"};
     EXPECT_EQ(List(), expected);
 }
 
@@ -286,17 +264,29 @@ TEST_F(BranchWritersTest, RiserTeesWriteTheirArmsAsTheirFormAsks)
         host::StringList arms;  // positions 6 to 10
     };
     const Case cases[] = {
-        {"riser down tee: the given arms and SWHTYPE", Writer::RiserDown, L"LJD141",
+        {"riser down tee: the given arms and SWHTYPE",
+         Writer::RiserDown,
+         L"LJD141",
          {L"ARM1:0.000000", L"ARM2:90.000000", L"ARM3:270.000000", L"UPDOWN:1", L"SWHTYPE:2"}},
-        {"riser up tee", Writer::RiserUp, L"LJD440",
+        {"riser up tee",
+         Writer::RiserUp,
+         L"LJD440",
          {L"ARM1:0.000000", L"ARM2:90.000000", L"ARM3:270.000000", L"UPDOWN:1", L"SWHTYPE:2"}},
-        {"riser down written as an elbow: ARM3, ARM2 0, SWHTYPE 0", Writer::RiserDown, L"LJD420",
+        {"riser down written as an elbow: ARM3, ARM2 0, SWHTYPE 0",
+         Writer::RiserDown,
+         L"LJD420",
          {L"ARM1:270.000000", L"ARM2:0.000000", L"UPDOWN:1", L"SWHTYPE:0", L"ARML:200.000000"}},
-        {"riser up written as an elbow", Writer::RiserUp, L"ljd420",
+        {"riser up written as an elbow",
+         Writer::RiserUp,
+         L"ljd420",
          {L"ARM1:270.000000", L"ARM2:0.000000", L"UPDOWN:1", L"SWHTYPE:0", L"ARML:200.000000"}},
-        {"route riser tee: every arm the one angle, SWHTYPE 0", Writer::Riser, L"LJD140",
+        {"route riser tee: every arm the one angle, SWHTYPE 0",
+         Writer::Riser,
+         L"LJD140",
          {L"ARM1:0.000000", L"ARM2:0.000000", L"ARM3:0.000000", L"UPDOWN:1", L"SWHTYPE:0"}},
-        {"route riser written as an elbow", Writer::Riser, L"LJD420",
+        {"route riser written as an elbow",
+         Writer::Riser,
+         L"LJD420",
          {L"ARM1:0.000000", L"ARM2:0.000000", L"UPDOWN:1", L"SWHTYPE:0", L"ARML:200.000000"}},
     };
     for (const Case& c : cases) {
@@ -405,8 +395,8 @@ TEST_F(BranchWritersTest, TheXTeeWrapperPutsTheBlockOriginAtZero)
     EXPECT_EQ(List()[13], L"複線PG:LJD440X");
 }
 
-const Writer kCalculatorWriters[] = {Writer::MakeTee,  Writer::MakeCross, Writer::MakeXTee,
-                                     Writer::RiserDown, Writer::RiserUp,  Writer::Riser};
+const Writer kCalculatorWriters[] = {Writer::MakeTee,   Writer::MakeCross, Writer::MakeXTee,
+                                     Writer::RiserDown, Writer::RiserUp,   Writer::Riser};
 
 TEST_F(BranchWritersTest, RouteWritersWriteTheCalculatorsSizesAndFreeItsGroupsEveryTime)
 {
@@ -420,7 +410,10 @@ TEST_F(BranchWritersTest, RouteWritersWriteTheCalculatorsSizesAndFreeItsGroupsEv
             const int before = m_calculator->calls;
             const bool cross = writer == Writer::MakeCross;
             const bool at45 = writer == Writer::MakeXTee;
-            RunWriter(writer, *m_calculator, cross ? L"LJD470" : at45 ? L"LJD440X" : L"LJD440",
+            RunWriter(writer, *m_calculator,
+                      cross  ? L"LJD470"
+                      : at45 ? L"LJD440X"
+                             : L"LJD440",
                       Sizes());
             EXPECT_EQ(m_calculator->calls, before + 1);
             EXPECT_TRUE(Holds(L"VsNo:5"));

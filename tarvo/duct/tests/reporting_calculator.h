@@ -4,9 +4,8 @@
 // reversal flag it was handed.
 #pragma once
 
-#include "tarvo/duct/params/fitting_calculator.h"
-
 #include "ductform/model/entity_model.h"
+#include "tarvo/duct/params/fitting_calculator.h"
 
 #include <string>
 
@@ -38,8 +37,8 @@ public:
     {
         Fill(out);
     }
-    void CalcRiserDownTeeGeometry(int, int, int, int, double& doubleAngleDeg, int, int, int,
-                                  int&, tarvo::duct::FittingGeometry& out) override
+    void CalcRiserDownTeeGeometry(int, int, int, int, double& doubleAngleDeg, int, int, int, int&,
+                                  tarvo::duct::FittingGeometry& out) override
     {
         angleSeen = doubleAngleDeg;
         doubleAngleDeg = -1.0;  // a writer must not take the angle back from here
@@ -73,10 +72,7 @@ public:
     {
         Fill(out);
     }
-    void CalcRouteJointGeometry(int, int, tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
+    void CalcRouteJointGeometry(int, int, tarvo::duct::FittingGeometry& out) override { Fill(out); }
 
 private:
     void TakeReve(int& reve) const

@@ -2,6 +2,9 @@
 // canonical LJD110 reducer and stand duct, the reducer's options and angles, the offsets, the
 // transitions, the damper, the in-line parts, and the route writers over a test calculator and
 // the default one.
+#include "tarvo/duct/params/straight_writers.h"
+
+#include "para_writers_fixture.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
@@ -9,10 +12,7 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/slope_values.h"
-#include "tarvo/duct/params/straight_writers.h"
 #include "tarvo/duct/params/symbol_values.h"
-
-#include "reporting_calculator.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
@@ -28,58 +28,44 @@ namespace {
 using tarvo::duct::FittingSizeRecord;
 using tarvo_test::ReportingCalculator;
 
-class StraightWritersTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        tarvo::ResetProcessState();
-        DuctCore_SetSymbolLength(200.0);
-        DuctCore_SetDisplayScale(1.0);
-        tarvo::duct::DuctOptions().realDecimals = 8;
-        m_calculator = std::make_shared<ReportingCalculator>();
-        tarvo::duct::SetFittingCalculator(m_calculator);
-    }
-    void TearDown() override { tarvo::ResetProcessState(); }
-
-    static FittingSizeRecord Sizes()
-    {
-        FittingSizeRecord sizes{};
-        for (int i = 0; i < tarvo::duct::kFittingSizeSlots; ++i)
-            sizes[static_cast<std::size_t>(i)] = 100.0 + i;
-        return sizes;
-    }
-    static const host::StringList& List() { return DuctCore_GetRouteAttrArray(); }
-    static bool Holds(const std::wstring& item)
-    {
-        return std::find(List().begin(), List().end(), item) != List().end();
-    }
-    static bool HoldsKey(const std::wstring& key)
-    {
-        return std::any_of(List().begin(), List().end(),
-                           [&](const std::wstring& item) { return item.starts_with(key); });
-    }
-
-    std::shared_ptr<ReportingCalculator> m_calculator;
-};
+class StraightWritersTest : public tarvo_test::ParaWritersTest {};
 
 enum class Writer {
-    Hopper, MakeHopper, SModel, OffsetPiece, Transition, MakeTransition, RouteJoint, Stand,
-    Damper, Inline
+    Hopper,
+    MakeHopper,
+    SModel,
+    OffsetPiece,
+    Transition,
+    MakeTransition,
+    RouteJoint,
+    Stand,
+    Damper,
+    Inline
 };
 
 const char* Name(Writer writer)
 {
     switch (writer) {
-    case Writer::Hopper: return "reducer";
-    case Writer::MakeHopper: return "reducer from the calculator";
-    case Writer::SModel: return "route offset";
-    case Writer::OffsetPiece: return "add-in offset";
-    case Writer::Transition: return "transition";
-    case Writer::MakeTransition: return "transition from the calculator";
-    case Writer::RouteJoint: return "route joint";
-    case Writer::Stand: return "stand duct";
-    case Writer::Damper: return "damper";
-    case Writer::Inline: return "in-line part";
+        case Writer::Hopper:
+            return "reducer";
+        case Writer::MakeHopper:
+            return "reducer from the calculator";
+        case Writer::SModel:
+            return "route offset";
+        case Writer::OffsetPiece:
+            return "add-in offset";
+        case Writer::Transition:
+            return "transition";
+        case Writer::MakeTransition:
+            return "transition from the calculator";
+        case Writer::RouteJoint:
+            return "route joint";
+        case Writer::Stand:
+            return "stand duct";
+        case Writer::Damper:
+            return "damper";
+        case Writer::Inline:
+            return "in-line part";
     }
     return "";
 }
@@ -104,36 +90,37 @@ int RunWriter(Writer writer, ReportingCalculator& calculator, const std::wstring
     const host::Point3d origin{};
     const int s = run.shape;
     switch (writer) {
-    case Writer::Hopper:
-        return DuctCore_WriteHopperPara(run.update, s, 0, 0, run.reve, 0, 3, code, run.arm1Deg, 0,
-                                        run.ptcg, run.hflg, 10, 20, 30, run.arm2Deg, sizes);
-    case Writer::MakeHopper:
-        return DuctCore_MakeHopperDuctPara({}, s, 0, 0, run.reve, 0, run.arm1Deg, 0, 0, 0,
-                                           run.ptcg, run.hflg, 10, 20, 30, run.arm2Deg,
-                                           run.update);
-    case Writer::SModel:
-        return DuctCore_WriteSModelPara({}, s, 0, 0, run.reve, 0, run.arm1Deg, 0, 0, 0, 0,
-                                        run.ptcg, run.hflg, 10, 20, 30, run.update);
-    case Writer::OffsetPiece:
-        return DuctCore_WriteOffsetPiecePara(run.update, s, 0, 0, run.reve, 0, 3, code,
-                                             run.arm1Deg, run.ptcg, run.hflg, 10, 20, 30, sizes);
-    case Writer::Transition:
-        return DuctCore_WriteSquareCirclePara(run.update, s, 0, 0, 1, 0, 3, code, run.arm1Deg, 0,
-                                              0, 0, sizes);
-    case Writer::MakeTransition:
-        return DuctCore_MakeSquareCircleDuctPara({}, s, 0, 0, 1, 0, run.arm1Deg, origin, origin,
-                                                 0, run.update, 0, 0);
-    case Writer::RouteJoint:
-        return DuctCore_WriteRouteJointPara({}, s, 0, 0, 0, run.arm1Deg, origin, origin, 0,
-                                            run.update);
-    case Writer::Stand:
-        return DuctCore_WriteEndPara(s, 0, 0, run.arm1Deg, 0.0, 45.0, 0, 0, run.update);
-    case Writer::Damper:
-        return DuctCore_WriteDamperPara(run.update, s, 0, code, run.headerFlag, 0, run.arm1Deg,
-                                        45.0, sizes);
-    case Writer::Inline:
-        return DuctCore_WriteInlinePartPara(run.update, 0, 0, 0, run.arm1Deg, 0, code, 3, 0, 45.0,
-                                            sizes);
+        case Writer::Hopper:
+            return DuctCore_WriteHopperPara(run.update, s, 0, 0, run.reve, 0, 3, code, run.arm1Deg,
+                                            0, run.ptcg, run.hflg, 10, 20, 30, run.arm2Deg, sizes);
+        case Writer::MakeHopper:
+            return DuctCore_MakeHopperDuctPara({}, s, 0, 0, run.reve, 0, run.arm1Deg, 0, 0, 0,
+                                               run.ptcg, run.hflg, 10, 20, 30, run.arm2Deg,
+                                               run.update);
+        case Writer::SModel:
+            return DuctCore_WriteSModelPara({}, s, 0, 0, run.reve, 0, run.arm1Deg, 0, 0, 0, 0,
+                                            run.ptcg, run.hflg, 10, 20, 30, run.update);
+        case Writer::OffsetPiece:
+            return DuctCore_WriteOffsetPiecePara(run.update, s, 0, 0, run.reve, 0, 3, code,
+                                                 run.arm1Deg, run.ptcg, run.hflg, 10, 20, 30,
+                                                 sizes);
+        case Writer::Transition:
+            return DuctCore_WriteSquareCirclePara(run.update, s, 0, 0, 1, 0, 3, code, run.arm1Deg,
+                                                  0, 0, 0, sizes);
+        case Writer::MakeTransition:
+            return DuctCore_MakeSquareCircleDuctPara({}, s, 0, 0, 1, 0, run.arm1Deg, origin, origin,
+                                                     0, run.update, 0, 0);
+        case Writer::RouteJoint:
+            return DuctCore_WriteRouteJointPara({}, s, 0, 0, 0, run.arm1Deg, origin, origin, 0,
+                                                run.update);
+        case Writer::Stand:
+            return DuctCore_WriteEndPara(s, 0, 0, run.arm1Deg, 0.0, 45.0, 0, 0, run.update);
+        case Writer::Damper:
+            return DuctCore_WriteDamperPara(run.update, s, 0, code, run.headerFlag, 0, run.arm1Deg,
+                                            45.0, sizes);
+        case Writer::Inline:
+            return DuctCore_WriteInlinePartPara(run.update, 0, 0, 0, run.arm1Deg, 0, code, 3, 0,
+                                                45.0, sizes);
     }
     return 99;
 }
@@ -206,19 +193,46 @@ TEST_F(StraightWritersTest, TheLJD110ReducerIsWrittenInFull)
     FittingSizeRecord sizes{};
     const double values[] = {400, 300, 300, 300, 50, 600, 100, 100, 25, 30, 30, 0};
     std::copy(std::begin(values), std::end(values), sizes.begin());
-    DuctCore_WriteHopperPara(0, 1, 0, 1, 1, 0, 1, L"LJD110", 270.0, 0, 4, 1, 10.0, 20.0, 30.0,
-                             -0.0, sizes);
-    const host::StringList expected = {
-        L"角ﾎｯﾊﾟｰ",         L"単線PG:Hopper",    L"単線角度:0.0",     L"単線倍率:1.000000",
-        L"直付二又:直付",   L"髭有無:有",        L"ARM1:270.000000",  L"ARM2:0.000000",
-        L"REVE:1",          L"PTCG:4",           L"HFLG:4",           L"HLE1:10.000000",
-        L"HLE2:20.000000",  L"HLE3:30.000000",   L"ODIX:0.000000",    L"ODIY:0.000000",
-        L"ODIZ:0.000000",   L"ARML:200.000000",  L"複線PG:LJD110",    L"VsNo:1",
-        L"材質:0",          L"Hatch:",           L"複線角度:90.000000", L"複線倍率:1.0",
-        L"W1:400.000000",   L"H1:300.000000",    L"W2:300.000000",    L"H2:300.000000",
-        L"S2:50",           L"L2:600.000000",    L"SL1:100.000000",   L"SL2:100.000000",
-        L"Z2:25",           L"F1:30.000000",     L"F2:30.000000",     L"OR:0.000000",
-        L"LS:1500.000000",  L"AS:2.500000"};
+    DuctCore_WriteHopperPara(0, 1, 0, 1, 1, 0, 1, L"LJD110", 270.0, 0, 4, 1, 10.0, 20.0, 30.0, -0.0,
+                             sizes);
+    const host::StringList expected = {L"角ﾎｯﾊﾟｰ",
+                                       L"単線PG:Hopper",
+                                       L"単線角度:0.0",
+                                       L"単線倍率:1.000000",
+                                       L"直付二又:直付",
+                                       L"髭有無:有",
+                                       L"ARM1:270.000000",
+                                       L"ARM2:0.000000",
+                                       L"REVE:1",
+                                       L"PTCG:4",
+                                       L"HFLG:4",
+                                       L"HLE1:10.000000",
+                                       L"HLE2:20.000000",
+                                       L"HLE3:30.000000",
+                                       L"ODIX:0.000000",
+                                       L"ODIY:0.000000",
+                                       L"ODIZ:0.000000",
+                                       L"ARML:200.000000",
+                                       L"複線PG:LJD110",
+                                       L"VsNo:1",
+                                       L"材質:0",
+                                       L"Hatch:",
+                                       L"複線角度:90.000000",
+                                       L"複線倍率:1.0",
+                                       L"W1:400.000000",
+                                       L"H1:300.000000",
+                                       L"W2:300.000000",
+                                       L"H2:300.000000",
+                                       L"S2:50",
+                                       L"L2:600.000000",
+                                       L"SL1:100.000000",
+                                       L"SL2:100.000000",
+                                       L"Z2:25",
+                                       L"F1:30.000000",
+                                       L"F2:30.000000",
+                                       L"OR:0.000000",
+                                       L"LS:1500.000000",
+                                       L"AS:2.500000"};
     EXPECT_EQ(List(), expected);
 }
 
@@ -320,10 +334,10 @@ TEST_F(StraightWritersTest, TheStandDuctIsWrittenInFullFromTheCurrentSizeTexts)
     list.assign(20, L"old");
     DuctCore_WriteEndPara(1, 1, 2, 90.0, 30.0, 12.3456789, 0, 0, 1);
     const host::StringList expected = {
-        L"角立ﾀﾞｸﾄ",        L"単線PG:StandDuct", L"単線角度:30.000000", L"単線倍率:1.000000",
-        L"直付二又:二又",   L"ARM1:90.000000",   L"ARML:200.000000",    L"複線PG:立ﾀﾞｸﾄ",
-        L"材質:2",          L"複線角度:12.345679", L"複線倍率:1.0",     L"W1:400.000000",
-        L"H1:250.500000",   L"D1:0.000000"};
+        L"角立ﾀﾞｸﾄ",      L"単線PG:StandDuct",   L"単線角度:30.000000", L"単線倍率:1.000000",
+        L"直付二又:二又", L"ARM1:90.000000",     L"ARML:200.000000",    L"複線PG:立ﾀﾞｸﾄ",
+        L"材質:2",        L"複線角度:12.345679", L"複線倍率:1.0",       L"W1:400.000000",
+        L"H1:250.500000", L"D1:0.000000"};
     EXPECT_EQ(list, expected);  // emptied first even in update mode; the angle not rounded
     EXPECT_FALSE(HoldsKey(L"VsNo:") || HoldsKey(L"髭有無:") || HoldsKey(L"Hatch:"));
 }
@@ -369,10 +383,10 @@ TEST_F(StraightWritersTest, TheDamperStartsFromThePartsDialogHeaderAndRefusesAno
 TEST_F(StraightWritersTest, TheLJD113BeamWrapCarriesH2AfterW2)
 {
     RunWriter(Writer::Inline, *m_calculator, L"LJD113", Sizes());
-    EXPECT_EQ(host::StringList(List().begin() + 13, List().end()),
-              (host::StringList{L"W1:100.000000", L"H1:101.000000", L"W2:102.000000",
-                                L"H2:103.000000", L"Z2:104", L"L2:105.000000", L"L3:106.000000",
-                                L"L4:107.000000"}));
+    EXPECT_EQ(
+        host::StringList(List().begin() + 13, List().end()),
+        (host::StringList{L"W1:100.000000", L"H1:101.000000", L"W2:102.000000", L"H2:103.000000",
+                          L"Z2:104", L"L2:105.000000", L"L3:106.000000", L"L4:107.000000"}));
     EXPECT_FALSE(HoldsKey(L"Hatch:"));
     EXPECT_EQ(List()[11], L"複線角度:45.000000");
 }
@@ -383,10 +397,14 @@ const Writer kCalculatorWriters[] = {Writer::MakeHopper, Writer::SModel, Writer:
 const wchar_t* CodeFor(Writer writer)
 {
     switch (writer) {
-    case Writer::MakeHopper: return L"LJD110";
-    case Writer::SModel: return L"LJD11E";
-    case Writer::MakeTransition: return L"LJD411";
-    default: return L"RTTORTM1";
+        case Writer::MakeHopper:
+            return L"LJD110";
+        case Writer::SModel:
+            return L"LJD11E";
+        case Writer::MakeTransition:
+            return L"LJD411";
+        default:
+            return L"RTTORTM1";
     }
 }
 
