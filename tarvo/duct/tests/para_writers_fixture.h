@@ -52,6 +52,15 @@ protected:
                            [&](const std::wstring& item) { return item.starts_with(key); });
     }
 
+    // What a route writer leaves when its calculator found no fitting: the header alone, with
+    // an empty code and representation type 0.
+    static void ExpectHeaderWithoutFitting()
+    {
+        EXPECT_EQ(List().back(), L"複線倍率:1.0");
+        EXPECT_TRUE(Holds(L"複線PG:"));
+        EXPECT_TRUE(Holds(L"VsNo:0"));
+    }
+
     std::shared_ptr<ReportingCalculator> m_calculator;
 };
 

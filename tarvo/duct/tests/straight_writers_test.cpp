@@ -434,9 +434,7 @@ TEST_F(StraightWritersTest, TheDefaultCalculatorFindsNoFittingAndTheWritersWrite
         SCOPED_TRACE(Name(writer));
         RunWriter(writer, *m_calculator, CodeFor(writer), Sizes());
         EXPECT_EQ(m_calculator->calls, 0);
-        EXPECT_EQ(List().back(), L"複線倍率:1.0");  // header only: no code, no size block
-        EXPECT_TRUE(Holds(L"複線PG:"));
-        EXPECT_TRUE(Holds(L"VsNo:0"));
+        ExpectHeaderWithoutFitting();
     }
 }
 
