@@ -3,7 +3,6 @@
 // to the current parameter slot as the route preview writes them; and the same through the
 // elbow writers (plain, X/Y swing, rise) from a given geometry.
 #include "bench_targets.h"
-
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -27,29 +26,31 @@ using tarvo::duct::HeaderRow;
 using tarvo::duct::SizeBlock;
 
 constexpr SizeBlock kFamilies[] = {
-    SizeBlock::E1, SizeBlock::E2, SizeBlock::E3, SizeBlock::E4, SizeBlock::E5, SizeBlock::E6,
+    SizeBlock::E1, SizeBlock::E2, SizeBlock::E3, SizeBlock::E4, SizeBlock::E5,  SizeBlock::E6,
     SizeBlock::E7, SizeBlock::E8, SizeBlock::T1, SizeBlock::T2, SizeBlock::T2a, SizeBlock::T3,
-    SizeBlock::T4, SizeBlock::T5, SizeBlock::T6, SizeBlock::C1, SizeBlock::C2, SizeBlock::H1,
-    SizeBlock::H2, SizeBlock::O1, SizeBlock::O2, SizeBlock::Q1, SizeBlock::Q2, SizeBlock::J1,
-    SizeBlock::P1, SizeBlock::P2, SizeBlock::V1, SizeBlock::V2, SizeBlock::V3, SizeBlock::V4,
+    SizeBlock::T4, SizeBlock::T5, SizeBlock::T6, SizeBlock::C1, SizeBlock::C2,  SizeBlock::H1,
+    SizeBlock::H2, SizeBlock::O1, SizeBlock::O2, SizeBlock::Q1, SizeBlock::Q2,  SizeBlock::J1,
+    SizeBlock::P1, SizeBlock::P2, SizeBlock::V1, SizeBlock::V2, SizeBlock::V3,  SizeBlock::V4,
     SizeBlock::V5, SizeBlock::S1};
 
 // The longest header the writers lay out (the tee family's), so every list is full length.
 constexpr HeaderRow kHeader[] = {
-    HeaderRow::PartName,  HeaderRow::SingleProgram, HeaderRow::SingleAngleZero,
-    HeaderRow::DisplayScale, HeaderRow::BranchForm, HeaderRow::SingleShape,
-    HeaderRow::Whisker,   HeaderRow::Arm1,          HeaderRow::Arm2,
-    HeaderRow::Arm3,      HeaderRow::UpDown,        HeaderRow::SwhType,
-    HeaderRow::SwingNo,   HeaderRow::Arml,          HeaderRow::DoubleProgram,
-    HeaderRow::VsNo,      HeaderRow::Material,      HeaderRow::Hatch,
-    HeaderRow::DoubleAngle, HeaderRow::DoubleScale};
+    HeaderRow::PartName,     HeaderRow::SingleProgram, HeaderRow::SingleAngleZero,
+    HeaderRow::DisplayScale, HeaderRow::BranchForm,    HeaderRow::SingleShape,
+    HeaderRow::Whisker,      HeaderRow::Arm1,          HeaderRow::Arm2,
+    HeaderRow::Arm3,         HeaderRow::UpDown,        HeaderRow::SwhType,
+    HeaderRow::SwingNo,      HeaderRow::Arml,          HeaderRow::DoubleProgram,
+    HeaderRow::VsNo,         HeaderRow::Material,      HeaderRow::Hatch,
+    HeaderRow::DoubleAngle,  HeaderRow::DoubleScale};
 
+// Whole millimetres as the size tables give them, and a few lengths the geometry works out.
 tarvo::duct::FittingSizeRecord RandomSizes(std::mt19937& random)
 {
-    std::uniform_real_distribution<double> size(50.0, 1500.0);
+    std::uniform_int_distribution<int> size(50, 1500);
+    std::uniform_real_distribution<double> length(10.0, 500.0);
     tarvo::duct::FittingSizeRecord sizes{};
-    for (double& slot : sizes)
-        slot = size(random);
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        sizes[i] = i % 5 == 4 ? length(random) : size(random);
     return sizes;
 }
 
@@ -99,17 +100,18 @@ void BM_WriteElbowLists100k(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < kListsPerIteration; ++i) {
             switch (i % 3) {
-            case 0:
-                DuctCore_WritePlainElbowPara(0, 1, 0, 0, 90.0, 180.0, L"LJD120", 1, 0, 90.0,
-                                             sizes);
-                break;
-            case 1:
-                DuctCore_WriteXYElbowPara(0, 0, 0, 0, 0, 1, 0, 90.0, 180.0, 0, L"LJD420X", 2,
-                                          45.0, sizes);
-                break;
-            default:
-                DuctCore_WritePlainElbowPara(0, 1, 0, 0, 0.0, 90.0, L"LMJD12A", 3, 0, 0.0, sizes);
-                break;
+                case 0:
+                    DuctCore_WritePlainElbowPara(0, 1, 0, 0, 90.0, 180.0, L"LJD120", 1, 0, 90.0,
+                                                 sizes);
+                    break;
+                case 1:
+                    DuctCore_WriteXYElbowPara(0, 0, 0, 0, 0, 1, 0, 90.0, 180.0, 0, L"LJD420X", 2,
+                                              45.0, sizes);
+                    break;
+                default:
+                    DuctCore_WritePlainElbowPara(0, 1, 0, 0, 0.0, 90.0, L"LMJD12A", 3, 0, 0.0,
+                                                 sizes);
+                    break;
             }
             items += DuctCore_GetRouteAttrArray().size();
         }

@@ -15,6 +15,7 @@
 namespace tarvo::duct {
 
 class FittingCalculator;
+struct ParaTextCache;
 
 // The reference axis the engines measure routes against, and the route's offset from it.
 struct RouteFrame {
@@ -114,6 +115,8 @@ struct DuctEngineState {
     double displayScale = 0.0;
     int elbowSide = 0;
     std::shared_ptr<FittingCalculator> fittingCalculator;
+    // The record's fixed header texts as the string table gave them (null until first used).
+    std::shared_ptr<ParaTextCache> paraTexts;
 
     // Tee, cross and straight-piece writers: the slope values of a sloped route (L2, LS, AS; 0
     // unless the palette sets them), the mark the reducer incline keeps while it rebuilds a

@@ -34,10 +34,8 @@ int DuctCore_WriteBranchPara(int update, int shape, int branchForm, int whisker,
     namespace res = tarvo::res;
     tarvo::duct::HeaderValues values = elbow::StartValues(
         shape, res::kPartRectTee, res::kPartRoundTee, res::kSingleProgramTee, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.armDeg[1] = arm2Deg;
     values.armDeg[2] = arm3Deg;
-    elbow::SetFitting(values, std::move(code), vsNo, material, doubleAngleDeg);
+    elbow::SetFitting(values, arm1Deg, arm2Deg, std::move(code), vsNo, material, doubleAngleDeg);
     const bool withoutShape = host::EqualCaseless(values.code, L"LJD151");
     if (withoutShape)
         return elbow::Write(branch::kTeeRowsWithoutShape, branch::kTeeCodes, values, sizes, update);
@@ -56,11 +54,9 @@ int DuctCore_WriteFourWayPara(int update, int shape, int branchForm, int whisker
     tarvo::duct::HeaderValues values =
         elbow::StartValues(shape, res::kPartRectCross, res::kPartRoundCross,
                            res::kSingleProgramCross, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.armDeg[1] = arm2Deg;
     values.armDeg[2] = arm3Deg;
     values.armDeg[3] = arm4Deg;
-    elbow::SetFitting(values, std::move(code), vsNo, material, doubleAngleDeg);
+    elbow::SetFitting(values, arm1Deg, arm2Deg, std::move(code), vsNo, material, doubleAngleDeg);
     return elbow::Write(branch::kCrossRows, branch::kCrossCodes, values, sizes, update);
 }
 
@@ -76,13 +72,11 @@ int DuctCore_Write45TeePara(int update, int shape, int branchForm, int whisker, 
     tarvo::duct::HeaderValues values =
         elbow::StartValues(shape, res::kPartRect45Tee, res::kPartRound45Tee,
                            res::kSingleProgram45Tee, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.armDeg[1] = arm2Deg;
     values.armDeg[2] = arm3Deg;
     values.upDown = upDown;
     values.swhType = swhType;
     values.swingNo = swingNo;
-    elbow::SetFitting(values, std::move(code), vsNo, material, doubleAngleDeg);
+    elbow::SetFitting(values, arm1Deg, arm2Deg, std::move(code), vsNo, material, doubleAngleDeg);
     return elbow::Write(branch::k45TeeRows, branch::k45TeeCodes, values, sizes, update);
 }
 

@@ -1,14 +1,13 @@
 // The elbow writers that run the engine's fitting calculator first: the plain elbow wrapper and
 // the rise, slope, incline and 45-degree elbows. The groups the calculator generates are only
 // wanted for its code and sizes and are always freed.
-#include "tarvo/duct/params/elbow_writers.h"
-
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/elbow_layouts.h"
+#include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"
-#include "tarvo/app/resources.h"
 
 #include "host/geom/point_vector.h"
 
@@ -25,14 +24,9 @@ int WriteRiseKind(unsigned singleProgramId, int shape, int branchForm, int whisk
 {
     HeaderValues values = StartValues(shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
                                       singleProgramId, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.armDeg[1] = arm2Deg;
     values.upDown = upDown;
     values.swhType = swhType;
-    values.code = geometry.code;
-    values.vsNo = geometry.vsNo;
-    values.material = material;
-    values.doubleAngleDeg = angleDeg;
+    SetFitting(values, arm1Deg, arm2Deg, geometry.code, geometry.vsNo, material, angleDeg);
     return Write(kRiseRows, codes, values, geometry.sizes, update);
 }
 
@@ -74,9 +68,8 @@ int WriteIncline(InclineWay way, int shape, int branchForm, int whisker, int mat
 }  // namespace
 }  // namespace tarvo::duct::elbow
 
-int DuctCore_MakeElbowDuctPara(host::ObjectId, int shape, int branchForm, int whisker,
-                               int material, double arm1Deg, double arm2Deg, double, double,
-                               double, int update)
+int DuctCore_MakeElbowDuctPara(host::ObjectId, int shape, int branchForm, int whisker, int material,
+                               double arm1Deg, double arm2Deg, double, double, double, int update)
 {
     tarvo::duct::FittingGeometry geometry;
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
@@ -96,15 +89,14 @@ int DuctCore_WriteElbowPara(host::ObjectId, int shape, int branchForm, int whisk
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
     tarvo::duct::CurrentFittingCalculator().CalcElbowGeometryAlt(shape, material, upDown,
                                                                  elbowOption, geometry);
-    return elbow::WriteRiseKind(tarvo::res::kSingleProgramRiseElbow, shape, branchForm, whisker,
-                                material, upDown, arm1Deg, arm1Deg, 0,
-                                elbow::RiseAngle(upDown, arm1Deg), geometry, elbow::kRiseCodes,
-                                update);
+    return elbow::WriteRiseKind(
+        tarvo::res::kSingleProgramRiseElbow, shape, branchForm, whisker, material, upDown, arm1Deg,
+        arm1Deg, 0, elbow::RiseAngle(upDown, arm1Deg), geometry, elbow::kRiseCodes, update);
 }
 
-int DuctCore_WriteElbowParaEx(host::ObjectId, int shape, int branchForm, int whisker,
-                              int material, int upDown, int elbowOption, double arm1Deg, double,
-                              double, double& doubleAngleDeg, int update)
+int DuctCore_WriteElbowParaEx(host::ObjectId, int shape, int branchForm, int whisker, int material,
+                              int upDown, int elbowOption, double arm1Deg, double, double,
+                              double& doubleAngleDeg, int update)
 {
     namespace elbow = tarvo::duct::elbow;
     tarvo::duct::FittingGeometry geometry;
@@ -129,14 +121,13 @@ int DuctCore_WriteInclineDownElbowPara(host::ObjectId, int shape, int branchForm
 }
 
 int DuctCore_WriteInclineUpElbowPara(host::ObjectId, int shape, int branchForm, int whisker,
-                                     int material, int upDown, double arm1Deg,
-                                     const host::Point3d&, const host::Point3d&,
-                                     double paramAngleDeg, int swhType, int update,
-                                     int inclineOption)
+                                     int material, int upDown, double arm1Deg, const host::Point3d&,
+                                     const host::Point3d&, double paramAngleDeg, int swhType,
+                                     int update, int inclineOption)
 {
     namespace elbow = tarvo::duct::elbow;
-    return elbow::WriteIncline(elbow::InclineWay::Up, shape, branchForm, whisker, material,
-                               upDown, arm1Deg, paramAngleDeg, swhType, update, inclineOption);
+    return elbow::WriteIncline(elbow::InclineWay::Up, shape, branchForm, whisker, material, upDown,
+                               arm1Deg, paramAngleDeg, swhType, update, inclineOption);
 }
 
 int DuctCore_Write45ElbowPara(host::ObjectId, int shape, int branchForm, int whisker, int upDown,
@@ -145,26 +136,17 @@ int DuctCore_Write45ElbowPara(host::ObjectId, int shape, int branchForm, int whi
                               int swhType, int update)
 {
     namespace elbow = tarvo::duct::elbow;
-    namespace res = tarvo::res;
     tarvo::duct::FittingGeometry geometry;
     tarvo::duct::GeometryGroupsGuard freeGroups(geometry);
-    tarvo::duct::CurrentFittingCalculator().Calc45ElbowGeometry(
-        shape, branchForm, material, upDown, swingNo, arm1Deg, arm2Deg, doubleAngleDeg, swhType,
-        geometry);
+    tarvo::duct::CurrentFittingCalculator().Calc45ElbowGeometry(shape, branchForm, material, upDown,
+                                                                swingNo, arm1Deg, arm2Deg,
+                                                                doubleAngleDeg, swhType, geometry);
     doubleAngleDeg = DuctCore_Round3(elbow::BelowFullTurn(upDown != 0 ? arm1Deg : arm2Deg));
 
     tarvo::duct::HeaderValues values =
-        elbow::StartValues(shape, res::kPartRect45Elbow, res::kPartRound45Elbow,
-                           res::kSingleProgram45Elbow, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.armDeg[1] = arm2Deg;
-    values.upDown = upDown;
-    values.swhType = swhType;
-    values.swingNo = swingNo;
-    values.code = geometry.code;
-    values.vsNo = geometry.vsNo;
-    values.material = material;
-    values.doubleAngleDeg = doubleAngleDeg;
+        elbow::SwingValues(shape, branchForm, whisker, upDown, swhType, swingNo);
+    elbow::SetFitting(values, arm1Deg, arm2Deg, geometry.code, geometry.vsNo, material,
+                      doubleAngleDeg);
     elbow::Write(elbow::kSwingRows, elbow::k45Codes, values, geometry.sizes, update);
     if (geometry.result == 0)
         doubleAngleDeg = 0.0;

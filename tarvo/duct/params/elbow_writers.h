@@ -14,13 +14,12 @@
 #include <string>
 
 // From a geometry already computed. Return 0.
-int DuctCore_WritePlainElbowPara(int update, int shape, int branchForm, int whisker,
-                                 double arm1Deg, double arm2Deg, std::wstring code, int vsNo,
-                                 int material, double doubleAngleDeg,
-                                 tarvo::duct::FittingSizeRecord sizes);
+int DuctCore_WritePlainElbowPara(int update, int shape, int branchForm, int whisker, double arm1Deg,
+                                 double arm2Deg, std::wstring code, int vsNo, int material,
+                                 double doubleAngleDeg, tarvo::duct::FittingSizeRecord sizes);
 int DuctCore_WriteXYElbowPara(int update, int shape, int branchForm, int whisker, int material,
-                              int upDown, int swingNo, double arm1Deg, double arm2Deg,
-                              int swhType, std::wstring code, int vsNo, double doubleAngleDeg,
+                              int upDown, int swingNo, double arm1Deg, double arm2Deg, int swhType,
+                              std::wstring code, int vsNo, double doubleAngleDeg,
                               tarvo::duct::FittingSizeRecord sizes);
 
 // The route writers: each runs the engine's fitting calculator for its kind, writes, and frees
@@ -54,7 +53,6 @@ int DuctCore_WriteInclineUpElbowPara(host::ObjectId blockRecord, int shape, int 
 // The 45-degree elbow: the double-line angle (ARM1, or ARM2 when upDown is 0) is handed back in
 // doubleAngleDeg, and 0 there when the calculator found no fitting.
 int DuctCore_Write45ElbowPara(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
-                              int upDown, int swingNo, int material, double arm1Deg,
-                              double arm2Deg, const host::Point3d& unused1,
-                              const host::Point3d& unused2, double& doubleAngleDeg, int swhType,
-                              int update);
+                              int upDown, int swingNo, int material, double arm1Deg, double arm2Deg,
+                              const host::Point3d& unused1, const host::Point3d& unused2,
+                              double& doubleAngleDeg, int swhType, int update);

@@ -1,9 +1,8 @@
 // The default fitting calculator (no fitting) and the engine's choice of calculator.
 #include "tarvo/duct/params/fitting_calculator.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "ductform/model/entity_model.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 namespace tarvo::duct {
 
@@ -21,8 +20,8 @@ void FittingCalculator::CalcInclineUpElbowGeometry(int, int, int, double&, int, 
                                                    FittingGeometry&)
 {
 }
-void FittingCalculator::Calc45ElbowGeometry(int, int, int, int, int, double, double, double&,
-                                            int, FittingGeometry& out)
+void FittingCalculator::Calc45ElbowGeometry(int, int, int, int, int, double, double, double&, int,
+                                            FittingGeometry& out)
 {
     out.result = 0;
 }

@@ -38,8 +38,8 @@ public:
                                      FittingGeometry& out);
     // The incline elbows; the parameter angle in and out.
     virtual void CalcInclineDownElbowGeometry(int shape, int material, int upDown,
-                                              double& paramAngleDeg, int swhType,
-                                              int inclineOption, FittingGeometry& out);
+                                              double& paramAngleDeg, int swhType, int inclineOption,
+                                              FittingGeometry& out);
     virtual void CalcInclineUpElbowGeometry(int shape, int material, int upDown,
                                             double& paramAngleDeg, int swhType, int inclineOption,
                                             FittingGeometry& out);

@@ -1,131 +1,181 @@
 // The header rows of the duct fitting parameter record and the record writer.
 #include "tarvo/duct/params/para_header.h"
 
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/app/resources.h"
-
-#include "host/base/format.h"
+#include "tarvo/duct/params/para_item_text.h"
+#include "tarvo/duct/params/para_texts.h"
 
 namespace tarvo::duct {
 namespace {
 
-std::wstring RealItem(const wchar_t* key, double value)
+void AppendReal(std::wstring& out, std::wstring_view key, double value)
 {
-    return host::Format(L"%s:%f", key, value);
+    out += key;
+    out += L':';
+    AppendRealText(out, value);
 }
 
-std::wstring WholeItem(const wchar_t* key, int value)
+void AppendWhole(std::wstring& out, std::wstring_view key, int value)
 {
-    return host::Format(L"%s:%d", key, value);
+    out += key;
+    out += L':';
+    AppendWholeText(out, value);
 }
 
-std::wstring HatchName()
+void AppendHatchName(std::wstring& out)
 {
-    const CDuctView* palette = DuctPalette();
-    return palette != nullptr ? palette->m_strHatchPattern : std::wstring();
+    out += L"Hatch:";
+    if (const CDuctView* palette = DuctPalette())
+        out += palette->m_strHatchPattern;
 }
 
 }  // namespace
 
 std::wstring ShapeText(int shape, unsigned rectangularId, unsigned roundId)
 {
-    return LoadText(shape != 0 ? rectangularId : roundId);
+    return TextOf(CurrentParaTexts(), shape != 0 ? rectangularId : roundId);
 }
 
-std::wstring HeaderItem(HeaderRow row, const HeaderValues& v)
+void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& v, ParaTextCache& texts)
 {
+    const auto text = [&texts](unsigned id) -> const std::wstring& { return TextOf(texts, id); };
     switch (row) {
-    case HeaderRow::PartName:
-        return v.partName;
-    case HeaderRow::SingleProgram:
-        return v.singleProgram;
-    case HeaderRow::SingleAngleZero:
-        return LoadText(res::kSingleAngleZero);
-    case HeaderRow::SingleAngle:
-        return host::Format(LoadText(res::kSingleAngleFormat), v.singleAngleDeg);
-    case HeaderRow::DisplayScale:
-        return host::Format(LoadText(res::kSingleScaleFormat), DuctEngine().displayScale);
-    case HeaderRow::BranchForm:
-        return LoadText(v.branchForm == 0 ? res::kBranchFormDirect : res::kBranchFormForked);
-    case HeaderRow::SingleShape:
-        return LoadText(res::kSingleShapeKey) + host::Format(L"%d", v.branchForm);
-    case HeaderRow::Whisker:
-        return LoadText(v.whisker == 0 ? res::kWhiskerOff : res::kWhiskerOn);
-    case HeaderRow::Arm1:
-        return RealItem(L"ARM1", v.armDeg[0]);
-    case HeaderRow::Arm2:
-        return RealItem(L"ARM2", v.armDeg[1]);
-    case HeaderRow::Arm3:
-        return RealItem(L"ARM3", v.armDeg[2]);
-    case HeaderRow::Arm4:
-        return RealItem(L"ARM4", v.armDeg[3]);
-    case HeaderRow::UpDown:
-        return WholeItem(L"UPDOWN", v.upDown);
-    case HeaderRow::SwhType:
-        return WholeItem(L"SWHTYPE", v.swhType);
-    case HeaderRow::SwingNo:
-        return WholeItem(L"SWINGNO", v.swingNo);
-    case HeaderRow::Reve:
-        return WholeItem(L"REVE", v.reve);
-    case HeaderRow::Ptcg:
-        return WholeItem(L"PTCG", v.ptcg);
-    case HeaderRow::Hflg:
-        return WholeItem(L"HFLG", v.hflg);
-    case HeaderRow::Hle1:
-        return RealItem(L"HLE1", v.hle[0]);
-    case HeaderRow::Hle2:
-        return RealItem(L"HLE2", v.hle[1]);
-    case HeaderRow::Hle3:
-        return RealItem(L"HLE3", v.hle[2]);
-    case HeaderRow::Odix:
-        return RealItem(L"ODIX", 0.0);
-    case HeaderRow::Odiy:
-        return RealItem(L"ODIY", 0.0);
-    case HeaderRow::Odiz:
-        return RealItem(L"ODIZ", 0.0);
-    case HeaderRow::Conv:
-        return WholeItem(L"CONV", v.conv);
-    case HeaderRow::MoveDistance:
-        return host::Format(LoadText(res::kMoveDistanceFormat), v.moveDistance);
-    case HeaderRow::Arml:
-        return RealItem(L"ARML", DuctCore_GetSymbolLength());
-    case HeaderRow::Elbrl:
-        return WholeItem(L"ELBRL", DuctEngine().elbowSide);
-    case HeaderRow::DoubleProgram:
-        return host::Format(LoadText(res::kDoubleProgramFormat), v.code);
-    case HeaderRow::DoubleProgramStandDuct:
-        return LoadText(res::kDoubleProgramStandDuct);
-    case HeaderRow::VsNo:
-        return WholeItem(L"VsNo", v.vsNo);
-    case HeaderRow::Material:
-        return host::Format(LoadText(res::kMaterialFormat), v.material);
-    case HeaderRow::Hatch:
-        return L"Hatch:" + HatchName();
-    case HeaderRow::DoubleAngle:
-        return host::Format(LoadText(res::kDoubleAngleFormat), DuctCore_Round3(v.doubleAngleDeg));
-    case HeaderRow::DoubleAngleAsGiven:
-        return host::Format(LoadText(res::kDoubleAngleFormat), v.doubleAngleDeg);
-    case HeaderRow::DoubleScale:
-        return LoadText(res::kDoubleScaleItem);
+        case HeaderRow::PartName:
+            out += v.partName;
+            return;
+        case HeaderRow::SingleProgram:
+            out += v.singleProgram;
+            return;
+        case HeaderRow::SingleAngleZero:
+            out += text(res::kSingleAngleZero);
+            return;
+        case HeaderRow::SingleAngle:
+            AppendFormatted(out, text(res::kSingleAngleFormat), v.singleAngleDeg);
+            return;
+        case HeaderRow::DisplayScale:
+            AppendFormatted(out, text(res::kSingleScaleFormat), DuctEngine().displayScale);
+            return;
+        case HeaderRow::BranchForm:
+            out += text(v.branchForm == 0 ? res::kBranchFormDirect : res::kBranchFormForked);
+            return;
+        case HeaderRow::SingleShape:
+            out += text(res::kSingleShapeKey);
+            AppendWholeText(out, v.branchForm);
+            return;
+        case HeaderRow::Whisker:
+            out += text(v.whisker == 0 ? res::kWhiskerOff : res::kWhiskerOn);
+            return;
+        case HeaderRow::Arm1:
+            AppendReal(out, L"ARM1", v.armDeg[0]);
+            return;
+        case HeaderRow::Arm2:
+            AppendReal(out, L"ARM2", v.armDeg[1]);
+            return;
+        case HeaderRow::Arm3:
+            AppendReal(out, L"ARM3", v.armDeg[2]);
+            return;
+        case HeaderRow::Arm4:
+            AppendReal(out, L"ARM4", v.armDeg[3]);
+            return;
+        case HeaderRow::UpDown:
+            AppendWhole(out, L"UPDOWN", v.upDown);
+            return;
+        case HeaderRow::SwhType:
+            AppendWhole(out, L"SWHTYPE", v.swhType);
+            return;
+        case HeaderRow::SwingNo:
+            AppendWhole(out, L"SWINGNO", v.swingNo);
+            return;
+        case HeaderRow::Reve:
+            AppendWhole(out, L"REVE", v.reve);
+            return;
+        case HeaderRow::Ptcg:
+            AppendWhole(out, L"PTCG", v.ptcg);
+            return;
+        case HeaderRow::Hflg:
+            AppendWhole(out, L"HFLG", v.hflg);
+            return;
+        case HeaderRow::Hle1:
+            AppendReal(out, L"HLE1", v.hle[0]);
+            return;
+        case HeaderRow::Hle2:
+            AppendReal(out, L"HLE2", v.hle[1]);
+            return;
+        case HeaderRow::Hle3:
+            AppendReal(out, L"HLE3", v.hle[2]);
+            return;
+        case HeaderRow::Odix:
+            AppendReal(out, L"ODIX", 0.0);
+            return;
+        case HeaderRow::Odiy:
+            AppendReal(out, L"ODIY", 0.0);
+            return;
+        case HeaderRow::Odiz:
+            AppendReal(out, L"ODIZ", 0.0);
+            return;
+        case HeaderRow::Conv:
+            AppendWhole(out, L"CONV", v.conv);
+            return;
+        case HeaderRow::MoveDistance:
+            AppendFormatted(out, text(res::kMoveDistanceFormat), v.moveDistance);
+            return;
+        case HeaderRow::Arml:
+            AppendReal(out, L"ARML", DuctCore_GetSymbolLength());
+            return;
+        case HeaderRow::Elbrl:
+            AppendWhole(out, L"ELBRL", DuctEngine().elbowSide);
+            return;
+        case HeaderRow::DoubleProgram:
+            AppendFormatted(out, text(res::kDoubleProgramFormat), v.code);
+            return;
+        case HeaderRow::DoubleProgramStandDuct:
+            out += text(res::kDoubleProgramStandDuct);
+            return;
+        case HeaderRow::VsNo:
+            AppendWhole(out, L"VsNo", v.vsNo);
+            return;
+        case HeaderRow::Material:
+            AppendFormatted(out, text(res::kMaterialFormat), v.material);
+            return;
+        case HeaderRow::Hatch:
+            AppendHatchName(out);
+            return;
+        case HeaderRow::DoubleAngle:
+            AppendFormatted(out, text(res::kDoubleAngleFormat), DuctCore_Round3(v.doubleAngleDeg));
+            return;
+        case HeaderRow::DoubleAngleAsGiven:
+            AppendFormatted(out, text(res::kDoubleAngleFormat), v.doubleAngleDeg);
+            return;
+        case HeaderRow::DoubleScale:
+            out += text(res::kDoubleScaleItem);
+            return;
     }
-    return {};
+}
+
+std::wstring HeaderItem(HeaderRow row, const HeaderValues& values)
+{
+    std::wstring item;
+    AppendHeaderItem(item, row, values, CurrentParaTexts());
+    return item;
 }
 
 int WriteParaList(std::span<const HeaderRow> rows, const HeaderValues& values, SizeBlock block,
                   const FittingSizeRecord& sizes, const SizeBlockContext& context, int update)
 {
-    host::StringList& list = DuctCore_GetRouteAttrArray();
-    if (update == 0)
-        list.clear();
-    int position = 0;
+    // Appending empties the list first: writing from position 0 and dropping what is left after
+    // the record gives the same list and keeps the entries' storage.
+    ParaItemWriter writer(DuctCore_GetRouteAttrArray(), 0, update);
+    ParaTextCache& texts = CurrentParaTexts();
     for (const HeaderRow row : rows)
-        DuctCore_AddParaItem(position++, HeaderItem(row, values), list, update);
-    WriteSizeBlock(list, position, update, block, sizes, context);
+        AppendHeaderItem(writer.Next(), row, values, texts);
+    WriteSizeBlockItems(writer, block, sizes, context);
+    writer.Finish();
     return 0;
 }
 

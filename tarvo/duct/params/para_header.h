@@ -12,31 +12,42 @@
 namespace tarvo::duct {
 
 enum class HeaderRow : unsigned char {
-    PartName,          // element 0, HeaderValues::partName
-    SingleProgram,     // HeaderValues::singleProgram, the whole item ("単線PG:Elbow")
-    SingleAngleZero,   // "単線角度:0.0"
-    SingleAngle,       // "単線角度:%f" of HeaderValues::singleAngleDeg
-    DisplayScale,      // "単線倍率:%f" of the engine's display factor
-    BranchForm,        // "直付二又:直付" for branchForm 0, else "直付二又:二又"
-    SingleShape,       // "単線形状:" and branchForm as a whole number
-    Whisker,           // "髭有無:無" for whisker 0, else "髭有無:有"
-    Arm1, Arm2, Arm3, Arm4,
-    UpDown, SwhType, SwingNo,
-    Reve, Ptcg, Hflg,
-    Hle1, Hle2, Hle3,
-    Odix, Odiy, Odiz,  // always 0.000000
+    PartName,         // element 0, HeaderValues::partName
+    SingleProgram,    // HeaderValues::singleProgram, the whole item ("単線PG:Elbow")
+    SingleAngleZero,  // "単線角度:0.0"
+    SingleAngle,      // "単線角度:%f" of HeaderValues::singleAngleDeg
+    DisplayScale,     // "単線倍率:%f" of the engine's display factor
+    BranchForm,       // "直付二又:直付" for branchForm 0, else "直付二又:二又"
+    SingleShape,      // "単線形状:" and branchForm as a whole number
+    Whisker,          // "髭有無:無" for whisker 0, else "髭有無:有"
+    Arm1,
+    Arm2,
+    Arm3,
+    Arm4,
+    UpDown,
+    SwhType,
+    SwingNo,
+    Reve,
+    Ptcg,
+    Hflg,
+    Hle1,
+    Hle2,
+    Hle3,
+    Odix,
+    Odiy,
+    Odiz,  // always 0.000000
     Conv,
-    MoveDistance,      // "移動距離:%f" of HeaderValues::moveDistance
-    Arml,              // the engine's symbol length
-    Elbrl,             // the engine's elbow side
-    DoubleProgram,     // "複線PG:%s" of HeaderValues::code
+    MoveDistance,            // "移動距離:%f" of HeaderValues::moveDistance
+    Arml,                    // the engine's symbol length
+    Elbrl,                   // the engine's elbow side
+    DoubleProgram,           // "複線PG:%s" of HeaderValues::code
     DoubleProgramStandDuct,  // "複線PG:立ﾀﾞｸﾄ"
     VsNo,
     Material,
-    Hatch,             // the duct palette's hatch pattern name
-    DoubleAngle,       // "複線角度:%f" of doubleAngleDeg rounded to three decimals
+    Hatch,        // the duct palette's hatch pattern name
+    DoubleAngle,  // "複線角度:%f" of doubleAngleDeg rounded to three decimals
     DoubleAngleAsGiven,  // "複線角度:%f" of doubleAngleDeg not rounded (the stand duct)
-    DoubleScale,       // "複線倍率:1.0"
+    DoubleScale,  // "複線倍率:1.0"
 };
 
 struct HeaderValues {
@@ -63,13 +74,17 @@ struct HeaderValues {
 
 // One row's item text.
 std::wstring HeaderItem(HeaderRow row, const HeaderValues& values);
+struct ParaTextCache;
+// The same appended to out, the fixed texts taken from texts.
+void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& values,
+                      ParaTextCache& texts);
 
 // The current slot's list (DuctCore_GetRouteAttrArray), emptied first when update is 0; the
 // rows from position 0, then the block from the position after them. Returns 0.
 int WriteParaList(std::span<const HeaderRow> rows, const HeaderValues& values, SizeBlock block,
                   const FittingSizeRecord& sizes, const SizeBlockContext& context, int update);
 
-// The text of a round/rectangular pair by the shape (0 round).
+// The string-table text of a round/rectangular pair by the shape (0 round).
 std::wstring ShapeText(int shape, unsigned rectangularId, unsigned roundId);
 
 }  // namespace tarvo::duct

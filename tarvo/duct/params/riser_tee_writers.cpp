@@ -37,25 +37,25 @@ int WriteRiser(RiserWay way, int shape, int branchForm, int whisker, int materia
         way == RiserWay::Down ? std::span<const CodeBlock>(kRiserDownCodes)
         : way == RiserWay::Up ? std::span<const CodeBlock>(kRiserUpCodes)
                               : std::span<const CodeBlock>(kRouteRiserCodes);
+    const bool asElbow = IsRiserElbowCode(geometry.code);
     HeaderValues values;
-    if (IsRiserElbowCode(geometry.code)) {
+    if (asElbow) {
         values =
             elbow::StartValues(shape, res::kPartRectRiseElbow, res::kPartRoundRiseElbow,
                                down ? res::kSingleProgramDropElbow : res::kSingleProgramRiseElbow,
                                branchForm, whisker);
-        values.armDeg[0] = arms.elbowArm;
         values.swhType = 0;
     } else {
         values = elbow::StartValues(shape, res::kPartRectRiserTee, res::kPartRoundRiserTee,
                                     down ? res::kSingleProgramDropTee : res::kSingleProgramRiseTee,
                                     branchForm, whisker);
-        for (int i = 0; i < 3; ++i)
-            values.armDeg[i] = arms.tee[i];
+        values.armDeg[2] = arms.tee[2];
         values.swhType = arms.swhType;
     }
     values.upDown = upDown;
-    elbow::SetFitting(values, geometry.code, geometry.vsNo, material, doubleAngleDeg);
-    if (IsRiserElbowCode(geometry.code))
+    elbow::SetFitting(values, asElbow ? arms.elbowArm : arms.tee[0], asElbow ? 0.0 : arms.tee[1],
+                      geometry.code, geometry.vsNo, material, doubleAngleDeg);
+    if (asElbow)
         return elbow::Write(elbow::kRiseRows, codes, values, geometry.sizes, update);
     return elbow::Write(kRiserTeeRows, codes, values, geometry.sizes, update);
 }

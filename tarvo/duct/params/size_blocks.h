@@ -14,15 +14,37 @@ namespace tarvo::duct {
 
 enum class SizeBlock {
     None,
-    E1, E2, E3, E4, E5, E6, E7, E8,
-    T1, T2, T2a, T3, T4, T5, T6,
-    C1, C2,
-    H1, H2,
-    O1, O2,
-    Q1, Q2,
+    E1,
+    E2,
+    E3,
+    E4,
+    E5,
+    E6,
+    E7,
+    E8,
+    T1,
+    T2,
+    T2a,
+    T3,
+    T4,
+    T5,
+    T6,
+    C1,
+    C2,
+    H1,
+    H2,
+    O1,
+    O2,
+    Q1,
+    Q2,
     J1,
-    P1, P2,
-    V1, V2, V3, V4, V5,
+    P1,
+    P2,
+    V1,
+    V2,
+    V3,
+    V4,
+    V5,
     S1,
 };
 
@@ -31,10 +53,11 @@ enum class SizeSource : unsigned char {
     Slot,             // the size record's slot
     Constant,         // a fixed number
     SlopeL2OrSlot,    // the slope L2 when it is not 0, else the slot
-    InclineL2OrSlot,  // the slope L2 while the reducer incline rebuilds and it is not 0, else the slot
+    InclineL2OrSlot,  // the slope L2 while the reducer incline rebuilds and it is not 0, else the
+                      // slot
     SlopeLS,
     SlopeAS,
-    StandWidth,       // the engine's current size texts, as numbers
+    StandWidth,  // the engine's current size texts, as numbers
     StandHeight,
     StandDiameter,
 };
@@ -47,7 +70,7 @@ enum class SizeCondition : unsigned char {
 };
 
 struct SizeItem {
-    const wchar_t* key;
+    std::wstring_view key;
     int slot;
     bool realPrecision;  // written with the real-precision setting ("Z2:150")
     SizeCondition condition = SizeCondition::Always;
@@ -75,10 +98,16 @@ SizeBlockContext CurrentSizeBlockContext();
 // The items of a block in their order, conditional ones included; empty for None.
 std::span<const SizeItem> SizeBlockItems(SizeBlock block);
 
-// Writes the block's items into list from position on (DuctCore_AddParaItem with update), the
-// conditional ones only when context says so; returns the position after the last item written.
+// Writes the block's items into list, the conditional ones only when context says so: with update
+// 0 appended (position ignored), otherwise from position on, a longer list keeping its tail.
+// Returns the position after the last item written.
 int WriteSizeBlock(host::StringList& list, int position, int update, SizeBlock block,
                    const FittingSizeRecord& sizes, const SizeBlockContext& context);
+
+class ParaItemWriter;
+// The block's items through writer, at its next positions.
+void WriteSizeBlockItems(ParaItemWriter& writer, SizeBlock block, const FittingSizeRecord& sizes,
+                         const SizeBlockContext& context);
 
 // One row of a writer's code table: a fitting code and its block.
 struct CodeBlock {

@@ -38,9 +38,8 @@ int DuctCore_WriteSModelPara(host::ObjectId, int shape, int branchForm, int whis
     tarvo::duct::HeaderValues values =
         tarvo::duct::elbow::StartValues(shape, res::kPartRectOffset, res::kPartRoundHopper,
                                         res::kSingleProgramOffset, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
     straight::SetOffsetOptions(values, reve, ptcg, hflg, hle1, hle2, hle3);
-    tarvo::duct::elbow::SetFitting(values, geometry.code, geometry.vsNo, material,
+    tarvo::duct::elbow::SetFitting(values, arm1Deg, 0.0, geometry.code, geometry.vsNo, material,
                                    straight::ReducerAngle(shape, reve, arm1Deg));
     return straight::Write(straight::kSModelRows, straight::kSModelCodes, values, geometry.sizes,
                            update);
@@ -72,8 +71,8 @@ int DuctCore_WriteRouteJointPara(host::ObjectId, int shape, int branchForm, int 
     tarvo::duct::HeaderValues values =
         tarvo::duct::elbow::StartValues(shape, res::kPartRectRouteJoint, res::kPartRoundRouteJoint,
                                         res::kSingleProgramRouteJoint, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    tarvo::duct::elbow::SetFitting(values, geometry.code, geometry.vsNo, material, arm1Deg);
+    tarvo::duct::elbow::SetFitting(values, arm1Deg, 0.0, geometry.code, geometry.vsNo, material,
+                                   arm1Deg);
     return straight::Write(straight::kRouteJointRows, straight::kRouteJointCodes, values,
                            geometry.sizes, update);
 }

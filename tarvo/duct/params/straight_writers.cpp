@@ -80,11 +80,10 @@ int DuctCore_WriteHopperPara(int update, int shape, int branchForm, int whisker,
     tarvo::duct::HeaderValues values =
         tarvo::duct::elbow::StartValues(shape, res::kPartRectHopper, res::kPartRoundHopper,
                                         res::kSingleProgramHopper, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
-    values.armDeg[1] = arm2Deg == 0.0 ? 0.0 : arm2Deg;  // a negative zero is written 0.000000
     // HFLG 4 marks a reducer whose PTCG is not a multiple of 3, negative values included.
     straight::SetOffsetOptions(values, reve, ptcg, ptcg % 3 != 0 ? 4 : hflg, hle1, hle2, hle3);
-    tarvo::duct::elbow::SetFitting(values, std::move(code), vsNo, material,
+    const double arm2OrZero = arm2Deg == 0.0 ? 0.0 : arm2Deg;  // a negative zero: 0.000000
+    tarvo::duct::elbow::SetFitting(values, arm1Deg, arm2OrZero, std::move(code), vsNo, material,
                                    straight::ReducerAngle(shape, reve, arm1Deg));
     return straight::Write(straight::kHopperRows, straight::kHopperCodes, values, sizes, update);
 }
@@ -100,9 +99,8 @@ int DuctCore_WriteOffsetPiecePara(int update, int shape, int branchForm, int whi
     tarvo::duct::HeaderValues values =
         tarvo::duct::elbow::StartValues(1, res::kPartRectOffset, res::kPartRectOffset,
                                         res::kSingleProgramOffset, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
     straight::SetOffsetOptions(values, reve, ptcg, hflg, hle1, hle2, hle3);
-    tarvo::duct::elbow::SetFitting(values, std::move(code), vsNo, material,
+    tarvo::duct::elbow::SetFitting(values, arm1Deg, 0.0, std::move(code), vsNo, material,
                                    straight::ReducerAngle(shape, reve, arm1Deg));
     return tarvo::duct::WriteParaList(straight::kOffsetPieceRows, values,
                                       tarvo::duct::SizeBlock::O2, sizes,
@@ -119,10 +117,9 @@ int DuctCore_WriteSquareCirclePara(int update, int shape, int branchForm, int wh
     tarvo::duct::HeaderValues values =
         tarvo::duct::elbow::StartValues(shape, res::kPartRoundToRect, res::kPartRectToRound,
                                         res::kSingleProgramSquareCircle, branchForm, whisker);
-    values.armDeg[0] = arm1Deg;
     values.conv = conv;
     values.moveDistance = sizes[9];
-    tarvo::duct::elbow::SetFitting(values, std::move(code), vsNo, material,
+    tarvo::duct::elbow::SetFitting(values, arm1Deg, 0.0, std::move(code), vsNo, material,
                                    tarvo::duct::elbow::BelowFullTurn(arm1Deg));
     if (host::EqualCaseless(values.code, L"LJD111"))
         return straight::Write(straight::kTransitionRowsWithMove, straight::kTransitionCodes,
@@ -165,8 +162,8 @@ int DuctCore_WriteInlinePartPara(int update, int, int branchForm, int whisker, d
     }
     values.branchForm = branchForm;
     values.whisker = whisker;
-    values.armDeg[0] = arm1Deg;
-    tarvo::duct::elbow::SetFitting(values, std::move(code), vsNo, material, doubleAngleDeg);
+    tarvo::duct::elbow::SetFitting(values, arm1Deg, 0.0, std::move(code), vsNo, material,
+                                   doubleAngleDeg);
     return straight::Write(straight::kInlinePartRows, straight::kInlinePartCodes, values, sizes,
                            update);
 }

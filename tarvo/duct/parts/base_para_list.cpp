@@ -1,10 +1,9 @@
 // The head items and size items of a variable duct fitting's parameter list.
 #include "tarvo/duct/parts/base_para_list.h"
 
-#include "tarvo/duct/core/engine_values.h"
-#include "tarvo/app/resources.h"
-
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/engine_values.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -90,33 +89,33 @@ void AppendArms(host::StringList& list, const KindRow& row, const std::wstring& 
                 const std::array<double, 4>& a)
 {
     switch (row.kind) {
-    case 0:
-        list.push_back(Arm(1, a[0]));
-        list.push_back(Arm(2, a[1]));
-        return;
-    case 1:
-        if (code == L"LJD140" || code == L"LJD14A") {
-            list.insert(list.end(), {Arm(1, a[0]), Arm(2, a[2]), Arm(3, a[1])});
-        } else if (code == L"LJD150" || code == L"LJD151") {
-            list.insert(list.end(), {Arm(1, a[2]), Arm(2, a[1]), Arm(3, a[0])});
-        } else {
-            list.insert(list.end(), {Arm(1, a[0]), Arm(2, a[1]), Arm(3, a[2])});
-        }
-        return;
-    case 2:
-        list.insert(list.end(), {Arm(1, a[0]), Arm(2, a[1]), Arm(3, a[2]), Arm(4, a[3])});
-        return;
-    case 3:
-    case 12:
-        list.insert(list.end(), {Arm(1, a[0]), L"REVE:0", L"PTCG:0"});
-        return;
-    case 4:
-        list.push_back(Arm(1, a[0]));
-        list.push_back(code == L"LJD111" ? L"CONV:1" : L"CONV:0");
-        return;
-    default:
-        list.push_back(Arm(1, a[0]));
-        return;
+        case 0:
+            list.push_back(Arm(1, a[0]));
+            list.push_back(Arm(2, a[1]));
+            return;
+        case 1:
+            if (code == L"LJD140" || code == L"LJD14A") {
+                list.insert(list.end(), {Arm(1, a[0]), Arm(2, a[2]), Arm(3, a[1])});
+            } else if (code == L"LJD150" || code == L"LJD151") {
+                list.insert(list.end(), {Arm(1, a[2]), Arm(2, a[1]), Arm(3, a[0])});
+            } else {
+                list.insert(list.end(), {Arm(1, a[0]), Arm(2, a[1]), Arm(3, a[2])});
+            }
+            return;
+        case 2:
+            list.insert(list.end(), {Arm(1, a[0]), Arm(2, a[1]), Arm(3, a[2]), Arm(4, a[3])});
+            return;
+        case 3:
+        case 12:
+            list.insert(list.end(), {Arm(1, a[0]), L"REVE:0", L"PTCG:0"});
+            return;
+        case 4:
+            list.push_back(Arm(1, a[0]));
+            list.push_back(code == L"LJD111" ? L"CONV:1" : L"CONV:0");
+            return;
+        default:
+            list.push_back(Arm(1, a[0]));
+            return;
     }
 }
 
@@ -134,8 +133,8 @@ double ReducedOnce(double angleDeg)
 
 int DuctParts_IsForkFitting(std::wstring code)
 {
-    for (const wchar_t* fork : {L"LJD140", L"LJD14A", L"LJD150", L"LJD151", L"LJD440", L"LJD450",
-                                L"LJD170", L"LJD470"}) {
+    for (const wchar_t* fork :
+         {L"LJD140", L"LJD14A", L"LJD150", L"LJD151", L"LJD440", L"LJD450", L"LJD170", L"LJD470"}) {
         if (host::EqualCaseless(code, fork))
             return 1;
     }
@@ -150,8 +149,8 @@ void DuctParts_MakeBaseParaList(host::StringList& list, std::wstring code, doubl
     using tarvo::LoadText;
     const tarvo::duct::KindRow& row = tarvo::duct::RowOf(part.fittingKind);
     list.push_back(tarvo::duct::Label(row, part));
-    list.push_back(host::Format(LoadText(res::kBaseSingleProgramFormat),
-                                tarvo::duct::ProgramName(row, part)));
+    list.push_back(
+        host::Format(LoadText(res::kBaseSingleProgramFormat), tarvo::duct::ProgramName(row, part)));
     list.push_back(LoadText(res::kBaseSingleAngle));
     list.push_back(host::Format(LoadText(res::kBaseSingleScaleFormat), 1.0));
     list.push_back(LoadText(DuctParts_IsForkFitting(code) != 0 ? res::kBaseBranchForked
@@ -165,13 +164,13 @@ void DuctParts_MakeBaseParaList(host::StringList& list, std::wstring code, doubl
     list.push_back(host::Format(L"VsNo:%d", part.vsNo));
     list.push_back(host::Format(LoadText(res::kBaseMaterialFormat),
                                 code == L"LJD421" ? part.materialFlag : 0));
-    list.push_back(host::Format(LoadText(res::kBaseDoubleAngleFormat),
-                                tarvo::duct::ReducedOnce(angleDeg)));
+    list.push_back(
+        host::Format(LoadText(res::kBaseDoubleAngleFormat), tarvo::duct::ReducedOnce(angleDeg)));
     list.push_back(LoadText(res::kBaseDoubleScale));
     for (std::size_t i = 0; i < part.sizeNames.size() && i < part.sizeValues.size(); ++i) {
         const double value = host::WtoF(part.sizeValues[i]);
-        list.push_back(part.rvm ? host::Format(L"%s:%s", part.sizeNames[i],
-                                               KxComn_RealFormat(value, 10, 1))
-                                : host::Format(L"%s:%f", part.sizeNames[i], value));
+        list.push_back(
+            part.rvm ? host::Format(L"%s:%s", part.sizeNames[i], KxComn_RealFormat(value, 10, 1))
+                     : host::Format(L"%s:%f", part.sizeNames[i], value));
     }
 }

@@ -12,12 +12,12 @@
 namespace tarvo::duct {
 
 struct BaseParaPart {
-    int fittingKind = 3;    // as DuctParts_GetFittingKind numbers them (3 hopper)
-    int shape = 0;          // 1 rectangular, anything else round
-    int vsNo = 0;           // the representation type
-    int materialFlag = 0;   // written for LJD421 only
-    int screenValue = 0;    // a "D001" part: not 0 for the insect screen
-    bool rvm = false;       // the customer variant RVM formats the sizes with 10 decimals
+    int fittingKind = 3;   // as DuctParts_GetFittingKind numbers them (3 hopper)
+    int shape = 0;         // 1 rectangular, anything else round
+    int vsNo = 0;          // the representation type
+    int materialFlag = 0;  // written for LJD421 only
+    int screenValue = 0;   // a "D001" part: not 0 for the insect screen
+    bool rvm = false;      // the customer variant RVM formats the sizes with 10 decimals
     // The size-table rows after the first: names and value texts, pairwise.
     host::StringList sizeNames;
     host::StringList sizeValues;

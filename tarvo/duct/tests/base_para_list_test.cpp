@@ -1,11 +1,11 @@
 // The head of a variable fitting's parameter list and the item reader of placed fittings.
+#include "tarvo/duct/parts/base_para_list.h"
+
 #include "tarvo/app/process_state.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/parts/base_para_list.h"
 #include "tarvo/duct/parts/duct_para_value.h"
-
-#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/base/text.h"
 
@@ -36,12 +36,23 @@ TEST_F(BaseParaListTest, AnElbowHeadFollowedByItsSizes)
     part.sizeValues = {L"400", L"150.5"};
     host::StringList list = {L"kept"};
     DuctParts_MakeBaseParaList(list, L"LJD120", 450.0, {90.0, 180.0, 0.0, 0.0}, part);
-    const host::StringList expected = {
-        L"kept",           L"角ｴﾙﾎﾞｰ",          L"単線PG:Elbow",   L"単線角度:0.0",
-        L"単線倍率:1.000000", L"直付二又:直付",   L"髭有無:無",       L"ARM1:90.000000",
-        L"ARM2:180.000000", L"ARML:200.000000", L"複線PG:LJD120",  L"VsNo:2",
-        L"材質:0",          L"複線角度:90.000000", L"複線倍率:1.0", L"W1:400.000000",
-        L"Z2:150.500000"};
+    const host::StringList expected = {L"kept",
+                                       L"角ｴﾙﾎﾞｰ",
+                                       L"単線PG:Elbow",
+                                       L"単線角度:0.0",
+                                       L"単線倍率:1.000000",
+                                       L"直付二又:直付",
+                                       L"髭有無:無",
+                                       L"ARM1:90.000000",
+                                       L"ARM2:180.000000",
+                                       L"ARML:200.000000",
+                                       L"複線PG:LJD120",
+                                       L"VsNo:2",
+                                       L"材質:0",
+                                       L"複線角度:90.000000",
+                                       L"複線倍率:1.0",
+                                       L"W1:400.000000",
+                                       L"Z2:150.500000"};
     EXPECT_EQ(list, expected);
 }
 
@@ -57,20 +68,44 @@ TEST_F(BaseParaListTest, KindsChooseLabelArmsAndForm)
         host::StringList items;
     };
     const Case cases[] = {
-        {"a tee of LJD140 swaps its second and third arms, forked", 1, 0, L"LJD140", 0, 0,
+        {"a tee of LJD140 swaps its second and third arms, forked",
+         1,
+         0,
+         L"LJD140",
+         0,
+         0,
          {L"丸ﾁｰｽﾞ", L"単線PG:Cheese", L"単線角度:0.0", L"単線倍率:1.000000", L"直付二又:二又",
           L"髭有無:無", L"ARM1:1.000000", L"ARM2:3.000000", L"ARM3:2.000000"}},
-        {"a tee of LJD150 takes its arms backwards", 1, 1, L"LJD150", 0, 6,
+        {"a tee of LJD150 takes its arms backwards",
+         1,
+         1,
+         L"LJD150",
+         0,
+         6,
          {L"ARM1:3.000000", L"ARM2:2.000000", L"ARM3:1.000000"}},
-        {"the arm order goes by the exact code", 1, 1, L"ljd150", 0, 6,
+        {"the arm order goes by the exact code",
+         1,
+         1,
+         L"ljd150",
+         0,
+         6,
          {L"ARM1:1.000000", L"ARM2:2.000000", L"ARM3:3.000000"}},
-        {"a damper has one arm", 7, 1, L"LMDP001", 0, 0,
+        {"a damper has one arm",
+         7,
+         1,
+         L"LMDP001",
+         0,
+         0,
          {L"角ﾀﾞﾝﾊﾟ", L"単線PG:Damper", L"単線角度:0.0", L"単線倍率:1.000000", L"直付二又:直付",
           L"髭有無:無", L"ARM1:1.000000", L"ARML:200.000000"}},
         {"an insect screen", 10, 0, L"D001", 1, 0, {L"丸防虫金網", L"単線PG:Boucyuu"}},
-        {"a transition of LJD111 converts", 4, 1, L"LJD111", 0, 6,
-         {L"ARM1:1.000000", L"CONV:1"}},
-        {"a kind of no family is a hopper with its slope", 99, 1, L"LJD110", 0, 0,
+        {"a transition of LJD111 converts", 4, 1, L"LJD111", 0, 6, {L"ARM1:1.000000", L"CONV:1"}},
+        {"a kind of no family is a hopper with its slope",
+         99,
+         1,
+         L"LJD110",
+         0,
+         0,
          {L"角ﾎｯﾊﾟｰ", L"単線PG:Hopper", L"単線角度:0.0", L"単線倍率:1.000000", L"直付二又:直付",
           L"髭有無:無", L"ARM1:1.000000", L"REVE:0", L"PTCG:0", L"HFLG:2", L"HLE1:5.000000",
           L"HLE2:4.000000", L"HLE3:-3.000000"}},
@@ -126,9 +161,12 @@ TEST_F(DuctParaValueTest, ReadsAPlacedFittingsItemIgnoringCase)
         const wchar_t* value;
     };
     const Case cases[] = {
-        {fitting, L"ARM1:", 0, L"90.000000"}, {fitting, L"vsno:", 0, L"3"},
-        {fitting, L"L2:", 0, L"7.000000"},    {fitting, L"W1:", 1, L""},
-        {bare, L"VsNo:", 1, L""},             {host::ObjectId(), L"VsNo:", 1, L""},
+        {fitting, L"ARM1:", 0, L"90.000000"},
+        {fitting, L"vsno:", 0, L"3"},
+        {fitting, L"L2:", 0, L"7.000000"},
+        {fitting, L"W1:", 1, L""},
+        {bare, L"VsNo:", 1, L""},
+        {host::ObjectId(), L"VsNo:", 1, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.key));

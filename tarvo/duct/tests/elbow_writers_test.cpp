@@ -1,15 +1,15 @@
 // The elbow parameter writers: the case table of writer, code, shape and options, the canonical
 // full lists, the angles, and the route writers over a test calculator and the default one.
+#include "tarvo/duct/params/elbow_writers.h"
+
+#include "ductform/model/entity_model.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-#include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/symbol_values.h"
-
-#include "ductform/model/entity_model.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
@@ -44,8 +44,7 @@ public:
     {
         Fill(out);
     }
-    void CalcInclineUpElbowGeometry(int, int, int, double&, int, int,
-                                    FittingGeometry& out) override
+    void CalcInclineUpElbowGeometry(int, int, int, double&, int, int, FittingGeometry& out) override
     {
         Fill(out);
     }
@@ -100,55 +99,63 @@ enum class Writer { Plain, XY, Make, Rise, Slope, InclineDown, InclineUp, At45 }
 const char* Name(Writer writer)
 {
     switch (writer) {
-    case Writer::Plain: return "plain";
-    case Writer::XY: return "X/Y swing";
-    case Writer::Make: return "plain from the calculator";
-    case Writer::Rise: return "rise";
-    case Writer::Slope: return "slope";
-    case Writer::InclineDown: return "incline down";
-    case Writer::InclineUp: return "incline up";
-    case Writer::At45: return "45-degree";
+        case Writer::Plain:
+            return "plain";
+        case Writer::XY:
+            return "X/Y swing";
+        case Writer::Make:
+            return "plain from the calculator";
+        case Writer::Rise:
+            return "rise";
+        case Writer::Slope:
+            return "slope";
+        case Writer::InclineDown:
+            return "incline down";
+        case Writer::InclineUp:
+            return "incline up";
+        case Writer::At45:
+            return "45-degree";
     }
     return "";
 }
 
 // Runs a writer with the code (the given geometry, or the test calculator's) and update 0.
 void RunWriter(Writer writer, TestCalculator& calculator, const std::wstring& code, int shape,
-         int upDown, double arm1, double arm2, const FittingSizeRecord& sizes)
+               int upDown, double arm1, double arm2, const FittingSizeRecord& sizes)
 {
     calculator.code = code;
     calculator.sizes = sizes;
     const host::Point3d origin{};
     double angle = 45.0;
     switch (writer) {
-    case Writer::Plain:
-        DuctCore_WritePlainElbowPara(0, shape, 0, 0, arm1, arm2, code, 3, 0, 45.0, sizes);
-        break;
-    case Writer::XY:
-        DuctCore_WriteXYElbowPara(0, shape, 0, 0, 0, upDown, 0, arm1, arm2, 0, code, 3, 45.0,
-                                  sizes);
-        break;
-    case Writer::Make:
-        DuctCore_MakeElbowDuctPara({}, shape, 0, 0, 0, arm1, arm2, 0, 0, 0, 0);
-        break;
-    case Writer::Rise:
-        DuctCore_WriteElbowPara({}, shape, 0, 0, 0, upDown, 0, arm1, 0, 0, 0, 0);
-        break;
-    case Writer::Slope:
-        DuctCore_WriteElbowParaEx({}, shape, 0, 0, 0, upDown, 0, arm1, 0, 0, angle, 0);
-        break;
-    case Writer::InclineDown:
-        DuctCore_WriteInclineDownElbowPara({}, shape, 0, 0, 0, upDown, arm1, origin, origin, 0.0,
-                                           0, 0, 0);
-        break;
-    case Writer::InclineUp:
-        DuctCore_WriteInclineUpElbowPara({}, shape, 0, 0, 0, upDown, arm1, origin, origin, 0.0, 0,
-                                         0, 0);
-        break;
-    case Writer::At45:
-        DuctCore_Write45ElbowPara({}, shape, 0, 0, upDown, 0, 0, arm1, arm2, origin, origin, angle,
-                                  0, 0);
-        break;
+        case Writer::Plain:
+            DuctCore_WritePlainElbowPara(0, shape, 0, 0, arm1, arm2, code, 3, 0, 45.0, sizes);
+            break;
+        case Writer::XY:
+            DuctCore_WriteXYElbowPara(0, shape, 0, 0, 0, upDown, 0, arm1, arm2, 0, code, 3, 45.0,
+                                      sizes);
+            break;
+        case Writer::Make:
+            DuctCore_MakeElbowDuctPara({}, shape, 0, 0, 0, arm1, arm2, 0, 0, 0, 0);
+            break;
+        case Writer::Rise:
+            DuctCore_WriteElbowPara({}, shape, 0, 0, 0, upDown, 0, arm1, 0, 0, 0, 0);
+            break;
+        case Writer::Slope:
+            DuctCore_WriteElbowParaEx({}, shape, 0, 0, 0, upDown, 0, arm1, 0, 0, angle, 0);
+            break;
+        case Writer::InclineDown:
+            DuctCore_WriteInclineDownElbowPara({}, shape, 0, 0, 0, upDown, arm1, origin, origin,
+                                               0.0, 0, 0, 0);
+            break;
+        case Writer::InclineUp:
+            DuctCore_WriteInclineUpElbowPara({}, shape, 0, 0, 0, upDown, arm1, origin, origin, 0.0,
+                                             0, 0, 0);
+            break;
+        case Writer::At45:
+            DuctCore_Write45ElbowPara({}, shape, 0, 0, upDown, 0, 0, arm1, arm2, origin, origin,
+                                      angle, 0, 0);
+            break;
     }
 }
 
@@ -223,13 +230,13 @@ TEST_F(ElbowWritersTest, TheRiseElbowOfLJD120IsWrittenInFull)
         sizes[i] = values[i];
     m_calculator->vsNo = 5;
     const host::StringList common = {
-        L"角立ｴﾙﾎﾞｰ",         L"単線PG:SUElbow",   L"単線角度:0.0",       L"単線倍率:1.500000",
-        L"直付二又:二又",      L"髭有無:有",        L"ARM1:270.000000",   L"ARM2:270.000000",
-        L"UPDOWN:0",          L"SWHTYPE:0",        L"ARML:200.000000",   L"複線PG:LJD120",
-        L"VsNo:5",            L"材質:2",           L"Hatch:",            L"複線角度:90.000000",
-        L"複線倍率:1.0",       L"W1:400.000000",    L"H1:250.000000",     L"W2:400.000000",
-        L"H2:250.000000",     L"L1:100.000000",    L"L2:120.000000",     L"R2:200.000000",
-        L"A2:90.000000",      L"Z2:150",           L"-9:0.000000",       L"F1:30.000000",
+        L"角立ｴﾙﾎﾞｰ",     L"単線PG:SUElbow", L"単線角度:0.0",    L"単線倍率:1.500000",
+        L"直付二又:二又", L"髭有無:有",      L"ARM1:270.000000", L"ARM2:270.000000",
+        L"UPDOWN:0",      L"SWHTYPE:0",      L"ARML:200.000000", L"複線PG:LJD120",
+        L"VsNo:5",        L"材質:2",         L"Hatch:",          L"複線角度:90.000000",
+        L"複線倍率:1.0",  L"W1:400.000000",  L"H1:250.000000",   L"W2:400.000000",
+        L"H2:250.000000", L"L1:100.000000",  L"L2:120.000000",   L"R2:200.000000",
+        L"A2:90.000000",  L"Z2:150",         L"-9:0.000000",     L"F1:30.000000",
         L"F2:30.000000"};
     struct Case {
         bool rvm;
@@ -258,12 +265,12 @@ TEST_F(ElbowWritersTest, TheRoundLJD420ElbowIsWrittenInFull)
         sizes[i] = values[i];
     DuctCore_WritePlainElbowPara(0, 0, 0, 0, 0.0, 90.0, L"LJD420", 1, 0, 360.0004, sizes);
     const host::StringList expected = {
-        L"丸ｴﾙﾎﾞｰ",      L"単線PG:Elbow",  L"単線角度:0.0",       L"単線倍率:1.000000",
-        L"直付二又:直付",  L"髭有無:無",     L"ARM1:0.000000",      L"ARM2:90.000000",
-        L"ARML:200.000000", L"ELBRL:2",    L"複線PG:LJD420",      L"VsNo:1",
-        L"材質:0",        L"Hatch:",       L"複線角度:360.000000", L"複線倍率:1.0",
-        L"D1:200.000000", L"D2:200.000000", L"L1:150.000000",     L"L2:150.000000",
-        L"B:50.000000",   L"R2:300.000000", L"A2:90.000000"};
+        L"丸ｴﾙﾎﾞｰ",         L"単線PG:Elbow",  L"単線角度:0.0",        L"単線倍率:1.000000",
+        L"直付二又:直付",   L"髭有無:無",     L"ARM1:0.000000",       L"ARM2:90.000000",
+        L"ARML:200.000000", L"ELBRL:2",       L"複線PG:LJD420",       L"VsNo:1",
+        L"材質:0",          L"Hatch:",        L"複線角度:360.000000", L"複線倍率:1.0",
+        L"D1:200.000000",   L"D2:200.000000", L"L1:150.000000",       L"L2:150.000000",
+        L"B:50.000000",     L"R2:300.000000", L"A2:90.000000"};
     EXPECT_EQ(List(), expected);
 }
 
@@ -288,8 +295,8 @@ TEST_F(ElbowWritersTest, ArmsAndDoubleLineAnglesFollowEachWritersRule)
          L"複線角度:270.000000"},
         {"incline ARM2 is 0", Writer::InclineDown, 1, 1, false, 30.0, L"ARM2:0.000000",
          L"複線角度:30.000000"},
-        {"rectangular incline joined onto a route turns up elbows", Writer::InclineUp, 1, 1,
-         true, 30.0, L"ARM2:0.000000", L"複線角度:210.000000"},
+        {"rectangular incline joined onto a route turns up elbows", Writer::InclineUp, 1, 1, true,
+         30.0, L"ARM2:0.000000", L"複線角度:210.000000"},
         {"rectangular incline joined, down", Writer::InclineDown, 1, 0, true, 30.0,
          L"ARM2:0.000000", L"複線角度:30.000000"},
         {"rectangular incline not joined, down", Writer::InclineDown, 1, 0, false, 270.0,
@@ -357,8 +364,8 @@ TEST_F(ElbowWritersTest, TheSlopeAnd45DegreeWritersHandTheirAngleBack)
         SCOPED_TRACE(c.what);
         m_calculator->result = c.result;
         angle = 12.0;
-        DuctCore_Write45ElbowPara({}, 1, 0, 0, c.upDown, 1, 0, 315.0, 405.0, origin, origin,
-                                  angle, 2, 0);
+        DuctCore_Write45ElbowPara({}, 1, 0, 0, c.upDown, 1, 0, 315.0, 405.0, origin, origin, angle,
+                                  2, 0);
         EXPECT_DOUBLE_EQ(angle, c.expectedAngle);
         EXPECT_EQ(List()[16], c.angleItem);
         EXPECT_EQ(List()[9], L"SWHTYPE:2");

@@ -67,13 +67,20 @@ std::vector<std::wstring> ExpectedItems(const std::wstring& spec)
         if (real)
             key.pop_back();
         double value = 0.0;
-        if (source == L"ls") value = 7.5;
-        else if (source == L"as") value = 2.5;
-        else if (source == L"w") value = 400;
-        else if (source == L"h") value = 250;
-        else if (source == L"d") value = 150;
-        else if (source == L"none") value = -99999;
-        else value = host::WtoI(source) + 1;
+        if (source == L"ls")
+            value = 7.5;
+        else if (source == L"as")
+            value = 2.5;
+        else if (source == L"w")
+            value = 400;
+        else if (source == L"h")
+            value = 250;
+        else if (source == L"d")
+            value = 150;
+        else if (source == L"none")
+            value = -99999;
+        else
+            value = host::WtoI(source) + 1;
         items.push_back(real ? host::Format(L"%s:%d", key, static_cast<int>(value))
                              : host::Format(L"%s:%f", key, value));
     }
@@ -87,40 +94,51 @@ struct BlockCase {
 };
 
 const BlockCase kBlocks[] = {
-    {SizeBlock::E1, "E1", L"W1=0 H1=1 W2=2 H2=3 l1=4 l2=5 R2=6 A2=7 Z2*=8 -9=9 F1=10 F2=11 "
-                          L"R1=12 SL=13 EL=14"},
-    {SizeBlock::E2, "E2", L"W1=0 H1=1 W2=2 H2=3 L1=4 L2=5 R2=6 A2=7 Z2*=8 -9=9 F1=10 F2=11 "
-                          L"R1=12 SL=13 EL=14"},
+    {SizeBlock::E1, "E1",
+     L"W1=0 H1=1 W2=2 H2=3 l1=4 l2=5 R2=6 A2=7 Z2*=8 -9=9 F1=10 F2=11 "
+     L"R1=12 SL=13 EL=14"},
+    {SizeBlock::E2, "E2",
+     L"W1=0 H1=1 W2=2 H2=3 L1=4 L2=5 R2=6 A2=7 Z2*=8 -9=9 F1=10 F2=11 "
+     L"R1=12 SL=13 EL=14"},
     {SizeBlock::E3, "E3", L"W1=0 H1=1 W2=2 H2=3 L1=4 L2=5 R2=6 A2=7 Z2*=8 OR2=9 F1=10 F2=11"},
     {SizeBlock::E4, "E4", L"D1=0 D2=1 L1=2 L2=3 B=4 R2=5 A2=6"},
     {SizeBlock::E5, "E5", L"D1=0 D2=1 A2=2 R2=3 SC=4"},
     {SizeBlock::E6, "E6", L"W1=0 H1=1 W2=2 H2=3 R2=4 A2=5 Z2=6 F1=7 F2=8 L1=9 L2=10 T1=11 SC=12"},
     {SizeBlock::E7, "E7", L"W1=0 H1=1 W2=2 H2=3 ol1=4 ol2=5 Z2=6 L1=7 L2=8 R2=9 F1=10 F2=11"},
     {SizeBlock::E8, "E8", L"W1=0 H1=1 W2=2 H2=3 L1=4 L2=5 R2=6 A2=7 Z2=8 or2=9 F1=10 F2=11"},
-    {SizeBlock::T1, "T1", L"W1=0 H1=1 W2=2 H2=3 Z2*=4 W3=5 H3=6 W4=7 H4=8 S4*=9 Z4*=10 L2=11 "
-                          L"L4=12"},
-    {SizeBlock::T2, "T2", L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 -9=6 S3*=7 L3=8 Z2*=9 Z3*=10 A2=11 "
-                          L"R2=12 l1=13 l2=14 l3=15 f1=16 f2=17 f3=18 QW2=19 QW3=20"},
-    {SizeBlock::T2a, "T2a", L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 -9=6 S3*=7 L3=8 Z2*=9 Z3*=10 A2=11 "
-                            L"R2=12 l1=13 l2=14 l3=15 f1=16 f2=17 f3=18"},
-    {SizeBlock::T3, "T3", L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 -9=6 -9=7 -9=8 Z2*=9 Z3*=10 A2=11 "
-                          L"A3=12 R2=13 R3=14 S3*=15 L1=16 L2=17 L3=18 F1=19 F2=20 F3=21 "
-                          L"QW2=22 QW3=23"},
-    {SizeBlock::T4, "T4", L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 R2=6 R3=7 Z2=8 Z3=9 L1=10 L2=11 L3=12 "
-                          L"F1=13 F2=14 F3=15 S3=16"},
+    {SizeBlock::T1, "T1",
+     L"W1=0 H1=1 W2=2 H2=3 Z2*=4 W3=5 H3=6 W4=7 H4=8 S4*=9 Z4*=10 L2=11 "
+     L"L4=12"},
+    {SizeBlock::T2, "T2",
+     L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 -9=6 S3*=7 L3=8 Z2*=9 Z3*=10 A2=11 "
+     L"R2=12 l1=13 l2=14 l3=15 f1=16 f2=17 f3=18 QW2=19 QW3=20"},
+    {SizeBlock::T2a, "T2a",
+     L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 -9=6 S3*=7 L3=8 Z2*=9 Z3*=10 A2=11 "
+     L"R2=12 l1=13 l2=14 l3=15 f1=16 f2=17 f3=18"},
+    {SizeBlock::T3, "T3",
+     L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 -9=6 -9=7 -9=8 Z2*=9 Z3*=10 A2=11 "
+     L"A3=12 R2=13 R3=14 S3*=15 L1=16 L2=17 L3=18 F1=19 F2=20 F3=21 "
+     L"QW2=22 QW3=23"},
+    {SizeBlock::T4, "T4",
+     L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 R2=6 R3=7 Z2=8 Z3=9 L1=10 L2=11 L3=12 "
+     L"F1=13 F2=14 F3=15 S3=16"},
     {SizeBlock::T5, "T5", L"W1=0 D2=1 L2=2 H1=3 Z2*=4 W3=5 H3=6"},
     {SizeBlock::T6, "T6", L"D1=0 D2=1 LL1=2 LL2=3 LL3=4 L1=5 L2=6 A2=7 D3=8"},
     {SizeBlock::C1, "C1", L"D1=0 D2=1 L1=2 L2=3 LL1=4 LL2=5 LL3=6 LL4=7 D3=8 D4=9"},
-    {SizeBlock::C2, "C2", L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 W4=6 H4=7 -9=8 -9=9 A2=10 A4=11 S3=12 "
-                          L"S4=13 R2=14 R4=15 Z2=16 Z3=17 Z4=18 L3=19 LL1=20 LL2=21 LL3=22 "
-                          L"LL4=23 F1=24 F2=25 F3=26 F4=27"},
-    {SizeBlock::H1, "H1", L"W1=0 H1=1 W2=2 H2=3 S2*=4 L2=5 SL1=6 SL2=7 Z2*=8 F1=9 F2=10 OR=11 "
-                          L"LS=ls AS=as"},
+    {SizeBlock::C2, "C2",
+     L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 W4=6 H4=7 -9=8 -9=9 A2=10 A4=11 S3=12 "
+     L"S4=13 R2=14 R4=15 Z2=16 Z3=17 Z4=18 L3=19 LL1=20 LL2=21 LL3=22 "
+     L"LL4=23 F1=24 F2=25 F3=26 F4=27"},
+    {SizeBlock::H1, "H1",
+     L"W1=0 H1=1 W2=2 H2=3 S2*=4 L2=5 SL1=6 SL2=7 Z2*=8 F1=9 F2=10 OR=11 "
+     L"LS=ls AS=as"},
     {SizeBlock::H2, "H2", L"D1=0 D2=1 l1=2 l2=3 F1=4 F2=5 B=6 L2=7 LS=ls AS=as"},
-    {SizeBlock::O1, "O1", L"W1=0 H1=1 W2=2 H2=3 SL1=4 SL2=5 -9=6 -9=7 LL2=8 S2*=9 Z2*=10 F1=11 "
-                          L"F2=12"},
-    {SizeBlock::O2, "O2", L"W1=0 H1=1 W2=2 H2=3 SL1=4 SL2=5 R1=none R2=none LL2=8 S2*=9 Z2*=10 "
-                          L"F1=11 F2=12"},
+    {SizeBlock::O1, "O1",
+     L"W1=0 H1=1 W2=2 H2=3 SL1=4 SL2=5 -9=6 -9=7 LL2=8 S2*=9 Z2*=10 F1=11 "
+     L"F2=12"},
+    {SizeBlock::O2, "O2",
+     L"W1=0 H1=1 W2=2 H2=3 SL1=4 SL2=5 R1=none R2=none LL2=8 S2*=9 Z2*=10 "
+     L"F1=11 F2=12"},
     {SizeBlock::Q1, "Q1", L"W1=0 H1=1 D2=2 L2=3 S2*=4 Z2*=5 L1=6 L3=7 F1=8 S4*=9 LS=ls AS=as"},
     {SizeBlock::Q2, "Q2", L"D1=0 W2=1 H2=2 S2*=3 Z2*=4 L2=5 LS=ls AS=as"},
     {SizeBlock::J1, "J1", L"D1=0 D2=1 L1=2"},
@@ -129,10 +147,12 @@ const BlockCase kBlocks[] = {
     {SizeBlock::V1, "V1", L"W1=0 H1=1 W2=2 H2=3 L2=4 S2=5 Z2*=6 F1=7 F2=8 SC=9"},
     {SizeBlock::V2, "V2", L"W1=0 H1=1 W2=2 H2=3 S2=4 L2=5 l1=6 l2=7 Z2*=8 F1=9 F2=10"},
     {SizeBlock::V3, "V3", L"W1=0 H1=1 W2=2 H2=3 Z2*=4 L2=5 L3=6 L4=7"},
-    {SizeBlock::V4, "V4", L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 l1=6 l2=7 l3=8 Z3*=9 Z2*=10 r3=11 "
-                          L"r2=12 R3=13 R2=14 L2=15 l4=16 F1=17 F2=18"},
-    {SizeBlock::V5, "V5", L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 l1=6 l2=7 l3=8 z3*=9 z2*=10 L2=11 "
-                          L"l4=12 f1=13 f2=14"},
+    {SizeBlock::V4, "V4",
+     L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 l1=6 l2=7 l3=8 Z3*=9 Z2*=10 r3=11 "
+     L"r2=12 R3=13 R2=14 L2=15 l4=16 F1=17 F2=18"},
+    {SizeBlock::V5, "V5",
+     L"W1=0 H1=1 W2=2 H2=3 W3=4 H3=5 l1=6 l2=7 l3=8 z3*=9 z2*=10 L2=11 "
+     L"l4=12 f1=13 f2=14"},
     {SizeBlock::S1, "S1", L"W1=w H1=h D1=d"},
 };
 
@@ -256,9 +276,9 @@ TEST_F(ParaSizeBlocksTest, CodesFindTheirBlockWithoutRegardToCase)
     EXPECT_EQ(tarvo::duct::BlockForCode(table, L""), SizeBlock::None);
 }
 
-const HeaderRow kRows[] = {HeaderRow::PartName, HeaderRow::SingleProgram,
-                           HeaderRow::SingleAngleZero, HeaderRow::Arm1, HeaderRow::DoubleProgram,
-                           HeaderRow::DoubleAngle, HeaderRow::DoubleScale};
+const HeaderRow kRows[] = {
+    HeaderRow::PartName,      HeaderRow::SingleProgram, HeaderRow::SingleAngleZero, HeaderRow::Arm1,
+    HeaderRow::DoubleProgram, HeaderRow::DoubleAngle,   HeaderRow::DoubleScale};
 
 tarvo::duct::HeaderValues SomeValues()
 {
@@ -274,15 +294,15 @@ tarvo::duct::HeaderValues SomeValues()
 TEST_F(ParaSizeBlocksTest, AppendingWritesExactlyTheHeaderAndTheBlock)
 {
     host::StringList& list = DuctCore_GetRouteAttrArray();
-    list = {L"old 0", L"old 1", L"old 2", L"old 3", L"old 4", L"old 5", L"old 6", L"old 7",
+    list = {L"old 0", L"old 1", L"old 2",  L"old 3",  L"old 4",  L"old 5",  L"old 6", L"old 7",
             L"old 8", L"old 9", L"old 10", L"old 11", L"old 12", L"old 13", L"old 14"};
     tarvo::duct::WriteParaList(kRows, SomeValues(), SizeBlock::E4, NumberedSlots(),
                                SizeBlockContext{}, 0);
-    const host::StringList expected = {
-        L"角ｴﾙﾎﾞｰ",     L"単線PG:Elbow", L"単線角度:0.0",       L"ARM1:90.000000",
-        L"複線PG:LJD420", L"複線角度:12.346000", L"複線倍率:1.0", L"D1:1.000000",
-        L"D2:2.000000",  L"L1:3.000000",  L"L2:4.000000",        L"B:5.000000",
-        L"R2:6.000000",  L"A2:7.000000"};
+    const host::StringList expected = {L"角ｴﾙﾎﾞｰ",        L"単線PG:Elbow",  L"単線角度:0.0",
+                                       L"ARM1:90.000000", L"複線PG:LJD420", L"複線角度:12.346000",
+                                       L"複線倍率:1.0",   L"D1:1.000000",   L"D2:2.000000",
+                                       L"L1:3.000000",    L"L2:4.000000",   L"B:5.000000",
+                                       L"R2:6.000000",    L"A2:7.000000"};
     EXPECT_EQ(list, expected);
 
     tarvo::duct::WriteParaList(kRows, SomeValues(), SizeBlock::None, NumberedSlots(),
