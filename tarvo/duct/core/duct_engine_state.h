@@ -45,6 +45,14 @@ struct DuctAttrDefaults {
     int busDuct = 0;            // 1 while the route drawn or reworked is a bus duct
 };
 
+// The engine's current size texts of the route being drawn, kept by the palette and the route
+// operations.
+struct DuctSizeTexts {
+    std::wstring width;
+    std::wstring height;
+    std::wstring diameter;
+};
+
 inline constexpr int kDuctParaListCount = 6;
 
 struct DuctEngineState {
@@ -109,6 +117,16 @@ struct DuctEngineState {
     std::shared_ptr<FittingCalculator> fittingCalculator;
     // The record's fixed header texts as the string table gave them (null until first used).
     std::shared_ptr<ParaTextCache> paraTexts;
+
+    // Tee, cross and straight-piece writers: the slope values of a sloped route (L2, LS, AS; 0
+    // unless the palette sets them), the mark the reducer incline keeps while it rebuilds a
+    // sloped route, and the three current size texts (width, height, diameter) the stand duct
+    // is written with.
+    double slopeL2 = 0.0;
+    double slopeLS = 0.0;
+    double slopeAS = 0.0;
+    bool reducerInclineRunning = false;
+    DuctSizeTexts sizeTexts;
 };
 
 DuctEngineState& DuctEngine();

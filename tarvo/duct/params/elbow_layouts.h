@@ -1,5 +1,6 @@
-// The header layouts and code tables the elbow writers share (only the elbow writers include
-// this).
+// The header layouts and code tables the elbow writers share, with the start values and the
+// record writer that the tee, cross and straight-piece writers use too (only the parameter
+// writers include this).
 #pragma once
 
 #include "tarvo/duct/params/para_header.h"

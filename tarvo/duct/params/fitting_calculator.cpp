@@ -25,6 +25,34 @@ void FittingCalculator::Calc45ElbowGeometry(int, int, int, int, int, double, dou
 {
     out.result = 0;
 }
+void FittingCalculator::CalcTeeGeometry(int, int, int, int, double&, double&, double&, int, int,
+                                        int, FittingGeometry&)
+{
+}
+void FittingCalculator::CalcCrossGeometry(int, int, int, double&, double&, double&, double&,
+                                          FittingGeometry&)
+{
+}
+void FittingCalculator::CalcXTeeGeometry(int, int, int, int, int, double, double, double, int,
+                                         FittingGeometry&)
+{
+}
+void FittingCalculator::CalcRiserDownTeeGeometry(int, int, int, int, double&, int, int, int, int&,
+                                                 FittingGeometry&)
+{
+}
+void FittingCalculator::CalcRiserUpTeeGeometry(int, int, int, int, double&, int, int, int, int&,
+                                               FittingGeometry&)
+{
+}
+void FittingCalculator::CalcRouteTeeGeometry(int, int, int, int, double&, FittingGeometry&) {}
+void FittingCalculator::CalcHopperGeometry(int, int&, int, int, int, double, double,
+                                           FittingGeometry&)
+{
+}
+void FittingCalculator::CalcSModelGeometry(int, int&, int, int, FittingGeometry&) {}
+void FittingCalculator::CalcSquareCircleGeometry(int, int, int, int, int, FittingGeometry&) {}
+void FittingCalculator::CalcRouteJointGeometry(int, int, FittingGeometry&) {}
 
 FittingCalculator& CurrentFittingCalculator()
 {

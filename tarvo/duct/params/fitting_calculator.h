@@ -47,6 +47,42 @@ public:
     virtual void Calc45ElbowGeometry(int shape, int branchForm, int material, int upDown,
                                      int swingNo, double arm1Deg, double arm2Deg,
                                      double& doubleAngleDeg, int swhType, FittingGeometry& out);
+
+    // The tee from its three arm angles (in and out); out.doubleLineAngleDeg its angle.
+    virtual void CalcTeeGeometry(int shape, int branchForm, int material, int mode,
+                                 double& arm1Deg, double& arm2Deg, double& arm3Deg,
+                                 int teeOption1, int teeOption2, int teeOption3,
+                                 FittingGeometry& out);
+    // The cross from its four arm angles (in and out).
+    virtual void CalcCrossGeometry(int shape, int branchForm, int material, double& arm1Deg,
+                                   double& arm2Deg, double& arm3Deg, double& arm4Deg,
+                                   FittingGeometry& out);
+    // The 45-degree tee.
+    virtual void CalcXTeeGeometry(int shape, int branchForm, int material, int upDown,
+                                  int swingNo, double arm1Deg, double arm2Deg, double arm3Deg,
+                                  int swhType, FittingGeometry& out);
+    // The tees turning down into and up from a riser; the double-line angle in and out.
+    virtual void CalcRiserDownTeeGeometry(int shape, int branchForm, int material, int upDown,
+                                          double& doubleAngleDeg, int riserOption1,
+                                          int riserOption2, int swhType, int& riserOption3,
+                                          FittingGeometry& out);
+    virtual void CalcRiserUpTeeGeometry(int shape, int branchForm, int material, int upDown,
+                                        double& doubleAngleDeg, int riserOption1,
+                                        int riserOption2, int swhType, int& riserOption3,
+                                        FittingGeometry& out);
+    // The riser fitting of a route; the branch angle in and out, out.result the fitting kind.
+    virtual void CalcRouteTeeGeometry(int shape, int branchForm, int material, int riserOption,
+                                      double& branchAngleDeg, FittingGeometry& out);
+    // The reducer and the route's offset piece; the reversal flag in and out.
+    virtual void CalcHopperGeometry(int shape, int& reve, int material, int ptcg, int hflg,
+                                    double hle2, double hle3, FittingGeometry& out);
+    virtual void CalcSModelGeometry(int shape, int& reve, int material, int offsetOption,
+                                    FittingGeometry& out);
+    // The rectangular/round transition.
+    virtual void CalcSquareCircleGeometry(int shape, int conv, int material, int option1,
+                                          int option2, FittingGeometry& out);
+    // The joint between two routes.
+    virtual void CalcRouteJointGeometry(int shape, int material, FittingGeometry& out);
 };
 
 // The engine's calculator: the one set last, else the default one.

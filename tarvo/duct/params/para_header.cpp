@@ -149,6 +149,9 @@ void AppendHeaderItem(std::wstring& out, HeaderRow row, const HeaderValues& v, P
         case HeaderRow::DoubleAngle:
             AppendFormatted(out, text(res::kDoubleAngleFormat), DuctCore_Round3(v.doubleAngleDeg));
             return;
+        case HeaderRow::DoubleAngleAsGiven:
+            AppendFormatted(out, text(res::kDoubleAngleFormat), v.doubleAngleDeg);
+            return;
         case HeaderRow::DoubleScale:
             out += text(res::kDoubleScaleItem);
             return;

@@ -46,6 +46,7 @@ enum class HeaderRow : unsigned char {
     Material,
     Hatch,        // the duct palette's hatch pattern name
     DoubleAngle,  // "複線角度:%f" of doubleAngleDeg rounded to three decimals
+    DoubleAngleAsGiven,  // "複線角度:%f" of doubleAngleDeg not rounded (the stand duct)
     DoubleScale,  // "複線倍率:1.0"
 };
 
