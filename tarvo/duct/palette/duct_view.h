@@ -81,6 +81,18 @@ public:
     std::wstring OffsetHeightList(int listId, double offset, host::StringList& rows) const;
     void SelectFloorOfPart(host::ObjectId part);
 
+    // ---- type and material lists (duct_view_material_lists.cpp) ----
+    // Takes row typeIndex of the type list 430 as the type (the type stays with -1), refills the
+    // material list 435 with the material tables of that type folder (division, kind m_strUse
+    // and type below the route folder), keeps the material when listed (else the first row) and
+    // goes on as UpdateMaterialCombos.
+    void UpdateMaterialCombosByType(int typeIndex);
+    // Takes row materialIndex of the material list 435 as the material (kept with -1) and
+    // recomputes the size-table path.
+    void UpdateMaterialCombos(int materialIndex);
+    // m_strPartsTable = "<parts><route folder>\<division>\<kind>\<type>\<material>\<material>.csv".
+    void UpdateSizeTablePath();
+
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
     std::wstring m_strFL;
