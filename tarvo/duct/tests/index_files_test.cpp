@@ -52,7 +52,7 @@ TEST_F(IndexFilesTest, TheSampleIndexNamesTheSizeTableOfTypeAndMaterial)
 
 TEST_F(IndexFilesTest, TheFirstRowOfTheIndexChoosesFolderAndTable)
 {
-    WriteTable(L"角ダクト/一般/一般.spi", L"A|B|C\nD|E|F\n");
+    WriteTable("角ダクト/一般/一般.spi", L"A|B|C\nD|E|F\n");
     ChooseKind(L"角ダクト", L"一般");
     std::wstring path;
     host::StringList fields;
@@ -63,7 +63,7 @@ TEST_F(IndexFilesTest, TheFirstRowOfTheIndexChoosesFolderAndTable)
 
 TEST_F(IndexFilesTest, AnIndexOfTwoFieldsLeavesThePathAndTheCombosRefuse)
 {
-    WriteTable(L"角ダクト/一般/一般.spi", L"1|低圧\n");
+    WriteTable("角ダクト/一般/一般.spi", L"1|低圧\n");
     ChooseKind(L"角ダクト", L"一般");
     std::wstring path = L"before";
     host::StringList fields;
@@ -91,7 +91,7 @@ TEST_F(IndexFilesTest, RefusalsReadNothing)
 TEST_F(IndexFilesTest, PaletteTextsThatLeadOutOfTheLibraryReadNothing)
 {
     // An index file outside the kind folders that such a text would reach.
-    WriteTable(L"角ダクト/一般.spi", L"1|低圧|亜鉛鉄板\n");
+    WriteTable("角ダクト/一般.spi", L"1|低圧|亜鉛鉄板\n");
     for (const wchar_t* kind : {L"..", L"一般\\..", L"a/b", L"C:x"}) {
         SCOPED_TRACE(host::ToUtf8(kind));
         ChooseKind(L"角ダクト", kind);

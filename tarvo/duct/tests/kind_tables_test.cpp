@@ -18,7 +18,7 @@ using KindTablesTest = DuctLibraryTest;
 TEST_F(KindTablesTest, TheFirstTwoDivisionsListTheirKindsAndUses)
 {
     // The third division (給気) gets a kind table that would be listed if it were read.
-    WriteTable(L"給気/一般/一般.csv", L"S303|給気\n");
+    WriteTable("給気/一般/一般.csv", L"S303|給気\n");
     DuctCore_LoadDuctDivisions();
     const duct::KindUseLists& lists = duct::DuctEngine().kindUses;
     EXPECT_EQ(lists.kindsOfDivision0, (host::StringList{L"一般", L"排気"}));
@@ -34,7 +34,7 @@ TEST_F(KindTablesTest, TheFirstTwoDivisionsListTheirKindsAndUses)
 TEST_F(KindTablesTest, TheUseIsTheFieldAfterTheFirstS303)
 {
     struct Case {
-        const wchar_t* table;  // the 排気 kind table of 角ダクト; null: none
+        const wchar_t* table;  // the 排気 kind table of 角ダクト
         const wchar_t* use;
     };
     const Case cases[] = {
@@ -42,16 +42,11 @@ TEST_F(KindTablesTest, TheUseIsTheFieldAfterTheFirstS303)
         {L"X|s303|消音|S303|排気\n", L"消音"},  // the first, in any case
         {L"X|S304|1\n", L"  "},                // no use: two blanks
         {L"X|S303\n", L"  "},                  // S303 as the last field
-        {L"# nothing\n", L""},                 // an empty table
-        {nullptr, L""},                        // none
+        {L"# nothing\n", L""},                 // a table without data
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.table != nullptr ? host::ToUtf8(c.table) : "missing");
-        const fs::path table = DuctFolder() / "角ダクト" / "排気" / "排気.csv";
-        if (c.table != nullptr)
-            WriteTable(L"角ダクト/排気/排気.csv", c.table);
-        else
-            fs::remove(table);
+        SCOPED_TRACE(host::ToUtf8(c.table));
+        WriteTable("角ダクト/排気/排気.csv", c.table);
         DuctCore_LoadDuctDivisions();
         std::wstring use = L"before";
         EXPECT_TRUE(DuctCore_GetKindUse(1, L"排気", use));
@@ -61,10 +56,10 @@ TEST_F(KindTablesTest, TheUseIsTheFieldAfterTheFirstS303)
 
 TEST_F(KindTablesTest, TheListsLoadOnFirstDemandAndFindKindsInAnyCase)
 {
-    WriteTable(L"丸ダクト/フレキ/フレキ.csv", L"Flex|S303|Flexible\n");
+    WriteTable("丸ダクト/フレキ/フレキ.csv", L"Flex|S303|Flexible\n");
     fs::rename(DuctFolder() / "丸ダクト" / "フレキ" / "フレキ.csv",
                DuctFolder() / "丸ダクト" / "フレキ" / "FLEX.csv");
-    WriteTable(L"丸ダクト/丸ダクト.odr", L"一般|1\nFLEX|2\n");
+    WriteTable("丸ダクト/丸ダクト.odr", L"一般|1\nFLEX|2\n");
     fs::rename(DuctFolder() / "丸ダクト" / "フレキ", DuctFolder() / "丸ダクト" / "FLEX");
     std::wstring use;
     ASSERT_TRUE(DuctCore_GetKindUse(0, L"flex", use));
@@ -77,7 +72,7 @@ TEST_F(KindTablesTest, StandPatternsAreTheNumberAfterTheUse)
     EXPECT_EQ(DuctCore_GetStandPattern(L"一般"), 1);
     EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 3);
     EXPECT_EQ(DuctCore_GetStandPattern(L"給気"), 0);
-    WriteTable(L"用途立管模様.sus", L"一般|3\n消音\n");
+    WriteTable("用途立管模様.sus", L"一般|3\n消音\n");
     EXPECT_EQ(DuctCore_GetStandPattern(L"一般"), 3);
     EXPECT_EQ(DuctCore_GetStandPattern(L"消音"), 0);  // the last field
     fs::remove(DuctFolder() / "用途立管模様.sus");

@@ -7,10 +7,12 @@
 #include "host/base/file_cache.h"
 #include "hostutil/blocks_core.h"
 
+#include "host/db/block_record.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace tarvo::testing {
@@ -160,7 +162,7 @@ TEST_F(SectorRulesTest, EachSlopeChoosesItsRule)
         // rule A, slope 10 (g 5)
         {10, 4.9, 0}, {10, 5, 1}, {10, 80, 1}, {10, 80.1, 2}, {10, 95, 2}, {10, 95.1, 3},
         {10, 170, 3}, {10, 170.1, 4}, {10, 185.1, 5}, {10, 350, 7}, {10, 350.1, 0}, {10, -1, 0},
-        {9.6, 80.1, 1},  // rounded to 10
+        {9.6, 80.1, 2},  // rounded to 10 (slope 9 would give 1)
         // rule B, slope 80 (h 10, g 5)
         {80, 85, 1}, {80, 85.1, 2}, {80, 90, 2}, {80, 90.1, 3}, {80, 170.1, 4}, {80, 185, 4},
         {80, 265.1, 6}, {80, 270.1, 7}, {80, 350.1, 0},
@@ -246,7 +248,8 @@ TEST_F(SymbolNamesTest, TheNameIsMadeUniqueInTheDrawing)
 {
     const std::wstring first = Chosen({}, L"rbt-12", 2, 0);
     ASSERT_EQ(Prefix(first), L"RBSTD");
-    (void)builder->PartAt(first, {0, 0, 0}, {}, std::nullopt);
+    ASSERT_EQ(hostutil::AddBlockRecord(std::make_unique<host::BlockRecord>(first)),
+              hostutil::BlockAdding::Added);
     ASSERT_FALSE(IsFree(first));
     const std::wstring second = Chosen({}, L"rbt-12", 2, 0);
     EXPECT_EQ(Prefix(second), L"RBSTD");
