@@ -164,6 +164,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRoundInsectScreen, L"丸防虫金網"},
     {res::kDuctRouteFolder, L"\\経路\\ダクト"},
     {res::kBusDuctRouteFolder, L"\\経路\\バスダクト"},
+    {res::kStandPatternFile, L"%s%s\\用途立管模様.sus"},
+    {res::kViewDirectionKey, L"ﾀﾞｸﾄ部品視方向"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

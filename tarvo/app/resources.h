@@ -162,6 +162,9 @@ inline constexpr unsigned kSquareInsectScreen = 1262;    // 角防虫金網
 inline constexpr unsigned kRoundInsectScreen = 1263;     // 丸防虫金網
 inline constexpr unsigned kDuctRouteFolder = 1549;       // \経路\ダクト
 inline constexpr unsigned kBusDuctRouteFolder = 932;     // \経路\バスダクト
+// Duct engine: parts-library index files, stand patterns and part views.
+inline constexpr unsigned kStandPatternFile = 1465;      // %s%s\用途立管模様.sus
+inline constexpr unsigned kViewDirectionKey = 1517;      // ﾀﾞｸﾄ部品視方向
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tarvo/duct/core/part_table_values.h"
+#include "tarvo/duct/library/library_state.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
@@ -138,6 +139,12 @@ struct DuctEngineState {
     int materialNoCopy = 0;
     std::wstring rvmText1;  // S100 and S117 of a picked part (customer variant RVM)
     std::wstring rvmText2;
+
+    // Parts-library readers: the kind-use lists (loaded on first demand, refilled when the
+    // palette lists its divisions) and the view-direction table (all views 0 until the first
+    // view request loads the file).
+    KindUseLists kindUses;
+    ViewDirectionTable viewDirections{};
 };
 
 DuctEngineState& DuctEngine();

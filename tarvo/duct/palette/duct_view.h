@@ -99,6 +99,18 @@ public:
     void LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
                            std::wstring& type, std::wstring& material) const;
 
+    // ---- type and material lists (duct_view_material_lists.cpp) ----
+    // Takes row typeIndex of the type list 430 as the type (the type stays with -1), refills the
+    // material list 435 with the material tables of that type folder (division, kind m_strUse
+    // and type below the route folder), keeps the material when listed (else the first row) and
+    // goes on as UpdateMaterialCombos.
+    void UpdateMaterialCombosByType(int typeIndex);
+    // Takes row materialIndex of the material list 435 as the material (kept with -1) and
+    // recomputes the size-table path.
+    void UpdateMaterialCombos(int materialIndex);
+    // m_strPartsTable = "<parts><route folder>\<division>\<kind>\<type>\<material>\<material>.csv".
+    void UpdateSizeTablePath();
+
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
     std::wstring m_strFL;
