@@ -5,6 +5,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -25,8 +26,6 @@ namespace ctl = tarvo::duct::controls;
 
 namespace {
 
-// PLACEHOLDER until the type-table reader lands.
-int PENDING_READ_TYPE_FILE(const std::wstring&, const std::wstring&, const std::wstring&, const std::wstring&) { return 0; }
 
 constexpr int kStandSymbolKind = 5;
 constexpr int kHeightDisplayAfterShapeChange = 7;
@@ -84,7 +83,7 @@ int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& wid
     const std::wstring kind = ctl::SelectedText(palette->Item(ids::kUseList));
     const std::wstring type = ctl::SelectedText(palette->Item(ids::kTypeList));
     const std::wstring material = ctl::SelectedText(palette->Item(ids::kMaterialList));
-    typeNumber = PENDING_READ_TYPE_FILE(shape, kind, type, material);
+    typeNumber = DuctCore_ReadTypeFile(shape, kind, type, material);
     return 0;
 }
 
