@@ -28,7 +28,6 @@ namespace {
 
 
 constexpr int kStandSymbolKind = 5;
-constexpr int kHeightDisplayAfterShapeChange = 7;
 constexpr int kPartNameChars = 260;
 
 bool IsRoundShapeName(const std::wstring& name)
@@ -176,5 +175,5 @@ void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts,
     (void)palette->TransferData(false);
     palette->SelectHeightCombo();
     if (tarvo::duct::ElevationDisplayOn())
-        palette->UpdateHeightDisplay(kHeightDisplayAfterShapeChange);
+        palette->UpdateHeightDisplay(tarvo::duct::kHeightDisplayAfterShapeChange);
 }

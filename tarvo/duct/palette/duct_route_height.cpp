@@ -24,10 +24,10 @@ namespace ctl = tarvo::duct::controls;
 
 namespace {
 
-constexpr int kReferenceTop = 1;
-constexpr int kReferenceCentre = 2;
-constexpr int kHeightDisplayAfterEngine = 2;
-constexpr int kHeightDisplayAfterRouteHeight = 5;
+using tarvo::duct::kHeightDisplayAfterEngine;
+using tarvo::duct::kHeightDisplayAfterRouteHeight;
+using tarvo::duct::kReferenceCentre;
+using tarvo::duct::kReferenceTop;
 
 // What the reference adds to the stored height to give the FL: H at the top, H/2 at the centre,
 // nothing at the bottom (or without a reference).

@@ -37,6 +37,16 @@ int DuctCore_GetHeightRefOverride();
 
 namespace tarvo::duct {
 
+// Height references (list 431 row + 1).
+inline constexpr int kReferenceTop = 1;
+inline constexpr int kReferenceCentre = 2;
+inline constexpr int kReferenceBottom = 3;
+// Modes of CDuctView::UpdateHeightDisplay the engine asks for: after a height change of its own,
+// after DuctCore_SetRouteHeight, after a shape change during a drag.
+inline constexpr int kHeightDisplayAfterEngine = 2;
+inline constexpr int kHeightDisplayAfterRouteHeight = 5;
+inline constexpr int kHeightDisplayAfterShapeChange = 7;
+
 // The palette's shape name: the chosen item of division list 401, else its division member.
 std::wstring PaletteShapeName(const CDuctView& palette);
 // Whether the palette shows 角ダクト (string 1066, any case).

@@ -5,6 +5,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
@@ -15,8 +16,6 @@ namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
 namespace {
-
-constexpr int kReferenceCentre = 2;
 
 // Selects text exactly in list, else its first item; the chosen text into member. An empty list
 // keeps member unless text was found.
@@ -43,7 +42,7 @@ int CDuctView::GetHeightReference() const
 void CDuctView::SetHeightReference(int mode, int keepEnable)
 {
     const host::WindowHandle list = Item(ids::kHeightReferenceList);
-    const int reference = mode == 0 ? kReferenceCentre : mode;
+    const int reference = mode == 0 ? tarvo::duct::kReferenceCentre : mode;
     ctl::Select(list, reference - 1);
     if (keepEnable != 1)
         ctl::Enable(list, mode != 0);
