@@ -74,10 +74,10 @@ std::optional<PortRecord> ReadPortRecord(const host::StringList& attributes, int
         text = AttributeValue(attributes, L"SPPX").value_or(L"");
     if (text.empty() || text.front() != L'D')
         return std::nullopt;
-    const std::size_t comma = text.find(L',');
+    // The fields after the code letter; a record without a comma has none.
     host::StringList f;
-    if (comma != std::wstring::npos)
-        (void)DuctCore_SplitCommaList(text.substr(comma + 1), f);
+    if (text.find(L',') != std::wstring::npos)
+        (void)DuctCore_SplitCommaList(text, f);
     if (f.size() != 6 && f.size() != 7)  // also fewer than two: no division and kind
         return std::nullopt;
     PortRecord r;
@@ -140,11 +140,14 @@ void RefillPartLists(CDuctView& palette, const std::wstring& division, const std
         (void)ctl::Add(uses, name);
     }
     palette.m_strUse = kind;
-    const kxcomn::route::FoundFolders types =
-        kxcomn::route::SubFolders(divisionFolder + L"\\" + kind + L"\\*");
+    host::StringList types;
+    host::StringList typeFolders;
+    int count = 0;
+    RootComn_DirectoryFind((divisionFolder + L"\\" + kind + L"\\*").c_str(), types, typeFolders,
+                           count);
     const host::WindowHandle typeList = palette.Item(ids::kTypeList);
     ctl::Reset(typeList);
-    for (const std::wstring& type : types.names)
+    for (const std::wstring& type : types)
         (void)ctl::Add(typeList, type);
     (void)SelectExact(typeList, palette.m_strType);
 }
