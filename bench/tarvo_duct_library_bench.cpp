@@ -1,23 +1,20 @@
 // The duct parts-library readers asked again and again while a route is drawn: the stand pattern
 // of a use (用途立管模様.sus) and the type number of a material (".tpy"), 10,000 calls each. Both
-// read through the host's file cache, so after the first call no file is read while the tables
-// stay unchanged.
+// keep their tables parsed with the stamps of the files (read through the host's file cache), so
+// after the first call a file is only looked at again after the recheck interval.
+#include "bench_files.h"
 #include "bench_targets.h"
 
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/library/kind_tables.h"
 
-#include "host/base/encoding.h"
 #include "host/base/paths.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -25,17 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCalls = 10'000;
-constexpr int kUses = 8;  // rows of the stand pattern table (a use per kind); the asked use is the last
-
-void WriteCp932(const fs::path& file, const std::wstring& text)
-{
-    fs::create_directories(file.parent_path());
-    const auto bytes = host::Encode(text, host::TextEncoding::Cp932);
-    std::ofstream(file, std::ios::binary)
-        << std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    // Dated back, so that the file cache trusts its stamp at once.
-    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(10));
-}
+constexpr int kUses = 8;  // rows of the stand pattern table; the use asked for is the last
 
 // A host root whose duct library holds a stand pattern table of kUses uses and one type table.
 struct DuctLibrary {
@@ -45,7 +32,7 @@ struct DuctLibrary {
         root = fs::temp_directory_path() / ("tarvo_duct_library_bench_" + std::to_string(getpid()));
         fs::remove_all(root);
         host::SetHostRoot(root);
-        WriteCp932(root / "Windows" / "BENCH.ini",
+        kx_bench::WriteCp932(root / "Windows" / "BENCH.ini",
                    L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n");
         tarvo::Settings().settingsFile = L"BENCH.ini";
         KxComn_SetIniFile(L"BENCH.ini");
@@ -53,8 +40,8 @@ struct DuctLibrary {
         std::wstring patterns = L"# use|stand pattern\r\n";
         for (int n = 1; n <= kUses; ++n)
             patterns += L"用途" + std::to_wstring(n) + L"|" + std::to_wstring(n % 5) + L"\r\n";
-        WriteCp932(duct / "用途立管模様.sus", patterns);
-        WriteCp932(duct / "丸ダクト" / "フレキ" / "フレキ" / "アルミ" / "アルミ.tpy", L"1\r\n");
+        kx_bench::WriteCp932(duct / "用途立管模様.sus", patterns);
+        kx_bench::WriteCp932(duct / "丸ダクト" / "フレキ" / "フレキ" / "アルミ" / "アルミ.tpy", L"1\r\n");
     }
     ~DuctLibrary() { fs::remove_all(root); }
 };

@@ -121,8 +121,14 @@ int DuctCore_ReadTypeFile(const std::wstring& shape, const std::wstring& kind,
             return 0;
     }
     const std::wstring routeFolder = CurrentRouteFolder();
-    const host::StringList& fields =
-        MemoFlatTable(host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.tpy", MemoStandardPartsFolder(),
-                                   routeFolder, shape, kind, type, material, material));
+    // "%s%s\%s\%s\%s\%s\%s.tpy", joined directly: this runs at every cursor move.
+    std::wstring path = MemoStandardPartsFolder();
+    for (const std::wstring* part : {&routeFolder, &shape, &kind, &type, &material, &material}) {
+        if (part != &routeFolder)
+            path += L'\\';
+        path += *part;
+    }
+    path += L".tpy";
+    const host::StringList& fields = MemoFlatTable(path);
     return fields.empty() ? 0 : host::WtoI(fields.front());
 }

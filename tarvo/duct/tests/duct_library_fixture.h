@@ -4,12 +4,13 @@
 
 #include "tarvo/app/tests/duct_palette_fixture.h"
 
-#include "kxcomn/data/settings.h"
+#include "common_settings_name.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace tarvo::testing {
@@ -22,13 +23,11 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路", Installation() / "Parts" / "経路",
                  fs::copy_options::recursive);
         Palette().m_strRouteFolder = L"\\経路\\ダクト";
-        // The library's folder lists read the main settings through the common library's name.
-        m_savedSettingsFile = KXCE_INIFILE;
-        KXCE_INIFILE = tarvo::Settings().settingsFile;
+        m_settingsName.emplace();  // the library's folder lists read the main settings by it
     }
     void TearDown() override
     {
-        KXCE_INIFILE = m_savedSettingsFile;
+        m_settingsName.reset();
         host::ClearFileCache();
         DuctPaletteTest::TearDown();
     }
@@ -52,7 +51,7 @@ protected:
     }
 
 private:
-    std::wstring m_savedSettingsFile;
+    std::optional<CommonSettingsName> m_settingsName;
 };
 
 }  // namespace tarvo::testing

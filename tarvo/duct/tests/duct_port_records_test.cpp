@@ -1,16 +1,17 @@
 // Port heights from the duct port records of the sample fan-coil unit.
 #include "tarvo/duct/core/duct_port_records.h"
 
+#include "common_settings_name.h"
 #include "duct_run_fixture.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/settings.h"
 
 #include "host/base/file_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,31 +27,20 @@ protected:
         UseSettingsText("");
         WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n実数精度桁数=0\n");
         host::ClearFileCache();
-        // The decimals setting is read through the common library's settings name.
-        m_savedSettingsFile = KXCE_INIFILE;
-        KXCE_INIFILE = tarvo::Settings().settingsFile;
+        m_settingsName.emplace();  // the decimals setting is read by it
         fcu = duct->FanCoilUnit();
     }
     void TearDown() override
     {
-        KXCE_INIFILE = m_savedSettingsFile;
+        m_settingsName.reset();
         host::ClearFileCache();
         DuctRunTest::TearDown();
-    }
-    // A unit at (5000, 0) whose record for port 1 is record, with the unit's other items.
-    host::ObjectId UnitWithPort1(const std::wstring& record)
-    {
-        auto attributes = tarvo_test::FcuPortRecords();
-        for (auto& [id, value] : attributes)
-            if (id == L"SPP1")
-                value = record;
-        return duct->Equipment(L"FCU-01", {5000, 0, 0}, {{5500, 0, 0}}, attributes);
     }
 
     host::ObjectId fcu;
 
 private:
-    std::wstring m_savedSettingsFile;
+    std::optional<CommonSettingsName> m_settingsName;
 };
 
 TEST_F(DuctPortRecordsTest, EachPortHasItsRecordAndSPPXServesTheRest)
@@ -94,7 +84,7 @@ TEST_F(DuctPortRecordsTest, RecordsThatAreNoDuctRecordGiveTheDefault)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.record));
-        const host::ObjectId unit = UnitWithPort1(c.record);
+        const host::ObjectId unit = duct->FanCoilUnitWithPort1(c.record);
         std::wstring out;
         EXPECT_EQ(DuctCore_GetConnectPointDuctSize(unit, 0, L"default", out), c.result);
         EXPECT_EQ(out, c.height);

@@ -61,6 +61,16 @@ host::ObjectId DuctRouteBuilder::FanCoilUnit(host::Point3d at)
                      FcuPortRecords());
 }
 
+host::ObjectId DuctRouteBuilder::FanCoilUnitWithPort1(const std::wstring& spp1)
+{
+    auto attributes = FcuPortRecords();
+    for (auto& [id, value] : attributes) {
+        if (id == L"SPP1")
+            value = spp1;
+    }
+    return Equipment(L"FCU-01", {5000, 0, 0}, {{5500, 0, 0}}, std::move(attributes));
+}
+
 host::ObjectId DuctRouteBuilder::DuctPiece(const std::wstring& name, host::Point3d a,
                                            host::Point3d b, int width, int height, int level)
 {

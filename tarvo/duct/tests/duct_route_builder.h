@@ -53,6 +53,8 @@ public:
     // The sample fan-coil unit FCU-01 of the parts library at `at` with the duct port records of
     // FcuPortRecords (S401 2000, S121 300): ports 1 (+500, 0), 2 (0, +300) and 3 (-500, 0).
     host::ObjectId FanCoilUnit(host::Point3d at = {0, 0, 0});
+    // The same unit at (5000, 0) with one port at (5500, 0) whose record SPP1 is spp1.
+    host::ObjectId FanCoilUnitWithPort1(const std::wstring& spp1);
 };
 
 // The rectangular run (drawing units mm, duct 400 x 300 at level 2500, route group "RTGR00001"

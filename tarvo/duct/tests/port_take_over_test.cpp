@@ -1,17 +1,18 @@
 // The duct palette set from the duct port records of the sample fan-coil unit.
 #include "tarvo/duct/palette/port_take_over.h"
 
+#include "common_settings_name.h"
 #include "duct_palette_drawing_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
 
 #include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/settings.h"
 
 #include "host/base/file_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,7 @@ protected:
     {
         DuctPaletteDrawingTest::SetUp();
         CopySampleLibrary();
-        m_savedSettingsFile = KXCE_INIFILE;
-        KXCE_INIFILE = tarvo::Settings().settingsFile;  // the library's folder lists read it
+        m_settingsName.emplace();  // the library's folder lists read the main settings by it
         Fill(ids::kRiserList, {L"有", L"無"});
         Choose(ids::kDivisionList, 0);
         Palette().m_strDivision = L"角ダクト";
@@ -38,18 +38,9 @@ protected:
     }
     void TearDown() override
     {
-        KXCE_INIFILE = m_savedSettingsFile;
+        m_settingsName.reset();
         host::ClearFileCache();
         DuctPaletteDrawingTest::TearDown();
-    }
-    // A unit at (5000, 0) with one port at (5500, 0) whose record is spp1, SPPX as the sample's.
-    host::ObjectId UnitWithPort1(const std::wstring& spp1)
-    {
-        auto attributes = tarvo_test::FcuPortRecords();
-        for (auto& [id, value] : attributes)
-            if (id == L"SPP1")
-                value = spp1;
-        return duct->Equipment(L"FCU-01", {5000, 0, 0}, {{5500, 0, 0}}, attributes);
     }
     int TakeOver(host::ObjectId part, host::Point3d at)
     {
@@ -62,7 +53,7 @@ protected:
     host::ObjectId fcu;
 
 private:
-    std::wstring m_savedSettingsFile;
+    std::optional<CommonSettingsName> m_settingsName;
 };
 
 TEST_F(PortTakeOverTest, ARectangularPortSetsSizeBottomReferenceAndTheFLOfItsBottom)
@@ -109,7 +100,7 @@ TEST_F(PortTakeOverTest, TheConnectionCodeDecidesHeightAndRiser)
         Palette().m_strFL = L"300";
         SetChecked(ids::kEqualConnectCheck, true);
         const host::ObjectId unit =
-            UnitWithPort1(std::wstring(L"D,角ダクト,一般,低圧,亜鉛鉄板,400x300,500,") + c.code);
+            duct->FanCoilUnitWithPort1(std::wstring(L"D,角ダクト,一般,低圧,亜鉛鉄板,400x300,500,") + c.code);
         ASSERT_EQ(TakeOver(unit, {5500, 0, 0}), 0);
         EXPECT_EQ(Palette().m_strFL, c.fl);
         EXPECT_EQ(SelectedText(ids::kRiserList), c.riser);
@@ -165,7 +156,7 @@ TEST_F(PortTakeOverTest, PortsWithoutADuctRecordLeaveThePaletteAlone)
     const std::wstring widthBefore = Palette().m_strSizeW;
     for (const wchar_t* record : records) {
         SCOPED_TRACE(host::ToUtf8(record));
-        EXPECT_EQ(TakeOver(UnitWithPort1(record), {5500, 0, 0}), 255);
+        EXPECT_EQ(TakeOver(duct->FanCoilUnitWithPort1(record), {5500, 0, 0}), 255);
         EXPECT_EQ(Palette().m_strSizeW, widthBefore);
         EXPECT_EQ(Palette().m_strFL, L"300");
         EXPECT_EQ(Palette().m_strDivision, L"角ダクト");
