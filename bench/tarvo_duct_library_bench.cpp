@@ -2,20 +2,15 @@
 // of a use (用途立管模様.sus) and the type number of a material (".tpy"), 10,000 calls each. Both
 // keep their tables parsed with the stamps of the files (read through the host's file cache), so
 // after the first call a file is only looked at again after the recheck interval.
-#include "bench_files.h"
 #include "bench_targets.h"
+#include "tarvo_bench_root.h"
 
-#include "kxcomn/data/settings.h"
-#include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/library/kind_tables.h"
-
-#include "host/base/paths.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -29,13 +24,7 @@ struct DuctLibrary {
     fs::path root;
     DuctLibrary()
     {
-        root = fs::temp_directory_path() / ("tarvo_duct_library_bench_" + std::to_string(getpid()));
-        fs::remove_all(root);
-        host::SetHostRoot(root);
-        kx_bench::WriteCp932(root / "Windows" / "BENCH.ini",
-                   L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n");
-        tarvo::Settings().settingsFile = L"BENCH.ini";
-        KxComn_SetIniFile(L"BENCH.ini");
+        root = kx_bench::MakeSettingsRoot("tarvo_duct_library_bench");
         const fs::path duct = root / "drive-c" / "kx" / "Parts" / "経路" / "ダクト";
         std::wstring patterns = L"# use|stand pattern\r\n";
         for (int n = 1; n <= kUses; ++n)

@@ -1,19 +1,15 @@
 // The project readers over a project of 300 duct and 300 pipe sections: every key is a profile
 // read walking from section 001, so the parsed-once profile cache decides their speed.
-#include "bench_files.h"
-#include "kxcomn/data/settings.h"
+#include "tarvo_bench_root.h"
 #include "tarvo/app/files/duct_readers.h"
 #include "tarvo/app/files/pipe_readers.h"
-#include "tarvo/app/plugin_settings.h"
 
-#include "host/base/paths.h"
 #include "host/base/text.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -27,13 +23,7 @@ struct BigProject {
     fs::path root;
     BigProject()
     {
-        root = fs::temp_directory_path() / ("tarvo_project_bench_" + std::to_string(getpid()));
-        fs::remove_all(root);
-        host::SetHostRoot(root);
-        kx_bench::WriteCp932(root / "Windows" / "BENCH.ini",
-                   L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n");
-        tarvo::Settings().settingsFile = L"BENCH.ini";
-        KxComn_SetIniFile(L"BENCH.ini");
+        root = kx_bench::MakeSettingsRoot("tarvo_project_bench");
         kx_bench::WriteCp932(root / "drive-c" / "kx" / "System" / "KxConfig.ini",
                    L"[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n保管場所=C:\\kx\\Projects\r\n");
         std::wstring text = L"[PROJECT]\r\nNAME=BIG\r\n";
