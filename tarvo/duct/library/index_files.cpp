@@ -16,7 +16,9 @@
 #include "host/ui/controls.h"
 #include "host/ui/message.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace tarvo::duct {
@@ -54,7 +56,11 @@ std::wstring StandardPartsFolder()
 host::StringList ReadFlatTable(const std::wstring& path)
 {
     host::StringList fields;
-    (void)KxComn_ReadConfigFile(path.c_str(), fields, 0, nullptr, L"|", 0);
+    auto rows = kxcomn::ReadTable(host::PathArg(path), 0, kxcomn::ColumnSelection(), L'|');
+    if (!rows)
+        return fields;  // a missing or unreadable table is no error here
+    for (host::StringList& row : *rows)
+        std::move(row.begin(), row.end(), std::back_inserter(fields));
     return fields;
 }
 
