@@ -5,6 +5,7 @@
 
 #include "duct_route_builder.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
+#include "tarvo/routeedit/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
@@ -39,6 +40,17 @@ protected:
     {
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路", Installation() / "Parts" / "経路",
                  fs::copy_options::recursive);
+    }
+    // Makes the test's drawing the linked section drawing "A" of a new plan drawing, and current.
+    void MakeLinkedSection()
+    {
+        auto& manager = host::DocumentManager::Get();
+        host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+        const SecSection section{L"A", doc, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
     }
     // Division row (0 角ダクト, 1 丸ダクト), reference row (0 top, 1 centre, 2 bottom), FL and H.
     void Show(int division, int reference, const std::wstring& fl, const std::wstring& h = L"300")
