@@ -7,14 +7,13 @@
 
 #include "host/base/format.h"
 
+#include "fitting_ports.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvo::testing {
 namespace {
 
-const std::vector<host::Point3d> kTwoPorts = {{-200, 0, 0}, {200, 0, 0}};
-const host::Point3d kNearFirst{-190, 0, 0};
-const host::Point3d kNearSecond{190, 0, 0};
 
 class FittingTakeOverTest : public DuctPaletteDrawingTest {
 protected:

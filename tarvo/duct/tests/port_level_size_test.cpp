@@ -6,16 +6,13 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 
+#include "fitting_ports.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvo::testing {
 namespace {
 
-// A two-port fitting at the origin: port 0 at (-200,0), port 1 at (200,0); the tee and cross
-// add (0,200) and (0,-200).
-const std::vector<host::Point3d> kTwoPorts = {{-200, 0, 0}, {200, 0, 0}};
-const std::vector<host::Point3d> kFourPorts = {{-200, 0, 0}, {200, 0, 0}, {0, 200, 0}, {0, -200, 0}};
-const host::Point3d kAtPort[] = {{-190, 0, 0}, {190, 0, 0}, {0, 190, 0}, {0, -190, 0}};
 
 struct Answer {
     std::wstring level, w, h, d;
