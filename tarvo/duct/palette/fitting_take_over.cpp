@@ -1,6 +1,9 @@
 // The palette and engine take-over from a picked fitting.
 #include "tarvo/duct/palette/fitting_take_over.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -15,10 +18,6 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -91,12 +90,16 @@ std::optional<double> ByType(int type, int port, double firstPlan, double otherP
     const bool first = port == 0;
     switch (type) {
         case 1:
-        case 2: return first ? firstPlan : otherPlan;
+        case 2:
+            return first ? firstPlan : otherPlan;
         case 3:
-        case 4: return first ? firstPlan : otherEnd;
+        case 4:
+            return first ? firstPlan : otherEnd;
         case 5:
-        case 6: return first ? firstSide : otherSide;
-        default: return std::nullopt;
+        case 6:
+            return first ? firstSide : otherSide;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -168,8 +171,7 @@ void DuctCore_SetPaletteSizesFromFitting(CDuctView* palette, int port, double w1
         engine.portSizes.height2 = h2;
 }
 
-void DuctCore_SetFittingPortSizes(double w1, double h1, double w2, double h2, double z2,
-                                  double s2)
+void DuctCore_SetFittingPortSizes(double w1, double h1, double w2, double h2, double z2, double s2)
 {
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     engine.fittingSizeSet.widthA = w1;

@@ -1,6 +1,8 @@
 // A picked part's route attributes taken over into the duct palette.
 #include "tarvo/duct/palette/part_take_over.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
@@ -14,9 +16,6 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -188,26 +187,26 @@ int DuctCore_ApplyPartAttrsToPalette(int setSizes, int paletteShapeFlag, int sym
         if (rectangular) {
             palette->SetHeightReference(tarvo::duct::kReferenceBottom,
                                         ctl::InSectionDrawing() ? 1 : 0);
-            palette->m_strHeightReference = L"下端";
+            palette->m_strHeightReference = tarvo::LoadText(tarvo::res::kReferenceBottomText);
         } else {
             palette->SetHeightReference(0);
-            palette->m_strHeightReference = L"中心";
+            palette->m_strHeightReference = tarvo::LoadText(tarvo::res::kReferenceCentreText);
         }
         SelectPartChoices(*palette, partType, partMaterial, hatch);
     }
 
     if (rectangular) {
-        const double width = SizeOr(pieceSizes ? Attr(part, L"S121") : portWidth,
-                                    palette->m_strSizeW);
-        const double height = SizeOr(pieceSizes ? Attr(part, L"S122") : portHeight,
-                                     palette->m_strSizeH);
+        const double width =
+            SizeOr(pieceSizes ? Attr(part, L"S121") : portWidth, palette->m_strSizeW);
+        const double height =
+            SizeOr(pieceSizes ? Attr(part, L"S122") : portHeight, palette->m_strSizeH);
         ApplySizesAndHeight(*palette, setSizes, height,
                             {{{&palette->m_strSizeW, 1, &engine.currentWidth}, width},
                              {{&palette->m_strSizeH, 2, &engine.currentHeight}, height}});
     } else {
         engine.materialNo = engine.materialNoCopy = materialNo;
-        const double diameter = SizeOr(pieceSizes ? Attr(part, L"S120") : portDiameter,
-                                       palette->m_strSizeD);
+        const double diameter =
+            SizeOr(pieceSizes ? Attr(part, L"S120") : portDiameter, palette->m_strSizeD);
         ApplySizesAndHeight(*palette, setSizes, 0.0,
                             {{{&palette->m_strSizeD, 0, &engine.currentDiameter}, diameter}});
     }

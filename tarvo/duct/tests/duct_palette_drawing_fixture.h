@@ -38,8 +38,8 @@ protected:
     // data/Parts/経路 into the installation's parts folder (標準部品 C:\kx\Parts).
     void CopySampleLibrary()
     {
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路", Installation() / "Parts" / "経路",
-                 fs::copy_options::recursive);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
+                 Installation() / "Parts" / "経路", fs::copy_options::recursive);
     }
     // Makes the test's drawing the linked section drawing "A" of a new plan drawing, and current.
     void MakeLinkedSection()

@@ -3,17 +3,15 @@
 #include "tarvo/duct/palette/fitting_take_over.h"
 
 #include "duct_palette_drawing_fixture.h"
+#include "fitting_ports.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/base/format.h"
-
-#include "fitting_ports.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvo::testing {
 namespace {
-
 
 class FittingTakeOverTest : public DuctPaletteDrawingTest {
 protected:

@@ -2,15 +2,13 @@
 #include "tarvo/duct/palette/part_take_over.h"
 
 #include "duct_palette_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "fitting_ports.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvo::testing {
 namespace {
-
 
 class PartTakeOverTest : public DuctPaletteDrawingTest {
 protected:
@@ -28,8 +26,9 @@ protected:
     }
     host::ObjectId RoundPiece()
     {
-        const host::ObjectId id = duct->Piece(L"RT-M01", {-200, 0, 0}, {200, 0, 0}, 2,
-                                              {{L"S016", L"MARU"}, {L"S120", L"250"}, {L"S401", L"2000"}});
+        const host::ObjectId id =
+            duct->Piece(L"RT-M01", {-200, 0, 0}, {200, 0, 0}, 2,
+                        {{L"S016", L"MARU"}, {L"S120", L"250"}, {L"S401", L"2000"}});
         duct->SetLink(id, L"2|丸ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|");
         return id;
     }
@@ -56,10 +55,10 @@ TEST_F(PartTakeOverTest, ARoundPieceTurnsARectangularPaletteRound)
 TEST_F(PartTakeOverTest, APortWithADiameterButNoWidthTurnsTheShapeRound)
 {
     // A rectangular-to-round piece: its second end is round, Z2 above the first end's centre.
-    const host::ObjectId piece = duct->Fitting(
-        L"RBV-1", {0, 0, 0}, kTwoPorts,
-        {L"x", L"VsNo:1", L"複線PG:LJD111", L"W1:400", L"H1:300", L"Z2:0", L"D2:250"}, 400, 300,
-        2000);
+    const host::ObjectId piece =
+        duct->Fitting(L"RBV-1", {0, 0, 0}, kTwoPorts,
+                      {L"x", L"VsNo:1", L"複線PG:LJD111", L"W1:400", L"H1:300", L"Z2:0", L"D2:250"},
+                      400, 300, 2000);
     Show(0, 2, L"2500");
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, &kNearSecond), 0);
     EXPECT_EQ(duct::DuctEngine().currentShape, 0);
@@ -80,10 +79,9 @@ TEST_F(PartTakeOverTest, AStandSymbolTakesThePalettesFL)
 
 TEST_F(PartTakeOverTest, InALinkedSectionThePortsWidthAndHeightArriveExchanged)
 {
-    const host::ObjectId elbow =
-        duct->Fitting(L"RBL-E01", {0, 0, 0}, kTwoPorts,
-                      {L"角エルボ", L"VsNo:1", L"W1:500", L"H1:300", L"W2:500", L"H2:300"}, 500,
-                      300, 2000);
+    const host::ObjectId elbow = duct->Fitting(
+        L"RBL-E01", {0, 0, 0}, kTwoPorts,
+        {L"角エルボ", L"VsNo:1", L"W1:500", L"H1:300", L"W2:500", L"H2:300"}, 500, 300, 2000);
     MakeLinkedSection();
     Show(0, 2, L"2000");
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(elbow, &Palette(), 1, &kNearFirst), 0);
@@ -95,7 +93,8 @@ TEST_F(PartTakeOverTest, InALinkedSectionThePortsWidthAndHeightArriveExchanged)
 
 TEST_F(PartTakeOverTest, MatchingSizesRewriteOnlyTheFL)
 {
-    const host::ObjectId piece = duct->DuctPiece(L"RT-D01", {-200, 0, 0}, {200, 0, 0}, 400, 300, 2500);
+    const host::ObjectId piece =
+        duct->DuctPiece(L"RT-D01", {-200, 0, 0}, {200, 0, 0}, 400, 300, 2500);
     Show(0, 0, L"2800.0");  // top of a 300 duct at 2500
     Choose(ids::kWidthList, 1);
     Choose(ids::kHeightList, 1);
@@ -107,7 +106,8 @@ TEST_F(PartTakeOverTest, MatchingSizesRewriteOnlyTheFL)
     EXPECT_DOUBLE_EQ(duct::DuctEngine().currentWidth, 0) << "no size written";
 
     // A wider piece writes its width and leaves the height's list alone.
-    const host::ObjectId wide = duct->DuctPiece(L"RT-D02", {-200, 0, 0}, {200, 0, 0}, 600, 300, 2500);
+    const host::ObjectId wide =
+        duct->DuctPiece(L"RT-D02", {-200, 0, 0}, {200, 0, 0}, 600, 300, 2500);
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(wide, &Palette(), 1, nullptr), 0);
     EXPECT_EQ(Palette().m_strSizeW, L"600");
     EXPECT_EQ(SelectedText(ids::kWidthList), L"600");
@@ -118,7 +118,8 @@ TEST_F(PartTakeOverTest, MatchingSizesRewriteOnlyTheFL)
 
 TEST_F(PartTakeOverTest, TheHatchListIsEnabledForMaterialThreeOnly)
 {
-    const host::ObjectId piece = duct->DuctPiece(L"RT-D01", {-200, 0, 0}, {200, 0, 0}, 400, 300, 2500);
+    const host::ObjectId piece =
+        duct->DuctPiece(L"RT-D01", {-200, 0, 0}, {200, 0, 0}, 400, 300, 2500);
     duct->SetDuctPara(piece, {L"RT", L"材質:3"});
     Show(0, 2, L"2500");
     (void)DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr);
