@@ -219,7 +219,7 @@ PortAnswer TeeRound(int variant, int vsNo, int port, double c, const EndSizes& e
     }
 }
 
-PortAnswer Cross(int vsNo, int port, double c, const EndSizes& e)
+PortAnswer Cross(int /*variant*/, int vsNo, int port, double c, const EndSizes& e)
 {
     // The end a port other than the first leads to: ports 1 and 2 ends 2 and 3, beyond end 4.
     const int k = port == 1 || port == 2 ? port + 1 : 4;
@@ -265,35 +265,62 @@ bool ProgramIs(const std::wstring& program, std::initializer_list<const wchar_t*
                        [&](const wchar_t* code) { return host::EqualCaseless(program, code); });
 }
 
+// The fitting's connection points: how many, how many are free, and the one a route continued
+// from picked leaves from.
+struct PortQuery {
+    int pointCount = 0;
+    int freeCount = 0;
+    host::Point3d chosen;
+};
+
+PortQuery QueryPorts(host::ObjectId fitting, const host::Point3d& picked)
+{
+    PortQuery query;
+    std::vector<host::Point3d> points;
+    (void)DuctCore_GetConnectedGroups(fitting, picked, query.pointCount, points, query.freeCount,
+                                      query.chosen);
+    return query;
+}
+
+using PortRule = PortAnswer (*)(int variant, int vsNo, int port, double c, const EndSizes& e);
+
 }  // namespace
 
 namespace tarvo::duct {
 
 int ChosenPortIndex(host::ObjectId fitting, const host::Point3d& picked)
 {
-    int pointCount = 0;
-    std::vector<host::Point3d> points;
-    int freeCount = 0;
-    host::Point3d chosen;
-    (void)DuctCore_GetConnectedGroups(fitting, picked, pointCount, points, freeCount, chosen);
+    const PortQuery query = QueryPorts(fitting, picked);
     int count = 0;
-    return RootComn_GetConnectPointNo(fitting, chosen, count);
+    return RootComn_GetConnectPointNo(fitting, query.chosen, count);
 }
 
 }  // namespace tarvo::duct
+
+namespace {
+
+// The rule's answer for the port of fitting nearest picked, from the fitting's sizes and VsNo
+// at the level given, written into the texts.
+std::wstring ApplyRule(PortRule rule, int variant, host::ObjectId fitting,
+                       const std::wstring& level, std::wstring& width, std::wstring& height,
+                       std::wstring& diameter, const host::Point3d& picked,
+                       bool writeDiameter = true)
+{
+    const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
+    const PortAnswer answer =
+        rule(variant, DuctCore_GetVsNo(fitting), port, host::WtoF(level), ReadEndSizes(fitting));
+    return Write(answer, width, height, diameter, writeDiameter);
+}
+
+}  // namespace
 
 std::wstring DuctCore_CalcPortSizeInline(int variant, int rectangular, host::ObjectId fitting,
                                          const std::wstring& level, std::wstring& width,
                                          std::wstring& height, std::wstring& diameter,
                                          const host::Point3d& picked)
 {
-    const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
-    const EndSizes sizes = ReadEndSizes(fitting);
-    const int vsNo = DuctCore_GetVsNo(fitting);
-    const double c = host::WtoF(level);
-    const PortAnswer answer = rectangular != 0 ? InlineRectangular(variant, vsNo, port, c, sizes)
-                                               : InlineRound(variant, vsNo, port, c, sizes);
-    return Write(answer, width, height, diameter);
+    return ApplyRule(rectangular != 0 ? InlineRectangular : InlineRound, variant, fitting, level,
+                     width, height, diameter, picked);
 }
 
 std::wstring DuctCore_CalcPortSizeTee(int variant, int rectangular, host::ObjectId fitting,
@@ -301,36 +328,24 @@ std::wstring DuctCore_CalcPortSizeTee(int variant, int rectangular, host::Object
                                       std::wstring& height, std::wstring& diameter,
                                       const host::Point3d& picked)
 {
-    const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
-    const EndSizes sizes = ReadEndSizes(fitting);
-    const int vsNo = DuctCore_GetVsNo(fitting);
-    const double c = host::WtoF(level);
-    const PortAnswer answer = rectangular != 0 ? TeeRectangular(variant, vsNo, port, c, sizes)
-                                               : TeeRound(variant, vsNo, port, c, sizes);
-    return Write(answer, width, height, diameter);
+    return ApplyRule(rectangular != 0 ? TeeRectangular : TeeRound, variant, fitting, level, width,
+                     height, diameter, picked);
 }
 
 std::wstring DuctCore_CalcPortSizeCross(host::ObjectId fitting, const std::wstring& level,
                                         std::wstring& width, std::wstring& height,
                                         std::wstring& diameter, const host::Point3d& picked)
 {
-    const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
-    const PortAnswer answer =
-        Cross(DuctCore_GetVsNo(fitting), port, host::WtoF(level), ReadEndSizes(fitting));
-    return Write(answer, width, height, diameter, false);
+    return ApplyRule(Cross, 0, fitting, level, width, height, diameter, picked, false);
 }
 
 void DuctCore_CalcReducerMinSize(int rectangular, host::ObjectId fitting, std::wstring& width,
                                  std::wstring& height, std::wstring& diameter,
                                  const host::Point3d& picked)
 {
-    int pointCount = 0;
-    std::vector<host::Point3d> points;
-    int freeCount = 0;
-    host::Point3d chosen;
-    (void)DuctCore_GetConnectedGroups(fitting, picked, pointCount, points, freeCount, chosen);
+    const PortQuery query = QueryPorts(fitting, picked);
     const int vsNo = DuctCore_GetVsNo(fitting);
-    if (pointCount <= 0 || freeCount != 0 || (vsNo != 1 && vsNo != 2))
+    if (query.pointCount <= 0 || query.freeCount != 0 || (vsNo != 1 && vsNo != 2))
         return;
     const EndSizes e = ReadEndSizes(fitting);
     if (rectangular == 0) {

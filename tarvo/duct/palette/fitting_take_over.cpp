@@ -148,23 +148,23 @@ void DuctCore_SetPaletteSizesFromFitting(CDuctView* palette, int port, double w1
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     tarvo::duct::FittingSizeSet& set = engine.fittingSizeSet;
     const int type = engine.fittingType;
-    const auto text = [](double value) { return host::Format(L"%d", static_cast<int>(value)); };
-    if (w1 >= 0) {
-        if (const auto width = ByType(type, port, w1, w2, h2, h1, w2)) {
-            set.widthA = set.widthB = *width;
-            engine.portSizes.width1 = *width;
+    // One size of both sets and of the first port, shown in the palette's text: the held value
+    // when the type has no rule.
+    const auto take = [&](std::optional<double> size, double& a, double& b, double& port1,
+                          std::wstring* text) {
+        if (size) {
+            a = b = *size;
+            port1 = *size;
         }
-        if (palette != nullptr)
-            palette->m_strSizeW = text(set.widthA);
-    }
-    if (h1 >= 0) {
-        if (const auto height = ByType(type, port, h1, h2, w2, w1, h2)) {
-            set.heightA = set.heightB = *height;
-            engine.portSizes.height1 = *height;
-        }
-        if (palette != nullptr)
-            palette->m_strSizeH = text(set.heightA);
-    }
+        if (text != nullptr)
+            *text = host::Format(L"%d", static_cast<int>(a));
+    };
+    if (w1 >= 0)
+        take(ByType(type, port, w1, w2, h2, h1, w2), set.widthA, set.widthB,
+             engine.portSizes.width1, palette != nullptr ? &palette->m_strSizeW : nullptr);
+    if (h1 >= 0)
+        take(ByType(type, port, h1, h2, w2, w1, h2), set.heightA, set.heightB,
+             engine.portSizes.height1, palette != nullptr ? &palette->m_strSizeH : nullptr);
     if (w2 >= 0)
         engine.portSizes.width2 = w2;
     if (h2 >= 0)

@@ -98,6 +98,10 @@ TEST_F(DuctPaletteReadoutsTest, SizesHeightAndTypeNumberComeFromThePalette)
     // Without a type chosen there is no table: 0.
     Choose(ids::kTypeList, -1);
     EXPECT_EQ(Read().typeNumber, 0);
+    // A palette text that would lead out of the library reads no table.
+    Fill(ids::kTypeList, {L"..\\フレキ\\フレキ"});
+    Choose(ids::kTypeList, 0);
+    EXPECT_EQ(Read().typeNumber, 0);
 }
 
 TEST_F(DuctPaletteReadoutsTest, ComboSelectionText)
