@@ -93,6 +93,14 @@ bool DuctCore_GetKindUse(int firstDivision, const std::wstring& kind, std::wstri
     return false;
 }
 
+std::wstring DuctCore_GetUseOfKind(int rectangular, const std::wstring& kind)
+{
+    std::wstring use;
+    if (!DuctCore_GetKindUse(rectangular, kind, use))
+        use.clear();
+    return use;
+}
+
 int DuctCore_GetStandPattern(const std::wstring& use)
 {
     using namespace tarvo::duct;

@@ -17,6 +17,10 @@ void DuctCore_LoadDuctDivisions();
 // loading the lists first when that division's kinds are empty. True when the kind is listed.
 bool DuctCore_GetKindUse(int firstDivision, const std::wstring& kind, std::wstring& use);
 
+// The use of a kind of the rectangular division (rectangular non-zero: division 0) or the round
+// one (division 1); empty when the kind is not listed.
+std::wstring DuctCore_GetUseOfKind(int rectangular, const std::wstring& kind);
+
 // The stand pattern of a use: the whole number after the first field equal to use (caseless) in
 // "<parts><route folder>\用途立管模様.sus"; 0 when the table is missing or empty, the use is not
 // listed or is the last field.
