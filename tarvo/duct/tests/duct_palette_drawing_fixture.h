@@ -4,9 +4,11 @@
 #pragma once
 
 #include "duct_route_builder.h"
+#include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/routeedit/section_control.h"
 
+#include "host/base/file_cache.h"
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
@@ -28,9 +30,14 @@ protected:
         Fill(ids::kHeightReferenceList, {L"上端", L"中心", L"下端"});
         Palette().m_strRouteFolder = L"\\経路\\ダクト";
         duct::DuctOptions().realDecimals = 0;
+        // The library's folder lists read the main settings through the common library's name.
+        m_savedSettingsFile = KXCE_INIFILE;
+        KXCE_INIFILE = tarvo::Settings().settingsFile;
     }
     void TearDown() override
     {
+        KXCE_INIFILE = m_savedSettingsFile;
+        host::ClearFileCache();
         duct.reset();
         host::SetWorkingDatabase(nullptr);
         DuctPaletteTest::TearDown();
@@ -70,6 +77,9 @@ protected:
 
     host::Document* doc = nullptr;
     std::unique_ptr<tarvo_test::DuctRouteBuilder> duct;
+
+private:
+    std::wstring m_savedSettingsFile;
 };
 
 }  // namespace tarvo::testing

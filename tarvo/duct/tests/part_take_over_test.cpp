@@ -129,6 +129,36 @@ TEST_F(PartTakeOverTest, TheHatchListIsEnabledForMaterialThreeOnly)
     EXPECT_FALSE(Control(ids::kHatchPatternList).IsEnabled());
 }
 
+TEST_F(PartTakeOverTest, AnotherUseChoosesItsKindTypeAndMaterial)
+{
+    const host::ObjectId piece = duct->Piece(L"RT-X01", {-200, 0, 0}, {200, 0, 0}, 2,
+                                             {{L"S016", L"KAKU"},
+                                              {L"S121", L"400"},
+                                              {L"S122", L"300"},
+                                              {L"S401", L"2500"},
+                                              {L"S303", L"排気"},
+                                              {L"STYP", L"高圧"},
+                                              {L"SZAI", L"SUS"}});
+    Fill(ids::kTypeList, {L"低圧", L"高圧"});
+    Fill(ids::kMaterialList, {L"亜鉛鉄板", L"SUS"});
+    Choose(ids::kTypeList, 0);
+    Choose(ids::kMaterialList, 0);
+    Show(0, 2, L"2500");
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(SelectedText(ids::kUseList), L"排気") << "the kind whose S303 is 排気";
+    EXPECT_EQ(Palette().m_strUse, L"排気");
+    EXPECT_EQ(Palette().m_strType, L"高圧");
+    EXPECT_EQ(Palette().m_strMaterial, L"SUS");
+    EXPECT_EQ(SelectedText(ids::kMaterialList), L"SUS");
+
+    // The same use again: only the material differs, so only the material is chosen.
+    Choose(ids::kMaterialList, 0);
+    Palette().m_strType = L"kept";
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(Palette().m_strType, L"kept");
+    EXPECT_EQ(SelectedText(ids::kMaterialList), L"SUS");
+}
+
 TEST(PartTakeOverWithoutPalette, Refuses)
 {
     EXPECT_EQ(DuctCore_TakeOverPartAttrs(host::ObjectId{}, nullptr, 1, nullptr), -1);
