@@ -232,5 +232,19 @@ TEST_F(DuctPaletteReadoutsTest, AShapeChangeBringsTheHeightBackFromTheLastPart)
     EXPECT_EQ(SelectedText(ids::kFLList), L"2800");
 }
 
+TEST(DuctPaletteReadoutsWithoutPalette, GiveRectangularAndZeros)
+{
+    int rectangular = -1;
+    int typeNumber = -1;
+    double width = -1, height = -1, diameter = -1, routeHeight = -1;
+    EXPECT_EQ(DuctCore_GetPaletteSizes(nullptr, rectangular, width, height, diameter, routeHeight,
+                                       typeNumber),
+              0);
+    EXPECT_EQ(rectangular, 1);
+    EXPECT_EQ(width + height + diameter + routeHeight, 0.0);
+    EXPECT_EQ(typeNumber, 0);
+    DuctCore_RefreshPaletteOnShapeChange({}, nullptr);  // nothing to refresh, nothing happens
+}
+
 }  // namespace
 }  // namespace tarvo::testing
