@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCalls = 10'000;
-constexpr int kUses = 40;  // rows of the stand pattern table; the asked use is the last
+constexpr int kUses = 8;  // rows of the stand pattern table (a use per kind); the asked use is the last
 
 void WriteCp932(const fs::path& file, const std::wstring& text)
 {

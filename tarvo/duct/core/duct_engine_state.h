@@ -141,10 +141,12 @@ struct DuctEngineState {
     std::wstring rvmText2;
 
     // Parts-library readers: the kind-use lists (loaded on first demand, refilled when the
-    // palette lists its divisions) and the view-direction table (all views 0 until the first
-    // view request loads the file).
+    // palette lists its divisions), the view-direction table (all views 0 until the first view
+    // request loads the file) and the tables they read.
     KindUseLists kindUses;
     ViewDirectionTable viewDirections{};
+    // The tables and settings they read, kept while their files are unchanged.
+    LibraryTableMemo tableMemo;
 };
 
 DuctEngineState& DuctEngine();

@@ -5,6 +5,7 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/library/table_memo.h"
 
 #include "kxcomn/data/route/folder_lists.h"
 
@@ -105,8 +106,8 @@ int DuctCore_GetStandPattern(const std::wstring& use)
 {
     using namespace tarvo::duct;
     const std::wstring routeFolder = CurrentRouteFolder();
-    const host::StringList fields = ReadFlatTable(host::Format(
-        tarvo::LoadText(tarvo::res::kStandPatternFile), StandardPartsFolder(), routeFolder));
+    const host::StringList& fields = MemoFlatTable(host::Format(
+        tarvo::LoadText(tarvo::res::kStandPatternFile), MemoStandardPartsFolder(), routeFolder));
     const std::wstring* pattern = FieldAfter(fields, use);
     return pattern != nullptr ? host::WtoI(*pattern) : 0;
 }
@@ -120,8 +121,8 @@ int DuctCore_ReadTypeFile(const std::wstring& shape, const std::wstring& kind,
             return 0;
     }
     const std::wstring routeFolder = CurrentRouteFolder();
-    const host::StringList fields =
-        ReadFlatTable(host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.tpy", StandardPartsFolder(),
+    const host::StringList& fields =
+        MemoFlatTable(host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.tpy", MemoStandardPartsFolder(),
                                    routeFolder, shape, kind, type, material, material));
     return fields.empty() ? 0 : host::WtoI(fields.front());
 }

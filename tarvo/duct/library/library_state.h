@@ -6,6 +6,9 @@
 #include "host/base/text.h"
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <string>
 
 namespace tarvo::duct {
 
@@ -29,5 +32,25 @@ inline constexpr int kViewSectors = 8;          // sector k is the direction k *
 
 // Row VsNo - 1, column sector.
 using ViewDirectionTable = std::array<std::array<PartView, kViewSectors>, kViewRepresentations>;
+
+// A table of the library as last read, with the stamp of the file it came from: the file found
+// for the Windows path and its size and modification time (nanoseconds); read again when the
+// stamp differs, when the file is gone, or while it is too fresh for its time to be trusted. The
+// stamp is looked at again only after a short interval.
+struct TableMemoEntry {
+    std::string resolvedPath;  // native; empty when the file was not found
+    std::int64_t size = -1;
+    std::int64_t timeNs = 0;
+    bool settled = false;
+    std::int64_t checkedAtNs = 0;  // steady clock of the last look at the file
+    host::StringList fields;
+};
+
+// The tables and the standard-parts setting the library readers ask again and again, keyed by
+// their Windows path (the main settings file by its own name).
+struct LibraryTableMemo {
+    std::map<std::wstring, TableMemoEntry> tables;
+    std::map<std::wstring, TableMemoEntry> settings;
+};
 
 }  // namespace tarvo::duct

@@ -4,11 +4,14 @@
 #include "duct_library_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace tarvo::testing {
 namespace {
@@ -78,6 +81,42 @@ TEST_F(KindTablesTest, StandPatternsAreTheNumberAfterTheUse)
     fs::remove(DuctFolder() / "用途立管模様.sus");
     EXPECT_EQ(DuctCore_GetStandPattern(L"一般"), 0);
     EXPECT_TRUE(host::Transcript::Get().Text().empty());
+}
+
+// Tables are kept parsed between calls; a changed file gives the answers of reading it once the
+// kept table is looked at again (after the recheck interval).
+TEST_F(KindTablesTest, AChangedTableGivesItsNewAnswers)
+{
+    const fs::path patterns = DuctFolder() / "用途立管模様.sus";
+    const fs::path types = DuctFolder() / "丸ダクト" / "フレキ" / "フレキ" / "アルミ" / "アルミ.tpy";
+    const auto dateBack = [](const fs::path& file, int seconds) {
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    };
+    dateBack(patterns, 20);  // old enough for its stamp to be trusted
+    dateBack(types, 20);
+    ASSERT_EQ(DuctCore_GetStandPattern(L"排気"), 3);
+    ASSERT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 1);
+
+    // The same sizes, other times: seen once the kept tables are looked at again.
+    WriteTable("用途立管模様.sus", L"# use|stand pattern\r\n一般|1\r\n排気|4\r\n");
+    WriteTable("丸ダクト/フレキ/フレキ/アルミ/アルミ.tpy", L"2\r\n");
+    dateBack(patterns, 10);
+    dateBack(types, 10);
+    ASSERT_EQ(fs::file_size(patterns), 37u);  // as the sample's
+    std::this_thread::sleep_for(duct::kTableRecheckInterval * 2);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 4);
+    EXPECT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 2);
+
+    // A file just written is read again on every call once it is looked at again, and a
+    // removed one gives nothing.
+    WriteTable("用途立管模様.sus", L"排気|5\n");
+    std::this_thread::sleep_for(duct::kTableRecheckInterval * 2);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 5);
+    WriteTable("用途立管模様.sus", L"排気|6\n");
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 6);  // the kept one was too fresh to trust
+    fs::remove(patterns);
+    std::this_thread::sleep_for(duct::kTableRecheckInterval * 2);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 0);
 }
 
 TEST_F(KindTablesTest, TypeNumbersComeFromTheMaterialsTypeTable)
