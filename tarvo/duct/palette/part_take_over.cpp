@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/port_level_size.h"
 #include "tarvo/duct/library/kind_tables.h"
+#include "tarvo/duct/library/part_titles.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -89,10 +90,14 @@ void SelectShapeAndUse(CDuctView& palette, const std::wstring& shape, const std:
     }
 }
 
-// The part's type (STYP) and material (SZAI).
+// The part's type (STYP) and material (SZAI), else those of the old-material table.
 std::pair<std::wstring, std::wstring> PartTypeAndMaterial(host::ObjectId part)
 {
-    return {Attr(part, L"STYP"), Attr(part, L"SZAI")};
+    std::wstring type;
+    std::wstring material;
+    (void)DuctCore_GetPartTitle(part, type);
+    (void)DuctCore_GetPartTitleWithMaterial(part, material);
+    return {type, material};
 }
 
 void SelectPartChoices(CDuctView& palette, const std::wstring& type, const std::wstring& material,

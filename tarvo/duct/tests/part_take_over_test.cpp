@@ -3,6 +3,8 @@
 
 #include "duct_palette_drawing_fixture.h"
 #include "fitting_ports.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,27 @@ TEST_F(PartTakeOverTest, AnotherUseChoosesItsKindTypeAndMaterial)
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
     EXPECT_EQ(Palette().m_strType, L"kept");
     EXPECT_EQ(SelectedText(ids::kMaterialList), L"SUS");
+}
+
+TEST_F(PartTakeOverTest, APartOfAnOlderLibraryTakesTheOldMaterialsTypeAndMaterial)
+{
+    const host::ObjectId piece =
+        duct->DuctPiece(L"RT-D01", {-200, 0, 0}, {200, 0, 0}, 400, 300, 2500);
+    host::StringList record;
+    ASSERT_EQ(hostutil::ReadXDataStrings(piece, kxcomn::kAttributeApp, record),
+              hostutil::XDataRead::Found);
+    record.push_back(L"SBNM|一般|1|1|99|1|");
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record),
+              hostutil::XDataWrite::Written);
+    duct->SetDuctPara(piece, {L"RT", L"材質:0"});
+    Fill(ids::kTypeList, {L"高圧", L"低圧"});
+    Fill(ids::kMaterialList, {L"SUS", L"亜鉛鉄板"});
+    Choose(ids::kTypeList, 0);
+    Choose(ids::kMaterialList, 0);
+    Show(0, 2, L"2500");
+    ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
+    EXPECT_EQ(Palette().m_strType, L"低圧") << "角ダクト一般, 材質0";
+    EXPECT_EQ(Palette().m_strMaterial, L"亜鉛鉄板");
 }
 
 TEST(PartTakeOverWithoutPalette, Refuses)
