@@ -165,6 +165,11 @@ inline constexpr unsigned kBusDuctRouteFolder = 932;     // \経路\バスダク
 // Duct engine: parts-library index files, stand patterns and part views.
 inline constexpr unsigned kStandPatternFile = 1465;      // %s%s\用途立管模様.sus
 inline constexpr unsigned kViewDirectionKey = 1517;      // ﾀﾞｸﾄ部品視方向
+// Duct palette: height references and the take-over from picked parts.
+inline constexpr unsigned kReferenceCentreText = 1990;   // 中心
+inline constexpr unsigned kReferenceBottomText = 1991;   // 下端
+inline constexpr unsigned kOldMaterialFile = 1992;       // \旧材質情報.ini
+inline constexpr unsigned kOldMaterialKey = 1993;        // 材質%d
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -1,15 +1,15 @@
 // Level and size at a port of a duct fitting, by its symbol kind, program and VsNo.
 #include "tarvo/duct/core/port_level_size.h"
 
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/string_utils.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-
-#include "kxcomn/data/route/connected_parts.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -32,9 +32,9 @@ struct EndSizes {
 EndSizes ReadEndSizes(host::ObjectId fitting)
 {
     EndSizes e;
-    DuctCore_GetFittingSizes(fitting, {&e.w[1], &e.h[1], &e.d[1], &e.w[2], &e.h[2], &e.z[2],
-                                       &e.s[2], &e.d[2], &e.w[3], &e.h[3], &e.z[3], &e.s[3],
-                                       &e.d[3], &e.w[4], &e.h[4], &e.z[4], &e.s[4], &e.d[4]});
+    DuctCore_GetFittingSizes(
+        fitting, {&e.w[1], &e.h[1], &e.d[1], &e.w[2], &e.h[2], &e.z[2], &e.s[2], &e.d[2], &e.w[3],
+                  &e.h[3], &e.z[3], &e.s[3], &e.d[3], &e.w[4], &e.h[4], &e.z[4], &e.s[4], &e.d[4]});
     return e;
 }
 
@@ -180,8 +180,7 @@ PortAnswer TeeRectangular(int variant, int vsNo, int port, double c, const EndSi
                 return kNone;
             if (port == 1)
                 return Sized(c, e.h[2], e.w[2]);
-            return variant == 1 ? Sized(c + e.w[2] / 2 + side - e.w[3] / 2, e.h[3], e.w[3])
-                                : kNone;
+            return variant == 1 ? Sized(c + e.w[2] / 2 + side - e.w[3] / 2, e.h[3], e.w[3]) : kNone;
         }
         case 5:
         case 6: {
@@ -220,7 +219,7 @@ PortAnswer TeeRound(int variant, int vsNo, int port, double c, const EndSizes& e
     }
 }
 
-PortAnswer Cross(int vsNo, int port, double c, const EndSizes& e)
+PortAnswer Cross(int /*variant*/, int vsNo, int port, double c, const EndSizes& e)
 {
     // The end a port other than the first leads to: ports 1 and 2 ends 2 and 3, beyond end 4.
     const int k = port == 1 || port == 2 ? port + 1 : 4;
@@ -257,7 +256,7 @@ PortAnswer Cross(int vsNo, int port, double c, const EndSizes& e)
 
 std::wstring DoubleLineProgram(host::ObjectId fitting)
 {
-    return DuctCore_GetDuctParaByKey(fitting, L"複線PG:");
+    return DuctCore_GetDuctParaByKey(fitting, tarvo::LoadText(tarvo::res::kDoubleLineProgramKey));
 }
 
 bool ProgramIs(const std::wstring& program, std::initializer_list<const wchar_t*> codes)
@@ -266,35 +265,62 @@ bool ProgramIs(const std::wstring& program, std::initializer_list<const wchar_t*
                        [&](const wchar_t* code) { return host::EqualCaseless(program, code); });
 }
 
+// The fitting's connection points: how many, how many are free, and the one a route continued
+// from picked leaves from.
+struct PortQuery {
+    int pointCount = 0;
+    int freeCount = 0;
+    host::Point3d chosen;
+};
+
+PortQuery QueryPorts(host::ObjectId fitting, const host::Point3d& picked)
+{
+    PortQuery query;
+    std::vector<host::Point3d> points;
+    (void)DuctCore_GetConnectedGroups(fitting, picked, query.pointCount, points, query.freeCount,
+                                      query.chosen);
+    return query;
+}
+
+using PortRule = PortAnswer (*)(int variant, int vsNo, int port, double c, const EndSizes& e);
+
 }  // namespace
 
 namespace tarvo::duct {
 
 int ChosenPortIndex(host::ObjectId fitting, const host::Point3d& picked)
 {
-    int pointCount = 0;
-    std::vector<host::Point3d> points;
-    int freeCount = 0;
-    host::Point3d chosen;
-    (void)DuctCore_GetConnectedGroups(fitting, picked, pointCount, points, freeCount, chosen);
+    const PortQuery query = QueryPorts(fitting, picked);
     int count = 0;
-    return RootComn_GetConnectPointNo(fitting, chosen, count);
+    return RootComn_GetConnectPointNo(fitting, query.chosen, count);
 }
 
 }  // namespace tarvo::duct
+
+namespace {
+
+// The rule's answer for the port of fitting nearest picked, from the fitting's sizes and VsNo
+// at the level given, written into the texts.
+std::wstring ApplyRule(PortRule rule, int variant, host::ObjectId fitting,
+                       const std::wstring& level, std::wstring& width, std::wstring& height,
+                       std::wstring& diameter, const host::Point3d& picked,
+                       bool writeDiameter = true)
+{
+    const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
+    const PortAnswer answer =
+        rule(variant, DuctCore_GetVsNo(fitting), port, host::WtoF(level), ReadEndSizes(fitting));
+    return Write(answer, width, height, diameter, writeDiameter);
+}
+
+}  // namespace
 
 std::wstring DuctCore_CalcPortSizeInline(int variant, int rectangular, host::ObjectId fitting,
                                          const std::wstring& level, std::wstring& width,
                                          std::wstring& height, std::wstring& diameter,
                                          const host::Point3d& picked)
 {
-    const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
-    const EndSizes sizes = ReadEndSizes(fitting);
-    const int vsNo = DuctCore_GetVsNo(fitting);
-    const double c = host::WtoF(level);
-    const PortAnswer answer = rectangular != 0 ? InlineRectangular(variant, vsNo, port, c, sizes)
-                                               : InlineRound(variant, vsNo, port, c, sizes);
-    return Write(answer, width, height, diameter);
+    return ApplyRule(rectangular != 0 ? InlineRectangular : InlineRound, variant, fitting, level,
+                     width, height, diameter, picked);
 }
 
 std::wstring DuctCore_CalcPortSizeTee(int variant, int rectangular, host::ObjectId fitting,
@@ -302,36 +328,24 @@ std::wstring DuctCore_CalcPortSizeTee(int variant, int rectangular, host::Object
                                       std::wstring& height, std::wstring& diameter,
                                       const host::Point3d& picked)
 {
-    const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
-    const EndSizes sizes = ReadEndSizes(fitting);
-    const int vsNo = DuctCore_GetVsNo(fitting);
-    const double c = host::WtoF(level);
-    const PortAnswer answer = rectangular != 0 ? TeeRectangular(variant, vsNo, port, c, sizes)
-                                               : TeeRound(variant, vsNo, port, c, sizes);
-    return Write(answer, width, height, diameter);
+    return ApplyRule(rectangular != 0 ? TeeRectangular : TeeRound, variant, fitting, level, width,
+                     height, diameter, picked);
 }
 
 std::wstring DuctCore_CalcPortSizeCross(host::ObjectId fitting, const std::wstring& level,
                                         std::wstring& width, std::wstring& height,
                                         std::wstring& diameter, const host::Point3d& picked)
 {
-    const int port = tarvo::duct::ChosenPortIndex(fitting, picked);
-    const PortAnswer answer =
-        Cross(DuctCore_GetVsNo(fitting), port, host::WtoF(level), ReadEndSizes(fitting));
-    return Write(answer, width, height, diameter, false);
+    return ApplyRule(Cross, 0, fitting, level, width, height, diameter, picked, false);
 }
 
 void DuctCore_CalcReducerMinSize(int rectangular, host::ObjectId fitting, std::wstring& width,
                                  std::wstring& height, std::wstring& diameter,
                                  const host::Point3d& picked)
 {
-    int pointCount = 0;
-    std::vector<host::Point3d> points;
-    int freeCount = 0;
-    host::Point3d chosen;
-    (void)DuctCore_GetConnectedGroups(fitting, picked, pointCount, points, freeCount, chosen);
+    const PortQuery query = QueryPorts(fitting, picked);
     const int vsNo = DuctCore_GetVsNo(fitting);
-    if (pointCount <= 0 || freeCount != 0 || (vsNo != 1 && vsNo != 2))
+    if (query.pointCount <= 0 || query.freeCount != 0 || (vsNo != 1 && vsNo != 2))
         return;
     const EndSizes e = ReadEndSizes(fitting);
     if (rectangular == 0) {
@@ -356,9 +370,19 @@ std::wstring DuctCore_GetPortLevelAndSize(host::ObjectId fitting, int rectangula
                                            diameter, at);
     };
     switch (GetPartSymbolCode(fitting)) {
-        case 3: case 7: case 8: case 9: case 17: case 18: case 24:
+        case 3:
+        case 7:
+        case 8:
+        case 9:
+        case 17:
+        case 18:
+        case 24:
             return inlineRule(0);
-        case 13: case 14: case 15: case 19: case 20: {
+        case 13:
+        case 14:
+        case 15:
+        case 19:
+        case 20: {
             std::wstring result = inlineRule(1);
             DuctCore_CalcReducerMinSize(rectangular, fitting, width, height, diameter, at);
             return result;
@@ -371,15 +395,23 @@ std::wstring DuctCore_GetPortLevelAndSize(host::ObjectId fitting, int rectangula
         }
         case 101: {
             const std::wstring program = DoubleLineProgram(fitting);
-            return inlineRule(ProgramIs(program, {L"LJD113"})                  ? 2
+            return inlineRule(ProgramIs(program, {L"LJD113"})                   ? 2
                               : ProgramIs(program, {L"LMDP001SS", L"LMDP011S"}) ? 5
-                                                                               : 1);
+                                                                                : 1);
         }
-        case 4: case 10: case 11: case 21: case 22: case 23: case 25: case 26: case 27: {
+        case 4:
+        case 10:
+        case 11:
+        case 21:
+        case 22:
+        case 23:
+        case 25:
+        case 26:
+        case 27: {
             const std::wstring program = DoubleLineProgram(fitting);
             const int variant = ProgramIs(program, {L"LJD150", L"LJD151"}) ? 1
-                                : ProgramIs(program, {L"LJD461"})         ? 2
-                                                                          : 0;
+                                : ProgramIs(program, {L"LJD461"})          ? 2
+                                                                           : 0;
             return DuctCore_CalcPortSizeTee(variant, rectangular, fitting, level, width, height,
                                             diameter, at);
         }

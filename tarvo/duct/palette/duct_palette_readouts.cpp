@@ -1,6 +1,10 @@
 // The duct palette read-outs and drag state of the duct drag.
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -12,11 +16,6 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/route_upkeep.h"
-
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -25,7 +24,6 @@ namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
 
 namespace {
-
 
 constexpr int kStandSymbolKind = 5;
 constexpr int kPartNameChars = 260;
@@ -42,29 +40,37 @@ int SymbolCounter(const std::wstring& name)
         return 0;
     const auto at = [&](std::size_t i) { return i < name.size() ? name[i] : L'\0'; };
     switch (name[2]) {
-        case L'L': return 1;
-        case L'T': return 2;
-        case L'C': return 3;
-        case L'S': return at(3) == L'L' ? 4 : at(3) == L'T' ? 5 : 0;
+        case L'L':
+            return 1;
+        case L'T':
+            return 2;
+        case L'C':
+            return 3;
+        case L'S':
+            return at(3) == L'L' ? 4 : at(3) == L'T' ? 5 : 0;
         case L'H': {
             const wchar_t fifth = at(4);
             if (fifth == L'R' || fifth == L'W')
                 return 0;
             return fifth == L'H' ? 11 : 6;
         }
-        case L'V': return 7;
-        case L'4': return 8;
-        case L'9': return 9;
-        case L'M': return at(3) == L'S' ? 10 : 0;
-        default: return 0;
+        case L'V':
+            return 7;
+        case L'4':
+            return 8;
+        case L'9':
+            return 9;
+        case L'M':
+            return at(3) == L'S' ? 10 : 0;
+        default:
+            return 0;
     }
 }
 
 }  // namespace
 
-int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& width,
-                             double& height, double& diameter, double& routeHeight,
-                             int& typeNumber)
+int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& width, double& height,
+                             double& diameter, double& routeHeight, int& typeNumber)
 {
     isRectangular = 1;
     width = height = diameter = routeHeight = 0.0;
@@ -147,19 +153,23 @@ host::Point3d DuctCore_GetOffsetPoint(int kind, const host::Point3d& point)
 {
     const tarvo::duct::DuctDragState& state = tarvo::duct::DuctEngine().dragState;
     switch (kind) {
-        case 1: return state.leftPoint;
-        case 2: return state.centrePoint;
-        case 3: return state.rightPoint;
-        default: return point;
+        case 1:
+            return state.leftPoint;
+        case 2:
+            return state.centrePoint;
+        case 3:
+            return state.rightPoint;
+        default:
+            return point;
     }
 }
 
-void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts,
-                                          CDuctView* palette)
+void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts, CDuctView* palette)
 {
     if (palette == nullptr || routeParts.empty())
         return;
-    const int paletteRectangular = IsRoundShapeName(tarvo::duct::PaletteShapeName(*palette)) ? 0 : 1;
+    const int paletteRectangular =
+        IsRoundShapeName(tarvo::duct::PaletteShapeName(*palette)) ? 0 : 1;
     if (paletteRectangular == tarvo::duct::DuctEngine().dragState.routeRectangular)
         return;
     const host::ObjectId last = routeParts.back();

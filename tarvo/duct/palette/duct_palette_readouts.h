@@ -21,9 +21,8 @@ class WindowHandle;
 // and D texts as numbers (0 when not a number); the FL as the stored route height; the type
 // table's number for the shape, use, type (430) and material (435) chosen. 0. Without a palette
 // every output is 0 but isRectangular, which is 1.
-int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& width,
-                             double& height, double& diameter, double& routeHeight,
-                             int& typeNumber);
+int DuctCore_GetPaletteSizes(CDuctView* palette, int& isRectangular, double& width, double& height,
+                             double& diameter, double& routeHeight, int& typeNumber);
 
 // The chosen item's text of combo id of window; empty when none is chosen or there is no combo.
 std::wstring DuctCore_GetComboSel(host::WindowHandle window, int id);
@@ -55,5 +54,4 @@ host::Point3d DuctCore_GetOffsetPoint(int kind, const host::Point3d& point);
 // stand symbol alone), brings the palette's height back from the last part (its S401 as the FL
 // at the palette's reference), redisplays it and selects that FL; with the elevation display on
 // refreshes the height display (mode 7).
-void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts,
-                                          CDuctView* palette);
+void DuctCore_RefreshPaletteOnShapeChange(const host::ObjectIdList& routeParts, CDuctView* palette);

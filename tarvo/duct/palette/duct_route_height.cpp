@@ -1,14 +1,13 @@
 // The route height conventions of the duct palette.
 #include "tarvo/duct/palette/duct_route_height.h"
 
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

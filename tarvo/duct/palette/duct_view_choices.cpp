@@ -1,11 +1,10 @@
 // The palette choices the duct engine sets when it takes over a picked part: the height
 // reference, the type and material texts, and the old-material look-up of older libraries.
-#include "tarvo/duct/palette/duct_view.h"
-
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
@@ -58,25 +57,25 @@ void CDuctView::SetMaterialText(const std::wstring& text)
     SelectTextOrFirst(*this, ids::kMaterialList, text, m_strMaterial);
 }
 
-void CDuctView::LookupOldMaterial(const std::wstring& shape, const std::wstring& use,
-                                  int kindIndex, std::wstring& type,
-                                  std::wstring& material) const
+void CDuctView::LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
+                                  std::wstring& type, std::wstring& material) const
 {
     if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
         return;
     const std::wstring file =
         tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey) +
-        tarvo::duct::CurrentRouteFolder() + L"\\旧材質情報.ini";
+        tarvo::duct::CurrentRouteFolder() + tarvo::LoadText(tarvo::res::kOldMaterialFile);
     constexpr wchar_t kMissing[] = L"\x01";
     const std::wstring value = host::ReadProfileString(
-        file, shape + use, host::Format(L"材質%d", kindIndex), kMissing);
+        file, shape + use, host::Format(tarvo::LoadText(tarvo::res::kOldMaterialKey), kindIndex),
+        kMissing);
     if (value == kMissing)
         return;
     const std::size_t first = value.find(L'\\');
     if (first == std::wstring::npos)
         return;
     const std::size_t second = value.find(L'\\', first + 1);
-    type = value.substr(first + 1, second == std::wstring::npos ? std::wstring::npos
-                                                                 : second - first - 1);
+    type = value.substr(first + 1,
+                        second == std::wstring::npos ? std::wstring::npos : second - first - 1);
     material = value.substr(value.rfind(L'\\') + 1);
 }

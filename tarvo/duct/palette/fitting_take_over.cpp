@@ -1,6 +1,9 @@
 // The palette and engine take-over from a picked fitting.
 #include "tarvo/duct/palette/fitting_take_over.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -15,10 +18,6 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -91,12 +90,16 @@ std::optional<double> ByType(int type, int port, double firstPlan, double otherP
     const bool first = port == 0;
     switch (type) {
         case 1:
-        case 2: return first ? firstPlan : otherPlan;
+        case 2:
+            return first ? firstPlan : otherPlan;
         case 3:
-        case 4: return first ? firstPlan : otherEnd;
+        case 4:
+            return first ? firstPlan : otherEnd;
         case 5:
-        case 6: return first ? firstSide : otherSide;
-        default: return std::nullopt;
+        case 6:
+            return first ? firstSide : otherSide;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -145,31 +148,30 @@ void DuctCore_SetPaletteSizesFromFitting(CDuctView* palette, int port, double w1
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     tarvo::duct::FittingSizeSet& set = engine.fittingSizeSet;
     const int type = engine.fittingType;
-    const auto text = [](double value) { return host::Format(L"%d", static_cast<int>(value)); };
-    if (w1 >= 0) {
-        if (const auto width = ByType(type, port, w1, w2, h2, h1, w2)) {
-            set.widthA = set.widthB = *width;
-            engine.portSizes.width1 = *width;
+    // One size of both sets and of the first port, shown in the palette's text: the held value
+    // when the type has no rule.
+    const auto take = [&](std::optional<double> size, double& a, double& b, double& port1,
+                          std::wstring* text) {
+        if (size) {
+            a = b = *size;
+            port1 = *size;
         }
-        if (palette != nullptr)
-            palette->m_strSizeW = text(set.widthA);
-    }
-    if (h1 >= 0) {
-        if (const auto height = ByType(type, port, h1, h2, w2, w1, h2)) {
-            set.heightA = set.heightB = *height;
-            engine.portSizes.height1 = *height;
-        }
-        if (palette != nullptr)
-            palette->m_strSizeH = text(set.heightA);
-    }
+        if (text != nullptr)
+            *text = host::Format(L"%d", static_cast<int>(a));
+    };
+    if (w1 >= 0)
+        take(ByType(type, port, w1, w2, h2, h1, w2), set.widthA, set.widthB,
+             engine.portSizes.width1, palette != nullptr ? &palette->m_strSizeW : nullptr);
+    if (h1 >= 0)
+        take(ByType(type, port, h1, h2, w2, w1, h2), set.heightA, set.heightB,
+             engine.portSizes.height1, palette != nullptr ? &palette->m_strSizeH : nullptr);
     if (w2 >= 0)
         engine.portSizes.width2 = w2;
     if (h2 >= 0)
         engine.portSizes.height2 = h2;
 }
 
-void DuctCore_SetFittingPortSizes(double w1, double h1, double w2, double h2, double z2,
-                                  double s2)
+void DuctCore_SetFittingPortSizes(double w1, double h1, double w2, double h2, double z2, double s2)
 {
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     engine.fittingSizeSet.widthA = w1;

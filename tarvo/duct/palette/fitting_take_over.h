@@ -23,8 +23,7 @@ void DuctCore_SetPaletteSizesFromFitting(CDuctView* palette, int port, double w1
 
 // The engine's current fitting sizes: size set A from w1 and h1, B from w2 and h2, the two
 // ports' sizes and the picked fitting's port offsets z2 and s2.
-void DuctCore_SetFittingPortSizes(double w1, double h1, double w2, double h2, double z2,
-                                  double s2);
+void DuctCore_SetFittingPortSizes(double w1, double h1, double w2, double h2, double z2, double s2);
 
 // In the customer variant RVM or with EL_ROUTE ON: SELV (the elevation of the height through the
 // palette), SELD (the palette's floor level) and SFLN (its floor) of the attribute list. Nothing

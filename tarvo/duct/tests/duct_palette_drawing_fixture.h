@@ -4,8 +4,11 @@
 #pragma once
 
 #include "duct_route_builder.h"
+#include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
+#include "tarvo/routeedit/section_control.h"
 
+#include "host/base/file_cache.h"
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
@@ -27,9 +30,14 @@ protected:
         Fill(ids::kHeightReferenceList, {L"上端", L"中心", L"下端"});
         Palette().m_strRouteFolder = L"\\経路\\ダクト";
         duct::DuctOptions().realDecimals = 0;
+        // The library's folder lists read the main settings through the common library's name.
+        m_savedSettingsFile = KXCE_INIFILE;
+        KXCE_INIFILE = tarvo::Settings().settingsFile;
     }
     void TearDown() override
     {
+        KXCE_INIFILE = m_savedSettingsFile;
+        host::ClearFileCache();
         duct.reset();
         host::SetWorkingDatabase(nullptr);
         DuctPaletteTest::TearDown();
@@ -37,8 +45,19 @@ protected:
     // data/Parts/経路 into the installation's parts folder (標準部品 C:\kx\Parts).
     void CopySampleLibrary()
     {
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路", Installation() / "Parts" / "経路",
-                 fs::copy_options::recursive);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
+                 Installation() / "Parts" / "経路", fs::copy_options::recursive);
+    }
+    // Makes the test's drawing the linked section drawing "A" of a new plan drawing, and current.
+    void MakeLinkedSection()
+    {
+        auto& manager = host::DocumentManager::Get();
+        host::Document* plan = manager.Adopt(host::Database::CreateDefault());
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+        const SecSection section{L"A", doc, 0.0, {}, {}};
+        ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
+        ASSERT_EQ(manager.SetCurrent(*doc), host::Status::Ok);
+        host::SetWorkingDatabase(&doc->GetDatabase());
     }
     // Division row (0 角ダクト, 1 丸ダクト), reference row (0 top, 1 centre, 2 bottom), FL and H.
     void Show(int division, int reference, const std::wstring& fl, const std::wstring& h = L"300")
@@ -58,6 +77,9 @@ protected:
 
     host::Document* doc = nullptr;
     std::unique_ptr<tarvo_test::DuctRouteBuilder> duct;
+
+private:
+    std::wstring m_savedSettingsFile;
 };
 
 }  // namespace tarvo::testing

@@ -3,10 +3,9 @@
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 
 #include "duct_palette_drawing_fixture.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
@@ -29,8 +28,8 @@ protected:
     Sizes Read()
     {
         Sizes s;
-        EXPECT_EQ(DuctCore_GetPaletteSizes(&Palette(), s.rectangular, s.width, s.height,
-                                           s.diameter, s.routeHeight, s.typeNumber),
+        EXPECT_EQ(DuctCore_GetPaletteSizes(&Palette(), s.rectangular, s.width, s.height, s.diameter,
+                                           s.routeHeight, s.typeNumber),
                   0);
         return s;
     }
@@ -99,6 +98,10 @@ TEST_F(DuctPaletteReadoutsTest, SizesHeightAndTypeNumberComeFromThePalette)
     // Without a type chosen there is no table: 0.
     Choose(ids::kTypeList, -1);
     EXPECT_EQ(Read().typeNumber, 0);
+    // A palette text that would lead out of the library reads no table.
+    Fill(ids::kTypeList, {L"..\\フレキ\\フレキ"});
+    Choose(ids::kTypeList, 0);
+    EXPECT_EQ(Read().typeNumber, 0);
 }
 
 TEST_F(DuctPaletteReadoutsTest, ComboSelectionText)
@@ -160,10 +163,10 @@ TEST_F(DuctPaletteReadoutsTest, PreviewTextsShowAnotherBlock)
 TEST_F(DuctPaletteReadoutsTest, SymbolBlocksAreCountedByTheirLetters)
 {
     CDrag drag;
-    const wchar_t* names[] = {L"RBL-1",    L"RBT-1",   L"RBC-1",   L"RBSL-1",  L"RBST-1",
-                              L"RBS-1",    L"RBHP-5",  L"RBHPHI-2", L"RBHPRR-3", L"RBHPW-1",
-                              L"RBV-1",    L"RB45L-1", L"RB90L-1", L"RBMS-1",  L"RBM-1",
-                              L"rbl-1",    L"RBL-2",   L"RT-1"};
+    const wchar_t* names[] = {L"RBL-1", L"RBT-1",   L"RBC-1",    L"RBSL-1",   L"RBST-1",
+                              L"RBS-1", L"RBHP-5",  L"RBHPHI-2", L"RBHPRR-3", L"RBHPW-1",
+                              L"RBV-1", L"RB45L-1", L"RB90L-1",  L"RBMS-1",   L"RBM-1",
+                              L"rbl-1", L"RBL-2",   L"RT-1"};
     for (const wchar_t* name : names)
         drag.Append(PreviewOf(name), L"LXX x");
     drag.Append(new host::Line({0, 0, 0}, {1, 0, 0}), L"RT x");
@@ -189,8 +192,11 @@ TEST_F(DuctPaletteReadoutsTest, OffsetPointsAreTheRouteEndsBasePoints)
     state.centrePoint = {3, 4, 0};
     state.rightPoint = {5, 6, 0};
     const host::Point3d given{9, 9, 9};
-    const std::pair<int, host::Point3d> cases[] = {
-        {1, state.leftPoint}, {2, state.centrePoint}, {3, state.rightPoint}, {0, given}, {4, given}};
+    const std::pair<int, host::Point3d> cases[] = {{1, state.leftPoint},
+                                                   {2, state.centrePoint},
+                                                   {3, state.rightPoint},
+                                                   {0, given},
+                                                   {4, given}};
     for (const auto& [kind, expected] : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << kind);
         const host::Point3d p = DuctCore_GetOffsetPoint(kind, given);
@@ -203,8 +209,10 @@ TEST_F(DuctPaletteReadoutsTest, OffsetPointsAreTheRouteEndsBasePoints)
 TEST_F(DuctPaletteReadoutsTest, AShapeChangeBringsTheHeightBackFromTheLastPart)
 {
     Fill(ids::kFLList, {L"1000"});
-    const host::ObjectId piece = duct->DuctPiece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, 400, 300, 2500);
-    const host::ObjectId stand = duct->Fitting(L"RBS-01", {0, 0, 0}, {{0, 0, 0}}, {}, 400, 300, 1800);
+    const host::ObjectId piece =
+        duct->DuctPiece(L"RT-D01", {0, 0, 0}, {1000, 0, 0}, 400, 300, 2500);
+    const host::ObjectId stand =
+        duct->Fitting(L"RBS-01", {0, 0, 0}, {{0, 0, 0}}, {}, 400, 300, 1800);
     duct::DuctEngine().dragState.routeRectangular = 0;
     Show(0, 0, L"1000", L"200");
 
@@ -222,6 +230,20 @@ TEST_F(DuctPaletteReadoutsTest, AShapeChangeBringsTheHeightBackFromTheLastPart)
     DuctCore_RefreshPaletteOnShapeChange({stand, piece}, &Palette());
     EXPECT_EQ(Palette().m_strFL, L"2800") << "S401 2500 shown at the top of the 300 piece";
     EXPECT_EQ(SelectedText(ids::kFLList), L"2800");
+}
+
+TEST(DuctPaletteReadoutsWithoutPalette, GiveRectangularAndZeros)
+{
+    int rectangular = -1;
+    int typeNumber = -1;
+    double width = -1, height = -1, diameter = -1, routeHeight = -1;
+    EXPECT_EQ(DuctCore_GetPaletteSizes(nullptr, rectangular, width, height, diameter, routeHeight,
+                                       typeNumber),
+              0);
+    EXPECT_EQ(rectangular, 1);
+    EXPECT_EQ(width + height + diameter + routeHeight, 0.0);
+    EXPECT_EQ(typeNumber, 0);
+    DuctCore_RefreshPaletteOnShapeChange({}, nullptr);  // nothing to refresh, nothing happens
 }
 
 }  // namespace

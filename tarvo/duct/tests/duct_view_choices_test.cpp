@@ -19,10 +19,8 @@ TEST_F(DuctViewChoicesTest, HeightReferenceByMode)
     };
     const Case cases[] = {
         {0, 0, true, 2, false},  // centre, disabled
-        {1, 0, false, 1, true},
-        {2, 0, false, 2, true},
-        {3, 0, false, 3, true},
-        {3, 1, false, 3, false},  // the enabled state left alone
+        {1, 0, false, 1, true}, {2, 0, false, 2, true},
+        {3, 0, false, 3, true}, {3, 1, false, 3, false},  // the enabled state left alone
         {0, 1, true, 2, true},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include "tarvo/duct/core/port_level_size.h"
 
 #include "duct_run_fixture.h"
+#include "fitting_ports.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -10,12 +11,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-// A two-port fitting at the origin: port 0 at (-200,0), port 1 at (200,0); the tee and cross
-// add (0,200) and (0,-200).
-const std::vector<host::Point3d> kTwoPorts = {{-200, 0, 0}, {200, 0, 0}};
-const std::vector<host::Point3d> kFourPorts = {{-200, 0, 0}, {200, 0, 0}, {0, 200, 0}, {0, -200, 0}};
-const host::Point3d kAtPort[] = {{-190, 0, 0}, {190, 0, 0}, {0, 190, 0}, {0, -190, 0}};
 
 struct Answer {
     std::wstring level, w, h, d;
@@ -39,8 +34,12 @@ protected:
 // The elbow of the examples: H1 400, H2 300, Z2 50, W1 500, W2 350.
 host::StringList Elbow(int vsNo)
 {
-    return {L"角エルボ", host::Format(L"VsNo:%d", vsNo), L"複線PG:LJD120", L"W1:500",
-            L"H1:400",   L"W2:350",  L"H2:300",  L"Z2:50",  L"S2:20",  L"D1:300", L"D2:250"};
+    return {L"角エルボ",      host::Format(L"VsNo:%d", vsNo),
+            L"複線PG:LJD120", L"W1:500",
+            L"H1:400",        L"W2:350",
+            L"H2:300",        L"Z2:50",
+            L"S2:20",         L"D1:300",
+            L"D2:250"};
 }
 
 TEST_F(PortLevelSizeTest, InlineFittingsByVsNoAndPort)
@@ -83,22 +82,22 @@ TEST_F(PortLevelSizeTest, InlineFittingsByVsNoAndPort)
 TEST_F(PortLevelSizeTest, TheProgramChoosesTheVariant)
 {
     // RBV with LJD111 is variant 3: a round second end, Z2 above the first end's centre.
-    const host::StringList para = {L"x", L"VsNo:1", L"複線PG:ljd111", L"H1:400", L"Z2:50",
-                                   L"D2:250"};
+    const host::StringList para = {L"x",      L"VsNo:1", L"複線PG:ljd111",
+                                   L"H1:400", L"Z2:50",  L"D2:250"};
     Answer a = At(Make(L"RBV-1", para), 1, 1);
     EXPECT_EQ(a.level, L"2250") << "compared ignoring case";
     EXPECT_EQ(a.d, host::Format(L"%f", 250.0));
     // RB- with LJD113 is variant 2: Z2 counts as 0.
-    const host::StringList para2 = {L"x", L"VsNo:1", L"複線PG:LJD113", L"H1:400", L"H2:300",
-                                    L"W2:350", L"Z2:50"};
+    const host::StringList para2 = {L"x",      L"VsNo:1", L"複線PG:LJD113", L"H1:400",
+                                    L"H2:300", L"W2:350", L"Z2:50"};
     a = At(Make(L"RB-120", para2), 1, 1);
     EXPECT_EQ(a.level, L"2050") << "2000 + 200 - 150";
 }
 
 TEST_F(PortLevelSizeTest, TeesAndCrossesInTheirSideViews)
 {
-    const host::StringList tee = {L"T", L"VsNo:3", L"複線PG:LJD140", L"W1:400", L"H1:300",
-                                  L"W2:400", L"H2:300", L"W3:200", L"H3:150", L"S3:30"};
+    const host::StringList tee = {L"T",      L"VsNo:3", L"複線PG:LJD140", L"W1:400", L"H1:300",
+                                  L"W2:400", L"H2:300", L"W3:200",        L"H3:150", L"S3:30"};
     Answer a = At(Make(L"RBT-1", tee, true), 1, 0);
     EXPECT_EQ(a.level, L"");
     EXPECT_EQ(a.w, L"");
@@ -107,8 +106,8 @@ TEST_F(PortLevelSizeTest, TeesAndCrossesInTheirSideViews)
     EXPECT_EQ(a.level, L"2000");
     EXPECT_EQ(a.w, host::Format(L"%f", 300.0));
 
-    const host::StringList cross = {L"C", L"VsNo:5", L"W1:400", L"H1:300", L"W3:200",
-                                    L"H3:150", L"S3:30"};
+    const host::StringList cross = {L"C",      L"VsNo:5", L"W1:400", L"H1:300",
+                                    L"W3:200", L"H3:150", L"S3:30"};
     a = At(Make(L"RBC-1", cross, true), 1, 1);
     EXPECT_EQ(a.level, L"");
     EXPECT_EQ(a.w, L"");
@@ -123,8 +122,10 @@ TEST_F(PortLevelSizeTest, AFullyConnectedReducerGivesItsSmallerEnd)
 {
     const host::StringList para = {L"R", L"VsNo:1", L"複線PG:LJD410", L"D1:300", L"D2:250"};
     const host::ObjectId reducer = Make(L"RBRD-1", para);
-    const host::ObjectId left = duct->DuctPiece(L"RT-L", {-1000, 0, 0}, {-200, 0, 0}, 400, 300, 2000);
-    const host::ObjectId right = duct->DuctPiece(L"RT-R", {200, 0, 0}, {1000, 0, 0}, 400, 300, 2000);
+    const host::ObjectId left =
+        duct->DuctPiece(L"RT-L", {-1000, 0, 0}, {-200, 0, 0}, 400, 300, 2000);
+    const host::ObjectId right =
+        duct->DuctPiece(L"RT-R", {200, 0, 0}, {1000, 0, 0}, 400, 300, 2000);
     Answer a = At(reducer, 0, 1);
     EXPECT_EQ(a.d, host::Format(L"%f", 250.0)) << "open: the port's own diameter";
     (void)duct->Group(L"RTGR00009", {left, reducer, right});
