@@ -1,21 +1,15 @@
 // The project readers over a project of 300 duct and 300 pipe sections: every key is a profile
 // read walking from section 001, so the parsed-once profile cache decides their speed.
-#include "kxcomn/data/settings.h"
+#include "tarvo_bench_root.h"
 #include "tarvo/app/files/duct_readers.h"
 #include "tarvo/app/files/pipe_readers.h"
-#include "tarvo/app/plugin_settings.h"
 
-#include "host/base/encoding.h"
-#include "host/base/paths.h"
 #include "host/base/text.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -23,30 +17,14 @@ namespace fs = std::filesystem;
 
 constexpr int kSections = 300;
 
-void WriteCp932(const fs::path& file, const std::wstring& text)
-{
-    fs::create_directories(file.parent_path());
-    const auto bytes = host::Encode(text, host::TextEncoding::Cp932);
-    std::ofstream(file, std::ios::binary)
-        << std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    // Dated back, so that the file cache trusts its stamp at once.
-    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(10));
-}
-
 // A host root with the settings, KxConfig.ini and the project "BIG" (the last duct and pipe
 // sections are the ones the benchmarks ask for, so every walk runs to the end).
 struct BigProject {
     fs::path root;
     BigProject()
     {
-        root = fs::temp_directory_path() / ("tarvo_project_bench_" + std::to_string(getpid()));
-        fs::remove_all(root);
-        host::SetHostRoot(root);
-        WriteCp932(root / "Windows" / "BENCH.ini",
-                   L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n");
-        tarvo::Settings().settingsFile = L"BENCH.ini";
-        KxComn_SetIniFile(L"BENCH.ini");
-        WriteCp932(root / "drive-c" / "kx" / "System" / "KxConfig.ini",
+        root = kx_bench::MakeSettingsRoot("tarvo_project_bench");
+        kx_bench::WriteCp932(root / "drive-c" / "kx" / "System" / "KxConfig.ini",
                    L"[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n保管場所=C:\\kx\\Projects\r\n");
         std::wstring text = L"[PROJECT]\r\nNAME=BIG\r\n";
         for (int n = 1; n <= kSections; ++n) {
@@ -71,7 +49,7 @@ struct BigProject {
         for (int n = 1; n <= 9; ++n)
             text += L"[KIKI-00" + std::to_wstring(n) + L"]\r\nFLOOR=" + std::to_wstring(n) +
                     L"F\r\nELEV=4000\r\nHEIGHT=2700\r\n";
-        WriteCp932(root / "drive-c" / "kx" / "Projects" / "BIG.prj", text);
+        kx_bench::WriteCp932(root / "drive-c" / "kx" / "Projects" / "BIG.prj", text);
     }
     ~BigProject() { fs::remove_all(root); }
 };

@@ -197,6 +197,12 @@ constexpr host::StringEntry kStrings[] = {
     {res::kBaseBranchDirect, L"直付二又:直付"},
     {res::kBaseBranchForked, L"直付二又:二又"},
     {res::kBaseWhiskerOff, L"髭有無:無"},
+    {res::kStandPatternFile, L"%s%s\\用途立管模様.sus"},
+    {res::kViewDirectionKey, L"ﾀﾞｸﾄ部品視方向"},
+    {res::kReferenceCentreText, L"中心"},
+    {res::kReferenceBottomText, L"下端"},
+    {res::kOldMaterialFile, L"\\旧材質情報.ini"},
+    {res::kOldMaterialKey, L"材質%d"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

@@ -196,6 +196,14 @@ inline constexpr unsigned kBaseMaterialFormat = 274;  // 材質:%d
 inline constexpr unsigned kBaseBranchDirect = 324;    // 直付二又:直付
 inline constexpr unsigned kBaseBranchForked = 325;    // 直付二又:二又
 inline constexpr unsigned kBaseWhiskerOff = 326;      // 髭有無:無
+// Duct engine: parts-library index files, stand patterns and part views.
+inline constexpr unsigned kStandPatternFile = 1465;      // %s%s\用途立管模様.sus
+inline constexpr unsigned kViewDirectionKey = 1517;      // ﾀﾞｸﾄ部品視方向
+// Duct palette: height references and the take-over from picked parts.
+inline constexpr unsigned kReferenceCentreText = 1990;   // 中心
+inline constexpr unsigned kReferenceBottomText = 1991;   // 下端
+inline constexpr unsigned kOldMaterialFile = 1992;       // \旧材質情報.ini
+inline constexpr unsigned kOldMaterialKey = 1993;        // 材質%d
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

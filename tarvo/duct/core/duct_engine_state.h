@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tarvo/duct/core/part_table_values.h"
+#include "tarvo/duct/library/library_state.h"
 
 #include "host/base/text.h"
 #include "host/geom/point_vector.h"
@@ -54,6 +55,27 @@ struct DuctSizeTexts {
 };
 
 inline constexpr int kDuctParaListCount = 6;
+
+// What the drag callbacks keep of the running duct drag for the palette read-outs.
+struct DuctDragState {
+    int startShapeIndex = 0;   // icon list 404 at the drag start
+    int routeRectangular = 1;  // 1 while the route drawn is rectangular, 0 while round
+    host::Point3d centrePoint;  // the route end and its two edge points
+    host::Point3d leftPoint;
+    host::Point3d rightPoint;
+    double startHeight = 0.0;
+    double currentHeight = 0.0;
+};
+
+// The sizes of the fitting a route continues from: its first and second port (-1 unknown).
+struct FittingPortSizes {
+    double width1 = -1.0;
+    double height1 = -1.0;
+    double diameter1 = -1.0;
+    double width2 = -1.0;
+    double height2 = -1.0;
+    double diameter2 = -1.0;
+};
 
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
@@ -127,6 +149,35 @@ struct DuctEngineState {
     double slopeAS = 0.0;
     bool reducerInclineRunning = false;
     DuctSizeTexts sizeTexts;
+
+    // Route heights, the palette read-outs and the take-over from picked parts.
+    double routeHeight = 0.0;  // the stored height (S401) the drag works with
+    int rawHeightFlag = 0;     // 1: the palette's FL is read without conversion
+    int heightRefOverride = 0;  // 0: fittings take the palette's height reference
+    DuctDragState dragState;
+    int fittingType = 0;  // the type of the fitting the route continues from
+    FittingPortSizes portSizes;
+    double branchQuantity1 = 0.0;  // the branch-source quantities of the fitting code
+    double branchQuantity2 = 0.0;
+    double pickedZ2 = 0.0;  // the picked fitting's port offsets and level
+    double pickedS2 = 0.0;
+    double pickedLevel = 0.0;
+    int currentShape = 1;  // 1 rectangular, 0 round
+    double currentWidth = 0.0;
+    double currentHeight = 0.0;
+    double currentDiameter = 0.0;
+    int materialNo = 0;  // the picked part's material number, in its two copies
+    int materialNoCopy = 0;
+    std::wstring rvmText1;  // S100 and S117 of a picked part (customer variant RVM)
+    std::wstring rvmText2;
+
+    // Parts-library readers: the kind-use lists (loaded on first demand, refilled when the
+    // palette lists its divisions), the view-direction table (all views 0 until the first view
+    // request loads the file) and the tables they read.
+    KindUseLists kindUses;
+    ViewDirectionTable viewDirections{};
+    // The tables and settings they read, kept while their files are unchanged.
+    LibraryTableMemo tableMemo;
 };
 
 DuctEngineState& DuctEngine();

@@ -2,6 +2,8 @@
 #include "tarvo/duct/core/duct_port_records.h"
 
 #include "tarvo/app/route_watch.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/part_record_readers.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -101,4 +103,15 @@ int DuctCore_GetConnectPointDuctSize(host::ObjectId id, int index, std::wstring 
         host::WtoF(tarvo::AttributeValue(attributes, kxcomn::kHeightId).value_or(L""));
     out = tarvo::duct::HeightText(level + tarvo::duct::PortHeightOffset(offset, attributes));
     return 0;
+}
+
+double DuctCore_GetPortLevel(host::ObjectId id, const host::Point3d& point, std::wstring* text)
+{
+    std::wstring level;
+    (void)DuctCore_GetLevelS401(id, &level);
+    if (const auto port = tarvo::NearestConnection(id, point))
+        (void)DuctCore_GetConnectPointDuctSize(id, port->number - 1, level, level);
+    if (text != nullptr)
+        *text = level;
+    return host::WtoF(level);
 }

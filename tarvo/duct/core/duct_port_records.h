@@ -5,6 +5,7 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/geom/point_vector.h"
 
 #include <string>
 
@@ -16,6 +17,12 @@
 // (8 when unset; 0 writes "%d" cut toward zero).
 int DuctCore_GetConnectPointDuctSize(host::ObjectId id, int index, std::wstring defaultText,
                                      std::wstring& out);
+
+// The part's level (S401) at its connection point nearest to point: the port height of that
+// point's record when it gives one, else the level itself; text, when given, gets it as text.
+// 0 for a part without S401.
+double DuctCore_GetPortLevel(host::ObjectId id, const host::Point3d& point,
+                             std::wstring* text = nullptr);
 
 namespace tarvo::duct {
 

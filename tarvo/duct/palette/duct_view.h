@@ -81,6 +81,36 @@ public:
     std::wstring OffsetHeightList(int listId, double offset, host::StringList& rows) const;
     void SelectFloorOfPart(host::ObjectId part);
 
+    // ---- choices the duct engine takes over from picked parts (duct_view_choices.cpp) ----
+    // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
+    // when nothing is chosen or without the list.
+    int GetHeightReference() const;
+    // mode 0: centre, disabled; 1 top, 2 centre, 3 bottom, enabled. keepEnable 1 leaves the
+    // enabled state alone.
+    void SetHeightReference(int mode, int keepEnable = 0);
+    // Selects text exactly in list 430 (435); when it is absent and the list has items, its
+    // first item. The result becomes m_strType (m_strMaterial).
+    void SetTypeText(const std::wstring& text);
+    void SetMaterialText(const std::wstring& text);
+    // Type and material a part of an older library names by a kind index (0 一般, 1
+    // ﾌﾚｷｼﾌﾞﾙ, 2 消音): 旧材質情報.ini in the route data folder, section shape + use, key 材質 +
+    // index; type is the value's text between its first two backslashes, material the text after
+    // the last. Both stay unchanged when the key is missing.
+    void LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
+                           std::wstring& type, std::wstring& material) const;
+
+    // ---- type and material lists (duct_view_material_lists.cpp) ----
+    // Takes row typeIndex of the type list 430 as the type (the type stays with -1), refills the
+    // material list 435 with the material tables of that type folder (division, kind m_strUse
+    // and type below the route folder), keeps the material when listed (else the first row) and
+    // goes on as UpdateMaterialCombos.
+    void UpdateMaterialCombosByType(int typeIndex);
+    // Takes row materialIndex of the material list 435 as the material (kept with -1) and
+    // recomputes the size-table path.
+    void UpdateMaterialCombos(int materialIndex);
+    // m_strPartsTable = "<parts><route folder>\<division>\<kind>\<type>\<material>\<material>.csv".
+    void UpdateSizeTablePath();
+
     // ---- members, in the palette's order ----
     std::wstring m_strSizeD;
     std::wstring m_strFL;

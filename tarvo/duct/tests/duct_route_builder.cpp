@@ -54,6 +54,23 @@ host::ObjectId DuctRouteBuilder::Equipment(
     return PartAt(name, at, worldPorts, 0, std::move(attributes));
 }
 
+host::ObjectId DuctRouteBuilder::FanCoilUnit(host::Point3d at)
+{
+    return Equipment(L"FCU-01", at,
+                     {{at.x + 500, at.y, at.z}, {at.x, at.y + 300, at.z}, {at.x - 500, at.y, at.z}},
+                     FcuPortRecords());
+}
+
+host::ObjectId DuctRouteBuilder::FanCoilUnitWithPort1(const std::wstring& spp1)
+{
+    auto attributes = FcuPortRecords();
+    for (auto& [id, value] : attributes) {
+        if (id == L"SPP1")
+            value = spp1;
+    }
+    return Equipment(L"FCU-01", {5000, 0, 0}, {{5500, 0, 0}}, std::move(attributes));
+}
+
 host::ObjectId DuctRouteBuilder::DuctPiece(const std::wstring& name, host::Point3d a,
                                            host::Point3d b, int width, int height, int level)
 {
@@ -107,6 +124,16 @@ void DuctRouteBuilder::SetDuctPara(host::ObjectId part, const host::StringList& 
 {
     EXPECT_EQ(hostutil::WriteXDataStrings(part, tarvo::duct::kDuctParaRecordApp, items),
               hostutil::XDataWrite::Written);
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> FcuPortRecords()
+{
+    return {{L"S501", L"A01"},
+            {L"S401", L"2000"},
+            {L"S121", L"300"},
+            {L"SPP1", L"D,角ダクト,一般,低圧,亜鉛鉄板,400x300,500,D"},
+            {L"SPP2", L"D,丸ダクト,一般,一般,200,S401*0.5,E"},
+            {L"SPPX", L"D,丸ダクト,フレキ,フレキ,アルミ,250,S121+100,D"}};
 }
 
 SampleDuctRun BuildSampleDuctRun(DuctRouteBuilder& b)

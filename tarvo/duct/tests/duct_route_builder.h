@@ -50,6 +50,11 @@ public:
     void SetLink(host::ObjectId part, const std::wstring& record);
     // Replaces the part's KX_DUCTPARA list (removed when empty).
     void SetDuctPara(host::ObjectId part, const host::StringList& items);
+    // The sample fan-coil unit FCU-01 of the parts library at `at` with the duct port records of
+    // FcuPortRecords (S401 2000, S121 300): ports 1 (+500, 0), 2 (0, +300) and 3 (-500, 0).
+    host::ObjectId FanCoilUnit(host::Point3d at = {0, 0, 0});
+    // The same unit at (5000, 0) with one port at (5500, 0) whose record SPP1 is spp1.
+    host::ObjectId FanCoilUnitWithPort1(const std::wstring& spp1);
 };
 
 // The rectangular run (drawing units mm, duct 400 x 300 at level 2500, route group "RTGR00001"
@@ -69,5 +74,14 @@ struct SampleDuctRun {
 };
 
 SampleDuctRun BuildSampleDuctRun(DuctRouteBuilder& builder);
+
+// The KX_ATTR items of the fan-coil unit: its number S501 "A01", its level and width, and the
+// duct port records. SPP1 is the 7-field layout (division, kind, type, material, size, height
+// offset, code), SPP2 the older 6-field one (division, kind, kind word, size, offset, code),
+// and SPPX serves port 3, which has no record of its own.
+//   SPP1 "D,角ダクト,一般,低圧,亜鉛鉄板,400x300,500,D"    port height 2500
+//   SPP2 "D,丸ダクト,一般,一般,200,S401*0.5,E"             port height 3000, with a riser
+//   SPPX "D,丸ダクト,フレキ,フレキ,アルミ,250,S121+100,D"  port height 2400
+std::vector<std::pair<std::wstring, std::wstring>> FcuPortRecords();
 
 }  // namespace tarvo_test

@@ -1,0 +1,47 @@
+// The host roots the main plug-in's benchmarks work in: a fresh folder with the main settings
+// file, and the CP932 files written into it.
+#pragma once
+
+#include "kxcomn/data/settings.h"
+#include "tarvo/app/plugin_settings.h"
+
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace kx_bench {
+
+// Writes text as CP932, dated ten seconds back so that the file cache trusts its stamp at once.
+inline void WriteCp932(const std::filesystem::path& file, const std::wstring& text)
+{
+    std::filesystem::create_directories(file.parent_path());
+    const auto bytes = host::Encode(text, host::TextEncoding::Cp932);
+    std::ofstream(file, std::ios::binary)
+        << std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    std::filesystem::last_write_time(
+        file, std::filesystem::last_write_time(file) - std::chrono::seconds(10));
+}
+
+// A fresh host root "<temporary folder>/<name>_<process id>" whose main settings file BENCH.ini
+// (system folder C:\kx\System, standard parts C:\kx\Parts) the plug-in and the common
+// library read. The caller removes the folder.
+inline std::filesystem::path MakeSettingsRoot(const std::string& name)
+{
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    host::SetHostRoot(root);
+    WriteCp932(root / "Windows" / "BENCH.ini",
+               L"[環境設定]\r\nｼｽﾃﾑ=C:\\kx\\System\r\n標準部品=C:\\kx\\Parts\r\n");
+    tarvo::Settings().settingsFile = L"BENCH.ini";
+    KxComn_SetIniFile(L"BENCH.ini");
+    return root;
+}
+
+}  // namespace kx_bench

@@ -1,0 +1,134 @@
+// Kind uses, stand patterns and type numbers of the duct parts library.
+#include "tarvo/duct/library/kind_tables.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/library/index_files.h"
+#include "tarvo/duct/library/table_memo.h"
+
+#include "kxcomn/data/route/folder_lists.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace tarvo::duct {
+namespace {
+
+constexpr wchar_t kUseId[] = L"S303";
+constexpr wchar_t kNoUse[] = L"  ";  // a kind table without a use
+constexpr std::size_t kDivisionsRead = 2;
+
+// The name of a listed file without its folder and extension.
+std::wstring BaseName(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos)
+        name.erase(dot);
+    return name;
+}
+
+std::wstring KindUse(const std::wstring& divisionFolder, const std::wstring& kind)
+{
+    const host::StringList fields =
+        ReadFlatTable(host::Format(L"%s\\%s\\%s.csv", divisionFolder, kind, kind));
+    if (fields.empty())
+        return {};
+    const std::wstring* use = FieldAfter(fields, kUseId);
+    return use != nullptr ? *use : std::wstring(kNoUse);
+}
+
+}  // namespace
+}  // namespace tarvo::duct
+
+void DuctCore_LoadDuctDivisions()
+{
+    using namespace tarvo::duct;
+    const std::wstring routeFolder = CurrentRouteFolder();
+    host::StringList divisions;
+    std::wstring firstPath;
+    (void)RootComn_DivisionComboboxDataSetting(routeFolder.c_str(), divisions, firstPath);
+    const std::size_t slash = firstPath.find_last_of(L"\\/");
+    const std::wstring parent = slash == std::wstring::npos ? std::wstring()
+                                                            : firstPath.substr(0, slash + 1);
+    KindUseLists& lists = DuctEngine().kindUses;
+    lists = KindUseLists{};
+    for (std::size_t i = 0; i < std::min(divisions.size(), kDivisionsRead); ++i) {
+        const std::wstring divisionFolder = parent + divisions[i];
+        host::StringList tables;
+        std::wstring unused;
+        RootComn_KindComboboxDataSetting(divisionFolder.c_str(), tables, unused);
+        host::StringList& uses = i == 0 ? lists.usesOfDivision0 : lists.usesOfDivision1;
+        host::StringList& kinds = i == 0 ? lists.kindsOfDivision0 : lists.kindsOfDivision1;
+        for (const std::wstring& table : tables) {
+            const std::wstring kind = BaseName(table);
+            uses.push_back(KindUse(divisionFolder, kind));
+            kinds.push_back(kind);
+        }
+    }
+}
+
+bool DuctCore_GetKindUse(int firstDivision, const std::wstring& kind, std::wstring& use)
+{
+    using namespace tarvo::duct;
+    const KindUseLists& lists = DuctEngine().kindUses;
+    const host::StringList& kinds = firstDivision != 0 ? lists.kindsOfDivision0
+                                                       : lists.kindsOfDivision1;
+    if (kinds.empty())
+        DuctCore_LoadDuctDivisions();
+    const host::StringList& uses = firstDivision != 0 ? lists.usesOfDivision0
+                                                      : lists.usesOfDivision1;
+    for (std::size_t i = 0; i < kinds.size() && i < uses.size(); ++i) {
+        if (host::EqualCaseless(kinds[i], kind)) {
+            use = uses[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+std::wstring DuctCore_GetUseOfKind(int rectangular, const std::wstring& kind)
+{
+    std::wstring use;
+    if (!DuctCore_GetKindUse(rectangular, kind, use))
+        use.clear();
+    return use;
+}
+
+int DuctCore_GetStandPattern(const std::wstring& use)
+{
+    using namespace tarvo::duct;
+    const std::wstring routeFolder = CurrentRouteFolder();
+    const host::StringList& fields = MemoFlatTable(host::Format(
+        tarvo::LoadText(tarvo::res::kStandPatternFile), MemoStandardPartsFolder(), routeFolder));
+    const std::wstring* pattern = FieldAfter(fields, use);
+    return pattern != nullptr ? host::WtoI(*pattern) : 0;
+}
+
+int DuctCore_ReadTypeFile(const std::wstring& shape, const std::wstring& kind,
+                          const std::wstring& type, const std::wstring& material)
+{
+    using namespace tarvo::duct;
+    for (const std::wstring* component : {&shape, &kind, &type, &material}) {
+        if (!IsSafePathComponent(*component))
+            return 0;
+    }
+    const std::wstring routeFolder = CurrentRouteFolder();
+    // "%s%s\%s\%s\%s\%s\%s.tpy", joined directly: this runs at every cursor move.
+    std::wstring path = MemoStandardPartsFolder();
+    for (const std::wstring* part : {&routeFolder, &shape, &kind, &type, &material, &material}) {
+        if (part != &routeFolder)
+            path += L'\\';
+        path += *part;
+    }
+    path += L".tpy";
+    const host::StringList& fields = MemoFlatTable(path);
+    return fields.empty() ? 0 : host::WtoI(fields.front());
+}

@@ -1,0 +1,60 @@
+// The route height conventions of the duct palette: the palette's FL shows the route's height at
+// the user's reference (top, centre or bottom of a rectangular duct), while route pieces store
+// one height, S401: the bottom of a rectangular duct, the centre of a round one. These routines
+// convert between the two and put heights into the FL list. Main thread only.
+#pragma once
+
+#include <string>
+
+class CDuctView;
+
+// The palette's FL as the stored route height: for a 角ダクト palette with the raw-height flag
+// at 0, top FL - H, centre FL - H/2, bottom FL (H the palette's duct height); round ducts and
+// the raw flag take FL as it is. Written with the real-precision decimals (rounded), or "%d" of
+// the value rounded half away from zero when they are 0. Without a palette text is emptied.
+void DuctCore_GetCenterHeightText(std::wstring& text, CDuctView* palette);
+
+// The reverse: height as the FL at the palette's reference (height + H, + H/2 or as it is for a
+// 角ダクト palette; H the given one when useGivenH is non-zero, else the palette's), written
+// with the decimals (rounded) or "%d" cut toward zero, put into the FL list, and with the
+// elevation display on the height display refreshed (mode 2). Nothing without a palette.
+void DuctCore_SetCenterHeight(CDuctView* palette, double height, int useGivenH, double givenH);
+
+// Selects the height text in FL list 406, adding it in the list's number order when absent, and
+// makes it the FL text; with the elevation display on refreshes the height display (mode 2).
+// Without list 406 only the refresh runs; without a palette nothing.
+void DuctCore_SetHeightCombo(std::wstring text, CDuctView* palette);
+
+// Makes height the engine's current route height and, when the FL shows another number, the FL
+// without conversion: selected in list 406 (added as a whole number when absent), announced to
+// the palette as a selection change of 406 (WM_COMMAND 65942), and with the elevation display on
+// the height display refreshed (mode 5). Without a palette only the route height is set.
+void DuctCore_SetRouteHeight(double height, CDuctView* palette);
+
+// The height reference fittings are generated with instead of the palette's (0: the palette's).
+void DuctCore_SetHeightRefOverride(int reference);
+int DuctCore_GetHeightRefOverride();
+
+namespace tarvo::duct {
+
+// Height references (list 431 row + 1).
+inline constexpr int kReferenceTop = 1;
+inline constexpr int kReferenceCentre = 2;
+inline constexpr int kReferenceBottom = 3;
+// Modes of CDuctView::UpdateHeightDisplay the engine asks for: after a height change of its own,
+// after DuctCore_SetRouteHeight, after a shape change during a drag.
+inline constexpr int kHeightDisplayAfterEngine = 2;
+inline constexpr int kHeightDisplayAfterRouteHeight = 5;
+inline constexpr int kHeightDisplayAfterShapeChange = 7;
+
+// The palette's shape name: the chosen item of division list 401, else its division member.
+std::wstring PaletteShapeName(const CDuctView& palette);
+// Whether the palette shows 角ダクト (string 1066, any case).
+bool PaletteShowsRectangular(const CDuctView& palette);
+// Whether the palette also shows floors and elevations: customer variant RVM or EL_ROUTE ON.
+bool ElevationDisplayOn();
+// A height as the palette writes it: the real-precision decimals (rounded), else "%d" of the
+// value rounded half away from zero (roundHalf) or cut toward zero.
+std::wstring HeightText(double height, bool roundHalf);
+
+}  // namespace tarvo::duct

@@ -1,0 +1,81 @@
+// The palette choices the duct engine sets when it takes over a picked part: the height
+// reference, the type and material texts, and the old-material look-up of older libraries.
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/palette/duct_route_height.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+
+#include "host/base/format.h"
+#include "host/base/profile.h"
+
+namespace ids = tarvo::duct::duct_view;
+namespace ctl = tarvo::duct::controls;
+
+namespace {
+
+// Selects text exactly in list, else its first item; the chosen text into member. An empty list
+// keeps member unless text was found.
+void SelectTextOrFirst(const CDuctView& palette, int listId, const std::wstring& text,
+                       std::wstring& member)
+{
+    const host::WindowHandle list = palette.Item(listId);
+    int found = ctl::FindExact(list, text);
+    if (found < 0 && ctl::Count(list) > 0)
+        found = 0;
+    if (found < 0)
+        return;
+    ctl::Select(list, found);
+    member = ctl::ItemText(list, found);
+}
+
+}  // namespace
+
+int CDuctView::GetHeightReference() const
+{
+    return ctl::Selection(Item(ids::kHeightReferenceList)) + 1;
+}
+
+void CDuctView::SetHeightReference(int mode, int keepEnable)
+{
+    const host::WindowHandle list = Item(ids::kHeightReferenceList);
+    const int reference = mode == 0 ? tarvo::duct::kReferenceCentre : mode;
+    ctl::Select(list, reference - 1);
+    if (keepEnable != 1)
+        ctl::Enable(list, mode != 0);
+}
+
+void CDuctView::SetTypeText(const std::wstring& text)
+{
+    SelectTextOrFirst(*this, ids::kTypeList, text, m_strType);
+}
+
+void CDuctView::SetMaterialText(const std::wstring& text)
+{
+    SelectTextOrFirst(*this, ids::kMaterialList, text, m_strMaterial);
+}
+
+void CDuctView::LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
+                                  std::wstring& type, std::wstring& material) const
+{
+    if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
+        return;
+    const std::wstring file =
+        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey) +
+        tarvo::duct::CurrentRouteFolder() + tarvo::LoadText(tarvo::res::kOldMaterialFile);
+    constexpr wchar_t kMissing[] = L"\x01";
+    const std::wstring value = host::ReadProfileString(
+        file, shape + use, host::Format(tarvo::LoadText(tarvo::res::kOldMaterialKey), kindIndex),
+        kMissing);
+    if (value == kMissing)
+        return;
+    const std::size_t first = value.find(L'\\');
+    if (first == std::wstring::npos)
+        return;
+    const std::size_t second = value.find(L'\\', first + 1);
+    type = value.substr(first + 1,
+                        second == std::wstring::npos ? std::wstring::npos : second - first - 1);
+    material = value.substr(value.rfind(L'\\') + 1);
+}

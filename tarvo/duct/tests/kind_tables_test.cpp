@@ -1,0 +1,159 @@
+// Kind uses, stand patterns and type numbers read from the sample duct parts library.
+#include "tarvo/duct/library/kind_tables.h"
+
+#include "duct_library_fixture.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/library/table_memo.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace tarvo::testing {
+namespace {
+
+using KindTablesTest = DuctLibraryTest;
+
+TEST_F(KindTablesTest, TheFirstTwoDivisionsListTheirKindsAndUses)
+{
+    // The third division (給気) gets a kind table that would be listed if it were read.
+    WriteTable("給気/一般/一般.csv", L"S303|給気\n");
+    DuctCore_LoadDuctDivisions();
+    const duct::KindUseLists& lists = duct::DuctEngine().kindUses;
+    EXPECT_EQ(lists.kindsOfDivision0, (host::StringList{L"一般", L"排気"}));
+    EXPECT_EQ(lists.usesOfDivision0, (host::StringList{L"一般", L"排気"}));
+    EXPECT_EQ(lists.kindsOfDivision1, (host::StringList{L"一般", L"フレキ"}));
+    EXPECT_EQ(lists.usesOfDivision1, (host::StringList{L"一般", L"一般"}));
+    std::wstring use;
+    EXPECT_FALSE(DuctCore_GetKindUse(1, L"給気", use));
+    EXPECT_FALSE(DuctCore_GetKindUse(0, L"給気", use));
+    EXPECT_TRUE(use.empty());
+}
+
+TEST_F(KindTablesTest, TheUseIsTheFieldAfterTheFirstS303)
+{
+    struct Case {
+        const wchar_t* table;  // the 排気 kind table of 角ダクト
+        const wchar_t* use;
+    };
+    const Case cases[] = {
+        {L"X|S303|一般\n", L"一般"},
+        {L"X|s303|消音|S303|排気\n", L"消音"},  // the first, in any case
+        {L"X|S304|1\n", L"  "},                // no use: two blanks
+        {L"X|S303\n", L"  "},                  // S303 as the last field
+        {L"# nothing\n", L""},                 // a table without data
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.table));
+        WriteTable("角ダクト/排気/排気.csv", c.table);
+        DuctCore_LoadDuctDivisions();
+        std::wstring use = L"before";
+        EXPECT_TRUE(DuctCore_GetKindUse(1, L"排気", use));
+        EXPECT_EQ(use, c.use);
+    }
+}
+
+TEST_F(KindTablesTest, TheListsLoadOnFirstDemandAndFindKindsInAnyCase)
+{
+    WriteTable("丸ダクト/フレキ/フレキ.csv", L"Flex|S303|Flexible\n");
+    fs::rename(DuctFolder() / "丸ダクト" / "フレキ" / "フレキ.csv",
+               DuctFolder() / "丸ダクト" / "フレキ" / "FLEX.csv");
+    WriteTable("丸ダクト/丸ダクト.odr", L"一般|1\nFLEX|2\n");
+    fs::rename(DuctFolder() / "丸ダクト" / "フレキ", DuctFolder() / "丸ダクト" / "FLEX");
+    std::wstring use;
+    ASSERT_TRUE(DuctCore_GetKindUse(0, L"flex", use));
+    EXPECT_EQ(use, L"Flexible");
+    EXPECT_FALSE(duct::DuctEngine().kindUses.kindsOfDivision0.empty());
+}
+
+TEST_F(KindTablesTest, StandPatternsAreTheNumberAfterTheUse)
+{
+    EXPECT_EQ(DuctCore_GetStandPattern(L"一般"), 1);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 3);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"給気"), 0);
+    WriteTable("用途立管模様.sus", L"一般|3\n消音\n");
+    EXPECT_EQ(DuctCore_GetStandPattern(L"一般"), 3);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"消音"), 0);  // the last field
+    fs::remove(DuctFolder() / "用途立管模様.sus");
+    EXPECT_EQ(DuctCore_GetStandPattern(L"一般"), 0);
+    EXPECT_TRUE(host::Transcript::Get().Text().empty());
+}
+
+// Tables are kept parsed between calls; a changed file gives the answers of reading it once the
+// kept table is looked at again (after the recheck interval).
+TEST_F(KindTablesTest, AChangedTableGivesItsNewAnswers)
+{
+    const fs::path patterns = DuctFolder() / "用途立管模様.sus";
+    const fs::path types = DuctFolder() / "丸ダクト" / "フレキ" / "フレキ" / "アルミ" / "アルミ.tpy";
+    const auto dateBack = [](const fs::path& file, int seconds) {
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    };
+    dateBack(patterns, 20);  // old enough for its stamp to be trusted
+    dateBack(types, 20);
+    ASSERT_EQ(DuctCore_GetStandPattern(L"排気"), 3);
+    ASSERT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 1);
+
+    // The same sizes, other times: seen once the kept tables are looked at again.
+    WriteTable("用途立管模様.sus", L"# use|stand pattern\r\n一般|1\r\n排気|4\r\n");
+    WriteTable("丸ダクト/フレキ/フレキ/アルミ/アルミ.tpy", L"2\r\n");
+    dateBack(patterns, 10);
+    dateBack(types, 10);
+    ASSERT_EQ(fs::file_size(patterns), 37u);  // as the sample's
+    std::this_thread::sleep_for(duct::kTableRecheckInterval * 2);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 4);
+    EXPECT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 2);
+
+    // A file just written is read again on every call once it is looked at again, and a
+    // removed one gives nothing.
+    WriteTable("用途立管模様.sus", L"排気|5\n");
+    std::this_thread::sleep_for(duct::kTableRecheckInterval * 2);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 5);
+    WriteTable("用途立管模様.sus", L"排気|6\n");
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 6);  // the kept one was too fresh to trust
+    fs::remove(patterns);
+    std::this_thread::sleep_for(duct::kTableRecheckInterval * 2);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 0);
+}
+
+TEST_F(KindTablesTest, TypeNumbersComeFromTheMaterialsTypeTable)
+{
+    struct Case {
+        const wchar_t* shape;
+        const wchar_t* kind;
+        const wchar_t* type;
+        const wchar_t* material;
+        int number;
+    };
+    const Case cases[] = {
+        {L"角ダクト", L"一般", L"低圧", L"亜鉛鉄板", 0},
+        {L"丸ダクト", L"フレキ", L"フレキ", L"アルミ", 1},
+        {L"丸ダクト", L"フレキ", L"フレキ", L"SUS", 0},  // no such table
+        {L"丸ダクト", L"..", L"フレキ", L"アルミ", 0},    // leads out of the kind folders
+        {L"丸ダクト", L"フレキ", L"フレキ", L"アルミ\\..\\アルミ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.kind) + " " + host::ToUtf8(c.material));
+        EXPECT_EQ(DuctCore_ReadTypeFile(c.shape, c.kind, c.type, c.material), c.number);
+    }
+}
+
+TEST_F(KindTablesTest, WithoutAPaletteBusDuctModeReadsTheBusDuctTree)
+{
+    duct::SetDuctPalette(nullptr);
+    duct::DuctPaletteGlobals().busDuctMode = 1;
+    EXPECT_EQ(DuctCore_GetStandPattern(L"幹線"), 2);
+    EXPECT_EQ(DuctCore_ReadTypeFile(L"幹線", L"一般", L"標準", L"アルミ"), 2);
+    std::wstring use;
+    EXPECT_TRUE(DuctCore_GetKindUse(1, L"一般", use));
+    EXPECT_EQ(use, L"幹線");
+    duct::DuctPaletteGlobals().busDuctMode = 0;
+    EXPECT_EQ(DuctCore_GetStandPattern(L"幹線"), 0);
+    EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 3);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
