@@ -9,6 +9,7 @@
 #include "host/db/entities/dimension.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/vertex_records.h"
+#include "host/db/layer_record.h"
 #include "host/dxf/common_groups.h"
 
 namespace host::dxf::detail {
@@ -25,7 +26,7 @@ constexpr std::wstring_view kInsertType = L"INSERT";
 bool Reader::ReadEntities(ObjectId block, std::string_view endType)
 {
     EnsureEntityDefaults();
-    m_preparedLayer = m_preparedLinetype = nullptr;
+    m_preparedLayer = m_preparedLinetype = m_unlockedLayer = nullptr;
     // Most of a large file is its model space: its list of entities is made once, where growing
     // it would copy it again and again into fresh memory.
     if (block.IsNull()) {
@@ -192,6 +193,9 @@ Status Reader::PrepareToAppend(Entity& entity)
     if (s == Status::Ok && layer == &entity.Layer()) {
         m_preparedLayer = layer;
         m_preparedLinetype = linetype;
+        const auto* record = Cast<LayerRecord>(
+            m_db.Internals().Record(DatabaseRoot::LayerTable, entity.Layer()));
+        m_unlockedLayer = record != nullptr && !record->IsLocked() ? layer : nullptr;
     }
     return s;
 }
