@@ -17,16 +17,27 @@ class OpenTest : public ::testing::Test {
 protected:
     Database db = Database::CreateDefault();
     ObjectId line = AppendToModelSpace(db, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+
+    // A line on a new locked layer.
+    ObjectId AppendOnLockedLayer()
+    {
+        test::AddLayer(db, L"Locked", true);
+        auto onLocked = std::make_unique<Line>();
+        EXPECT_EQ(onLocked->SetLayer(L"Locked"), Status::Ok);
+        return AppendToModelSpace(db, std::move(onLocked));
+    }
+    ObjectId AppendErased()
+    {
+        const ObjectId erased = AppendToModelSpace(db, std::make_unique<Line>());
+        EXPECT_EQ(OpenForWrite(erased)->Erase(), Status::Ok);
+        return erased;
+    }
 };
 
 TEST_F(OpenTest, FailuresSayWhy)
 {
-    test::AddLayer(db, L"Locked", true);
-    auto onLocked = std::make_unique<Line>();
-    ASSERT_EQ(onLocked->SetLayer(L"Locked"), Status::Ok);
-    const ObjectId locked = AppendToModelSpace(db, std::move(onLocked));
-    const ObjectId erased = AppendToModelSpace(db, std::make_unique<Line>());
-    ASSERT_EQ(OpenForWrite(erased)->Erase(), Status::Ok);
+    const ObjectId locked = AppendOnLockedLayer();
+    const ObjectId erased = AppendErased();
 
     struct Case {
         const char* what;
@@ -140,12 +151,8 @@ Status RefuseEveryWrite(const Database&)
 // Only the entity's layer goes unasked: every other failure of an open for write stays.
 TEST_F(OpenTest, OpeningOnAnUnlockedLayerSkipsOnlyTheLayersLock)
 {
-    test::AddLayer(db, L"Locked", true);
-    auto onLocked = std::make_unique<Line>();
-    ASSERT_EQ(onLocked->SetLayer(L"Locked"), Status::Ok);
-    const ObjectId locked = AppendToModelSpace(db, std::move(onLocked));
-    const ObjectId erased = AppendToModelSpace(db, std::make_unique<Line>());
-    ASSERT_EQ(OpenForWrite(erased)->Erase(), Status::Ok);
+    const ObjectId locked = AppendOnLockedLayer();
+    const ObjectId erased = AppendErased();
     auto reader = OpenForRead(line);
 
     DbObject* object = nullptr;
