@@ -223,11 +223,13 @@ void Reader::AddEntity(ObjectId block, RawRecord& record)
         Warn(record, L"no block to hold the entity: skipped");
         return;
     }
+    // The handle is taken first, as appending takes it before it checks the entity.
+    const Handle handle = HandleFor(record);
     if (Status s = PrepareToAppend(*entity); s != Status::Ok) {
         Warn(record, L"entity not added (" + std::wstring(StatusName(s)) + L")");
         return;
     }
-    auto added = owner->AppendPreparedEntity(std::move(entity), HandleFor(record));
+    auto added = owner->AppendPreparedEntity(std::move(entity), handle);
     if (!added) {
         Warn(record, L"entity not added (" + std::wstring(StatusName(added.status())) + L")");
         return;
