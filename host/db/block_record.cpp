@@ -178,6 +178,16 @@ Status BlockRecord::SetExplodable(bool on)
 
 Result<ObjectId> BlockRecord::AppendEntity(std::unique_ptr<Entity> entity, Handle handle)
 {
+    return Append(std::move(entity), handle, true);
+}
+
+Result<ObjectId> BlockRecord::AppendPreparedEntity(std::unique_ptr<Entity> entity, Handle handle)
+{
+    return Append(std::move(entity), handle, false);
+}
+
+Result<ObjectId> BlockRecord::Append(std::unique_ptr<Entity> entity, Handle handle, bool prepare)
+{
     detail::DatabaseImpl* db = DatabaseInternals();
     if (entity == nullptr || entity->IsDatabaseResident())
         return Error{Status::InvalidInput, L"no entity to append, or one already in a drawing"};
@@ -187,8 +197,10 @@ Result<ObjectId> BlockRecord::AppendEntity(std::unique_ptr<Entity> entity, Handl
         return Status::NotOpenForWrite;
     if (!handle.IsNull() && db->slotByHandle.count(handle.Value()) != 0)
         return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
-    if (Status s = PrepareEntityForDatabase(*db->owner, *entity); s != Status::Ok)
-        return Error{s, L"linetype \"" + entity->Linetype() + L"\" is not in the drawing"};
+    if (prepare) {
+        if (Status s = PrepareEntityForDatabase(*db->owner, *entity); s != Status::Ok)
+            return Error{s, L"linetype \"" + entity->Linetype() + L"\" is not in the drawing"};
+    }
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     auto id = db->Add(std::move(entity), Id(), handle);

@@ -91,6 +91,11 @@ public:
     // created with default properties; a missing linetype is KeyNotFound. A file reader passes
     // the stored handle (DuplicateKey when in use). On failure the entity is destroyed.
     Result<ObjectId> AppendEntity(std::unique_ptr<Entity> entity, Handle handle = {});
+    // AppendEntity for an entity whose layer and linetype the caller has made sure of with
+    // PrepareEntityForDatabase (or for another entity naming the same pooled names, with neither
+    // table losing or renaming a record since): a file reader appending thousands of fresh
+    // entities on the same defaults checks them once, not at every entity.
+    Result<ObjectId> AppendPreparedEntity(std::unique_ptr<Entity> entity, Handle handle = {});
     // Room for count entities in all without regrowing the list of them, for a file reader
     // that knows roughly how many are coming. Changes nothing the record holds.
     void ReserveEntities(std::size_t count);
@@ -117,6 +122,8 @@ protected:
 
 private:
     BlockRecord(const BlockRecord& other);
+    // AppendEntity, with the entity's layer and linetype made sure of when prepare is set.
+    Result<ObjectId> Append(std::unique_ptr<Entity> entity, Handle handle, bool prepare);
 
     Point3d m_origin;
     ObjectId m_layout;

@@ -381,11 +381,15 @@ namespace detail {
 
 Status ObjectAccess::CheckWriteAccess(const DbObject& o)
 {
-    if (const Database* db = o.GetDatabase()) {
-        if (Status s = CheckWriteAccessRule(*db); s != Status::Ok)
-            return s;
-    }
+    if (Status s = CheckWriteAccessRule(o); s != Status::Ok)
+        return s;
     return o.CheckWriteAccess();
+}
+
+Status ObjectAccess::CheckWriteAccessRule(const DbObject& o)
+{
+    const Database* db = o.GetDatabase();
+    return db != nullptr ? host::CheckWriteAccessRule(*db) : Status::Ok;
 }
 
 void ObjectAccess::AddPersistentReactorDirect(DbObject& o, ObjectId reactor)

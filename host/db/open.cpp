@@ -8,7 +8,9 @@
 namespace host {
 
 namespace {
-Status OpenPeeked(DbObject* object, OpenMode mode, bool openErased)
+// layerChecked: the caller knows the entity is not on a locked layer, so its layer is not looked
+// up again.
+Status OpenPeeked(DbObject* object, OpenMode mode, bool openErased, bool layerChecked = false)
 {
     if (object->IsErased() && !openErased)
         return Status::WasErased;
@@ -23,8 +25,10 @@ Status OpenPeeked(DbObject* object, OpenMode mode, bool openErased)
         const bool othersHaveIt = ObjectAccess::HasOpenOtherThan(*object, OpenMode::Notify);
         if (othersHaveIt)
             return Status::AlreadyOpen;
-        if (Status s = ObjectAccess::CheckWriteAccess(*object); s != Status::Ok)
-            return s;
+        const Status access = layerChecked ? ObjectAccess::CheckWriteAccessRule(*object)
+                                           : ObjectAccess::CheckWriteAccess(*object);
+        if (access != Status::Ok)
+            return access;
         break;
     }
     case OpenMode::Notify:
@@ -61,6 +65,18 @@ Status OpenObjectOfKind(DbObject*& out, ObjectId id, OpenMode mode, bool openEra
     if (!object->IsKindOf(kind))
         return Status::WrongKind;
     Status s = OpenPeeked(object, mode, openErased);
+    if (s == Status::Ok)
+        out = object;
+    return s;
+}
+
+Status OpenForWriteOnUnlockedLayer(DbObject*& out, ObjectId id)
+{
+    out = nullptr;
+    DbObject* object = PeekObject(id);
+    if (object == nullptr)
+        return Status::NullId;
+    Status s = OpenPeeked(object, OpenMode::Write, false, true);
     if (s == Status::Ok)
         out = object;
     return s;

@@ -21,6 +21,9 @@ namespace detail {
 // Opens when the object is a kind; WrongKind otherwise (checked before it is opened).
 HOST_API Status OpenObjectOfKind(DbObject*& out, ObjectId id, OpenMode mode, bool openErased,
                                  const ClassInfo& kind);
+// Opens for write without looking up the layer of an entity: for a file reader opening an entity
+// it has just added on a layer it knows is not locked. The other failures stay.
+HOST_API Status OpenForWriteOnUnlockedLayer(DbObject*& out, ObjectId id);
 // Ends one open of this mode (the most recent one); sends the close notifications.
 HOST_API void CloseOpen(DbObject* object, OpenMode mode) noexcept;
 }  // namespace detail

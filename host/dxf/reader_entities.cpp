@@ -9,6 +9,7 @@
 #include "host/db/entities/dimension.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/vertex_records.h"
+#include "host/db/layer_record.h"
 #include "host/dxf/common_groups.h"
 
 namespace host::dxf::detail {
@@ -25,6 +26,7 @@ constexpr std::wstring_view kInsertType = L"INSERT";
 bool Reader::ReadEntities(ObjectId block, std::string_view endType)
 {
     EnsureEntityDefaults();
+    m_preparedLayer = m_preparedLinetype = m_unlockedLayer = nullptr;
     // Most of a large file is its model space: its list of entities is made once, where growing
     // it would copy it again and again into fresh memory.
     if (block.IsNull()) {
@@ -177,6 +179,27 @@ std::unique_ptr<TypedObject> Reader::CreateEntityFor(const RawRecord& record)
     return cls != nullptr ? cls->Create() : nullptr;
 }
 
+// A fresh entity is on layer "0" with linetype "ByLayer" until its fields are read: the drawing
+// is made sure of them once, not at every entity. While entities are read, the layer and
+// linetype tables only gain records, so an answer stays true.
+Status Reader::PrepareToAppend(Entity& entity)
+{
+    const std::wstring* layer = &entity.Layer();
+    const std::wstring* linetype = &entity.Linetype();
+    if (layer == m_preparedLayer && linetype == m_preparedLinetype)
+        return Status::Ok;
+    const Status s = PrepareEntityForDatabase(m_db, entity);
+    // Kept only when the entity kept its names: a layer spelt otherwise in the table is changed.
+    if (s == Status::Ok && layer == &entity.Layer()) {
+        m_preparedLayer = layer;
+        m_preparedLinetype = linetype;
+        const auto* record = Cast<LayerRecord>(
+            m_db.Internals().Record(DatabaseRoot::LayerTable, entity.Layer()));
+        m_unlockedLayer = record != nullptr && !record->IsLocked() ? layer : nullptr;
+    }
+    return s;
+}
+
 void Reader::AddEntity(ObjectId block, RawRecord& record)
 {
     if (block.IsNull())
@@ -200,7 +223,13 @@ void Reader::AddEntity(ObjectId block, RawRecord& record)
         Warn(record, L"no block to hold the entity: skipped");
         return;
     }
-    auto added = owner->AppendEntity(std::move(entity), HandleFor(record));
+    // The handle is taken first, as appending takes it before it checks the entity.
+    const Handle handle = HandleFor(record);
+    if (Status s = PrepareToAppend(*entity); s != Status::Ok) {
+        Warn(record, L"entity not added (" + std::wstring(StatusName(s)) + L")");
+        return;
+    }
+    auto added = owner->AppendPreparedEntity(std::move(entity), handle);
     if (!added) {
         Warn(record, L"entity not added (" + std::wstring(StatusName(added.status())) + L")");
         return;

@@ -6,6 +6,7 @@
 #include "host/db/dxf_record.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
+#include "host/db/open.h"
 #include "host/db/symbol_table.h"
 
 namespace host::dxf::detail {
@@ -90,10 +91,25 @@ ObjectId Reader::UnlockLayerOf(ObjectId id)
     return *layerId;
 }
 
+// A fresh entity on the layer PrepareToAppend found unlocked is opened without looking up its
+// layer again.
+Opened<DbObject> Reader::OpenToApply(ObjectId id)
+{
+    if (m_unlockedLayer != nullptr) {
+        const auto* entity = Cast<Entity>(static_cast<TypedObject*>(m_db.Internals().Peek(id)));
+        if (entity != nullptr && &entity->Layer() == m_unlockedLayer) {
+            DbObject* object = nullptr;
+            const Status s = host::detail::OpenForWriteOnUnlockedLayer(object, id);
+            return s == Status::Ok ? Opened<DbObject>(object, OpenMode::Write) : Opened<DbObject>(s);
+        }
+    }
+    return m_db.OpenForWrite(id);
+}
+
 void Reader::Apply(ObjectId id, RawRecord& record)
 {
     ObjectId unlocked;
-    auto object = m_db.OpenForWrite(id);
+    auto object = OpenToApply(id);
     if (object.status() == Status::OnLockedLayer) {
         unlocked = UnlockLayerOf(id);
         object = m_db.OpenForWrite(id);

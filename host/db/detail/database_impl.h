@@ -180,6 +180,8 @@ struct ObjectAccess {
     static bool HandedOver(const DbObject& o) { return o.m_handedOver; }
     // The editor's rule for the object's drawing first, then the object's own (locked layers).
     static Status CheckWriteAccess(const DbObject& o);
+    // The editor's rule alone.
+    static Status CheckWriteAccessRule(const DbObject& o);
     static void OnAdded(DbObject& o) { o.OnAddedToDatabase(); }
     static void AddPersistentReactorDirect(DbObject& o, ObjectId reactor);
     static void RemovePersistentReactorDirect(DbObject& o, ObjectId reactor);

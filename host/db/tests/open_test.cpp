@@ -6,6 +6,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/tests/db_test_support.h"
+#include "host/db/write_access.h"
 
 namespace host {
 namespace {
@@ -16,16 +17,27 @@ class OpenTest : public ::testing::Test {
 protected:
     Database db = Database::CreateDefault();
     ObjectId line = AppendToModelSpace(db, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+
+    // A line on a new locked layer.
+    ObjectId AppendOnLockedLayer()
+    {
+        test::AddLayer(db, L"Locked", true);
+        auto onLocked = std::make_unique<Line>();
+        EXPECT_EQ(onLocked->SetLayer(L"Locked"), Status::Ok);
+        return AppendToModelSpace(db, std::move(onLocked));
+    }
+    ObjectId AppendErased()
+    {
+        const ObjectId erased = AppendToModelSpace(db, std::make_unique<Line>());
+        EXPECT_EQ(OpenForWrite(erased)->Erase(), Status::Ok);
+        return erased;
+    }
 };
 
 TEST_F(OpenTest, FailuresSayWhy)
 {
-    test::AddLayer(db, L"Locked", true);
-    auto onLocked = std::make_unique<Line>();
-    ASSERT_EQ(onLocked->SetLayer(L"Locked"), Status::Ok);
-    const ObjectId locked = AppendToModelSpace(db, std::move(onLocked));
-    const ObjectId erased = AppendToModelSpace(db, std::make_unique<Line>());
-    ASSERT_EQ(OpenForWrite(erased)->Erase(), Status::Ok);
+    const ObjectId locked = AppendOnLockedLayer();
+    const ObjectId erased = AppendErased();
 
     struct Case {
         const char* what;
@@ -127,6 +139,48 @@ TEST_F(OpenTest, LockingALayerStopsUpgrades)
     auto reader = OpenForRead<Line>(line);
     EXPECT_EQ(reader.UpgradeToWrite(), Status::OnLockedLayer);
     EXPECT_FALSE(reader->IsWriteEnabled());
+}
+
+namespace {
+Status RefuseEveryWrite(const Database&)
+{
+    return Status::LockViolation;
+}
+}  // namespace
+
+// Only the entity's layer goes unasked: every other failure of an open for write stays.
+TEST_F(OpenTest, OpeningOnAnUnlockedLayerSkipsOnlyTheLayersLock)
+{
+    const ObjectId locked = AppendOnLockedLayer();
+    const ObjectId erased = AppendErased();
+    auto reader = OpenForRead(line);
+
+    DbObject* object = nullptr;
+    EXPECT_EQ(detail::OpenForWriteOnUnlockedLayer(object, locked), Status::Ok);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->IsWriteEnabled());
+    EXPECT_EQ(object->Close(), Status::Ok);
+
+    struct Case {
+        const char* what;
+        ObjectId id;
+        Status expected;
+    };
+    const Case cases[] = {
+        {"null id", ObjectId{}, Status::NullId},
+        {"erased", erased, Status::WasErased},
+        {"open for read elsewhere", line, Status::AlreadyOpen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(detail::OpenForWriteOnUnlockedLayer(object, c.id), c.expected);
+        EXPECT_EQ(object, nullptr);
+    }
+    SetWriteAccessRule(RefuseEveryWrite);
+    const Status ruled = detail::OpenForWriteOnUnlockedLayer(object, locked);
+    SetWriteAccessRule(nullptr);
+    EXPECT_EQ(ruled, Status::LockViolation);
+    EXPECT_EQ(object, nullptr);
 }
 
 TEST_F(OpenTest, RawOpenIsClosedByTheObject)

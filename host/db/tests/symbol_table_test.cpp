@@ -168,6 +168,31 @@ TEST(BlockRecord, AppendsEntitiesAndCreatesMissingLayers)
     EXPECT_EQ(inDrawing->Linetype(), L"Continuous");
 }
 
+// The prepared form leaves the layer and linetype to its caller and keeps every other refusal.
+TEST(BlockRecord, AppendsPreparedEntitiesWithoutLookingUpTheirNames)
+{
+    Database db = Database::CreateDefault();
+    auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+    auto ready = std::make_unique<Line>();
+    ASSERT_EQ(PrepareEntityForDatabase(db, *ready), Status::Ok);
+    auto first = space->AppendPreparedEntity(std::move(ready), Handle(0x7000));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetHandle(), Handle(0x7000));
+    auto unchecked = std::make_unique<Line>();
+    ASSERT_EQ(unchecked->SetLayer(L"Unchecked"), Status::Ok);
+    ASSERT_TRUE(space->AppendPreparedEntity(std::move(unchecked)));
+    EXPECT_FALSE(db.OpenForRead<LayerTable>(db.LayerTableId())->Has(L"Unchecked"));
+
+    EXPECT_EQ(space->AppendPreparedEntity(std::make_unique<Line>(), Handle(0x7000)).status(),
+              Status::DuplicateKey);
+    EXPECT_EQ(space->AppendPreparedEntity(nullptr).status(), Status::InvalidInput);
+    space.DowngradeToRead();
+    EXPECT_EQ(space->AppendPreparedEntity(std::make_unique<Line>()).status(),
+              Status::NotOpenForWrite);
+    EXPECT_EQ(space->EntityIds().size(), 2u);
+    EXPECT_EQ(space->EntityIds().front(), *first);
+}
+
 TEST(BlockRecord, NewBlockOutsideADrawingCannotTakeEntities)
 {
     BlockRecord block(L"Free");

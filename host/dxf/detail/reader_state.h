@@ -110,6 +110,7 @@ private:
     bool AddAttribute(RawRecord& record, std::unique_ptr<Entity>& entity);
     static int PolylineFlags(const RawRecord& record);
     std::unique_ptr<TypedObject> CreateEntityFor(const RawRecord& record);
+    Status PrepareToAppend(Entity& entity);
     void AddEntity(ObjectId block, RawRecord& record);
 
     // OBJECTS
@@ -121,6 +122,7 @@ private:
     void NoteExtensionDictionary(ObjectId ownerId, const RawRecord& record);
     void Finish(ObjectId id, RawRecord& record);
     bool ResolveReferences(CodedList& fields, const RawRecord* warnOn);
+    Opened<DbObject> OpenToApply(ObjectId id);
     void Apply(ObjectId id, RawRecord& record);
     void ApplyTo(Opened<DbObject>& object, RawRecord& record);
     ObjectId UnlockLayerOf(ObjectId id);
@@ -142,6 +144,12 @@ private:
     std::uint64_t m_summaryHandle = 0;
     std::size_t m_lastLine = 0;
     bool m_defaultsChecked = false;
+    // The pooled layer and linetype names PrepareToAppend has made sure of in this block.
+    const std::wstring* m_preparedLayer = nullptr;
+    const std::wstring* m_preparedLinetype = nullptr;
+    // m_preparedLayer when its record is not locked (null otherwise): entities on it open for
+    // their fields without a look-up of it. Entities lock and unlock no layer while they are read.
+    const std::wstring* m_unlockedLayer = nullptr;
     ObjectId m_sequenceOwner;  // the POLYLINE or INSERT whose vertices or attributes may follow
     // The block record SpaceFor found last, by its handle (block records stay while a file is
     // read).

@@ -410,5 +410,69 @@ TEST(DxfReader, WarnsAboutPointersToNothingAndGoesOn)
     EXPECT_TRUE(IdOf(settings->Groups()[1].value)->IsNull());
 }
 
+// Entities are made on layer "0" before their own fields are read. A file whose table lacks that
+// layer (with the linetype and model space it needs otherwise) gains it once, whatever block the
+// first entity is in; a locked layer of the file stays locked and keeps no entity from being read
+// onto it.
+TEST(DxfReader, EntitiesOfAFileWithoutLayerZeroAreReadOntoTheirLayers)
+{
+    const std::string text =
+        "  0\nSECTION\n  2\nTABLES\n"
+        "  0\nTABLE\n  2\nLTYPE\n 70\n1\n"
+        "  0\nLTYPE\n  2\nByLayer\n 70\n0\n  3\n\n 72\n65\n 73\n0\n 40\n0.0\n"
+        "  0\nENDTAB\n"
+        "  0\nTABLE\n  2\nBLOCK_RECORD\n 70\n2\n"
+        "  0\nBLOCK_RECORD\n  2\n*Model_Space\n"
+        "  0\nBLOCK_RECORD\n  2\nPIECE\n"
+        "  0\nENDTAB\n"
+        "  0\nTABLE\n  2\nLAYER\n 70\n1\n"
+        "  0\nLAYER\n  2\nPIPE\n 70\n4\n 62\n5\n  6\nContinuous\n"
+        "  0\nENDTAB\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nBLOCKS\n"
+        "  0\nBLOCK\n  8\n0\n  2\nPIECE\n 70\n0\n 10\n0\n 20\n0\n 30\n0\n"
+        "  0\nLINE\n  8\nPIPE\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n"
+        "  0\nENDBLK\n  8\n0\n"
+        "  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nLINE\n  8\nPIPE\n 10\n1\n 20\n2\n 30\n0\n 11\n3\n 21\n4\n 31\n0\n"
+        "  0\nLINE\n 10\n5\n 20\n6\n 30\n0\n 11\n7\n 21\n8\n 31\n0\n"
+        "  0\nINSERT\n  8\nPIPE\n  2\nPIECE\n 10\n9\n 20\n10\n 30\n0\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    auto read = ReadText(text, L"no_layer_zero.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    Database& db = read->db;
+    auto layers = db.OpenForRead<SymbolTable>(db.LayerTableId());
+    ASSERT_TRUE(layers->Has(L"0"));
+    int zeros = 0;
+    for (ObjectId id : layers->Records()) {
+        if (db.OpenForRead<LayerRecord>(id)->Name() == L"0")
+            ++zeros;
+    }
+    EXPECT_EQ(zeros, 1);
+    EXPECT_TRUE(db.OpenForRead<LayerRecord>(*layers->GetId(L"PIPE"))->IsLocked());
+
+    const ObjectIdList model = EntitiesOf(db, db.ModelSpaceId());
+    ASSERT_EQ(model.size(), 3u);
+    auto onPipe = db.OpenForRead<Line>(model[0]);
+    ASSERT_TRUE(onPipe);
+    EXPECT_EQ(onPipe->Layer(), L"PIPE");
+    EXPECT_EQ(onPipe->Linetype(), L"ByLayer");
+    EXPECT_TRUE(onPipe->End().IsEqualTo(Point3d(3, 4, 0)));
+    auto onZero = db.OpenForRead<Line>(model[1]);
+    ASSERT_TRUE(onZero);
+    EXPECT_EQ(onZero->Layer(), L"0");
+    EXPECT_TRUE(onZero->Start().IsEqualTo(Point3d(5, 6, 0)));
+    auto reference = db.OpenForRead<BlockReference>(model[2]);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->Layer(), L"PIPE");
+    EXPECT_TRUE(reference->Position().IsEqualTo(Point3d(9, 10, 0)));
+    const ObjectIdList inBlock = EntitiesOf(db, BlockNamed(db, L"PIECE"));
+    ASSERT_EQ(inBlock.size(), 1u);
+    auto member = db.OpenForRead<Line>(inBlock[0]);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->Layer(), L"PIPE");
+    EXPECT_TRUE(member->End().IsEqualTo(Point3d(1, 0, 0)));
+}
+
 }  // namespace
 }  // namespace host::dxf
