@@ -26,6 +26,16 @@ protected:
         Palette().m_strSizeW = L"400";
         Palette().m_strSizeD = L"200";
     }
+    // Types and materials in lists 430 and 435, the first of each chosen, on a rectangular palette
+    // at FL 2500 (bottom).
+    void Offer(const std::vector<std::wstring>& types, const std::vector<std::wstring>& materials)
+    {
+        Fill(ids::kTypeList, types);
+        Fill(ids::kMaterialList, materials);
+        Choose(ids::kTypeList, 0);
+        Choose(ids::kMaterialList, 0);
+        Show(0, 2, L"2500");
+    }
     host::ObjectId RoundPiece()
     {
         const host::ObjectId id =
@@ -141,11 +151,7 @@ TEST_F(PartTakeOverTest, AnotherUseChoosesItsKindTypeAndMaterial)
                                               {L"S303", L"排気"},
                                               {L"STYP", L"高圧"},
                                               {L"SZAI", L"SUS"}});
-    Fill(ids::kTypeList, {L"低圧", L"高圧"});
-    Fill(ids::kMaterialList, {L"亜鉛鉄板", L"SUS"});
-    Choose(ids::kTypeList, 0);
-    Choose(ids::kMaterialList, 0);
-    Show(0, 2, L"2500");
+    Offer({L"低圧", L"高圧"}, {L"亜鉛鉄板", L"SUS"});
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
     EXPECT_EQ(SelectedText(ids::kUseList), L"排気") << "the kind whose S303 is 排気";
     EXPECT_EQ(Palette().m_strUse, L"排気");
@@ -172,11 +178,7 @@ TEST_F(PartTakeOverTest, APartOfAnOlderLibraryTakesTheOldMaterialsTypeAndMateria
     ASSERT_EQ(hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, record),
               hostutil::XDataWrite::Written);
     duct->SetDuctPara(piece, {L"RT", L"材質:0"});
-    Fill(ids::kTypeList, {L"高圧", L"低圧"});
-    Fill(ids::kMaterialList, {L"SUS", L"亜鉛鉄板"});
-    Choose(ids::kTypeList, 0);
-    Choose(ids::kMaterialList, 0);
-    Show(0, 2, L"2500");
+    Offer({L"高圧", L"低圧"}, {L"SUS", L"亜鉛鉄板"});
     ASSERT_EQ(DuctCore_TakeOverPartAttrs(piece, &Palette(), 0, nullptr), 0);
     EXPECT_EQ(Palette().m_strType, L"低圧") << "角ダクト一般, 材質0";
     EXPECT_EQ(Palette().m_strMaterial, L"亜鉛鉄板");
