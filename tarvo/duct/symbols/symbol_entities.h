@@ -15,6 +15,9 @@ class Entity;
 
 namespace tarvo::duct {
 
+// Half the width of the duct band a symbol's hidden outline draws (a duct 100 wide).
+inline constexpr double kSymbolHalfWidth = 50.0;
+
 // Line weight ByBlock, colour ByBlock (0), linetype "ByBlock".
 void AppendByBlock(host::BlockRecord& block, std::unique_ptr<host::Entity> entity);
 // On KXHIDE_LAYER with line weight, colour and linetype ByLayer.

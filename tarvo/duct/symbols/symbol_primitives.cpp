@@ -22,21 +22,21 @@
 
 namespace {
 
-constexpr double kWhiskerHalf = 60.0;
-constexpr double kHalfDuctWidth = 50.0;
+constexpr double kWhiskerHalfLength = 60.0;
+using tarvo::duct::kSymbolHalfWidth;
 
-double ToRadians(double degrees)
+double SymbolDegToRad(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
 
-host::Point3d Flat(host::Point3d point)
+host::Point3d FlatPoint(host::Point3d point)
 {
     point.z = 0.0;
     return point;
 }
 
-host::Point3d Along(const host::Point3d& base, double distance, double angleDeg)
+host::Point3d PointAlong(const host::Point3d& base, double distance, double angleDeg)
 {
     host::Point3d point;
     RootComn_PointRotation2(base, distance, angleDeg, point);
@@ -51,7 +51,7 @@ void MakeHiddenByLayer(host::Entity& entity)
     (void)entity.SetLinetype(L"ByLayer");
 }
 
-std::unique_ptr<host::Line> HiddenLine(const host::Point3d& start, const host::Point3d& end)
+std::unique_ptr<host::Line> HiddenOutlineLine(const host::Point3d& start, const host::Point3d& end)
 {
     auto line = std::make_unique<host::Line>(start, end);
     MakeHiddenByLayer(*line);
@@ -59,7 +59,7 @@ std::unique_ptr<host::Line> HiddenLine(const host::Point3d& start, const host::P
 }
 
 // The crossing of the two lines, extended; fallback when they never meet.
-host::Point3d Crossing(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
+host::Point3d CornerSideCrossing(const host::Point3d& a, const host::Point3d& b, const host::Point3d& c,
                        const host::Point3d& d, const host::Point3d& fallback)
 {
     host::Point3d meet;
@@ -71,8 +71,8 @@ host::Point3d Crossing(const host::Point3d& a, const host::Point3d& b, const hos
 int DuctCore_MakeWhiskerLine(std::unique_ptr<host::Line>& line, double directionDeg,
                              const host::Point3d& point)
 {
-    const host::Point3d start = Flat(Along(point, kWhiskerHalf, directionDeg + 90.0));
-    const host::Point3d end = Flat(Along(point, kWhiskerHalf, directionDeg + 270.0));
+    const host::Point3d start = FlatPoint(PointAlong(point, kWhiskerHalfLength, directionDeg + 90.0));
+    const host::Point3d end = FlatPoint(PointAlong(point, kWhiskerHalfLength, directionDeg + 270.0));
     line = std::make_unique<host::Line>(start, end);
     return 0;
 }
@@ -86,8 +86,8 @@ int DuctCore_MakeEndTick(std::unique_ptr<host::Line>& line, double directionDeg,
 int DuctCore_MakeAngleLine(std::unique_ptr<host::Line>& line, const host::Point3d& start,
                            double angleDeg, host::Point3d& end)
 {
-    end = Flat(Along(start, DuctCore_GetSymbolLength(), angleDeg));
-    line = std::make_unique<host::Line>(Flat(start), end);
+    end = FlatPoint(PointAlong(start, DuctCore_GetSymbolLength(), angleDeg));
+    line = std::make_unique<host::Line>(FlatPoint(start), end);
     return 0;
 }
 
@@ -95,9 +95,9 @@ int DuctCore_MakeArmLine(std::unique_ptr<host::Line>& line, double directionDeg,
                          const host::Point3d& start, int /*unused*/, host::Point3d& end1,
                          host::Point3d& end2)
 {
-    const host::Point3d end = Flat(Along(start, DuctCore_GetSymbolLength(), directionDeg));
+    const host::Point3d end = FlatPoint(PointAlong(start, DuctCore_GetSymbolLength(), directionDeg));
     // The arm runs from its far end back to the route point.
-    line = std::make_unique<host::Line>(end, Flat(start));
+    line = std::make_unique<host::Line>(end, FlatPoint(start));
     end1 = end;
     end2 = end;
     return 0;
@@ -116,14 +116,14 @@ int DuctCore_MakeArcEntity(std::unique_ptr<host::Arc>& arc, double firstDirDeg,
                                         radius, startDeg, endDeg) != 0)
         return -1;
     if (variant != nullptr && *variant == 1)
-        radius -= kHalfDuctWidth;
+        radius -= kSymbolHalfWidth;
     else if (variant != nullptr && *variant == 2)
-        radius += kHalfDuctWidth;
+        radius += kSymbolHalfWidth;
     if (!(radius > 0.0))
         return -1;
     arc = std::make_unique<host::Arc>(centre, host::Vector3d::kZAxis, radius,
-                                      ToRadians(DuctCore_Round3(startDeg)),
-                                      ToRadians(DuctCore_Round3(endDeg)));
+                                      SymbolDegToRad(DuctCore_Round3(startDeg)),
+                                      SymbolDegToRad(DuctCore_Round3(endDeg)));
     return 0;
 }
 
@@ -150,11 +150,11 @@ std::unique_ptr<host::Line> DuctCore_MakeOutlineSegment(
     if (kind == 0 && index >= 0 && index < 8) {
         const host::Point3d* ends[8][2] = {{&b1, &p2}, {&p2, &p1}, {&p1, &p4}, {&p4, &p3},
                                            {&p3, &b2}, {&b2, &b3}, {&b3, &b4}, {&b4, &b1}};
-        return HiddenLine(*ends[index][0], *ends[index][1]);
+        return HiddenOutlineLine(*ends[index][0], *ends[index][1]);
     }
     if (kind == 2 && index >= 0 && index < 4) {
         const host::Point3d* ends[4][2] = {{&b1, &b2}, {&b2, &b3}, {&b3, &b4}, {&b4, &b1}};
-        return HiddenLine(*ends[index][0], *ends[index][1]);
+        return HiddenOutlineLine(*ends[index][0], *ends[index][1]);
     }
     return nullptr;
 }
@@ -167,16 +167,16 @@ std::unique_ptr<host::Entity> DuctCore_MakeRoundOutlineSegment(
         return nullptr;
     switch (index) {
     case 0:
-        return HiddenLine(b1, b4);
+        return HiddenOutlineLine(b1, b4);
     case 1:
-        return HiddenLine(b4, b3);
+        return HiddenOutlineLine(b4, b3);
     case 2:
-        return HiddenLine(b3, b2);
+        return HiddenOutlineLine(b3, b2);
     case 3: {
         auto arc = std::make_unique<host::Arc>(
             centre, host::Vector3d::kZAxis, radius,
-            ToRadians(RootComn_Get2PointAngle(b1, centre)),
-            ToRadians(RootComn_Get2PointAngle(b2, centre)));
+            SymbolDegToRad(RootComn_Get2PointAngle(b1, centre)),
+            SymbolDegToRad(RootComn_Get2PointAngle(b2, centre)));
         MakeHiddenByLayer(*arc);
         return arc;
     }
@@ -189,16 +189,16 @@ void DuctCore_CalcCornerOutline(const host::Point3d& corner, double legDeg1, dou
                                 host::Point3d (&points)[8])
 {
     const double length = DuctCore_GetSymbolLength();
-    const host::Point3d bLeftStart = Along(corner, kHalfDuctWidth, legDeg1 + 90.0);
-    const host::Point3d bRightStart = Along(corner, kHalfDuctWidth, legDeg1 - 90.0);
-    const host::Point3d cLeftStart = Along(corner, kHalfDuctWidth, legDeg2 + 90.0);
-    const host::Point3d cRightStart = Along(corner, kHalfDuctWidth, legDeg2 - 90.0);
-    const host::Point3d bLeftEnd = Along(bLeftStart, length, legDeg1);
-    const host::Point3d bRightEnd = Along(bRightStart, length, legDeg1);
-    const host::Point3d cLeftEnd = Along(cLeftStart, length, legDeg2);
-    const host::Point3d cRightEnd = Along(cRightStart, length, legDeg2);
-    const host::Point3d g = Crossing(bLeftStart, bLeftEnd, cRightStart, cRightEnd, bLeftStart);
-    const host::Point3d h = Crossing(cLeftStart, cLeftEnd, bRightStart, bRightEnd, bRightStart);
+    const host::Point3d bLeftStart = PointAlong(corner, kSymbolHalfWidth, legDeg1 + 90.0);
+    const host::Point3d bRightStart = PointAlong(corner, kSymbolHalfWidth, legDeg1 - 90.0);
+    const host::Point3d cLeftStart = PointAlong(corner, kSymbolHalfWidth, legDeg2 + 90.0);
+    const host::Point3d cRightStart = PointAlong(corner, kSymbolHalfWidth, legDeg2 - 90.0);
+    const host::Point3d bLeftEnd = PointAlong(bLeftStart, length, legDeg1);
+    const host::Point3d bRightEnd = PointAlong(bRightStart, length, legDeg1);
+    const host::Point3d cLeftEnd = PointAlong(cLeftStart, length, legDeg2);
+    const host::Point3d cRightEnd = PointAlong(cRightStart, length, legDeg2);
+    const host::Point3d g = CornerSideCrossing(bLeftStart, bLeftEnd, cRightStart, cRightEnd, bLeftStart);
+    const host::Point3d h = CornerSideCrossing(cLeftStart, cLeftEnd, bRightStart, bRightEnd, bRightStart);
     points[0] = g;
     points[1] = bLeftEnd;
     points[2] = h;
@@ -233,10 +233,10 @@ int DuctCore_DrawDropSymbol(host::BlockRecord& block, int shape, int /*branchFor
     const host::Point3d legStart = TurnedPoint(startX, 0.0, angleDeg);
     const host::Point3d legEnd = TurnedPoint(length, 0.0, angleDeg);
     tarvo::duct::AppendByBlockSegment(block, legStart, legEnd);
-    const host::Point3d b1 = TurnedPoint(startX, kHalfDuctWidth, angleDeg);
-    const host::Point3d b2 = TurnedPoint(length, kHalfDuctWidth, angleDeg);
-    const host::Point3d b3 = TurnedPoint(length, -kHalfDuctWidth, angleDeg);
-    const host::Point3d b4 = TurnedPoint(startX, -kHalfDuctWidth, angleDeg);
+    const host::Point3d b1 = TurnedPoint(startX, kSymbolHalfWidth, angleDeg);
+    const host::Point3d b2 = TurnedPoint(length, kSymbolHalfWidth, angleDeg);
+    const host::Point3d b3 = TurnedPoint(length, -kSymbolHalfWidth, angleDeg);
+    const host::Point3d b4 = TurnedPoint(startX, -kSymbolHalfWidth, angleDeg);
     const host::Point3d none;
     for (int index = 0; index < 4; ++index)
         tarvo::duct::AppendPlain(
