@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -54,6 +55,19 @@ inline bool Joins(const DrawnEntity& e, double x1, double y1, double x2, double 
 {
     return e.kind == DrawnEntity::Kind::Line &&
            ((Near(e.a, x1, y1) && Near(e.b, x2, y2)) || (Near(e.a, x2, y2) && Near(e.b, x1, y1)));
+}
+
+inline std::size_t CountKind(const std::vector<DrawnEntity>& drawn, DrawnEntity::Kind kind)
+{
+    return static_cast<std::size_t>(std::count_if(
+        drawn.begin(), drawn.end(), [&](const DrawnEntity& e) { return e.kind == kind; }));
+}
+
+inline bool HasLine(const std::vector<DrawnEntity>& drawn, double x1, double y1, double x2,
+                    double y2)
+{
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&](const DrawnEntity& e) { return Joins(e, x1, y1, x2, y2); });
 }
 
 class SymbolBlockTest : public NewDrawingTest {
