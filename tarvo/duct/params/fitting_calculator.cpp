@@ -25,6 +25,10 @@ void FittingCalculator::Calc45ElbowGeometry(int, int, int, int, int, double, dou
 {
     out.result = 0;
 }
+void FittingCalculator::CalcXYElbowGeometry(int, int, int, int, int, double, double, int,
+                                            FittingGeometry&)
+{
+}
 void FittingCalculator::CalcTeeGeometry(int, int, int, int, double&, double&, double&, int, int,
                                         int, FittingGeometry&)
 {

@@ -47,6 +47,10 @@ public:
     virtual void Calc45ElbowGeometry(int shape, int branchForm, int material, int upDown,
                                      int swingNo, double arm1Deg, double arm2Deg,
                                      double& doubleAngleDeg, int swhType, FittingGeometry& out);
+    // The X/Y swing elbow from its fitting arguments and the two arm values.
+    virtual void CalcXYElbowGeometry(int shape, int branchForm, int material, int upDown,
+                                     int swingNo, double arm1, double arm2, int swhType,
+                                     FittingGeometry& out);
 
     // The tee from its three arm angles (in and out); out.doubleLineAngleDeg its angle.
     virtual void CalcTeeGeometry(int shape, int branchForm, int material, int mode,
