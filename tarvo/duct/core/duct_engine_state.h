@@ -43,6 +43,13 @@ struct DuctAttrDefaults {
 
 inline constexpr int kDuctParaListCount = 6;
 
+// The engine's current duct size texts, read as numbers where a true size is drawn.
+struct DuctSizeTexts {
+    std::wstring width;
+    std::wstring height;
+    std::wstring diameter;
+};
+
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
@@ -96,6 +103,11 @@ struct DuctEngineState {
     PartTableValues partTable;
     std::wstring currentRouteFolder;
     ConnectLevelSearch connectLevelSearch;
+
+    // Stand and level-change symbols: the current size texts, and the stand-symbol style of the
+    // RVM stand drawing (0 none, 1 fixed size, other values drawn at duct size).
+    DuctSizeTexts sizeTexts;
+    int standSymbolStyle = 0;
 };
 
 DuctEngineState& DuctEngine();

@@ -1,0 +1,223 @@
+// Stand duct, riser tee and stand elbow symbols.
+#include "tarvo/duct/symbols/stand_symbols.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/core/route_geometry.h"
+#include "tarvo/duct/symbols/hidden_edges.h"
+#include "tarvo/duct/symbols/symbol_drawing.h"
+#include "tarvo/routeedit/fitting_para_reads.h"
+
+#include "kxcomn/data/layer_names.h"
+
+#include "host/base/numbers.h"
+#include "host/db/block_record.h"
+#include "host/db/color.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/geom/point_vector.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using host::Point3d;
+using namespace tarvo::duct::symbols;
+
+constexpr double kHalfSquare = 100.0;
+constexpr double kRoundRadius = 80.0;
+constexpr double kGapHalf = 50.0;
+constexpr double kBandHalf = 50.0;
+constexpr int kStandColour = 1;
+
+// The stand duct's own properties: red on the stand-duct layer, line weight 0.00 mm.
+void SetStandProperties(host::Entity& entity)
+{
+    (void)entity.SetColorIndex(kStandColour);
+    (void)entity.SetLayer(STANDPIPE_LAYER);
+    (void)entity.SetLineWeight(host::LineWeight::W000);
+}
+
+// The outline pieces of a stand duct: four lines top, left, bottom, right through the corners
+// top left, top right, bottom left, bottom right, or one circle.
+std::vector<std::unique_ptr<host::Entity>> StandOutline(int shape,
+                                                        const std::array<Point3d, 4>& corners,
+                                                        double radius)
+{
+    std::vector<std::unique_ptr<host::Entity>> pieces;
+    if (shape != 0) {
+        const auto& [tl, tr, bl, br] = corners;
+        for (const auto& [from, to] : {std::pair{tl, tr}, std::pair{tl, bl}, std::pair{bl, br},
+                                       std::pair{br, tr}})
+            pieces.push_back(std::make_unique<host::Line>(from, to));
+    } else {
+        pieces.push_back(
+            std::make_unique<host::Circle>(Point3d(), host::Vector3d::kZAxis, radius));
+    }
+    return pieces;
+}
+
+void AppendStandOutline(host::BlockRecord& record, int shape,
+                        const std::array<Point3d, 4>& corners, double radius)
+{
+    for (auto& piece : StandOutline(shape, corners, radius)) {
+        SetStandProperties(*piece);
+        Append(record, std::move(piece));
+    }
+}
+
+// The two connection points of a stand duct, both at the origin, line weight 0.00 mm.
+void AppendStandConnectPoints(host::BlockRecord& record)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto point = std::make_unique<host::PointEntity>(Point3d());
+        (void)point->SetLayer(KXCONECT_LAYER);
+        (void)point->SetLineWeight(host::LineWeight::W000);
+        Append(record, std::move(point));
+    }
+}
+
+std::array<Point3d, 4> TurnedSquare(double halfX, double halfY, double angleDeg)
+{
+    return {Turned(-halfX, halfY, angleDeg), Turned(halfX, halfY, angleDeg),
+            Turned(-halfX, -halfY, angleDeg), Turned(halfX, -halfY, angleDeg)};
+}
+
+}  // namespace
+
+int DuctCore_DrawStandSymbol(host::BlockRecord& record, int shape, int /*unused*/, double armDeg,
+                             Point3d& first, Point3d& second)
+{
+    (void)record.SetOrigin(Point3d());
+    AppendStandOutline(record, shape, TurnedSquare(kHalfSquare, kHalfSquare, armDeg),
+                       kRoundRadius);
+    AppendStandConnectPoints(record);
+    first = second = Point3d();
+    return 0;
+}
+
+int DuctCore_DrawStandShape(host::BlockRecord& record, int shape, int /*unused*/,
+                            double /*unusedValue*/, Point3d& first, Point3d& second)
+{
+    (void)record.SetOrigin(Point3d());
+    const auto& texts = tarvo::duct::DuctEngine().sizeTexts;
+    const double width = host::WtoF(texts.width);
+    const double height = host::WtoF(texts.height);
+    const double radius = host::WtoF(texts.diameter) / 2.0;
+    // The height runs along x, the width along y; the maker turns the reference.
+    const auto corners = TurnedSquare(height / 2.0, width / 2.0, 0.0);
+    AppendStandOutline(record, shape, corners, radius);
+    if (SectionOutlineFlag() != 0) {
+        for (auto& piece : StandOutline(shape, corners, radius)) {
+            SetByBlock(*piece);
+            Append(record, std::move(piece));
+        }
+    }
+    AppendStandConnectPoints(record);
+    first = second = Point3d();
+    return 0;
+}
+
+int DuctCore_DrawRiserTeeSymbol(host::BlockRecord& record, int shape, int /*branchForm*/,
+                                int whisker, int upDown, double arm1Deg, double arm2Deg,
+                                double arm3Deg)
+{
+    const double length = DuctCore_GetSymbolLength();
+    const Point3d end1 = Turned(length, 0.0, arm1Deg);
+    const Point3d end2 = Turned(length, 0.0, arm2Deg);
+    Point3d start1;
+    Point3d start2;
+    if (shape != 0 && upDown != 0) {
+        const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, arm1Deg);
+        AppendLine(record, tl, tr);
+        AppendLine(record, bl, br);
+        for (const double x : {-kHalfSquare, kHalfSquare}) {
+            AppendLine(record, Turned(x, kHalfSquare, arm1Deg), Turned(x, kGapHalf, arm1Deg));
+            AppendLine(record, Turned(x, -kHalfSquare, arm1Deg), Turned(x, -kGapHalf, arm1Deg));
+        }
+    } else if (shape != 0) {
+        const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, arm3Deg);
+        DuctCore_IntersectLineWithQuad(start1, Point3d(), tl, tr, bl, br, Point3d(), end1);
+        DuctCore_IntersectLineWithQuad(start2, Point3d(), tl, tr, bl, br, Point3d(), end2);
+    } else if (upDown != 0) {
+        AppendArc(record, Point3d(), kRoundRadius, FoldAngle(arm1Deg + 30.0),
+                  FoldAngle(arm1Deg + 150.0));
+        AppendArc(record, Point3d(), kRoundRadius, FoldAngle(arm2Deg + 30.0),
+                  FoldAngle(arm2Deg + 150.0));
+    } else {
+        start1 = Turned(kRoundRadius, 0.0, arm1Deg);
+        start2 = Turned(kRoundRadius, 0.0, arm2Deg);
+    }
+    AppendLine(record, start1, end1);
+    AppendLine(record, start2, end2);
+    AppendEndTick(record, whisker, arm1Deg, end1);
+    AppendEndTick(record, whisker, arm2Deg, end2);
+    AppendConnectPoint(record, end1);
+    AppendConnectPoint(record, end2);
+    AppendConnectPoint(record, Point3d());
+    return 0;
+}
+
+int DuctCore_DrawLevelSymbol(host::BlockRecord& record, int shape, int /*branchForm*/,
+                             int whisker, int downward, double directionDeg, Point3d& first,
+                             Point3d& second)
+{
+    const Point3d armEnd = Turned(DuctCore_GetSymbolLength(), 0.0, directionDeg);
+    Point3d armStart;
+    if (shape != 0) {
+        const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, directionDeg);
+        AppendLine(record, tl, tr);
+        AppendLine(record, tl, bl);
+        AppendLine(record, bl, br);
+        if (downward != 0) {
+            AppendLine(record, br, tr);
+            armStart = Turned(kHalfSquare, 0.0, directionDeg);
+        } else {
+            AppendLine(record, tr, Turned(kHalfSquare, kGapHalf, directionDeg));
+            AppendLine(record, br, Turned(kHalfSquare, -kGapHalf, directionDeg));
+        }
+    } else if (downward != 0) {
+        AppendCircle(record, Point3d(), kRoundRadius);
+        armStart = Turned(kRoundRadius, 0.0, directionDeg);
+    } else {
+        AppendArc(record, Point3d(), kRoundRadius, FoldAngle(directionDeg + 30.0),
+                  FoldAngle(directionDeg + 330.0));
+    }
+    AppendLine(record, armStart, armEnd);
+    AppendEndTick(record, whisker, directionDeg, armEnd);
+    AppendConnectPoint(record, armEnd);
+    AppendConnectPoint(record, Point3d());
+    first = Point3d();
+    second = armEnd;
+    return 0;
+}
+
+int DuctCore_DrawInclineDownSymbol(host::BlockRecord& record, int shape, int /*branchForm*/,
+                                   int whisker, double directionDeg)
+{
+    const Point3d start = Turned(shape != 0 ? kHalfSquare : kRoundRadius, 0.0, directionDeg);
+    const Point3d end = Turned(DuctCore_GetSymbolLength(), 0.0, directionDeg);
+    AppendLine(record, start, end);
+
+    // The band corners: A and B across the arm at its start, C and D at its end.
+    const Point3d a = Toward(start, FoldAngle(directionDeg + 90.0), kBandHalf);
+    const Point3d b = Toward(start, FoldAngle(directionDeg - 90.0), kBandHalf);
+    const Point3d c = Toward(end, FoldAngle(directionDeg - 90.0), kBandHalf);
+    const Point3d d = Toward(end, FoldAngle(directionDeg + 90.0), kBandHalf);
+    constexpr int kBandFigure = 2;
+    const Point3d unused;
+    for (int edge = 0; edge < 4; ++edge) {
+        std::unique_ptr<host::Line> line;
+        DuctCore_MakeHiddenEdgeLine(kBandFigure, edge, unused, unused, unused, unused, a, b, c, d,
+                                    unused, unused, unused, unused, line);
+        Append(record, std::move(line));
+    }
+    AppendEndTick(record, whisker, directionDeg, end);
+    AppendConnectPoint(record, end);
+    AppendConnectPoint(record, Point3d());
+    return 0;
+}
