@@ -18,9 +18,6 @@ namespace {
 using host::Point3d;
 using namespace tarvo::duct::symbols;
 
-constexpr double kHalfSquare = 100.0;   // the rectangular mark: a square of side 200
-constexpr double kRoundRadius = 80.0;   // the round mark
-constexpr double kGapHalf = 50.0;       // half the opening where a leg enters the square
 constexpr double kArrowHalf = 10.0;     // half the width of the slope arrow
 constexpr double kRoundBandHalf = 40.0;  // half the band of the round incline outline
 
@@ -64,18 +61,13 @@ void AppendOpenCircle(host::BlockRecord& record, double angleDeg)
               FoldAngle(angleDeg + 330.0));
 }
 
-double SymbolLength()
-{
-    return DuctCore_GetSymbolLength();
-}
-
 }  // namespace
 
 int DuctCore_DrawRiserSymbol(host::BlockRecord& record, int shape, int /*branchForm*/,
                              int whisker, int upDown, double directionDeg, Point3d& first,
                              Point3d& second, Point3d& third)
 {
-    const double length = SymbolLength();
+    const double length = DuctCore_GetSymbolLength();
     const Point3d legEnd = Turned(length, 0.0, directionDeg);
     Point3d legStart;
     if (shape != 0) {
@@ -102,7 +94,7 @@ int DuctCore_DrawSlopeSymbol(host::BlockRecord& record, int shape, int /*branchF
                              int whisker, int upDown, double directionDeg, Point3d& first,
                              Point3d& second)
 {
-    const double length = SymbolLength();
+    const double length = DuctCore_GetSymbolLength();
     const auto& sizes = tarvo::duct::DuctEngine().fittingSizeSet;
     // The arrow's slant runs a quarter of the smaller size, its shaft to the larger.
     const double smaller = shape != 0 ? std::min(sizes.widthA, sizes.heightA) : sizes.diameterA;
@@ -141,7 +133,7 @@ int DuctCore_DrawRiserUpSymbol(host::BlockRecord& record, int shape, int /*branc
                                int whisker, int upDown, double arm1Deg, double arm2Deg,
                                double arm3Deg, Point3d& first, Point3d& second, Point3d& third)
 {
-    const double length = SymbolLength();
+    const double length = DuctCore_GetSymbolLength();
     Point3d firstEnd;
     Point3d thirdPoint;
     if (shape != 0 && upDown == 0) {
@@ -187,7 +179,7 @@ int DuctCore_DrawRiserUpSymbol(host::BlockRecord& record, int shape, int /*branc
 int DuctCore_DrawInclineSymbol(host::BlockRecord& record, int shape, int /*branchForm*/,
                                int whisker, double directionDeg, Point3d& first, Point3d& second)
 {
-    const double length = SymbolLength();
+    const double length = DuctCore_GetSymbolLength();
     const Point3d legEnd = Turned(length, 0.0, directionDeg);
     if (shape != 0) {
         AppendOpenSquare(record, directionDeg);

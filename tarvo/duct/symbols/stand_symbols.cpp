@@ -28,10 +28,6 @@ namespace {
 using host::Point3d;
 using namespace tarvo::duct::symbols;
 
-constexpr double kHalfSquare = 100.0;
-constexpr double kRoundRadius = 80.0;
-constexpr double kGapHalf = 50.0;
-constexpr double kBandHalf = 50.0;
 constexpr int kStandColour = 1;
 
 // The stand duct's own properties: red on the stand-duct layer, line weight 0.00 mm.
@@ -204,10 +200,10 @@ int DuctCore_DrawInclineDownSymbol(host::BlockRecord& record, int shape, int /*b
     AppendLine(record, start, end);
 
     // The band corners: A and B across the arm at its start, C and D at its end.
-    const Point3d a = Toward(start, FoldAngle(directionDeg + 90.0), kBandHalf);
-    const Point3d b = Toward(start, FoldAngle(directionDeg - 90.0), kBandHalf);
-    const Point3d c = Toward(end, FoldAngle(directionDeg - 90.0), kBandHalf);
-    const Point3d d = Toward(end, FoldAngle(directionDeg + 90.0), kBandHalf);
+    const Point3d a = Toward(start, FoldAngle(directionDeg + 90.0), kGapHalf);
+    const Point3d b = Toward(start, FoldAngle(directionDeg - 90.0), kGapHalf);
+    const Point3d c = Toward(end, FoldAngle(directionDeg - 90.0), kGapHalf);
+    const Point3d d = Toward(end, FoldAngle(directionDeg + 90.0), kGapHalf);
     constexpr int kBandFigure = 2;
     const Point3d unused;
     for (int edge = 0; edge < 4; ++edge) {

@@ -16,20 +16,20 @@
 
 namespace {
 
-constexpr double kHalfWidth = 50.0;
+constexpr double kCornerHalfWidth = 50.0;
 
 // The side line of a leg: from corner moved across the leg by side degrees, out along the leg.
-std::pair<host::Point3d, host::Point3d> SideLine(const host::Point3d& corner, double legDeg,
+std::pair<host::Point3d, host::Point3d> CornerSideLine(const host::Point3d& corner, double legDeg,
                                                  double sideDeg)
 {
     using tarvo::duct::symbols::FoldAngle;
     using tarvo::duct::symbols::Toward;
-    const host::Point3d start = Toward(corner, FoldAngle(legDeg + sideDeg), kHalfWidth);
+    const host::Point3d start = Toward(corner, FoldAngle(legDeg + sideDeg), kCornerHalfWidth);
     return {start, Toward(start, legDeg, DuctCore_GetSymbolLength())};
 }
 
 // Where the two side lines meet, both extended; the first one's start when they do not.
-host::Point3d Meeting(const std::pair<host::Point3d, host::Point3d>& first,
+host::Point3d SideLinesMeeting(const std::pair<host::Point3d, host::Point3d>& first,
                       const std::pair<host::Point3d, host::Point3d>& second)
 {
     constexpr int kBothExtended = 3;
@@ -84,12 +84,12 @@ void DuctCore_CalcCornerOutline(const host::Point3d& corner, double bDeg, double
                                 host::Point3d& cLeftEnd, host::Point3d& g2,
                                 host::Point3d& cRightEnd)
 {
-    const auto bLeft = SideLine(corner, bDeg, 90.0);
-    const auto bRight = SideLine(corner, bDeg, 270.0);
-    const auto cLeft = SideLine(corner, cDeg, 90.0);
-    const auto cRight = SideLine(corner, cDeg, 270.0);
-    const host::Point3d g = Meeting(bLeft, cRight);
-    const host::Point3d h = Meeting(cLeft, bRight);
+    const auto bLeft = CornerSideLine(corner, bDeg, 90.0);
+    const auto bRight = CornerSideLine(corner, bDeg, 270.0);
+    const auto cLeft = CornerSideLine(corner, cDeg, 90.0);
+    const auto cRight = CornerSideLine(corner, cDeg, 270.0);
+    const host::Point3d g = SideLinesMeeting(bLeft, cRight);
+    const host::Point3d h = SideLinesMeeting(cLeft, bRight);
     g1 = g;
     bLeftEnd = bLeft.second;
     h1 = h;

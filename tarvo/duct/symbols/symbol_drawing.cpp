@@ -95,7 +95,7 @@ void AppendCircle(host::BlockRecord& record, const host::Point3d& centre, double
 
 namespace {
 
-std::unique_ptr<host::Arc> MakeArc(const host::Point3d& centre, double radius, double startDeg,
+std::unique_ptr<host::Arc> MakeSymbolArc(const host::Point3d& centre, double radius, double startDeg,
                                    double endDeg)
 {
     return std::make_unique<host::Arc>(centre, host::Vector3d::kZAxis, radius,
@@ -108,7 +108,7 @@ std::unique_ptr<host::Arc> MakeArc(const host::Point3d& centre, double radius, d
 void AppendArc(host::BlockRecord& record, const host::Point3d& centre, double radius,
                double startDeg, double endDeg)
 {
-    auto arc = MakeArc(centre, radius, startDeg, endDeg);
+    auto arc = MakeSymbolArc(centre, radius, startDeg, endDeg);
     SetByBlock(*arc);
     Append(record, std::move(arc));
 }
@@ -136,7 +136,7 @@ void AppendHiddenLine(host::BlockRecord& record, const host::Point3d& start,
 void AppendHiddenArc(host::BlockRecord& record, const host::Point3d& centre, double radius,
                      double startDeg, double endDeg)
 {
-    auto arc = MakeArc(centre, radius, startDeg, endDeg);
+    auto arc = MakeSymbolArc(centre, radius, startDeg, endDeg);
     SetHidden(*arc);
     Append(record, std::move(arc));
 }

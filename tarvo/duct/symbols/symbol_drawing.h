@@ -16,6 +16,12 @@ class Line;
 
 namespace tarvo::duct::symbols {
 
+// The marks of the symbols, in symbol units: the square of side 200, the circle of radius 80,
+// and half the opening where a leg enters the square (also half the width of a leg's band).
+inline constexpr double kHalfSquare = 100.0;
+inline constexpr double kRoundRadius = 80.0;
+inline constexpr double kGapHalf = 50.0;
+
 // The symbol frame's point (x, y) turned about the origin by angleDeg; an angle of exactly 0
 // leaves it as it is. z is 0.
 host::Point3d Turned(double x, double y, double angleDeg);

@@ -17,9 +17,8 @@ namespace {
 using host::Point3d;
 using namespace tarvo::duct::symbols;
 
-constexpr double kHalfWidth = 50.0;    // the rectangular mark: 100 wide ...
-constexpr double kHalfLength = 100.0;  // ... and 200 long
-constexpr double kGapHalf = 50.0;      // half the opening in its split side
+constexpr double kRectHalfWidth = 50.0;    // the rectangular mark: 100 wide ...
+constexpr double kRectHalfLength = 100.0;  // ... and 200 long
 constexpr double kEllipseMajor = 80.0;
 constexpr double kEllipseMinor = 40.0;
 
@@ -35,8 +34,8 @@ struct RectMark {
 
 RectMark TurnedRect(double angleDeg)
 {
-    return {Turned(-kHalfWidth, kHalfLength, angleDeg), Turned(kHalfWidth, kHalfLength, angleDeg),
-            Turned(-kHalfWidth, -kHalfLength, angleDeg), Turned(kHalfWidth, -kHalfLength, angleDeg)};
+    return {Turned(-kRectHalfWidth, kRectHalfLength, angleDeg), Turned(kRectHalfWidth, kRectHalfLength, angleDeg),
+            Turned(-kRectHalfWidth, -kRectHalfLength, angleDeg), Turned(kRectHalfWidth, -kRectHalfLength, angleDeg)};
 }
 
 void Draw45Rect(host::BlockRecord& record, bool upDown, bool swing, double arm1Deg,
@@ -48,9 +47,9 @@ void Draw45Rect(host::BlockRecord& record, bool upDown, bool swing, double arm1D
     AppendLine(record, mark.j, mark.k);
     AppendLine(record, mark.c, mark.d);
     const bool splitLeft = upDown != swing;
-    const double splitX = splitLeft ? -kHalfWidth : kHalfWidth;
-    AppendLine(record, Turned(splitX, kHalfLength, markDeg), Turned(splitX, kGapHalf, markDeg));
-    AppendLine(record, Turned(splitX, -kHalfLength, markDeg), Turned(splitX, -kGapHalf, markDeg));
+    const double splitX = splitLeft ? -kRectHalfWidth : kRectHalfWidth;
+    AppendLine(record, Turned(splitX, kRectHalfLength, markDeg), Turned(splitX, kGapHalf, markDeg));
+    AppendLine(record, Turned(splitX, -kRectHalfLength, markDeg), Turned(splitX, -kGapHalf, markDeg));
     if (splitLeft)
         AppendLine(record, mark.k, mark.d);
     else
@@ -65,9 +64,9 @@ void Draw45Rect(host::BlockRecord& record, bool upDown, bool swing, double arm1D
     if (upDown && swing) {
         first = Point3d(), second = legEnd;
     } else if (swing) {
-        first = Turned(kHalfWidth, 0.0, arm1Deg), second = legEnd;
+        first = Turned(kRectHalfWidth, 0.0, arm1Deg), second = legEnd;
     } else if (upDown) {
-        first = legEnd, second = Turned(kHalfWidth, 0.0, arm2Deg);
+        first = legEnd, second = Turned(kRectHalfWidth, 0.0, arm2Deg);
     } else {
         first = legEnd, second = Point3d();
     }
