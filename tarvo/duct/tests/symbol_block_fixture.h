@@ -73,18 +73,20 @@ protected:
         (void)DuctCore_ResetSymbolLength();
     }
 
-    // A new block definition of the name, empty.
+    // A new block definition of the name, empty; without a name one of its own.
     host::ObjectId NewBlock(const wchar_t* name)
     {
+        const std::wstring given =
+            name != nullptr ? std::wstring(name) : L"SYMBOL" + std::to_wstring(++m_blocks);
         auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-        auto added = table->Add(std::make_unique<host::BlockRecord>(name));
+        auto added = table->Add(std::make_unique<host::BlockRecord>(given));
         EXPECT_TRUE(added);
         return added ? *added : host::ObjectId{};
     }
 
     // Runs draw on a new block open for write and returns what it appended.
     template <class Draw>
-    std::vector<DrawnEntity> DrawBlock(Draw&& draw, const wchar_t* name = L"SYMBOL")
+    std::vector<DrawnEntity> DrawBlock(Draw&& draw, const wchar_t* name = nullptr)
     {
         const host::ObjectId block = NewBlock(name);
         {
@@ -127,6 +129,9 @@ protected:
         }
         return drawn;
     }
+
+private:
+    int m_blocks = 0;
 };
 
 }  // namespace tarvo::testing
