@@ -98,6 +98,19 @@ struct DuctEngineState {
     int dragState1 = 0;
     int dragState2 = 0;
 
+    // Single-line symbols: the elbow side (ELBRL) of the elbow being drawn, the six current
+    // sizes of the route (by the index DuctCore_SetHopperSize takes) and the reducer and
+    // transition symbol sizes in symbol units.
+    int elbowSide = 0;
+    std::array<double, 6> hopperSizes{};
+    double reducerBigEnd = 160.0;
+    double reducerLength = 138.564064606;
+    double reducerOverallLength = 150.0;
+    double reducerSmallEnd = 120.0;
+    double transitionFirstEnd = 200.0;
+    double transitionSecondEnd = 100.0;
+    double transitionLength = 200.0;
+
     // Part record readers and connection queries: the last part-table read, the current route
     // folder of the parts library, and the level search of the route-edit connection search.
     PartTableValues partTable;

@@ -3,6 +3,7 @@
 
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "kxcomn/data/points_angles.h"
 

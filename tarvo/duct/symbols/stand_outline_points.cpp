@@ -5,6 +5,7 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/points_angles.h"

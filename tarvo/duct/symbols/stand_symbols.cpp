@@ -4,8 +4,9 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/route_geometry.h"
-#include "tarvo/duct/symbols/hidden_edges.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
+#include "tarvo/duct/symbols/symbol_primitives.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using host::Point3d;
+using namespace tarvo::duct;
 using namespace tarvo::duct::symbols;
 
 constexpr int kStandColour = 1;
@@ -62,7 +64,7 @@ void AppendStandOutline(host::BlockRecord& record, int shape,
 {
     for (auto& piece : StandOutline(shape, corners, radius)) {
         SetStandProperties(*piece);
-        Append(record, std::move(piece));
+        AppendPlain(record, std::move(piece));
     }
 }
 
@@ -73,14 +75,14 @@ void AppendStandConnectPoints(host::BlockRecord& record)
         auto point = std::make_unique<host::PointEntity>(Point3d());
         (void)point->SetLayer(KXCONECT_LAYER);
         (void)point->SetLineWeight(host::LineWeight::W000);
-        Append(record, std::move(point));
+        AppendPlain(record, std::move(point));
     }
 }
 
 std::array<Point3d, 4> TurnedSquare(double halfX, double halfY, double angleDeg)
 {
-    return {Turned(-halfX, halfY, angleDeg), Turned(halfX, halfY, angleDeg),
-            Turned(-halfX, -halfY, angleDeg), Turned(halfX, -halfY, angleDeg)};
+    return {TurnedPoint(-halfX, halfY, angleDeg), TurnedPoint(halfX, halfY, angleDeg),
+            TurnedPoint(-halfX, -halfY, angleDeg), TurnedPoint(halfX, -halfY, angleDeg)};
 }
 
 }  // namespace
@@ -108,10 +110,8 @@ int DuctCore_DrawStandShape(host::BlockRecord& record, int shape, int /*unused*/
     const auto corners = TurnedSquare(height / 2.0, width / 2.0, 0.0);
     AppendStandOutline(record, shape, corners, radius);
     if (SectionOutlineFlag() != 0) {
-        for (auto& piece : StandOutline(shape, corners, radius)) {
-            SetByBlock(*piece);
-            Append(record, std::move(piece));
-        }
+        for (auto& piece : StandOutline(shape, corners, radius))
+            AppendByBlock(record, std::move(piece));
     }
     AppendStandConnectPoints(record);
     first = second = Point3d();
@@ -123,17 +123,17 @@ int DuctCore_DrawRiserTeeSymbol(host::BlockRecord& record, int shape, int /*bran
                                 double arm3Deg)
 {
     const double length = DuctCore_GetSymbolLength();
-    const Point3d end1 = Turned(length, 0.0, arm1Deg);
-    const Point3d end2 = Turned(length, 0.0, arm2Deg);
+    const Point3d end1 = TurnedPoint(length, 0.0, arm1Deg);
+    const Point3d end2 = TurnedPoint(length, 0.0, arm2Deg);
     Point3d start1;
     Point3d start2;
     if (shape != 0 && upDown != 0) {
         const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, arm1Deg);
-        AppendLine(record, tl, tr);
-        AppendLine(record, bl, br);
+        AppendByBlockSegment(record, tl, tr);
+        AppendByBlockSegment(record, bl, br);
         for (const double x : {-kHalfSquare, kHalfSquare}) {
-            AppendLine(record, Turned(x, kHalfSquare, arm1Deg), Turned(x, kGapHalf, arm1Deg));
-            AppendLine(record, Turned(x, -kHalfSquare, arm1Deg), Turned(x, -kGapHalf, arm1Deg));
+            AppendByBlockSegment(record, TurnedPoint(x, kHalfSquare, arm1Deg), TurnedPoint(x, kGapHalf, arm1Deg));
+            AppendByBlockSegment(record, TurnedPoint(x, -kHalfSquare, arm1Deg), TurnedPoint(x, -kGapHalf, arm1Deg));
         }
     } else if (shape != 0) {
         const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, arm3Deg);
@@ -145,11 +145,11 @@ int DuctCore_DrawRiserTeeSymbol(host::BlockRecord& record, int shape, int /*bran
         AppendArc(record, Point3d(), kRoundRadius, FoldAngle(arm2Deg + 30.0),
                   FoldAngle(arm2Deg + 150.0));
     } else {
-        start1 = Turned(kRoundRadius, 0.0, arm1Deg);
-        start2 = Turned(kRoundRadius, 0.0, arm2Deg);
+        start1 = TurnedPoint(kRoundRadius, 0.0, arm1Deg);
+        start2 = TurnedPoint(kRoundRadius, 0.0, arm2Deg);
     }
-    AppendLine(record, start1, end1);
-    AppendLine(record, start2, end2);
+    AppendByBlockSegment(record, start1, end1);
+    AppendByBlockSegment(record, start2, end2);
     AppendEndTick(record, whisker, arm1Deg, end1);
     AppendEndTick(record, whisker, arm2Deg, end2);
     AppendConnectPoint(record, end1);
@@ -162,28 +162,28 @@ int DuctCore_DrawLevelSymbol(host::BlockRecord& record, int shape, int /*branchF
                              int whisker, int downward, double directionDeg, Point3d& first,
                              Point3d& second)
 {
-    const Point3d armEnd = Turned(DuctCore_GetSymbolLength(), 0.0, directionDeg);
+    const Point3d armEnd = TurnedPoint(DuctCore_GetSymbolLength(), 0.0, directionDeg);
     Point3d armStart;
     if (shape != 0) {
         const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, directionDeg);
-        AppendLine(record, tl, tr);
-        AppendLine(record, tl, bl);
-        AppendLine(record, bl, br);
+        AppendByBlockSegment(record, tl, tr);
+        AppendByBlockSegment(record, tl, bl);
+        AppendByBlockSegment(record, bl, br);
         if (downward != 0) {
-            AppendLine(record, br, tr);
-            armStart = Turned(kHalfSquare, 0.0, directionDeg);
+            AppendByBlockSegment(record, br, tr);
+            armStart = TurnedPoint(kHalfSquare, 0.0, directionDeg);
         } else {
-            AppendLine(record, tr, Turned(kHalfSquare, kGapHalf, directionDeg));
-            AppendLine(record, br, Turned(kHalfSquare, -kGapHalf, directionDeg));
+            AppendByBlockSegment(record, tr, TurnedPoint(kHalfSquare, kGapHalf, directionDeg));
+            AppendByBlockSegment(record, br, TurnedPoint(kHalfSquare, -kGapHalf, directionDeg));
         }
     } else if (downward != 0) {
         AppendCircle(record, Point3d(), kRoundRadius);
-        armStart = Turned(kRoundRadius, 0.0, directionDeg);
+        armStart = TurnedPoint(kRoundRadius, 0.0, directionDeg);
     } else {
         AppendArc(record, Point3d(), kRoundRadius, FoldAngle(directionDeg + 30.0),
                   FoldAngle(directionDeg + 330.0));
     }
-    AppendLine(record, armStart, armEnd);
+    AppendByBlockSegment(record, armStart, armEnd);
     AppendEndTick(record, whisker, directionDeg, armEnd);
     AppendConnectPoint(record, armEnd);
     AppendConnectPoint(record, Point3d());
@@ -192,28 +192,10 @@ int DuctCore_DrawLevelSymbol(host::BlockRecord& record, int shape, int /*branchF
     return 0;
 }
 
-int DuctCore_DrawInclineDownSymbol(host::BlockRecord& record, int shape, int /*branchForm*/,
+int DuctCore_DrawInclineDownSymbol(host::BlockRecord& record, int shape, int branchForm,
                                    int whisker, double directionDeg)
 {
-    const Point3d start = Turned(shape != 0 ? kHalfSquare : kRoundRadius, 0.0, directionDeg);
-    const Point3d end = Turned(DuctCore_GetSymbolLength(), 0.0, directionDeg);
-    AppendLine(record, start, end);
-
-    // The band corners: A and B across the arm at its start, C and D at its end.
-    const Point3d a = Toward(start, FoldAngle(directionDeg + 90.0), kGapHalf);
-    const Point3d b = Toward(start, FoldAngle(directionDeg - 90.0), kGapHalf);
-    const Point3d c = Toward(end, FoldAngle(directionDeg - 90.0), kGapHalf);
-    const Point3d d = Toward(end, FoldAngle(directionDeg + 90.0), kGapHalf);
-    constexpr int kBandFigure = 2;
-    const Point3d unused;
-    for (int edge = 0; edge < 4; ++edge) {
-        std::unique_ptr<host::Line> line;
-        DuctCore_MakeHiddenEdgeLine(kBandFigure, edge, unused, unused, unused, unused, a, b, c, d,
-                                    unused, unused, unused, unused, line);
-        Append(record, std::move(line));
-    }
-    AppendEndTick(record, whisker, directionDeg, end);
-    AppendConnectPoint(record, end);
-    AppendConnectPoint(record, Point3d());
-    return 0;
+    // The same arm, band, tick and points as the drop symbol.
+    return DuctCore_DrawDropSymbol(record, shape != 0 ? kDuctShapeRectangular : 0, branchForm,
+                                   whisker, directionDeg);
 }

@@ -1,5 +1,5 @@
-// Crossing helpers of the route-end and level-change symbols and the hidden outline of a two-leg
-// corner of the symbol width. Points in the XY plane, angles in degrees.
+// Crossing helpers of the route-end and level-change symbols, and the line in the drawing's
+// current properties. Points in the XY plane.
 #pragma once
 
 #include "host/geom/fwd.h"
@@ -24,21 +24,7 @@ int DuctCore_IntersectCircleFirst(const host::Point3d& start, const host::Point3
                                   const host::Point3d& centre, double radius,
                                   host::Point3d& point);
 
-// The side lines of a corner of duct width 100 whose legs leave corner along bDeg and cDeg for
-// the symbol length: G, where leg b's left side meets leg c's right side, and H, where leg c's
-// left side meets leg b's right side (lines extended). Pairs in order: G and the end of b's left
-// side, H and the end of b's right side, H and the end of c's left side, G and the end of c's
-// right side. Parallel sides (legs in one line) leave G or H at the side's start by the corner.
-void DuctCore_CalcCornerOutline(const host::Point3d& corner, double bDeg, double cDeg,
-                                host::Point3d& g1, host::Point3d& bLeftEnd, host::Point3d& h1,
-                                host::Point3d& bRightEnd, host::Point3d& h2,
-                                host::Point3d& cLeftEnd, host::Point3d& g2,
-                                host::Point3d& cRightEnd);
-
-// The four lines of those pairs, with the working drawing's default properties, not appended;
-// the caller owns them.
-void DuctCore_MakeCornerOutline(std::unique_ptr<host::Line>& first,
-                                std::unique_ptr<host::Line>& second,
-                                std::unique_ptr<host::Line>& third,
-                                std::unique_ptr<host::Line>& fourth, const host::Point3d& corner,
-                                double bDeg, double cDeg);
+// line = a new line from start to end on the working drawing's current layer with its current
+// line weight and colour. The caller owns it. Returns 0.
+int DuctCore_MakeCurrentPropsLine(std::unique_ptr<host::Line>& line, const host::Point3d& start,
+                                  const host::Point3d& end);

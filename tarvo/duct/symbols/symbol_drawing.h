@@ -1,7 +1,7 @@
-// The drawing steps every single-line symbol routine shares: points in the symbol frame turned
-// about the block origin, and the entities a symbol appends to its open block record (ByBlock
-// visible geometry, hidden-line pieces, connection points). Angles in degrees unless a name says
-// radians. Main thread only.
+// The drawing steps the stand, level-change and 45-degree symbols share beyond the append helpers
+// of symbol_entities.h: the marks' sizes, polar points and folded angles, circles, arcs and
+// elliptic arcs, and the end tick. Angles in degrees unless a name says radians. Main thread
+// only.
 #pragma once
 
 #include "host/geom/point_vector.h"
@@ -11,7 +11,6 @@
 namespace host {
 class BlockRecord;
 class Entity;
-class Line;
 }  // namespace host
 
 namespace tarvo::duct::symbols {
@@ -22,25 +21,16 @@ inline constexpr double kHalfSquare = 100.0;
 inline constexpr double kRoundRadius = 80.0;
 inline constexpr double kGapHalf = 50.0;
 
-// The symbol frame's point (x, y) turned about the origin by angleDeg; an angle of exactly 0
-// leaves it as it is. z is 0.
-host::Point3d Turned(double x, double y, double angleDeg);
-host::Point3d Turned(const host::Point3d& point, double angleDeg);
 // The point distance from base in the direction angleDeg (z of base kept).
 host::Point3d Toward(const host::Point3d& base, double angleDeg, double distance);
 // angleDeg brought into 0 up to below 360 and rounded to three decimals.
 double FoldAngle(double angleDeg);
 
-// Visible geometry: line weight, colour and linetype ByBlock.
-void SetByBlock(host::Entity& entity);
-// Hidden-line pieces: the hide layer with line weight, colour and linetype ByLayer.
+// Hidden-line pieces that are handed back rather than appended: the hide layer with line
+// weight, colour and linetype ByLayer.
 void SetHidden(host::Entity& entity);
 
-// Appends the entity to the record, which closes it; an entity the record refuses is dropped
-// (the symbol routines report nothing).
-void Append(host::BlockRecord& record, std::unique_ptr<host::Entity> entity);
-
-void AppendLine(host::BlockRecord& record, const host::Point3d& start, const host::Point3d& end);
+// ByBlock visible geometry appended to the record.
 void AppendCircle(host::BlockRecord& record, const host::Point3d& centre, double radius);
 // Counter-clockwise from startDeg to endDeg; both rounded to three decimals first.
 void AppendArc(host::BlockRecord& record, const host::Point3d& centre, double radius,
@@ -51,10 +41,6 @@ void AppendEllipseArc(host::BlockRecord& record, const host::Point3d& centre, do
                       double minor, double majorDeg, double startDeg, double endDeg);
 void AppendHiddenLine(host::BlockRecord& record, const host::Point3d& start,
                       const host::Point3d& end);
-void AppendHiddenArc(host::BlockRecord& record, const host::Point3d& centre, double radius,
-                     double startDeg, double endDeg);
-// A point entity on the connection layer.
-void AppendConnectPoint(host::BlockRecord& record, const host::Point3d& position);
 // The end tick across directionDeg at point, when whisker is set.
 void AppendEndTick(host::BlockRecord& record, int whisker, double directionDeg,
                    const host::Point3d& point);

@@ -5,6 +5,7 @@
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/route_geometry.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using host::Point3d;
+using namespace tarvo::duct;
 using namespace tarvo::duct::symbols;
 
 constexpr double kRectHalfWidth = 50.0;    // the rectangular mark: 100 wide ...
@@ -34,39 +36,39 @@ struct RectMark {
 
 RectMark TurnedRect(double angleDeg)
 {
-    return {Turned(-kRectHalfWidth, kRectHalfLength, angleDeg), Turned(kRectHalfWidth, kRectHalfLength, angleDeg),
-            Turned(-kRectHalfWidth, -kRectHalfLength, angleDeg), Turned(kRectHalfWidth, -kRectHalfLength, angleDeg)};
+    return {TurnedPoint(-kRectHalfWidth, kRectHalfLength, angleDeg), TurnedPoint(kRectHalfWidth, kRectHalfLength, angleDeg),
+            TurnedPoint(-kRectHalfWidth, -kRectHalfLength, angleDeg), TurnedPoint(kRectHalfWidth, -kRectHalfLength, angleDeg)};
 }
 
 void Draw45Rect(host::BlockRecord& record, bool upDown, bool swing, double arm1Deg,
                 double arm2Deg, Point3d& legEnd, Point3d& first, Point3d& second)
 {
     const double markDeg = swing ? arm1Deg : arm2Deg;
-    legEnd = Turned(DuctCore_GetSymbolLength(), 0.0, swing ? arm2Deg : arm1Deg);
+    legEnd = TurnedPoint(DuctCore_GetSymbolLength(), 0.0, swing ? arm2Deg : arm1Deg);
     const RectMark mark = TurnedRect(markDeg);
-    AppendLine(record, mark.j, mark.k);
-    AppendLine(record, mark.c, mark.d);
+    AppendByBlockSegment(record, mark.j, mark.k);
+    AppendByBlockSegment(record, mark.c, mark.d);
     const bool splitLeft = upDown != swing;
     const double splitX = splitLeft ? -kRectHalfWidth : kRectHalfWidth;
-    AppendLine(record, Turned(splitX, kRectHalfLength, markDeg), Turned(splitX, kGapHalf, markDeg));
-    AppendLine(record, Turned(splitX, -kRectHalfLength, markDeg), Turned(splitX, -kGapHalf, markDeg));
+    AppendByBlockSegment(record, TurnedPoint(splitX, kRectHalfLength, markDeg), TurnedPoint(splitX, kGapHalf, markDeg));
+    AppendByBlockSegment(record, TurnedPoint(splitX, -kRectHalfLength, markDeg), TurnedPoint(splitX, -kGapHalf, markDeg));
     if (splitLeft)
-        AppendLine(record, mark.k, mark.d);
+        AppendByBlockSegment(record, mark.k, mark.d);
     else
-        AppendLine(record, mark.j, mark.c);
+        AppendByBlockSegment(record, mark.j, mark.c);
 
     Point3d legStart;
     if (upDown == swing)
         DuctCore_IntersectLineWithQuad(legStart, Point3d(), mark.j, mark.k, mark.c, mark.d,
                                        Point3d(), legEnd);
-    AppendLine(record, legStart, legEnd);
+    AppendByBlockSegment(record, legStart, legEnd);
 
     if (upDown && swing) {
         first = Point3d(), second = legEnd;
     } else if (swing) {
-        first = Turned(kRectHalfWidth, 0.0, arm1Deg), second = legEnd;
+        first = TurnedPoint(kRectHalfWidth, 0.0, arm1Deg), second = legEnd;
     } else if (upDown) {
-        first = legEnd, second = Turned(kRectHalfWidth, 0.0, arm2Deg);
+        first = legEnd, second = TurnedPoint(kRectHalfWidth, 0.0, arm2Deg);
     } else {
         first = legEnd, second = Point3d();
     }
@@ -79,7 +81,7 @@ void Draw45Round(host::BlockRecord& record, bool upDown, bool swing, double arm1
     // The ellipse lies about the arm that does not carry the leg.
     const double markArmDeg = swing ? arm1Deg : arm2Deg;
     const double majorDeg = MajorAxisDeg(markArmDeg);
-    legEnd = Turned(length, 0.0, swing ? arm2Deg : arm1Deg);
+    legEnd = TurnedPoint(length, 0.0, swing ? arm2Deg : arm1Deg);
     // Open toward the mark arm's back when the leg starts at O, toward the arm itself when the
     // leg starts on the ellipse.
     const bool legFromOrigin = upDown != swing;
@@ -91,11 +93,11 @@ void Draw45Round(host::BlockRecord& record, bool upDown, bool swing, double arm1
         legFromOrigin
             ? Point3d()
             : EllipseCrossingOr(Point3d(), legEnd, kEllipseMajor, kEllipseMinor, majorDeg, Point3d());
-    AppendLine(record, legStart, legEnd);
+    AppendByBlockSegment(record, legStart, legEnd);
 
     if (legFromOrigin) {
         // The crossing of the mark arm's direction with its ellipse.
-        const Point3d onMark = EllipseCrossingOr(Point3d(), Turned(length, 0.0, markArmDeg),
+        const Point3d onMark = EllipseCrossingOr(Point3d(), TurnedPoint(length, 0.0, markArmDeg),
                                                  kEllipseMajor, kEllipseMinor, majorDeg, Point3d());
         if (upDown)
             first = legEnd, second = onMark;
@@ -142,7 +144,7 @@ int DuctCore_Draw45TeeSymbol(host::BlockRecord& record, int shape, int /*branchF
         if (shape == 0) {
             // Left as the family has it: three unturned legs along x.
             for (int i = 0; i < 3; ++i)
-                AppendLine(record, Point3d(), Point3d(length, 0.0, 0.0));
+                AppendByBlockSegment(record, Point3d(), Point3d(length, 0.0, 0.0));
         }
         for (int i = 0; i < 3; ++i)
             AppendConnectPoint(record, Point3d());
@@ -151,21 +153,21 @@ int DuctCore_Draw45TeeSymbol(host::BlockRecord& record, int shape, int /*branchF
     }
 
     const double majorDeg = MajorAxisDeg(arm3Deg);
-    const Point3d end1 = Turned(length, 0.0, arm1Deg);
-    const Point3d end2 = Turned(length, 0.0, arm2Deg);
-    const Point3d end3 = Turned(length, 0.0, arm3Deg);
+    const Point3d end1 = TurnedPoint(length, 0.0, arm1Deg);
+    const Point3d end2 = TurnedPoint(length, 0.0, arm2Deg);
+    const Point3d end3 = TurnedPoint(length, 0.0, arm3Deg);
     auto onEllipse = [&](const Point3d& end) {
         return EllipseCrossingOr(Point3d(), end, kEllipseMajor, kEllipseMinor, majorDeg, Point3d());
     };
     if (upDown == 0) {
-        AppendLine(record, Point3d(), end3);
-        AppendLine(record, onEllipse(end1), end1);
-        AppendLine(record, onEllipse(end2), end2);
+        AppendByBlockSegment(record, Point3d(), end3);
+        AppendByBlockSegment(record, onEllipse(end1), end1);
+        AppendByBlockSegment(record, onEllipse(end2), end2);
         AppendEllipseArc(record, Point3d(), kEllipseMajor, kEllipseMinor, majorDeg, 330.0, 210.0);
     } else {
-        AppendLine(record, onEllipse(end3), end3);
-        AppendLine(record, Point3d(), end1);
-        AppendLine(record, Point3d(), end2);
+        AppendByBlockSegment(record, onEllipse(end3), end3);
+        AppendByBlockSegment(record, Point3d(), end1);
+        AppendByBlockSegment(record, Point3d(), end2);
         const double low = std::min(arm1Deg, arm2Deg);
         const double high = std::max(arm1Deg, arm2Deg);
         const double axisDeg = arm3Deg + 90.0;

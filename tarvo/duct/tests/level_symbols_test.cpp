@@ -2,13 +2,14 @@
 #include "symbol_block_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/symbols/end_tick.h"
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/symbol_crossings.h"
 
 #include "kxcomn/data/layer_names.h"
 
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,10 @@ TEST_F(LevelSymbols, TheDirectionTurnsTheWholeRiserAboutTheOrigin)
         });
         EXPECT_TRUE(HasLine(drawn, c.legStart, c.legEnd));
         bool cornerSeen = false;
-        for (const auto& line : OfKind(drawn, "line"))
-            cornerSeen = cornerSeen || Near(line.start, c.corner) || Near(line.end, c.corner);
+        for (const auto& line : OfKind(drawn, DrawnEntity::Kind::Line))
+            cornerSeen = cornerSeen || Near(line.a, c.corner) || Near(line.b, c.corner);
         EXPECT_TRUE(cornerSeen);
-        EXPECT_EQ(OfKind(drawn, "line").size(), 5u);
+        EXPECT_EQ(OfKind(drawn, DrawnEntity::Kind::Line).size(), 5u);
         EXPECT_TRUE(Near(first, Point3d()));
         EXPECT_TRUE(Near(second, c.legEnd));
         EXPECT_TRUE(Near(third, Point3d()));
@@ -72,10 +73,10 @@ TEST_F(LevelSymbols, TheRoundRiserIsACircleOrAnArcOpenTowardTheLeg)
             (void)DuctCore_DrawRiserSymbol(r, 0, 0, 0, upDown, 90.0, first, second, third);
         });
         if (upDown != 0) {
-            ASSERT_EQ(OfKind(drawn, "circle").size(), 1u);
+            ASSERT_EQ(OfKind(drawn, DrawnEntity::Kind::Circle).size(), 1u);
             EXPECT_TRUE(HasLine(drawn, {0, 80, 0}, {0, 200, 0}));
         } else {
-            const auto arcs = OfKind(drawn, "arc");
+            const auto arcs = OfKind(drawn, DrawnEntity::Kind::Arc);
             ASSERT_EQ(arcs.size(), 1u);
             EXPECT_NEAR(arcs[0].startDeg, 120.0, 1e-9);
             EXPECT_NEAR(arcs[0].endDeg, 60.0, 1e-9);
@@ -90,21 +91,21 @@ TEST_F(LevelSymbols, VisibleGeometryIsByBlockAndPointsLieOnTheConnectionLayer)
     const auto drawn = DrawBlock([&](host::BlockRecord& r) {
         (void)DuctCore_DrawRiserSymbol(r, 1, 0, 1, 0, 0.0, first, second, third);
     });
-    const auto points = OfKind(drawn, "point");
+    const auto points = OfKind(drawn, DrawnEntity::Kind::Point);
     ASSERT_EQ(points.size(), 3u);
     for (const auto& p : points)
         EXPECT_EQ(p.layer, KXCONECT_LAYER);
-    EXPECT_TRUE(Near(points[1].start, {200, 0, 0}));
+    EXPECT_TRUE(Near(points[1].a, {200, 0, 0}));
     // Four square edges and the leg are ByBlock; the end tick keeps the drawing's defaults.
-    const auto lines = OfKind(drawn, "line");
+    const auto lines = OfKind(drawn, DrawnEntity::Kind::Line);
     ASSERT_EQ(lines.size(), 6u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(lines[i].colour, 0);
-        EXPECT_EQ(lines[i].weight, host::LineWeight::ByBlock);
+        EXPECT_EQ(lines[i].lineWeight, host::LineWeight::ByBlock);
         EXPECT_EQ(lines[i].linetype, L"ByBlock");
     }
-    EXPECT_TRUE(Near(lines[5].start, {200, 60, 0}));
-    EXPECT_TRUE(Near(lines[5].end, {200, -60, 0}));
+    EXPECT_TRUE(Near(lines[5].a, {200, 60, 0}));
+    EXPECT_TRUE(Near(lines[5].b, {200, -60, 0}));
     EXPECT_NE(lines[5].linetype, L"ByBlock");
 }
 
@@ -122,7 +123,7 @@ TEST_F(LevelSymbols, TheSlopeArrowFollowsTheCurrentDuctSize)
         if (e.layer == KXHIDE_LAYER) {
             arrow.push_back(e);
             EXPECT_EQ(e.colour, 256);
-            EXPECT_EQ(e.weight, host::LineWeight::ByLayer);
+            EXPECT_EQ(e.lineWeight, host::LineWeight::ByLayer);
             EXPECT_EQ(e.linetype, L"ByLayer");
         }
     ASSERT_EQ(arrow.size(), 5u);
@@ -148,7 +149,7 @@ TEST_F(LevelSymbols, TheRoundInclineBandMeetsTheCircleWhereTheArcOpens)
         if (e.layer != KXHIDE_LAYER)
             continue;
         ++hidden;
-        if (e.kind == "arc") {
+        if (e.kind == DrawnEntity::Kind::Arc) {
             EXPECT_NEAR(e.startDeg, 30.0, 1e-9);
             EXPECT_NEAR(e.endDeg, 330.0, 1e-9);
         }
@@ -188,9 +189,8 @@ TEST_F(LevelSymbols, TheRiserUpTeeTakesItsFrameFromTheArms)
         [&](host::BlockRecord& r) {
             (void)DuctCore_DrawRiserUpSymbol(r, 0, 0, 0, 1, 0.0, 90.0, 270.0, first, second,
                                              third);
-        },
-        L"ROUND");
-    EXPECT_EQ(OfKind(round, "arc").size(), 2u);
+        });
+    EXPECT_EQ(OfKind(round, DrawnEntity::Kind::Arc).size(), 2u);
     EXPECT_TRUE(Near(second, {200, 0, 0}));
     EXPECT_TRUE(Near(third, {0, 200, 0}));
 }
@@ -230,37 +230,17 @@ TEST(SymbolCrossings, TheCircleGivesItsFirstCrossingOrMinusOne)
     EXPECT_TRUE(Near(point, {7, 7, 0}));
 }
 
-TEST_F(LevelSymbols, TheCornerOutlineMeetsAtTheInnerAndOuterCorners)
+TEST_F(LevelSymbols, TheCurrentPropsLineTakesTheDrawingsCurrentLayer)
 {
-    Point3d g1, bLeft, h1, bRight, h2, cLeft, g2, cRight;
-    DuctCore_CalcCornerOutline({0, 0, 0}, 0.0, 90.0, g1, bLeft, h1, bRight, h2, cLeft, g2, cRight);
-    // Leg b along +x, leg c along +y: b's left side (y = 50) meets c's right side (x = 50).
-    EXPECT_TRUE(Near(g1, {50, 50, 0}));
-    EXPECT_TRUE(Near(g2, {50, 50, 0}));
-    EXPECT_TRUE(Near(bLeft, {200, 50, 0}));
-    EXPECT_TRUE(Near(h1, {-50, -50, 0}));
-    EXPECT_TRUE(Near(bRight, {200, -50, 0}));
-    EXPECT_TRUE(Near(cLeft, {-50, 200, 0}));
-    EXPECT_TRUE(Near(cRight, {50, 200, 0}));
-
-    std::unique_ptr<host::Line> lines[4];
-    DuctCore_MakeCornerOutline(lines[0], lines[1], lines[2], lines[3], {0, 0, 0}, 0.0, 90.0);
-    for (const auto& line : lines)
-        ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(Near(lines[3]->Start(), {50, 50, 0}));
-    EXPECT_TRUE(Near(lines[3]->End(), {50, 200, 0}));
-}
-
-TEST(EndTick, RunsAcrossTheDirectionThroughThePoint)
-{
-    std::unique_ptr<host::Line> tick;
-    EXPECT_EQ(DuctCore_MakeEndTick(tick, 90.0, {10, 20, 5}), 0);
-    ASSERT_NE(tick, nullptr);
-    EXPECT_TRUE(Near(tick->Start(), {-50, 20, 0}));
-    EXPECT_TRUE(Near(tick->End(), {70, 20, 0}));
-    std::unique_ptr<host::Line> whisker;
-    EXPECT_EQ(DuctCore_MakeWhiskerLine(whisker, 90.0, {10, 20, 5}), 0);
-    EXPECT_TRUE(Near(whisker->Start(), tick->Start()));
+    host::SetWorkingDatabase(&Db());
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), L"DUCT"));
+    ASSERT_TRUE(host::Succeeded(Db().SetCurrentLayer(host::FindOrAddLayer(Db(), L"DUCT").value())));
+    std::unique_ptr<host::Line> line;
+    EXPECT_EQ(DuctCore_MakeCurrentPropsLine(line, {1, 2, 0}, {3, 4, 0}), 0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Layer(), L"DUCT");
+    EXPECT_TRUE(Near(line->End(), {3, 4, 0}));
+    host::SetWorkingDatabase(nullptr);
 }
 
 }  // namespace

@@ -40,14 +40,13 @@ TEST_F(StandSymbols, StandSymbolsAreRedOnTheStandLayerUnlikeRouteSymbols)
         SCOPED_TRACE(shape);
         Point3d first, second;
         const auto drawn = DrawBlock(
-            [&](host::BlockRecord& r) { (void)DuctCore_DrawStandSymbol(r, shape, 0, 0.0, first, second); },
-            shape != 0 ? L"RECT" : L"ROUND");
+            [&](host::BlockRecord& r) { (void)DuctCore_DrawStandSymbol(r, shape, 0, 0.0, first, second); });
         ASSERT_EQ(drawn.size(), shape != 0 ? 6u : 3u);
         for (const auto& e : drawn) {
-            EXPECT_EQ(e.weight, host::LineWeight::W000);
-            if (e.kind == "point") {
+            EXPECT_EQ(e.lineWeight, host::LineWeight::W000);
+            if (e.kind == DrawnEntity::Kind::Point) {
                 EXPECT_EQ(e.layer, KXCONECT_LAYER);
-                EXPECT_TRUE(Near(e.start, Point3d()));
+                EXPECT_TRUE(Near(e.a, Point3d()));
             } else {
                 EXPECT_EQ(e.colour, 1);
                 EXPECT_EQ(e.layer, STANDPIPE_LAYER);
@@ -59,8 +58,7 @@ TEST_F(StandSymbols, StandSymbolsAreRedOnTheStandLayerUnlikeRouteSymbols)
     // A route symbol of the same family stays ByBlock.
     Point3d first, second;
     const auto level = DrawBlock(
-        [&](host::BlockRecord& r) { (void)DuctCore_DrawLevelSymbol(r, 1, 0, 0, 0, 0.0, first, second); },
-        L"LEVEL");
+        [&](host::BlockRecord& r) { (void)DuctCore_DrawLevelSymbol(r, 1, 0, 0, 0, 0.0, first, second); });
     EXPECT_EQ(level.front().colour, 0);
     EXPECT_EQ(level.front().linetype, L"ByBlock");
 }
@@ -78,12 +76,11 @@ TEST_F(StandSymbols, TheTrueSizeStandTakesTheSizeTexts)
     EXPECT_TRUE(HasLine(rect, {-100, 200, 0}, {100, 200, 0}));
     EXPECT_TRUE(HasLine(rect, {-100, -200, 0}, {100, -200, 0}));
     EXPECT_TRUE(HasLine(rect, {-100, -200, 0}, {-100, 200, 0}));
-    EXPECT_EQ(OfKind(rect, "line").size(), 4u);
+    EXPECT_EQ(OfKind(rect, DrawnEntity::Kind::Line).size(), 4u);
     const auto round = DrawBlock(
-        [&](host::BlockRecord& r) { (void)DuctCore_DrawStandShape(r, 0, 0, 0.0, first, second); },
-        L"ROUND");
-    ASSERT_EQ(OfKind(round, "circle").size(), 1u);
-    EXPECT_DOUBLE_EQ(OfKind(round, "circle")[0].radius, 125.0);
+        [&](host::BlockRecord& r) { (void)DuctCore_DrawStandShape(r, 0, 0, 0.0, first, second); });
+    ASSERT_EQ(OfKind(round, DrawnEntity::Kind::Circle).size(), 1u);
+    EXPECT_DOUBLE_EQ(OfKind(round, DrawnEntity::Kind::Circle)[0].radius, 125.0);
 }
 
 TEST_F(StandSymbols, TheRoundUpwardStandElbowLeavesAGapAboutTheArm)
@@ -92,7 +89,7 @@ TEST_F(StandSymbols, TheRoundUpwardStandElbowLeavesAGapAboutTheArm)
     const auto drawn = DrawBlock([&](host::BlockRecord& r) {
         (void)DuctCore_DrawLevelSymbol(r, 0, 0, 0, 0, 100.0, first, second);
     });
-    const auto arcs = OfKind(drawn, "arc");
+    const auto arcs = OfKind(drawn, DrawnEntity::Kind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].startDeg, 130.0, 1e-9);
     EXPECT_NEAR(arcs[0].endDeg, 70.0, 1e-9);
@@ -118,8 +115,7 @@ TEST_F(StandSymbols, TheStandElbowSquareOpensWhereTheArmEnters)
         const auto drawn = DrawBlock(
             [&](host::BlockRecord& r) {
                 (void)DuctCore_DrawLevelSymbol(r, 1, 0, 0, c.downward, 0.0, first, second);
-            },
-            c.downward != 0 ? L"DOWN" : L"UP");
+            });
         EXPECT_EQ(HasLine(drawn, {100, -100, 0}, {100, 100, 0}), c.rightWhole);
         EXPECT_EQ(HasLine(drawn, {100, 100, 0}, {100, 50, 0}), !c.rightWhole);
         EXPECT_TRUE(HasLine(drawn, c.armStart, {200, 0, 0}));
@@ -131,17 +127,16 @@ TEST_F(StandSymbols, TheRiserTeeWithoutUpDownDrawsItsArmsOnly)
     const auto rect = DrawBlock([&](host::BlockRecord& r) {
         EXPECT_EQ(DuctCore_DrawRiserTeeSymbol(r, 1, 0, 0, 0, 0.0, 180.0, 0.0), 0);
     });
-    ASSERT_EQ(OfKind(rect, "line").size(), 2u);
+    ASSERT_EQ(OfKind(rect, DrawnEntity::Kind::Line).size(), 2u);
     EXPECT_TRUE(HasLine(rect, {100, 0, 0}, {200, 0, 0}));
     EXPECT_TRUE(HasLine(rect, {-100, 0, 0}, {-200, 0, 0}));
-    const auto points = OfKind(rect, "point");
+    const auto points = OfKind(rect, DrawnEntity::Kind::Point);
     ASSERT_EQ(points.size(), 3u);
-    EXPECT_TRUE(Near(points[2].start, Point3d()));
+    EXPECT_TRUE(Near(points[2].a, Point3d()));
 
     const auto round = DrawBlock(
-        [&](host::BlockRecord& r) { (void)DuctCore_DrawRiserTeeSymbol(r, 0, 0, 0, 0, 0.0, 90.0, 0.0); },
-        L"ROUND");
-    ASSERT_EQ(OfKind(round, "line").size(), 2u);
+        [&](host::BlockRecord& r) { (void)DuctCore_DrawRiserTeeSymbol(r, 0, 0, 0, 0, 0.0, 90.0, 0.0); });
+    ASSERT_EQ(OfKind(round, DrawnEntity::Kind::Line).size(), 2u);
     EXPECT_TRUE(HasLine(round, {80, 0, 0}, {200, 0, 0}));
     EXPECT_TRUE(HasLine(round, {0, 80, 0}, {0, 200, 0}));
 }
@@ -159,9 +154,8 @@ TEST_F(StandSymbols, TheRiserTeeWithUpDownOpensItsMarkForBothArms)
     EXPECT_TRUE(HasLine(rect, {200, 60, 0}, {200, -60, 0}));
     EXPECT_TRUE(HasLine(rect, {-200, -60, 0}, {-200, 60, 0}));
     const auto round = DrawBlock(
-        [&](host::BlockRecord& r) { (void)DuctCore_DrawRiserTeeSymbol(r, 0, 0, 0, 1, 0.0, 90.0, 0.0); },
-        L"ROUND");
-    const auto arcs = OfKind(round, "arc");
+        [&](host::BlockRecord& r) { (void)DuctCore_DrawRiserTeeSymbol(r, 0, 0, 0, 1, 0.0, 90.0, 0.0); });
+    const auto arcs = OfKind(round, DrawnEntity::Kind::Arc);
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_NEAR(arcs[1].startDeg, 120.0, 1e-9);
     EXPECT_NEAR(arcs[1].endDeg, 240.0, 1e-9);
@@ -178,13 +172,13 @@ TEST_F(StandSymbols, TheDownwardStandElbowDrawsItsArmWithAHiddenBand)
         if (e.layer == KXHIDE_LAYER)
             band.push_back(e);
     ASSERT_EQ(band.size(), 4u);
-    EXPECT_TRUE(Near(band[0].start, {-50, 80, 0}));
-    EXPECT_TRUE(Near(band[0].end, {50, 80, 0}));
-    EXPECT_TRUE(Near(band[2].start, {50, 200, 0}));
-    EXPECT_TRUE(Near(band[2].end, {-50, 200, 0}));
-    const auto points = OfKind(drawn, "point");
+    EXPECT_TRUE(HasLine(band, {-50, 80, 0}, {50, 80, 0}));
+    EXPECT_TRUE(HasLine(band, {50, 80, 0}, {50, 200, 0}));
+    EXPECT_TRUE(HasLine(band, {50, 200, 0}, {-50, 200, 0}));
+    EXPECT_TRUE(HasLine(band, {-50, 200, 0}, {-50, 80, 0}));
+    const auto points = OfKind(drawn, DrawnEntity::Kind::Point);
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_TRUE(Near(points[0].start, {0, 200, 0}));
+    EXPECT_TRUE(Near(points[0].a, {0, 200, 0}));
 }
 
 TEST(HiddenEdges, LinesFollowTheTableOfTheirFigureType)

@@ -1,62 +1,81 @@
-// A plug-in test that draws single-line symbols into a fresh block of an open drawing and reads
-// back what was appended, in order, with the properties the symbols set.
+// A new drawing with one empty block definition that the single-line symbol routines draw
+// into, and a reading of what they drew: lines, arcs, circles and points with their layer and
+// whether their properties are ByBlock, ByLayer or neither.
 #pragma once
 
-#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
 
 #include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/document.h"
+#include "host/base/text.h"
+#include "host/db/color.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/ellipse.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
+#include "host/db/entity.h"
 #include "host/db/open.h"
-#include "host/db/symbol_table.h"
-#include "host/geom/angles.h"
+#include "host/geom/point_vector.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
 namespace tarvo::testing {
 
-// One appended entity: its kind and the values a test compares. A line keeps start and end, a
-// circle or arc its centre (start) and radius, an arc its angles in degrees, a point its position.
+enum class Props { ByBlock, ByLayer, Other };
+
 struct DrawnEntity {
-    std::string kind;  // "line", "arc", "circle", "ellipse", "point"
-    host::Point3d start;
-    host::Point3d end;
-    double radius = 0.0;
-    double startDeg = 0.0;
-    double endDeg = 0.0;
+    enum class Kind { Line, Arc, Circle, Ellipse, Point, Other } kind = Kind::Other;
     std::wstring layer;
+    Props props = Props::Other;
+    host::Point3d a;  // line start, arc or circle centre, point position
+    host::Point3d b;  // line end
+    double radius = 0.0;
+    double startDeg = 0.0;  // arc angles, ellipse parameters
+    double endDeg = 0.0;
+    host::LineWeight lineWeight = host::LineWeight::ByLayer;
     int colour = 0;
-    host::LineWeight weight = host::LineWeight::ByLayer;
     std::wstring linetype;
 };
 
-inline bool Near(const host::Point3d& a, const host::Point3d& b, double tolerance = 1e-6)
+inline bool Near(const host::Point3d& p, double x, double y, double tol = 1e-6)
 {
-    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
-           std::fabs(a.z - b.z) <= tolerance;
+    return std::abs(p.x - x) < tol && std::abs(p.y - y) < tol && std::abs(p.z) < tol;
 }
 
-// Whether the list has a line between the two points, in either direction.
-inline bool HasLine(const std::vector<DrawnEntity>& drawn, const host::Point3d& a,
-                    const host::Point3d& b)
+inline bool Near(const host::Point3d& p, const host::Point3d& q, double tol = 1e-6)
+{
+    return std::abs(p.x - q.x) < tol && std::abs(p.y - q.y) < tol && std::abs(p.z - q.z) < tol;
+}
+
+// A line between the two points in either direction.
+inline bool Joins(const DrawnEntity& e, double x1, double y1, double x2, double y2)
+{
+    return e.kind == DrawnEntity::Kind::Line &&
+           ((Near(e.a, x1, y1) && Near(e.b, x2, y2)) || (Near(e.a, x2, y2) && Near(e.b, x1, y1)));
+}
+
+// Whether any of the entities is a line between the two points, in either direction.
+inline bool HasLine(const std::vector<DrawnEntity>& drawn, const host::Point3d& p,
+                    const host::Point3d& q)
 {
     for (const DrawnEntity& e : drawn)
-        if (e.kind == "line" && ((Near(e.start, a) && Near(e.end, b)) ||
-                                 (Near(e.start, b) && Near(e.end, a))))
+        if (Joins(e, p.x, p.y, q.x, q.y))
             return true;
     return false;
 }
 
-inline std::vector<DrawnEntity> OfKind(const std::vector<DrawnEntity>& drawn, const char* kind)
+inline std::vector<DrawnEntity> OfKind(const std::vector<DrawnEntity>& drawn,
+                                       DrawnEntity::Kind kind)
 {
     std::vector<DrawnEntity> found;
     for (const DrawnEntity& e : drawn)
@@ -65,73 +84,102 @@ inline std::vector<DrawnEntity> OfKind(const std::vector<DrawnEntity>& drawn, co
     return found;
 }
 
-class SymbolBlockTest : public RouteDrawingTest {
+class SymbolBlockTest : public NewDrawingTest {
 protected:
     void SetUp() override
     {
-        RouteDrawingTest::SetUp();
-        (void)DuctCore_ResetSymbolLength();
+        ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
+        DuctCore_ResetSymbolLength();
+        ASSERT_NO_FATAL_FAILURE(NewBlock());
     }
 
-    // A new block definition of the name, empty; without a name one of its own.
-    host::ObjectId NewBlock(const wchar_t* name)
+    // A further empty definition that the next drawing goes into.
+    void NewBlock()
     {
-        const std::wstring given =
-            name != nullptr ? std::wstring(name) : L"SYMBOL" + std::to_wstring(++m_blocks);
         auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-        auto added = table->Add(std::make_unique<host::BlockRecord>(given));
-        EXPECT_TRUE(added);
-        return added ? *added : host::ObjectId{};
+        ASSERT_TRUE(table);
+        auto added = table->Add(
+            std::make_unique<host::BlockRecord>(L"SYMBOL" + std::to_wstring(++m_blockCount)));
+        ASSERT_TRUE(added);
+        m_block = *added;
     }
 
-    // Runs draw on a new block open for write and returns what it appended.
-    template <class Draw>
-    std::vector<DrawnEntity> DrawBlock(Draw&& draw, const wchar_t* name = nullptr)
+    // Runs draw with the definition open for write.
+    template <typename Draw>
+    void DrawInto(Draw draw)
     {
-        const host::ObjectId block = NewBlock(name);
-        {
-            auto record = host::OpenForWrite<host::BlockRecord>(block);
-            EXPECT_TRUE(record);
-            if (!record)
-                return {};
-            draw(*record);
-        }
-        return ReadBlock(block);
+        auto block = host::OpenForWrite<host::BlockRecord>(m_block);
+        ASSERT_TRUE(block);
+        draw(*block);
     }
 
-    std::vector<DrawnEntity> ReadBlock(host::ObjectId block)
+    std::vector<DrawnEntity> Drawn() const
     {
         std::vector<DrawnEntity> drawn;
-        auto record = host::OpenForRead<host::BlockRecord>(block);
-        for (const host::ObjectId id : record->EntityIds()) {
+        auto block = host::OpenForRead<host::BlockRecord>(m_block);
+        for (const host::ObjectId id : block->EntityIds()) {
             auto entity = host::OpenForRead<host::Entity>(id);
             DrawnEntity e;
             e.layer = entity->Layer();
+            e.lineWeight = entity->GetLineWeight();
             e.colour = entity->ColorIndex();
-            e.weight = entity->GetLineWeight();
             e.linetype = entity->Linetype();
-            if (auto* line = host::Cast<host::Line>(entity.get())) {
-                e.kind = "line", e.start = line->Start(), e.end = line->End();
-            } else if (auto* arc = host::Cast<host::Arc>(entity.get())) {
-                e.kind = "arc", e.start = arc->Center(), e.radius = arc->Radius();
-                e.startDeg = host::RadToDeg(arc->StartAngleRad());
-                e.endDeg = host::RadToDeg(arc->EndAngleRad());
-            } else if (auto* circle = host::Cast<host::Circle>(entity.get())) {
-                e.kind = "circle", e.start = circle->Center(), e.radius = circle->Radius();
-            } else if (auto* ellipse = host::Cast<host::Ellipse>(entity.get())) {
-                e.kind = "ellipse", e.start = ellipse->Center();
-                e.startDeg = host::RadToDeg(ellipse->StartParamRad());
-                e.endDeg = host::RadToDeg(ellipse->EndParamRad());
-            } else if (auto* point = host::Cast<host::PointEntity>(entity.get())) {
-                e.kind = "point", e.start = point->Position();
+            const bool byBlock = entity->GetLineWeight() == host::LineWeight::ByBlock &&
+                                 entity->GetColor().IsByBlock() &&
+                                 host::EqualCaseless(entity->Linetype(), L"ByBlock");
+            const bool byLayer = entity->GetLineWeight() == host::LineWeight::ByLayer &&
+                                 entity->GetColor().IsByLayer() &&
+                                 host::EqualCaseless(entity->Linetype(), L"ByLayer");
+            e.props = byBlock ? Props::ByBlock : byLayer ? Props::ByLayer : Props::Other;
+            if (const auto* line = dynamic_cast<const host::Line*>(&*entity)) {
+                e.kind = DrawnEntity::Kind::Line;
+                e.a = line->Start();
+                e.b = line->End();
+            } else if (const auto* arc = dynamic_cast<const host::Arc*>(&*entity)) {
+                e.kind = DrawnEntity::Kind::Arc;
+                e.a = arc->Center();
+                e.radius = arc->Radius();
+                e.startDeg = arc->StartAngleRad() * 180.0 / std::numbers::pi;
+                e.endDeg = arc->EndAngleRad() * 180.0 / std::numbers::pi;
+            } else if (const auto* circle = dynamic_cast<const host::Circle*>(&*entity)) {
+                e.kind = DrawnEntity::Kind::Circle;
+                e.a = circle->Center();
+                e.radius = circle->Radius();
+            } else if (const auto* ellipse = dynamic_cast<const host::Ellipse*>(&*entity)) {
+                e.kind = DrawnEntity::Kind::Ellipse;
+                e.a = ellipse->Center();
+                e.startDeg = ellipse->StartParamRad() * 180.0 / std::numbers::pi;
+                e.endDeg = ellipse->EndParamRad() * 180.0 / std::numbers::pi;
+            } else if (const auto* point = dynamic_cast<const host::PointEntity*>(&*entity)) {
+                e.kind = DrawnEntity::Kind::Point;
+                e.a = point->Position();
             }
             drawn.push_back(e);
         }
         return drawn;
     }
 
-private:
-    int m_blocks = 0;
+    // Draws into a further new definition and reads back what was drawn there.
+    template <typename Draw>
+    std::vector<DrawnEntity> DrawBlock(Draw draw)
+    {
+        NewBlock();
+        DrawInto(draw);
+        return Drawn();
+    }
+
+    // The drawn entities on the layer (empty: the visible ones, on layer "0").
+    std::vector<DrawnEntity> OnLayer(const std::wstring& layer) const
+    {
+        std::vector<DrawnEntity> found;
+        for (const DrawnEntity& e : Drawn())
+            if (host::EqualCaseless(e.layer, layer))
+                found.push_back(e);
+        return found;
+    }
+
+    host::ObjectId m_block;
+    int m_blockCount = 0;
 };
 
 }  // namespace tarvo::testing

@@ -28,18 +28,15 @@ TEST_F(Symbols45, TheRectangularElbowSplitsOneSideAndPicksItsPointsBySwingAndUpD
         {"up, swing: right split, leg from the edge", 1, 1, 0, 90, false, {0, 100, 0}, {0, 0, 0}, {0, 200, 0}},
         {"down, swing: left split, leg from O", 0, 1, 0, 90, true, {0, 0, 0}, {50, 0, 0}, {0, 200, 0}},
     };
-    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Point3d first, second;
-        const std::wstring name = L"RB45L-" + std::to_wstring(n++);
         const auto drawn = DrawBlock(
             [&](host::BlockRecord& r) {
                 EXPECT_EQ(DuctCore_Draw45Symbol(r, 1, 0, 0, c.upDown, c.swingNo, c.arm1Deg,
                                                 c.arm2Deg, first, second),
                           0);
-            },
-            name.c_str());
+            });
         const double split = c.splitLeft ? -50.0 : 50.0;
         EXPECT_TRUE(HasLine(drawn, {split, 100, 0}, {split, 50, 0}));
         EXPECT_TRUE(HasLine(drawn, {-split, 100, 0}, {-split, -100, 0}));
@@ -47,9 +44,9 @@ TEST_F(Symbols45, TheRectangularElbowSplitsOneSideAndPicksItsPointsBySwingAndUpD
         EXPECT_TRUE(HasLine(drawn, c.legStart, {0, 200, 0}));
         EXPECT_TRUE(Near(first, c.first));
         EXPECT_TRUE(Near(second, c.second));
-        const auto points = OfKind(drawn, "point");
+        const auto points = OfKind(drawn, DrawnEntity::Kind::Point);
         ASSERT_EQ(points.size(), 2u);
-        EXPECT_TRUE(Near(points[0].start, c.first));
+        EXPECT_TRUE(Near(points[0].a, c.first));
     }
 }
 
@@ -59,7 +56,7 @@ TEST_F(Symbols45, TheRoundElbowIsAHalfEllipseAboutTheOtherArm)
     const auto up = DrawBlock([&](host::BlockRecord& r) {
         (void)DuctCore_Draw45Symbol(r, 0, 0, 0, 1, 0, 90.0, 0.0, first, second);
     });
-    auto arcs = OfKind(up, "ellipse");
+    auto arcs = OfKind(up, DrawnEntity::Kind::Ellipse);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].startDeg, 150.0, 1e-6);
     // From 150 round to 30: the end moves a full turn up.
@@ -72,9 +69,8 @@ TEST_F(Symbols45, TheRoundElbowIsAHalfEllipseAboutTheOtherArm)
     const auto down = DrawBlock(
         [&](host::BlockRecord& r) {
             (void)DuctCore_Draw45Symbol(r, 0, 0, 0, 0, 0, 90.0, 0.0, first, second);
-        },
-        L"DOWN");
-    arcs = OfKind(down, "ellipse");
+        });
+    arcs = OfKind(down, DrawnEntity::Kind::Ellipse);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].startDeg, 330.0, 1e-6);
     EXPECT_TRUE(HasLine(down, {0, 80, 0}, {0, 200, 0}));
@@ -94,7 +90,7 @@ TEST_F(Symbols45, TheRoundTeeOpensItsEllipseTowardTheThirdArm)
     EXPECT_TRUE(HasLine(plain, {80, 0, 0}, {200, 0, 0}));
     EXPECT_TRUE(HasLine(plain, {-80, 0, 0}, {-200, 0, 0}));
     EXPECT_TRUE(HasLine(plain, {0, 0, 0}, {0, 200, 0}));
-    EXPECT_EQ(OfKind(plain, "ellipse").size(), 1u);
+    EXPECT_EQ(OfKind(plain, DrawnEntity::Kind::Ellipse).size(), 1u);
     EXPECT_TRUE(Near(first, {200, 0, 0}));
     EXPECT_TRUE(Near(second, {-200, 0, 0}));
     EXPECT_TRUE(Near(third, {0, 200, 0}));
@@ -103,11 +99,10 @@ TEST_F(Symbols45, TheRoundTeeOpensItsEllipseTowardTheThirdArm)
         [&](host::BlockRecord& r) {
             (void)DuctCore_Draw45TeeSymbol(r, 0, 0, 0, 1, 0, 0.0, 180.0, 90.0, first, second,
                                            third);
-        },
-        L"UP");
+        });
     EXPECT_TRUE(HasLine(up, {0, 40, 0}, {0, 200, 0}));
     EXPECT_TRUE(HasLine(up, {0, 0, 0}, {200, 0, 0}));
-    const auto arcs = OfKind(up, "ellipse");
+    const auto arcs = OfKind(up, DrawnEntity::Kind::Ellipse);
     ASSERT_EQ(arcs.size(), 2u);
     // G = 210, H = 330 stay in order; F = 150, K = 30 are exchanged.
     EXPECT_NEAR(arcs[0].startDeg, 210.0, 1e-6);
@@ -123,22 +118,21 @@ TEST_F(Symbols45, TheRectangularTeeAndTheSwungRoundTeeKeepTheirPointsAtTheOrigin
         (void)DuctCore_Draw45TeeSymbol(r, 1, 0, 0, 1, 0, 0.0, 180.0, 90.0, first, second, third);
     });
     EXPECT_EQ(rect.size(), 3u);
-    EXPECT_EQ(OfKind(rect, "point").size(), 3u);
+    EXPECT_EQ(OfKind(rect, DrawnEntity::Kind::Point).size(), 3u);
     EXPECT_TRUE(Near(first, Point3d()) && Near(second, Point3d()) && Near(third, Point3d()));
 
     const auto swung = DrawBlock(
         [&](host::BlockRecord& r) {
             (void)DuctCore_Draw45TeeSymbol(r, 0, 0, 0, 0, 1, 30.0, 150.0, 270.0, first, second,
                                            third);
-        },
-        L"SWUNG");
-    const auto lines = OfKind(swung, "line");
+        });
+    const auto lines = OfKind(swung, DrawnEntity::Kind::Line);
     ASSERT_EQ(lines.size(), 3u);
     for (const auto& line : lines)
-        EXPECT_TRUE(Near(line.end, {200, 0, 0}));
-    for (const auto& point : OfKind(swung, "point"))
-        EXPECT_TRUE(Near(point.start, Point3d()));
-    EXPECT_TRUE(OfKind(swung, "ellipse").empty());
+        EXPECT_TRUE(Near(line.b, {200, 0, 0}));
+    for (const auto& point : OfKind(swung, DrawnEntity::Kind::Point))
+        EXPECT_TRUE(Near(point.a, Point3d()));
+    EXPECT_TRUE(OfKind(swung, DrawnEntity::Kind::Ellipse).empty());
 }
 
 }  // namespace
