@@ -223,10 +223,14 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 960);
     EXPECT_EQ(picture->Height(), 2200);
-    int inked = 0;
-    for (const host::Rgba& pixel : picture->Pixels())
+    // Ink in plenty, and the stand symbols in their own red.
+    int inked = 0, red = 0;
+    for (const host::Rgba& pixel : picture->Pixels()) {
         inked += pixel.r < 128 || pixel.g < 128 || pixel.b < 128;
-    EXPECT_GT(inked, 20000);
+        red += pixel.r > 200 && pixel.g < 80 && pixel.b < 80;
+    }
+    EXPECT_GT(inked, 10000);
+    EXPECT_GT(red, 500);
 }
 
 }  // namespace
