@@ -27,10 +27,7 @@ constexpr double kRoundBandHalf = 40.0;  // half the band of the round incline o
 // The four edges of the square of side 200 about O, turned: top, left, bottom, right.
 void AppendSquare(host::BlockRecord& record, double angleDeg)
 {
-    const Point3d tl = TurnedPoint(-kHalfSquare, kHalfSquare, angleDeg);
-    const Point3d tr = TurnedPoint(kHalfSquare, kHalfSquare, angleDeg);
-    const Point3d bl = TurnedPoint(-kHalfSquare, -kHalfSquare, angleDeg);
-    const Point3d br = TurnedPoint(kHalfSquare, -kHalfSquare, angleDeg);
+    const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, angleDeg);
     AppendByBlockSegment(record, tl, tr);
     AppendByBlockSegment(record, tl, bl);
     AppendByBlockSegment(record, bl, br);
@@ -47,10 +44,7 @@ void AppendSplitSide(host::BlockRecord& record, double x, double angleDeg)
 // The square open on its right side where the leg leaves: top, left and bottom whole.
 void AppendOpenSquare(host::BlockRecord& record, double angleDeg)
 {
-    const Point3d tl = TurnedPoint(-kHalfSquare, kHalfSquare, angleDeg);
-    const Point3d tr = TurnedPoint(kHalfSquare, kHalfSquare, angleDeg);
-    const Point3d bl = TurnedPoint(-kHalfSquare, -kHalfSquare, angleDeg);
-    const Point3d br = TurnedPoint(kHalfSquare, -kHalfSquare, angleDeg);
+    const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, angleDeg);
     AppendByBlockSegment(record, tr, tl);
     AppendByBlockSegment(record, tl, bl);
     AppendByBlockSegment(record, bl, br);
@@ -124,11 +118,7 @@ int DuctCore_DrawSlopeSymbol(host::BlockRecord& record, int shape, int /*branchF
     for (std::size_t i = 0; i < arrow.size(); ++i)
         AppendHiddenLine(record, arrow[i], arrow[(i + 1) % arrow.size()]);
 
-    AppendEndTick(record, whisker, directionDeg, legEnd);
-    AppendConnectPoint(record, legEnd);
-    AppendConnectPoint(record, Point3d());
-    first = Point3d();
-    second = legEnd;
+    FinishSingleLeg(record, whisker, directionDeg, legEnd, first, second);
     return 0;
 }
 
@@ -145,10 +135,7 @@ int DuctCore_DrawRiserUpSymbol(host::BlockRecord& record, int shape, int /*branc
         AppendByBlockSegment(record, Point3d(), firstEnd);
     } else if (shape != 0) {
         // Both arms pass through the square: its left and right sides are open.
-        const Point3d tl = TurnedPoint(-kHalfSquare, kHalfSquare, arm1Deg);
-        const Point3d tr = TurnedPoint(kHalfSquare, kHalfSquare, arm1Deg);
-        const Point3d bl = TurnedPoint(-kHalfSquare, -kHalfSquare, arm1Deg);
-        const Point3d br = TurnedPoint(kHalfSquare, -kHalfSquare, arm1Deg);
+        const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, arm1Deg);
         AppendByBlockSegment(record, tl, tr);
         AppendByBlockSegment(record, bl, br);
         AppendSplitSide(record, -kHalfSquare, arm1Deg);
@@ -216,10 +203,6 @@ int DuctCore_DrawInclineSymbol(host::BlockRecord& record, int shape, int /*branc
                                                                  kRoundRadius, p, q, farBottom,
                                                                  farTop));
     }
-    AppendEndTick(record, whisker, directionDeg, legEnd);
-    AppendConnectPoint(record, legEnd);
-    AppendConnectPoint(record, Point3d());
-    first = Point3d();
-    second = legEnd;
+    FinishSingleLeg(record, whisker, directionDeg, legEnd, first, second);
     return 0;
 }

@@ -79,11 +79,6 @@ void AppendStandConnectPoints(host::BlockRecord& record)
     }
 }
 
-std::array<Point3d, 4> TurnedSquare(double halfX, double halfY, double angleDeg)
-{
-    return {TurnedPoint(-halfX, halfY, angleDeg), TurnedPoint(halfX, halfY, angleDeg),
-            TurnedPoint(-halfX, -halfY, angleDeg), TurnedPoint(halfX, -halfY, angleDeg)};
-}
 
 }  // namespace
 
@@ -91,7 +86,7 @@ int DuctCore_DrawStandSymbol(host::BlockRecord& record, int shape, int /*unused*
                              Point3d& first, Point3d& second)
 {
     (void)record.SetOrigin(Point3d());
-    AppendStandOutline(record, shape, TurnedSquare(kHalfSquare, kHalfSquare, armDeg),
+    AppendStandOutline(record, shape, TurnedCorners(kHalfSquare, kHalfSquare, armDeg),
                        kRoundRadius);
     AppendStandConnectPoints(record);
     first = second = Point3d();
@@ -107,7 +102,7 @@ int DuctCore_DrawStandShape(host::BlockRecord& record, int shape, int /*unused*/
     const double height = host::WtoF(texts.height);
     const double radius = host::WtoF(texts.diameter) / 2.0;
     // The height runs along x, the width along y; the maker turns the reference.
-    const auto corners = TurnedSquare(height / 2.0, width / 2.0, 0.0);
+    const auto corners = TurnedCorners(height / 2.0, width / 2.0, 0.0);
     AppendStandOutline(record, shape, corners, radius);
     if (SectionOutlineFlag() != 0) {
         for (auto& piece : StandOutline(shape, corners, radius))
@@ -128,7 +123,7 @@ int DuctCore_DrawRiserTeeSymbol(host::BlockRecord& record, int shape, int /*bran
     Point3d start1;
     Point3d start2;
     if (shape != 0 && upDown != 0) {
-        const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, arm1Deg);
+        const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, arm1Deg);
         AppendByBlockSegment(record, tl, tr);
         AppendByBlockSegment(record, bl, br);
         for (const double x : {-kHalfSquare, kHalfSquare}) {
@@ -136,7 +131,7 @@ int DuctCore_DrawRiserTeeSymbol(host::BlockRecord& record, int shape, int /*bran
             AppendByBlockSegment(record, TurnedPoint(x, -kHalfSquare, arm1Deg), TurnedPoint(x, -kGapHalf, arm1Deg));
         }
     } else if (shape != 0) {
-        const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, arm3Deg);
+        const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, arm3Deg);
         DuctCore_IntersectLineWithQuad(start1, Point3d(), tl, tr, bl, br, Point3d(), end1);
         DuctCore_IntersectLineWithQuad(start2, Point3d(), tl, tr, bl, br, Point3d(), end2);
     } else if (upDown != 0) {
@@ -165,7 +160,7 @@ int DuctCore_DrawLevelSymbol(host::BlockRecord& record, int shape, int /*branchF
     const Point3d armEnd = TurnedPoint(DuctCore_GetSymbolLength(), 0.0, directionDeg);
     Point3d armStart;
     if (shape != 0) {
-        const auto [tl, tr, bl, br] = TurnedSquare(kHalfSquare, kHalfSquare, directionDeg);
+        const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, directionDeg);
         AppendByBlockSegment(record, tl, tr);
         AppendByBlockSegment(record, tl, bl);
         AppendByBlockSegment(record, bl, br);
@@ -184,11 +179,7 @@ int DuctCore_DrawLevelSymbol(host::BlockRecord& record, int shape, int /*branchF
                   FoldAngle(directionDeg + 330.0));
     }
     AppendByBlockSegment(record, armStart, armEnd);
-    AppendEndTick(record, whisker, directionDeg, armEnd);
-    AppendConnectPoint(record, armEnd);
-    AppendConnectPoint(record, Point3d());
-    first = Point3d();
-    second = armEnd;
+    FinishSingleLeg(record, whisker, directionDeg, armEnd, first, second);
     return 0;
 }
 

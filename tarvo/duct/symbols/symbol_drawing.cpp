@@ -35,6 +35,22 @@ double FoldAngle(double angleDeg)
     return DuctCore_Round3(folded);
 }
 
+std::array<host::Point3d, 4> TurnedCorners(double halfX, double halfY, double angleDeg)
+{
+    return {TurnedPoint(-halfX, halfY, angleDeg), TurnedPoint(halfX, halfY, angleDeg),
+            TurnedPoint(-halfX, -halfY, angleDeg), TurnedPoint(halfX, -halfY, angleDeg)};
+}
+
+void FinishSingleLeg(host::BlockRecord& record, int whisker, double directionDeg,
+                     const host::Point3d& legEnd, host::Point3d& first, host::Point3d& second)
+{
+    AppendEndTick(record, whisker, directionDeg, legEnd);
+    AppendConnectPoint(record, legEnd);
+    AppendConnectPoint(record, host::Point3d());
+    first = host::Point3d();
+    second = legEnd;
+}
+
 void SetHidden(host::Entity& entity)
 {
     (void)entity.SetLayer(KXHIDE_LAYER);

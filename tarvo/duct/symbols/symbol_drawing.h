@@ -6,6 +6,7 @@
 
 #include "host/geom/point_vector.h"
 
+#include <array>
 #include <memory>
 
 namespace host {
@@ -25,6 +26,15 @@ inline constexpr double kGapHalf = 50.0;
 host::Point3d Toward(const host::Point3d& base, double angleDeg, double distance);
 // angleDeg brought into 0 up to below 360 and rounded to three decimals.
 double FoldAngle(double angleDeg);
+
+// The corners of the rectangle from -halfX to halfX and -halfY to halfY about the origin, turned
+// by angleDeg: top left, top right, bottom left, bottom right.
+std::array<host::Point3d, 4> TurnedCorners(double halfX, double halfY, double angleDeg);
+
+// The end of a symbol with one leg: the end tick at legEnd when whisker is set, connection
+// points at legEnd and at the origin; first becomes the origin and second legEnd.
+void FinishSingleLeg(host::BlockRecord& record, int whisker, double directionDeg,
+                     const host::Point3d& legEnd, host::Point3d& first, host::Point3d& second);
 
 // Hidden-line pieces that are handed back rather than appended: the hide layer with line
 // weight, colour and linetype ByLayer.

@@ -36,8 +36,8 @@ struct RectMark {
 
 RectMark TurnedRect(double angleDeg)
 {
-    return {TurnedPoint(-kRectHalfWidth, kRectHalfLength, angleDeg), TurnedPoint(kRectHalfWidth, kRectHalfLength, angleDeg),
-            TurnedPoint(-kRectHalfWidth, -kRectHalfLength, angleDeg), TurnedPoint(kRectHalfWidth, -kRectHalfLength, angleDeg)};
+    const auto [j, k, c, d] = TurnedCorners(kRectHalfWidth, kRectHalfLength, angleDeg);
+    return {j, k, c, d};
 }
 
 void Draw45Rect(host::BlockRecord& record, bool upDown, bool swing, double arm1Deg,
