@@ -24,33 +24,6 @@ using namespace tarvo::duct::symbols;
 constexpr double kArrowHalf = 10.0;     // half the width of the slope arrow
 constexpr double kRoundBandHalf = 40.0;  // half the band of the round incline outline
 
-// The four edges of the square of side 200 about O, turned: top, left, bottom, right.
-void AppendSquare(host::BlockRecord& record, double angleDeg)
-{
-    const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, angleDeg);
-    AppendByBlockSegment(record, tl, tr);
-    AppendByBlockSegment(record, tl, bl);
-    AppendByBlockSegment(record, bl, br);
-    AppendByBlockSegment(record, br, tr);
-}
-
-// One vertical side of the square at x in two pieces, open between y -50 and 50.
-void AppendSplitSide(host::BlockRecord& record, double x, double angleDeg)
-{
-    AppendByBlockSegment(record, TurnedPoint(x, kHalfSquare, angleDeg), TurnedPoint(x, kGapHalf, angleDeg));
-    AppendByBlockSegment(record, TurnedPoint(x, -kHalfSquare, angleDeg), TurnedPoint(x, -kGapHalf, angleDeg));
-}
-
-// The square open on its right side where the leg leaves: top, left and bottom whole.
-void AppendOpenSquare(host::BlockRecord& record, double angleDeg)
-{
-    const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, angleDeg);
-    AppendByBlockSegment(record, tr, tl);
-    AppendByBlockSegment(record, tl, bl);
-    AppendByBlockSegment(record, bl, br);
-    AppendSplitSide(record, kHalfSquare, angleDeg);
-}
-
 // The round mark open toward the leg: the arc from 30 to 330 degrees past the leg's direction.
 void AppendOpenCircle(host::BlockRecord& record, double angleDeg)
 {
@@ -68,7 +41,7 @@ int DuctCore_DrawRiserSymbol(host::BlockRecord& record, int shape, int /*branchF
     const Point3d legEnd = TurnedPoint(length, 0.0, directionDeg);
     Point3d legStart;
     if (shape != 0) {
-        AppendSquare(record, directionDeg);
+        AppendSquareMark(record, false, directionDeg);
         legStart = TurnedPoint(kHalfSquare, 0.0, directionDeg);
     } else if (upDown != 0) {
         AppendCircle(record, Point3d(), kRoundRadius);
@@ -99,7 +72,7 @@ int DuctCore_DrawSlopeSymbol(host::BlockRecord& record, int shape, int /*branchF
     double startX = 0.0;
     if (upDown != 0) {
         if (shape != 0) {
-            AppendSquare(record, directionDeg);
+            AppendSquareMark(record, false, directionDeg);
             startX = kHalfSquare;
         } else {
             AppendCircle(record, Point3d(), kRoundRadius);
@@ -130,16 +103,12 @@ int DuctCore_DrawRiserUpSymbol(host::BlockRecord& record, int shape, int /*branc
     Point3d firstEnd;
     Point3d thirdPoint;
     if (shape != 0 && upDown == 0) {
-        AppendOpenSquare(record, arm3Deg);
+        AppendSquareMark(record, true, arm3Deg);
         firstEnd = TurnedPoint(length, 0.0, arm3Deg);
         AppendByBlockSegment(record, Point3d(), firstEnd);
     } else if (shape != 0) {
         // Both arms pass through the square: its left and right sides are open.
-        const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, arm1Deg);
-        AppendByBlockSegment(record, tl, tr);
-        AppendByBlockSegment(record, bl, br);
-        AppendSplitSide(record, -kHalfSquare, arm1Deg);
-        AppendSplitSide(record, kHalfSquare, arm1Deg);
+        AppendThroughSquare(record, arm1Deg);
         firstEnd = TurnedPoint(length, 0.0, arm1Deg);
         thirdPoint = TurnedPoint(-length, 0.0, arm1Deg);
         AppendByBlockSegment(record, Point3d(), firstEnd);
@@ -172,7 +141,7 @@ int DuctCore_DrawInclineSymbol(host::BlockRecord& record, int shape, int /*branc
     const double length = DuctCore_GetSymbolLength();
     const Point3d legEnd = TurnedPoint(length, 0.0, directionDeg);
     if (shape != 0) {
-        AppendOpenSquare(record, directionDeg);
+        AppendSquareMark(record, true, directionDeg);
         AppendByBlockSegment(record, Point3d(), legEnd);
         // The square with the band of the leg, segment by segment: corners P1..P4, band B1..B4.
         const Point3d p1 = TurnedPoint(-kHalfSquare, kHalfSquare, directionDeg);

@@ -123,13 +123,7 @@ int DuctCore_DrawRiserTeeSymbol(host::BlockRecord& record, int shape, int /*bran
     Point3d start1;
     Point3d start2;
     if (shape != 0 && upDown != 0) {
-        const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, arm1Deg);
-        AppendByBlockSegment(record, tl, tr);
-        AppendByBlockSegment(record, bl, br);
-        for (const double x : {-kHalfSquare, kHalfSquare}) {
-            AppendByBlockSegment(record, TurnedPoint(x, kHalfSquare, arm1Deg), TurnedPoint(x, kGapHalf, arm1Deg));
-            AppendByBlockSegment(record, TurnedPoint(x, -kHalfSquare, arm1Deg), TurnedPoint(x, -kGapHalf, arm1Deg));
-        }
+        AppendThroughSquare(record, arm1Deg);
     } else if (shape != 0) {
         const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, arm3Deg);
         DuctCore_IntersectLineWithQuad(start1, Point3d(), tl, tr, bl, br, Point3d(), end1);
@@ -160,17 +154,9 @@ int DuctCore_DrawLevelSymbol(host::BlockRecord& record, int shape, int /*branchF
     const Point3d armEnd = TurnedPoint(DuctCore_GetSymbolLength(), 0.0, directionDeg);
     Point3d armStart;
     if (shape != 0) {
-        const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, directionDeg);
-        AppendByBlockSegment(record, tl, tr);
-        AppendByBlockSegment(record, tl, bl);
-        AppendByBlockSegment(record, bl, br);
-        if (downward != 0) {
-            AppendByBlockSegment(record, br, tr);
+        AppendSquareMark(record, downward == 0, directionDeg);
+        if (downward != 0)
             armStart = TurnedPoint(kHalfSquare, 0.0, directionDeg);
-        } else {
-            AppendByBlockSegment(record, tr, TurnedPoint(kHalfSquare, kGapHalf, directionDeg));
-            AppendByBlockSegment(record, br, TurnedPoint(kHalfSquare, -kGapHalf, directionDeg));
-        }
     } else if (downward != 0) {
         AppendCircle(record, Point3d(), kRoundRadius);
         armStart = TurnedPoint(kRoundRadius, 0.0, directionDeg);

@@ -51,6 +51,35 @@ void FinishSingleLeg(host::BlockRecord& record, int whisker, double directionDeg
     second = legEnd;
 }
 
+void AppendSquareMark(host::BlockRecord& record, bool openRight, double angleDeg)
+{
+    const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, angleDeg);
+    AppendByBlockSegment(record, tl, tr);
+    AppendByBlockSegment(record, tl, bl);
+    AppendByBlockSegment(record, bl, br);
+    if (openRight)
+        AppendSplitSide(record, kHalfSquare, angleDeg);
+    else
+        AppendByBlockSegment(record, br, tr);
+}
+
+void AppendThroughSquare(host::BlockRecord& record, double angleDeg)
+{
+    const auto [tl, tr, bl, br] = TurnedCorners(kHalfSquare, kHalfSquare, angleDeg);
+    AppendByBlockSegment(record, tl, tr);
+    AppendByBlockSegment(record, bl, br);
+    AppendSplitSide(record, -kHalfSquare, angleDeg);
+    AppendSplitSide(record, kHalfSquare, angleDeg);
+}
+
+void AppendSplitSide(host::BlockRecord& record, double x, double angleDeg)
+{
+    AppendByBlockSegment(record, TurnedPoint(x, kHalfSquare, angleDeg),
+                         TurnedPoint(x, kGapHalf, angleDeg));
+    AppendByBlockSegment(record, TurnedPoint(x, -kHalfSquare, angleDeg),
+                         TurnedPoint(x, -kGapHalf, angleDeg));
+}
+
 void SetHidden(host::Entity& entity)
 {
     (void)entity.SetLayer(KXHIDE_LAYER);

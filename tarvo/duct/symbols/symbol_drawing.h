@@ -36,6 +36,14 @@ std::array<host::Point3d, 4> TurnedCorners(double halfX, double halfY, double an
 void FinishSingleLeg(host::BlockRecord& record, int whisker, double directionDeg,
                      const host::Point3d& legEnd, host::Point3d& first, host::Point3d& second);
 
+// The square of side 200 about the origin, turned: top, left and bottom edges, then the right
+// edge whole, or with openRight in two pieces open between -50 and 50 where a leg leaves.
+void AppendSquareMark(host::BlockRecord& record, bool openRight, double angleDeg);
+// The same square with both its left and right edges open, for two arms passing through it.
+void AppendThroughSquare(host::BlockRecord& record, double angleDeg);
+// One side of that square at x (before the turn) in two pieces, open between -50 and 50.
+void AppendSplitSide(host::BlockRecord& record, double x, double angleDeg);
+
 // Hidden-line pieces that are handed back rather than appended: the hide layer with line
 // weight, colour and linetype ByLayer.
 void SetHidden(host::Entity& entity);
