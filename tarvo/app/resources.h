@@ -162,6 +162,40 @@ inline constexpr unsigned kSquareInsectScreen = 1262;    // 角防虫金網
 inline constexpr unsigned kRoundInsectScreen = 1263;     // 丸防虫金網
 inline constexpr unsigned kDuctRouteFolder = 1549;       // \経路\ダクト
 inline constexpr unsigned kBusDuctRouteFolder = 932;     // \経路\バスダクト
+// Duct fittings: the head items of a variable fitting's parameter list.
+inline constexpr unsigned kBaseRectElbow = 395;       // 角ｴﾙﾎﾞｰ
+inline constexpr unsigned kBaseRoundElbow = 396;      // 丸ｴﾙﾎﾞｰ
+inline constexpr unsigned kBaseRectTee = 397;         // 角ﾁｰｽﾞ
+inline constexpr unsigned kBaseRoundTee = 398;        // 丸ﾁｰｽﾞ
+inline constexpr unsigned kBaseRectCross = 399;       // 角ｸﾛｽ
+inline constexpr unsigned kBaseRoundCross = 400;      // 丸ｸﾛｽ
+inline constexpr unsigned kBaseRectHopper = 401;      // 角ﾎｯﾊﾟｰ
+inline constexpr unsigned kBaseRoundHopper = 402;     // 丸ﾎｯﾊﾟｰ
+inline constexpr unsigned kBaseRectToRound = 403;     // 角丸変換
+inline constexpr unsigned kBaseRoundToRect = 404;     // 丸角変換
+inline constexpr unsigned kBaseRoundBeamWrap = 406;   // 丸梁巻
+inline constexpr unsigned kBaseRoundCanvas = 408;     // 丸ｷｬﾝﾊﾞｽ
+inline constexpr unsigned kBaseRectDamper = 409;      // 角ﾀﾞﾝﾊﾟ
+inline constexpr unsigned kBaseRoundDamper = 410;     // 丸ﾀﾞﾝﾊﾟ
+inline constexpr unsigned kBaseRectSleeve = 411;      // 角ｽﾘｰﾌﾞ
+inline constexpr unsigned kBaseRoundSleeve = 412;     // 丸ｽﾘｰﾌﾞ
+inline constexpr unsigned kBaseRoundDrum = 414;       // 丸ﾀｲｺ
+inline constexpr unsigned kBaseRectEndPlate = 415;    // 角閉止板
+inline constexpr unsigned kBaseRoundEndPlate = 416;   // 丸閉止板
+inline constexpr unsigned kBaseRectScreen = 417;      // 角防虫金網
+inline constexpr unsigned kBaseRoundScreen = 418;     // 丸防虫金網
+inline constexpr unsigned kBaseRectOffset = 419;      // 角S型
+inline constexpr unsigned kBaseRoundOffset = 420;     // 丸S型
+inline constexpr unsigned kBaseSingleProgramFormat = 421; // 単線PG:%s
+inline constexpr unsigned kBaseSingleAngle = 422;     // 単線角度:0.0
+inline constexpr unsigned kBaseSingleScaleFormat = 423; // 単線倍率:%lf
+inline constexpr unsigned kBaseDoubleProgramFormat = 424; // 複線PG:%s
+inline constexpr unsigned kBaseDoubleAngleFormat = 425; // 複線角度:%lf
+inline constexpr unsigned kBaseDoubleScale = 426;     // 複線倍率:1.0
+inline constexpr unsigned kBaseMaterialFormat = 274;  // 材質:%d
+inline constexpr unsigned kBaseBranchDirect = 324;    // 直付二又:直付
+inline constexpr unsigned kBaseBranchForked = 325;    // 直付二又:二又
+inline constexpr unsigned kBaseWhiskerOff = 326;      // 髭有無:無
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -9,9 +9,13 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace tarvo::duct {
+
+class FittingCalculator;
+struct ParaTextCache;
 
 // The reference axis the engines measure routes against, and the route's offset from it.
 struct RouteFrame {
@@ -41,14 +45,15 @@ struct DuctAttrDefaults {
     int busDuct = 0;            // 1 while the route drawn or reworked is a bus duct
 };
 
-inline constexpr int kDuctParaListCount = 6;
-
-// The engine's current duct size texts, read as numbers where a true size is drawn.
+// The engine's current size texts of the route being drawn, kept by the palette and the route
+// operations.
 struct DuctSizeTexts {
     std::wstring width;
     std::wstring height;
     std::wstring diameter;
 };
+
+inline constexpr int kDuctParaListCount = 6;
 
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
@@ -98,10 +103,8 @@ struct DuctEngineState {
     int dragState1 = 0;
     int dragState2 = 0;
 
-    // Single-line symbols: the elbow side (ELBRL) of the elbow being drawn, the six current
-    // sizes of the route (by the index DuctCore_SetHopperSize takes) and the reducer and
-    // transition symbol sizes in symbol units.
-    int elbowSide = 0;
+    // Single-line symbols: the six current sizes of the route (by the index
+    // DuctCore_SetHopperSize takes) and the reducer and transition symbol sizes in symbol units.
     std::array<double, 6> hopperSizes{};
     double reducerBigEnd = 160.0;
     double reducerLength = 138.564064606;
@@ -117,9 +120,27 @@ struct DuctEngineState {
     std::wstring currentRouteFolder;
     ConnectLevelSearch connectLevelSearch;
 
-    // Stand and level-change symbols: the current size texts, and the stand-symbol style of the
-    // RVM stand drawing (0 none, 1 fixed size, other values drawn at duct size).
+    // Fitting parameter writers: the display factor of single-line symbols (単線倍率), the
+    // current elbow side (ELBRL) and the fitting calculator the route writers run (null: the
+    // default one, which finds no fitting).
+    double displayScale = 0.0;
+    int elbowSide = 0;
+    std::shared_ptr<FittingCalculator> fittingCalculator;
+    // The record's fixed header texts as the string table gave them (null until first used).
+    std::shared_ptr<ParaTextCache> paraTexts;
+
+    // Tee, cross and straight-piece writers: the slope values of a sloped route (L2, LS, AS; 0
+    // unless the palette sets them), the mark the reducer incline keeps while it rebuilds a
+    // sloped route, and the three current size texts (width, height, diameter) the stand duct
+    // is written with.
+    double slopeL2 = 0.0;
+    double slopeLS = 0.0;
+    double slopeAS = 0.0;
+    bool reducerInclineRunning = false;
     DuctSizeTexts sizeTexts;
+
+    // Stand and level-change symbols: the stand-symbol style of the RVM stand drawing (0 none,
+    // 1 fixed size, other values drawn at duct size).
     int standSymbolStyle = 0;
 };
 

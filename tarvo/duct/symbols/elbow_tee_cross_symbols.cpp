@@ -6,7 +6,7 @@
 #include "tarvo/duct/symbols/symbol_arms.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
-#include "tarvo/duct/symbols/symbol_values.h"
+#include "tarvo/duct/symbols/single_line_values.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/symbols/inline_symbols.h"
 
 #include "tarvo/duct/symbols/symbol_entities.h"
-#include "tarvo/duct/symbols/symbol_values.h"
+#include "tarvo/duct/symbols/single_line_values.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"

@@ -4,7 +4,7 @@
 #include "symbol_block_fixture.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/symbols/symbol_values.h"
+#include "tarvo/duct/symbols/single_line_values.h"
 
 #include <algorithm>
 

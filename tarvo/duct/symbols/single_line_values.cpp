@@ -1,5 +1,5 @@
 // The engine values of the single-line symbols.
-#include "tarvo/duct/symbols/symbol_values.h"
+#include "tarvo/duct/symbols/single_line_values.h"
 
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -7,11 +7,6 @@
 #include <cstddef>
 
 using tarvo::duct::DuctEngine;
-
-void DuctCore_SetElbowSide(int side)
-{
-    DuctEngine().elbowSide = side;
-}
 
 int DuctCore_GetElbowSide()
 {

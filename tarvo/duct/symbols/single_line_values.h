@@ -3,9 +3,8 @@
 // thread only; the values live in the duct engine state and are reset with it.
 #pragma once
 
-// The current elbow side, the number written as ELBRL; the single-line elbow draws straight
-// arms when it is not 0.
-void DuctCore_SetElbowSide(int side);
+// The current elbow side (DuctCore_SetElbowSide), the number written as ELBRL; the single-line
+// elbow draws straight arms when it is not 0.
 int DuctCore_GetElbowSide();
 
 // The six current sizes of the route by index: 0 current diameter, 1 next diameter, 2 current

@@ -1,0 +1,19 @@
+// The slope values in the engine state.
+#include "tarvo/duct/params/slope_values.h"
+
+#include "tarvo/duct/core/duct_engine_state.h"
+
+void DuctCore_SetSlopeL2(double value)
+{
+    tarvo::duct::DuctEngine().slopeL2 = value;
+}
+
+void DuctCore_SetSlopeLS(double value)
+{
+    tarvo::duct::DuctEngine().slopeLS = value;
+}
+
+void DuctCore_SetSlopeAS(double value)
+{
+    tarvo::duct::DuctEngine().slopeAS = value;
+}
