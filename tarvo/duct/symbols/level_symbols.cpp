@@ -8,6 +8,7 @@
 #include "tarvo/duct/symbols/symbol_primitives.h"
 
 #include "host/db/block_record.h"
+#include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"
 
 #include <algorithm>

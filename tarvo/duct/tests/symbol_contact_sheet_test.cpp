@@ -7,6 +7,7 @@
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
 #include "tarvo/duct/symbols/level_symbols.h"
+#include "tarvo/duct/symbols/single_line_tees.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 #include "tarvo/duct/symbols/symbols_45.h"
@@ -63,6 +64,18 @@ std::vector<SheetSymbol> Symbols()
         {L"CROSS", [=](host::BlockRecord& r, int s, double a) mutable {
              (void)DuctCore_DrawCrossSymbol(r, s, 0, 1, a, Fold(a + 90), Fold(a + 180),
                                             Fold(a + 270), p1, p2, p3, p4);
+         }},
+        // The tee and cross of the single-line route have one form for both shapes.
+        {L"ROUTETEE", [](host::BlockRecord& r, int, double a) {
+             Point3d ends[3], points[3];
+             int teeType = 1;
+             (void)DuctCore_DrawSingleLineTee(r, Point3d(), ends, points, teeType, a,
+                                              Fold(a + 180), Fold(a + 90), 0);
+         }},
+        {L"ROUTECROSS", [](host::BlockRecord& r, int, double a) {
+             Point3d ends[4], points[4];
+             (void)DuctCore_DrawSingleLineCross(r, Point3d(), ends, points, 1, a, Fold(a + 180),
+                                                Fold(a + 90), Fold(a + 270));
          }},
         {L"HOPPER", [=](host::BlockRecord& r, int s, double a) mutable {
              (void)DuctCore_DrawHopperSymbol(r, s, 0, 1, 0, a, p1, p2, 0);
@@ -183,7 +196,7 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
         ASSERT_EQ(ids.size(), 1u);
         auto reference = host::OpenForRead<host::Entity>(ids.front());
         host::EntityPicture picture;
-        picture.size = {960, 2200};
+        picture.size = {960, 2400};
         picture.db = &Db();
         picture.dragging = false;
         ASSERT_TRUE(host::Succeeded(host::RenderEntityPng(*reference, picture, png)));
@@ -207,7 +220,9 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
             auto entity = host::OpenForRead<host::Entity>(member);
             (entity->Layer() == KXCONECT_LAYER ? points : drawn) += 1;
         }
-        EXPECT_GE(points, 2);
+        // The route tee and cross are arm drawings that their maker gives points to.
+        if (name.find(L"SHEET-ROUTE") == std::wstring::npos)
+            EXPECT_GE(points, 2);
         // The rectangular 45-degree tee is drawn as its connection points alone.
         if (name.find(L"45T-RECT") == std::wstring::npos)
             EXPECT_GT(drawn, 0);
@@ -222,7 +237,7 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
     auto picture = host::ReadImageFile(host::PathToText(png));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 960);
-    EXPECT_EQ(picture->Height(), 2200);
+    EXPECT_EQ(picture->Height(), 2400);
     // Ink in plenty, and the stand symbols in their own red.
     int inked = 0, red = 0;
     for (const host::Rgba& pixel : picture->Pixels()) {
