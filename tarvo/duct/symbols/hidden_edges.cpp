@@ -2,7 +2,6 @@
 #include "tarvo/duct/symbols/hidden_edges.h"
 
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "kxcomn/data/points_angles.h"
@@ -47,7 +46,7 @@ void SetEdge(host::Line& line, const std::pair<Point3d, Point3d>& edge)
 {
     (void)line.SetStart(edge.first);
     (void)line.SetEnd(edge.second);
-    tarvo::duct::symbols::SetHidden(line);
+    tarvo::duct::SetHiddenProperties(line);
 }
 
 Edge LineEdge(int figureType, int edge, const Point3d& p1, const Point3d& p2, const Point3d& p3,
@@ -112,7 +111,7 @@ void DuctCore_MakeHiddenEdgeArc(int figureType, int edge, const Point3d& centre,
         (void)arc->SetRadius(radius);
         (void)arc->SetStartAngleRad(startRad);
         (void)arc->SetEndAngleRad(endRad);
-        tarvo::duct::symbols::SetHidden(*arc);
+        tarvo::duct::SetHiddenProperties(*arc);
         return;
     }
 
@@ -145,5 +144,5 @@ void DuctCore_MakeHiddenEdgeArc(int figureType, int edge, const Point3d& centre,
         return;
     SetEdge(*line, *found);
     if (roundedType && arc != nullptr)
-        tarvo::duct::symbols::SetHidden(*arc);
+        tarvo::duct::SetHiddenProperties(*arc);
 }

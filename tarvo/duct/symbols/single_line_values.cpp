@@ -26,27 +26,26 @@ double DuctCore_GetHopperSize(int index)
     return DuctEngine().hopperSizes[static_cast<std::size_t>(index)];
 }
 
+namespace {
+
+constexpr ReducerSymbolSizes kNormalSizes{160.0, 138.564064606, 150.0, 120.0, 200.0, 100.0, 200.0};
+constexpr ReducerSymbolSizes kOrmundSizes{12.0, 14.0, 15.0, 12.0, 12.0, 6.0, 12.0};
+
+}  // namespace
+
 int DuctCore_SetReducerSymbolSizes()
 {
+    const bool reduced = tarvo::Settings().ormundCustomer;
+    const ReducerSymbolSizes& sizes = reduced ? kOrmundSizes : kNormalSizes;
     auto& state = DuctEngine();
-    if (tarvo::Settings().ormundCustomer) {
-        state.reducerBigEnd = 12.0;
-        state.reducerLength = 14.0;
-        state.reducerOverallLength = 15.0;
-        state.reducerSmallEnd = 12.0;
-        state.transitionFirstEnd = 12.0;
-        state.transitionSecondEnd = 6.0;
-        state.transitionLength = 12.0;
-        return 6;
-    }
-    state.reducerBigEnd = 160.0;
-    state.reducerLength = 138.564064606;
-    state.reducerOverallLength = 150.0;
-    state.reducerSmallEnd = 120.0;
-    state.transitionFirstEnd = 200.0;
-    state.transitionSecondEnd = 100.0;
-    state.transitionLength = 200.0;
-    return 100;
+    state.reducerBigEnd = sizes.bigEnd;
+    state.reducerLength = sizes.length;
+    state.reducerOverallLength = sizes.overallLength;
+    state.reducerSmallEnd = sizes.smallEnd;
+    state.transitionFirstEnd = sizes.transitionFirstEnd;
+    state.transitionSecondEnd = sizes.transitionSecondEnd;
+    state.transitionLength = sizes.transitionLength;
+    return reduced ? 6 : 100;
 }
 
 ReducerSymbolSizes DuctCore_GetReducerSymbolSizes()

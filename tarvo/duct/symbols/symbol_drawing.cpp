@@ -80,14 +80,6 @@ void AppendSplitSide(host::BlockRecord& record, double x, double angleDeg)
                          TurnedPoint(x, -kGapHalf, angleDeg));
 }
 
-void SetHidden(host::Entity& entity)
-{
-    (void)entity.SetLayer(KXHIDE_LAYER);
-    (void)entity.SetLineWeight(host::LineWeight::ByLayer);
-    (void)entity.SetColorIndex(256);
-    (void)entity.SetLinetype(L"ByLayer");
-}
-
 void AppendCircle(host::BlockRecord& record, const host::Point3d& centre, double radius)
 {
     AppendByBlock(record, std::make_unique<host::Circle>(centre, host::Vector3d::kZAxis, radius));

@@ -44,10 +44,6 @@ void AppendThroughSquare(host::BlockRecord& record, double angleDeg);
 // One side of that square at x (before the turn) in two pieces, open between -50 and 50.
 void AppendSplitSide(host::BlockRecord& record, double x, double angleDeg);
 
-// Hidden-line pieces that are handed back rather than appended: the hide layer with line
-// weight, colour and linetype ByLayer.
-void SetHidden(host::Entity& entity);
-
 // ByBlock visible geometry appended to the record.
 void AppendCircle(host::BlockRecord& record, const host::Point3d& centre, double radius);
 // Counter-clockwise from startDeg to endDeg; both rounded to three decimals first.

@@ -37,14 +37,19 @@ void AppendByBlock(host::BlockRecord& block, std::unique_ptr<host::Entity> entit
     Append(block, std::move(entity));
 }
 
+void SetHiddenProperties(host::Entity& entity)
+{
+    (void)entity.SetLayer(KXHIDE_LAYER);
+    (void)entity.SetLineWeight(host::LineWeight::ByLayer);
+    (void)entity.SetColorIndex(256);
+    (void)entity.SetLinetype(L"ByLayer");
+}
+
 void AppendHidden(host::BlockRecord& block, std::unique_ptr<host::Entity> entity)
 {
     if (!entity)
         return;
-    (void)entity->SetLayer(KXHIDE_LAYER);
-    (void)entity->SetLineWeight(host::LineWeight::ByLayer);
-    (void)entity->SetColorIndex(256);
-    (void)entity->SetLinetype(L"ByLayer");
+    SetHiddenProperties(*entity);
     Append(block, std::move(entity));
 }
 

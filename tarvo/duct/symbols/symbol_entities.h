@@ -20,6 +20,8 @@ inline constexpr double kSymbolHalfWidth = 50.0;
 
 // Line weight ByBlock, colour ByBlock (0), linetype "ByBlock".
 void AppendByBlock(host::BlockRecord& block, std::unique_ptr<host::Entity> entity);
+// Puts the entity on KXHIDE_LAYER with line weight, colour and linetype ByLayer.
+void SetHiddenProperties(host::Entity& entity);
 // On KXHIDE_LAYER with line weight, colour and linetype ByLayer.
 void AppendHidden(host::BlockRecord& block, std::unique_ptr<host::Entity> entity);
 // On KXHIDE_LAYER with line weight 0.00 mm, the rest as the entity has it.

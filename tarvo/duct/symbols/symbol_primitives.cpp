@@ -43,18 +43,10 @@ host::Point3d PointAlong(const host::Point3d& base, double distance, double angl
     return point;
 }
 
-void MakeHiddenByLayer(host::Entity& entity)
-{
-    (void)entity.SetLayer(KXHIDE_LAYER);
-    (void)entity.SetLineWeight(host::LineWeight::ByLayer);
-    (void)entity.SetColorIndex(256);
-    (void)entity.SetLinetype(L"ByLayer");
-}
-
 std::unique_ptr<host::Line> HiddenOutlineLine(const host::Point3d& start, const host::Point3d& end)
 {
     auto line = std::make_unique<host::Line>(start, end);
-    MakeHiddenByLayer(*line);
+    tarvo::duct::SetHiddenProperties(*line);
     return line;
 }
 
@@ -177,7 +169,7 @@ std::unique_ptr<host::Entity> DuctCore_MakeRoundOutlineSegment(
             centre, host::Vector3d::kZAxis, radius,
             SymbolDegToRad(RootComn_Get2PointAngle(b1, centre)),
             SymbolDegToRad(RootComn_Get2PointAngle(b2, centre)));
-        MakeHiddenByLayer(*arc);
+        tarvo::duct::SetHiddenProperties(*arc);
         return arc;
     }
     default:

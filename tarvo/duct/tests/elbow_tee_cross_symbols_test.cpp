@@ -7,24 +7,10 @@
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 
-#include <algorithm>
-
 namespace tarvo::testing {
 namespace {
 
 using Kind = DrawnEntity::Kind;
-
-std::size_t CountKind(const std::vector<DrawnEntity>& drawn, Kind kind)
-{
-    return static_cast<std::size_t>(std::count_if(
-        drawn.begin(), drawn.end(), [&](const DrawnEntity& e) { return e.kind == kind; }));
-}
-
-bool HasLine(const std::vector<DrawnEntity>& drawn, double x1, double y1, double x2, double y2)
-{
-    return std::any_of(drawn.begin(), drawn.end(),
-                       [&](const DrawnEntity& e) { return Joins(e, x1, y1, x2, y2); });
-}
 
 class ElbowTeeCrossSymbolsTest : public SymbolBlockTest {
 protected:

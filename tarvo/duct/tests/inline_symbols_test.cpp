@@ -6,18 +6,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 
-#include <algorithm>
-
 namespace tarvo::testing {
 namespace {
 
 using Kind = DrawnEntity::Kind;
-
-bool HasLine(const std::vector<DrawnEntity>& drawn, double x1, double y1, double x2, double y2)
-{
-    return std::any_of(drawn.begin(), drawn.end(),
-                       [&](const DrawnEntity& e) { return Joins(e, x1, y1, x2, y2); });
-}
 
 struct Segment {
     double x1, y1, x2, y2;

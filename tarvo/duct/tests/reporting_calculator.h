@@ -73,6 +73,12 @@ public:
         Fill(out);
     }
     void CalcRouteJointGeometry(int, int, tarvo::duct::FittingGeometry& out) override { Fill(out); }
+    void CalcXYElbowGeometry(int, int, int, int, int, double arm1, double, int,
+                             tarvo::duct::FittingGeometry& out) override
+    {
+        angleSeen = arm1;
+        Fill(out);
+    }
 
 private:
     void TakeReve(int& reve) const

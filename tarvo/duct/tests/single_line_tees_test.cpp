@@ -5,18 +5,10 @@
 
 #include "tarvo/duct/palette/duct_palette_state.h"
 
-#include <algorithm>
-
 namespace tarvo::testing {
 namespace {
 
 using Kind = DrawnEntity::Kind;
-
-std::size_t CountKind(const std::vector<DrawnEntity>& drawn, Kind kind)
-{
-    return static_cast<std::size_t>(std::count_if(
-        drawn.begin(), drawn.end(), [&](const DrawnEntity& e) { return e.kind == kind; }));
-}
 
 class SingleLineTeesTest : public SymbolBlockTest {
 protected:

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -64,14 +65,24 @@ inline bool Joins(const DrawnEntity& e, double x1, double y1, double x2, double 
            ((Near(e.a, x1, y1) && Near(e.b, x2, y2)) || (Near(e.a, x2, y2) && Near(e.b, x1, y1)));
 }
 
-// Whether any of the entities is a line between the two points, in either direction.
+inline std::size_t CountKind(const std::vector<DrawnEntity>& drawn, DrawnEntity::Kind kind)
+{
+    return static_cast<std::size_t>(std::count_if(
+        drawn.begin(), drawn.end(), [&](const DrawnEntity& e) { return e.kind == kind; }));
+}
+
+inline bool HasLine(const std::vector<DrawnEntity>& drawn, double x1, double y1, double x2,
+                    double y2)
+{
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&](const DrawnEntity& e) { return Joins(e, x1, y1, x2, y2); });
+}
+
+// The same with the ends as points.
 inline bool HasLine(const std::vector<DrawnEntity>& drawn, const host::Point3d& p,
                     const host::Point3d& q)
 {
-    for (const DrawnEntity& e : drawn)
-        if (Joins(e, p.x, p.y, q.x, q.y))
-            return true;
-    return false;
+    return HasLine(drawn, p.x, p.y, q.x, q.y);
 }
 
 inline std::vector<DrawnEntity> OfKind(const std::vector<DrawnEntity>& drawn,
