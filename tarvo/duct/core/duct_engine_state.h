@@ -189,6 +189,10 @@ struct DuctEngineState {
     ViewDirectionTable viewDirections{};
     // The tables and settings they read, kept while their files are unchanged.
     LibraryTableMemo tableMemo;
+
+    // Stand and level-change symbols: the stand-symbol style of the RVM stand drawing (0 none,
+    // 1 fixed size, other values drawn at duct size).
+    int standSymbolStyle = 0;
 };
 
 DuctEngineState& DuctEngine();

@@ -14,6 +14,7 @@
 #include "host/db/color.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
@@ -34,20 +35,27 @@ namespace tarvo::testing {
 enum class Props { ByBlock, ByLayer, Other };
 
 struct DrawnEntity {
-    enum class Kind { Line, Arc, Circle, Point, Other } kind = Kind::Other;
+    enum class Kind { Line, Arc, Circle, Ellipse, Point, Other } kind = Kind::Other;
     std::wstring layer;
     Props props = Props::Other;
     host::Point3d a;  // line start, arc or circle centre, point position
     host::Point3d b;  // line end
     double radius = 0.0;
-    double startDeg = 0.0;  // arc angles
+    double startDeg = 0.0;  // arc angles, ellipse parameters
     double endDeg = 0.0;
     host::LineWeight lineWeight = host::LineWeight::ByLayer;
+    int colour = 0;
+    std::wstring linetype;
 };
 
 inline bool Near(const host::Point3d& p, double x, double y, double tol = 1e-6)
 {
     return std::abs(p.x - x) < tol && std::abs(p.y - y) < tol && std::abs(p.z) < tol;
+}
+
+inline bool Near(const host::Point3d& p, const host::Point3d& q, double tol = 1e-6)
+{
+    return std::abs(p.x - q.x) < tol && std::abs(p.y - q.y) < tol && std::abs(p.z - q.z) < tol;
 }
 
 // A line between the two points in either direction.
@@ -68,6 +76,23 @@ inline bool HasLine(const std::vector<DrawnEntity>& drawn, double x1, double y1,
 {
     return std::any_of(drawn.begin(), drawn.end(),
                        [&](const DrawnEntity& e) { return Joins(e, x1, y1, x2, y2); });
+}
+
+// The same with the ends as points.
+inline bool HasLine(const std::vector<DrawnEntity>& drawn, const host::Point3d& p,
+                    const host::Point3d& q)
+{
+    return HasLine(drawn, p.x, p.y, q.x, q.y);
+}
+
+inline std::vector<DrawnEntity> OfKind(const std::vector<DrawnEntity>& drawn,
+                                       DrawnEntity::Kind kind)
+{
+    std::vector<DrawnEntity> found;
+    for (const DrawnEntity& e : drawn)
+        if (e.kind == kind)
+            found.push_back(e);
+    return found;
 }
 
 class SymbolBlockTest : public NewDrawingTest {
@@ -108,6 +133,8 @@ protected:
             DrawnEntity e;
             e.layer = entity->Layer();
             e.lineWeight = entity->GetLineWeight();
+            e.colour = entity->ColorIndex();
+            e.linetype = entity->Linetype();
             const bool byBlock = entity->GetLineWeight() == host::LineWeight::ByBlock &&
                                  entity->GetColor().IsByBlock() &&
                                  host::EqualCaseless(entity->Linetype(), L"ByBlock");
@@ -129,6 +156,11 @@ protected:
                 e.kind = DrawnEntity::Kind::Circle;
                 e.a = circle->Center();
                 e.radius = circle->Radius();
+            } else if (const auto* ellipse = dynamic_cast<const host::Ellipse*>(&*entity)) {
+                e.kind = DrawnEntity::Kind::Ellipse;
+                e.a = ellipse->Center();
+                e.startDeg = ellipse->StartParamRad() * 180.0 / std::numbers::pi;
+                e.endDeg = ellipse->EndParamRad() * 180.0 / std::numbers::pi;
             } else if (const auto* point = dynamic_cast<const host::PointEntity*>(&*entity)) {
                 e.kind = DrawnEntity::Kind::Point;
                 e.a = point->Position();
@@ -136,6 +168,15 @@ protected:
             drawn.push_back(e);
         }
         return drawn;
+    }
+
+    // Draws into a further new definition and reads back what was drawn there.
+    template <typename Draw>
+    std::vector<DrawnEntity> DrawBlock(Draw draw)
+    {
+        NewBlock();
+        DrawInto(draw);
+        return Drawn();
     }
 
     // The drawn entities on the layer (empty: the visible ones, on layer "0").
