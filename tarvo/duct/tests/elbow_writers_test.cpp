@@ -2,7 +2,8 @@
 // full lists, the angles, and the route writers over a test calculator and the default one.
 #include "tarvo/duct/params/elbow_writers.h"
 
-#include "ductform/model/entity_model.h"
+#include "para_writers_fixture.h"
+
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
@@ -25,74 +26,9 @@ namespace {
 using tarvo::duct::FittingGeometry;
 using tarvo::duct::FittingSizeRecord;
 
-// Reports a fitting of a given code, type and sizes (or none), with a generated group each time,
-// so that a writer that does not free it leaks.
-class TestCalculator : public tarvo::duct::FittingCalculator {
-public:
-    std::wstring code;
-    int vsNo = 3;
-    FittingSizeRecord sizes{};
-    int result = 1;
-    double angleDeg = 0.0;
-    int calls = 0;
+using TestCalculator = tarvo_test::ReportingCalculator;
 
-    void CalcElbowGeometry(int, int, double&, double&, FittingGeometry& out) override { Fill(out); }
-    void CalcElbowGeometryAlt(int, int, int, int, FittingGeometry& out) override { Fill(out); }
-    void CalcElbowGeometryEx(int, int, int, int, FittingGeometry& out) override { Fill(out); }
-    void CalcInclineDownElbowGeometry(int, int, int, double&, int, int,
-                                      FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcInclineUpElbowGeometry(int, int, int, double&, int, int, FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void Calc45ElbowGeometry(int, int, int, int, int, double, double, double&, int,
-                             FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-
-private:
-    void Fill(FittingGeometry& out)
-    {
-        ++calls;
-        KXEntity item{};
-        out.groups = KXGrpAppendEntity(nullptr, &item);
-        out.groups = KXGrpAppendEntity(out.groups, &item);
-        out.result = result;
-        out.code = code;
-        out.vsNo = vsNo;
-        out.sizes = sizes;
-        out.doubleLineAngleDeg = angleDeg;
-    }
-};
-
-class ElbowWritersTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        tarvo::ResetProcessState();
-        DuctCore_SetSymbolLength(200.0);
-        DuctCore_SetDisplayScale(1.0);
-        tarvo::duct::DuctOptions().realDecimals = 8;
-        m_calculator = std::make_shared<TestCalculator>();
-        tarvo::duct::SetFittingCalculator(m_calculator);
-    }
-    void TearDown() override { tarvo::ResetProcessState(); }
-
-    static FittingSizeRecord Sizes()
-    {
-        FittingSizeRecord sizes{};
-        for (int i = 0; i < tarvo::duct::kFittingSizeSlots; ++i)
-            sizes[static_cast<std::size_t>(i)] = 100.0 + i;
-        return sizes;
-    }
-    static const host::StringList& List() { return DuctCore_GetRouteAttrArray(); }
-
-    std::shared_ptr<TestCalculator> m_calculator;
-};
+class ElbowWritersTest : public tarvo_test::ParaWritersTest {};
 
 enum class Writer { Plain, XY, Make, Rise, Slope, InclineDown, InclineUp, At45 };
 

@@ -1,4 +1,4 @@
-// A fitting calculator for the tee, cross and straight-piece writers' tests: each routine reports
+// A fitting calculator for the parameter writers' tests: each routine reports
 // the fitting set up in it (code, type, sizes, result, angle; or none) and generates a group of
 // two nodes, so that a writer that does not free it leaks. It remembers the angle and the
 // reversal flag it was handed.
@@ -73,6 +73,33 @@ public:
         Fill(out);
     }
     void CalcRouteJointGeometry(int, int, tarvo::duct::FittingGeometry& out) override { Fill(out); }
+    void CalcElbowGeometry(int, int, double&, double&, tarvo::duct::FittingGeometry& out) override
+    {
+        Fill(out);
+    }
+    void CalcElbowGeometryAlt(int, int, int, int, tarvo::duct::FittingGeometry& out) override
+    {
+        Fill(out);
+    }
+    void CalcElbowGeometryEx(int, int, int, int, tarvo::duct::FittingGeometry& out) override
+    {
+        Fill(out);
+    }
+    void CalcInclineDownElbowGeometry(int, int, int, double&, int, int,
+                                      tarvo::duct::FittingGeometry& out) override
+    {
+        Fill(out);
+    }
+    void CalcInclineUpElbowGeometry(int, int, int, double&, int, int,
+                                    tarvo::duct::FittingGeometry& out) override
+    {
+        Fill(out);
+    }
+    void Calc45ElbowGeometry(int, int, int, int, int, double, double, double&, int,
+                             tarvo::duct::FittingGeometry& out) override
+    {
+        Fill(out);
+    }
     void CalcXYElbowGeometry(int, int, int, int, int, double arm1, double, int,
                              tarvo::duct::FittingGeometry& out) override
     {
