@@ -445,7 +445,10 @@ bool GroupReader::ReadReal(const Group& group, double& out)
     const char* last = t.data() + t.size();
     if (first != last && *first == '+')
         ++first;  // from_chars takes no plus sign
-    if (ReadShortDecimal(first, last, out))
+    // Tried again only when trimming left other text: the same text failed above.
+    const bool trimmed =
+        first != group.text.data() || last != group.text.data() + group.text.size();
+    if (trimmed && ReadShortDecimal(first, last, out))
         return true;
     auto [end, ec] = std::from_chars(first, last, out);
     if (t.empty() || ec != std::errc() || end != last) {
