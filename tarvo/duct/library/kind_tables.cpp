@@ -11,6 +11,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 
 #include <algorithm>
@@ -23,17 +24,6 @@ namespace {
 constexpr wchar_t kUseId[] = L"S303";
 constexpr wchar_t kNoUse[] = L"  ";  // a kind table without a use
 constexpr std::size_t kDivisionsRead = 2;
-
-// The name of a listed file without its folder and extension.
-std::wstring BaseName(const std::wstring& path)
-{
-    const std::size_t slash = path.find_last_of(L"\\/");
-    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind(L'.');
-    if (dot != std::wstring::npos)
-        name.erase(dot);
-    return name;
-}
 
 std::wstring KindUse(const std::wstring& divisionFolder, const std::wstring& kind)
 {
@@ -68,7 +58,7 @@ void DuctCore_LoadDuctDivisions()
         host::StringList& uses = i == 0 ? lists.usesOfDivision0 : lists.usesOfDivision1;
         host::StringList& kinds = i == 0 ? lists.kindsOfDivision0 : lists.kindsOfDivision1;
         for (const std::wstring& table : tables) {
-            const std::wstring kind = BaseName(table);
+            const std::wstring kind = host::SplitPath(table).baseName;
             uses.push_back(KindUse(divisionFolder, kind));
             kinds.push_back(kind);
         }

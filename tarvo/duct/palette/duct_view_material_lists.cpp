@@ -1,8 +1,7 @@
 // The palette's type and material lists and the size-table path they choose.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
@@ -14,24 +13,16 @@
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
-
-namespace {
-
-std::wstring PartsFolder()
-{
-    return tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey);
-}
-
-}  // namespace
+using tarvo::duct::StandardPartsFolder;
 
 void CDuctView::UpdateMaterialCombosByType(int typeIndex)
 {
     const host::WindowHandle types = Item(ids::kTypeList);
     if (typeIndex >= 0 && typeIndex < ctl::Count(types))
         m_strType = ctl::ItemText(types, typeIndex);
-    const std::wstring typeFolder = host::Format(L"%s%s\\%s\\%s\\%s", PartsFolder(),
-                                                 m_strRouteFolder, m_strDivision, m_strUse,
-                                                 m_strType);
+    const std::wstring typeFolder =
+        host::Format(L"%s%s\\%s\\%s\\%s", StandardPartsFolder(), m_strRouteFolder, m_strDivision,
+                     m_strUse, m_strType);
     host::StringList tables;
     host::StringList names;
     std::wstring unused;
@@ -58,7 +49,7 @@ void CDuctView::UpdateMaterialCombos(int materialIndex)
 
 void CDuctView::UpdateSizeTablePath()
 {
-    m_strPartsTable = host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.csv", PartsFolder(), m_strRouteFolder,
-                                   m_strDivision, m_strUse, m_strType, m_strMaterial,
-                                   m_strMaterial);
+    m_strPartsTable =
+        host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.csv", StandardPartsFolder(), m_strRouteFolder,
+                     m_strDivision, m_strUse, m_strType, m_strMaterial, m_strMaterial);
 }

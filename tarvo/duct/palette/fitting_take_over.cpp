@@ -1,7 +1,6 @@
 // The palette and engine take-over from a picked fitting.
 #include "tarvo/duct/palette/fitting_take_over.h"
 
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/attr_setters.h"
@@ -64,9 +63,7 @@ PickedFitting ReadPickedFitting(host::ObjectId fitting)
 bool HasParaItems(host::ObjectId fitting)
 {
     host::StringList items;
-    return hostutil::ReadXDataStrings(fitting, tarvo::duct::kDuctParaRecordApp, items) ==
-               hostutil::XDataRead::Found &&
-           !items.empty();
+    return tarvo::duct::ReadDuctParaRecord(fitting, items) && !items.empty();
 }
 
 // The S100 values of the fitting's two neighbours in their order; a missing one stays absent.

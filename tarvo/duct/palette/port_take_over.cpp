@@ -22,6 +22,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/message.h"
 
@@ -133,12 +134,8 @@ void RefillPartLists(CDuctView& palette, const std::wstring& division, const std
     RootComn_KindComboboxDataSetting(divisionFolder.c_str(), tables, unused);
     const host::WindowHandle uses = palette.Item(ids::kUseList);
     ctl::Reset(uses);
-    for (const std::wstring& table : tables) {
-        const std::size_t slash = table.find_last_of(L"\\/");
-        std::wstring name = table.substr(slash == std::wstring::npos ? 0 : slash + 1);
-        name.erase(name.rfind(L'.'));
-        (void)ctl::Add(uses, name);
-    }
+    for (const std::wstring& table : tables)
+        (void)ctl::Add(uses, host::SplitPath(table).baseName);
     palette.m_strUse = kind;
     host::StringList types;
     host::StringList typeFolders;
