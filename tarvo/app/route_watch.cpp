@@ -2,9 +2,9 @@
 #include "tarvo/app/route_watch.h"
 
 #include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/support_heights.h"
 
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -36,13 +36,6 @@ int ElementIndex(const host::StringList& record, const std::wstring& id)
     return -1;
 }
 
-host::StringList AttributeRecordOf(host::ObjectId id)
-{
-    host::StringList record;
-    (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, record);
-    return record;
-}
-
 }  // namespace
 
 std::vector<AnnotationCall>& AnnotationCalls()
@@ -62,7 +55,7 @@ double SumOfRootValues(const host::ObjectIdList& roots, const std::wstring& attr
 {
     double sum = 0;
     for (host::ObjectId root : roots)
-        sum += host::WtoF(AttributeValue(AttributeRecordOf(root), attributeId).value_or(L""));
+        sum += host::WtoF(AttributeValue(AttributesOf(root), attributeId).value_or(L""));
     return sum;
 }
 
