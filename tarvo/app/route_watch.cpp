@@ -1,22 +1,15 @@
-// Derived attributes of route pieces from their route-group roots, and the S390 watch.
+// Derived attributes of route pieces from their route-group roots, and the annotation calls.
 #include "tarvo/app/route_watch.h"
 
-#include "tarvo/app/entity_reactor_data.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/support_heights.h"
 
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
-#include "host/db/object.h"
 
 #include <cmath>
-#include <limits>
 
 namespace tarvo {
 namespace {
