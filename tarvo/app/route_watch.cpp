@@ -1,22 +1,15 @@
-// Derived attributes of route pieces from their route-group roots, and the S390 watch.
+// Derived attributes of route pieces from their route-group roots, and the annotation calls.
 #include "tarvo/app/route_watch.h"
 
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/support_heights.h"
 
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
-#include "host/db/object.h"
 
 #include <cmath>
-#include <limits>
 
 namespace tarvo {
 namespace {
@@ -34,13 +27,6 @@ int ElementIndex(const host::StringList& record, const std::wstring& id)
         if (record[i].starts_with(prefix))
             return static_cast<int>(i);
     return -1;
-}
-
-host::StringList AttributeRecordOf(host::ObjectId id)
-{
-    host::StringList record;
-    (void)hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, record);
-    return record;
 }
 
 }  // namespace
@@ -62,7 +48,7 @@ double SumOfRootValues(const host::ObjectIdList& roots, const std::wstring& attr
 {
     double sum = 0;
     for (host::ObjectId root : roots)
-        sum += host::WtoF(AttributeValue(AttributeRecordOf(root), attributeId).value_or(L""));
+        sum += host::WtoF(AttributeValue(AttributesOf(root), attributeId).value_or(L""));
     return sum;
 }
 

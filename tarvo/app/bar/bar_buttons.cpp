@@ -9,10 +9,9 @@
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/document_focus.h"
 #include "tarvo/pipe/pipe_drawing.h"
 
-#include "host/editor/document.h"
-#include "host/editor/document_manager.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/menu.h"
 #include "host/ui/menu_kit.h"
@@ -204,11 +203,7 @@ void PressPaletteButton(PaletteKind palette, int controlId)
 
 void GiveBackFocus()
 {
-    const host::Document* doc = host::DocumentManager::Get().Current();
-    if (doc == nullptr)
-        return;
-    if (const host::WindowHandle view = doc->ViewHandle(); !view.IsNull())
-        (void)host::Post(view, host::msg::kActivate, 1, 0);
+    PostActivateToDocument();
 }
 
 int LineNumberSlot()

@@ -7,13 +7,12 @@
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/shared/document_focus.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
-#include "host/editor/document.h"
-#include "host/editor/document_manager.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/message.h"
@@ -191,14 +190,6 @@ void SelectInPalette(int kind, int paletteId, int index)
 {
     if (const host::WindowHandle combo = MirrorPaletteControl(kind, paletteId); combo.Exists())
         (void)host::Send(combo, host::msg::kComboSetCurSel, static_cast<host::WParam>(index));
-}
-
-// After an action of the bar that starts no command the drawing takes the keyboard focus back.
-void PostActivateToDrawing()
-{
-    if (host::Document* doc = host::DocumentManager::Get().Current())
-        if (const host::WindowHandle view = doc->ViewHandle(); !view.IsNull())
-            (void)host::Post(view, host::msg::kActivate, 1, 0);
 }
 
 std::wstring DropPointZero(std::wstring text)
@@ -435,6 +426,7 @@ void OnBarEditFocusLoss(CTarvoDlgBar& bar, int id)
 void OnBarClick(CTarvoDlgBar& bar, int id)
 {
     const std::wstring& page = bar.PageName();
+    // After an action of the bar that starts no command the drawing takes the keyboard focus back.
     const bool focusPage = page == kPipePage || page == kDuctPage || page == kWiringPageName;
     const auto route =
         std::find_if(kCheckRoutes.begin(), kCheckRoutes.end(),
@@ -447,11 +439,11 @@ void OnBarClick(CTarvoDlgBar& bar, int id)
             NotifyPalette(route->kind, route->paletteId, kCmdClicked);
         }
         if (focusPage)
-            PostActivateToDrawing();
+            tarvo::PostActivateToDocument();
         return;
     }
     if (focusPage || page == kRackPage)
-        PostActivateToDrawing();
+        tarvo::PostActivateToDocument();
 }
 
 }  // namespace

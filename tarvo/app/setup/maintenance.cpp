@@ -6,6 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/document_focus.h"
 #include "tarvo/pipe/pipe_common.h"
 
 #include "host/base/paths.h"
@@ -18,14 +19,10 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/command_line.h"
-#include "host/editor/document.h"
-#include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
 #include "host/geom/matrix.h"
-#include "host/ui/message.h"
-#include "host/ui/messages.h"
 #include "host/ui/status_progress.h"
 
 #include <algorithm>
@@ -135,13 +132,6 @@ bool ConvertOlderLink(host::ObjectId id, const std::vector<OlderLinkReplacement>
     return false;
 }
 
-void PostActivateBeforeConversion()
-{
-    if (host::Document* doc = host::DocumentManager::Get().Current())
-        if (const host::WindowHandle view = doc->ViewHandle(); !view.IsNull())
-            (void)host::Post(view, host::msg::kActivate, 1, 0);
-}
-
 }  // namespace
 
 void MakeStandardLayers()
@@ -230,7 +220,7 @@ void ConvertOlderDrawing(bool convertAll)
     const std::wstring tablePath = JoinPath(SystemFolder(), kOlderLinkTable);
     if (!host::PathExists(tablePath))
         return;
-    PostActivateBeforeConversion();
+    PostActivateToDocument();
     const host::CodedList filter{{-3, {}}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
     auto selection = host::SelectionSet::Select(L"X", &filter);
     if (!selection || selection->Ids().empty())
