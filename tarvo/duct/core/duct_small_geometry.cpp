@@ -6,6 +6,8 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 
+#include "host/geom/angles.h"
+
 #include <cmath>
 #include <limits>
 
@@ -14,9 +16,7 @@ namespace {
 // The point at distance from origin in the direction.
 host::Point3d PointToward(const host::Point3d& origin, double angleDeg, double distance)
 {
-    const double angleRad = KxceComn_DegToRad(angleDeg);
-    return {origin.x + distance * std::cos(angleRad), origin.y + distance * std::sin(angleRad),
-            origin.z};
+    return host::PolarPoint(origin, KxceComn_DegToRad(angleDeg), distance);
 }
 
 }  // namespace

@@ -65,8 +65,7 @@ int StandDetailKind(const std::wstring& name)
 int FittingKind(host::ObjectId id, int otherKind)
 {
     host::StringList items;
-    if (hostutil::ReadXDataStrings(id, tarvo::duct::kDuctParaRecordApp, items) != hostutil::XDataRead::Found ||
-        items.empty())
+    if (!ReadDuctParaRecord(id, items) || items.empty())
         return kNoParameters;
     const std::wstring& partName = items.front();
     for (unsigned text : {res::kSquareEndPlate, res::kRoundEndPlate, res::kSquareInsectScreen,

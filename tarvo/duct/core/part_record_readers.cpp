@@ -4,6 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/duct_engine_state.h"
@@ -16,25 +17,6 @@
 
 #include <cmath>
 #include <optional>
-
-namespace {
-
-
-// The value of the item ID in a raw KX_ATTR record (after the header); none when absent.
-std::optional<std::wstring> ItemValue(const host::StringList& record, const std::wstring& itemId)
-{
-    const std::wstring prefix = itemId + L"|";
-    for (std::size_t i = 1; i < record.size(); ++i) {
-        if (!record[i].starts_with(prefix))
-            continue;
-        const std::size_t end = record[i].find(L'|', prefix.size());
-        return record[i].substr(
-            prefix.size(), end == std::wstring::npos ? std::wstring::npos : end - prefix.size());
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 int DuctCore_GetRecordValue(const std::wstring& record, std::wstring& field)
 {
@@ -53,15 +35,15 @@ int DuctCore_GetRouteShapeSize(host::ObjectId id, int& shape, double& width, dou
     const host::StringList record = tarvo::AttributesOf(id);
     if (record.empty())
         return -1;
-    std::wstring shapeText = ItemValue(record, L"S016").value_or(L"");
+    std::wstring shapeText = tarvo::AttributeValue(record, L"S016").value_or(L"");
     if (shapeText.empty())
-        shapeText = ItemValue(record, L"S041").value_or(L"");
+        shapeText = tarvo::AttributeValue(record, L"S041").value_or(L"");
     const bool round = host::EqualCaseless(shapeText, L"MARU");
     if (!round && !host::EqualCaseless(shapeText, L"KAKU"))
         return -1;
     shape = round ? 0 : 1;
     auto read = [&](const wchar_t* itemId, double& out) {
-        const auto value = ItemValue(record, itemId);
+        const auto value = tarvo::AttributeValue(record, itemId);
         if (value)
             out = host::WtoF(*value);
         return value.has_value();
