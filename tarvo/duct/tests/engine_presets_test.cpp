@@ -93,9 +93,10 @@ void SetEverySetting()
     DuctEngine().lastStraightPiece.attrRows = {L"S120|300|6|1|99|1|"};
 }
 
+class EngineStateTest : public TarvoTest {};
 class EnginePresetsTest : public DuctPaletteTest {};
 
-TEST_F(EnginePresetsTest, EverySettingIsZeroOrEmptyAtLoadAndAfterTheProcessReset)
+TEST_F(EngineStateTest, EverySettingIsZeroOrEmptyAtLoadAndAfterTheProcessReset)
 {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "at load" : "after the process reset");
@@ -123,7 +124,7 @@ TEST_F(EnginePresetsTest, EverySettingIsZeroOrEmptyAtLoadAndAfterTheProcessReset
     EXPECT_EQ(DuctEngine().symbolLength, 200.0);
 }
 
-TEST_F(EnginePresetsTest, SettersReachTheValuesTheirReadersTake)
+TEST_F(EngineStateTest, SettersReachTheValuesTheirReadersTake)
 {
     DuctCore_SetHopperLength1(400);
     DuctCore_SetHopperLength2(450);
@@ -229,14 +230,14 @@ TEST_F(EnginePresetsTest, EdgeCasesOfTheSettersAndTheDerivedValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tarvo::ResetProcessState();
+        duct::ResetDuctEngineState();  // the palette stays
         DuctCore_SetFittingParams(30, 40, 300, 200, 20, 10, 0);
         EXPECT_DOUBLE_EQ(c.act(), c.returned);
         EXPECT_DOUBLE_EQ(c.kept(), c.keptValue);
     }
 }
 
-TEST_F(EnginePresetsTest, AHalfHeightStepShiftsThePointAtRightAnglesToTheRoute)
+TEST_F(EngineStateTest, AHalfHeightStepShiftsThePointAtRightAnglesToTheRoute)
 {
     struct Case {
         const char* what;

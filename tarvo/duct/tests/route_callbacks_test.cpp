@@ -22,7 +22,7 @@ struct Script {
     std::vector<int> accepted;
     int first = 1, second = 1, third = 1;
 };
-Script& Run()
+Script& Calls()
 {
     static Script script;
     return script;
@@ -30,31 +30,31 @@ Script& Run()
 
 int First(dragdata*, host::ObjectIdList& objects, CDuctView*, int accepted)
 {
-    Run().calls.push_back("first");
-    Run().accepted.push_back(accepted);
+    Calls().calls.push_back("first");
+    Calls().accepted.push_back(accepted);
     objects.push_back({});  // the callbacks share the palette's route-object list
-    return Run().first;
+    return Calls().first;
 }
 int Second(dragdata*, host::ObjectIdList&, CDuctView*, int accepted)
 {
-    Run().calls.push_back("second");
-    Run().accepted.push_back(accepted);
-    return Run().second;
+    Calls().calls.push_back("second");
+    Calls().accepted.push_back(accepted);
+    return Calls().second;
 }
 int Third(dragdata*, host::ObjectIdList&, CDuctView*, int accepted)
 {
-    Run().calls.push_back("third");
-    Run().accepted.push_back(accepted);
-    return Run().third;
+    Calls().calls.push_back("third");
+    Calls().accepted.push_back(accepted);
+    return Calls().third;
 }
 // Like the route start once it has taken the first point: it removes itself and appends the
 // continuation, then reports the start taken.
 int StartLike(dragdata*, host::ObjectIdList&, CDuctView*, int)
 {
-    Run().calls.push_back("start");
+    Calls().calls.push_back("start");
     duct::RemoveFirstRouteCallback();
     duct::AppendRouteCallback(&Second);
-    return Run().first;
+    return Calls().first;
 }
 
 class RouteCallbacksTest : public TarvoTest {
@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         TarvoTest::SetUp();
-        Run() = {};
+        Calls() = {};
     }
     static void Use(std::vector<DuctRouteCallback> callbacks)
     {
@@ -128,12 +128,12 @@ TEST_F(RouteCallbacksTest, ARoundAsksTheCallbacksInOrderAndReadsTheirResultsByTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Use({&First, &Second, &Third});
-        Run() = {.first = c.first, .second = c.second, .third = c.third};
+        Calls() = {.first = c.first, .second = c.second, .third = c.third};
         host::ObjectIdList objects;
         const duct::RouteCallbackRound round =
             duct::RunRouteCallbacks(nullptr, objects, nullptr, c.accepted);
-        EXPECT_EQ(Run().calls, c.calls);
-        EXPECT_EQ(Run().accepted, std::vector<int>(c.calls.size(), c.accepted));
+        EXPECT_EQ(Calls().calls, c.calls);
+        EXPECT_EQ(Calls().accepted, std::vector<int>(c.calls.size(), c.accepted));
         EXPECT_EQ(round.callsMade, static_cast<int>(c.calls.size()));
         EXPECT_EQ(round.updateReply, c.updateReply);
         EXPECT_EQ(round.routeEnd, c.routeEnd);
@@ -148,7 +148,7 @@ TEST_F(RouteCallbacksTest, AnEmptyListAsksNothingAndTheDragGoesOn)
     EXPECT_EQ(update.updateReply, 1);
     const duct::RouteCallbackRound accepted = Round(1);
     EXPECT_EQ(accepted.routeEnd, 0);
-    EXPECT_TRUE(Run().calls.empty());
+    EXPECT_TRUE(Calls().calls.empty());
 }
 
 TEST_F(RouteCallbacksTest, ACallbackThatReplacesItselfLeavesItsSuccessorForTheNextRound)
@@ -156,23 +156,23 @@ TEST_F(RouteCallbacksTest, ACallbackThatReplacesItselfLeavesItsSuccessorForTheNe
     Use({&StartLike});
     EXPECT_TRUE(duct::HasRouteCallback(&StartLike));  // no point of the route taken yet
 
-    Run().first = 0;
+    Calls().first = 0;
     EXPECT_EQ(Round(1).callsMade, 1);
     EXPECT_FALSE(duct::HasRouteCallback(&StartLike));
     EXPECT_EQ(duct::RouteCallbacks(), duct::DuctRouteCallbackList{&Second});
 
-    Run().second = 0;
+    Calls().second = 0;
     EXPECT_EQ(Round(0).callsMade, 1);
-    EXPECT_EQ(Run().calls, (std::vector<std::string>{"start", "second"}));
+    EXPECT_EQ(Calls().calls, (std::vector<std::string>{"start", "second"}));
 }
 
 TEST_F(RouteCallbacksTest, AfterAChangeOfTheListTheRoundGoesOnFromThePositionAfterTheCaller)
 {
     Use({&StartLike, &Third});
-    Run().first = 1;  // not a result that ends the round
+    Calls().first = 1;  // not a result that ends the round
     const duct::RouteCallbackRound round = Round(0);
     // The list became (Third, Second): the entry after the start's position is Second.
-    EXPECT_EQ(Run().calls, (std::vector<std::string>{"start", "second"}));
+    EXPECT_EQ(Calls().calls, (std::vector<std::string>{"start", "second"}));
     EXPECT_EQ(round.callsMade, 2);
     EXPECT_EQ(duct::RouteCallbacks(), (duct::DuctRouteCallbackList{&Third, &Second}));
 }
