@@ -57,15 +57,12 @@ struct DuctSizeTexts {
 
 inline constexpr int kDuctParaListCount = 6;
 
-// What the drag callbacks keep of the running duct drag for the palette read-outs.
+// The base points of the running duct drag's route end that the palette read-outs give: the
+// centre and the two edge points. (The drag mode, shape and heights are in the route record.)
 struct DuctDragState {
-    int startShapeIndex = 0;   // icon list 404 at the drag start
-    int routeRectangular = 1;  // 1 while the route drawn is rectangular, 0 while round
-    host::Point3d centrePoint;  // the route end and its two edge points
+    host::Point3d centrePoint;
     host::Point3d leftPoint;
     host::Point3d rightPoint;
-    double startHeight = 0.0;
-    double currentHeight = 0.0;
 };
 
 // The sizes of the fitting a route continues from: its first and second port (-1 unknown).
