@@ -223,9 +223,17 @@ TEST_F(EnginePresetsTest, EdgeCasesOfTheSettersAndTheDerivedValues)
              return DuctEngine().route.DisplayFactor;
          },
          0.8 * 1.5, [] { return DuctEngine().route.SavedDisplayFactor; }, 0},
-        {"symbol length reset", [] { DuctCore_SetSymbolLength(80); return DuctCore_ResetSymbolLength(); },
+        {"symbol length reset",
+         [] {
+             DuctCore_SetSymbolLength(80);
+             return DuctCore_ResetSymbolLength();
+         },
          200, [] { return DuctCore_GetSymbolLength(); }, 200},
-        {"adjustment value raises its flag", [] { DuctCore_SetAdjustValue(0); return DuctCore_GetAdjustValue(); },
+        {"adjustment value raises its flag",
+         [] {
+             DuctCore_SetAdjustValue(0);
+             return DuctCore_GetAdjustValue();
+         },
          0, [] { return DuctEngine().adjustValueSet ? 1.0 : 0.0; }, 1},
     };
     for (const Case& c : cases) {
