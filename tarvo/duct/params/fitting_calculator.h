@@ -94,11 +94,6 @@ public:
                                  KXGroup*& groups);
 };
 
-// The dispatcher through the engine's calculator; an LJD120 elbow whose radius (position 6 of the
-// record) is below 0.1 is refused (-1) without asking it.
-int DuctCore_DrawFittingShape(const std::wstring& code, int type, const FittingSizeRecord& sizes,
-                              KXGroup*& groups);
-
 // The engine's calculator: the one set last, else the default one.
 FittingCalculator& CurrentFittingCalculator();
 // Makes calculator the engine's (null: back to the default); the engine state reset drops it.
@@ -117,3 +112,8 @@ private:
 };
 
 }  // namespace tarvo::duct
+
+// The dispatcher through the engine's calculator; an LJD120 elbow whose radius (position 6 of the
+// record) is below 0.1 is refused (-1) without asking it.
+int DuctCore_DrawFittingShape(const std::wstring& code, int type,
+                              const tarvo::duct::FittingSizeRecord& sizes, KXGroup*& groups);

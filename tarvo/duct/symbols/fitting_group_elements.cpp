@@ -4,6 +4,7 @@
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/ellipse_geometry.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/symbols/group_styles.h"
 
 #include "hostutil/entities_core.h"
@@ -25,8 +26,6 @@
 
 namespace tarvo::duct {
 namespace {
-
-const host::Vector3d kUp(0.0, 0.0, 1.0);
 
 // Walks at most count nodes from the cursor for the k-th node of the kind (see the header); the
 // cursor stays on the node found.
@@ -86,39 +85,26 @@ bool Reshape(host::Entity& entity, const KXEntity& item)
     switch (item.kind) {
     case ductform::kKindPoint:
         if (auto* point = dynamic_cast<host::PointEntity*>(&entity)) {
-            (void)point->SetPosition(At(v, 0));
-            (void)point->SetNormal(kUp);
-            (void)point->SetThickness(0.0);
+            DuctCore_SetPoint(*point, At(v, 0));
             return true;
         }
         return false;
     case ductform::kKindLine:
         if (auto* line = dynamic_cast<host::Line*>(&entity)) {
-            (void)line->SetStart(At(v, 0));
-            (void)line->SetEnd(At(v, 3));
-            (void)line->SetNormal(kUp);
-            (void)line->SetThickness(0.0);
+            DuctCore_SetLine(*line, At(v, 0), At(v, 3));
             return true;
         }
         return false;
     case ductform::kKindCircle:
         if (auto* circle = dynamic_cast<host::Circle*>(&entity)) {
-            (void)circle->SetCenter(At(v, 0));
-            (void)circle->SetRadius(v[3]);
-            (void)circle->SetNormal(kUp);
-            (void)circle->SetThickness(0.0);
+            DuctCore_SetCircle(*circle, At(v, 0), v[3]);
             return true;
         }
         return false;
     case ductform::kKindArc:
         if (auto* arc = dynamic_cast<host::Arc*>(&entity)) {
             const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
-            (void)arc->SetCenter(At(v, 0));
-            (void)arc->SetRadius(v[3]);
-            (void)arc->SetStartAngleRad(span.startRad);
-            (void)arc->SetEndAngleRad(span.endRad);
-            (void)arc->SetNormal(kUp);
-            (void)arc->SetThickness(0.0);
+            DuctCore_SetArc(*arc, At(v, 0), v[3], span.startRad, span.endRad);
             return true;
         }
         return false;

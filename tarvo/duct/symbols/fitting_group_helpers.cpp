@@ -10,6 +10,7 @@
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/symbols/group_styles.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

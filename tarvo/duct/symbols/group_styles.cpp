@@ -12,6 +12,7 @@
 
 #include "hostutil/entities_core.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/color.h"
 #include "host/db/database.h"
