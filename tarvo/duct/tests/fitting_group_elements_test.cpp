@@ -23,6 +23,24 @@ using host::Point3d;
 
 class FittingGroupElements : public SymbolBlockTest {
 protected:
+    // A call that walks list from its head for the k-th element, with the walk's state kept here.
+    FittingElementCall Call(const KXGroup* list, int k, int count = 100)
+    {
+        m_counter = 0;
+        m_cursor = list;
+        m_found = nullptr;
+        m_element = nullptr;
+        FittingElementCall call;
+        call.count = count;
+        call.counter = &m_counter;
+        call.cursor = &m_cursor;
+        call.created = &m_created;
+        call.found = &m_found;
+        call.element = &m_element;
+        call.k = k;
+        return call;
+    }
+
     // Creates the k-th element of the kind with drawer in mode 1 (or mode 2) into the block.
     template <typename Drawer>
     int Create(Drawer drawer, const KXGroup* list, int k, int mode = 1,
@@ -30,20 +48,9 @@ protected:
     {
         int result = -1;
         DrawInto([&](host::BlockRecord& block) {
-            int counter = 0;
-            const KXGroup* cursor = list;
-            const KXGroup* found = nullptr;
-            const KXEntity* element = nullptr;
-            FittingElementCall call;
+            FittingElementCall call = Call(list, k);
             call.mode = mode;
-            call.count = 100;
-            call.counter = &counter;
-            call.cursor = &cursor;
             call.block = &block;
-            call.created = &m_created;
-            call.found = &found;
-            call.element = &element;
-            call.k = k;
             call.layer = layer;
             call.colour = colour;
             result = drawer(call);
@@ -51,6 +58,10 @@ protected:
         return result;
     }
 
+    int m_counter = 0;
+    const KXGroup* m_cursor = nullptr;
+    const KXGroup* m_found = nullptr;
+    const KXEntity* m_element = nullptr;
     host::ObjectId m_created;
 };
 
@@ -77,27 +88,17 @@ TEST_F(FittingGroupElements, TheWalkStopsAfterCountNodesAndLeavesTheCursorOnTheF
     list.Point(1, 1);
     list.Line(0, 0, 1, 0);
     KXGroup& second = list.Line(0, 1, 1, 1);
-    int counter = 0;
-    const KXGroup* cursor = list.Head();
-    const KXGroup* found = nullptr;
-    const KXEntity* element = nullptr;
     DrawInto([&](host::BlockRecord& block) {
-        FittingElementCall call;
-        call.count = 2;
-        call.counter = &counter;
-        call.cursor = &cursor;
+        FittingElementCall call = Call(list.Head(), 1, 2);
         call.block = &block;
-        call.found = &found;
-        call.element = &element;
-        call.k = 1;
         EXPECT_EQ(DuctCore_DrawFittingLines(call), 1);  // the second line is past two nodes
-        EXPECT_EQ(counter, 1);
+        EXPECT_EQ(m_counter, 1);
         call.count = 10;
         EXPECT_EQ(DuctCore_DrawFittingLines(call), 2);
     });
-    EXPECT_EQ(found, &second);
-    EXPECT_EQ(cursor, &second);
-    EXPECT_EQ(element, second.item);
+    EXPECT_EQ(m_found, &second);
+    EXPECT_EQ(m_cursor, &second);
+    EXPECT_EQ(m_element, second.item);
 }
 
 TEST_F(FittingGroupElements, AListWhoseOnlyLineIsARecordNodeDrawsNoLine)
@@ -209,15 +210,9 @@ TEST_F(FittingGroupElements, ModeZeroReshapesAnEntityOfItsOwnKindOnly)
     for (const host::ObjectId id : {lineId, arcId}) {
         auto entity = host::OpenForWrite<host::Entity>(id);
         ASSERT_TRUE(entity);
-        int counter = 0;
-        const KXGroup* cursor = list.Head();
-        FittingElementCall call;
+        FittingElementCall call = Call(list.Head(), 0, 10);
         call.mode = 0;
-        call.count = 10;
-        call.counter = &counter;
-        call.cursor = &cursor;
         call.existing = &*entity;
-        call.k = 0;
         EXPECT_EQ(DuctCore_DrawFittingLines(call), id == lineId ? 1 : 0);
     }
     const auto drawn = Drawn();

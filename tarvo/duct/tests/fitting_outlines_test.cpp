@@ -163,7 +163,7 @@ TEST_F(FittingOutlines, TheStraightPiecesTurnByTheirDirectionAndFlags)
     m_calculator->outline = Outline::Reducer;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_calculator->flagOut = c.flagOut;
+        m_calculator->reveOut = c.flagOut;
         duct::DuctEngine().routeJoin = c.routeJoin;
         Point3d end1, end2;
         double rotation = -1;
@@ -221,10 +221,7 @@ TEST_F(FittingOutlines, DuringTheContinuedChangeTheTeeTurnsByTheOverrideAngle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         duct::DuctEngine().continuedChange = c.continued;
-        duct::DuctEngine().keptFitting = {};
-        duct::DuctEngine().keptFitting.code = c.code == std::wstring(L"LJD440") ? L"LJD140" : c.code;
-        duct::DuctEngine().keptFitting.vsNo = 2;
-        duct::DuctEngine().keptFitting.doubleAngleDeg = 33.0;
+        tarvo_test::KeepFitting(c.code == std::wstring(L"LJD440") ? L"LJD140" : c.code, 2, 33.0);
         m_calculator->code = c.code;
         Point3d end1, end2, end3;
         double rotation = -1;
@@ -292,10 +289,7 @@ TEST_F(FittingOutlines, TheRiserDownTeeTurnsByItsRule)
         SCOPED_TRACE(c.name);
         duct::DuctEngine().routeJoin = c.routeJoin;
         duct::DuctEngine().continuedChange = c.continued;
-        duct::DuctEngine().keptFitting = {};
-        duct::DuctEngine().keptFitting.code = L"LJD140";
-        duct::DuctEngine().keptFitting.vsNo = 2;
-        duct::DuctEngine().keptFitting.doubleAngleDeg = 77.0;
+        tarvo_test::KeepFitting(L"LJD140", 2, 77.0);
         Point3d e1, e2, e3(5, 5, 0);
         double rotation = -1;
         int option3 = 0;
@@ -373,13 +367,7 @@ TEST_F(FittingOutlines, WithTheDefaultCalculatorTheSingleLineSymbolIsDrawn)
         const auto drawn = DrawBlock([&](host::BlockRecord& r) { c.outline(r, a, b, rotation); });
         const auto symbol = DrawBlock([&](host::BlockRecord& r) { c.symbol(r, sa, sb); });
         EXPECT_DOUBLE_EQ(rotation, 0.0);
-        ASSERT_EQ(drawn.size(), symbol.size());
-        EXPECT_FALSE(drawn.empty());
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_EQ(drawn[i].kind, symbol[i].kind);
-            EXPECT_TRUE(Near(drawn[i].a, symbol[i].a));
-            EXPECT_TRUE(Near(drawn[i].b, symbol[i].b));
-        }
+        ExpectSameDrawing(drawn, symbol);
         EXPECT_TRUE(Near(a, sa));
         EXPECT_TRUE(Near(b, sb));
     }
@@ -438,11 +426,8 @@ TEST_F(FittingOutlines, TheTeeBranchAngleFollowsTheKeptFitting)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        tarvo_test::KeepFitting(c.code, c.vsNo, 40);
         duct::KeptFittingParams& kept = duct::DuctEngine().keptFitting;
-        kept = {};
-        kept.code = c.code;
-        kept.vsNo = c.vsNo;
-        kept.doubleAngleDeg = 40;
         kept.s3 = 150;
         kept.z3 = 60;
         kept.teeOverrideAngleDeg = 5;

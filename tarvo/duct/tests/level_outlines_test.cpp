@@ -105,10 +105,7 @@ TEST_F(LevelOutlines, TheRiserUpTeeTurnsByItsRule)
         for (const bool shapeName : {false, true}) {
             duct::DuctEngine().routeJoin = c.routeJoin;
             duct::DuctEngine().continuedChange = c.continued;
-            duct::DuctEngine().keptFitting = {};
-            duct::DuctEngine().keptFitting.code = L"LJD14A";
-            duct::DuctEngine().keptFitting.vsNo = 6;
-            duct::DuctEngine().keptFitting.doubleAngleDeg = 77;
+            tarvo_test::KeepFitting(L"LJD14A", 6, 77);
             Point3d a, b, third(5, 5, 0);
             double rotation = -1;
             int option3 = 0;
@@ -247,13 +244,7 @@ TEST_F(LevelOutlines, WithoutGroupsTheSingleLineSymbolIsDrawnWithRotationZero)
         const auto drawn = DrawBlock([&](host::BlockRecord& r) { draw(r, a, b, rotation); });
         const auto expected = DrawBlock([&](host::BlockRecord& r) { symbol(r, sa, sb); });
         EXPECT_DOUBLE_EQ(rotation, 0.0);
-        ASSERT_EQ(drawn.size(), expected.size());
-        EXPECT_FALSE(drawn.empty());
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_EQ(drawn[i].kind, expected[i].kind);
-            EXPECT_TRUE(Near(drawn[i].a, expected[i].a));
-            EXPECT_TRUE(Near(drawn[i].b, expected[i].b));
-        }
+        ExpectSameDrawing(drawn, expected);
         EXPECT_TRUE(Near(a, sa));
         EXPECT_TRUE(Near(b, sb));
     }

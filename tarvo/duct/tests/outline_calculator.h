@@ -1,11 +1,14 @@
 // A fitting calculator for the outline tests that hands back real outlines of the shape library:
-// the reducer LJD110 for the straight pieces, the round elbow LJD420 for the bends and branches
-// (or no groups at all when made so), with the code, angle and flags set up in it; and the
-// elbow dispatcher for LJD120. It remembers how it was called.
+// the reducer LJD110 or the round elbow LJD420 (or a line with given connection points, or no
+// groups at all), with the code, angle and flags set up in it; and the elbow dispatcher for
+// LJD120. It remembers how it was called.
 #pragma once
+
+#include "reporting_calculator.h"
 
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 
 #include "host/geom/point_vector.h"
@@ -24,116 +27,33 @@ inline constexpr std::array<double, 12> kReducerRecord{400, 300, 600, 300, 100, 
 // with radius 400.
 inline constexpr std::array<double, 7> kRoundElbowRecord{200, 200, 100, 150, 50, 300, 90};
 
-class OutlineCalculator : public tarvo::duct::FittingCalculator {
+// The calls are those of the reporting calculator; only the groups differ. reveOut is the
+// reversal or straight flag handed back (-1 leaves the caller's).
+class OutlineCalculator : public ReportingCalculator {
 public:
     // Points: one outline line and a connection point at each of connections.
     enum class Outline { Reducer, RoundElbow, Points, None };
-    std::vector<host::Point3d> connections;
     Outline outline = Outline::RoundElbow;
-    std::wstring code = L"LJD420";
-    double angleDeg = 0.0;  // the double-line angle handed back
-    int flagOut = -1;       // the reversal or straight flag handed back; -1 leaves the caller's
-    int calls = 0;
+    std::vector<host::Point3d> connections;
     std::wstring dispatched;  // the code the dispatcher was last asked for
     tarvo::duct::FittingSizeRecord dispatchedSizes{};
     int dispatchResult = 0;   // the dispatcher fails when not 0
 
-    void CalcElbowGeometry(int, int, double&, double&, tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcElbowGeometryAlt(int, int, int, int, tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcElbowGeometryEx(int, int, int, int, tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcInclineDownElbowGeometry(int, int, int, double&, int, int,
-                                      tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcInclineUpElbowGeometry(int, int, int, double&, int, int,
-                                    tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void Calc45ElbowGeometry(int, int, int, int, int, double, double, double&, int,
-                             tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcXYElbowGeometry(int, int, int, int, int, double, double, int,
-                             tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcTeeGeometry(int, int, int, int, double&, double&, double&, int, int, int,
-                         tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcCrossGeometry(int, int, int, double&, double&, double&, double&,
-                           tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcXTeeGeometry(int, int, int, int, int, double, double, double, int,
-                          tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcRiserDownTeeGeometry(int, int, int, int, double&, int, int, int, int&,
-                                  tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcRiserUpTeeGeometry(int, int, int, int, double&, int, int, int, int&,
-                                tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcRouteTeeGeometry(int, int, int, int, double&,
-                              tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcHopperGeometry(int, int& reve, int, int, int, double, double,
-                            tarvo::duct::FittingGeometry& out) override
-    {
-        TakeFlag(reve);
-        Fill(out);
-    }
-    void CalcSModelGeometry(int, int& reve, int, int, tarvo::duct::FittingGeometry& out) override
-    {
-        TakeFlag(reve);
-        Fill(out);
-    }
-    void CalcSquareCircleGeometry(int, int, int, int, int,
-                                  tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
+    OutlineCalculator() { code = L"LJD420"; }
+
     int DrawFittingShape(const std::wstring& fittingCode, int type,
-                         const tarvo::duct::FittingSizeRecord& sizes, KXGroup*& groups) override
+                         const tarvo::duct::FittingSizeRecord& record, KXGroup*& groups) override
     {
         dispatched = fittingCode;
-        dispatchedSizes = sizes;
+        dispatchedSizes = record;
         if (dispatchResult != 0 || fittingCode != L"LJD120")
             return dispatchResult != 0 ? dispatchResult : -1;
-        tarvo::duct::FittingSizeRecord writable = sizes;  // the generator writes its radius back
+        tarvo::duct::FittingSizeRecord writable = record;  // the generator writes its radius back
         return LJD120(static_cast<std::uint32_t>(type), writable.data(), &groups);
     }
 
-private:
-    void TakeFlag(int& flag) const
-    {
-        if (flagOut >= 0)
-            flag = flagOut;
-    }
-    void Fill(tarvo::duct::FittingGeometry& out)
+protected:
+    void Fill(tarvo::duct::FittingGeometry& out) override
     {
         ++calls;
         out.code = code;
@@ -146,6 +66,8 @@ private:
         else if (outline == Outline::Points)
             out.groups = PointsOutline();
     }
+
+private:
     KXGroup* PointsOutline() const
     {
         KXEntity line{};
@@ -164,5 +86,15 @@ private:
         return head;
     }
 };
+
+// The kept parameters of a fitting being reworked: code, view number and double-line angle.
+inline void KeepFitting(const wchar_t* code, int vsNo, double doubleAngleDeg)
+{
+    tarvo::duct::KeptFittingParams& kept = tarvo::duct::DuctEngine().keptFitting;
+    kept = {};
+    kept.code = code;
+    kept.vsNo = vsNo;
+    kept.doubleAngleDeg = doubleAngleDeg;
+}
 
 }  // namespace tarvo_test
