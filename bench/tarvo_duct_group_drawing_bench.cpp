@@ -2,11 +2,10 @@
 // double-line drawing take it: lists of 500 and 2,000 nodes mixing lines, arcs, circles,
 // ellipses, outline and connection points (fixed seed), each drawn into a fresh definition.
 #include "bench_targets.h"
-#include "tarvo_bench_root.h"
-
 #include "ductform/model/entity_model.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
+#include "tarvo_bench_root.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -74,8 +73,8 @@ KXGroup* MakeGroupList(int count, unsigned seed)
         if (head == nullptr)
             head = node;
         last = node;
-        node->meaning = item.kind == ductform::kKindLine && p % 10 == 0 ? ductform::kMeanHiding
-                                                                          : meaning;
+        node->meaning =
+            item.kind == ductform::kKindLine && p % 10 == 0 ? ductform::kMeanHiding : meaning;
         node->widthClass = item.kind == ductform::kKindLine && p % 10 == 1 ? 3 : 1;
     }
     return head;

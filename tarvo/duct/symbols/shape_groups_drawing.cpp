@@ -80,26 +80,26 @@ std::unique_ptr<host::Entity> CurveOf(const KXEntity& item, const EntityDefaults
     const host::Vector3d up(0.0, 0.0, 1.0);
     std::unique_ptr<host::Entity> curve;
     switch (item.kind) {
-    case ductform::kKindLine:
-        curve = std::make_unique<host::Line>(centre, host::Point3d(v[3], v[4], v[5]));
-        break;
-    case ductform::kKindCircle:
-        curve = std::make_unique<host::Circle>(centre, up, v[3]);
-        break;
-    case ductform::kKindArc: {
-        const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
-        curve = std::make_unique<host::Arc>(centre, up, v[3], span.startRad, span.endRad);
-        break;
-    }
-    case ductform::kKindEllipse: {
-        host::Ellipse* ellipse = nullptr;
-        if (RootComn_CreateEllipse(&ellipse, centre, v[3], v[4], v[5], GroupAngleRad(v[6]),
-                                   GroupAngleRad(v[7])) != 0)
+        case ductform::kKindLine:
+            curve = std::make_unique<host::Line>(centre, host::Point3d(v[3], v[4], v[5]));
+            break;
+        case ductform::kKindCircle:
+            curve = std::make_unique<host::Circle>(centre, up, v[3]);
+            break;
+        case ductform::kKindArc: {
+            const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
+            curve = std::make_unique<host::Arc>(centre, up, v[3], span.startRad, span.endRad);
+            break;
+        }
+        case ductform::kKindEllipse: {
+            host::Ellipse* ellipse = nullptr;
+            if (RootComn_CreateEllipse(&ellipse, centre, v[3], v[4], v[5], GroupAngleRad(v[6]),
+                                       GroupAngleRad(v[7])) != 0)
+                return nullptr;
+            return std::unique_ptr<host::Entity>(ellipse);
+        }
+        default:
             return nullptr;
-        return std::unique_ptr<host::Entity>(ellipse);
-    }
-    default:
-        return nullptr;
     }
     defaults.ApplyTo(*curve);
     return curve;
@@ -114,39 +114,39 @@ void DrawNode(host::BlockRecord& record, const KXGroup& node, const EntityDefaul
     std::wstring layerName;
     host::ObjectId layerId;
     switch (item.kind) {
-    case kKindConnectMarker:
-        markers.emplace_back(v[0], v[1], v[2]);
-        return;
-    case ductform::kKindPoint: {
-        const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
-        if (layerResult == 0 && host::EqualCaseless(layerName, KXARRANGE_LAYER))
+        case kKindConnectMarker:
+            markers.emplace_back(v[0], v[1], v[2]);
             return;
-        const host::Point3d at(v[0], v[1], v[2]);
-        auto point = std::make_unique<host::PointEntity>(at);
-        defaults.ApplyTo(*point);
-        DuctCore_SetGroupLinetype(*point, node.lineType, node.widthClass);
-        DuctCore_SetGroupLayer(*point, layerResult, layerName, layerId);
-        if (connectPoints != nullptr && host::EqualCaseless(point->Layer(), KXCONECT_LAYER))
-            connectPoints->push_back(at);
-        Append(record, std::move(point));
-        return;
-    }
-    case ductform::kKindLine:
-    case ductform::kKindCircle:
-    case ductform::kKindArc:
-    case ductform::kKindEllipse: {
-        const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
-        std::unique_ptr<host::Entity> curve = CurveOf(item, defaults);
-        if (curve == nullptr)
+        case ductform::kKindPoint: {
+            const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
+            if (layerResult == 0 && host::EqualCaseless(layerName, KXARRANGE_LAYER))
+                return;
+            const host::Point3d at(v[0], v[1], v[2]);
+            auto point = std::make_unique<host::PointEntity>(at);
+            defaults.ApplyTo(*point);
+            DuctCore_SetGroupLinetype(*point, node.lineType, node.widthClass);
+            DuctCore_SetGroupLayer(*point, layerResult, layerName, layerId);
+            if (connectPoints != nullptr && host::EqualCaseless(point->Layer(), KXCONECT_LAYER))
+                connectPoints->push_back(at);
+            Append(record, std::move(point));
             return;
-        StyleGroupEntity(*curve, node, layerResult, layerName, layerId,
-                         item.kind == ductform::kKindLine);
-        Append(record, std::move(curve));
-        return;
-    }
-    default:
-        ReportUnknownElement(item.kind);
-        return;
+        }
+        case ductform::kKindLine:
+        case ductform::kKindCircle:
+        case ductform::kKindArc:
+        case ductform::kKindEllipse: {
+            const int layerResult = DuctCore_GetGroupLayer(node, layerName, layerId);
+            std::unique_ptr<host::Entity> curve = CurveOf(item, defaults);
+            if (curve == nullptr)
+                return;
+            StyleGroupEntity(*curve, node, layerResult, layerName, layerId,
+                             item.kind == ductform::kKindLine);
+            Append(record, std::move(curve));
+            return;
+        }
+        default:
+            ReportUnknownElement(item.kind);
+            return;
     }
 }
 

@@ -1,11 +1,11 @@
 // The k-th element of a kind of a generated fitting: the walk, record nodes, updating an existing
 // entity, and creating one with the group's or the caller's layer rules.
-#include "group_list_builder.h"
-#include "symbol_block_fixture.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/symbols/fitting_group_elements.h"
+
+#include "group_list_builder.h"
+#include "kxcomn/data/layer_names.h"
+#include "symbol_block_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
@@ -143,10 +143,11 @@ TEST_F(FittingGroupElements, OnlyAPointOnTheEquipmentOriginLayerSetsTheOriginFla
         list.Point(4, 5, c.meaning);
         NewBlock();
         int flag = 0;
-        EXPECT_EQ(Create([&](const FittingElementCall& call) {
-                      return DuctCore_DrawFittingPoints(call, &flag);
-                  },
-                         list.Head(), 0),
+        EXPECT_EQ(Create(
+                      [&](const FittingElementCall& call) {
+                          return DuctCore_DrawFittingPoints(call, &flag);
+                      },
+                      list.Head(), 0),
                   1);
         EXPECT_EQ(flag, c.flag);
         const auto drawn = Drawn();
@@ -203,9 +204,10 @@ TEST_F(FittingGroupElements, ModeZeroReshapesAnEntityOfItsOwnKindOnly)
     list.Line(0, 0, 50, 0, ductform::kMeanHiding);
     host::ObjectId lineId, arcId;
     DrawInto([&](host::BlockRecord& block) {
-        lineId = *block.AppendEntity(std::make_unique<host::Line>(Point3d(9, 9, 0), Point3d(8, 8, 0)));
-        arcId = *block.AppendEntity(std::make_unique<host::Arc>(Point3d(), host::Vector3d(0, 0, 1),
-                                                                5.0, 0.0, 1.0));
+        lineId =
+            *block.AppendEntity(std::make_unique<host::Line>(Point3d(9, 9, 0), Point3d(8, 8, 0)));
+        arcId = *block.AppendEntity(
+            std::make_unique<host::Arc>(Point3d(), host::Vector3d(0, 0, 1), 5.0, 0.0, 1.0));
     });
     for (const host::ObjectId id : {lineId, arcId}) {
         auto entity = host::OpenForWrite<host::Entity>(id);

@@ -1,14 +1,14 @@
 // The small routines over generated fitting groups: counting by kind, connection points, the
 // 45-degree elbow arm, the reducer on a sloped section and the symbol kinds by block name.
+#include "tarvo/duct/symbols/fitting_group_helpers.h"
+
 #include "duct_route_builder.h"
 #include "group_list_builder.h"
 #include "outline_calculator.h"
-
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
-#include "tarvo/duct/symbols/fitting_group_helpers.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

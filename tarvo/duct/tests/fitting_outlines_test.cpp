@@ -1,14 +1,14 @@
 // The double-line outlines of the plan symbol blocks: the true outline drawn from the shape
 // library's groups, arm ends from its connection points, the rotations, the tee's sorting and
 // override angle, and the single-line fall-back with the default calculator.
-#include "outline_calculator.h"
-#include "symbol_block_fixture.h"
+#include "tarvo/duct/symbols/fitting_outlines.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "outline_calculator.h"
+#include "symbol_block_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
-#include "tarvo/duct/symbols/fitting_outlines.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
@@ -276,10 +276,8 @@ TEST_F(FittingOutlines, TheRiserDownTeeTurnsByItsRule)
     };
     // Arms 10, 20, 300; kept LJD140 view 2 at 77 gives the override angle 77.
     const Case cases[] = {
-        {"joined, up", true, false, 1, 120.0},
-        {"joined, down", true, false, 0, 10.0},
-        {"continued change", false, true, 1, 77.0},
-        {"plain, up", false, false, 1, 10.0},
+        {"joined, up", true, false, 1, 120.0},      {"joined, down", true, false, 0, 10.0},
+        {"continued change", false, true, 1, 77.0}, {"plain, up", false, false, 1, 10.0},
         {"plain, down", false, false, 0, 20.0},
     };
     m_calculator->outline = Outline::Points;
@@ -432,8 +430,7 @@ TEST_F(FittingOutlines, TheTeeBranchAngleFollowsTheKeptFitting)
         kept.z3 = 60;
         kept.teeOverrideAngleDeg = 5;
         kept.teeSide = 7;
-        EXPECT_DOUBLE_EQ(DuctCore_SetTeeBranchAngle(c.callType, c.upDown, 10, 20, 300),
-                         c.override);
+        EXPECT_DOUBLE_EQ(DuctCore_SetTeeBranchAngle(c.callType, c.upDown, 10, 20, 300), c.override);
         EXPECT_DOUBLE_EQ(kept.teeOverrideAngleDeg, c.override);
         EXPECT_DOUBLE_EQ(kept.branchX, c.x);
         EXPECT_DOUBLE_EQ(kept.branchY, c.y);

@@ -1,12 +1,12 @@
 // The double-line outlines of the route-end and level-change symbols under both their names: the
 // rotations by the route-join flag and the riser-up rule, the 45-degree elbow and tee, and the
 // single-line fall-backs.
+#include "tarvo/duct/symbols/level_outlines.h"
+
 #include "outline_calculator.h"
 #include "symbol_block_fixture.h"
-
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
-#include "tarvo/duct/symbols/level_outlines.h"
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
 #include "tarvo/duct/symbols/symbols_45.h"
@@ -37,8 +37,8 @@ protected:
     std::shared_ptr<tarvo_test::OutlineCalculator> m_calculator;
 };
 
-using TwoEndDraw = std::function<void(host::BlockRecord&, int upDown, double directionDeg,
-                                      Point3d&, Point3d&, double&)>;
+using TwoEndDraw = std::function<void(host::BlockRecord&, int upDown, double directionDeg, Point3d&,
+                                      Point3d&, double&)>;
 
 TEST_F(LevelOutlines, RisersAndSlopesTurnWhenUpDownAndTheRouteJoinAgree)
 {
@@ -95,8 +95,8 @@ TEST_F(LevelOutlines, TheRiserUpTeeTurnsByItsRule)
     };
     // Arms 10, 20, 300; the kept LJD14A of view 6 at 77 gives the override 77.
     const Case cases[] = {
-        {"joined, up", true, false, 1, 10},        {"joined, down", true, false, 0, 300},
-        {"continued change", false, true, 0, 77},  {"plain, up", false, false, 1, 190},
+        {"joined, up", true, false, 1, 10},       {"joined, down", true, false, 0, 300},
+        {"continued change", false, true, 0, 77}, {"plain, up", false, false, 1, 190},
         {"plain, down", false, false, 0, 120},
     };
     m_calculator->code = L"LJD14A";
@@ -144,7 +144,8 @@ TEST_F(LevelOutlines, TheInclineUpElbowTurnsByTheInclineRule)
         Point3d a, b;
         double rotation = -1, twin = -1;
         DrawBlock([&](host::BlockRecord& r) {
-            DuctCore_DrawInclineUpFitting(r, c.shape, 0, 0, 0, c.upDown, 70.0, a, b, rotation, 0, 0);
+            DuctCore_DrawInclineUpFitting(r, c.shape, 0, 0, 0, c.upDown, 70.0, a, b, rotation, 0,
+                                          0);
         });
         DrawBlock([&](host::BlockRecord& r) {
             DuctCore_DrawInclineUpShape(r, c.shape, 0, 0, 0, c.upDown, 70.0, a, b, twin, 0, 0);

@@ -1,9 +1,9 @@
 // Lines cut at an outline: pieces outside kept on the chosen layer, ByBlock; other entities and
 // lines wholly inside dropped.
-#include "group_list_builder.h"
-
-#include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
+
+#include "group_list_builder.h"
+#include "tarvo/app/tests/new_drawing_fixture.h"
 
 #include "host/base/text.h"
 #include "host/db/color.h"
@@ -114,8 +114,8 @@ TEST_F(LineListClipping, ALineWhollyInsideIsRemovedAndOneOutsideKept)
 
 TEST_F(LineListClipping, PointsBecomeOneLinePerNeighbourPair)
 {
-    KXGroup* group =
-        DuctCore_PointsToShapeGroup({host::Point2d(0, 0), host::Point2d(10, 0), host::Point2d(10, 5)});
+    KXGroup* group = DuctCore_PointsToShapeGroup(
+        {host::Point2d(0, 0), host::Point2d(10, 0), host::Point2d(10, 5)});
     ASSERT_NE(group, nullptr);
     int count = 0;
     for (const KXGroup* n = group; n != nullptr; n = n->next, ++count)

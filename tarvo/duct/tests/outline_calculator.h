@@ -4,10 +4,9 @@
 // LJD120. It remembers how it was called.
 #pragma once
 
-#include "reporting_calculator.h"
-
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
+#include "reporting_calculator.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 
@@ -22,7 +21,7 @@ namespace tarvo_test {
 // The reducer's plan: connections (-250, 0) and (250, 100); a flange line from (-250, 225) to
 // (-250, -225).
 inline constexpr std::array<double, 12> kReducerRecord{400, 300, 600, 300, 100, 500,
-                                                      25,  25,  0,   25,  25,  0};
+                                                       25,  25,  0,   25,  25,  0};
 // The round elbow's plan: connections (-450, 0) and (0, -500); the outer arc about (-300, -300)
 // with radius 400.
 inline constexpr std::array<double, 7> kRoundElbowRecord{200, 200, 100, 150, 50, 300, 90};
@@ -37,7 +36,7 @@ public:
     std::vector<host::Point3d> connections;
     std::wstring dispatched;  // the code the dispatcher was last asked for
     tarvo::duct::FittingSizeRecord dispatchedSizes{};
-    int dispatchResult = 0;   // the dispatcher fails when not 0
+    int dispatchResult = 0;  // the dispatcher fails when not 0
 
     OutlineCalculator() { code = L"LJD420"; }
 

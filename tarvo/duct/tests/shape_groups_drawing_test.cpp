@@ -1,12 +1,12 @@
 // A generated fitting's group list drawn into a block definition: the origin mark, arcs, the
 // fine-line option, equipment-origin and connection points, record nodes, unknown kinds and
 // connection markers.
-#include "group_list_builder.h"
-#include "symbol_block_fixture.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
+
+#include "group_list_builder.h"
+#include "kxcomn/data/layer_names.h"
+#include "symbol_block_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/ui/transcript.h"
 
@@ -25,9 +25,9 @@ protected:
     // The drawing's linetypes, as a drawing made from the suite's template has them.
     void LoadSuiteLinetypes()
     {
-        ASSERT_EQ(Db().LoadLinetypes(L"*", fs::path(KX_SOURCE_ROOT) / "data" / "System" /
-                                               "Kxce.lin"),
-                  host::Status::Ok);
+        ASSERT_EQ(
+            Db().LoadLinetypes(L"*", fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Kxce.lin"),
+            host::Status::Ok);
     }
 
     // Draws the list into a new definition; the drawn entities without the origin mark.
@@ -65,7 +65,9 @@ TEST_F(ShapeGroupsDrawing, TheOriginMarkComesFirstOnTheEquipmentOriginLayer)
     GroupList list;
     list.Line(0, 0, 100, 0);
     NewBlock();
-    DrawInto([&](host::BlockRecord& r) { EXPECT_EQ(DuctCore_DrawShapeGroups(r, list.Head(), nullptr), 0); });
+    DrawInto([&](host::BlockRecord& r) {
+        EXPECT_EQ(DuctCore_DrawShapeGroups(r, list.Head(), nullptr), 0);
+    });
     const auto drawn = Drawn();
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].kind, DrawnEntity::Kind::Point);
@@ -164,7 +166,8 @@ TEST_F(ShapeGroupsDrawing, StylesComeFromTheNodesLineTypeAndLayer)
         const auto drawn = Draw(list.Head());
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_EQ(drawn[0].layer, c.layer);
-        EXPECT_TRUE(host::EqualCaseless(drawn[0].linetype, c.linetype)) << host::ToUtf8(drawn[0].linetype);
+        EXPECT_TRUE(host::EqualCaseless(drawn[0].linetype, c.linetype))
+            << host::ToUtf8(drawn[0].linetype);
         EXPECT_EQ(drawn[0].colour, c.colour);
     }
 }
