@@ -186,8 +186,9 @@ int DuctCore_DrawStandElbowShape(host::BlockRecord& record, int shape, int branc
     return duct::RunOutline(
                record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
-                   duct::CurrentFittingCalculator().CalcElbowGeometryAlt(shape, material, upDown,
-                                                                         upDown, g);
+                   // The stand elbow has no elbow option of its own: 0, as its writer is given.
+                   duct::CurrentFittingCalculator().CalcElbowGeometryAlt(shape, material, upDown, 0,
+                                                                         g);
                },
                [&](const duct::FittingGeometry&) {
                    return duct::outline::DirectionTurn(
