@@ -3,6 +3,7 @@
 #include "tarvo/duct/core/riser_para_lists.h"
 
 #include "kxcomn/data/numeric_helpers.h"
+#include "tarvo/app/resources.h"
 #include "tarvo/duct/core/para_record.h"
 
 #include "host/base/format.h"
@@ -19,9 +20,14 @@ namespace {
 using tarvo::duct::FindParaItem;
 using tarvo::duct::KeyCase;
 
-constexpr std::wstring_view kSingleLineKey = L"単線PG:";
-constexpr std::wstring_view kDoubleLineAngleKey = L"複線角度:";
+namespace res = tarvo::res;
+
 constexpr std::wstring_view kVsNoKey = L"VsNo:";
+
+std::wstring Text(unsigned id)
+{
+    return tarvo::LoadText(id);
+}
 
 // What a builder decides for one list; the copy loop applies the rules common to all three.
 struct RiserRules {
@@ -75,17 +81,19 @@ void BuildRiserList(const RiserRules& rules, int newVsNo, double newDoubleLineAn
     if (source.empty())
         return;
     out.push_back(rules.partName);
+    const std::wstring singleLineKey = Text(res::kSingleProgramPrefix);
+    const std::wstring doubleLineAngleKey = Text(res::kDoubleLineAngleKey);
     for (std::size_t i = 1; i < source.size(); ++i) {
         const std::wstring& item = source[i];
-        if (item.starts_with(kSingleLineKey)) {
+        if (item.starts_with(singleLineKey)) {
             if (rules.singleLine)
                 out.push_back(*rules.singleLine);
         } else if (const int armNo = ArmNumberOf(item); armNo != 0) {
             rules.arm(armNo, item, out);
         } else if (item.starts_with(kVsNoKey)) {
             out.push_back(host::Format(L"VsNo:%d", newVsNo));
-        } else if (item.starts_with(kDoubleLineAngleKey)) {
-            out.push_back(host::Format(L"複線角度:%f", newDoubleLineAngleDeg));
+        } else if (item.starts_with(doubleLineAngleKey)) {
+            out.push_back(host::Format(Text(res::kDoubleAngleFormat), newDoubleLineAngleDeg));
         } else {
             out.push_back(item);
         }
@@ -205,10 +213,10 @@ private:
 std::optional<std::wstring> StandElbowSingleLine(bool rightAngled, int oldVsNo, int newVsNo)
 {
     if (!rightAngled)
-        return L"単線PG:S4Elbow";
+        return Text(res::kSingleProgram45Elbow);
     if ((oldVsNo == 1 || oldVsNo == 2) && (newVsNo == 4 || newVsNo == 5))
-        return L"単線PG:SDElbow";
-    return L"単線PG:SUElbow";
+        return Text(res::kSingleProgramDropElbow);
+    return Text(res::kSingleProgramRiseElbow);
 }
 
 // The tee's single-line program by its plan representation number and double-line angle; none
@@ -216,9 +224,9 @@ std::optional<std::wstring> StandElbowSingleLine(bool rightAngled, int oldVsNo, 
 std::optional<std::wstring> StandTeeSingleLine(int vsNo, double doubleLineAngleDeg)
 {
     if (vsNo == 1)
-        return doubleLineAngleDeg != 0.0 ? L"単線PG:SDCheese" : L"単線PG:SUCheese";
+        return doubleLineAngleDeg != 0.0 ? Text(res::kSingleProgramDropTee) : Text(res::kSingleProgramRiseTee);
     if (vsNo == 2)
-        return doubleLineAngleDeg != 180.0 ? L"単線PG:SDCheese" : L"単線PG:SUCheese";
+        return doubleLineAngleDeg != 180.0 ? Text(res::kSingleProgramDropTee) : Text(res::kSingleProgramRiseTee);
     return std::nullopt;
 }
 
@@ -242,8 +250,8 @@ void DuctCore_MakeHopperPara(int rectangular, int /*side*/, int /*oldVsNo*/, int
 {
     const double arm1 = ArmValue(source, 1);
     RiserRules rules;
-    rules.partName = rectangular != 0 ? L"角ﾎｯﾊﾟｰ" : L"丸ﾎｯﾊﾟｰ";
-    rules.singleLine = L"単線PG:Hopper";
+    rules.partName = rectangular != 0 ? Text(res::kPartRectHopper) : Text(res::kPartRoundHopper);
+    rules.singleLine = Text(res::kSingleProgramHopper);
     rules.arm = [arm1](int armNo, const std::wstring& item, host::StringList& list) {
         list.push_back(armNo == 1 ? ArmText(1, arm1) : item);
     };
@@ -259,9 +267,9 @@ void DuctCore_MakeStandElbowPara(int rectangular, int side, int oldVsNo, int new
     const bool rightAngled = arms.RightAngled();
     RiserRules rules;
     if (rectangular != 0)
-        rules.partName = rightAngled ? L"角立ｴﾙﾎﾞｰ" : L"角45ｴﾙﾎﾞｰ";
+        rules.partName = rightAngled ? Text(res::kPartRectRiseElbow) : Text(res::kPartRect45Elbow);
     else
-        rules.partName = rightAngled ? L"丸立ｴﾙﾎﾞｰ" : L"丸45ｴﾙﾎﾞｰ";
+        rules.partName = rightAngled ? Text(res::kPartRoundRiseElbow) : Text(res::kPartRound45Elbow);
     rules.singleLine = StandElbowSingleLine(rightAngled, oldVsNo, newVsNo);
     rules.arm = [&arms](int armNo, const std::wstring&, host::StringList& list) {
         arms.Write(armNo, list);
@@ -273,12 +281,12 @@ void DuctCore_MakeStandTeePara(int kindNo, int rectangular, int side, int newVsN
                                double newDoubleLineAngleDeg, const host::StringList& source,
                                host::StringList& out)
 {
-    const double doubleLineAngleDeg = ValueOf(source, kDoubleLineAngleKey, KeyCase::Exact);
+    const double doubleLineAngleDeg = ValueOf(source, Text(res::kDoubleLineAngleKey), KeyCase::Exact);
     const int vsNo = static_cast<int>(ValueOf(source, kVsNoKey, KeyCase::Exact));
     const std::optional<double> base = StandTeeArmBase(kindNo, newVsNo, doubleLineAngleDeg);
     bool riseItemsAdded = false;
     RiserRules rules;
-    rules.partName = rectangular != 0 ? L"角立ﾁｰｽﾞ" : L"丸立ﾁｰｽﾞ";
+    rules.partName = rectangular != 0 ? Text(res::kPartRectRiserTee) : Text(res::kPartRoundRiserTee);
     rules.singleLine = StandTeeSingleLine(vsNo, doubleLineAngleDeg);
     rules.arm = [&](int armNo, const std::wstring&, host::StringList& list) {
         if (base)
