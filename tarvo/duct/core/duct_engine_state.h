@@ -193,6 +193,12 @@ struct DuctEngineState {
     // Stand and level-change symbols: the stand-symbol style of the RVM stand drawing (0 none,
     // 1 fixed size, other values drawn at duct size).
     int standSymbolStyle = 0;
+
+    // Plane-link and route-group operations: the rebuild flag, set while a fitting block is
+    // rebuilt along its route run (the rebuild keeps the duct hatching unclipped), and the
+    // number of riser sequences whose hidden lines were redone.
+    int hatchClipOff = 0;
+    int riserSequencesHidden = 0;
 };
 
 DuctEngineState& DuctEngine();
