@@ -148,6 +148,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kMaterialFormat, L"材質:%d"},
     {res::kDoubleAngleFormat, L"複線角度:%f"},
     {res::kDoubleScaleItem, L"複線倍率:1.0"},
+    {res::kDoubleProgramKey, L"複線PG:"},
+    {res::kDoubleScaleKey, L"複線倍率:"},
     {res::kMoveDistanceFormat, L"移動距離:%f"},
     {res::kRiserDownElbow, L"\n下向きエルボー:"},
     {res::kRiserTee, L"\nチーズ:"},

@@ -3,6 +3,7 @@
 // process state.
 #pragma once
 
+#include "tarvo/duct/core/duct_route_state.h"
 #include "tarvo/duct/core/part_table_values.h"
 #include "tarvo/duct/library/library_state.h"
 
@@ -77,6 +78,13 @@ struct FittingPortSizes {
     double diameter2 = -1.0;
 };
 
+// The last straight route piece of a route, shared with the flexible-duct engine.
+struct LastStraightPiece {
+    host::ObjectId id;
+    host::StringList attrRows;                // its KX_ATTR rows
+    std::array<std::wstring, 3> sizeTexts;    // its S120, S121 and S122 values
+};
+
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
@@ -115,15 +123,28 @@ struct DuctEngineState {
     double equipWidth = 0.0;
     double adjustValue = 0.0;  // the length entered in the duct adjustment dialog
     bool adjustValueSet = false;
-    double scaleClassFactor = 0.0;  // 1, 1.25 or 0.8 by the drawing-scale class
     double inclineAnglePreset = 0.0;  // 0: none
     int dragMark = 0;  // the route jig's state
     int riserFlag1 = 0;
     int riserFlag2 = 0;
     int upDown = 0;  // up/down setting of inclined pieces
-    int detailedKind = 0;  // the route commit classifies with the detailed classifier
     int dragState1 = 0;
     int dragState2 = 0;
+
+    // Presets and flags the palette, the drag callbacks and the route construction hand to the
+    // fitting calculators and drawers (all 0 at load; the hopper length presets and the S-offset
+    // angle preset are slopeL2, slopeLS and slopeAS below).
+    double inclinePreset = 0.0;        // 45-degree elbow angle; the inclined elbow takes 90 - it
+    double hopperOffsetPreset = 0.0;   // replaces the hopper's offset member when not 0
+    double sideOffsetPreset = 0.0;     // signed side offset of hoppers and offsets
+    double heightRefOffset = 0.0;      // half the H1-H2 step, signed by the height reference
+    int heightRequest = 0;             // one-shot, consumed by the height continuation check
+    int twoLegMode = 0;                // 1 around one call of the route construction
+    int firstPointFlag = 0;            // set once the drag's start point is taken
+    int checkHo = 0;                   // the palette's check 421 ("ホ")
+    int hopperOffsetCheck = 0;         // the palette's centred-offset choice for hoppers
+    int dragStateValue = 0;            // 2 after the palette's child-window messages
+    LastStraightPiece lastStraightPiece;
 
     // Single-line symbols: the six current sizes of the route (by the index
     // DuctCore_SetHopperSize takes) and the reducer and transition symbol sizes in symbol units.
@@ -136,23 +157,22 @@ struct DuctEngineState {
     double transitionSecondEnd = 100.0;
     double transitionLength = 200.0;
 
-    // Part record readers and connection queries: the last part-table read, the current route
-    // folder of the parts library, and the level search of the route-edit connection search.
+    // Part record readers and connection queries: the last part-table read and the level search
+    // of the route-edit connection search (the current route folder is route.RouteFolder).
     PartTableValues partTable;
-    std::wstring currentRouteFolder;
     ConnectLevelSearch connectLevelSearch;
 
-    // Fitting parameter writers: the display factor of single-line symbols (単線倍率), the
-    // current elbow side (ELBRL) and the fitting calculator the route writers run (null: the
-    // default one, which finds no fitting).
-    double displayScale = 0.0;
+    // Fitting parameter writers: the current elbow side (ELBRL) and the fitting calculator the
+    // route writers run (null: the default one, which finds no fitting). The display factor
+    // (単線倍率) is route.DisplayFactor.
     int elbowSide = 0;
     std::shared_ptr<FittingCalculator> fittingCalculator;
     // The record's fixed header texts as the string table gave them (null until first used).
     std::shared_ptr<ParaTextCache> paraTexts;
 
     // Tee, cross and straight-piece writers: the slope values of a sloped route (L2, LS, AS; 0
-    // unless the palette sets them), the mark the reducer incline keeps while it rebuilds a
+    // unless the palette sets them; they are the engine's hopper length presets 1 and 2 and its
+    // S-offset angle preset), the mark the reducer incline keeps while it rebuilds a
     // sloped route, and the three current size texts (width, height, diameter) the stand duct
     // is written with.
     double slopeL2 = 0.0;
@@ -193,6 +213,10 @@ struct DuctEngineState {
     // Stand and level-change symbols: the stand-symbol style of the RVM stand drawing (0 none,
     // 1 fixed size, other values drawn at duct size).
     int standSymbolStyle = 0;
+
+    // The duct route being drawn and the route callbacks the palette calls, in order.
+    DuctRouteState route;
+    DuctRouteCallbackList routeCallbacks;
 
     // Plane-link and route-group operations: the rebuild flag, set while a fitting block is
     // rebuilt along its route run (the rebuild keeps the duct hatching unclipped), and the
