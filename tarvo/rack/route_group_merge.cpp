@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kRouteGroupKind = 2;
+constexpr int kMergedGroupKind = 2;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void MergeRouteGroups(host::ObjectId group, host::ObjectId entity)
 {
     if (group.IsNull())
         return;
-    const host::ObjectId target = RuleComn_getGroupID(entity, kRouteGroupKind);
+    const host::ObjectId target = RuleComn_getGroupID(entity, kMergedGroupKind);
     if (target.IsNull() || target == group)
         return;
     host::ObjectIdList members;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRouteGroupKind = 2;
+constexpr int kRunGroupKind = 2;
 
 bool OnAnnotationLayer(const std::wstring& layer)
 {
@@ -36,7 +36,7 @@ int CollectRouteRun(host::ObjectId part, host::Point3d& origin, host::ObjectIdLi
     if (RootComn_GetOriginPoint(part, partOrigin) != 0)
         return -1;
     origin = partOrigin;
-    const host::ObjectId group = RuleComn_getGroupID(part, kRouteGroupKind);
+    const host::ObjectId group = RuleComn_getGroupID(part, kRunGroupKind);
     if (group.IsNull() || RootComn_GetGroupMember(group, members) != 0 || members.empty())
         members = {part};
     for (host::ObjectId member : members) {

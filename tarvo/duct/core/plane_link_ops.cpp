@@ -26,7 +26,7 @@ namespace {
 
 using tarvo::duct::PlaneDocumentFrame;
 
-constexpr int kRouteGroupKind = 2;
+constexpr int kDuctRouteGroup = 2;
 
 // The frame of the operations that act in the plan document, made current.
 class PlanFrame : public PlaneDocumentFrame {
@@ -69,7 +69,7 @@ void DuctCore_GetPlanGroupId(host::ObjectId& groupId, host::ObjectId entity)
     if (!frame.IsOpen())
         return;
     if (const auto target = frame.TargetOf(entity))
-        groupId = RuleComn_getGroupID(*target, kRouteGroupKind);
+        groupId = RuleComn_getGroupID(*target, kDuctRouteGroup);
 }
 
 int DuctCore_MergePlanRouteGroups(host::ObjectId first, host::ObjectId second)

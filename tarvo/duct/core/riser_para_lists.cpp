@@ -24,7 +24,7 @@ namespace res = tarvo::res;
 
 constexpr std::wstring_view kVsNoKey = L"VsNo:";
 
-std::wstring Text(unsigned id)
+std::wstring ResText(unsigned id)
 {
     return tarvo::LoadText(id);
 }
@@ -39,7 +39,7 @@ struct RiserRules {
 };
 
 // The number after the first item that begins with key; 0 when there is none.
-double ValueOf(const host::StringList& list, std::wstring_view key, KeyCase keyCase)
+double RiserItemValue(const host::StringList& list, std::wstring_view key, KeyCase keyCase)
 {
     const auto found = FindParaItem(list, key, keyCase);
     if (!found)
@@ -47,9 +47,9 @@ double ValueOf(const host::StringList& list, std::wstring_view key, KeyCase keyC
     return host::WtoF(std::wstring_view(list[*found]).substr(key.size()));
 }
 
-double ArmValue(const host::StringList& list, int armNo)
+double RiserArmValue(const host::StringList& list, int armNo)
 {
-    return ValueOf(list, host::Format(L"ARM%d:", armNo), KeyCase::Ignored);
+    return RiserItemValue(list, host::Format(L"ARM%d:", armNo), KeyCase::Ignored);
 }
 
 // The arm number (1 to 3) of an item whose first five characters are ARM1: to ARM3: in any case;
@@ -81,8 +81,8 @@ void BuildRiserList(const RiserRules& rules, int newVsNo, double newDoubleLineAn
     if (source.empty())
         return;
     out.push_back(rules.partName);
-    const std::wstring singleLineKey = Text(res::kSingleProgramPrefix);
-    const std::wstring doubleLineAngleKey = Text(res::kDoubleLineAngleKey);
+    const std::wstring singleLineKey = ResText(res::kSingleProgramPrefix);
+    const std::wstring doubleLineAngleKey = ResText(res::kDoubleLineAngleKey);
     for (std::size_t i = 1; i < source.size(); ++i) {
         const std::wstring& item = source[i];
         if (item.starts_with(singleLineKey)) {
@@ -93,7 +93,7 @@ void BuildRiserList(const RiserRules& rules, int newVsNo, double newDoubleLineAn
         } else if (item.starts_with(kVsNoKey)) {
             out.push_back(host::Format(L"VsNo:%d", newVsNo));
         } else if (item.starts_with(doubleLineAngleKey)) {
-            out.push_back(host::Format(Text(res::kDoubleAngleFormat), newDoubleLineAngleDeg));
+            out.push_back(host::Format(ResText(res::kDoubleAngleFormat), newDoubleLineAngleDeg));
         } else {
             out.push_back(item);
         }
@@ -108,8 +108,8 @@ public:
                    const host::StringList& source)
         : m_side(side), m_fromPlanView(oldVsNo == 1 || oldVsNo == 2), m_newVsNo(newVsNo),
           m_slopeBefore(slopeBefore), m_slopeAfter(slopeAfter),
-          m_rightAngled(ValueOf(source, L"A2:", KeyCase::Exact) == 90.0),
-          m_arm1(ArmValue(source, 1)), m_arm2(ArmValue(source, 2))
+          m_rightAngled(RiserItemValue(source, L"A2:", KeyCase::Exact) == 90.0),
+          m_arm1(RiserArmValue(source, 1)), m_arm2(RiserArmValue(source, 2))
     {
     }
 
@@ -213,10 +213,10 @@ private:
 std::optional<std::wstring> StandElbowSingleLine(bool rightAngled, int oldVsNo, int newVsNo)
 {
     if (!rightAngled)
-        return Text(res::kSingleProgram45Elbow);
+        return ResText(res::kSingleProgram45Elbow);
     if ((oldVsNo == 1 || oldVsNo == 2) && (newVsNo == 4 || newVsNo == 5))
-        return Text(res::kSingleProgramDropElbow);
-    return Text(res::kSingleProgramRiseElbow);
+        return ResText(res::kSingleProgramDropElbow);
+    return ResText(res::kSingleProgramRiseElbow);
 }
 
 // The tee's single-line program by its plan representation number and double-line angle; none
@@ -224,9 +224,9 @@ std::optional<std::wstring> StandElbowSingleLine(bool rightAngled, int oldVsNo, 
 std::optional<std::wstring> StandTeeSingleLine(int vsNo, double doubleLineAngleDeg)
 {
     if (vsNo == 1)
-        return doubleLineAngleDeg != 0.0 ? Text(res::kSingleProgramDropTee) : Text(res::kSingleProgramRiseTee);
+        return doubleLineAngleDeg != 0.0 ? ResText(res::kSingleProgramDropTee) : ResText(res::kSingleProgramRiseTee);
     if (vsNo == 2)
-        return doubleLineAngleDeg != 180.0 ? Text(res::kSingleProgramDropTee) : Text(res::kSingleProgramRiseTee);
+        return doubleLineAngleDeg != 180.0 ? ResText(res::kSingleProgramDropTee) : ResText(res::kSingleProgramRiseTee);
     return std::nullopt;
 }
 
@@ -248,10 +248,10 @@ void DuctCore_MakeHopperPara(int rectangular, int /*side*/, int /*oldVsNo*/, int
                              double newDoubleLineAngleDeg, const host::StringList& source,
                              host::StringList& out)
 {
-    const double arm1 = ArmValue(source, 1);
+    const double arm1 = RiserArmValue(source, 1);
     RiserRules rules;
-    rules.partName = rectangular != 0 ? Text(res::kPartRectHopper) : Text(res::kPartRoundHopper);
-    rules.singleLine = Text(res::kSingleProgramHopper);
+    rules.partName = rectangular != 0 ? ResText(res::kPartRectHopper) : ResText(res::kPartRoundHopper);
+    rules.singleLine = ResText(res::kSingleProgramHopper);
     rules.arm = [arm1](int armNo, const std::wstring& item, host::StringList& list) {
         list.push_back(armNo == 1 ? ArmText(1, arm1) : item);
     };
@@ -267,9 +267,9 @@ void DuctCore_MakeStandElbowPara(int rectangular, int side, int oldVsNo, int new
     const bool rightAngled = arms.RightAngled();
     RiserRules rules;
     if (rectangular != 0)
-        rules.partName = rightAngled ? Text(res::kPartRectRiseElbow) : Text(res::kPartRect45Elbow);
+        rules.partName = rightAngled ? ResText(res::kPartRectRiseElbow) : ResText(res::kPartRect45Elbow);
     else
-        rules.partName = rightAngled ? Text(res::kPartRoundRiseElbow) : Text(res::kPartRound45Elbow);
+        rules.partName = rightAngled ? ResText(res::kPartRoundRiseElbow) : ResText(res::kPartRound45Elbow);
     rules.singleLine = StandElbowSingleLine(rightAngled, oldVsNo, newVsNo);
     rules.arm = [&arms](int armNo, const std::wstring&, host::StringList& list) {
         arms.Write(armNo, list);
@@ -281,12 +281,12 @@ void DuctCore_MakeStandTeePara(int kindNo, int rectangular, int side, int newVsN
                                double newDoubleLineAngleDeg, const host::StringList& source,
                                host::StringList& out)
 {
-    const double doubleLineAngleDeg = ValueOf(source, Text(res::kDoubleLineAngleKey), KeyCase::Exact);
-    const int vsNo = static_cast<int>(ValueOf(source, kVsNoKey, KeyCase::Exact));
+    const double doubleLineAngleDeg = RiserItemValue(source, ResText(res::kDoubleLineAngleKey), KeyCase::Exact);
+    const int vsNo = static_cast<int>(RiserItemValue(source, kVsNoKey, KeyCase::Exact));
     const std::optional<double> base = StandTeeArmBase(kindNo, newVsNo, doubleLineAngleDeg);
     bool riseItemsAdded = false;
     RiserRules rules;
-    rules.partName = rectangular != 0 ? Text(res::kPartRectRiserTee) : Text(res::kPartRoundRiserTee);
+    rules.partName = rectangular != 0 ? ResText(res::kPartRectRiserTee) : ResText(res::kPartRoundRiserTee);
     rules.singleLine = StandTeeSingleLine(vsNo, doubleLineAngleDeg);
     rules.arm = [&](int armNo, const std::wstring&, host::StringList& list) {
         if (base)

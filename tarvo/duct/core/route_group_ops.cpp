@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/route_records.h"
 #include "tarvo/pipe/pipe_common.h"
 #include "tarvo/rack/route_group_merge.h"
@@ -18,12 +18,7 @@
 
 namespace {
 
-constexpr int kRouteGroupKind = 2;
-
-bool IsRiserSymbolKind(int kind)
-{
-    return kind == 51 || kind == 52 || kind == 53;
-}
+constexpr int kTakeOverGroupKind = 2;
 
 // Sets the engine's rebuild flag for the scope and puts its value back after.
 class RebuildFlagScope {
@@ -65,7 +60,7 @@ void DuctCore_InsertBeforeLastRiserSymbol(host::ObjectIdList& pieces, host::Obje
     if (id.IsNull())
         return;
     for (std::size_t i = pieces.size(); i-- > 0;) {
-        if (IsRiserSymbolKind(DuctCore_GetPartKindDetail(pieces[i]))) {
+        if (DuctCore_IsRiserSymbol(pieces[i]) != 0) {
             pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i), id);
             return;
         }
@@ -85,7 +80,7 @@ void DuctCore_RefreshFittingBlock(host::ObjectId part)
 
 void DuctCore_JoinRecordsAndRefresh(host::ObjectId source, host::ObjectId target)
 {
-    MergeRouteGroups(RuleComn_getGroupID(source, kRouteGroupKind), target);
+    MergeRouteGroups(RuleComn_getGroupID(source, kTakeOverGroupKind), target);
     if (DuctCore_HasRouteRecords(target)) {
         DuctCore_RefreshFittingBlock(target);
         return;

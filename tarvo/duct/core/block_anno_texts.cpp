@@ -1,0 +1,60 @@
+// The annotation texts of a route block.
+#include "tarvo/duct/core/block_anno_texts.h"
+
+#include "kxcomn/data/layer_names.h"
+
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+
+#include <utility>
+
+void DuctCore_AccessBlockTexts(int mode, const host::Entity& reference, std::wstring& useText,
+                               std::wstring& sizeText, std::wstring& heightText)
+{
+    const auto* block = dynamic_cast<const host::BlockReference*>(&reference);
+    if (block == nullptr)
+        return;
+    const bool reading = mode == 0;
+    if (reading) {
+        useText.clear();
+        sizeText.clear();
+        heightText.clear();
+    }
+    const std::pair<const std::wstring*, std::wstring*> layers[] = {
+        {&KXANNOSIZE_LAYER, &sizeText},
+        {&KXANNOFL_LAYER, &heightText},
+        {&KXANNOVARIOUS_LAYER, &useText},
+    };
+    auto definition = host::OpenForRead<host::BlockRecord>(block->BlockRecordId());
+    if (!definition)
+        return;
+    for (host::ObjectId id : definition->EntityIds()) {
+        auto text = host::OpenForRead<host::Text>(id);
+        if (!text)
+            continue;
+        for (const auto& [layer, value] : layers) {
+            if (!host::EqualCaseless(text->Layer(), *layer))
+                continue;
+            if (reading) {
+                *value = text->TextString();
+            } else if (!value->empty()) {
+                auto writable = host::OpenForWrite<host::Text>(id);
+                if (writable)
+                    (void)writable->SetTextString(*value);
+            }
+            break;
+        }
+    }
+}
+
+void DuctCore_AccessBlockAnnoTexts(int mode, host::ObjectId reference, std::wstring& sizeText,
+                                   std::wstring& heightText, std::wstring& useText)
+{
+    auto entity = host::OpenForRead<host::Entity>(reference);
+    if (entity)
+        DuctCore_AccessBlockTexts(mode, *entity, useText, sizeText, heightText);
+}
