@@ -29,24 +29,37 @@ void DuctCore_AccessBlockTexts(int mode, const host::Entity& reference, std::wst
         {&KXANNOFL_LAYER, &heightText},
         {&KXANNOVARIOUS_LAYER, &useText},
     };
-    auto definition = host::OpenForRead<host::BlockRecord>(block->BlockRecordId());
-    if (!definition)
-        return;
-    for (host::ObjectId id : definition->EntityIds()) {
-        auto text = host::OpenForRead<host::Text>(id);
-        if (!text)
-            continue;
-        for (const auto& [layer, value] : layers) {
-            if (!host::EqualCaseless(text->Layer(), *layer))
+    host::ObjectIdList members;
+    {
+        auto definition = host::OpenForRead<host::BlockRecord>(block->BlockRecordId());
+        if (!definition)
+            return;
+        members = definition->EntityIds();
+    }
+    for (host::ObjectId id : members) {
+        std::wstring* value = nullptr;
+        {
+            auto text = host::OpenForRead<host::Text>(id);
+            if (!text)
+                continue;
+            for (const auto& [layer, output] : layers) {
+                if (host::EqualCaseless(text->Layer(), *layer)) {
+                    value = output;
+                    break;
+                }
+            }
+            if (value == nullptr)
                 continue;
             if (reading) {
                 *value = text->TextString();
-            } else if (!value->empty()) {
-                auto writable = host::OpenForWrite<host::Text>(id);
-                if (writable)
-                    (void)writable->SetTextString(*value);
+                continue;
             }
-            break;
+        }
+        // The read handle is closed first: the host does not open an object for writing while it
+        // is open for reading.
+        if (!value->empty()) {
+            if (auto writable = host::OpenForWrite<host::Text>(id))
+                (void)writable->SetTextString(*value);
         }
     }
 }
