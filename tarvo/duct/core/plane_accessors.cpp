@@ -29,15 +29,6 @@ using tarvo::duct::PlaneDocumentFrame;
 class PlaneFrame : public PlaneDocumentFrame {
 public:
     PlaneFrame() : PlaneDocumentFrame(tarvo::duct::PlaneDocumentOfCurrent(), Mode::LockOnly) {}
-
-    std::optional<host::ObjectId> PlaneBlockOf(host::ObjectId id) const
-    {
-        host::ObjectId block;
-        if (DuctCore_GetPlaneLinkPoint(id, *Document(), nullptr, &block, nullptr, 0, 0) != 0 ||
-            block.IsNull())
-            return std::nullopt;
-        return block;
-    }
 };
 
 enum class PlaneAngle { ByBlockName, Rotation, ConnectPoints };
@@ -56,7 +47,7 @@ int PlaneLinkNumber(host::ObjectId id, PlaneAngle rule, double& angleDeg, std::w
     const PlaneFrame frame;
     if (!frame.IsOpen())
         return 0;
-    const auto block = frame.PlaneBlockOf(id);
+    const auto block = frame.LinkTargetOf(id);
     if (!block)
         return 0;
     const std::wstring name = tarvo::duct::PartNameOf(*block);
@@ -126,7 +117,7 @@ int DuctCore_GetPlaneOriginPoint(host::ObjectId id, host::Point3d& point)
     const PlaneFrame frame;
     if (!frame.IsOpen())
         return 0;
-    if (const auto block = frame.PlaneBlockOf(id))
+    if (const auto block = frame.LinkTargetOf(id))
         (void)RootComn_GetOriginPoint(*block, point);
     return 0;
 }
@@ -136,7 +127,7 @@ int DuctCore_GetPlaneBlockName(host::ObjectId id, std::wstring& name)
     name.clear();
     const PlaneFrame frame;
     if (frame.IsOpen()) {
-        if (const auto block = frame.PlaneBlockOf(id))
+        if (const auto block = frame.LinkTargetOf(id))
             name = tarvo::duct::PartNameOf(*block);
     }
     return name.empty() ? -1 : 0;

@@ -2,6 +2,7 @@
 #include "tarvo/duct/core/plane_document_frame.h"
 
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/editor/document.h"
@@ -51,6 +52,17 @@ PlaneDocumentFrame::PlaneDocumentFrame(host::Document* document, Mode mode)
         }
     }
     m_open = true;
+}
+
+std::optional<host::ObjectId> PlaneDocumentFrame::LinkTargetOf(host::ObjectId entity) const
+{
+    if (!m_open)
+        return std::nullopt;
+    host::ObjectId target;
+    if (DuctCore_GetPlaneLinkPoint(entity, *m_document, nullptr, &target, nullptr, 0, 0) != 0 ||
+        target.IsNull())
+        return std::nullopt;
+    return target;
 }
 
 PlaneDocumentFrame::~PlaneDocumentFrame()

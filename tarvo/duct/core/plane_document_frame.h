@@ -8,6 +8,8 @@
 
 #include "tarvo/app/document_guards.h"
 
+#include "host/db/ids.h"
+
 #include <optional>
 
 namespace host {
@@ -39,6 +41,10 @@ public:
     // or when the host refused (nothing is changed then).
     bool IsOpen() const { return m_open; }
     host::Document* Document() const { return m_document; }
+
+    // The object the entity's KX_PLANE link names in the frame's document
+    // (DuctCore_GetPlaneLinkPoint); none without one, or when the frame is not open.
+    std::optional<host::ObjectId> LinkTargetOf(host::ObjectId entity) const;
 
 private:
     // The destructor resets the route library's work database; then the current document

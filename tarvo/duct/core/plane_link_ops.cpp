@@ -9,7 +9,6 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_number_text.h"
-#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/route_3d_links.h"
@@ -32,16 +31,6 @@ constexpr int kDuctRouteGroup = 2;
 class PlanFrame : public PlaneDocumentFrame {
 public:
     PlanFrame() : PlaneDocumentFrame(tarvo::duct::PlanDocumentIfCurrent(), Mode::MakeCurrent) {}
-
-    // The entity's plane-link target in the plan document; none without one.
-    std::optional<host::ObjectId> TargetOf(host::ObjectId entity) const
-    {
-        host::ObjectId target;
-        if (DuctCore_GetPlaneLinkPoint(entity, *Document(), nullptr, &target, nullptr, 0, 0) != 0 ||
-            target.IsNull())
-            return std::nullopt;
-        return target;
-    }
 };
 
 // The attribute text of value over a current value: with decimals as the real-precision
@@ -68,7 +57,7 @@ void DuctCore_GetPlanGroupId(host::ObjectId& groupId, host::ObjectId entity)
     const PlanFrame frame;
     if (!frame.IsOpen())
         return;
-    if (const auto target = frame.TargetOf(entity))
+    if (const auto target = frame.LinkTargetOf(entity))
         groupId = RuleComn_getGroupID(*target, kDuctRouteGroup);
 }
 
@@ -77,8 +66,8 @@ int DuctCore_MergePlanRouteGroups(host::ObjectId first, host::ObjectId second)
     const PlanFrame frame;
     if (!frame.IsOpen())
         return -1;
-    const auto firstTarget = frame.TargetOf(first);
-    const auto secondTarget = frame.TargetOf(second);
+    const auto firstTarget = frame.LinkTargetOf(first);
+    const auto secondTarget = frame.LinkTargetOf(second);
     if (firstTarget && secondTarget)
         DuctCore_MergeRouteGroups(*firstTarget, *secondTarget);
     return 0;
@@ -99,7 +88,7 @@ void DuctCore_SetPlaneAttrValue(host::ObjectId entity, double value,
     const PlanFrame frame;
     if (!frame.IsOpen())
         return;
-    const auto target = frame.TargetOf(entity);
+    const auto target = frame.LinkTargetOf(entity);
     if (!target)
         return;
     CAttributeData attributes;
@@ -112,7 +101,7 @@ void DuctCore_AddToPlanGroup(host::ObjectId group, host::ObjectId entity)
     const PlanFrame frame;
     if (!frame.IsOpen())
         return;
-    if (const auto target = frame.TargetOf(entity)) {
+    if (const auto target = frame.LinkTargetOf(entity)) {
         std::wstring groupName;
         (void)RootComn_AddGroupMember(group, *target, groupName);
     }
@@ -132,7 +121,7 @@ void DuctCore_Draw3DOfPlanLink(host::ObjectId entity, int kind, int refresh)
     const PlanFrame frame;
     if (!frame.IsOpen())
         return;
-    if (const auto target = frame.TargetOf(entity))
+    if (const auto target = frame.LinkTargetOf(entity))
         DuctCore_Draw3DInPlan(*target, kind, refresh);
 }
 
