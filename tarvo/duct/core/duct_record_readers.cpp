@@ -13,6 +13,7 @@
 #include "host/base/numbers.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/geom/point_vector.h"
 
 #include <array>
 #include <string_view>
