@@ -250,6 +250,12 @@ struct DuctEngineState {
     // The duct route being drawn and the route callbacks the palette calls, in order.
     DuctRouteState route;
     DuctRouteCallbackList routeCallbacks;
+
+    // Plane-link and route-group operations: the rebuild flag, set while a fitting block is
+    // rebuilt along its route run (the rebuild keeps the duct hatching unclipped), and the
+    // number of riser sequences whose hidden lines were redone.
+    int hatchClipOff = 0;
+    int riserSequencesHidden = 0;
 };
 
 DuctEngineState& DuctEngine();
