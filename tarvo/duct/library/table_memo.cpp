@@ -5,6 +5,8 @@
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/index_files.h"
 
+#include "kxcomn/data/tables.h"
+
 #include "host/base/paths.h"
 
 #include <chrono>
@@ -12,6 +14,8 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace tarvo::duct {
 namespace {
@@ -66,16 +70,15 @@ bool StillCurrent(TableMemoEntry& entry)
 // Reads the value again and stamps the entry with the file it came from (stamped after the read,
 // so that a change during the read is seen next time).
 template <class ReadValue>
-const host::StringList& Refresh(TableMemoEntry& entry, const std::wstring& windowsPath,
-                                ReadValue&& read)
+void Refresh(TableMemoEntry& entry, const std::wstring& windowsPath, ReadValue&& read)
 {
-    entry.fields = read();
+    read(entry);
     entry.resolvedPath = host::PathArg(windowsPath).Resolve().native();
     Stamp stamp;
     entry.settled = false;
     if (!StampOf(entry.resolvedPath, stamp)) {
         entry.resolvedPath.clear();
-        return entry.fields;
+        return;
     }
     entry.size = stamp.size;
     entry.timeNs = stamp.timeNs;
@@ -84,7 +87,6 @@ const host::StringList& Refresh(TableMemoEntry& entry, const std::wstring& windo
         std::chrono::duration_cast<std::chrono::file_clock::duration>(
             std::chrono::nanoseconds(stamp.timeNs)));
     entry.settled = fileTime + kSettleTime < std::chrono::file_clock::now();
-    return entry.fields;
 }
 
 }  // namespace
@@ -92,9 +94,22 @@ const host::StringList& Refresh(TableMemoEntry& entry, const std::wstring& windo
 const host::StringList& MemoFlatTable(const std::wstring& windowsPath)
 {
     TableMemoEntry& entry = DuctEngine().tableMemo.tables[windowsPath];
-    if (StillCurrent(entry))
-        return entry.fields;
-    return Refresh(entry, windowsPath, [&] { return ReadFlatTable(windowsPath); });
+    if (!StillCurrent(entry))
+        Refresh(entry, windowsPath,
+                [&](TableMemoEntry& e) { e.fields = ReadFlatTable(windowsPath); });
+    return entry.fields;
+}
+
+const std::vector<host::StringList>& MemoRowTable(const std::wstring& windowsPath)
+{
+    TableMemoEntry& entry = DuctEngine().tableMemo.rowTables[windowsPath];
+    if (!StillCurrent(entry))
+        Refresh(entry, windowsPath, [&](TableMemoEntry& e) {
+            auto rows = kxcomn::ReadTable(host::PathArg(windowsPath), 0, kxcomn::ColumnSelection(),
+                                          L'|');
+            e.rows = rows ? std::move(*rows) : std::vector<host::StringList>();
+        });
+    return entry.rows;
 }
 
 std::wstring MemoStandardPartsFolder()
@@ -106,7 +121,8 @@ std::wstring MemoStandardPartsFolder()
         const std::wstring path = file.find_first_of(L"\\/") == std::wstring::npos
                                       ? host::PathToText(host::WindowsFolder() / host::ToPath(file))
                                       : file;
-        (void)Refresh(entry, path, [] { return host::StringList{StandardPartsFolder()}; });
+        Refresh(entry, path,
+                [](TableMemoEntry& e) { e.fields = host::StringList{StandardPartsFolder()}; });
     }
     return entry.fields.empty() ? std::wstring() : entry.fields.front();
 }

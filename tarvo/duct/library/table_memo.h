@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace tarvo::duct {
 
@@ -20,6 +21,11 @@ inline constexpr std::chrono::milliseconds kTableRecheckInterval{20};
 // Every field of every row of the "|" table at windowsPath, as ReadFlatTable reads it; empty
 // when the file is missing or holds no data. The list stays valid until the next call.
 const host::StringList& MemoFlatTable(const std::wstring& windowsPath);
+
+// The same table row by row: the fields of each data line, split at "|" (as KxComn_ReadConfigFile
+// with the separator "|" and no line skipped reads it); empty when the file is missing or holds no
+// data. The rows stay valid until the next call for the same path.
+const std::vector<host::StringList>& MemoRowTable(const std::wstring& windowsPath);
 
 // The standard-parts folder of the main settings file (環境設定 / 標準部品); empty when unset.
 std::wstring MemoStandardPartsFolder();
