@@ -1,17 +1,20 @@
 // Attribute item setters of attribute lists in memory.
 #include "tarvo/duct/core/attr_setters.h"
 
+#include "tarvo/app/resources.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/library/table_memo.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/attribute_id_tables.h"
 #include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,16 @@ void DuctCore_SetAttrSELD(host::StringList& list, std::wstring value)
     SetOrAppendAttr(list, L"SELD", Trimmed(std::move(value)), L"SELD|%s|6|1|99|1|");
 }
 
+void DuctCore_SetAttrSFLN(host::StringList& list, std::wstring value)
+{
+    SetOrAppendAttr(list, L"SFLN", value, L"SFLN|%s|2|1|99|1|");
+}
+
+void DuctCore_SetAttrS008(host::StringList& list, std::wstring value)
+{
+    SetOrAppendAttr(list, L"S008", Trimmed(std::move(value)), L"S008|%s|9|1|99|1|");
+}
+
 void DuctCore_SetAttrSTYP(host::StringList& list, std::wstring value)
 {
     SetOrAppendAttr(list, L"STYP", Trimmed(std::move(value)), L"STYP|%s|1|1|99|1|");
@@ -109,13 +122,14 @@ void DuctCore_SetAttrS458(host::StringList& list, std::wstring material)
 bool DuctCore_LookupAttrParameter(const std::wstring& attributeId, const std::wstring& text,
                                   std::wstring& code)
 {
-    const auto folder = kxcomn::StandardPartsFolder();
-    if (!folder || folder->empty())
+    // The drag asks at every sample: the table is kept parsed while its file is unchanged.
+    std::wstring path = tarvo::duct::MemoStandardPartsFolder();
+    if (path.empty())
         return false;
-    const auto path = kxcomn::StandardPartsFile(kxcomn::kAttributeParameterTableName);
-    if (!path)
-        return false;
-    for (const host::StringList& row : kxcomn::ReadIdTable(*path)) {
+    if (path.back() != L'\\')
+        path.push_back(L'\\');
+    path += tarvo::LoadText(tarvo::res::kAttributeParameterFile);
+    for (const host::StringList& row : tarvo::duct::MemoRowTable(path)) {
         if (row.size() < kParameterColumns || !host::EqualCaseless(row[0], attributeId) ||
             !host::EqualCaseless(row[2], text))
             continue;

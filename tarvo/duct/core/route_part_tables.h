@@ -1,0 +1,35 @@
+// The two small tables of a duct route kind in the route folder of the parts library: the
+// product profile (".pro": two header lines, then "product|line weight|linetype|") of the
+// palette's choice, and the route parts table ("<shape>\<division>\<division>.csv", name/value
+// pairs such as "S501|A01"); a route piece's type and material; and the two folders above a
+// library file. Paths are formed only from names that stay inside the standard-parts folder.
+// Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+
+#include <string>
+
+class CDuctView;
+
+// The product profile of the palette's choice: "<parts><route folder>\<division 401>\<kind 402>\
+// <type 430>\<material 435>\<material><flex suffix>.pro" (each choice the combo's selected text,
+// else the palette's member). which bit 0 (1) fills first with the profile's second field (the
+// line weight), bit 1 (2) second with its third (the linetype); 0 fills both. Both are emptied
+// first and stay empty without a palette, a readable profile of three fields or more, or when a
+// choice is empty or would lead out of the library.
+void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& first,
+                               std::wstring& second);
+
+// value = the value after name in "<parts><route folder>\<first>\<second>\<second>.csv" ("-" is
+// empty). 0 when the value is not empty; -1 (value emptied) without the standard-parts setting,
+// table or name, or when first or second is empty or would lead out of the library.
+int DuctCore_ReadRoutePartsTable(const std::wstring& first, const std::wstring& second,
+                                 const std::wstring& name, std::wstring& value);
+
+// The object's STYP and SZAI values (empty when absent). 0.
+int DuctCore_GetTypeAndMaterial(host::ObjectId id, std::wstring& type, std::wstring& material);
+
+// For a path ending "...\X\Y\file": upper X, lower Y. 0; -1 (outputs unchanged) when the path has
+// fewer than three "\" separators.
+int DuctCore_SplitPartFolders(const std::wstring& path, std::wstring& upper, std::wstring& lower);
