@@ -78,7 +78,7 @@ std::wstring JoinWhole(std::initializer_list<int> numbers)
     return text;
 }
 
-std::wstring JoinReal(const FittingSizeRecord& record, std::initializer_list<std::size_t> members)
+std::wstring JoinReal(const tarvo::duct::FittingSizeRecord& record, std::initializer_list<std::size_t> members)
 {
     const int decimals = tarvo::duct::RealPrecision();
     std::wstring text;
@@ -149,7 +149,7 @@ int DuctCore_GetFittingSizeText(const host::StringList& list, std::wstring& text
 }
 
 void DuctCore_GetShapeSizeText(std::wstring& text, const std::wstring& code,
-                               const FittingSizeRecord& record)
+                               const tarvo::duct::FittingSizeRecord& record)
 {
     const auto is = [&](std::initializer_list<const wchar_t*> codes) {
         for (const wchar_t* c : codes)

@@ -20,4 +20,4 @@ int DuctCore_GetFittingSizeText(const host::StringList& list, std::wstring& text
 // setting: LMDP001SS member 0; LJD420, LJD420X, LJD420Y, LJD410 members 0 and 1; LJD440,
 // LJD440X, LJD440Y members 0, 1 and 8 (D1, D2, D3); empty for any other code.
 void DuctCore_GetShapeSizeText(std::wstring& text, const std::wstring& code,
-                               const FittingSizeRecord& record);
+                               const tarvo::duct::FittingSizeRecord& record);

@@ -26,14 +26,23 @@ namespace ids = tarvo::duct::duct_view;
 constexpr std::size_t kProfileFields = 3;
 constexpr int kProfileHeaderLines = 2;
 
-// The selected text of the palette's list, else the member the palette keeps for it.
-std::wstring Choice(const CDuctView& palette, int listId, const std::wstring& member)
+}  // namespace
+
+namespace tarvo::duct {
+
+std::wstring PaletteChoice(const CDuctView& palette, int listId, const std::wstring& member)
 {
     std::wstring text = ctl::SelectedText(palette.Item(listId));
     return text.empty() ? member : text;
 }
 
-}  // namespace
+bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
+{
+    return KxComn_ReadConfigFile(path.c_str(), fields, kProfileHeaderLines, nullptr, L"|", 0) == 0 &&
+           fields.size() >= kProfileFields;
+}
+
+}  // namespace tarvo::duct
 
 void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& first,
                                std::wstring& second)
@@ -42,10 +51,13 @@ void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& firs
     second.clear();
     if (palette == nullptr)
         return;
-    const std::wstring division = Choice(*palette, ids::kDivisionList, palette->m_strDivision);
-    const std::wstring kind = Choice(*palette, ids::kUseList, palette->m_strUse);
-    const std::wstring type = Choice(*palette, ids::kTypeList, palette->m_strType);
-    const std::wstring material = Choice(*palette, ids::kMaterialList, palette->m_strMaterial);
+    using tarvo::duct::PaletteChoice;
+    const std::wstring division =
+        PaletteChoice(*palette, ids::kDivisionList, palette->m_strDivision);
+    const std::wstring kind = PaletteChoice(*palette, ids::kUseList, palette->m_strUse);
+    const std::wstring type = PaletteChoice(*palette, ids::kTypeList, palette->m_strType);
+    const std::wstring material =
+        PaletteChoice(*palette, ids::kMaterialList, palette->m_strMaterial);
     std::wstring suffix;
     palette->GetFlexSuffix(suffix);
     const auto path = tarvo::duct::LibraryFilePath(
@@ -54,9 +66,8 @@ void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& firs
     if (!path)
         return;
     host::StringList fields;
-    if (KxComn_ReadConfigFile(path->c_str(), fields, kProfileHeaderLines, nullptr, L"|", 0) != 0 ||
-        fields.size() < kProfileFields)
-        return;  // a profile of fewer fields is broken library data: nothing is read past it
+    if (!tarvo::duct::ReadProductProfile(*path, fields))
+        return;
     const bool both = which == 0;
     if (both || (which & 1) != 0)
         first = fields[1];

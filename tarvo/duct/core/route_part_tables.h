@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 
 #include <string>
@@ -33,3 +34,15 @@ int DuctCore_GetTypeAndMaterial(host::ObjectId id, std::wstring& type, std::wstr
 // For a path ending "...\X\Y\file": upper X, lower Y. 0; -1 (outputs unchanged) when the path has
 // fewer than three "\" separators.
 int DuctCore_SplitPartFolders(const std::wstring& path, std::wstring& upper, std::wstring& lower);
+
+namespace tarvo::duct {
+
+// The selected text of the palette's list listId, else the member the palette keeps for it.
+std::wstring PaletteChoice(const CDuctView& palette, int listId, const std::wstring& member);
+
+// The fields of a product profile (two header lines skipped, "|"-separated): 0 the product, 1
+// the line weight, 2 the linetype. False when it cannot be read or holds fewer than three fields
+// (broken library data: nothing is to be taken from it).
+bool ReadProductProfile(const std::wstring& path, host::StringList& fields);
+
+}  // namespace tarvo::duct

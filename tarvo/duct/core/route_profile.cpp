@@ -5,54 +5,44 @@
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/settings.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/text.h"
 #include "host/db/color.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace {
 
-namespace ctl = tarvo::duct::controls;
 namespace ids = tarvo::duct::duct_view;
 
 constexpr int kLineWeightFlag = 1;
 constexpr int kLinetypeFlag = 2;
 constexpr int kColourFlag = 4;
 constexpr int kLayerFlag = 8;
-constexpr std::size_t kProfileFields = 3;
-constexpr int kProfileHeaderLines = 2;
-
-std::wstring Choice(const CDuctView& palette, int listId, const std::wstring& member)
-{
-    std::wstring text = ctl::SelectedText(palette.Item(listId));
-    return text.empty() ? member : text;
-}
+using tarvo::duct::PaletteChoice;
 
 // The table path of the palette's choices with extension; none when a choice is empty, unsafe or
 // (the division) not in the shape's division list.
 std::optional<std::wstring> ChoicePath(const CDuctView& palette, const wchar_t* extension)
 {
-    const std::wstring shape = Choice(palette, ids::kDivisionList, palette.m_strDivision);
-    const std::wstring division = Choice(palette, ids::kUseList, palette.m_strUse);
+    const std::wstring shape = PaletteChoice(palette, ids::kDivisionList, palette.m_strDivision);
+    const std::wstring division = PaletteChoice(palette, ids::kUseList, palette.m_strUse);
     const int rectangular = shape == tarvo::LoadText(tarvo::res::kRectangularDuct) ? 1 : 0;
     std::wstring unusedUse;
     const std::wstring divisionFolder =
         DuctCore_GetKindUse(rectangular, division, unusedUse) ? division : std::wstring();
-    const std::wstring use = Choice(palette, ids::kTypeList, palette.m_strType);
-    const std::wstring system = Choice(palette, ids::kMaterialList, palette.m_strMaterial);
+    const std::wstring use = PaletteChoice(palette, ids::kTypeList, palette.m_strType);
+    const std::wstring system = PaletteChoice(palette, ids::kMaterialList, palette.m_strMaterial);
     return tarvo::duct::LibraryFilePath(tarvo::duct::MemoStandardPartsFolder(),
                                         tarvo::duct::CurrentRouteFolder(),
                                         {shape, divisionFolder, use, system, system}, extension);
@@ -66,10 +56,8 @@ bool Wanted(int flags, int flag)
 void ApplyProfileLines(const CDuctView& palette, const std::wstring& profilePath, int flags)
 {
     host::StringList fields;
-    if (KxComn_ReadConfigFile(profilePath.c_str(), fields, kProfileHeaderLines, nullptr, L"|", 0) !=
-            0 ||
-        fields.size() < kProfileFields)
-        return;  // a profile of fewer fields is broken library data: nothing is taken from it
+    if (!tarvo::duct::ReadProductProfile(profilePath, fields))
+        return;
     if (Wanted(flags, kLineWeightFlag)) {
         const std::wstring weight =
             palette.IsToolCheckOn() != 0

@@ -39,6 +39,12 @@ TEST(AttrSetters, AppendEachItemsOwnElementWhenTheListLacksIt)
         {"S402 of a whole number", [](auto& l) { DuctCore_SetAttrS402(l, 0.0); },
          L"S402|0|6|1|99|1|"},
         {"BD1", [](auto& l) { DuctCore_SetAttrBD1(l, 3); }, L"$BD1|3|1|1|99|0|"},
+        {"S008 trimmed", [](auto& l) { DuctCore_SetAttrS008(l, L"450.00"); },
+         L"S008|450.0|9|1|99|1|"},
+        {"SFLN keeps blanks and zeros", [](auto& l) { DuctCore_SetAttrSFLN(l, L" 01F.00"); },
+         L"SFLN| 01F.00|2|1|99|1|"},
+        {"STYP without a point stays as given", [](auto& l) { DuctCore_SetAttrSTYP(l, L" 2500"); },
+         L"STYP| 2500|1|1|99|1|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
