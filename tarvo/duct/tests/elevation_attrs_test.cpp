@@ -167,11 +167,16 @@ TEST_F(ElevationAttrsTest, AnEntityIsUpdatedFromItsOwnHeight)
     EXPECT_EQ(record, (host::StringList{kPiece[0], kPiece[1], L"SELV|-300|6|1|99|1|",
                                         L"SFLN|B1|2|1|99|1|", L"SELD|-3000|6|1|99|1|"}));
 
-    const host::ObjectId bare = builder.Place({.name = L"RT-002", .at = {0, 0, 0}});
-    DuctCore_UpdateElevationAttrs(bare);
-    EXPECT_EQ(hostutil::ReadXDataStrings(bare, kxcomn::kAttributeApp, record),
-              hostutil::XDataRead::None)
-        << "no record is made";
+    DuctCore_UpdateElevationAttrs(host::ObjectId());  // nothing to read: nothing happens
+
+    // Without RVM or EL_ROUTE the record is not touched.
+    UseVariant("", false);
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, kxcomn::kAttributeApp, kPiece),
+              hostutil::XDataWrite::Written);
+    DuctCore_UpdateElevationAttrs(piece);
+    ASSERT_EQ(hostutil::ReadXDataStrings(piece, kxcomn::kAttributeApp, record),
+              hostutil::XDataRead::Found);
+    EXPECT_EQ(record, kPiece);
 }
 
 }  // namespace
