@@ -2,8 +2,8 @@
 #include "tarvo/duct/core/route_attr_settings.h"
 
 #include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/library/table_memo.h"
 
 #include "kxcomn/data/string_utils.h"
 
@@ -12,7 +12,7 @@
 
 #include <array>
 #include <cstddef>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,6 +27,22 @@ void SetListFromValue(const std::wstring& value, host::StringList& list)
         (void)KxComn_GetSplitString(value.c_str(), list, nullptr, L"|");
 }
 
+// The sections of the lists, in the order they are loaded.
+constexpr std::array<const wchar_t*, 8> kRouteAttrSections = {
+    L"RTCLICK", L"RTKUBUN", L"RTYOUTO", L"RTTYPE", L"RTZAISITU", L"RTKEITOU", L"RTPARTS",
+    L"RTINTERRUPT"};
+
+// The eight lists of a route attribute file, in section order; a missing file gives empty ones.
+std::vector<host::StringList> ReadRouteAttrLists(const std::wstring& path)
+{
+    const host::ProfileSnapshot profile{host::PathArg(path)};
+    std::vector<host::StringList> lists(kRouteAttrSections.size());
+    for (std::size_t i = 0; i < kRouteAttrSections.size(); ++i)
+        SetListFromValue(profile.ReadString(kRouteAttrSections[i], kAttrIdKey, L"", kValueChars),
+                         lists[i]);
+    return lists;
+}
+
 }  // namespace
 
 void DuctCore_LoadRouteAttrIni(int kind)
@@ -36,23 +52,18 @@ void DuctCore_LoadRouteAttrIni(int kind)
                                             : nullptr;
     if (fileFormat == nullptr)
         return;
-    const std::wstring path =
-        host::Format(fileFormat, tarvo::SystemFolder(), tarvo::LoadText(tarvo::res::kRouteAttrFolder));
+    const std::wstring path = host::Format(fileFormat, tarvo::duct::MemoSystemFolder(),
+                                           tarvo::LoadText(tarvo::res::kRouteAttrFolder));
+    // The palettes load the lists at every route kind change: the file is parsed once while it
+    // is unchanged.
+    const std::vector<host::StringList>& read =
+        tarvo::duct::MemoParsedRows(path, L"route attributes", &ReadRouteAttrLists);
     tarvo::duct::RouteAttrLists& lists = tarvo::duct::DuctEngine().routeAttrLists;
-    const std::array<std::pair<const wchar_t*, host::StringList*>, 8> sections{{
-        {L"RTCLICK", &lists.rtClick},
-        {L"RTKUBUN", &lists.rtKubun},
-        {L"RTYOUTO", &lists.rtYouto},
-        {L"RTTYPE", &lists.rtType},
-        {L"RTZAISITU", &lists.rtZaisitu},
-        {L"RTKEITOU", &lists.rtKeitou},
-        {L"RTPARTS", &lists.rtParts},
-        {L"RTINTERRUPT", &lists.rtInterrupt},
-    }};
-    // One look at the file for the eight keys: palettes load the lists at every route kind change.
-    const host::ProfileSnapshot profile{host::PathArg(path)};
-    for (const auto& [section, list] : sections)
-        SetListFromValue(profile.ReadString(section, kAttrIdKey, L"", kValueChars), *list);
+    const std::array<host::StringList*, kRouteAttrSections.size()> targets{
+        &lists.rtClick, &lists.rtKubun,    &lists.rtYouto, &lists.rtType,
+        &lists.rtZaisitu, &lists.rtKeitou, &lists.rtParts, &lists.rtInterrupt};
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        *targets[i] = i < read.size() ? read[i] : host::StringList();
 }
 
 void DuctCore_ReadIniList(const std::wstring& section, const std::wstring& key,

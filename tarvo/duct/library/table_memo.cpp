@@ -2,6 +2,7 @@
 #include "tarvo/duct/library/table_memo.h"
 
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/index_files.h"
 
@@ -100,19 +101,29 @@ const host::StringList& MemoFlatTable(const std::wstring& windowsPath)
     return entry.fields;
 }
 
-const std::vector<host::StringList>& MemoRowTable(const std::wstring& windowsPath)
+const std::vector<host::StringList>& MemoParsedRows(const std::wstring& windowsPath,
+                                                    std::wstring_view kind, RowParser parse)
 {
-    TableMemoEntry& entry = DuctEngine().tableMemo.rowTables[windowsPath];
+    std::wstring key(kind);
+    key += L'\n';
+    key += windowsPath;
+    TableMemoEntry& entry = DuctEngine().tableMemo.rowTables[key];
     if (!StillCurrent(entry))
-        Refresh(entry, windowsPath, [&](TableMemoEntry& e) {
-            auto rows = kxcomn::ReadTable(host::PathArg(windowsPath), 0, kxcomn::ColumnSelection(),
-                                          L'|');
-            e.rows = rows ? std::move(*rows) : std::vector<host::StringList>();
-        });
+        Refresh(entry, windowsPath, [&](TableMemoEntry& e) { e.rows = parse(windowsPath); });
     return entry.rows;
 }
 
-std::wstring MemoStandardPartsFolder()
+std::vector<host::StringList> ReadRowTable(const std::wstring& windowsPath)
+{
+    auto rows =
+        kxcomn::ReadTable(host::PathArg(windowsPath), 0, kxcomn::ColumnSelection(), L'|');
+    return rows ? std::move(*rows) : std::vector<host::StringList>();
+}
+
+namespace {
+
+// The main settings' standard-parts folder and system folder, kept while the file is unchanged.
+const host::StringList& MemoSettingsFolders()
 {
     const std::wstring& file = Settings().settingsFile;
     TableMemoEntry& entry = DuctEngine().tableMemo.settings[file];
@@ -121,10 +132,25 @@ std::wstring MemoStandardPartsFolder()
         const std::wstring path = file.find_first_of(L"\\/") == std::wstring::npos
                                       ? host::PathToText(host::WindowsFolder() / host::ToPath(file))
                                       : file;
-        Refresh(entry, path,
-                [](TableMemoEntry& e) { e.fields = host::StringList{StandardPartsFolder()}; });
+        Refresh(entry, path, [](TableMemoEntry& e) {
+            e.fields = host::StringList{StandardPartsFolder(), SystemFolder()};
+        });
     }
-    return entry.fields.empty() ? std::wstring() : entry.fields.front();
+    return entry.fields;
+}
+
+}  // namespace
+
+std::wstring MemoStandardPartsFolder()
+{
+    const host::StringList& folders = MemoSettingsFolders();
+    return folders.empty() ? std::wstring() : folders[0];
+}
+
+std::wstring MemoSystemFolder()
+{
+    const host::StringList& folders = MemoSettingsFolders();
+    return folders.size() < 2 ? std::wstring() : folders[1];
 }
 
 }  // namespace tarvo::duct

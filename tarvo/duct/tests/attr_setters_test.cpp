@@ -82,7 +82,8 @@ protected:
         TarvoTest::SetUp();
         UseSettingsText("");
         KxComn_SetIniFile(L"QZMEAEEEE2017.ini");  // the common library reads the same settings
-        const auto bytes = host::Encode(L"S458|12.50|亜鉛鉄板\nS458||空コード\nS458|7\nSZAI|GI|鋼板\n",
+        const auto bytes = host::Encode(L"S458|12.50|亜鉛鉄板\ns458|99|亜鉛鉄板\nS458||空コード\nS458|7\n"
+                                        L"SZAI|GI|鋼板\n",
                                         host::TextEncoding::Cp932);
         tarvo::testing::WriteBytes(Installation() / "Parts" / "属性IDパラメータ.csv",
                                    *bytes);
@@ -98,7 +99,7 @@ TEST_F(MaterialCodeTest, S458TakesTheCodeTheParameterTableGivesTheMaterial)
 {
     std::wstring code = L"untouched";
     EXPECT_TRUE(DuctCore_LookupAttrParameter(L"s458", L"亜鉛鉄板", code));
-    EXPECT_EQ(code, L"12.50");
+    EXPECT_EQ(code, L"12.50") << "the first row of the file wins";
     code = L"untouched";
     EXPECT_FALSE(DuctCore_LookupAttrParameter(L"S458", L"鋼板", code));  // a row of SZAI
     EXPECT_FALSE(DuctCore_LookupAttrParameter(L"S458", L"7", code));     // a short row
