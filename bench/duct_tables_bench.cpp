@@ -1,14 +1,13 @@
 // The duct route core's small tables asked at every drag sample: the S458 code of a material in a
-// 2,000-row 属性IDパラメータ.csv, the type number of a ".tpy" and the eight route attribute lists of
-// DuctRootAttr.Ini, 10,000 calls each. Each keeps its table parsed while the file is unchanged,
+// 2,000-row 属性IDパラメータ.csv, the type number of a ".tpy" and the eight route attribute lists
+// of DuctRootAttr.Ini, 10,000 calls each. Each keeps its table parsed while the file is unchanged,
 // so a call after the first costs a look-up: under 20 µs a call (200 ms for the 10,000).
 #include "bench_targets.h"
-#include "tarvo_bench_root.h"
-
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/route_attr_settings.h"
 #include "tarvo/duct/library/kind_tables.h"
+#include "tarvo_bench_root.h"
 
 #include <benchmark/benchmark.h>
 

@@ -46,8 +46,9 @@ std::vector<host::StringList> ReadParameterIndex(const std::wstring& path)
             continue;  // a short row never matches
         index.push_back({ParameterKey(row[0], row[2]), std::move(row[1])});
     }
-    std::stable_sort(index.begin(), index.end(),
-                     [](const host::StringList& a, const host::StringList& b) { return a[0] < b[0]; });
+    std::stable_sort(
+        index.begin(), index.end(),
+        [](const host::StringList& a, const host::StringList& b) { return a[0] < b[0]; });
     return index;
 }
 

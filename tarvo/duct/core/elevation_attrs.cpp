@@ -1,6 +1,9 @@
 // Elevation items of attribute lists.
 #include "tarvo/duct/core/elevation_attrs.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
@@ -10,10 +13,6 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -85,8 +84,7 @@ void DuctCore_SetElevationAttrsFromHeight(host::StringList& list, const std::wst
                                          host::WtoF(palette->GetElevationText(height)));
 }
 
-void DuctCore_SetElevationAttrsFromValues(host::StringList& list, double height,
-                                          double elevation)
+void DuctCore_SetElevationAttrsFromValues(host::StringList& list, double height, double elevation)
 {
     const CDuctView* palette = tarvo::duct::DuctPalette();
     if (!tarvo::duct::ElevationItemsKept() || palette == nullptr)

@@ -26,8 +26,7 @@ void DuctCore_SetElevationAttrsFromHeight(host::StringList& list, const std::wst
 
 // SELV = elevation, SFLN = the palette's floor, SELD = elevation - height ("%.*g", 15 digits).
 // Nothing without a palette.
-void DuctCore_SetElevationAttrsFromValues(host::StringList& list, double height,
-                                          double elevation);
+void DuctCore_SetElevationAttrsFromValues(host::StringList& list, double height, double elevation);
 
 // SELV = halfway between the recorded route elevation and the palette's EL, SFLN = the palette's
 // floor, SELD = SELV - height (with the decimals setting in every case). Nothing without a

@@ -1,10 +1,9 @@
 // Size texts of round duct fittings.
 #include "tarvo/duct/core/fitting_size_texts.h"
 
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/real_precision.h"
-
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -29,15 +28,15 @@ struct PartName {
     std::optional<SizeKind> kind;
 };
 constexpr PartName kPartNames[] = {
-    {res::kPartRectElbow, std::nullopt},       {res::kPartRoundElbow, SizeKind::Elbow},
-    {res::kPartRound45Elbow, SizeKind::Elbow}, {res::kPartRect45Elbow, std::nullopt},
-    {res::kPartRectRiseElbow, std::nullopt},   {res::kPartRoundRiseElbow, SizeKind::Elbow},
-    {res::kPartRoundTee, SizeKind::Tee},       {res::kPartRectTee, std::nullopt},
-    {res::kPartRoundRiserTee, SizeKind::Tee},  {res::kPartRectRiserTee, std::nullopt},
-    {res::kPartRoundCross, SizeKind::Cross},   {res::kPartRectCross, std::nullopt},
-    {res::kPartRoundHopper, SizeKind::Hopper}, {res::kPartRectHopper, std::nullopt},
+    {res::kPartRectElbow, std::nullopt},           {res::kPartRoundElbow, SizeKind::Elbow},
+    {res::kPartRound45Elbow, SizeKind::Elbow},     {res::kPartRect45Elbow, std::nullopt},
+    {res::kPartRectRiseElbow, std::nullopt},       {res::kPartRoundRiseElbow, SizeKind::Elbow},
+    {res::kPartRoundTee, SizeKind::Tee},           {res::kPartRectTee, std::nullopt},
+    {res::kPartRoundRiserTee, SizeKind::Tee},      {res::kPartRectRiserTee, std::nullopt},
+    {res::kPartRoundCross, SizeKind::Cross},       {res::kPartRectCross, std::nullopt},
+    {res::kPartRoundHopper, SizeKind::Hopper},     {res::kPartRectHopper, std::nullopt},
     {res::kPartRectToRound, SizeKind::Transition}, {res::kPartRoundToRect, std::nullopt},
-    {res::kBranchFormDirect, std::nullopt},    {res::kBranchFormForked, std::nullopt},
+    {res::kBranchFormDirect, std::nullopt},        {res::kBranchFormForked, std::nullopt},
 };
 
 struct ListSizes {
@@ -50,8 +49,12 @@ struct ListSizes {
 bool ReadSizeItem(const std::wstring& item, ListSizes& sizes)
 {
     const std::array<std::pair<std::wstring_view, std::optional<double>*>, 6> keys{{
-        {L"W1:", &sizes.w1}, {L"H1:", &sizes.h1}, {L"D1:", &sizes.d1},
-        {L"D2:", &sizes.d2}, {L"D3:", &sizes.d3}, {L"D4:", &sizes.d4},
+        {L"W1:", &sizes.w1},
+        {L"H1:", &sizes.h1},
+        {L"D1:", &sizes.d1},
+        {L"D2:", &sizes.d2},
+        {L"D3:", &sizes.d3},
+        {L"D4:", &sizes.d4},
     }};
     for (const auto& [key, slot] : keys) {
         if (item.starts_with(key)) {
@@ -78,7 +81,8 @@ std::wstring JoinWhole(std::initializer_list<int> numbers)
     return text;
 }
 
-std::wstring JoinReal(const tarvo::duct::FittingSizeRecord& record, std::initializer_list<std::size_t> members)
+std::wstring JoinReal(const tarvo::duct::FittingSizeRecord& record,
+                      std::initializer_list<std::size_t> members)
 {
     const int decimals = tarvo::duct::RealPrecision();
     std::wstring text;
@@ -122,28 +126,28 @@ int DuctCore_GetFittingSizeText(const host::StringList& list, std::wstring& text
     if (!kind)
         return 0;
     switch (*kind) {
-    case SizeKind::Elbow:
-        text = JoinWhole({Whole(sizes.d1), Whole(sizes.d2)});
-        break;
-    case SizeKind::Tee:
-        if (sizes.code == L"LJD420")
+        case SizeKind::Elbow:
             text = JoinWhole({Whole(sizes.d1), Whole(sizes.d2)});
-        else if (sizes.code == L"LJD461")
-            // The lists written for this tee carry no D1; its first number is then the width.
-            text = JoinWhole({Whole(sizes.d1 ? sizes.d1 : sizes.w1), Whole(sizes.w1),
-                              Whole(sizes.h1)});
-        else
-            text = JoinWhole({Whole(sizes.d1), Whole(sizes.d2), Whole(sizes.d3)});
-        break;
-    case SizeKind::Cross:
-        text = JoinWhole({Whole(sizes.d1), Whole(sizes.d2), Whole(sizes.d3), Whole(sizes.d4)});
-        break;
-    case SizeKind::Hopper:
-        text = sizes.reverse != 0 ? JoinWhole({Whole(sizes.d2), Whole(sizes.d1)})
-                                  : JoinWhole({Whole(sizes.d1), Whole(sizes.d2)});
-        break;
-    case SizeKind::Transition:
-        break;  // a rectangular-to-round transition has no size text
+            break;
+        case SizeKind::Tee:
+            if (sizes.code == L"LJD420")
+                text = JoinWhole({Whole(sizes.d1), Whole(sizes.d2)});
+            else if (sizes.code == L"LJD461")
+                // The lists written for this tee carry no D1; its first number is then the width.
+                text = JoinWhole(
+                    {Whole(sizes.d1 ? sizes.d1 : sizes.w1), Whole(sizes.w1), Whole(sizes.h1)});
+            else
+                text = JoinWhole({Whole(sizes.d1), Whole(sizes.d2), Whole(sizes.d3)});
+            break;
+        case SizeKind::Cross:
+            text = JoinWhole({Whole(sizes.d1), Whole(sizes.d2), Whole(sizes.d3), Whole(sizes.d4)});
+            break;
+        case SizeKind::Hopper:
+            text = sizes.reverse != 0 ? JoinWhole({Whole(sizes.d2), Whole(sizes.d1)})
+                                      : JoinWhole({Whole(sizes.d1), Whole(sizes.d2)});
+            break;
+        case SizeKind::Transition:
+            break;  // a rectangular-to-round transition has no size text
     }
     return 0;
 }

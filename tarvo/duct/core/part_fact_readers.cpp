@@ -1,17 +1,16 @@
 // Read-only facts about drawn parts.
 #include "tarvo/duct/core/part_fact_readers.h"
 
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/duct_port_records.h"
-#include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/core/part_entity_readers.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/string_utils.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_port_records.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_entity_readers.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -109,14 +108,14 @@ void DuctCore_GetHandleText(host::ObjectId id, std::wstring& text)
 std::wstring DuctCore_LineWeightToText(int lineWeight)
 {
     switch (lineWeight) {
-    case -1:
-        return L"ByLayer";
-    case -2:
-        return L"ByBlock";
-    case -3:
-        return L"ByLwDefault";
-    default:
-        break;
+        case -1:
+            return L"ByLayer";
+        case -2:
+            return L"ByBlock";
+        case -3:
+            return L"ByLwDefault";
+        default:
+            break;
     }
     if (std::find(kLineWeights.begin(), kLineWeights.end(), lineWeight) == kLineWeights.end())
         return L"000";

@@ -1,11 +1,10 @@
 // Route attribute settings of the duct and pipe palettes.
 #include "tarvo/duct/core/route_attr_settings.h"
 
+#include "kxcomn/data/string_utils.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/table_memo.h"
-
-#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/profile.h"
@@ -29,8 +28,8 @@ void SetListFromValue(const std::wstring& value, host::StringList& list)
 
 // The sections of the lists, in the order they are loaded.
 constexpr std::array<const wchar_t*, 8> kRouteAttrSections = {
-    L"RTCLICK", L"RTKUBUN", L"RTYOUTO", L"RTTYPE", L"RTZAISITU", L"RTKEITOU", L"RTPARTS",
-    L"RTINTERRUPT"};
+    L"RTCLICK",   L"RTKUBUN",  L"RTYOUTO", L"RTTYPE",
+    L"RTZAISITU", L"RTKEITOU", L"RTPARTS", L"RTINTERRUPT"};
 
 // The eight lists of a route attribute file, in section order; a missing file gives empty ones.
 std::vector<host::StringList> ReadRouteAttrLists(const std::wstring& path)
@@ -60,7 +59,7 @@ void DuctCore_LoadRouteAttrIni(int kind)
         tarvo::duct::MemoParsedRows(path, L"route attributes", &ReadRouteAttrLists);
     tarvo::duct::RouteAttrLists& lists = tarvo::duct::DuctEngine().routeAttrLists;
     const std::array<host::StringList*, kRouteAttrSections.size()> targets{
-        &lists.rtClick, &lists.rtKubun,    &lists.rtYouto, &lists.rtType,
+        &lists.rtClick,   &lists.rtKubun,  &lists.rtYouto, &lists.rtType,
         &lists.rtZaisitu, &lists.rtKeitou, &lists.rtParts, &lists.rtInterrupt};
     for (std::size_t i = 0; i < targets.size(); ++i)
         *targets[i] = i < read.size() ? read[i] : host::StringList();

@@ -1,6 +1,8 @@
 // Route part profiles and parts tables of the duct route kinds.
 #include "tarvo/duct/core/route_part_tables.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
@@ -9,9 +11,6 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/text.h"
 
@@ -38,7 +37,8 @@ std::wstring PaletteChoice(const CDuctView& palette, int listId, const std::wstr
 
 bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
 {
-    return KxComn_ReadConfigFile(path.c_str(), fields, kProfileHeaderLines, nullptr, L"|", 0) == 0 &&
+    return KxComn_ReadConfigFile(path.c_str(), fields, kProfileHeaderLines, nullptr, L"|", 0) ==
+               0 &&
            fields.size() >= kProfileFields;
 }
 
@@ -81,10 +81,9 @@ int DuctCore_ReadRoutePartsTable(const std::wstring& first, const std::wstring& 
     value.clear();
     if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
         return -1;
-    const auto path =
-        tarvo::duct::LibraryFilePath(tarvo::duct::MemoStandardPartsFolder(),
-                                     tarvo::duct::CurrentRouteFolder(), {first, second, second},
-                                     L".csv");
+    const auto path = tarvo::duct::LibraryFilePath(tarvo::duct::MemoStandardPartsFolder(),
+                                                   tarvo::duct::CurrentRouteFolder(),
+                                                   {first, second, second}, L".csv");
     if (!path)
         return -1;
     const host::StringList& fields = tarvo::duct::MemoFlatTable(*path);

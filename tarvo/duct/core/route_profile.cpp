@@ -1,6 +1,8 @@
 // The route attribute table path and product profile of the duct palette's choices.
 #include "tarvo/duct/core/route_profile.h"
 
+#include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/settings.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/core/part_fact_readers.h"
@@ -11,9 +13,6 @@
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-
-#include "kxcomn/data/current_properties.h"
-#include "kxcomn/data/settings.h"
 
 #include "host/base/text.h"
 #include "host/db/color.h"

@@ -56,8 +56,8 @@ int DuctCore_GetElbowTableName(int flag, double angleA, double angleB, std::wstr
     return Choose(IsHalfRightTurn(d) ? res::kTableElbow45 : res::kTableElbow90, name);
 }
 
-int DuctCore_GetBranchTableName(int mounted, int oneSided, int collar, int /*kind*/,
-                                double angle1, double angle2, double angle3, std::wstring* name)
+int DuctCore_GetBranchTableName(int mounted, int oneSided, int collar, int /*kind*/, double angle1,
+                                double angle2, double angle3, std::wstring* name)
 {
     if (mounted != 0)
         return Choose(oneSided != 0 ? res::kTableSideBranch : res::kTableMountedBranch, name);
@@ -66,8 +66,8 @@ int DuctCore_GetBranchTableName(int mounted, int oneSided, int collar, int /*kin
     // The gaps between the legs counter-clockwise from the first (the legs rounded half up).
     double g1 = 0.0, g2 = 0.0, g3 = 0.0;
     (void)DuctCore_OrderLegAngles(angle1, angle2, angle3, g1, g2, g3);
-    const bool tPiece = (g1 == 180 && g2 == 90 && g3 == 90) || (g1 == 90 && g2 == 180 && g3 == 90) ||
-                        (g1 == 90 && g2 == 90 && g3 == 180);
+    const bool tPiece = (g1 == 180 && g2 == 90 && g3 == 90) ||
+                        (g1 == 90 && g2 == 180 && g3 == 90) || (g1 == 90 && g2 == 90 && g3 == 180);
     return Choose(tPiece ? res::kTableTPiece : res::kTableYPiece, name);
 }
 
@@ -83,9 +83,9 @@ int DuctCore_GetReducerTableName(int flag, std::wstring* name)
         return Choose(slope.active && slope.transitionChoice != 0 ? res::kTableRectToRound
                                                                   : res::kTableEnlargeReduce,
                       name);
-    return Choose(slope.active && slope.transitionChoice != 2 ? res::kTableRoundToRect
-                                                              : res::kTableReducer,
-                  name);
+    return Choose(
+        slope.active && slope.transitionChoice != 2 ? res::kTableRoundToRect : res::kTableReducer,
+        name);
 }
 
 int DuctCore_GetRouteJointTableName(int /*flag*/, std::wstring* name)

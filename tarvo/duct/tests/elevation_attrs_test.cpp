@@ -3,14 +3,12 @@
 // elevation, always set in the order SELV, SFLN, SELD.
 #include "tarvo/duct/core/elevation_attrs.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/palette/duct_view_options.h"
-
-#include "tarvo/app/tests/duct_palette_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/tests/duct_palette_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/palette/duct_view_options.h"
 
 #include "host/base/text.h"
 
@@ -53,7 +51,7 @@ TEST_F(ElevationAttrsTest, ItemsOnlyInTheRvmVariantOrWithElRoute)
         bool kept;
     };
     const Case cases[] = {
-        {"", false, false}, {"RVM", false, true}, {"オルムンド", false, false},
+        {"", false, false}, {"RVM", false, true},       {"オルムンド", false, false},
         {"", true, true},   {"オルムンド", true, true},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 // Size texts of round fittings from their parameter lists and from shape records.
 #include "tarvo/duct/core/fitting_size_texts.h"
 
-#include "tarvo/duct/palette/duct_palette_state.h"
-
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "host/base/text.h"
 
@@ -29,16 +28,19 @@ TEST_F(FittingSizeTextsTest, TextsFromParameterListsByPartNameAndCode)
         {"round elbow, sizes cut", {L"丸ｴﾙﾎﾞｰ", L"D1:250.7", L"D2:200.2"}, L"250x200"},
         {"round 45-degree elbow", {L"丸45ｴﾙﾎﾞｰ", L"D1:200", L"D2:200"}, L"200x200"},
         {"round riser elbow", {L"丸立ｴﾙﾎﾞｰ", L"D1:150", L"D2:150"}, L"150x150"},
-        {"round tee", {L"丸ﾁｰｽﾞ", L"複線PG:LJD440", L"D1:300", L"D2:250", L"D3:200"},
+        {"round tee",
+         {L"丸ﾁｰｽﾞ", L"複線PG:LJD440", L"D1:300", L"D2:250", L"D3:200"},
          L"300x250x200"},
-        {"round tee LJD420", {L"丸ﾁｰｽﾞ", L"複線PG:LJD420", L"D1:300", L"D2:250", L"D3:200"},
+        {"round tee LJD420",
+         {L"丸ﾁｰｽﾞ", L"複線PG:LJD420", L"D1:300", L"D2:250", L"D3:200"},
          L"300x250"},
         {"round riser tee", {L"丸立ﾁｰｽﾞ", L"D1:300", L"D2:300", L"D3:150"}, L"300x300x150"},
-        {"round cross", {L"丸ｸﾛｽ", L"D1:400", L"D2:300", L"D3:200", L"D4:100"},
-         L"400x300x200x100"},
+        {"round cross", {L"丸ｸﾛｽ", L"D1:400", L"D2:300", L"D3:200", L"D4:100"}, L"400x300x200x100"},
         {"LJD461 under a rectangular name, its first number the width",
-         {L"角ﾁｰｽﾞ", L"複線PG:LJD461", L"W1:500", L"D2:200", L"L2:300", L"H1:250"}, L"500x500x250"},
-        {"LJD461 with D1", {L"丸ﾁｰｽﾞ", L"複線PG:LJD461", L"D1:350", L"W1:500", L"H1:250"},
+         {L"角ﾁｰｽﾞ", L"複線PG:LJD461", L"W1:500", L"D2:200", L"L2:300", L"H1:250"},
+         L"500x500x250"},
+        {"LJD461 with D1",
+         {L"丸ﾁｰｽﾞ", L"複線PG:LJD461", L"D1:350", L"W1:500", L"H1:250"},
          L"350x500x250"},
         {"a missing size is 0", {L"丸ｴﾙﾎﾞｰ", L"D1:300"}, L"300x0"},
         {"rectangular elbow", {L"角ｴﾙﾎﾞｰ", L"W1:400", L"H1:300"}, L"unchanged"},
@@ -69,10 +71,14 @@ TEST_F(FittingSizeTextsTest, TextsFromShapeRecordsByCode)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {L"LJD440X", 8, L"300x250.5x200"}, {L"ljd440", 8, L"300x250.5x200"},
-        {L"LJD440Y", 0, L"300x251x200"},   {L"LJD420", 8, L"300x250.5"},
-        {L"LJD420X", 8, L"300x250.5"},     {L"LJD410", 8, L"300x250.5"},
-        {L"LMDP001SS", 8, L"300"},         {L"LJD120", 8, L""},
+        {L"LJD440X", 8, L"300x250.5x200"},
+        {L"ljd440", 8, L"300x250.5x200"},
+        {L"LJD440Y", 0, L"300x251x200"},
+        {L"LJD420", 8, L"300x250.5"},
+        {L"LJD420X", 8, L"300x250.5"},
+        {L"LJD410", 8, L"300x250.5"},
+        {L"LMDP001SS", 8, L"300"},
+        {L"LJD120", 8, L""},
         {L"", 8, L""},
     };
     duct::FittingSizeRecord tee{};

@@ -14,8 +14,8 @@ using tarvo::duct::LibraryFilePath;
 
 TEST(LibraryPaths, NamesAreJoinedBelowThePartsAndRouteFolders)
 {
-    EXPECT_EQ(LibraryFilePath(L"C:\\kx\\Parts\\", L"\\経路\\ダクト", {L"角ダクト", L"一般", L"一般"},
-                              L".csv"),
+    EXPECT_EQ(LibraryFilePath(L"C:\\kx\\Parts\\", L"\\経路\\ダクト",
+                              {L"角ダクト", L"一般", L"一般"}, L".csv"),
               L"C:\\kx\\Parts\\\\経路\\ダクト\\角ダクト\\一般\\一般.csv");
     EXPECT_EQ(LibraryFilePath(L"P", L"", {L"a", L"b-フレキ"}, L".pro"), L"P\\a\\b-フレキ.pro");
     EXPECT_EQ(LibraryFilePath(L"P", L"\\経路\\ダクト", {L"x..y"}, L".tpy"), std::nullopt)
@@ -42,9 +42,9 @@ TEST(LibraryPaths, ANameThatWouldLeaveTheFolderIsRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LibraryFilePath(L"C:\\kx\\Parts", c.routeFolder, {L"角ダクト", c.component},
-                                  L".csv"),
-                  std::nullopt);
+        EXPECT_EQ(
+            LibraryFilePath(L"C:\\kx\\Parts", c.routeFolder, {L"角ダクト", c.component}, L".csv"),
+            std::nullopt);
     }
     EXPECT_TRUE(tarvo::duct::IsSafePathComponent(L"")) << "an empty level passes the check";
     EXPECT_TRUE(tarvo::duct::IsSafeRouteFolder(L"\\経路\\バスダクト"));

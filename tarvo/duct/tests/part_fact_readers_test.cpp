@@ -3,12 +3,10 @@
 // rows by key.
 #include "tarvo/duct/core/part_fact_readers.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "duct_run_fixture.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -127,8 +125,8 @@ TEST(PartFactTexts, LineWeightsAsText)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {5, L"005"},  {25, L"025"},       {211, L"211"},  {-1, L"ByLayer"}, {-2, L"ByBlock"},
-        {-3, L"ByLwDefault"}, {24, L"000"}, {0, L"000"}, {-4, L"000"},     {300, L"000"},
+        {5, L"005"},          {25, L"025"}, {211, L"211"}, {-1, L"ByLayer"}, {-2, L"ByBlock"},
+        {-3, L"ByLwDefault"}, {24, L"000"}, {0, L"000"},   {-4, L"000"},     {300, L"000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weight);

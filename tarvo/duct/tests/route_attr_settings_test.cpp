@@ -2,9 +2,8 @@
 // sample DuctRootAttr.Ini and PipeRootAttr.Ini, the one loaded last replacing all eight.
 #include "tarvo/duct/core/route_attr_settings.h"
 
-#include "tarvo/duct/core/duct_engine_state.h"
-
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 
 #include "host/base/text.h"
 
@@ -22,8 +21,8 @@ protected:
     {
         TarvoTest::SetUp();
         UseSettingsText("");
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "経路属性", SystemDir() / "経路属性",
-                 fs::copy_options::recursive);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "経路属性",
+                 SystemDir() / "経路属性", fs::copy_options::recursive);
     }
     static duct::RouteAttrLists& Lists() { return duct::DuctEngine().routeAttrLists; }
 };

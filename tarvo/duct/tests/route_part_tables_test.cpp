@@ -4,10 +4,8 @@
 #include "tarvo/duct/core/route_part_tables.h"
 
 #include "duct_library_fixture.h"
-
-#include "tarvo/app/tests/route_drawing_fixture.h"
-
 #include "kxcomn/data/tests/route_drawing_builder.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +33,9 @@ TEST_F(RoutePartTablesTest, TheProfileGivesItsLineWeightAndLinetype)
         const wchar_t* first;
         const wchar_t* second;
     };
-    const Case cases[] = {{0, L"025", L"CONTINUOUS"}, {1, L"025", L""}, {2, L"", L"CONTINUOUS"},
+    const Case cases[] = {{0, L"025", L"CONTINUOUS"},
+                          {1, L"025", L""},
+                          {2, L"", L"CONTINUOUS"},
                           {3, L"025", L"CONTINUOUS"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.which);
@@ -74,7 +74,8 @@ TEST_F(RoutePartTablesTest, AProfileThatCannotBeReadGivesEmptyTexts)
     EXPECT_EQ(first + second, L"") << "no palette";
 
     // Two fields only: nothing is read past the list.
-    WriteTable("角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro", L"製品ファイル\n製品名|線幅|線種|\nx|025\n");
+    WriteTable("角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro",
+               L"製品ファイル\n製品名|線幅|線種|\nx|025\n");
     ChooseProduct(L"角ダクト", L"一般", L"低圧", L"亜鉛鉄板");
     first = second = L"old";
     DuctCore_ReadRouteProFile(&Palette(), 0, first, second);
@@ -100,8 +101,8 @@ TEST_F(RoutePartTablesTest, TheRoutePartsTableGivesTheValueAfterTheName)
         {"no such table", L"角ダクト", L"高圧", L"S501", -1, L""},
         {"a name with ..", L"角ダクト", L"一般\\..\\一般", L"S501", -1, L""},
         {"a folder that goes up", L"..\\ダクト\\角ダクト", L"一般", L"S501", -1, L""},
-        {"a drive-qualified folder", L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト", L"一般", L"S501",
-         -1, L""},
+        {"a drive-qualified folder", L"C:\\kx\\Parts\\経路\\ダクト\\角ダクト", L"一般", L"S501", -1,
+         L""},
         {"an empty folder name", L"", L"一般", L"S501", -1, L""},
     };
     for (const Case& c : cases) {
@@ -112,7 +113,8 @@ TEST_F(RoutePartTablesTest, TheRoutePartsTableGivesTheValueAfterTheName)
     }
     WriteTable("角ダクト/一般/一般.csv", L"一般|角ダクト|S501|-|0|0|3|1|\n");
     std::wstring value = L"old";
-    EXPECT_EQ(DuctCore_ReadRoutePartsTable(L"角ダクト", L"一般", L"S501", value), -1) << "- is empty";
+    EXPECT_EQ(DuctCore_ReadRoutePartsTable(L"角ダクト", L"一般", L"S501", value), -1)
+        << "- is empty";
     EXPECT_EQ(value, L"");
 }
 
@@ -128,8 +130,10 @@ TEST_F(RoutePartTablesTest, WithoutTheStandardPartsSettingNoTableIsRead)
 TEST_F(RoutePartTablesTest, APartsTypeAndMaterial)
 {
     kxcomn_test::RouteDrawingBuilder builder;
-    const host::ObjectId part = builder.Place(
-        {.name = L"RT-001", .at = {0, 0, 0}, .attributes = {{L"STYP", L"低圧"}, {L"SZAI", L"亜鉛鉄板"}}});
+    const host::ObjectId part =
+        builder.Place({.name = L"RT-001",
+                       .at = {0, 0, 0},
+                       .attributes = {{L"STYP", L"低圧"}, {L"SZAI", L"亜鉛鉄板"}}});
     std::wstring type = L"old", material = L"old";
     EXPECT_EQ(DuctCore_GetTypeAndMaterial(part, type, material), 0);
     EXPECT_EQ(type, L"低圧");
@@ -150,7 +154,7 @@ TEST(SplitPartFolders, TheTwoFoldersAboveTheFile)
     const Case cases[] = {
         {L"C:\\kx\\Parts\\角ダクト\\一般\\一般.csv", 0, L"角ダクト", L"一般"},
         {L"\\X\\Y\\f.csv", 0, L"X", L"Y"},
-        {L"a\\\\\\f", 0, L"", L""},  // empty folder names are names here
+        {L"a\\\\\\f", 0, L"", L""},            // empty folder names are names here
         {L"X\\Y\\f.csv", -1, L"old", L"old"},  // two separators
         {L"f.csv", -1, L"old", L"old"},
         {L"", -1, L"old", L"old"},

@@ -3,7 +3,6 @@
 #include "tarvo/duct/core/route_profile.h"
 
 #include "duct_library_fixture.h"
-
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/settings.h"
 
@@ -33,9 +32,10 @@ protected:
         ChooseProduct(L"一般", L"低圧", L"亜鉛鉄板");
         // The route-layer table names the rectangular ducts' layer by their path.
         WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n経路画層=経路画層.lay\n");
-        auto bytes = host::Encode(L"経路画層テーブル\n画層|色|赤|緑|青|予備|種別|\n"
-                                  L"_KX_角ダクト|5|0|0|255||C:\\kx\\Parts\\経路\\ダクト\\角ダクト|\n",
-                                  host::TextEncoding::Cp932);
+        auto bytes = host::Encode(
+            L"経路画層テーブル\n画層|色|赤|緑|青|予備|種別|\n"
+            L"_KX_角ダクト|5|0|0|255||C:\\kx\\Parts\\経路\\ダクト\\角ダクト|\n",
+            host::TextEncoding::Cp932);
         ASSERT_TRUE(bytes);
         WriteBytes(SystemDir() / "経路画層.lay", *bytes);
         host::ClearFileCache();
@@ -132,7 +132,8 @@ TEST_F(RouteProfileTest, FlagsChooseWhatBecomesCurrent)
 
 TEST_F(RouteProfileTest, ABrokenProfileOrAChoiceOutsideTheLibraryChangesNothing)
 {
-    WriteTable("角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro", L"製品ファイル\n製品名|線幅|線種|\nx|050\n");
+    WriteTable("角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro",
+               L"製品ファイル\n製品名|線幅|線種|\nx|050\n");
     const int weightBefore = HeaderInt(L"CELWEIGHT");
     EXPECT_EQ(DuctCore_ApplyRouteProfile(&Palette(), 3), 0);
     EXPECT_EQ(HeaderInt(L"CELWEIGHT"), weightBefore) << "two fields only";

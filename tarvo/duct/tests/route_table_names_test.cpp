@@ -1,10 +1,9 @@
 // The parts-table names of duct fittings by kind and angles.
 #include "tarvo/duct/core/route_table_names.h"
 
+#include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
-
-#include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/base/text.h"
 
