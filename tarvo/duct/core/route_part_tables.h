@@ -13,9 +13,9 @@
 
 class CDuctView;
 
-// The product profile of the palette's choice: "<parts><route folder>\<division 401>\<kind 402>\
-// <type 430>\<material 435>\<material><flex suffix>.pro" (each choice the combo's selected text,
-// else the palette's member). which bit 0 (1) fills first with the profile's second field (the
+// The product profile of the palette's choice:
+// "<parts><route folder>\<division>\<kind>\<type>\<material>\<material><flex suffix>.pro" (the
+// selected texts of lists 401, 402, 430 and 435, else the palette's members). which bit 0 (1) fills first with the profile's second field (the
 // line weight), bit 1 (2) second with its third (the linetype); 0 fills both. Both are emptied
 // first and stay empty without a palette, a readable profile of three fields or more, or when a
 // choice is empty or would lead out of the library.

@@ -83,6 +83,13 @@ TEST_F(ElevationAttrsTest, PaletteLevelsGiveTheElevationAndTheFloorDatum)
     EXPECT_EQ(list, (host::StringList{kPiece[0], kPiece[1], L"SELV|5200|6|1|99|1|",
                                       L"SFLN|2F|2|1|99|1|", L"SELD|2500|6|1|99|1|"}));
 
+    // An S401 row of one field has no value: the height counts 0.
+    list = {kPiece[0], L"S401"};
+    DuctCore_SetElevationAttrs(list);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[2], L"SELV|2500|6|1|99|1|");
+    EXPECT_EQ(list[4], L"SELD|2500|6|1|99|1|");
+
     // Existing items keep their fields; only the values change.
     list = {kPiece[0], L"S401|2700.5|6|1|99|1|", L"SELD|0|6|0|14|0|", L"SELV|0|6|0|14|0|",
             L"SFLN|1F|2|0|14|0|"};

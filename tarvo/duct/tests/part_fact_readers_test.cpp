@@ -38,6 +38,15 @@ TEST_F(PartFactReadersTest, AttributeValuesAndHeights)
     EXPECT_DOUBLE_EQ(DuctCore_GetS401Value(run.piece1), 2500);
     const host::ObjectId bare = builder->Place({.name = L"RT-X01", .at = {0, 0, 0}});
     EXPECT_DOUBLE_EQ(DuctCore_GetS401Value(bare), 0);
+
+    // Rows of one field carry no value.
+    const host::ObjectId oneField = builder->Place({.name = L"RT-X02", .at = {0, 0, 0}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(oneField, kxcomn::kAttributeApp,
+                                          {L"3|RT-X02|1.00|", L"S401", L"S121|"}),
+              hostutil::XDataWrite::Written);
+    EXPECT_DOUBLE_EQ(DuctCore_GetS401Value(oneField), 0);
+    EXPECT_EQ(DuctCore_GetValueAttID(oneField, L"S401"), L"");
+    EXPECT_EQ(DuctCore_GetValueAttID(oneField, L"S121"), L"");
 }
 
 // Equipment named first takes the height of its port nearest the other part; every other pair
