@@ -210,6 +210,27 @@ inline constexpr unsigned kOldMaterialKey = 1993;        // 材質%d
 // Duct engine: the keys that divide a fitting parameter list into its fixed and size items.
 inline constexpr unsigned kDoubleProgramKey = 318;       // 複線PG:
 inline constexpr unsigned kDoubleScaleKey = 323;         // 複線倍率:
+
+// Duct engine: route attribute settings and the part-table names of fittings.
+inline constexpr unsigned kRouteAttrFolder = 876;          // 経路属性
+inline constexpr unsigned kTableSideBranch = 1545;         // 片側分岐.csv
+inline constexpr unsigned kTableThreeWayBranch = 1547;     // ３方分岐.csv
+inline constexpr unsigned kTableEnlargeReduce = 1548;      // 拡大縮小.csv
+inline constexpr unsigned kTableElbow45 = 1550;            // エルボ４５゜.csv
+inline constexpr unsigned kTableElbow90 = 1551;            // エルボ９０゜.csv
+inline constexpr unsigned kTableMountedBranch = 1552;      // 直付分岐（ヒョットコ）.csv
+inline constexpr unsigned kTableRectToRound = 1553;        // 角丸変形.csv
+inline constexpr unsigned kTableVerticalOffset = 1554;     // Ｓ形（垂直）.csv
+inline constexpr unsigned kTableRouteJoint = 1555;         // 経路接続.csv
+inline constexpr unsigned kTableTPiece = 1556;             // Ｔ字管.csv
+inline constexpr unsigned kTableYPiece = 1557;             // Ｙ字管.csv
+inline constexpr unsigned kTableTCollar = 1558;            // Ｔカラー（ドン付）.csv
+inline constexpr unsigned kTableCross = 1559;              // クロス管.csv
+inline constexpr unsigned kTableReducer = 1560;            // レジューサ.csv
+inline constexpr unsigned kTableRoundToRect = 1561;        // 丸角変形.csv
+inline constexpr unsigned kTableElbow = 1562;              // エルボ.csv
+inline constexpr unsigned kTableInnerElbow = 923;          // 内角エルボ.csv
+inline constexpr unsigned kTableTrapezoidDuct = 925;       // 台形ダクト.csv
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

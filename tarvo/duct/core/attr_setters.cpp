@@ -1,22 +1,56 @@
 // Attribute item setters of attribute lists in memory.
 #include "tarvo/duct/core/attr_setters.h"
 
+#include "tarvo/app/resources.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/duct/library/table_memo.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/attribute_id_tables.h"
 #include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // Rows of the parameter table: attribute ID, code, text.
 constexpr std::size_t kParameterColumns = 3;
+
+// The key of a row: ID and text in upper case (ASCII and full-width letters, which is what
+// caseless equality folds), joined by a line end, which no field can hold.
+std::wstring ParameterKey(std::wstring_view attributeId, std::wstring_view text)
+{
+    std::wstring key = host::ToUpperWide(attributeId);
+    key += L'\n';
+    key += host::ToUpperWide(text);
+    return key;
+}
+
+// The parameter table for look-ups: one {key, code} row per table row of three columns or more,
+// sorted by key with equal keys in file order, so that a look-up is a binary search that finds
+// the first matching row of the file.
+std::vector<host::StringList> ReadParameterIndex(const std::wstring& path)
+{
+    std::vector<host::StringList> rows = tarvo::duct::ReadRowTable(path);
+    std::vector<host::StringList> index;
+    index.reserve(rows.size());
+    for (host::StringList& row : rows) {
+        if (row.size() < kParameterColumns)
+            continue;  // a short row never matches
+        index.push_back({ParameterKey(row[0], row[2]), std::move(row[1])});
+    }
+    std::stable_sort(
+        index.begin(), index.end(),
+        [](const host::StringList& a, const host::StringList& b) { return a[0] < b[0]; });
+    return index;
+}
 
 std::wstring Trimmed(std::wstring text)
 {
@@ -66,6 +100,16 @@ void DuctCore_SetAttrSELD(host::StringList& list, std::wstring value)
     SetOrAppendAttr(list, L"SELD", Trimmed(std::move(value)), L"SELD|%s|6|1|99|1|");
 }
 
+void DuctCore_SetAttrSFLN(host::StringList& list, std::wstring value)
+{
+    SetOrAppendAttr(list, L"SFLN", value, L"SFLN|%s|2|1|99|1|");
+}
+
+void DuctCore_SetAttrS008(host::StringList& list, std::wstring value)
+{
+    SetOrAppendAttr(list, L"S008", Trimmed(std::move(value)), L"S008|%s|9|1|99|1|");
+}
+
 void DuctCore_SetAttrSTYP(host::StringList& list, std::wstring value)
 {
     SetOrAppendAttr(list, L"STYP", Trimmed(std::move(value)), L"STYP|%s|1|1|99|1|");
@@ -109,18 +153,21 @@ void DuctCore_SetAttrS458(host::StringList& list, std::wstring material)
 bool DuctCore_LookupAttrParameter(const std::wstring& attributeId, const std::wstring& text,
                                   std::wstring& code)
 {
-    const auto folder = kxcomn::StandardPartsFolder();
-    if (!folder || folder->empty())
+    // The drag asks at every sample: the table is kept parsed while its file is unchanged.
+    std::wstring path = tarvo::duct::MemoStandardPartsFolder();
+    if (path.empty())
         return false;
-    const auto path = kxcomn::StandardPartsFile(kxcomn::kAttributeParameterTableName);
-    if (!path)
+    if (path.back() != L'\\')
+        path.push_back(L'\\');
+    path += tarvo::LoadText(tarvo::res::kAttributeParameterFile);
+    const std::vector<host::StringList>& index =
+        tarvo::duct::MemoParsedRows(path, L"parameter index", &ReadParameterIndex);
+    const std::wstring key = ParameterKey(attributeId, text);
+    const auto found = std::lower_bound(
+        index.begin(), index.end(), key,
+        [](const host::StringList& row, const std::wstring& k) { return row[0] < k; });
+    if (found == index.end() || (*found)[0] != key)
         return false;
-    for (const host::StringList& row : kxcomn::ReadIdTable(*path)) {
-        if (row.size() < kParameterColumns || !host::EqualCaseless(row[0], attributeId) ||
-            !host::EqualCaseless(row[2], text))
-            continue;
-        code = row[1];
-        return true;
-    }
-    return false;
+    code = (*found)[1];
+    return true;
 }

@@ -14,6 +14,9 @@
 void DuctCore_SetAttrSELV(host::StringList& list, std::wstring value);  // "SELV|%s|6|1|99|1|"
 void DuctCore_SetAttrSELD(host::StringList& list, std::wstring value);  // "SELD|%s|6|1|99|1|"
 void DuctCore_SetAttrSTYP(host::StringList& list, std::wstring value);  // "STYP|%s|1|1|99|1|"
+void DuctCore_SetAttrS008(host::StringList& list, std::wstring value);  // "S008|%s|9|1|99|1|"
+// The floor name unchanged, blanks and zeros kept: "SFLN|%s|2|1|99|1|".
+void DuctCore_SetAttrSFLN(host::StringList& list, std::wstring value);
 void DuctCore_SetAttrSZAI(host::StringList& list, std::wstring value);  // "SZAI|%s|1|1|99|1|"
 void DuctCore_SetAttrP01(host::StringList& list, std::wstring value);   // "$P01|%s|6|0|99|0|"
 // The text unchanged: "SVNO|%s|1|1|99|0|".
@@ -28,7 +31,8 @@ void DuctCore_SetAttrS458(host::StringList& list, std::wstring material);
 
 // The code of the first row of 属性IDパラメータ.csv (standard-parts folder) whose first column is
 // attributeId and whose third is text (both ignoring case; shorter rows passed over); false,
-// code untouched, without a folder, table or row.
+// code untouched, without a folder, table or row. The table is kept parsed while its file is
+// unchanged, so a call costs a look-up, not a read.
 bool DuctCore_LookupAttrParameter(const std::wstring& attributeId, const std::wstring& text,
                                   std::wstring& code);
 

@@ -113,6 +113,41 @@ struct SectionSlopeState {
     int side = 0;
 };
 
+// The eight ID lists of the route attribute settings (DuctRootAttr.Ini, PipeRootAttr.Ini), each
+// from key ATTRID of the section of its name; the palette that loaded last wins.
+struct RouteAttrLists {
+    host::StringList rtClick;      // kept by a new part from its own list at the route commit
+    host::StringList rtKubun;      // refreshed when the classification choice changes
+    host::StringList rtYouto;      // ... the use choice
+    host::StringList rtType;       // ... the type choice
+    host::StringList rtZaisitu;    // ... the material choice
+    host::StringList rtKeitou;     // ... the system choice
+    host::StringList rtParts;      // carried over to parts
+    host::StringList rtInterrupt;  // passed to the route-attribute pane
+};
+
+// The hatch patterns the duct palette offers: display names and pattern names, parallel lists
+// (HatchingPattern.txt of the route data folder replaces the defaults).
+struct HatchNameLists {
+    host::StringList displayNames{L"None", L"Pattern01"};
+    host::StringList patternNames{L"None", L"ANSI31"};
+};
+
+// The elevation and floor name recorded for the route being drawn: 0 and empty at a drag start,
+// the palette's EL and floor when a route starts freely, SELV and SFLN of the piece a route
+// continues from.
+struct RouteElevation {
+    double elevation = 0.0;
+    std::wstring floorName;
+};
+
+// Set while the slope-disposition command builds its fittings: the mode and its transition
+// choice (0, 1 or 2), read by the reducer table chooser.
+struct SlopeDisposition {
+    bool active = false;
+    int transitionChoice = 0;
+};
+
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
@@ -256,6 +291,12 @@ struct DuctEngineState {
     // number of riser sequences whose hidden lines were redone.
     int hatchClipOff = 0;
     int riserSequencesHidden = 0;
+
+    // Route attribute settings, hatch names, the route elevation and the part-table choosers.
+    RouteAttrLists routeAttrLists;
+    HatchNameLists hatchNames;
+    RouteElevation routeElevation;
+    SlopeDisposition slopeDisposition;
 };
 
 DuctEngineState& DuctEngine();

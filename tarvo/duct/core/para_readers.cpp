@@ -3,13 +3,25 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_record_readers.h"
+
+#include "kxcomn/data/numeric_helpers.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/geom/angles.h"
 
 namespace {
 
 constexpr wchar_t kSinglePlacedKey[] = L"単独配置:";
+constexpr wchar_t kHatchKey[] = L"Hatch:";
+// Detail part kinds of "RBST" (a riser symbol of the "RBS" family, fourth character T) and "RBT"
+// names.
+constexpr int kRiserTeeSymbolKind = 52;
+constexpr int kTeeSymbolKind = 3;
 
 // The value of the first item beginning with key (case as keyCase says); false when the part
 // has no such item.
@@ -31,6 +43,11 @@ bool PartItem(host::ObjectId id, const std::wstring& key, tarvo::duct::KeyCase k
 int DuctCore_GetDuctParaItem(host::ObjectId id, const std::wstring& key, std::wstring& value)
 {
     return PartItem(id, key, tarvo::duct::KeyCase::Ignored, value) ? 0 : -1;
+}
+
+int DuctCore_GetDuctParaIgnoreCase(host::ObjectId id, const std::wstring& key, std::wstring& value)
+{
+    return DuctCore_GetDuctParaItem(id, key, value);
 }
 
 int DuctCore_GetMaterialNo(host::ObjectId id)
@@ -58,4 +75,61 @@ int DuctCore_IsSinglePlaced(host::ObjectId id)
     if (!PartItem(id, kSinglePlacedKey, tarvo::duct::KeyCase::Exact, value))
         return 0;
     return host::WtoI(value);
+}
+
+std::wstring DuctCore_GetHatchName(host::ObjectId id)
+{
+    std::wstring value;
+    (void)PartItem(id, kHatchKey, tarvo::duct::KeyCase::Exact, value);
+    return value;
+}
+
+std::wstring DuctCore_GetDoubleLineProgram(host::ObjectId id)
+{
+    host::StringList list;
+    std::wstring value;
+    if (!tarvo::duct::ReadDuctParaRecord(id, list) ||
+        DuctCore_GetParaValue(list, tarvo::LoadText(tarvo::res::kDoubleLineProgramKey), value) != 0)
+        return {};
+    return value;
+}
+
+void DuctCore_GetSymbolSideOffset(const std::wstring& side, host::ObjectId id,
+                                  host::Point3d& offset)
+{
+    const int kind = DuctCore_GetPartKindDetail(id);
+    if (kind != kRiserTeeSymbolKind && kind != kTeeSymbolKind)
+        return;
+    double rotationDeg = 0.0;
+    if (auto reference = host::OpenForRead<host::BlockReference>(id))
+        rotationDeg = host::RadToDeg(reference->RotationRad());
+    else
+        return;
+    const int angle = static_cast<int>(KXComn_AngleAptitude(KxComn_C4O5I(rotationDeg)));
+    const int vsNo = host::WtoI(DuctCore_GetDuctParaByKey(id, L"VsNo:"));
+    const double z2 = host::WtoF(DuctCore_GetDuctParaByKey(id, L"Z2:"));
+    const bool applies = (side == L"A" && (vsNo == 5 || vsNo == 6)) ||
+                         ((side == L"B" || side == L"C" || side == L"D") && vsNo >= 1 && vsNo <= 6);
+    if (!applies)
+        return;
+    switch (angle) {
+    case 0:
+        offset.x = 0.0;
+        offset.y = z2;
+        break;
+    case 90:
+        offset.x = -z2;
+        offset.y = 0.0;
+        break;
+    case 180:
+        offset.x = 0.0;
+        offset.y = -z2;
+        break;
+    case 270:
+        offset.x = z2;
+        offset.y = 0.0;
+        break;
+    default:
+        break;  // an oblique symbol has no side shift
+    }
 }

@@ -115,14 +115,13 @@ int DuctCore_ReadPartTable(host::ObjectId id, int shape, double width, double he
     const std::wstring kind = fields.size() > 2 ? fields[2] : std::wstring();
     const std::wstring type = attributes.GetValueAttID(id, L"STYP");
     const std::wstring material = attributes.GetValueAttID(id, L"SZAI");
-    for (const std::wstring* component : {&division, &kind, &type, &material}) {
-        if (!tarvo::duct::IsSafePathComponent(*component))
-            return -1;
-    }
-    const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
+    const auto tablePath =
+        tarvo::duct::LibraryFilePath(partsFolder, tarvo::duct::CurrentRouteFolder(),
+                                     {division, kind, type, material, material}, L".csv");
+    if (!tablePath)
+        return -1;
     tarvo::duct::PartTableValues& values = tarvo::duct::DuctEngine().partTable;
-    values.tablePath = partsFolder + routeFolder + L"\\" + division + L"\\" + kind + L"\\" + type +
-                       L"\\" + material + L"\\" + material + L".csv";
+    values.tablePath = *tablePath;
     values.linkText = link.front();
     if (shape != 0) {
         values.widthB = width;
@@ -153,14 +152,9 @@ std::wstring CurrentRouteFolder()
     else
         folder = LoadText(DuctPaletteGlobals().busDuctMode == 1 ? res::kBusDuctRouteFolder
                                                                 : res::kDuctRouteFolder);
-    DuctEngine().route.RouteFolder = folder;
+    if (!folder.empty())
+        DuctEngine().route.RouteFolder = folder;
     return folder;
-}
-
-bool IsSafePathComponent(const std::wstring& component)
-{
-    return component.find_first_of(L"\\/:") == std::wstring::npos &&
-           component.find(L"..") == std::wstring::npos;
 }
 
 }  // namespace tarvo::duct

@@ -4,6 +4,8 @@
 // library. Stateless except DuctCore_ReadPartTable. Main thread only.
 #pragma once
 
+#include "tarvo/duct/library/library_paths.h"
+
 #include "host/base/text.h"
 #include "host/db/ids.h"
 
@@ -40,8 +42,9 @@ int DuctCore_SplitNameSize(const std::wstring& text, std::wstring& name, std::ws
 // KX_LINK text, size set B (width and height of a rectangular part, the diameter of a round one)
 // and both route heights (the level); the route folder becomes the engine's current one. The
 // table itself is read later. 0; -1 without a KX_LINK record, without the standard parts
-// setting, or when a path component taken from the drawing holds "\", "/", ":" or ".." (nothing
-// is kept then: a drawing must not make the plug-in read outside the parts library).
+// setting, or when a path component taken from the drawing is empty or holds "\", "/", ":" or
+// ".." (nothing is kept then: a drawing must not make the plug-in read outside the parts
+// library).
 int DuctCore_ReadPartTable(host::ObjectId id, int shape, double width, double height,
                            double diameter, double level);
 
@@ -52,12 +55,8 @@ int DuctCore_GetLinkRecordFlag(const host::StringList& record);
 namespace tarvo::duct {
 
 // The parts-library folder of the current route: the duct palette's route folder when there is
-// a palette, else "\経路\ダクト", or "\経路\バスダクト" in bus-duct mode. It also becomes the
-// engine's current route folder.
+// a palette, else "\経路\ダクト", or "\経路\バスダクト" in bus-duct mode. A non-empty one also
+// becomes the engine's current route folder.
 std::wstring CurrentRouteFolder();
-
-// Whether a path component read from drawing data stays inside its folder: no "\", "/", ":"
-// and no "..".
-bool IsSafePathComponent(const std::wstring& component);
 
 }  // namespace tarvo::duct

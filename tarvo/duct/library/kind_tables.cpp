@@ -111,19 +111,14 @@ int DuctCore_ReadTypeFile(const std::wstring& shape, const std::wstring& kind,
                           const std::wstring& type, const std::wstring& material)
 {
     using namespace tarvo::duct;
-    for (const std::wstring* component : {&shape, &kind, &type, &material}) {
-        if (!IsSafePathComponent(*component))
-            return 0;
-    }
-    const std::wstring routeFolder = CurrentRouteFolder();
-    // "%s%s\%s\%s\%s\%s\%s.tpy", joined directly: this runs at every cursor move.
-    std::wstring path = MemoStandardPartsFolder();
-    for (const std::wstring* part : {&routeFolder, &shape, &kind, &type, &material, &material}) {
-        if (part != &routeFolder)
-            path += L'\\';
-        path += *part;
-    }
-    path += L".tpy";
-    const host::StringList& fields = MemoFlatTable(path);
+    // A palette without a route folder reads below the folder the engine used last.
+    std::wstring routeFolder = CurrentRouteFolder();
+    if (routeFolder.empty())
+        routeFolder = DuctEngine().route.RouteFolder;
+    const auto path = LibraryFilePath(MemoStandardPartsFolder(), routeFolder,
+                                      {shape, kind, type, material, material}, L".tpy");
+    if (!path)
+        return 0;
+    const host::StringList& fields = MemoFlatTable(*path);
     return fields.empty() ? 0 : host::WtoI(fields.front());
 }

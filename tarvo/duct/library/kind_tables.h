@@ -29,8 +29,9 @@ std::wstring DuctCore_GetDivisionName(int rectangular, const std::wstring& folde
 // listed or is the last field.
 int DuctCore_GetStandPattern(const std::wstring& use);
 
-// The whole number at the start of the first row of the type table
-// "<parts><route folder>\<shape>\<kind>\<type>\<material>\<material>.tpy"; 0 when it is missing
-// or empty, or when a text would lead out of the library ("\", "/", ":" or "..").
+// The whole number at the start of the first data row of the type table
+// "<parts><route folder>\<shape>\<kind>\<type>\<material>\<material>.tpy" ("#" lines skipped;
+// the route folder the engine used last when the current one is empty); 0 when it is missing or
+// empty, or when a name is empty or would lead out of the library ("\", "/", ":" or "..").
 int DuctCore_ReadTypeFile(const std::wstring& shape, const std::wstring& kind,
                           const std::wstring& type, const std::wstring& material);

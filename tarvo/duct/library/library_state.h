@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tarvo::duct {
 
@@ -44,12 +45,14 @@ struct TableMemoEntry {
     bool settled = false;
     std::int64_t checkedAtNs = 0;  // steady clock of the last look at the file
     host::StringList fields;
+    std::vector<host::StringList> rows;  // the table kept row by row (MemoRowTable)
 };
 
 // The tables and the standard-parts setting the library readers ask again and again, keyed by
 // their Windows path (the main settings file by its own name).
 struct LibraryTableMemo {
     std::map<std::wstring, TableMemoEntry> tables;
+    std::map<std::wstring, TableMemoEntry> rowTables;
     std::map<std::wstring, TableMemoEntry> settings;
 };
 

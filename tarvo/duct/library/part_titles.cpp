@@ -47,8 +47,12 @@ int DuctCore_GetPartTitle(host::ObjectId id, std::wstring& title)
 {
     CAttributeData attributes;
     title = attributes.GetValueAttID(id, L"STYP");
-    if (tarvo::duct::IsUnset(title))
-        title = tarvo::duct::LookupOldMaterialOf(id, attributes).type;
+    if (tarvo::duct::IsUnset(title)) {
+        // Only a type the table names replaces the part's own text ("-" stays "-").
+        const auto found = tarvo::duct::LookupOldMaterialOf(id, attributes);
+        if (!found.type.empty())
+            title = found.type;
+    }
     return title.empty() ? -1 : 0;
 }
 
@@ -56,7 +60,10 @@ int DuctCore_GetPartTitleWithMaterial(host::ObjectId id, std::wstring& material)
 {
     CAttributeData attributes;
     material = attributes.GetValueAttID(id, L"SZAI");
-    if (material.empty())
-        material = tarvo::duct::LookupOldMaterialOf(id, attributes).material;
+    if (tarvo::duct::IsUnset(material)) {
+        const auto found = tarvo::duct::LookupOldMaterialOf(id, attributes);
+        if (!found.type.empty())
+            material = found.material;
+    }
     return material.empty() ? -1 : 0;
 }

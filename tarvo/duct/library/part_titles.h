@@ -9,9 +9,10 @@
 
 // title = the part's type: STYP, or when STYP is empty or begins "-" the type the duct palette's
 // old-material look-up gives (shape 角ダクト for S016 KAKU, else 丸ダクト; use SBNM; index the
-// KX_DUCTPARA material number). 0; -1 when the result is empty (also without a palette to look
-// up with).
+// KX_DUCTPARA material number) when it gives one. 0; -1 when the result is empty (also without a
+// palette to look up with).
 int DuctCore_GetPartTitle(host::ObjectId id, std::wstring& title);
 
-// material = SZAI, else the material of the same look-up; 0, or -1 when empty.
+// material = SZAI, or when SZAI is empty or begins "-" the material of the same look-up when it
+// finds a type; 0, or -1 when empty.
 int DuctCore_GetPartTitleWithMaterial(host::ObjectId id, std::wstring& material);

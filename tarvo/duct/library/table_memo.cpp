@@ -2,8 +2,11 @@
 #include "tarvo/duct/library/table_memo.h"
 
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/library/index_files.h"
+
+#include "kxcomn/data/tables.h"
 
 #include "host/base/paths.h"
 
@@ -12,6 +15,8 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace tarvo::duct {
 namespace {
@@ -66,16 +71,15 @@ bool StillCurrent(TableMemoEntry& entry)
 // Reads the value again and stamps the entry with the file it came from (stamped after the read,
 // so that a change during the read is seen next time).
 template <class ReadValue>
-const host::StringList& Refresh(TableMemoEntry& entry, const std::wstring& windowsPath,
-                                ReadValue&& read)
+void Refresh(TableMemoEntry& entry, const std::wstring& windowsPath, ReadValue&& read)
 {
-    entry.fields = read();
+    read(entry);
     entry.resolvedPath = host::PathArg(windowsPath).Resolve().native();
     Stamp stamp;
     entry.settled = false;
     if (!StampOf(entry.resolvedPath, stamp)) {
         entry.resolvedPath.clear();
-        return entry.fields;
+        return;
     }
     entry.size = stamp.size;
     entry.timeNs = stamp.timeNs;
@@ -84,7 +88,6 @@ const host::StringList& Refresh(TableMemoEntry& entry, const std::wstring& windo
         std::chrono::duration_cast<std::chrono::file_clock::duration>(
             std::chrono::nanoseconds(stamp.timeNs)));
     entry.settled = fileTime + kSettleTime < std::chrono::file_clock::now();
-    return entry.fields;
 }
 
 }  // namespace
@@ -92,12 +95,35 @@ const host::StringList& Refresh(TableMemoEntry& entry, const std::wstring& windo
 const host::StringList& MemoFlatTable(const std::wstring& windowsPath)
 {
     TableMemoEntry& entry = DuctEngine().tableMemo.tables[windowsPath];
-    if (StillCurrent(entry))
-        return entry.fields;
-    return Refresh(entry, windowsPath, [&] { return ReadFlatTable(windowsPath); });
+    if (!StillCurrent(entry))
+        Refresh(entry, windowsPath,
+                [&](TableMemoEntry& e) { e.fields = ReadFlatTable(windowsPath); });
+    return entry.fields;
 }
 
-std::wstring MemoStandardPartsFolder()
+const std::vector<host::StringList>& MemoParsedRows(const std::wstring& windowsPath,
+                                                    std::wstring_view kind, RowParser parse)
+{
+    std::wstring key(kind);
+    key += L'\n';
+    key += windowsPath;
+    TableMemoEntry& entry = DuctEngine().tableMemo.rowTables[key];
+    if (!StillCurrent(entry))
+        Refresh(entry, windowsPath, [&](TableMemoEntry& e) { e.rows = parse(windowsPath); });
+    return entry.rows;
+}
+
+std::vector<host::StringList> ReadRowTable(const std::wstring& windowsPath)
+{
+    auto rows =
+        kxcomn::ReadTable(host::PathArg(windowsPath), 0, kxcomn::ColumnSelection(), L'|');
+    return rows ? std::move(*rows) : std::vector<host::StringList>();
+}
+
+namespace {
+
+// The main settings' standard-parts folder and system folder, kept while the file is unchanged.
+const host::StringList& MemoSettingsFolders()
 {
     const std::wstring& file = Settings().settingsFile;
     TableMemoEntry& entry = DuctEngine().tableMemo.settings[file];
@@ -106,9 +132,25 @@ std::wstring MemoStandardPartsFolder()
         const std::wstring path = file.find_first_of(L"\\/") == std::wstring::npos
                                       ? host::PathToText(host::WindowsFolder() / host::ToPath(file))
                                       : file;
-        (void)Refresh(entry, path, [] { return host::StringList{StandardPartsFolder()}; });
+        Refresh(entry, path, [](TableMemoEntry& e) {
+            e.fields = host::StringList{StandardPartsFolder(), SystemFolder()};
+        });
     }
-    return entry.fields.empty() ? std::wstring() : entry.fields.front();
+    return entry.fields;
+}
+
+}  // namespace
+
+std::wstring MemoStandardPartsFolder()
+{
+    const host::StringList& folders = MemoSettingsFolders();
+    return folders.empty() ? std::wstring() : folders[0];
+}
+
+std::wstring MemoSystemFolder()
+{
+    const host::StringList& folders = MemoSettingsFolders();
+    return folders.size() < 2 ? std::wstring() : folders[1];
 }
 
 }  // namespace tarvo::duct

@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvo::duct {
 
@@ -21,7 +23,20 @@ inline constexpr std::chrono::milliseconds kTableRecheckInterval{20};
 // when the file is missing or holds no data. The list stays valid until the next call.
 const host::StringList& MemoFlatTable(const std::wstring& windowsPath);
 
+// What parse makes of the file at windowsPath (one string list per row), kept while the file is
+// unchanged; kind tells apart the parsers of one file. parse gets the path and returns no rows
+// for a missing file. The rows stay valid until the next call for the same path and kind.
+using RowParser = std::vector<host::StringList> (*)(const std::wstring& windowsPath);
+const std::vector<host::StringList>& MemoParsedRows(const std::wstring& windowsPath,
+                                                    std::wstring_view kind, RowParser parse);
+
+// A "|" table row by row, as KxComn_ReadConfigFile with the separator "|" and no line skipped
+// reads it; no rows when the file is missing or unreadable. A RowParser.
+std::vector<host::StringList> ReadRowTable(const std::wstring& windowsPath);
+
 // The standard-parts folder of the main settings file (環境設定 / 標準部品); empty when unset.
 std::wstring MemoStandardPartsFolder();
+// The system folder of the main settings file (環境設定 / ｼｽﾃﾑ); empty when unset.
+std::wstring MemoSystemFolder();
 
 }  // namespace tarvo::duct

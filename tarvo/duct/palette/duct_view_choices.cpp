@@ -3,6 +3,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -62,9 +63,12 @@ void CDuctView::LookupOldMaterial(const std::wstring& shape, const std::wstring&
 {
     if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
         return;
+    const std::wstring routeFolder = tarvo::duct::CurrentRouteFolder();
+    if (!tarvo::duct::IsSafeRouteFolder(routeFolder))
+        return;  // a palette text must not lead the read out of the parts library
     const std::wstring file =
         tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey) +
-        tarvo::duct::CurrentRouteFolder() + tarvo::LoadText(tarvo::res::kOldMaterialFile);
+        routeFolder + tarvo::LoadText(tarvo::res::kOldMaterialFile);
     constexpr wchar_t kMissing[] = L"\x01";
     const std::wstring value = host::ReadProfileString(
         file, shape + use, host::Format(tarvo::LoadText(tarvo::res::kOldMaterialKey), kindIndex),

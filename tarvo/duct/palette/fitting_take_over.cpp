@@ -2,8 +2,6 @@
 #include "tarvo/duct/palette/fitting_take_over.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/string_utils.h"
-#include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/neighbour_parts.h"
@@ -181,20 +179,6 @@ void DuctCore_SetFittingPortSizes(double w1, double h1, double w2, double h2, do
     engine.portSizes.height2 = h2;
     engine.pickedZ2 = z2;
     engine.pickedS2 = s2;
-}
-
-void DuctCore_SetElevationAttrsFromHeight(CDuctView* palette, const std::wstring& height,
-                                          host::StringList& attributes)
-{
-    if (palette == nullptr || !tarvo::duct::ElevationDisplayOn())
-        return;
-    DuctCore_SetAttrSELV(attributes, palette->GetElevationText(height));
-    DuctCore_SetAttrSELD(attributes, KxComn_RealFormat(palette->GetCurrentFloorLevel(),
-                                                       tarvo::duct::RealPrecision(), 1));
-    std::wstring floor = ctl::SelectedText(palette->Item(ids::kFloorList));
-    if (floor.empty())
-        floor = palette->m_strFloor;
-    tarvo::duct::SetOrAppendAttr(attributes, L"SFLN", floor, L"%s|%s|1|1|99|1|");
 }
 
 void DuctCore_TakeOverFittingSizes(host::ObjectId fitting, CDuctView* palette,

@@ -25,12 +25,6 @@ void DuctCore_SetPaletteSizesFromFitting(CDuctView* palette, int port, double w1
 // ports' sizes and the picked fitting's port offsets z2 and s2.
 void DuctCore_SetFittingPortSizes(double w1, double h1, double w2, double h2, double z2, double s2);
 
-// In the customer variant RVM or with EL_ROUTE ON: SELV (the elevation of the height through the
-// palette), SELD (the palette's floor level) and SFLN (its floor) of the attribute list. Nothing
-// otherwise or without a palette.
-void DuctCore_SetElevationAttrsFromHeight(CDuctView* palette, const std::wstring& height,
-                                          host::StringList& attributes);
-
 // Takes the picked fitting's port sizes (the port nearest picked) into the palette and the
 // engine: the fitting type, the port sizes, the fitting size set, the W, H and D texts (width
 // and height exchanged in a linked section drawing) and the branch-source quantities; then

@@ -39,6 +39,12 @@ TEST(AttrSetters, AppendEachItemsOwnElementWhenTheListLacksIt)
         {"S402 of a whole number", [](auto& l) { DuctCore_SetAttrS402(l, 0.0); },
          L"S402|0|6|1|99|1|"},
         {"BD1", [](auto& l) { DuctCore_SetAttrBD1(l, 3); }, L"$BD1|3|1|1|99|0|"},
+        {"S008 trimmed", [](auto& l) { DuctCore_SetAttrS008(l, L"450.00"); },
+         L"S008|450.0|9|1|99|1|"},
+        {"SFLN keeps blanks and zeros", [](auto& l) { DuctCore_SetAttrSFLN(l, L" 01F.00"); },
+         L"SFLN| 01F.00|2|1|99|1|"},
+        {"STYP without a point stays as given", [](auto& l) { DuctCore_SetAttrSTYP(l, L" 2500"); },
+         L"STYP| 2500|1|1|99|1|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +82,8 @@ protected:
         TarvoTest::SetUp();
         UseSettingsText("");
         KxComn_SetIniFile(L"QZMEAEEEE2017.ini");  // the common library reads the same settings
-        const auto bytes = host::Encode(L"S458|12.50|亜鉛鉄板\nS458||空コード\nS458|7\nSZAI|GI|鋼板\n",
+        const auto bytes = host::Encode(L"S458|12.50|亜鉛鉄板\ns458|99|亜鉛鉄板\nS458||空コード\nS458|7\n"
+                                        L"SZAI|GI|鋼板\n",
                                         host::TextEncoding::Cp932);
         tarvo::testing::WriteBytes(Installation() / "Parts" / "属性IDパラメータ.csv",
                                    *bytes);
@@ -92,7 +99,7 @@ TEST_F(MaterialCodeTest, S458TakesTheCodeTheParameterTableGivesTheMaterial)
 {
     std::wstring code = L"untouched";
     EXPECT_TRUE(DuctCore_LookupAttrParameter(L"s458", L"亜鉛鉄板", code));
-    EXPECT_EQ(code, L"12.50");
+    EXPECT_EQ(code, L"12.50") << "the first row of the file wins";
     code = L"untouched";
     EXPECT_FALSE(DuctCore_LookupAttrParameter(L"S458", L"鋼板", code));  // a row of SZAI
     EXPECT_FALSE(DuctCore_LookupAttrParameter(L"S458", L"7", code));     // a short row

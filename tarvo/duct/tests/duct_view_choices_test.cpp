@@ -79,6 +79,15 @@ TEST_F(DuctViewChoicesTest, OldMaterialsOfTheSampleLibrary)
         EXPECT_EQ(type, c.type);
         EXPECT_EQ(material, c.material);
     }
+
+    // A route folder that climbs out of the library reads nothing, though the file it names
+    // through the climb is the sample's.
+    Palette().m_strRouteFolder = L"\\経路\\ダクト\\..\\ダクト";
+    std::wstring type = L"kept";
+    std::wstring material = L"kept";
+    Palette().LookupOldMaterial(L"角ダクト", L"一般", 0, type, material);
+    EXPECT_EQ(type, L"kept");
+    EXPECT_EQ(material, L"kept");
 }
 
 }  // namespace

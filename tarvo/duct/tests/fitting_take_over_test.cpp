@@ -126,24 +126,5 @@ TEST_F(FittingTakeOverTest, AFittingConnectedOnBothPortsGivesItsLevel)
     EXPECT_DOUBLE_EQ(engine.branchQuantity1, 0);
 }
 
-TEST_F(FittingTakeOverTest, ElevationAttributesOfAHeightOnlyWithTheElevationDisplay)
-{
-    const host::StringList before = {L"KX_ATTR", L"S401|2000|6|1|99|1|"};
-    host::StringList attributes = before;
-    Palette().m_dFloorLevel = 1000;
-    Palette().m_strFloor = L"1F";
-    DuctCore_SetElevationAttrsFromHeight(&Palette(), L"2000", attributes);
-    EXPECT_EQ(attributes, before) << "neither RVM nor EL_ROUTE";
-
-    duct::DuctOptions().elRoute = true;
-    DuctCore_SetElevationAttrsFromHeight(&Palette(), L"2000", attributes);
-    ASSERT_EQ(attributes.size(), 5u);
-    EXPECT_EQ(attributes[2], L"SELV|3000|6|1|99|1|");
-    EXPECT_EQ(attributes[3], L"SELD|1000|6|1|99|1|");
-    EXPECT_EQ(attributes[4], L"SFLN|1F|1|1|99|1|");
-    DuctCore_SetElevationAttrsFromHeight(nullptr, L"2500", attributes);
-    EXPECT_EQ(attributes[2], L"SELV|3000|6|1|99|1|") << "no palette: nothing";
-}
-
 }  // namespace
 }  // namespace tarvo::testing

@@ -147,8 +147,10 @@ TEST_F(KindTablesTest, TypeNumbersComeFromTheMaterialsTypeTable)
         int number;
     };
     const Case cases[] = {
-        {L"角ダクト", L"一般", L"低圧", L"亜鉛鉄板", 0},
+        {L"角ダクト", L"一般", L"低圧", L"亜鉛鉄板", 3},  // after its comment line
         {L"丸ダクト", L"フレキ", L"フレキ", L"アルミ", 1},
+        {L"丸ダクト", L"一般", L"低圧", L"亜鉛鉄板", 0},
+        {L"丸ダクト", L"", L"フレキ", L"アルミ", 0},  // an empty name is no folder
         {L"丸ダクト", L"フレキ", L"フレキ", L"SUS", 0},  // no such table
         {L"丸ダクト", L"..", L"フレキ", L"アルミ", 0},    // leads out of the kind folders
         {L"丸ダクト", L"フレキ", L"フレキ", L"アルミ\\..\\アルミ", 0},
@@ -157,6 +159,23 @@ TEST_F(KindTablesTest, TypeNumbersComeFromTheMaterialsTypeTable)
         SCOPED_TRACE(host::ToUtf8(c.kind) + " " + host::ToUtf8(c.material));
         EXPECT_EQ(DuctCore_ReadTypeFile(c.shape, c.kind, c.type, c.material), c.number);
     }
+}
+
+TEST_F(KindTablesTest, TypeTablesSkipCommentsAndEmptyLines)
+{
+    WriteTable("丸ダクト/フレキ/フレキ/アルミ/アルミ.tpy", L"# 型番\n\n2\n3|\n");
+    EXPECT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 2);
+    WriteTable("丸ダクト/フレキ/フレキ/アルミ/アルミ.tpy", L"# 型番だけ\n");
+    EXPECT_EQ(DuctCore_ReadTypeFile(L"丸ダクト", L"フレキ", L"フレキ", L"アルミ"), 0);
+}
+
+// A palette without a route folder reads below the one the engine used last.
+TEST_F(KindTablesTest, AnEmptyRouteFolderTakesTheOneUsedLast)
+{
+    ASSERT_EQ(DuctCore_ReadTypeFile(L"角ダクト", L"一般", L"低圧", L"亜鉛鉄板"), 3);
+    Palette().m_strRouteFolder.clear();
+    EXPECT_EQ(DuctCore_ReadTypeFile(L"角ダクト", L"一般", L"低圧", L"亜鉛鉄板"), 3);
+    EXPECT_EQ(duct::DuctEngine().route.RouteFolder, L"\\経路\\ダクト");
 }
 
 TEST_F(KindTablesTest, WithoutAPaletteBusDuctModeReadsTheBusDuctTree)

@@ -50,6 +50,12 @@ TEST_F(PartTitlesTest, OwnAttributesComeFirstThenTheOldMaterialTable)
         {"old, round flexible", {{L"S016", L"MARU"}, {L"SBNM", L"フレキ"}}, L"1", 0, L"フレキ",
          0, L"アルミ"},
         {"no entry", {{L"S016", L"MARU"}, {L"SBNM", L"フレキ"}}, L"2", -1, L"", -1, L""},
+        {"a - without an entry stays",
+         {{L"S016", L"MARU"}, {L"SBNM", L"フレキ"}, {L"STYP", L"-"}, {L"SZAI", L"-"}}, L"2", 0,
+         L"-", 0, L"-"},
+        {"a material beginning - takes the table's",
+         {{L"S016", L"KAKU"}, {L"SBNM", L"排気"}, {L"STYP", L"高圧"}, {L"SZAI", L"-旧"}}, L"0", 0,
+         L"高圧", 0, L"亜鉛鉄板"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,151 @@
+// Read-only facts about drawn parts.
+#include "tarvo/duct/core/part_fact_readers.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/string_utils.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/duct_port_records.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/part_entity_readers.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr int kEquipmentKind = 0;
+
+// The host's standard line weights, in hundredths of a millimetre.
+constexpr std::array<int, 23> kLineWeights = {5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50, 53,
+                                              60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+
+bool IsEquipment(host::ObjectId id)
+{
+    return DuctCore_GetPartKind(id) == kEquipmentKind;
+}
+
+}  // namespace
+
+std::wstring DuctCore_GetValueAttID(host::ObjectId id, const std::wstring& attributeId)
+{
+    return CAttributeData().GetValueAttID(id, attributeId);
+}
+
+double DuctCore_GetS401Value(host::ObjectId id)
+{
+    return host::WtoF(DuctCore_GetValueAttID(id, kxcomn::kHeightId));
+}
+
+void DuctCore_GetPairHeights(host::ObjectId partA, std::wstring& heightA, host::ObjectId partB,
+                             std::wstring& heightB)
+{
+    heightB = DuctCore_GetValueAttID(partB, kxcomn::kHeightId);
+    const std::wstring ownA = DuctCore_GetValueAttID(partA, kxcomn::kHeightId);
+    if (!IsEquipment(partA) || IsEquipment(partB)) {
+        heightA = ownA;
+        return;
+    }
+    host::Point3d insertion = DuctCore_GetBlockPosition(partB);
+    host::Point3d nearest;
+    int unusedNumber = 0;
+    if (KxComn_GetNearConnectPoint(partA, insertion, nearest, &unusedNumber) != 0) {
+        heightA = ownA;  // equipment without connection points keeps its own height
+        return;
+    }
+    int pointCount = 0;
+    const int index = RootComn_GetConnectPointNo(partA, nearest, pointCount);
+    (void)DuctCore_GetConnectPointDuctSize(partA, index, ownA, heightA);
+}
+
+double DuctCore_GetPlaneSideAndAngle(host::ObjectId id, std::wstring& side)
+{
+    host::StringList record;
+    if (hostutil::ReadXDataStrings(id, tarvo::kPlaneLinkApp, record) ==
+        hostutil::XDataRead::Unreadable)
+        return 0.0;
+    if (record.size() >= 2)
+        side = record[1];
+    return record.size() >= 3 ? host::WtoF(record[2]) : 0.0;
+}
+
+int DuctCore_GetPlaneItemText(host::ObjectId id, std::wstring& side)
+{
+    host::StringList record;
+    (void)hostutil::ReadXDataStrings(id, tarvo::kPlaneLinkApp, record);
+    if (record.size() < 2)
+        return -1;
+    side = record[1];
+    return 0;
+}
+
+int DuctCore_GetBlockLayerColor(host::ObjectId id, std::wstring& layer, int& colorIndex)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    if (!reference)
+        return -1;
+    colorIndex = reference->ColorIndex();
+    if (reference->Layer().empty())
+        return -1;
+    layer = host::Format(L"%s", reference->Layer());
+    return 0;
+}
+
+void DuctCore_GetHandleText(host::ObjectId id, std::wstring& text)
+{
+    text = KxceComn_GetHandleStringById(id);
+}
+
+std::wstring DuctCore_LineWeightToText(int lineWeight)
+{
+    switch (lineWeight) {
+        case -1:
+            return L"ByLayer";
+        case -2:
+            return L"ByBlock";
+        case -3:
+            return L"ByLwDefault";
+        default:
+            break;
+    }
+    if (std::find(kLineWeights.begin(), kLineWeights.end(), lineWeight) == kLineWeights.end())
+        return L"000";
+    return host::Format(L"%03d", lineWeight);
+}
+
+std::wstring DuctCore_GetHatchDisplayName(const std::wstring& pattern)
+{
+    const tarvo::duct::HatchNameLists& hatches = tarvo::duct::DuctEngine().hatchNames;
+    for (std::size_t i = 0; i < hatches.patternNames.size(); ++i) {
+        if (pattern.starts_with(hatches.patternNames[i]))
+            return i < hatches.displayNames.size() ? hatches.displayNames[i] : std::wstring();
+    }
+    return {};
+}
+
+int DuctCore_FindListRow(int keep, const std::wstring& key, host::StringList& list,
+                         std::wstring& first, std::wstring& second, std::wstring& row)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        host::StringList fields;
+        if (KxComn_GetSplitString(list[i].c_str(), fields, nullptr, L"|") != 0 ||
+            fields.size() < 2 || fields[0] != key)
+            continue;
+        first = fields[0];
+        second = fields[1];
+        row = list[i];
+        if (keep == 0)
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        return static_cast<int>(i);
+    }
+    return -1;
+}

@@ -1,0 +1,118 @@
+// Route part profiles and parts tables of the duct route kinds.
+#include "tarvo/duct/core/route_part_tables.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/library/library_paths.h"
+#include "tarvo/duct/library/table_memo.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+
+#include "host/base/text.h"
+
+#include <cstddef>
+
+namespace {
+
+namespace ctl = tarvo::duct::controls;
+namespace ids = tarvo::duct::duct_view;
+
+// Fields of the profile: 0 the product, 1 the line weight, 2 the linetype.
+constexpr std::size_t kProfileFields = 3;
+constexpr int kProfileHeaderLines = 2;
+
+}  // namespace
+
+namespace tarvo::duct {
+
+std::wstring PaletteChoice(const CDuctView& palette, int listId, const std::wstring& member)
+{
+    std::wstring text = ctl::SelectedText(palette.Item(listId));
+    return text.empty() ? member : text;
+}
+
+bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
+{
+    return KxComn_ReadConfigFile(path.c_str(), fields, kProfileHeaderLines, nullptr, L"|", 0) ==
+               0 &&
+           fields.size() >= kProfileFields;
+}
+
+}  // namespace tarvo::duct
+
+void DuctCore_ReadRouteProFile(CDuctView* palette, int which, std::wstring& first,
+                               std::wstring& second)
+{
+    first.clear();
+    second.clear();
+    if (palette == nullptr)
+        return;
+    using tarvo::duct::PaletteChoice;
+    const std::wstring division =
+        PaletteChoice(*palette, ids::kDivisionList, palette->m_strDivision);
+    const std::wstring kind = PaletteChoice(*palette, ids::kUseList, palette->m_strUse);
+    const std::wstring type = PaletteChoice(*palette, ids::kTypeList, palette->m_strType);
+    const std::wstring material =
+        PaletteChoice(*palette, ids::kMaterialList, palette->m_strMaterial);
+    std::wstring suffix;
+    palette->GetFlexSuffix(suffix);
+    const auto path = tarvo::duct::LibraryFilePath(
+        tarvo::duct::MemoStandardPartsFolder(), tarvo::duct::CurrentRouteFolder(),
+        {division, kind, type, material, material + suffix}, L".pro");
+    if (!path)
+        return;
+    host::StringList fields;
+    if (!tarvo::duct::ReadProductProfile(*path, fields))
+        return;
+    const bool both = which == 0;
+    if (both || (which & 1) != 0)
+        first = fields[1];
+    if (both || (which & 2) != 0)
+        second = fields[2];
+}
+
+int DuctCore_ReadRoutePartsTable(const std::wstring& first, const std::wstring& second,
+                                 const std::wstring& name, std::wstring& value)
+{
+    value.clear();
+    if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
+        return -1;
+    const auto path = tarvo::duct::LibraryFilePath(tarvo::duct::MemoStandardPartsFolder(),
+                                                   tarvo::duct::CurrentRouteFolder(),
+                                                   {first, second, second}, L".csv");
+    if (!path)
+        return -1;
+    const host::StringList& fields = tarvo::duct::MemoFlatTable(*path);
+    if (fields.empty())
+        return -1;
+    value = CAttributeData().GetValueAtt(&fields, name);
+    return value.empty() ? -1 : 0;
+}
+
+int DuctCore_GetTypeAndMaterial(host::ObjectId id, std::wstring& type, std::wstring& material)
+{
+    CAttributeData attributes;
+    type = attributes.GetValueAttID(id, L"STYP");
+    material = attributes.GetValueAttID(id, L"SZAI");
+    return 0;
+}
+
+int DuctCore_SplitPartFolders(const std::wstring& path, std::wstring& upper, std::wstring& lower)
+{
+    const std::size_t last = path.rfind(L'\\');
+    if (last == std::wstring::npos || last == 0)
+        return -1;
+    const std::size_t middle = path.rfind(L'\\', last - 1);
+    if (middle == std::wstring::npos || middle == 0)
+        return -1;
+    const std::size_t top = path.rfind(L'\\', middle - 1);
+    if (top == std::wstring::npos)
+        return -1;
+    upper = path.substr(top + 1, middle - top - 1);
+    lower = path.substr(middle + 1, last - middle - 1);
+    return 0;
+}
