@@ -21,6 +21,7 @@
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
