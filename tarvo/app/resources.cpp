@@ -226,6 +226,23 @@ constexpr host::StringEntry kStrings[] = {
     {res::kTableElbow, L"エルボ.csv"},
     {res::kTableInnerElbow, L"内角エルボ.csv"},
     {res::kTableTrapezoidDuct, L"台形ダクト.csv"},
+    {res::kReferenceTopText, L"上端"},
+    {res::kRiserNone, L"無"},
+    {res::kRiserPresent, L"有"},
+    {res::kLevelCaptionUp, L"上"},
+    {res::kLevelCaptionMiddle, L"中"},
+    {res::kLevelCaptionDown, L"下"},
+    {res::kFittingRectDirect, L"角直付"},
+    {res::kFittingRectForked, L"角二又"},
+    {res::kFittingRound, L"丸"},
+    {res::kChoiceDownElbow, L"下向きエルボー"},
+    {res::kChoiceBottomAligned, L"下端合わせ"},
+    {res::kChoiceCentreAligned, L"中心合わせ"},
+    {res::kChoiceTopAligned, L"上端合わせ"},
+    {res::kChoiceUpElbow, L"上向きエルボー"},
+    {res::kChoiceSideBranchDown, L"片分岐立下り"},
+    {res::kChoiceSideBranchUp, L"片分岐立上り"},
+    {res::kChoiceTee, L"チーズ"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

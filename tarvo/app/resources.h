@@ -231,6 +231,26 @@ inline constexpr unsigned kTableRoundToRect = 1561;        // 丸角変形.csv
 inline constexpr unsigned kTableElbow = 1562;              // エルボ.csv
 inline constexpr unsigned kTableInnerElbow = 923;          // 内角エルボ.csv
 inline constexpr unsigned kTableTrapezoidDuct = 925;       // 台形ダクト.csv
+
+// Duct palette lists: height references, riser choices, the rise/drop fitting popup and the
+// route attribute files.
+inline constexpr unsigned kReferenceTopText = 1107;      // 上端
+inline constexpr unsigned kRiserNone = 1108;             // 無
+inline constexpr unsigned kRiserPresent = 1109;          // 有
+inline constexpr unsigned kLevelCaptionUp = 1053;        // 上
+inline constexpr unsigned kLevelCaptionMiddle = 1074;    // 中
+inline constexpr unsigned kLevelCaptionDown = 1054;      // 下
+inline constexpr unsigned kFittingRectDirect = 1131;     // 角直付
+inline constexpr unsigned kFittingRectForked = 1132;     // 角二又
+inline constexpr unsigned kFittingRound = 1133;          // 丸
+inline constexpr unsigned kChoiceDownElbow = 1134;       // 下向きエルボー
+inline constexpr unsigned kChoiceBottomAligned = 1135;   // 下端合わせ
+inline constexpr unsigned kChoiceCentreAligned = 1136;   // 中心合わせ
+inline constexpr unsigned kChoiceTopAligned = 1137;      // 上端合わせ
+inline constexpr unsigned kChoiceUpElbow = 1138;         // 上向きエルボー
+inline constexpr unsigned kChoiceSideBranchDown = 1139;  // 片分岐立下り
+inline constexpr unsigned kChoiceSideBranchUp = 1140;    // 片分岐立上り
+inline constexpr unsigned kChoiceTee = 1141;             // チーズ
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

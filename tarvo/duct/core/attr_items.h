@@ -33,6 +33,11 @@ int DuctCore_SetEntityAttr(host::ObjectId id, std::wstring attributeId, std::wst
 // The same replace-or-append on a list in memory; nothing is written to the drawing.
 void DuctCore_SetArrayAttr(host::StringList& list, std::wstring attributeId, std::wstring value);
 
+// For each ID of ids that source has an item of, the value of that item into the item of the same
+// ID of target; an item target lacks stays missing.
+void DuctCore_CopyAttrValues(host::StringList& target, const host::StringList& source,
+                             const host::StringList& ids);
+
 // Replaces the item's value when the record has the item (a missing item stays missing) and
 // writes the record back with the display refreshed whatever happened.
 void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring value);
@@ -47,6 +52,10 @@ int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d
                                 const wchar_t* size, const wchar_t* height);
 
 namespace tarvo::duct {
+
+// The first record (header and items) of a part attribute table file read at scale; empty when
+// the file gives none.
+host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale);
 
 // Whether the parts keep elevation items in step with their heights: the RVM variant, or
 // [ｵﾌﾟｼｮﾝ] EL_ROUTE "ON" (both as the duct options last loaded them).

@@ -49,7 +49,5 @@ void CDuctView::UpdateMaterialCombos(int materialIndex)
 
 void CDuctView::UpdateSizeTablePath()
 {
-    m_strPartsTable =
-        host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.csv", StandardPartsFolder(), m_strRouteFolder,
-                     m_strDivision, m_strUse, m_strType, m_strMaterial, m_strMaterial);
+    MakeSizeTablePath();
 }
