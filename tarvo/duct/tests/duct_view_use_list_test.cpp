@@ -157,13 +157,15 @@ TEST_F(DuctViewUseListTest, OnlyUsesWithAProductFileStay)
 {
     Palette().LoadUseList(L"角ダクト", L"SA");
     Palette().FilterUseCombo(L"C:\\kx\\Parts", L"角ダクト");
-    // Only 給気 has a product file (低圧\GI\GI.pro); its first field becomes the use code.
-    EXPECT_EQ(Items(ids::kUseList), (std::vector<std::wstring>{L"給気"}));
-    EXPECT_EQ(UseCodes(), (std::vector<std::wstring>{L"GI"}));
+    // Only 給気 (低圧\GI\GI.pro) and 一般 (低圧\亜鉛鉄板\亜鉛鉄板.pro) have a product file; its
+    // first field becomes the use code. 排気 has none.
+    EXPECT_EQ(Items(ids::kUseList), (std::vector<std::wstring>{L"給気", L"一般"}));
+    EXPECT_EQ(UseCodes(), (std::vector<std::wstring>{L"GI", L"x"}));
     EXPECT_EQ(Chosen(ids::kUseList), 0);
 
     // A product file without data removes its use too; then the list is empty.
     WriteTable("角ダクト/給気/低圧/GI/GI.pro", L"製品ファイル\n製品名|線幅|線種|\n");
+    WriteTable("角ダクト/一般/低圧/亜鉛鉄板/亜鉛鉄板.pro", L"製品ファイル\n製品名|線幅|線種|\n");
     Palette().LoadUseList(L"角ダクト", L"SA");
     Palette().FilterUseCombo(L"C:\\kx\\Parts", L"角ダクト");
     EXPECT_TRUE(Items(ids::kUseList).empty());
