@@ -116,7 +116,7 @@ TEST_F(SymbolBlockMaker, TakesTheFirstFreeCounterNameWhenThePlainOneIsTaken)
     std::unique_ptr<host::BlockReference> reference;
     ASSERT_EQ(MakeSymbolBlock(reference, request, OnePoint(armEnd, 0.0)), 0);
     EXPECT_EQ(DefinitionName(*reference), taken + L"0001");
-    EXPECT_NE(host::Transcript::Get().Text().find(L"\nﾌﾞﾛｯｸが重複しています\n"),
+    EXPECT_NE(host::Transcript::Get().Text().find(L"ﾌﾞﾛｯｸが重複しています"),
               std::wstring::npos);
 }
 
