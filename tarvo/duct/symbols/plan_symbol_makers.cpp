@@ -334,8 +334,8 @@ int DuctCore_MakeInclineDownSymbol(std::unique_ptr<host::BlockReference>& out, i
                                    int drawingMode, int material, int upDown, int swhType,
                                    int inclineOption)
 {
-    SymbolBlockRequest request =
-        Request(L"RBSLD", insertion, drawingMode, std::array{&armEnd1, &armEnd2});
+    const std::array armEnds{&armEnd1, &armEnd2};
+    SymbolBlockRequest request = Request(L"RBSLD", insertion, drawingMode, armEnds);
     request.turnArmEnds = true;
     return MakeSymbolBlock(out, request, [&](host::BlockRecord& record) {
         (void)record.SetOrigin(Point3d());
