@@ -6,7 +6,6 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 
 #include "host/db/entities/arc.h"
@@ -67,19 +66,6 @@ double DuctCore_CompareLength(int useProduct, double a, double b, double limit, 
     }
     reached = limit <= value ? 1 : 0;
     return value;
-}
-
-double DuctCore_GetInclineDownAngle(int shape, int upDown, double directionDeg)
-{
-    const bool turned = shape != 0 ? (upDown != 0) == tarvo::duct::DuctEngine().routeJoin
-                                   : upDown == 0;
-    const double angleDeg = turned ? directionDeg + 180.0 : directionDeg;
-    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
-}
-
-double DuctCore_GetInclineUpAngle(int shape, int upDown, double directionDeg)
-{
-    return DuctCore_GetInclineDownAngle(shape, upDown, directionDeg);
 }
 
 double DuctCore_GetDefaultElbowRadius(double sizeA, double sizeB)

@@ -24,13 +24,6 @@ void DuctCore_SetArc(host::Arc& arc, const host::Point3d& centre, double radius,
 double DuctCore_CompareLength(int useProduct, double a, double b, double limit, double c, double d,
                               double value, int& reached);
 
-// The double-line angle of the incline elbows (the same rule for both): for a rectangular duct
-// (shape not 0) directionDeg + 180 when "upDown is not 0" and "the route-join flag is set" are
-// both true or both false, for a round duct directionDeg + 180 when upDown is 0, else
-// directionDeg; 360 taken off once when the result is 360 or more.
-double DuctCore_GetInclineDownAngle(int shape, int upDown, double directionDeg);
-double DuctCore_GetInclineUpAngle(int shape, int upDown, double directionDeg);
-
 // Half the smaller of the two sizes, at least 200; in the customer variant RVM half the larger,
 // at least 200, rounded up to a multiple of 50.
 double DuctCore_GetDefaultElbowRadius(double sizeA, double sizeB);
