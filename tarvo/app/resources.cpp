@@ -197,6 +197,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kBaseBranchDirect, L"直付二又:直付"},
     {res::kBaseBranchForked, L"直付二又:二又"},
     {res::kBaseWhiskerOff, L"髭有無:無"},
+    {res::kUnknownElement, L"\r\n不明要素(type:%d)\r\n"},
+    {res::kUnknownGroupLayer, L"不明"},
     {res::kStandPatternFile, L"%s%s\\用途立管模様.sus"},
     {res::kViewDirectionKey, L"ﾀﾞｸﾄ部品視方向"},
     {res::kReferenceCentreText, L"中心"},

@@ -196,6 +196,9 @@ inline constexpr unsigned kBaseMaterialFormat = 274;  // 材質:%d
 inline constexpr unsigned kBaseBranchDirect = 324;    // 直付二又:直付
 inline constexpr unsigned kBaseBranchForked = 325;    // 直付二又:二又
 inline constexpr unsigned kBaseWhiskerOff = 326;      // 髭有無:無
+// Duct fitting outlines: a group node of a kind they do not draw, a node of no known layer.
+inline constexpr unsigned kUnknownElement = 1447;        // 不明要素(type:%d)
+inline constexpr unsigned kUnknownGroupLayer = 1448;     // 不明
 // Duct engine: parts-library index files, stand patterns and part views.
 inline constexpr unsigned kStandPatternFile = 1465;      // %s%s\用途立管模様.sus
 inline constexpr unsigned kViewDirectionKey = 1517;      // ﾀﾞｸﾄ部品視方向

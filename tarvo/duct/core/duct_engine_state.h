@@ -77,6 +77,37 @@ struct FittingPortSizes {
     double diameter2 = -1.0;
 };
 
+// The fine-line option of the fitting outlines, read once: [ｵﾌﾟｼｮﾝ] DUCT_SAISEN containing "ON",
+// and then the first number of HIGE_LAYER as the colour of the fine lines (0 when absent).
+struct FineLineOption {
+    bool loaded = false;
+    bool on = false;
+    int colour = 0;
+};
+
+// The parameters kept of the fitting being reworked (its code, double-line angle, view number and
+// the sizes S3 and Z3), and the tee values the outlines work out from them: the override angle,
+// the two branch values the tee geometry reads and the tee side flag.
+struct KeptFittingParams {
+    std::wstring code;
+    double doubleAngleDeg = 0.0;
+    int vsNo = 0;
+    double s3 = 0.0;
+    double z3 = 0.0;
+    double teeOverrideAngleDeg = 0.0;
+    double branchX = 0.0;
+    double branchY = 0.0;
+    int teeSide = 0;
+};
+
+// The slope of the section being drawn, kept by the section generator: sloped (non-zero while the
+// section runs along a slope), its angle and side flag.
+struct SectionSlopeState {
+    int sloped = 0;
+    double angleDeg = 0.0;
+    int side = 0;
+};
+
 struct DuctEngineState {
     // The reference angle (基準角) of the current route line, in degrees; an arbitrary ("F")
     // section is cut along it.
@@ -107,6 +138,11 @@ struct DuctEngineState {
     double symbolLength = 0.0;
     // Set while a new duct is joined onto a piece of an existing route.
     bool routeJoin = false;
+    // Set by the continued height change for its run.
+    bool continuedChange = false;
+    KeptFittingParams keptFitting;
+    FineLineOption fineLine;
+    SectionSlopeState sectionSlope;
     // Values the drag callbacks, the engine set-up and the duct commands hand to their readers.
     std::wstring equipText1;  // the equipment connection's S100 (customer variant RVM)
     std::wstring equipText2;  // the equipment connection's S117

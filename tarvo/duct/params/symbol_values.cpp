@@ -17,3 +17,16 @@ void DuctCore_SetElbowSide(int side)
 {
     tarvo::duct::DuctEngine().elbowSide = side;
 }
+
+double DuctCore_GetInclineDownAngle(int shape, int upDown, double directionDeg)
+{
+    const bool turned = shape != 0 ? (upDown != 0) == tarvo::duct::DuctEngine().routeJoin
+                                   : upDown == 0;
+    const double angleDeg = turned ? directionDeg + 180.0 : directionDeg;
+    return angleDeg >= 360.0 ? angleDeg - 360.0 : angleDeg;
+}
+
+double DuctCore_GetInclineUpAngle(int shape, int upDown, double directionDeg)
+{
+    return DuctCore_GetInclineDownAngle(shape, upDown, directionDeg);
+}
