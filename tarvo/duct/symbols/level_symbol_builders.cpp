@@ -3,9 +3,10 @@
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_writers.h"
+#include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/symbols/level_outlines.h"
 #include "tarvo/duct/symbols/level_symbols.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
@@ -60,8 +61,13 @@ int MakeRiser(std::unique_ptr<host::BlockReference>& out, const wchar_t* prefix,
     return MakeSymbolBlock(
         out, Request(prefix, insertion, doubleLine == 0, points), [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
-            (void)DuctCore_DrawRiserSymbol(record, shape, branchForm, whisker, upDown,
-                                           directionDeg, first, second, third);
+            if (doubleLine == 0)
+                (void)DuctCore_DrawRiserSymbol(record, shape, branchForm, whisker, upDown,
+                                               directionDeg, first, second, third);
+            else
+                (void)DuctCore_DrawRiserFitting(record, shape, branchForm, whisker, material,
+                                                upDown, 0.0, directionDeg, first, second, third,
+                                                angleDeg, riserOption);
             (void)DuctCore_WriteTeePara(record.Id(), shape, branchForm, whisker, material, upDown,
                                         0.0, directionDeg, 0.0, 0.0, 0.0, angleDeg, riserOption,
                                         kUpdateList);
@@ -102,8 +108,13 @@ int DuctCore_MakeSlopeSymbol(std::unique_ptr<host::BlockReference>& out, int sha
         out, Request(downElbow != 0 ? L"RBSLD" : L"RBSLU", insertion, doubleLine == 0, points),
         [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
-            (void)DuctCore_DrawSlopeSymbol(record, shape, branchForm, whisker, upDown,
-                                           directionDeg, first, second);
+            if (doubleLine == 0)
+                (void)DuctCore_DrawSlopeSymbol(record, shape, branchForm, whisker, upDown,
+                                               directionDeg, first, second);
+            else
+                (void)DuctCore_DrawSlopeFitting(record, shape, branchForm, whisker, material,
+                                                upDown, 0.0, directionDeg, first, second,
+                                                angleDeg);
             (void)DuctCore_WriteElbowParaEx(record.Id(), shape, branchForm, whisker, material,
                                             upDown, downElbow, directionDeg, 0.0, 0.0, angleDeg,
                                             kUpdateList);
@@ -123,8 +134,14 @@ int DuctCore_MakeRiserUpSymbol(std::unique_ptr<host::BlockReference>& out, int s
         out, Request(L"RBSTU", insertion, doubleLine == 0, points),
         [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
-            (void)DuctCore_DrawRiserUpSymbol(record, shape, branchForm, whisker, upDown, arm1Deg,
-                                             arm2Deg, arm3Deg, first, second, third);
+            if (doubleLine == 0)
+                (void)DuctCore_DrawRiserUpSymbol(record, shape, branchForm, whisker, upDown,
+                                                 arm1Deg, arm2Deg, arm3Deg, first, second, third);
+            else
+                (void)DuctCore_DrawRiserUpFitting(record, shape, branchForm, whisker, material,
+                                                  upDown, arm1Deg, arm2Deg, arm3Deg, first, second,
+                                                  third, angleDeg, 0.0, riserOption1,
+                                                  riserOption2, swhType, riserOption3);
             (void)DuctCore_WriteRiserUpTeePara(record.Id(), shape, branchForm, whisker, upDown,
                                                material, arm1Deg, arm2Deg, arm3Deg, 0.0, 0.0,
                                                0.0, angleDeg, riserOption1, riserOption2,
@@ -144,8 +161,13 @@ int DuctCore_MakeInclineUpSymbol(std::unique_ptr<host::BlockReference>& out, int
     request.turnArmEnds = true;
     return MakeSymbolBlock(out, request, [&](host::BlockRecord& record) {
         double angleDeg = 0.0;
-        (void)DuctCore_DrawInclineSymbol(record, shape, branchForm, whisker, directionDeg, first,
-                                         second);
+        if (doubleLine == 0)
+            (void)DuctCore_DrawInclineSymbol(record, shape, branchForm, whisker, directionDeg,
+                                             first, second);
+        else
+            (void)DuctCore_DrawInclineUpFitting(record, shape, branchForm, whisker, material,
+                                                upDown, directionDeg, first, second, angleDeg,
+                                                swhType, inclineOption);
         const double writerDeg = doubleLine == 0
                                      ? DuctCore_GetInclineUpAngle(shape, upDown, directionDeg)
                                      : angleDeg;
@@ -168,8 +190,13 @@ int DuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int sha
         out, Request(L"RB45L", insertion, doubleLine == 0, points),
         [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
-            (void)DuctCore_Draw45Symbol(record, shape, branchForm, whisker, upDown, swingNo,
-                                        arm1Deg, arm2Deg, first, second);
+            if (doubleLine == 0)
+                (void)DuctCore_Draw45Symbol(record, shape, branchForm, whisker, upDown, swingNo,
+                                            arm1Deg, arm2Deg, first, second);
+            else
+                (void)DuctCore_Draw45Fitting(record, shape, branchForm, whisker, material, upDown,
+                                             swingNo, arm1Deg, arm2Deg, first, second, angleDeg,
+                                             swhType);
             double writtenDeg = angleDeg;
             (void)DuctCore_Write45ElbowPara(record.Id(), shape, branchForm, whisker, upDown,
                                             swingNo, material, arm1Deg, arm2Deg, first, second,
@@ -190,8 +217,14 @@ int DuctCore_MakeRB45TSymbol(std::unique_ptr<host::BlockReference>& out, int sha
         out, Request(L"RB45T", insertion, doubleLine == 0, points),
         [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
-            (void)DuctCore_Draw45TeeSymbol(record, shape, branchForm, whisker, upDown, swingNo,
-                                           arm1Deg, arm2Deg, arm3Deg, first, second, third);
+            if (doubleLine == 0)
+                (void)DuctCore_Draw45TeeSymbol(record, shape, branchForm, whisker, upDown,
+                                               swingNo, arm1Deg, arm2Deg, arm3Deg, first, second,
+                                               third);
+            else
+                (void)DuctCore_Draw45TeeFitting(record, shape, branchForm, whisker, material,
+                                                upDown, swingNo, arm1Deg, arm2Deg, arm3Deg, first,
+                                                second, third, angleDeg, swhType);
             (void)DuctCore_MakeXTeeDuctPara(record, shape, branchForm, whisker, upDown, swingNo,
                                             material, arm1Deg, arm2Deg, arm3Deg, 0.0, 0.0, 0.0,
                                             0.0, swhType, kUpdateList);

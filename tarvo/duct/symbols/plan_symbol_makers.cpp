@@ -2,11 +2,12 @@
 // writer, and leaves the block steps to MakeSymbolBlock.
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 
-#include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_writers.h"
 #include "tarvo/duct/params/straight_writers.h"
+#include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
+#include "tarvo/duct/symbols/fitting_outlines.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
@@ -26,6 +27,9 @@ using tarvo::duct::symbols::SymbolBlockRequest;
 namespace {
 
 constexpr int kSingleLine = 0;
+
+// The reducer, offset and transition makers take no material; their geometry reads 0.
+constexpr int kNoMaterial = 0;
 
 // The writers of the list as it is (keep flag 1) and of a fresh list (0).
 constexpr int kKeepList = 1;
@@ -66,23 +70,6 @@ const wchar_t* TransitionPrefix(int transitionKind)
 
 }  // namespace
 
-namespace tarvo::duct::symbols {
-
-int ReducerNotNarrowing(int shape)
-{
-    int reached = 0;
-    if (shape != 0)
-        (void)DuctCore_CompareLength(1, DuctCore_GetHopperSize(2), DuctCore_GetHopperSize(4), 0.0,
-                                     DuctCore_GetHopperSize(3), DuctCore_GetHopperSize(5), 0.0,
-                                     reached);
-    else
-        (void)DuctCore_CompareLength(0, 0.0, 0.0, DuctCore_GetHopperSize(0), 0.0, 0.0,
-                                     DuctCore_GetHopperSize(1), reached);
-    return reached;
-}
-
-}  // namespace tarvo::duct::symbols
-
 int DuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int drawingMode,
                              int shape, int junctionShape, int material, double armDeg,
                              double singleAngleDeg, double doubleAngleDeg,
@@ -115,9 +102,14 @@ int DuctCore_MakeElbow45Symbol(std::unique_ptr<host::BlockReference>& out, int s
         out, Request(L"RB45L", insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
-            (void)DuctCore_Draw45ElbowSymbol(record, shape, junctionShape, whisker, upDown,
-                                             swingNo, direction1Deg, direction2Deg, armEnd1,
-                                             armEnd2);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_Draw45ElbowSymbol(record, shape, junctionShape, whisker, upDown,
+                                                 swingNo, direction1Deg, direction2Deg, armEnd1,
+                                                 armEnd2);
+            else
+                (void)DuctCore_DrawElbow45Shape(record, shape, junctionShape, whisker, material,
+                                                upDown, swingNo, direction1Deg, direction2Deg,
+                                                armEnd1, armEnd2, rotationDeg);
             double writtenDeg = rotationDeg;
             (void)DuctCore_WriteElbow45Para(record.Id(), shape, junctionShape, whisker, upDown,
                                             swingNo, material, direction1Deg, direction2Deg,
@@ -139,9 +131,15 @@ int DuctCore_MakeTeeSymbol(std::unique_ptr<host::BlockReference>& out, int shape
         [&](host::BlockRecord& record) {
             (void)record.SetOrigin(Point3d());
             double rotationDeg = 0.0;
-            (void)DuctCore_DrawTeeSymbol(record, shape, junctionShape, whisker, direction1Deg,
-                                         direction2Deg, direction3Deg, armEnd1, armEnd2,
-                                         armEnd3, branchStyle);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_DrawTeeSymbol(record, shape, junctionShape, whisker, direction1Deg,
+                                             direction2Deg, direction3Deg, armEnd1, armEnd2,
+                                             armEnd3, branchStyle);
+            else
+                (void)DuctCore_DrawTeeShape(record, shape, junctionShape, whisker, material,
+                                            direction1Deg, direction2Deg, direction3Deg, armEnd1,
+                                            armEnd2, armEnd3, teeKind, teeOption, branchStyle,
+                                            branchStyle, rotationDeg);
             (void)DuctCore_MakeTeeDuctPara(record.Id(), shape, junctionShape, whisker, material,
                                            direction1Deg, direction2Deg, direction3Deg, 0.0, 0.0,
                                            0.0, rotationDeg, teeKind, teeOption, kFreshList,
@@ -163,9 +161,15 @@ int DuctCore_MakeCrossSymbol(std::unique_ptr<host::BlockReference>& out, int sha
         [&](host::BlockRecord& record) {
             (void)record.SetOrigin(Point3d());
             double rotationDeg = 0.0;
-            (void)DuctCore_DrawCrossSymbol(record, shape, junctionShape, whisker,
-                                           direction1Deg, direction2Deg, direction3Deg,
-                                           direction4Deg, armEnd1, armEnd2, armEnd3, armEnd4);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_DrawCrossSymbol(record, shape, junctionShape, whisker,
+                                               direction1Deg, direction2Deg, direction3Deg,
+                                               direction4Deg, armEnd1, armEnd2, armEnd3, armEnd4);
+            else
+                (void)DuctCore_DrawCrossShape(record, shape, junctionShape, whisker, material,
+                                              direction1Deg, direction2Deg, direction3Deg,
+                                              direction4Deg, armEnd1, armEnd2, armEnd3, armEnd4,
+                                              rotationDeg);
             (void)DuctCore_MakeCrossDuctPara(record.Id(), shape, junctionShape, whisker, material,
                                              direction1Deg, direction2Deg, direction3Deg,
                                              direction4Deg, 0.0, 0.0, 0.0, 0.0, rotationDeg,
@@ -183,8 +187,13 @@ int DuctCore_MakeElbowSymbol(std::unique_ptr<host::BlockReference>& out, int sha
         out, Request(L"RBL", insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
-            (void)DuctCore_DrawElbowSymbol(record, shape, junctionShape, whisker,
-                                           direction1Deg, direction2Deg, armEnd1, armEnd2);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_DrawElbowSymbol(record, shape, junctionShape, whisker,
+                                               direction1Deg, direction2Deg, armEnd1, armEnd2);
+            else
+                (void)DuctCore_DrawElbowShape(record, shape, junctionShape, whisker, material,
+                                              direction1Deg, direction2Deg, armEnd1, armEnd2,
+                                              rotationDeg);
             (void)DuctCore_MakeElbowDuctPara(record.Id(), shape, junctionShape, whisker, material,
                                              direction1Deg, direction2Deg, 0.0, 0.0, rotationDeg,
                                              kFreshList);
@@ -201,16 +210,19 @@ int DuctCore_MakeHopperSymbol(std::unique_ptr<host::BlockReference>& out, int sh
     const wchar_t* prefix = HopperPrefix(reducerKind);
     if (prefix == nullptr)
         return -1;
-    // The reducer has no material of its own in the plan; the geometry reads it as 0.
-    constexpr int kNoMaterial = 0;
     return MakeSymbolBlock(
         out, Request(prefix, insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
-            (void)DuctCore_DrawHopperSymbol(
-                record, shape, junctionShape, whisker,
-                tarvo::duct::symbols::ReducerNotNarrowing(shape), directionDeg, armEnd1,
-                armEnd2, reducerKind);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_DrawHopperSymbol(record, shape, junctionShape, whisker,
+                                                tarvo::duct::ReducerDoesNotNarrow(shape),
+                                                directionDeg, armEnd1, armEnd2, reducerKind);
+            else
+                (void)DuctCore_DrawReducerShape(record, shape, junctionShape, whisker, kNoMaterial,
+                                                directionFlag, directionDeg, armEnd1, armEnd2,
+                                                reducerOption1, reducerOption2, reducerKind,
+                                                rotationDeg);
             (void)DuctCore_MakeHopperDuctPara(record.Id(), shape, junctionShape, whisker,
                                               directionFlag, kNoMaterial, directionDeg, 0.0, 0.0,
                                               rotationDeg, reducerOption1, reducerOption2, 0.0,
@@ -232,8 +244,13 @@ int DuctCore_MakeLevelSymbol(std::unique_ptr<host::BlockReference>& out, int sha
         [&](host::BlockRecord& record) {
             (void)record.SetOrigin(Point3d());
             double outlineDeg = 0.0;
-            (void)DuctCore_DrawLevelSymbol(record, shape, junctionShape, whisker, down,
-                                           directionDeg, armEnd1, armEnd2);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_DrawLevelSymbol(record, shape, junctionShape, whisker, down,
+                                               directionDeg, armEnd1, armEnd2);
+            else
+                (void)DuctCore_DrawStandElbowShape(record, shape, junctionShape, whisker,
+                                                   material, down, directionDeg, armEnd1,
+                                                   armEnd2, outlineDeg);
             (void)DuctCore_WriteElbowPara(record.Id(), shape, junctionShape, whisker, material,
                                           down, 0, directionDeg, 0.0, 0.0, outlineDeg, kKeepList);
             // The symbol is turned inside the block; the outline's angle is the writer's only.
@@ -265,13 +282,17 @@ int DuctCore_MakeOffsetSymbol(std::unique_ptr<host::BlockReference>& out, int sh
                               Point3d& armEnd2, int drawingMode, int offsetOption1,
                               int offsetOption2)
 {
-    constexpr int kNoMaterial = 0;
     return MakeSymbolBlock(
         out, Request(L"RBMS", insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
-            (void)DuctCore_DrawOffsetSymbol(record, shape, junctionShape, whisker, straight,
-                                            directionDeg, armEnd1, armEnd2, kOffsetLayout);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_DrawOffsetSymbol(record, shape, junctionShape, whisker, straight,
+                                                directionDeg, armEnd1, armEnd2, kOffsetLayout);
+            else
+                (void)DuctCore_DrawOffsetShape(record, shape, junctionShape, whisker, kNoMaterial,
+                                               straight, directionDeg, armEnd1, armEnd2,
+                                               offsetOption1, kOffsetLayout, rotationDeg);
             (void)DuctCore_WriteSModelPara(record.Id(), shape, junctionShape, whisker, straight,
                                            kNoMaterial, directionDeg, 0.0, 0.0, rotationDeg,
                                            offsetOption1, offsetOption2, 0, 0.0, 0.0, 0.0,
@@ -286,16 +307,21 @@ int DuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, in
                                   Point3d& armEnd2, int drawingMode, int transitionOption1,
                                   int transitionOption2, int /*transitionOption3*/)
 {
-    constexpr int kNoMaterial = 0;
     return MakeSymbolBlock(
         out,
         Request(TransitionPrefix(transitionKind), insertion, drawingMode,
                 std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
-            (void)DuctCore_DrawTransitionSymbol(record, shape, junctionShape, whisker,
-                                                transitionKind, directionDeg, armEnd1,
-                                                armEnd2);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_DrawTransitionSymbol(record, shape, junctionShape, whisker,
+                                                    transitionKind, directionDeg, armEnd1,
+                                                    armEnd2);
+            else
+                (void)DuctCore_DrawTransitionShape(record, shape, junctionShape, whisker,
+                                                   kNoMaterial, transitionKind, directionDeg,
+                                                   armEnd1, armEnd2, transitionOption1,
+                                                   transitionOption2, rotationDeg);
             (void)DuctCore_MakeSquareCircleDuctPara(
                 record.Id(), shape, junctionShape, whisker, transitionKind, kNoMaterial,
                 directionDeg, armEnd1, armEnd2, rotationDeg, kFreshList, transitionOption1,
@@ -318,8 +344,14 @@ int DuctCore_MakeRiserDownSymbol(std::unique_ptr<host::BlockReference>& out, int
         [&](host::BlockRecord& record) {
             (void)record.SetOrigin(Point3d());
             double rotationDeg = 0.0;
-            (void)DuctCore_DrawRiserTeeSymbol(record, shape, junctionShape, whisker, upDown,
-                                              direction1Deg, direction2Deg, direction3Deg);
+            if (drawingMode == kSingleLine)
+                (void)DuctCore_DrawRiserTeeSymbol(record, shape, junctionShape, whisker, upDown,
+                                                  direction1Deg, direction2Deg, direction3Deg);
+            else
+                (void)DuctCore_DrawRiserDownTeeShape(
+                    record, shape, junctionShape, whisker, material, upDown, direction1Deg,
+                    direction2Deg, direction3Deg, armEnd1, armEnd2, armEnd3, rotationDeg, 0.0,
+                    riserOption1, riserOption2, swhType, riserOption3);
             (void)DuctCore_WriteRiserDownTeePara(
                 record.Id(), shape, junctionShape, whisker, upDown, material, direction1Deg,
                 direction2Deg, direction3Deg, 0.0, 0.0, 0.0, rotationDeg, riserOption1,
@@ -341,12 +373,16 @@ int DuctCore_MakeInclineDownSymbol(std::unique_ptr<host::BlockReference>& out, i
         (void)record.SetOrigin(Point3d());
         double rotationDeg = 0.0;
         double writerDeg = 0.0;
-        (void)DuctCore_DrawInclineDownSymbol(record, shape, junctionShape, whisker,
-                                             directionDeg);
-        if (drawingMode == kSingleLine)
+        if (drawingMode == kSingleLine) {
+            (void)DuctCore_DrawInclineDownSymbol(record, shape, junctionShape, whisker,
+                                                 directionDeg);
             writerDeg = DuctCore_GetInclineDownAngle(shape, upDown, directionDeg);
-        else
+        } else {
+            (void)DuctCore_DrawInclineDownShape(record, shape, junctionShape, whisker, material,
+                                                upDown, directionDeg, armEnd1, armEnd2,
+                                                rotationDeg, swhType, inclineOption);
             writerDeg = rotationDeg;
+        }
         (void)DuctCore_WriteInclineDownElbowPara(record.Id(), shape, junctionShape, whisker,
                                                  material, upDown, directionDeg, armEnd1,
                                                  armEnd2, writerDeg, swhType, kFreshList,

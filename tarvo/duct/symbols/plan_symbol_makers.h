@@ -58,7 +58,7 @@ int DuctCore_MakeElbowSymbol(std::unique_ptr<host::BlockReference>& out, int sha
 
 // "RBHP" (reducer kind 0), "RBHPRR" (1 and 2), "RBHPHI" (3); another kind is -1 before anything
 // is made. In mode 0 the single-line reducer points by the size comparison of the six current
-// sizes (ReducerNotNarrowing), the writer and the outline get directionFlag as given. The two
+// sizes (tarvo::duct::ReducerDoesNotNarrow), the writer and the outline get directionFlag as given. The two
 // reducer options are the reducer geometry's PTCG and HFLG.
 int DuctCore_MakeHopperSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
                               int junctionShape, int whisker, int directionFlag,
@@ -118,12 +118,3 @@ int DuctCore_MakeInclineDownSymbol(std::unique_ptr<host::BlockReference>& out, i
                                    const host::Point3d& insertion, host::Point3d& armEnd1,
                                    host::Point3d& armEnd2, int drawingMode, int material,
                                    int upDown, int swhType, int inclineOption);
-
-namespace tarvo::duct::symbols {
-
-// 1 when the route does not narrow from the current to the next size (rectangular: next width x
-// next height at least current width x current height; round: current diameter at most the
-// next one), else 0.
-int ReducerNotNarrowing(int shape);
-
-}  // namespace tarvo::duct::symbols

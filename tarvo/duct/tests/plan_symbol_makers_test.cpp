@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
+#include "tarvo/duct/symbols/fitting_outlines.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/duct/symbols/single_line_values.h"
@@ -371,7 +372,7 @@ TEST_F(PlanSymbolMakers, TheSingleLineReducerPointsByTheSizeComparison)
         SCOPED_TRACE(c.what);
         for (int i = 0; i < 6; ++i)
             DuctCore_SetHopperSize(i, c.sizes[i]);
-        EXPECT_EQ(duct::symbols::ReducerNotNarrowing(c.shape), c.notNarrowing);
+        EXPECT_EQ(duct::ReducerDoesNotNarrow(c.shape), c.notNarrowing);
         Point3d expected[2];
         (void)DrawBlock([&](host::BlockRecord& record) {
             (void)DuctCore_DrawHopperSymbol(record, c.shape, 0, 1, c.notNarrowing, 0.0,
