@@ -5,7 +5,7 @@
 
 #include "hostutil/blocks_core.h"
 
-#include "host/base/text.h"
+#include "host/base/format.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
