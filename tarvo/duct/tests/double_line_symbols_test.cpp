@@ -49,12 +49,6 @@ protected:
         DuctCore_SetDisplayScale(2.0);
     }
 
-    std::vector<DrawnEntity> DefinitionOf(const host::BlockReference& reference)
-    {
-        m_block = reference.BlockRecordId();
-        return Drawn();
-    }
-
     // The connection points of the reference's definition, in drawing order.
     std::vector<Point3d> ConnectionPoints(const host::BlockReference& reference)
     {

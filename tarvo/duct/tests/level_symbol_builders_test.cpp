@@ -128,23 +128,6 @@ protected:
         duct::DuctEngine().fittingSizeSet.widthA = 400.0;
         duct::DuctEngine().fittingSizeSet.heightA = 200.0;
     }
-
-    std::size_t Definitions()
-    {
-        return host::OpenForRead<host::BlockTable>(Db().BlockTableId())->Records().size();
-    }
-
-    static std::wstring NameOf(const host::BlockReference& reference)
-    {
-        return std::wstring(
-            host::OpenForRead<host::BlockRecord>(reference.BlockRecordId())->Name());
-    }
-
-    std::vector<DrawnEntity> DefinitionOf(const host::BlockReference& reference)
-    {
-        m_block = reference.BlockRecordId();
-        return Drawn();
-    }
 };
 
 TEST_F(LevelSymbolBuilders, EachMakesAFreshBlockAndFillsTheSlotThroughItsWriter)
@@ -163,9 +146,7 @@ TEST_F(LevelSymbolBuilders, EachMakesAFreshBlockAndFillsTheSlotThroughItsWriter)
         for (const Reference* reference : {&first, &second}) {
             const std::wstring name = NameOf(**reference);
             SCOPED_TRACE(host::ToUtf8(name));
-            const std::wstring lead = std::wstring(c.prefix) + L"-";
-            ASSERT_TRUE(name.starts_with(lead));
-            EXPECT_EQ(name.find_first_not_of(L"0123456789", lead.size()), std::wstring::npos);
+            EXPECT_TRUE(IsCounterName(name, c.prefix));
             EXPECT_EQ((*reference)->GetDatabase(), nullptr);
             EXPECT_FALSE(DefinitionOf(**reference).empty());
         }

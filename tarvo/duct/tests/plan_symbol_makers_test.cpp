@@ -131,31 +131,6 @@ protected:
         ASSERT_TRUE(host::FindOrAddLayer(Db(), STANDPIPE_LAYER));
         duct::DuctEngine().sizeTexts = {L"400", L"200", L"250"};
     }
-
-    std::size_t Definitions()
-    {
-        return host::OpenForRead<host::BlockTable>(Db().BlockTableId())->Records().size();
-    }
-
-    static std::wstring NameOf(const host::BlockReference& reference)
-    {
-        return std::wstring(
-            host::OpenForRead<host::BlockRecord>(reference.BlockRecordId())->Name());
-    }
-
-    // What the reference's definition holds.
-    std::vector<DrawnEntity> DefinitionOf(const host::BlockReference& reference)
-    {
-        m_block = reference.BlockRecordId();
-        return Drawn();
-    }
-
-    static bool IsCounterName(const std::wstring& name, const std::wstring& prefix)
-    {
-        if (!name.starts_with(prefix + L"-") || name.size() == prefix.size() + 1)
-            return false;
-        return name.find_first_not_of(L"0123456789", prefix.size() + 1) == std::wstring::npos;
-    }
 };
 
 TEST_F(PlanSymbolMakers, EachMakesAFreshBlockFillsTheSlotAndHandsBackAFreeReference)

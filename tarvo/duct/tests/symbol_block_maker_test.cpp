@@ -36,19 +36,6 @@ using host::Point3d;
 
 class SymbolBlockMaker : public SymbolBlockTest {
 protected:
-    // The definitions of the block table, erased ones left out.
-    std::size_t Definitions()
-    {
-        auto table = host::OpenForRead<host::BlockTable>(Db().BlockTableId());
-        return table->Records().size();
-    }
-
-    std::wstring DefinitionName(const host::BlockReference& reference)
-    {
-        auto record = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
-        return record ? std::wstring(record->Name()) : std::wstring();
-    }
-
     // The number the host gives its next anonymous block.
     static int NextCounter()
     {
@@ -82,8 +69,8 @@ TEST_F(SymbolBlockMaker, MakesAFreshDefinitionAndAReferenceInNoDatabase)
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Definitions(), before + 2);
 
-    const std::wstring firstName = DefinitionName(*first);
-    const std::wstring secondName = DefinitionName(*second);
+    const std::wstring firstName = NameOf(*first);
+    const std::wstring secondName = NameOf(*second);
     EXPECT_NE(firstName, secondName);
     for (const std::wstring& name : {firstName, secondName}) {
         SCOPED_TRACE(host::ToUtf8(name));
@@ -115,7 +102,7 @@ TEST_F(SymbolBlockMaker, TakesTheFirstFreeCounterNameWhenThePlainOneIsTaken)
     request.prefix = L"RBS";
     std::unique_ptr<host::BlockReference> reference;
     ASSERT_EQ(MakeSymbolBlock(reference, request, OnePoint(armEnd, 0.0)), 0);
-    EXPECT_EQ(DefinitionName(*reference), taken + L"0001");
+    EXPECT_EQ(NameOf(*reference), taken + L"0001");
     EXPECT_NE(host::Transcript::Get().Text().find(L"ﾌﾞﾛｯｸが重複しています"),
               std::wstring::npos);
 }
