@@ -2,12 +2,11 @@
 #include "tarvo/duct/symbols/fitting_group_elements.h"
 
 #include "ductform/model/entity_model.h"
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/ellipse_geometry.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/symbols/group_styles.h"
-
-#include "hostutil/entities_core.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -56,25 +55,25 @@ std::unique_ptr<host::Entity> MakeElement(const KXEntity& item)
 {
     const double* v = item.value;
     switch (item.kind) {
-    case ductform::kKindPoint:
-        return std::make_unique<host::PointEntity>(At(v, 0));
-    case ductform::kKindLine:
-        return hostutil::MakeLine(At(v, 0), At(v, 3));
-    case ductform::kKindCircle:
-        return hostutil::MakeCircle(At(v, 0), v[3]);
-    case ductform::kKindArc: {
-        const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
-        return hostutil::MakeArc(At(v, 0), v[3], span.startRad, span.endRad);
-    }
-    case ductform::kKindEllipse: {
-        host::Ellipse* ellipse = nullptr;
-        if (RootComn_CreateEllipse(&ellipse, At(v, 0), v[3], v[4], v[5], GroupAngleRad(v[6]),
-                                   GroupAngleRad(v[7])) != 0)
+        case ductform::kKindPoint:
+            return std::make_unique<host::PointEntity>(At(v, 0));
+        case ductform::kKindLine:
+            return hostutil::MakeLine(At(v, 0), At(v, 3));
+        case ductform::kKindCircle:
+            return hostutil::MakeCircle(At(v, 0), v[3]);
+        case ductform::kKindArc: {
+            const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
+            return hostutil::MakeArc(At(v, 0), v[3], span.startRad, span.endRad);
+        }
+        case ductform::kKindEllipse: {
+            host::Ellipse* ellipse = nullptr;
+            if (RootComn_CreateEllipse(&ellipse, At(v, 0), v[3], v[4], v[5], GroupAngleRad(v[6]),
+                                       GroupAngleRad(v[7])) != 0)
+                return nullptr;
+            return std::unique_ptr<host::Entity>(ellipse);
+        }
+        default:
             return nullptr;
-        return std::unique_ptr<host::Entity>(ellipse);
-    }
-    default:
-        return nullptr;
     }
 }
 
@@ -83,40 +82,40 @@ bool Reshape(host::Entity& entity, const KXEntity& item)
 {
     const double* v = item.value;
     switch (item.kind) {
-    case ductform::kKindPoint:
-        if (auto* point = dynamic_cast<host::PointEntity*>(&entity)) {
-            DuctCore_SetPoint(*point, At(v, 0));
-            return true;
-        }
-        return false;
-    case ductform::kKindLine:
-        if (auto* line = dynamic_cast<host::Line*>(&entity)) {
-            DuctCore_SetLine(*line, At(v, 0), At(v, 3));
-            return true;
-        }
-        return false;
-    case ductform::kKindCircle:
-        if (auto* circle = dynamic_cast<host::Circle*>(&entity)) {
-            DuctCore_SetCircle(*circle, At(v, 0), v[3]);
-            return true;
-        }
-        return false;
-    case ductform::kKindArc:
-        if (auto* arc = dynamic_cast<host::Arc*>(&entity)) {
-            const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
-            DuctCore_SetArc(*arc, At(v, 0), v[3], span.startRad, span.endRad);
-            return true;
-        }
-        return false;
-    case ductform::kKindEllipse:
-        if (auto* ellipse = dynamic_cast<host::Ellipse*>(&entity)) {
-            (void)RootComn_UpDateEllipse(ellipse, At(v, 0), v[3], v[4], v[5], GroupAngleRad(v[6]),
-                                         GroupAngleRad(v[7]));
-            return true;
-        }
-        return false;
-    default:
-        return false;
+        case ductform::kKindPoint:
+            if (auto* point = dynamic_cast<host::PointEntity*>(&entity)) {
+                DuctCore_SetPoint(*point, At(v, 0));
+                return true;
+            }
+            return false;
+        case ductform::kKindLine:
+            if (auto* line = dynamic_cast<host::Line*>(&entity)) {
+                DuctCore_SetLine(*line, At(v, 0), At(v, 3));
+                return true;
+            }
+            return false;
+        case ductform::kKindCircle:
+            if (auto* circle = dynamic_cast<host::Circle*>(&entity)) {
+                DuctCore_SetCircle(*circle, At(v, 0), v[3]);
+                return true;
+            }
+            return false;
+        case ductform::kKindArc:
+            if (auto* arc = dynamic_cast<host::Arc*>(&entity)) {
+                const ArcSpanRad span = GroupArcSpan(v[4], v[5]);
+                DuctCore_SetArc(*arc, At(v, 0), v[3], span.startRad, span.endRad);
+                return true;
+            }
+            return false;
+        case ductform::kKindEllipse:
+            if (auto* ellipse = dynamic_cast<host::Ellipse*>(&entity)) {
+                (void)RootComn_UpDateEllipse(ellipse, At(v, 0), v[3], v[4], v[5],
+                                             GroupAngleRad(v[6]), GroupAngleRad(v[7]));
+                return true;
+            }
+            return false;
+        default:
+            return false;
     }
 }
 

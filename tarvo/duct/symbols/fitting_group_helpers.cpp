@@ -37,11 +37,11 @@ constexpr int kReducerRise = 9;
 FittingSizeRecord SquareElbowRecord(double size)
 {
     FittingSizeRecord record{};
-    record[0] = record[1] = record[2] = record[3] = size;  // W1, H1, W2, H2
-    record[4] = record[5] = 25.0;                          // L1, L2
+    record[0] = record[1] = record[2] = record[3] = size;    // W1, H1, W2, H2
+    record[4] = record[5] = 25.0;                            // L1, L2
     record[6] = DuctCore_GetDefaultElbowRadius(size, size);  // R2
-    record[7] = 45.0;                                      // A2
-    record[8] = 0.0;                                       // Z2
+    record[7] = 45.0;                                        // A2
+    record[8] = 0.0;                                         // Z2
     record[9] = kNoValue;
     record[10] = record[11] = 25.0;  // F1, F2
     if (DuctOptions().rvmEngineVariant)
@@ -98,14 +98,24 @@ int DuctCore_CountFittingElements(const KXGroup* chain, int& points, int& lines,
         const int kind = node->item != nullptr ? node->item->kind : 0;
         int* counter = nullptr;
         switch (kind) {
-        case ductform::kKindPoint: counter = &points; break;
-        case ductform::kKindLine: counter = &lines; break;
-        case ductform::kKindCircle: counter = &circles; break;
-        case ductform::kKindArc: counter = &arcs; break;
-        case ductform::kKindEllipse: counter = &ellipses; break;
-        default:
-            tarvo::duct::ReportUnknownElement(kind);
-            continue;
+            case ductform::kKindPoint:
+                counter = &points;
+                break;
+            case ductform::kKindLine:
+                counter = &lines;
+                break;
+            case ductform::kKindCircle:
+                counter = &circles;
+                break;
+            case ductform::kKindArc:
+                counter = &arcs;
+                break;
+            case ductform::kKindEllipse:
+                counter = &ellipses;
+                break;
+            default:
+                tarvo::duct::ReportUnknownElement(kind);
+                continue;
         }
         ++*counter;
         ++total;
@@ -143,8 +153,8 @@ double DuctCore_Get45ElbowOffset(int generate, double size)
     if (generate == 0)
         return tarvo::duct::kTan225 * size;
     KXGroup* groups = nullptr;
-    const int drawn = DuctCore_DrawFittingShape(L"LJD120", 1,
-                                                tarvo::duct::SquareElbowRecord(size), groups);
+    const int drawn =
+        DuctCore_DrawFittingShape(L"LJD120", 1, tarvo::duct::SquareElbowRecord(size), groups);
     double offset = size;
     std::vector<host::Point3d> points;
     if (drawn == 0 && DuctCore_GetGroupConnectPoints(groups, points) == 0 && !points.empty())

@@ -39,7 +39,7 @@ bool TurnsByOverride(const std::wstring& code, bool withCollar)
 }
 
 double RiserDownOutlineRotation(const FittingGeometry& geometry, int upDown, double a1, double a2,
-                         double a3)
+                                double a3)
 {
     const DuctEngineState& engine = DuctEngine();
     double angleDeg = upDown != 0 ? a1 : a2;
@@ -70,9 +70,8 @@ int ReducerDoesNotNarrow(int shape)
 namespace duct = tarvo::duct;
 
 int DuctCore_DrawElbow45Shape(host::BlockRecord& record, int shape, int branchForm, int whisker,
-                              int material, int upDown, int swingNo, double arm1Deg,
-                              double arm2Deg, host::Point3d& end1, host::Point3d& end2,
-                              double& rotationDeg)
+                              int material, int upDown, int swingNo, double arm1Deg, double arm2Deg,
+                              host::Point3d& end1, host::Point3d& end2, double& rotationDeg)
 {
     return duct::RunOutline(
                record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoTurned, rotationDeg,
@@ -82,8 +81,8 @@ int DuctCore_DrawElbow45Shape(host::BlockRecord& record, int shape, int branchFo
                },
                [](const duct::FittingGeometry& g) { return g.doubleLineAngleDeg; },
                [&] {
-                   return DuctCore_Draw45Symbol(record, shape, branchForm, whisker, upDown,
-                                                swingNo, arm1Deg, arm2Deg, end1, end2);
+                   return DuctCore_Draw45Symbol(record, shape, branchForm, whisker, upDown, swingNo,
+                                                arm1Deg, arm2Deg, end1, end2);
                })
         .result;
 }
@@ -99,9 +98,8 @@ int DuctCore_DrawTeeShape(host::BlockRecord& record, int shape, int branchForm, 
     const duct::outline::OutlineRun run = duct::RunOutline(
         record, {&end1, &end2, &end3, nullptr}, duct::kOutlineTeeArms, rotationDeg,
         [&](duct::FittingGeometry& g) {
-            duct::CurrentFittingCalculator().CalcTeeGeometry(shape, branchForm, material, 1, a1,
-                                                             a2, a3, teeOption1, teeOption2,
-                                                             teeOption3, g);
+            duct::CurrentFittingCalculator().CalcTeeGeometry(
+                shape, branchForm, material, 1, a1, a2, a3, teeOption1, teeOption2, teeOption3, g);
         },
         [](const duct::FittingGeometry& g) {
             return duct::TurnsByOverride(g.code, true)
@@ -159,8 +157,8 @@ int DuctCore_DrawElbowShape(host::BlockRecord& record, int shape, int branchForm
 
 int DuctCore_DrawReducerShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
                               int material, int reve, double directionDeg, host::Point3d& end1,
-                              host::Point3d& end2, int reducerOption1, int reducerOption2,
-                              int kind, double& rotationDeg)
+                              host::Point3d& end2, int reducerOption1, int reducerOption2, int kind,
+                              double& rotationDeg)
 {
     int direction = reve;
     return duct::RunOutline(
@@ -174,22 +172,23 @@ int DuctCore_DrawReducerShape(host::BlockRecord& record, int shape, int branchFo
                },
                [&] {
                    return DuctCore_DrawHopperSymbol(record, shape, branchForm, whisker,
-                                                    duct::ReducerDoesNotNarrow(shape),
-                                                    directionDeg, end1, end2, kind);
+                                                    duct::ReducerDoesNotNarrow(shape), directionDeg,
+                                                    end1, end2, kind);
                })
         .result;
 }
 
-int DuctCore_DrawStandElbowShape(host::BlockRecord& record, int shape, int branchForm,
-                                 int whisker, int material, int downward, double directionDeg,
+int DuctCore_DrawStandElbowShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                 int material, int downward, double directionDeg,
                                  host::Point3d& end1, host::Point3d& end2, double& rotationDeg)
 {
     const int upDown = downward != 0 ? 1 : 0;
     return duct::RunOutline(
                record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
-                   duct::CurrentFittingCalculator().CalcElbowGeometryAlt(shape, material, upDown,
-                                                                         upDown, g);
+                   // The stand elbow has no elbow option of its own: 0, as its writer is given.
+                   duct::CurrentFittingCalculator().CalcElbowGeometryAlt(shape, material, upDown, 0,
+                                                                         g);
                },
                [&](const duct::FittingGeometry&) {
                    return duct::outline::DirectionTurn(
@@ -204,8 +203,7 @@ int DuctCore_DrawStandElbowShape(host::BlockRecord& record, int shape, int branc
 
 int DuctCore_DrawOffsetShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
                              int material, int straight, double directionDeg, host::Point3d& end1,
-                             host::Point3d& end2, int offsetOption, int layout,
-                             double& rotationDeg)
+                             host::Point3d& end2, int offsetOption, int layout, double& rotationDeg)
 {
     int straightFlag = straight;
     return duct::RunOutline(
@@ -226,14 +224,13 @@ int DuctCore_DrawOffsetShape(host::BlockRecord& record, int shape, int branchFor
 
 int DuctCore_DrawTransitionShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
                                  int material, int kind, double directionDeg, host::Point3d& end1,
-                                 host::Point3d& end2, int option1, int option2,
-                                 double& rotationDeg)
+                                 host::Point3d& end2, int option1, int option2, double& rotationDeg)
 {
     return duct::RunOutline(
                record, {&end1, &end2, nullptr, nullptr}, duct::kOutlineTwoKept, rotationDeg,
                [&](duct::FittingGeometry& g) {
-                   duct::CurrentFittingCalculator().CalcSquareCircleGeometry(
-                       shape, kind, material, option1, option2, g);
+                   duct::CurrentFittingCalculator().CalcSquareCircleGeometry(shape, kind, material,
+                                                                             option1, option2, g);
                },
                [&](const duct::FittingGeometry&) {
                    return duct::outline::DirectionTurn(directionDeg, false);
@@ -272,8 +269,8 @@ int DuctCore_DrawRiserDownTeeShape(host::BlockRecord& record, int shape, int bra
         .result;
 }
 
-int DuctCore_DrawInclineDownShape(host::BlockRecord& record, int shape, int branchForm,
-                                  int whisker, int material, int upDown, double directionDeg,
+int DuctCore_DrawInclineDownShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                  int material, int upDown, double directionDeg,
                                   host::Point3d& end1, host::Point3d& end2, double& rotationDeg,
                                   int swhType, int inclineOption)
 {

@@ -15,9 +15,8 @@ class BlockRecord;
 
 // The 45-degree elbow: the X/Y elbow geometry; arm ends P1, P2, turned by the geometry's angle.
 int DuctCore_DrawElbow45Shape(host::BlockRecord& record, int shape, int branchForm, int whisker,
-                              int material, int upDown, int swingNo, double arm1Deg,
-                              double arm2Deg, host::Point3d& end1, host::Point3d& end2,
-                              double& rotationDeg);
+                              int material, int upDown, int swingNo, double arm1Deg, double arm2Deg,
+                              host::Point3d& end1, host::Point3d& end2, double& rotationDeg);
 // The tee (after DuctCore_SetTeeBranchAngle of call type 2): arm ends P2, P3, P1 turned by the
 // geometry's angle (the tee override angle while the continued height change reworks an LJD140,
 // LJD14A or LJD461), then sorted onto the three arm directions. The options go to the geometry,
@@ -41,12 +40,12 @@ int DuctCore_DrawElbowShape(host::BlockRecord& record, int shape, int branchForm
 // fall-back draws the single-line reducer of ReducerDoesNotNarrow and kind.
 int DuctCore_DrawReducerShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
                               int material, int reve, double directionDeg, host::Point3d& end1,
-                              host::Point3d& end2, int reducerOption1, int reducerOption2,
-                              int kind, double& rotationDeg);
+                              host::Point3d& end2, int reducerOption1, int reducerOption2, int kind,
+                              double& rotationDeg);
 // The stand elbow: arm ends P1, P2 not turned; the rotation is the direction, + 180 when "the
 // downward flag is set" and "the route-join flag is set" agree.
-int DuctCore_DrawStandElbowShape(host::BlockRecord& record, int shape, int branchForm,
-                                 int whisker, int material, int downward, double directionDeg,
+int DuctCore_DrawStandElbowShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                 int material, int downward, double directionDeg,
                                  host::Point3d& end1, host::Point3d& end2, double& rotationDeg);
 // The offset: arm ends P1, P2 not turned; the rotation is the direction, + 180 when the straight
 // flag (as the geometry hands it back) is 0. offsetOption goes to the geometry, layout to the
@@ -73,8 +72,8 @@ int DuctCore_DrawRiserDownTeeShape(host::BlockRecord& record, int shape, int bra
                                    int swhType, int& riserOption3);
 // The stand elbow turning down: arm ends P1, P2 not turned; the rotation is
 // DuctCore_GetInclineDownAngle of the shape, upDown and the direction.
-int DuctCore_DrawInclineDownShape(host::BlockRecord& record, int shape, int branchForm,
-                                  int whisker, int material, int upDown, double directionDeg,
+int DuctCore_DrawInclineDownShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                  int material, int upDown, double directionDeg,
                                   host::Point3d& end1, host::Point3d& end2, double& rotationDeg,
                                   int swhType, int inclineOption);
 

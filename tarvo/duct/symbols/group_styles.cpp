@@ -2,6 +2,7 @@
 #include "tarvo/duct/symbols/group_styles.h"
 
 #include "ductform/model/entity_model.h"
+#include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/hide/part_outline.h"
 #include "tarvo/app/resources.h"
@@ -10,16 +11,14 @@
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 
-#include "hostutil/entities_core.h"
-
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/color.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
-#include "host/db/symbol_table.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/command_line.h"
 
 #include <algorithm>
@@ -49,12 +48,11 @@ const FineLineOption& FineLine()
 bool IsOwnLayer(const std::wstring& layer)
 {
     const std::initializer_list<const std::wstring*> own = {
-        &KXCENTERLINE_LAYER, &KXPRIMARY_LAYER,      &KXCONECT_LAYER, &KXHIDE_LAYER,
-        &KXLENGTH_LAYER,     &STANDPIPE_LAYER,      &KXSHELTER_LAYER, &KXBASIS_LAYER,
-        &KXSERVICESPACE_LAYER, &KXSNAP_LAYER,       &KXARRANGE_LAYER, &KXSUBHIDE_LAYER};
-    return std::any_of(own.begin(), own.end(), [&](const std::wstring* name) {
-        return host::EqualCaseless(layer, *name);
-    });
+        &KXCENTERLINE_LAYER,   &KXPRIMARY_LAYER, &KXCONECT_LAYER,  &KXHIDE_LAYER,
+        &KXLENGTH_LAYER,       &STANDPIPE_LAYER, &KXSHELTER_LAYER, &KXBASIS_LAYER,
+        &KXSERVICESPACE_LAYER, &KXSNAP_LAYER,    &KXARRANGE_LAYER, &KXSUBHIDE_LAYER};
+    return std::any_of(own.begin(), own.end(),
+                       [&](const std::wstring* name) { return host::EqualCaseless(layer, *name); });
 }
 
 std::wstring LayerNameOf(int layerResult, const std::wstring& name, host::ObjectId id)
@@ -148,23 +146,23 @@ const KXGroup* FirstGroupNode(const KXGroup* group)
 int DuctCore_GetGroupLayer(const KXGroup& node, std::wstring& name, host::ObjectId& id)
 {
     switch (node.meaning) {
-    case ductform::kMeanOutline:
-        if (host::Database* db = host::WorkingDatabase()) {
-            id = db->CurrentLayer();
-            return 1;
-        }
-        break;
-    case ductform::kMeanHiding:
-        name = KXHIDE_LAYER;
-        return 0;
-    case ductform::kMeanOrigin:
-        name = KXARRANGE_LAYER;
-        return 0;
-    case ductform::kMeanConnection:
-        name = KXCONECT_LAYER;
-        return 0;
-    default:
-        break;
+        case ductform::kMeanOutline:
+            if (host::Database* db = host::WorkingDatabase()) {
+                id = db->CurrentLayer();
+                return 1;
+            }
+            break;
+        case ductform::kMeanHiding:
+            name = KXHIDE_LAYER;
+            return 0;
+        case ductform::kMeanOrigin:
+            name = KXARRANGE_LAYER;
+            return 0;
+        case ductform::kMeanConnection:
+            name = KXCONECT_LAYER;
+            return 0;
+        default:
+            break;
     }
     name = tarvo::LoadText(tarvo::res::kUnknownGroupLayer);
     return -1;
@@ -190,9 +188,9 @@ void DuctCore_SetGroupLayer(host::Entity& entity, int layerResult, const std::ws
 {
     KxceComn_ApplyNodeLayer(layerResult, entity, name, id);
     const host::LineWeight weight = entity.GetLineWeight();
-    const bool fine = weight == host::LineWeight::W000 ||
-                      (weight == tarvo::duct::kFineLineWeight &&
-                       host::EqualCaseless(entity.Layer(), KXSLENDER_LAYER));
+    const bool fine =
+        weight == host::LineWeight::W000 || (weight == tarvo::duct::kFineLineWeight &&
+                                             host::EqualCaseless(entity.Layer(), KXSLENDER_LAYER));
     if (!fine || layerResult < 0 ||
         tarvo::duct::IsOwnLayer(tarvo::duct::LayerNameOf(layerResult, name, id)))
         return;

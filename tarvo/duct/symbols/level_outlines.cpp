@@ -107,8 +107,7 @@ int DuctCore_DrawRiserUpFitting(host::BlockRecord& record, int shape, int branch
                                 int material, int upDown, double arm1Deg, double arm2Deg,
                                 double arm3Deg, host::Point3d& end1, host::Point3d& end2,
                                 host::Point3d& end3, double& rotationDeg, double doubleAngleDeg,
-                                int riserOption1, int riserOption2, int swhType,
-                                int& riserOption3)
+                                int riserOption1, int riserOption2, int swhType, int& riserOption3)
 {
     (void)end3;  // the riser's own leg has no connection point of the outline
     (void)DuctCore_SetTeeBranchAngle(0, upDown, arm1Deg, arm2Deg, arm3Deg);
@@ -134,17 +133,15 @@ int DuctCore_DrawRiserUpTeeShape(host::BlockRecord& record, int shape, int branc
                                  int material, int upDown, double arm1Deg, double arm2Deg,
                                  double arm3Deg, host::Point3d& end1, host::Point3d& end2,
                                  host::Point3d& end3, double& rotationDeg, double doubleAngleDeg,
-                                 int riserOption1, int riserOption2, int swhType,
-                                 int& riserOption3)
+                                 int riserOption1, int riserOption2, int swhType, int& riserOption3)
 {
-    return DuctCore_DrawRiserUpFitting(record, shape, branchForm, whisker, material, upDown,
-                                       arm1Deg, arm2Deg, arm3Deg, end1, end2, end3, rotationDeg,
-                                       doubleAngleDeg, riserOption1, riserOption2, swhType,
-                                       riserOption3);
+    return DuctCore_DrawRiserUpFitting(
+        record, shape, branchForm, whisker, material, upDown, arm1Deg, arm2Deg, arm3Deg, end1, end2,
+        end3, rotationDeg, doubleAngleDeg, riserOption1, riserOption2, swhType, riserOption3);
 }
 
-int DuctCore_DrawInclineUpFitting(host::BlockRecord& record, int shape, int branchForm,
-                                  int whisker, int material, int upDown, double directionDeg,
+int DuctCore_DrawInclineUpFitting(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                  int material, int upDown, double directionDeg,
                                   host::Point3d& end1, host::Point3d& end2, double& rotationDeg,
                                   int swhType, int inclineOption)
 {
@@ -165,9 +162,9 @@ int DuctCore_DrawInclineUpFitting(host::BlockRecord& record, int shape, int bran
 }
 
 int DuctCore_DrawInclineUpShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
-                                int material, int upDown, double directionDeg,
-                                host::Point3d& end1, host::Point3d& end2, double& rotationDeg,
-                                int swhType, int inclineOption)
+                                int material, int upDown, double directionDeg, host::Point3d& end1,
+                                host::Point3d& end2, double& rotationDeg, int swhType,
+                                int inclineOption)
 {
     return DuctCore_DrawInclineUpFitting(record, shape, branchForm, whisker, material, upDown,
                                          directionDeg, end1, end2, rotationDeg, swhType,
@@ -189,8 +186,8 @@ int DuctCore_Draw45Fitting(host::BlockRecord& record, int shape, int branchForm,
                },
                [](const duct::FittingGeometry&) { return 0.0; },
                [&] {
-                   return DuctCore_Draw45Symbol(record, shape, branchForm, whisker, upDown,
-                                                swingNo, arm1Deg, arm2Deg, end1, end2);
+                   return DuctCore_Draw45Symbol(record, shape, branchForm, whisker, upDown, swingNo,
+                                                arm1Deg, arm2Deg, end1, end2);
                })
         .result;
 }
@@ -205,10 +202,9 @@ int DuctCore_DrawRB45LShape(host::BlockRecord& record, int shape, int branchForm
 }
 
 int DuctCore_Draw45TeeFitting(host::BlockRecord& record, int shape, int branchForm, int whisker,
-                              int material, int upDown, int swingNo, double arm1Deg,
-                              double arm2Deg, double arm3Deg, host::Point3d& end1,
-                              host::Point3d& end2, host::Point3d& end3, double& rotationDeg,
-                              int swhType)
+                              int material, int upDown, int swingNo, double arm1Deg, double arm2Deg,
+                              double arm3Deg, host::Point3d& end1, host::Point3d& end2,
+                              host::Point3d& end3, double& rotationDeg, int swhType)
 {
     return duct::outline::RunOutline(
                record, {&end1, &end2, &end3, nullptr}, duct::kLevelTwoEnds, rotationDeg,
@@ -233,7 +229,7 @@ int DuctCore_DrawXTeeShape(host::BlockRecord& record, int shape, int branchForm,
                            double arm3Deg, host::Point3d& end1, host::Point3d& end2,
                            host::Point3d& end3, double& rotationDeg, int swhType)
 {
-    return DuctCore_Draw45TeeFitting(record, shape, branchForm, whisker, material, upDown,
-                                     swingNo, arm1Deg, arm2Deg, arm3Deg, end1, end2, end3,
-                                     rotationDeg, swhType);
+    return DuctCore_Draw45TeeFitting(record, shape, branchForm, whisker, material, upDown, swingNo,
+                                     arm1Deg, arm2Deg, arm3Deg, end1, end2, end3, rotationDeg,
+                                     swhType);
 }

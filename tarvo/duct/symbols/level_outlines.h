@@ -41,8 +41,7 @@ int DuctCore_DrawRiserUpFitting(host::BlockRecord& record, int shape, int branch
                                 int material, int upDown, double arm1Deg, double arm2Deg,
                                 double arm3Deg, host::Point3d& end1, host::Point3d& end2,
                                 host::Point3d& end3, double& rotationDeg, double doubleAngleDeg,
-                                int riserOption1, int riserOption2, int swhType,
-                                int& riserOption3);
+                                int riserOption1, int riserOption2, int swhType, int& riserOption3);
 int DuctCore_DrawRiserUpTeeShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
                                  int material, int upDown, double arm1Deg, double arm2Deg,
                                  double arm3Deg, host::Point3d& end1, host::Point3d& end2,
@@ -52,14 +51,14 @@ int DuctCore_DrawRiserUpTeeShape(host::BlockRecord& record, int shape, int branc
 
 // The incline-up elbow ("RBSLU"): arm ends P1, P2; the rotation is DuctCore_GetInclineUpAngle of
 // the shape, UPDOWN and the direction. Fall-back DuctCore_DrawInclineSymbol.
-int DuctCore_DrawInclineUpFitting(host::BlockRecord& record, int shape, int branchForm,
-                                  int whisker, int material, int upDown, double directionDeg,
+int DuctCore_DrawInclineUpFitting(host::BlockRecord& record, int shape, int branchForm, int whisker,
+                                  int material, int upDown, double directionDeg,
                                   host::Point3d& end1, host::Point3d& end2, double& rotationDeg,
                                   int swhType, int inclineOption);
 int DuctCore_DrawInclineUpShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
-                                int material, int upDown, double directionDeg,
-                                host::Point3d& end1, host::Point3d& end2, double& rotationDeg,
-                                int swhType, int inclineOption);
+                                int material, int upDown, double directionDeg, host::Point3d& end1,
+                                host::Point3d& end2, double& rotationDeg, int swhType,
+                                int inclineOption);
 
 // The 45-degree elbow ("RB45L"): arm ends P1, P2; rotation 0. Fall-back DuctCore_Draw45Symbol.
 int DuctCore_Draw45Fitting(host::BlockRecord& record, int shape, int branchForm, int whisker,
@@ -74,10 +73,9 @@ int DuctCore_DrawRB45LShape(host::BlockRecord& record, int shape, int branchForm
 // The 45-degree tee ("RB45T"): arm ends P1, P2 and, when marked, P3; the rotation is the
 // geometry's angle below 360. Fall-back DuctCore_Draw45TeeSymbol.
 int DuctCore_Draw45TeeFitting(host::BlockRecord& record, int shape, int branchForm, int whisker,
-                              int material, int upDown, int swingNo, double arm1Deg,
-                              double arm2Deg, double arm3Deg, host::Point3d& end1,
-                              host::Point3d& end2, host::Point3d& end3, double& rotationDeg,
-                              int swhType);
+                              int material, int upDown, int swingNo, double arm1Deg, double arm2Deg,
+                              double arm3Deg, host::Point3d& end1, host::Point3d& end2,
+                              host::Point3d& end3, double& rotationDeg, int swhType);
 int DuctCore_DrawXTeeShape(host::BlockRecord& record, int shape, int branchForm, int whisker,
                            int material, int upDown, int swingNo, double arm1Deg, double arm2Deg,
                            double arm3Deg, host::Point3d& end1, host::Point3d& end2,

@@ -3,9 +3,8 @@
 
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/model/entity_model.h"
-#include "tarvo/app/hide/part_outline.h"
-
 #include "hostutil/entities_core.h"
+#include "tarvo/app/hide/part_outline.h"
 
 #include "host/db/color.h"
 #include "host/db/database.h"
@@ -46,10 +45,10 @@ void ClipLine(const host::Line& line, const KXGroup* outline, const std::wstring
     KXGroup* target = DuctCore_PointsToShapeGroup(
         {host::Point2d(line.Start().x, line.Start().y), host::Point2d(line.End().x, line.End().y)});
     KXGroup* result = nullptr;
-    const int clipped = target == nullptr ? -1
-                                          : KXCLPC(kNoOffset, kLeaveInsideOut, kKeepOutside,
-                                                   kBoundaryInside, outline, target, &result,
-                                                   nullptr);
+    const int clipped = target == nullptr
+                            ? -1
+                            : KXCLPC(kNoOffset, kLeaveInsideOut, kKeepOutside, kBoundaryInside,
+                                     outline, target, &result, nullptr);
     std::vector<std::unique_ptr<host::Entity>> made;
     if (clipped != -1 && result != nullptr)
         (void)KxceComn_GroupToEntities(result, made, nullptr, host::ObjectId());

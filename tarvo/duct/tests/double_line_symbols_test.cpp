@@ -116,7 +116,7 @@ std::vector<ArmCase> ArmCases()
 TEST_F(DoubleLineSymbols, ArmEndsAreTheOutlinesConnectionPointsTurnedOnlyWhereTheyTurn)
 {
     m_calculator->outline = OutlineCalculator::Outline::Points;
-    m_calculator->points = {Point3d(100, 0, 0), Point3d(0, 200, 0), Point3d(-300, 0, 0),
+    m_calculator->connections = {Point3d(100, 0, 0), Point3d(0, 200, 0), Point3d(-300, 0, 0),
                             Point3d(0, -400, 0)};
     m_calculator->angleDeg = 30.0;
     for (const ArmCase& c : ArmCases()) {
@@ -131,7 +131,7 @@ TEST_F(DoubleLineSymbols, ArmEndsAreTheOutlinesConnectionPointsTurnedOnlyWhereTh
             const int p = c.pointOf[static_cast<std::size_t>(i)];
             const Point3d expected =
                 p < 0 ? Point3d(kAt.x, kAt.y, 0)
-                      : Placed(m_calculator->points[static_cast<std::size_t>(p)],
+                      : Placed(m_calculator->connections[static_cast<std::size_t>(p)],
                                c.turned ? 30.0 : 0.0);
             EXPECT_TRUE(Near(ends[i], expected, 1e-6)) << ends[i].x << ", " << ends[i].y;
         }
@@ -142,7 +142,7 @@ TEST_F(DoubleLineSymbols, TheTeesArmEndsAreItsPointsTurnedAndSortedOntoItsLegs)
 {
     m_calculator->outline = OutlineCalculator::Outline::Points;
     // Seen from the origin P2, P3 and P1 lie along 0, 90 and 180 degrees.
-    m_calculator->points = {Point3d(-100, 0, 0), Point3d(100, 0, 0), Point3d(0, 100, 0)};
+    m_calculator->connections = {Point3d(-100, 0, 0), Point3d(100, 0, 0), Point3d(0, 100, 0)};
     m_calculator->angleDeg = 90.0;
     Reference reference;
     Point3d ends[3];
@@ -173,11 +173,11 @@ TEST_F(DoubleLineSymbols, TheLibrarysOutlinesAreDrawnAndTheirPointsHandedBack)
          [](Reference& r, Point3d (&e)[4]) {
              return DuctCore_MakeLevelSymbol(r, 1, 0, 1, 1, 30.0, kAt, e[0], e[1], 1, 2);
          }, false},
-        {"elbow LJD420", OutlineCalculator::Outline::Elbow,
+        {"elbow LJD420", OutlineCalculator::Outline::RoundElbow,
          [](Reference& r, Point3d (&e)[4]) {
              return DuctCore_MakeElbowSymbol(r, 0, 0, 1, kAt, 0.0, 90.0, e[0], e[1], 1, 2);
          }, true},
-        {"45-degree elbow LJD420", OutlineCalculator::Outline::Elbow,
+        {"45-degree elbow LJD420", OutlineCalculator::Outline::RoundElbow,
          [](Reference& r, Point3d (&e)[4]) {
              return DuctCore_MakeElbow45Symbol(r, 0, 0, 1, 1, 0, kAt, 0.0, 45.0, e[0], e[1], 1, 2);
          }, true},
@@ -193,7 +193,7 @@ TEST_F(DoubleLineSymbols, TheLibrarysOutlinesAreDrawnAndTheirPointsHandedBack)
         const auto drawn = DefinitionOf(*reference);
         // True size: a reducer 500 long, an elbow of bend radius 300, not a 200-unit symbol.
         EXPECT_GT(CountKind(drawn, DrawnEntity::Kind::Line), 6u);
-        if (c.outline == OutlineCalculator::Outline::Elbow) {
+        if (c.outline == OutlineCalculator::Outline::RoundElbow) {
             EXPECT_GE(CountKind(drawn, DrawnEntity::Kind::Arc), 1u);
         }
         const auto points = ConnectionPoints(*reference);
@@ -220,7 +220,7 @@ TEST_F(DoubleLineSymbols, AReducerAgainstItsDirectionTurnsByHalfATurn)
 TEST_F(DoubleLineSymbols, TheDownwardStandElbowLeavesAnArmEndAtItsInsertionPoint)
 {
     m_calculator->outline = OutlineCalculator::Outline::Points;
-    m_calculator->points = {Point3d(0.005, 0, 0), Point3d(200, 0, 0)};
+    m_calculator->connections = {Point3d(0.005, 0, 0), Point3d(200, 0, 0)};
     Reference reference;
     Point3d ends[2];
     // Rectangular, UPDOWN set, not joined onto a route: the incline angle is the direction.
@@ -235,7 +235,7 @@ TEST_F(DoubleLineSymbols, TheDownwardStandElbowLeavesAnArmEndAtItsInsertionPoint
 TEST_F(DoubleLineSymbols, TheInclineUpTurnsOnlyPointsAwayFromItsInsertionPoint)
 {
     m_calculator->outline = OutlineCalculator::Outline::Points;
-    m_calculator->points = {Point3d(0.005, 0, 0), Point3d(0.02, 0, 0)};
+    m_calculator->connections = {Point3d(0.005, 0, 0), Point3d(0.02, 0, 0)};
     Reference reference;
     Point3d first, second;
     ASSERT_EQ(DuctCore_MakeInclineUpSymbol(reference, 1, 0, 1, 90.0, kAt, first, second, 1, 2, 1,
@@ -250,7 +250,7 @@ TEST_F(DoubleLineSymbols, TheInclineUpTurnsOnlyPointsAwayFromItsInsertionPoint)
 TEST_F(DoubleLineSymbols, LevelChangeBuildersTurnByTheirOutlinesAngleWhereTheyTurn)
 {
     m_calculator->outline = OutlineCalculator::Outline::Points;
-    m_calculator->points = {Point3d(100, 0, 0), Point3d(0, 200, 0), Point3d(-300, 0, 0)};
+    m_calculator->connections = {Point3d(100, 0, 0), Point3d(0, 200, 0), Point3d(-300, 0, 0)};
     m_calculator->angleDeg = 40.0;
     struct Case {
         const char* what;

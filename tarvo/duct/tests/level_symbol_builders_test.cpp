@@ -265,17 +265,11 @@ TEST_F(LevelSymbolBuilders, DirectAndForkedRectangularRisersHoldTheSameGeometry)
     EXPECT_TRUE(NameOf(*direct).starts_with(L"RBSTH-"));
     EXPECT_TRUE(NameOf(*forked).starts_with(L"RBSTK-"));
     const auto a = DefinitionOf(*direct);
+    ExpectSameDrawing(DefinitionOf(*forked), a);
+    // Layers too: the hidden outline stays hidden and the connection points stay marked.
     const auto b = DefinitionOf(*forked);
-    ASSERT_EQ(a.size(), b.size());
-    ASSERT_FALSE(a.empty());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(a[i].kind, b[i].kind);
-        EXPECT_EQ(a[i].layer, b[i].layer);
-        EXPECT_TRUE(Near(a[i].a, b[i].a));
-        EXPECT_TRUE(Near(a[i].b, b[i].b));
-        EXPECT_DOUBLE_EQ(a[i].radius, b[i].radius);
-    }
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        EXPECT_EQ(a[i].layer, b[i].layer) << i;
 }
 
 TEST_F(LevelSymbolBuilders, TheRouteLineBlockHoldsOneLineAndItsTwoEnds)

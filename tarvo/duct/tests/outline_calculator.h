@@ -1,11 +1,13 @@
-// A fitting calculator for the double-line symbol tests: every geometry routine hands back the
-// plan of one generated fitting of the shape library (the rectangular reducer LJD110 or the
-// round elbow LJD420) or a small list of connection points at chosen places, with the angle set
-// in it.
+// A fitting calculator for the outline tests that hands back real outlines of the shape library:
+// the reducer LJD110 or the round elbow LJD420 (or a line with given connection points, or no
+// groups at all), with the code, angle and flags set up in it; and the elbow dispatcher for
+// LJD120. It remembers how it was called.
 #pragma once
 
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
+#include "reporting_calculator.h"
+#include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 
 #include "host/geom/point_vector.h"
@@ -16,134 +18,82 @@
 
 namespace tarvo_test {
 
-class OutlineCalculator : public tarvo::duct::FittingCalculator {
-public:
-    enum class Outline { Reducer, Elbow, Points };
-    Outline outline = Outline::Reducer;
-    double angleDeg = 0.0;              // the geometry's double-line angle
-    std::vector<host::Point3d> points;  // the connection points of Outline::Points
-    int reveOut = -1;                   // the reducer or offset flag handed back; -1 keeps it
+// The reducer's plan: connections (-250, 0) and (250, 100); a flange line from (-250, 225) to
+// (-250, -225).
+inline constexpr std::array<double, 12> kReducerRecord{400, 300, 600, 300, 100, 500,
+                                                       25,  25,  0,   25,  25,  0};
+// The round elbow's plan: connections (-450, 0) and (0, -500); the outer arc about (-300, -300)
+// with radius 400.
+inline constexpr std::array<double, 7> kRoundElbowRecord{200, 200, 100, 150, 50, 300, 90};
 
-    void CalcElbowGeometry(int, int, double&, double&, tarvo::duct::FittingGeometry& out) override
+// The calls are those of the reporting calculator; only the groups differ. reveOut is the
+// reversal or straight flag handed back (-1 leaves the caller's).
+class OutlineCalculator : public ReportingCalculator {
+public:
+    // Points: one outline line and a connection point at each of connections.
+    enum class Outline { Reducer, RoundElbow, Points, None };
+    Outline outline = Outline::RoundElbow;
+    std::vector<host::Point3d> connections;
+    std::wstring dispatched;  // the code the dispatcher was last asked for
+    tarvo::duct::FittingSizeRecord dispatchedSizes{};
+    int dispatchResult = 0;  // the dispatcher fails when not 0
+
+    OutlineCalculator() { code = L"LJD420"; }
+
+    int DrawFittingShape(const std::wstring& fittingCode, int type,
+                         const tarvo::duct::FittingSizeRecord& record, KXGroup*& groups) override
     {
-        Fill(out);
+        dispatched = fittingCode;
+        dispatchedSizes = record;
+        if (dispatchResult != 0 || fittingCode != L"LJD120")
+            return dispatchResult != 0 ? dispatchResult : -1;
+        tarvo::duct::FittingSizeRecord writable = record;  // the generator writes its radius back
+        return LJD120(static_cast<std::uint32_t>(type), writable.data(), &groups);
     }
-    void CalcElbowGeometryAlt(int, int, int, int, tarvo::duct::FittingGeometry& out) override
+
+protected:
+    void Fill(tarvo::duct::FittingGeometry& out) override
     {
-        Fill(out);
+        ++calls;
+        out.code = code;
+        out.doubleLineAngleDeg = angleDeg;
+        out.result = outline == Outline::None ? 0 : 1;
+        if (outline == Outline::Reducer)
+            (void)LJD110(1, kReducerRecord.data(), &out.groups);
+        else if (outline == Outline::RoundElbow)
+            (void)LJD420(1, kRoundElbowRecord.data(), &out.groups);
+        else if (outline == Outline::Points)
+            out.groups = PointsOutline();
     }
-    void CalcElbowGeometryEx(int, int, int, int, tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcInclineDownElbowGeometry(int, int, int, double&, int, int,
-                                      tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcInclineUpElbowGeometry(int, int, int, double&, int, int,
-                                    tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void Calc45ElbowGeometry(int, int, int, int, int, double, double, double& doubleAngleDeg, int,
-                             tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-        out.result = 1;
-        doubleAngleDeg = angleDeg;
-    }
-    void CalcXYElbowGeometry(int, int, int, int, int, double, double, int,
-                             tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcTeeGeometry(int, int, int, int, double&, double&, double&, int, int, int,
-                         tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcCrossGeometry(int, int, int, double&, double&, double&, double&,
-                           tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcXTeeGeometry(int, int, int, int, int, double, double, double, int,
-                          tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcRiserDownTeeGeometry(int, int, int, int, double&, int, int, int, int&,
-                                  tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcRiserUpTeeGeometry(int, int, int, int, double&, int, int, int, int&,
-                                tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcRouteTeeGeometry(int, int, int, int, double&,
-                              tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcHopperGeometry(int, int& reve, int, int, int, double, double,
-                            tarvo::duct::FittingGeometry& out) override
-    {
-        if (reveOut >= 0)
-            reve = reveOut;
-        Fill(out);
-    }
-    void CalcSModelGeometry(int, int& reve, int, int, tarvo::duct::FittingGeometry& out) override
-    {
-        if (reveOut >= 0)
-            reve = reveOut;
-        Fill(out);
-    }
-    void CalcSquareCircleGeometry(int, int, int, int, int,
-                                  tarvo::duct::FittingGeometry& out) override
-    {
-        Fill(out);
-    }
-    void CalcRouteJointGeometry(int, int, tarvo::duct::FittingGeometry& out) override { Fill(out); }
 
 private:
-    void Fill(tarvo::duct::FittingGeometry& out) const
+    KXGroup* PointsOutline() const
     {
-        out.doubleLineAngleDeg = angleDeg;
-        out.vsNo = 1;
-        switch (outline) {
-        case Outline::Reducer: {
-            // W1, H1, W2, H2, S2, L2, SL1, SL2, Z2, F1, F2, OR.
-            const std::array<double, 12> record{400, 300, 600, 300, 100, 500,
-                                                25,  25,  0,   25,  25,  0};
-            out.code = L"LJD110";
-            (void)LJD110(1, record.data(), &out.groups);
-            break;
+        KXEntity line{};
+        line.kind = ductform::kKindLine;
+        line.value[3] = 10.0;
+        KXGroup* head = KXGrpAppendEntity(nullptr, &line);
+        head->meaning = ductform::kMeanOutline;
+        for (const host::Point3d& p : connections) {
+            KXEntity point{};
+            point.kind = ductform::kKindPoint;
+            point.value[0] = p.x;
+            point.value[1] = p.y;
+            point.value[2] = p.z;
+            KXGrpAppendEntity(head, &point)->meaning = ductform::kMeanConnection;
         }
-        case Outline::Elbow: {
-            // D1, D2, L1, L2, B, R2, A2.
-            const std::array<double, 7> record{200, 200, 100, 150, 50, 300, 90};
-            out.code = L"LJD420";
-            (void)LJD420(1, record.data(), &out.groups);
-            break;
-        }
-        case Outline::Points:
-            out.code = L"TEST";
-            for (const host::Point3d& p : points) {
-                KXEntity item{};
-                item.kind = ductform::kKindPoint;
-                item.value[0] = p.x;
-                item.value[1] = p.y;
-                KXGroup* node = KXGrpAppendEntity(out.groups, &item);
-                if (out.groups == nullptr)
-                    out.groups = node;
-                node->meaning = ductform::kMeanConnection;
-            }
-            break;
-        }
+        return head;
     }
 };
+
+// The kept parameters of a fitting being reworked: code, view number and double-line angle.
+inline void KeepFitting(const wchar_t* code, int vsNo, double doubleAngleDeg)
+{
+    tarvo::duct::KeptFittingParams& kept = tarvo::duct::DuctEngine().keptFitting;
+    kept = {};
+    kept.code = code;
+    kept.vsNo = vsNo;
+    kept.doubleAngleDeg = doubleAngleDeg;
+}
 
 }  // namespace tarvo_test

@@ -297,7 +297,7 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
             for (const int shape : kShapes) {
                 SCOPED_TRACE(host::ToUtf8(makers[row].name));
                 calculator->outline = shape != 0 ? tarvo_test::OutlineCalculator::Outline::Reducer
-                                                 : tarvo_test::OutlineCalculator::Outline::Elbow;
+                                                 : tarvo_test::OutlineCalculator::Outline::RoundElbow;
                 const Point3d at(column * 2 * kPitch,
                                  makersTop - static_cast<double>(row) * kMakerPitch, 0);
                 std::unique_ptr<host::BlockReference> reference;
