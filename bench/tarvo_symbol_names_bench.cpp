@@ -2,7 +2,6 @@
 // after it are taken ("RBS-n", "RBS-n0001" to "RBS-n9999"): the search the symbol makers run
 // before every block they make.
 #include "bench_targets.h"
-
 #include "hostutil/blocks_core.h"
 
 #include "host/base/format.h"
@@ -41,7 +40,8 @@ void TakeNamesFor(std::vector<host::ObjectId>& taken, int number)
     const std::wstring plain = L"RBS-" + std::to_wstring(number);
     for (std::size_t i = 0; i < taken.size(); ++i) {
         auto record = host::OpenForWrite<host::BlockRecord>(taken[i]);
-        const std::wstring name = i == 0 ? plain : host::Format(L"%s%04d", plain, static_cast<int>(i));
+        const std::wstring name =
+            i == 0 ? plain : host::Format(L"%s%04d", plain, static_cast<int>(i));
         (void)record->SetName(name);
     }
 }
@@ -55,8 +55,8 @@ void BM_FreeSymbolNameAfter9999Taken(benchmark::State& state)
     {
         auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
         for (int i = 0; i <= kTakenCounters; ++i)
-            taken.push_back(*table->Add(
-                std::make_unique<host::BlockRecord>(L"TAKEN" + std::to_wstring(i))));
+            taken.push_back(
+                *table->Add(std::make_unique<host::BlockRecord>(L"TAKEN" + std::to_wstring(i))));
     }
     for (auto _ : state) {
         state.PauseTiming();

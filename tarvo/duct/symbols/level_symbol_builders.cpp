@@ -2,6 +2,7 @@
 // representation and its writer, and leaves the block steps to MakeSymbolBlock.
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 
+#include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_writers.h"
@@ -13,8 +14,6 @@
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 #include "tarvo/duct/symbols/symbols_45.h"
-
-#include "kxcomn/data/points_angles.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -87,11 +86,10 @@ int DuctCore_MakeRiserSymbol(std::unique_ptr<host::BlockReference>& out, int sha
                      riserOption);
 }
 
-int DuctCore_MakeRiserSymbolN(std::unique_ptr<host::BlockReference>& out, int shape,
-                              int /*unused*/, int branchForm, int whisker, int upDown,
-                              double directionDeg, double x, double y, Point3d& first,
-                              Point3d& second, Point3d& third, int doubleLine, int material,
-                              int riserOption)
+int DuctCore_MakeRiserSymbolN(std::unique_ptr<host::BlockReference>& out, int shape, int /*unused*/,
+                              int branchForm, int whisker, int upDown, double directionDeg,
+                              double x, double y, Point3d& first, Point3d& second, Point3d& third,
+                              int doubleLine, int material, int riserOption)
 {
     return MakeRiser(out, L"RBSTN", shape, branchForm, whisker, upDown, directionDeg,
                      Point3d(x, y, 0.0), first, second, third, doubleLine, material, riserOption);
@@ -113,8 +111,7 @@ int DuctCore_MakeSlopeSymbol(std::unique_ptr<host::BlockReference>& out, int sha
                                                directionDeg, first, second);
             else
                 (void)DuctCore_DrawSlopeFitting(record, shape, branchForm, whisker, material,
-                                                upDown, 0.0, directionDeg, first, second,
-                                                angleDeg);
+                                                upDown, 0.0, directionDeg, first, second, angleDeg);
             (void)DuctCore_WriteElbowParaEx(record.Id(), shape, branchForm, whisker, material,
                                             upDown, downElbow, directionDeg, 0.0, 0.0, angleDeg,
                                             kUpdateList);
@@ -126,13 +123,12 @@ int DuctCore_MakeRiserUpSymbol(std::unique_ptr<host::BlockReference>& out, int s
                                int /*unused*/, int branchForm, int whisker, int upDown,
                                const Point3d& insertion, double arm1Deg, double arm2Deg,
                                double arm3Deg, Point3d& first, Point3d& second, Point3d& third,
-                               int doubleLine, int material, int& riserOption3,
-                               int riserOption1, int riserOption2, int swhType)
+                               int doubleLine, int material, int& riserOption3, int riserOption1,
+                               int riserOption2, int swhType)
 {
     const std::array points{&first, &second, &third};
     return MakeSymbolBlock(
-        out, Request(L"RBSTU", insertion, doubleLine == 0, points),
-        [&](host::BlockRecord& record) {
+        out, Request(L"RBSTU", insertion, doubleLine == 0, points), [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
             if (doubleLine == 0)
                 (void)DuctCore_DrawRiserUpSymbol(record, shape, branchForm, whisker, upDown,
@@ -140,12 +136,12 @@ int DuctCore_MakeRiserUpSymbol(std::unique_ptr<host::BlockReference>& out, int s
             else
                 (void)DuctCore_DrawRiserUpFitting(record, shape, branchForm, whisker, material,
                                                   upDown, arm1Deg, arm2Deg, arm3Deg, first, second,
-                                                  third, angleDeg, 0.0, riserOption1,
-                                                  riserOption2, swhType, riserOption3);
+                                                  third, angleDeg, 0.0, riserOption1, riserOption2,
+                                                  swhType, riserOption3);
             (void)DuctCore_WriteRiserUpTeePara(record.Id(), shape, branchForm, whisker, upDown,
-                                               material, arm1Deg, arm2Deg, arm3Deg, 0.0, 0.0,
-                                               0.0, angleDeg, riserOption1, riserOption2,
-                                               swhType, kUpdateList, riserOption3);
+                                               material, arm1Deg, arm2Deg, arm3Deg, 0.0, 0.0, 0.0,
+                                               angleDeg, riserOption1, riserOption2, swhType,
+                                               kUpdateList, riserOption3);
             return angleDeg;
         });
 }
@@ -168,9 +164,8 @@ int DuctCore_MakeInclineUpSymbol(std::unique_ptr<host::BlockReference>& out, int
             (void)DuctCore_DrawInclineUpFitting(record, shape, branchForm, whisker, material,
                                                 upDown, directionDeg, first, second, angleDeg,
                                                 swhType, inclineOption);
-        const double writerDeg = doubleLine == 0
-                                     ? DuctCore_GetInclineUpAngle(shape, upDown, directionDeg)
-                                     : angleDeg;
+        const double writerDeg =
+            doubleLine == 0 ? DuctCore_GetInclineUpAngle(shape, upDown, directionDeg) : angleDeg;
         // This writer starts the list afresh.
         (void)DuctCore_WriteInclineUpElbowPara(record.Id(), shape, branchForm, whisker, material,
                                                upDown, directionDeg, first, second, writerDeg,
@@ -180,15 +175,14 @@ int DuctCore_MakeInclineUpSymbol(std::unique_ptr<host::BlockReference>& out, int
 }
 
 int DuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int /*unused*/,
-                             int branchForm, int whisker, int upDown, int swingNo,
-                             double arm1Deg, double arm2Deg, const Point3d& insertion,
+                             int branchForm, int whisker, int upDown, int swingNo, double arm1Deg,
+                             double arm2Deg, const Point3d& insertion,
                              const Point3d& /*unusedPoint*/, Point3d& first, Point3d& second,
                              int doubleLine, int material, int swhType)
 {
     const std::array points{&first, &second};
     return MakeSymbolBlock(
-        out, Request(L"RB45L", insertion, doubleLine == 0, points),
-        [&](host::BlockRecord& record) {
+        out, Request(L"RB45L", insertion, doubleLine == 0, points), [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
             if (doubleLine == 0)
                 (void)DuctCore_Draw45Symbol(record, shape, branchForm, whisker, upDown, swingNo,
@@ -206,57 +200,53 @@ int DuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int sha
 }
 
 int DuctCore_MakeRB45TSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int /*unused*/,
-                             int branchForm, int whisker, int upDown, int swingNo,
-                             double arm1Deg, double arm2Deg, double arm3Deg,
-                             const Point3d& insertion, Point3d& first, Point3d& second,
-                             Point3d& third, int doubleLine, int material, int swhType)
+                             int branchForm, int whisker, int upDown, int swingNo, double arm1Deg,
+                             double arm2Deg, double arm3Deg, const Point3d& insertion,
+                             Point3d& first, Point3d& second, Point3d& third, int doubleLine,
+                             int material, int swhType)
 {
     // All three points are scaled with the symbol: the third is a leg end like the others.
     const std::array points{&first, &second, &third};
     return MakeSymbolBlock(
-        out, Request(L"RB45T", insertion, doubleLine == 0, points),
-        [&](host::BlockRecord& record) {
+        out, Request(L"RB45T", insertion, doubleLine == 0, points), [&](host::BlockRecord& record) {
             double angleDeg = 0.0;
             if (doubleLine == 0)
-                (void)DuctCore_Draw45TeeSymbol(record, shape, branchForm, whisker, upDown,
-                                               swingNo, arm1Deg, arm2Deg, arm3Deg, first, second,
-                                               third);
+                (void)DuctCore_Draw45TeeSymbol(record, shape, branchForm, whisker, upDown, swingNo,
+                                               arm1Deg, arm2Deg, arm3Deg, first, second, third);
             else
                 (void)DuctCore_Draw45TeeFitting(record, shape, branchForm, whisker, material,
                                                 upDown, swingNo, arm1Deg, arm2Deg, arm3Deg, first,
                                                 second, third, angleDeg, swhType);
             (void)DuctCore_MakeXTeeDuctPara(record, shape, branchForm, whisker, upDown, swingNo,
-                                            material, arm1Deg, arm2Deg, arm3Deg, 0.0, 0.0, 0.0,
-                                            0.0, swhType, kUpdateList);
+                                            material, arm1Deg, arm2Deg, arm3Deg, 0.0, 0.0, 0.0, 0.0,
+                                            swhType, kUpdateList);
             return doubleLine == 0 ? 0.0 : angleDeg;
         });
 }
 
-int DuctCore_MakeRB90LDSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
-                              int /*unused*/, int branchForm, int whisker, int /*unusedValue*/,
-                              double directionDeg, const Point3d& insertion, Point3d& first,
-                              Point3d& second, int noScale)
+int DuctCore_MakeRB90LDSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int /*unused*/,
+                              int branchForm, int whisker, int /*unusedValue*/, double directionDeg,
+                              const Point3d& insertion, Point3d& first, Point3d& second,
+                              int noScale)
 {
     const std::array points{&first, &second};
-    return MakeSymbolBlock(out, Request(L"RB90LD", insertion, noScale == 0, points),
-                           [&](host::BlockRecord& record) {
-                               (void)DuctCore_DrawDropSymbol(record, shape, branchForm, whisker,
-                                                             directionDeg);
-                               return 0.0;
-                           });
+    return MakeSymbolBlock(
+        out, Request(L"RB90LD", insertion, noScale == 0, points), [&](host::BlockRecord& record) {
+            (void)DuctCore_DrawDropSymbol(record, shape, branchForm, whisker, directionDeg);
+            return 0.0;
+        });
 }
 
-int DuctCore_MakeRB90LUSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
-                              int /*unused*/, int branchForm, int whisker, int /*unusedValue*/,
-                              double directionDeg, const Point3d& insertion, Point3d& first,
-                              Point3d& second, int noScale)
+int DuctCore_MakeRB90LUSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int /*unused*/,
+                              int branchForm, int whisker, int /*unusedValue*/, double directionDeg,
+                              const Point3d& insertion, Point3d& first, Point3d& second,
+                              int noScale)
 {
     const std::array points{&first, &second};
     return MakeSymbolBlock(out, Request(L"RB90LU", insertion, noScale == 0, points),
                            [&](host::BlockRecord& record) {
-                               (void)DuctCore_DrawInclineSymbol(record, shape, branchForm,
-                                                                whisker, directionDeg, first,
-                                                                second);
+                               (void)DuctCore_DrawInclineSymbol(record, shape, branchForm, whisker,
+                                                                directionDeg, first, second);
                                return 0.0;
                            });
 }

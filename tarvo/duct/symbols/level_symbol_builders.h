@@ -32,8 +32,7 @@ int DuctCore_MakeRiserSymbol(std::unique_ptr<host::BlockReference>& out, int sha
 int DuctCore_MakeRiserSymbolN(std::unique_ptr<host::BlockReference>& out, int shape, int unused,
                               int branchForm, int whisker, int upDown, double directionDeg,
                               double x, double y, host::Point3d& first, host::Point3d& second,
-                              host::Point3d& third, int doubleLine, int material,
-                              int riserOption);
+                              host::Point3d& third, int doubleLine, int material, int riserOption);
 
 // "RBSLD" (upDown set), "RBSLU" (clear): the slope, not turned.
 int DuctCore_MakeSlopeSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int unused,
@@ -47,8 +46,7 @@ int DuctCore_MakeRiserUpSymbol(std::unique_ptr<host::BlockReference>& out, int s
                                const host::Point3d& insertion, double arm1Deg, double arm2Deg,
                                double arm3Deg, host::Point3d& first, host::Point3d& second,
                                host::Point3d& third, int doubleLine, int material,
-                               int& riserOption3, int riserOption1, int riserOption2,
-                               int swhType);
+                               int& riserOption3, int riserOption1, int riserOption2, int swhType);
 
 // "RBSLU": the incline up, turned by the outline's angle; the returned points farther than 0.01
 // from the insertion point are turned about it by the same angle. The single-line writer gets
@@ -62,17 +60,16 @@ int DuctCore_MakeInclineUpSymbol(std::unique_ptr<host::BlockReference>& out, int
 // "RB45L": the 45-degree elbow; a double-line reference is turned by the outline's angle.
 // unusedPoint is not read.
 int DuctCore_MakeRB45LSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int unused,
-                             int branchForm, int whisker, int upDown, int swingNo,
-                             double arm1Deg, double arm2Deg, const host::Point3d& insertion,
+                             int branchForm, int whisker, int upDown, int swingNo, double arm1Deg,
+                             double arm2Deg, const host::Point3d& insertion,
                              const host::Point3d& unusedPoint, host::Point3d& first,
                              host::Point3d& second, int doubleLine, int material, int swhType);
 // "RB45T": the 45-degree tee; a double-line reference is turned by the outline's angle.
 int DuctCore_MakeRB45TSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int unused,
-                             int branchForm, int whisker, int upDown, int swingNo,
-                             double arm1Deg, double arm2Deg, double arm3Deg,
-                             const host::Point3d& insertion, host::Point3d& first,
-                             host::Point3d& second, host::Point3d& third, int doubleLine,
-                             int material, int swhType);
+                             int branchForm, int whisker, int upDown, int swingNo, double arm1Deg,
+                             double arm2Deg, double arm3Deg, const host::Point3d& insertion,
+                             host::Point3d& first, host::Point3d& second, host::Point3d& third,
+                             int doubleLine, int material, int swhType);
 
 // "RB90LD" and "RB90LU": the 90-degree drop and rise, single-line only and without a writer;
 // scaled unless noScale is set. The drop symbol marks no returned points: both come back as the

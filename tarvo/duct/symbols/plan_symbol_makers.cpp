@@ -70,10 +70,9 @@ const wchar_t* TransitionPrefix(int transitionKind)
 
 }  // namespace
 
-int DuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int drawingMode,
-                             int shape, int junctionShape, int material, double armDeg,
-                             double singleAngleDeg, double doubleAngleDeg,
-                             const Point3d& insertion)
+int DuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int drawingMode, int shape,
+                             int junctionShape, int material, double armDeg, double singleAngleDeg,
+                             double doubleAngleDeg, const Point3d& insertion)
 {
     // The stand duct's two arm points are its centre; they go to the writer only.
     const std::array<Point3d*, 0> none{};
@@ -81,8 +80,7 @@ int DuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int dra
         out, Request(L"RBS", insertion, drawingMode, none), [&](host::BlockRecord& record) {
             Point3d first, second;
             if (drawingMode == kSingleLine)
-                (void)DuctCore_DrawStandSymbol(record, shape, junctionShape, armDeg, first,
-                                               second);
+                (void)DuctCore_DrawStandSymbol(record, shape, junctionShape, armDeg, first, second);
             else
                 (void)DuctCore_DrawStandShape(record, shape, junctionShape, doubleAngleDeg, first,
                                               second);
@@ -94,9 +92,8 @@ int DuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int dra
 
 int DuctCore_MakeElbow45Symbol(std::unique_ptr<host::BlockReference>& out, int shape,
                                int junctionShape, int whisker, int upDown, int swingNo,
-                               const Point3d& insertion, double direction1Deg,
-                               double direction2Deg, Point3d& armEnd1, Point3d& armEnd2,
-                               int drawingMode, int material)
+                               const Point3d& insertion, double direction1Deg, double direction2Deg,
+                               Point3d& armEnd1, Point3d& armEnd2, int drawingMode, int material)
 {
     return MakeSymbolBlock(
         out, Request(L"RB45L", insertion, drawingMode, std::array{&armEnd1, &armEnd2}),
@@ -118,18 +115,17 @@ int DuctCore_MakeElbow45Symbol(std::unique_ptr<host::BlockReference>& out, int s
         });
 }
 
-int DuctCore_MakeTeeSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
-                           int junctionShape, int whisker, const Point3d& insertion,
-                           double direction1Deg, double direction2Deg, double direction3Deg,
-                           Point3d& armEnd1, Point3d& armEnd2, Point3d& armEnd3, int drawingMode,
-                           int material, int teeKind, int teeOption, int branchStyle)
+int DuctCore_MakeTeeSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int junctionShape,
+                           int whisker, const Point3d& insertion, double direction1Deg,
+                           double direction2Deg, double direction3Deg, Point3d& armEnd1,
+                           Point3d& armEnd2, Point3d& armEnd3, int drawingMode, int material,
+                           int teeKind, int teeOption, int branchStyle)
 {
     return MakeSymbolBlock(
         out,
         Request(TeePrefix(teeKind), insertion, drawingMode,
                 std::array{&armEnd1, &armEnd2, &armEnd3}),
         [&](host::BlockRecord& record) {
-            (void)record.SetOrigin(Point3d());
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
                 (void)DuctCore_DrawTeeSymbol(record, shape, junctionShape, whisker, direction1Deg,
@@ -156,24 +152,20 @@ int DuctCore_MakeCrossSymbol(std::unique_ptr<host::BlockReference>& out, int sha
 {
     return MakeSymbolBlock(
         out,
-        Request(L"RBC", insertion, drawingMode,
-                std::array{&armEnd1, &armEnd2, &armEnd3, &armEnd4}),
+        Request(L"RBC", insertion, drawingMode, std::array{&armEnd1, &armEnd2, &armEnd3, &armEnd4}),
         [&](host::BlockRecord& record) {
-            (void)record.SetOrigin(Point3d());
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
-                (void)DuctCore_DrawCrossSymbol(record, shape, junctionShape, whisker,
-                                               direction1Deg, direction2Deg, direction3Deg,
-                                               direction4Deg, armEnd1, armEnd2, armEnd3, armEnd4);
+                (void)DuctCore_DrawCrossSymbol(record, shape, junctionShape, whisker, direction1Deg,
+                                               direction2Deg, direction3Deg, direction4Deg, armEnd1,
+                                               armEnd2, armEnd3, armEnd4);
             else
-                (void)DuctCore_DrawCrossShape(record, shape, junctionShape, whisker, material,
-                                              direction1Deg, direction2Deg, direction3Deg,
-                                              direction4Deg, armEnd1, armEnd2, armEnd3, armEnd4,
-                                              rotationDeg);
-            (void)DuctCore_MakeCrossDuctPara(record.Id(), shape, junctionShape, whisker, material,
-                                             direction1Deg, direction2Deg, direction3Deg,
-                                             direction4Deg, 0.0, 0.0, 0.0, 0.0, rotationDeg,
-                                             kFreshList);
+                (void)DuctCore_DrawCrossShape(
+                    record, shape, junctionShape, whisker, material, direction1Deg, direction2Deg,
+                    direction3Deg, direction4Deg, armEnd1, armEnd2, armEnd3, armEnd4, rotationDeg);
+            (void)DuctCore_MakeCrossDuctPara(
+                record.Id(), shape, junctionShape, whisker, material, direction1Deg, direction2Deg,
+                direction3Deg, direction4Deg, 0.0, 0.0, 0.0, 0.0, rotationDeg, kFreshList);
             return rotationDeg;
         });
 }
@@ -188,8 +180,8 @@ int DuctCore_MakeElbowSymbol(std::unique_ptr<host::BlockReference>& out, int sha
         [&](host::BlockRecord& record) {
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
-                (void)DuctCore_DrawElbowSymbol(record, shape, junctionShape, whisker,
-                                               direction1Deg, direction2Deg, armEnd1, armEnd2);
+                (void)DuctCore_DrawElbowSymbol(record, shape, junctionShape, whisker, direction1Deg,
+                                               direction2Deg, armEnd1, armEnd2);
             else
                 (void)DuctCore_DrawElbowShape(record, shape, junctionShape, whisker, material,
                                               direction1Deg, direction2Deg, armEnd1, armEnd2,
@@ -219,14 +211,13 @@ int DuctCore_MakeHopperSymbol(std::unique_ptr<host::BlockReference>& out, int sh
                                                 tarvo::duct::ReducerDoesNotNarrow(shape),
                                                 directionDeg, armEnd1, armEnd2, reducerKind);
             else
-                (void)DuctCore_DrawReducerShape(record, shape, junctionShape, whisker, kNoMaterial,
-                                                directionFlag, directionDeg, armEnd1, armEnd2,
-                                                reducerOption1, reducerOption2, reducerKind,
-                                                rotationDeg);
+                (void)DuctCore_DrawReducerShape(
+                    record, shape, junctionShape, whisker, kNoMaterial, directionFlag, directionDeg,
+                    armEnd1, armEnd2, reducerOption1, reducerOption2, reducerKind, rotationDeg);
             (void)DuctCore_MakeHopperDuctPara(record.Id(), shape, junctionShape, whisker,
                                               directionFlag, kNoMaterial, directionDeg, 0.0, 0.0,
-                                              rotationDeg, reducerOption1, reducerOption2, 0.0,
-                                              0.0, 0.0, 0.0, kFreshList);
+                                              rotationDeg, reducerOption1, reducerOption2, 0.0, 0.0,
+                                              0.0, 0.0, kFreshList);
             return rotationDeg;
         });
 }
@@ -242,15 +233,14 @@ int DuctCore_MakeLevelSymbol(std::unique_ptr<host::BlockReference>& out, int sha
         Request(down == 0 ? L"RBSLU" : L"RBSLD", insertion, drawingMode,
                 std::array{&armEnd1, &armEnd2}),
         [&](host::BlockRecord& record) {
-            (void)record.SetOrigin(Point3d());
             double outlineDeg = 0.0;
             if (drawingMode == kSingleLine)
                 (void)DuctCore_DrawLevelSymbol(record, shape, junctionShape, whisker, down,
                                                directionDeg, armEnd1, armEnd2);
             else
-                (void)DuctCore_DrawStandElbowShape(record, shape, junctionShape, whisker,
-                                                   material, down, directionDeg, armEnd1,
-                                                   armEnd2, outlineDeg);
+                (void)DuctCore_DrawStandElbowShape(record, shape, junctionShape, whisker, material,
+                                                   down, directionDeg, armEnd1, armEnd2,
+                                                   outlineDeg);
             (void)DuctCore_WriteElbowPara(record.Id(), shape, junctionShape, whisker, material,
                                           down, 0, directionDeg, 0.0, 0.0, outlineDeg, kKeepList);
             // The symbol is turned inside the block; the outline's angle is the writer's only.
@@ -269,9 +259,9 @@ int DuctCore_MakeRoundJointSymbol(std::unique_ptr<host::BlockReference>& out, in
             (void)DuctCore_DrawJointSymbol(record, shape, junctionShape, whisker, drawingMode,
                                            directionDeg, armEnd1, armEnd2, kJointLayout);
             const double rotationDeg = drawingMode == kSingleLine ? 0.0 : directionDeg;
-            (void)DuctCore_WriteRouteJointPara(record.Id(), shape, junctionShape, whisker,
-                                               material, directionDeg, armEnd1, armEnd2,
-                                               rotationDeg, kFreshList);
+            (void)DuctCore_WriteRouteJointPara(record.Id(), shape, junctionShape, whisker, material,
+                                               directionDeg, armEnd1, armEnd2, rotationDeg,
+                                               kFreshList);
             return rotationDeg;
         });
 }
@@ -293,10 +283,9 @@ int DuctCore_MakeOffsetSymbol(std::unique_ptr<host::BlockReference>& out, int sh
                 (void)DuctCore_DrawOffsetShape(record, shape, junctionShape, whisker, kNoMaterial,
                                                straight, directionDeg, armEnd1, armEnd2,
                                                offsetOption1, kOffsetLayout, rotationDeg);
-            (void)DuctCore_WriteSModelPara(record.Id(), shape, junctionShape, whisker, straight,
-                                           kNoMaterial, directionDeg, 0.0, 0.0, rotationDeg,
-                                           offsetOption1, offsetOption2, 0, 0.0, 0.0, 0.0,
-                                           kFreshList);
+            (void)DuctCore_WriteSModelPara(
+                record.Id(), shape, junctionShape, whisker, straight, kNoMaterial, directionDeg,
+                0.0, 0.0, rotationDeg, offsetOption1, offsetOption2, 0, 0.0, 0.0, 0.0, kFreshList);
             return rotationDeg;
         });
 }
@@ -315,17 +304,16 @@ int DuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, in
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
                 (void)DuctCore_DrawTransitionSymbol(record, shape, junctionShape, whisker,
-                                                    transitionKind, directionDeg, armEnd1,
-                                                    armEnd2);
+                                                    transitionKind, directionDeg, armEnd1, armEnd2);
             else
                 (void)DuctCore_DrawTransitionShape(record, shape, junctionShape, whisker,
                                                    kNoMaterial, transitionKind, directionDeg,
                                                    armEnd1, armEnd2, transitionOption1,
                                                    transitionOption2, rotationDeg);
-            (void)DuctCore_MakeSquareCircleDuctPara(
-                record.Id(), shape, junctionShape, whisker, transitionKind, kNoMaterial,
-                directionDeg, armEnd1, armEnd2, rotationDeg, kFreshList, transitionOption1,
-                transitionOption2);
+            (void)DuctCore_MakeSquareCircleDuctPara(record.Id(), shape, junctionShape, whisker,
+                                                    transitionKind, kNoMaterial, directionDeg,
+                                                    armEnd1, armEnd2, rotationDeg, kFreshList,
+                                                    transitionOption1, transitionOption2);
             return rotationDeg;
         });
 }
@@ -334,15 +322,12 @@ int DuctCore_MakeRiserDownSymbol(std::unique_ptr<host::BlockReference>& out, int
                                  int /*unused*/, int junctionShape, int whisker, int upDown,
                                  const Point3d& insertion, double direction1Deg,
                                  double direction2Deg, double direction3Deg, Point3d& armEnd1,
-                                 Point3d& armEnd2, Point3d& armEnd3, int drawingMode,
-                                 int material, int& riserOption3, int riserOption1,
-                                 int riserOption2, int swhType)
+                                 Point3d& armEnd2, Point3d& armEnd3, int drawingMode, int material,
+                                 int& riserOption3, int riserOption1, int riserOption2, int swhType)
 {
     return MakeSymbolBlock(
-        out,
-        Request(L"RBSTD", insertion, drawingMode, std::array{&armEnd1, &armEnd2, &armEnd3}),
+        out, Request(L"RBSTD", insertion, drawingMode, std::array{&armEnd1, &armEnd2, &armEnd3}),
         [&](host::BlockRecord& record) {
-            (void)record.SetOrigin(Point3d());
             double rotationDeg = 0.0;
             if (drawingMode == kSingleLine)
                 (void)DuctCore_DrawRiserTeeSymbol(record, shape, junctionShape, whisker, upDown,
@@ -370,7 +355,6 @@ int DuctCore_MakeInclineDownSymbol(std::unique_ptr<host::BlockReference>& out, i
     SymbolBlockRequest request = Request(L"RBSLD", insertion, drawingMode, armEnds);
     request.turnArmEnds = true;
     return MakeSymbolBlock(out, request, [&](host::BlockRecord& record) {
-        (void)record.SetOrigin(Point3d());
         double rotationDeg = 0.0;
         double writerDeg = 0.0;
         if (drawingMode == kSingleLine) {
@@ -379,14 +363,13 @@ int DuctCore_MakeInclineDownSymbol(std::unique_ptr<host::BlockReference>& out, i
             writerDeg = DuctCore_GetInclineDownAngle(shape, upDown, directionDeg);
         } else {
             (void)DuctCore_DrawInclineDownShape(record, shape, junctionShape, whisker, material,
-                                                upDown, directionDeg, armEnd1, armEnd2,
-                                                rotationDeg, swhType, inclineOption);
+                                                upDown, directionDeg, armEnd1, armEnd2, rotationDeg,
+                                                swhType, inclineOption);
             writerDeg = rotationDeg;
         }
         (void)DuctCore_WriteInclineDownElbowPara(record.Id(), shape, junctionShape, whisker,
-                                                 material, upDown, directionDeg, armEnd1,
-                                                 armEnd2, writerDeg, swhType, kFreshList,
-                                                 inclineOption);
+                                                 material, upDown, directionDeg, armEnd1, armEnd2,
+                                                 writerDeg, swhType, kFreshList, inclineOption);
         return rotationDeg;
     });
 }

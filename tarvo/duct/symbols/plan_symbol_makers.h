@@ -21,26 +21,24 @@ class BlockReference;
 
 // "RBS": the stand duct, its square turned by armDeg inside the block; the reference is turned
 // by singleAngleDeg (mode 0) or doubleAngleDeg (mode 1), so the two turns add.
-int DuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int drawingMode,
-                             int shape, int junctionShape, int material, double armDeg,
-                             double singleAngleDeg, double doubleAngleDeg,
-                             const host::Point3d& insertion);
+int DuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int drawingMode, int shape,
+                             int junctionShape, int material, double armDeg, double singleAngleDeg,
+                             double doubleAngleDeg, const host::Point3d& insertion);
 
 // "RB45L": the 45-degree elbow.
 int DuctCore_MakeElbow45Symbol(std::unique_ptr<host::BlockReference>& out, int shape,
                                int junctionShape, int whisker, int upDown, int swingNo,
                                const host::Point3d& insertion, double direction1Deg,
-                               double direction2Deg, host::Point3d& armEnd1,
-                               host::Point3d& armEnd2, int drawingMode, int material);
+                               double direction2Deg, host::Point3d& armEnd1, host::Point3d& armEnd2,
+                               int drawingMode, int material);
 
 // "RBT" (tee kind 0), "RBTD" (1), "RBTH" (any other). The tee kind, teeOption and branchStyle
 // are the tee geometry's three options; branchStyle also shapes the forked single-line tee.
-int DuctCore_MakeTeeSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
-                           int junctionShape, int whisker, const host::Point3d& insertion,
-                           double direction1Deg, double direction2Deg, double direction3Deg,
-                           host::Point3d& armEnd1, host::Point3d& armEnd2, host::Point3d& armEnd3,
-                           int drawingMode, int material, int teeKind, int teeOption,
-                           int branchStyle);
+int DuctCore_MakeTeeSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int junctionShape,
+                           int whisker, const host::Point3d& insertion, double direction1Deg,
+                           double direction2Deg, double direction3Deg, host::Point3d& armEnd1,
+                           host::Point3d& armEnd2, host::Point3d& armEnd3, int drawingMode,
+                           int material, int teeKind, int teeOption, int branchStyle);
 
 // "RBC": the cross.
 int DuctCore_MakeCrossSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
@@ -58,8 +56,8 @@ int DuctCore_MakeElbowSymbol(std::unique_ptr<host::BlockReference>& out, int sha
 
 // "RBHP" (reducer kind 0), "RBHPRR" (1 and 2), "RBHPHI" (3); another kind is -1 before anything
 // is made. In mode 0 the single-line reducer points by the size comparison of the six current
-// sizes (tarvo::duct::ReducerDoesNotNarrow), the writer and the outline get directionFlag as given. The two
-// reducer options are the reducer geometry's PTCG and HFLG.
+// sizes (tarvo::duct::ReducerDoesNotNarrow), the writer and the outline get directionFlag as given.
+// The two reducer options are the reducer geometry's PTCG and HFLG.
 int DuctCore_MakeHopperSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
                               int junctionShape, int whisker, int directionFlag,
                               const host::Point3d& insertion, double directionDeg,
@@ -92,22 +90,21 @@ int DuctCore_MakeOffsetSymbol(std::unique_ptr<host::BlockReference>& out, int sh
 int DuctCore_MakeTransitionSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
                                   int junctionShape, int whisker, int transitionKind,
                                   const host::Point3d& insertion, double directionDeg,
-                                  host::Point3d& armEnd1, host::Point3d& armEnd2,
-                                  int drawingMode, int transitionOption1, int transitionOption2,
+                                  host::Point3d& armEnd1, host::Point3d& armEnd2, int drawingMode,
+                                  int transitionOption1, int transitionOption2,
                                   int transitionOption3);
 
 // "RBSTD": the riser tee turning down. unused is not read; upDown also chooses the outline's
 // rotation. The five riser options: the material, the geometry's third option (in and out), its
 // first and second, and SWHTYPE. The single-line symbol gives no arm ends: they come back as
 // the insertion point. The writer keeps the list's other items.
-int DuctCore_MakeRiserDownSymbol(std::unique_ptr<host::BlockReference>& out, int shape,
-                                 int unused, int junctionShape, int whisker, int upDown,
+int DuctCore_MakeRiserDownSymbol(std::unique_ptr<host::BlockReference>& out, int shape, int unused,
+                                 int junctionShape, int whisker, int upDown,
                                  const host::Point3d& insertion, double direction1Deg,
-                                 double direction2Deg, double direction3Deg,
-                                 host::Point3d& armEnd1, host::Point3d& armEnd2,
-                                 host::Point3d& armEnd3, int drawingMode, int material,
-                                 int& riserOption3, int riserOption1, int riserOption2,
-                                 int swhType);
+                                 double direction2Deg, double direction3Deg, host::Point3d& armEnd1,
+                                 host::Point3d& armEnd2, host::Point3d& armEnd3, int drawingMode,
+                                 int material, int& riserOption3, int riserOption1,
+                                 int riserOption2, int swhType);
 
 // "RBSLD": the stand elbow turning down. The two stand-elbow options are SWHTYPE and the
 // incline option. In mode 0 the writer gets DuctCore_GetInclineDownAngle and the arm ends come

@@ -1,12 +1,11 @@
 // The symbol block steps every maker and builder of the duct route core shares.
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 
-#include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/params/symbol_values.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/duct/core/angle_routines.h"
+#include "tarvo/duct/params/symbol_values.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -103,8 +102,8 @@ int MakeSymbolBlock(std::unique_ptr<host::BlockReference>& out, const SymbolBloc
     const std::optional<std::wstring> filledName = NameOf(*definition);
     std::unique_ptr<host::BlockReference> reference;
     if (!rotationDeg || !filledName ||
-        hostutil::MakeInsert(reference, *filledName, request.insertion, 0.0,
-                             host::Scale3d(1.0)) != hostutil::InsertMaking::Made ||
+        hostutil::MakeInsert(reference, *filledName, request.insertion, 0.0, host::Scale3d(1.0)) !=
+            hostutil::InsertMaking::Made ||
         reference->ReferencedBlockId() != *definition) {
         EraseUnreferenced(*definition);
         return -1;

@@ -1,17 +1,15 @@
 // The plan symbol makers and the level-change builders in double-line drawing: the fitting's
 // outline from the shape library drawn at scale 1, the reference turned by the outline's angle,
 // and the arm ends the outline's connection points, turned with the reference or not.
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/points_angles.h"
 #include "outline_calculator.h"
 #include "symbol_block_fixture.h"
-
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/points_angles.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -83,33 +81,73 @@ struct ArmCase {
 std::vector<ArmCase> ArmCases()
 {
     return {
-        {"reducer", [](Reference& r, Point3d (&e)[4]) {
+        {"reducer",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeHopperSymbol(r, 1, 0, 1, 1, kAt, 30.0, e[0], e[1], 1, 0, 0, 0);
-         }, 2, {0, 1}, false, 30.0},
-        {"stand elbow", [](Reference& r, Point3d (&e)[4]) {
+         },
+         2,
+         {0, 1},
+         false,
+         30.0},
+        {"stand elbow",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeLevelSymbol(r, 1, 0, 1, 0, 30.0, kAt, e[0], e[1], 1, 2);
-         }, 2, {0, 1}, false, 0.0},
-        {"offset", [](Reference& r, Point3d (&e)[4]) {
+         },
+         2,
+         {0, 1},
+         false,
+         0.0},
+        {"offset",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeOffsetSymbol(r, 1, 0, 1, 1, kAt, 30.0, e[0], e[1], 1, 0, 0);
-         }, 2, {0, 1}, false, 30.0},
-        {"transition", [](Reference& r, Point3d (&e)[4]) {
+         },
+         2,
+         {0, 1},
+         false,
+         30.0},
+        {"transition",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeTransitionSymbol(r, 1, 0, 1, 0, kAt, 30.0, e[0], e[1], 1, 0, 0, 0);
-         }, 2, {0, 1}, false, 30.0},
-        {"riser tee", [](Reference& r, Point3d (&e)[4]) {
+         },
+         2,
+         {0, 1},
+         false,
+         30.0},
+        {"riser tee",
+         [](Reference& r, Point3d(&e)[4]) {
              int option3 = 0;
              return DuctCore_MakeRiserDownSymbol(r, 1, 0, 0, 1, 1, kAt, 30.0, 210.0, 120.0, e[0],
                                                  e[1], e[2], 1, 2, option3, 0, 0, 0);
-         }, 3, {0, 1, -1}, false, 30.0},
-        {"45-degree elbow", [](Reference& r, Point3d (&e)[4]) {
+         },
+         3,
+         {0, 1, -1},
+         false,
+         30.0},
+        {"45-degree elbow",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeElbow45Symbol(r, 1, 0, 1, 1, 0, kAt, 30.0, 75.0, e[0], e[1], 1, 2);
-         }, 2, {0, 1}, true, 30.0},
-        {"elbow", [](Reference& r, Point3d (&e)[4]) {
+         },
+         2,
+         {0, 1},
+         true,
+         30.0},
+        {"elbow",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeElbowSymbol(r, 1, 0, 1, kAt, 30.0, 120.0, e[0], e[1], 1, 2);
-         }, 2, {0, 1}, true, 30.0},
-        {"cross", [](Reference& r, Point3d (&e)[4]) {
-             return DuctCore_MakeCrossSymbol(r, 1, 0, 1, kAt, 30.0, 210.0, 120.0, 300.0, e[0],
-                                             e[1], e[2], e[3], 1, 2);
-         }, 4, {1, 2, 3, 0}, true, 30.0},
+         },
+         2,
+         {0, 1},
+         true,
+         30.0},
+        {"cross",
+         [](Reference& r, Point3d(&e)[4]) {
+             return DuctCore_MakeCrossSymbol(r, 1, 0, 1, kAt, 30.0, 210.0, 120.0, 300.0, e[0], e[1],
+                                             e[2], e[3], 1, 2);
+         },
+         4,
+         {1, 2, 3, 0},
+         true,
+         30.0},
     };
 }
 
@@ -117,7 +155,7 @@ TEST_F(DoubleLineSymbols, ArmEndsAreTheOutlinesConnectionPointsTurnedOnlyWhereTh
 {
     m_calculator->outline = OutlineCalculator::Outline::Points;
     m_calculator->connections = {Point3d(100, 0, 0), Point3d(0, 200, 0), Point3d(-300, 0, 0),
-                            Point3d(0, -400, 0)};
+                                 Point3d(0, -400, 0)};
     m_calculator->angleDeg = 30.0;
     for (const ArmCase& c : ArmCases()) {
         SCOPED_TRACE(c.what);
@@ -166,21 +204,25 @@ TEST_F(DoubleLineSymbols, TheLibrarysOutlinesAreDrawnAndTheirPointsHandedBack)
     };
     const Case cases[] = {
         {"reducer LJD110", OutlineCalculator::Outline::Reducer,
-         [](Reference& r, Point3d (&e)[4]) {
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeHopperSymbol(r, 1, 0, 1, 1, kAt, 30.0, e[0], e[1], 1, 0, 0, 0);
-         }, false},
+         },
+         false},
         {"stand elbow LJD110", OutlineCalculator::Outline::Reducer,
-         [](Reference& r, Point3d (&e)[4]) {
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeLevelSymbol(r, 1, 0, 1, 1, 30.0, kAt, e[0], e[1], 1, 2);
-         }, false},
+         },
+         false},
         {"elbow LJD420", OutlineCalculator::Outline::RoundElbow,
-         [](Reference& r, Point3d (&e)[4]) {
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeElbowSymbol(r, 0, 0, 1, kAt, 0.0, 90.0, e[0], e[1], 1, 2);
-         }, true},
+         },
+         true},
         {"45-degree elbow LJD420", OutlineCalculator::Outline::RoundElbow,
-         [](Reference& r, Point3d (&e)[4]) {
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeElbow45Symbol(r, 0, 0, 1, 1, 0, kAt, 0.0, 45.0, e[0], e[1], 1, 2);
-         }, true},
+         },
+         true},
     };
     m_calculator->angleDeg = 30.0;
     for (const Case& c : cases) {
@@ -200,8 +242,8 @@ TEST_F(DoubleLineSymbols, TheLibrarysOutlinesAreDrawnAndTheirPointsHandedBack)
         ASSERT_GE(points.size(), 2u);
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_TRUE(Near(ends[i], Placed(points[static_cast<std::size_t>(i)],
-                                             c.turned ? 30.0 : 0.0), 1e-6));
+            EXPECT_TRUE(Near(
+                ends[i], Placed(points[static_cast<std::size_t>(i)], c.turned ? 30.0 : 0.0), 1e-6));
         }
     }
 }
@@ -211,9 +253,9 @@ TEST_F(DoubleLineSymbols, AReducerAgainstItsDirectionTurnsByHalfATurn)
     m_calculator->outline = OutlineCalculator::Outline::Reducer;
     Reference reference;
     Point3d ends[2];
-    ASSERT_EQ(DuctCore_MakeHopperSymbol(reference, 1, 0, 1, 0, kAt, 270.0, ends[0], ends[1], 1, 0,
-                                        0, 0),
-              0);
+    ASSERT_EQ(
+        DuctCore_MakeHopperSymbol(reference, 1, 0, 1, 0, kAt, 270.0, ends[0], ends[1], 1, 0, 0, 0),
+        0);
     EXPECT_NEAR(reference->RotationRad(), host::DegToRad(90.0), 1e-12);
 }
 
@@ -238,9 +280,9 @@ TEST_F(DoubleLineSymbols, TheInclineUpTurnsOnlyPointsAwayFromItsInsertionPoint)
     m_calculator->connections = {Point3d(0.005, 0, 0), Point3d(0.02, 0, 0)};
     Reference reference;
     Point3d first, second;
-    ASSERT_EQ(DuctCore_MakeInclineUpSymbol(reference, 1, 0, 1, 90.0, kAt, first, second, 1, 2, 1,
-                                           0, 0),
-              0);
+    ASSERT_EQ(
+        DuctCore_MakeInclineUpSymbol(reference, 1, 0, 1, 90.0, kAt, first, second, 1, 2, 1, 0, 0),
+        0);
     EXPECT_NEAR(reference->RotationRad(), host::DegToRad(90.0), 1e-12);
     EXPECT_DOUBLE_EQ(reference->ScaleFactors().sx, 1.0);
     EXPECT_TRUE(Near(first, Point3d(kAt.x + 0.005, kAt.y, 0), 1e-9));
@@ -258,21 +300,29 @@ TEST_F(DoubleLineSymbols, LevelChangeBuildersTurnByTheirOutlinesAngleWhereTheyTu
         double rotationDeg;
     };
     const Case cases[] = {
-        {"riser: none", [](Reference& r, Point3d (&p)[3]) {
+        {"riser: none",
+         [](Reference& r, Point3d(&p)[3]) {
              return DuctCore_MakeRiserSymbol(r, 1, 0, 0, 1, 1, 30.0, kAt, p[0], p[1], p[2], 1, 2,
                                              0);
-         }, 0.0},
-        {"slope: none", [](Reference& r, Point3d (&p)[3]) {
+         },
+         0.0},
+        {"slope: none",
+         [](Reference& r, Point3d(&p)[3]) {
              return DuctCore_MakeSlopeSymbol(r, 1, 0, 0, 1, 1, 30.0, kAt, p[0], p[1], 1, 2);
-         }, 0.0},
-        {"45-degree elbow: the outline's angle", [](Reference& r, Point3d (&p)[3]) {
+         },
+         0.0},
+        {"45-degree elbow: the outline's angle",
+         [](Reference& r, Point3d(&p)[3]) {
              return DuctCore_MakeRB45LSymbol(r, 1, 0, 0, 1, 1, 0, 30.0, 75.0, kAt, Point3d(), p[0],
                                              p[1], 1, 2, 0);
-         }, 0.0},
-        {"45-degree tee: the outline's angle", [](Reference& r, Point3d (&p)[3]) {
+         },
+         0.0},
+        {"45-degree tee: the outline's angle",
+         [](Reference& r, Point3d(&p)[3]) {
              return DuctCore_MakeRB45TSymbol(r, 0, 0, 0, 1, 0, 0, 30.0, 210.0, 120.0, kAt, p[0],
                                              p[1], p[2], 1, 2, 0);
-         }, 40.0},
+         },
+         40.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

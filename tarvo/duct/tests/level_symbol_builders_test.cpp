@@ -1,13 +1,12 @@
 // The route-end and level-change symbol builders: names, writers, scale and the points they
 // hand back in drawing coordinates, and the route-line block.
-#include "symbol_block_fixture.h"
-
-#include "tarvo/duct/core/duct_engine_state.h"
-#include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "symbol_block_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/params/symbol_values.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -46,72 +45,72 @@ std::vector<BuilderCase> Builders()
 {
     return {
         {"riser, direct branch",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeRiserSymbol(r, 1, 0, 0, 1, 1, 30.0, at, p[0], p[1], p[2], d, 2, 0);
          },
          L"RBSTH", L"単線PG:SDCheese"},
         {"riser, forked branch",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeRiserSymbol(r, 1, 0, 1, 1, 1, 30.0, at, p[0], p[1], p[2], d, 2, 0);
          },
          L"RBSTK", L"単線PG:SDCheese"},
         {"riser, round",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeRiserSymbol(r, 0, 0, 1, 1, 1, 30.0, at, p[0], p[1], p[2], d, 2, 0);
          },
          L"RBSTR", L"単線PG:SDCheese"},
         {"riser at x, y",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeRiserSymbolN(r, 1, 0, 0, 1, 1, 30.0, at.x, at.y, p[0], p[1], p[2],
                                               d, 2, 0);
          },
          L"RBSTN", L"単線PG:SDCheese"},
         {"slope down",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeSlopeSymbol(r, 1, 0, 0, 1, 1, 30.0, at, p[0], p[1], d, 2);
          },
          L"RBSLD", L"単線PG:SUElbow"},
         {"slope up",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeSlopeSymbol(r, 1, 0, 0, 1, 0, 30.0, at, p[0], p[1], d, 2);
          },
          L"RBSLU", L"単線PG:SUElbow"},
         {"riser tee up",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              int option3 = 0;
-             return DuctCore_MakeRiserUpSymbol(r, 1, 0, 0, 1, 1, at, 30.0, 210.0, 120.0, p[0],
-                                               p[1], p[2], d, 2, option3, 0, 0, 0);
+             return DuctCore_MakeRiserUpSymbol(r, 1, 0, 0, 1, 1, at, 30.0, 210.0, 120.0, p[0], p[1],
+                                               p[2], d, 2, option3, 0, 0, 0);
          },
          L"RBSTU", L"単線PG:SUCheese"},
         {"incline up",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeInclineUpSymbol(r, 1, 0, 1, 30.0, at, p[0], p[1], d, 2, 1, 0, 0);
          },
          L"RBSLU", L"単線PG:SUElbow"},
         {"45-degree elbow",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeRB45LSymbol(r, 1, 0, 0, 1, 1, 0, 30.0, 75.0, at, Point3d(), p[0],
                                              p[1], d, 2, 0);
          },
          L"RB45L", L"単線PG:S4Elbow"},
         {"45-degree tee",
-         [](Reference& r, int d, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int d, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeRB45TSymbol(r, 0, 0, 0, 1, 0, 0, 30.0, 210.0, 120.0, at, p[0],
                                              p[1], p[2], d, 2, 0);
          },
          L"RB45T", L"単線PG:S4Cheese"},
         {"90-degree drop",
-         [](Reference& r, int, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeRB90LDSymbol(r, 1, 0, 0, 1, 0, 30.0, at, p[0], p[1], 0);
          },
          L"RB90LD", nullptr},
         {"90-degree rise",
-         [](Reference& r, int, const Point3d& at, Point3d (&p)[3]) {
+         [](Reference& r, int, const Point3d& at, Point3d(&p)[3]) {
              return DuctCore_MakeRB90LUSymbol(r, 1, 0, 0, 1, 0, 30.0, at, p[0], p[1], 0);
          },
          L"RB90LU", nullptr},
         {"route line",
-         [](Reference& r, int, const Point3d& at, Point3d (&)[3]) {
+         [](Reference& r, int, const Point3d& at, Point3d(&)[3]) {
              return DuctCore_MakeRouteLineBlock(r, at, Point3d(at.x + 300, at.y, at.z));
          },
          L"RT", nullptr},
@@ -218,28 +217,38 @@ TEST_F(LevelSymbolBuilders, ReturnedPointsComeBackInDrawingCoordinates)
     };
     const Case cases[] = {
         // The riser's third point is its centre, in the drawing as well.
-        {"riser", [&](Reference& r, Point3d (&p)[3]) {
+        {"riser",
+         [&](Reference& r, Point3d(&p)[3]) {
              return DuctCore_MakeRiserSymbol(r, 1, 0, 0, 0, 0, 0.0, at, p[0], p[1], p[2], 0, 2, 0);
-         }, {Point3d(1000, 500, 0), Point3d(1400, 500, 0), Point3d(1000, 500, 0)}},
-        {"riser tee up, rectangular and up", [&](Reference& r, Point3d (&p)[3]) {
+         },
+         {Point3d(1000, 500, 0), Point3d(1400, 500, 0), Point3d(1000, 500, 0)}},
+        {"riser tee up, rectangular and up",
+         [&](Reference& r, Point3d(&p)[3]) {
              int option3 = 0;
              return DuctCore_MakeRiserUpSymbol(r, 1, 0, 0, 0, 1, at, 0.0, 180.0, 90.0, p[0], p[1],
                                                p[2], 0, 2, option3, 0, 0, 0);
-         }, {Point3d(1000, 500, 0), Point3d(1400, 500, 0), Point3d(600, 500, 0)}},
+         },
+         {Point3d(1000, 500, 0), Point3d(1400, 500, 0), Point3d(600, 500, 0)}},
         // The 45-degree tee's third leg end is scaled like the other two.
-        {"45-degree tee, round", [&](Reference& r, Point3d (&p)[3]) {
+        {"45-degree tee, round",
+         [&](Reference& r, Point3d(&p)[3]) {
              return DuctCore_MakeRB45TSymbol(r, 0, 0, 0, 1, 0, 0, 0.0, 180.0, 90.0, at, p[0], p[1],
                                              p[2], 0, 2, 0);
-         }, {Point3d(1400, 500, 0), Point3d(600, 500, 0), Point3d(1000, 900, 0)}},
+         },
+         {Point3d(1400, 500, 0), Point3d(600, 500, 0), Point3d(1000, 900, 0)}},
         // The drop symbol marks no points: both are the insertion point.
-        {"90-degree drop", [&](Reference& r, Point3d (&p)[3]) {
+        {"90-degree drop",
+         [&](Reference& r, Point3d(&p)[3]) {
              p[2] = at;
              return DuctCore_MakeRB90LDSymbol(r, 1, 0, 0, 1, 0, 0.0, at, p[0], p[1], 0);
-         }, {Point3d(1000, 500, 0), Point3d(1000, 500, 0), Point3d(1000, 500, 80)}},
-        {"90-degree rise", [&](Reference& r, Point3d (&p)[3]) {
+         },
+         {Point3d(1000, 500, 0), Point3d(1000, 500, 0), Point3d(1000, 500, 80)}},
+        {"90-degree rise",
+         [&](Reference& r, Point3d(&p)[3]) {
              p[2] = at;
              return DuctCore_MakeRB90LUSymbol(r, 1, 0, 0, 1, 0, 90.0, at, p[0], p[1], 0);
-         }, {Point3d(1000, 500, 0), Point3d(1000, 900, 0), Point3d(1000, 500, 80)}},
+         },
+         {Point3d(1000, 500, 0), Point3d(1000, 900, 0), Point3d(1000, 500, 80)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,8 +291,7 @@ TEST_F(LevelSymbolBuilders, TheRouteLineBlockHoldsOneLineAndItsTwoEnds)
     };
     const Case cases[] = {
         {"along 90 degrees", Point3d(100, 100, 5), Point3d(100, 400, 5), Point3d(0, 300, 0)},
-        {"along 225 degrees", Point3d(0, 0, 0), Point3d(-30, -30, 0),
-         Point3d(-30, -30, 0)},
+        {"along 225 degrees", Point3d(0, 0, 0), Point3d(-30, -30, 0), Point3d(-30, -30, 0)},
         {"between two equal points", Point3d(50, 60, 0), Point3d(50, 60, 0), Point3d()},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 // The plan symbol makers of the duct route points: their names, the parameter lists their
 // writers fill, the scale and rotation of their references and the arm ends they hand back.
-#include "symbol_block_fixture.h"
+#include "tarvo/duct/symbols/plan_symbol_makers.h"
 
+#include "kxcomn/data/layer_names.h"
+#include "symbol_block_fixture.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -9,11 +11,8 @@
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
 #include "tarvo/duct/symbols/fitting_outlines.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
-#include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
-
-#include "kxcomn/data/layer_names.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -61,60 +60,60 @@ std::vector<MakerCase> Makers()
          },
          L"RBS", L"角立ﾀﾞｸﾄ", L"単線PG:StandDuct", 0},
         {"45-degree elbow",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeElbow45Symbol(r, 1, 0, 1, 1, 0, at, 30.0, 75.0, e[0], e[1], m, 2);
          },
          L"RB45L", L"角45ｴﾙﾎﾞｰ", L"単線PG:S4Elbow", 2},
         {"tee",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeTeeSymbol(r, 1, 0, 1, at, 30.0, 210.0, 120.0, e[0], e[1], e[2], m,
                                            2, 0, 0, 0);
          },
          L"RBT", L"角ﾁｰｽﾞ", L"単線PG:Cheese", 3},
         {"cross",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeCrossSymbol(r, 1, 0, 1, at, 30.0, 210.0, 120.0, 300.0, e[0], e[1],
                                              e[2], e[3], m, 2);
          },
          L"RBC", L"角ｸﾛｽ", L"単線PG:Cross", 4},
         {"elbow",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeElbowSymbol(r, 1, 0, 1, at, 30.0, 120.0, e[0], e[1], m, 2);
          },
          L"RBL", L"角ｴﾙﾎﾞｰ", L"単線PG:Elbow", 2},
         {"reducer",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeHopperSymbol(r, 1, 0, 1, 1, at, 30.0, e[0], e[1], m, 0, 0, 0);
          },
          L"RBHP", L"角ﾎｯﾊﾟｰ", L"単線PG:Hopper", 2},
         {"stand elbow up",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeLevelSymbol(r, 1, 0, 1, 0, 30.0, at, e[0], e[1], m, 2);
          },
          L"RBSLU", L"角立ｴﾙﾎﾞｰ", L"単線PG:SUElbow", 2},
         {"route joint",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeRoundJointSymbol(r, 1, 0, 1, at, 30.0, e[0], e[1], m, 2);
          },
          L"RB", L"角経路接続", L"単線PG:RtToRtParts", 2},
         {"offset",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeOffsetSymbol(r, 1, 0, 1, 1, at, 30.0, e[0], e[1], m, 0, 0);
          },
          L"RBMS", L"角S型", L"単線PG:SModel", 2},
         {"transition",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeTransitionSymbol(r, 1, 0, 1, 0, at, 30.0, e[0], e[1], m, 0, 0, 0);
          },
          L"RBVA", L"丸角変換", L"単線PG:SquareCircle", 2},
         {"riser tee down",
-         [riserOption3](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) mutable {
+         [riserOption3](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) mutable {
              return DuctCore_MakeRiserDownSymbol(r, 1, 0, 0, 1, 1, at, 30.0, 210.0, 120.0, e[0],
                                                  e[1], e[2], m, 2, riserOption3, 0, 0, 0);
          },
          L"RBSTD", L"角立ﾁｰｽﾞ", L"単線PG:SDCheese", 3},
         {"stand elbow down",
-         [](Reference& r, int m, const Point3d& at, Point3d (&e)[4]) {
+         [](Reference& r, int m, const Point3d& at, Point3d(&e)[4]) {
              return DuctCore_MakeInclineDownSymbol(r, 1, 0, 1, 30.0, at, e[0], e[1], m, 2, 1, 0, 0);
          },
          L"RBSLD", L"角立ｴﾙﾎﾞｰ", L"単線PG:SDElbow", 2},
@@ -146,7 +145,8 @@ TEST_F(PlanSymbolMakers, EachMakesAFreshBlockFillsTheSlotAndHandsBackAFreeRefere
         ASSERT_EQ(c.make(reference, 0, Point3d(500, 600, 70), ends), 0);
         ASSERT_TRUE(reference);
         EXPECT_EQ(Definitions(), before + 1);
-        EXPECT_TRUE(IsCounterName(NameOf(*reference), c.prefix)) << host::ToUtf8(NameOf(*reference));
+        EXPECT_TRUE(IsCounterName(NameOf(*reference), c.prefix))
+            << host::ToUtf8(NameOf(*reference));
         EXPECT_EQ(reference->GetDatabase(), nullptr);
         EXPECT_TRUE(Near(reference->Position(), Point3d(500, 600, 70)));
 
@@ -183,42 +183,61 @@ TEST_F(PlanSymbolMakers, KindArgumentsChooseThePrefix)
         const wchar_t* prefix;
     };
     const Case cases[] = {
-        {"tee kind 1", [](Reference& r, Point3d (&e)[4]) {
-             return DuctCore_MakeTeeSymbol(r, 1, 0, 1, {}, 0, 180, 90, e[0], e[1], e[2], 0, 2, 1,
-                                           0, 0);
-         }, L"RBTD"},
-        {"tee kind 5", [](Reference& r, Point3d (&e)[4]) {
-             return DuctCore_MakeTeeSymbol(r, 1, 0, 1, {}, 0, 180, 90, e[0], e[1], e[2], 0, 2, 5,
-                                           0, 0);
-         }, L"RBTH"},
-        {"reducer kind 1", [](Reference& r, Point3d (&e)[4]) {
+        {"tee kind 1",
+         [](Reference& r, Point3d(&e)[4]) {
+             return DuctCore_MakeTeeSymbol(r, 1, 0, 1, {}, 0, 180, 90, e[0], e[1], e[2], 0, 2, 1, 0,
+                                           0);
+         },
+         L"RBTD"},
+        {"tee kind 5",
+         [](Reference& r, Point3d(&e)[4]) {
+             return DuctCore_MakeTeeSymbol(r, 1, 0, 1, {}, 0, 180, 90, e[0], e[1], e[2], 0, 2, 5, 0,
+                                           0);
+         },
+         L"RBTH"},
+        {"reducer kind 1",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeHopperSymbol(r, 1, 0, 1, 1, {}, 0, e[0], e[1], 0, 0, 0, 1);
-         }, L"RBHPRR"},
-        {"reducer kind 2", [](Reference& r, Point3d (&e)[4]) {
+         },
+         L"RBHPRR"},
+        {"reducer kind 2",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeHopperSymbol(r, 1, 0, 1, 1, {}, 0, e[0], e[1], 0, 0, 0, 2);
-         }, L"RBHPRR"},
-        {"reducer kind 3", [](Reference& r, Point3d (&e)[4]) {
+         },
+         L"RBHPRR"},
+        {"reducer kind 3",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeHopperSymbol(r, 1, 0, 1, 1, {}, 0, e[0], e[1], 0, 0, 0, 3);
-         }, L"RBHPHI"},
-        {"stand elbow down", [](Reference& r, Point3d (&e)[4]) {
+         },
+         L"RBHPHI"},
+        {"stand elbow down",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeLevelSymbol(r, 1, 0, 1, 2, 0, {}, e[0], e[1], 0, 2);
-         }, L"RBSLD"},
-        {"transition kind 1", [](Reference& r, Point3d (&e)[4]) {
+         },
+         L"RBSLD"},
+        {"transition kind 1",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeTransitionSymbol(r, 1, 0, 1, 1, {}, 0, e[0], e[1], 0, 0, 0, 0);
-         }, L"RBVB"},
-        {"transition kind 3", [](Reference& r, Point3d (&e)[4]) {
+         },
+         L"RBVB"},
+        {"transition kind 3",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeTransitionSymbol(r, 1, 0, 1, 3, {}, 0, e[0], e[1], 0, 0, 0, 0);
-         }, L"RBVD"},
-        {"transition kind 7", [](Reference& r, Point3d (&e)[4]) {
+         },
+         L"RBVD"},
+        {"transition kind 7",
+         [](Reference& r, Point3d(&e)[4]) {
              return DuctCore_MakeTransitionSymbol(r, 1, 0, 1, 7, {}, 0, e[0], e[1], 0, 0, 0, 0);
-         }, L"RBVA"},
+         },
+         L"RBVA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reference reference;
         Point3d ends[4];
         ASSERT_EQ(c.make(reference, ends), 0);
-        EXPECT_TRUE(IsCounterName(NameOf(*reference), c.prefix)) << host::ToUtf8(NameOf(*reference));
+        EXPECT_TRUE(IsCounterName(NameOf(*reference), c.prefix))
+            << host::ToUtf8(NameOf(*reference));
     }
 }
 
@@ -288,7 +307,8 @@ TEST_F(PlanSymbolMakers, ArmEndsAreTheSymbolsScaledAndMoved)
               0);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(Near(ends[i], Point3d(blockEnds[i].x * 2 + at.x, blockEnds[i].y * 2 + at.y, 0)));
+        EXPECT_TRUE(
+            Near(ends[i], Point3d(blockEnds[i].x * 2 + at.x, blockEnds[i].y * 2 + at.y, 0)));
     }
     EXPECT_EQ(DefinitionOf(*reference).size(), alone.size());
 }
@@ -321,9 +341,8 @@ TEST_F(PlanSymbolMakers, StandElbowKeepsRotationZeroAndTheJointTurnsInDoubleLine
         ASSERT_EQ(DuctCore_MakeLevelSymbol(level, 1, 0, 1, 0, 120.0, {}, ends[0], ends[1], mode, 2),
                   0);
         EXPECT_DOUBLE_EQ(level->RotationRad(), 0.0);
-        ASSERT_EQ(DuctCore_MakeRoundJointSymbol(joint, 1, 0, 1, {}, 120.0, ends[0], ends[1], mode,
-                                                2),
-                  0);
+        ASSERT_EQ(
+            DuctCore_MakeRoundJointSymbol(joint, 1, 0, 1, {}, 120.0, ends[0], ends[1], mode, 2), 0);
         EXPECT_NEAR(joint->RotationRad(), mode == 0 ? 0.0 : host::DegToRad(120.0), 1e-12);
     }
 }
@@ -350,8 +369,8 @@ TEST_F(PlanSymbolMakers, TheSingleLineReducerPointsByTheSizeComparison)
         EXPECT_EQ(duct::ReducerDoesNotNarrow(c.shape), c.notNarrowing);
         Point3d expected[2];
         (void)DrawBlock([&](host::BlockRecord& record) {
-            (void)DuctCore_DrawHopperSymbol(record, c.shape, 0, 1, c.notNarrowing, 0.0,
-                                            expected[0], expected[1], 0);
+            (void)DuctCore_DrawHopperSymbol(record, c.shape, 0, 1, c.notNarrowing, 0.0, expected[0],
+                                            expected[1], 0);
         });
         Reference reference;
         Point3d ends[4];

@@ -1,13 +1,12 @@
 // The symbol-block steps every plan symbol maker shares: the fresh name, the definition, the
 // reference in no database, its scale and rotation, the arm ends in drawing coordinates, and a
 // drawing left as it was on failure.
-#include "symbol_block_fixture.h"
-
-#include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
-#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "hostutil/blocks_core.h"
+#include "symbol_block_fixture.h"
+#include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -16,10 +15,10 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
-#include "host/ui/transcript.h"
 #include "host/geom/angles.h"
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +102,7 @@ TEST_F(SymbolBlockMaker, TakesTheFirstFreeCounterNameWhenThePlainOneIsTaken)
     std::unique_ptr<host::BlockReference> reference;
     ASSERT_EQ(MakeSymbolBlock(reference, request, OnePoint(armEnd, 0.0)), 0);
     EXPECT_EQ(NameOf(*reference), taken + L"0001");
-    EXPECT_NE(host::Transcript::Get().Text().find(L"ﾌﾞﾛｯｸが重複しています"),
-              std::wstring::npos);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"ﾌﾞﾛｯｸが重複しています"), std::wstring::npos);
 }
 
 TEST_F(SymbolBlockMaker, ScalesByTheDisplayFactorOnlyWhereAsked)
