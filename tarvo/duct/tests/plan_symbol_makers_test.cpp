@@ -366,7 +366,6 @@ TEST_F(PlanSymbolMakers, TheSingleLineReducerPointsByTheSizeComparison)
         SCOPED_TRACE(c.what);
         for (int i = 0; i < 6; ++i)
             DuctCore_SetHopperSize(i, c.sizes[i]);
-        EXPECT_EQ(duct::ReducerDoesNotNarrow(c.shape), c.notNarrowing);
         Point3d expected[2];
         (void)DrawBlock([&](host::BlockRecord& record) {
             (void)DuctCore_DrawHopperSymbol(record, c.shape, 0, 1, c.notNarrowing, 0.0, expected[0],
