@@ -9,7 +9,6 @@
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
-#include "tarvo/duct/symbols/fitting_outlines.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
