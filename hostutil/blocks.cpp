@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace hostutil::detail {
 
@@ -221,6 +222,25 @@ BlockRenaming RenameBlock(std::wstring_view oldName, std::wstring_view newName)
         }));
 }
 
+namespace {
+
+// Adds 1 to the decimal counter that fills text from start on, the text growing by a digit when
+// every digit was 9 (so "0099" becomes "0100" and "99" becomes "100").
+void StepDecimalCounter(std::wstring& text, std::size_t start)
+{
+    for (std::size_t i = text.size(); i > start; --i) {
+        wchar_t& digit = text[i - 1];
+        if (digit != L'9') {
+            ++digit;
+            return;
+        }
+        digit = L'0';
+    }
+    text.insert(text.begin() + static_cast<std::ptrdiff_t>(start), L'1');
+}
+
+}  // namespace
+
 BlockNameSearch SearchFreeBlockName(std::wstring_view prefix, int width)
 {
     BlockNameSearch search;
@@ -247,12 +267,18 @@ BlockNameSearch SearchFreeBlockName(std::wstring_view prefix, int width)
     std::uint64_t limit = 0;
     for (int i = 0; i <= digits; ++i)
         limit = limit * 10 + 9;
-    const std::wstring format = host::Format(L"%%s%%0%dd", digits);
+    // Thousands of candidates may be taken: one read of the table serves them all, and each
+    // candidate is the first name with the counter zero-padded to the width ("%s%0*d").
+    auto table = host::OpenForRead<host::BlockTable>(db->BlockTableId());
+    if (!table)
+        return search;
+    std::wstring candidate = first;
+    candidate.append(static_cast<std::size_t>(digits), L'0');
     for (std::uint64_t i = 1; i <= limit; ++i) {
-        std::wstring candidate = host::Format(format, first, static_cast<long long>(i));
+        StepDecimalCounter(candidate, first.size());
         if (candidate.size() >= detail::kBlockNameCapacity)
             return search;
-        if (!HasBlock(*db, candidate)) {
+        if (!table->GetId(candidate)) {
             search.freeName = std::move(candidate);
             return search;
         }

@@ -213,7 +213,7 @@ bool SymbolTable::IsWritableName(std::wstring_view name)
            std::none_of(name.begin(), name.end(), [](wchar_t c) { return c < 0x20; });
 }
 
-std::size_t SymbolTable::NameHash::operator()(std::wstring_view name) const noexcept
+std::size_t SymbolTable::NameHash::operator()(std::wstring_view name) const
 {
     // FNV-1a over the characters folded as EqualCaseless folds them (ASCII and full-width
     // letters), so names equal ignoring case hash alike.

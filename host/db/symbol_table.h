@@ -92,10 +92,13 @@ private:
     void Unindex(const SymbolRecord& record);
     void Index(const SymbolRecord& record);
 
-    // Caseless hashing and equality, so a name is found without folding a copy of it.
+    // Caseless hashing and equality, so a name is found without folding a copy of it. The hash
+    // is not declared noexcept so that the map keeps each name's hash beside it: a look-up then
+    // compares hashes before names and never hashes the names it passes again, which the
+    // counter searches of free block names (thousands of look-ups) rely on.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::wstring_view name) const noexcept;
+        std::size_t operator()(std::wstring_view name) const;
     };
     struct NameEqual {
         using is_transparent = void;

@@ -145,3 +145,13 @@ int DuctCore_Write45ElbowPara(host::ObjectId, int shape, int branchForm, int whi
         doubleAngleDeg = 0.0;
     return 0;
 }
+
+int DuctCore_WriteElbow45Para(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+                              int upDown, int swingNo, int material, double arm1Deg, double arm2Deg,
+                              const host::Point3d& unused1, const host::Point3d& unused2,
+                              double& doubleAngleDeg, int swhType, int update)
+{
+    return DuctCore_Write45ElbowPara(blockRecord, shape, branchForm, whisker, upDown, swingNo,
+                                     material, arm1Deg, arm2Deg, unused1, unused2, doubleAngleDeg,
+                                     swhType, update);
+}

@@ -56,3 +56,8 @@ int DuctCore_Write45ElbowPara(host::ObjectId blockRecord, int shape, int branchF
                               int upDown, int swingNo, int material, double arm1Deg, double arm2Deg,
                               const host::Point3d& unused1, const host::Point3d& unused2,
                               double& doubleAngleDeg, int swhType, int update);
+// The same writer under the name the plan's 45-degree elbow maker calls it by.
+int DuctCore_WriteElbow45Para(host::ObjectId blockRecord, int shape, int branchForm, int whisker,
+                              int upDown, int swingNo, int material, double arm1Deg, double arm2Deg,
+                              const host::Point3d& unused1, const host::Point3d& unused2,
+                              double& doubleAngleDeg, int swhType, int update);

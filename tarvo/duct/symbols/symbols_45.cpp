@@ -134,6 +134,14 @@ int DuctCore_Draw45Symbol(host::BlockRecord& record, int shape, int /*branchForm
     return 0;
 }
 
+int DuctCore_Draw45ElbowSymbol(host::BlockRecord& record, int shape, int junctionShape,
+                               int whisker, int upDown, int swingNo, double direction1Deg,
+                               double direction2Deg, Point3d& armEnd1, Point3d& armEnd2)
+{
+    return DuctCore_Draw45Symbol(record, shape, junctionShape, whisker, upDown, swingNo,
+                                 direction1Deg, direction2Deg, armEnd1, armEnd2);
+}
+
 int DuctCore_Draw45TeeSymbol(host::BlockRecord& record, int shape, int /*branchForm*/,
                              int /*whisker*/, int upDown, int swingNo, double arm1Deg,
                              double arm2Deg, double arm3Deg, Point3d& first, Point3d& second,

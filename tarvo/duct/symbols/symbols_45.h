@@ -15,6 +15,11 @@ class BlockRecord;
 int DuctCore_Draw45Symbol(host::BlockRecord& record, int shape, int branchForm, int whisker,
                           int upDown, int swingNo, double arm1Deg, double arm2Deg,
                           host::Point3d& first, host::Point3d& second);
+// The same symbol under the name the 45-degree elbow maker ("RB45L" of the plan) draws it by.
+int DuctCore_Draw45ElbowSymbol(host::BlockRecord& record, int shape, int junctionShape,
+                               int whisker, int upDown, int swingNo, double direction1Deg,
+                               double direction2Deg, host::Point3d& armEnd1,
+                               host::Point3d& armEnd2);
 
 // The round tee: the ellipse about the third arm with three legs. A rectangular tee draws
 // nothing and places its three connection points at O; a round one with a non-zero swingNo

@@ -13,6 +13,7 @@
 #include "host/base/text.h"
 #include "host/db/color.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/ellipse.h"
 #include "host/db/entities/line.h"
@@ -201,6 +202,34 @@ protected:
             if (host::EqualCaseless(e.layer, layer))
                 found.push_back(e);
         return found;
+    }
+
+    // The definitions of the block table, erased ones left out.
+    std::size_t Definitions()
+    {
+        return host::OpenForRead<host::BlockTable>(Db().BlockTableId())->Records().size();
+    }
+
+    // The name of the definition a reference shows.
+    static std::wstring NameOf(const host::BlockReference& reference)
+    {
+        auto record = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
+        return record ? std::wstring(record->Name()) : std::wstring();
+    }
+
+    // A fresh symbol block name: the prefix, a hyphen and the host's number.
+    static bool IsCounterName(const std::wstring& name, const std::wstring& prefix)
+    {
+        if (!name.starts_with(prefix + L"-") || name.size() == prefix.size() + 1)
+            return false;
+        return name.find_first_not_of(L"0123456789", prefix.size() + 1) == std::wstring::npos;
+    }
+
+    // What the reference's definition holds; OnLayer reads that definition from now on.
+    std::vector<DrawnEntity> DefinitionOf(const host::BlockReference& reference)
+    {
+        m_block = reference.BlockRecordId();
+        return Drawn();
     }
 
     host::ObjectId m_block;

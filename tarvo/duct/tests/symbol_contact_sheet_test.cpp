@@ -1,12 +1,18 @@
 // The contact sheet of the single-line symbols: every symbol, both duct shapes and the angles 0,
-// 45, 90 and 200, each as a block of its own referenced in a grid, written as a DXF (audited with
-// the run's other drawings) and a PNG to look at.
+// 45, 90 and 200, each as a block of its own referenced in a grid, then one reference of every
+// symbol-block maker and builder in single-line and double-line drawing for both shapes (the
+// double-line outlines from the shape library's reducer and elbow), written as a DXF (audited
+// with the run's other drawings) and a PNG to look at.
+#include "outline_calculator.h"
 #include "symbol_block_fixture.h"
 
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/symbols/elbow_tee_cross_symbols.h"
+#include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/symbols/inline_symbols.h"
+#include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/level_symbols.h"
+#include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/duct/symbols/single_line_tees.h"
 #include "tarvo/duct/symbols/stand_symbols.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
@@ -31,6 +37,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,9 +137,100 @@ std::vector<SheetSymbol> Symbols()
     };
 }
 
+// One entry per symbol-block maker and builder: mode 0 single-line, 1 double-line.
+using MakeAt = std::function<int(std::unique_ptr<host::BlockReference>&, int shape, int mode,
+                                 const Point3d& at)>;
+struct SheetMaker {
+    const wchar_t* name;
+    MakeAt make;
+};
+
+std::vector<SheetMaker> Makers()
+{
+    using Ref = std::unique_ptr<host::BlockReference>;
+    Point3d e[4];
+    int option = 0;
+    return {
+        {L"RBS", [](Ref& r, int s, int m, const Point3d& at) {
+             return DuctCore_MakeStandSymbol(r, m, s, 0, 2, 30.0, 0.0, 0.0, at);
+         }},
+        {L"RB45L", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeElbow45Symbol(r, s, 0, 1, 1, 0, at, 0.0, 45.0, e[0], e[1], m, 2);
+         }},
+        {L"RBT", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeTeeSymbol(r, s, 1, 1, at, 0.0, 180.0, 90.0, e[0], e[1], e[2], m,
+                                           2, 0, 0, 0);
+         }},
+        {L"RBC", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeCrossSymbol(r, s, 0, 1, at, 0.0, 90.0, 180.0, 270.0, e[0], e[1],
+                                             e[2], e[3], m, 2);
+         }},
+        {L"RBL", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeElbowSymbol(r, s, 0, 1, at, 0.0, 90.0, e[0], e[1], m, 2);
+         }},
+        {L"RBHP", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeHopperSymbol(r, s, 0, 1, 1, at, 0.0, e[0], e[1], m, 0, 0, 0);
+         }},
+        {L"RBSLU", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeLevelSymbol(r, s, 0, 1, 0, 0.0, at, e[0], e[1], m, 2);
+         }},
+        {L"RB", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeRoundJointSymbol(r, s, 0, 1, at, 0.0, e[0], e[1], m, 2);
+         }},
+        {L"RBMS", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeOffsetSymbol(r, s, 0, 1, 1, at, 0.0, e[0], e[1], m, 0, 0);
+         }},
+        {L"RBVA", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeTransitionSymbol(r, s, 0, 1, 0, at, 0.0, e[0], e[1], m, 0, 0, 0);
+         }},
+        {L"RBSTD", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeRiserDownSymbol(r, s, 0, 0, 1, 1, at, 0.0, 180.0, 90.0, e[0],
+                                                 e[1], e[2], m, 2, option, 0, 0, 0);
+         }},
+        {L"RBSLD", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeInclineDownSymbol(r, s, 0, 1, 0.0, at, e[0], e[1], m, 2, 1, 0, 0);
+         }},
+        {L"RBSTH", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeRiserSymbol(r, s, 0, 0, 1, 1, 0.0, at, e[0], e[1], e[2], m, 2, 0);
+         }},
+        {L"RBSTN", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeRiserSymbolN(r, s, 0, 1, 1, 0, 0.0, at.x, at.y, e[0], e[1], e[2],
+                                              m, 2, 0);
+         }},
+        {L"RBSLD-SLOPE", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeSlopeSymbol(r, s, 0, 0, 1, 1, 0.0, at, e[0], e[1], m, 2);
+         }},
+        {L"RBSTU", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeRiserUpSymbol(r, s, 0, 0, 1, 1, at, 0.0, 180.0, 90.0, e[0], e[1],
+                                               e[2], m, 2, option, 0, 0, 0);
+         }},
+        {L"RBSLU-INCLINE", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeInclineUpSymbol(r, s, 0, 1, 0.0, at, e[0], e[1], m, 2, 1, 0, 0);
+         }},
+        {L"RB45L-LEVEL", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeRB45LSymbol(r, s, 0, 0, 1, 1, 0, 0.0, 45.0, at, Point3d(), e[0],
+                                             e[1], m, 2, 0);
+         }},
+        {L"RB45T", [=](Ref& r, int s, int m, const Point3d& at) mutable {
+             return DuctCore_MakeRB45TSymbol(r, s, 0, 0, 1, 0, 0, 0.0, 180.0, 90.0, at, e[0], e[1],
+                                             e[2], m, 2, 0);
+         }},
+        {L"RB90LD", [=](Ref& r, int s, int, const Point3d& at) mutable {
+             return DuctCore_MakeRB90LDSymbol(r, s, 0, 0, 1, 0, 0.0, at, e[0], e[1], 0);
+         }},
+        {L"RB90LU", [=](Ref& r, int s, int, const Point3d& at) mutable {
+             return DuctCore_MakeRB90LUSymbol(r, s, 0, 0, 1, 0, 0.0, at, e[0], e[1], 0);
+         }},
+        {L"RT", [](Ref& r, int, int, const Point3d& at) {
+             return DuctCore_MakeRouteLineBlock(r, at, Point3d(at.x + 400, at.y, 0));
+         }},
+    };
+}
+
 constexpr double kAngles[] = {0.0, 45.0, 90.0, 200.0};
 constexpr int kShapes[] = {1, 0};
 constexpr double kPitch = 700.0;  // grid spacing in drawing units
+constexpr double kMakerPitch = 1000.0;  // row spacing of the makers' true-size outlines
 
 class SymbolContactSheet : public SymbolBlockTest {
 protected:
@@ -157,6 +255,7 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
     ASSERT_TRUE(host::FindOrAddLayer(Db(), KXHIDE_LAYER));
     ASSERT_TRUE(host::FindOrAddLayer(Db(), KXCONECT_LAYER));
     ASSERT_TRUE(host::FindOrAddLayer(Db(), STANDPIPE_LAYER));
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXARRANGE_LAYER));
     auto& engine = duct::DuctEngine();
     engine.fittingSizeSet.widthA = 400.0;
     engine.fittingSizeSet.heightA = 200.0;
@@ -185,6 +284,31 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
             }
         }
     }
+    // The makers' rows under the symbols': single-line rectangular and round, then double-line
+    // rectangular (the reducer's outline) and round (the elbow's).
+    auto calculator = std::make_shared<tarvo_test::OutlineCalculator>();
+    duct::SetFittingCalculator(calculator);
+    const auto makers = Makers();
+    const double makersTop = -static_cast<double>(symbols.size() + 1) * kPitch;
+    std::size_t makerReferences = 0;
+    for (std::size_t row = 0; row < makers.size(); ++row) {
+        int column = 0;
+        for (const int mode : {0, 1}) {
+            for (const int shape : kShapes) {
+                SCOPED_TRACE(host::ToUtf8(makers[row].name));
+                calculator->outline = shape != 0 ? tarvo_test::OutlineCalculator::Outline::Reducer
+                                                 : tarvo_test::OutlineCalculator::Outline::RoundElbow;
+                const Point3d at(column * 2 * kPitch,
+                                 makersTop - static_cast<double>(row) * kMakerPitch, 0);
+                std::unique_ptr<host::BlockReference> reference;
+                ASSERT_EQ(makers[row].make(reference, shape, mode, at), 0);
+                auto record = host::OpenForWrite<host::BlockRecord>(sheet);
+                ASSERT_TRUE(record->AppendEntity(std::move(reference)));
+                ++makerReferences;
+                ++column;
+            }
+        }
+    }
     AddReference(Db().ModelSpaceId(), sheet, Point3d());
 
     const std::filesystem::path dxf = Root() / "symbol_contact_sheet.dxf";
@@ -196,7 +320,7 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
         ASSERT_EQ(ids.size(), 1u);
         auto reference = host::OpenForRead<host::Entity>(ids.front());
         host::EntityPicture picture;
-        picture.size = {960, 2400};
+        picture.size = {960, 4000};
         picture.db = &Db();
         picture.dragging = false;
         ASSERT_TRUE(host::Succeeded(host::RenderEntityPng(*reference, picture, png)));
@@ -231,13 +355,14 @@ TEST_F(SymbolContactSheet, EverySymbolInBothShapesAtFourAnglesAsItsOwnBlock)
     EXPECT_EQ(definitions, static_cast<int>(symbols.size() * 8));
     auto sheetBack = table->GetId(L"SYMBOL_SHEET");
     ASSERT_TRUE(sheetBack);
+    EXPECT_EQ(makerReferences, makers.size() * 4);
     EXPECT_EQ(host::OpenForRead<host::BlockRecord>(*sheetBack)->EntityIds().size(),
-              symbols.size() * 8);
+              symbols.size() * 8 + makerReferences);
 
     auto picture = host::ReadImageFile(host::PathToText(png));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 960);
-    EXPECT_EQ(picture->Height(), 2400);
+    EXPECT_EQ(picture->Height(), 4000);
     // Ink in plenty, and the stand symbols in their own red.
     int inked = 0, red = 0;
     for (const host::Rgba& pixel : picture->Pixels()) {

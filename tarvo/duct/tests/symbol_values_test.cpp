@@ -1,0 +1,45 @@
+// The engine values of the symbol writers: the incline angle rule of the incline elbows.
+#include "tarvo/duct/params/symbol_values.h"
+
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::testing {
+namespace {
+
+using SymbolValuesTest = TarvoTest;
+
+TEST_F(SymbolValuesTest, InclineAnglesTurnByTheShapeTheSideAndTheRouteJoin)
+{
+    struct Case {
+        const char* what;
+        int shape;
+        int upDown;
+        bool routeJoin;
+        double directionDeg;
+        double expectedDeg;
+    };
+    const Case cases[] = {
+        {"rectangular, down, joined: both set", 1, 1, true, 30.0, 210.0},
+        {"rectangular, up, not joined: both clear", 1, 0, false, 30.0, 210.0},
+        {"rectangular, down, not joined", 1, 1, false, 30.0, 30.0},
+        {"rectangular, up, joined", 1, 0, true, 30.0, 30.0},
+        {"round, up", 0, 0, true, 200.0, 20.0},
+        {"round, down", 0, 1, false, 200.0, 200.0},
+        {"brought below 360 once", 0, 0, false, 180.0, 0.0},
+        {"only once", 0, 0, false, 600.0, 420.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctEngine().routeJoin = c.routeJoin;
+        EXPECT_DOUBLE_EQ(DuctCore_GetInclineDownAngle(c.shape, c.upDown, c.directionDeg),
+                         c.expectedDeg);
+        EXPECT_DOUBLE_EQ(DuctCore_GetInclineUpAngle(c.shape, c.upDown, c.directionDeg),
+                         c.expectedDeg);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
