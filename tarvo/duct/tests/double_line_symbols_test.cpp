@@ -44,7 +44,7 @@ protected:
             ASSERT_TRUE(host::FindOrAddLayer(Db(), layer));
         m_calculator = std::make_shared<OutlineCalculator>();
         duct::SetFittingCalculator(m_calculator);
-        DuctCore_SetDisplayScale(2.0);
+        UseDisplayFactor(2.0);
     }
 
     // The connection points of the reference's definition, in drawing order.

@@ -174,7 +174,7 @@ TEST_F(LevelSymbolBuilders, WithoutADrawingEveryBuilderFails)
 
 TEST_F(LevelSymbolBuilders, SingleLineScalesByTheFactorDoubleLineAndTheRouteLineNever)
 {
-    DuctCore_SetDisplayScale(2.5);
+    UseDisplayFactor(2.5);
     for (const BuilderCase& c : Builders()) {
         for (const int doubleLine : {0, 1}) {
             SCOPED_TRACE(std::string(c.what) + (doubleLine != 0 ? ", double-line" : ""));
@@ -193,7 +193,7 @@ TEST_F(LevelSymbolBuilders, SingleLineScalesByTheFactorDoubleLineAndTheRouteLine
 
 TEST_F(LevelSymbolBuilders, TheNoScaleFlagKeepsTheNinetyDegreePiecesAtScaleOne)
 {
-    DuctCore_SetDisplayScale(2.0);
+    UseDisplayFactor(2.0);
     Reference drop, rise;
     Point3d p[2];
     ASSERT_EQ(DuctCore_MakeRB90LDSymbol(drop, 1, 0, 0, 1, 0, 0.0, {}, p[0], p[1], 1), 0);
@@ -208,7 +208,7 @@ TEST_F(LevelSymbolBuilders, TheNoScaleFlagKeepsTheNinetyDegreePiecesAtScaleOne)
 
 TEST_F(LevelSymbolBuilders, ReturnedPointsComeBackInDrawingCoordinates)
 {
-    DuctCore_SetDisplayScale(2.0);
+    UseDisplayFactor(2.0);
     const Point3d at(1000, 500, 80);
     struct Case {
         const char* what;
@@ -283,7 +283,7 @@ TEST_F(LevelSymbolBuilders, DirectAndForkedRectangularRisersHoldTheSameGeometry)
 
 TEST_F(LevelSymbolBuilders, TheRouteLineBlockHoldsOneLineAndItsTwoEnds)
 {
-    DuctCore_SetDisplayScale(2.0);
+    UseDisplayFactor(2.0);
     struct Case {
         const char* what;
         Point3d start, end;

@@ -280,7 +280,7 @@ TEST_F(PlanSymbolMakers, ScaleByTheDisplayFactorInSingleLineOnly)
         {"double-line falling back to the single-line symbol", 1, 2.0, 1.0},
     };
     for (const Case& c : cases) {
-        DuctCore_SetDisplayScale(c.factor);
+        UseDisplayFactor(c.factor);
         for (const MakerCase& m : Makers()) {
             SCOPED_TRACE(std::string(c.what) + ": " + m.what);
             Reference reference;
@@ -294,7 +294,7 @@ TEST_F(PlanSymbolMakers, ScaleByTheDisplayFactorInSingleLineOnly)
 
 TEST_F(PlanSymbolMakers, ArmEndsAreTheSymbolsScaledAndMoved)
 {
-    DuctCore_SetDisplayScale(2.0);
+    UseDisplayFactor(2.0);
     Point3d blockEnds[2];
     std::vector<DrawnEntity> alone = DrawBlock([&](host::BlockRecord& record) {
         (void)DuctCore_DrawElbowSymbol(record, 1, 0, 1, 30.0, 120.0, blockEnds[0], blockEnds[1]);
@@ -383,7 +383,7 @@ TEST_F(PlanSymbolMakers, TheSingleLineReducerPointsByTheSizeComparison)
 
 TEST_F(PlanSymbolMakers, GeometryWithoutArmEndsHandsBackTheInsertionPoint)
 {
-    DuctCore_SetDisplayScale(2.0);
+    UseDisplayFactor(2.0);
     const Point3d at(300, 400, 0);
     Point3d ends[4] = {Point3d(9, 9, 9), Point3d(8, 8, 8), Point3d(7, 7, 7), Point3d()};
     Reference reference;

@@ -5,6 +5,7 @@
 
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/params/symbol_values.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -48,6 +49,14 @@ struct DrawnEntity {
     int colour = 0;
     std::wstring linetype;
 };
+
+// Sets the display factor the way the route engine's set-up does: the factor and its saved copy,
+// which the symbol makers read back.
+inline void UseDisplayFactor(double factor)
+{
+    DuctCore_SetDisplayScale(factor);
+    (void)DuctCore_ResetDisplayScale();
+}
 
 inline bool Near(const host::Point3d& p, double x, double y, double tol = 1e-6)
 {

@@ -121,7 +121,7 @@ TEST_F(SymbolBlockMaker, ScalesByTheDisplayFactorOnlyWhereAsked)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DuctCore_SetDisplayScale(c.factor);
+        UseDisplayFactor(c.factor);
         Point3d armEnd;
         SymbolBlockRequest request;
         request.prefix = L"RBL";
@@ -187,7 +187,7 @@ TEST_F(SymbolBlockMaker, TurnsOnlyArmEndsAwayFromTheInsertionPoint)
 
 TEST_F(SymbolBlockMaker, ArmEndsTheGeometryLeavesAloneComeBackAsTheInsertionPoint)
 {
-    DuctCore_SetDisplayScale(3.0);
+    UseDisplayFactor(3.0);
     Point3d first(7, 7, 7), second(-4, 9, 2);
     SymbolBlockRequest request;
     request.prefix = L"RB90LD";
