@@ -203,6 +203,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kReferenceBottomText, L"下端"},
     {res::kOldMaterialFile, L"\\旧材質情報.ini"},
     {res::kOldMaterialKey, L"材質%d"},
+    {res::kReferenceTopText, L"上端"},
+    {res::kRiserMiddleCaption, L"中"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

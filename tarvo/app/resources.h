@@ -204,6 +204,9 @@ inline constexpr unsigned kReferenceCentreText = 1990;   // 中心
 inline constexpr unsigned kReferenceBottomText = 1991;   // 下端
 inline constexpr unsigned kOldMaterialFile = 1992;       // \旧材質情報.ini
 inline constexpr unsigned kOldMaterialKey = 1993;        // 材質%d
+// Duct palette: the division cascade and the list-change handler.
+inline constexpr unsigned kReferenceTopText = 2050;      // 上端
+inline constexpr unsigned kRiserMiddleCaption = 2051;    // 中
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface
