@@ -131,29 +131,6 @@ struct ComboState {
         return index;
     }
 
-    LResult ItemColumn(MessageId id, LParam lParam)
-    {
-        auto* cell = PointerFromParam<ComboColumnText>(lParam);
-        if (cell == nullptr || !list.Has(cell->index) || cell->column < 0)
-            return kControlError;
-        auto& item = list.items[static_cast<std::size_t>(cell->index)];
-        const auto column = static_cast<std::size_t>(cell->column);
-        if (id == msg::kComboGetItemColumn) {
-            cell->text = column == 0                   ? item.text
-                         : column <= item.columns.size() ? item.columns[column - 1]
-                                                         : std::wstring();
-            return 1;
-        }
-        if (column == 0) {
-            item.text = cell->text;
-            return 1;
-        }
-        if (item.columns.size() < column)
-            item.columns.resize(column);
-        item.columns[column - 1] = cell->text;
-        return 1;
-    }
-
     std::optional<LResult> OnMessage(WindowHandle w, MessageId id, WParam wParam, LParam lParam)
     {
         const int index = static_cast<int>(static_cast<LParam>(wParam));
@@ -251,13 +228,10 @@ struct ComboState {
                     item->data = held.data;
                 } else {
                     held = {item->text, item->data, item->image, item->selectedImage,
-                            held.selected, std::move(held.columns)};
+                            held.selected};
                 }
                 return 1;
             }
-            case msg::kComboSetItemColumn:
-            case msg::kComboGetItemColumn:
-                return ItemColumn(id, lParam);
             case msg::kUserSelect: {
                 const auto* value = PointerFromParam<const UserValue>(lParam);
                 const int pick = value ? detail::PickIndex(list, *value) : -1;
@@ -345,20 +319,6 @@ std::wstring ComboBox::ItemText(int index) const
 {
     return detail::ReceiveItemText(Handle(), msg::kComboGetItemTextLength, msg::kComboGetItemText,
                                    index);
-}
-
-bool ComboBox::SetColumnText(int index, int column, std::wstring_view text)
-{
-    ComboColumnText cell{index, column, std::wstring(text)};
-    return Send(Handle(), msg::kComboSetItemColumn, 0, LParamFromPointer(&cell)) == 1;
-}
-
-std::wstring ComboBox::ColumnText(int index, int column) const
-{
-    ComboColumnText cell{index, column, {}};
-    if (Send(Handle(), msg::kComboGetItemColumn, 0, LParamFromPointer(&cell)) != 1)
-        return {};
-    return cell.text;
 }
 
 LParam ComboBox::ItemData(int index) const

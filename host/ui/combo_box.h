@@ -39,11 +39,6 @@ constexpr MessageId kComboSetDroppedWidth = 0x0160;
 constexpr MessageId kComboExInsertItem = kUser + 11;  // lParam: const ComboExItem*
 constexpr MessageId kComboExSetItem = kUser + 12;
 constexpr MessageId kComboExGetItem = kUser + 13;  // lParam: ComboExItem* (index in)
-// Multi-column lists: the further columns of an item (column 0 is the item's text). Set answers 1;
-// get fills the text and answers 1 (an unset column reads empty); both kControlError for a bad
-// item or a column below 0.
-constexpr MessageId kComboSetItemColumn = kUser + 14;  // lParam: const ComboColumnText*
-constexpr MessageId kComboGetItemColumn = kUser + 15;  // lParam: ComboColumnText* (index in)
 }  // namespace msg
 
 namespace style {
@@ -57,13 +52,6 @@ constexpr unsigned kComboSort = 0x100;
 constexpr unsigned kComboHasStrings = 0x200;
 constexpr unsigned kComboDisableNoScroll = 0x800;  // the list's scroll bars show even when not needed
 }  // namespace style
-
-// One column text of an item of a multi-column list.
-struct ComboColumnText {
-    int index = -1;
-    int column = 0;
-    std::wstring text{};
-};
 
 // An item of an extended combo box.
 struct ComboExItem {
@@ -90,9 +78,6 @@ public:
     // -1 clears it. Answers the index, or kControlError for a bad index (selection cleared).
     int SetSelection(int index);
     std::wstring ItemText(int index) const;  // empty for a bad index
-    // Column column of an item (0 its text); false or empty for a bad item or column.
-    bool SetColumnText(int index, int column, std::wstring_view text);
-    std::wstring ColumnText(int index, int column) const;
     LParam ItemData(int index) const;        // kControlError for a bad index
     bool SetItemData(int index, LParam data);
     // Caseless, from after startAfter (-1: from the top) round to it; kControlError when none.

@@ -204,9 +204,26 @@ inline constexpr unsigned kReferenceCentreText = 1990;   // 中心
 inline constexpr unsigned kReferenceBottomText = 1991;   // 下端
 inline constexpr unsigned kOldMaterialFile = 1992;       // \旧材質情報.ini
 inline constexpr unsigned kOldMaterialKey = 1993;        // 材質%d
-// Duct palette: the division cascade and the list-change handler.
-inline constexpr unsigned kReferenceTopText = 2050;      // 上端
-inline constexpr unsigned kRiserMiddleCaption = 2051;    // 中
+// Duct palette lists: height references, riser choices, the rise/drop fitting popup and the
+// route attribute files.
+inline constexpr unsigned kReferenceTopText = 1107;      // 上端
+inline constexpr unsigned kRiserNone = 1108;             // 無
+inline constexpr unsigned kRiserPresent = 1109;          // 有
+inline constexpr unsigned kLevelCaptionUp = 1053;        // 上
+inline constexpr unsigned kLevelCaptionMiddle = 1074;    // 中
+inline constexpr unsigned kLevelCaptionDown = 1054;      // 下
+inline constexpr unsigned kFittingRectDirect = 1131;     // 角直付
+inline constexpr unsigned kFittingRectForked = 1132;     // 角二又
+inline constexpr unsigned kFittingRound = 1133;          // 丸
+inline constexpr unsigned kChoiceDownElbow = 1134;       // 下向きエルボー
+inline constexpr unsigned kChoiceBottomAligned = 1135;   // 下端合わせ
+inline constexpr unsigned kChoiceCentreAligned = 1136;   // 中心合わせ
+inline constexpr unsigned kChoiceTopAligned = 1137;      // 上端合わせ
+inline constexpr unsigned kChoiceUpElbow = 1138;         // 上向きエルボー
+inline constexpr unsigned kChoiceSideBranchDown = 1139;  // 片分岐立下り
+inline constexpr unsigned kChoiceSideBranchUp = 1140;    // 片分岐立上り
+inline constexpr unsigned kChoiceTee = 1141;             // チーズ
+inline constexpr unsigned kRouteAttrFolder = 876;        // 経路属性
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -18,7 +18,6 @@ struct StringItem {
     int image = -1;
     int selectedImage = -1;
     bool selected = false;
-    std::vector<std::wstring> columns;  // columns 1.. of a multi-column list; column 0 is text
 };
 
 struct StringItems {

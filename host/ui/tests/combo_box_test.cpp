@@ -56,31 +56,6 @@ TEST_F(ComboBoxTest, KeepsItemsDataAndSelectionThroughInsertAndDelete)
     EXPECT_TRUE(Commands().empty());  // nothing here was the user's doing
 }
 
-TEST_F(ComboBoxTest, MultiColumnItemsKeepTheirFurtherColumnsWithTheItem)
-{
-    ComboBox combo;
-    ASSERT_TRUE(combo.Bind(Make(kComboBoxClass, 10, style::kComboDropList)));
-    combo.AddString(L"SA");
-    combo.AddString(L"EA");
-    EXPECT_TRUE(combo.SetColumnText(0, 1, L"給気"));
-    EXPECT_TRUE(combo.SetColumnText(1, 2, L"排気2"));
-    EXPECT_EQ(combo.ColumnText(0, 0), L"SA") << "column 0 is the item's text";
-    EXPECT_EQ(combo.ColumnText(0, 1), L"給気");
-    EXPECT_EQ(combo.ColumnText(1, 1), L"") << "a column left unset reads empty";
-    EXPECT_EQ(combo.ColumnText(1, 2), L"排気2");
-    EXPECT_FALSE(combo.SetColumnText(2, 1, L"x")) << "no such item";
-    EXPECT_FALSE(combo.SetColumnText(0, -1, L"x"));
-    EXPECT_EQ(combo.ColumnText(5, 1), L"");
-    combo.InsertString(0, L"RA");
-    EXPECT_EQ(combo.ColumnText(1, 1), L"給気") << "the columns move with their item";
-    EXPECT_EQ(combo.SetSelection(1), 1);
-    EXPECT_EQ(combo.Handle().Text(), L"SA") << "the list's text is column 0";
-    EXPECT_TRUE(combo.SetColumnText(1, 0, L"SA2"));
-    EXPECT_EQ(combo.ItemText(1), L"SA2");
-    EXPECT_EQ(combo.DeleteString(0), 2);
-    EXPECT_EQ(combo.ColumnText(0, 1), L"給気");
-}
-
 TEST_F(ComboBoxTest, SortedBoxAddsInCaselessOrder)
 {
     ComboBox combo;

@@ -97,12 +97,19 @@ protected:
     {
         Palette().ApplyDivision(L"C:\\kx\\Parts", duct::PaletteSizeDefaults(), division);
     }
-    std::vector<std::wstring> UseNames() const
+    std::vector<std::wstring> UseNames()
     {
         std::vector<std::wstring> names;
         for (int row = 0; row < static_cast<int>(Items(cascade_ids::kUseList).size()); ++row)
-            names.push_back(duct::UseNameAt(Control(cascade_ids::kUseList), row));
+            names.push_back(Palette().GetUseName(row));
         return names;
+    }
+    std::vector<std::wstring> UseCodes()
+    {
+        std::vector<std::wstring> codes;
+        for (int row = 0; row < static_cast<int>(Items(cascade_ids::kUseList).size()); ++row)
+            codes.push_back(Palette().GetUseCode(row));
+        return codes;
     }
     void ChooseRow(int id, const std::wstring& text)
     {
@@ -120,7 +127,7 @@ TEST_F(DuctCascadeTest, ADivisionFillsTheLowerLevelsAndAppliesTheSizeTable)
     EXPECT_EQ(p.m_strDivision, L"角ダクト");
     EXPECT_EQ(p.m_strAppliedDivision, L"角ダクト");
     EXPECT_EQ(UseNames(), (std::vector<std::wstring>{L"給気", L"排気"}));
-    EXPECT_EQ(Items(cascade_ids::kUseList), (std::vector<std::wstring>{L"SA", L"EA"})) << "code column";
+    EXPECT_EQ(UseCodes(), (std::vector<std::wstring>{L"SA", L"EA"}));
     EXPECT_EQ(p.m_strUse, L"給気");
     EXPECT_EQ(p.m_strUseCode, L"SA");
     EXPECT_EQ(Items(cascade_ids::kTypeList), (std::vector<std::wstring>{L"低圧", L"高圧"}));
@@ -171,7 +178,7 @@ TEST_F(DuctCascadeTest, EachLevelChangeAppliesWhatItShould)
         {"a use change applies sizes and height",
          [&](CDuctView& p) {
              Choose(cascade_ids::kUseList, 1);
-             p.OnUseChanged(1, defaults, L"EA");
+             p.OnUseChanged(1, defaults, L"排気");
          },
          L"排気", L"低圧", L"GI", {L"GI"}, L"800", L"2400", 1},
         {"a type change applies only the height",
@@ -346,7 +353,7 @@ TEST_F(DuctCascadeTest, ARouteFolderOfAnotherModeReloadsTheTopLists)
     EXPECT_EQ(p.m_strRouteFolder, L"\\経路\\バスダクト");
     EXPECT_EQ(Items(cascade_ids::kDivisionList), (std::vector<std::wstring>{L"幹線"}));
     EXPECT_EQ(UseNames(), (std::vector<std::wstring>{L"一般"}));
-    EXPECT_EQ(Items(cascade_ids::kUseList), (std::vector<std::wstring>{L"BD"}));
+    EXPECT_EQ(UseCodes(), (std::vector<std::wstring>{L"BD"}));
     EXPECT_EQ(p.m_strUse, L"一般");
     EXPECT_EQ(TakeSent(), (std::vector<std::pair<host::MessageId, unsigned>>{
                               {host::msg::kCommand, cascade_ids::kDivisionList}}));

@@ -125,6 +125,18 @@ void DuctCore_SetArrayAttr(host::StringList& list, std::wstring attributeId, std
     tarvo::duct::SetOrAppendAttr(list, attributeId, value, L"%s|%s|2|1|99|1|");
 }
 
+void DuctCore_CopyAttrValues(host::StringList& target, const host::StringList& source,
+                             const host::StringList& ids)
+{
+    CAttributeData attributes;
+    for (const std::wstring& id : ids) {
+        std::wstring element;
+        if (attributes.GetAtAtt(&source, id, element) != 0)
+            continue;
+        (void)attributes.SetAtAtt(&target, id, tarvo::duct::AttrItemValue(source, id));
+    }
+}
+
 void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring value)
 {
     host::StringList list;

@@ -33,6 +33,11 @@ int DuctCore_SetEntityAttr(host::ObjectId id, std::wstring attributeId, std::wst
 // The same replace-or-append on a list in memory; nothing is written to the drawing.
 void DuctCore_SetArrayAttr(host::StringList& list, std::wstring attributeId, std::wstring value);
 
+// For each ID of ids that source has an item of, the value of that item into the item of the same
+// ID of target; an item target lacks stays missing.
+void DuctCore_CopyAttrValues(host::StringList& target, const host::StringList& source,
+                             const host::StringList& ids);
+
 // Replaces the item's value when the record has the item (a missing item stays missing) and
 // writes the record back with the display refreshed whatever happened.
 void DuctCore_SetAttrValue(host::ObjectId id, std::wstring attributeId, std::wstring value);

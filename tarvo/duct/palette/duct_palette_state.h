@@ -107,6 +107,14 @@ struct DuctPaletteValues {
     std::vector<std::wstring> titles;
     std::vector<std::wstring> titleFlags;
     std::vector<std::wstring> titleShownFlags;
+    // The size table of the palette's choice as last handed to the design manager.
+    std::wstring managerTablePath;
+    // What the route attribute pane was last given: its records, the RootAttr.dat path (deleted
+    // when a new route starts), title and caption.
+    std::vector<std::wstring> routeAttrPaneRecords;
+    std::wstring routeAttrPanePath;
+    std::wstring routeAttrPaneTitle;
+    std::wstring routeAttrPaneCaption;
 };
 
 DuctOptionSwitches& DuctOptions();

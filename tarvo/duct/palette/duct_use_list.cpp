@@ -1,4 +1,4 @@
-// The palette's two-column use list.
+// The palette's use list refilled from a list of uses.
 #include "tarvo/duct/palette/duct_use_list.h"
 
 #include "tarvo/duct/library/index_files.h"
@@ -8,6 +8,8 @@
 
 #include "host/base/format.h"
 #include "host/base/text.h"
+
+#include <cstddef>
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
@@ -22,33 +24,27 @@ std::wstring UseCodeOf(const std::wstring& divisionFolder, const std::wstring& u
     return code != nullptr ? *code : L"  ";
 }
 
-std::wstring UseNameAt(host::WindowHandle list, int row)
-{
-    return ctl::ColumnText(list, row, 1);
-}
-
 }  // namespace tarvo::duct
 
 void DuctView_FillUseList(CDuctView* palette, const std::wstring& divisionFolder,
                           const std::wstring& use, const host::StringList& uses)
 {
-    if (palette == nullptr)
+    if (palette == nullptr || !palette->Item(ids::kUseList).Exists())
         return;
-    const host::WindowHandle list = palette->Item(ids::kUseList);
-    if (!list.Exists())
-        return;
-    ctl::Reset(list);
+    host::StringList codes;
     int chosen = -1;
-    for (const std::wstring& name : uses) {
-        const int row = ctl::AddRow(list, tarvo::duct::UseCodeOf(divisionFolder, name), name);
-        if (chosen < 0 && host::EqualCaseless(name, use))
-            chosen = row;
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        codes.push_back(tarvo::duct::UseCodeOf(divisionFolder, uses[i]));
+        if (chosen < 0 && host::EqualCaseless(uses[i], use))
+            chosen = static_cast<int>(i);
     }
+    palette->SetUseRows(codes, uses);
+    const host::WindowHandle list = palette->Item(ids::kUseList);
     if (chosen < 0) {
         ctl::Select(list, uses.empty() ? -1 : 0);
         return;
     }
     ctl::Select(list, chosen);
-    palette->m_strUseCode = ctl::ItemText(list, chosen);
+    palette->m_strUseCode = codes[static_cast<std::size_t>(chosen)];
     palette->m_strUse = uses[static_cast<std::size_t>(chosen)];
 }

@@ -1,17 +1,16 @@
-// The palette's two-column use list 402: column 0 the use code (what the list's text reports),
-// column 1 the use name. A use's code is the field after "S303" in the use's own table.
+// The palette's use list 402 refilled from a list of uses: a row (use code, use name) each, the
+// code being the field after "S303" in the use's own table.
 #pragma once
 
 #include "host/base/text.h"
-#include "host/ui/window_handle.h"
 
 #include <string>
 
 class CDuctView;
 
-// Refills list 402 of palette with a row (code, name) per use of divisionFolder and selects the
-// row of use (caseless; m_strUseCode and m_strUse then follow it), else the first row, the two
-// members keeping their values. Nothing without the list.
+// Refills list 402 of palette with a row per use of divisionFolder and selects the row of use
+// (caseless; m_strUseCode and m_strUse then follow it), else the first row, the two members
+// keeping their values. Nothing without the list.
 void DuctView_FillUseList(CDuctView* palette, const std::wstring& divisionFolder,
                           const std::wstring& use, const host::StringList& uses);
 
@@ -20,7 +19,5 @@ namespace tarvo::duct {
 // The use code of use: the field after the first "S303" (caseless) of the use's table
 // "<divisionFolder>\<use>\<use>.csv"; two blanks when the table or the field is missing.
 std::wstring UseCodeOf(const std::wstring& divisionFolder, const std::wstring& use);
-// The use name of a row of the use list; empty for a bad row or without the list.
-std::wstring UseNameAt(host::WindowHandle list, int row);
 
 }  // namespace tarvo::duct

@@ -88,9 +88,11 @@ public:
     // The height reference of list 431: its chosen index + 1 (1 top, 2 centre, 3 bottom); 0
     // when nothing is chosen or without the list.
     int GetHeightReference() const;
-    // mode 0: centre, disabled; 1 top, 2 centre, 3 bottom, enabled. keepEnable 1 leaves the
-    // enabled state alone.
-    void SetHeightReference(int mode, int keepEnable = 0);
+    // mode 0: centre, disabled; 1 top, 2 centre, 3 bottom, enabled; any other mode only
+    // enables. keepEnable 1 leaves the enabled state alone.
+    void SetHeightReferenceMode(int mode, int keepEnable = 0);
+    // Selects entry value - 1 of list 431 (1 top, 2 centre, 3 bottom) when value > 0.
+    void SetHeightReference(int value);
     // Selects text exactly in list 430 (435); when it is absent and the list has items, its
     // first item. The result becomes m_strType (m_strMaterial).
     void SetTypeText(const std::wstring& text);
@@ -110,7 +112,8 @@ public:
     // without a usable size falls back to.
     void ApplyDivision(const std::wstring& partsFolder, const tarvo::duct::DuctSizeDefaults& defaults,
                        const std::wstring& division);
-    // useIndex is not read: the use is the chosen row of list 402 (useText its code column).
+    // The use is the chosen row of list 402: its code and name columns; useIndex and useText
+    // (the list's text) are not read.
     void OnUseChanged(int useIndex, const tarvo::duct::DuctSizeDefaults& defaults,
                       const std::wstring& useText);
     // skip pointing to 1: stop after the hatching step (no size table, no refresh).
@@ -145,6 +148,65 @@ public:
     void SelectMaterial(std::wstring& name);
     // m_strPartsTable = "<parts><route folder>\<division>\<kind>\<type>\<material>\<material>.csv".
     void UpdateSizeTablePath();
+
+    // ---- division and use lists, size-table path (duct_view_use_list.cpp) ----
+    // Fills the use list 402 with the use tables of division (in its order file's order, names
+    // with "-" left out, only the project's uses when a project is current) and selects the one
+    // whose use code (bus-duct mode: use name) equals wanted, ignoring case, else the first. The
+    // use members follow; 402 is disabled when nothing is listed. Nothing changes without the
+    // standard-parts setting.
+    void LoadUseList(const std::wstring& division, const std::wstring& wanted);
+    // Fills the division list 401 from the current project and selects its first entry, then
+    // runs the division change (direct: at once; else by notifying the palette).
+    void LoadDivisionList(bool direct);
+    // m_strPartsTable and path = the size table of the chosen division (401), use name (402),
+    // type (430) and material (435); division = the chosen division. Returns 0.
+    int BuildSizeTablePath(std::wstring& path, std::wstring& division);
+    // m_strPartsTable = the size table of m_strDivision, m_strUse, m_strType and m_strMaterial.
+    void MakeSizeTablePath();
+    // Keeps in list 402 only the uses whose first type and material have a readable product
+    // file (.pro) with a field, that field becoming the use code; selects the first.
+    void FilterUseCombo(const std::wstring& partsFolder, const std::wstring& division);
+    // The use code (column 0) and use name (column 1) of row row of list 402; empty for a bad
+    // row or a row added without a code.
+    std::wstring GetUseCode(int row) const;
+    std::wstring GetUseName(int row) const;
+    // Empties list 402 and adds (code, name) rows in order.
+    void SetUseRows(const host::StringList& codes, const host::StringList& names);
+
+    // ---- size, height and riser lists (duct_view_size_lists.cpp) ----
+    // "100" to "500" (with "0" first for オルムンド); m_strSizeD becomes "150" ("0").
+    void FillDiameterList(host::StringList& list);
+    // "100" to "2500" by 25, then "2550", "2600", "2650" (with "0" first for オルムンド); W
+    // becomes "400" and H "300" ("0" for オルムンド).
+    void FillWidthSizeList(host::StringList& list);
+    void FillHeightSizeList(host::StringList& list);
+    // "無", "有", "45".
+    void FillRiserChoices(host::StringList& list);
+    // DuctView_SelectOrInsertNumber on list listId of the palette; -1 without the list.
+    int SetSizeText(int listId, const std::wstring& text, int decimals);
+    // Cleans up the text typed into list 405, 406, 409, 410 or 460 when it loses the focus.
+    void CommitSizeText(int listId);
+    void SetHeightText(const std::wstring& text) { m_strFL = text; }
+    // m_nRiserStyle and the caption of button 439 for a popup entry (kind, choice), caseless;
+    // an unknown pair changes nothing.
+    void SetLevelFittingStyle(const std::wstring& kind, const std::wstring& choice);
+
+    // ---- duct-system records of the customer variant RVM (duct_view_systems.cpp) ----
+    // Refills the system records and list 442 (mode 0 keeps m_strSystem when listed, 1 takes
+    // the first, others leave the list); without records 442 is emptied and disabled.
+    void UpdateSystemCombo(int mode);
+    // The layer, colour and height of the record keyed division + use + type + material + system
+    // (exact); true when found. The outputs stay as they were otherwise.
+    bool FindSystemRecord(const std::wstring& division, const std::wstring& use,
+                          const std::wstring& type, const std::wstring& material,
+                          const std::wstring& system, const host::StringList& keys,
+                          const host::StringList& names, const host::StringList& layers,
+                          const host::StringList& colors, const host::StringList& heights,
+                          std::wstring& layer, std::wstring& color, std::wstring& height) const;
+    // The current record's height into m_strFL and list 406, unless the engine holds the route
+    // height.
+    void ApplySystemRecord();
 
     // ---- the list-change handler (duct_view_list_change.cpp) ----
     // Takes the new value of list listId into its member, normalises number texts, converts FL
@@ -233,6 +295,9 @@ public:
     // prompt was last printed.
     int m_nRiserConnect = 0;
     int m_nRiserConnectShown = 0;
+    // Column 0 of the use list 402: the use code of each row, by the row's item data (row data
+    // k + 1 names entry k); list 402 shows column 1, the use name.
+    host::StringList m_useCodes;
 };
 
 // Puts a whole-number size into list listId of palette: the value's integer (fallback's when it
@@ -240,6 +305,14 @@ public:
 // selected. 0, or -1 when the list is missing.
 int DuctView_SetIntegerCombo(CDuctView* palette, int listId, const std::wstring& valueText,
                              std::wstring& member, const wchar_t* fallback);
+
+// The open palette's LoadDivisionList with the direct flag; nothing without a palette window.
+// Called when the current project changes.
+void DuctView_ReloadDivisionList();
+// Forms the size table of the palette's choice into the shared manager path and shows its
+// attributes in the design manager's grid when the manager is open on its duct tables.
+void DuctView_ShowSizeTableInManager();
+
 // Removes every occurrence of the standard-parts folder ([環境設定] 標準部品) from path, both
 // taken in upper case (so the rest of path is upper case too); without the setting path stays.
 void DuctView_StripPartsFolder(std::wstring& path);

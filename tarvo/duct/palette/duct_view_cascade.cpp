@@ -99,7 +99,7 @@ void CDuctView::ApplyDivision(const std::wstring& partsFolder, const DuctSizeDef
     m_nShapeVariant = 0;
     m_nRiserStyle = 1;
     m_engineValueA = -1;
-    (void)Item(ids::kRiseDropButton).SetText(tarvo::LoadText(tarvo::res::kRiserMiddleCaption));
+    (void)Item(ids::kRiseDropButton).SetText(tarvo::LoadText(tarvo::res::kLevelCaptionMiddle));
 
     const std::wstring routeFolder = tarvo::duct::PaletteRouteFolder(*this);
     const std::wstring divisionFolder = partsFolder + routeFolder + L"\\" + division;
@@ -138,11 +138,11 @@ void CDuctView::ApplyDivision(const std::wstring& partsFolder, const DuctSizeDef
 }
 
 void CDuctView::OnUseChanged(int /*useIndex*/, const DuctSizeDefaults& defaults,
-                             const std::wstring& useText)
+                             const std::wstring& /*useText*/)
 {
-    const host::WindowHandle uses = Item(ids::kUseList);
-    m_strUseCode = useText;
-    m_strUse = tarvo::duct::UseNameAt(uses, ctl::Selection(uses));
+    const int row = ctl::Selection(Item(ids::kUseList));
+    m_strUseCode = GetUseCode(row);
+    m_strUse = GetUseName(row);
     CascadeChoice choice;
     choice.use = m_strUse;
     if (!tarvo::duct::ReadTypeChoice(*this, m_strDivision, choice) ||

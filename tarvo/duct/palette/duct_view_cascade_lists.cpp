@@ -6,12 +6,13 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/duct/palette/duct_palette_state.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_lists.h"
 
 #include "kxcomn/data/route/folder_lists.h"
 
 #include "host/base/text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -21,11 +22,7 @@ namespace {
 // The entry of entries equal to current (caseless), else the first; entries is not empty.
 std::size_t ChosenIndex(const host::StringList& entries, const std::wstring& current)
 {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (host::EqualCaseless(entries[i], current))
-            return i;
-    }
-    return 0;
+    return static_cast<std::size_t>(std::max(DuctView_IndexOfNoCase(current, entries), 0));
 }
 
 }  // namespace
@@ -89,12 +86,8 @@ bool ReadMaterialChoice(const CDuctView& palette, const std::wstring& division,
 void FillChoiceList(CDuctView& palette, int listId, const host::StringList& entries,
                     const std::wstring& select)
 {
-    const host::WindowHandle list = palette.Item(listId);
-    controls::Reset(list);
-    for (const std::wstring& entry : entries)
-        (void)controls::Add(list, entry);
-    const int found = controls::FindExact(list, select);
-    controls::Select(list, found >= 0 ? found : (entries.empty() ? -1 : 0));
+    DuctView_ClearCombo(&palette, listId);
+    DuctView_FillCombo(&palette, listId, entries, false, select.c_str());
 }
 
 }  // namespace tarvo::duct

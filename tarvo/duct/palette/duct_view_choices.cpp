@@ -3,6 +3,7 @@
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -38,13 +39,21 @@ int CDuctView::GetHeightReference() const
     return ctl::Selection(Item(ids::kHeightReferenceList)) + 1;
 }
 
-void CDuctView::SetHeightReference(int mode, int keepEnable)
+void CDuctView::SetHeightReferenceMode(int mode, int keepEnable)
 {
     const host::WindowHandle list = Item(ids::kHeightReferenceList);
-    const int reference = mode == 0 ? tarvo::duct::kReferenceCentre : mode;
-    ctl::Select(list, reference - 1);
+    if (mode >= 0 && mode <= tarvo::duct::kReferenceBottom) {
+        const int reference = mode == 0 ? tarvo::duct::kReferenceCentre : mode;
+        ctl::Select(list, reference - 1);
+    }
     if (keepEnable != 1)
         ctl::Enable(list, mode != 0);
+}
+
+void CDuctView::SetHeightReference(int value)
+{
+    if (value > 0)
+        ctl::Select(Item(ids::kHeightReferenceList), value - 1);
 }
 
 void CDuctView::SetTypeText(const std::wstring& text)
@@ -60,22 +69,5 @@ void CDuctView::SetMaterialText(const std::wstring& text)
 void CDuctView::LookupOldMaterial(const std::wstring& shape, const std::wstring& use, int kindIndex,
                                   std::wstring& type, std::wstring& material) const
 {
-    if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey))
-        return;
-    const std::wstring file =
-        tarvo::ReadSetting(tarvo::res::kEnvironmentSection, tarvo::res::kStandardPartsKey) +
-        tarvo::duct::CurrentRouteFolder() + tarvo::LoadText(tarvo::res::kOldMaterialFile);
-    constexpr wchar_t kMissing[] = L"\x01";
-    const std::wstring value = host::ReadProfileString(
-        file, shape + use, host::Format(tarvo::LoadText(tarvo::res::kOldMaterialKey), kindIndex),
-        kMissing);
-    if (value == kMissing)
-        return;
-    const std::size_t first = value.find(L'\\');
-    if (first == std::wstring::npos)
-        return;
-    const std::size_t second = value.find(L'\\', first + 1);
-    type = value.substr(first + 1,
-                        second == std::wstring::npos ? std::wstring::npos : second - first - 1);
-    material = value.substr(value.rfind(L'\\') + 1);
+    DuctView_GetPartFilePaths(shape, use, kindIndex, &type, &material, nullptr, nullptr);
 }

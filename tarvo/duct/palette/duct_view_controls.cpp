@@ -109,21 +109,6 @@ int Insert(host::WindowHandle list, int index, const std::wstring& text)
                : -1;
 }
 
-int AddRow(host::WindowHandle list, const std::wstring& first, const std::wstring& second)
-{
-    const int row = Add(list, first);
-    if (row >= 0)
-        (void)WithComboBox(list, [&](host::ComboBox& box) { return box.SetColumnText(row, 1, second); });
-    return row;
-}
-
-std::wstring ColumnText(host::WindowHandle list, int row, int column)
-{
-    if (!list.Exists())
-        return {};
-    return WithComboBox(list, [&](host::ComboBox& box) { return box.ColumnText(row, column); });
-}
-
 void Enable(host::WindowHandle control, bool enable)
 {
     if (control.Exists())

@@ -25,10 +25,6 @@ void Select(host::WindowHandle list, int index);
 void Reset(host::WindowHandle list);
 int Add(host::WindowHandle list, const std::wstring& text);
 int Insert(host::WindowHandle list, int index, const std::wstring& text);
-// Multi-column lists (the use list): a row of two columns, column 0 being the row's text; the
-// index of the row, -1 without the control. A column of a row; empty for a bad row or column.
-int AddRow(host::WindowHandle list, const std::wstring& first, const std::wstring& second);
-std::wstring ColumnText(host::WindowHandle list, int row, int column);
 void Enable(host::WindowHandle control, bool enable);
 void Show(host::WindowHandle control, bool show);
 bool IsChecked(host::WindowHandle box);

@@ -23,6 +23,7 @@ inline constexpr int kHeightLabel = 425;
 inline constexpr int kTypeList = 430;
 inline constexpr int kHeightReferenceList = 431;
 inline constexpr int kMaterialList = 435;
+inline constexpr int kLevelFittingButton = 439;  // "中": the rise/drop fitting popup
 inline constexpr int kHatchPatternList = 436;
 inline constexpr int kSystemList = 442;
 inline constexpr int kFloorList = 443;

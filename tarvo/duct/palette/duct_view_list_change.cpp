@@ -142,12 +142,14 @@ void ListChange::Use(const std::wstring& value)
     AfterUpperLevel();
 }
 
-// A new division or use drops the sizes advised for the old one.
+// A new division or use drops the sizes advised for the old one; the design manager shows the
+// new size table.
 void ListChange::AfterUpperLevel()
 {
     tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
     engine.advisedS100Text.clear();
     engine.advisedS117Text.clear();
+    DuctView_ShowSizeTableInManager();
 }
 
 void ListChange::Riser(const std::wstring& value)
@@ -194,7 +196,7 @@ void ListChange::FL(const std::wstring& value)
 {
     m_palette.m_strFL = HeightEntryText(tarvo::Settings().keitouMode ? L"0" : value);
     const int found =
-        m_palette.SetSizeText(List(), m_palette.m_strFL, DuctOptions().realDecimals);
+        m_palette.SetSizeText(m_listId, m_palette.m_strFL, DuctOptions().realDecimals);
     if (found >= 0)
         ctl::Select(List(), found);
     if (tarvo::duct::ElevationDisplayOn())

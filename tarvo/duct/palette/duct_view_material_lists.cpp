@@ -3,7 +3,6 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/duct/library/index_files.h"
-#include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
@@ -31,7 +30,7 @@ void CDuctView::GetMaterialList(const std::wstring& kind, host::StringList& name
     if (useRow < 0)
         return;
     tarvo::duct::CascadeChoice choice;
-    choice.use = tarvo::duct::UseNameAt(uses, useRow);
+    choice.use = GetUseName(useRow);
     choice.type = Item(ids::kTypeList).Text();
     names.clear();
     if (tarvo::duct::ReadMaterialChoice(*this, Item(ids::kDivisionList).Text(), choice))

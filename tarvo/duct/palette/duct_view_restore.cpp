@@ -42,8 +42,8 @@ int FindRow(const CDuctView& palette, int listId, const std::wstring& text)
         return -1;
     const host::WindowHandle list = palette.Item(listId);
     for (int row = 0; row < ctl::Count(list); ++row) {
-        const std::wstring entry = listId == ids::kUseList ? tarvo::duct::UseNameAt(list, row)
-                                                           : ctl::ItemText(list, row);
+        const std::wstring entry =
+            listId == ids::kUseList ? palette.GetUseName(row) : ctl::ItemText(list, row);
         if (host::EqualCaseless(entry, text))
             return row;
     }
@@ -76,7 +76,7 @@ void CDuctView::SetRouteFolder(const std::wstring& folder)
         (divisions.empty() ? std::wstring() : divisions.front());
     DuctView_FillUseList(this, divisionFolder, L"", uses);
     if (!uses.empty())
-        m_strUse = tarvo::duct::UseNameAt(Item(ids::kUseList), 0);
+        m_strUse = GetUseName(0);
     AnnounceSelection(*this, ids::kDivisionList);
 }
 

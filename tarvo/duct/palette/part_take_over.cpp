@@ -190,11 +190,11 @@ int DuctCore_ApplyPartAttrsToPalette(int setSizes, int paletteShapeFlag, int sym
     } else {
         SelectShapeAndUse(*palette, shapeName, partUse);
         if (rectangular) {
-            palette->SetHeightReference(tarvo::duct::kReferenceBottom,
+            palette->SetHeightReferenceMode(tarvo::duct::kReferenceBottom,
                                         ctl::InSectionDrawing() ? 1 : 0);
             palette->m_strHeightReference = tarvo::LoadText(tarvo::res::kReferenceBottomText);
         } else {
-            palette->SetHeightReference(0);
+            palette->SetHeightReferenceMode(0);
             palette->m_strHeightReference = tarvo::LoadText(tarvo::res::kReferenceCentreText);
         }
         SelectPartChoices(*palette, partType, partMaterial, hatch);

@@ -265,11 +265,11 @@ int DuctCore_SetPaletteFromPort(host::ObjectId part, CDuctView* palette, const d
         !host::EqualCaseless(palette->m_strDivision, tarvo::LoadText(tarvo::res::kRoundDuct));
     DuctEngine().currentShape = rectangular ? 1 : 0;
     if (rectangular) {
-        palette->SetHeightReference(kReferenceBottom);
+        palette->SetHeightReferenceMode(kReferenceBottom);
         palette->m_strHeightReference = L"下端";
     } else {
         palette->ShowSizeFields(palette->m_strDivision);
-        palette->SetHeightReference(0);
+        palette->SetHeightReferenceMode(0);
         palette->m_strHeightReference = L"中心";
     }
     TakeTypeAndMaterial(*palette, *record);

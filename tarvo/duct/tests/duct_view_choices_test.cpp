@@ -26,7 +26,7 @@ TEST_F(DuctViewChoicesTest, HeightReferenceByMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.mode << " " << c.keepEnable);
         (void)Control(ids::kHeightReferenceList).Enable(c.enabledBefore);
-        Palette().SetHeightReference(c.mode, c.keepEnable);
+        Palette().SetHeightReferenceMode(c.mode, c.keepEnable);
         EXPECT_EQ(Palette().GetHeightReference(), c.expectedReference);
         EXPECT_EQ(Control(ids::kHeightReferenceList).IsEnabled(), c.expectedEnabled);
     }

@@ -21,16 +21,17 @@ using KindTablesTest = DuctLibraryTest;
 TEST_F(KindTablesTest, TheFirstTwoDivisionsListTheirKindsAndUses)
 {
     // The third division (給気) gets a kind table that would be listed if it were read.
-    WriteTable("給気/一般/一般.csv", L"S303|給気\n");
+    WriteTable("給気/消音/消音.csv", L"S303|給気\n");
     DuctCore_LoadDuctDivisions();
     const duct::KindUseLists& lists = duct::DuctEngine().kindUses;
-    EXPECT_EQ(lists.kindsOfDivision0, (host::StringList{L"一般", L"排気"}));
-    EXPECT_EQ(lists.usesOfDivision0, (host::StringList{L"一般", L"排気"}));
-    EXPECT_EQ(lists.kindsOfDivision1, (host::StringList{L"一般", L"フレキ"}));
-    EXPECT_EQ(lists.usesOfDivision1, (host::StringList{L"一般", L"一般"}));
+    // In the order of the division's order file; the kind table's own S303 gives the use.
+    EXPECT_EQ(lists.kindsOfDivision0, (host::StringList{L"排気", L"給気", L"給気-2", L"一般"}));
+    EXPECT_EQ(lists.usesOfDivision0, (host::StringList{L"排気", L"SA", L"SA2", L"一般"}));
+    EXPECT_EQ(lists.kindsOfDivision1, (host::StringList{L"一般", L"フレキ", L"給気"}));
+    EXPECT_EQ(lists.usesOfDivision1, (host::StringList{L"一般", L"一般", L"SA"}));
     std::wstring use;
-    EXPECT_FALSE(DuctCore_GetKindUse(1, L"給気", use));
-    EXPECT_FALSE(DuctCore_GetKindUse(0, L"給気", use));
+    EXPECT_FALSE(DuctCore_GetKindUse(1, L"消音", use));
+    EXPECT_FALSE(DuctCore_GetKindUse(0, L"消音", use));
     EXPECT_TRUE(use.empty());
 }
 

@@ -124,7 +124,7 @@ TEST_F(PortTakeOverTest, ARoundPortTurnsThePaletteRoundWithTheCentreReference)
     EXPECT_EQ(SelectedText(ids::kDiameterList), L"200");
     EXPECT_EQ(Palette().m_strType, L"低圧");
     EXPECT_EQ(Palette().m_strMaterial, L"亜鉛鉄板");
-    EXPECT_EQ(Items(ids::kUseList), (std::vector<std::wstring>{L"一般", L"フレキ"}));
+    EXPECT_EQ(Items(ids::kUseList), (std::vector<std::wstring>{L"一般", L"フレキ", L"給気"}));
     EXPECT_EQ(Palette().m_strFL, L"300");  // code E
     EXPECT_EQ(SelectedText(ids::kRiserList), L"有");
     EXPECT_EQ(duct::DuctEngine().currentShape, 0);

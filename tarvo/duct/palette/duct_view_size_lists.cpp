@@ -1,0 +1,166 @@
+// The palette's size, height and riser choice lists, the clean-up of a typed size or height, and
+// the rise/drop fitting style chosen from the popup of button 439.
+#include "tarvo/duct/palette/duct_view.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/duct/core/duct_engine_state.h"
+#include "tarvo/duct/core/engine_values.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/palette/duct_view_lists.h"
+#include "tarvo/duct/palette/duct_view_numbers.h"
+
+#include "kxcomn/data/string_utils.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+
+#include <cmath>
+#include <string>
+
+namespace ids = tarvo::duct::duct_view;
+namespace ctl = tarvo::duct::controls;
+
+namespace {
+
+constexpr wchar_t kOrmundNone[] = L"0";
+
+bool OrmundVariant()
+{
+    return tarvo::duct::DuctPaletteGlobals().ormundVariant;
+}
+
+// The 100 width and height choices: 100 to 2500 by 25, then 2550 to 2650 by 50.
+void FillSectionSizes(host::StringList& list)
+{
+    if (OrmundVariant())
+        list.push_back(kOrmundNone);
+    for (int size = 100; size <= 2500; size += 25)
+        list.push_back(std::to_wstring(size));
+    for (const int size : {2550, 2600, 2650})
+        list.push_back(std::to_wstring(size));
+}
+
+// A typed D, W or H: its member, default, and the engine's advised size of that kind.
+struct SizeCommit {
+    std::wstring* member;
+    const wchar_t* defaultSize;
+    double (*advised)();
+};
+
+// One row of the rise/drop fitting table: popup kind and choice, style, caption of 439.
+struct LevelFittingRow {
+    unsigned kind;
+    unsigned choice;
+    int style;
+    unsigned caption;
+};
+
+namespace res = tarvo::res;
+constexpr LevelFittingRow kLevelFittings[] = {
+    {res::kFittingRectDirect, res::kChoiceDownElbow, 0, res::kLevelCaptionUp},
+    {res::kFittingRectDirect, res::kChoiceBottomAligned, 1, res::kLevelCaptionMiddle},
+    {res::kFittingRectDirect, res::kChoiceCentreAligned, 2, res::kLevelCaptionMiddle},
+    {res::kFittingRectDirect, res::kChoiceTopAligned, 3, res::kLevelCaptionMiddle},
+    {res::kFittingRectDirect, res::kChoiceUpElbow, 4, res::kLevelCaptionDown},
+    {res::kFittingRectForked, res::kChoiceDownElbow, 0, res::kLevelCaptionUp},
+    {res::kFittingRectForked, res::kChoiceSideBranchDown, 1, res::kLevelCaptionMiddle},
+    {res::kFittingRectForked, res::kChoiceSideBranchUp, 2, res::kLevelCaptionMiddle},
+    {res::kFittingRectForked, res::kChoiceUpElbow, 3, res::kLevelCaptionDown},
+    {res::kFittingRound, res::kChoiceDownElbow, 0, res::kLevelCaptionUp},
+    {res::kFittingRound, res::kChoiceTee, 1, res::kLevelCaptionMiddle},
+    {res::kFittingRound, res::kChoiceUpElbow, 2, res::kLevelCaptionDown},
+};
+
+}  // namespace
+
+void CDuctView::FillDiameterList(host::StringList& list)
+{
+    if (OrmundVariant())
+        list.push_back(kOrmundNone);
+    for (const int size : {100, 125, 150, 175, 200, 225, 250, 275, 300, 350, 400, 450, 500})
+        list.push_back(std::to_wstring(size));
+    m_strSizeD = OrmundVariant() ? kOrmundNone : L"150";
+}
+
+void CDuctView::FillWidthSizeList(host::StringList& list)
+{
+    FillSectionSizes(list);
+    m_strSizeW = OrmundVariant() ? kOrmundNone : L"400";
+}
+
+void CDuctView::FillHeightSizeList(host::StringList& list)
+{
+    FillSectionSizes(list);
+    m_strSizeH = OrmundVariant() ? kOrmundNone : L"300";
+}
+
+void CDuctView::FillRiserChoices(host::StringList& list)
+{
+    list.push_back(tarvo::LoadText(tarvo::res::kRiserNone));
+    list.push_back(tarvo::LoadText(tarvo::res::kRiserPresent));
+    list.push_back(L"45");
+}
+
+int CDuctView::SetSizeText(int listId, const std::wstring& text, int decimals)
+{
+    return DuctView_SelectOrInsertNumber(Item(listId), text, decimals);
+}
+
+void CDuctView::CommitSizeText(int listId)
+{
+    const host::WindowHandle list = Item(listId);
+    if (!list.Exists())
+        return;
+    const double value = host::WtoF(list.Text());
+    const tarvo::duct::DuctOptionSwitches& options = tarvo::duct::DuctOptions();
+    if (listId == ids::kFLList || listId == ids::kELList) {
+        const int decimals = options.realDecimals;
+        const bool fl = listId == ids::kFLList;
+        std::wstring text;
+        if (decimals == 0)
+            text = host::Format(L"%d", static_cast<int>(value));
+        else
+            text = fl ? DuctView_FormatDecimals(value, decimals)
+                      : KxComn_RealFormat(value, decimals, 1);
+        (fl ? m_strFL : m_strEL) = text;
+        ctl::Select(list, SetSizeText(listId, text, decimals));
+        (void)list.SetText(text);
+        if (options.rvmVariant || options.elRoute)
+            UpdateHeightDisplay(fl ? 5 : 6);
+        return;
+    }
+    const bool ormund = OrmundVariant();
+    SizeCommit commit{};
+    if (listId == ids::kDiameterList)
+        commit = {&m_strSizeD, ormund ? kOrmundNone : L"150", &DuctCore_GetEquipDiameter};
+    else if (listId == ids::kWidthList)
+        commit = {&m_strSizeW, ormund ? kOrmundNone : L"400", &DuctCore_GetEquipWidth};
+    else if (listId == ids::kHeightList)
+        commit = {&m_strSizeH, ormund ? kOrmundNone : L"300", &DuctCore_GetEquipHeight};
+    else
+        return;
+    const int size = value < 0 ? host::WtoI(commit.defaultSize) : static_cast<int>(value);
+    *commit.member = host::Format(L"%d", size);
+    ctl::Select(list, ctl::AddNumber(list, *commit.member, 0));
+    // A size other than the advised one no longer carries the advice's texts.
+    if (options.rvmVariant && commit.advised() != static_cast<double>(size)) {
+        DuctCore_SetEquipText1(L"");
+        DuctCore_SetEquipText2(L"");
+    }
+}
+
+void CDuctView::SetLevelFittingStyle(const std::wstring& kind, const std::wstring& choice)
+{
+    for (const LevelFittingRow& row : kLevelFittings) {
+        if (!host::EqualCaseless(kind, tarvo::LoadText(row.kind)) ||
+            !host::EqualCaseless(choice, tarvo::LoadText(row.choice)))
+            continue;
+        m_nRiserStyle = row.style;
+        if (const host::WindowHandle button = Item(ids::kLevelFittingButton); button.Exists())
+            (void)button.SetText(tarvo::LoadText(row.caption));
+        return;
+    }
+}

@@ -1,0 +1,201 @@
+// Route attribute records, the RootAttr.dat file, part attribute lists and the route layer.
+#include "tarvo/duct/palette/route_attr_records.h"
+
+#include "tarvo/app/resources.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/wiring_kind.h"
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/palette/duct_palette_state.h"
+#include "tarvo/duct/palette/duct_view.h"
+#include "tarvo/duct/palette/duct_view_numbers.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/string_utils.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/profile.h"
+#include "host/db/color.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kRouteAttrFields = 7;
+constexpr wchar_t kRouteAttrFile[] = L"RootAttr.dat";
+constexpr wchar_t kRouteAttrSettings[] = L"DuctRootAttr.Ini";
+constexpr wchar_t kPartsSection[] = L"RTPARTS";
+constexpr wchar_t kAttrIdKey[] = L"ATTRID";
+constexpr const wchar_t* kPartNameIds[] = {L"SPNM", L"SBNM", L"SNAM", L"SANM"};
+
+// "<system folder>\経路属性"; empty without the system folder setting.
+std::wstring RouteAttrFolder()
+{
+    if (!tarvo::HasSetting(tarvo::res::kEnvironmentSection, tarvo::res::kSystemFolderKey))
+        return {};
+    return host::Format(L"%s\\%s", tarvo::SystemFolder(),
+                        tarvo::LoadText(tarvo::res::kRouteAttrFolder));
+}
+
+std::wstring RouteWord(int routeKind)
+{
+    if (routeKind == 1)
+        return L"配管";
+    if (routeKind == 2)
+        return L"ダクト";
+    return {};
+}
+
+// The scale of a route attribute list: the third field of its header (count, part name, scale).
+std::optional<double> HeaderScale(const host::StringList& routeAttrs)
+{
+    if (routeAttrs.empty())
+        return std::nullopt;
+    host::StringList fields;
+    kxcomn::AppendFields(routeAttrs.front(), L'|', kxcomn::ColumnSelection(), fields);
+    if (fields.size() <= 3)
+        return std::nullopt;
+    return host::WtoF(fields[2]);
+}
+
+// The first record of a part attribute file read at scale.
+host::StringList FirstFileRecord(const std::wstring& path, double scale)
+{
+    CAttributeData table;
+    table.InitData(0);
+    table.m_dScale = scale;
+    (void)table.ReadData2(path, 0);
+    kxcomn::StringListArray lists;
+    (void)table.WriteData(table.m_attTable, lists);
+    table.FreeData(0);
+    host::StringList record;
+    if (!lists.empty() && lists.front() != nullptr)
+        record = *lists.front();
+    (void)table.WriteDataFree(lists);
+    return record;
+}
+
+}  // namespace
+
+void DuctView_BuildRouteAttrRecords(const host::StringList& rows, host::StringList& records)
+{
+    DuctView_LoadAttributeTitles();
+    records.clear();
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        host::StringList fields;
+        kxcomn::AppendFields(rows[i], L'|', kxcomn::ColumnSelection(), fields);
+        if (fields.size() != kRouteAttrFields)
+            continue;
+        std::wstring record = L"00000000|0000|";
+        for (std::size_t f = 0; f + 1 < kRouteAttrFields; ++f)
+            record += fields[f] + L"|";
+        std::wstring title;
+        DuctView_LookupAttributeTitle(fields[0], title);
+        record += L"1|" + fields[6] + title;
+        records.push_back(std::move(record));
+    }
+}
+
+std::wstring DuctView_RouteAttrFilePath()
+{
+    const std::wstring folder = RouteAttrFolder();
+    return folder.empty() ? folder : host::Format(L"%s\\%s", folder, kRouteAttrFile);
+}
+
+void DuctView_OpenRouteAttrPane(int routeKind, const host::StringList& rows)
+{
+    host::StringList records;
+    DuctView_BuildRouteAttrRecords(rows, records);
+    const std::wstring word = RouteWord(routeKind);
+    RootAttrView_ShowRecords(records, DuctView_RouteAttrFilePath(), word + L"経路",
+                             word + L"経路属性編集");
+}
+
+void RootAttrView_ShowRecords(const host::StringList& records, const std::wstring& path,
+                              const std::wstring& title, const std::wstring& caption)
+{
+    tarvo::duct::DuctPaletteValues& values = tarvo::duct::DuctPaletteGlobals();
+    values.routeAttrPaneRecords = records;
+    values.routeAttrPanePath = path;
+    values.routeAttrPaneTitle = title;
+    values.routeAttrPaneCaption = caption;
+}
+
+bool DuctView_DeleteRouteAttrFile()
+{
+    const std::wstring folderText = RouteAttrFolder();
+    if (folderText.empty())
+        return false;
+    const fs::path folder = host::NormalizePath(folderText);
+    std::error_code error;
+    // The file is deleted in the route attribute folder itself: a folder that is a link would
+    // make the delete reach a file elsewhere.
+    if (fs::is_symlink(fs::symlink_status(folder, error)) || !fs::is_directory(folder, error))
+        return false;
+    const fs::path file = host::NormalizePath(folderText + L"\\" + kRouteAttrFile);
+    if (file.parent_path() != folder)
+        return false;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status) || fs::is_directory(status))
+        return false;
+    // remove takes a link itself away, never its target.
+    return fs::remove(file, error);
+}
+
+host::StringList DuctView_PartAttrFilter()
+{
+    host::StringList ids;
+    const std::wstring folder = RouteAttrFolder();
+    if (!folder.empty()) {
+        const std::wstring value = host::ReadProfileString(
+            host::Format(L"%s\\%s", folder, kRouteAttrSettings), kPartsSection, kAttrIdKey, L"");
+        if (!value.empty())
+            (void)KxComn_GetSplitString(value.c_str(), ids, nullptr, L"|");
+    }
+    for (const wchar_t* id : kPartNameIds)
+        ids.push_back(id);
+    return ids;
+}
+
+void DuctView_BuildPartAttrList(const std::wstring& partAttrFile,
+                                const host::StringList& routeAttrs, host::StringList& out)
+{
+    const double scale = HeaderScale(routeAttrs).value_or(1.0);
+    if (!partAttrFile.empty())
+        out = FirstFileRecord(partAttrFile, scale);
+    DuctCore_CopyAttrValues(out, routeAttrs, DuctView_PartAttrFilter());
+}
+
+int DuctView_GetRouteLayer(const CDuctView* palette, const std::wstring& key, std::wstring& layer,
+                           host::Color& color)
+{
+    if (palette != nullptr && tarvo::duct::DuctOptions().rvmVariant &&
+        !palette->m_systemNames.empty() && !palette->m_strSystem.empty()) {
+        std::wstring recordLayer;
+        std::wstring recordColor;
+        std::wstring recordHeight;
+        (void)palette->FindSystemRecord(palette->m_strDivision, palette->m_strUse,
+                                        palette->m_strType, palette->m_strMaterial,
+                                        palette->m_strSystem, palette->m_systemKeys,
+                                        palette->m_systemNames, palette->m_systemLayers,
+                                        palette->m_systemColors, palette->m_systemHeights,
+                                        recordLayer, recordColor, recordHeight);
+        if (!recordLayer.empty() && !recordColor.empty()) {
+            color = host::Color::FromIndex(host::WtoI(recordColor));
+            layer = recordLayer;
+            return 0;
+        }
+    }
+    if (LookUpRouteLayer(key, layer, color) == 0)
+        return 0;
+    layer.clear();
+    return -1;
+}
