@@ -11,6 +11,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
+#include "host/base/text.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/message.h"
 #include "host/ui/windows.h"
@@ -37,6 +38,12 @@ std::wstring Numbered(const wchar_t* stem, int n)
     return stem + std::to_wstring(n);
 }
 
+// base / relative, the relative path's names in UTF-8 (the bytes a Linux path holds).
+fs::path Below(const fs::path& base, const std::wstring& relative)
+{
+    return base / host::ToUtf8(relative);
+}
+
 std::wstring SectionName(int n)
 {
     const std::wstring digits = std::to_wstring(n);
@@ -53,19 +60,20 @@ struct CascadeRoot {
         const fs::path kx = root / "drive-c" / "kx";
         kx_bench::WriteCp932(kx / "System" / "KxConfig.ini",
                              L"[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n保管場所=C:\\kx\\Projects\r\n");
-        const fs::path duct = kx / "Parts" / L"経路" / L"ダクト";
+        const fs::path duct = Below(kx / "Parts", L"経路/ダクト");
         for (const wchar_t* division : kDivisions) {
             const bool round = std::wstring(division) == L"丸ダクト";
             for (int u = 0; u < kUses; ++u) {
                 const std::wstring use = Numbered(L"用途", u);
-                kx_bench::WriteCp932(duct / division / use / (use + L".csv"),
+                const std::wstring useFolder = std::wstring(division) + L"/" + use;
+                kx_bench::WriteCp932(Below(duct, useFolder + L"/" + use + L".csv"),
                                      use + L"|S303|" + Numbered(L"U", u) + L"|\r\n");
                 for (int t = 0; t < kTypes; ++t)
                     for (int m = 0; m < kMaterials; ++m) {
                         const std::wstring material = Numbered(L"M", m);
                         kx_bench::WriteCp932(
-                            duct / division / use / Numbered(L"T", t) / material /
-                                (material + L".csv"),
+                            Below(duct, useFolder + L"/" + Numbered(L"T", t) + L"/" + material +
+                                            L"/" + material + L".csv"),
                             round ? L"S401|2600|S120|200|\r\n"
                                   : L"S401|2700|S121|500|S122|250|\r\n");
                     }
@@ -78,7 +86,7 @@ struct CascadeRoot {
                        L"\r\nMAT2=" + Numbered(L"M", (n / kTypes) % kMaterials) +
                        L"\r\nHEIGHT=2400\r\n";
         }
-        kx_bench::WriteCp932(kx / "Projects" / L"BIG.prj", project);
+        kx_bench::WriteCp932(kx / "Projects" / "BIG.prj", project);
     }
     ~CascadeRoot() { fs::remove_all(root); }
 };
