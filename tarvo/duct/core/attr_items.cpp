@@ -63,23 +63,29 @@ bool IsRoutePiecePreview(const host::Entity& entity)
 // gives no part or the part no item.
 std::wstring TableAttrValue(const std::wstring& tableFile, const std::wstring& attributeId)
 {
-    CAttributeData table;
-    table.InitData(0);
-    table.m_dScale = 1.0;
-    (void)table.ReadData2(tableFile, 0);
-    kxcomn::StringListArray lists;
-    (void)table.WriteData(table.m_attTable, lists);
-    table.FreeData(0);
-    std::wstring value;
-    if (!lists.empty() && lists.front() != nullptr)
-        value = tarvo::duct::AttrItemValue(*lists.front(), attributeId);
-    (void)table.WriteDataFree(lists);
-    return value;
+    const host::StringList record = tarvo::duct::FirstAttrTableRecord(tableFile, 1.0);
+    return record.empty() ? std::wstring() : tarvo::duct::AttrItemValue(record, attributeId);
 }
 
 }  // namespace
 
 namespace tarvo::duct {
+
+host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale)
+{
+    CAttributeData table;
+    table.InitData(0);
+    table.m_dScale = scale;
+    (void)table.ReadData2(tableFile, 0);
+    kxcomn::StringListArray lists;
+    (void)table.WriteData(table.m_attTable, lists);
+    table.FreeData(0);
+    host::StringList record;
+    if (!lists.empty() && lists.front() != nullptr)
+        record = *lists.front();
+    (void)table.WriteDataFree(lists);
+    return record;
+}
 
 bool ElevationItemsKept()
 {

@@ -51,6 +51,10 @@ int DuctCore_SetPieceSizeHeight(host::ObjectId& piece, std::vector<host::Point3d
 
 namespace tarvo::duct {
 
+// The first record (header and items) of a part attribute table file read at scale; empty when
+// the file gives none.
+host::StringList FirstAttrTableRecord(const std::wstring& tableFile, double scale);
+
 // Whether the parts keep elevation items in step with their heights: the RVM variant, or
 // [ｵﾌﾟｼｮﾝ] EL_ROUTE "ON" (both as the duct options last loaded them).
 bool ElevationItemsKept();

@@ -9,6 +9,7 @@
 #include "host/ui/data_exchange.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 namespace {
 
@@ -41,6 +42,16 @@ bool CDuctView::OnInit()
     for (const int id : tarvo::duct::DuctViewHiddenControls())
         (void)Item(id).Show(host::ShowCommand::Hide);
     return host::Dialog::OnInit();
+}
+
+host::LResult CDuctView::OnMessage(host::Message& m)
+{
+    if (m.id == host::msg::kCommand &&
+        host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboKillFocus)) {
+        CommitSizeText(static_cast<int>(host::LowWord(m.wParam)));
+        return 0;
+    }
+    return host::Dialog::OnMessage(m);
 }
 
 void CDuctView::ExchangeData(host::DataExchange& exchange)

@@ -32,6 +32,9 @@ public:
     bool OnInit() override;
     // Lists 405, 406, 409 and 410 with m_strSizeD, m_strFL, m_strSizeW and m_strSizeH.
     void ExchangeData(host::DataExchange& exchange) override;
+    // A list that loses the focus has its typed text committed (CommitSizeText); everything else
+    // goes to the dialog's own handling.
+    host::LResult OnMessage(host::Message& m) override;
 
     // ---- choices read and set (duct_view_accessors.cpp) ----
     double AddFloorLevel(double height) const;

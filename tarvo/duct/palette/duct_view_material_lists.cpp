@@ -79,7 +79,5 @@ void CDuctView::SelectMaterial(std::wstring& name)
 
 void CDuctView::UpdateSizeTablePath()
 {
-    m_strPartsTable =
-        host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.csv", StandardPartsFolder(), m_strRouteFolder,
-                     m_strDivision, m_strUse, m_strType, m_strMaterial, m_strMaterial);
+    MakeSizeTablePath();
 }

@@ -66,23 +66,6 @@ std::optional<double> HeaderScale(const host::StringList& routeAttrs)
     return host::WtoF(fields[2]);
 }
 
-// The first record of a part attribute file read at scale.
-host::StringList FirstFileRecord(const std::wstring& path, double scale)
-{
-    CAttributeData table;
-    table.InitData(0);
-    table.m_dScale = scale;
-    (void)table.ReadData2(path, 0);
-    kxcomn::StringListArray lists;
-    (void)table.WriteData(table.m_attTable, lists);
-    table.FreeData(0);
-    host::StringList record;
-    if (!lists.empty() && lists.front() != nullptr)
-        record = *lists.front();
-    (void)table.WriteDataFree(lists);
-    return record;
-}
-
 }  // namespace
 
 void DuctView_BuildRouteAttrRecords(const host::StringList& rows, host::StringList& records)
@@ -170,7 +153,7 @@ void DuctView_BuildPartAttrList(const std::wstring& partAttrFile,
 {
     const double scale = HeaderScale(routeAttrs).value_or(1.0);
     if (!partAttrFile.empty())
-        out = FirstFileRecord(partAttrFile, scale);
+        out = tarvo::duct::FirstAttrTableRecord(partAttrFile, scale);
     DuctCore_CopyAttrValues(out, routeAttrs, DuctView_PartAttrFilter());
 }
 

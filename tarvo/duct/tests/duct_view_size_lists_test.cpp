@@ -87,6 +87,24 @@ TEST_F(DuctViewSizeListsTest, ATypedSizeIsCommittedAsAWholeNumber)
     }
 }
 
+TEST_F(DuctViewSizeListsTest, ATypedSizeIsCommittedWhenItsListLosesTheFocus)
+{
+    Fill(ids::kWidthList, {L"300", L"400"});
+    Control(ids::kWidthList).TakeFocus();
+    (void)Control(ids::kWidthList).SetText(L"355.5");
+    EXPECT_EQ(Palette().m_strSizeW, L"") << "nothing before the focus moves on";
+    Control(ids::kHeightList).TakeFocus();
+    EXPECT_EQ(Palette().m_strSizeW, L"355");
+    EXPECT_EQ(Items(ids::kWidthList), (std::vector<std::wstring>{L"300", L"355", L"400"}));
+    // A typed FL, ended as a script ends it.
+    duct::DuctOptions().realDecimals = 0;
+    Fill(ids::kFLList, {L"2500"});
+    ASSERT_TRUE(Palette().ApplyAction(
+        {.controlId = ids::kFLList, .verb = host::UiVerb::Set, .value = std::wstring(L"2700.8")}));
+    EXPECT_EQ(Palette().m_strFL, L"2700");
+    EXPECT_EQ(Items(ids::kFLList), (std::vector<std::wstring>{L"2500", L"2700"}));
+}
+
 TEST_F(DuctViewSizeListsTest, ASizeOtherThanTheAdvisedOneDropsTheAdvice)
 {
     duct::DuctOptions().rvmVariant = true;

@@ -7,6 +7,8 @@
 #include "tarvo/duct/palette/duct_palette_state.h"
 
 #include "host/base/encoding.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,24 @@ namespace tarvo::testing {
 namespace {
 
 const std::wstring kDuctFolder = L"C:\\kx\\Parts\\経路\\ダクト";
+
+// The commands the palette window is sent, seen before its own procedure handles them.
+struct CommandLog {
+    std::vector<host::WParam> seen;
+    host::WindowProc palette = nullptr;
+};
+CommandLog& Log()
+{
+    static CommandLog log;
+    return log;
+}
+host::LResult RecordCommands(host::WindowHandle w, host::MessageId id, host::WParam wParam,
+                             host::LParam lParam)
+{
+    if (id == host::msg::kCommand)
+        Log().seen.push_back(wParam);
+    return Log().palette(w, id, wParam, lParam);
+}
 
 class DuctViewUseListTest : public DuctLibraryTest {
 protected:
@@ -60,6 +80,22 @@ TEST_F(DuctViewUseListTest, DivisionsComeInTheOrderFileOrder)
     Palette().m_strRouteFolder = L"\\経路\\バスダクト";
     Palette().LoadDivisionList(false);
     EXPECT_EQ(Items(ids::kDivisionList), (std::vector<std::wstring>{L"幹線"}));
+}
+
+TEST_F(DuctViewUseListTest, TheDivisionChangeRunsAtOnceOrFromTheQueue)
+{
+    Log() = {};
+    Log().palette = Palette().Handle().ReplaceProcedure(&RecordCommands);
+    const host::WParam change = host::MakeWParam(ids::kDivisionList, host::notify::kComboSelChange);
+    DuctView_ReloadDivisionList();  // the open palette, directly
+    EXPECT_EQ(Log().seen, (std::vector<host::WParam>{change}));
+    EXPECT_EQ(Items(ids::kDivisionList).size(), 5u);
+    Log().seen.clear();
+    Palette().LoadDivisionList(false);
+    EXPECT_TRUE(Log().seen.empty());
+    host::PumpUntilIdle();
+    EXPECT_EQ(Log().seen, (std::vector<host::WParam>{change}));
+    (void)Palette().Handle().ReplaceProcedure(Log().palette);
 }
 
 TEST_F(DuctViewUseListTest, UsesComeInOrderWithoutHyphenatedTablesAndWithTheirCodes)
@@ -151,7 +187,7 @@ TEST_F(DuctViewUseListTest, TheSizeTablePathNamesTheChosenTable)
     EXPECT_EQ(Palette().m_strPartsTable, path);
     // It names the sample's table, whose first row gives the palette's defaults.
     EXPECT_EQ(duct::ReadFlatTable(path),
-              (host::StringList{L"S401", L"2700", L"S121", L"400", L"S122", L"300", L""}));
+              (host::StringList{L"S401", L"2700", L"S121", L"400", L"S122", L"300"}));
 
     Palette().m_strDivision = L"丸ダクト";
     Palette().m_strUse = L"給気";
