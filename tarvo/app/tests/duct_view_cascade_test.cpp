@@ -111,6 +111,17 @@ protected:
             codes.push_back(Palette().GetUseCode(row));
         return codes;
     }
+    // The user's choice of a type or material row, handed to the cascade.
+    void ChangeType(const std::wstring& type, const int* skip = nullptr)
+    {
+        ChooseRow(cascade_ids::kTypeList, type);
+        Palette().UpdateMaterialCombosByType(duct::PaletteSizeDefaults(), skip);
+    }
+    void ChangeMaterial(const std::wstring& material, const int* skip = nullptr)
+    {
+        ChooseRow(cascade_ids::kMaterialList, material);
+        Palette().UpdateMaterialCombos(duct::PaletteSizeDefaults(), skip);
+    }
     void ChooseRow(int id, const std::wstring& text)
     {
         const std::vector<std::wstring> items = Items(id);
@@ -164,7 +175,7 @@ TEST_F(DuctCascadeTest, EachLevelChangeAppliesWhatItShould)
 {
     struct Case {
         const char* what;
-        std::function<void(CDuctView&)> change;
+        std::function<void()> change;
         const wchar_t* use;
         const wchar_t* type;
         const wchar_t* material;
@@ -176,56 +187,45 @@ TEST_F(DuctCascadeTest, EachLevelChangeAppliesWhatItShould)
     const auto defaults = duct::PaletteSizeDefaults();
     const Case cases[] = {
         {"a use change applies sizes and height",
-         [&](CDuctView& p) {
+         [&] {
              Choose(cascade_ids::kUseList, 1);
-             p.OnUseChanged(1, defaults, L"排気");
+             Palette().OnUseChanged(1, defaults, L"排気");
          },
          L"排気", L"低圧", L"GI", {L"GI"}, L"800", L"2400", 1},
         {"a type change applies only the height",
-         [&](CDuctView& p) {
-             ChooseRow(cascade_ids::kTypeList, L"高圧");
-             p.UpdateMaterialCombosByType(defaults);
-         },
+         [&] { ChangeType(L"高圧"); },
          L"給気", L"高圧", L"GI", {L"GI"}, L"500", L"2900", 1},
         {"a material change applies only the height; without S401 FL stays",
-         [&](CDuctView& p) {
-             ChooseRow(cascade_ids::kMaterialList, L"SUS");
-             p.UpdateMaterialCombos(defaults);
-         },
+         [&] { ChangeMaterial(L"SUS"); },
          L"給気", L"低圧", L"SUS", {L"GI", L"SUS"}, L"500", L"2700", 1},
         {"a material no longer offered after a type change gives the first",
-         [&](CDuctView& p) {
-             ChooseRow(cascade_ids::kMaterialList, L"SUS");
-             p.UpdateMaterialCombos(defaults);
-             ChooseRow(cascade_ids::kTypeList, L"高圧");
-             p.UpdateMaterialCombosByType(defaults);
+         [&] {
+             ChangeMaterial(L"SUS");
+             ChangeType(L"高圧");
          },
          L"給気", L"高圧", L"GI", {L"GI"}, L"500", L"2900", 2},
         {"the system mode gives FL 0",
-         [&](CDuctView& p) {
+         [&] {
              Settings().keitouMode = true;
-             p.UpdateMaterialCombos(defaults);
+             Palette().UpdateMaterialCombos(defaults);
          },
          L"給気", L"低圧", L"GI", {L"GI", L"SUS"}, L"500", L"0", 1},
         {"a route height the engine holds is kept",
-         [&](CDuctView& p) {
+         [&] {
              duct::DuctEngine().routeHeightHeld = true;
-             ChooseRow(cascade_ids::kTypeList, L"高圧");
-             p.UpdateMaterialCombosByType(defaults);
+             ChangeType(L"高圧");
          },
          L"給気", L"高圧", L"GI", {L"GI"}, L"500", L"2700", 1},
         {"the skip flag stops after the hatching step",
-         [&](CDuctView& p) {
-             ChooseRow(cascade_ids::kTypeList, L"高圧");
+         [&] {
              const int skip = 1;
-             p.UpdateMaterialCombosByType(defaults, &skip);
+             ChangeType(L"高圧", &skip);
          },
          L"給気", L"高圧", L"GI", {L"GI"}, L"500", L"2700", 0},
         {"a skip flag of 0 does not skip",
-         [&](CDuctView& p) {
-             ChooseRow(cascade_ids::kMaterialList, L"SUS");
+         [&] {
              const int skip = 0;
-             p.UpdateMaterialCombos(defaults, &skip);
+             ChangeMaterial(L"SUS", &skip);
          },
          L"給気", L"低圧", L"SUS", {L"GI", L"SUS"}, L"500", L"2700", 1},
     };
@@ -240,7 +240,7 @@ TEST_F(DuctCascadeTest, EachLevelChangeAppliesWhatItShould)
         ApplyDivision(L"角ダクト");
         ASSERT_EQ(p.m_strFL, L"2700");
         (void)TakeSent();
-        c.change(p);
+        c.change();
         EXPECT_EQ(p.m_strUse, c.use);
         EXPECT_EQ(p.m_strType, c.type);
         EXPECT_EQ(p.m_strMaterial, c.material);

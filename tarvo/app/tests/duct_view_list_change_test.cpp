@@ -40,6 +40,19 @@ protected:
         ASSERT_NE(found, items.end()) << host::ToUtf8(text);
         Choose(id, static_cast<int>(found - items.begin()));
     }
+    // H 300 chosen, FL fl chosen at reference.
+    void StartAt(const std::wstring& reference, const std::wstring& fl)
+    {
+        Palette().m_strHeightReference = reference;
+        ChooseText(list_ids::kHeightList, L"300");
+        ChooseText(list_ids::kFLList, fl);
+        Palette().m_strFL = fl;
+    }
+    void SwitchReference(const std::wstring& reference)
+    {
+        ChooseText(list_ids::kHeightReferenceList, reference);
+        Palette().OnListChanged(list_ids::kHeightReferenceList);
+    }
     std::wstring ChosenText(int id) const
     {
         const int row = Chosen(id);
@@ -86,31 +99,16 @@ TEST_F(DuctListChangeTest, ANewHeightReferenceConvertsFL)
 TEST_F(DuctListChangeTest, BottomToTopAndBackGivesTheFirstFLAgain)
 {
     CDuctView& p = Palette();
-    p.m_strHeightReference = L"下端";
-    ChooseText(list_ids::kHeightList, L"300");
-    ChooseText(list_ids::kFLList, L"2500");
-    p.m_strFL = L"2500";
-    ChooseText(list_ids::kHeightReferenceList, L"上端");
-    p.OnListChanged(list_ids::kHeightReferenceList);
+    StartAt(L"下端", L"2500");
+    SwitchReference(L"上端");
     EXPECT_EQ(p.m_strFL, L"2800");
-    ChooseText(list_ids::kHeightReferenceList, L"下端");
-    p.OnListChanged(list_ids::kHeightReferenceList);
+    SwitchReference(L"下端");
     EXPECT_EQ(p.m_strFL, L"2500");
     EXPECT_EQ(ChosenText(list_ids::kFLList), L"2500");
     EXPECT_EQ(Items(list_ids::kFLList), (std::vector<std::wstring>{L"2500", L"2800", L"3000"}));
-}
-
-TEST_F(DuctListChangeTest, TheCurrentReferenceChangesNothing)
-{
-    CDuctView& p = Palette();
-    p.m_strHeightReference = L"上端";
-    ChooseText(list_ids::kHeightList, L"300");
-    ChooseText(list_ids::kFLList, L"2500");
-    p.m_strFL = L"2500";
-    ChooseText(list_ids::kHeightReferenceList, L"上端");
-    p.OnListChanged(list_ids::kHeightReferenceList);
-    EXPECT_EQ(p.m_strFL, L"2500");
-    EXPECT_EQ(Items(list_ids::kFLList).size(), 2u);
+    SwitchReference(L"下端");
+    EXPECT_EQ(p.m_strFL, L"2500") << "the current reference changes nothing";
+    EXPECT_EQ(Items(list_ids::kFLList).size(), 3u);
 }
 
 TEST_F(DuctListChangeTest, ATypedSizeBecomesItsWholeNumberInValueOrder)
@@ -204,8 +202,7 @@ TEST_F(DuctListChangeTest, WithoutTheStandardPartsSettingNothingChanges)
     Type(list_ids::kWidthList, L"355.5");
     EXPECT_EQ(p.m_strSizeW, L"400");
     EXPECT_EQ(Items(list_ids::kWidthList).size(), 3u);
-    ChooseText(list_ids::kHeightReferenceList, L"上端");
-    p.OnListChanged(list_ids::kHeightReferenceList);
+    SwitchReference(L"上端");
     EXPECT_EQ(p.m_strFL, L"2500");
     EXPECT_EQ(p.m_strHeightReference, L"下端");
 }

@@ -77,6 +77,21 @@ bool PreviewAwaitsTable(const CDuctView& palette)
            palette.m_routePieceIds.empty();
 }
 
+// The common end of a change below the division: the hatching step, then, unless skip points to
+// 1, the size table (its sizes for a division given, else only its height), the system record and
+// height display, and the refresh.
+void FinishChange(CDuctView& palette, const std::wstring& sizeTable, const std::wstring& division,
+                  const DuctSizeDefaults& defaults, const int* skip)
+{
+    ApplyHatching(palette);
+    if (skip != nullptr && *skip == 1)
+        return;
+    host::StringList fields;
+    palette.ApplyPartsTableDefaults(sizeTable, division, defaults, fields);
+    ApplySystemAndHeight(palette, true);
+    RefreshRouteStyle(palette);
+}
+
 }  // namespace
 
 namespace tarvo::duct {
@@ -152,12 +167,8 @@ void CDuctView::OnUseChanged(int /*useIndex*/, const DuctSizeDefaults& defaults,
     tarvo::duct::FillChoiceList(*this, ids::kMaterialList, choice.materialNames, choice.material);
     m_strType = choice.type;
     m_strMaterial = choice.material;
-    ApplyHatching(*this);
-    host::StringList fields;
-    ApplyPartsTableDefaults(choice.sizeTable, ctl::SelectedText(Item(ids::kDivisionList)),
-                            defaults, fields);
-    ApplySystemAndHeight(*this, true);
-    RefreshRouteStyle(*this);
+    FinishChange(*this, choice.sizeTable, ctl::SelectedText(Item(ids::kDivisionList)), defaults,
+                 nullptr);
 }
 
 void CDuctView::UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, const int* skip)
@@ -170,13 +181,7 @@ void CDuctView::UpdateMaterialCombosByType(const DuctSizeDefaults& defaults, con
         return;
     tarvo::duct::FillChoiceList(*this, ids::kMaterialList, choice.materialNames, choice.material);
     m_strMaterial = choice.material;
-    ApplyHatching(*this);
-    if (skip != nullptr && *skip == 1)
-        return;
-    host::StringList fields;
-    ApplyPartsTableDefaults(choice.sizeTable, L"", defaults, fields);
-    ApplySystemAndHeight(*this, true);
-    RefreshRouteStyle(*this);
+    FinishChange(*this, choice.sizeTable, L"", defaults, skip);
 }
 
 void CDuctView::UpdateMaterialCombos(const DuctSizeDefaults& defaults, const int* skip)
@@ -187,13 +192,7 @@ void CDuctView::UpdateMaterialCombos(const DuctSizeDefaults& defaults, const int
     choice.type = m_strType;
     if (!tarvo::duct::ReadMaterialChoice(*this, m_strDivision, choice))
         return;
-    ApplyHatching(*this);
-    if (skip != nullptr && *skip == 1)
-        return;
-    host::StringList fields;
-    ApplyPartsTableDefaults(choice.sizeTable, L"", defaults, fields);
-    ApplySystemAndHeight(*this, true);
-    RefreshRouteStyle(*this);
+    FinishChange(*this, choice.sizeTable, L"", defaults, skip);
 }
 
 void CDuctView::OnSystemChanged(const DuctSizeDefaults& /*defaults*/, const int* skip)
