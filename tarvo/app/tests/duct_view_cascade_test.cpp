@@ -4,13 +4,18 @@
 #include "duct_palette_fixture.h"
 
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/records/current_project.h"
 #include "tarvo/duct/core/duct_engine_state.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_use_list.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/settings.h"
+
+#include "host/db/entities/line.h"
 
 #include <algorithm>
 #include <functional>
@@ -31,7 +36,7 @@ public:
 
     host::LResult OnMessage(host::Message& m) override
     {
-        if (m.id == kRouteStyleRefresh)
+        if (m.id == kRouteStyleRefresh || m.id == DRAGMSG_MOVE)
             sent.emplace_back(m.id, 0u);
         else if (m.id == host::msg::kCommand)
             sent.emplace_back(m.id, host::LowWord(m.wParam));
@@ -250,6 +255,65 @@ TEST_F(DuctCascadeTest, EachLevelChangeAppliesWhatItShould)
         const auto sent = TakeSent();
         EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{kRouteStyleRefresh, 0u}),
                   c.refreshes);
+    }
+}
+
+TEST_F(DuctCascadeTest, TheProjectsSystemsGiveTheListsAndTheHeight)
+{
+    WriteBytes(SystemDir() / "KxConfig.ini",
+               "[環境設定]\n経路画層=KEEP_ROUTE\n[ﾌﾟﾛｼﾞｪｸﾄ管理]\n保管場所=C:\\kx\\Projects\n");
+    WriteBytes(Installation() / "Projects" / "P.prj",
+               "[PROJECT]\nNAME=P\n"
+               "[DUCT-001]\nKIND=角ダクト\nUSED=排気\nMAT1=低圧\nMAT2=GI\nHEIGHT=3100\n");
+    CurrentProjectName() = L"P";
+    CDuctView& p = Palette();
+    ApplyDivision(L"角ダクト");
+    EXPECT_EQ(UseNames(), (std::vector<std::wstring>{L"排気"})) << "only the project's use";
+    EXPECT_EQ(p.m_strUse, L"排気");
+    EXPECT_EQ(p.m_strSizeW, L"800");
+    EXPECT_EQ(p.m_strFL, L"3100") << "the system's height, not the table's 2400";
+    // Bus-duct mode reads without the project: the folders, and the table's height.
+    duct::DuctPaletteGlobals().busDuctMode = 1;
+    p.m_strUse = L"給気";
+    ApplyDivision(L"角ダクト");
+    EXPECT_EQ(UseNames(), (std::vector<std::wstring>{L"給気", L"排気"}));
+    EXPECT_EQ(p.m_strFL, L"2700");
+    CurrentProjectName().clear();
+}
+
+TEST_F(DuctCascadeTest, ADivisionChangeDuringADragNamesTheTableInThePreview)
+{
+    CDuctView& p = Palette();
+    const std::wstring table = L"RT C:\\kx\\Parts\\経路\\ダクト\\角ダクト\\給気\\低圧\\GI\\GI.csv";
+    struct Case {
+        const char* what;
+        int entities;
+        bool withPiece;
+        bool marked;
+    };
+    for (const Case& c : {Case{"two preview entities, no piece yet", 2, false, true},
+                          Case{"three preview entities", 3, false, false},
+                          Case{"a route piece exists", 2, true, false}}) {
+        SCOPED_TRACE(c.what);
+        CDrag drag;
+        for (int i = 0; i < c.entities; ++i)
+            drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)), L"old");
+        p.m_pDrag = &drag;
+        p.m_routePieceIds.clear();
+        if (c.withPiece)
+            p.m_routePieceIds.push_back(host::ObjectId{});
+        Choose(cascade_ids::kDivisionList, 0);
+        (void)TakeSent();
+        p.OnListChanged(cascade_ids::kDivisionList);
+        for (int i = 0; i < 2; ++i) {
+            std::wstring text;
+            (void)drag.At(i, nullptr, &text);
+            EXPECT_EQ(text, c.marked ? table : L"old");
+        }
+        const auto sent = TakeSent();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{DRAGMSG_MOVE, 0u}), 1)
+            << "the preview follows the new division";
+        p.m_pDrag = nullptr;
     }
 }
 
