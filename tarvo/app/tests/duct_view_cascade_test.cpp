@@ -317,6 +317,36 @@ TEST_F(DuctCascadeTest, ADivisionChangeDuringADragNamesTheTableInThePreview)
     }
 }
 
+TEST_F(DuctCascadeTest, TheCustomerVariantTakesTheHeightOfTheChosenSystem)
+{
+    Settings().rvmCustomer = true;
+    duct::DuctOptions().rvmVariant = true;
+    WriteBytes(SystemDir() / "Custom" / "P" / "RVM.prj",
+               "[PROJECT]\nNAME=P\n"
+               "[DUCT-001]\nKIND=角ダクト\nUSED=給気\nMAT1=低圧\nMAT2=GI\nSYSTEMNAME=SA-1\n"
+               "LAYERNAME=L1\nCOLORNUMBER=3\nHEIGHT=3300\n"
+               "[DUCT-002]\nKIND=角ダクト\nUSED=給気\nMAT1=低圧\nMAT2=GI\nSYSTEMNAME=SA-2\n"
+               "LAYERNAME=L2\nCOLORNUMBER=4\nHEIGHT=3500\n");
+    CurrentProjectName() = L"P";
+    CDuctView& p = Palette();
+    ApplyDivision(L"角ダクト");
+    EXPECT_EQ(Items(cascade_ids::kSystemList), (std::vector<std::wstring>{L"SA-1", L"SA-2"}));
+    EXPECT_EQ(p.m_strSystem, L"SA-1");
+    EXPECT_EQ(p.m_strFL, L"3300") << "the system record's height after the table's";
+
+    ChooseRow(cascade_ids::kSystemList, L"SA-2");
+    const int skip = 1;
+    p.OnSystemChanged(duct::PaletteSizeDefaults(), &skip);
+    EXPECT_EQ(p.m_strSystem, L"SA-2");
+    EXPECT_EQ(p.m_strFL, L"3300") << "skipped";
+    (void)TakeSent();
+    p.OnSystemChanged(duct::PaletteSizeDefaults());
+    EXPECT_EQ(p.m_strFL, L"3500");
+    EXPECT_EQ(TakeSent(), (std::vector<std::pair<host::MessageId, unsigned>>{
+                              {kRouteStyleRefresh, 0}}));
+    CurrentProjectName().clear();
+}
+
 TEST_F(DuctCascadeTest, AnEmptyLevelStopsTheRefillThere)
 {
     CDuctView& p = Palette();

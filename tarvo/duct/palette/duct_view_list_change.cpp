@@ -61,10 +61,7 @@ std::wstring ListText(host::WindowHandle list)
     return ctl::Selection(list) >= 0 ? ctl::SelectedText(list) : list.Text();
 }
 
-}  // namespace
-
-namespace {
-
+// One list change: the handling of each list, on the palette it came from.
 class ListChange {
 public:
     ListChange(CDuctView& palette, int listId) : m_palette(palette), m_listId(listId) {}
