@@ -149,8 +149,6 @@ public:
     // Selects name in list 435 (whole text, caseless), else the first item, whose text name then
     // takes; m_strMaterial takes the result. An empty list changes nothing.
     void SelectMaterial(std::wstring& name);
-    // m_strPartsTable = "<parts><route folder>\<division>\<kind>\<type>\<material>\<material>.csv".
-    void UpdateSizeTablePath();
 
     // ---- division and use lists, size-table path (duct_view_use_list.cpp) ----
     // Fills the use list 402 with the use tables of division (in its order file's order, names

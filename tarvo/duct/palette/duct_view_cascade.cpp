@@ -65,7 +65,7 @@ void ApplySystemAndHeight(CDuctView& palette, bool refillSystems)
 // style is refreshed.
 void RefreshRouteStyle(CDuctView& palette)
 {
-    palette.UpdateSizeTablePath();
+    palette.MakeSizeTablePath();
     (void)host::Send(palette.Handle(), kRouteStyleRefresh);
 }
 

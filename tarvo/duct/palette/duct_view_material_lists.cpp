@@ -1,22 +1,19 @@
 // The palette's material list 435: the material names of the current choices, their refill and
-// selection, and the size-table path the choices name.
+// selection.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "kxcomn/data/route/folder_lists.h"
 
-#include "host/base/format.h"
 #include "host/base/text.h"
 
 #include <string>
 
 namespace ids = tarvo::duct::duct_view;
 namespace ctl = tarvo::duct::controls;
-using tarvo::duct::StandardPartsFolder;
 
 void CDuctView::GetMaterialList(const std::wstring& kind, host::StringList& names,
                                 std::wstring& first)
@@ -75,9 +72,4 @@ void CDuctView::SelectMaterial(std::wstring& name)
     }
     ctl::Select(materials, found);
     m_strMaterial = name;
-}
-
-void CDuctView::UpdateSizeTablePath()
-{
-    MakeSizeTablePath();
 }

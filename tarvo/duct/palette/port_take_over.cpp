@@ -187,7 +187,7 @@ void TakeTypeAndMaterial(CDuctView& palette, const PortRecord& r)
         palette.SetMaterialText(r.material);
         DuctEngine().attrDefaults.materialName = r.material;
     }
-    palette.UpdateSizeTablePath();
+    palette.MakeSizeTablePath();
 }
 
 void TakeSize(CDuctView& palette, const std::wstring& size, bool rectangular)
